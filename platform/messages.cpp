@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <optional>
 
@@ -57,7 +58,8 @@ QWidget* oknoPytajace() {
 class ScreenService : public Service {
 public:
     Answer box(const Box& b) override {
-        QMessageBox m(oknoPytajace());
+        QWidget* pytajace = oknoPytajace();
+        QMessageBox m(pytajace);
         m.setWindowTitle(b.title.isEmpty() ? QStringLiteral("Tavrel") : b.title);
         // The program's texts break lines with a carriage return, which a Qt label does
         // not show as a new line.
@@ -82,6 +84,13 @@ public:
         m.setStandardButtons(bs);
         m.setDefaultButton(toQt(b.defaultAnswer));
         szerokoscNaTytul(m);
+        // No window to speak for (the start, a window not shown yet): the box stands in the
+        // middle of the screen, not at its corner.
+        if (!pytajace) {
+            m.adjustSize();
+            if (const QScreen* ekran = QGuiApplication::primaryScreen())
+                m.move(ekran->availableGeometry().center() - m.rect().center());
+        }
         // Once the window manager has framed the box and its window: centred over the
         // window as the manager drew both (the toolkit's own placing, by its picture of the
         // frames, may stand a title bar or two off).

@@ -1,7 +1,7 @@
 #include "platform/filtr_aplikacji.h"
 #include "platform/pola_edycji.h"
 
-#include "platform/messages.h"
+#include "platform/oznaczenie_pola.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -53,12 +53,32 @@ protected:
         }
         const QString odmowa = OdmowaDlugosci(pole, dlugoscPo(pole, wstawka));
         if (odmowa.isEmpty()) return false;
-        PokazInfo(odmowa, QStringLiteral("INFORMACJA"));
+        OdmowKlawisz(pole, odmowa);
         return true;
     }
 };
 
 }  // namespace
+
+// The property of a box holding the refusal it was marked with.
+constexpr char Odmowa[] = "tavrelOdmowaDlugosci";
+
+void OdmowKlawisz(QLineEdit* pole, const QString& powod) {
+    QApplication::beep();
+    OznaczPole(pole, powod);
+    const bool czeka = pole->property(Odmowa).isValid();  // an edit already takes the mark off
+    pole->setProperty(Odmowa, powod);
+    if (czeka) return;
+    // Edited again, the box is no longer the one that refused (a mark of another reason,
+    // given since, stays).
+    QObject::connect(
+        pole, &QLineEdit::textEdited, pole,
+        [pole] {
+            if (PowodOznaczenia(pole) == pole->property(Odmowa).toString()) ZdejmijOznaczenie(pole);
+            pole->setProperty(Odmowa, QVariant());
+        },
+        Qt::SingleShotConnection);
+}
 
 int PierwszeWolneMiejsce(const QLineEdit* pole) {
     if (pole->inputMask().isEmpty()) return -1;

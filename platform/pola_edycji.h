@@ -1,8 +1,11 @@
 // The edit boxes' two guards, for every window of the program: a masked box (a postal code
 // "__-___", an hour "__:__") clicked beyond what is typed starts at its first empty place,
 // so that "96320" typed after a click in the middle never becomes "_9-632"; and a box that
-// holds at most so many characters refuses a key or a paste that would go past them with a
-// message, never cutting the value silently (a herd number "PL012345678-001" in a box of 13).
+// holds at most so many characters refuses a key or a paste that would go past them, never
+// cutting the value silently (a herd number "PL012345678-001" in a box of 13): the key alone
+// is refused, with a beep and the box marked with the reason (OznaczPole), no message box
+// breaking into the typing, so that the keys after it are each judged on their own; the mark
+// goes as the box is edited again.
 #pragma once
 #include <QString>
 
@@ -15,6 +18,9 @@ namespace tavrel {
 int PierwszeWolneMiejsce(const QLineEdit* pole);
 // The message for a value longer than the box: nothing when `dlugosc` fits.
 QString OdmowaDlugosci(const QLineEdit* pole, int dlugosc);
+// The key (or paste) refused by `pole` for `powod`: a beep, and the box marked with the reason
+// until it is edited again.
+void OdmowKlawisz(QLineEdit* pole, const QString& powod);
 // Installs (or with false removes) the guards on the application.
 void PilnujPolEdycji(bool wlacz = true);
 

@@ -10,10 +10,19 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 
 namespace tavrel {
 
@@ -46,12 +55,40 @@ QLineEdit* poleTekstu(QObject* o) {
     return nullptr;
 }
 
+// A blank for every tab in an editable multi-line box, whatever put it there (a paste, a
+// drop, a window's own key): a tab would split the line of every file the value goes into.
+void bezTabulatorow(QWidget* pole) {
+    QTextDocument* d = nullptr;
+    if (auto* p = qobject_cast<QPlainTextEdit*>(pole); p && !p->isReadOnly()) d = p->document();
+    if (auto* t = qobject_cast<QTextEdit*>(pole); t && !t->isReadOnly()) d = t->document();
+    if (!d || !d->toPlainText().contains(u'\t')) return;
+    for (QTextCursor c = d->find(QStringLiteral("\t")); !c.isNull(); c = d->find(QStringLiteral("\t"), c))
+        c.insertText(QStringLiteral(" "));
+}
+
+// The property of a multi-line box already watched for tabs.
+constexpr char BezTabow[] = "tavrelBezTabulatorow";
+
 class Wpisywanie : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
         case QEvent::Polish:
+            // A multi-line box passes Tab and Shift+Tab on as every field does, and never
+            // keeps a tab in its text.
+            if (PoleWieloliniowe(o) && !o->property(BezTabow).toBool()) {
+                o->setProperty(BezTabow, true);
+                auto* w = static_cast<QWidget*>(o);
+                if (auto* p = qobject_cast<QPlainTextEdit*>(o)) {
+                    p->setTabChangesFocus(true);
+                    connect(p, &QPlainTextEdit::textChanged, p, [w] { bezTabulatorow(w); });
+                } else if (auto* t = qobject_cast<QTextEdit*>(o)) {
+                    t->setTabChangesFocus(true);
+                    connect(t, &QTextEdit::textChanged, t, [w] { bezTabulatorow(w); });
+                }
+                bezTabulatorow(w);
+            }
             // A list or number box would take the focus from a mere turn of the wheel over it,
             // and change with it; it takes the focus by a click or Tab instead.
             if (zmienianyKolkiem(o)) {
@@ -66,12 +103,23 @@ public:
                 return true;
             }
             break;
-        case QEvent::FocusIn:
-            if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+            if (powod == Qt::MouseFocusReason) {
                 QLineEdit* pole = poleTekstu(o);
                 if (LiczbaProponowana(pole)) klikniete = pole;
+            } else if (o->isWidgetType() && (powod == Qt::TabFocusReason || powod == Qt::BacktabFocusReason)) {
+                // Reached by the keyboard: shown whole with its caption, once the scroll
+                // area has done its own (which shows an edge of it only).
+                QWidget* pole = static_cast<QWidget*>(o);
+                if (zmienianyKolkiem(pole->parentWidget())) pole = pole->parentWidget();  // a list's text
+                QPointer<QWidget> w = pole;
+                QTimer::singleShot(0, this, [w] {
+                    if (w && maFokus(w)) PokazZPodpisem(w);
+                });
             }
             break;
+        }
         case QEvent::FocusOut:
             if (o == klikniete || poleTekstu(o) == klikniete) klikniete = nullptr;
             break;
@@ -96,6 +144,14 @@ private:
 // The property of a field (or of a frame or window holding it) whose Enter is its own.
 constexpr char WlasnyEnter[] = "tavrelWlasnyEnter";
 
+// A push or tool button whose Enter is not its own.
+bool przyciskZEnterem(const QWidget* w) {
+    if (!(qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w)) || !w->isEnabled()) return false;
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (p->property(WlasnyEnter).toBool()) return false;
+    return true;
+}
+
 // Enter as Tab: the key goes to the field first; when the field leaves it (it reaches the
 // field's parent, the focus still on the field), it moves the focus on instead of going to
 // the window, whose default button or closing it would otherwise be.
@@ -108,8 +164,22 @@ public:
         auto* w = static_cast<QWidget*>(o);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         const auto inne = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        // Enter on a button presses it, as Space does (a dialog would press its default one).
+        if (enter && !inne && przyciskZEnterem(w)) {
+            for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent spacja(t, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                QApplication::sendEvent(w, &spacja);
+            }
+            return true;
+        }
         if (EnterPrzechodzi(w)) {
             pole_ = nullptr;
+            // A multi-line box takes no line break from Enter (nor from Shift+Enter): it
+            // moves on at once.
+            if (enter && !(inne & ~Qt::ShiftModifier) && PoleWieloliniowe(w)) {
+                if (!inne) NastepnePole();
+                return true;
+            }
             if (enter && !inne) {
                 // An open drop-down list takes Enter as the choice of its item.
                 auto* c = qobject_cast<QComboBox*>(w);
@@ -159,6 +229,44 @@ void NastepnePole() {
     QApplication::sendEvent(pole, &tab);
 }
 
+QLabel* PodpisPola(const QWidget* pole) {
+    const QWidget* rodzic = pole->parentWidget();
+    if (!rodzic) return nullptr;
+    QLabel* obok = nullptr;
+    QLabel* nad = nullptr;
+    const QRect p = pole->geometry();
+    for (QLabel* l : rodzic->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!l->isVisibleTo(rodzic)) continue;
+        if (l->buddy() == pole) return l;
+        const QRect r = l->geometry();
+        // to the left on the same line: the nearest
+        if (r.right() <= p.left() && r.bottom() >= p.top() && r.top() <= p.bottom()) {
+            if (!obok || r.right() > obok->geometry().right()) obok = l;
+        } else if (r.bottom() <= p.top() && p.top() - r.bottom() <= r.height() && r.right() >= p.left() && r.left() <= p.right()) {
+            // right above it, over it
+            if (!nad || r.bottom() > nad->geometry().bottom()) nad = l;
+        }
+    }
+    return obok ? obok : nad;
+}
+
+void PokazZPodpisem(QWidget* pole) {
+    const QLabel* podpis = PodpisPola(pole);
+    for (QWidget* p = pole->parentWidget(); p; p = p->parentWidget()) {
+        auto* s = qobject_cast<QScrollArea*>(p);
+        if (!s || !s->widget() || !s->widget()->isAncestorOf(pole)) continue;
+        QRect r(pole->mapTo(s->widget(), QPoint(0, 0)), pole->size());
+        if (podpis) r |= QRect(podpis->mapTo(s->widget(), QPoint(0, 0)), podpis->size());
+        // its far edge first, then its near one: what does not fit shows from its start
+        s->ensureVisible(r.right(), r.bottom(), 4, 4);
+        s->ensureVisible(r.left(), r.top(), 4, 4);
+    }
+}
+
+bool PoleWieloliniowe(const QObject* pole) {
+    return qobject_cast<const QPlainTextEdit*>(pole) || qobject_cast<const QTextEdit*>(pole);
+}
+
 void ZachowajEnter(const QList<QWidget*>& pola) {
     for (QWidget* w : pola)
         if (w) w->setProperty(WlasnyEnter, true);
@@ -170,7 +278,7 @@ bool EnterPrzechodzi(const QWidget* pole) {
     if (qobject_cast<const QLineEdit*>(pole) &&
         (qobject_cast<const QComboBox*>(pole->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(pole->parentWidget())))
         pole = pole->parentWidget();
-    const bool rodzaj = qobject_cast<const QLineEdit*>(pole) || qobject_cast<const QComboBox*>(pole) ||
+    const bool rodzaj = qobject_cast<const QLineEdit*>(pole) || qobject_cast<const QComboBox*>(pole) || PoleWieloliniowe(pole) ||
                         qobject_cast<const QAbstractSpinBox*>(pole) || qobject_cast<const QCheckBox*>(pole) ||
                         qobject_cast<const QRadioButton*>(pole);
     if (!rodzaj) return false;

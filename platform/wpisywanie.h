@@ -7,18 +7,29 @@
 //   takes the focus by a click, as a Tab already selects it, so that what the clerk types
 //   replaces it ("1" gives "1", not "291"); a click in a box that has the focus places the
 //   cursor as usual;
-// - Enter (Return or the keypad's Enter, without Ctrl, Alt or Shift) in a line box, a masked
-//   or date box, a number box, a list or a check box moves the focus on as Tab does, and
-//   never reaches the window (its default button, its closing or saving). It acts only when
-//   the field left the key alone: a field that takes Enter itself (the remarks' end, a
-//   lookup, a list choosing its item) keeps it. Lists of rows, push buttons and multi-line
-//   boxes keep their own Enter, and so do the fields ZachowajEnter names. An Alt letter that
-//   no enabled button took (its button is off while a frame is open) is dropped rather than
-//   typed into the field.
+// - one keyboard per kind of field:
+//   - a line box, a masked or date box, a number box, a check box: Enter (Return or the
+//     keypad's Enter, without Ctrl, Alt or Shift) moves the focus on as Tab does, and never
+//     reaches the window (its default button, its closing or saving). It acts only when the
+//     field left the key alone: a field that takes Enter itself (a lookup) keeps it;
+//   - a list (editable or not, with or without a completer): Enter takes the value shown and
+//     moves on; while its drop-down or completer is open Enter chooses the item and closes
+//     it, the next Enter moves on;
+//   - a multi-line box: Tab and Shift+Tab move on and back, Enter moves on and breaks no
+//     line, and no tab stays in its text however it came (typed, pasted: a blank instead);
+//   - a push or tool button: Enter on it presses it, as Space does; Enter in a field never
+//     presses a button the focus is not on;
+//   lists of rows keep their own Enter, and so do the fields ZachowajEnter names (the
+//   exceptions: a field whose Enter does nothing, a multi-line box that breaks its lines);
+// - a field the keyboard reaches is scrolled wholly into view with its caption;
+// - an Alt letter that no enabled button took (its button is off while a frame is open) is
+//   dropped rather than typed into the field.
 #pragma once
 #include <QList>
 
+class QLabel;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace tavrel {
@@ -31,6 +42,17 @@ bool LiczbaProponowana(const QLineEdit* pole);
 // Moves the focus on from the focused field exactly as a Tab keystroke would (the last
 // field of a window passes it to the first).
 void NastepnePole();
+
+// The caption of a field: the label whose buddy it is, else the nearest label on its left on
+// the same line, else the label right above it; none when there is none.
+QLabel* PodpisPola(const QWidget* pole);
+// The field, with its caption, scrolled wholly into view in every scroll area holding it (its
+// start shown first when it is larger than the view). Done for every field the keyboard
+// reaches.
+void PokazZPodpisem(QWidget* pole);
+
+// Whether the control is a multi-line box (plain or rich text).
+bool PoleWieloliniowe(const QObject* pole);
 
 // The fields (and everything inside them: a whole window, a frame) whose Enter is their
 // own: Enter there is not turned into a Tab.

@@ -9,11 +9,15 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -95,6 +99,42 @@ private:
     std::optional<StanRamki> poczatek_;
 };
 
+// A frame's or an editor's "Anuluj" (ComAnuluj, ComAnulujFr, …).
+bool przyciskAnuluj(const QObject* o) {
+    static const QRegularExpression nazwa(QStringLiteral("^ComAnuluj"));
+    return qobject_cast<const QAbstractButton*>(o) && nazwa.match(o->objectName()).hasMatch();
+}
+
+// What "Anuluj" drops: the innermost plain frame or group around it that holds a field, or
+// its whole window.
+QWidget* zakresAnulowania(QWidget* przycisk) {
+    for (QWidget* p = przycisk->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (p->metaObject() != &QFrame::staticMetaObject && !qobject_cast<QGroupBox*>(p)) continue;
+        for (QWidget* w : p->findChildren<QWidget*>())
+            if (w->isVisibleTo(p) && (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                                      qobject_cast<QAbstractSpinBox*>(w)))
+                return p;
+    }
+    return przycisk->window();
+}
+
+// The event that presses the button now: the left button let go over it, Space let go,
+// its Alt letter. (Enter on a button is turned into Space.)
+bool naciska(QAbstractButton* b, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        return b->isDown() && m->button() == Qt::LeftButton && b->rect().contains(m->position().toPoint());
+    }
+    case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        return b->isDown() && k->key() == Qt::Key_Space && !k->isAutoRepeat();
+    }
+    case QEvent::Shortcut: return true;
+    default: return false;
+    }
+}
+
 bool pytanieOPorzucenie() {
     return msg::ask({QStringLiteral("PORZUCENIE ZMIAN"), QStringLiteral("Czy porzucić wprowadzone zmiany?"), msg::Icon::Question,
                      msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
@@ -145,10 +185,11 @@ public:
         odrzucUkryte();
         if (!poczatek_.contains(pole)) poczatek_.insert(pole, *wartoscPola(pole));
     }
-    bool zmienione() {
+    // `zakres`: only the fields inside it (a frame) count.
+    bool zmienione(const QWidget* zakres = nullptr) {
         odrzucUkryte();
         for (auto it = poczatek_.cbegin(); it != poczatek_.cend(); ++it)
-            if (wartoscPola(it.key()) != it.value()) return true;
+            if ((!zakres || zakres->isAncestorOf(it.key())) && wartoscPola(it.key()) != it.value()) return true;
         return false;
     }
     void zapomnij(const QWidget* ramka = nullptr) {
@@ -226,6 +267,11 @@ protected:
             const int klawisz = static_cast<QKeyEvent*>(e)->key();
             if (klawisz == Qt::Key_Tab || klawisz == Qt::Key_Backtab) UlozKolejnoscWokol(w);
         }
+        // "Anuluj" asks as Escape does before typed changes of what it drops go.
+        if (wOknach && przyciskAnuluj(w) && w->isEnabled() && naciska(static_cast<QAbstractButton*>(w), e))
+            // Nie: the button let up, the release goes on without a click; the Alt letter
+            // is taken.
+            if (!anulowanie(static_cast<QAbstractButton*>(w))) return typ == QEvent::Shortcut;
         if (typ != QEvent::KeyPress && typ != QEvent::Close) return false;
         if (!w->isWindow()) return false;
         auto* okno = w;
@@ -256,6 +302,28 @@ protected:
 
 private:
     using QObject::QObject;
+    // Whether "Anuluj" may go on: nothing typed in what it drops, or the question answered
+    // Tak (what was typed then forgotten, so that the close or the cancel it runs does not
+    // ask again). Nie leaves the button up, the frame and the typing as they were.
+    bool anulowanie(QAbstractButton* b) {
+        QWidget* zakres = zakresAnulowania(b);
+        QWidget* okno = b->window();
+        QList<QWidget*> ramki;
+        for (QWidget* r : std::as_const(ramki_))
+            if (r->isVisible() && r->window() == okno && (r == zakres || zakres->isAncestorOf(r) || r->isAncestorOf(zakres))) ramki << r;
+        bool zmiany = false;
+        for (QWidget* r : std::as_const(ramki)) zmiany |= RamkaZmieniona(r);
+        PolaOkna* pola = PolaOkna::z(okno, false);
+        zmiany |= pola && pola->zmienione(zakres == okno ? nullptr : zakres);
+        if (!zmiany) return true;
+        if (!pytanieOPorzucenie()) {
+            b->setDown(false);
+            return false;
+        }
+        for (QWidget* r : std::as_const(ramki)) ZapomnijZmiany(r);
+        if (pola) pola->zapomnij(zakres == okno ? nullptr : zakres);
+        return true;
+    }
     QList<QWidget*> ramki_;
 };
 

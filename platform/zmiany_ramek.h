@@ -33,7 +33,10 @@ bool PorzucicZmiany(QWidget* ramka);
 // Escape that reaches the window and the window system's close (the title bar's ×, Alt+F4)
 // ask PorzucicZmiany's question while a field still shown holds another value. A field the
 // clerk never touched, or one hidden again (its frame closed), counts for nothing; a window
-// holding no typed change closes at once.
+// holding no typed change closes at once. A frame's or an editor's "Anuluj" (ComAnuluj…)
+// pressed (a click, Space, Enter, its Alt letter) asks the same question while a field of
+// what it drops (the frame around it, else its window) holds a typed change: Nie leaves
+// everything as it was, Tak lets it cancel.
 void PilnujZmianWOknach(bool wlacz = true);
 // The window (or a frame, a field) whose typing is its own business: it is not guarded.
 void BezPilnowaniaZmian(QWidget* w);

@@ -88,7 +88,8 @@ FormProbkaASF14::FormProbkaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     ui->FrameDrukuj->hide();
     ui->LabKierunek->hide();
     ui->LabIDPIW->hide();
-    ZachowajEnter({ui->TextUwagi, ui->TextDanePlatnika});
+    // Enter in the remarks keeps the focus there (the line break taken back).
+    ZachowajEnter({ui->TextUwagi});
     // Escape and the window's close ask before a typed sample is dropped.
     wspolne::PilnujZmian({ui->FrameProbka});
 

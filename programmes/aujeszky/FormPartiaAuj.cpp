@@ -131,7 +131,7 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : OknoPartii(rodzic), ui(std::make
     ui->ComboStatusPowod->setToolTip(QStringLiteral("Wybierz jeżeli status = stado zawieszone"));
     ui->ComboSzczepienie->addItems(Szczepienia());
     // Enter moves on in the frame's fields (the building count tries its shortcut first).
-    ZachowajEnter({ui->TextBudynkow, ui->TextUwagiG});
+    ZachowajEnter({ui->TextBudynkow});
 
     // Search frame: the bar code excludes the other criteria as they are typed.
     connect(ui->ComDataPobrFrS, &QPushButton::clicked, this,

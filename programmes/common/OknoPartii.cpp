@@ -110,8 +110,9 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     DBGridPartia->viewport()->installEventFilter(this);
     DBGridPartia->installEventFilter(this);
 
-    // Enter moves on; in the clinic and hint lists it chooses, in the remarks it breaks no line.
-    QList<QWidget*> bezEntera{ComboLecznica, ComboUwagi};
+    // Enter moves on in every field (a list chooses while its drop-down is open); a window
+    // names the fields whose Enter is its own.
+    QList<QWidget*> bezEntera;
     for (const QString& n : Deklaracja.enterWRamcePartii) bezEntera << findChild<QWidget*>(n);
     ZachowajEnter(bezEntera);
     for (QWidget* w : {static_cast<QWidget*>(TextUwagi), findChild<QWidget*>(QStringLiteral("TextUwagiG")),

@@ -55,8 +55,6 @@ void OknoPartiiJednopoziomowej::zbuduj(const KontrolkiJednopoziomowe& kontrolki,
     k.DBGridPartia->viewport()->installEventFilter(this);
     k.DBGridPartia->installEventFilter(this);
 
-    ZachowajEnter({k.ComboUwagi});
-    ZachowajEnter({k.ComboUwagiG});
     k.TextUwagi->installEventFilter(this);
     k.TextUwagiG->installEventFilter(this);
     ramki = new RamkiPodListami(this, {k.FramePartia, k.FramePartiaG});

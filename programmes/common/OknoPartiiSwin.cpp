@@ -59,7 +59,6 @@ OknoPartiiSwin::OknoPartiiSwin(OpisOknaPartiiSwin opis, QWidget* rodzic)
                      QStringLiteral("ComCelabT")};
     // Enter moves on in the numbers, the district and the addresses; the animals' list
     // chooses as the clinic and hint lists do.
-    okno.enterWRamcePartii = {ui->ComboZwierzeta->objectName()};
     okno.szukanie = Opis.szukanie;
     okno.uzdrowienie = true;
     // A double click on the background shows or hides the two collector buttons, and in
@@ -69,7 +68,6 @@ OknoPartiiSwin::OknoPartiiSwin(OpisOknaPartiiSwin opis, QWidget* rodzic)
     zbuduj(okno);
     PoEdycjiSiedziby = ui->TextNrGospodarstwa;
     PoKopiiSiedziby = ui->ComZapiszFrNaPIW;
-    ZachowajEnter({ui->TextWlasciciel});
 
     connect(ui->ComDrProgramu, &QPushButton::clicked, this, &OknoPartiiSwin::protokol);
     // The file side: the order file, the imports and the results.

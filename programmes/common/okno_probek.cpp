@@ -95,7 +95,7 @@ RamkiPodListami* UstawOknoProbek(const OknoProbek& o, const QString& nazwa, cons
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    ZachowajEnter({o.podpowiedzi, o.kod});
+    ZachowajEnter({o.kod});
     auto* ramki = new RamkiPodListami(o.okno, {o.ramka});
     PilnujZmian({o.ramka});
     new ZdarzeniaOknaProbek(o, c, ramki);

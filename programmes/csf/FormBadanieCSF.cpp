@@ -1,5 +1,6 @@
 #include "programmes/csf/FormBadanieCSF.h"
 
+#include "platform/wpisywanie.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/csf/probki_csf.h"
 
@@ -24,6 +25,9 @@ wspolne::OpisOknaProbekSwin deklaracja() {
 }  // namespace
 
 FormBadanieCSF::FormBadanieCSF(QWidget* rodzic) : OknoProbekSwin(deklaracja(), rodzic) {
+    // Enter in the sample's remarks does not move on (the line break taken back), in this
+    // window alone.
+    ZachowajEnter({findChild<QWidget*>(QStringLiteral("TextUwagi"))});
     wspolne::ZaladowaneOkno<FormBadanieCSF>() = this;
 }
 

@@ -199,10 +199,6 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
     connect(ui->CheckNieBadaj, &QCheckBox::toggled, this, &FormBadanie::przelaczNieBadaj);
     connect(ui->CheckNastSer, &QCheckBox::toggled, this, &FormBadanie::przelaczGruzlice);
     connect(ui->ComPobierzZser, &QPushButton::clicked, this, &FormBadanie::pobierzZGruzlicy);
-    // Enter moves on in every box of the entry and result frames; the lists whose Enter
-    // chooses (species, breed, hint) and the window's own handling of a box (installed
-    // after, so asked first) keep theirs.
-    ZachowajEnter({ui->ComboGatunek, ui->ComboRasa, ui->ComboUwagi});
     // The frames are solid, and the list makes room for the one that opens.
     for (QWidget* f : std::initializer_list<QWidget*>{ui->FrameProbka, ui->FrameProbkaW, ui->FrameCzekaj}) {
         f->setAutoFillBackground(true);

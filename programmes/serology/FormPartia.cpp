@@ -99,10 +99,6 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     ui->DBGridPartia->viewport()->installEventFilter(this);
     ui->DBGridPartia->installEventFilter(this);
 
-    // Enter as Tab in every box of the entry frames (the window's own filters, installed
-    // after, are asked first); in the remarks Enter breaks no line.
-    ZachowajEnter({ui->ComboLecznica, ui->ComboUwagi});
-    ZachowajEnter({ui->ComboStatus});
     // The entry and search frames open under the lists, which then end above them; the
     // frames are solid, so nothing behind them shows through.
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj}, [this] { uklad(); },
@@ -119,6 +115,15 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
                                     ui->ComPobGosp};
     for (qsizetype i = 1; i < kolejnosc.size(); ++i) QWidget::setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
     KolejnoscWlasna(ui->FramePartiaG);
+    // The batch frame is read down its column of boxes (to "Data pobrania" and "Cel
+    // badania"), then down the column of switches beside it (to "Data wprowadzenia
+    // wyników"), then the lines across the whole frame: not row by row across both columns.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->CheckNaUzdr, ui->CheckPoPoronieniu, ui->CheckWyjasniajace, ui->CheckWyniki,
+                                                      ui->TextDataWyniki, ui->ComDataWyniki})
+        KolumnaCzytania(w, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComboProbkePobrano, ui->ComboUwagi, ui->TextUwagi, ui->TextPlik1, ui->ComPlik1,
+                                                      ui->ComOtworzPlik1, ui->TextPlik2, ui->ComPlik2, ui->ComOtworzPlik2, ui->CheckNast})
+        KolumnaCzytania(w, 2);
     ui->TextUwagi->installEventFilter(this);
     ui->TextUwagiG->installEventFilter(this);
     ui->TextNrGospodarstwa->installEventFilter(this);

@@ -12,6 +12,7 @@
 #include "core/tabele.h"
 #include "dictionaries/wybor.h"
 #include "platform/errors.h"
+#include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/ramki_okna.h"
@@ -69,7 +70,16 @@ FormPartiaWlosien::FormPartiaWlosien(QWidget* rodzic)
     connect(ui->ComProtokolSaria2, &QPushButton::clicked, this, [this] { protokol(RodzajProtokolu::SariaOsobno); });
     connect(ui->ComWczytPart, &QPushButton::clicked, this, &FormPartiaWlosien::ComWczytPart);
 
-    // Batch frame.
+    // Batch frame, entered in the order its clerks know (the hint list before the batch
+    // number, the remarks after "Anuluj", the client picture button last).
+    {
+        const QList<QWidget*> kolejno{ui->ComboUwagi,  ui->TextNrPartii, ui->TextZaklad,   ui->TextDataUboju,       ui->ComDataUboju,
+                                      ui->TextDataPobr, ui->ComDataPobr,  ui->TextGodzPobr, ui->ComGodzPobr,          ui->TextNrTac,
+                                      ui->TextIlProbek, ui->TextMiejscowoscPobr, ui->TextKodPiw, ui->ComboLekarz,     ui->ComZapiszFr,
+                                      ui->ComAnulujFr,  ui->TextUwagi,   ui->ComWNI};
+        for (qsizetype i = 1; i < kolejno.size(); ++i) setTabOrder(kolejno[i - 1], kolejno[i]);
+        KolejnoscWlasna(ui->FramePartia);
+    }
     connect(ui->ComWNI, &QPushButton::clicked, this, [] { WybierzZaklad(QStringLiteral("W")); });
     connect(ui->ComDataUboju, &QPushButton::clicked, this, [this] { wybierzDate(ui->TextDataUboju, ui->ComDataUboju); });
     connect(ui->ComDataPobr, &QPushButton::clicked, this, &FormPartiaWlosien::dataPobrania);

@@ -69,7 +69,6 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    ZachowajEnter({ui->ComboUwagi, ui->TextUwagi});  // Enter in the remarks does nothing
     ramki = new wspolne::RamkiPodListami(this, {ui->FrameProbka});
     wspolne::PilnujZmian({ui->FrameProbka});
     ui->TextUwagi->installEventFilter(this);
@@ -249,10 +248,6 @@ void FormBadanieGr::closeEvent(QCloseEvent* e) {
 }
 
 bool FormBadanieGr::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && o == ui->TextUwagi) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
-    }
     if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
         if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {

@@ -74,7 +74,6 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     ui->DBGridPartia->viewport()->installEventFilter(this);
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj});
     wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
-    ZachowajEnter({ui->ComboLecznica});
     ui->TextUwagi->installEventFilter(this);
     ui->TextUwagiG->installEventFilter(this);
     ui->TextNrGospodarstwa->installEventFilter(this);

@@ -106,9 +106,9 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     ui->DBGridPartia->installEventFilter(this);
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG});
 
-    // Enter moves on in the frame's boxes; the date, owner, commune and district name keep
-    // theirs, and the remarks break no line.
-    ZachowajEnter({ui->TextDataSzczep, ui->TextWlasciciel, ui->TextGmina, ui->TextNazPowiat, ui->ComboLecznica});
+    // Enter moves on in the frame's fields; in the date, owner, commune and district name it
+    // does nothing.
+    ZachowajEnter({ui->TextDataSzczep, ui->TextWlasciciel, ui->TextGmina, ui->TextNazPowiat});
     ZachowajEnter({ui->TextLp});
     // Escape and the window's close ask before a typed record is dropped.
     wspolne::PilnujZmian({ui->FramePartiaG, ui->FramePartia});

@@ -116,9 +116,9 @@ private Q_SLOTS:
         NastepnePole();
         QCOMPARE(QApplication::focusWidget(), o.b);
         o.uwagi->setFocus();
-        NastepnePole();  // a multi-line editor takes the Tab as a Tab would be taken
-        QCOMPARE(QApplication::focusWidget(), o.uwagi);
-        QCOMPARE(o.uwagi->toPlainText(), QStringLiteral("\t"));
+        NastepnePole();  // a multi-line box passes the focus on as every field does
+        QCOMPARE(QApplication::focusWidget(), o.a);
+        QCOMPARE(o.uwagi->toPlainText(), QString());
     }
     void nastepnePoleFromTheLastFieldWraps() {
         QWidget okno;
@@ -147,9 +147,9 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), o.c);
         QTest::keyClick(o.c, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), o.uwagi);
-        QTest::keyClick(o.uwagi, Qt::Key_Return);  // a new line in the remarks
-        QCOMPARE(QApplication::focusWidget(), o.uwagi);
-        QCOMPARE(o.uwagi->toPlainText(), QStringLiteral("\n"));
+        QTest::keyClick(o.uwagi, Qt::Key_Return);  // no new line in the remarks: on
+        QCOMPARE(QApplication::focusWidget(), o.a);
+        QCOMPARE(o.uwagi->toPlainText(), QString());
     }
 
     // In a dialog Enter in a field moves on and never presses the default button; a field

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -104,6 +105,26 @@ private Q_SLOTS:
         // the calendar speaks Polish too: Monday first, Polish month names
         QCOMPARE(QLocale().firstDayOfWeek(), Qt::Monday);
         QCOMPARE(QLocale().standaloneMonthName(3), QStringLiteral("marzec"));
+    }
+
+    // With no window up (the start), the on-screen box stands in the middle of the screen,
+    // not at its corner.
+    void aBoxWithNoWindowStandsInTheMiddleOfTheScreen() {
+        QRect ramka;
+        QTimer zegar;
+        QObject::connect(&zegar, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible()) return;
+            zegar.stop();
+            ramka = m->geometry();
+            m->button(QMessageBox::Ok)->click();
+        });
+        zegar.start(10);
+        PokazInfo(QStringLiteral("Brak pliku ustawień."), QStringLiteral("INFORMACJA"));
+        const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(ramka.isValid());
+        QVERIFY2((ramka.center() - ekran.center()).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2 on a screen of %3x%4").arg(ramka.x()).arg(ramka.y()).arg(ekran.width()).arg(ekran.height())));
     }
 };
 TAVREL_TEST(MessagesTest)

@@ -1,11 +1,14 @@
 // The edit boxes' guards: a click into a masked box lands at its first empty place, and a
-// key or a paste past a box's length is refused with a message, the value never cut.
+// key or a paste past a box's length is refused alone (a beep and the box marked, no message
+// box), the value never cut.
 #include "platform/messages.h"
+#include "platform/oznaczenie_pola.h"
 #include "platform/pola_edycji.h"
 #include "support/testmain.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
@@ -59,7 +62,8 @@ private Q_SLOTS:
     }
 
     // A herd number longer than its box: typed past the end or pasted whole, refused with
-    // the message, the box keeps what it had.
+    // the box marked and no message; the box keeps what it had. (The refusal was once a
+    // message box, whose closing Enter ate the keys after it.)
     void aValueLongerThanItsBoxIsRefused() {
         msg::Recorder r;
         QLineEdit pole;
@@ -74,19 +78,65 @@ private Q_SLOTS:
         QCOMPARE(pole.text(), QString());
         const QString odmowa =
             QStringLiteral("Wartość jest za długa i nie zostanie wpisana: to pole mieści najwyżej 13 znaków.");
-        QCOMPARE(r.texts(), QStringList{odmowa});
+        QCOMPARE(PowodOznaczenia(&pole), odmowa);
         QTest::keyClicks(&pole, QStringLiteral("PL012345678-0"));
         QCOMPARE(pole.text(), QStringLiteral("PL012345678-0"));
-        QCOMPARE(r.texts().size(), 1);
+        QVERIFY(!PoleOznaczone(&pole));  // edited again
         QTest::keyClick(&pole, Qt::Key_0);
         QCOMPARE(pole.text(), QStringLiteral("PL012345678-0"));
-        QCOMPARE(r.texts(), (QStringList{odmowa, odmowa}));
+        QCOMPARE(PowodOznaczenia(&pole), odmowa);
         // A paste over the selection that fits is taken.
         pole.selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("PL0123456789"));
         QTest::keySequence(&pole, QKeySequence::Paste);
         QCOMPARE(pole.text(), QStringLiteral("PL0123456789"));
-        QCOMPARE(r.texts().size(), 2);
+        QVERIFY(!PoleOznaczone(&pole));
+        QVERIFY(r.texts().isEmpty());
+    }
+
+    // Key by key past the length and on: each key judged on its own, no box ever shown, the
+    // refused characters out, the others in, the box marked while its last key was refused.
+    // "<" stands for Backspace.
+    void keyByKeyPastTheLength_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<int>("dlugosc");
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("oznaczone");
+        QTest::newRow("herd number") << "line" << 13 << "PL012345678-001" << "PL012345678-0" << true;
+        QTest::newRow("refused, then made room") << "line" << 5 << "abcdef<<xy" << "abcxy" << false;
+        QTest::newRow("refused, refused again") << "line" << 3 << "abcdefg" << "abc" << true;
+        QTest::newRow("refused, edited, refused") << "line" << 3 << "abcd<ef" << "abe" << true;
+        QTest::newRow("typed list") << "list" << 4 << "Owce i kozy" << "Owce" << true;
+        QTest::newRow("fits") << "line" << 6 << "Zgierz" << "Zgierz" << false;
+    }
+    void keyByKeyPastTheLength() {
+        QFETCH(QString, pole);
+        QFETCH(int, dlugosc);
+        QFETCH(QString, klawisze);
+        msg::Recorder r;
+        QWidget okno;
+        QLineEdit* e = nullptr;
+        if (pole == QLatin1String("list")) {
+            auto* c = new QComboBox(&okno);
+            c->setEditable(true);
+            e = c->lineEdit();
+        } else {
+            e = new QLineEdit(&okno);
+        }
+        e->setMaxLength(dlugosc);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        e->setFocus();
+        for (const QChar k : klawisze) {
+            if (k == u'<') QTest::keyClick(e, Qt::Key_Backspace);
+            else QTest::keyClicks(e, QString(k));
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+        QTEST(e->text(), "tekst");
+        QTEST(PoleOznaczone(e), "oznaczone");
+        if (PoleOznaczone(e)) QVERIFY(PowodOznaczenia(e).contains(QStringLiteral("najwyżej %1").arg(dlugosc)));
+        QVERIFY(r.texts().isEmpty());
     }
 
     void theRefusalsWords_data() {

@@ -297,13 +297,14 @@ private Q_SLOTS:
         uwagi->setTextCursor(c);
         QTest::keyClick(uwagi, Qt::Key_Return);
         QTest::keyClick(uwagi, Qt::Key_Enter);
+        // no line break, and the focus moved on (no longer the caret put at the end)
         QCOMPARE(uwagi->toPlainText(), QStringLiteral("stado zdrowe"));
-        QCOMPARE(uwagi->textCursor().position(), 12);
+        QVERIFY(uwagi->window()->focusWidget() != uwagi);
     }
 
     // The sample window's keys and closing: Escape cancels the frame (asking first once
     // something was typed; "Nie" keeps it) and never leaves the window; Enter in the
-    // remarks breaks no line and puts the caret at their end; the title bar's close asks
+    // remarks breaks no line (and moves on); the title bar's close asks
     // about what was typed, then drops the frame and the list's commands come back.
     void theSampleWindowsKeysAndClosing() {
         Asf s;
@@ -335,7 +336,6 @@ private Q_SLOTS:
         uwagi->moveCursor(QTextCursor::Start);
         QTest::keyClick(uwagi, Qt::Key_Return);
         QCOMPARE(uwagi->toPlainText(), QStringLiteral("bez zmian"));
-        QCOMPARE(uwagi->textCursor().position(), 9);
 
         // the close asks about what was typed as Escape does: Nie keeps the window
         s.fx.messages.clear();

@@ -116,7 +116,6 @@ private Q_SLOTS:
         uwagi->moveCursor(QTextCursor::Start);
         QTest::keyClick(uwagi, Qt::Key_Return);
         QCOMPARE(uwagi->toPlainText(), QStringLiteral("pilne"));
-        QCOMPARE(uwagi->textCursor().position(), 5);
         s.klik("ComAnulujFr");
         QVERIFY(s.c<QLabel>("LabData")->isEnabled());
     }

@@ -1,6 +1,7 @@
 // The serology batch window as a whole: opening, the two grids in step, the button states,
 // the column-header sorts, the sample window, the regional controls, the key filters and
 // the popup menu.
+#include "platform/kolejnosc_ramki.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
@@ -276,6 +277,31 @@ private Q_SLOTS:
         QTest::keyClick(uwagiG, Qt::Key_Enter);
         QCOMPARE(uwagiG->toPlainText(), QStringLiteral("abcd"));
         if (QApplication::focusWidget()) QVERIFY(QApplication::focusWidget() != uwagiG);
+    }
+
+    // The batch frame read down its column of boxes, then down the switches beside it: Tab
+    // from "Kod powiatu" reaches "Ilość próbek", "Data pobrania" comes before the switches,
+    // and "Data wprowadzenia wyników" after them.
+    void theBatchFrameIsReadColumnByColumn() {
+        Srodowisko s;
+        s.otworz();
+        s.okno->resize(1280, 760);
+        s.klik("ComDodajPr");
+        QApplication::processEvents();
+        QStringList czytane;
+        for (QWidget* w : PolaWKolejnosciCzytania(s.w("FramePartia")))
+            if (w->isVisibleTo(s.okno)) czytane << w->objectName();
+        const QStringList przed{"TextNrPartii", "TextPowiat",   "TextIloscProbek", "TextOznKod",  "ComboLecznica", "ComboLekarz",
+                                "ComboKodKraju", "ComboTkanka", "TextDataPobr",    "ComDataPobr", "CheckNaUzdr"};
+        QCOMPARE(czytane.mid(0, przed.size()), przed);
+        QVERIFY(czytane.indexOf("TextDataWyniki") > czytane.indexOf("CheckWyniki"));
+        QVERIFY(czytane.indexOf("ComboUwagi") > czytane.indexOf("TextDataWyniki"));
+        QCOMPARE(czytane.mid(czytane.size() - 2), (QStringList{"ComZapiszFr", "ComAnulujFr"}));
+        s.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.okno));
+        s.e("TextPowiat")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.e("TextPowiat"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s.w("TextIloscProbek"));
     }
 
     void enterMovesOnInTheNumberBoxesAndPressesNoButton() {

@@ -9,6 +9,8 @@
 #include "test_partia_wspolne.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -108,6 +110,31 @@ private Q_SLOTS:
         QVERIFY(s.maFokus(fokus.toLatin1().constData()));
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "PartiaG"), 1);
         QVERIFY(s.w("FramePartiaG")->isVisible());
+    }
+
+    // The remarks typed with an Enter after each piece, the clerk coming back into the box
+    // each time: the focus moves on at every Enter and the herd seat keeps no tab and no
+    // line break.
+    void remarksTypedWithEntersKeepNoTab() {
+        Srodowisko s;
+        partia5(s);
+        s.klik("ComDodajG");
+        wpisz(s, QStringLiteral("123456789-001"));
+        s.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.okno));
+        auto* uwagi = s.c<QPlainTextEdit>("TextUwagiG");
+        for (const char* kawalek : {"h5", "h6", "h7"}) {
+            uwagi->setFocus(Qt::TabFocusReason);
+            uwagi->moveCursor(QTextCursor::End);
+            QTest::keyClicks(uwagi, QString::fromLatin1(kawalek));
+            QTest::keyClick(uwagi, Qt::Key_Return);
+            QVERIFY(!s.maFokus("TextUwagiG"));
+        }
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("h5h6h7"));
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        const QString zapisane = g().BazaProgramu.scalar(QStringLiteral("SELECT Uwagi FROM PartiaG WHERE Partia = 5")).toString();
+        QCOMPARE(zapisane, QStringLiteral("h5h6h7"));
     }
 
     void whatPassesTheChecks() {

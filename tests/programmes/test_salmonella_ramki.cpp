@@ -777,7 +777,6 @@ private Q_SLOTS:
         uwagi->setTextCursor(k);
         QTest::keyClick(uwagi, Qt::Key_Return);
         QCOMPARE(uwagi->toPlainText(), QStringLiteral("abcdef"));
-        QCOMPARE(uwagi->textCursor().position(), 6);
         QVERIFY(o.widoczny("FrameF"));  // no button took the Enter either
     }
 

@@ -434,7 +434,7 @@ private Q_SLOTS:
     }
 
     // Escape drops a frame (asking when it was changed); Enter breaks no line in the remarks
-    // and moves on in the sample's.
+    // and moves on.
     void escapeAndEnter() {
         Wsc s;
         otworzZProbka(s);
@@ -444,7 +444,7 @@ private Q_SLOTS:
         uwagi->moveCursor(QTextCursor::End);
         QTest::keyClick(uwagi, Qt::Key_Return);
         QCOMPARE(uwagi->toPlainText(), QStringLiteral("pilne"));
-        QCOMPARE(QApplication::focusWidget(), uwagi);
+        QVERIFY(QApplication::focusWidget() != uwagi);  // moves on, as every multi-line box
         QTest::keyClick(s.e("TextGmina"), Qt::Key_Escape);
         QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());
         s.klik("ComPoprawG");

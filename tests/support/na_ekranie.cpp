@@ -885,6 +885,12 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
 
 namespace {
 
+// A group or a plain frame: what may be an entry frame (a scroll area, a window's own
+// scrolling page, is none).
+bool ramkaLubGrupa(const QWidget* w) {
+    return qobject_cast<const QGroupBox*>(w) || (qobject_cast<const QFrame*>(w) && !qobject_cast<const QAbstractScrollArea*>(w));
+}
+
 // The field a control the tab order reaches belongs to within `ramka` (the box of a list or
 // of a number box is the list's or the box's).
 QWidget* poleZ(QWidget* w, const QWidget* ramka) {
@@ -903,7 +909,7 @@ QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan) {
     QWidget* ramka = nullptr;
     QList<QAbstractButton*> konczace;
     for (QWidget* p = pole->parentWidget(); p && p != okno && !ramka; p = p->parentWidget()) {
-        if (!qobject_cast<QGroupBox*>(p) && !qobject_cast<QFrame*>(p)) continue;
+        if (!ramkaLubGrupa(p)) continue;
         konczace.clear();
         for (QAbstractButton* b : p->findChildren<QAbstractButton*>())
             if (b->isVisibleTo(okno) && b->isEnabled() && Konczace.match(b->objectName()).hasMatch()) konczace << b;
@@ -949,11 +955,199 @@ QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan) {
     return wady;
 }
 
+namespace {
+
+// The frame open in the state: the innermost group or frame around `pole` holding its own
+// visible, enabled "Zapisz" or "Anuluj" (Com(Zapisz|Anuluj)…), with those buttons.
+QWidget* ramkaWokol(QWidget* pole, QWidget* okno, QList<QAbstractButton*>* konczace) {
+    for (QWidget* p = pole->parentWidget(); p && p != okno; p = p->parentWidget()) {
+        if (!ramkaLubGrupa(p)) continue;
+        QList<QAbstractButton*> b;
+        for (QAbstractButton* k : p->findChildren<QAbstractButton*>())
+            if (k->isVisibleTo(okno) && k->isEnabled() && Konczace.match(k->objectName()).hasMatch()) b << k;
+        if (b.isEmpty()) continue;
+        if (konczace) *konczace = b;
+        return p;
+    }
+    return nullptr;
+}
+
+// What every field of the window holds (its text, a switch's state).
+QHash<QWidget*, QString> wartosciOkna(QWidget* okno) {
+    QHash<QWidget*, QString> w;
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(k); b && b->isCheckable()) w.insert(k, b->isChecked() ? "1" : "0");
+        else if (qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k) || qobject_cast<QPlainTextEdit*>(k)) w.insert(k, tekstPola(k));
+    }
+    return w;
+}
+
+// While it stands, a window shown modally over `okno` after it began (a register a field's
+// leaving opens) is closed again at once.
+class ZamykanieNowych {
+public:
+    explicit ZamykanieNowych(QWidget* okno) : przed_(oknaNaEkranie()) {
+        czujka_.setInterval(5);
+        QObject::connect(&czujka_, &QTimer::timeout, [this, okno] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m && m != okno && !przed_.contains(m)) m->close();
+        });
+        czujka_.start();
+    }
+
+private:
+    const QList<QWidget*> przed_;
+    QTimer czujka_;
+};
+
+QString nazwaKontrolki(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+}  // namespace
+
+QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan) {
+    QWidget* pole = PierwszePoleDoWpisania(okno);
+    QList<QAbstractButton*> konczace;
+    QWidget* ramka = pole ? ramkaWokol(pole, okno, &konczace) : nullptr;
+    if (!ramka) return {};
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QStringList wady;
+    const QHash<QWidget*, QString> przed = wartosciOkna(okno);
+    // what the keys open or ask (a register a field's leaving opens) closed or answered at once
+    msg::Recorder r;
+    ZamykanieNowych zamykanie(okno);
+    const auto fokus = [&]() -> QWidget* {
+        QWidget* f = QApplication::focusWidget();
+        return f ? poleZ(f, ramka) : nullptr;
+    };
+    // from the frame's first field as it is read
+    if (!MaKolejnoscWlasna(ramka))
+        for (QWidget* w : PolaWKolejnosciCzytania(ramka))
+            if (w->isVisibleTo(okno) && w->isEnabled() && !qobject_cast<QAbstractButton*>(w)) {
+                pole = w;
+                break;
+            }
+    pole->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    // forward: each press moves on, through the frame's fields once, to its buttons
+    QList<QWidget*> droga{fokus()};
+    QSet<QWidget*> wyslane;  // where the window sent the focus itself
+    const QSet<QAbstractButton*> wszystkie(konczace.cbegin(), konczace.cend());
+    QSet<QAbstractButton*> brakuje = wszystkie;
+    const auto gdzie = [&] {
+        QStringList n;
+        for (QWidget* w : std::as_const(droga)) n << (w ? nazwaKontrolki(w) : QStringLiteral("(none)"));
+        return n.join(QStringLiteral(", "));
+    };
+    for (int i = 0; i < 200 && !brakuje.isEmpty() && okno->isVisible(); ++i) {
+        QWidget* z = droga.last();
+        QWidget* dalej = nastepnyWKolejnosci(QApplication::focusWidget() ? QApplication::focusWidget() : z, okno);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : okno, Qt::Key_Tab);
+        QApplication::processEvents();
+        QWidget* f = fokus();
+        // A field whose leaving sends the focus elsewhere on purpose (a choice sending it to
+        // "Anuluj"): the clerk goes on from the field the order gives.
+        if (f && dalej && f != z && poleZ(dalej, ramka) != f && qobject_cast<QAbstractButton*>(f) && ramka->isAncestorOf(dalej) &&
+            !wyslane.contains(f)) {
+            wyslane.insert(f);
+            dalej->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            f = fokus();
+        }
+        if (!f || f == z) {
+            wady << QStringLiteral("%1: Tab through %2 stays in %3").arg(stan, gdzie(), z ? nazwaKontrolki(z) : QStringLiteral("(none)"));
+            break;
+        }
+        droga << f;
+        if (!ramka->isAncestorOf(f)) {
+            wady << QStringLiteral("%1: Tab through %2 leaves %3 before its buttons").arg(stan, gdzie(), ramka->objectName());
+            break;
+        }
+        if (droga.count(f) > 1) {
+            wady << QStringLiteral("%1: Tab through %2 comes back before reaching its buttons").arg(stan, gdzie());
+            break;
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(f)) brakuje.remove(b);
+    }
+    // back: Shift+Tab walks the same way back to the first field (passing a field of the
+    // frame that the walk forward made reachable, a list its neighbour's choice enabled)
+    if (wady.isEmpty() && okno->isVisible()) {
+        QWidget* z = droga.last();
+        for (qsizetype i = droga.size() - 2, krok = 0; i >= 0 && krok < 2 * droga.size(); ++krok) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : okno, Qt::Key_Backtab, Qt::ShiftModifier);
+            QApplication::processEvents();
+            QWidget* f = fokus();
+            if (f == droga[i]) {
+                z = droga[i--];
+                continue;
+            }
+            if (f && f != z && !droga.contains(f) && ramka->isAncestorOf(f)) {
+                z = f;
+                continue;
+            }
+            wady << QStringLiteral("%1: Shift+Tab from %2 reaches %3 where Tab came from %4")
+                        .arg(stan, nazwaKontrolki(z), f ? nazwaKontrolki(f) : QStringLiteral("(none)"), nazwaKontrolki(droga[i]));
+            break;
+        }
+    }
+    if (!okno->isVisible()) return wady << QStringLiteral("%1: Tab closed the window").arg(stan);
+    for (auto it = przed.cbegin(); it != przed.cend(); ++it)
+        if (it.key()->isVisibleTo(okno) && tekstPola(it.key()) != it.value() && !qobject_cast<QAbstractButton*>(it.key()))
+            wady << QStringLiteral("%1: Tab and Shift+Tab changed %2 from \"%3\" to \"%4\"")
+                        .arg(stan, nazwaKontrolki(it.key()), it.value(), tekstPola(it.key()));
+    return wady;
+}
+
+QStringList WadyAnulowania(QWidget* okno, const QString& stan) {
+    QWidget* pole = PierwszePoleDoWpisania(okno);
+    if (!pole) return {};
+    // the frame's "Anuluj", else the window's
+    static const QRegularExpression anuluj(QStringLiteral("^ComAnuluj"));
+    QWidget* ramka = ramkaWokol(pole, okno, nullptr);
+    QAbstractButton* przycisk = nullptr;
+    for (QAbstractButton* b : (ramka ? ramka : okno)->findChildren<QAbstractButton*>())
+        if (!przycisk && b->isVisibleTo(okno) && b->isEnabled() && anuluj.match(b->objectName()).hasMatch()) przycisk = b;
+    if (!przycisk) return {};
+    ZamykanieNowych zamykanie(okno);
+    if (!wpisz(pole)) return {};
+    QStringList wady;
+    const QString nazwa = pole->objectName();
+    const QString wpisane = tekstPola(pole);
+    const QSet<QWidget*> przed = widoczne(okno);
+    QPointer<QWidget> p = pole;
+    QPointer<QAbstractButton> b = przycisk;
+    const auto sprawdz = [&](const QString& co, const Pytania& odp) {
+        if (odp.pytania != 1)
+            wady << QStringLiteral("%1: %2 on %3 after typing into %4 asked %5 times").arg(stan, co, przycisk->objectName(), nazwa).arg(odp.pytania);
+        if (!okno->isVisible()) wady << QStringLiteral("%1: %2 on %3 answered Nie closed the window").arg(stan, co, przycisk->objectName());
+        else if (widoczne(okno) != przed)
+            wady << QStringLiteral("%1: %2 on %3 answered Nie changed what the window shows").arg(stan, co, przycisk->objectName());
+        if (!p || tekstPola(p) != wpisane) wady << QStringLiteral("%1: %2 on %3 answered Nie lost the typing of %4").arg(stan, co, przycisk->objectName(), nazwa);
+    };
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    sprawdz(QStringLiteral("Enter"), zPytaniem(msg::Answer::No, [&] {
+                przycisk->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(przycisk, Qt::Key_Return);
+            }));
+    if (okno->isVisible() && b && b->isVisible())
+        sprawdz(QStringLiteral("a click"), zPytaniem(msg::Answer::No, [&] { QTest::mouseClick(b, Qt::LeftButton); }));
+    if (p && okno->isVisible()) {
+        QString t = tekstPola(p);
+        t.chop(1);
+        ustawTekst(p, t);
+    }
+    return wady;
+}
+
 QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, int* stany) {
     QStringList wady;
     const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
         if (stany) ++*stany;
         wady << WadyPilnowaniaZmian(w, stan) << WadyEntera(w, stan) << WadyKolejnosciRamki(w, stan);
+        wady << WadyKlawiszyTab(w, stan) << WadyAnulowania(w, stan);
     };
     ogladaj(okno, nazwa);
     ObejdzStany(okno, nazwa, ogladaj, glebokosc, [&](QWidget* w, const QString& stan) { wady << WadyZamknieciaZmian(w, stan); });

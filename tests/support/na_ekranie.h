@@ -156,6 +156,20 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = null
 // KolejnoscWlasna). One line per fault.
 QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan);
 
+// The frame open in the state (as WadyKolejnosciRamki finds it) walked by the keys
+// themselves: Tab from its first box moves the focus every time (never staying in a box, a
+// multi-line one included), through the frame's fields once, to its "Zapisz" and "Anuluj"
+// without leaving it; Shift+Tab from there walks the same way back to the first box; and
+// neither changes a value the window shows. One line per fault, headed by `stan`.
+QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan);
+
+// The frame's "Anuluj" (ComAnuluj…, the window's when the typed box lies in no frame of its
+// own) after a character typed into the state's first box: Enter on it and a click of it,
+// each answered Nie, must each ask "Czy porzucić wprowadzone zmiany?" once and leave the
+// window, what it shows and the typing as they were; the typing is then taken back. One
+// line per fault, headed by `stan`.
+QStringList WadyAnulowania(QWidget* okno, const QString& stan);
+
 // The window as it stands and in each state its buttons reach (ObejdzStany, `glebokosc`
 // clicks deep) tried from the keyboard: WadyPilnowaniaZmian and WadyEntera in every state,
 // WadyZamknieciaZmian in every window the walk opened before it is closed. `stany` counts

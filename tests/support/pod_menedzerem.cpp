@@ -200,12 +200,18 @@ bool MenedzerDziecka() {
     return true;
 }
 
+QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan) {
+    // the frame laid out as the manager's desktop lets it: its order as read there
+    return WadyKolejnosciRamki(okno, stan) + WadyKlawiszyTab(okno, stan);
+}
+
 void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc) {
     QApplication::processEvents();
     wady << KomunikatNieNadOknem(okno, nazwa);
     const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
         stany << stan;
         wady << WadyPodMenedzerem(w, stan);
+        wady << KlawiaturaPodMenedzerem(w, stan);
     };
     ogladaj(okno, nazwa);
     ObejdzStany(okno, nazwa, ogladaj, glebokosc);

@@ -63,8 +63,14 @@ QStringList WadyWDzieckuPodMenedzerem(QSize rozmiar, const QString& praca, int& 
 bool MenedzerDziecka();
 int ZglosPodMenedzerem(const QStringList& wady, int obejrzane, const QStringList& stany = {});
 
+// The open frame of the state walked by the keyboard as the desktop lays it out: in the
+// order it is read (WadyKolejnosciRamki) and by the keys Tab and Shift+Tab themselves
+// (WadyKlawiszyTab); each line headed by `stan`.
+QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan);
+
 // In that child: the window shown by the test, as it stands and in each state its buttons
-// reach (ObejdzStany), looked at (WadyPodMenedzerem, and KomunikatNieNadOknem as it stands):
+// reach (ObejdzStany), looked at (WadyPodMenedzerem, KlawiaturaPodMenedzerem, and
+// KomunikatNieNadOknem as it stands):
 // the faults added to `wady`, the states to `stany`, for ZglosPodMenedzerem.
 void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc = 2);
 

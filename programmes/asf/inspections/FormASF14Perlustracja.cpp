@@ -98,7 +98,6 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    ZachowajEnter({ui->TextUwagi});
     wspolne::PilnujZmian({ui->FrameProbka});
     ui->TextUwagi->installEventFilter(this);
     for (QComboBox* c : {ui->ComboDecyzjaKomisji, ui->ComboRozporzadzenia}) {
