@@ -229,9 +229,10 @@ private Q_SLOTS:
         test::Fixture fx;
         instalacja(fx);
         const QStringList pliki = db::PlikiDoPrzeniesienia(dane(fx));
+        // The constants first: the herd registers name their vets by the constants' numbers.
         QCOMPARE(pliki.size(), 2);
-        QVERIFY(pliki[0].endsWith("/2024/Ser1426PIW202403.mdb"));
-        QVERIFY(pliki[1].endsWith("/Stale.mdb"));
+        QVERIFY(pliki[0].endsWith("/Stale.mdb"));
+        QVERIFY(pliki[1].endsWith("/2024/Ser1426PIW202403.mdb"));
     }
 
     void withoutAServerNothingMoves() {
