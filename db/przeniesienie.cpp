@@ -109,9 +109,10 @@ struct Przeniesiona {
     qint64 wiersze = 0;
 };
 
-// A whole file onto the server: its rows keep their numbers (recorded in `numery`), and its
-// references into files moved before follow the numbers those rows hold there.
-Przeniesiona przenies(const sql::Database& zrodlo, const QString& sciezka, Numery& numery) {
+// A whole file onto the server: its rows keep their numbers (recorded in `wlasne`) and its
+// references into its own rows their values; its references into files moved before
+// (`innych`) follow the numbers those rows hold there.
+Przeniesiona przenies(const sql::Database& zrodlo, const QString& sciezka, Numery innych, Numery& wlasne) {
     Przeniesiona w;
     const QStringList tabele = zrodlo.tables();
     sql::Database::createWith(sciezka, [&](const sql::Database& cel) {
@@ -141,11 +142,11 @@ Przeniesiona przenies(const sql::Database& zrodlo, const QString& sciezka, Numer
                 wartosci << r.value(sql::Wiersz);
                 QVariantList v;
                 for (const sql::Column& k : kolumny) v << r.value(k.name);
-                odwolaniaNaSerwer(tabela, klucz, kolumny, v, numery);
+                odwolaniaNaSerwer(tabela, klucz, kolumny, v, innych);
                 if (nNumer >= 0) {
                     const QString n = numerTekst(v[nNumer]);
-                    numery.mapy[kluczNumeru].insert(n, v[nNumer]);
-                    numery.wolne[kluczNumeru] = std::max(numery.wolne.value(kluczNumeru, 1), n.toLongLong() + 1);
+                    wlasne.mapy[kluczNumeru].insert(n, v[nNumer]);
+                    wlasne.wolne[kluczNumeru] = std::max(wlasne.wolne.value(kluczNumeru, 1), n.toLongLong() + 1);
                 }
                 for (int i = 0; i < kolumny.size(); ++i)
                     wartosci << (kolumny[i].type == sql::Typ::Date ? dataNaSerwer(v[i], tabela, kolumny[i].name) : v[i]);
@@ -597,8 +598,7 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
                                .arg(opisDopisanych(r), uwagi));
                 }
             } else {
-                numery = miedzyPlikami;
-                const Przeniesiona p = przenies(zrodlo, plik, numery);
+                const Przeniesiona p = przenies(zrodlo, plik, miedzyPlikami, numery);
                 naSerwerze = true;
                 ++wynik.przeniesione;
                 wynik.wiersze += p.wiersze;
