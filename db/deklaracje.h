@@ -54,7 +54,10 @@ QList<sql::Column> KolumnyRachunekStale();
 //   (`wlasny`: keeps its own while it is free there, as an operator's number), and is
 //   compared without it;
 // - `odwolania`: the columns holding another table's number (`tabela`.`cel`): they follow
-//   when that row gets another number, and they are compared by that row;
+//   when that row gets another number, and they are compared by that row; `plik` names the
+//   file holding `tabela` when it is another file (the constants' vets, whose numbers the
+//   herd registers hold): that file moves first, and the reference follows the numbers its
+//   rows hold on the server, whether they arrived in this run or were found there;
 // - `jedenWiersz`: a table of one record (the institution record): never doubled;
 // - `nowyNumer`: the key is a number the clerk gives (the batch number), which the move
 //   may replace by a free one when the same number stands for another row;
@@ -66,6 +69,7 @@ struct Odwolanie {
     QString kolumna;
     QString tabela;
     QString cel;
+    QString plik = {};  // another file's name (letter case ignored), or empty: this file
 };
 struct KluczWiersza {
     QString tabela;
@@ -79,7 +83,10 @@ struct KluczWiersza {
 };
 const QList<KluczWiersza>& KluczeWierszy();
 // The declaration that holds for that table with those columns in a file holding the tables
-// `tabele` (names ignore letter case); nullptr when none.
+// `tabele` (names ignore letter case; a reference into another file asks only for its
+// column); nullptr when none.
+// The names of the files other files' rows point into (lower case), which move first.
+QStringList PlikiWskazywane();
 const KluczWiersza* KluczTabeli(const QString& tabela, const QList<sql::Column>& kolumny, const QStringList& tabele);
 
 }  // namespace tavrel::db

@@ -12,6 +12,9 @@ QStringList l(std::initializer_list<const char*> nazwy) {
     return r;
 }
 Odwolanie o(const char* kolumna, const char* tabela, const char* cel) { return {s(kolumna), s(tabela), s(cel)}; }
+// The constants database, whose dictionaries' and vets' numbers other files hold.
+const char* const Stale = "Stale.mdb";
+Odwolanie doStalych(const char* kolumna, const char* tabela, const char* cel) { return {s(kolumna), s(tabela), s(cel), s(Stale)}; }
 }  // namespace
 
 const QList<KluczWiersza>& KluczeWierszy() {
@@ -56,8 +59,12 @@ const QList<KluczWiersza>& KluczeWierszy() {
         k.append({s("Kurnik"), l({"IdFerma", "Kurnik"}), s("IdKurnik"), false, {o("IdFerma", "Ferma", "IdFerma")}});
         k.append({s("Stado"), l({"IdFerma", "Kurnik", "KolejneStado", "Rok"}), s("IdStado"), false,
                   {o("IdFerma", "Ferma", "IdFerma")}});
-        // The herd registers by the herd's number.
-        for (const char* gatunek : {"BYDLO", "KOZY", "OWCE", "SWINIE"}) k.append({s(gatunek), l({"NR_STADA"})});
+        // The herd registers by the herd's number; a herd's vet by the constants' vet number
+        // (a register from before that column has none).
+        for (const char* gatunek : {"BYDLO", "KOZY", "OWCE", "SWINIE"}) {
+            k.append({s(gatunek), l({"NR_STADA"}), {}, false, {doStalych("IDLekarz", "Lekarz", "IDLekarz")}});
+            k.append({s(gatunek), l({"NR_STADA"})});
+        }
         // A bill by its number.
         for (const char* rachunki : {"Rachunek", "RachunekAuj", "RachunekBTV", "RachunekASF", "RachunekSzczep", "RachunekWsc"})
             k.append({s(rachunki), l({"RachNr"})});
@@ -92,6 +99,14 @@ const QList<KluczWiersza>& KluczeWierszy() {
     return klucze;
 }
 
+QStringList PlikiWskazywane() {
+    QStringList pliki;
+    for (const KluczWiersza& k : KluczeWierszy())
+        for (const Odwolanie& o : k.odwolania)
+            if (!o.plik.isEmpty() && !pliki.contains(o.plik.toLower())) pliki << o.plik.toLower();
+    return pliki;
+}
+
 const KluczWiersza* KluczTabeli(const QString& tabela, const QList<sql::Column>& kolumny, const QStringList& tabele) {
     const auto ma = [&](const QString& nazwa) {
         for (const sql::Column& k : kolumny)
@@ -104,7 +119,7 @@ const KluczWiersza* KluczTabeli(const QString& tabela, const QList<sql::Column>&
             continue;
         if (!k.numer.isEmpty() && !ma(k.numer)) continue;
         if (!std::all_of(k.odwolania.begin(), k.odwolania.end(), [&](const Odwolanie& od) {
-                return ma(od.kolumna) && tabele.contains(od.tabela, Qt::CaseInsensitive);
+                return ma(od.kolumna) && (!od.plik.isEmpty() || tabele.contains(od.tabela, Qt::CaseInsensitive));
             }))
             continue;
         return &k;

@@ -51,16 +51,76 @@ QVariant dataNaSerwer(const QVariant& v, const QString& tabela, const QString& k
     return dt;
 }
 
+// A number as a reference holds it, whether kept as a number or as digits ("001" is 1).
+QString numerTekst(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QString();
+    bool ok = false;
+    const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+    return ok ? QString::number(n) : v.toString().trimmed();
+}
+
+QString nazwaKolumny(const QString& tabela, const QString& kolumna) { return (tabela + u'.' + kolumna).toLower(); }
+
+int indeks(const QList<sql::Column>& kolumny, const QString& nazwa) {
+    for (int i = 0; i < kolumny.size(); ++i)
+        if (kolumny[i].name.compare(nazwa, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+// The numbers the rows compared or moved so far hold on the server, per referenced column
+// ("tabela.kolumna"; another file's "plik:tabela.kolumna"): the file's number (as
+// numerTekst) -> the server's; and the next number nobody holds there.
+struct Numery {
+    QHash<QString, QHash<QString, QVariant>> mapy;
+    QHash<QString, qlonglong> wolne;
+    QSet<QString> nieprzeniesione;  // the files (lower case) whose rows did not reach the server
+};
+
+QString kluczOdwolania(const Odwolanie& o) {
+    return (o.plik.isEmpty() ? QString() : o.plik.toLower() + u':') + nazwaKolumny(o.tabela, o.cel);
+}
+
+// A row's references as the server holds them: each the number the row it points at holds
+// there, in the kind of the referencing column. A reference to none of the rows keeps pointing
+// at none: at a number nobody holds there. A reference into a file whose rows did not reach
+// the server stops the file (the number it holds there is not known).
+void odwolaniaNaSerwer(const QString& tabela, const KluczWiersza* k, const QList<sql::Column>& kolumny, QVariantList& v,
+                       Numery& numery) {
+    if (!k) return;
+    for (const Odwolanie& o : k->odwolania) {
+        const int i = indeks(kolumny, o.kolumna);
+        const QString n = numerTekst(v.value(i));
+        if (i < 0 || n.isEmpty()) continue;
+        if (!o.plik.isEmpty() && numery.nieprzeniesione.contains(o.plik.toLower()))
+            throw Blad(nr::BrakElementu, QStringLiteral("tabela %1, kolumna %2 wskazuje wiersze tabeli %3 pliku %4, którego nie "
+                                                        "przeniesiono: popraw najpierw ten plik i uruchom przenoszenie ponownie")
+                                             .arg(tabela, o.kolumna, o.tabela, o.plik));
+        const QString cel = kluczOdwolania(o);
+        if (!numery.mapy.contains(cel)) continue;
+        QHash<QString, QVariant>& mapa = numery.mapy[cel];
+        if (!mapa.contains(n)) mapa.insert(n, numery.wolne[cel]++);
+        const QVariant naSerwerze = mapa.value(n);
+        v[i] = kolumny[i].type == sql::Typ::Text || kolumny[i].type == sql::Typ::Memo ? QVariant(numerTekst(naSerwerze)) : naSerwerze;
+    }
+}
+
 struct Przeniesiona {
     int tabele = 0;
     qint64 wiersze = 0;
 };
 
-Przeniesiona przenies(const sql::Database& zrodlo, const QString& sciezka) {
+// A whole file onto the server: its rows keep their numbers (recorded in `wlasne`) and its
+// references into its own rows their values; its references into files moved before
+// (`innych`) follow the numbers those rows hold there.
+Przeniesiona przenies(const sql::Database& zrodlo, const QString& sciezka, Numery innych, Numery& wlasne) {
     Przeniesiona w;
+    const QStringList tabele = zrodlo.tables();
     sql::Database::createWith(sciezka, [&](const sql::Database& cel) {
-        for (const QString& tabela : zrodlo.tables()) {
+        for (const QString& tabela : tabele) {
             const QList<sql::Column> kolumny = zrodlo.columns(tabela);
+            const KluczWiersza* klucz = KluczTabeli(tabela, kolumny, tabele);
+            const int nNumer = klucz && !klucz->numer.isEmpty() ? indeks(kolumny, klucz->numer) : -1;
+            const QString kluczNumeru = nNumer >= 0 ? nazwaKolumny(tabela, klucz->numer) : QString();
             cel.createTable({tabela, kolumny});
             ++w.tabele;
             QStringList nazwy{cel.id()};
@@ -80,10 +140,16 @@ Przeniesiona przenies(const sql::Database& zrodlo, const QString& sciezka) {
             };
             for (const sql::Row& r : wiersze) {
                 wartosci << r.value(sql::Wiersz);
-                for (const sql::Column& k : kolumny) {
-                    const QVariant v = r.value(k.name);
-                    wartosci << (k.type == sql::Typ::Date ? dataNaSerwer(v, tabela, k.name) : v);
+                QVariantList v;
+                for (const sql::Column& k : kolumny) v << r.value(k.name);
+                odwolaniaNaSerwer(tabela, klucz, kolumny, v, innych);
+                if (nNumer >= 0) {
+                    const QString n = numerTekst(v[nNumer]);
+                    wlasne.mapy[kluczNumeru].insert(n, v[nNumer]);
+                    wlasne.wolne[kluczNumeru] = std::max(wlasne.wolne.value(kluczNumeru, 1), n.toLongLong() + 1);
                 }
+                for (int i = 0; i < kolumny.size(); ++i)
+                    wartosci << (kolumny[i].type == sql::Typ::Date ? dataNaSerwer(v[i], tabela, kolumny[i].name) : v[i]);
                 grupy << znaki;
                 ++w.wiersze;
                 if (grupy.size() >= WierszyNaZapytanie) wyslij();
@@ -121,22 +187,6 @@ QString porownywalna(const QVariant& v, const sql::Column& k, const QString& tab
     }
 }
 
-// A number as a reference holds it, whether kept as a number or as digits ("001" is 1).
-QString numerTekst(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QString();
-    bool ok = false;
-    const qlonglong n = v.toString().trimmed().toLongLong(&ok);
-    return ok ? QString::number(n) : v.toString().trimmed();
-}
-
-QString nazwaKolumny(const QString& tabela, const QString& kolumna) { return (tabela + u'.' + kolumna).toLower(); }
-
-int indeks(const QList<sql::Column>& kolumny, const QString& nazwa) {
-    for (int i = 0; i < kolumny.size(); ++i)
-        if (kolumny[i].name.compare(nazwa, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
-
 // A file's table as read: its columns, its declaration and its rows (the file's values).
 struct TabelaPliku {
     QString nazwa;
@@ -168,7 +218,8 @@ QList<TabelaPliku> czytajPlik(const sql::Database& zrodlo) {
         const auto wolna = std::find_if(wszystkie.begin(), wszystkie.end(), [&](const TabelaPliku& t) {
             if (!t.klucz) return true;
             return std::all_of(t.klucz->odwolania.begin(), t.klucz->odwolania.end(), [&](const Odwolanie& o) {
-                return o.tabela.compare(t.nazwa, Qt::CaseInsensitive) == 0 || gotowe.contains(o.tabela, Qt::CaseInsensitive);
+                return !o.plik.isEmpty() || o.tabela.compare(t.nazwa, Qt::CaseInsensitive) == 0 ||
+                       gotowe.contains(o.tabela, Qt::CaseInsensitive);
             });
         });
         const auto i = wolna == wszystkie.end() ? wszystkie.begin() : wolna;
@@ -210,13 +261,9 @@ struct Roznica {
 // the server is what references to it become), a row not found arrives with the server's
 // next free number, and a row found with other values is a clash, named by its key. A
 // table without a key has its rows named by all their values.
-Roznica porownaj(const QList<TabelaPliku>& plik, const sql::Database& cel) {
+Roznica porownaj(const QList<TabelaPliku>& plik, const sql::Database& cel, Numery& numery) {
     Roznica r;
     const QChar Rozdzielnik(0x1f);
-    // The numbers of the tables compared so far: the file's number (as numerTekst) -> the
-    // number on the server; and the next free number on the server.
-    QHash<QString, QHash<QString, QVariant>> numery;
-    QHash<QString, qlonglong> wolne;
     for (const TabelaPliku& tp : plik) {
         const QString& tabela = tp.nazwa;
         const KluczWiersza* k = tp.klucz;
@@ -229,18 +276,7 @@ Roznica porownaj(const QList<TabelaPliku>& plik, const sql::Database& cel) {
             QVariantList v;
             for (int i = 0; i < tp.kolumny.size(); ++i)
                 v << (tp.kolumny[i].type == sql::Typ::Date ? dataNaSerwer(w.value(i), tabela, tp.kolumny[i].name) : w.value(i));
-            if (k)
-                for (const Odwolanie& o : k->odwolania) {
-                    const QString cel_ = nazwaKolumny(o.tabela, o.cel);
-                    const int i = indeks(tp.kolumny, o.kolumna);
-                    if (!numery.contains(cel_) || v[i].isNull()) continue;
-                    const QString n = numerTekst(v[i]);
-                    QHash<QString, QVariant>& mapa = numery[cel_];
-                    // A row pointing at none of the file's rows keeps pointing at nothing:
-                    // at a number nobody holds on the server.
-                    if (!mapa.contains(n)) mapa.insert(n, wolne[cel_]++);
-                    v[i] = mapa.value(n);
-                }
+            odwolaniaNaSerwer(tabela, k, tp.kolumny, v, numery);
             wiersze << v;
         }
         if (!cel.hasTable(tabela)) {
@@ -249,10 +285,10 @@ Roznica porownaj(const QList<TabelaPliku>& plik, const sql::Database& cel) {
             if (nNumer >= 0) {
                 qlonglong max = 0;
                 for (const QVariantList& v : wiersze) {
-                    numery[kluczNumeru].insert(numerTekst(v[nNumer]), v[nNumer]);
+                    numery.mapy[kluczNumeru].insert(numerTekst(v[nNumer]), v[nNumer]);
                     max = std::max(max, numerTekst(v[nNumer]).toLongLong());
                 }
-                wolne[kluczNumeru] = max + 1;
+                numery.wolne[kluczNumeru] = max + 1;
             }
             r.brakujace += t.wiersze.size();
             r.tabele << t;
@@ -323,7 +359,7 @@ Roznica porownaj(const QList<TabelaPliku>& plik, const sql::Database& cel) {
                 max = std::max(max, numerTekst(w.value(nNumer)).toLongLong());
             }
         }
-        qlonglong& nastepny = wolne[kluczNumeru];
+        qlonglong& nastepny = numery.wolne[kluczNumeru];
         nastepny = max + 1;
         for (int wi = 0; wi < wiersze.size(); ++wi) {
             QVariantList& v = wiersze[wi];
@@ -333,7 +369,7 @@ Roznica porownaj(const QList<TabelaPliku>& plik, const sql::Database& cel) {
             const auto ten = std::find_if(pod.begin(), pod.end(), [&](const NaSerwerze& n) { return !n.uzyty && n.calosc == c; });
             if (ten != pod.end()) {
                 ten->uzyty = true;
-                if (nNumer >= 0) numery[kluczNumeru].insert(numerTekst(v[nNumer]), ten->numer);
+                if (nNumer >= 0) numery.mapy[kluczNumeru].insert(numerTekst(v[nNumer]), ten->numer);
                 continue;
             }
             if (!pod.isEmpty() && !wKluczu.isEmpty()) {
@@ -365,7 +401,7 @@ Roznica porownaj(const QList<TabelaPliku>& plik, const sql::Database& cel) {
                 }
                 zajete << numerTekst(nowy);
                 nastepny = std::max(nastepny, numerTekst(nowy).toLongLong() + 1);
-                numery[kluczNumeru].insert(n, nowy);
+                numery.mapy[kluczNumeru].insert(n, nowy);
                 v[nNumer] = nowy;
             }
             t.wiersze << v;
@@ -404,7 +440,7 @@ std::optional<QList<PartiaKolizji>> partieKolizji(const QList<TabelaPliku>& plik
                 znaleziona = true;
                 break;
             }
-            if (t->klucz->odwolania.isEmpty()) break;
+            if (t->klucz->odwolania.isEmpty() || !t->klucz->odwolania.first().plik.isEmpty()) break;
             const Odwolanie& o = t->klucz->odwolania.first();
             const QString wartosc = numerTekst(w.value(indeks(t->kolumny, o.kolumna)));
             const TabelaPliku* u = tabela(o.tabela);
@@ -440,7 +476,8 @@ QStringList noweNumeryPartii(const sql::Database& zrodlo, const sql::Database& c
             for (const TabelaPliku& t : plik)
                 if (t.klucz)
                     for (const Odwolanie& o : t.klucz->odwolania)
-                        if (o.tabela.compare(p.tabela, Qt::CaseInsensitive) == 0 && o.cel.compare(p.kolumna, Qt::CaseInsensitive) == 0)
+                        if (o.plik.isEmpty() && o.tabela.compare(p.tabela, Qt::CaseInsensitive) == 0 &&
+                            o.cel.compare(p.kolumna, Qt::CaseInsensitive) == 0)
                             zrodlo.exec(zmien.arg(sql::Database::q(t.nazwa), sql::Database::q(o.kolumna)), {nowy, p.numer});
             zmiany << QStringLiteral("%1 → %2").arg(p.numer.toString()).arg(nowy);
         }
@@ -479,6 +516,11 @@ QStringList PlikiDoPrzeniesienia(const QString& folderDanych) {
         if (bazaDoPrzeniesienia(fi)) pliki << fi.absoluteFilePath();
     }
     pliki.sort();
+    // The files others point into first, so that the numbers their rows hold on the server
+    // are known when the others move.
+    const QStringList wskazywane = PlikiWskazywane();
+    std::stable_partition(pliki.begin(), pliki.end(),
+                          [&](const QString& p) { return wskazywane.contains(QFileInfo(p).fileName().toLower()); });
     return pliki;
 }
 
@@ -490,8 +532,14 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
         ++wynik.bledy;
         return wynik;
     }
+    // The numbers the rows of the files others point into hold on the server.
+    Numery miedzyPlikami;
+    const QStringList wskazywane = PlikiWskazywane();
     for (const QString& plik : PlikiDoPrzeniesienia(folderDanych)) {
         const QString schemat = sql::nazwaSchematu(plik);
+        const QString nazwaPliku = QFileInfo(plik).fileName().toLower();
+        Numery numery;
+        bool naSerwerze = false;
         // The batches given new numbers in the file, told even when the server's write fails.
         QStringList przenumerowane;
         try {
@@ -504,18 +552,21 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
                 // saves in between.
                 cel.transaction([&] {
                     QList<TabelaPliku> tabele = czytajPlik(zrodlo);
-                    r = porownaj(tabele, cel);
+                    numery = miedzyPlikami;
+                    r = porownaj(tabele, cel, numery);
                     if (!r.kolizje.isEmpty()) {
                         const auto partie = partieKolizji(tabele, r.miejscaKolizji);
                         partieKolidujace = partie && !partie->isEmpty();
                         if (opcje.noweNumeryPartii && partieKolidujace) {
                             przenumerowane = noweNumeryPartii(zrodlo, cel, tabele, *partie);
                             tabele = czytajPlik(zrodlo);
-                            r = porownaj(tabele, cel);
+                            numery = miedzyPlikami;
+                            r = porownaj(tabele, cel, numery);
                         }
                     }
                     if (r.kolizje.isEmpty() && r.zmiany()) dopisz(cel, r);
                 });
+                naSerwerze = r.kolizje.isEmpty();
                 QString uwagi;
                 if (!przenumerowane.isEmpty())
                     uwagi += QStringLiteral(" Partie, których numery na serwerze oznaczają inne partie, dostały w pliku i na "
@@ -546,21 +597,33 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
                                .arg(r.brakujace)
                                .arg(opisDopisanych(r), uwagi));
                 }
-                continue;
+            } else {
+                const Przeniesiona p = przenies(zrodlo, plik, miedzyPlikami, numery);
+                naSerwerze = true;
+                ++wynik.przeniesione;
+                wynik.wiersze += p.wiersze;
+                raport(QStringLiteral("%1: przeniesiono do schematu %2 (tabel: %3, wierszy: %4).")
+                           .arg(plik, schemat)
+                           .arg(p.tabele)
+                           .arg(p.wiersze));
             }
-            const Przeniesiona p = przenies(zrodlo, plik);
-            ++wynik.przeniesione;
-            wynik.wiersze += p.wiersze;
-            raport(QStringLiteral("%1: przeniesiono do schematu %2 (tabel: %3, wierszy: %4).")
-                       .arg(plik, schemat)
-                       .arg(p.tabele)
-                       .arg(p.wiersze));
         } catch (const Blad& b) {
             ++wynik.bledy;
             QString linia = QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono (%2 %3).").arg(plik).arg(b.numer).arg(b.opis);
             if (!przenumerowane.isEmpty())
                 linia += QStringLiteral(" W pliku partie mają już nowe numery: %1.").arg(przenumerowane.join(QStringLiteral(", ")));
             raport(linia);
+        }
+        if (!wskazywane.contains(nazwaPliku)) continue;
+        if (!naSerwerze) {
+            miedzyPlikami.nieprzeniesione << nazwaPliku;
+            continue;
+        }
+        // This file's own numbers, as the files after it name them.
+        for (auto m = numery.mapy.cbegin(); m != numery.mapy.cend(); ++m) {
+            if (m.key().contains(u':')) continue;
+            miedzyPlikami.mapy.insert(nazwaPliku + u':' + m.key(), m.value());
+            miedzyPlikami.wolne.insert(nazwaPliku + u':' + m.key(), numery.wolne.value(m.key(), 1));
         }
     }
     return wynik;

@@ -6,6 +6,7 @@
 #include "db/stale_aktualizacja.h"
 #include "db/tabele.h"
 #include "support/testmain.h"
+#include "support/uklad.h"
 
 #include <QTest>
 
@@ -44,12 +45,6 @@ Uklad ukladRejestruStad() {
     return u;
 }
 
-QStringList nazwyTabelUkladu(const Uklad& u) {
-    QStringList n;
-    for (const sql::Table& t : u) n << t.name;
-    return n;
-}
-
 }  // namespace
 
 class KluczeWierszyTest : public QObject {
@@ -83,7 +78,7 @@ private Q_SLOTS:
     void everyStoredTableIsDeclared() {
         QFETCH(Uklad, uklad);
         QFETCH(QStringList, wskazujaSiedzibe);
-        const QStringList tabele = nazwyTabelUkladu(uklad);
+        const QStringList tabele = test::NazwyTabel(uklad);
         QHash<QString, const KluczWiersza*> klucze;
         for (const sql::Table& t : uklad) {
             const KluczWiersza* k = KluczTabeli(t.name, t.columns, tabele);
@@ -106,6 +101,26 @@ private Q_SLOTS:
                                      [&](const Odwolanie& od) {
                                          return od.kolumna.compare(numerowana->numer, Qt::CaseInsensitive) == 0 &&
                                                 od.tabela.compare(zrodlo.name, Qt::CaseInsensitive) == 0;
+                                     }),
+                         qPrintable(t.name + "." + numerowana->numer));
+            }
+        }
+        // A column of another file named as a constants row's own number holds that number
+        // (the herd registers' vets): declared as a reference into the constants.
+        static const Uklad stale = ukladStalych();
+        for (const sql::Table& zrodlo : stale) {
+            const KluczWiersza* numerowana = KluczTabeli(zrodlo.name, zrodlo.columns, test::NazwyTabel(stale));
+            if (!numerowana || numerowana->numer.isEmpty() || tabele.contains(zrodlo.name, Qt::CaseInsensitive)) continue;
+            for (const sql::Table& t : uklad) {
+                if (!std::any_of(t.columns.begin(), t.columns.end(), [&](const sql::Column& c) {
+                        return c.name.compare(numerowana->numer, Qt::CaseInsensitive) == 0;
+                    }))
+                    continue;
+                const auto& o = klucze.value(t.name.toLower())->odwolania;
+                QVERIFY2(std::any_of(o.begin(), o.end(),
+                                     [&](const Odwolanie& od) {
+                                         return od.kolumna.compare(numerowana->numer, Qt::CaseInsensitive) == 0 &&
+                                                od.tabela == zrodlo.name && od.plik == "Stale.mdb";
                                      }),
                          qPrintable(t.name + "." + numerowana->numer));
             }

@@ -1,6 +1,7 @@
 #include "db/programy/tabele_programow.h"
 #include "support/strona.h"
 #include "support/testmain.h"
+#include "support/uklad.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,11 +77,6 @@ QString zrzutDeklaracji() {
     return s;
 }
 
-QStringList nazwy(const QList<sql::Table>& l) {
-    QStringList n;
-    for (const sql::Table& t : l) n << t.name;
-    return n;
-}
 
 }  // namespace
 
@@ -160,20 +156,20 @@ private Q_SLOTS:
     }
 
     void createOrders() {
-        QCOMPARE(nazwy(UkladAuj("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
-        QCOMPARE(nazwy(UkladWlosien()), QStringList({"Partia", "Badanie"}));
-        QCOMPARE(nazwy(UkladBTV("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
-        QCOMPARE(nazwy(UkladWscieklizna()), QStringList({"Partia", "Badanie"}));
-        QCOMPARE(nazwy(UkladSzczep("1401")), QStringList({"Partia", "Badanie", "Sprawozdanie", "BadanieZwalczanie",
+        QCOMPARE(test::NazwyTabel(UkladAuj("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
+        QCOMPARE(test::NazwyTabel(UkladWlosien()), QStringList({"Partia", "Badanie"}));
+        QCOMPARE(test::NazwyTabel(UkladBTV("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
+        QCOMPARE(test::NazwyTabel(UkladWscieklizna()), QStringList({"Partia", "Badanie"}));
+        QCOMPARE(test::NazwyTabel(UkladSzczep("1401")), QStringList({"Partia", "Badanie", "Sprawozdanie", "BadanieZwalczanie",
                                                           "Statusy", "StalyMonitoring"}));
-        QCOMPARE(nazwy(UkladSalmonella()), QStringList({"Ferma", "Stado", "Badanie", "Kurnik"}));
-        QCOMPARE(nazwy(UkladAsfMiesiac("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
-        QCOMPARE(nazwy(UkladASF14()), QStringList({"ASFDO", "ASFDP", "ASFSZ", "ASFSP"}));
-        QCOMPARE(nazwy(UkladASF14_New()), QStringList({"Perlustracja", "PerlustracjaProbkobranie",
+        QCOMPARE(test::NazwyTabel(UkladSalmonella()), QStringList({"Ferma", "Stado", "Badanie", "Kurnik"}));
+        QCOMPARE(test::NazwyTabel(UkladAsfMiesiac("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
+        QCOMPARE(test::NazwyTabel(UkladASF14()), QStringList({"ASFDO", "ASFDP", "ASFSZ", "ASFSP"}));
+        QCOMPARE(test::NazwyTabel(UkladASF14_New()), QStringList({"Perlustracja", "PerlustracjaProbkobranie",
                                                        "PerlustracjaKontrola", "PerlustracjaUchybienia", "Wywoz",
                                                        "WywozProbkobranie"}));
-        QCOMPARE(nazwy(UkladCSF("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
-        QCOMPARE(nazwy(UkladAIV("1401")), QStringList({"Partia", "PartiaG", "Badanie"}));
+        QCOMPARE(test::NazwyTabel(UkladCSF("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
+        QCOMPARE(test::NazwyTabel(UkladAIV("1401")), QStringList({"Partia", "PartiaG", "Badanie"}));
     }
 
     void districtColumnFollowsTheFirstDigit_data() {

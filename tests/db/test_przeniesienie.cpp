@@ -4,6 +4,7 @@
 #include "db/przeniesienie.h"
 #include "db/rachunki.h"
 #include "db/serologia.h"
+#include "db/stado.h"
 #include "db/tabele.h"
 #include "platform/database.h"
 #include "platform/places.h"
@@ -69,6 +70,7 @@ class PrzeniesienieTest : public QObject {
     static QString stalePlik(const test::Fixture& fx) { return dane(fx) + "/Stale.mdb"; }
     static QString miesiacPlik() { return places::local(db::SciezkaMiesiaca(QStringLiteral("Ser"), kod(), Grudzien())); }
     static QString rachunkiPlik() { return places::local(db::SciezkaRoku(QStringLiteral("Rachunek"), kod(), Rok)); }
+    static QString rejestrPlik() { return places::local(db::SciezkaRoku(QStringLiteral("Stado"), kod(), Rok)); }
 
     // The herd seat `partiaG` of batch `partia`, its samples (each with a Br result `wynik`),
     // as the batch and sample windows write them.
@@ -90,6 +92,19 @@ class PrzeniesienieTest : public QObject {
         int nrRachunku;
         QList<Siedziba> siedziby;
         QString przedrostek, wynik, oznaczenie;  // the ear tags', the results' and the batches' mark
+        // The vets (number, surname, identification number), the herd register's herds (table,
+        // herd number, the vet's number) and the bill's vet's identification number.
+        struct Lekarz {
+            int id;
+            QString nazwisko, nrPiw;
+        };
+        QList<Lekarz> lekarze = {};
+        struct Stado {
+            QString tabela, nr;
+            QVariant lekarz;
+        };
+        QList<Stado> stada = {};
+        QString lekarzRachunku = {};
     };
     static void zbuduj(const test::Fixture& fx, const Instalacja& i) {
         QDir().mkpath(QFileInfo(miesiacPlik()).path());
@@ -106,6 +121,16 @@ class PrzeniesienieTest : public QObject {
         s.insert("PODATNIK", i.podatnik);
         s.insert("PIW", i.piw);
         s.insert("Rachunek", i.rachunekStaly);
+        s.addColumn("Lekarz", {"LekarzNr", Typ::Text, 10, true});
+        for (const Instalacja::Lekarz& l : i.lekarze)
+            s.insert("Lekarz", {{"IDLekarz", l.id}, {"NAZWA", "Lecznica " + l.nazwisko}, {"Nazwisko", l.nazwisko}, {"Imie", "Jan"},
+                                {"LekarzNr", l.nrPiw}});
+        if (!i.stada.isEmpty()) {
+            QVERIFY(db::TworzBazeStado(rejestrPlik()));
+            const Database r = Database::open(rejestrPlik());
+            for (const Instalacja::Stado& st : i.stada)
+                r.insert(st.tabela, {{"NR_STADA", st.nr}, {"IDLekarz", st.lekarz}, {"Lekarz", st.lekarz.isNull() ? QString() : "Jan"}});
+        }
         g().BazaStale = s;
         QVERIFY(db::ComTworzBazy({Grudzien(), kod(), db::MiesiacWielkimi(12)}));
         const Database& m = g().BazaProgramu;
@@ -127,7 +152,8 @@ class PrzeniesienieTest : public QObject {
         }
         QVERIFY(db::TworzBazeRachunek(rachunkiPlik()));
         Database::open(rachunkiPlik()).insert("Rachunek", {{"RachNr", i.nrRachunku}, {"Mc", "12"}, {"Rok", "2026"},
-                                                             {"Wlasciciel", i.siedziby.first().wlasciciel}});
+                                                             {"Wlasciciel", i.siedziby.first().wlasciciel},
+                                                             {"LekarzNr", i.lekarzRachunku}});
         g().BazaProgramu = Database();
         g().BazaStale = Database();
     }
@@ -229,9 +255,10 @@ private Q_SLOTS:
         test::Fixture fx;
         instalacja(fx);
         const QStringList pliki = db::PlikiDoPrzeniesienia(dane(fx));
+        // The constants first: the herd registers name their vets by the constants' numbers.
         QCOMPARE(pliki.size(), 2);
-        QVERIFY(pliki[0].endsWith("/2024/Ser1426PIW202403.mdb"));
-        QVERIFY(pliki[1].endsWith("/Stale.mdb"));
+        QVERIFY(pliki[0].endsWith("/Stale.mdb"));
+        QVERIFY(pliki[1].endsWith("/2024/Ser1426PIW202403.mdb"));
     }
 
     void withoutAServerNothingMoves() {
@@ -522,6 +549,111 @@ private Q_SLOTS:
         QCOMPARE(w.bledy, 0);
         QCOMPARE(w.wiersze, 0);
         QCOMPARE(w.wczesniej, 3);
+    }
+
+    // A herd register and a bill name a vet of the constants: the lone installation's vet 1
+    // takes a new number on the server (whose vet 1 is another), its vet 2 is the server's
+    // vet 1 already; the register's herds then name their vets by the server's numbers, the
+    // bill (naming its vet by the identification number the clerk gives) the same vet, and
+    // the server's own rows stay. Whether the constants move in this run or moved before,
+    // and whether the server holds a register of its own; a second run changes nothing.
+    void theHerdRegistersVetsFollowTheirNumbersOnTheServer_data() {
+        QTest::addColumn<bool>("staleWczesniej");
+        QTest::addColumn<bool>("rejestrNaSerwerze");
+        QTest::newRow("constants in the same run") << false << false;
+        QTest::newRow("constants in the same run, a register on the server") << false << true;
+        QTest::newRow("constants moved before") << true << false;
+        QTest::newRow("constants moved before, a register on the server") << true << true;
+    }
+    void theHerdRegistersVetsFollowTheirNumbersOnTheServer() {
+        if (!test::naSerwerze()) QSKIP("needs the test run's database server");
+        QFETCH(bool, staleWczesniej);
+        QFETCH(bool, rejestrNaSerwerze);
+        test::Fixture fx;
+        Instalacja biuro = serwerBiura(), sama = samotna();
+        biuro.lekarze = {{1, QStringLiteral("Nowak"), "11"}, {2, QStringLiteral("Zając"), "12"}};
+        if (rejestrNaSerwerze) biuro.stada = {{"BYDLO", "PL900", "1"}, {"BYDLO", "PL901", "2"}};
+        sama.lekarze = {{1, QStringLiteral("Kowalski"), "21"}, {2, QStringLiteral("Nowak"), "11"}};
+        sama.stada = {{"BYDLO", "PL001", "1"}, {"BYDLO", "PL002", "2"}, {"BYDLO", "PL003", QVariant()}, {"KOZY", "PL004", "1"}};
+        sama.lekarzRachunku = "21";
+        zbuduj(fx, biuro);
+        const QStringList przedRejestru = rejestrNaSerwerze ? stan(Database::open(rejestrPlik())) : QStringList();
+        test::bezSerwera([&] { zbuduj(fx, sama); });
+        if (QTest::currentTestFailed()) return;
+        const Database s = Database::open(stalePlik(fx));
+        const QStringList przedStalych = stan(s);
+
+        QStringList raport;
+        const auto przenies = [&] {
+            raport.clear();
+            return db::PrzeniesNaSerwer(dane(fx), [&](const QString& l) { raport << l; });
+        };
+        if (staleWczesniej) {
+            // The constants, the month and the bills first, the register moved in later.
+            const QString obok = rejestrPlik() + ".odlozony";  // no database file: it stays
+            QVERIFY(QFile::rename(rejestrPlik(), obok));
+            QCOMPARE(przenies().bledy, 0);
+            QVERIFY(QFile::rename(obok, rejestrPlik()));
+        }
+        auto w = przenies();
+        QVERIFY2(w.bledy == 0, qPrintable(raport.join('\n')));
+        QCOMPARE(w.przeniesione + w.uzupelnione + w.wczesniej, 4);
+
+        // The vet the server lacked took its next number; the one it had stays one.
+        QCOMPARE(wiersze(s, "SELECT IDLekarz, Nazwisko, LekarzNr FROM Lekarz ORDER BY IDLekarz"),
+                 (QStringList{"1|Nowak|11", "2|Zając|12", "3|Kowalski|21"}));
+        for (const QString& l : przedStalych) QVERIFY2(stan(s).contains(l), qPrintable(l));
+        const Database r = Database::open(rejestrPlik());
+        QStringList stada{"BYDLO|PL001|3", "BYDLO|PL002|1", "BYDLO|PL003|", "KOZY|PL004|3"};
+        if (rejestrNaSerwerze) stada << "BYDLO|PL900|1" << "BYDLO|PL901|2";
+        QStringList naSerwerze = wiersze(r, "SELECT 'BYDLO', NR_STADA, IDLekarz FROM BYDLO") + wiersze(r, "SELECT 'KOZY', NR_STADA, IDLekarz FROM KOZY");
+        naSerwerze.sort();
+        stada.sort();
+        QCOMPARE(naSerwerze, stada);
+        for (const QString& l : przedRejestru) QVERIFY2(stan(r).contains(l), qPrintable(l));
+        // Each herd's vet as a server workstation finds it.
+        QCOMPARE(wiersze(s, "SELECT Nazwisko FROM Lekarz WHERE IDLekarz = 3"), QStringList{"Kowalski"});
+        const Database b = Database::open(rachunkiPlik());
+        const QString nrLekarza = b.scalar("SELECT LekarzNr FROM Rachunek WHERE RachNr = 7").toString();
+        QCOMPARE(s.scalar("SELECT Nazwisko FROM Lekarz WHERE LekarzNr = ?", {nrLekarza}).toString(), QStringLiteral("Kowalski"));
+
+        // Again: every file is there as it was.
+        const QStringList poS = stan(s), poR = stan(r);
+        w = przenies();
+        QCOMPARE(w.bledy, 0);
+        QCOMPARE(w.wiersze, 0);
+        QCOMPARE(w.wczesniej, 4);
+        for (const QString& l : raport) QVERIFY2(l.contains(QStringLiteral(", bez zmian.")), qPrintable(l));
+        QCOMPARE(stan(s), poS);
+        QCOMPARE(stan(r), poR);
+    }
+
+    // The constants clash (one vet under one name with other values on both sides): the
+    // register naming the vets does not move either, named, until the constants are mended.
+    void aRegisterWaitsForTheConstantsItPointsInto() {
+        if (!test::naSerwerze()) QSKIP("needs the test run's database server");
+        test::Fixture fx;
+        Instalacja biuro = serwerBiura(), sama = samotna();
+        biuro.lekarze = {{1, QStringLiteral("Nowak"), "11"}};
+        sama.lekarze = {{1, QStringLiteral("Nowak"), "19"}};
+        sama.stada = {{"BYDLO", "PL001", "1"}};
+        zbuduj(fx, biuro);
+        test::bezSerwera([&] { zbuduj(fx, sama); });
+        if (QTest::currentTestFailed()) return;
+        QStringList raport;
+        auto w = db::PrzeniesNaSerwer(dane(fx), [&](const QString& l) { raport << l; });
+        QCOMPARE(w.bledy, 2);
+        const QString rejestr = raport.filter(QFileInfo(rejestrPlik()).fileName()).value(0);
+        QVERIFY2(rejestr.contains(QStringLiteral("nie przeniesiono, na serwerze nic nie zmieniono")) &&
+                     rejestr.contains(QStringLiteral("kolumna IDLekarz wskazuje wiersze tabeli Lekarz pliku Stale.mdb, którego nie przeniesiono")),
+                 qPrintable(rejestr));
+        QVERIFY(!Database::exists(rejestrPlik()));
+
+        // Mended in the file: the register follows.
+        test::bezSerwera([&] { Database::open(stalePlik(fx)).exec("UPDATE Lekarz SET LekarzNr = '11'"); });
+        w = db::PrzeniesNaSerwer(dane(fx), [&](const QString& l) { raport << l; });
+        QCOMPARE(w.bledy, 0);
+        QCOMPARE(wiersze(Database::open(rejestrPlik()), "SELECT NR_STADA, IDLekarz FROM BYDLO"), QStringList{"PL001|1"});
     }
 
     void aFileThatFailsHalfWayLeavesNoSchema() {

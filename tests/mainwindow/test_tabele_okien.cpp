@@ -9,6 +9,7 @@
 #include "db/serologia.h"
 #include "db/tabele.h"
 #include "support/testmain.h"
+#include "support/uklad.h"
 #include "test_amain_pomoc.h"
 
 using namespace tavrel;
@@ -18,11 +19,6 @@ namespace {
 
 using Lancuch = std::function<bool(const db::Okres&)>;
 
-QStringList nazwy(const QList<sql::Table>& uklad) {
-    QStringList l;
-    for (const sql::Table& t : uklad) l << t.name;
-    return l;
-}
 QStringList nazwy(const QList<db::Tworca>& uklad) {
     QStringList l;
     for (const db::Tworca& t : uklad) l << t.nazwa;
@@ -56,34 +52,34 @@ QList<Okno> okna() {
          swinie + QStringList{"CHOROBA"}, {"OGOLNE"}},
         {"FormPartiaGr", kod, [](const db::Okres& o) { return db::TworzBazyGr(o); }, nazwy(db::TabeleMiesiacaGr(kod)),
          swinie, {"OGOLNE", "BadanieGr"}},
-        {"FormPartiaAuj", kod, prog::ComTworzBazyAuj, nazwy(prog::UkladAuj(kod)), swinie, {"OGOLNE", "SprStadoAuj"}},
-        {"FormPartiaBTV", kod, prog::ComTworzBazyBTV, nazwy(prog::UkladBTV(kod)), swinie, {"OGOLNE"}},
-        {"FormPartiaCSF", kod, prog::ComTworzBazyCSF, nazwy(prog::UkladCSF(kod)), swinie, {"OGOLNE"}},
+        {"FormPartiaAuj", kod, prog::ComTworzBazyAuj, test::NazwyTabel(prog::UkladAuj(kod)), swinie, {"OGOLNE", "SprStadoAuj"}},
+        {"FormPartiaBTV", kod, prog::ComTworzBazyBTV, test::NazwyTabel(prog::UkladBTV(kod)), swinie, {"OGOLNE"}},
+        {"FormPartiaCSF", kod, prog::ComTworzBazyCSF, test::NazwyTabel(prog::UkladCSF(kod)), swinie, {"OGOLNE"}},
         {"FormProbkaCSF14", kod, [](const db::Okres& o) { return prog::OtworzBazeCSF14(QString(), o); },
-         nazwy(prog::UkladCSF14()), StaleWspolne, {"OGOLNE"}},
-        {"FormProbkaCSF14 FMD", kod, sciezka(prog::TworzBazyCSF14, prog::PlikProgramu::FMD), nazwy(prog::UkladCSF14()),
+         test::NazwyTabel(prog::UkladCSF14()), StaleWspolne, {"OGOLNE"}},
+        {"FormProbkaCSF14 FMD", kod, sciezka(prog::TworzBazyCSF14, prog::PlikProgramu::FMD), test::NazwyTabel(prog::UkladCSF14()),
          StaleWspolne, {"OGOLNE"}},
-        {"FormPartiaWlosien", kod, prog::ComTworzBazyWlosien, nazwy(prog::UkladWlosien()),
+        {"FormPartiaWlosien", kod, prog::ComTworzBazyWlosien, test::NazwyTabel(prog::UkladWlosien()),
          StaleWspolne + QStringList{"GATUNEK", "PLEC", "ZAKLAD"}, {"OGOLNE", "LekarzTMP"}},
-        {"FormPartiaWscieklizna", kod, prog::ComTworzBazyWscieklizna, nazwy(prog::UkladWscieklizna()),
+        {"FormPartiaWscieklizna", kod, prog::ComTworzBazyWscieklizna, test::NazwyTabel(prog::UkladWscieklizna()),
          StaleWspolne + QStringList{"GATUNEK", "PLEC"}, {"OGOLNE", "LekarzTMP"}},
-        {"FormPartiaSzczep", kod, prog::ComTworzBazySzczep, nazwy(prog::UkladSzczep(kod)),
+        {"FormPartiaSzczep", kod, prog::ComTworzBazySzczep, test::NazwyTabel(prog::UkladSzczep(kod)),
          StaleWspolne + QStringList{"Szczepionka"}, {"OGOLNE"}},
-        {"FormPartiaASF", QStringLiteral("3001"), prog::ComTworzBazyASF, nazwy(prog::UkladAsfMiesiac(QStringLiteral("3001"))),
+        {"FormPartiaASF", QStringLiteral("3001"), prog::ComTworzBazyASF, test::NazwyTabel(prog::UkladAsfMiesiac(QStringLiteral("3001"))),
          swinie, {"OGOLNE"}},
-        {"FormPartiaASF14", kod, prog::ComTworzBazyASF14_2019, nazwy(asfMiesiac), swinie, {"OGOLNE"}},
+        {"FormPartiaASF14", kod, prog::ComTworzBazyASF14_2019, test::NazwyTabel(asfMiesiac), swinie, {"OGOLNE"}},
         {"FormProbkaASF14", kod, [](const db::Okres& o) { return prog::OtworzBazeASF14(QString(), o); },
-         nazwy(prog::UkladASF14()), swinie, {"OGOLNE"}},
+         test::NazwyTabel(prog::UkladASF14()), swinie, {"OGOLNE"}},
         {"FormASF14Perlustracja", kod, [](const db::Okres& o) { return prog::OtworzBazeASF14_New(QString(), o); },
-         nazwy(prog::UkladASF14_New()), swinie, {"OGOLNE"}},
-        {"FormPartiaAIV", kod, prog::OtworzBazeAIV, nazwy(prog::UkladAIV(kod)), StaleWspolne, {"OGOLNE"}},
+         test::NazwyTabel(prog::UkladASF14_New()), swinie, {"OGOLNE"}},
+        {"FormPartiaAIV", kod, prog::OtworzBazeAIV, test::NazwyTabel(prog::UkladAIV(kod)), StaleWspolne, {"OGOLNE"}},
         {"FormRaportSalmonella", kod,
          [](const db::Okres& o) {
              return prog::TworzBazyRaportSalmonella(prog::SciezkaSalmonella(QStringLiteral("RaportSalmonellaKN"), o), o);
          },
-         nazwy(prog::UkladSalmonella()), {"PODATNIK"}, {}},
+         test::NazwyTabel(prog::UkladSalmonella()), {"PODATNIK"}, {}},
         {"FormRaportPLW", kod, sciezka(prog::TworzBazyRaportPLW, prog::PlikProgramu::RaportPLW),
-         nazwy(prog::UkladRaportPLW()), {"PODATNIK", "PIW", "WykazChorob"}, {}},
+         test::NazwyTabel(prog::UkladRaportPLW()), {"PODATNIK", "PIW", "WykazChorob"}, {}},
         // The dictionaries and registers of the menu "Definicje".
         {"Definicje", kod, {}, {},
          {"GATUNEK", "MASC", "TKANKA", "PLEC", "RASA", "LABORATORIUM", "Lekarz", "DAD", "PIW", "CHOROBA", "UwagiPartia",
