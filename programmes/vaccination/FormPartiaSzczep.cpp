@@ -9,8 +9,11 @@
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "db/pola_kolumn.h"
+#include "db/programy/tabele_programow.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
+#include "platform/dlugosc_pola.h"
 #include "platform/messages.h"
 #include "programmes/common/ramka_wyboru.h"
 #include "programmes/common/duplikaty.h"
@@ -105,6 +108,13 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     ui->DBGridPartia->viewport()->installEventFilter(this);
     ui->DBGridPartia->installEventFilter(this);
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG});
+    // Each box holds what its column holds (the district's form of POWIAT is four characters
+    // either way).
+    db::PowiazPolaZKolumnami(ui->FramePartia, db::programy::PartiaSzczep(QStringLiteral("0000")),
+                             {{"TextNrGospodarstwa", "NrGospod"}, {"TextNrPartii", "Partia"}});
+    db::PowiazPolaZKolumnami(ui->FrameSzEdycja, db::programy::Szczepionka(),
+                             {{"TextSzNazwa", "Nazwa"}, {"TextSzSeria", "Seria"}, {"TextSzData", "DataWaznosci"}});
+    db::PowiazPolaZKolumnami(ui->FramePartiaG, db::programy::BadanieSzczep());
 
     // Enter moves on in the frame's boxes; the date, owner, commune and district name keep
     // theirs, and the remarks break no line.
@@ -497,6 +507,7 @@ DaneSzczepienia FormPartiaSzczep::dane() const {
 bool FormPartiaSzczep::zapisz() {
     ukryjRejestr();
     Zapisano = false;
+    if (!DlugosciPolPrzyjete(ui->FramePartia)) return false;
     bool zapisany = false;
     try {
         const DaneSzczepienia d = dane();
@@ -526,8 +537,8 @@ bool FormPartiaSzczep::zapisz() {
         Tryb.clear();
         return true;
     } catch (const Blad&) {
-        Tryb.clear();
-        Klawisze(true, true);
+        // A record not written leaves the frame open with the typing and the list's buttons as
+        // the frame set them; one written before the list failed to show it is closed already.
         PokazBlad(Powiadom);
         return zapisany;
     }
@@ -606,6 +617,7 @@ void FormPartiaSzczep::edycjaSzczepionki() {
 }
 
 void FormPartiaSzczep::zapiszSzczepionke() {
+    if (!DlugosciPolPrzyjete(ui->FrameSzEdycja)) return;
     if (const auto o = SprawdzSzczepionke(ui->TextSzNazwa->text(), ui->TextSzData->text())) {
         pokazOdmowe(*o);
         return;
@@ -699,6 +711,7 @@ void FormPartiaSzczep::edycjaNumeru() {
 }
 
 void FormPartiaSzczep::zapiszNumer() {
+    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
     try {
         const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
         if (const auto o = SprawdzNumer(g().BazaProgramu, partia, ui->TextNr->text(), ui->TextLp->text(),
@@ -730,7 +743,6 @@ void FormPartiaSzczep::zapiszNumer() {
             Klawisze(true, false);
         }
     } catch (const Blad&) {
-        Klawisze(true, true);
         PokazBlad(Powiadom);
     }
 }

@@ -8,6 +8,8 @@
 #include "plans/wybor_planu.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/vaccination/szczepienia.h"
+#include "platform/dlugosc_pola.h"
+#include "platform/pola_edycji.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
@@ -15,10 +17,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableView>
@@ -241,6 +245,62 @@ private Q_SLOTS:
         QCOMPARE(Szczep::ile("Partia"), 0);
         QCOMPARE(s.okno->Tryb, QString("Dodaj"));
         QVERIFY(s.okno->NowaPartia);
+    }
+
+    // A herd number of 15 characters in a box whose column holds 13: typed, the 14th key is
+    // refused; put in by the box's menu "Wklej" or by the herd-seat register's pick it stays
+    // whole, and "Zapisz" refuses it in Polish before anything is written, the frame open with
+    // the typing, the list's buttons as the frame set them and the focus on the box.
+    void aValueLongerThanItsColumnIsRefusedBeforeTheSave_data() {
+        QTest::addColumn<QString>("droga");
+        QTest::newRow("pasted") << "wklej";
+        QTest::newRow("look-up") << "rejestr";
+    }
+    void aValueLongerThanItsColumnIsRefusedBeforeTheSave() {
+        QFETCH(QString, droga);
+        PilnujPolEdycji();
+        const auto bezStraznika = qScopeGuard([] { PilnujPolEdycji(false); });
+        Szczep s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        wypelnijCzystopis(s);
+        QLineEdit* nr = s.e("TextNrGospodarstwa");
+        QCOMPARE(DlugoscPola(nr), 13);
+        const QString dlugi = QStringLiteral("PL123456789-001");
+        nr->clear();
+        nr->setFocus();
+        QTest::keyClicks(nr, dlugi.left(14));
+        QCOMPARE(nr->text(), dlugi.left(13));
+        s.fx.messages.clear();
+        nr->clear();
+        if (droga == "wklej") {
+            const QString poprzedni = QGuiApplication::clipboard()->text();
+            const auto przywroc = qScopeGuard([&] { QGuiApplication::clipboard()->setText(poprzedni); });
+            QGuiApplication::clipboard()->setText(dlugi);
+            nr->paste();
+        } else {
+            QVERIFY(slowniki::PobierzSiedzibe("Szczep", {dlugi, "Kowalski Jan", "Zgierz", "Polna 5", "Zgierz"}));
+        }
+        QCOMPARE(nr->text(), dlugi);
+        s.fx.messages.clear();
+        s.c<QWidget>("ComZapiszFr")->setFocus();
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Pole „Nr siedziby stada” mieści najwyżej 13 znaków."});
+        QCOMPARE(s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(s.c<QWidget>("FramePartia")->isVisible());
+        QCOMPARE(s.okno->focusWidget(), static_cast<QWidget*>(nr));
+        QCOMPARE(nr->text(), dlugi);
+        QCOMPARE(s.e("TextWlasciciel")->text(), QString("Kowalski Jan"));
+        for (const char* b : {"ComUsun", "ComPopraw", "ComDodajPr", "ComDrukuj", "ComWczytPart", "ComZamk"})
+            QVERIFY2(!s.c<QWidget>(b)->isEnabled(), b);
+        QCOMPARE(s.okno->Tryb, QString("Dodaj"));
+        QCOMPARE(Szczep::ile("Partia"), 0);
+        // Cut to its column the record is written.
+        nr->setText(dlugi.left(13));
+        s.fx.messages.clear();
+        s.klik("ComZapiszFr");
+        QVERIFY2(!s.fx.messages.texts().join("").contains("Pole „"), qPrintable(s.fx.messages.texts().join('\n')));
+        QCOMPARE(Szczep::ile("Partia", "NrGospod = 'PL123456789-0'"), 1);
     }
 
     // The numbers need a stored record: refused before "Za&pisz", offered after it, and the

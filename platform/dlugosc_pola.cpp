@@ -1,0 +1,145 @@
+#include "platform/dlugosc_pola.h"
+
+#include "platform/ekran.h"
+#include "platform/messages.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <functional>
+
+namespace tavrel {
+
+namespace {
+
+const char* const Dlugosc = "tavrel_dlugosc_kolumny";
+const char* const Podpis = "tavrel_podpis_kolumny";
+
+// The box that is bound: an editable list for its line, else the box itself.
+const QWidget* pudelko(const QWidget* pole) {
+    if (pole && qobject_cast<const QLineEdit*>(pole))
+        if (const auto* c = qobject_cast<const QComboBox*>(pole->parentWidget()); c && c->lineEdit() == pole) return c;
+    return pole;
+}
+
+// The label on the box's line of a grid or form, before it.
+const QLabel* etykietaPrzed(const QWidget* pole) {
+    const QWidget* rodzic = pole->parentWidget();
+    if (!rodzic || !rodzic->layout()) return nullptr;
+    QLayout* uklad = rodzic->layout();
+    // The layout that holds the box directly (a nested one too).
+    std::function<QLayout*(QLayout*)> trzymajacy = [&](QLayout* l) -> QLayout* {
+        if (l->indexOf(const_cast<QWidget*>(pole)) >= 0) return l;
+        for (int i = 0; i < l->count(); ++i)
+            if (QLayout* pod = l->itemAt(i)->layout())
+                if (QLayout* t = trzymajacy(pod)) return t;
+        return nullptr;
+    };
+    QLayout* l = trzymajacy(uklad);
+    if (!l) return nullptr;
+    const int i = l->indexOf(const_cast<QWidget*>(pole));
+    if (auto* g = qobject_cast<QGridLayout*>(l)) {
+        int w = 0, k = 0, rw = 0, rk = 0;
+        g->getItemPosition(i, &w, &k, &rw, &rk);
+        for (int kol = k - 1; kol >= 0; --kol)
+            if (QLayoutItem* it = g->itemAtPosition(w, kol))
+                if (auto* e = qobject_cast<QLabel*>(it->widget())) return e;
+        return nullptr;
+    }
+    if (auto* f = qobject_cast<QFormLayout*>(l)) {
+        int w = 0;
+        QFormLayout::ItemRole r{};
+        f->getItemPosition(i, &w, &r);
+        if (QLayoutItem* it = f->itemAt(w, QFormLayout::LabelRole)) return qobject_cast<QLabel*>(it->widget());
+        return nullptr;
+    }
+    for (int j = i - 1; j >= 0; --j)
+        if (auto* e = qobject_cast<QLabel*>(l->itemAt(j)->widget())) return e;
+    return nullptr;
+}
+
+}  // namespace
+
+void UstawDlugoscKolumny(QWidget* pole, int dlugosc, const QString& podpis) {
+    pole->setProperty(Dlugosc, dlugosc);
+    pole->setProperty(Podpis, podpis);
+    // The box does not cut what the program puts in it: the save check refuses it whole.
+    if (auto* e = qobject_cast<QLineEdit*>(pole)) e->setMaxLength(32767);
+    else if (auto* c = qobject_cast<QComboBox*>(pole); c && c->lineEdit()) c->lineEdit()->setMaxLength(32767);
+}
+
+std::optional<int> DlugoscKolumny(const QWidget* pole) {
+    const QVariant d = pudelko(pole) ? pudelko(pole)->property(Dlugosc) : QVariant();
+    if (!d.isValid()) return std::nullopt;
+    return d.toInt();
+}
+
+int DlugoscPola(const QLineEdit* pole) {
+    if (const auto d = DlugoscKolumny(pole)) return std::min(*d, pole->maxLength());
+    return pole->maxLength();
+}
+
+QString TekstPolaKolumny(const QWidget* pole) {
+    if (const auto* c = qobject_cast<const QComboBox*>(pole)) return c->currentText();
+    if (const auto* e = qobject_cast<const QLineEdit*>(pole)) return e->text();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(pole)) return p->toPlainText();
+    return {};
+}
+
+QString LiczbaZnakow(int n) {
+    const int j = n % 10, d = n % 100;
+    const QString znakow = n == 1                                   ? QStringLiteral("znak")
+                           : j >= 2 && j <= 4 && (d < 12 || d > 14) ? QStringLiteral("znaki")
+                                                                    : QStringLiteral("znaków");
+    return QString::number(n) + u' ' + znakow;
+}
+
+QString PodpisPola(const QWidget* pole) {
+    for (const QLabel* e : pole->window()->findChildren<QLabel*>())
+        if (e->buddy() == pole) return e->text().remove(u'&').trimmed();
+    if (const QLabel* e = etykietaPrzed(pole)) {
+        QString t = e->text().remove(u'&').trimmed();
+        if (t.endsWith(u':')) t.chop(1);
+        if (!t.isEmpty()) return t;
+    }
+    return pole->objectName();
+}
+
+std::optional<ZaDlugaWartosc> SprawdzDlugosciPol(const QWidget* ramka) {
+    QList<QWidget*> pola;
+    // A box the frame hides (a closed panel inside it) is not what this save writes.
+    for (QWidget* w : ramka->findChildren<QWidget*>())
+        if (w->property(Dlugosc).isValid() && w->isVisibleTo(ramka)) pola << w;
+    if (ramka->property(Dlugosc).isValid()) pola.prepend(const_cast<QWidget*>(ramka));
+    // In the order the clerk goes through them: the first one she meets is named.
+    QList<QWidget*> porzadek;
+    for (QWidget* w = ramka->window()->nextInFocusChain(); w && w != ramka->window(); w = w->nextInFocusChain())
+        if (auto* p = const_cast<QWidget*>(pudelko(w)); pola.contains(p) && !porzadek.contains(p)) porzadek << p;
+    for (QWidget* w : pola)
+        if (!porzadek.contains(w)) porzadek << w;
+    for (QWidget* w : porzadek) {
+        const int n = w->property(Dlugosc).toInt();
+        // The saves write a value without the blanks around it.
+        if (TekstPolaKolumny(w).trimmed().size() <= n) continue;
+        QString podpis = w->property(Podpis).toString();
+        if (podpis.isEmpty()) podpis = PodpisPola(w);
+        return ZaDlugaWartosc{w, QStringLiteral("Pole „%1” mieści najwyżej %2.").arg(podpis, LiczbaZnakow(n))};
+    }
+    return std::nullopt;
+}
+
+bool DlugosciPolPrzyjete(const QWidget* ramka) {
+    const auto z = SprawdzDlugosciPol(ramka);
+    if (!z) return true;
+    PokazInfo(z->tekst, QStringLiteral("INFORMACJA"));
+    PokazKontrolke(z->pole);
+    if (auto* e = qobject_cast<QLineEdit*>(z->pole)) e->selectAll();
+    else if (auto* c = qobject_cast<QComboBox*>(z->pole); c && c->lineEdit()) c->lineEdit()->selectAll();
+    return false;
+}
+
+}  // namespace tavrel
