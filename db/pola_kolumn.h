@@ -16,15 +16,34 @@ namespace tavrel::db {
 struct PoleKolumny {
     QString pole;     // the box's objectName
     QString kolumna;  // the column it is written to
-    int krotsze = 0;  // a length shorter than the column's that the box keeps (0: the column's)
 };
 
 // The width a text column holds (a declared 0 counts as 255); 0 for any other column.
 int SzerokoscKolumny(const sql::Column& k);
 
-// Every box of `ramka` bound to its column of `tabela` (UstawDlugoscKolumny); `inne` pairs the
-// boxes not named after their column, and a pair naming no column of the table leaves its box
-// unbound (a box whose value is not stored). Returns how many boxes were bound.
+// A box of a frame (a line box or an editable list) and the width of its text column.
+struct PoleKolumnyTekstu {
+    QWidget* pole;
+    int szerokosc;
+};
+// The boxes of `ramka` written to a text column of `tabela`, with its width; `inne` pairs the
+// boxes not named after their column (a pair naming no text column leaves its box out).
+QList<PoleKolumnyTekstu> PolaKolumnTekstu(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne = {});
+// Each of them bound to its column (UstawDlugoscKolumny). Returns how many were bound.
 int PowiazPolaZKolumnami(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne = {});
+
+// The frames of the program's entry windows and the tables their saves write: the window (by
+// the name it is registered under), the frame (objectName) and the table's declaration, with
+// the boxes of that frame not named after their column. One list for the whole program.
+struct RamkaKolumn {
+    QString okno, ramka;
+    sql::Table (*tabela)();
+    QList<PoleKolumny> inne;
+};
+const QList<RamkaKolumn>& RamkiKolumn();
+// The boxes of every frame of the list that the window `nazwa` has (PolaKolumnTekstu).
+QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa);
+// Each of them bound to its column. Returns how many were bound.
+int PowiazRamkiOkna(QWidget* okno, const QString& nazwa);
 
 }  // namespace tavrel::db

@@ -67,9 +67,11 @@ const QLabel* etykietaPrzed(const QWidget* pole) {
 void UstawDlugoscKolumny(QWidget* pole, int dlugosc, const QString& podpis) {
     pole->setProperty(Dlugosc, dlugosc);
     pole->setProperty(Podpis, podpis);
-    // The box does not cut what the program puts in it: the save check refuses it whole.
-    if (auto* e = qobject_cast<QLineEdit*>(pole)) e->setMaxLength(32767);
-    else if (auto* c = qobject_cast<QComboBox*>(pole); c && c->lineEdit()) c->lineEdit()->setMaxLength(32767);
+    // The box does not cut what the program puts in it at the column's width: the save check
+    // refuses it whole.
+    QLineEdit* e = qobject_cast<QLineEdit*>(pole);
+    if (auto* c = qobject_cast<QComboBox*>(pole)) e = c->lineEdit();
+    if (e && e->maxLength() >= dlugosc) e->setMaxLength(32767);
 }
 
 std::optional<int> DlugoscKolumny(const QWidget* pole) {

@@ -12,11 +12,15 @@ class QWidget;
 namespace tavrel {
 
 // Binds `pole` (a line box, or an editable list whose line is typed into) to a column of
-// `dlugosc` characters; `podpis` names it in the refusal (empty: the caption beside it).
+// `dlugosc` characters; `podpis` names it in the refusal (empty: the caption beside it). A
+// shorter length the box was given of its own (a number of a few digits in a wider column)
+// stays the typing's limit; the column's limit is the guard's, so that the box no longer cuts
+// a longer value put into it.
 void UstawDlugoscKolumny(QWidget* pole, int dlugosc, const QString& podpis = {});
 // The column's width the box is bound to; nullopt when it is bound to none.
 std::optional<int> DlugoscKolumny(const QWidget* pole);
-// The length the line box holds: its column's, else its own maxLength (32767: no limit).
+// The length typing into the line box may reach: its own maxLength, no more than its
+// column's (32767: no limit).
 int DlugoscPola(const QLineEdit* pole);
 // The text of the box as it would be written (a list's typed line).
 QString TekstPolaKolumny(const QWidget* pole);

@@ -9,8 +9,6 @@
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
-#include "db/pola_kolumn.h"
-#include "db/programy/tabele_programow.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
 #include "platform/dlugosc_pola.h"
@@ -108,13 +106,6 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     ui->DBGridPartia->viewport()->installEventFilter(this);
     ui->DBGridPartia->installEventFilter(this);
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG});
-    // Each box holds what its column holds (the district's form of POWIAT is four characters
-    // either way).
-    db::PowiazPolaZKolumnami(ui->FramePartia, db::programy::PartiaSzczep(QStringLiteral("0000")),
-                             {{"TextNrGospodarstwa", "NrGospod"}, {"TextNrPartii", "Partia"}});
-    db::PowiazPolaZKolumnami(ui->FrameSzEdycja, db::programy::Szczepionka(),
-                             {{"TextSzNazwa", "Nazwa"}, {"TextSzSeria", "Seria"}, {"TextSzData", "DataWaznosci"}});
-    db::PowiazPolaZKolumnami(ui->FramePartiaG, db::programy::BadanieSzczep());
 
     // Enter moves on in the frame's boxes; the date, owner, commune and district name keep
     // theirs, and the remarks break no line.

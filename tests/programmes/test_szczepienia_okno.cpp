@@ -247,6 +247,44 @@ private Q_SLOTS:
         QVERIFY(s.okno->NowaPartia);
     }
 
+    // Two vaccines told apart by the end of their long names, picked in a new record on a
+    // desktop: the expiry date list shows a whole date, and the name list, whose room cannot
+    // hold such a name, shows every name whole in its open list and the picked one on hover.
+    void aPickedVaccineShowsWhole_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void aPickedVaccineShowsWhole() {
+        QFETCH(QSize, ekran);
+        Szczep s;
+        g().BazaStale.insert("Szczepionka", {{"Nazwa", "Akipor"}, {"Seria", "S0"}, {"DataWaznosci", "30.06.2026"}});
+        const test::Pulpit pulpit(ekran);
+        s.otworz();
+        QApplication::processEvents();
+        s.klik("ComDodajPr");
+        // the two added through the register while the record is open
+        for (const char* n : {"Akipor 6.3 liofilizat i rozpuszczalnik do sporządzania zawiesiny dla świń, szczepionka żywa",
+                              "Akipor 6.3 liofilizat i rozpuszczalnik do sporządzania zawiesiny dla świń, szczepionka martwa"}) {
+            s.klik("ComSzczepionka");
+            s.klik("ComDodajSz");
+            s.wpisz("TextSzNazwa", QString::fromUtf8(n));
+            s.wpisz("TextSzSeria", "S1");
+            s.wpisz("TextSzData", "31.05.2027");
+            s.klik("ComZapiszSz");
+            s.klik("ComZamkSz");
+        }
+        QApplication::processEvents();
+        QComboBox* nazwa = s.combo("ComboSzczepionkaNazwa");
+        QCOMPARE(nazwa->count(), 3);
+        nazwa->setCurrentIndex(nazwa->findText("szczepionka żywa", Qt::MatchEndsWith));
+        Q_EMIT nazwa->activated(nazwa->currentIndex());
+        QApplication::processEvents();
+        QCOMPARE(s.combo("ComboSzczepionkaData")->currentText(), QString("31.05.2027"));
+        const QStringList w = test::ListyWezszeNizWpisy(s.okno) + test::NieczytelneKontrolki(s.okno);
+        QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
+    }
+
     // A herd number of 15 characters in a box whose column holds 13: typed, the 14th key is
     // refused; put in by the box's menu "Wklej" or by the herd-seat register's pick it stays
     // whole, and "Zapisz" refuses it in Polish before anything is written, the frame open with
