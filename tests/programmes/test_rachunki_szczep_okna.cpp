@@ -779,6 +779,18 @@ private Q_SLOTS:
     }
 
     // The windows as a user meets them: Polish headings, inside a 1024x768 screen.
+    // The settlement list and the register of saved bills open maximised on a desktop.
+    void theListsOpenMaximised() {
+        RachunkiSzczep r;
+        const test::Pulpit pulpit(QSize(1280, 800));
+        auto* l = r.lista();
+        QApplication::processEvents();
+        QVERIFY(l->isMaximized());
+        auto* rej = r.rejestr();
+        QApplication::processEvents();
+        QVERIFY(rej->isMaximized());
+    }
+
     void windowsFitAndSpeakPolish() {
         RachunkiSzczep r;
         auto* rej = r.rejestr();
