@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QValidator>
 
 #include <functional>
 
@@ -62,16 +63,35 @@ const QLabel* etykietaPrzed(const QWidget* pole) {
     return nullptr;
 }
 
+// What the clerk types, pastes or drops into a box never makes its value longer than the
+// column; a longer value the program put in stays, and may be shortened.
+class DlugoscWpisu : public QValidator {
+public:
+    DlugoscWpisu(QLineEdit* pole, int dlugosc) : QValidator(pole), dlugosc_(dlugosc) {
+        connect(pole, &QLineEdit::textChanged, this, [this](const QString& t) { ostatnia_ = int(t.size()); });
+        ostatnia_ = int(pole->text().size());
+    }
+    State validate(QString& tekst, int&) const override {
+        return tekst.size() <= std::max(dlugosc_, ostatnia_) ? Acceptable : Invalid;
+    }
+
+private:
+    int dlugosc_;
+    int ostatnia_ = 0;
+};
+
 }  // namespace
 
 void UstawDlugoscKolumny(QWidget* pole, int dlugosc, const QString& podpis) {
     pole->setProperty(Dlugosc, dlugosc);
     pole->setProperty(Podpis, podpis);
     // The box does not cut what the program puts in it at the column's width: the save check
-    // refuses it whole.
+    // refuses it whole. Typing, a paste or a drop past the width is refused instead.
     QLineEdit* e = qobject_cast<QLineEdit*>(pole);
     if (auto* c = qobject_cast<QComboBox*>(pole)) e = c->lineEdit();
-    if (e && e->maxLength() >= dlugosc) e->setMaxLength(32767);
+    if (!e || e->maxLength() < dlugosc) return;
+    e->setMaxLength(32767);
+    if (!e->validator()) e->setValidator(new DlugoscWpisu(e, dlugosc));
 }
 
 std::optional<int> DlugoscKolumny(const QWidget* pole) {
@@ -112,6 +132,7 @@ QString PodpisPola(const QWidget* pole) {
 }
 
 std::optional<ZaDlugaWartosc> SprawdzDlugosciPol(const QWidget* ramka) {
+    if (!ramka) return std::nullopt;
     QList<QWidget*> pola;
     // A box the frame hides (a closed panel inside it) is not what this save writes.
     for (QWidget* w : ramka->findChildren<QWidget*>())

@@ -149,19 +149,6 @@ void RamkaNaTresc(QWidget* w) {
     w->setGeometry(r);
 }
 
-}  // namespace
-
-const QStringList& OknaOtwieraneZmaksymalizowane() {
-    static const QStringList l{
-        QStringLiteral("FormPartia"),            QStringLiteral("FormPartiaGr"),          QStringLiteral("FormPartiaCSF"),
-        QStringLiteral("FormModLiczSGrFaktura"), QStringLiteral("FormModLiczAsf"),        QStringLiteral("FormModLiczAsfFaktura"),
-        QStringLiteral("FormModLiczSzczep"),     QStringLiteral("FormModLiczSzczepFaktura"), QStringLiteral("FormRaportSalmonella"),
-    };
-    return l;
-}
-
-namespace {
-
 bool oknoStrzezone(const QWidget* w) {
     const Qt::WindowType typ = w->windowType();
     return w->isWindow() && (typ == Qt::Window || typ == Qt::Dialog);
@@ -178,8 +165,6 @@ public:
             // After the show, when a dialog has taken its place beside its parent; its date
             // boxes made wide enough first.
             if (oknoStrzezone(w)) {
-                if (OknaOtwieraneZmaksymalizowane().contains(w->objectName()))
-                    w->setWindowState(w->windowState() | Qt::WindowMaximized);
                 PelneDaty(w);
                 PelneMaski(w);
                 DopasujDoEkranu(w);

@@ -6,7 +6,6 @@
 #pragma once
 #include <QMargins>
 #include <QRect>
-#include <QStringList>
 
 class QComboBox;
 class QLineEdit;
@@ -27,10 +26,6 @@ void UstawObszarEkranu(const QRect& obszar);
 QMargins RamkaOkna(const QWidget* okno);
 // The rectangle the window takes on the screen with its frame.
 QRect ZasiegOkna(const QWidget* okno);
-
-// The windows (by objectName) that open maximised each time they are shown; the guard below
-// maximises them as they are shown.
-const QStringList& OknaOtwieraneZmaksymalizowane();
 
 // The window fitted into the working area: its size bounded by the area (a content that
 // cannot shrink so far scrolls), then moved so that its frame (`RamkaOkna`) lies wholly inside. A maximised

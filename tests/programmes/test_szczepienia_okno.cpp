@@ -9,7 +9,6 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/vaccination/szczepienia.h"
 #include "platform/dlugosc_pola.h"
-#include "platform/pola_edycji.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
@@ -286,18 +285,11 @@ private Q_SLOTS:
     }
 
     // A herd number of 15 characters in a box whose column holds 13: typed, the 14th key is
-    // refused; put in by the box's menu "Wklej" or by the herd-seat register's pick it stays
-    // whole, and "Zapisz" refuses it in Polish before anything is written, the frame open with
-    // the typing, the list's buttons as the frame set them and the focus on the box.
-    void aValueLongerThanItsColumnIsRefusedBeforeTheSave_data() {
-        QTest::addColumn<QString>("droga");
-        QTest::newRow("pasted") << "wklej";
-        QTest::newRow("look-up") << "rejestr";
-    }
+    // refused; pasted by the box's menu "Wklej", the paste is refused whole (the box keeps what
+    // it had); put in by the herd-seat register's pick it stays whole, and "Zapisz" refuses it
+    // in Polish before anything is written, the frame open with the typing, the list's buttons
+    // as the frame set them and the focus on the box. Cut to 13 it is written.
     void aValueLongerThanItsColumnIsRefusedBeforeTheSave() {
-        QFETCH(QString, droga);
-        PilnujPolEdycji();
-        const auto bezStraznika = qScopeGuard([] { PilnujPolEdycji(false); });
         Szczep s;
         s.otworz();
         s.klik("ComDodajPr");
@@ -309,16 +301,16 @@ private Q_SLOTS:
         nr->setFocus();
         QTest::keyClicks(nr, dlugi.left(14));
         QCOMPARE(nr->text(), dlugi.left(13));
-        s.fx.messages.clear();
-        nr->clear();
-        if (droga == "wklej") {
+        nr->setText(QStringLiteral("PL1"));
+        {
             const QString poprzedni = QGuiApplication::clipboard()->text();
             const auto przywroc = qScopeGuard([&] { QGuiApplication::clipboard()->setText(poprzedni); });
             QGuiApplication::clipboard()->setText(dlugi);
+            nr->selectAll();
             nr->paste();
-        } else {
-            QVERIFY(slowniki::PobierzSiedzibe("Szczep", {dlugi, "Kowalski Jan", "Zgierz", "Polna 5", "Zgierz"}));
         }
+        QCOMPARE(nr->text(), QStringLiteral("PL1"));
+        QVERIFY(slowniki::PobierzSiedzibe("Szczep", {dlugi, "Kowalski Jan", "Zgierz", "Polna 5", "Zgierz"}));
         QCOMPARE(nr->text(), dlugi);
         s.fx.messages.clear();
         s.c<QWidget>("ComZapiszFr")->setFocus();
@@ -333,8 +325,14 @@ private Q_SLOTS:
             QVERIFY2(!s.c<QWidget>(b)->isEnabled(), b);
         QCOMPARE(s.okno->Tryb, QString("Dodaj"));
         QCOMPARE(Szczep::ile("Partia"), 0);
-        // Cut to its column the record is written.
-        nr->setText(dlugi.left(13));
+        // The box may be shortened, never lengthened, while it holds the longer value.
+        nr->setFocus();
+        nr->end(false);
+        QTest::keyClick(nr, Qt::Key_Backspace);
+        QTest::keyClick(nr, Qt::Key_Backspace);
+        QCOMPARE(nr->text(), dlugi.left(13));
+        QTest::keyClick(nr, Qt::Key_1);
+        QCOMPARE(nr->text(), dlugi.left(13));
         s.fx.messages.clear();
         s.klik("ComZapiszFr");
         QVERIFY2(!s.fx.messages.texts().join("").contains("Pole „"), qPrintable(s.fx.messages.texts().join('\n')));

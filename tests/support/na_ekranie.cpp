@@ -445,7 +445,13 @@ QStringList NapisyWezszeNizTekst(QWidget* w) {
 
 QStringList DlugosciNieZKolumn(QWidget* okno) {
     QStringList w;
-    for (const db::PoleKolumnyTekstu& p : db::PolaRamekOkna(okno, okno->objectName())) {
+    // The frames of the program's list, and the boxes a kit bound by its own field table.
+    QList<db::PoleKolumnyTekstu> pary = db::PolaRamekOkna(okno, okno->objectName());
+    for (QWidget* p : okno->findChildren<QWidget*>())
+        if (const auto d = DlugoscKolumny(p); d && (qobject_cast<QComboBox*>(p) || !qobject_cast<QComboBox*>(p->parentWidget())) &&
+                                               std::none_of(pary.begin(), pary.end(), [p](const auto& q) { return q.pole == p; }))
+            pary.append({p, *d});
+    for (const db::PoleKolumnyTekstu& p : pary) {
         if (!p.pole->isVisibleTo(okno)) continue;
         auto* lista = qobject_cast<QComboBox*>(p.pole);
         QLineEdit* e = lista ? lista->lineEdit() : qobject_cast<QLineEdit*>(p.pole);
