@@ -3,7 +3,10 @@
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
+#include "db/pola_kolumn.h"
+#include "db/tabele.h"
 #include "dictionaries/pomocnicze.h"
+#include "platform/dlugosc_pola.h"
 #include "platform/messages.h"
 #include "platform/zmiany_ramek.h"
 
@@ -70,6 +73,15 @@ void usunPoPytaniu(QWidget* okno, const RamkaRejestru& ramka, Lista& lista, cons
         PokazBlad(okno->windowTitle());
     }
     ramka.Klawisze(true);
+}
+
+// The frame's boxes bound to the columns of the register's table, as its field table pairs them.
+void powiazRamke(QWidget* ramka, const QString& tabela, const QList<PoleRamki>& pola) {
+    if (!ramka) return;
+    QList<db::PoleKolumny> pary;
+    for (const PoleRamki& p : pola) pary.append({p.kontrolka, p.kolumna});
+    for (const sql::Table& t : db::tabeleStale())
+        if (t.name.compare(tabela, Qt::CaseInsensitive) == 0) db::PowiazPolaZKolumnami(ramka, t, pary);
 }
 
 }  // namespace
@@ -205,6 +217,7 @@ void OknoSlownika::przygotuj(OpisSlownika opis) {
     numer_->setEnabled(false);
     polaczPrzyciski(this, ramka_, lista_, findChild<QGroupBox*>(opis_.ramka), true,
                     {[this] { dodaj(); }, [this] { popraw(); }, [this] { usun(); }, [this] { zapisz(); }});
+    powiazRamke(findChild<QGroupBox*>(opis_.ramka), opis_.tabela, opis_.pola);
     enterWKodzie(this);
 }
 
@@ -245,6 +258,7 @@ void OknoSlownika::zapisz() {
             return;
         }
     }
+    if (!DlugosciPolPrzyjete(pole(opis_.ramka))) return;
     QVariantMap pola;
     if (ramka_.dodawanie()) pola.insert(opis_.kolumnaNumeru, numer_->text().toLongLong());
     for (const PoleRamki& p : opis_.pola) pola.insert(p.kolumna, Obetnij(TekstKontrolki(pole(p.kontrolka))));
@@ -270,6 +284,7 @@ void OknoSlownikaGatunku::przygotuj(OpisSlownikaGatunku opis) {
     nazwaGat->setEnabled(false);
     polaczPrzyciski(this, ramka_, wpisy_, findChild<QGroupBox*>(QStringLiteral("FrameGatunek")), false,
                     {[this] { dodaj(); }, [this] { popraw(); }, [this] { usun(); }, [this] { zapisz(); }});
+    powiazRamke(findChild<QGroupBox*>(QStringLiteral("FrameGatunek")), opis_.tabela, opis_.pola);
     connect(gatunki_, &Lista::zmianaWiersza, this, &OknoSlownikaGatunku::zaGatunkiem);
     enterWKodzie(this);
 }
@@ -327,6 +342,7 @@ void OknoSlownikaGatunku::zapisz() {
             return;
         }
     }
+    if (!DlugosciPolPrzyjete(pole(QStringLiteral("FrameGatunek")))) return;
     QVariantMap pola;
     for (const PoleRamki& p : opis_.pola) pola.insert(p.kolumna, Obetnij(TekstKontrolki(pole(p.kontrolka))));
     std::optional<qint64> gatunek = gatunekRamki_;

@@ -177,12 +177,20 @@ public:
             if (oknoStrzezone(w) && w->isVisible()) sprawdzPozniej(w);
             break;
         case QEvent::Show:
+            // A list opened: its drop-down shows every entry whole.
+            if (auto* lista = qobject_cast<QComboBox*>(w->parentWidget()); lista && w->isWindow()) {
+                PelnaOtwartaLista(lista, w);
+                break;
+            }
             // A date box shown within a window shown before (in a frame opened since).
             if (auto* pole = qobject_cast<QLineEdit*>(w)) {
                 if (PoleNaDate(pole)) pelnaData(pole);
                 PelnaMaska(pole);
                 PoczatekPola(pole);
-            } else if (auto* c = qobject_cast<QComboBox*>(w)) PoczatekWartosci(c);
+            } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+                PoczatekWartosci(c);
+                PelnaDataListy(c);
+            }
             else if (!w->isWindow()) RamkaNaTresc(w);
             break;
         case QEvent::Resize:
@@ -329,6 +337,38 @@ void PelneWpisyListy(QComboBox* lista) {
     const int pasek = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
     lista->view()->setMinimumWidth(najszerszy + pasek + 24);
     lista->view()->setTextElideMode(Qt::ElideNone);
+}
+
+void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta) {
+    PelneWpisyListy(lista);
+    const QMargins m = rozwinieta->contentsMargins();
+    const int trzeba = lista->view()->minimumWidth() + m.left() + m.right() + 2 * lista->view()->frameWidth();
+    if (rozwinieta->width() >= trzeba) return;
+    // Wider to the right, or to the left where the screen ends.
+    const QRect obszar = ObszarEkranu(lista);
+    QRect r = rozwinieta->geometry();
+    r.setWidth(std::min(trzeba, obszar.width()));
+    if (r.right() > obszar.right()) r.moveRight(obszar.right());
+    if (r.left() < obszar.left()) r.moveLeft(obszar.left());
+    rozwinieta->setGeometry(r);
+}
+
+bool ListaDat(const QComboBox* lista) {
+    const QString n = lista->objectName();
+    return n.startsWith(QLatin1String("ComboData")) || (n.startsWith(QLatin1String("Combo")) && n.endsWith(QLatin1String("Data")));
+}
+
+void PelnaDataListy(QComboBox* lista) {
+    if (!ListaDat(lista)) return;
+    QStyleOptionComboBox o;
+    o.initFrom(lista);
+    o.editable = lista->isEditable();
+    const QFontMetrics fm = lista->fontMetrics();
+    const int szer = lista->style()
+                         ->sizeFromContents(QStyle::CT_ComboBox, &o,
+                                            QSize(fm.horizontalAdvance(QStringLiteral("28.08.2026")) + 8, fm.height()), lista)
+                         .width();
+    if (lista->minimumWidth() < szer && lista->maximumWidth() >= szer) lista->setMinimumWidth(szer);
 }
 
 bool PoleNaDate(const QLineEdit* pole) {

@@ -51,6 +51,16 @@ void PokazKontrolke(QWidget* w);
 // Called again after the entries change.
 void PelneWpisyListy(QComboBox* lista);
 
+// The list's drop-down `rozwinieta` as it opens made as wide as the list's widest entry
+// (PelneWpisyListy), within the screen. The guard below does it for every list.
+void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta);
+
+// Whether the list holds dates: named ComboData… or Combo…Data.
+bool ListaDat(const QComboBox* lista);
+// A list of dates never narrower than a whole date; the guard below does it for every list as
+// it is shown.
+void PelnaDataListy(QComboBox* lista);
+
 // Whether the line box takes a date ("dd.mm.rrrr"): named TextData… or masked as a date.
 bool PoleNaDate(const QLineEdit* pole);
 // The width the box needs to show a whole date ("28.08.2026") with its frame and margins.

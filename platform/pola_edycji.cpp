@@ -1,6 +1,7 @@
 #include "platform/filtr_aplikacji.h"
 #include "platform/pola_edycji.h"
 
+#include "platform/dlugosc_pola.h"
 #include "platform/oznaczenie_pola.h"
 
 #include <QApplication>
@@ -90,13 +91,9 @@ int PierwszeWolneMiejsce(const QLineEdit* pole) {
 
 QString OdmowaDlugosci(const QLineEdit* pole, int dlugosc) {
     // 32767 is the box's own limit: no column's.
-    if (pole->maxLength() >= 32767 || dlugosc <= pole->maxLength()) return {};
-    const int n = pole->maxLength();
-    const int j = n % 10, d = n % 100;
-    const QString znakow = n == 1                                   ? QStringLiteral("znak")
-                           : j >= 2 && j <= 4 && (d < 12 || d > 14) ? QStringLiteral("znaki")
-                                                                    : QStringLiteral("znaków");
-    return QStringLiteral("Wartość jest za długa i nie zostanie wpisana: to pole mieści najwyżej %1 %2.").arg(n).arg(znakow);
+    const int n = DlugoscPola(pole);
+    if (n >= 32767 || dlugosc <= n) return {};
+    return QStringLiteral("Wartość jest za długa i nie zostanie wpisana: to pole mieści najwyżej %1.").arg(LiczbaZnakow(n));
 }
 
 void PilnujPolEdycji(bool wlacz) {

@@ -1,4 +1,5 @@
 #include "platform/pole_godziny.h"
+#include "platform/podpis_pola.h"
 
 #include "platform/ekran.h"
 #include "platform/filtr_aplikacji.h"
@@ -239,28 +240,6 @@ QString PowodNiezapisaniaGodziny(const QString& tekst, const QString& podpis) {
     return QStringLiteral("Godzina '%1' nie jest godziną (%2): wpisz godzinę od 00:00 do 23:59, np. 07:30, albo zostaw pole "
                           "puste.")
         .arg(podpis, tekst);
-}
-
-QString PodpisPola(const QWidget* pole) {
-    auto czysty = [](QString t) {
-        t.remove(u'&');
-        t = t.simplified();
-        while (t.endsWith(u':')) t.chop(1);
-        return t.trimmed();
-    };
-    const QWidget* okno = pole->window();
-    for (const QLabel* l : okno->findChildren<QLabel*>())
-        if (l->buddy() == pole && !czysty(l->text()).isEmpty()) return czysty(l->text());
-    QString n = pole->objectName();
-    for (const QLatin1String przedrostek : {QLatin1String("MaskEdBox"), QLatin1String("Text"), QLatin1String("MEB"), QLatin1String("Meb")})
-        if (n.startsWith(przedrostek)) {
-            n = n.mid(przedrostek.size());
-            break;
-        }
-    if (const QLabel* l = okno->findChild<const QLabel*>(QStringLiteral("Lab") + n); l && !czysty(l->text()).isEmpty())
-        return czysty(l->text());
-    if (!PoleOznaczone(pole) && !pole->toolTip().isEmpty()) return czysty(pole->toolTip());
-    return pole->objectName();
 }
 
 bool GodzinyDoZapisu(QWidget* zakres) {

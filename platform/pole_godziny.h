@@ -81,10 +81,6 @@ bool PelnaGodzina(const QString& tekst);
 // whole hour; otherwise the message naming the box by `podpis`.
 QString PowodNiezapisaniaGodziny(const QString& tekst, const QString& podpis);
 
-// The caption a clerk knows the box by: the label it is the buddy of, else the label named
-// as the box (LabGodzOd for MaskEdBoxGodzOd, TextGodzPobr), else its own tooltip, else its
-// name.
-QString PodpisPola(const QWidget* pole);
 
 // The hour boxes shown in `zakres` (a window, a frame), editable, that hold something not a
 // whole hour: the first one's message is shown, the focus put there, and false returned (the

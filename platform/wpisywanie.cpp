@@ -1,5 +1,6 @@
 #include "platform/filtr_aplikacji.h"
 #include "platform/wpisywanie.h"
+#include "platform/podpis_pola.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -229,29 +230,8 @@ void NastepnePole() {
     QApplication::sendEvent(pole, &tab);
 }
 
-QLabel* PodpisPola(const QWidget* pole) {
-    const QWidget* rodzic = pole->parentWidget();
-    if (!rodzic) return nullptr;
-    QLabel* obok = nullptr;
-    QLabel* nad = nullptr;
-    const QRect p = pole->geometry();
-    for (QLabel* l : rodzic->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!l->isVisibleTo(rodzic)) continue;
-        if (l->buddy() == pole) return l;
-        const QRect r = l->geometry();
-        // to the left on the same line: the nearest
-        if (r.right() <= p.left() && r.bottom() >= p.top() && r.top() <= p.bottom()) {
-            if (!obok || r.right() > obok->geometry().right()) obok = l;
-        } else if (r.bottom() <= p.top() && p.top() - r.bottom() <= r.height() && r.right() >= p.left() && r.left() <= p.right()) {
-            // right above it, over it
-            if (!nad || r.bottom() > nad->geometry().bottom()) nad = l;
-        }
-    }
-    return obok ? obok : nad;
-}
-
 void PokazZPodpisem(QWidget* pole) {
-    const QLabel* podpis = PodpisPola(pole);
+    const QLabel* podpis = EtykietaPola(pole);
     for (QWidget* p = pole->parentWidget(); p; p = p->parentWidget()) {
         auto* s = qobject_cast<QScrollArea*>(p);
         if (!s || !s->widget() || !s->widget()->isAncestorOf(pole)) continue;

@@ -43,9 +43,6 @@ bool LiczbaProponowana(const QLineEdit* pole);
 // field of a window passes it to the first).
 void NastepnePole();
 
-// The caption of a field: the label whose buddy it is, else the nearest label on its left on
-// the same line, else the label right above it; none when there is none.
-QLabel* PodpisPola(const QWidget* pole);
 // The field, with its caption, scrolled wholly into view in every scroll area holding it (its
 // start shown first when it is larger than the view). Done for every field the keyboard
 // reaches.

@@ -1,5 +1,6 @@
 #include "programmes/aiv/FormPartiaAIV.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
@@ -211,6 +212,7 @@ DanePartiiAiv FormPartiaAIV::danePartii() const {
 std::optional<qint64> FormPartiaAIV::zapiszDanePartii() {
     const DanePartiiAiv d = danePartii();
     if (odmowa(SprawdzPartieAiv(d, kodAktywny(), g().BazaStale))) return std::nullopt;
+    if (!DlugosciPolPrzyjete(ui->FramePartia)) return std::nullopt;
     const auto w = ZapiszPartieAiv(g().BazaProgramu, d, edytowanaPartia());
     ui->TextNrPartii->setText(QString::number(w.nr));
     return w.id;
@@ -284,6 +286,7 @@ DaneSiedzibyAiv FormPartiaAIV::daneSiedziby() const {
 std::optional<wspolne::WynikSiedziby> FormPartiaAIV::zapiszDaneSiedziby() {
     const DaneSiedzibyAiv d = daneSiedziby();
     if (odmowa(SprawdzSiedzibeAiv(d, kodAktywny()))) return std::nullopt;
+    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
     return ZapiszSiedzibeAiv(g().BazaProgramu, g().BazaStale, d, nrPartii(), nrSiedziby(), edytowanaSiedziba(),
                              sprawdzSiedzibe(d.nrGospod));
 }

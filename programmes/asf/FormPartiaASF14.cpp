@@ -1,5 +1,6 @@
 #include "programmes/asf/FormPartiaASF14.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tekst.h"
@@ -174,6 +175,7 @@ DanePartiiAsf14 FormPartiaASF14::danePartii() const {
 std::optional<qint64> FormPartiaASF14::zapiszDanePartii() {
     const DanePartiiAsf14 d = danePartii();
     if (odmowa(SprawdzPartieAsf14(d, kodAktywny(), g().BazaStale))) return std::nullopt;
+    if (!DlugosciPolPrzyjete(ui->FramePartia)) return std::nullopt;
     const WynikPartiiAsf14 w = ZapiszPartieAsf14(g().BazaProgramu, d, edytowanaPartia());
     ui->TextNrPartii->setText(QString::number(w.nr));
     return w.id;
@@ -262,6 +264,7 @@ DaneSiedzibyAsf14 FormPartiaASF14::daneSiedziby() const {
 std::optional<wspolne::WynikSiedziby> FormPartiaASF14::zapiszDaneSiedziby() {
     const DaneSiedzibyAsf14 d = daneSiedziby();
     if (odmowa(SprawdzSiedzibeAsf14(d, kodAktywny()))) return std::nullopt;
+    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
     return ZapiszSiedzibeAsf14(g().BazaProgramu, g().BazaStale, d, nrPartii(), nrSiedziby(), edytowanaSiedziba(),
                                sprawdzSiedzibe(d.nrGospod));
 }

@@ -1,5 +1,6 @@
 #include "programmes/aujeszky/FormPartiaAuj.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -339,6 +340,7 @@ std::optional<qint64> FormPartiaAuj::zapiszDanePartii() {
     const DanePartiiAuj d = danePartii();
     const QString kod = kodAktywny();
     if (odmowa(SprawdzPartieAuj(d, kod, NowyWpis, g().BazaProgramu, g().BazaStale))) return std::nullopt;
+    if (!DlugosciPolPrzyjete(ui->FramePartia)) return std::nullopt;
     const WynikZapisuAuj w = ZapiszPartieAuj(g().BazaProgramu, d, kod, edytowanaPartia());
     if (odmowa(w.odmowa)) return std::nullopt;
     if (NowyWpis) wspolne::PrzypomnijOLekarzach(g().BazaStale, d.lekarz);
@@ -461,6 +463,7 @@ std::optional<wspolne::WynikSiedziby> FormPartiaAuj::zapiszDaneSiedziby() {
     if (sprawdz && odmowa(BudynekWPartii(g().BazaProgramu, nrPartii(), d.nrGospod.trimmed(), d.budynekNr.trimmed(),
                                          edytowanaSiedziba())))
         return std::nullopt;
+    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
     return ZapiszSiedzibeAuj(g().BazaProgramu, g().BazaStale, d, nrPartii(), nrSiedziby(), edytowanaSiedziba(), sprawdz);
 }
 

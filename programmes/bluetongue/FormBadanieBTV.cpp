@@ -1,5 +1,6 @@
 #include "programmes/bluetongue/FormBadanieBTV.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -339,6 +340,7 @@ void FormBadanieBTV::kalendarz() {
 // ================================================================== save
 
 void FormBadanieBTV::zapisz() {
+    if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
     try {
         const ProbkaBTV p = probka();
         const KontekstProbkiBTV k = kontekst();

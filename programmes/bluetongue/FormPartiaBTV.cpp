@@ -1,5 +1,6 @@
 #include "programmes/bluetongue/FormPartiaBTV.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/globals.h"
 #include "core/poczta.h"
 #include "core/siatka.h"
@@ -270,6 +271,7 @@ std::optional<qint64> FormPartiaBTV::zapiszDanePartii() {
     const DanePartiiBtv d = danePartii();
     const QString kod = kodAktywny();
     if (odmowa(SprawdzPartieBtv(d, NowyWpis, kod, g().BazaProgramu, g().BazaStale))) return std::nullopt;
+    if (!DlugosciPolPrzyjete(ui->FramePartia)) return std::nullopt;
     const WynikPartiiBtv w = ZapiszPartieBtv(g().BazaProgramu, d, kod, edytowanaPartia());
     ui->TextNrPartii->setText(QString::number(w.nr));
     return w.id;
@@ -353,6 +355,7 @@ std::optional<wspolne::WynikSiedziby> FormPartiaBTV::zapiszDaneSiedziby() {
         if (odmowa(SiedzibaBtvWPartii(g().BazaProgramu, nrPartii(), d.nrGospod))) return std::nullopt;
         if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
     }
+    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
     return ZapiszSiedzibeBtv(g().BazaProgramu, g().BazaStale, d, ui->LabPartia->text().toLongLong(), nrSiedziby(),
                              edytowanaSiedziba(), sprawdz);
 }

@@ -407,12 +407,8 @@ void OknoPartii::poZapisiePartii(qint64 id) {
                         id, TrybEdycji, TrybWczytania);
 }
 
-void OknoPartii::bladZapisuPartii() {
-    Klawisze(true, true);
-    TrybEdycji.clear();
-    TrybWczytania.clear();
-    PokazBlad(PowiadomOPartii);
-}
+// The batch not written: the frame stays open with the typing, the buttons as it set them.
+void OknoPartii::bladZapisuPartii() { PokazBlad(PowiadomOPartii); }
 
 // "&Anuluj": nothing saved; a pending automatic reading of a header-imported file is
 // dropped, so that the file does not go into a later batch.
@@ -528,7 +524,6 @@ void OknoPartii::zapiszSiedzibe() {
         FramePartiaG->hide();
         Klawisze(true, true);
     } catch (const Blad&) {
-        Klawisze(true, true);
         PokazBlad(PowiadomOPartii);
     }
 }

@@ -1,5 +1,6 @@
 #include "programmes/common/OknoPartiiSwin.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
@@ -183,6 +184,7 @@ std::optional<qint64> OknoPartiiSwin::zapiszDanePartii() {
     OpisPartiiSwin opis = Opis.partia;
     opis.celBadania = poleCelu();
     if (odmowa(SprawdzPartieSwin(opis, d, NowyWpis, kodAktywny(), g().BazaProgramu, g().BazaStale))) return std::nullopt;
+    if (!DlugosciPolPrzyjete(ui->FramePartia)) return std::nullopt;
     const WynikPartiiSwin w = ZapiszPartieSwin(opis, g().BazaProgramu, d, edytowanaPartia());
     ui->TextNrPartii->setText(QString::number(w.nr));
     return w.id;
@@ -203,9 +205,9 @@ void OknoPartiiSwin::poZapisiePartii(qint64 id) {
     WczytajAutomatycznie(TrybWczytania, QStringLiteral("WczytAuto"), ui->CheckWczyt, ui->ComPlik);
 }
 
-// Nothing was written: the frame stays open with what was typed; no file follows.
+// Nothing was written: the frame stays open with what was typed, the buttons as it set them;
+// no file follows.
 void OknoPartiiSwin::bladZapisuPartii() {
-    Klawisze(true, true);
     TrybWczytania.clear();
     PokazBlad(PowiadomOPartiiSwin);
 }
@@ -223,6 +225,7 @@ std::optional<WynikSiedziby> OknoPartiiSwin::zapiszDaneSiedziby() {
     DaneSiedzibySwin d;
     CzytajSiedzibe(PolaSiedzibyZ(*ui), d);
     if (odmowa(SprawdzSiedzibeSwin(d, kodAktywny()))) return std::nullopt;
+    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
     return ZapiszSiedzibeSwin(g().BazaProgramu, g().BazaStale, d, ui->LabPartia->text().toLongLong(), nrSiedziby(),
                               edytowanaSiedziba(), sprawdzSiedzibe(d.nrGospod));
 }

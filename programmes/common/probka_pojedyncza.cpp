@@ -1,5 +1,7 @@
 #include "programmes/common/probka_pojedyncza.h"
 
+#include "platform/dlugosc_pola.h"
+#include "db/pola_kolumn.h"
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
@@ -181,19 +183,14 @@ void PokazPoleNiezgodne(const PolePojedynczej& p, const QWidget* ramka) {
 }
 
 void OgraniczDlugosci(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Table& tabela) {
-    for (const PolePojedynczej& p : pola) {
-        QWidget* w = znajdz(ramka, p.kontrolka);
-        if (!w) continue;
-        for (const sql::Column& k : tabela.columns) {
-            if (k.name.compare(p.kolumna, Qt::CaseInsensitive) != 0) continue;
-            if (k.type != sql::Typ::Text) break;
-            const int rozmiar = k.size > 0 ? k.size : 255;
-            QLineEdit* e = qobject_cast<QLineEdit*>(w);
-            if (!e)
-                if (auto* c = qobject_cast<QComboBox*>(w)) e = c->lineEdit();
-            if (e && e->inputMask().isEmpty() && e->maxLength() > rozmiar) e->setMaxLength(rozmiar);
-            break;
-        }
+    QList<db::PoleKolumny> pary;
+    for (const PolePojedynczej& p : pola)
+        if (!p.kontrolka.isEmpty()) pary.append({p.kontrolka, p.kolumna});
+    for (const db::PoleKolumnyTekstu& t : db::PolaKolumnTekstu(ramka, tabela, pary)) {
+        QString podpis;
+        for (const PolePojedynczej& p : pola)
+            if (p.kontrolka == t.pole->objectName()) podpis = p.podpis;
+        UstawDlugoscKolumny(t.pole, t.szerokosc, podpis);
     }
 }
 

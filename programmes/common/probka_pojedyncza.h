@@ -87,7 +87,8 @@ std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64
 const PolePojedynczej* PoleNiezgodne(const QList<PolePojedynczej>& pola, const QWidget* ramka);
 // The refusal of that field: "INFORMACJA" naming its caption; the focus goes to its box.
 void PokazPoleNiezgodne(const PolePojedynczej& p, const QWidget* ramka);
-// Limits each line box and editable combo box of a text column to the column's width.
+// Binds each line box and editable combo box of a text column to the column's width
+// (db::PolaKolumnTekstu, UstawDlugoscKolumny), named by its field's caption in a refusal.
 void OgraniczDlugosci(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Table& tabela);
 // The control of a column, nullptr when it has none.
 QWidget* KontrolkaPola(const QList<PolePojedynczej>& pola, const QWidget* ramka, const QString& kolumna);

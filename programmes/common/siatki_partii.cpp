@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/pickers.h"
+#include "db/pola_kolumn.h"
 #include "core/tekst.h"
 #include "core/slowniki.h"
 #include "dictionaries/wybor.h"
@@ -34,6 +35,8 @@ void UstawOknoPartii(QDialog* okno, const QString& nazwa) {
     okno->setWindowFlags(okno->windowFlags() | Qt::WindowMinMaxButtonsHint);
     okno->setSizeGripEnabled(true);
     slowniki::RejestrWyboru::zarejestruj(nazwa, okno);
+    // Its frames' boxes hold what their columns hold.
+    db::PowiazRamkiOkna(okno, nazwa);
 }
 
 QString KodAktywny() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }

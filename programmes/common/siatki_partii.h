@@ -37,7 +37,8 @@ template <class Okno>
 Okno* InstancjaOkna();
 
 // A batch window's own set-up: resizable with its minimise and maximise buttons, and
-// registered under `nazwa` with the registers' lookups that write into it.
+// registered under `nazwa` with the registers' lookups that write into it, its frames' boxes
+// bound to their columns (db::RamkiKolumn).
 void UstawOknoPartii(QDialog* okno, const QString& nazwa);
 // The active district's code and the working date of the main window (today when it shows
 // none and the program holds none).

@@ -5,6 +5,7 @@
 #include "db/maszyneria.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop.h"
+#include "platform/dlugosc_pola.h"
 #include "programmes/common/klawisze.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
@@ -17,12 +18,20 @@
 
 namespace tavrel::wspolne {
 
+namespace {
+
+// The owner and the address a register found take their boxes' first characters; the herd
+// number goes in whole (a longer one is the save's to refuse).
+void wpiszPoczatek(QLineEdit* pole, const QString& tekst) { pole->setText(tekst.left(DlugoscPola(pole))); }
+
+}  // namespace
+
 void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString& wlasciciel,
                    const QString& miejscowosc, const QString& nrPosesja) {
     p.nrGospod->setText(nrGospod);
-    p.wlasciciel->setText(wlasciciel);
-    p.miejscowosc->setText(miejscowosc);
-    p.nrPosesja->setText(nrPosesja);
+    wpiszPoczatek(p.wlasciciel, wlasciciel);
+    wpiszPoczatek(p.miejscowosc, miejscowosc);
+    wpiszPoczatek(p.nrPosesja, nrPosesja);
 }
 
 void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const QString&)>& znajdz) {
@@ -62,10 +71,10 @@ void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela, Znaleziona
             const QSignalBlocker cisza(p.nrGospod);
             p.nrGospod->setText(s->nrGospod);
         }
-        p.wlasciciel->setText(s->wlasciciel);
-        if (p.gmina) p.gmina->setText(s->gmina);
-        p.miejscowosc->setText(s->miejscowosc);
-        p.nrPosesja->setText(s->nrPosesja);
+        wpiszPoczatek(p.wlasciciel, s->wlasciciel);
+        if (p.gmina) wpiszPoczatek(p.gmina, s->gmina);
+        wpiszPoczatek(p.miejscowosc, s->miejscowosc);
+        wpiszPoczatek(p.nrPosesja, s->nrPosesja);
         p.dalej->setFocus();
     } catch (const Blad& b) {
         msg::ask({QStringLiteral("POBIERANIE DANYCH"),

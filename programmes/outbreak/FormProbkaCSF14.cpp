@@ -1,5 +1,6 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -191,6 +192,7 @@ void FormProbkaCSF14::zapisz() {
         if (QWidget* w = ui->FrameProbka->findChild<QWidget*>(odmowa->kontrolka)) w->setFocus();
         return;
     }
+    if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
     wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         QVariantMap wartosci = wspolne::OdczytajRamke(PolaProbkiCSF14(), ui->FrameProbka);
         wartosci.insert(QStringLiteral("POWIAT"), ui->LabelKodPiw->text().trimmed());

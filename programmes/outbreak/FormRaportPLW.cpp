@@ -1,5 +1,6 @@
 #include "programmes/outbreak/FormRaportPLW.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -250,6 +251,7 @@ void FormRaportPLW::zapisz() {
         wspolne::PokazPoleNiezgodne(*p, this);
         return;
     }
+    if (!DlugosciPolPrzyjete(this)) return;
     wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         const QVariantMap wartosci = wspolne::OdczytajRamke(PolaRaportuPLW(), this);
         const wspolne::ZapisRekordu z =

@@ -1,5 +1,6 @@
 #include "programmes/rabies/FormPartiaWscieklizna.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/exchange/linie.h"
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -160,6 +161,7 @@ DanePartiiWsc FormPartiaWscieklizna::danePartii() const {
 std::optional<qint64> FormPartiaWscieklizna::zapiszDanePartii() {
     const DanePartiiWsc d = danePartii();
     if (const auto o = SprawdzPartieWsc(d)) return odmowa(*o);
+    if (!DlugosciPolPrzyjete(ui->FramePartia)) return std::nullopt;
     return zapisany(ZapiszPartieWsc(g().BazaProgramu, d, poprawianaPartia()));
 }
 
@@ -198,6 +200,7 @@ ProbkaWsc FormPartiaWscieklizna::probka() const {
 std::optional<qint64> FormPartiaWscieklizna::zapiszDaneProbki() {
     const ProbkaWsc p = probka();
     if (const auto o = SprawdzProbkeWsc(p)) return odmowa(*o);
+    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
     const WynikProbkiWsc w = ZapiszProbkeWsc(g().BazaProgramu, numerPartii(), p, poprawianaProbka(), StaryNrProbki);
     if (w.odmowa) return odmowa(*w.odmowa);
     // The boxes show the GPS values with "," where ";" was typed.

@@ -1,5 +1,6 @@
 #include "programmes/salmonella/FormRaportSalmonellaB.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -188,6 +189,7 @@ void FormRaportSalmonellaB::zapisz() {
         wspolne::PokazPoleNiezgodne(*f, this);
         return;
     }
+    if (!DlugosciPolPrzyjete(this)) return;
     const sql::Database& b = g().BazaProgramu;
     wspolne::WRamce([this](bool w) { rejestr_->Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         if (!wierszPoprawiany_ && PrzypomnienieOPlanowaniu(b, idFermy_, p.value(QStringLiteral("Kurnik"))))

@@ -1,5 +1,7 @@
 #include "programmes/serology/FormBadanie.h"
 
+#include "platform/dlugosc_pola.h"
+#include "db/pola_kolumn.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -153,6 +155,7 @@ void PrzygotujOknoProbek() {
 FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormBadanie>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("FormBadanie"));
+    db::PowiazRamkiOkna(this, objectName());
 
     modelBad = new QStandardItemModel(0, int(std::size(KolumnySiatki)), this);
     modelBad->setObjectName(QStringLiteral("ModelBad"));
@@ -755,6 +758,7 @@ void FormBadanie::zapisz() {
             ustawFokus(odmowa.pole, odmowa.kursorNaKoniec);
         };
         if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);
+        if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
         ZapisProbki z;
         z.numery = &k;
         z.nowa = NowaProbka;

@@ -1,5 +1,6 @@
 #include "programmes/serology/FormPartia.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
@@ -608,6 +609,7 @@ DanePartii FormPartia::danePartii() const {
 }
 
 void FormPartia::zapiszPartie() {
+    if (!DlugosciPolPrzyjete(ui->FramePartia)) return;
     try {
         const DanePartii d = danePartii();
         const QString kod = kodAktywny();
@@ -767,6 +769,7 @@ DaneSiedziby FormPartia::daneSiedziby() const {
 }
 
 void FormPartia::zapiszSiedzibe() {
+    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
     try {
         const DaneSiedziby d = daneSiedziby();
         if (const auto o = SprawdzSiedzibe(d, kodAktywny())) return pokazOdmowe(*o);

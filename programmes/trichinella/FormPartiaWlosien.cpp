@@ -1,5 +1,6 @@
 #include "programmes/trichinella/FormPartiaWlosien.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/FormZegar.h"
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
@@ -210,6 +211,7 @@ DanePartiiWlosien FormPartiaWlosien::danePartii() const {
 std::optional<qint64> FormPartiaWlosien::zapiszDanePartii() {
     const DanePartiiWlosien d = danePartii();
     if (const auto o = SprawdzPartieWlosien(d, g().BazaStale)) return odmowa(*o);
+    if (!DlugosciPolPrzyjete(ui->FramePartia)) return std::nullopt;
     const WynikPartiiWlosien w = ZapiszPartieWlosien(g().BazaProgramu, d, poprawianaPartia());
     if (w.odmowa) {
         // The number another workstation took: the next free one, for a second "&Zapisz".
@@ -303,6 +305,7 @@ std::optional<qint64> FormPartiaWlosien::zapiszDaneProbki() {
     const ProbkaWlosien p = probka();
     KontekstProbkiWlosien k{g().BazaProgramu, numerPartii(), NowyWpis, StaryNrProbki};
     if (const auto o = SprawdzProbkeWlosien(p, k)) return odmowa(*o);
+    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
     return zapisany(ZapiszProbkeWlosien(p, k, poprawianaProbka()));
 }
 

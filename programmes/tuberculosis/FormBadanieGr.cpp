@@ -1,5 +1,7 @@
 #include "programmes/tuberculosis/FormBadanieGr.h"
 
+#include "platform/dlugosc_pola.h"
+#include "db/pola_kolumn.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -59,6 +61,7 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
+    db::PowiazRamkiOkna(this, QStringLiteral("FormBadanieGr"));
     zrobione() = this;
     slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanieGr"), this);
     DataBad = new ZrodloDanych(QStringLiteral("DataBad"), KolumnyBadania, this);
@@ -597,6 +600,7 @@ void FormBadanieGr::zamknijRamke() {
 void FormBadanieGr::anuluj() { zamknijRamke(); }
 
 void FormBadanieGr::zapisz() {
+    if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
     try {
         const DaneZwierzecia d = daneZwierzecia();
         const Odczyt o = odczyt();

@@ -1,5 +1,6 @@
 #include "programmes/tuberculosis/FormPartiaGr.h"
 
+#include "platform/dlugosc_pola.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
@@ -471,6 +472,7 @@ DanePartiiGr FormPartiaGr::danePartii() const {
 }
 
 void FormPartiaGr::zapiszPartie() {
+    if (!DlugosciPolPrzyjete(ui->FramePartia)) return;
     try {
         const DanePartiiGr d = danePartii();
         bool zmiana = false;
@@ -622,6 +624,7 @@ DaneSiedzibyGr FormPartiaGr::daneSiedziby() const {
 }
 
 void FormPartiaGr::zapiszSiedzibe() {
+    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
     try {
         const DaneSiedzibyGr d = daneSiedziby();
         if (const auto o = SprawdzSiedzibeGr(d, kodAktywny())) return pokazOdmowe(*o);

@@ -11,6 +11,7 @@
 #include "core/tekst.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
+#include "platform/dlugosc_pola.h"
 #include "platform/messages.h"
 #include "programmes/common/ramka_wyboru.h"
 #include "programmes/common/duplikaty.h"
@@ -497,6 +498,7 @@ DaneSzczepienia FormPartiaSzczep::dane() const {
 bool FormPartiaSzczep::zapisz() {
     ukryjRejestr();
     Zapisano = false;
+    if (!DlugosciPolPrzyjete(ui->FramePartia)) return false;
     bool zapisany = false;
     try {
         const DaneSzczepienia d = dane();
@@ -526,8 +528,8 @@ bool FormPartiaSzczep::zapisz() {
         Tryb.clear();
         return true;
     } catch (const Blad&) {
-        Tryb.clear();
-        Klawisze(true, true);
+        // A record not written leaves the frame open with the typing and the list's buttons as
+        // the frame set them; one written before the list failed to show it is closed already.
         PokazBlad(Powiadom);
         return zapisany;
     }
@@ -606,6 +608,7 @@ void FormPartiaSzczep::edycjaSzczepionki() {
 }
 
 void FormPartiaSzczep::zapiszSzczepionke() {
+    if (!DlugosciPolPrzyjete(ui->FrameSzEdycja)) return;
     if (const auto o = SprawdzSzczepionke(ui->TextSzNazwa->text(), ui->TextSzData->text())) {
         pokazOdmowe(*o);
         return;
@@ -699,6 +702,7 @@ void FormPartiaSzczep::edycjaNumeru() {
 }
 
 void FormPartiaSzczep::zapiszNumer() {
+    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
     try {
         const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
         if (const auto o = SprawdzNumer(g().BazaProgramu, partia, ui->TextNr->text(), ui->TextLp->text(),
@@ -730,7 +734,6 @@ void FormPartiaSzczep::zapiszNumer() {
             Klawisze(true, false);
         }
     } catch (const Blad&) {
-        Klawisze(true, true);
         PokazBlad(Powiadom);
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/ekran.h"
 #include "platform/messages.h"
 #include "platform/oznaczenie_pola.h"
+#include "platform/podpis_pola.h"
 #include "platform/pola_wartosci.h"
 #include "platform/pole_daty.h"
 #include "platform/pole_godziny.h"

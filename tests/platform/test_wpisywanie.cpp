@@ -3,6 +3,7 @@
 // scrolling the panel beneath otherwise; a number the program proposed is selected when its
 // box takes the focus by a click or by Tab, so that typing replaces it, while a box the clerk
 // typed in, a text, or a click inside the box being edited keep the cursor where it falls.
+#include "platform/podpis_pola.h"
 #include "platform/wpisywanie.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
@@ -349,7 +350,7 @@ private Q_SLOTS:
         pierwsze->setFocus(Qt::TabFocusReason);
         QTest::keyClick(pierwsze, Qt::Key(klawisz));
         QCOMPARE(QApplication::focusWidget(), uwagi);
-        QCOMPARE(PodpisPola(uwagi), podpis);
+        QCOMPARE(EtykietaPola(uwagi), podpis);
         QTest::qWait(20);
         const QRect widok = przewijanie->viewport()->rect();
         for (QWidget* w : std::initializer_list<QWidget*>{podpis, uwagi})

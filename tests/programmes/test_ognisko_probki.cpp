@@ -2,6 +2,7 @@
 // controls (also on the server): the set-up per direction, the number proposals, the
 // save's refusals and conversions, correction, deletion, the protocol's print copy and
 // its printout.
+#include "platform/dlugosc_pola.h"
 #include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
 #include "platform/pole_godziny.h"
@@ -360,12 +361,12 @@ private Q_SLOTS:
     void theBoxesTakeNoMoreThanTheirColumns() {
         Probki p;
         p.otworz();
-        QCOMPARE(p.e("TextWlasciciel")->maxLength(), 50);
-        QCOMPARE(p.e("TextWielkosc")->maxLength(), 5);
-        QCOMPARE(p.combo("ComboTkanka")->lineEdit()->maxLength(), 50);
-        QCOMPARE(p.combo("ComboTypWNI")->lineEdit()->maxLength(), 30);
-        QCOMPARE(p.combo("ComboWiek")->lineEdit()->maxLength(), 4);
-        QCOMPARE(p.e("TextWiek")->maxLength(), 3);
+        QCOMPARE(DlugoscPola(p.e("TextWlasciciel")), 50);
+        QCOMPARE(DlugoscPola(p.e("TextWielkosc")), 5);
+        QCOMPARE(DlugoscPola(p.combo("ComboTkanka")->lineEdit()), 50);
+        QCOMPARE(DlugoscPola(p.combo("ComboTypWNI")->lineEdit()), 30);
+        QCOMPARE(DlugoscPola(p.combo("ComboWiek")->lineEdit()), 4);
+        QCOMPARE(DlugoscPola(p.e("TextWiek")), 3);
     }
 
     void anEmptySamplingDateWritesNothing() {

@@ -7,6 +7,7 @@
 #include "db/deklaracje.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
+#include "platform/podpis_pola.h"
 #include "platform/pole_godziny.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/FormModLiczSGrL123.h"

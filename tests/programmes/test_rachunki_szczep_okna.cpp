@@ -779,6 +779,12 @@ private Q_SLOTS:
     }
 
     // The windows as a user meets them: Polish headings, inside a 1024x768 screen.
+    // The settlement list opens maximised from the rate window's "OK".
+    void theSettlementListOpensMaximised() {
+        RachunkiSzczep r;
+        QVERIFY(r.lista()->isMaximized());
+    }
+
     void windowsFitAndSpeakPolish() {
         RachunkiSzczep r;
         auto* rej = r.rejestr();

@@ -4,6 +4,7 @@
 // correction, the reminder, a typed date that is no date named, the cancel, the deletion,
 // the category's set-up, the date buttons with the appending list, the continuation panel,
 // nothing opened over an open frame, and every field left by Tab with the window settling.
+#include "platform/dlugosc_pola.h"
 #include "core/FormKalendarz1.h"
 #include "core/pickers.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -607,7 +608,7 @@ private Q_SLOTS:
             QCOMPARE(o.e(qPrintable(QStringLiteral("Text") + QLatin1String(para)))->text(), QStringLiteral("04.05.2024"));
         }
         QLineEdit* lista = o.e("TextDatyKolejnychProbNaSkutecznoscDezynfekcji");
-        QCOMPARE(lista->maxLength(), 100);
+        QCOMPARE(DlugoscPola(lista), 100);
         for (int i = 1; i <= 8; ++i) {
             WybierzDate(QDate(2024, 6, i));
             o.klik("ComDatyKolejnychProbNaSkutecznoscDezynfekcji");

@@ -8,6 +8,7 @@
 #include "plans/wybor_planu.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/vaccination/szczepienia.h"
+#include "platform/dlugosc_pola.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
@@ -15,10 +16,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableView>
@@ -241,6 +244,99 @@ private Q_SLOTS:
         QCOMPARE(Szczep::ile("Partia"), 0);
         QCOMPARE(s.okno->Tryb, QString("Dodaj"));
         QVERIFY(s.okno->NowaPartia);
+    }
+
+    // Two vaccines told apart by the end of their long names, picked in a new record on a
+    // desktop: the expiry date list shows a whole date, and the name list, whose room cannot
+    // hold such a name, shows every name whole in its open list and the picked one on hover.
+    void aPickedVaccineShowsWhole_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void aPickedVaccineShowsWhole() {
+        QFETCH(QSize, ekran);
+        Szczep s;
+        g().BazaStale.insert("Szczepionka", {{"Nazwa", "Akipor"}, {"Seria", "S0"}, {"DataWaznosci", "30.06.2026"}});
+        const test::Pulpit pulpit(ekran);
+        s.otworz();
+        QApplication::processEvents();
+        s.klik("ComDodajPr");
+        // the two added through the register while the record is open
+        for (const char* n : {"Akipor 6.3 liofilizat i rozpuszczalnik do sporządzania zawiesiny dla świń, szczepionka żywa",
+                              "Akipor 6.3 liofilizat i rozpuszczalnik do sporządzania zawiesiny dla świń, szczepionka martwa"}) {
+            s.klik("ComSzczepionka");
+            s.klik("ComDodajSz");
+            s.wpisz("TextSzNazwa", QString::fromUtf8(n));
+            s.wpisz("TextSzSeria", "S1");
+            s.wpisz("TextSzData", "31.05.2027");
+            s.klik("ComZapiszSz");
+            s.klik("ComZamkSz");
+        }
+        QApplication::processEvents();
+        QComboBox* nazwa = s.combo("ComboSzczepionkaNazwa");
+        QCOMPARE(nazwa->count(), 3);
+        nazwa->setCurrentIndex(nazwa->findText("szczepionka żywa", Qt::MatchEndsWith));
+        Q_EMIT nazwa->activated(nazwa->currentIndex());
+        QApplication::processEvents();
+        QCOMPARE(s.combo("ComboSzczepionkaData")->currentText(), QString("31.05.2027"));
+        const QStringList w = test::ListyWezszeNizWpisy(s.okno) + test::NieczytelneKontrolki(s.okno);
+        QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
+    }
+
+    // A herd number of 15 characters in a box whose column holds 13: typed, the 14th key is
+    // refused; pasted by the box's menu "Wklej", the paste is refused whole (the box keeps what
+    // it had); put in by the herd-seat register's pick it stays whole, and "Zapisz" refuses it
+    // in Polish before anything is written, the frame open with the typing, the list's buttons
+    // as the frame set them and the focus on the box. Cut to 13 it is written.
+    void aValueLongerThanItsColumnIsRefusedBeforeTheSave() {
+        Szczep s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        wypelnijCzystopis(s);
+        QLineEdit* nr = s.e("TextNrGospodarstwa");
+        QCOMPARE(DlugoscPola(nr), 13);
+        const QString dlugi = QStringLiteral("PL123456789-001");
+        nr->clear();
+        nr->setFocus();
+        QTest::keyClicks(nr, dlugi.left(14));
+        QCOMPARE(nr->text(), dlugi.left(13));
+        nr->setText(QStringLiteral("PL1"));
+        {
+            const QString poprzedni = QGuiApplication::clipboard()->text();
+            const auto przywroc = qScopeGuard([&] { QGuiApplication::clipboard()->setText(poprzedni); });
+            QGuiApplication::clipboard()->setText(dlugi);
+            nr->selectAll();
+            nr->paste();
+        }
+        QCOMPARE(nr->text(), QStringLiteral("PL1"));
+        QVERIFY(slowniki::PobierzSiedzibe("Szczep", {dlugi, "Kowalski Jan", "Zgierz", "Polna 5", "Zgierz"}));
+        QCOMPARE(nr->text(), dlugi);
+        s.fx.messages.clear();
+        s.c<QWidget>("ComZapiszFr")->setFocus();
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Pole „Nr siedziby stada” mieści najwyżej 13 znaków."});
+        QCOMPARE(s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(s.c<QWidget>("FramePartia")->isVisible());
+        QCOMPARE(s.okno->focusWidget(), static_cast<QWidget*>(nr));
+        QCOMPARE(nr->text(), dlugi);
+        QCOMPARE(s.e("TextWlasciciel")->text(), QString("Kowalski Jan"));
+        for (const char* b : {"ComUsun", "ComPopraw", "ComDodajPr", "ComDrukuj", "ComWczytPart", "ComZamk"})
+            QVERIFY2(!s.c<QWidget>(b)->isEnabled(), b);
+        QCOMPARE(s.okno->Tryb, QString("Dodaj"));
+        QCOMPARE(Szczep::ile("Partia"), 0);
+        // The box may be shortened, never lengthened, while it holds the longer value.
+        nr->setFocus();
+        nr->end(false);
+        QTest::keyClick(nr, Qt::Key_Backspace);
+        QTest::keyClick(nr, Qt::Key_Backspace);
+        QCOMPARE(nr->text(), dlugi.left(13));
+        QTest::keyClick(nr, Qt::Key_1);
+        QCOMPARE(nr->text(), dlugi.left(13));
+        s.fx.messages.clear();
+        s.klik("ComZapiszFr");
+        QVERIFY2(!s.fx.messages.texts().join("").contains("Pole „"), qPrintable(s.fx.messages.texts().join('\n')));
+        QCOMPARE(Szczep::ile("Partia", "NrGospod = 'PL123456789-0'"), 1);
     }
 
     // The numbers need a stored record: refused before "Za&pisz", offered after it, and the

@@ -1,5 +1,7 @@
 #include "support/na_ekranie.h"
 
+#include "db/pola_kolumn.h"
+#include "platform/dlugosc_pola.h"
 #include "platform/ekran.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
@@ -441,6 +443,79 @@ QStringList NapisyWezszeNizTekst(QWidget* w) {
     return l;
 }
 
+QStringList DlugosciNieZKolumn(QWidget* okno) {
+    QStringList w;
+    // The frames of the program's list, and the boxes a kit bound by its own field table.
+    QList<db::PoleKolumnyTekstu> pary = db::PolaRamekOkna(okno, okno->objectName());
+    for (QWidget* p : okno->findChildren<QWidget*>())
+        if (const auto d = DlugoscKolumny(p); d && (qobject_cast<QComboBox*>(p) || !qobject_cast<QComboBox*>(p->parentWidget())) &&
+                                               std::none_of(pary.begin(), pary.end(), [p](const auto& q) { return q.pole == p; }))
+            pary.append({p, *d});
+    for (const db::PoleKolumnyTekstu& p : pary) {
+        if (!p.pole->isVisibleTo(okno)) continue;
+        auto* lista = qobject_cast<QComboBox*>(p.pole);
+        QLineEdit* e = lista ? lista->lineEdit() : qobject_cast<QLineEdit*>(p.pole);
+        if (!e || e->isReadOnly() || !e->inputMask().isEmpty()) continue;
+        const QString nazwa = p.pole->objectName();
+        if (DlugoscPola(e) > p.szerokosc)
+            w << QStringLiteral("%1 takes %2 characters, its column %3").arg(nazwa).arg(DlugoscPola(e)).arg(p.szerokosc);
+        else if (e->maxLength() >= p.szerokosc && e->maxLength() < 32767)
+            w << QStringLiteral("%1 cuts a value put into it at its column's %2 characters").arg(nazwa).arg(p.szerokosc);
+        if (DlugoscKolumny(e) != p.szerokosc)
+            w << QStringLiteral("%1 is not bound to its column of %2 characters").arg(nazwa).arg(p.szerokosc);
+    }
+    return w;
+}
+
+namespace {
+
+// The width a list's closed box gives its value.
+int miejsceListy(const QComboBox* lista) {
+    if (const QLineEdit* e = lista->lineEdit()) {
+        const QMargins m = e->textMargins();
+        return e->contentsRect().width() - m.left() - m.right() - 4;
+    }
+    QStyleOptionComboBox o;
+    o.initFrom(lista);
+    return lista->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, lista).width();
+}
+
+}  // namespace
+
+QStringList ListyWezszeNizWpisy(QWidget* okno) {
+    static const QRegularExpression Data(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}$"));
+    QStringList w;
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(okno) || c->count() == 0) continue;
+        QString najszerszy;
+        int szer = 0;
+        bool daty = true;
+        for (int i = 0; i < c->count(); ++i) {
+            const QString t = c->itemText(i);
+            daty = daty && Data.match(t.trimmed()).hasMatch();
+            const int s = c->fontMetrics().horizontalAdvance(t);
+            if (s > szer) szer = s, najszerszy = t;
+        }
+        const int miejsce = miejsceListy(c);
+        if (daty && miejsce < c->fontMetrics().horizontalAdvance(QStringLiteral("28.08.2026"))) {
+            w << QStringLiteral("%1 %2 px is narrower than a date").arg(opis(c)).arg(c->width());
+            continue;
+        }
+        if (miejsce >= szer) continue;
+        // Too narrow for the room it has: the open list shows every entry whole (the closed one
+        // gives its value on hover: NieczytelneKontrolki).
+        c->showPopup();
+        QApplication::processEvents();
+        const int lista = c->view()->viewport()->width();
+        const int trzeba = QFontMetrics(c->view()->font()).horizontalAdvance(najszerszy) + 8;
+        c->hidePopup();
+        QApplication::processEvents();
+        if (lista < trzeba || c->view()->textElideMode() != Qt::ElideNone)
+            w << QStringLiteral("%1: its open list %2 px cuts \"%3\" (%4 px)").arg(opis(c)).arg(lista).arg(najszerszy).arg(trzeba);
+    }
+    return w;
+}
+
 QString PodpowiedzNaLiscie(QComboBox* lista) {
     QToolTip::hideText();
     const QPoint srodek = lista->rect().center();
@@ -535,6 +610,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QApplication::processEvents();
     QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno) +
                     RamkaPodWysokimiListami(okno);
+    w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     return w;

@@ -96,6 +96,16 @@ QStringList NaglowkiNadKolumnami(QWidget* okno);
 // frame could have had that room. One line per such list.
 QStringList RamkaPodWysokimiListami(QWidget* okno);
 
+// Each visible entry box of the window's frames paired with its text column (db::RamkiKolumn)
+// that takes more characters than the column holds, cuts a value put into it at the column's
+// width (instead of the save refusing it), or is not bound to the column; one line each.
+QStringList DlugosciNieZKolumn(QWidget* okno);
+
+// Each visible list of the window that does not show its widest entry whole: a list of dates
+// narrower than a date, and a list narrower than its widest entry whose open list cuts an
+// entry (its value on hover: NieczytelneKontrolki); one line each.
+QStringList ListyWezszeNizWpisy(QWidget* okno);
+
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
 QString PodpowiedzNaLiscie(QComboBox* lista);
 

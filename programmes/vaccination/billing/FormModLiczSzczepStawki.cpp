@@ -107,6 +107,7 @@ void FormModLiczSzczepStawki::ok() {
         FormModLiczSzczep* lista = FormModLiczSzczep::instancja();
         lista->ustawOpis(QStringLiteral("DANE ZA OKRES OD ") + ui->MebOd->text() + QStringLiteral(" DO ") + ui->MebDo->text());
         QGuiApplication::restoreOverrideCursor();
+        lista->setWindowState(lista->windowState() | Qt::WindowMaximized);
         PokazModalnie(lista);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     } catch (const Blad&) {

@@ -1,0 +1,49 @@
+// A frame's boxes bound to the columns of the table its save writes, so that each box holds
+// what its column holds, its length read from the table's declaration: a box named after its
+// column (`Text<Kolumna>`, `Combo<Kolumna>`, the column's name told apart without regard to
+// letter case) is bound by its name, any other by the pairs given. Only text columns limit a
+// box; a Memo, a number or a date do not.
+#pragma once
+#include "platform/database.h"
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace tavrel::db {
+
+struct PoleKolumny {
+    QString pole;     // the box's objectName
+    QString kolumna;  // the column it is written to
+};
+
+// The width a text column holds (a declared 0 counts as 255); 0 for any other column.
+int SzerokoscKolumny(const sql::Column& k);
+
+// A box of a frame (a line box or an editable list) and the width of its text column.
+struct PoleKolumnyTekstu {
+    QWidget* pole;
+    int szerokosc;
+};
+// The boxes of `ramka` written to a text column of `tabela`, with its width; `inne` pairs the
+// boxes not named after their column (a pair naming no text column leaves its box out).
+QList<PoleKolumnyTekstu> PolaKolumnTekstu(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne = {});
+// Each of them bound to its column (UstawDlugoscKolumny). Returns how many were bound.
+int PowiazPolaZKolumnami(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne = {});
+
+// The frames of the program's entry windows and the tables their saves write: the window (by
+// the name it is registered under), the frame (objectName) and the table's declaration, with
+// the boxes of that frame not named after their column. One list for the whole program.
+struct RamkaKolumn {
+    QString okno, ramka;
+    sql::Table (*tabela)();
+    QList<PoleKolumny> inne;
+};
+const QList<RamkaKolumn>& RamkiKolumn();
+// The boxes of every frame of the list that the window `nazwa` has (PolaKolumnTekstu).
+QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa);
+// Each of them bound to its column. Returns how many were bound.
+int PowiazRamkiOkna(QWidget* okno, const QString& nazwa);
+
+}  // namespace tavrel::db

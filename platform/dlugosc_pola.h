@@ -1,0 +1,41 @@
+// The length of a box bound to a column: the column's width, kept on the box, read by the
+// key guard (pola_edycji.h) and by the check every save runs before it writes. The box itself
+// never cuts a value the program puts in it (a look-up, a stored row, an import): such a
+// value stays whole and the save refuses it, naming the box, instead of the database engine.
+#pragma once
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace tavrel {
+
+// Binds `pole` (a line box, or an editable list whose line is typed into) to a column of
+// `dlugosc` characters; `podpis` names it in the refusal (empty: the caption beside it). A
+// shorter length the box was given of its own (a number of a few digits in a wider column)
+// stays the typing's limit; the column's limit is the guard's, so that the box no longer cuts
+// a longer value put into it.
+void UstawDlugoscKolumny(QWidget* pole, int dlugosc, const QString& podpis = {});
+// The column's width the box is bound to; nullopt when it is bound to none.
+std::optional<int> DlugoscKolumny(const QWidget* pole);
+// The length typing into the line box may reach: its own maxLength, no more than its
+// column's (32767: no limit).
+int DlugoscPola(const QLineEdit* pole);
+// The text of the box as it would be written (a list's typed line).
+QString TekstPolaKolumny(const QWidget* pole);
+// "13 znaków", "2 znaki", "1 znak".
+QString LiczbaZnakow(int n);
+
+struct ZaDlugaWartosc {
+    QWidget* pole = nullptr;
+    QString tekst;  // "Pole „Nr siedziby stada” mieści najwyżej 13 znaków."
+};
+// The first box bound to a column among `ramka` and its children (in the tab order a clerk
+// goes) whose value is longer than the column; nullopt when every value fits.
+std::optional<ZaDlugaWartosc> SprawdzDlugosciPol(const QWidget* ramka);
+// The same shown: the refusal in an "INFORMACJA" box and the focus on the box, its text
+// selected; false when a value was refused.
+bool DlugosciPolPrzyjete(const QWidget* ramka);
+
+}  // namespace tavrel
