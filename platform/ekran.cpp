@@ -194,12 +194,28 @@ public:
                 dopasowywane.remove(w);
             }
             break;
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
             // The clerk gone from a box: its value shown from its start again (not for a
             // menu or a completion list opened over it, nor another window she turned to).
-            if (auto* pole = qobject_cast<QLineEdit*>(w)) {
+            // A typed list holds the focus for its box, which hears of its leaving from the
+            // list alone: the list's box is shown from its start likewise (a value chosen
+            // from the list, put at the box's end, included).
+            QLineEdit* pole = qobject_cast<QLineEdit*>(w);
+            if (auto* lista = qobject_cast<QComboBox*>(w); lista && !pole) pole = lista->lineEdit();
+            if (pole) {
                 const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
                 if (powod != Qt::PopupFocusReason && powod != Qt::ActiveWindowFocusReason) pole->setCursorPosition(0);
+            }
+            break;
+        }
+        case QEvent::Paint:
+            // A box drawn while the clerk is elsewhere shows its value from its start, however
+            // the value came in (filled with its signals held back, or the same value again).
+            // The box its window keeps the focus in (another window active meanwhile) keeps
+            // the clerk's place.
+            if (auto* pole = qobject_cast<QLineEdit*>(w); pole && pole->cursorPosition() != 0 && !pole->hasSelectedText()) {
+                const QWidget* f = pole->window()->focusWidget();
+                if (f != pole && !(f && f == pole->parentWidget() && qobject_cast<const QComboBox*>(f))) pole->setCursorPosition(0);
             }
             break;
         case QEvent::ToolTip:

@@ -9,6 +9,7 @@
 #include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 #include "programmes/outbreak/raport_plw.h"
+#include "support/na_ekranie.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
@@ -120,6 +121,22 @@ private Q_SLOTS:
         QCOMPARE(p.s.fx.messages.entries.size(), 0);
         p.klik("ComAnulujFr");
         QVERIFY(p.wlaczone());
+    }
+
+    // A report as the clerk fills it, on either desktop, in each state the window's buttons
+    // reach (the frame for a new and for the chosen report): every box and list shows its
+    // value from its first character while the clerk is not in it, a value chosen from a
+    // list included, nothing scrolls sideways, every caption whole.
+    void everyStateReadsAsFilled_data() { Pulpity(); }
+    void everyStateReadsAsFilled() {
+        QFETCH(QSize, ekran);
+        Raporty p;
+        p.raport(1, 1, {{"Nazwa", "WYZNACZENIU PIERWOTNEGO OGNISKA"}, {"NazwaChoroby", "klasyczny pomór świń"},
+                        {"Adres", "Bielawy 12"}});
+        const Pulpit pulpit(ekran);
+        p.otworz();
+        const QStringList wady = WadyWStanach(p.okno, QStringLiteral("FormRaportPLW"), ekran);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
     // On a 1024x768 screen the frame's buttons and the window's row of buttons stay inside

@@ -112,6 +112,9 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     // masked boxes (hours, dates) whole, long values shown from their start
     w << MaskiWezszeNizWzor(okno) << PolaNieOdPoczatku(okno);
     w << PrzewijaneWBok(okno);
+    // every value shown from its first character while the clerk is elsewhere, and after
+    // she leaves its box
+    w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }
