@@ -272,6 +272,8 @@ QMargins obrzeze(const RamkaMenedzera& r) {
 QMargins RamkaOkna(const QWidget* okno) {
     // The frame the window manager drew, once it has.
     if (const RamkaMenedzera r = RamkaZMenedzera(okno); r.znana()) return obrzeze(r);
+    // A window without a frame gets none.
+    if (okno->windowFlags() & Qt::FramelessWindowHint) return {};
     // What a window manager adds at the least: a title bar and thin edges.
     constexpr int Pasek = 32, Brzeg = 8;
     const QRect ramka = okno->frameGeometry();
@@ -325,6 +327,15 @@ bool WysrodkujNad(QWidget* okno, const QWidget* nad) {
     if (o.manhattanLength() > 2) okno->setGeometry(QRect(r.wnetrze.topLeft() + o, okno->size()));
     DopasujDoEkranu(okno);
     return true;
+}
+
+void WysrodkujNaEkranie(QWidget* okno) {
+    const QRect obszar = ObszarEkranu(okno);
+    // move() places the frame's corner
+    const QSize zRamka = okno->size().grownBy(RamkaOkna(okno));
+    // a window larger than the area keeps its corner in it (its size is the guard's)
+    okno->move(obszar.x() + std::max(0, (obszar.width() - zRamka.width()) / 2),
+               obszar.y() + std::max(0, (obszar.height() - zRamka.height()) / 2));
 }
 
 void PokazKontrolke(QWidget* w) {

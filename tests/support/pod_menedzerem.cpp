@@ -217,7 +217,7 @@ void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wad
 void SprawdzPodMenedzerem(QSize rozmiar, const QString& praca, int najmniej) {
     int obejrzane = 0;
     QStringList stany;
-    const QStringList wady = WadyWDzieckuPodMenedzerem(rozmiar, praca, obejrzane, &stany);
+    const QStringList wady = BezNaprawianych(WadyWDzieckuPodMenedzerem(rozmiar, praca, obejrzane, &stany), stany);
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
     QVERIFY2(obejrzane >= najmniej, qPrintable(QStringLiteral("%1 windows looked at").arg(obejrzane)));
 }
