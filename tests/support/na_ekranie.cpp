@@ -531,11 +531,66 @@ QStringList RamkaPodWysokimiListami(QWidget* okno) {
     return wady;
 }
 
+QStringList PrzycieteWBok(QWidget* okno) {
+    QStringList w;
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
+        QWidget* strona = s->widget();
+        if (!strona || !s->isVisibleTo(okno) || s->window() != okno) continue;
+        QWidget* widok = s->viewport();
+        QStringList przyciete;
+        int najdalej = 0;
+        for (QWidget* k : strona->findChildren<QWidget*>()) {
+            if (!k->isVisibleTo(strona) || qobject_cast<QComboBox*>(k->parentWidget()) || k->parentWidget()->inherits("QAbstractSpinBox"))
+                continue;
+            if (!qobject_cast<QAbstractButton*>(k) && !qobject_cast<QLabel*>(k) && !qobject_cast<QLineEdit*>(k) &&
+                !qobject_cast<QComboBox*>(k) && !qobject_cast<QPlainTextEdit*>(k) && !qobject_cast<QAbstractSpinBox*>(k))
+                continue;
+            // where it stands on the page, against the view's width from the page's left edge
+            const int prawa = k->mapTo(strona, QPoint(k->width(), 0)).x();
+            if (prawa <= widok->width()) continue;
+            najdalej = std::max(najdalej, prawa);
+            if (przyciete.size() < 4) przyciete << opis(k);
+        }
+        if (!przyciete.isEmpty())
+            w << QStringLiteral("%1 cuts at its right edge (%2 of %3 px): %4")
+                     .arg(s->objectName())
+                     .arg(widok->width())
+                     .arg(najdalej)
+                     .arg(przyciete.join(QStringLiteral(", ")));
+    }
+    return w;
+}
+
+QStringList RamkaPrzewijanaPrzyWolnymMiejscu(QWidget* okno) {
+    QStringList w;
+    const QRect obszar = ObszarEkranu(okno);
+    const QMargins m = RamkaOkna(okno);
+    const int najwyzej = obszar.height() - m.top() - m.bottom();
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>(QStringLiteral("PrzewijanieOkna"))) {
+        QWidget* ramka = s->parentWidget();
+        if (!ramka || ramka == okno || !s->isVisibleTo(okno) || s->window() != okno || s->verticalScrollBar()->maximum() <= 0) continue;
+        const int dol = ramka->mapTo(okno, QPoint(0, ramka->height())).y();
+        if (!(okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && okno->height() < najwyzej - 8)
+            w << QStringLiteral("%1 scrolls (%2 px more) while its window %3 px high could grow to %4 px")
+                     .arg(ramka->objectName())
+                     .arg(s->verticalScrollBar()->maximum())
+                     .arg(okno->height())
+                     .arg(najwyzej);
+        else if (okno->height() - dol > 24)
+            w << QStringLiteral("%1 scrolls (%2 px more) with %3 px of the window empty below it")
+                     .arg(ramka->objectName())
+                     .arg(s->verticalScrollBar()->maximum())
+                     .arg(okno->height() - dol);
+    }
+    return w;
+}
+
 QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QApplication::processEvents();
     QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno) +
                     RamkaPodWysokimiListami(okno);
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
+    w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     return w;
@@ -1042,6 +1097,9 @@ namespace {
 const QList<QPair<QString, QString>> Naprawiane{
     // the report's page of three columns is wider than a desktop's window
     {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu scrolls sideways")},
+    {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu cuts at its right edge")},
+    // the tuberculosis sample frame's row of switches at its foot, squeezed at 1024×768
+    {QStringLiteral("FormPartiaGr/ComEdytuj/FormBadanieGr/ComDodajPr"), QStringLiteral(" needs ")},
 };
 
 // The state `stan` (with its desktop) is the entry's or one reached from it.

@@ -107,6 +107,16 @@ QStringList NaglowkiNadKolumnami(QWidget* okno);
 // frame could have had that room. One line per such list.
 QStringList RamkaPodWysokimiListami(QWidget* okno);
 
+// Each scroll area of the window (a frame's page, the window's own) holding a control that
+// reaches past the right edge of its view: cut there, or read only by scrolling sideways;
+// one line each, naming the first such controls.
+QStringList PrzycieteWBok(QWidget* okno);
+
+// Each entry frame of the window scrolling its content while the window leaves room unused:
+// the window lower than the working area lets it grow, or empty room below the frame; one
+// line each.
+QStringList RamkaPrzewijanaPrzyWolnymMiejscu(QWidget* okno);
+
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
 QString PodpowiedzNaLiscie(QComboBox* lista);
 

@@ -111,7 +111,7 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
         w << QStringLiteral("the frame with its title bar at %1 outside the working area %2").arg(opis(ramka), opis(obszar));
     // masked boxes (hours, dates) whole, long values shown from their start
     w << MaskiWezszeNizWzor(okno) << PolaNieOdPoczatku(okno);
-    w << PrzewijaneWBok(okno);
+    w << PrzewijaneWBok(okno) << PrzycieteWBok(okno);
     // every value shown from its first character while the clerk is elsewhere, and after
     // she leaves its box
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
