@@ -1098,6 +1098,8 @@ const QList<QPair<QString, QString>> Naprawiane{
     // the report's page of three columns is wider than a desktop's window
     {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu scrolls sideways")},
     {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu cuts at its right edge")},
+    // the serology settlement's bill frame scrolls in a window left lower than the desktop
+    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral("FramePrzedDr scrolls")},
     // the tuberculosis sample frame's row of switches at its foot, squeezed at 1024×768
     {QStringLiteral("FormPartiaGr/ComEdytuj/FormBadanieGr/ComDodajPr"), QStringLiteral(" needs ")},
 };
