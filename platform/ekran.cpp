@@ -202,12 +202,28 @@ public:
                 dopasowywane.remove(w);
             }
             break;
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
             // The clerk gone from a box: its value shown from its start again (not for a
             // menu or a completion list opened over it, nor another window she turned to).
-            if (auto* pole = qobject_cast<QLineEdit*>(w)) {
+            // A typed list holds the focus for its box, which hears of its leaving from the
+            // list alone: the list's box is shown from its start likewise (a value chosen
+            // from the list, put at the box's end, included).
+            QLineEdit* pole = qobject_cast<QLineEdit*>(w);
+            if (auto* lista = qobject_cast<QComboBox*>(w); lista && !pole) pole = lista->lineEdit();
+            if (pole) {
                 const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
                 if (powod != Qt::PopupFocusReason && powod != Qt::ActiveWindowFocusReason) pole->setCursorPosition(0);
+            }
+            break;
+        }
+        case QEvent::Paint:
+            // A box drawn while the clerk is elsewhere shows its value from its start, however
+            // the value came in (filled with its signals held back, or the same value again).
+            // The box its window keeps the focus in (another window active meanwhile) keeps
+            // the clerk's place.
+            if (auto* pole = qobject_cast<QLineEdit*>(w); pole && pole->cursorPosition() != 0 && !pole->hasSelectedText()) {
+                const QWidget* f = pole->window()->focusWidget();
+                if (f != pole && !(f && f == pole->parentWidget() && qobject_cast<const QComboBox*>(f))) pole->setCursorPosition(0);
             }
             break;
         case QEvent::ToolTip:
@@ -264,6 +280,8 @@ QMargins obrzeze(const RamkaMenedzera& r) {
 QMargins RamkaOkna(const QWidget* okno) {
     // The frame the window manager drew, once it has.
     if (const RamkaMenedzera r = RamkaZMenedzera(okno); r.znana()) return obrzeze(r);
+    // A window without a frame gets none.
+    if (okno->windowFlags() & Qt::FramelessWindowHint) return {};
     // What a window manager adds at the least: a title bar and thin edges.
     constexpr int Pasek = 32, Brzeg = 8;
     const QRect ramka = okno->frameGeometry();
@@ -317,6 +335,15 @@ bool WysrodkujNad(QWidget* okno, const QWidget* nad) {
     if (o.manhattanLength() > 2) okno->setGeometry(QRect(r.wnetrze.topLeft() + o, okno->size()));
     DopasujDoEkranu(okno);
     return true;
+}
+
+void WysrodkujNaEkranie(QWidget* okno) {
+    const QRect obszar = ObszarEkranu(okno);
+    // move() places the frame's corner
+    const QSize zRamka = okno->size().grownBy(RamkaOkna(okno));
+    // a window larger than the area keeps its corner in it (its size is the guard's)
+    okno->move(obszar.x() + std::max(0, (obszar.width() - zRamka.width()) / 2),
+               obszar.y() + std::max(0, (obszar.height() - zRamka.height()) / 2));
 }
 
 void PokazKontrolke(QWidget* w) {

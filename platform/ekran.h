@@ -22,7 +22,8 @@ void UstawObszarEkranu(const QRect& obszar);
 // The frame the window system puts around the window: as the platform reports it, or, while
 // it reports none (before the first show, or a platform drawing no frames), a reserved title
 // bar of 32 px and edges of 8 px, so that a window fitted before its frame is known still
-// lies wholly on the screen once framed. Never less than the reserve.
+// lies wholly on the screen once framed. Never less than the reserve; none for a window
+// without a frame (FramelessWindowHint).
 QMargins RamkaOkna(const QWidget* okno);
 // The rectangle the window takes on the screen with its frame.
 QRect ZasiegOkna(const QWidget* okno);
@@ -41,6 +42,11 @@ void PrzewijajZawartosc(QWidget* w);
 // kept inside the working area. False while the manager has not framed both yet (or the
 // platform reports no frames: the toolkit's own placing over the parent stands then).
 bool WysrodkujNad(QWidget* okno, const QWidget* nad);
+
+// The window (with its frame, RamkaOkna) centred in the working area, a window larger than
+// the area at its corner: for a window given as centred on the screen, run as it is shown
+// (its size stays the window guard's, DopasujDoEkranu).
+void WysrodkujNaEkranie(QWidget* okno);
 
 // The control given the focus and brought into view: each scroll area holding it scrolled so
 // that it shows (a refusal names its box this way).

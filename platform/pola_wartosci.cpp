@@ -81,9 +81,11 @@ void PoczatekPola(QLineEdit* pole) {
     if (!pole->hasFocus() && pole->cursorPosition() != 0) pole->setCursorPosition(0);
     if (pole->property("tavrel_poczatek_pola").toBool()) return;
     pole->setProperty("tavrel_poczatek_pola", true);
-    // A value the program puts in leaves the cursor at its end; typed ones are the clerk's.
-    QObject::connect(pole, &QLineEdit::textChanged, pole, [pole] {
-        if (!pole->hasFocus() && pole->cursorPosition() != 0) pole->setCursorPosition(0);
+    // A value the program puts in leaves the cursor at its end (the same value put in again
+    // too, which changes no text); typed ones are the clerk's, and so is a selection made by
+    // the mouse in a box that takes no focus.
+    QObject::connect(pole, &QLineEdit::cursorPositionChanged, pole, [pole](int, int teraz) {
+        if (!pole->hasFocus() && teraz != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
     });
 }
 

@@ -663,7 +663,8 @@ void keepRowsWhole(QTextDocument& doc, double pageHeight, double scale) {
 // when it would start a page that the table's last row does not reach, the table's last
 // row goes over to that page with it (the row above it reaches down to the page's foot, as
 // keepRowsWhole moves a row), and a table of a single row starts on that page itself. The
-// table is the last one that ends before the block.
+// table is the last one that ends before the block. Where a paragraph stands between that
+// table and the block, the paragraph starts the page instead (a long one: its last line).
 constexpr int KeepWithTable = QTextFormat::UserProperty + 3;
 
 bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*>& tables, double pageHeight, double scale) {
@@ -673,13 +674,54 @@ bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*
     for (QTextTable* c : tables)
         if (c->lastPosition() < mark.position() && (!t || c->lastPosition() > t->lastPosition())) t = c;
     // (A table inside the mark's own table is not the one before it.)
-    if (!t || t->rows() == 0) return false;
     // The block's page is where it ends: a signature whose lines the page's foot parts
     // (its table, when it stands in one) stands alone on the next page all the same.
     QTextBlock end = mark;
     QTextTable* own = QTextCursor(mark).currentTable();
     if (own) end = doc.findBlock(own->lastPosition() - 1);
     const int markPage = pageOf(layout->blockBoundingRect(end).bottom() - 1);
+    // The text right before the block (blank lines passed over): a paragraph rather than a
+    // table (a statement closed by its signatures) starts the block's page with it when the
+    // block would start it alone.
+    QTextBlock before = (own ? doc.findBlock(own->firstPosition()) : mark).previous();
+    while (before.isValid() && before.text().trimmed().isEmpty()) before = before.previous();
+    if (before.isValid() && !QTextCursor(before).currentTable() && (!t || t->lastPosition() < before.position())) {
+        // where its text ends (blank lines at its end, spilling over the page's foot, do not count)
+        double textBottom = layout->blockBoundingRect(before).bottom();
+        if (const QTextLayout* tl = before.layout())
+            for (int i = tl->lineCount() - 1; i >= 0; --i) {
+                const QTextLine line = tl->lineAt(i);
+                if (before.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty()) continue;
+                textBottom = layout->blockBoundingRect(before).top() + line.rect().bottom();
+                break;
+            }
+        if (pageOf(textBottom - 1) >= markPage) return false;
+        // A paragraph of many lines (a list of recipients) gives its last line alone.
+        if (const int linia = before.text().lastIndexOf(QChar::LineSeparator);
+            linia >= 0 && layout->blockBoundingRect(before).height() > pageHeight / 4) {
+            QTextCursor c(before);
+            c.setPosition(before.position() + linia);
+            c.deleteChar();
+            QTextBlockFormat reszta = before.blockFormat();
+            reszta.setTopMargin(0);
+            c.insertBlock(reszta);
+            QTextBlockFormat nad = before.blockFormat();
+            nad.setBottomMargin(0);
+            QTextCursor(before).setBlockFormat(nad);
+            before = before.next();
+        }
+        QTextBlockFormat f = before.blockFormat();
+        if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
+        f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(before).setBlockFormat(f);
+        if (own && (own->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+            QTextTableFormat tf = own->format();
+            tf.setPageBreakPolicy(tf.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+            own->setFormat(tf);
+        }
+        return true;
+    }
+    if (!t || t->rows() == 0) return false;
     const QTextTableFormat tf = t->format();
     Cells cells(t);
     const int last = t->rows() - 1;
@@ -697,8 +739,18 @@ bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*
     const int lastPage = pageOf(lastTop);
     if (lastPage >= markPage) return false;
     const int header = std::clamp(tf.headerRowCount(), 0, last);
+    // A signature table that keepRowsWhole sent to a new page of its own (its row would have
+    // straddled the page's foot) follows the table before it again once that table was made
+    // to start the page.
+    const auto ownFollows = [&] {
+        if (!own || !(own->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) return false;
+        QTextTableFormat f = own->format();
+        f.setPageBreakPolicy(f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+        own->setFormat(f);
+        return true;
+    };
     if (last <= header) {
-        if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
+        if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return ownFollows();
         QTextTableFormat f = tf;
         f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
         t->setFormat(f);
@@ -708,12 +760,8 @@ bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*
         if (!cells.origin(last - 1, c) || cells.rowSpan(last - 1, c) > 1) return false;
     const double foot = (tf.bottomMargin() + 2 * tf.border() + tf.padding() + tf.cellSpacing()) * scale + 2;
     const double added = std::max(0.0, (lastPage + 1) * pageHeight - foot - lastTop) / scale;
-    // A signature table that keepRowsWhole sent to a new page of its own follows the row now.
-    if (own && (own->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
-        QTextTableFormat f = own->format();
-        f.setPageBreakPolicy(f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
-        own->setFormat(f);
-    }
+    // ... and so it follows the row moved to its page now.
+    ownFollows();
     for (int c = 0; c < t->columns(); ++c) {
         QTextTableCell cell = cells.cell(last - 1, c);
         QTextTableCellFormat f = cells.format(last - 1, c);

@@ -53,7 +53,9 @@
 //                                 begins with a sign (":") follows without the separator
 //     {{@keep}}                   the block it stands in (the signatures under a table)
 //                                 prints on a page with the table before it: when it
-//                                 would begin a page, the table's last row goes there too.
+//                                 would begin a page, the table's last row goes there too;
+//                                 after a paragraph (a statement signed under it) that
+//                                 paragraph goes there too, of a long one its last line.
 //
 // Values are written as text (HTML-escaped; a line break in a value breaks the line), by
 // the column's kind: Date in the program's date format (and HH:mm:ss when it has a time),

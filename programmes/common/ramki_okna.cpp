@@ -407,6 +407,25 @@ void RamkiPodListami::uloz() {
     }
     if (ulozZawartosc_) ulozZawartosc_();
     if (otwarta) {
+        // A scrolling frame's page held to the least size of its rows as they stand now (they
+        // may have wrapped since), and the frame as wide as that page beside its scroll bar
+        // (within the window): nothing of a row cut at its right edge or scrolled to sideways.
+        if (auto* s = otwarta->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
+            s && s->widget() && s->widget()->layout()) {
+            QWidget* strona = s->widget();
+            strona->layout()->invalidate();
+            strona->setMinimumSize(strona->layout()->totalMinimumSize());
+            QLayout* fl = otwarta->layout();
+            if (fl) fl->activate();
+            // (its row of buttons at the foot, under the scrolled part, whole too)
+            int szerokosc = otwarta->width() + std::max(0, strona->minimumWidth() - s->viewport()->width());
+            szerokosc = std::max(szerokosc, otwarta->minimumSizeHint().width());
+            szerokosc = std::min(okno_->width(), szerokosc);
+            if (szerokosc > otwarta->width()) {
+                otwarta->resize(szerokosc, otwarta->height());
+                if (fl) fl->activate();
+            }
+        }
         otwarta->move(std::max(0, (okno_->width() - otwarta->width()) / 2),
                       std::max(0, okno_->height() - dol_ - otwarta->height()));
         otwarta->raise();

@@ -78,6 +78,10 @@ FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
         najdluzsza = std::max(najdluzsza, ui->ComboNazwa->view()->fontMetrics().horizontalAdvance(ui->ComboNazwa->itemText(i)));
     ui->ComboNazwa->view()->setMinimumWidth(najdluzsza + 4 * ui->ComboNazwa->view()->frameWidth() + 24);
     ui->ComboNazwa->setSizePolicy(QSizePolicy::Expanding, ui->ComboNazwa->sizePolicy().verticalPolicy());
+    // The closed list asks no more width than a few words (it grows with its column): as
+    // wide as its longest kind it pushed the report's page wider than a desktop.
+    ui->ComboNazwa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->ComboNazwa->setMinimumContentsLength(20);
     auto podpowiedz = [this] { ui->ComboNazwa->setToolTip(ui->ComboNazwa->currentText()); };
     connect(ui->ComboNazwa, &QComboBox::currentTextChanged, this, podpowiedz);
     podpowiedz();

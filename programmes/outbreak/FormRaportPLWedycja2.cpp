@@ -1,6 +1,9 @@
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 
+#include "platform/ekran.h"
 #include "ui_FormRaportPLWedycja2.h"
+
+#include <QShowEvent>
 
 namespace tavrel::ognisko {
 
@@ -16,5 +19,10 @@ FormRaportPLWedycja2::FormRaportPLWedycja2(QWidget* rodzic)
 }
 
 FormRaportPLWedycja2::~FormRaportPLWedycja2() = default;
+
+void FormRaportPLWedycja2::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    WysrodkujNaEkranie(this);
+}
 
 }  // namespace tavrel::ognisko

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTest>
 
 using namespace tavrel;
@@ -117,6 +118,9 @@ private Q_SLOTS:
         QTest::newRow("entries filled after it was shown") << 4;
         QTest::newRow("read-only box") << 5;
         QTest::newRow("disabled") << 6;
+        QTest::newRow("the same value put in again") << 7;
+        QTest::newRow("put in with its signals held back") << 8;
+        QTest::newRow("chosen while the clerk is in it, then left by Tab") << 9;
     }
     void aListShowsTheStartOfItsValue() {
         QFETCH(int, jak);
@@ -142,6 +146,20 @@ private Q_SLOTS:
         case 4: lista->addItems({QStringLiteral("urzędowa rutynowa"), dlugi}); lista->setCurrentIndex(1); break;
         case 5: lista->lineEdit()->setReadOnly(true); lista->setCurrentIndex(1); break;
         case 6: lista->setEnabled(false); lista->setCurrentIndex(1); break;
+        case 7: lista->setCurrentIndex(1); lista->lineEdit()->setCursorPosition(0); lista->lineEdit()->setText(dlugi); break;
+        case 8: {
+            const QSignalBlocker cicho(lista->lineEdit());
+            lista->lineEdit()->setText(dlugi);
+            break;
+        }
+        case 9:
+            lista->setFocus();
+            QApplication::processEvents();
+            lista->setCurrentIndex(1);
+            QVERIFY(lista->lineEdit()->cursorPosition() != 0);
+            QTest::keyClick(lista, Qt::Key_Tab);
+            QVERIFY(!lista->hasFocus());
+            break;
         }
         QApplication::processEvents();
         QCOMPARE(lista->currentText(), dlugi);

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
@@ -29,6 +30,8 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+
+#include <algorithm>
 
 using namespace tavrel;
 
@@ -172,11 +175,14 @@ std::optional<QStringList> stronyPdf(const QString& pdf) {
     return strony;
 }
 
-// A page that holds nothing but signatures (and its footer).
+// A page that holds nothing but a printout's closing block (and its footer): signatures,
+// lines for them, the district veterinary officer's line, who sampled, a place and date.
 bool samePodpisy(const QString& strona) {
     static const QRegularExpression stopka(QStringLiteral("^Strona \\d+ z \\d+$"));
-    static const QRegularExpression podpis(QStringLiteral("(podpis|pieczęć|zatwierdzono|^\\.+$)"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression podpis(
+        QStringLiteral("(podpis|pieczęć|zatwierdzono|lekarz weterynarii|pobrał|przedstawiciel zleceniodawcy|^\\(?data\\b|, dnia |"
+                       "^\\.+$)"),
+        QRegularExpression::CaseInsensitiveOption);
     bool jakis = false;
     for (const QString& l : strona.split(u'\n')) {
         const QString linia = l.trimmed();
@@ -187,7 +193,127 @@ bool samePodpisy(const QString& strona) {
     return jakis;
 }
 
+// A text column of the working database a template prints, and how many lines of one
+// letter it holds.
+struct PoleTekstu {
+    QString tabela, kolumna;
+    int wierszy;
+};
+
+// The text fields of the template's body in the order it prints them (each once), each of
+// its section's table, else of OGOLNE.
+QList<PoleTekstu> polaTekstu(const QString& szablon, const sql::Database& robot) {
+    QFile f(szablon);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression znacznik(QStringLiteral("\\{\\{\\s*([^}]*?)\\s*\\}\\}"));
+    QString sekcja;
+    const QStringList tabele = robot.tables();
+    QList<PoleTekstu> pola;
+    QSet<QString> byly;
+    for (auto it = znacznik.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();) {
+        const QString z = it.next().captured(1);
+        if (z.startsWith(QLatin1String("#rows"))) {
+            sekcja = z.section(u' ', 1, 1);
+            continue;
+        }
+        if (z == QLatin1String("/rows")) sekcja.clear();
+        if (z.startsWith(u'/') || z.startsWith(u'#') || z.startsWith(u'@')) continue;
+        const QString kolumna = z.section(u':', 0, 0);
+        for (const QString& t : {sekcja, QStringLiteral("OGOLNE")}) {
+            if (t.isEmpty() || !tabele.contains(t, Qt::CaseInsensitive)) continue;
+            const QList<sql::Column> kolumny = robot.columns(t);
+            const auto k = std::find_if(kolumny.cbegin(), kolumny.cend(),
+                                        [&](const sql::Column& c) { return c.name.compare(kolumna, Qt::CaseInsensitive) == 0; });
+            if (k == kolumny.cend()) continue;
+            if ((k->type == sql::Typ::Text || k->type == sql::Typ::Memo) && !byly.contains(t + u'.' + k->name)) {
+                byly.insert(t + u'.' + k->name);
+                pola << PoleTekstu{t, k->name, k->size > 0 ? (k->size + 1) / 2 : 1000};
+            }
+            break;
+        }
+    }
+    return pola;
+}
+
+// `n` lines in all spread over the fields in their order (each as many as it holds, one
+// at least), written in every row of their tables.
+void rozlozWiersze(const sql::Database& robot, const QList<PoleTekstu>& pola, int n) {
+    robot.transaction([&] {
+        for (const PoleTekstu& p : pola) {
+            const int tu = std::clamp(n, 1, p.wierszy);
+            n = std::max(0, n - tu);
+            QStringList l;
+            for (int i = 0; i < tu; ++i) l << QStringLiteral("w");
+            robot.exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(sql::Database::q(p.tabela), sql::Database::q(p.kolumna)),
+                       {l.join(u'\n')});
+        }
+    });
+}
+
 }  // namespace
+
+// Every template's closing block (the signatures, the district veterinary officer's line,
+// who sampled, the place and date under a table) printed with the text before it, wherever
+// the page break falls: the template filled (every field), its text grown a line at a time (in big steps up to where the printout takes another page, then
+// line by line from before that place until the break has passed the closing block), and
+// no page of any of these printouts holds the closing block alone. The lines go into the
+// template's text fields in the order it prints them, each holding as many as its column
+// allows.
+class ZamknieciaWydrukow : public QObject {
+    Q_OBJECT
+    test::Fixture fx;
+    std::optional<sql::Database> robot;
+
+private Q_SLOTS:
+    void initTestCase() { robot = test::BazaRoboczaSzablonow(fx.program()); }
+
+    void zamkniecieZTekstemPrzedNim_data() {
+        QTest::addColumn<QString>("szablon");
+        for (const QString& plik : QDir(test::RaportyZrodla()).entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(plik)) << plik.chopped(4);
+    }
+    void zamkniecieZTekstemPrzedNim() {
+        QFETCH(QString, szablon);
+        wypelnij(*robot, Wypelnienie::Pelne);
+        const report::Reports szablony(test::RaportyZrodla());
+        const report::Report r{szablon, QStringLiteral("Wydruk"), {}, {}};
+        QVERIFY(test::DolozTabeleSzablonu(*robot, szablony.templateLocal(szablon), [](const sql::Column& k, int nr) { return wartosc(k, nr); }));
+        const QList<PoleTekstu> pola = polaTekstu(szablony.templateLocal(szablon), *robot);
+        if (pola.isEmpty()) QSKIP("no text field to grow");
+        QStringList wady;
+        // The printout with `n` lines in its text fields: its pages, each looked at.
+        const auto strony = [&](int n) {
+            rozlozWiersze(*robot, pola, n);
+            const QStringList s = szablony.render(r, *robot)->pagesText();
+            for (int i = 0; i < s.size(); ++i)
+                if (samePodpisy(s[i]))
+                    wady << QStringLiteral("%1 with %2 lines in its text fields: page %3 holds the closing block alone: %4")
+                                .arg(szablon)
+                                .arg(n)
+                                .arg(i + 1)
+                                .arg(s[i].simplified().left(160));
+            return int(s.size());
+        };
+        const int przed = strony(1);
+        // the fewest lines that take another page: doubled, then halved back
+        int mniej = 1, wiecej = 2;
+        while (wiecej <= 512 && strony(wiecej) == przed) {
+            mniej = wiecej;
+            wiecej *= 2;
+        }
+        if (wiecej > 512) QSKIP("the field grows no page");
+        while (wiecej - mniej > 1) {
+            const int srodek = (mniej + wiecej) / 2;
+            (strony(srodek) == przed ? mniej : wiecej) = srodek;
+        }
+        // line by line across the break: from a few lines before, until the closing block
+        // and some of the text before it stand on the new page
+        for (int n = std::max(1, wiecej - 4); n <= wiecej + 16; ++n) strony(n);
+        wady.removeDuplicates();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+    }
+};
+TAVREL_TEST(ZamknieciaWydrukow)
 
 class WydrukiCzytelne : public QObject {
     Q_OBJECT

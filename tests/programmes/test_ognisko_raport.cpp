@@ -10,6 +10,10 @@
 #include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 #include "programmes/outbreak/raport_plw.h"
+#include "platform/menedzer_okien.h"
+#include "support/dziecko.h"
+#include "support/na_ekranie.h"
+#include "support/pod_menedzerem.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
@@ -20,6 +24,7 @@
 #include <QGroupBox>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -121,6 +126,31 @@ private Q_SLOTS:
         QCOMPARE(p.s.fx.messages.entries.size(), 0);
         p.klik("ComAnulujFr");
         QVERIFY(p.wlaczone());
+    }
+
+    // A report as the clerk fills it, on either desktop, in each state the window's buttons
+    // reach (the frame for a new and for the chosen report): every box and list shows its
+    // value from its first character while the clerk is not in it, a value chosen from a
+    // list included, nothing scrolls sideways, every caption whole.
+    void everyStateReadsAsFilled_data() { Pulpity(); }
+    void everyStateReadsAsFilled() {
+        QFETCH(QSize, ekran);
+        Raporty p;
+        p.raport(1, 1, {{"Nazwa", "WYZNACZENIU PIERWOTNEGO OGNISKA"}, {"NazwaChoroby", "klasyczny pomór świń"},
+                        {"Adres", "Bielawy 12"}});
+        const Pulpit pulpit(ekran);
+        p.otworz();
+        const QStringList wady = WadyWStanach(p.okno, QStringLiteral("FormRaportPLW"), ekran);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // Under a window manager on each desktop: the report window as filled, in each state its
+    // buttons reach, on the screen and read as the clerk reads it, and its second page
+    // ("EDYCJA cd..", a window without a title bar) centred on the screen.
+    void theReportUnderAWindowManager_data() { Pulpity(); }
+    void theReportUnderAWindowManager() {
+        QFETCH(QSize, ekran);
+        SprawdzPodMenedzerem(ekran, QStringLiteral("RaportPlwPodMenedzerem"));
     }
 
     // On a 1024x768 screen the frame's buttons and the window's row of buttons stay inside
@@ -586,4 +616,50 @@ private Q_SLOTS:
 };
 
 TAVREL_TEST(RaportyPlwTest)
+
+namespace {
+
+// The second page opened from the report's frame, where the manager placed it: its centre
+// more than a few pixels from the working area's, as a line.
+QStringList drugaStronaNieNaSrodku(Raporty& p) {
+    QStringList w;
+    p.klik("ComDodajPr");
+    QWidget* druga = p.okno->edycja2();
+    QTimer::singleShot(0, druga, [&] {
+        for (int i = 0; i < 100 && !druga->isVisible(); ++i) QTest::qWait(20);
+        QRect r = RamkaNaEkranie(druga);
+        if (r.isEmpty()) r = druga->frameGeometry();
+        const QRect obszar = ObszarZMenedzera();
+        const QPoint d = r.center() - obszar.center();
+        if (std::abs(d.x()) > 8 || std::abs(d.y()) > 8)
+            w << QStringLiteral("FormRaportPLWedycja2 at %1,%2 %3×%4, not centred in the working area %5,%6 %7×%8")
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height())
+                     .arg(obszar.x())
+                     .arg(obszar.y())
+                     .arg(obszar.width())
+                     .arg(obszar.height());
+        druga->hide();
+    });
+    p.klik("ComRozwin");
+    p.klik("ComAnulujFr");
+    return w;
+}
+
+int raportPlwPodMenedzerem(const QStringList&) {
+    if (!MenedzerDziecka()) return 0;
+    Raporty p;
+    p.raport(1, 1, {{"Nazwa", "WYZNACZENIU PIERWOTNEGO OGNISKA"}, {"NazwaChoroby", "klasyczny pomór świń"}});
+    p.otworz();
+    p.okno->setWindowState(p.okno->windowState() | Qt::WindowMaximized);
+    QStringList wady = drugaStronaNieNaSrodku(p), stany;
+    ObejrzyjPodMenedzerem(p.okno, QStringLiteral("FormRaportPLW"), wady, stany);
+    return ZglosPodMenedzerem(wady, 1, stany);
+}
+
+}  // namespace
+TAVREL_CHILD(RaportPlwPodMenedzerem, raportPlwPodMenedzerem)
+
 #include "test_ognisko_raport.moc"

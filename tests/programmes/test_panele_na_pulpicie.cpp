@@ -25,6 +25,8 @@
 #include "test_asf_pojedyncze_wspolne.h"
 #include "test_asf_wspolne.h"
 #include "test_aujeszky_wspolne.h"
+#include "test_btv_wspolne.h"
+#include "test_gruzlica_wspolne.h"
 #include "test_partia_wspolne.h"
 #include "test_salmonella_wspolne.h"
 #include "test_szczepienia_wspolne.h"
@@ -264,7 +266,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("okno");
         QTest::addColumn<QSize>("ekran");
         for (const char* o : {"FormPartiaSzczep", "FormPartiaWscieklizna", "FormPartiaASF14", "FormPartiaAIV",
-                              "FormASF14Perlustracja", "FormProbkaASF14"})
+                              "FormASF14Perlustracja", "FormProbkaASF14", "FormPartiaBTV", "FormPartiaGr"})
             for (const QSize& e : {QSize(1280, 800), QSize(1024, 768)})
                 QTest::newRow(qPrintable(QStringLiteral("%1@%2x%3").arg(QLatin1String(o)).arg(e.width()).arg(e.height())))
                     << QString::fromLatin1(o) << e;
@@ -300,6 +302,19 @@ private Q_SLOTS:
             const Pulpit pulpit(ekran);
             s.otworz();
             w = WadyWStanach(s.okno, okno, ekran);
+        } else if (okno == QLatin1String("FormPartiaBTV")) {
+            Btv s;
+            s.partia(1);
+            s.siedziba(1, 1, QStringLiteral("123456789"));
+            const Pulpit pulpit(ekran);
+            s.otworz();
+            w = WadyWStanach(s.okno, okno, ekran);
+        } else if (okno == QLatin1String("FormPartiaGr")) {
+            SrodowiskoGr s;
+            s.partiaGr(1);
+            s.siedzibaGr(1, 1, QStringLiteral("123456789"));
+            const Pulpit pulpit(ekran);
+            w = WadyWStanach(s.otworzGr(), okno, ekran);
         } else if (okno == QLatin1String("FormProbkaASF14")) {
             Pojedyncze p;
             p.probka(QStringLiteral("ASFDO"), 1);
@@ -323,7 +338,7 @@ private Q_SLOTS:
     void everyStateOfAProgrammeWindowUnderAWindowManager_data() { Pulpity(); }
     void everyStateOfAProgrammeWindowUnderAWindowManager() {
         QFETCH(QSize, ekran);
-        SprawdzPodMenedzerem(ekran, QStringLiteral("OknaProgramowPodMenedzerem"), 6);
+        SprawdzPodMenedzerem(ekran, QStringLiteral("OknaProgramowPodMenedzerem"), 8);
     }
 
     // A scrolling entry frame keeps its "Zapisz" and "Anuluj" in a fixed row at its foot: the
@@ -573,6 +588,19 @@ int oknaProgramowPodMenedzerem(const QStringList&) {
         p.rekord(1);
         p.otworz();
         obejrzyj(p.okno, "FormASF14Perlustracja");
+    }
+    {
+        Btv s;
+        s.partia(1);
+        s.siedziba(1, 1, QStringLiteral("123456789"));
+        s.otworz();
+        obejrzyj(s.okno, "FormPartiaBTV");
+    }
+    {
+        SrodowiskoGr s;
+        s.partiaGr(1);
+        s.siedzibaGr(1, 1, QStringLiteral("123456789"));
+        obejrzyj(s.otworzGr(), "FormPartiaGr");
     }
     return ZglosPodMenedzerem(wady, okien, stany);
 }

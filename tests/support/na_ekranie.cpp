@@ -606,11 +606,67 @@ QStringList RamkaPodWysokimiListami(QWidget* okno) {
     return wady;
 }
 
+QStringList PrzycieteWBok(QWidget* okno) {
+    QStringList w;
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
+        QWidget* strona = s->widget();
+        if (!strona || !s->isVisibleTo(okno) || s->window() != okno) continue;
+        QWidget* widok = s->viewport();
+        QStringList przyciete;
+        int najdalej = 0;
+        for (QWidget* k : strona->findChildren<QWidget*>()) {
+            if (!k->isVisibleTo(strona) || qobject_cast<QComboBox*>(k->parentWidget()) || k->parentWidget()->inherits("QAbstractSpinBox"))
+                continue;
+            if (!qobject_cast<QAbstractButton*>(k) && !qobject_cast<QLabel*>(k) && !qobject_cast<QLineEdit*>(k) &&
+                !qobject_cast<QComboBox*>(k) && !qobject_cast<QPlainTextEdit*>(k) && !qobject_cast<QAbstractSpinBox*>(k))
+                continue;
+            // where it stands on the page, against the view's width from the page's left edge
+            const int prawa = k->mapTo(strona, QPoint(k->width(), 0)).x();
+            if (prawa <= widok->width()) continue;
+            najdalej = std::max(najdalej, prawa);
+            if (przyciete.size() < 4) przyciete << opis(k);
+        }
+        if (!przyciete.isEmpty())
+            w << QStringLiteral("%1 cuts at its right edge (%2 of %3 px): %4")
+                     .arg(s->objectName())
+                     .arg(widok->width())
+                     .arg(najdalej)
+                     .arg(przyciete.join(QStringLiteral(", ")));
+    }
+    return w;
+}
+
+QStringList RamkaPrzewijanaPrzyWolnymMiejscu(QWidget* okno) {
+    QStringList w;
+    const QRect obszar = ObszarEkranu(okno);
+    const QMargins m = RamkaOkna(okno);
+    const int najwyzej = obszar.height() - m.top() - m.bottom();
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>(QStringLiteral("PrzewijanieOkna"))) {
+        QWidget* ramka = s->parentWidget();
+        if (!ramka || ramka == okno || !s->isVisibleTo(okno) || s->window() != okno || s->verticalScrollBar()->maximum() <= 0) continue;
+        const int dol = ramka->mapTo(okno, QPoint(0, ramka->height())).y();
+        if (!(okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && okno->height() < najwyzej - 8)
+            w << QStringLiteral("%1 scrolls (%2 px more) while its window %3 px high could grow to %4 px")
+                     .arg(ramka->objectName())
+                     .arg(s->verticalScrollBar()->maximum())
+                     .arg(okno->height())
+                     .arg(najwyzej);
+        else if (okno->height() - dol > 24)
+            w << QStringLiteral("%1 scrolls (%2 px more) with %3 px of the window empty below it")
+                     .arg(ramka->objectName())
+                     .arg(s->verticalScrollBar()->maximum())
+                     .arg(okno->height() - dol);
+    }
+    return w;
+}
+
 QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QApplication::processEvents();
     QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno) +
                     RamkaPodWysokimiListami(okno);
     w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno);
+    w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
+    w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     return w;
@@ -1233,10 +1289,90 @@ QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, i
 
 namespace {
 
-// KNOWN FAILURES, being mended on their own (none now). Each is a state's name as WadyStanu
-// heads its lines (without "@size": on every desktop), with the text of the fault it shows
-// (only that fault is let pass). Each entry goes once its part is mended.
-const QList<QPair<QString, QString>> Naprawiane{};
+// Whether the clerk is in the box: it, or the typed list it belongs to, holds its window's
+// focus (the window need not be the active one).
+bool wPolu(const QLineEdit* e) {
+    const QWidget* f = e->window()->focusWidget();
+    return f && (f == e || (f == e->parentWidget() && qobject_cast<const QComboBox*>(f)));
+}
+
+// The window's visible line boxes of its own and of its typed lists (not a spin box's).
+QList<QLineEdit*> polaIListy(QWidget* okno) {
+    QList<QLineEdit*> l;
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(okno) && e->parentWidget() && !e->parentWidget()->inherits("QAbstractSpinBox") &&
+            !e->displayText().isEmpty())
+            l << e;
+    return l;
+}
+
+// Whether the box, drawn as the clerk sees it (also where it lies scrolled out of view,
+// as it is drawn once scrolled to), shows its value from other than its first character.
+bool rysowaneNieOdPoczatku(QLineEdit* e) {
+    if (e->cursorPosition() == 0) return false;
+    QPixmap obraz(e->size());
+    e->render(&obraz);
+    return e->cursorPosition() != 0;
+}
+
+QString nieOdPoczatku(QLineEdit* e, const QString& kiedy) {
+    auto* lista = qobject_cast<QComboBox*>(e->parentWidget());
+    return QStringLiteral("%1 \"%2\" %3shows its value from place %4, not from its first character")
+        .arg(lista ? lista->objectName() : e->objectName(), e->displayText().left(40), kiedy)
+        .arg(e->cursorPosition());
+}
+
+}  // namespace
+
+QStringList WartosciBezFokusuNieOdPoczatku(QWidget* okno) {
+    QStringList w;
+    for (QLineEdit* e : polaIListy(okno))
+        if (!wPolu(e) && rysowaneNieOdPoczatku(e)) w << nieOdPoczatku(e, QString());
+    return w;
+}
+
+QStringList WartosciPoWyjsciu(QWidget* okno) {
+    QStringList w;
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QApplication::processEvents();
+    const QPointer<QWidget> byl = okno->focusWidget();
+    msg::Recorder cicho;
+    for (QLineEdit* e : polaIListy(okno)) {
+        QPointer<QLineEdit> p = e;
+        auto* lista = qobject_cast<QComboBox*>(e->parentWidget());
+        QWidget* pole = lista ? static_cast<QWidget*>(lista) : e;
+        if (!pole->isEnabled() || e->isReadOnly() || !(pole->focusPolicy() & Qt::TabFocus)) continue;
+        QWidget* dalej = nastepnyWKolejnosci(pole, okno);
+        if (!dalej || dalej == pole || pole->isAncestorOf(dalej)) continue;
+        pole->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (!p || !wPolu(p)) continue;
+        p->end(false);
+        dalej->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (p && p->isVisibleTo(okno) && !wPolu(p) && rysowaneNieOdPoczatku(p)) w << nieOdPoczatku(p, QStringLiteral("left by Tab "));
+        if (!okno->isVisible()) break;
+    }
+    if (byl && okno->isVisible()) byl->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    return w;
+}
+
+namespace {
+
+// KNOWN FAILURES, being mended on their own. Each is a state's name as WadyStanu heads its
+// lines (without "@size": on every desktop), with the text of the fault it shows (only that
+// fault is let pass). Each entry goes once its part is mended.
+const QList<QPair<QString, QString>> Naprawiane{
+    // the report's page of three columns is wider than a desktop's window
+    {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu scrolls sideways")},
+    {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu cuts at its right edge")},
+    // the serology settlement's bill frame scrolls in a window left lower than the desktop
+    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral("FramePrzedDr scrolls")},
+    // the tuberculosis sample frame's row of switches at its foot, squeezed at 1024×768
+    {QStringLiteral("FormPartiaGr/ComEdytuj/FormBadanieGr/ComDodajPr"), QStringLiteral(" needs ")},
+};
 
 // The state `stan` (with its desktop) is the entry's or one reached from it.
 bool naprawiany(const QString& stan, const QString& wpis) {

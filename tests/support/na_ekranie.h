@@ -63,6 +63,17 @@ QStringList MaskiWezszeNizWzor(QWidget* okno);
 // shows and which is not scrolled to the value's start (its cursor elsewhere); one line each.
 QStringList PolaNieOdPoczatku(QWidget* okno);
 
+// Each visible line box and typed list of the window the clerk is not in (neither it nor
+// its list holds the window's focus) whose value, as the box draws itself, is not shown from
+// its first character (its cursor elsewhere than at the start), whatever the box's width; one
+// line each.
+QStringList WartosciBezFokusuNieOdPoczatku(QWidget* okno);
+// Each visible, enabled line box and typed list of the window holding a value, entered from
+// the keyboard, its cursor taken to the value's end (as after typing or a choice from the
+// list) and left by Tab to the next control: one line for each that then shows its value
+// from other than its first character. The focus is given back where it was.
+QStringList WartosciPoWyjsciu(QWidget* okno);
+
 // Each visible line box of the window narrower than its value although its line of the panel
 // holding it has room for the value whole (the box could show it, and cuts it); one line
 // each. A value longer than that room may be cut (PolaNieOdPoczatku: from its start).
@@ -105,6 +116,16 @@ QStringList DlugosciNieZKolumn(QWidget* okno);
 // narrower than a date, and a list narrower than its widest entry whose open list cuts an
 // entry (its value on hover: NieczytelneKontrolki); one line each.
 QStringList ListyWezszeNizWpisy(QWidget* okno);
+
+// Each scroll area of the window (a frame's page, the window's own) holding a control that
+// reaches past the right edge of its view: cut there, or read only by scrolling sideways;
+// one line each, naming the first such controls.
+QStringList PrzycieteWBok(QWidget* okno);
+
+// Each entry frame of the window scrolling its content while the window leaves room unused:
+// the window lower than the working area lets it grow, or empty room below the frame; one
+// line each.
+QStringList RamkaPrzewijanaPrzyWolnymMiejscu(QWidget* okno);
 
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
 QString PodpowiedzNaLiscie(QComboBox* lista);

@@ -111,7 +111,10 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
         w << QStringLiteral("the frame with its title bar at %1 outside the working area %2").arg(opis(ramka), opis(obszar));
     // masked boxes (hours, dates) whole, long values shown from their start
     w << MaskiWezszeNizWzor(okno) << PolaNieOdPoczatku(okno);
-    w << PrzewijaneWBok(okno);
+    w << PrzewijaneWBok(okno) << PrzycieteWBok(okno);
+    // every value shown from its first character while the clerk is elsewhere, and after
+    // she leaves its box
+    w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }
@@ -220,7 +223,7 @@ void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wad
 void SprawdzPodMenedzerem(QSize rozmiar, const QString& praca, int najmniej) {
     int obejrzane = 0;
     QStringList stany;
-    const QStringList wady = WadyWDzieckuPodMenedzerem(rozmiar, praca, obejrzane, &stany);
+    const QStringList wady = BezNaprawianych(WadyWDzieckuPodMenedzerem(rozmiar, praca, obejrzane, &stany), stany);
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
     QVERIFY2(obejrzane >= najmniej, qPrintable(QStringLiteral("%1 windows looked at").arg(obejrzane)));
 }
