@@ -30,6 +30,7 @@ const QWidget* pudelko(const QWidget* pole) {
 class DlugoscWpisu : public QValidator {
 public:
     DlugoscWpisu(QLineEdit* pole, int dlugosc) : QValidator(pole), dlugosc_(dlugosc) {
+        setObjectName(QStringLiteral("tavrel_regula_dlugosci"));
         connect(pole, &QLineEdit::textChanged, this, [this](const QString& t) { ostatnia_ = int(t.size()); });
         ostatnia_ = int(pole->text().size());
     }
@@ -54,6 +55,10 @@ void UstawDlugoscKolumny(QWidget* pole, int dlugosc, const QString& podpis) {
     if (!e || e->maxLength() < dlugosc) return;
     e->setMaxLength(32767);
     if (!e->validator()) e->setValidator(new DlugoscWpisu(e, dlugosc));
+}
+
+bool RegulaDlugosci(const QValidator* regula) {
+    return regula && regula->objectName() == QLatin1String("tavrel_regula_dlugosci");
 }
 
 std::optional<int> DlugoscKolumny(const QWidget* pole) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLineEdit;
+class QValidator;
 class QWidget;
 
 namespace tavrel {
@@ -22,6 +23,9 @@ std::optional<int> DlugoscKolumny(const QWidget* pole);
 // The length typing into the line box may reach: its own maxLength, no more than its
 // column's (32767: no limit).
 int DlugoscPola(const QLineEdit* pole);
+// Whether `regula` is the column's length rule UstawDlugoscKolumny gave a box: a rule of
+// the box's own kind (a date's, an hour's) takes its place, as it holds the box to less.
+bool RegulaDlugosci(const QValidator* regula);
 // The text of the box as it would be written (a list's typed line).
 QString TekstPolaKolumny(const QWidget* pole);
 // "13 znaków", "2 znaki", "1 znak".

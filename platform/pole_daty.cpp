@@ -1,6 +1,7 @@
 #include "platform/pole_daty.h"
 
 #include "platform/dateformat.h"
+#include "platform/dlugosc_pola.h"
 #include "platform/messages.h"
 #include "platform/oznaczenie_pola.h"
 
@@ -101,7 +102,7 @@ QString PowodOdmowyDaty(const QString& tekst) {
 }
 
 void UstawPoleDaty(QLineEdit* pole) {
-    if (!pole || pole->validator()) return;
+    if (!pole || (pole->validator() && !RegulaDlugosci(pole->validator()))) return;
     pole->setValidator(new WalidatorDaty(pole));
 }
 
