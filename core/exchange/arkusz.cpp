@@ -7,6 +7,7 @@
 #include "platform/spreadsheet.h"
 
 #include <QDir>
+#include <QWidget>
 
 namespace tavrel::wymiana {
 
