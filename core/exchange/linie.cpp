@@ -144,6 +144,10 @@ void PotwierdzStroneKodowa(const Linie& linie, const UkladLinii& u) {
 
 void ZapiszLinie(const QString& sciezka, const Linie& linie, const UkladLinii& u) {
     PotwierdzStroneKodowa(linie, u);
+    ZapiszLiniePotwierdzone(sciezka, linie, u);
+}
+
+void ZapiszLiniePotwierdzone(const QString& sciezka, const QStringList& linie, const UkladLinii& u) {
     // A carriage return would split its line for every reader, and a tab shift the fields of
     // a file not separated by tabs: whichever value brought one (a remark stored by an older
     // version, a line put together by hand), it is a blank there. A lone line feed stays: the

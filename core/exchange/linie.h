@@ -145,6 +145,9 @@ void PotwierdzStroneKodowa(const Linie& linie, const UkladLinii& u = {});
 // in a line of a layout not separated by tabs, is written as a blank; the file appears only complete (Blad 75 naming it when it cannot be written). A value the code page cannot
 // carry is first put to the operator (PotwierdzStroneKodowa): declined, nothing is written.
 void ZapiszLinie(const QString& sciezka, const Linie& linie, const UkladLinii& u = {});
+// The writing of ZapiszLinie alone, for lines already put to the operator (a writer that
+// stores something between the question and the file).
+void ZapiszLiniePotwierdzone(const QString& sciezka, const QStringList& linie, const UkladLinii& u = {});
 // Writes lines of fields joined by `sep` (ZlozLinie), or, when a value holds the separator,
 // writes nothing and returns that value (for PokazNiedozwolonySeparator). Values the code
 // page cannot carry as ZapiszLinie.
