@@ -33,10 +33,9 @@ QString yyyy(const QDate& d) { return d.toString(QStringLiteral("yyyy")); }
 
 QString wartosc(const sql::Row& r, const QString& kolumna) {
     if (kolumna.isEmpty()) return {};
-    QString w = serologia::TekstPola(r, kolumna);
-    // Only the carriage returns of the remarks: the office's reader takes the rest as it is.
-    if (kolumna.compare(QLatin1String("Uwagi"), Qt::CaseInsensitive) == 0) w.replace(u'\r', u' ');
-    return w;
+    // A carriage return or a tab would split or shift the line; a lone line feed stays, as
+    // the office's reader ends a line only at CR LF (a remark typed over two lines).
+    return wymiana::WartoscPola(serologia::TekstPola(r, kolumna), wymiana::PodzialWartosci::TylkoCr);
 }
 
 QString linia(const sql::Row& r, const QStringList& pola) {

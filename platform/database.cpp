@@ -5,6 +5,7 @@
 #include "platform/klepsydra.h"
 #include "platform/porzucone.h"
 #include "platform/places.h"
+#include "platform/zapis_pliku.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -25,6 +25,8 @@
 #include <memory>
 #include <optional>
 
+class QSqlError;
+
 namespace tavrel::sql {
 
 // The name under which a statement selects a row's identity (see Database::id()):

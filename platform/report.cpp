@@ -27,6 +27,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QTextLayout>
+#include <QPainterPath>
 #include <charconv>
 #include <cmath>
 #include <algorithm>

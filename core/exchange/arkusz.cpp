@@ -7,17 +7,14 @@
 #include "platform/spreadsheet.h"
 
 #include <QDir>
+#include <QWidget>
 
 namespace tavrel::wymiana {
 
 Linie LinieArkusza(const QStringList& naglowek, const QList<QStringList>& wiersze, const RekordyLinii& rekordy) {
     auto linia = [](const QStringList& pola) {
         QString l;
-        for (QString p : pola) {
-            for (QChar& c : p)
-                if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
-            l += spreadsheet::safeCell(p) + u'\t';
-        }
+        for (const QString& p : pola) l += spreadsheet::safeCell(WartoscPola(p)) + u'\t';
         return l;
     };
     Linie r{linia(naglowek)};

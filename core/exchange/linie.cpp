@@ -31,6 +31,7 @@ QString WartoscPola(const QString& wartosc, PodzialWartosci p) {
     QString w = wartosc;
     w.replace(u'\r', u' ');
     if (p == PodzialWartosci::CrILf) w.replace(u'\n', u' ');
+    w.replace(u'\t', u' ');
     return w;
 }
 
@@ -143,7 +144,20 @@ void PotwierdzStroneKodowa(const Linie& linie, const UkladLinii& u) {
 
 void ZapiszLinie(const QString& sciezka, const Linie& linie, const UkladLinii& u) {
     PotwierdzStroneKodowa(linie, u);
-    cp1250::writeLines(sciezka, linie);
+    ZapiszLiniePotwierdzone(sciezka, linie, u);
+}
+
+void ZapiszLiniePotwierdzone(const QString& sciezka, const QStringList& linie, const UkladLinii& u) {
+    // A carriage return would split its line for every reader, and a tab shift the fields of
+    // a file not separated by tabs: whichever value brought one (a remark stored by an older
+    // version, a line put together by hand), it is a blank there. A lone line feed stays: the
+    // readers end a line at CR or CR LF only, and a format may keep one inside a value.
+    QStringList zapisywane = linie;
+    for (QString& l : zapisywane) {
+        l.replace(u'\r', u' ');
+        if (u.sep != u'\t') l.replace(u'\t', u' ');
+    }
+    cp1250::writeLines(sciezka, zapisywane);
 }
 
 OpisLinii OpiszLinie(const RekordyLinii& r, qsizetype i, const QStringList& pola) {

@@ -7,8 +7,8 @@
 // line and appends a run of separators before it tests the marker or takes a field, so
 // that a line ending a few fields early reads as empty fields.
 //
-// Writing: every value goes in as it stands except that a line break (CR or LF) becomes a
-// blank; a value holding the separator would shift the fields of its line for every
+// Writing: every value goes in as it stands except that a line break (CR or LF) and a tab
+// become a blank (a file separated by "|" or ";" never holds a tab); a value holding the separator would shift the fields of its line for every
 // reader, so a line with one is refused as a whole, naming the value. Every line ends with
 // its closing separator. A file is written whole or not at all.
 #pragma once
@@ -53,7 +53,7 @@ inline bool Znacznik(const QString& linia, const QString& znacznik) { return lin
 // end a line only at CR or CR LF, so a format may keep a lone LF inside a value (a remark
 // typed over two lines).
 enum class PodzialWartosci { CrILf, TylkoCr };
-// The value as it is written into a field: each CR and LF (or CR alone) a blank.
+// The value as it is written into a field: each CR and LF (or CR alone) and each tab a blank.
 QString WartoscPola(const QString& wartosc, PodzialWartosci p = PodzialWartosci::CrILf);
 // The fields of one line joined by separators, with the closing one.
 QString ZlozLinie(const QStringList& pola, QChar sep = Separator, PodzialWartosci p = PodzialWartosci::CrILf);
@@ -141,10 +141,13 @@ bool ZapisacZnakiJakoPytajnik(const QList<ZnakSpozaStrony>& znaki);
 // nothing has been written).
 void PotwierdzStroneKodowa(const Linie& linie, const UkladLinii& u = {});
 
-// Writes the lines, each ended by CR LF, replacing the file; the file appears only
-// complete (Blad 75 naming it when it cannot be written). A value the code page cannot
+// Writes the lines, each ended by CR LF, replacing the file; a CR inside a line, and a tab
+// in a line of a layout not separated by tabs, is written as a blank; the file appears only complete (Blad 75 naming it when it cannot be written). A value the code page cannot
 // carry is first put to the operator (PotwierdzStroneKodowa): declined, nothing is written.
 void ZapiszLinie(const QString& sciezka, const Linie& linie, const UkladLinii& u = {});
+// The writing of ZapiszLinie alone, for lines already put to the operator (a writer that
+// stores something between the question and the file).
+void ZapiszLiniePotwierdzone(const QString& sciezka, const QStringList& linie, const UkladLinii& u = {});
 // Writes lines of fields joined by `sep` (ZlozLinie), or, when a value holds the separator,
 // writes nothing and returns that value (for PokazNiedozwolonySeparator). Values the code
 // page cannot carry as ZapiszLinie.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QWidget>
 
 namespace tavrel::wymiana {
 

@@ -2,6 +2,8 @@
 
 #include "programmes/common/protokol_fermowy.h"
 
+#include <QWidget>
+
 namespace tavrel::aiv {
 
 QVariantMap MaterialyProtokoluAiv(const QVariantMap& partia) {

@@ -1,5 +1,7 @@
 #include "programmes/asf/protokol_asf14.h"
 
+#include <QWidget>
+
 namespace tavrel::asf {
 
 const QList<wspolne::RegulaMaterialu>& MaterialyProtokoluAsf14() {

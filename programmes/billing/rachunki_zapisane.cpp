@@ -153,9 +153,7 @@ wymiana::Linie LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<s
     for (const sql::Row& r : rachunki) {
         QString linia;
         for (const QString& k : opis.kolumny) {
-            QString t = tekstZapisany(r, k);
-            if (k == QLatin1String("Uwagi")) t.replace(u'\r', u' ');
-            linia += t + u'|';
+            linia += wymiana::WartoscPola(tekstZapisany(r, k), wymiana::PodzialWartosci::TylkoCr) + u'|';
         }
         linia += QString(opis.pustePola, u'|');
         linie.dopisz(linia, {QStringLiteral("rachunek nr ") + tekstZapisany(r, QStringLiteral("RachNr")), nazwy});

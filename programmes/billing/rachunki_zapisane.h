@@ -54,7 +54,7 @@ OpisPlikuRachunkow PlikRachunkowSwin(const QString& znacznik);
 
 // The lines of the month's file: "<znacznik>;ROK;<yyyy>;MC;<mm>|<wersja>||||", then one line
 // per bill. A value is written as stored (integers as digits, dates dd.MM.yyyy); carriage
-// returns of the remarks become blanks; nothing else is changed or escaped. Each bill line
+// returns and tabs become blanks; nothing else is changed or escaped. Each bill line
 // stands for "rachunek nr <RachNr>", its fields named by `etykieta` (as the bill window
 // labels them) or, without one, by their declared headings.
 wymiana::Linie LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql::Row>& rachunki, const QString& rok,

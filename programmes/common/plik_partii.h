@@ -88,7 +88,7 @@ struct WierszePliku {
 };
 // One line of an order file appended to `linie`: the marker (when given), the values under
 // their layout and `puste` empty fields. Every order file splits values by one rule: a
-// carriage return inside a value becomes a blank, a lone line feed stays (its readers end a
+// carriage return or a tab inside a value becomes a blank, a lone line feed stays (its readers end a
 // line only at CR). A value holding "|" refuses the line, named by `wiersz` and the field's
 // column, and nothing is appended. The line keeps what it stands for (`wiersz`, each field by
 // its heading), so that a value the code page cannot carry is named as the clerk knows it.

@@ -89,7 +89,7 @@ void ZapiszPlikPartii(const sql::Database& baza, const QString& sciezka, const L
         for (const auto& [id, uwagi] : l.uwagiSiedzib)
             baza.exec(QStringLiteral("UPDATE PartiaG SET Uwagi = ? WHERE PartiaG = ?"), {uwagi, id});
     });
-    cp1250::writeLines(sciezka, l.linie);
+    wymiana::ZapiszLiniePotwierdzone(sciezka, l.linie);
 }
 
 WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,

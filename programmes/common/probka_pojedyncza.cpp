@@ -231,7 +231,7 @@ QStringList PolaPlikuPojedynczej(const QList<PolePojedynczej>& pola, const sql::
         case ZamianaWPliku::CrNaPrzecinek: t.replace(u'\r', u','); break;
         case ZamianaWPliku::SrednikNaPrzecinek: t.replace(u';', u','); break;
         }
-        l << t;
+        l << wymiana::WartoscPola(t, wymiana::PodzialWartosci::TylkoCr);
     }
     return l;
 }

@@ -27,6 +27,7 @@ class QGridLayout;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;

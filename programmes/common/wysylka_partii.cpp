@@ -7,6 +7,8 @@
 #include "platform/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 
+#include <QWidget>
+
 namespace tavrel::wspolne {
 
 void ZapiszIWyslijPartie(QWidget* okno, ZrodloDanych* partie, ZrodloDanych* probki, const QDate& robocza,

@@ -215,7 +215,7 @@ void ZapiszPlikGr(const sql::Database& baza, const QString& sciezka, const Linie
             for (const auto& [id, uwagi] : l.uwagiSiedzib)
                 baza.exec(QStringLiteral("UPDATE PartiaG SET Uwagi = ? WHERE PartiaG = ?"), {uwagi, id});
         });
-    cp1250::writeLines(sciezka, l.linie);
+    wymiana::ZapiszLiniePotwierdzone(sciezka, l.linie);
 }
 
 WynikLinii LinieMiesiacaGr(const sql::Database& baza, const QDate& robocza, const PostepMiesiaca& postep) {

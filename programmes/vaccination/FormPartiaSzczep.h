@@ -12,6 +12,7 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <QDate>
 #include <memory>
 #include <optional>
 

@@ -113,6 +113,22 @@ private Q_SLOTS:
         QVERIFY(w.wyslane.isEmpty());
     }
 
+    // A herd seat's remark an older version stored with Enter typed as tabs goes into the
+    // order file with blanks in their place: its line keeps its fields, the file its lines.
+    void aTabbedHerdSeatRemarkGoesOutWithBlanks() {
+        Wymiana w;
+        g().BazaProgramu.exec("UPDATE PartiaG SET Uwagi = ? WHERE PartiaG = 11", {QString("h5\th6\th7")});
+        w.s.otworz();
+        const QString cel = w.eksport("zamowienie");
+        w.pliki.choose(cel);
+        w.s.klik("ComMail");
+        const QByteArray bajty = czytaj(cel);
+        QVERIFY(!bajty.contains('\t'));
+        QByteArray oczekiwane = czytaj(Oczekiwany);
+        oczekiwane.replace("[PartiaG]|123456789-001|Zgierz||", "[PartiaG]|123456789-001|Zgierz|h5 h6 h7|");
+        QCOMPARE(bajty, oczekiwane);
+    }
+
     void mailCarriesThePackedFile() {
         if (QStandardPaths::findExecutable("7za").isEmpty()) QSKIP("7za is not installed");
         Wymiana w;
