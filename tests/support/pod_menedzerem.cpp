@@ -202,7 +202,7 @@ bool MenedzerDziecka() {
 
 QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan) {
     // the frame laid out as the manager's desktop lets it: its order as read there
-    return WadyKolejnosciRamki(okno, stan) + WadyKlawiszyTab(okno, stan);
+    return WadyKolejnosciRamki(okno, stan) + WadyKlawiszyTab(okno, stan) + WadyCzytania(okno, stan);
 }
 
 void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc) {
