@@ -119,10 +119,10 @@ void wedlugUkladu(QLayout* u, const std::function<bool(int, Pole&)>& klucz, QLis
     for (qsizetype k = 0; k < ulozone.size(); ++k) wynik.insert(miejsca.first() + k, ulozone[k]);
 }
 
-// A grid of columns of caption–box pairs (each of its columns holds captions alone or boxes
-// alone, captions in two columns or more) read a column of captions, with the boxes right of
-// it, after the other. Any other grid (a bill's lines, a table under its headings) keeps its
-// rows.
+// A grid read cell by cell, row by row, each cell (a group box, a panel) wholly; a grid of
+// columns of caption–box pairs (each of its columns holds captions alone or boxes alone,
+// captions in two columns or more) a column of captions, with the boxes right of it, after
+// the other. Any other grid (a bill's lines, a table under its headings) keeps its rows.
 void kolumnamiNapisow(QGridLayout* g, QList<QWidget*>& wynik) {
     QSet<int> napisy, pola;
     for (int i = 0; i < g->count(); ++i) {
@@ -134,14 +134,15 @@ void kolumnamiNapisow(QGridLayout* g, QList<QWidget*>& wynik) {
             if (!l->text().isEmpty()) napisy.insert(c);
         } else pola.insert(c);
     }
-    if (napisy.size() < 2 || napisy.intersects(pola)) return;
+    const bool parami = napisy.size() >= 2 && !napisy.intersects(pola);
     wedlugUkladu(
         g,
         [&](int i, Pole& p) {
             int rs, cs;
             g->getItemPosition(i, &p.wiersz, &p.kolumna, &rs, &cs);
-            for (int n : std::as_const(napisy))
-                if (n <= p.kolumna) p.blok = std::max(p.blok, n);
+            if (parami)
+                for (int n : std::as_const(napisy))
+                    if (n <= p.kolumna) p.blok = std::max(p.blok, n);
             return true;
         },
         wynik);

@@ -1348,6 +1348,20 @@ QStringList WadyCzytania(QWidget* okno, const QString& stan) {
     for (QWidget* w : std::as_const(czytanie.pola))
         if (w != ramka && !konczace.contains(qobject_cast<QAbstractButton*>(w))) czytane << w;
     if (czytane.isEmpty()) return {};
+    // one Tab from the first field, as the clerk starts: the order the frame has once a key
+    // is pressed in it (a panel shown since it opened placed in it), what it opens or asks
+    // closed or answered at once
+    {
+        msg::Recorder r;
+        ZamykanieNowych zamykanie(okno);
+        okno->activateWindow();
+        QApplication::setActiveWindow(okno);
+        czytane.first()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : okno, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (!okno->isVisible()) return {};
+    }
     const bool wlasna = MaKolejnoscWlasna(ramka) || MaKolumnyCzytania(ramka);
     // from the frame's first field: the one read first, or in an order of its own the one
     // Tab comes to from outside the frame

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace tavrel::test {
@@ -49,6 +51,12 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 // window is up): not centred over the window as the manager draws both, as a line headed by
 // `nazwa`; the box closed again.
 QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa);
+
+// The program's own questions that `pytaj` brings up on the screen, each answered No: not
+// centred over the window `okno` gives as it is asked (the window it speaks for, as the
+// manager frames it), or over the working area when it gives none, as a line headed by
+// `nazwa`; a line too when no question came up.
+QStringList PytanieNieNaSrodku(const std::function<void()>& pytaj, const std::function<QWidget*()>& okno, const QString& nazwa);
 
 // The child work `praca` (TAVREL_CHILD) of this test program run on a display of `rozmiar`
 // under the window manager (a PulpitZMenedzerem of its own): the faults the child reported
