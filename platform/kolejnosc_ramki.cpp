@@ -3,14 +3,21 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QVariant>
 #include <QWidget>
 
+#include <QSet>
+
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 namespace tavrel {
 
@@ -71,6 +78,96 @@ QList<QWidget*> poRzedach(QList<Miejsce> pola) {
     return wynik;
 }
 
+// Whether `w` stands in the layout item `it` (is its control, within it, or in its layout).
+bool wElemencie(QLayoutItem* it, const QWidget* w) {
+    if (QWidget* k = it->widget()) return k == w || k->isAncestorOf(w);
+    if (QLayout* l = it->layout())
+        for (int i = 0; i < l->count(); ++i)
+            if (wElemencie(l->itemAt(i), w)) return true;
+    return false;
+}
+
+// Where a field stands in a layout: the layout's key of the item holding it.
+struct Pole {
+    int blok, wiersz, kolumna;
+    qsizetype przedtem;  // where it stood in the order given
+};
+
+// The fields of `wynik` standing in the layout `u`, keyed by `klucz` (item index → key; an
+// item keyed as none leaves its fields where they are), gathered where the first of them
+// stands and ordered by their keys, those of one item as they were.
+void wedlugUkladu(QLayout* u, const std::function<bool(int, Pole&)>& klucz, QList<QWidget*>& wynik) {
+    QList<qsizetype> miejsca;
+    QList<Pole> pola;
+    for (qsizetype k = 0; k < wynik.size(); ++k)
+        for (int i = 0; i < u->count(); ++i) {
+            if (!wElemencie(u->itemAt(i), wynik[k])) continue;
+            Pole p{0, 0, 0, k};
+            if (klucz(i, p)) {
+                miejsca << k;
+                pola << p;
+            }
+            break;
+        }
+    if (pola.size() < 2) return;
+    std::stable_sort(pola.begin(), pola.end(),
+                     [](const Pole& a, const Pole& b) { return std::tie(a.blok, a.wiersz, a.kolumna) < std::tie(b.blok, b.wiersz, b.kolumna); });
+    QList<QWidget*> ulozone;
+    for (const Pole& p : std::as_const(pola)) ulozone << wynik[p.przedtem];
+    for (qsizetype k = 0; k < miejsca.size(); ++k) wynik[miejsca[k]] = nullptr;
+    wynik.removeAll(nullptr);
+    for (qsizetype k = 0; k < ulozone.size(); ++k) wynik.insert(miejsca.first() + k, ulozone[k]);
+}
+
+// A grid read cell by cell, row by row, each cell (a group box, a panel) wholly; a grid of
+// columns of caption–box pairs (each of its columns holds captions alone or boxes alone,
+// captions in two columns or more) a column of captions, with the boxes right of it, after
+// the other. Any other grid (a bill's lines, a table under its headings) keeps its rows.
+void kolumnamiNapisow(QGridLayout* g, QList<QWidget*>& wynik) {
+    QSet<int> napisy, pola;
+    for (int i = 0; i < g->count(); ++i) {
+        int r, c, rs, cs;
+        g->getItemPosition(i, &r, &c, &rs, &cs);
+        const QWidget* w = g->itemAt(i)->widget();
+        if (g->itemAt(i)->spacerItem() || (w && w->isHidden())) continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (!l->text().isEmpty()) napisy.insert(c);
+        } else pola.insert(c);
+    }
+    const bool parami = napisy.size() >= 2 && !napisy.intersects(pola);
+    wedlugUkladu(
+        g,
+        [&](int i, Pole& p) {
+            int rs, cs;
+            g->getItemPosition(i, &p.wiersz, &p.kolumna, &rs, &cs);
+            if (parami)
+                for (int n : std::as_const(napisy))
+                    if (n <= p.kolumna) p.blok = std::max(p.blok, n);
+            return true;
+        },
+        wynik);
+}
+
+// A row of panels or columns (a layout left to right) read a panel after the other, each
+// wholly: a row of single fields reads so anyway.
+void panelamiWRzedzie(QBoxLayout* b, QList<QWidget*>& wynik) {
+    if (b->direction() != QBoxLayout::LeftToRight) return;
+    wedlugUkladu(
+        b,
+        [](int i, Pole& p) {
+            p.blok = i;
+            return true;
+        },
+        wynik);
+}
+
+// How deep the layout stands below `ramka` (its parents: layouts and widgets).
+int glebokosc(const QObject* o, const QWidget* ramka) {
+    int n = 0;
+    for (; o && o != ramka; o = o->parent()) ++n;
+    return n;
+}
+
 }  // namespace
 
 bool RamkaWpisu(const QWidget* w) {
@@ -97,6 +194,19 @@ QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {
             pola << m;
     }
     QList<QWidget*> wynik = poRzedach(pola);
+    // the layouts' rows of panels and grids of caption–box pairs, the outer ones first (not
+    // in a frame whose columns of rows are marked)
+    QList<QLayout*> uklady;
+    if (!MaKolumnyCzytania(ramka))
+    for (QLayout* u : ramka->findChildren<QLayout*>())
+        if (u->parentWidget() && u->parentWidget()->window() == ramka->window() && (qobject_cast<QGridLayout*>(u) || qobject_cast<QBoxLayout*>(u)))
+            uklady << u;
+    std::stable_sort(uklady.begin(), uklady.end(),
+                     [ramka](const QLayout* a, const QLayout* b) { return glebokosc(a, ramka) < glebokosc(b, ramka); });
+    for (QLayout* u : std::as_const(uklady)) {
+        if (auto* g = qobject_cast<QGridLayout*>(u)) kolumnamiNapisow(g, wynik);
+        else panelamiWRzedzie(qobject_cast<QBoxLayout*>(u), wynik);
+    }
     wynik << poRzedach(przyciski);
     return wynik;
 }
@@ -118,6 +228,12 @@ void KolejnoscWlasna(QWidget* w) {
 bool MaKolejnoscWlasna(const QWidget* w) {
     for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
         if (p->property(Wlasna).toBool()) return true;
+    return false;
+}
+
+bool MaKolumnyCzytania(const QWidget* ramka) {
+    for (const QWidget* w : ramka->findChildren<QWidget*>())
+        if (w->property(Kolumna).isValid()) return true;
     return false;
 }
 

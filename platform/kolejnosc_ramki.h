@@ -1,6 +1,7 @@
 // The Tab order of an entry frame as the clerk reads it: its fields top to bottom, row by
 // row (the boxes of one row may differ a little in height and place), each row left to
-// right, a frame folded into columns down the first column, then the next; and last the
+// right, a frame folded into columns down the first column, then the next, a row of panels
+// or a grid of columns of caption–box pairs a panel or column after the other; and last the
 // frame's own buttons that finish or drop the record ("Zapisz", "Anuluj"), so that the
 // frame is gone through before anything outside it.
 #pragma once
@@ -34,5 +35,8 @@ bool MaKolejnoscWlasna(const QWidget* w);
 // The control stands in the frame's `kolumna`-th column of rows (from 0), read after the
 // columns before it: a frame whose rows were folded beside each other.
 void KolumnaCzytania(QWidget* w, int kolumna);
+// Whether a control of the frame is so marked: the frame's columns are then those marks, not
+// its layouts' (a row of panels, a grid of caption–box pairs, each read wholly in turn).
+bool MaKolumnyCzytania(const QWidget* ramka);
 
 }  // namespace tavrel

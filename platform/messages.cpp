@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 
 namespace tavrel::msg {
@@ -41,14 +42,21 @@ void szerokoscNaTytul(QMessageBox& m) {
 // opens centred over it (and the window manager keeps it there, above it) rather than
 // where the manager puts a window of its own, at the screen's corner: a window shown a
 // moment before is not active yet until the manager has made it so.
+// A window asking as it opens (from its showing, before the window system has been asked to
+// put it on the screen) is none yet: a box over it would stand where the window system puts
+// boxes of a window it does not know.
+bool naEkranie(const QWidget* w) {
+    return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isVisible();
+}
+
 QWidget* oknoPytajace() {
     if (QWidget* w = QApplication::activeWindow()) return w;
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    if (QWidget* f = QApplication::focusWidget(); f && f->window()->isVisible()) return f->window();
+    if (QWidget* w = QApplication::activeModalWidget(); naEkranie(w)) return w;
+    if (QWidget* f = QApplication::focusWidget(); f && naEkranie(f->window())) return f->window();
     QWidget* okno = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const Qt::WindowType t = w->windowType();
-        if (!w->isVisible() || w->isMinimized() || (t != Qt::Window && t != Qt::Dialog)) continue;
+        if (!naEkranie(w) || w->isMinimized() || (t != Qt::Window && t != Qt::Dialog)) continue;
         if (t == Qt::Dialog) return w;
         okno = w;
     }

@@ -8,7 +8,8 @@
 //   nothing to type into);
 // - "Anuluj" of a frame or an editor, typed into, asks the same question (WadyAnulowania);
 // - Tab and Shift+Tab walk an open frame by the keys themselves, through its fields to its
-//   buttons and back, changing nothing (WadyKlawiszyTab);
+//   buttons and back, changing nothing (WadyKlawiszyTab), reaching every field of the frame
+//   once in the order its layouts set it out (WadyCzytania);
 // - Enter moves on: pressed from the first field of each state to the last, the focus moves
 //   forward every time, and no button is pressed, no window or frame opens or closes, no
 //   message appears.
@@ -75,6 +76,8 @@ void kolejnoscRamek(int od, int co) { wStanach(test::WadyKolejnosciRamki, Zostaw
 
 void klawiszeTab(int od, int co) { wStanach(test::WadyKlawiszyTab, Zostaw, od, co); }
 
+void czytanie(int od, int co) { wStanach(test::WadyCzytania, Zostaw, od, co); }
+
 }  // namespace
 
 class KlawiaturaWOknachTest : public QObject {
@@ -85,6 +88,7 @@ private Q_SLOTS:
     void enterMovesOnInEveryState() { enterWStanach(0, 2); }
     void tabRunsThroughAnOpenFrameFirst() { kolejnoscRamek(0, 2); }
     void tabAndShiftTabWalkAnOpenFrameByTheKeys() { klawiszeTab(0, 2); }
+    void tabReadsAnOpenFrameAsItIsLaidOut() { czytanie(0, 2); }
 };
 TAVREL_TEST(KlawiaturaWOknachTest)
 
@@ -97,6 +101,7 @@ private Q_SLOTS:
     void enterMovesOnInEveryState() { enterWStanach(1, 2); }
     void tabRunsThroughAnOpenFrameFirst() { kolejnoscRamek(1, 2); }
     void tabAndShiftTabWalkAnOpenFrameByTheKeys() { klawiszeTab(1, 2); }
+    void tabReadsAnOpenFrameAsItIsLaidOut() { czytanie(1, 2); }
 };
 TAVREL_TEST(KlawiaturaWOknachDrugieTest)
 

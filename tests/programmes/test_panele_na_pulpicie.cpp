@@ -602,6 +602,22 @@ int oknaProgramowPodMenedzerem(const QStringList&) {
         s.siedzibaGr(1, 1, QStringLiteral("123456789"));
         obejrzyj(s.otworzGr(), "FormPartiaGr");
     }
+    {
+        // the Aujeszky batch window's question as it opens (before the window is on the
+        // screen): over the main window it is opened from, or with none up over the screen
+        for (const bool glowneWidoczne : {true, false}) {
+            Auj s(QStringLiteral("1401"));
+            if (glowneWidoczne) {
+                s.glowne.resize(640, 480);
+                s.glowne.show();
+                s.glowne.activateWindow();
+                RamkaNaEkranie(&s.glowne);
+            }
+            wady << PytanieNieNaSrodku([&] { s.otworz(); }, [&]() -> QWidget* { return glowneWidoczne ? &s.glowne : nullptr; },
+                                       QStringLiteral("FormPartiaAuj%1").arg(glowneWidoczne ? "" : " alone"));
+            ++okien;
+        }
+    }
     return ZglosPodMenedzerem(wady, okien, stany);
 }
 

@@ -15,6 +15,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QTableView>
@@ -46,6 +52,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 #include <cstdlib>
 
 namespace tavrel::test {
@@ -1274,12 +1281,200 @@ QStringList WadyAnulowania(QWidget* okno, const QString& stan) {
     return wady;
 }
 
+namespace {
+
+// The fields of a frame as its layouts set them out, each in the order the clerk reads it:
+// a group box or a panel wholly before the next item of the layout holding it; a row or a
+// column of items in its order; a grid column by column of captions (a caption's column
+// with the columns right of it up to the next caption's), each top to bottom, its rows left
+// to right; a form row by row. What no layout places is read by its place, row by row.
+class CzytanieUkladu {
+public:
+    CzytanieUkladu(QWidget* okno) : okno_(okno) {}
+    QList<QWidget*> pola;
+
+    void widget(QWidget* w) {
+        if (!w || w->isWindow() || !w->isVisibleTo(okno_) || minione_.contains(w)) return;
+        minione_.insert(w);
+        const bool pole = !qobject_cast<QScrollArea*>(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+        if (pole) pola << w;
+        // a list, a number box, a multi-line box or a list of rows is one field
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractScrollArea*>(w)) {
+            if (auto* s = qobject_cast<QScrollArea*>(w)) widget(s->widget());
+            return;
+        }
+        if (pole && !qobject_cast<QGroupBox*>(w)) return;
+        if (auto* s = qobject_cast<QStackedWidget*>(w)) return widget(s->currentWidget());
+        if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            widget(t->tabBar());
+            return widget(t->currentWidget());
+        }
+        if (w->layout()) uklad(w->layout());
+        // what stands outside the layouts, by its place
+        QList<QWidget*> reszta;
+        for (QObject* o : w->children())
+            if (auto* d = qobject_cast<QWidget*>(o); d && !minione_.contains(d) && !d->isWindow()) reszta << d;
+        std::stable_sort(reszta.begin(), reszta.end(), [](QWidget* a, QWidget* b) {
+            const int ya = a->geometry().center().y(), yb = b->geometry().center().y();
+            if (std::abs(ya - yb) * 2 > std::min(a->height(), b->height())) return ya < yb;
+            return a->x() < b->x();
+        });
+        for (QWidget* d : std::as_const(reszta)) widget(d);
+    }
+
+private:
+    void element(QLayoutItem* it) {
+        if (!it) return;
+        if (it->widget()) widget(it->widget());
+        else if (it->layout()) uklad(it->layout());
+    }
+
+    void uklad(QLayout* u) {
+        struct Miejsce {
+            int blok, wiersz, kolumna;
+            QLayoutItem* it;
+        };
+        QList<Miejsce> m;
+        if (auto* s = qobject_cast<QStackedLayout*>(u)) return widget(s->currentWidget());
+        if (auto* g = qobject_cast<QGridLayout*>(u)) {
+            // columns of caption–box pairs: a grid whose columns each hold captions alone or
+            // boxes alone is read a column of captions (with the boxes right of it) after the
+            // other; any other grid (a bill's lines, a table under its headings) row by row
+            QSet<int> napisy, pola;
+            for (int i = 0; i < g->count(); ++i) {
+                int r, c, rs, cs;
+                g->getItemPosition(i, &r, &c, &rs, &cs);
+                QWidget* w = g->itemAt(i)->widget();
+                if (g->itemAt(i)->spacerItem() || (w && !w->isVisibleTo(okno_))) continue;
+                if (auto* l = qobject_cast<QLabel*>(w)) {
+                    if (!l->text().isEmpty()) napisy.insert(c);
+                } else pola.insert(c);
+            }
+            const bool parami = !napisy.isEmpty() && !napisy.intersects(pola);
+            for (int i = 0; i < g->count(); ++i) {
+                int r, c, rs, cs;
+                g->getItemPosition(i, &r, &c, &rs, &cs);
+                int blok = 0;
+                if (parami)
+                    for (int n : std::as_const(napisy))
+                        if (n <= c) blok = std::max(blok, n);
+                m << Miejsce{blok, r, c, g->itemAt(i)};
+            }
+        } else if (auto* f = qobject_cast<QFormLayout*>(u)) {
+            for (int i = 0; i < f->count(); ++i) {
+                int r;
+                QFormLayout::ItemRole rola;
+                f->getItemPosition(i, &r, &rola);
+                m << Miejsce{0, r, int(rola), f->itemAt(i)};
+            }
+        } else {
+            auto* b = qobject_cast<QBoxLayout*>(u);
+            const bool wstecz = b && (b->direction() == QBoxLayout::RightToLeft || b->direction() == QBoxLayout::BottomToTop);
+            for (int i = 0; i < u->count(); ++i) m << Miejsce{0, wstecz ? -i : i, 0, u->itemAt(i)};
+        }
+        std::stable_sort(m.begin(), m.end(), [](const Miejsce& a, const Miejsce& b) {
+            return std::tie(a.blok, a.wiersz, a.kolumna) < std::tie(b.blok, b.wiersz, b.kolumna);
+        });
+        for (const Miejsce& x : std::as_const(m)) element(x.it);
+    }
+
+    QWidget* okno_;
+    QSet<QWidget*> minione_;
+};
+
+// The control the tab order reaches `w` from (as Shift+Tab would move the focus), in `okno`.
+QWidget* poprzedniWKolejnosci(QWidget* w, QWidget* okno) {
+    for (QWidget* n = w->previousInFocusChain(); n && n != w; n = n->previousInFocusChain()) {
+        if (n->window() != okno || n->focusProxy()) continue;
+        if (n->isVisibleTo(okno) && n->isEnabled() && (n->focusPolicy() & Qt::TabFocus)) return n;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList WadyCzytania(QWidget* okno, const QString& stan) {
+    QWidget* pierwsze = PierwszePoleDoWpisania(okno);
+    QList<QAbstractButton*> konczace;
+    QWidget* ramka = pierwsze ? ramkaWokol(pierwsze, okno, &konczace) : nullptr;
+    if (!ramka) return {};
+    CzytanieUkladu czytanie(okno);
+    if (ramka->layout()) czytanie.widget(ramka);
+    QList<QWidget*> czytane;
+    for (QWidget* w : std::as_const(czytanie.pola))
+        if (w != ramka && !konczace.contains(qobject_cast<QAbstractButton*>(w))) czytane << w;
+    if (czytane.isEmpty()) return {};
+    // one Tab from the first field, as the clerk starts: the order the frame has once a key
+    // is pressed in it (a panel shown since it opened placed in it), what it opens or asks
+    // closed or answered at once
+    {
+        msg::Recorder r;
+        ZamykanieNowych zamykanie(okno);
+        okno->activateWindow();
+        QApplication::setActiveWindow(okno);
+        czytane.first()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : okno, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (!okno->isVisible()) return {};
+    }
+    const bool wlasna = MaKolejnoscWlasna(ramka) || MaKolumnyCzytania(ramka);
+    // from the frame's first field: the one read first, or in an order of its own the one
+    // Tab comes to from outside the frame
+    QWidget* w = czytane.first();
+    if (wlasna) {
+        w = poleZ(pierwsze, ramka);
+        for (QWidget* p = poprzedniWKolejnosci(w, okno); p && p != pierwsze && ramka->isAncestorOf(p) &&
+                                                      !konczace.contains(qobject_cast<QAbstractButton*>(p));
+             p = poprzedniWKolejnosci(p, okno))
+            w = poleZ(p, ramka);
+    }
+    // on through the frame (past its buttons: what an order of its own puts after them)
+    QList<QWidget*> droga;
+    QSet<QWidget*> minione;
+    while (w && ramka->isAncestorOf(w) && !minione.contains(w)) {
+        minione.insert(w);
+        QWidget* p = poleZ(w, ramka);
+        if (!konczace.contains(qobject_cast<QAbstractButton*>(w)) && !droga.contains(p)) droga << p;
+        w = nastepnyWKolejnosci(w, okno);
+    }
+    QStringList wady;
+    const auto nazwy = [](const QList<QWidget*>& l) {
+        QStringList n;
+        for (QWidget* w : l) n << nazwaKontrolki(w);
+        return n.join(QStringLiteral(", "));
+    };
+    QList<QWidget*> pominiete;
+    for (QWidget* p : std::as_const(czytane))
+        if (!droga.contains(p)) pominiete << p;
+    if (!pominiete.isEmpty())
+        wady << QStringLiteral("%1: Tab from %2 through %3 never reaches %4 in %5")
+                    .arg(stan, nazwaKontrolki(droga.first()), nazwy(droga), nazwy(pominiete), ramka->objectName());
+    if (!wlasna) {
+        QList<QWidget*> wDrodze;
+        for (QWidget* p : std::as_const(droga))
+            if (czytane.contains(p)) wDrodze << p;
+        QList<QWidget*> oczekiwane;
+        for (QWidget* p : std::as_const(czytane))
+            if (wDrodze.contains(p)) oczekiwane << p;
+        for (qsizetype i = 0; i < wDrodze.size(); ++i)
+            if (wDrodze[i] != oczekiwane[i]) {
+                wady << QStringLiteral("%1: Tab through %2 reaches %3 where %4 is read next in %5 (read: %6)")
+                            .arg(stan, nazwy(wDrodze.mid(0, i)), nazwaKontrolki(wDrodze[i]), nazwaKontrolki(oczekiwane[i]),
+                                 ramka->objectName(), nazwy(czytane));
+                break;
+            }
+    }
+    return wady;
+}
+
 QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, int* stany) {
     QStringList wady;
     const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
         if (stany) ++*stany;
         wady << WadyPilnowaniaZmian(w, stan) << WadyEntera(w, stan) << WadyKolejnosciRamki(w, stan);
         wady << WadyKlawiszyTab(w, stan) << WadyAnulowania(w, stan);
+        wady << WadyCzytania(w, stan);
     };
     ogladaj(okno, nazwa);
     ObejdzStany(okno, nazwa, ogladaj, glebokosc, [&](QWidget* w, const QString& stan) { wady << WadyZamknieciaZmian(w, stan); });

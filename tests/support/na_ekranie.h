@@ -194,6 +194,15 @@ QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan);
 // neither changes a value the window shows. One line per fault, headed by `stan`.
 QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan);
 
+// The frame open in the state (as WadyKolejnosciRamki finds it) read as its layouts set it
+// out, independently of how the program sets its Tab order: every group box, panel and
+// column of captions with their boxes wholly before the next, each top to bottom and left to
+// right. The tab order from the frame's first field must reach every visible, enabled field
+// of the frame before its "Zapisz" and "Anuluj", none skipped, in that order (any order in a
+// frame whose order is its own, KolejnoscWlasna, or whose columns are marked,
+// MaKolumnyCzytania). One line per fault, headed by `stan`.
+QStringList WadyCzytania(QWidget* okno, const QString& stan);
+
 // The frame's "Anuluj" (ComAnuluj…, the window's when the typed box lies in no frame of its
 // own) after a character typed into the state's first box: Enter on it and a click of it,
 // each answered Nie, must each ask "Czy porzucić wprowadzone zmiany?" once and leave the

@@ -101,6 +101,41 @@ bool MenedzerGotowy() {
     return !ObszarZMenedzera().isEmpty();
 }
 
+QStringList PytanieNieNaSrodku(const std::function<void()>& pytaj, const std::function<QWidget*()>& okno, const QString& nazwa) {
+    msg::Service* przedtem = &msg::service();
+    msg::setService(nullptr);
+    QStringList w;
+    int pytan = 0;
+    QTimer czujka;
+    czujka.setInterval(20);
+    QObject::connect(&czujka, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            auto* m = qobject_cast<QMessageBox*>(t);
+            if (!m || !m->isVisible() || m->property("tavrelObejrzane").toBool()) continue;
+            m->setProperty("tavrelObejrzane", true);
+            ++pytan;
+            QWidget* nad = okno ? okno() : nullptr;
+            const QRect r = RamkaNaEkranie(m);
+            // the window it speaks for as the manager framed it, else the working area
+            const QRect obszar = ObszarZMenedzera();
+            const QRect wzgledem = nad ? RamkaNaEkranie(nad) : obszar;
+            const QPoint d = r.center() - wzgledem.center();
+            if (r.isEmpty() || wzgledem.isEmpty() || std::abs(d.x()) > 24 || std::abs(d.y()) > 24)
+                w << QStringLiteral("%1: the question at %2 not centred over %3 at %4")
+                         .arg(nazwa, opis(r), nad ? nad->objectName() : QStringLiteral("the screen"), opis(wzgledem));
+            m->done(QMessageBox::No);
+            return;
+        }
+    });
+    czujka.start();
+    pytaj();
+    QApplication::processEvents();
+    czujka.stop();
+    msg::setService(przedtem);
+    if (pytan == 0) w << nazwa + QStringLiteral(": no question came up");
+    return w;
+}
+
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     QStringList w;
     const QRect ramka = RamkaNaEkranie(okno);
@@ -205,7 +240,7 @@ bool MenedzerDziecka() {
 
 QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan) {
     // the frame laid out as the manager's desktop lets it: its order as read there
-    return WadyKolejnosciRamki(okno, stan) + WadyKlawiszyTab(okno, stan);
+    return WadyKolejnosciRamki(okno, stan) + WadyKlawiszyTab(okno, stan) + WadyCzytania(okno, stan);
 }
 
 void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc) {

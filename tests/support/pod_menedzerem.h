@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace tavrel::test {
@@ -50,6 +52,12 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 // `nazwa`; the box closed again.
 QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa);
 
+// The program's own questions that `pytaj` brings up on the screen, each answered No: not
+// centred over the window `okno` gives as it is asked (the window it speaks for, as the
+// manager frames it), or over the working area when it gives none, as a line headed by
+// `nazwa`; a line too when no question came up.
+QStringList PytanieNieNaSrodku(const std::function<void()>& pytaj, const std::function<QWidget*()>& okno, const QString& nazwa);
+
 // The child work `praca` (TAVREL_CHILD) of this test program run on a display of `rozmiar`
 // under the window manager (a PulpitZMenedzerem of its own): the faults the child reported
 // (ZglosPodMenedzerem), `obejrzane` set to how many windows it looked at and `stany` (when
@@ -65,7 +73,8 @@ int ZglosPodMenedzerem(const QStringList& wady, int obejrzane, const QStringList
 
 // The open frame of the state walked by the keyboard as the desktop lays it out: in the
 // order it is read (WadyKolejnosciRamki) and by the keys Tab and Shift+Tab themselves
-// (WadyKlawiszyTab); each line headed by `stan`.
+// (WadyKlawiszyTab), and read as its layouts set it out (WadyCzytania); each line headed by
+// `stan`.
 QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan);
 
 // In that child: the window shown by the test, as it stands and in each state its buttons
