@@ -10,6 +10,7 @@
 #include "kazde_okno.h"
 #include "spacer_wspolne.h"
 #include "support/na_ekranie.h"
+#include "support/godziny_klawiszami.h"
 #include "support/testmain.h"
 
 #include "platform/ekran.h"
@@ -30,20 +31,6 @@
 using namespace tavrel;
 
 namespace {
-
-// Keys typed into an emptied hour box ('\n' Enter), what the box then shows, whether it is
-// marked, and whether a save is refused.
-struct KlawiszeGodziny {
-    const char* klawisze;
-    const char* widac;
-    bool oznaczone;
-    bool odmowa;
-};
-const KlawiszeGodziny Godziny[] = {
-    {"25:00", "2", true, true},      {"24:00", "2", true, true},      {"07:61", "07:", true, true},
-    {"0761", "07", true, true},      {"7\n", "07:00", false, false},  {"0800", "08:00", false, false},
-    {"23:59", "23:59", false, false}, {"00:00", "00:00", false, false},
-};
 
 // Dates typed into an emptied date box: the digits the box then holds, whether it is marked.
 struct KlawiszeDaty {
@@ -115,7 +102,7 @@ QStringList wadyGodzinIDat(QWidget* okno, const QString& stan, Liczniki& n) {
         if (RegulaGodziny(p)) {
             ++n.godzin;
             QAbstractButton* zapisz = przyciskZapisz(okno);
-            for (const KlawiszeGodziny& k : Godziny) {
+            for (const test::KlawiszeGodziny& k : test::Godziny) {
                 msg::Recorder rec;
                 wpisz(p, QString::fromLatin1(k.klawisze));
                 const QString w = gdzie + QStringLiteral(" / \"%1\"").arg(QString::fromLatin1(k.klawisze).trimmed());

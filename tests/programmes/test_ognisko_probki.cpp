@@ -11,6 +11,7 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 #include "programmes/outbreak/probka_csf14.h"
 #include "support/strona.h"
+#include "support/godziny_klawiszami.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
 
@@ -519,17 +520,7 @@ private Q_SLOTS:
     // The sampling hour "godz." key by key: what the box shows, what "Zapisz" (pressed as a
     // clerk presses it) does, what is stored and what the protocol prints.
     void theSamplingHourKeyByKey_data() {
-        QTest::addColumn<QString>("klawisze");
-        QTest::addColumn<QString>("widac");
-        QTest::addColumn<QString>("zapisane");  // empty: the save refused
-        QTest::newRow("25:00") << "25:00" << "2" << "";
-        QTest::newRow("24:00") << "24:00" << "2" << "";
-        QTest::newRow("07:61") << "07:61" << "07:" << "";
-        QTest::newRow("0761") << "0761" << "07" << "";
-        QTest::newRow("7, left by Enter") << "7\n" << "07:00" << "07:00";
-        QTest::newRow("0800") << "0800" << "08:00" << "08:00";
-        QTest::newRow("23:59") << "23:59" << "23:59" << "23:59";
-        QTest::newRow("00:00") << "00:00" << "00:00" << "00:00";
+        test::WierszeGodzin();
     }
     void theSamplingHourKeyByKey() {
         QFETCH(QString, klawisze);

@@ -16,6 +16,7 @@
 #include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/billing/zapis_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "support/godziny_klawiszami.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
@@ -419,17 +420,7 @@ private Q_SLOTS:
     // An hour box of the editor key by key: what it shows, what "Zapisz" (pressed as a clerk
     // presses it) does, what the bill stores and what its printout says.
     void anHourKeyByKeyThroughTheSave_data() {
-        QTest::addColumn<QString>("klawisze");
-        QTest::addColumn<QString>("widac");
-        QTest::addColumn<QString>("zapisane");  // empty: the save refused
-        QTest::newRow("25:00") << "25:00" << "2" << "";
-        QTest::newRow("24:00") << "24:00" << "2" << "";
-        QTest::newRow("07:61") << "07:61" << "07:" << "";
-        QTest::newRow("0761") << "0761" << "07" << "";
-        QTest::newRow("7, left by Enter") << "7\n" << "07:00" << "07:00";
-        QTest::newRow("0800") << "0800" << "08:00" << "08:00";
-        QTest::newRow("23:59") << "23:59" << "23:59" << "23:59";
-        QTest::newRow("00:00") << "00:00" << "00:00" << "00:00";
+        test::WierszeGodzin();
     }
     void anHourKeyByKeyThroughTheSave() {
         QFETCH(QString, klawisze);
