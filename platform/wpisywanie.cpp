@@ -236,7 +236,8 @@ void PokazZPodpisem(QWidget* pole) {
         auto* s = qobject_cast<QScrollArea*>(p);
         if (!s || !s->widget() || !s->widget()->isAncestorOf(pole)) continue;
         QRect r(pole->mapTo(s->widget(), QPoint(0, 0)), pole->size());
-        if (podpis) r |= QRect(podpis->mapTo(s->widget(), QPoint(0, 0)), podpis->size());
+        // (a caption outside the scrolled page, beside the area, is not on it)
+        if (podpis && s->widget()->isAncestorOf(podpis)) r |= QRect(podpis->mapTo(s->widget(), QPoint(0, 0)), podpis->size());
         // its far edge first, then its near one: what does not fit shows from its start
         s->ensureVisible(r.right(), r.bottom(), 4, 4);
         s->ensureVisible(r.left(), r.top(), 4, 4);
