@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -385,14 +387,40 @@ void szerokoscRamki(QWidget* ramka, QScrollArea* s) {
                            2 * s->frameWidth() + m.left() + m.right() + 6);
 }
 
+// The window of a frame opened too low for its content grown (within the screen) by what the
+// content lacks, rather than the frame scrolling while the window could hold it whole.
+void wyzszeOkno(QWidget* ramka, QScrollArea* s) {
+    QWidget* okno = ramka->window();
+    // (a frame beside the settlement's list; a bill that is its window's whole content is
+    // sized by its window)
+    if (!ramka->parentWidget() || ramka->parentWidget()->findChildren<QTableView*>(Qt::FindDirectChildrenOnly).isEmpty())
+        return;
+    if (!okno->isVisible() || !ramka->isVisible() || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const int brak = s->widget()->sizeHint().height() - s->viewport()->height() + 2 * s->frameWidth() + 2;
+    if (brak <= 0) return;
+    const QRect obszar = ObszarEkranu(okno);
+    const QMargins m = RamkaOkna(okno);
+    const int najwyzej = obszar.isEmpty() ? okno->height() + brak : obszar.height() - m.top() - m.bottom();
+    const int wysokosc = std::min({okno->height() + brak, najwyzej, okno->maximumHeight()});
+    if (wysokosc <= okno->height()) return;
+    okno->resize(okno->width(), wysokosc);
+    // moved up as far as its foot would pass the working area's
+    if (const int poza = okno->frameGeometry().bottom() - obszar.bottom();
+        !obszar.isEmpty() && poza > 0)
+        okno->move(okno->x(), std::max(obszar.top(), okno->y() - poza));
+}
+
 // Keeps the frame as wide as its content as the content's layout changes or the content is
 // shown again, changed while hidden (the frame's width does not change the content's least
-// width, so this settles at once).
+// width, so this settles at once); a frame shown lets its window grow to its content's height.
 class SzerokoscRamki : public QObject {
 public:
     SzerokoscRamki(QWidget* ramka, QScrollArea* s) : QObject(ramka), ramka(ramka), s(s) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::LayoutRequest && e->type() != QEvent::Show) return false;
+        if (e->type() == QEvent::Show)
+            QTimer::singleShot(0, ramka, [r = ramka, p = s] { wyzszeOkno(r, p); });
         const int przed = ramka->minimumWidth();
         szerokoscRamki(ramka, s);
         // laid out at once, not a moment later with its content scrolling sideways meanwhile

@@ -125,6 +125,9 @@ private:
     std::optional<qint64> kurnikPoprawiany;
     // The open frame at the window's foot, the lists laid out above it.
     wspolne::RamkiPodListami* ramki = nullptr;
+    // The least height of the whole register's lists (px): a frame that leaves less lies
+    // over the flock and test lists, which give their room up to it.
+    int pelneListy = 0;
 };
 
 }  // namespace tavrel::salmonella

@@ -20,7 +20,9 @@
 #include "programmes/salmonella/kategorie.h"
 #include "ui_FormRaportSalmonellaB.h"
 
+#include <QBoxLayout>
 #include <QLayout>
+#include <QPushButton>
 #include <algorithm>
 
 namespace tavrel::salmonella {
@@ -42,6 +44,7 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(FormRaportSalmonella* rejestr)
     // The wrapped captions need height for the width they get, which the window's least size
     // does not know: the content lies on a page that scrolls rather than squeezing frames.
     PrzewijajZawartosc(this);
+    przyciskiPodPrzewijaniem();
     // What was typed into the test is not dropped by Escape or the window's close unasked.
     wspolne::PilnujZmian({ui->FrameB});
     connect(ui->ComZapiszFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::zapisz);
@@ -111,6 +114,34 @@ void FormRaportSalmonellaB::otworzPoprawe(const sql::Row& badanie, qint64 wiersz
     pokaz();
 }
 
+void FormRaportSalmonellaB::przyciskiPodPrzewijaniem() {
+    // The test's "cd...", "Anuluj" and "Zapisz" in a row of their own under the scrolled
+    // page, in view whatever part of the test is scrolled to.
+    QBoxLayout* stary = wspolne::UkladKontrolki(ui->FrameB->layout(), ui->ComZapiszFrB);
+    auto* okno = qobject_cast<QBoxLayout*>(layout());
+    if (!stary || !okno) return;
+    QList<QWidget*> porzadek;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) porzadek << w;
+    auto* rzad = new QWidget(this);
+    rzad->setObjectName(QStringLiteral("PrzyciskiBadania"));
+    auto* uklad = new QHBoxLayout(rzad);
+    const QMargins m = ui->FrameB->layout()->contentsMargins();
+    uklad->setContentsMargins(m.left(), 2, m.right(), m.bottom());
+    uklad->setSpacing(stary->spacing());
+    for (QWidget* b : {static_cast<QWidget*>(ui->ComRozwin), static_cast<QWidget*>(ui->ComAnulujFrB),
+                       static_cast<QWidget*>(ui->ComZapiszFrB)})
+        stary->removeWidget(b);
+    uklad->addWidget(ui->ComRozwin);
+    uklad->addStretch(1);
+    uklad->addWidget(ui->ComAnulujFrB);
+    uklad->addWidget(ui->ComZapiszFrB);
+    ui->FrameB->layout()->removeItem(stary);
+    delete stary;
+    okno->addWidget(rzad);
+    for (qsizetype i = 1; i < porzadek.size(); ++i) QWidget::setTabOrder(porzadek[i - 1], porzadek[i]);
+}
+
 void FormRaportSalmonellaB::pokaz() {
     cd_->hide();
     // As tall as the content at the window's width (the screen guard bounds it and scrolls
@@ -118,7 +149,10 @@ void FormRaportSalmonellaB::pokaz() {
     if (auto* strona = findChild<QWidget*>(QStringLiteral("StronaOkna")); strona && strona->layout()) {
         // as wide as the captions like, so that they wrap little
         const int szerokosc = std::max(width(), strona->layout()->sizeHint().width());
-        resize(szerokosc, std::max(height(), strona->layout()->totalHeightForWidth(szerokosc) + 2));
+        // (and the row of its buttons under the page)
+        const auto* przyciski = findChild<QWidget*>(QStringLiteral("PrzyciskiBadania"), Qt::FindDirectChildrenOnly);
+        resize(szerokosc, std::max(height(), strona->layout()->totalHeightForWidth(szerokosc) + 2 +
+                                                 (przyciski ? przyciski->sizeHint().height() : 0)));
     }
     show();
     raise();

@@ -49,6 +49,7 @@ public:
 
 private:
     void pokaz();
+    void przyciskiPodPrzewijaniem();
     void zapisz();
     void anuluj();
     void kalendarz(QLineEdit* pole, QPushButton* przycisk, bool nadPolem);

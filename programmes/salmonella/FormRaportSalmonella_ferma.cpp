@@ -102,8 +102,9 @@ void FormRaportSalmonella::polaczRamki() {
     const QTableView* fermy = ui->DBGridFerma;
     const int siatka = fermy->horizontalHeader()->sizeHint().height() + fermy->verticalHeader()->defaultSectionSize() +
                        fermy->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * fermy->frameWidth();
+    pelneListy = int(std::ceil(NajnizszeOkno(siatka * 15.0) / 15));
     ramki = new wspolne::RamkiPodListami(this, {ui->FrameF, ui->FrameS, ui->FrameSzukaj}, [this] { uklad(); },
-                                         int(std::ceil(NajnizszeOkno(siatka * 15.0) / 15)));
+                                         int(std::ceil(NajnizszaGora(siatka * 15.0) / 15)));
     ui->TextIDStado->hide();
     ui->LabIDStado->hide();
     ui->TextUwagi->installEventFilter(new EnterWUwagach(ui->TextUwagi));

@@ -2,15 +2,18 @@
 // uklad.h (twips, fifteen to a pixel): the grids, the command rows and the dividers. An
 // open frame lies at the window's foot (its content scrolling when the window is too low
 // for it) and the arithmetic lays the lists out in the room above it, so that no frame
-// hides a list.
+// hides a list; a frame higher than the lists leave room for takes the flock and test
+// lists' room too, the farm list alone above it.
 #include "programmes/common/ramki_okna.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/salmonella/uklad.h"
 #include "ui_FormRaportSalmonella.h"
 
 #include <QResizeEvent>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace tavrel::salmonella {
 
@@ -35,7 +38,26 @@ void FormRaportSalmonella::uklad() {
     // for the open frame.
     const QSize okno = size();
     const int zapas = ramki ? ramki->zapas() : 0;
-    const QMap<QString, Miejsce> m = UkladOkna(okno.width() * TWIPY, std::max(0, okno.height() - zapas) * TWIPY);
+    const int nad = std::max(0, okno.height() - zapas);
+    // A frame higher than the whole register's lists leave room for: the farm half fills
+    // the room above it, and the flock and test lists with their commands (idle while a
+    // frame is open) give theirs up, hidden under it until it closes.
+    const bool bezDolu = zapas > 0 && nad < pelneListy;
+    const QMap<QString, Miejsce> m =
+        UkladOkna(okno.width() * TWIPY, bezDolu ? OknoDlaGory(nad * TWIPY) : nad * TWIPY);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->DBGridStado, ui->DBGridBadanie, ui->LabDBGridStado, ui->LabDBGridBadanie, ui->ComDodajS,
+             ui->ComPoprawS, ui->ComUsunS, ui->ComDodajB, ui->ComPoprawB, ui->ComUsunB, ui->CheckBadaniaAll,
+             ui->Line2, ui->ComZamk}) {
+        static const char* const schowana = "SchowanaPodRamka";
+        if (bezDolu && w->isVisibleTo(this)) {
+            w->setProperty(schowana, true);
+            w->hide();
+        } else if (!bezDolu && w->property(schowana).toBool()) {
+            w->setProperty(schowana, QVariant());
+            w->show();
+        }
+    }
     for (auto it = m.cbegin(); it != m.cend(); ++it) {
         // The frames are placed at the foot; the henhouse frame keeps its place in the farm
         // frame's own layout.

@@ -78,4 +78,15 @@ double NajnizszeOkno(double siatka, const RozmiaryOkna& r) {
     return 2 * (r.siatkaGora + siatka + 5 * r.wysokoscPrzycisku);
 }
 
+double NajnizszaGora(double siatka, const RozmiaryOkna& r) {
+    // The grid is as high as its command row's top less 2.4 button heights (UkladOkna: its
+    // corner's offset lies in the gap above the row), the divider 1.5 under the row.
+    return siatka + 3.9 * r.wysokoscPrzycisku;
+}
+
+double OknoDlaGory(double gora, const RozmiaryOkna& r) {
+    // The divider lies 1.1 button heights above the middle of the window (UkladOkna).
+    return 2 * (gora + 1.1 * r.wysokoscPrzycisku);
+}
+
 }  // namespace tavrel::salmonella

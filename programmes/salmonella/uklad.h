@@ -38,4 +38,12 @@ QMap<QString, Miejsce> UkladOkna(double szer, double wys, const RozmiaryOkna& r 
 // frame open at the foot leaves the lists at the least.
 double NajnizszeOkno(double siatka, const RozmiaryOkna& r = {});
 
+// The least height (twips) of the farm half alone (the farm grid `siatka` twips high, its
+// command row and the divider under it): the room a frame open at the foot leaves when the
+// flock and test lists give theirs up to it.
+double NajnizszaGora(double siatka, const RozmiaryOkna& r = {});
+// The window height (twips) to lay out at so that the divider under the farm row lies at
+// `gora` twips: the farm half filling the room above a frame, the lower half beyond it.
+double OknoDlaGory(double gora, const RozmiaryOkna& r = {});
+
 }  // namespace tavrel::salmonella

@@ -41,9 +41,10 @@ QPointer<FormPartia>& zaladowane() { return wspolne::ZaladowaneOkno<FormPartia>(
 std::function<void(FormPartia&)>& stronaPlikowa() { return wspolne::StronaPlikowaOkna<FormPartia>(); }
 
 // While a frame is open: a list's least height (its caption and two rows), and the least room
-// above the frame for both lists with the rows between them.
+// above the frame for both lists with the rows between them (the batch list then as low
+// as the herd-seat list, the frame given the rest).
 constexpr int NajmniejListy = 90;
-constexpr int NajmniejNadRamka = 300;
+constexpr int NajmniejNadRamka = 268;
 
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Drukowanie = QStringLiteral("DRUKOWANIE");

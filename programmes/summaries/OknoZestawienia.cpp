@@ -9,7 +9,10 @@
 #include "db/maszyneria.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/common/ramki_okna.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QLayout>
 #include <QApplication>
 #include <QComboBox>
@@ -39,8 +42,37 @@ QDate OknoZestawienia::dataRobocza() {
     return g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
 }
 
+namespace {
+// The waiting line over the window, centred, outside its layout: shown while a summary is
+// prepared it takes no room, so the window keeps its size.
+class CzekanieNadOknem : public QObject {
+public:
+    explicit CzekanieNadOknem(QWidget* czekaj) : QObject(czekaj), czekaj_(czekaj) {
+        if (QBoxLayout* l = wspolne::UkladKontrolki(czekaj->parentWidget()->layout(), czekaj)) l->removeWidget(czekaj);
+        czekaj->setAutoFillBackground(true);
+        czekaj->installEventFilter(this);
+        czekaj->parentWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((o == czekaj_ && e->type() == QEvent::Show) || (o != czekaj_ && e->type() == QEvent::Resize && czekaj_->isVisible())) {
+            QWidget* okno = czekaj_->parentWidget();
+            const QSize r = czekaj_->sizeHint().boundedTo(okno->size());
+            czekaj_->setGeometry((okno->width() - r.width()) / 2, (okno->height() - r.height()) / 2, r.width(), r.height());
+            czekaj_->raise();
+        }
+        return false;
+    }
+
+private:
+    QWidget* czekaj_;
+};
+}  // namespace
+
 void OknoZestawienia::polacz(const Kontrolki& kontrolki) {
     k = kontrolki;
+    if (k.FrameCzekaj && k.FrameCzekaj->parentWidget()) new CzekanieNadOknem(k.FrameCzekaj);
     k.ComboPIW->setEnabled(false);
     k.ComDrukuj->setAutoDefault(false);
     connect(k.ComDatOd, &QPushButton::clicked, this, [this] { data(k.MebOd, k.ComDatOd); });

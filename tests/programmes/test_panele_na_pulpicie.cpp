@@ -344,8 +344,12 @@ private Q_SLOTS:
     // A scrolling entry frame keeps its "Zapisz" and "Anuluj" in a fixed row at its foot: the
     // serology "NOWA PARTIA" frame, too low for the desktop, scrolls its fields while its
     // buttons lie under the scrolled part, inside the frame, in one place whichever part of
-    // the record is in view, and after every field of the frame in its tab order.
-    void theFrameKeepsItsButtonsAtItsFoot_data() { Pulpity(); }
+    // the record is in view, and after every field of the frame in its tab order. (On the
+    // desktop of 1280×800 the lists give the frame room enough to open whole.)
+    void theFrameKeepsItsButtonsAtItsFoot_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
     void theFrameKeepsItsButtonsAtItsFoot() {
         QFETCH(QSize, ekran);
         Srodowisko s;

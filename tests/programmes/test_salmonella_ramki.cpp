@@ -752,8 +752,11 @@ private Q_SLOTS:
                 if (o.widoczny(n)) ramka = o.c<QWidget>(n);
             QVERIFY2(ramka, otworz);
             QVERIFY2(o.okno->rect().contains(ramka->geometry()), otworz);
+            // (the flock and test lists given up to a frame higher than they leave room for
+            // are hidden under it; the farm list stays in view)
+            QVERIFY2(o.widoczny("DBGridFerma"), otworz);
             for (const char* n : {"DBGridFerma", "DBGridStado", "DBGridBadanie", "LabDBGridFerma"})
-                QVERIFY2(!ramka->geometry().intersects(o.c<QWidget>(n)->geometry()),
+                QVERIFY2(!o.widoczny(n) || !ramka->geometry().intersects(o.c<QWidget>(n)->geometry()),
                          qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(otworz), QLatin1String(n))));
             if (QTest::currentTestFailed()) return;
             for (const char* n : {"ComAnulujFr", "ComAnulujFrS", "ComAnulujFrSz"})

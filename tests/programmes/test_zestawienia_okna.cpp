@@ -186,7 +186,8 @@ private Q_SLOTS:
     }
 
     // A printout (its preview) leaves the window as it was: the waiting line shown while the
-    // report is made does not leave the window taller, "Drukuj" and "Anuluj" moved down.
+    // report is made (over the window, its size kept meanwhile too) does not leave the window
+    // taller, "Drukuj" and "Anuluj" moved down.
     void theWindowKeepsItsSizeAfterAPrintout() {
         Okna s;
         auto b = s.ser(2024, 3);
@@ -195,8 +196,14 @@ private Q_SLOTS:
         Zestawienia::probka(b, 1, 1, "", {{"BadajEBB", "T"}});
         const Pulpit pulpit(QSize(1280, 800));
         int wydruki = 0;
-        zestawienia::OknoZestawienia::UstawDrukarke([&](const report::Report&) { ++wydruki; });
+        QList<QSize> wTrakcie;
         serologia::FormZestawienieSer w;
+        zestawienia::OknoZestawienia::UstawDrukarke([&](const report::Report&) {
+            ++wydruki;
+            QApplication::processEvents();
+            QVERIFY(kontrolka<QWidget>(&w, "FrameCzekaj")->isVisible());
+            wTrakcie << w.size();
+        });
         otworz(w, "OptZbiorczy");
         QApplication::processEvents();
         // as low as it may be
@@ -212,6 +219,7 @@ private Q_SLOTS:
         }
         zestawienia::OknoZestawienia::UstawDrukarke({});
         QCOMPARE(wydruki, 2);
+        QCOMPARE(wTrakcie, (QList<QSize>{przed, przed}));
     }
 
     void serologyOptionsShowTheirFilters() {

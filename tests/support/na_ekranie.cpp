@@ -643,6 +643,20 @@ QStringList PrzycieteWBok(QWidget* okno) {
     return w;
 }
 
+namespace {
+// How far down the window's controls under the frame (its row of switches and buttons laid
+// out below it) reach: that room is not empty.
+int zajeteDo(QWidget* okno, QWidget* ramka, int dol) {
+    int zajete = 0;
+    for (QWidget* c : okno->findChildren<QWidget*>()) {
+        if (c == ramka || c->isWindow() || !c->isVisible() || ramka->isAncestorOf(c) || c->isAncestorOf(ramka)) continue;
+        const QRect r(c->mapTo(okno, QPoint(0, 0)), c->size());
+        if (r.top() >= dol - 2) zajete = std::max(zajete, r.bottom() + 1);
+    }
+    return zajete;
+}
+}  // namespace
+
 QStringList RamkaPrzewijanaPrzyWolnymMiejscu(QWidget* okno) {
     QStringList w;
     const QRect obszar = ObszarEkranu(okno);
@@ -658,11 +672,81 @@ QStringList RamkaPrzewijanaPrzyWolnymMiejscu(QWidget* okno) {
                      .arg(s->verticalScrollBar()->maximum())
                      .arg(okno->height())
                      .arg(najwyzej);
-        else if (okno->height() - dol > 24)
+        else if (const int pusto = okno->height() - std::max(dol, zajeteDo(okno, ramka, dol)); pusto > 24)
             w << QStringLiteral("%1 scrolls (%2 px more) with %3 px of the window empty below it")
                      .arg(ramka->objectName())
                      .arg(s->verticalScrollBar()->maximum())
-                     .arg(okno->height() - dol);
+                     .arg(pusto);
+    }
+    return w;
+}
+
+QStringList RamkaPrzewijanaPodListamiPonadNajmniejsze(QWidget* okno) {
+    QStringList w;
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>(QStringLiteral("PrzewijanieOkna"))) {
+        QWidget* ramka = s->parentWidget();
+        if (!ramka || ramka == okno || ramka->parentWidget() != okno || !s->isVisibleTo(okno) || s->window() != okno ||
+            s->verticalScrollBar()->maximum() <= 0)
+            continue;
+        const int gora = ramka->y();
+        const int wiersz = 30;
+        // A laid-out window: its content above the frame against the least its layout lets
+        // it have (a list beside a column of buttons is held by the column).
+        if (QLayout* l = okno->layout(); l && l->indexOf(ramka) < 0) {
+            const QMargins m = l->contentsMargins();
+            const int najmniej = l->minimumSize().height() - m.top() - m.bottom();
+            const int ma = l->geometry().height() - m.top() - m.bottom();
+            if (ma - najmniej > wiersz && l->geometry().top() + m.top() + ma <= gora)
+                w << QStringLiteral("%1 scrolls (%2 px more) under the window's content %3 px higher than its least %4 px")
+                         .arg(ramka->objectName())
+                         .arg(s->verticalScrollBar()->maximum())
+                         .arg(ma - najmniej)
+                         .arg(najmniej);
+            continue;
+        }
+        // A window placing its own controls: each list above the frame against its least
+        // (its headings, a row and its scroll bar).
+        for (QTableView* t : okno->findChildren<QTableView*>()) {
+            if (!t->isVisible() || ramka->isAncestorOf(t) || t->window() != okno) continue;
+            if (t->mapTo(okno, QPoint(0, t->height())).y() > gora) continue;
+            const int rzad = std::max(1, t->verticalHeader()->defaultSectionSize());
+            const int glowka = t->horizontalHeader()->isVisible() ? t->horizontalHeader()->sizeHint().height() : 0;
+            const int najmniej = std::max(t->minimumHeight(), glowka + rzad +
+                                                                  t->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                                                  2 * t->frameWidth());
+            if (t->height() - najmniej > rzad)
+                w << QStringLiteral("%1 scrolls (%2 px more) under %3, %4 px higher than its least %5 px")
+                         .arg(ramka->objectName())
+                         .arg(s->verticalScrollBar()->maximum())
+                         .arg(t->objectName())
+                         .arg(t->height() - najmniej)
+                         .arg(najmniej);
+        }
+    }
+    return w;
+}
+
+QStringList KonczacePozaWidokiem(QWidget* okno) {
+    QStringList w;
+    static const QRegularExpression konczace(QStringLiteral("^Com(Zapisz|Anuluj|Rozwin)"));
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>(QStringLiteral("PrzewijanieOkna"))) {
+        QWidget* strona = s->widget();
+        if (!strona || !s->isVisibleTo(okno) || s->window() != okno) continue;
+        const QRect widok = s->viewport()->rect();
+        for (QPushButton* b : strona->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(strona) || !konczace.match(b->objectName()).hasMatch()) continue;
+            // a panel's own (a register opened within the frame) is the panel's
+            bool wPanelu = false;
+            for (QWidget* p = b->parentWidget(); p && p != strona; p = p->parentWidget())
+                wPanelu |= qobject_cast<QGroupBox*>(p) && p->parentWidget() != strona;
+            if (wPanelu) continue;
+            const QRect r(b->mapTo(s->viewport(), QPoint(0, 0)), b->size());
+            if (!widok.contains(r))
+                w << QStringLiteral("%1 of %2 lies outside the view of %3 px as it opens (at %4)")
+                         .arg(b->objectName(), s->parentWidget()->objectName())
+                         .arg(widok.height())
+                         .arg(r.top());
+        }
     }
     return w;
 }
@@ -674,6 +758,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno);
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
+    w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     return w;
@@ -1563,8 +1648,9 @@ const QList<QPair<QString, QString>> Naprawiane{
     // the report's page of three columns is wider than a desktop's window
     {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu scrolls sideways")},
     {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu cuts at its right edge")},
-    // the serology settlement's bill frame scrolls in a window left lower than the desktop
-    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral("FramePrzedDr scrolls")},
+    // the serology settlement's bill frame, at the screen's height, keeps its "Zapisz" and
+    // "Anuluj" on its scrolled page, below the view at 1024×768
+    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral(" of FramePrzedDr lies outside the view")},
     // the tuberculosis sample frame's row of switches at its foot, squeezed at 1024×768
     {QStringLiteral("FormPartiaGr/ComEdytuj/FormBadanieGr/ComDodajPr"), QStringLiteral(" needs ")},
 };

@@ -127,6 +127,15 @@ QStringList PrzycieteWBok(QWidget* okno);
 // line each.
 QStringList RamkaPrzewijanaPrzyWolnymMiejscu(QWidget* okno);
 
+// Each entry frame of the window scrolling its content while a list above it in the window
+// is higher than its least (its headings, a row and its scroll bar) by more than a row: the
+// room the list could give up left to the frame; one line each.
+QStringList RamkaPrzewijanaPodListamiPonadNajmniejsze(QWidget* okno);
+
+// Each "Zapisz", "Anuluj" or "cd…" of a frame or window whose content scrolls lying outside
+// the scrolled view as the state opens: read only by scrolling; one line each.
+QStringList KonczacePozaWidokiem(QWidget* okno);
+
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
 QString PodpowiedzNaLiscie(QComboBox* lista);
 
