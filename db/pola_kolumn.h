@@ -41,6 +41,10 @@ struct RamkaKolumn {
     QList<PoleKolumny> inne;
 };
 const QList<RamkaKolumn>& RamkiKolumn();
+// The entry of the list for the frame `ramka` of the window `okno`; nullptr when it has none.
+const RamkaKolumn* RamkaKolumnOkna(const QString& okno, const QString& ramka);
+// The box of that frame the entry pairs apart with `kolumna`; empty when it pairs none.
+QString PoleKolumnyRamki(const QString& okno, const QString& ramka, const QString& kolumna);
 // The boxes of every frame of the list that the window `nazwa` has (PolaKolumnTekstu).
 QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa);
 // Each of them bound to its column. Returns how many were bound.
