@@ -169,7 +169,7 @@ const QList<RamkaKolumn>& RamkiKolumn() {
         r("FormZaklad", "FrameEdycja", zaklad, {{QStringLiteral("TextIDKlient"), QStringLiteral("IdRzezni")},
                                                 {QStringLiteral("TextMail"), QStringLiteral("Email")}}),
         r("FormPIW", "FrameEdycja", piw, PolaAdresu + QList<PoleKolumny>{{QStringLiteral("TextKod"), QStringLiteral("IDPIW")}}),
-        r("FormUzytkownik", "FrameUzytkownik", podatnik,
+        r("FormUzytkownik", "", podatnik,
           {{QStringLiteral("Text2"), QStringLiteral("TX2")},
            {QStringLiteral("Text3"), QStringLiteral("TX3")},
            {QStringLiteral("Text4"), QStringLiteral("TX4")},
@@ -201,7 +201,8 @@ QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa) {
     QList<PoleKolumnyTekstu> l;
     for (const RamkaKolumn& r : RamkiKolumn())
         if (r.okno == nazwa)
-            if (auto* ramka = okno->findChild<QWidget*>(r.ramka)) l += PolaKolumnTekstu(ramka, r.tabela(), r.inne);
+            if (QWidget* ramka = r.ramka.isEmpty() ? okno : okno->findChild<QWidget*>(r.ramka))
+                l += PolaKolumnTekstu(ramka, r.tabela(), r.inne);
     return l;
 }
 

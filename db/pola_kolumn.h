@@ -33,7 +33,8 @@ QList<PoleKolumnyTekstu> PolaKolumnTekstu(QWidget* ramka, const sql::Table& tabe
 int PowiazPolaZKolumnami(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne = {});
 
 // The frames of the program's entry windows and the tables their saves write: the window (by
-// the name it is registered under), the frame (objectName) and the table's declaration, with
+// the name it is registered under), the frame (objectName; empty: the whole window, whose one
+// save writes one row) and the table's declaration, with
 // the boxes of that frame not named after their column. One list for the whole program.
 struct RamkaKolumn {
     QString okno, ramka;

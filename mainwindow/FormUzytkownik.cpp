@@ -201,7 +201,7 @@ void FormUzytkownik::ComZapisz_Click() {
     try {
         const auto wiersz = podatnik();
         if (wiersz) {
-            if (!sprawdzKod() || !DlugosciPolPrzyjete(ui->FrameUzytkownik)) return;
+            if (!sprawdzKod() || !DlugosciPolPrzyjete(this)) return;
             const QString aktywny = ui->OptionPIW2->isChecked() ? ui->TextKodPIW2->text() : ui->TextKodPIW1->text();
             const QVariantList wartosci{
                 ui->Label2->text().trimmed(), ui->Label3->text().trimmed(), ui->Label4->text().trimmed(),
