@@ -2,6 +2,7 @@
 
 #include "db/deklaracje.h"
 #include "db/programy/tabele_programow.h"
+#include "db/tabele.h"
 #include "platform/dlugosc_pola.h"
 
 #include <QComboBox>
@@ -74,6 +75,54 @@ sql::Table zKodem() {
 const QList<PoleKolumny> PolaPartii{{QStringLiteral("TextNrGospodarstwa"), QStringLiteral("NrGospod")},
                                     {QStringLiteral("TextNrPartii"), QStringLiteral("Partia")}};
 
+sql::Table lekarz() { return tabela(tabeleStale(), QStringLiteral("Lekarz")); }
+sql::Table zaklad() { return tabela(tabeleStale(), QStringLiteral("ZAKLAD")); }
+sql::Table piw() { return tabela(tabeleStale(), QStringLiteral("PIW")); }
+
+sql::Table podatnik() { return tabela(tabeleStale(), QStringLiteral("PODATNIK")); }
+
+sql::Table planStada() { return {QStringLiteral("Plan"), KolumnyStado()}; }
+
+// The inspection and movement record frames' boxes of the herd and its owner; the windows
+// read and write them by these pairs.
+const QList<PoleKolumny> PolaPerlustracji{
+    {QStringLiteral("TextNrGospod"), QStringLiteral("NRGOSPOD")},
+    {QStringLiteral("TextWlascicielImie"), QStringLiteral("WlascicielImie")},
+    {QStringLiteral("TextWlascicielNazwisko"), QStringLiteral("WlascicielNazwisko")},
+    {QStringLiteral("TextSiedzibaGmina"), QStringLiteral("SiedzibaGmina")},
+    {QStringLiteral("TextSiedzibaMiejscowosc"), QStringLiteral("SiedzibaMiejscowosc")},
+    {QStringLiteral("TextSiedzibaUlica"), QStringLiteral("SiedzibaUlica")},
+    {QStringLiteral("TextSiedzibaNrPosesji"), QStringLiteral("SiedzibaNrPosesji")},
+    {QStringLiteral("TextSiedzibaNrBudynku"), QStringLiteral("SiedzibaNrBudynku")}};
+
+// The address boxes of the registers of offices and veterinarians.
+const QList<PoleKolumny> PolaAdresu{{QStringLiteral("TextAdres"), QStringLiteral("Ulica")},
+                                    {QStringLiteral("TextMail"), QStringLiteral("Email")}};
+
+// The flock frame's boxes not named after their column: its field table (KontrolkaStada)
+// reads them from here.
+const QList<PoleKolumny> PolaStadaSalmonelli{
+    {QStringLiteral("TextIDStado"), QStringLiteral("IdStado")},
+    {QStringLiteral("ComboS_RodzajStada"), QStringLiteral("RodzajStada")},
+    {QStringLiteral("ComboS_LiniaProdukcyjna"), QStringLiteral("LiniaProdukcyjna")},
+    {QStringLiteral("ComboS_SzczepienieEnteritidis"), QStringLiteral("SzczepienieEnteritidis")},
+    {QStringLiteral("ComboS_SzczepienieTyphimurium"), QStringLiteral("SzczepienieTyphimurium")},
+    {QStringLiteral("TextDataPlanBad1"), QStringLiteral("DataPlanowanieBadania1")},
+    {QStringLiteral("TextDataPlanBad2"), QStringLiteral("DataPlanowanieBadania2")},
+    {QStringLiteral("TextDataPlanBad3"), QStringLiteral("DataPlanowanieBadania3")},
+    {QStringLiteral("TextWNIrzezni"), QStringLiteral("WNIRzezni")},
+    {QStringLiteral("TextUwagiS"), QStringLiteral("Uwagi")},
+    {QStringLiteral("TextS_WNI"), QStringLiteral("WNI")},
+    {QStringLiteral("TextS_Kurnik"), QStringLiteral("Kurnik")},
+    {QStringLiteral("TextS_HalaProdukcyjna"), QStringLiteral("HalaProdukcyjna")},
+    {QStringLiteral("TextS_KolejneStado"), QStringLiteral("KolejneStado")},
+    {QStringLiteral("TextS_Rok"), QStringLiteral("Rok")},
+    {QStringLiteral("TextS_PoprzedniNrStada"), QStringLiteral("PoprzedniNrStada")},
+    {QStringLiteral("TextS_PoprzedniKurnik"), QStringLiteral("PoprzedniKurnik")},
+    {QStringLiteral("TextS_PoprzedniRok"), QStringLiteral("PoprzedniRok")},
+    {QStringLiteral("TextS_NazwaSzczepionki"), QStringLiteral("NazwaSzczepionki")},
+};
+
 }  // namespace
 
 const QList<RamkaKolumn>& RamkiKolumn() {
@@ -116,15 +165,44 @@ const QList<RamkaKolumn>& RamkiKolumn() {
            {QStringLiteral("TextSzSeria"), QStringLiteral("Seria")},
            {QStringLiteral("TextSzData"), QStringLiteral("DataWaznosci")}}),
         r("FormPartiaSzczep", "FramePartiaG", BadanieSzczep),
+        r("FormLekarz", "FrameLabor", lekarz, PolaAdresu),
+        r("FormZaklad", "FrameEdycja", zaklad, {{QStringLiteral("TextIDKlient"), QStringLiteral("IdRzezni")},
+                                                {QStringLiteral("TextMail"), QStringLiteral("Email")}}),
+        r("FormPIW", "FrameEdycja", piw, PolaAdresu + QList<PoleKolumny>{{QStringLiteral("TextKod"), QStringLiteral("IDPIW")}}),
+        r("FormUzytkownik", "", podatnik,
+          {{QStringLiteral("Text2"), QStringLiteral("TX2")},
+           {QStringLiteral("Text3"), QStringLiteral("TX3")},
+           {QStringLiteral("Text4"), QStringLiteral("TX4")},
+           {QStringLiteral("Text5"), QStringLiteral("TX5")},
+           {QStringLiteral("Text6"), QStringLiteral("TX6")}}),
+        r("FormPlanPIW", "FrameStado", planStada, {}),
+        r("FormASF14Perlustracja", "FrameProbka", Perlustracja, PolaPerlustracji),
+        r("FormASF14Wywoz", "FrameProbka", Wywoz, PolaPerlustracji),
+        r("FormRaportSalmonella", "FrameF", SalmonellaFerma, {}),
+        r("FormRaportSalmonella", "FrameS", SalmonellaStado, PolaStadaSalmonelli),
     };
     return l;
+}
+
+const RamkaKolumn* RamkaKolumnOkna(const QString& okno, const QString& ramka) {
+    for (const RamkaKolumn& r : RamkiKolumn())
+        if (r.okno == okno && r.ramka == ramka) return &r;
+    return nullptr;
+}
+
+QString PoleKolumnyRamki(const QString& okno, const QString& ramka, const QString& kolumna) {
+    if (const RamkaKolumn* r = RamkaKolumnOkna(okno, ramka))
+        for (const PoleKolumny& p : r->inne)
+            if (p.kolumna == kolumna) return p.pole;
+    return {};
 }
 
 QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa) {
     QList<PoleKolumnyTekstu> l;
     for (const RamkaKolumn& r : RamkiKolumn())
         if (r.okno == nazwa)
-            if (auto* ramka = okno->findChild<QWidget*>(r.ramka)) l += PolaKolumnTekstu(ramka, r.tabela(), r.inne);
+            if (QWidget* ramka = r.ramka.isEmpty() ? okno : okno->findChild<QWidget*>(r.ramka))
+                l += PolaKolumnTekstu(ramka, r.tabela(), r.inne);
     return l;
 }
 

@@ -33,7 +33,8 @@ QList<PoleKolumnyTekstu> PolaKolumnTekstu(QWidget* ramka, const sql::Table& tabe
 int PowiazPolaZKolumnami(QWidget* ramka, const sql::Table& tabela, const QList<PoleKolumny>& inne = {});
 
 // The frames of the program's entry windows and the tables their saves write: the window (by
-// the name it is registered under), the frame (objectName) and the table's declaration, with
+// the name it is registered under), the frame (objectName; empty: the whole window, whose one
+// save writes one row) and the table's declaration, with
 // the boxes of that frame not named after their column. One list for the whole program.
 struct RamkaKolumn {
     QString okno, ramka;
@@ -41,6 +42,10 @@ struct RamkaKolumn {
     QList<PoleKolumny> inne;
 };
 const QList<RamkaKolumn>& RamkiKolumn();
+// The entry of the list for the frame `ramka` of the window `okno`; nullptr when it has none.
+const RamkaKolumn* RamkaKolumnOkna(const QString& okno, const QString& ramka);
+// The box of that frame the entry pairs apart with `kolumna`; empty when it pairs none.
+QString PoleKolumnyRamki(const QString& okno, const QString& ramka, const QString& kolumna);
 // The boxes of every frame of the list that the window `nazwa` has (PolaKolumnTekstu).
 QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa);
 // Each of them bound to its column. Returns how many were bound.

@@ -7,12 +7,14 @@
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/zaklady.h"
 #include "platform/desktop.h"
+#include "platform/dlugosc_pola.h"
 #include "platform/messages.h"
 #include "ui_FormDAD.h"
 #include "ui_FormPIW.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -232,6 +234,7 @@ void OknoUrzedu::zapisz() {
             pola.insert(QStringLiteral("W"), Obetnij(tekst("TextW")));
             pola.insert(QStringLiteral("NIP"), Obetnij(tekst("TextNIP")));
         }
+        if (!DlugosciPolPrzyjete(findChild<QGroupBox*>(QStringLiteral("FrameEdycja")))) return;
         const qint64 id = ZapiszWiersz(baza, opis_.tabela, ramka_.edytowany(), pola);
         if (lista_->tabela() != opis_.tabela) lista_->otworz(baza, opis_.tabela, {}, opis_.kolumnaKodu);
         else lista_->odswiez();

@@ -106,6 +106,8 @@ void RamkaRejestru::przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> kl
     klawisze_ = std::move(klawisze);
     zLista_ = zLista;
     ramka_->hide();
+    // The frame's boxes hold what their columns hold.
+    db::PowiazRamkiOkna(ramka_->window(), ramka_->window()->objectName());
     // Escape (which closes the window) and the window's close ask before typing goes.
     PilnujZmian({ramka_});
 }
@@ -165,6 +167,7 @@ void RamkaRejestru::zamknij() const {
 bool RamkaRejestru::widoczna() const { return ramka_->isVisible(); }
 
 bool RamkaRejestru::zapisz(const QString& tabela, const QVariantMap& pola, const QString& tytulBledu) const {
+    if (!DlugosciPolPrzyjete(ramka_)) return false;
     try {
         const qint64 id = ZapiszWiersz(g().BazaStale, tabela, edytowany(), pola);
         lista_->odswiez();

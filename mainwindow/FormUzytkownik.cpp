@@ -4,8 +4,10 @@
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
+#include "db/pola_kolumn.h"
 #include "mainwindow/aMain.h"
 #include "platform/database.h"
+#include "platform/dlugosc_pola.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 
@@ -79,6 +81,8 @@ FormUzytkownik::FormUzytkownik(QWidget* parent) : QDialog(parent), ui(std::make_
     QLineEdit* teksty[] = {ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6};
     QLabel* podglad[] = {ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6};
     for (int i = 0; i < 5; ++i) connect(teksty[i], &QLineEdit::textChanged, podglad[i], &QLabel::setText);
+    // Its boxes hold what their columns hold.
+    db::PowiazRamkiOkna(this, objectName());
     connect(ui->ComZapisz, &QPushButton::clicked, this, &FormUzytkownik::ComZapisz_Click);
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormUzytkownik::ComZamk_Click);
 }
@@ -197,7 +201,7 @@ void FormUzytkownik::ComZapisz_Click() {
     try {
         const auto wiersz = podatnik();
         if (wiersz) {
-            if (!sprawdzKod()) return;
+            if (!sprawdzKod() || !DlugosciPolPrzyjete(this)) return;
             const QString aktywny = ui->OptionPIW2->isChecked() ? ui->TextKodPIW2->text() : ui->TextKodPIW1->text();
             const QVariantList wartosci{
                 ui->Label2->text().trimmed(), ui->Label3->text().trimmed(), ui->Label4->text().trimmed(),

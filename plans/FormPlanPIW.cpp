@@ -13,6 +13,7 @@
 #include "core/tekst.h"
 #include "core/worksheet.h"
 #include "db/maszyneria.h"
+#include "db/pola_kolumn.h"
 #include "core/tabele.h"
 #include "dictionaries/wybor.h"
 #include "dictionaries/lista.h"
@@ -23,6 +24,7 @@
 #include "plans/wybor_planu.h"
 #include "plans/wykonanie.h"
 #include "platform/codepage.h"
+#include "platform/dlugosc_pola.h"
 #include "platform/messages.h"
 #include "ui_FormPlanPIW.h"
 
@@ -90,6 +92,8 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     // press "Usuń", the first button of the window.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     setObjectName(QStringLiteral("FormPlanPIW"));
+    // The herd-seat frame's boxes hold what their columns hold.
+    db::PowiazRamkiOkna(this, objectName());
     QList<slowniki::KolumnaListy> kolumny;
     for (const KolumnaSiatki& k : KolumnySiatki()) kolumny.append({k.naglowek, k.pole});
     lista = new slowniki::Lista(ui->DBGridPlan, ui->DataNaPIW, QString(), kolumny);
@@ -656,6 +660,7 @@ void FormPlanPIW::zapiszSiedzibe() {
             if (auto* w = findChild<QWidget*>(o->fokus)) w->setFocus();
             return;
         }
+        if (!DlugosciPolPrzyjete(ui->FrameStado)) return;
         const qint64 zapisany = ZapiszSiedzibe(g().BazaStado, tabela(), d, id);
         lista->odswiez();
         lista->ustawNaId(zapisany);
@@ -663,7 +668,7 @@ void FormPlanPIW::zapiszSiedzibe() {
         ui->FrameStado->hide();
         Klawisze(true);
     } catch (const Blad&) {
-        Klawisze(true);
+        // The frame stays open for a correction or "Anuluj": the buttons as it set them.
         PokazBlad(Powiadom);
     }
 }

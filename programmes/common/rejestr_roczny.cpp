@@ -4,6 +4,7 @@
 #include "core/pickers.h"
 #include "core/siatka.h"
 #include "core/wydruk.h"
+#include "db/pola_kolumn.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -23,6 +24,8 @@ namespace tavrel::wspolne {
 
 void UstawOknoRejestru(QDialog* okno, ZrodloDanych* zrodlo, QTableView* siatka) {
     okno->setWindowFlags(okno->windowFlags() | Qt::WindowMinMaxButtonsHint);
+    // Its frames' boxes hold what their columns hold.
+    db::PowiazRamkiOkna(okno, okno->objectName());
     zrodlo->ustawSiatke(siatka);
     QObject::connect(zrodlo, &ZrodloDanych::wierszZmieniony, okno, [siatka] { ZaznaczWiersz(siatka); });
     for (QPushButton* b : okno->findChildren<QPushButton*>()) {
@@ -35,10 +38,12 @@ void WRamce(const std::function<void(bool)>& klawisze, const QString& tytul, con
     try {
         praca();
     } catch (const Blad&) {
-        klawisze(true);
+        if (klawisze) klawisze(true);
         PokazBlad(tytul);
     }
 }
+
+void WZapisie(const QString& tytul, const std::function<void()>& praca) { WRamce({}, tytul, praca); }
 
 QString ProponowanyNumer(bool pusty, const QString& ostatni) {
     if (pusty) return QStringLiteral("1");

@@ -40,6 +40,9 @@ void UstawOknoRejestru(QDialog* okno, ZrodloDanych* zrodlo, QTableView* siatka);
 // turns the window's buttons on again (`klawisze(true)`) and shows its description under
 // `tytul`; the frame stays as it is, for "&Anuluj" to close.
 void WRamce(const std::function<void(bool)>& klawisze, const QString& tytul, const std::function<void()>& praca);
+// The same for the frame's "&Zapisz": a refused save leaves the frame open, so the window's
+// buttons stay as the open frame set them.
+void WZapisie(const QString& tytul, const std::function<void()>& praca);
 
 // The number "&Dodaj" proposes: "1" for an empty register, else the highest + 1 when
 // `ostatni` (the number of the first row, highest first) is a whole number; otherwise the

@@ -193,7 +193,7 @@ void FormProbkaCSF14::zapisz() {
         return;
     }
     if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
-    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
+    wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {
         QVariantMap wartosci = wspolne::OdczytajRamke(PolaProbkiCSF14(), ui->FrameProbka);
         wartosci.insert(QStringLiteral("POWIAT"), ui->LabelKodPiw->text().trimmed());
         const wspolne::ZapisRekordu z = ZapiszProbkeCSF14(g().BazaProgramu, wartosci, ui->TextNrProbki->text(), NowaProbka,

@@ -256,7 +256,7 @@ void FormRaportPLW::zapisz() {
         return;
     }
     if (!DlugosciPolPrzyjete(this)) return;
-    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
+    wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {
         const QVariantMap wartosci = wspolne::OdczytajRamke(PolaRaportuPLW(), this);
         const wspolne::ZapisRekordu z =
             ZapiszRaportPLW(g().BazaProgramu, wartosci, ui->TextNrRaportu->text(), NowyRaport, StaryNrRaportu, wierszPoprawiany);

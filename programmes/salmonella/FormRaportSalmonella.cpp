@@ -4,6 +4,7 @@
 #include "db/indeksy.h"
 #include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
+#include "platform/dlugosc_pola.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
@@ -329,7 +330,8 @@ void FormRaportSalmonella::zapiszFerme() {
         wspolne::PokazOdmowe(ui->FrameF, *o);
         return;
     }
-    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
+    if (!DlugosciPolPrzyjete(ui->FrameF)) return;
+    wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {
         const auto id = ZapiszFerme(g().BazaProgramu, *k, p, fermaPoprawiana);
         if (!id) {
             wspolne::PokazOdmowe(ui->FrameF, OdmowaWni(p.value(QStringLiteral("WNI"))));

@@ -225,7 +225,7 @@ void FormRaportSalmonellaB::zapisz() {
     }
     if (!DlugosciPolPrzyjete(this)) return;
     const sql::Database& b = g().BazaProgramu;
-    wspolne::WRamce([this](bool w) { rejestr_->Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
+    wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {
         if (!wierszPoprawiany_ && PrzypomnienieOPlanowaniu(b, idFermy_, p.value(QStringLiteral("Kurnik"))))
             PokazInfo(TekstPrzypomnienia, QStringLiteral("INFORMACJA"));
         const QVariantMap w = wspolne::OdczytajRamke(PolaBadaniaOkna(), this);

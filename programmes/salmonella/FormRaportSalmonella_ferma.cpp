@@ -278,7 +278,7 @@ void FormRaportSalmonella::zapiszKurnik() {
         wspolne::PokazOdmowe(ui->FrameK, *o);
         return;
     }
-    wspolne::WRamce([this](bool w) { klawiszeKurnikow(w); }, POWIADOM, [&] {
+    wspolne::WZapisie(POWIADOM, [&] {
         // An edited henhouse keeps the WNI it was added under.
         const QString wni = kurnikPoprawiany ? DataK->tekst(QStringLiteral("WNI")) : ui->TextWNI->text();
         const auto id = ZapiszKurnik(g().BazaProgramu, *fermaPoprawiana, wni, ui->TextKurnik->text(),

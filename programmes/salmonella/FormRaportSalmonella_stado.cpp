@@ -4,6 +4,7 @@
 // farm list), the deletion after its question, the date buttons and the frame's set-up by
 // category.
 #include "core/globals.h"
+#include "platform/dlugosc_pola.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/common/ramki_okna.h"
@@ -76,7 +77,7 @@ void FormRaportSalmonella::zapiszStado() {
     const sql::Database& b = g().BazaProgramu;
     const PolaStada p = CzytajRamke(PolaRamkiStada(*k), ui->FrameS);
     const qint64 idFerma = DataF->pole(QStringLiteral("IdFerma")).toLongLong();
-    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
+    wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {
         // The official tests are those of the flock as stored, not as the frame now says.
         const auto urzedowych = [&]() -> qint64 {
             if (!stadoPoprawiane) return 0;
@@ -93,6 +94,7 @@ void FormRaportSalmonella::zapiszStado() {
             wspolne::PokazOdmowe(ui->FrameS, *o);
             return;
         }
+        if (!DlugosciPolPrzyjete(ui->FrameS)) return;
         const auto id = ZapiszStado(b, *k, idFerma, DataF->tekst(QStringLiteral("WNI")), p, stadoPoprawiane);
         if (!id) {
             wspolne::PokazOdmowe(ui->FrameS, OdmowaDuplikatuStada(p));

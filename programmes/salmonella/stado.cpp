@@ -1,5 +1,7 @@
 #include "programmes/salmonella/stado.h"
 
+#include "db/pola_kolumn.h"
+
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/salmonella/ferma.h"
 
@@ -54,28 +56,11 @@ const QStringList& TypyUrzedowe() {
 }
 
 QString KontrolkaStada(const Kategoria& k, const QString& kolumna) {
-    static const QMap<QString, QString> nazwy{
-        {QStringLiteral("IdStado"), QStringLiteral("TextIDStado")},
-        {QStringLiteral("RodzajStada"), QStringLiteral("ComboS_RodzajStada")},
-        {QStringLiteral("LiniaProdukcyjna"), QStringLiteral("ComboS_LiniaProdukcyjna")},
-        {QStringLiteral("SzczepienieEnteritidis"), QStringLiteral("ComboS_SzczepienieEnteritidis")},
-        {QStringLiteral("SzczepienieTyphimurium"), QStringLiteral("ComboS_SzczepienieTyphimurium")},
-        {QStringLiteral("DataPlanowanieBadania1"), QStringLiteral("TextDataPlanBad1")},
-        {QStringLiteral("DataPlanowanieBadania2"), QStringLiteral("TextDataPlanBad2")},
-        {QStringLiteral("DataPlanowanieBadania3"), QStringLiteral("TextDataPlanBad3")},
-        {QStringLiteral("WNIRzezni"), QStringLiteral("TextWNIrzezni")},
-        {QStringLiteral("Uwagi"), QStringLiteral("TextUwagiS")},
-    };
-    static const QStringList zPrzedrostkiem{QStringLiteral("WNI"),          QStringLiteral("Kurnik"),
-                                            QStringLiteral("HalaProdukcyjna"), QStringLiteral("KolejneStado"),
-                                            QStringLiteral("Rok"),          QStringLiteral("PoprzedniNrStada"),
-                                            QStringLiteral("PoprzedniKurnik"), QStringLiteral("PoprzedniRok"),
-                                            QStringLiteral("NazwaSzczepionki")};
     if (kolumna == k.kolumnaStadaObjetego()) return QStringLiteral("CheckStadoDoroslychObjetychProgramem");
     if (flagiWspolne().contains(kolumna)) return QStringLiteral("Check") + kolumna;
-    if (nazwy.contains(kolumna)) return nazwy.value(kolumna);
-    if (zPrzedrostkiem.contains(kolumna)) return QStringLiteral("TextS_") + kolumna;
-    return QStringLiteral("Text") + kolumna;
+    // The boxes named apart from their column are paired once, with the frame's column widths.
+    const QString pole = db::PoleKolumnyRamki(QStringLiteral("FormRaportSalmonella"), QStringLiteral("FrameS"), kolumna);
+    return pole.isEmpty() ? QStringLiteral("Text") + kolumna : pole;
 }
 
 std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const QDate& dataRobocza,

@@ -217,7 +217,8 @@ private Q_SLOTS:
         const sql::Row r = *s.stale().first("SELECT * FROM Lekarz");
         QCOMPARE(r.text("LekarzNr"), QString("7"));
         QCOMPARE(r.text("Nazwa"), QString(" Lecznica"));
-        QCOMPARE(r.text("Miasto"), QString(50, 'a'));
+        // The box holds its column's 50 characters, the leading blank one of them.
+        QCOMPARE(r.text("Miasto"), QString(49, 'a'));
         QCOMPARE(r.text("Ulica"), "  " + QString(48, 'u'));
         QCOMPARE(r.text("Email"), QString(30, 'm'));
         QCOMPARE(r.text("Telefon"), QString("123"));

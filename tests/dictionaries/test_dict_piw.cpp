@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -63,7 +64,8 @@ private Q_SLOTS:
         QCOMPARE(s.komunikaty().texts(), QStringList{"Kod powiatu powinien być wartością numeryczną! Popraw!"});
         QCOMPARE(s.komunikaty().titles(), QStringList{"INFORMACJA"});
         QCOMPARE(s.ile("PIW"), 5);
-        // A new code is stored without its blanks; a town of 60 is cut to 50, an address
+        // A new code is stored without its blanks; a town of 60 is cut at its box's 50 (the
+        // leading blank one of them), an address
         // keeps its leading blanks, an empty postal code is not written.
         s.komunikaty().clear();
         wpisz(&o.w, "TextKod", " 1402 ");
@@ -78,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(o.kod(), QString("1402"));
         const sql::Row r = *s.stale().first("SELECT * FROM PIW WHERE IDPIW = '1402'");
         QCOMPARE(r.text("NAZWA"), QString(" PIW Grójec"));
-        QCOMPARE(r.text("Miasto"), QString(50, 'g'));
+        QCOMPARE(r.text("Miasto"), QString(49, 'g'));
         QCOMPARE(r.text("Ulica"), "  " + QString(48, 'u'));
         QCOMPARE(r.text("W"), QString("Grójcu"));
         QCOMPARE(r.text("NIP"), QString("123-456-78-90"));
@@ -230,9 +232,12 @@ private Q_SLOTS:
         Okno o;
         klik(&o.w, "ComDodaj");
         wpisz(&o.w, "TextKod", "1401");
-        wpisz(&o.w, "TextTelefon", QString(60, '1'));  // longer than its column
+        // A value longer than its column, put in whole (typing stops at the column): refused
+        // before the store, by its caption.
+        kontrolka<QLineEdit>(&o.w, "TextTelefon")->setText(QString(60, '1'));
         klik(&o.w, "ComZapisz");
-        QCOMPARE(s.komunikaty().titles(), QStringList{"Zapis PIW"});
+        QCOMPARE(s.komunikaty().titles(), QStringList{"INFORMACJA"});
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Pole „Telefon/e-mail” mieści najwyżej 50 znaków."});
         QVERIFY(o.ramka());
         QVERIFY(!kontrolka(&o.w, "ComZamknij")->isEnabled());
         QCOMPARE(s.ile("PIW"), 0);

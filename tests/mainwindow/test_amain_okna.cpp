@@ -2,6 +2,7 @@
 // the active district), the options window (PARAMETRY and the protocol type) and the
 // window of the users now working with its record of sessions.
 #include "mainwindow/FormOpcje.h"
+#include "platform/dlugosc_pola.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
@@ -63,11 +64,11 @@ private Q_SLOTS:
         QVERIFY(pole<QRadioButton>(u, "OptionPIW1")->isChecked());
         // every row shown, the trichinella frame too; the box lengths
         QVERIFY(!pole<QGroupBox>(u, "FrameWlosien")->isHidden());
-        QCOMPARE(pole<QLineEdit>(u, "TextKodPIW1")->maxLength(), 4);
-        QCOMPARE(pole<QLineEdit>(u, "TextMiejsc")->maxLength(), 30);
-        QCOMPARE(pole<QLineEdit>(u, "TextZhwWlosien")->maxLength(), 100);
-        QCOMPARE(pole<QLineEdit>(u, "TextMailLabWlosien")->maxLength(), 30);
-        QCOMPARE(pole<QLineEdit>(u, "TextMailLabCSF")->maxLength(), 50);
+        QCOMPARE(DlugoscPola(pole<QLineEdit>(u, "TextKodPIW1")), 4);
+        QCOMPARE(DlugoscPola(pole<QLineEdit>(u, "TextMiejsc")), 30);
+        QCOMPARE(DlugoscPola(pole<QLineEdit>(u, "TextZhwWlosien")), 100);
+        QCOMPARE(DlugoscPola(pole<QLineEdit>(u, "TextMailLabWlosien")), 30);
+        QCOMPARE(DlugoscPola(pole<QLineEdit>(u, "TextMailLabCSF")), 50);
         QCOMPARE(u->windowTitle(), QStringLiteral("Użytkownik"));
         // typing a header line shows it in the preview at once
         pole<QLineEdit>(u, "Text3")->setText("ul. Długa 1");
@@ -245,7 +246,7 @@ private Q_SLOTS:
         FormUzytkownik* u = FormUzytkownik::instancja();
         u->show();
         QCOMPARE(pole<QLineEdit>(u, "TextMailRaportSalmonella")->text(), QStringLiteral("salm@wiw.pl"));
-        QCOMPARE(pole<QLineEdit>(u, "TextMailRaportSalmonella")->maxLength(), 50);
+        QCOMPARE(DlugoscPola(pole<QLineEdit>(u, "TextMailRaportSalmonella")), 50);
         pole<QLineEdit>(u, "TextMailRaportSalmonella")->setText("inna@wiw.pl");
         pole<QPushButton>(u, "ComZapisz")->click();
         QCOMPARE(m.podatnik("MailRaportSalmonella").toString(), QStringLiteral("inna@wiw.pl"));

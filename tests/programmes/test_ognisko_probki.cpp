@@ -378,10 +378,12 @@ private Q_SLOTS:
         p.klik("ComZapiszFr");
         QCOMPARE(p.s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
         QCOMPARE(p.s.ile("Probka"), 0);
-        QVERIFY(p.wlaczone());
+        // The frame stays open with the list's buttons as it set them, until "Anuluj".
+        QVERIFY(!p.wlaczone());
         QVERIFY(!p.c<QWidget>("FrameProbka")->isHidden());
         p.klik("ComAnulujFr");
         QVERIFY(p.c<QWidget>("FrameProbka")->isHidden());
+        QVERIFY(p.wlaczone());
     }
 
     // A correction keeping its number is not checked; one taking another sample's number

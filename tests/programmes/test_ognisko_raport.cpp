@@ -302,8 +302,8 @@ private Q_SLOTS:
         QVERIFY(p.wlaczone());
     }
 
-    // A report deleted meanwhile by another workstation: the error box, the list usable
-    // again, the frame open for "&Anuluj".
+    // A report deleted meanwhile by another workstation: the error box, the frame open for
+    // "&Anuluj" with the list's buttons as the open frame set them; usable again after it.
     void aSaveThatFailsLeavesTheWindowUsable() {
         Raporty p;
         p.raport(1, 5);
@@ -312,10 +312,11 @@ private Q_SLOTS:
         p.s.b().exec("DELETE FROM RaportPLW");
         p.klik("ComZapiszFr");
         QCOMPARE(p.s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
-        QVERIFY(p.wlaczone());
+        QVERIFY(!p.wlaczone());
         QVERIFY(!p.c<QWidget>("FrameRaport")->isHidden());
         p.klik("ComAnulujFr");
         QVERIFY(p.c<QWidget>("FrameRaport")->isHidden());
+        QVERIFY(p.wlaczone());
     }
 
     // A date or count its column cannot take is named, not stored as nothing.

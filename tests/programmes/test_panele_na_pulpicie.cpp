@@ -266,7 +266,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("okno");
         QTest::addColumn<QSize>("ekran");
         for (const char* o : {"FormPartiaSzczep", "FormPartiaWscieklizna", "FormPartiaASF14", "FormPartiaAIV",
-                              "FormASF14Perlustracja", "FormProbkaASF14", "FormPartiaBTV", "FormPartiaGr"})
+                              "FormASF14Perlustracja", "FormASF14Wywoz", "FormProbkaASF14", "FormPartiaBTV", "FormPartiaGr"})
             for (const QSize& e : {QSize(1280, 800), QSize(1024, 768)})
                 QTest::newRow(qPrintable(QStringLiteral("%1@%2x%3").arg(QLatin1String(o)).arg(e.width()).arg(e.height())))
                     << QString::fromLatin1(o) << e;
@@ -322,7 +322,7 @@ private Q_SLOTS:
             p.otworz();
             w = WadyWStanach(p.okno, okno, ekran);
         } else {
-            OknoPerlustracji p;
+            OknoPerlustracji p(okno == QLatin1String("FormASF14Wywoz"));
             p.rekord(1);
             const Pulpit pulpit(ekran);
             p.otworz();

@@ -215,6 +215,18 @@ private Q_SLOTS:
         QCOMPARE(o.ileFerm(), 1);
         o.s.fx.messages.clear();
         o.e("TextWNI")->setText(QStringLiteral("123456789"));
+        // A name longer than its column (put in whole): refused by its caption before the
+        // write, the frame open and everything else still off.
+        o.e("TextNazwisko")->setText(QString(31, u'n'));
+        o.klik("ComZapiszFr");
+        QCOMPARE(o.s.fx.messages.texts().size(), 1);
+        QVERIFY2(o.s.fx.messages.texts().constFirst().startsWith(QStringLiteral("Pole „")) &&
+                     o.s.fx.messages.texts().constFirst().endsWith(QStringLiteral("” mieści najwyżej 30 znaków.")),
+                 qPrintable(o.s.fx.messages.texts().constFirst()));
+        QVERIFY(o.widoczny("FrameF"));
+        for (const char* n : {"ComDodaj", "ComPopraw", "ComZamk", "DBGridFerma"}) QVERIFY2(!o.c<QWidget>(n)->isEnabled(), n);
+        QCOMPARE(o.ileFerm(), 1);
+        o.s.fx.messages.clear();
         o.e("TextNazwisko")->setText(QStringLiteral("Wiśniewski"));
         o.klik("ComZapiszFr");
         QCOMPARE(o.s.fx.messages.texts(), QStringList{});

@@ -768,8 +768,9 @@ namespace {
 
 // The buttons that open a state of their window (a frame, a panel, a register, an editor),
 // and those that leave a frame again.
-const QRegularExpression Otwierajace(QStringLiteral("^Com(Dodaj|Popraw|Edytuj|Pob|Rachunek|2Rachunek|L1|Szczepionka|Faktura)"));
-const QRegularExpression Zamykajace(QStringLiteral("^Com(Anuluj|ZamknijFr|ZamkFr|ZamkSz)"));
+const QRegularExpression Otwierajace(
+    QStringLiteral("^Com(Dodaj|Popraw|Edytuj|Pob|Rachunek|2Rachunek|L1|Szczepionka|Faktura|LaborDod|LaborKor)"));
+const QRegularExpression Zamykajace(QStringLiteral("^Com(Anuluj|ZamknijFr|ZamkFr|ZamkSz|LaborRez)"));
 
 QSet<QWidget*> widoczne(QWidget* okno) {
     QSet<QWidget*> s;

@@ -3,8 +3,10 @@
 #include "core/globals.h"
 #include "core/pickers.h"
 #include "core/siatka.h"
+#include "db/pola_kolumn.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
+#include "platform/dlugosc_pola.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
@@ -40,15 +42,10 @@ QList<ZrodloDanych::Kolumna> kolumny(const RodzajRekordu& r) {
 }
 
 // The herd number, owner and address boxes and their columns.
-const std::pair<const char*, const char*> PolaTekstowe[] = {
-    {"TextNrGospod", "NRGOSPOD"},
-    {"TextWlascicielImie", "WlascicielImie"},
-    {"TextWlascicielNazwisko", "WlascicielNazwisko"},
-    {"TextSiedzibaGmina", "SiedzibaGmina"},
-    {"TextSiedzibaMiejscowosc", "SiedzibaMiejscowosc"},
-    {"TextSiedzibaUlica", "SiedzibaUlica"},
-    {"TextSiedzibaNrPosesji", "SiedzibaNrPosesji"},
-    {"TextSiedzibaNrBudynku", "SiedzibaNrBudynku"}};
+// The herd's and its owner's boxes and their columns, as the frame's column widths pair them.
+const QList<db::PoleKolumny>& polaTekstowe() {
+    return db::RamkaKolumnOkna(QStringLiteral("FormASF14Perlustracja"), QStringLiteral("FrameProbka"))->inne;
+}
 
 QString tekstTak(bool z) { return z ? Tak : QString(); }
 
@@ -73,6 +70,8 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
     ui->TextNrPerlustracji->setObjectName(rodzaj_.poleNr);
     ui->TextDataPerlustracji->setObjectName(rodzaj_.poleData);
     ui->ComDataPerlustracji->setObjectName(rodzaj_.przyciskData);
+    // The record frame's boxes hold what their columns hold.
+    db::PowiazRamkiOkna(this, objectName());
     ui->LabNumer->setText(rodzaj_.podpisNr);
     ui->LabDataRekordu->setText(rodzaj_.podpisData);
     ui->ComProbkobranie->setText(rodzaj_.podpisProbkobrania);
@@ -256,7 +255,7 @@ void FormASF14Perlustracja::dodaj() {
             }
         }
         ui->TextDataPerlustracji->setText(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
-        for (const auto& [pole, kolumna] : PolaTekstowe) ustawTekst(QString::fromLatin1(pole), QString());
+        for (const auto& [pole, kolumna] : polaTekstowe()) ustawTekst(pole, QString());
         for (const auto& [pole, kolumna] : PolaLiczb()) ustawTekst(pole, QString());
         if (rodzaj_.oswiadczenie) {
             ui->CheckOswiadczenie->setChecked(false);
@@ -293,8 +292,8 @@ void FormASF14Perlustracja::popraw() {
         ui->TextNrGospod->setText(t(QStringLiteral("NRGOSPOD")));
         const QVariant data = r->value(rodzaj_.kolumnaData);
         ui->TextDataPerlustracji->setText(data.isNull() ? QString() : dataTekst(data.toDate()));
-        for (const auto& [pole, kolumna] : PolaTekstowe)
-            if (qstrcmp(kolumna, "NRGOSPOD") != 0) ustawTekst(QString::fromLatin1(pole), t(QString::fromLatin1(kolumna)));
+        for (const auto& [pole, kolumna] : polaTekstowe())
+            if (kolumna != QLatin1String("NRGOSPOD")) ustawTekst(pole, t(kolumna));
         for (const auto& [pole, kolumna] : PolaLiczb()) ustawTekst(pole, t(kolumna));
         if (rodzaj_.oswiadczenie) {
             ui->CheckOswiadczenie->setChecked(t(QStringLiteral("Oswiadczenie")) == Tak);
@@ -323,12 +322,12 @@ void FormASF14Perlustracja::zapisz() {
         wspolne::PokazOdmowe(this, *o);
         return;
     }
+    if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
     try {
         const qint64 nr = *calkowitaZTekstu(nrTekst.trimmed());
         QVariantMap w;
         w.insert(rodzaj_.kolumnaData, dataZTekstu(ui->TextDataPerlustracji->text()));
-        for (const auto& [pole, kolumna] : PolaTekstowe)
-            w.insert(QString::fromLatin1(kolumna), tekst(QString::fromLatin1(pole)).trimmed());
+        for (const auto& [pole, kolumna] : polaTekstowe()) w.insert(kolumna, tekst(pole).trimmed());
         for (const auto& [pole, kolumna] : PolaLiczb()) w.insert(kolumna, WartoscLiczby(tekst(pole)));
         if (rodzaj_.oswiadczenie) {
             w.insert(QStringLiteral("Oswiadczenie"), tekstTak(ui->CheckOswiadczenie->isChecked()));
@@ -352,7 +351,7 @@ void FormASF14Perlustracja::zapisz() {
         ui->FrameProbka->hide();
         Klawisze(true);
     } catch (const Blad&) {
-        Klawisze(true);
+        // The frame stays open for a correction or "Anuluj": the buttons as it set them.
         PokazBlad(Powiadom);
     }
 }
