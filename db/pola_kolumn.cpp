@@ -1,4 +1,5 @@
 #include "db/pola_kolumn.h"
+#include "db/stale_aktualizacja.h"
 
 #include "db/deklaracje.h"
 #include "db/programy/tabele_programow.h"
@@ -7,6 +8,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace tavrel::db {
 
@@ -75,11 +78,20 @@ sql::Table zKodem() {
 const QList<PoleKolumny> PolaPartii{{QStringLiteral("TextNrGospodarstwa"), QStringLiteral("NrGospod")},
                                     {QStringLiteral("TextNrPartii"), QStringLiteral("Partia")}};
 
-sql::Table lekarz() { return tabela(tabeleStale(), QStringLiteral("Lekarz")); }
-sql::Table zaklad() { return tabela(tabeleStale(), QStringLiteral("ZAKLAD")); }
-sql::Table piw() { return tabela(tabeleStale(), QStringLiteral("PIW")); }
+// A constants table as a database of this version holds it: its declaration and the columns
+// the upgrade at start adds to it (the vet's identification number, the office's "W" and NIP).
+sql::Table stala(const QString& nazwa) {
+    sql::Table t = tabela(tabeleStale(), nazwa);
+    for (const sql::Column& k : KolumnyDodane(nazwa))
+        if (std::none_of(t.columns.begin(), t.columns.end(), [&](const sql::Column& c) { return c.name.compare(k.name, Qt::CaseInsensitive) == 0; }))
+            t.columns.append(k);
+    return t;
+}
+sql::Table lekarz() { return stala(QStringLiteral("Lekarz")); }
+sql::Table zaklad() { return stala(QStringLiteral("ZAKLAD")); }
+sql::Table piw() { return stala(QStringLiteral("PIW")); }
 
-sql::Table podatnik() { return tabela(tabeleStale(), QStringLiteral("PODATNIK")); }
+sql::Table podatnik() { return stala(QStringLiteral("PODATNIK")); }
 
 sql::Table planStada() { return {QStringLiteral("Plan"), KolumnyStado()}; }
 

@@ -70,6 +70,14 @@ static_assert(std::size(sondy) == 47);
 
 }  // namespace
 
+QList<sql::Column> KolumnyDodane(const QString& tabela) {
+    QList<sql::Column> k;
+    for (const Sonda& s : sondy)
+        if (tabela.compare(QLatin1String(s.tabela), Qt::CaseInsensitive) == 0)
+            k.append({QString::fromLatin1(s.kolumna), s.typ, s.rozmiar});
+    return k;
+}
+
 void AktualizujStale() {
     const sql::Database& baza = g().BazaStale;
     // A missing bill-defaults table is made before the probes, by a probe of a column it is

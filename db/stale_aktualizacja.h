@@ -24,6 +24,11 @@ void DomyslnyWierszRachunku(const sql::Database& baza);
 // the start-up reports it, and the remaining probes run at the next start.
 void AktualizujStale();
 
+// The columns later versions added to the constants table `tabela` (the probes of
+// AktualizujStale, the names compared without regard to letter case), as the upgrade adds
+// them: what a box bound to such a column may hold.
+QList<sql::Column> KolumnyDodane(const QString& tabela);
+
 // The two late upgrades, run after the herd register has been opened: the sex dictionary
 // Plec is corrected ("Wałah" becomes "Wałach"; "Locha", "Tucznik", "Prosię", "Warchlak",
 // "Wieprzek", "Dzik" and "Świniodzik" are added for species 4 when missing; "Świnia" is
