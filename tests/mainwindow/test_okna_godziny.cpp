@@ -10,7 +10,7 @@
 #include "kazde_okno.h"
 #include "spacer_wspolne.h"
 #include "support/na_ekranie.h"
-#include "support/godziny_klawiszami.h"
+#include "support/godziny_wspolne.h"
 #include "support/testmain.h"
 
 #include "platform/ekran.h"

@@ -11,7 +11,7 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 #include "programmes/outbreak/probka_csf14.h"
 #include "support/strona.h"
-#include "support/godziny_klawiszami.h"
+#include "support/godziny_wspolne.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
 

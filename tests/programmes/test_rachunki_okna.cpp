@@ -16,7 +16,7 @@
 #include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/billing/zapis_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "support/godziny_klawiszami.h"
+#include "support/godziny_wspolne.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
