@@ -99,11 +99,14 @@ private:
     std::optional<StanRamki> poczatek_;
 };
 
-// A frame's or an editor's "Anuluj" (ComAnuluj, ComAnulujFr, …).
-bool przyciskAnuluj(const QObject* o) {
+}  // namespace
+
+bool PrzyciskAnuluj(const QObject* o) {
     static const QRegularExpression nazwa(QStringLiteral("^ComAnuluj"));
     return qobject_cast<const QAbstractButton*>(o) && nazwa.match(o->objectName()).hasMatch();
 }
+
+namespace {
 
 // What "Anuluj" drops: the innermost plain frame or group around it that holds a field, or
 // its whole window.
@@ -268,7 +271,7 @@ protected:
             if (klawisz == Qt::Key_Tab || klawisz == Qt::Key_Backtab) UlozKolejnoscWokol(w);
         }
         // "Anuluj" asks as Escape does before typed changes of what it drops go.
-        if (wOknach && przyciskAnuluj(w) && w->isEnabled() && naciska(static_cast<QAbstractButton*>(w), e))
+        if (wOknach && PrzyciskAnuluj(w) && w->isEnabled() && naciska(static_cast<QAbstractButton*>(w), e))
             // Nie: the button let up, the release goes on without a click; the Alt letter
             // is taken.
             if (!anulowanie(static_cast<QAbstractButton*>(w))) return typ == QEvent::Shortcut;

@@ -38,6 +38,8 @@ bool PorzucicZmiany(QWidget* ramka);
 // what it drops (the frame around it, else its window) holds a typed change: Nie leaves
 // everything as it was, Tak lets it cancel.
 void PilnujZmianWOknach(bool wlacz = true);
+// A frame's or an editor's "Anuluj" (ComAnuluj, ComAnulujFr, …).
+bool PrzyciskAnuluj(const QObject* o);
 // The window (or a frame, a field) whose typing is its own business: it is not guarded.
 void BezPilnowaniaZmian(QWidget* w);
 // Whether a field of the window still shown holds a value typed since the clerk touched it.

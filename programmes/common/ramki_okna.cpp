@@ -16,6 +16,7 @@
 #include "platform/dateformat.h"
 #include "platform/ekran.h"
 #include "platform/messages.h"
+#include "platform/zmiany_ramek.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -718,7 +719,10 @@ bool EnterNaKoniecUwag(QObject* o, QEvent* e, QPlainTextEdit* uwagi) {
 bool WyjscieWOknie(QEvent* e) {
     if (e->type() != QEvent::FocusOut) return false;
     const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
-    return powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason;
+    // the focus already stands on the control it goes to: the clerk leaving for "Anuluj"
+    // drops the frame, and a lookup of what is being dropped would only stand in the way
+    return powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason &&
+           !PrzyciskAnuluj(QApplication::focusWidget());
 }
 
 // ------------------------------------------------------------------ the batch frame

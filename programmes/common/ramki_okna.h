@@ -159,7 +159,8 @@ bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej);
 // Enter in a multi-line remarks box that keeps the remarks on one line: no line break, the
 // caret to the end of the text. Whether the event was taken.
 bool EnterNaKoniecUwag(QObject* o, QEvent* e, QPlainTextEdit* uwagi);
-// A focus-out to another control of the window, not to a message box, popup or program.
+// A focus-out to another control of the window, not to a message box, popup or program,
+// nor to the "Anuluj" that drops what was typed.
 bool WyjscieWOknie(QEvent* e);
 
 // The batch grid's events (a press, a double click, the focus): the grid goes behind the

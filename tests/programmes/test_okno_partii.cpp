@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -24,6 +25,19 @@ using namespace tavrel;
 using namespace tavrel::wspolne;
 
 namespace {
+
+// Hands each event of the object it watches to `co`.
+class ZdarzeniaPola : public QObject {
+public:
+    explicit ZdarzeniaPola(std::function<void(QEvent*)> co) : co_(std::move(co)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        co_(e);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> co_;
+};
 
 struct Siedziba {
     QString nrGospod, wlasciciel, miejscowosc, nrPosesja, miejscowosc1, nrPosesja1, uwagi;
@@ -292,6 +306,23 @@ private Q_SLOTS:
         QVERIFY(!WyjscieWOknie(&okno));
         QVERIFY(!WyjscieWOknie(&popup));
         QVERIFY(!WyjscieWOknie(&wejscie));
+        // leaving for the frame's "Anuluj" looks nothing up; for another button it does
+        QWidget okno2;
+        QLineEdit pole(&okno2);
+        QPushButton anuluj(&okno2), zapisz(&okno2);
+        anuluj.setObjectName(QStringLiteral("ComAnulujFr"));
+        zapisz.setObjectName(QStringLiteral("ComZapiszFr"));
+        okno2.show();
+        QApplication::setActiveWindow(&okno2);
+        for (auto [przycisk, szuka] : {std::pair{&anuluj, false}, std::pair{&zapisz, true}}) {
+            pole.setFocus();
+            bool szukane = false;
+            ZdarzeniaPola obserwator([&](QEvent* e) { szukane = szukane || WyjscieWOknie(e); });
+            pole.installEventFilter(&obserwator);
+            przycisk->setFocus(Qt::TabFocusReason);
+            pole.removeEventFilter(&obserwator);
+            QCOMPARE(szukane, szuka);
+        }
     }
 
     // The address is copied while the switch is on (at once when it is switched on), not

@@ -945,6 +945,34 @@ Pytania zPytaniem(msg::Answer odp, const std::function<void()>& co) {
     return p;
 }
 
+// The character `wpisz` typed taken back: the state holds nothing typed again.
+void cofnijWpisanie(QWidget* pole) {
+    QString t = tekstPola(pole);
+    t.chop(1);
+    ustawTekst(pole, t);
+}
+
+// What a question about dropping typing, answered Nie, must leave: one question asked, the
+// window open and showing what it showed, the typing in its field.
+struct PoOdmowie {
+    QWidget* okno;
+    QPointer<QWidget> pole;
+    QString nazwa = pole->objectName();
+    QString wpisane = tekstPola(pole);
+    QSet<QWidget*> przed = widoczne(okno);
+    void sprawdz(QStringList& wady, const QString& stan, const QString& co, const Pytania& odp) const {
+        if (odp.pytania != 1)
+            wady << QStringLiteral("%1: %2 after typing into %3 asked %4 times").arg(stan, co, nazwa).arg(odp.pytania);
+        if (!odp.inne.isEmpty()) wady << QStringLiteral("%1: %2 showed \"%3\"").arg(stan, co, odp.inne.join(QStringLiteral("\", \"")));
+        if (!okno->isVisible()) wady << QStringLiteral("%1: %2 answered Nie closed the window").arg(stan, co);
+        else if (widoczne(okno) != przed) wady << QStringLiteral("%1: %2 answered Nie changed what the window shows").arg(stan, co);
+        if (!pole || tekstPola(pole) != wpisane) wady << QStringLiteral("%1: %2 answered Nie lost the typing of %3").arg(stan, co, nazwa);
+    }
+    void cofnij() const {
+        if (pole && okno->isVisible()) cofnijWpisanie(pole);
+    }
+};
+
 }  // namespace
 
 QWidget* PierwszePoleDoWpisania(QWidget* okno) {
@@ -972,27 +1000,11 @@ QStringList WadyPilnowaniaZmian(QWidget* okno, const QString& stan) {
     QStringList wady;
     QWidget* pole = PierwszePoleDoWpisania(okno);
     if (!pole || !wpisz(pole)) return wady;
-    const QString nazwa = pole->objectName();
-    const QString wpisane = tekstPola(pole);
-    const QSet<QWidget*> przed = widoczne(okno);
-    QPointer<QWidget> p = pole;
-    const auto sprawdz = [&](const QString& co, const Pytania& odp) {
-        if (odp.pytania != 1)
-            wady << QStringLiteral("%1: %2 after typing into %3 asked %4 times").arg(stan, co, nazwa).arg(odp.pytania);
-        if (!odp.inne.isEmpty()) wady << QStringLiteral("%1: %2 showed \"%3\"").arg(stan, co, odp.inne.join(QStringLiteral("\", \"")));
-        if (!okno->isVisible()) wady << QStringLiteral("%1: %2 answered Nie closed the window").arg(stan, co);
-        else if (widoczne(okno) != przed) wady << QStringLiteral("%1: %2 answered Nie changed what the window shows").arg(stan, co);
-        if (!p || tekstPola(p) != wpisane) wady << QStringLiteral("%1: %2 answered Nie lost the typing of %3").arg(stan, co, nazwa);
-    };
-    sprawdz(QStringLiteral("Escape"), zPytaniem(msg::Answer::No, [&] { QTest::keyClick(pole, Qt::Key_Escape); }));
-    if (okno->isVisible() && p)
-        sprawdz(QStringLiteral("the title bar's close"), zPytaniem(msg::Answer::No, [&] { ZamknijZPaskaTytulu(okno); }));
-    // the typing taken back: the state holds nothing typed again
-    if (p && okno->isVisible()) {
-        QString t = tekstPola(p);
-        t.chop(1);
-        ustawTekst(p, t);
-    }
+    const PoOdmowie po{okno, pole};
+    po.sprawdz(wady, stan, QStringLiteral("Escape"), zPytaniem(msg::Answer::No, [&] { QTest::keyClick(pole, Qt::Key_Escape); }));
+    if (okno->isVisible() && po.pole)
+        po.sprawdz(wady, stan, QStringLiteral("the title bar's close"), zPytaniem(msg::Answer::No, [&] { ZamknijZPaskaTytulu(okno); }));
+    po.cofnij();
     return wady;
 }
 
@@ -1027,11 +1039,7 @@ QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw)
                     .arg(odp.pytania);
     if (zostaw ? !zatrzymanie.doszlo : okno->isVisible())
         wady << QStringLiteral("%1: the title bar's close answered Tak did not close the window").arg(stan);
-    if (zostaw && pole && wpisane) {
-        QString t = tekstPola(pole);
-        t.chop(1);
-        ustawTekst(pole, t);
-    }
+    if (zostaw && pole && wpisane) cofnijWpisanie(pole);
     return wady;
 }
 
@@ -1338,32 +1346,19 @@ QStringList WadyAnulowania(QWidget* okno, const QString& stan) {
     ZamykanieNowych zamykanie(okno);
     if (!wpisz(pole)) return {};
     QStringList wady;
-    const QString nazwa = pole->objectName();
-    const QString wpisane = tekstPola(pole);
-    const QSet<QWidget*> przed = widoczne(okno);
-    QPointer<QWidget> p = pole;
+    const PoOdmowie po{okno, pole};
     QPointer<QAbstractButton> b = przycisk;
-    const auto sprawdz = [&](const QString& co, const Pytania& odp) {
-        if (odp.pytania != 1)
-            wady << QStringLiteral("%1: %2 on %3 after typing into %4 asked %5 times").arg(stan, co, przycisk->objectName(), nazwa).arg(odp.pytania);
-        if (!okno->isVisible()) wady << QStringLiteral("%1: %2 on %3 answered Nie closed the window").arg(stan, co, przycisk->objectName());
-        else if (widoczne(okno) != przed)
-            wady << QStringLiteral("%1: %2 on %3 answered Nie changed what the window shows").arg(stan, co, przycisk->objectName());
-        if (!p || tekstPola(p) != wpisane) wady << QStringLiteral("%1: %2 on %3 answered Nie lost the typing of %4").arg(stan, co, przycisk->objectName(), nazwa);
-    };
+    const QString naPrzycisku = QStringLiteral(" on ") + przycisk->objectName();
     okno->activateWindow();
     QApplication::setActiveWindow(okno);
-    sprawdz(QStringLiteral("Enter"), zPytaniem(msg::Answer::No, [&] {
-                przycisk->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(przycisk, Qt::Key_Return);
-            }));
+    po.sprawdz(wady, stan, QStringLiteral("Enter") + naPrzycisku, zPytaniem(msg::Answer::No, [&] {
+                   przycisk->setFocus(Qt::TabFocusReason);
+                   QTest::keyClick(przycisk, Qt::Key_Return);
+               }));
     if (okno->isVisible() && b && b->isVisible())
-        sprawdz(QStringLiteral("a click"), zPytaniem(msg::Answer::No, [&] { QTest::mouseClick(b, Qt::LeftButton); }));
-    if (p && okno->isVisible()) {
-        QString t = tekstPola(p);
-        t.chop(1);
-        ustawTekst(p, t);
-    }
+        po.sprawdz(wady, stan, QStringLiteral("a click") + naPrzycisku,
+                   zPytaniem(msg::Answer::No, [&] { QTest::mouseClick(b, Qt::LeftButton); }));
+    po.cofnij();
     return wady;
 }
 
