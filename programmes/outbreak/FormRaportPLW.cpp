@@ -11,6 +11,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/kolejnosc_ramki.h"
+#include "platform/kolumny_zawijane.h"
 #include "platform/messages.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/ramki_okna.h"
@@ -21,6 +22,7 @@
 #include "ui_FormRaportPLW.h"
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <algorithm>
 
 namespace tavrel::ognisko {
@@ -53,6 +55,11 @@ void wypelnij(QComboBox* c, const QStringList& pozycje) {
 
 FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormRaportPLW>()) {
     ui->setupUi(this);
+    // The page's three columns (the heading and the outbreak, the measures and the animals,
+    // the course and the pigs) stand side by side where the window is wide enough and
+    // fewer abreast where it is not, read in the same order: the page never scrolls sideways.
+    ZawijajKolumny(qobject_cast<QBoxLayout*>(ui->PolaRaportu->layout()->itemAt(0)->layout()))
+        ->setObjectName(QStringLiteral("KolumnyRaportu"));
     // The report's order of entry (a column, then the next, page by page) is laid down for
     // it: kept as set.
     KolejnoscWlasna(this);

@@ -1,7 +1,8 @@
 // The outbreak reports driven through their window's controls (also on the server): the
 // proposals and defaults of a new report, the disease lists and their look-up, the
 // refusals, every column round-tripped through both pages, the numbering under two
-// connections, deletion and the print copy with its measures text and report number.
+// connections, deletion and the print copy with its measures text and report number; the
+// report's page re-flowing its columns with the window's width.
 #include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
 #include "platform/pole_godziny.h"
@@ -10,6 +11,7 @@
 #include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 #include "programmes/outbreak/raport_plw.h"
+#include "platform/kolumny_zawijane.h"
 #include "platform/menedzer_okien.h"
 #include "support/dziecko.h"
 #include "support/na_ekranie.h"
@@ -151,6 +153,40 @@ private Q_SLOTS:
     void theReportUnderAWindowManager() {
         QFETCH(QSize, ekran);
         SprawdzPodMenedzerem(ekran, QStringLiteral("RaportPlwPodMenedzerem"));
+    }
+
+    // The window not maximised, at any width down to its least: the report's page re-flows
+    // its columns (all three abreast, two, one under another) and, as the walk's checks read
+    // each state, never scrolls sideways nor cuts a control at its right edge; Tab still
+    // walks the frame's fields and back.
+    void thePageFitsEveryWidth_data() {
+        QTest::addColumn<int>("szerokosc");
+        QTest::addColumn<int>("miejsc");
+        QTest::newRow("1280") << 1280 << 3;
+        QTest::newRow("1264, framed on a desktop of 1280") << 1264 << 2;
+        QTest::newRow("1200, as made") << 1200 << 2;
+        QTest::newRow("1024") << 1024 << 2;
+        QTest::newRow("900") << 900 << 1;
+        QTest::newRow("its least") << 0 << 1;
+    }
+    void thePageFitsEveryWidth() {
+        QFETCH(int, szerokosc);
+        QFETCH(int, miejsc);
+        Raporty p;
+        p.raport(1, 1, {{"Nazwa", "WYZNACZENIU PIERWOTNEGO OGNISKA"}, {"Adres", "Bielawy 12"}});
+        const Pulpit pulpit(QSize(1920, 1080));
+        p.otworz();
+        p.okno->resize(std::max(szerokosc, p.okno->minimumSizeHint().width()), 740);
+        for (const char* b : {"ComDodajPr", "ComAnulujFr", "ComPopraw"}) {
+            p.klik(b);
+            QApplication::processEvents();
+            const QString stan = QStringLiteral("FormRaportPLW/%1 at %2 px").arg(QString::fromLatin1(b)).arg(p.okno->width());
+            const QStringList wady = WadyStanu(p.okno, stan) + WadyKlawiszyTab(p.okno, stan) + WadyCzytania(p.okno, stan);
+            QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        }
+        const auto* kolumny = p.c<QWidget>("PolaRaportu")->findChild<KolumnyZawijane*>(QStringLiteral("KolumnyRaportu"));
+        QVERIFY(kolumny);
+        QCOMPARE(kolumny->miejsca(kolumny->geometry().width()).size(), miejsc);
     }
 
     // On a 1024x768 screen the frame's buttons and the window's row of buttons stay inside

@@ -1641,9 +1641,6 @@ namespace {
 // lines (without "@size": on every desktop), with the text of the fault it shows (only that
 // fault is let pass). Each entry goes once its part is mended.
 const QList<QPair<QString, QString>> Naprawiane{
-    // the report's page of three columns is wider than a desktop's window
-    {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu scrolls sideways")},
-    {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu cuts at its right edge")},
     // the serology settlement's bill frame, at the screen's height, keeps its "Zapisz" and
     // "Anuluj" on its scrolled page, below the view at 1024×768
     {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral(" of FramePrzedDr lies outside the view")},
