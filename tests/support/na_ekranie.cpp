@@ -1649,11 +1649,6 @@ const QList<QPair<QString, QString>> Naprawiane{
     // the report's page of three columns is wider than a desktop's window
     {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu scrolls sideways")},
     {QStringLiteral("FormRaportPLW"), QStringLiteral("PrzewijanieRaportu cuts at its right edge")},
-    // the serology settlement's bill frame, at the screen's height, keeps its "Zapisz" and
-    // "Anuluj" on its scrolled page, below the view at 1024×768
-    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral(" of FramePrzedDr lies outside the view")},
-    // the tuberculosis sample frame's row of switches at its foot, squeezed at 1024×768
-    {QStringLiteral("FormPartiaGr/ComEdytuj/FormBadanieGr/ComDodajPr"), QStringLiteral(" needs ")},
 };
 
 // The state `stan` (with its desktop) is the entry's or one reached from it.
