@@ -34,11 +34,14 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -440,6 +443,47 @@ private Q_SLOTS:
             else QCOMPARE(nastepne(pola[i]), pola[i - 1]);
         // once per frame
         QVERIFY(!wspolne::RzedyObok(&ramka, szerokosc));
+    }
+
+    // A frame's foot row of switches beside its "Zapisz" and "Anuluj" (the tuberculosis
+    // sample's "Następna próbka" …) moves under the scrolled page whole, its switches shown at
+    // once: the frame laid out right after the move is as wide as the whole row needs, its
+    // switches' texts whole, and the switches keep their places in the tab order.
+    void aFrameFootRowMovesWithItsSwitchesShown() {
+        QGroupBox ramka;
+        auto* uklad = new QVBoxLayout(&ramka);
+        auto* pole = new QLineEdit(&ramka);
+        uklad->addWidget(pole);
+        auto* rzad = new QHBoxLayout;
+        QList<QWidget*> stopka;
+        for (const char* n : {"Następna próbka", "Kopiuj gatunek, rasę, maść"}) stopka << new QCheckBox(QString::fromUtf8(n), &ramka);
+        auto* ukryty = new QCheckBox(QStringLiteral("Pobieraj dane z serologii"), &ramka);
+        ukryty->hide();
+        for (const char* n : {"ComZapiszFr", "ComAnulujFr"}) {
+            stopka << new QPushButton(QString::fromLatin1(n).mid(3, 6), &ramka);
+            stopka.last()->setObjectName(QString::fromLatin1(n));
+        }
+        for (QWidget* w : stopka.mid(0, 2)) rzad->addWidget(w);
+        rzad->addWidget(ukryty);
+        rzad->addStretch();
+        for (QWidget* w : stopka.mid(2)) rzad->addWidget(w);
+        uklad->addLayout(rzad);
+        ramka.show();
+        QApplication::processEvents();
+        const int szerokosc = rzad->minimumSize().width();
+        PrzewijajZawartosc(&ramka);
+        wspolne::PrzyciskiPodPrzewijaniem(&ramka);
+        // no events run between the move and the frame's layout
+        ramka.layout()->activate();
+        for (QWidget* w : stopka) QVERIFY2(w->isVisibleTo(&ramka) && !w->isHidden(), qPrintable(w->objectName()));
+        QVERIFY(ukryty->isHidden());
+        QVERIFY(ramka.minimumSizeHint().width() >= szerokosc);
+        QWidget* w = pole;
+        for (QWidget* nastepny : stopka) {
+            do w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || w == ukryty);
+            QCOMPARE(w, nastepny);
+        }
     }
 
     // An entry frame as large as the window's free room allows before it scrolls: a new
