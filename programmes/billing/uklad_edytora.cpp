@@ -502,7 +502,8 @@ void rzedyWWidoku(QWidget* ramka, QScrollArea* s) {
 
 // Keeps the frame as wide as its content as the content's layout changes or the content is
 // shown again, changed while hidden (the frame's width does not change the content's least
-// width, so this settles at once); a frame shown lets its window grow to its content's height.
+// width, so this settles at once); a frame shown lets its window grow to its content's height,
+// and its view of another height draws its rows to it (rzedyWWidoku).
 class SzerokoscRamki : public QObject {
 public:
     SzerokoscRamki(QWidget* ramka, QScrollArea* s) : QObject(ramka), ramka(ramka), s(s) {}
