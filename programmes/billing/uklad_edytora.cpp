@@ -9,10 +9,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QVariant>
 
 #include <algorithm>
 #include <limits>
@@ -387,37 +390,129 @@ void szerokoscRamki(QWidget* ramka, QScrollArea* s) {
                            2 * s->frameWidth() + m.left() + m.right() + 6);
 }
 
+// The number of gaps between the rows the page's layout shows (a row of hidden controls
+// takes none).
+int przerwyRzedow(QLayout* l) {
+    QSet<int> rzedy;
+    for (int i = 0; i < l->count(); ++i) {
+        if (l->itemAt(i)->isEmpty()) continue;
+        int r = i, k = 0, rs = 1, ks = 1;
+        if (auto* g = qobject_cast<QGridLayout*>(l)) g->getItemPosition(i, &r, &k, &rs, &ks);
+        rzedy.insert(r);
+    }
+    return std::max(0, int(rzedy.size()) - 1);
+}
+
+// The vertical spacing of the page's rows (a grid's, or a column's of rows), read or set.
+int odstepRzedow(QLayout* l) {
+    if (auto* g = qobject_cast<QGridLayout*>(l)) return g->verticalSpacing();
+    return l->spacing();
+}
+void ustawOdstepRzedow(QLayout* l, int odstep) {
+    if (auto* g = qobject_cast<QGridLayout*>(l)) g->setVerticalSpacing(odstep);
+    else l->setSpacing(odstep);
+}
+
+// Each layout within `l` given the spacing it now takes from the layout it lies in, so that
+// the rows drawn closer together keep their controls as far apart side by side.
+void odstepyWlasne(QLayout* l) {
+    if (auto* g = qobject_cast<QGridLayout*>(l)) {
+        g->setHorizontalSpacing(g->horizontalSpacing());
+        g->setVerticalSpacing(g->verticalSpacing());
+    } else {
+        l->setSpacing(l->spacing());
+    }
+    for (int i = 0; i < l->count(); ++i)
+        if (QLayout* pod = l->itemAt(i)->layout()) odstepyWlasne(pod);
+}
+
+// The least room between a bill's rows: its boxes still apart.
+constexpr int NajmniejszyOdstep = 2;
+
+// A frame beside the settlement's list (a bill that is its window's whole content is sized by
+// its window), open.
+bool obokListy(const QWidget* ramka) {
+    return ramka->parentWidget() && !ramka->parentWidget()->findChildren<QTableView*>(Qt::FindDirectChildrenOnly).isEmpty() &&
+           ramka->window()->isVisible() && ramka->isVisible();
+}
+
+// What the page lacks in height to be seen whole in its view, its rows as far apart as laid
+// out (that spacing read at the first time and kept).
+int brakWysokosci(QScrollArea* s) {
+    QLayout* rzedy = s->widget()->layout();
+    if (const QVariant uloz = s->widget()->property("OdstepRzedow"); uloz.isValid()) {
+        ustawOdstepRzedow(rzedy, uloz.toInt());
+    } else {
+        s->widget()->setProperty("OdstepRzedow", odstepRzedow(rzedy));
+        odstepyWlasne(rzedy);
+    }
+    rzedy->invalidate();
+    return s->widget()->sizeHint().height() - s->viewport()->height() + 2 * s->frameWidth() + 2;
+}
+
+// The rows drawn closer together by `brak`, shared among the gaps between them, when that
+// brings the whole bill into view with its rows no closer than NajmniejszyOdstep; a bill that
+// would scroll all the same keeps its rows as laid out.
+void blizejRzedy(QScrollArea* s, int brak) {
+    QLayout* rzedy = s->widget()->layout();
+    const int przerwy = przerwyRzedow(rzedy);
+    if (brak <= 0 || przerwy == 0) return;
+    const int odstep = odstepRzedow(rzedy) - (brak + przerwy - 1) / przerwy;
+    if (odstep < NajmniejszyOdstep) return;
+    ustawOdstepRzedow(rzedy, odstep);
+    rzedy->activate();
+}
+
 // The window of a frame opened too low for its content grown (within the screen) by what the
-// content lacks, rather than the frame scrolling while the window could hold it whole.
+// content lacks, rather than the frame scrolling while the window could hold it whole; what
+// the screen's height still lacks then taken from the room between the bill's rows (on a
+// desktop 768 px high the frame is a few pixels short), so that its buttons at the foot are
+// in view as it opens.
 void wyzszeOkno(QWidget* ramka, QScrollArea* s) {
+    if (!obokListy(ramka) || !s->widget()->layout()) return;
     QWidget* okno = ramka->window();
-    // (a frame beside the settlement's list; a bill that is its window's whole content is
-    // sized by its window)
-    if (!ramka->parentWidget() || ramka->parentWidget()->findChildren<QTableView*>(Qt::FindDirectChildrenOnly).isEmpty())
-        return;
-    if (!okno->isVisible() || !ramka->isVisible() || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    const int brak = s->widget()->sizeHint().height() - s->viewport()->height() + 2 * s->frameWidth() + 2;
+    const int brak = brakWysokosci(s);
     if (brak <= 0) return;
-    const QRect obszar = ObszarEkranu(okno);
-    const QMargins m = RamkaOkna(okno);
-    const int najwyzej = obszar.isEmpty() ? okno->height() + brak : obszar.height() - m.top() - m.bottom();
-    const int wysokosc = std::min({okno->height() + brak, najwyzej, okno->maximumHeight()});
-    if (wysokosc <= okno->height()) return;
-    okno->resize(okno->width(), wysokosc);
-    // moved up as far as its foot would pass the working area's
-    if (const int poza = okno->frameGeometry().bottom() - obszar.bottom();
-        !obszar.isEmpty() && poza > 0)
-        okno->move(okno->x(), std::max(obszar.top(), okno->y() - poza));
+    int wyzej = 0;
+    if (!(okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect obszar = ObszarEkranu(okno);
+        const QMargins m = RamkaOkna(okno);
+        const int najwyzej = obszar.isEmpty() ? okno->height() + brak : obszar.height() - m.top() - m.bottom();
+        const int wysokosc = std::min({okno->height() + brak, najwyzej, okno->maximumHeight()});
+        if (wysokosc > okno->height()) {
+            wyzej = wysokosc - okno->height();
+            okno->resize(okno->width(), wysokosc);
+            // moved up as far as its foot would pass the working area's
+            if (const int poza = okno->frameGeometry().bottom() - obszar.bottom(); !obszar.isEmpty() && poza > 0)
+                okno->move(okno->x(), std::max(obszar.top(), okno->y() - poza));
+            // grown at once, its view has drawn the rows to its new height (rzedyWWidoku); a
+            // window system that grows it later draws them again then
+            if (okno->height() == wysokosc) return;
+        }
+    }
+    blizejRzedy(s, brak - wyzej);
+}
+
+// The view of the open frame changed its height (its window made lower or higher, by the
+// clerk or by the screen it stands on): its rows as far apart as laid out where that fits,
+// else closer together.
+void rzedyWWidoku(QWidget* ramka, QScrollArea* s) {
+    if (obokListy(ramka) && s->widget()->layout()) blizejRzedy(s, brakWysokosci(s));
 }
 
 // Keeps the frame as wide as its content as the content's layout changes or the content is
 // shown again, changed while hidden (the frame's width does not change the content's least
-// width, so this settles at once); a frame shown lets its window grow to its content's height.
+// width, so this settles at once); a frame shown lets its window grow to its content's height,
+// and its view of another height draws its rows to it (rzedyWWidoku).
 class SzerokoscRamki : public QObject {
 public:
     SzerokoscRamki(QWidget* ramka, QScrollArea* s) : QObject(ramka), ramka(ramka), s(s) {}
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == s->viewport()) {
+            if (e->type() == QEvent::Resize && static_cast<QResizeEvent*>(e)->oldSize().height() != s->viewport()->height())
+                rzedyWWidoku(ramka, s);
+            return false;
+        }
         if (e->type() != QEvent::LayoutRequest && e->type() != QEvent::Show) return false;
         if (e->type() == QEvent::Show)
             QTimer::singleShot(0, ramka, [r = ramka, p = s] { wyzszeOkno(r, p); });
@@ -451,7 +546,9 @@ void UlozRamkeRachunku(QWidget* ramka) {
     // whenever its content's layout changes, a caption given a longer text)
     if (auto* s = ramka->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); s && s->widget()) {
         szerokoscRamki(ramka, s);
-        s->widget()->installEventFilter(new SzerokoscRamki(ramka, s));
+        auto* pilnuje = new SzerokoscRamki(ramka, s);
+        s->widget()->installEventFilter(pilnuje);
+        s->viewport()->installEventFilter(pilnuje);
     }
 }
 

@@ -366,13 +366,15 @@ void RamkiPodListami::uloz() {
         }
         // A frame that will scroll needs its scroll bar's width beside its content: the window
         // grown (within the screen) rather than the content scrolled sideways.
+        // (and the least width of its own, its row of buttons and switches at the foot
+        // whole, under its scrolled page)
         const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 16;
-        if (okno_->width() < naturalny.width() + pasek) {
+        const int trzeba = std::max(naturalny.width() + pasek, otwarta->minimumSizeHint().width());
+        if (okno_->width() < trzeba) {
             const QRect obszar = ObszarEkranu(okno_);
             const QMargins obrzeze = RamkaOkna(okno_);
-            const int szerokosc = obszar.isEmpty() ? naturalny.width() + pasek
-                                                   : std::min(naturalny.width() + pasek,
-                                                              obszar.width() - obrzeze.left() - obrzeze.right());
+            const int szerokosc =
+                obszar.isEmpty() ? trzeba : std::min(trzeba, obszar.width() - obrzeze.left() - obrzeze.right());
             if (szerokosc > okno_->width()) {
                 okno_->resize(szerokosc, okno_->height());
                 if (okno_->isVisible()) DopasujDoEkranu(okno_);

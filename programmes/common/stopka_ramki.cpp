@@ -112,11 +112,19 @@ void PrzyciskiPodPrzewijaniem(QWidget* ramka) {
     if (przyciski.isEmpty()) return;
     ramka->setProperty("tavrel_stopka", true);
     const QList<QWidget*> porzadek = porzadekRamki(ramka);
-    QList<bool> ukryte;
-    for (QAbstractButton* b : przyciski) ukryte << b->isHidden();
     QLayout* linia = tresc ? ukladZ(tresc, przyciski.first()) : nullptr;
     bool jednaLinia = linia && linia != tresc && samePrzyciski(linia);
     for (QAbstractButton* b : przyciski) jednaLinia &= tresc && ukladZ(tresc, b) == linia;
+    // The whole line moves: its switches beside the buttons (moved to the frame, which hides
+    // them until the events run) shown again at once, so that the frame is laid out to the
+    // row's whole width, not to the buttons' alone.
+    if (jednaLinia) {
+        przyciski.clear();
+        for (int i = 0; i < linia->count(); ++i)
+            if (auto* b = qobject_cast<QAbstractButton*>(linia->itemAt(i)->widget())) przyciski << b;
+    }
+    QList<bool> ukryte;
+    for (QAbstractButton* b : przyciski) ukryte << b->isHidden();
     if (jednaLinia) {
         rodzicUkladu(tresc, linia)->removeItem(linia);
         uklad->addLayout(linia);

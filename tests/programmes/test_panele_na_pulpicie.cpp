@@ -15,6 +15,7 @@
 #include "platform/ekran.h"
 #include "perlustracja_wspolne.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/common/stopka_ramki.h"
 #include "support/kontrolki.h"
 #include "support/dziecko.h"
@@ -34,11 +35,15 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -440,6 +445,91 @@ private Q_SLOTS:
             else QCOMPARE(nastepne(pola[i]), pola[i - 1]);
         // once per frame
         QVERIFY(!wspolne::RzedyObok(&ramka, szerokosc));
+    }
+
+    // An entry frame too high for the window, whose foot row of switches and buttons is wider
+    // than the window (a clerk's narrowed window): the window grows within the screen to the
+    // whole row, each switch's text whole, the frame's fields scrolling above it.
+    void aNarrowWindowGrowsToItsFramesFootRow() {
+        const Pulpit pulpit(QSize(1024, 768));
+        QDialog okno;
+        auto* uklad = new QVBoxLayout(&okno);
+        uklad->addWidget(new QTableView(&okno));
+        auto* ramka = new QGroupBox(QStringLiteral("NOWA PRÓBKA"), &okno);
+        auto* tresc = new QVBoxLayout(ramka);
+        for (int i = 0; i < 40; ++i) tresc->addWidget(new QLineEdit(ramka));
+        auto* rzad = new QHBoxLayout;
+        QList<QCheckBox*> przelaczniki;
+        for (const char* n : {"Następna próbka", "Kopiuj gatunek, rasę, maść", "Pobieraj dane z serologii"}) {
+            przelaczniki << new QCheckBox(QString::fromUtf8(n), ramka);
+            rzad->addWidget(przelaczniki.last());
+        }
+        rzad->addStretch();
+        for (const char* n : {"ComZapiszFr", "ComAnulujFr"}) {
+            auto* b = new QPushButton(QString::fromLatin1(n).mid(3, 6), ramka);
+            b->setObjectName(QString::fromLatin1(n));
+            b->setMinimumWidth(150);
+            rzad->addWidget(b);
+        }
+        tresc->addLayout(rzad);
+        ramka->hide();
+        auto* ramki = new wspolne::RamkiPodListami(&okno, {ramka});
+        okno.resize(500, 700);
+        okno.show();
+        QApplication::processEvents();
+        const int wiersz = rzad->minimumSize().width();
+        QVERIFY(wiersz > 500);
+        ramka->show();
+        QApplication::processEvents();
+        // as the window does on its resize
+        ramki->uloz();
+        QVERIFY(ramka->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly));
+        QVERIFY2(ramka->width() >= ramka->minimumSizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(ramka->width()).arg(ramka->minimumSizeHint().width())));
+        QVERIFY(okno.width() >= ramka->width());
+        QVERIFY(okno.frameGeometry().right() < 1024);
+        for (QCheckBox* c : przelaczniki) QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->text()));
+    }
+
+    // A frame's foot row of switches beside its "Zapisz" and "Anuluj" (the tuberculosis
+    // sample's "Następna próbka" …) moves under the scrolled page whole, its switches shown at
+    // once: the frame laid out right after the move is as wide as the whole row needs, its
+    // switches' texts whole, and the switches keep their places in the tab order.
+    void aFrameFootRowMovesWithItsSwitchesShown() {
+        QGroupBox ramka;
+        auto* uklad = new QVBoxLayout(&ramka);
+        auto* pole = new QLineEdit(&ramka);
+        uklad->addWidget(pole);
+        auto* rzad = new QHBoxLayout;
+        QList<QWidget*> stopka;
+        for (const char* n : {"Następna próbka", "Kopiuj gatunek, rasę, maść"}) stopka << new QCheckBox(QString::fromUtf8(n), &ramka);
+        auto* ukryty = new QCheckBox(QStringLiteral("Pobieraj dane z serologii"), &ramka);
+        ukryty->hide();
+        for (const char* n : {"ComZapiszFr", "ComAnulujFr"}) {
+            stopka << new QPushButton(QString::fromLatin1(n).mid(3, 6), &ramka);
+            stopka.last()->setObjectName(QString::fromLatin1(n));
+        }
+        for (QWidget* w : stopka.mid(0, 2)) rzad->addWidget(w);
+        rzad->addWidget(ukryty);
+        rzad->addStretch();
+        for (QWidget* w : stopka.mid(2)) rzad->addWidget(w);
+        uklad->addLayout(rzad);
+        ramka.show();
+        QApplication::processEvents();
+        const int szerokosc = rzad->minimumSize().width();
+        PrzewijajZawartosc(&ramka);
+        wspolne::PrzyciskiPodPrzewijaniem(&ramka);
+        // no events run between the move and the frame's layout
+        ramka.layout()->activate();
+        for (QWidget* w : stopka) QVERIFY2(w->isVisibleTo(&ramka) && !w->isHidden(), qPrintable(w->objectName()));
+        QVERIFY(ukryty->isHidden());
+        QVERIFY(ramka.minimumSizeHint().width() >= szerokosc);
+        QWidget* w = pole;
+        for (QWidget* nastepny : stopka) {
+            do w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || w == ukryty);
+            QCOMPARE(w, nastepny);
+        }
     }
 
     // An entry frame as large as the window's free room allows before it scrolls: a new

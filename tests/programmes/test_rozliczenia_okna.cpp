@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -29,6 +30,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -301,6 +305,53 @@ private Q_SLOTS:
         Modul::b(l, "ComAnuluj")->click();
         l->hide();
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // On the desktops of 1024×768 and 1280×800 the in-window bill is a few pixels higher than
+    // the window the screen allows: its rows are drawn closer together (still apart) rather
+    // than its "Drukuj" and "Anuluj" lying under the view's edge or the bill scrolling. With
+    // room (a desktop 1024 px high) its rows stand as far apart as laid out, again after it
+    // was opened on a lower one.
+    void theInWindowBillDrawsItsRowsCloserOnlyWhenShortOfHeight() {
+        Modul m;
+        noweStawki();
+        struct Otwarty {
+            int odstep, przewija;
+            bool przyciskiWidac;
+        };
+        int uklad = 0;
+        const auto otworz = [&](QSize ekran) {
+            const Pulpit pulpit(ekran);
+            auto* l = m.lista();
+            Modul::b(l, "ComRachunek")->click();
+            Modul::b(l, "ComL1")->click();
+            QTest::qWait(20);
+            auto* ramka = Modul::c<QGroupBox>(l, "FramePrzedDr");
+            auto* s = ramka->findChild<QScrollArea*>();
+            auto* rzedy = qobject_cast<QGridLayout*>(s->widget()->layout());
+            uklad = ramka->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+            const QRect widok(s->viewport()->mapTo(l, QPoint(0, 0)), s->viewport()->size());
+            bool widac = true;
+            for (const char* n : {"ComZapisz", "ComAnuluj"}) {
+                QPushButton* b = Modul::b(l, n);
+                widac &= widok.contains(QRect(b->mapTo(l, QPoint(0, 0)), b->size()));
+            }
+            const Otwarty o{rzedy ? rzedy->verticalSpacing() : -1, s->verticalScrollBar()->maximum(), widac};
+            Modul::b(l, "ComAnuluj")->click();
+            Modul::b(l, "ComZamk")->click();
+            return o;
+        };
+        const Otwarty wysoki = otworz(QSize(1280, 1024));
+        QVERIFY(wysoki.przyciskiWidac);
+        QCOMPARE(wysoki.przewija, 0);
+        QCOMPARE(wysoki.odstep, uklad);
+        for (const QSize& ekran : {QSize(1024, 768), QSize(1280, 800)}) {
+            const Otwarty o = otworz(ekran);
+            QVERIFY(o.przyciskiWidac);
+            QCOMPARE(o.przewija, 0);
+            QVERIFY2(o.odstep >= 2 && o.odstep < uklad, qPrintable(QString::number(o.odstep)));
+        }
+        QCOMPARE(otworz(QSize(1280, 1024)).odstep, uklad);
     }
 
     // A bill frame typed into and dropped by Escape (its question answered Tak) closes the

@@ -1641,11 +1641,6 @@ namespace {
 // lines (without "@size": on every desktop), with the text of the fault it shows (only that
 // fault is let pass). Each entry goes once its part is mended.
 const QList<QPair<QString, QString>> Naprawiane{
-    // the serology settlement's bill frame, at the screen's height, keeps its "Zapisz" and
-    // "Anuluj" on its scrolled page, below the view at 1024×768
-    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral(" of FramePrzedDr lies outside the view")},
-    // the tuberculosis sample frame's row of switches at its foot, squeezed at 1024×768
-    {QStringLiteral("FormPartiaGr/ComEdytuj/FormBadanieGr/ComDodajPr"), QStringLiteral(" needs ")},
 };
 
 // The state `stan` (with its desktop) is the entry's or one reached from it.
