@@ -6,6 +6,7 @@
 #pragma once
 #include <initializer_list>
 
+class QObject;
 class QWidget;
 
 namespace tavrel {
