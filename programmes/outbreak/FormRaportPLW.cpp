@@ -13,6 +13,7 @@
 #include "platform/kolejnosc_ramki.h"
 #include "platform/kolumny_zawijane.h"
 #include "platform/messages.h"
+#include "platform/pola_wartosci.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_roczny.h"
@@ -23,6 +24,8 @@
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QLineEdit>
 #include <algorithm>
 
 namespace tavrel::ognisko {
@@ -77,6 +80,13 @@ FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
                                                       ui->TextPismoZDnia, ui->LabPismoZDnia})
         w->hide();
     wspolne::OgraniczDlugosci(PolaRaportuPLW(), this, db::programy::RaportPLW());
+    // However narrow its column stands, a box of the page shows a number or a reference of up
+    // to ten characters whole; the columns then stand fewer abreast rather than cut a value.
+    for (QLineEdit* e : ui->PolaRaportu->findChildren<QLineEdit*>()) {
+        if (!WzorPola(e).isEmpty() || qobject_cast<QComboBox*>(e->parentWidget())) continue;
+        const int znakow = std::min(DlugoscPola(e), 10);
+        e->setMinimumWidth(std::max(e->minimumWidth(), SzerokoscTekstuPola(e, QString(znakow, QLatin1Char('0')))));
+    }
     ui->ComboNazwa->setCurrentIndex(3);
     // The report kinds are long ("WYGASZENIU PIERWOTNEGO OGNISKA I ZNIESIENIU…"): the open
     // list is as wide as its longest item, and the box shows its whole text as a tip.

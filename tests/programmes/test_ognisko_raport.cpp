@@ -7,6 +7,8 @@
 #include "db/tabele_robocze.h"
 #include "platform/pole_godziny.h"
 #include "platform/report.h"
+#include "platform/dlugosc_pola.h"
+#include "platform/pola_wartosci.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -162,7 +165,8 @@ private Q_SLOTS:
     void thePageFitsEveryWidth_data() {
         QTest::addColumn<int>("szerokosc");
         QTest::addColumn<int>("miejsc");
-        QTest::newRow("1280") << 1280 << 3;
+        QTest::newRow("1600") << 1600 << 3;
+        QTest::newRow("1280") << 1280 << 2;
         QTest::newRow("1264, framed on a desktop of 1280") << 1264 << 2;
         QTest::newRow("1200, as made") << 1200 << 2;
         QTest::newRow("1024") << 1024 << 2;
@@ -187,6 +191,13 @@ private Q_SLOTS:
         const auto* kolumny = p.c<QWidget>("PolaRaportu")->findChild<KolumnyZawijane*>(QStringLiteral("KolumnyRaportu"));
         QVERIFY(kolumny);
         QCOMPARE(kolumny->miejsca(kolumny->geometry().width()).size(), miejsc);
+        // a number or a reference of up to ten characters shows whole in every box of the page
+        for (QLineEdit* e : p.c<QWidget>("PolaRaportu")->findChildren<QLineEdit*>()) {
+            if (!e->isVisible() || !WzorPola(e).isEmpty() || qobject_cast<QComboBox*>(e->parentWidget())) continue;
+            const QString wartosc(std::min(DlugoscPola(e), 10), QLatin1Char('8'));
+            QVERIFY2(e->width() >= SzerokoscTekstuPola(e, wartosc),
+                     qPrintable(QStringLiteral("%1 %2 px cuts \"%3\"").arg(e->objectName()).arg(e->width()).arg(wartosc)));
+        }
     }
 
     // On a 1024x768 screen the frame's buttons and the window's row of buttons stay inside
