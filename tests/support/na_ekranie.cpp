@@ -865,7 +865,12 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
 
 void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, const Ogladaj& zamykaj) {
     QSet<QString> klikniete;
-    obejdz(okno, nazwa, ogladaj, glebokosc, klikniete, zamykaj);
+    // TAVREL_STANY lists the states the walk reaches
+    const Ogladaj stan = [&](QWidget* w, const QString& s) {
+        if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("state %s", qPrintable(s));
+        ogladaj(w, s);
+    };
+    obejdz(okno, nazwa, stan, glebokosc, klikniete, zamykaj);
 }
 
 namespace {
@@ -1183,18 +1188,30 @@ QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan) {
 namespace {
 
 // The frame open in the state: the innermost group or frame around `pole` holding its own
-// visible, enabled "Zapisz" or "Anuluj" (Com(Zapisz|Anuluj)…), with those buttons.
+// visible, enabled "Zapisz" or "Anuluj" (Com(Zapisz|Anuluj)…), with those buttons; else the
+// window itself when it is one record's editor, its "Zapisz" and "Anuluj" its own (a bill
+// editor: its frame holds the bill, the window the buttons).
 QWidget* ramkaWokol(QWidget* pole, QWidget* okno, QList<QAbstractButton*>* konczace) {
-    for (QWidget* p = pole->parentWidget(); p && p != okno; p = p->parentWidget()) {
-        if (!ramkaLubGrupa(p)) continue;
+    const auto konczaceW = [okno](QWidget* p) {
         QList<QAbstractButton*> b;
         for (QAbstractButton* k : p->findChildren<QAbstractButton*>())
             if (k->isVisibleTo(okno) && k->isEnabled() && Konczace.match(k->objectName()).hasMatch()) b << k;
+        return b;
+    };
+    for (QWidget* p = pole->parentWidget(); p && p != okno; p = p->parentWidget()) {
+        if (!ramkaLubGrupa(p)) continue;
+        const QList<QAbstractButton*> b = konczaceW(p);
         if (b.isEmpty()) continue;
         if (konczace) *konczace = b;
         return p;
     }
-    return nullptr;
+    const QList<QAbstractButton*> b = konczaceW(okno);
+    const auto ma = [&](const QString& nazwa) {
+        return std::any_of(b.cbegin(), b.cend(), [&](QAbstractButton* k) { return k->objectName() == nazwa; });
+    };
+    if (!ma(QStringLiteral("ComZapisz")) || !ma(QStringLiteral("ComAnuluj"))) return nullptr;
+    if (konczace) *konczace = b;
+    return okno;
 }
 
 // What every field of the window holds (its text, a switch's state).
@@ -1380,7 +1397,7 @@ public:
     QList<QWidget*> pola;
 
     void widget(QWidget* w) {
-        if (!w || w->isWindow() || !w->isVisibleTo(okno_) || minione_.contains(w)) return;
+        if (!w || (w->isWindow() && w != okno_) || !w->isVisibleTo(okno_) || minione_.contains(w)) return;
         minione_.insert(w);
         const bool pole = !qobject_cast<QScrollArea*>(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
         if (pole) pola << w;
