@@ -1068,6 +1068,7 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
         const QSet<QWidget*> przed = widoczne(okno);
         const QList<QWidget*> oknaPrzed = oknaNaEkranie();
         const int wcisnietePrzed = wcisniete;
+        QWidget* tabem = nastepnyWKolejnosci(f, okno);
         QStringList komunikaty;
         int otwarteModalnie = 0;
         {
@@ -1106,6 +1107,11 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
             QApplication::processEvents();
             continue;
         }
+        QWidget* dokad = teraz->focusProxy() ? teraz->focusProxy() : teraz;
+        // back to a field passed already, where Tab would not go: the focus swinging
+        // between fields (a field's leaving sending it back)
+        if (minione.contains(dokad) && dokad != tabem)
+            wady << QStringLiteral("%1: Enter in %2 sent the focus back to %3").arg(stan, nazwa, dokad->objectName());
         f = teraz->window() == okno ? teraz : nullptr;
         if (f && f->focusProxy()) f = f->focusProxy();
     }
