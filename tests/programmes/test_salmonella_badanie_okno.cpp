@@ -198,8 +198,10 @@ private Q_SLOTS:
         const Pulpit pulpit(QSize(1280, 800));
         o.otworz();
         QStringList stany;
-        const QStringList wady = WadyKlawiatury(o.okno, QStringLiteral("FormRaportSalmonella"), 2);
+        const QStringList wady = WadyKlawiatury(o.okno, QStringLiteral("FormRaportSalmonella"), 2, nullptr, &stany);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        for (const char* s : {"ComDodaj", "ComPopraw/ComDodajK", "ComDodajS", "ComPoprawS"})
+            QVERIFY2(stany.contains(QStringLiteral("FormRaportSalmonella/") + QString::fromLatin1(s)), qPrintable(stany.join(", ")));
     }
 
     // Every field of the register, in each state its buttons reach (the farm and flock frames

@@ -774,8 +774,10 @@ const QRegularExpression Zamykajace(QStringLiteral("^Com(Anuluj|ZamknijFr|ZamkFr
 
 QSet<QWidget*> widoczne(QWidget* okno) {
     QSet<QWidget*> s;
+    // a scroll bar coming or going as the window settles shows nothing of its own
     for (QWidget* k : okno->findChildren<QWidget*>())
-        if (k->isVisibleTo(okno)) s.insert(k);
+        if (k->isVisibleTo(okno) && !qobject_cast<QScrollBar*>(k) && !k->objectName().startsWith(QLatin1String("qt_scrollarea_")))
+            s.insert(k);
     return s;
 }
 
@@ -1108,10 +1110,13 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
             continue;
         }
         QWidget* dokad = teraz->focusProxy() ? teraz->focusProxy() : teraz;
-        // back to a field passed already, where Tab would not go: the focus swinging
-        // between fields (a field's leaving sending it back)
-        if (minione.contains(dokad) && dokad != tabem)
+        // where Tab goes: neither back to a field passed (the focus swinging between fields,
+        // a field's leaving sending it back) nor past the fields that follow
+        if (dokad != tabem && minione.contains(dokad))
             wady << QStringLiteral("%1: Enter in %2 sent the focus back to %3").arg(stan, nazwa, dokad->objectName());
+        else if (dokad != tabem)
+            wady << QStringLiteral("%1: Enter in %2 went to %3 where Tab goes to %4")
+                        .arg(stan, nazwa, dokad->objectName(), tabem ? tabem->objectName() : QStringLiteral("(none)"));
         f = teraz->window() == okno ? teraz : nullptr;
         if (f && f->focusProxy()) f = f->focusProxy();
     }
@@ -1577,10 +1582,11 @@ QStringList WadyCzytania(QWidget* okno, const QString& stan) {
     return wady;
 }
 
-QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, int* stany) {
+QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, int* stany, QStringList* nazwyStanow) {
     QStringList wady;
     const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
         if (stany) ++*stany;
+        if (nazwyStanow) *nazwyStanow << stan;
         wady << WadyPilnowaniaZmian(w, stan) << WadyEntera(w, stan) << WadyKolejnosciRamki(w, stan);
         wady << WadyKlawiszyTab(w, stan) << WadyAnulowania(w, stan);
         wady << WadyCzytania(w, stan);

@@ -184,8 +184,9 @@ QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw 
 // Enter pressed from the first field of the state (PierwszePoleDoWpisania, else the focused
 // control) on through the window's tab order until the focus comes back to a field already
 // passed: in every field whose Enter moves on (EnterPrzechodzi) the focus must move to
-// another control, and no button be pressed, no window or frame open or close, no message
-// appear; the others are passed by the tab order. One line per fault, headed by `stan`;
+// the control Tab reaches next (never back to a field passed, never past the next), and no
+// button be pressed, no window or frame open or close, no message appear; the others are
+// passed by the tab order. One line per fault, headed by `stan`;
 // `przejscia` counts the Enters pressed.
 QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = nullptr);
 
@@ -222,8 +223,9 @@ QStringList WadyAnulowania(QWidget* okno, const QString& stan);
 // The window as it stands and in each state its buttons reach (ObejdzStany, `glebokosc`
 // clicks deep) tried from the keyboard: WadyPilnowaniaZmian and WadyEntera in every state,
 // WadyZamknieciaZmian in every window the walk opened before it is closed. `stany` counts
-// the states tried.
-QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc = 2, int* stany = nullptr);
+// the states tried, `nazwyStanow` takes their names.
+QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc = 2, int* stany = nullptr,
+                           QStringList* nazwyStanow = nullptr);
 
 // The states known to fail the fit in a part being mended on their own (listed in
 // na_ekranie.cpp with the fault each shows): their lines of `wady` ("state: fault", as
