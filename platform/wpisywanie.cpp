@@ -68,12 +68,13 @@ void bezTabulatorow(QWidget* pole) {
         c.insertText(QStringLiteral(" "));
 }
 
-// A list being left whose text is one of its items but not the item it stands on (a text
-// the program put there, or typed whole) put on that item quietly: Qt would take the
-// leaving for a choice of the item, and what a choice runs (the lists it fills, the focus it
-// sends to another field) would run on every leaving, the focus swinging back and forth.
+// A list being left whose text the program put there, one of its items but not the item it
+// stands on, put on that item quietly: Qt would take the leaving for a choice of the item,
+// and what a choice runs (the lists it fills, the focus it sends to another field) would run
+// on a mere pass through the list, the focus swinging back and forth. An item's name the
+// clerk typed is taken as her choice, as before.
 void nieWybor(QComboBox* c) {
-    if (!c || !c->isEditable() || !c->lineEdit()) return;
+    if (!c || !c->isEditable() || !c->lineEdit() || c->lineEdit()->isModified()) return;
     QLineEdit* e = c->lineEdit();
     const int i = c->findText(e->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i < 0 || i == c->currentIndex()) return;
