@@ -66,7 +66,7 @@ QWidget* oknoPytajace() {
 class ScreenService : public Service {
 public:
     Answer box(const Box& b) override {
-        QWidget* pytajace = oknoPytajace();
+        QWidget* pytajace = naEkranie(b.okno) ? b.okno->window() : oknoPytajace();
         QMessageBox m(pytajace);
         m.setWindowTitle(b.title.isEmpty() ? QStringLiteral("Tavrel") : b.title);
         // The program's texts break lines with a carriage return, which a Qt label does

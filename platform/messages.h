@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace tavrel::msg {
 
 enum class Icon { None, Information, Warning, Critical, Question };
@@ -19,6 +21,10 @@ struct Box {
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     Answer defaultAnswer = Answer::Ok;
+    // The window the box speaks for when the one asking knows it better than the window
+    // system does (a window asking once it is shown, before the system has made it the
+    // active one); empty: the active window, as ever.
+    QWidget* okno = nullptr;
 };
 
 // The alarm window: a text under a caption, shown for a number of seconds, with or

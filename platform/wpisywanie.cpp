@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QFocusEvent>
@@ -67,6 +68,22 @@ void bezTabulatorow(QWidget* pole) {
         c.insertText(QStringLiteral(" "));
 }
 
+// A list being left whose text the program put there, one of its items but not the item it
+// stands on, put on that item quietly: Qt would take the leaving for a choice of the item,
+// and what a choice runs (the lists it fills, the focus it sends to another field) would run
+// on a mere pass through the list, the focus swinging back and forth. An item's name the
+// clerk typed is taken as her choice, as before.
+void nieWybor(QComboBox* c) {
+    if (!c || !c->isEditable() || !c->lineEdit() || c->lineEdit()->isModified()) return;
+    QLineEdit* e = c->lineEdit();
+    const int i = c->findText(e->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0 || i == c->currentIndex()) return;
+    const int kursor = e->cursorPosition();
+    const QSignalBlocker cicho(c);
+    c->setCurrentIndex(i);
+    e->setCursorPosition(kursor);
+}
+
 // The property of a multi-line box already watched for tabs.
 constexpr char BezTabow[] = "tavrelBezTabulatorow";
 
@@ -123,6 +140,7 @@ public:
         }
         case QEvent::FocusOut:
             if (o == klikniete || poleTekstu(o) == klikniete) klikniete = nullptr;
+            nieWybor(qobject_cast<QComboBox*>(o));
             break;
         case QEvent::MouseButtonRelease:
             // The click that gave the focus has placed the cursor by now: the proposal is

@@ -26,6 +26,7 @@
 #include "ui_FormPartiaAuj.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace tavrel::aujeszky {
 
@@ -209,26 +210,30 @@ void FormPartiaAuj::przyOtwarciu() {
     ui->ComboSzczepienie->setVisible(w16);
     ui->DBGridPartiaG->setColumnHidden(KolumnaSzczepienia, !w16);
     if (ui->ComboProbkePobrano->count() == 0) ui->ComboProbkePobrano->addItems(serologia::SposobyPobrania());
-    if (w14 || woj == QLatin1String("02") || w30) {
-        const bool tak = msg::ask({QStringLiteral("PYTANIE"),
-                                   QStringLiteral("Czy pokazać siedziby stad w których należy wykonać kolejne próbkobranie?"),
-                                   msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
-        try {
-            DataPartia->odswiez(DataPartia->pusty() ? std::nullopt : std::optional<qint64>(DataPartia->id()));
-        } catch (const Blad&) {
-            PokazBlad(PowiadomProgramiste);
-        }
-        if (tak) {
-            const QDate robocza = dataRobocza();
-            ui->TextDataTerminDo->setText(EtykietaGlowna(QStringLiteral("LabelData")));
-            ui->TextDataTerminOd->setText(dataTekst(robocza.addDays(-90)));
-            ui->CheckTermin3Tuczarnia->setChecked(false);
-            ui->FrameTermin->show();
-            ui->FrameTermin->raise();
-            Klawisze(false, true);
-            uklad();
-        }
+    // The question stands over this window: asked once the window is on the screen.
+    if (w14 || woj == QLatin1String("02") || w30) QTimer::singleShot(0, this, &FormPartiaAuj::pytanieOTerminach);
+}
+
+// The herd seats due for their next sampling offered; Yes opens their frame over the list.
+void FormPartiaAuj::pytanieOTerminach() {
+    if (!isVisible()) return;
+    const bool tak = msg::ask({QStringLiteral("PYTANIE"),
+                               QStringLiteral("Czy pokazać siedziby stad w których należy wykonać kolejne próbkobranie?"),
+                               msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No, this}) == msg::Answer::Yes;
+    try {
+        DataPartia->odswiez(DataPartia->pusty() ? std::nullopt : std::optional<qint64>(DataPartia->id()));
+    } catch (const Blad&) {
+        PokazBlad(PowiadomProgramiste);
     }
+    if (!tak) return;
+    const QDate robocza = dataRobocza();
+    ui->TextDataTerminDo->setText(EtykietaGlowna(QStringLiteral("LabelData")));
+    ui->TextDataTerminOd->setText(dataTekst(robocza.addDays(-90)));
+    ui->CheckTermin3Tuczarnia->setChecked(false);
+    ui->FrameTermin->show();
+    ui->FrameTermin->raise();
+    Klawisze(false, true);
+    uklad();
 }
 
 // The collector button is usable where the district may use collectors.

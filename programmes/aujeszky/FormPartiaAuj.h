@@ -59,6 +59,7 @@ private:
     friend class StronaPlikowaAuj;
     void ladowanie();
     void przyOtwarciu() override;
+    void pytanieOTerminach();
     void otworzProbki() override;
     void otworzOknoProbek() override;
     bool kolektorDozwolony() const override;

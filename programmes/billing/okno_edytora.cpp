@@ -134,7 +134,17 @@ void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& re
 
 bool ZdarzenieEdytora(QDialog* okno, QObject* o, QEvent* e, const QString& kodPiw) {
     const QString nazwa = o->objectName();
-    if (e->type() == QEvent::FocusIn) {
+    const bool pomijane = nazwa != QLatin1String("TextDojazdKm") && nazwa != QLatin1String("TextUwagi");
+    if (e->type() == QEvent::Show && pomijane) {
+        // Where a box passes the focus on, Tab and Enter pass it over: the clerk goes on
+        // through the boxes that can be typed into, and a click into it lands on "Anuluj".
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            static const char* const wlasna = "tavrelFokusWlasny";
+            if (!w->property(wlasna).isValid()) w->setProperty(wlasna, int(w->focusPolicy()));
+            w->setFocusPolicy(kodPiw.left(2) == QLatin1String("14") ? Qt::ClickFocus
+                                                                      : Qt::FocusPolicy(w->property(wlasna).toInt()));
+        }
+    } else if (e->type() == QEvent::FocusIn) {
         if (nazwa == QLatin1String("TextDojazdKm")) {
             if (auto* km = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, km, [km] { km->selectAll(); });
         } else if (nazwa != QLatin1String("TextUwagi") && kodPiw.left(2) == QLatin1String("14")) {

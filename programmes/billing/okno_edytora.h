@@ -2,7 +2,8 @@
 // with their controls: a refusal of the save shown with the focus on its box, the
 // kilometre rate question of the engine class, the date pickers, and the keyboard rules
 // of the editor (the kilometre box selected on entry, Enter ending the remarks, and in
-// voivodeship "14" the boxes filled by the openers or computed passing the focus on).
+// voivodeship "14" the boxes filled by the openers or computed passing the focus on, and
+// passed over by Tab and Enter).
 #pragma once
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/okno_rachunkow.h"

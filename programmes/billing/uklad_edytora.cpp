@@ -140,6 +140,9 @@ void ulozNumer(QWidget* okno) {
     }
     siatka->setColumnStretch(k, 1);
     kolumna->insertLayout(gdzie, siatka);
+    // Tab goes through the number's parts as the line reads them
+    if (nazwa) czesci << nazwa;
+    for (qsizetype i = 1; i < czesci.size(); ++i) QWidget::setTabOrder(czesci[i - 1], czesci[i]);
     for (QLayout* l : stare) {
         // what stood right of the number starts its row now
         while (l->count() > 1 && l->itemAt(0)->spacerItem()) delete l->takeAt(0);

@@ -12,6 +12,7 @@
 #include "test_okna_partii_wspolne.h"
 #include "test_partia_wspolne.h"  // the tests' working date, shared with the serology windows
 
+#include <QApplication>
 #include <QDir>
 
 namespace tavrel::test {
@@ -56,8 +57,13 @@ public:
         return b.scalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt();
     }
 
-    // The window made afresh and shown (the boxes of its opening kept).
-    FormPartiaAuj* otworz() { return otworzOkno(&glowne); }
+    // The window made afresh and shown, the question it asks once shown answered (the boxes
+    // of its opening kept).
+    FormPartiaAuj* otworz() {
+        otworzOkno(&glowne);
+        QApplication::processEvents();
+        return okno;
+    }
     // Shown where its frame is shown (not hidden by the window's rules).
     bool widoczny(const char* n) const { return !c<QWidget>(n)->isHidden(); }
 };

@@ -1,6 +1,7 @@
 // The keyboard in the entry frames of the batch and sample windows (Enter moves on, Escape
 // cancels an open frame, an Alt letter never types, the herd seat's tab order), and what the
 // batch window says and shows around its herd-seat list.
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_badanie_wspolne.h"
 #include "test_partia_wspolne.h"
@@ -26,6 +27,34 @@ class KlawiaturaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // An ear tag refused as "Niepoprawny!": Enter from it goes on through the animal's boxes
+    // as Tab does, the species box left without its choice running again (its lists, the
+    // focus sent back to the ear tag), so the focus never swings back to the ear tag; and the
+    // sample window with its frames tried from the keyboard (WadyKlawiatury: Enter never
+    // sends the focus back to a field passed).
+    void anEarTagRefusedLeavesTheFocusGoingOn() {
+        Probki p;
+        p.otworz();
+        aktywuj(p.w);
+        p.klik("ComDodajPr");
+        QLineEdit* k = p.pole("TextNrKolczyka");
+        k->setFocus(Qt::TabFocusReason);
+        k->clear();
+        QTest::keyClicks(k, QStringLiteral("PL123456789013"));
+        QCOMPARE(p.tekst("LabSprK"), QStringLiteral("Niepoprawny!"));
+        QStringList droga{p.fokus()};
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            droga << p.fokus();
+        }
+        QCOMPARE(droga.count(QStringLiteral("TextNrKolczyka")), 1);
+        QCOMPARE(droga.mid(0, 3), (QStringList{"TextNrKolczyka", "ComboGatunek", "ComboPlec"}));
+        QCOMPARE(p.tekst("TextNrKolczyka"), QStringLiteral("PL123456789013"));
+        p.klik("ComAnulujFr");
+        const QStringList wady = WadyKlawiatury(&p.w, QStringLiteral("FormBadanie"), 1);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     // Enter moves on from a box of the sample frame without saving; an Alt letter is not typed;
     // Escape closes the frame, writing nothing, and the list's commands come back.
     void sampleFrameEnterAltAndEscape() {

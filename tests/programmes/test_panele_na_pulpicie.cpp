@@ -697,8 +697,8 @@ int oknaProgramowPodMenedzerem(const QStringList&) {
         obejrzyj(s.otworzGr(), "FormPartiaGr");
     }
     {
-        // the Aujeszky batch window's question as it opens (before the window is on the
-        // screen): over the main window it is opened from, or with none up over the screen
+        // the Aujeszky batch window's question as it opens, asked once the window is on the
+        // screen: over that window, whether the main window it is opened from is up or not
         for (const bool glowneWidoczne : {true, false}) {
             Auj s(QStringLiteral("1401"));
             if (glowneWidoczne) {
@@ -707,7 +707,7 @@ int oknaProgramowPodMenedzerem(const QStringList&) {
                 s.glowne.activateWindow();
                 RamkaNaEkranie(&s.glowne);
             }
-            wady << PytanieNieNaSrodku([&] { s.otworz(); }, [&]() -> QWidget* { return glowneWidoczne ? &s.glowne : nullptr; },
+            wady << PytanieNieNaSrodku([&] { s.otworz(); }, [&]() -> QWidget* { return s.okno; },
                                        QStringLiteral("FormPartiaAuj%1").arg(glowneWidoczne ? "" : " alone"));
             ++okien;
         }

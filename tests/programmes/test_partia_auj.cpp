@@ -28,6 +28,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QTest>
 
 using namespace tavrel;
@@ -259,6 +262,44 @@ private Q_SLOTS:
         QFETCH(bool, szczep);
         QCOMPARE(s.c<QTableView>("DBGridPartiaG")->isColumnHidden(13), !szczep);
         QVERIFY(!s.widoczny("FrameTermin"));  // answered No
+    }
+
+    // The question asked as the window opens stands over the window, not over the main
+    // window that was active when it was opened: asked once the window is shown.
+    void theEntryQuestionStandsOverTheWindow() {
+        Auj s(QStringLiteral("1401"));
+        // the main window in a corner of the screen, the batch window over the rest of it
+        s.glowne.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().right() - 300, 0, 300, 200);
+        s.glowne.show();
+        s.glowne.activateWindow();
+        QApplication::setActiveWindow(&s.glowne);
+        msg::Service* przedtem = &msg::service();
+        msg::setService(nullptr);
+        QWidget* nad = nullptr;
+        QPoint srodek;
+        QTimer czujka;
+        czujka.setInterval(10);
+        QObject::connect(&czujka, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMessageBox*>(t); m && m->isVisible()) {
+                    nad = m->parentWidget() ? m->parentWidget()->window() : nullptr;
+                    srodek = m->frameGeometry().center();
+                    m->done(QMessageBox::No);
+                }
+        });
+        czujka.start();
+        s.otworzOkno(&s.glowne);
+        s.okno->move(0, 0);
+        QVERIFY(QTest::qWaitFor([&] { return nad != nullptr; }, 2000));
+        czujka.stop();
+        msg::setService(przedtem);
+        QCOMPARE(nad, static_cast<QWidget*>(s.okno));
+        const QPoint d = srodek - s.okno->frameGeometry().center();
+        QVERIFY2(std::abs(d.x()) <= 24 && std::abs(d.y()) <= 24,
+                 qPrintable(QStringLiteral("%1,%2 off the window at %3,%4 %5×%6")
+                                .arg(d.x()).arg(d.y()).arg(s.okno->x()).arg(s.okno->y()).arg(s.okno->width()).arg(s.okno->height())));
+        QVERIFY(!s.widoczny("FrameTermin"));  // answered No
+        s.glowne.hide();
     }
 
     void yesOpensTheDueListsPeriod() {

@@ -117,6 +117,16 @@ private Q_SLOTS:
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
+    // The editor of a herd visit's bill in voivodeship "14" from the keyboard: read as the
+    // bill reads, the number's parts first, the computed boxes passed over, "Anuluj" asking.
+    void theEditorFromTheKeyboard() {
+        Rachunki r;
+        auto* w = r.nowy();
+        const QStringList wady = rachunki::WadyKlawiaturyEdytora(w, QStringLiteral("FormModLiczSGrL123"));
+        w->hide();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void aNewBillIsFilledAndSavedPastEveryRefusal() {
         Rachunki r;
         msg::Recorder rec;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlField>
@@ -296,6 +297,36 @@ QStringList WadyEdytoraSwin(Edytor* okno, const QString& nazwa, const QSize& ekr
     for (const char* p : {"FrameStadoPuste", "LabelDataStadoPuste", "TextDataStadoPuste", "ComDataStadoPuste"})
         okno->model()->ustawWidoczne(QString::fromLatin1(p), true);
     return w << WadyEdytora(okno, nazwa + QStringLiteral("_puste"), ekran);
+}
+
+// A bill editor as it stands tried from the keyboard (WadyKlawiatury): its boxes walked as
+// the bill reads, "Anuluj" asking; and from the bill number, "5", Enter and "Testowo" typed
+// as a clerk goes on: the number takes "5", the next box as the bill reads (the vet's
+// number) the word, no other box. Each box is given back its text.
+inline QStringList WadyKlawiaturyEdytora(QWidget* okno, const QString& nazwa) {
+    QStringList w = WadyKlawiatury(okno, nazwa, 0);
+    auto* nr = okno->findChild<QLineEdit*>(QStringLiteral("TextRachNr"));
+    auto* lekarz = okno->findChild<QLineEdit*>(QStringLiteral("TextLekarzNr"));
+    if (!nr || !lekarz) return w << nazwa + QStringLiteral(": no TextRachNr or TextLekarzNr");
+    QHash<QLineEdit*, QString> przed;
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) przed.insert(e, e->text());
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    nr->setFocus(Qt::TabFocusReason);
+    nr->clear();
+    lekarz->clear();
+    msg::Recorder r;
+    QTest::keyClicks(nr, QStringLiteral("5"));
+    QTest::keyClick(nr, Qt::Key_Return);
+    if (QWidget* f = QApplication::focusWidget()) QTest::keyClicks(f, QStringLiteral("Testowo"));
+    if (nr->text() != QLatin1String("5")) w << QStringLiteral("%1: the number holds \"%2\"").arg(nazwa, nr->text());
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>())
+        if (e != lekarz && e->text().contains(QStringLiteral("Testowo")))
+            w << QStringLiteral("%1: \"Testowo\" typed after the number went into %2").arg(nazwa, e->objectName());
+    if (lekarz->text() != QLatin1String("Testowo"))
+        w << QStringLiteral("%1: the vet's number, read after the bill's, holds \"%2\"").arg(nazwa, lekarz->text());
+    for (auto it = przed.cbegin(); it != przed.cend(); ++it) it.key()->setText(it.value());
+    return w;
 }
 
 }  // namespace rachunki

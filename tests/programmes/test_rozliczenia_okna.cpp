@@ -396,18 +396,22 @@ private Q_SLOTS:
         QVERIFY(!l->isVisible());
     }
 
-    // Every state of the settlement window (its panels, its bill frame, the bill editor) tried
-    // from the keyboard: typing asked about before Escape or the title bar's close drops it,
-    // Enter moving on from field to field.
+    // Every state of the settlement window (its panels, its bill frame, the bill editor of
+    // voivodeship "14" its "Utwórz Rachunek" opens) tried from the keyboard: typing asked
+    // about before Escape or the title bar's close drops it, Enter moving on from field to
+    // field, each frame and the editor walked by Tab as they read.
     void theSettlementFromTheKeyboard() {
         Modul m;
+        BazyRachunkow(m.fx, QStringLiteral("Rachunek"), db::KolumnyFaktura());
         noweStawki();
         auto* l = m.lista();
         int stany = 0;
-        const QStringList wady = WadyKlawiatury(l, QStringLiteral("FormModLiczSGr"), 2, &stany);
+        QStringList nazwy;
+        const QStringList wady = WadyKlawiatury(l, QStringLiteral("FormModLiczSGr"), 2, &stany, &nazwy);
         if (l->isVisible()) l->hide();
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
-        QVERIFY(stany >= 4);
+        QVERIFY(stany >= 5);
+        QVERIFY2(nazwy.contains(QStringLiteral("FormModLiczSGr/ComFaktura/Com2Rachunek/FormModLiczSGrL123")), qPrintable(nazwy.join(", ")));
     }
 
     void theIssuerWindowLeavesTheListAsItWas() {

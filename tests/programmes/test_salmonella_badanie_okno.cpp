@@ -189,6 +189,21 @@ private Q_SLOTS:
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
+    // The register and each state its buttons reach tried from the keyboard (WadyKlawiatury):
+    // the farm frame, its henhouse frame and the flock frame among them, each walked by Tab
+    // as it is read without leaving it, Enter moving on, "Anuluj" asking.
+    void theRegisterFromTheKeyboard() {
+        OknoRaportuSalmonelli o;
+        o.dane();
+        const Pulpit pulpit(QSize(1280, 800));
+        o.otworz();
+        QStringList stany;
+        const QStringList wady = WadyKlawiatury(o.okno, QStringLiteral("FormRaportSalmonella"), 2, nullptr, &stany);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        for (const char* s : {"ComDodaj", "ComPopraw/ComDodajK", "ComDodajS", "ComPoprawS"})
+            QVERIFY2(stany.contains(QStringLiteral("FormRaportSalmonella/") + QString::fromLatin1(s)), qPrintable(stany.join(", ")));
+    }
+
     // Every field of the register, in each state its buttons reach (the farm and flock frames
     // among them), left by Tab on both desktops and in a window the clerk made small (its
     // frames' rows wrapped as far as they go): the window answers and settles after each move.

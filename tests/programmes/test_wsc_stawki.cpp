@@ -310,6 +310,22 @@ private Q_SLOTS:
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
+    // The editor drafted by "&Dodaj" in voivodeship "14" from the keyboard: read as the bill
+    // reads, the number's parts first, the computed boxes passed over, "Anuluj" asking.
+    void theEditorFromTheKeyboard() {
+        OknoStawek w;
+        Wsc::rachunekStale();
+        auto* st = OknoStawek::stawkiZLekarzem();
+        auto* r = OknoStawek::dodajZRejestru();
+        auto* e = FormModLiczWscL123::instancja();
+        e->show();
+        const QStringList wady = rachunki::WadyKlawiaturyEdytora(e, QStringLiteral("FormModLiczWscL123"));
+        e->hide();
+        r->hide();
+        st->hide();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     // The editor driven through its boxes: "&Dodaj" drafts bill 5 from the rates and the
     // vet, the amounts follow the count, the save refuses a missing vet number and then
     // stores the bill, the register reloaded on it; "&Edytuj" loads bill 4 with its own preposition and heading, which a

@@ -774,8 +774,10 @@ const QRegularExpression Zamykajace(QStringLiteral("^Com(Anuluj|ZamknijFr|ZamkFr
 
 QSet<QWidget*> widoczne(QWidget* okno) {
     QSet<QWidget*> s;
+    // a scroll bar coming or going as the window settles shows nothing of its own
     for (QWidget* k : okno->findChildren<QWidget*>())
-        if (k->isVisibleTo(okno)) s.insert(k);
+        if (k->isVisibleTo(okno) && !qobject_cast<QScrollBar*>(k) && !k->objectName().startsWith(QLatin1String("qt_scrollarea_")))
+            s.insert(k);
     return s;
 }
 
@@ -865,7 +867,12 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
 
 void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, const Ogladaj& zamykaj) {
     QSet<QString> klikniete;
-    obejdz(okno, nazwa, ogladaj, glebokosc, klikniete, zamykaj);
+    // TAVREL_STANY lists the states the walk reaches
+    const Ogladaj stan = [&](QWidget* w, const QString& s) {
+        if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("state %s", qPrintable(s));
+        ogladaj(w, s);
+    };
+    obejdz(okno, nazwa, stan, glebokosc, klikniete, zamykaj);
 }
 
 namespace {
@@ -1071,6 +1078,7 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
         const QSet<QWidget*> przed = widoczne(okno);
         const QList<QWidget*> oknaPrzed = oknaNaEkranie();
         const int wcisnietePrzed = wcisniete;
+        QWidget* tabem = nastepnyWKolejnosci(f, okno);
         QStringList komunikaty;
         int otwarteModalnie = 0;
         {
@@ -1109,6 +1117,14 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
             QApplication::processEvents();
             continue;
         }
+        QWidget* dokad = teraz->focusProxy() ? teraz->focusProxy() : teraz;
+        // where Tab goes: neither back to a field passed (the focus swinging between fields,
+        // a field's leaving sending it back) nor past the fields that follow
+        if (dokad != tabem && minione.contains(dokad))
+            wady << QStringLiteral("%1: Enter in %2 sent the focus back to %3").arg(stan, nazwa, dokad->objectName());
+        else if (dokad != tabem)
+            wady << QStringLiteral("%1: Enter in %2 went to %3 where Tab goes to %4")
+                        .arg(stan, nazwa, dokad->objectName(), tabem ? tabem->objectName() : QStringLiteral("(none)"));
         f = teraz->window() == okno ? teraz : nullptr;
         if (f && f->focusProxy()) f = f->focusProxy();
     }
@@ -1191,18 +1207,30 @@ QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan) {
 namespace {
 
 // The frame open in the state: the innermost group or frame around `pole` holding its own
-// visible, enabled "Zapisz" or "Anuluj" (Com(Zapisz|Anuluj)…), with those buttons.
+// visible, enabled "Zapisz" or "Anuluj" (Com(Zapisz|Anuluj)…), with those buttons; else the
+// window itself when it is one record's editor, its "Zapisz" and "Anuluj" its own (a bill
+// editor: its frame holds the bill, the window the buttons).
 QWidget* ramkaWokol(QWidget* pole, QWidget* okno, QList<QAbstractButton*>* konczace) {
-    for (QWidget* p = pole->parentWidget(); p && p != okno; p = p->parentWidget()) {
-        if (!ramkaLubGrupa(p)) continue;
+    const auto konczaceW = [okno](QWidget* p) {
         QList<QAbstractButton*> b;
         for (QAbstractButton* k : p->findChildren<QAbstractButton*>())
             if (k->isVisibleTo(okno) && k->isEnabled() && Konczace.match(k->objectName()).hasMatch()) b << k;
+        return b;
+    };
+    for (QWidget* p = pole->parentWidget(); p && p != okno; p = p->parentWidget()) {
+        if (!ramkaLubGrupa(p)) continue;
+        const QList<QAbstractButton*> b = konczaceW(p);
         if (b.isEmpty()) continue;
         if (konczace) *konczace = b;
         return p;
     }
-    return nullptr;
+    const QList<QAbstractButton*> b = konczaceW(okno);
+    const auto ma = [&](const QString& nazwa) {
+        return std::any_of(b.cbegin(), b.cend(), [&](QAbstractButton* k) { return k->objectName() == nazwa; });
+    };
+    if (!ma(QStringLiteral("ComZapisz")) || !ma(QStringLiteral("ComAnuluj"))) return nullptr;
+    if (konczace) *konczace = b;
+    return okno;
 }
 
 // What every field of the window holds (its text, a switch's state).
@@ -1375,7 +1403,7 @@ public:
     QList<QWidget*> pola;
 
     void widget(QWidget* w) {
-        if (!w || w->isWindow() || !w->isVisibleTo(okno_) || minione_.contains(w)) return;
+        if (!w || (w->isWindow() && w != okno_) || !w->isVisibleTo(okno_) || minione_.contains(w)) return;
         minione_.insert(w);
         const bool pole = !qobject_cast<QScrollArea*>(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
         if (pole) pola << w;
@@ -1549,10 +1577,11 @@ QStringList WadyCzytania(QWidget* okno, const QString& stan) {
     return wady;
 }
 
-QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, int* stany) {
+QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, int* stany, QStringList* nazwyStanow) {
     QStringList wady;
     const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
         if (stany) ++*stany;
+        if (nazwyStanow) *nazwyStanow << stan;
         wady << WadyPilnowaniaZmian(w, stan) << WadyEntera(w, stan) << WadyKolejnosciRamki(w, stan);
         wady << WadyKlawiszyTab(w, stan) << WadyAnulowania(w, stan);
         wady << WadyCzytania(w, stan);

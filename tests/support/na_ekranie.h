@@ -147,7 +147,8 @@ QString PodpowiedzNaLiscie(QComboBox* lista);
 // saved as `stan`.
 QStringList WadyStanu(QWidget* okno, const QString& stan);
 
-// The states a clerk reaches from the window by its own buttons, each looked at by
+// The states a clerk reaches from the window by its own buttons (listed as they are reached
+// when TAVREL_STANY is set), each looked at by
 // `ogladaj` (the window showing it, and the state's name: `nazwa`/the button): every
 // visible, enabled button that opens a frame for a new or an edited record, an inline
 // panel, a register or an editor (Dodaj…, Popraw…, Edytuj…, Pobierz…, Rachunek…) clicked
@@ -184,8 +185,9 @@ QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw 
 // Enter pressed from the first field of the state (PierwszePoleDoWpisania, else the focused
 // control) on through the window's tab order until the focus comes back to a field already
 // passed: in every field whose Enter moves on (EnterPrzechodzi) the focus must move to
-// another control, and no button be pressed, no window or frame open or close, no message
-// appear; the others are passed by the tab order. One line per fault, headed by `stan`;
+// the control Tab reaches next (never back to a field passed, never past the next), and no
+// button be pressed, no window or frame open or close, no message appear; the others are
+// passed by the tab order. One line per fault, headed by `stan`;
 // `przejscia` counts the Enters pressed.
 QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = nullptr);
 
@@ -196,14 +198,15 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = null
 // KolejnoscWlasna). One line per fault.
 QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan);
 
-// The frame open in the state (as WadyKolejnosciRamki finds it) walked by the keys
+// The frame open in the state (as WadyKolejnosciRamki finds it; else, in a record's editor
+// whose own window holds its "Zapisz" and "Anuluj", a bill editor, the window) walked by the keys
 // themselves: Tab from its first box moves the focus every time (never staying in a box, a
 // multi-line one included), through the frame's fields once, to its "Zapisz" and "Anuluj"
 // without leaving it; Shift+Tab from there walks the same way back to the first box; and
 // neither changes a value the window shows. One line per fault, headed by `stan`.
 QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan);
 
-// The frame open in the state (as WadyKolejnosciRamki finds it) read as its layouts set it
+// The frame open in the state (as WadyKlawiszyTab finds it) read as its layouts set it
 // out, independently of how the program sets its Tab order: every group box, panel and
 // column of captions with their boxes wholly before the next, each top to bottom and left to
 // right. The tab order from the frame's first field must reach every visible, enabled field
@@ -222,8 +225,9 @@ QStringList WadyAnulowania(QWidget* okno, const QString& stan);
 // The window as it stands and in each state its buttons reach (ObejdzStany, `glebokosc`
 // clicks deep) tried from the keyboard: WadyPilnowaniaZmian and WadyEntera in every state,
 // WadyZamknieciaZmian in every window the walk opened before it is closed. `stany` counts
-// the states tried.
-QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc = 2, int* stany = nullptr);
+// the states tried, `nazwyStanow` takes their names.
+QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc = 2, int* stany = nullptr,
+                           QStringList* nazwyStanow = nullptr);
 
 // The states known to fail the fit in a part being mended on their own (listed in
 // na_ekranie.cpp with the fault each shows): their lines of `wady` ("state: fault", as
