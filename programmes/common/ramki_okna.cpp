@@ -366,10 +366,13 @@ void RamkiPodListami::uloz() {
         }
         // A frame that will scroll needs its scroll bar's width beside its content: the window
         // grown (within the screen) rather than the content scrolled sideways.
-        // (and the least width of its own, its row of buttons and switches at the foot
-        // whole, under its scrolled page)
+        // (and a frame whose row of buttons and switches stands under its scrolled page the
+        // least width of its own, that row whole; a frame still laid out whole needs no more
+        // than its content)
         const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 16;
-        const int trzeba = std::max(naturalny.width() + pasek, otwarta->minimumSizeHint().width());
+        const int trzeba = std::max(naturalny.width() + pasek, otwarta->property("tavrel_stopka").toBool()
+                                                                   ? otwarta->minimumSizeHint().width()
+                                                                   : 0);
         if (okno_->width() < trzeba) {
             const QRect obszar = ObszarEkranu(okno_);
             const QMargins obrzeze = RamkaOkna(okno_);
