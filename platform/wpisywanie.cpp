@@ -107,6 +107,10 @@ public:
                 }
                 bezTabulatorow(w);
             }
+            // A list of rows passes Tab and Shift+Tab on as every field does (its cells are
+            // moved between by the arrows): with rows in it, Tab would go round its cells and
+            // never leave it. A cell's editor keeps its own Tab.
+            if (auto* v = qobject_cast<QAbstractItemView*>(o)) v->setTabKeyNavigation(false);
             // A list or number box would take the focus from a mere turn of the wheel over it,
             // and change with it; it takes the focus by a click or Tab instead.
             if (zmienianyKolkiem(o)) {

@@ -19,6 +19,8 @@
 //     line, and no tab stays in its text however it came (typed, pasted: a blank instead);
 //   - a push or tool button: Enter on it presses it, as Space does; Enter in a field never
 //     presses a button the focus is not on;
+//   - a list of rows (a grid): Tab and Shift+Tab move on and back from any cell (the
+//     arrows move between its cells; a cell's editor keeps its own Tab);
 //   lists of rows keep their own Enter, and so do the fields ZachowajEnter names (the
 //   exceptions: a field whose Enter does nothing, a multi-line box that breaks its lines);
 // - a field the keyboard reaches is scrolled wholly into view with its caption;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -100,10 +101,11 @@ struct Rodzaje {
         narzedzie = new QToolButton(&okno);
         narzedzie->setText(QStringLiteral("..."));
         narzedzie->setFocusPolicy(Qt::StrongFocus);
+        siatka = new QTableWidget(2, 2, &okno);
         po = new QLineEdit(&okno);
         domyslny = new QPushButton(QStringLiteral("OK"), &okno);
         domyslny->setDefault(true);
-        kolejno = {przed, uwagi, opis, lista, wpisywana, podpowiadana, przycisk, narzedzie, po, domyslny};
+        kolejno = {przed, uwagi, opis, lista, wpisywana, podpowiadana, przycisk, narzedzie, siatka, po, domyslny};
         for (QWidget* w : std::as_const(kolejno)) l->addWidget(w);
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{przycisk, narzedzie, domyslny})
             QObject::connect(b, &QAbstractButton::clicked, [this, b] { wcisniete << b; });
@@ -125,6 +127,7 @@ struct Rodzaje {
     QComboBox *lista, *wpisywana;
     QPushButton *przycisk, *domyslny;
     QToolButton* narzedzie;
+    QTableWidget* siatka;
     QList<QAbstractButton*> wcisniete;
 };
 
@@ -251,6 +254,19 @@ private Q_SLOTS:
             QCOMPARE(r.wcisniete, QList<QAbstractButton*>());
             QCOMPARE(fokus(), nastepne);
             QCOMPARE(tekst(w), przed);
+        }
+    }
+
+    // A list of rows passes Tab and Shift+Tab on from any of its cells, as every field does:
+    // its cells are moved between by the arrows.
+    void aGridPassesTabAndShiftTab() {
+        Rodzaje r;
+        QVERIFY(QTest::qWaitForWindowActive(&r.okno));
+        for (const auto& [klawisz, cel] : {std::pair<Qt::Key, QWidget*>{Qt::Key_Tab, r.po}, std::pair<Qt::Key, QWidget*>{Qt::Key_Backtab, r.narzedzie}}) {
+            r.siatka->setFocus(Qt::TabFocusReason);
+            r.siatka->setCurrentCell(0, 0);
+            QTest::keyClick(r.siatka, klawisz, klawisz == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(fokus(), cel);
         }
     }
 

@@ -85,6 +85,8 @@ public:
                                                  {"StwierdzonySerotyp", "S. Hadar"},
                                                  {"NrRachunkuZaBadaniaSalmonella", "R/1"}});
         s.b().insert(QStringLiteral("Badanie"), {{"IdBadanie", 9}, {"IdFerma", 2}});
+        s.b().insert(QStringLiteral("Kurnik"),
+                     {{"IdKurnik", 4}, {"IdFerma", 1}, {"WNI", "123456789"}, {"Kurnik", 3}, {"Nazwa", "K3"}, {"MaksymalnaObsada", 12000}});
     }
     // The register as a clerk opens it on the desktop: maximised, that is as large as the
     // working area less the frame the window system puts round it.
@@ -190,7 +192,7 @@ private Q_SLOTS:
     }
 
     // The register and each state its buttons reach tried from the keyboard (WadyKlawiatury):
-    // the farm frame, its henhouse frame and the flock frame among them, each walked by Tab
+    // the farm frame, its henhouse frame (new and edited) and the flock frame among them, each walked by Tab
     // as it is read without leaving it, Enter moving on, "Anuluj" asking.
     void theRegisterFromTheKeyboard() {
         OknoRaportuSalmonelli o;
@@ -200,7 +202,7 @@ private Q_SLOTS:
         QStringList stany;
         const QStringList wady = WadyKlawiatury(o.okno, QStringLiteral("FormRaportSalmonella"), 2, nullptr, &stany);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
-        for (const char* s : {"ComDodaj", "ComPopraw/ComDodajK", "ComDodajS", "ComPoprawS"})
+        for (const char* s : {"ComDodaj", "ComPopraw/ComDodajK", "ComPopraw/ComPoprawK", "ComDodajS", "ComPoprawS"})
             QVERIFY2(stany.contains(QStringLiteral("FormRaportSalmonella/") + QString::fromLatin1(s)), qPrintable(stany.join(", ")));
     }
 
