@@ -192,7 +192,7 @@ private Q_SLOTS:
     // and what stands under it, one upright between the lower left list (with its buttons)
     // and what stands at its right, down from the first; each drawn at length, crossing no
     // button, box, list, grid or caption, and lowest in the stacking order, so that a frame
-    // opened over it covers it.
+    // opened over it covers it; so in every state the window's buttons reach.
     void dividersStandBetweenTheControls_data() { oknaNaPulpitach({"salmonella", "serologia"}); }
     void dividersStandBetweenTheControls() {
         QFETCH(QString, okno);
@@ -251,6 +251,14 @@ private Q_SLOTS:
             if (pionowa->geometry().right() >= Kontrolka<QWidget>(w, qPrintable(n))->x())
                 wady << QStringLiteral("%1 not at the left of %2").arg(linie[1], n);
         ZapiszObraz(w, QStringLiteral("linie_%1_%2x%3").arg(okno).arg(ekran.width()).arg(ekran.height()));
+        // and in every state its buttons reach with a record in each list (the frames open at
+        // the foot, the lists and the dividers ending above them)
+        int stany = 0;
+        ObejdzStany(w, okno, [&](QWidget* s, const QString& stan) {
+            ++stany;
+            for (const QString& l : LinieNaKontrolkach(s)) wady << stan + QStringLiteral(": ") + l;
+        });
+        QVERIFY2(stany >= 3, qPrintable(QString::number(stany)));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
