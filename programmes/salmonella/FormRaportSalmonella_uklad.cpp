@@ -68,7 +68,9 @@ void FormRaportSalmonella::uklad() {
             if (k->window() == this) w = k;
         if (!w) continue;
         const Miejsce& z = it.value();
-        w->setGeometry(piksele(z.lewo), piksele(z.gora), piksele(z.szerokosc), piksele(z.wysokosc));
+        // at least a pixel each way (the dividers are placed in their rooms below)
+        w->setGeometry(piksele(z.lewo), piksele(z.gora), std::max(1, piksele(z.szerokosc)),
+                       std::max(1, piksele(z.wysokosc)));
     }
     // The titles over their grids, the register's heading at the top.
     const int wysokoscTytulu = ui->LabDBGridFerma->sizeHint().height();

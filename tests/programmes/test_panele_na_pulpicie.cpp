@@ -251,6 +251,17 @@ private Q_SLOTS:
             if (pionowa->geometry().right() >= Kontrolka<QWidget>(w, qPrintable(n))->x())
                 wady << QStringLiteral("%1 not at the left of %2").arg(linie[1], n);
         ZapiszObraz(w, QStringLiteral("linie_%1_%2x%3").arg(okno).arg(ekran.width()).arg(ekran.height()));
+        // at every size the clerk may drag the window to, down to one far smaller than the
+        // desktop (a line with no room between the controls is not drawn)
+        const QSize pelny = w->size();
+        for (int szer = 640; szer <= pelny.width(); szer += 48)
+            for (int wys = 480; wys <= pelny.height(); wys += 40) {
+                w->resize(szer, wys);
+                QApplication::processEvents();
+                for (const QString& l : LinieNaKontrolkach(w)) wady << QStringLiteral("%1×%2: ").arg(szer).arg(wys) + l;
+            }
+        w->resize(pelny);
+        QApplication::processEvents();
         // and in every state its buttons reach with a record in each list (the frames open at
         // the foot, the lists and the dividers ending above them)
         int stany = 0;
