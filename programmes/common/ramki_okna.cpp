@@ -527,6 +527,21 @@ void LinieZaKontrolkami(std::initializer_list<QWidget*> linie) {
     }
 }
 
+QRect MiejsceLinii(Qt::Orientation kierunek, const QRect& przerwa, int grubosc) {
+    const bool pozioma = kierunek == Qt::Horizontal;
+    const int wPoprzek = pozioma ? przerwa.height() : przerwa.width();
+    const int wzdluz = pozioma ? przerwa.width() : przerwa.height();
+    if (grubosc < 1 || wzdluz < 1 || wPoprzek < grubosc + 2) return {};
+    const int od = (wPoprzek - grubosc) / 2;
+    return pozioma ? QRect(przerwa.left(), przerwa.top() + od, wzdluz, grubosc)
+                   : QRect(przerwa.left() + od, przerwa.top(), grubosc, wzdluz);
+}
+
+void UlozLinie(QWidget* linia, Qt::Orientation kierunek, const QRect& przerwa, int grubosc) {
+    const QRect r = MiejsceLinii(kierunek, przerwa, grubosc);
+    linia->setGeometry(r.isEmpty() ? QRect(przerwa.topLeft(), QSize(0, 0)) : r);
+}
+
 namespace {
 
 class KolumnyWZasiegu : public QObject {

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -120,6 +121,14 @@ void KolumnyObokRamki(QTableView* siatka, QWidget* ramka);
 // that a line shows between the grids, captions and buttons and never through them. Run
 // after each placing of the dividers.
 void LinieZaKontrolkami(std::initializer_list<QWidget*> linie);
+
+// Where a divider `grubosc` px thick stands in the room `przerwa` the controls leave it:
+// along the room's middle, across its whole width (a horizontal line) or height (an upright
+// one). Empty (the line not drawn) when the room is not a pixel wider than the line on
+// either side, so that a line never stands over a control.
+QRect MiejsceLinii(Qt::Orientation kierunek, const QRect& przerwa, int grubosc);
+// The divider placed in that room (MiejsceLinii; a line with no room takes no room).
+void UlozLinie(QWidget* linia, Qt::Orientation kierunek, const QRect& przerwa, int grubosc);
 
 // The waiting frame centred over the window and the print choice beside the print button
 // (UlozWyborWydruku; after the window was laid out or resized).

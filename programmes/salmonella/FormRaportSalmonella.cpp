@@ -18,6 +18,7 @@
 #include "ui_FormRaportSalmonella.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 
 namespace tavrel::salmonella {
@@ -92,10 +93,13 @@ QList<ZrodloDanych::Kolumna> kolumnyStada() {
             {"Uwagi", "Uwagi"}};
 }
 
-// The test grid's columns, each under its field's declared heading.
+// The test grid's columns, each under its field's declared heading but the laboratory's
+// two dates, named here as the test names them (the batches' own headings are shorter).
 QList<ZrodloDanych::Kolumna> kolumnyBadan() {
+    static const QHash<QString, QString> wlasne{{QStringLiteral("DataDoLab"), QStringLiteral("Data przyjęcia do lab.")},
+                                                {QStringLiteral("DataZakBad"), QStringLiteral("Data zakończenia badania")}};
     QList<ZrodloDanych::Kolumna> k;
-    for (const QString& pole : KolumnySiatkiBadan()) k.append({QString(), pole});
+    for (const QString& pole : KolumnySiatkiBadan()) k.append({wlasne.value(pole), pole});
     return k;
 }
 

@@ -68,12 +68,10 @@ void FormRaportSalmonella::uklad() {
             if (k->window() == this) w = k;
         if (!w) continue;
         const Miejsce& z = it.value();
-        // A divider is one pixel thick.
+        // at least a pixel each way (the dividers are placed in their rooms below)
         w->setGeometry(piksele(z.lewo), piksele(z.gora), std::max(1, piksele(z.szerokosc)),
                        std::max(1, piksele(z.wysokosc)));
     }
-    // The dividers behind everything they cross (placed again below, once the titles and
-    // the switch have their places).
     // The titles over their grids, the register's heading at the top.
     const int wysokoscTytulu = ui->LabDBGridFerma->sizeHint().height();
     const std::pair<QLabel*, QWidget*> tytuly[]{{ui->LabDBGridFerma, ui->DBGridFerma},
@@ -96,6 +94,18 @@ void FormRaportSalmonella::uklad() {
         ui->DBGridBadanie->resize(siatka.width(), wysokosc);
         wszystkie->setGeometry(siatka.x(), siatka.y() + wysokosc + 2, std::min(s.width(), siatka.width()), s.height());
     }
+    // The dividers (a pixel thick) in their rooms less what stands there: across under the
+    // farm row and above the lists' titles (above the frame where the lists gave it their
+    // room), upright between the lists from there down to the foot or the frame open there.
+    const QRect nad1 = ui->Line1->geometry();
+    int dol1 = std::min(nad1.bottom() + 1, nad);
+    if (ui->LabDBGridStado->isVisibleTo(this)) dol1 = std::min(dol1, ui->LabDBGridStado->y());
+    wspolne::UlozLinie(ui->Line1, Qt::Horizontal, QRect(nad1.left(), nad1.top(), nad1.width(), dol1 - nad1.top()), 1);
+    const QRect nad2 = ui->Line2->geometry();
+    const int gora2 = ui->Line1->height() > 0 ? ui->Line1->geometry().bottom() + 1 : dol1;
+    const int lewo2 = std::max(ui->DBGridStado->geometry().right(), ui->ComDodajS->geometry().right()) + 1;
+    const int prawo2 = std::min({ui->DBGridBadanie->x(), ui->CheckBadaniaAll->x(), ui->ComUsunB->x()});
+    wspolne::UlozLinie(ui->Line2, Qt::Vertical, QRect(lewo2, gora2, prawo2 - lewo2, std::min(nad, nad2.bottom() + 1) - gora2), 1);
     wspolne::LinieZaKontrolkami({ui->Line1, ui->Line2});
 }
 

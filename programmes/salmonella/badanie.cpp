@@ -139,10 +139,7 @@ PolaBadania TekstyBadania(const QWidget* okno) {
 }
 
 const QStringList& KolumnySiatkiBadan() {
-    static const QStringList k{"IdBadanie",
-                               "IdFerma",
-                               "WNI",
-                               "Kurnik",
+    static const QStringList k{"Kurnik",
                                "HalaProdukcyjna",
                                "KolejneStado",
                                "Rok",
@@ -180,7 +177,7 @@ const QStringList& KolumnySiatkiBadan() {
     static const QStringList k2 = k + odszkodowania() +
                                   QStringList{"DataPobraniaNaSkutecznoscDezynfekcji", "DataZakBadNaSkutecznoscDezynfekcji",
                                               "WynikBadaniaNaSkutecznoscDezynfekcji",
-                                              "DatyKolejnychProbNaSkutecznoscDezynfekcji", "Uwagi", "Szczep"};
+                                              "DatyKolejnychProbNaSkutecznoscDezynfekcji", "Szczep", "Uwagi"};
     return k2;
 }
 

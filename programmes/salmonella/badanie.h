@@ -33,8 +33,9 @@ QString KontrolkaBadania(const QString& kolumna);
 // What the controls of the window (and of its panel, a child of it) hold, by column.
 PolaBadania TekstyBadania(const QWidget* okno);
 
-// The test grid's columns in their order (every column but the report and bill numbers
-// and the month, which the continuation panel shows).
+// The test grid's columns in their order (every column but the test's, the farm's and the
+// WNI the lists above show, and the report and bill numbers and the month, which the
+// continuation panel shows).
 const QStringList& KolumnySiatkiBadan();
 
 // The sample types the save accepts (the window's list and the older ones rows may hold).

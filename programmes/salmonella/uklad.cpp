@@ -31,16 +31,13 @@ QMap<QString, Miejsce> UkladOkna(double W, double H, const RozmiaryOkna& r) {
         przycisk(n, x, ym);
         x += b + g;
     }
-    // 3, 4: the divider under the row and the farm grid above it.
-    const double linia = ym + h + h / 2;
-    wstaw(QStringLiteral("Line1"), {0, linia, W, 0});
+    // 3, 4: the farm grid above the row.
     const Miejsce ferma{r.siatkaLewo, r.siatkaGora, nieujemne(W - 600), nieujemne(ym - 2.4 * h)};
     wstaw(QStringLiteral("DBGridFerma"), ferma);
-    // 5 to 8: the frames centred, the close button at the foot, the upright divider.
+    // 5 to 8: the frames centred, the close button at the foot.
     srodek("FrameF", r.ramkaF);
     const double yb = H - 3 * h;
     przycisk("ComZamk", m.value(QStringLiteral("ComDodaj")).lewo, yb);
-    wstaw(QStringLiteral("Line2"), {W / 1.5, linia, 0, nieujemne(H - linia)});
     srodek("FrameCzekaj", r.ramkaCzekaj);
     srodek("FrameS", r.ramkaS);
     // 9, 10: the flock and test grids side by side under the divider.
@@ -60,6 +57,12 @@ QMap<QString, Miejsce> UkladOkna(double W, double H, const RozmiaryOkna& r) {
         przycisk(n, x, yb);
         x -= g + b;
     }
+    // The dividers' rooms: across the window between the farm row and the lists under it
+    // (their titles stand at its foot), upright between the flock and the test lists with
+    // their commands, down to the foot.
+    const double podRzedem = ym + h;
+    wstaw(QStringLiteral("Line1"), {0, podRzedem, W, gora - podRzedem});
+    wstaw(QStringLiteral("Line2"), {stado.lewo + stado.szerokosc, podRzedem, 4 * g, nieujemne(H - podRzedem)});
     // 13 to 15: the search frame under the farm grid, the switch of the test list at the
     // left of the test commands, the henhouse frame inside the farm frame.
     wstaw(QStringLiteral("FrameSzukaj"), {nieujemne(W / 2 - r.ramkaSzukaj[0] / 2), ferma.gora + ferma.wysokosc,

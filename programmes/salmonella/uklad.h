@@ -30,7 +30,8 @@ struct RozmiaryOkna {
 };
 
 // The places by control name for a window of `szer` × `wys` twips (border and title bar
-// included); `Line1` and `Line2` are the dividers (a line has no height or no width), the
+// included); `Line1` and `Line2` are the rooms the dividers stand in (between the farm row
+// and the lists' titles, between the flock and the test lists), the
 // empty slot of the farm row is `PustePole`, and `FrameK` lies in `FrameF`'s coordinates.
 QMap<QString, Miejsce> UkladOkna(double szer, double wys, const RozmiaryOkna& r = {});
 

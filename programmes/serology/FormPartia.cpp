@@ -427,9 +427,21 @@ void FormPartia::uklad() {
     ui->LabData->move(partie->geometry().right() + 1 - ui->LabData->width(), ui->LabData->y());
     ui->LabDataDTP->move(ui->LabData->x() - g - ui->LabDataDTP->width(), ui->LabDataDTP->y());
 
-    const int linia = int(ui->ComDodajPr->geometry().bottom() + 1 + 0.5 * h);
-    ui->Linia1->setGeometry(0, linia, W, 3);
-    ui->Linia2->setGeometry(int(W / 1.5), linia, 3, H - linia);
+    // The dividers stand in the room between the controls, never over one: across the window
+    // between the batch list (with the line under it) and the middle row, and upright
+    // between the herd-seat list with its buttons and the column of the batch's commands,
+    // down to the window's foot or to the frame open there.
+    const int nadListami = std::max(partie->geometry().bottom(), ui->LabiNFO->geometry().bottom()) + 1;
+    const int srodkowyRzad = std::min(ui->ComDodajPr->y(), ui->DBGridPartiaGCaption->y());
+    wspolne::UlozLinie(ui->Linia1, Qt::Horizontal, QRect(0, nadListami, W, srodkowyRzad - nadListami), 3);
+    const int podLinia = ui->Linia1->height() > 0 ? ui->Linia1->geometry().bottom() + 1 : srodkowyRzad;
+    const int lewaKolumna = std::max(siedziby->geometry().right(), ui->ComDodajG->geometry().right()) + 1;
+    int prawaKolumna = W;
+    for (const QWidget* k : {static_cast<QWidget*>(ui->ComUsun), static_cast<QWidget*>(ui->ComWczytPart),
+                             static_cast<QWidget*>(ui->CheckWczyt), static_cast<QWidget*>(ui->ComWczytKolektor),
+                             static_cast<QWidget*>(ui->ComZamk), static_cast<QWidget*>(ui->ComEdytuj)})
+        prawaKolumna = std::min(prawaKolumna, k->x());
+    wspolne::UlozLinie(ui->Linia2, Qt::Vertical, QRect(lewaKolumna, podLinia, prawaKolumna - lewaKolumna, dol - podLinia), 3);
     wspolne::LinieZaKontrolkami({ui->Linia1, ui->Linia2});
 }
 

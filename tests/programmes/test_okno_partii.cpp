@@ -69,6 +69,35 @@ class OknoPartiiTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A divider stands along the middle of the room the controls leave it, a pixel clear of
+    // them on either side; a room too narrow for that gets no line at all.
+    void aDividerStandsInTheMiddleOfItsRoom_data() {
+        QTest::addColumn<int>("kierunek");
+        QTest::addColumn<QRect>("przerwa");
+        QTest::addColumn<int>("grubosc");
+        QTest::addColumn<QRect>("linia");
+        QTest::newRow("across") << int(Qt::Horizontal) << QRect(0, 100, 800, 20) << 3 << QRect(0, 108, 800, 3);
+        QTest::newRow("upright") << int(Qt::Vertical) << QRect(500, 120, 25, 300) << 1 << QRect(512, 120, 1, 300);
+        QTest::newRow("a pixel either side") << int(Qt::Horizontal) << QRect(0, 50, 300, 3) << 1 << QRect(0, 51, 300, 1);
+        QTest::newRow("too low") << int(Qt::Horizontal) << QRect(0, 50, 300, 4) << 3 << QRect();
+        QTest::newRow("no room") << int(Qt::Vertical) << QRect(300, 0, 0, 300) << 1 << QRect();
+        QTest::newRow("controls overlapping") << int(Qt::Vertical) << QRect(300, 0, -20, 300) << 1 << QRect();
+        QTest::newRow("no length") << int(Qt::Vertical) << QRect(300, 200, 30, -40) << 1 << QRect();
+    }
+    void aDividerStandsInTheMiddleOfItsRoom() {
+        QFETCH(int, kierunek);
+        QFETCH(QRect, przerwa);
+        QFETCH(int, grubosc);
+        QFETCH(QRect, linia);
+        const QRect r = MiejsceLinii(Qt::Orientation(kierunek), przerwa, grubosc);
+        QCOMPARE(r.isEmpty(), linia.isEmpty());
+        if (!linia.isEmpty()) QCOMPARE(r, linia);
+        QWidget okno;
+        auto* l = new QWidget(&okno);
+        UlozLinie(l, Qt::Orientation(kierunek), przerwa, grubosc);
+        QCOMPARE(l->geometry().isEmpty(), linia.isEmpty());
+    }
+
     void printFrameToggles() {
         QDialog w;
         auto* ramka = new QGroupBox(&w);

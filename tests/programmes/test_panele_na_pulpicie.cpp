@@ -33,7 +33,6 @@
 #include "test_szczepienia_wspolne.h"
 #include "test_wsc_wspolne.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -188,18 +187,23 @@ private Q_SLOTS:
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
-    // The two dividers of the Salmonella register and of the serology batch window, where the
-    // window places them (one across under the top buttons, one upright at two thirds of
-    // the width), lie beneath every grid, caption, switch and button they cross: lower in
-    // the stacking order and covered by what they cross.
-    void dividersLieBeneathTheControls_data() { oknaNaPulpitach({"salmonella", "serologia"}); }
-    void dividersLieBeneathTheControls() {
+    // The two dividers of the Salmonella register and of the serology batch window stand in
+    // the room between the controls, never over one: one across between the list at the top
+    // and what stands under it, one upright between the lower left list (with its buttons)
+    // and what stands at its right, down from the first; each drawn at length, crossing no
+    // button, box, list, grid or caption, and lowest in the stacking order, so that a frame
+    // opened over it covers it; so in every state the window's buttons reach.
+    void dividersStandBetweenTheControls_data() { oknaNaPulpitach({"salmonella", "serologia"}); }
+    void dividersStandBetweenTheControls() {
         QFETCH(QString, okno);
         QFETCH(QSize, ekran);
         std::unique_ptr<OknoSalmonelli> sal;
         std::unique_ptr<Srodowisko> ser;
         QWidget* w = nullptr;
-        QStringList linie;
+        // the dividers, the list above the first, the list at the left of the second and
+        // the controls at its right
+        QStringList linie, lewe, prawe;
+        QString gorna;
         if (okno == QLatin1String("salmonella")) {
             sal = std::make_unique<OknoSalmonelli>();
             sal->ferma(1, QStringLiteral("111"));
@@ -211,35 +215,61 @@ private Q_SLOTS:
         if (sal) {
             w = sal->otworz();
             linie = QStringList{QStringLiteral("Line1"), QStringLiteral("Line2")};
+            gorna = QStringLiteral("ComDodaj");
+            lewe = QStringList{QStringLiteral("DBGridStado"), QStringLiteral("ComDodajS")};
+            prawe = QStringList{QStringLiteral("DBGridBadanie"), QStringLiteral("CheckBadaniaAll"), QStringLiteral("ComUsunB")};
         } else {
             w = ser->otworz();
             linie = QStringList{QStringLiteral("Linia1"), QStringLiteral("Linia2")};
+            gorna = QStringLiteral("LabiNFO");
+            lewe = QStringList{QStringLiteral("DBGridPartiaG"), QStringLiteral("ComDodajG")};
+            prawe = QStringList{QStringLiteral("ComUsun"), QStringLiteral("ComWczytPart"), QStringLiteral("CheckWczyt"),
+                                QStringLiteral("ComZamk")};
         }
         w->resize(ekran - QSize(16, 40));
         QApplication::processEvents();
-        QStringList wady;
-        int krzyzuje = 0;
-        for (const QString& n : linie) {
-            auto* linia = Kontrolka<QWidget>(w, qPrintable(n));
-            QVERIFY(linia->isVisible());
-            QWidget* rodzic = linia->parentWidget();
-            const QObjectList kolejnosc = rodzic->children();
-            const QRect r = linia->geometry();
-            int skrzyzowane = 0;
-            for (QObject* o : kolejnosc) {
-                auto* k = qobject_cast<QWidget*>(o);
-                if (!k || k == linia || k->isWindow() || !k->isVisible() || linie.contains(k->objectName()) || !k->geometry().intersects(r))
-                    continue;
-                ++skrzyzowane;
-                if (kolejnosc.indexOf(k) < kolejnosc.indexOf(linia))
-                    wady << QStringLiteral("%1 over %2").arg(n, k->objectName());
-                else if (!k->autoFillBackground() && !qobject_cast<QAbstractScrollArea*>(k))
-                    wady << QStringLiteral("%1 shows through %2").arg(n, k->objectName());
-            }
-            krzyzuje += skrzyzowane;
+        QStringList wady = LinieNaKontrolkach(w);
+        auto* pozioma = Kontrolka<QWidget>(w, qPrintable(linie[0]));
+        auto* pionowa = Kontrolka<QWidget>(w, qPrintable(linie[1]));
+        for (QWidget* l : {pozioma, pionowa}) {
+            QVERIFY(l->isVisible());
+            const QObjectList kolejnosc = l->parentWidget()->children();
+            for (QObject* o : kolejnosc)
+                if (auto* k = qobject_cast<QWidget*>(o); k && !k->isWindow() && !linie.contains(k->objectName()) &&
+                                                          kolejnosc.indexOf(k) < kolejnosc.indexOf(l))
+                    wady << QStringLiteral("%1 over %2").arg(l->objectName(), k->objectName());
         }
-        if (krzyzuje == 0) wady << QStringLiteral("the dividers cross nothing");
+        if (pozioma->width() < w->width() * 9 / 10) wady << QStringLiteral("%1 %2 px long").arg(linie[0]).arg(pozioma->width());
+        if (pionowa->height() < w->height() / 3) wady << QStringLiteral("%1 %2 px long").arg(linie[1]).arg(pionowa->height());
+        if (pozioma->y() <= Kontrolka<QWidget>(w, qPrintable(gorna))->geometry().bottom())
+            wady << QStringLiteral("%1 not under %2").arg(linie[0], gorna);
+        if (pionowa->y() < pozioma->geometry().bottom()) wady << QStringLiteral("%1 not down from %2").arg(linie[1], linie[0]);
+        for (const QString& n : lewe)
+            if (pionowa->x() <= Kontrolka<QWidget>(w, qPrintable(n))->geometry().right())
+                wady << QStringLiteral("%1 not at the right of %2").arg(linie[1], n);
+        for (const QString& n : prawe)
+            if (pionowa->geometry().right() >= Kontrolka<QWidget>(w, qPrintable(n))->x())
+                wady << QStringLiteral("%1 not at the left of %2").arg(linie[1], n);
         ZapiszObraz(w, QStringLiteral("linie_%1_%2x%3").arg(okno).arg(ekran.width()).arg(ekran.height()));
+        // at every size the clerk may drag the window to, down to one far smaller than the
+        // desktop (a line with no room between the controls is not drawn)
+        const QSize pelny = w->size();
+        for (int szer = 640; szer <= pelny.width(); szer += 48)
+            for (int wys = 480; wys <= pelny.height(); wys += 40) {
+                w->resize(szer, wys);
+                QApplication::processEvents();
+                for (const QString& l : LinieNaKontrolkach(w)) wady << QStringLiteral("%1×%2: ").arg(szer).arg(wys) + l;
+            }
+        w->resize(pelny);
+        QApplication::processEvents();
+        // and in every state its buttons reach with a record in each list (the frames open at
+        // the foot, the lists and the dividers ending above them)
+        int stany = 0;
+        ObejdzStany(w, okno, [&](QWidget* s, const QString& stan) {
+            ++stany;
+            for (const QString& l : LinieNaKontrolkach(s)) wady << stan + QStringLiteral(": ") + l;
+        });
+        QVERIFY2(stany >= 3, qPrintable(QString::number(stany)));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 

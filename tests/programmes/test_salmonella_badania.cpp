@@ -242,12 +242,16 @@ private Q_SLOTS:
         QCOMPARE(KontrolkaBadania(QStringLiteral("KodPocztowy")), QStringLiteral("MEBKodPoczt"));
         QCOMPARE(KontrolkaBadania(QStringLiteral("GodzDoLab")), QStringLiteral("MaskEdBoxGodzDoLab"));
         QCOMPARE(KontrolkaBadania(QStringLiteral("Uwagi")), QStringLiteral("TextUwagiB"));
-        // the grid: its 54 columns, each under a Polish heading, none a field name
-        QCOMPARE(KolumnySiatkiBadan().size(), 54);
-        QCOMPARE(KolumnySiatkiBadan().indexOf(QStringLiteral("InnyWynik")), 37);
-        QCOMPARE(KolumnySiatkiBadan().indexOf(QStringLiteral("PtakowZniszczonychZOdszkodowaniem")), 38);
-        QCOMPARE(KolumnySiatkiBadan().indexOf(QStringLiteral("DataPobraniaNaSkutecznoscDezynfekcji")), 48);
-        QCOMPARE(KolumnySiatkiBadan().last(), QStringLiteral("Szczep"));
+        // the grid: its 51 columns from the henhouse on (the test's and farm's numbers and the
+        // WNI not among them), each under a Polish heading, none a field name
+        QCOMPARE(KolumnySiatkiBadan().size(), 51);
+        QCOMPARE(KolumnySiatkiBadan().first(), QStringLiteral("Kurnik"));
+        for (const char* ukryta : {"IdBadanie", "IdFerma", "WNI"}) QVERIFY(!KolumnySiatkiBadan().contains(ukryta));
+        QCOMPARE(KolumnySiatkiBadan().indexOf(QStringLiteral("InnyWynik")), 34);
+        QCOMPARE(KolumnySiatkiBadan().indexOf(QStringLiteral("PtakowZniszczonychZOdszkodowaniem")), 35);
+        QCOMPARE(KolumnySiatkiBadan().indexOf(QStringLiteral("DataPobraniaNaSkutecznoscDezynfekcji")), 45);
+        QCOMPARE(KolumnySiatkiBadan().indexOf(QStringLiteral("Szczep")), 49);
+        QCOMPARE(KolumnySiatkiBadan().last(), QStringLiteral("Uwagi"));
         for (const QString& k : KolumnySiatkiBadan()) {
             QVERIFY2(!db::NaglowekPola(k).isEmpty(), qPrintable(k));
             QVERIFY2(!db::JestNazwaPola(db::NaglowekKolumny(QString(), k)), qPrintable(k));

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QScopeGuard>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 
@@ -81,6 +82,150 @@ private Q_SLOTS:
         QVERIFY(!g().InicjujOkno);
         o.klik("ComZamk");
         QVERIFY(o.okno->isHidden());
+    }
+
+    // Each of the register's three grids shows its columns under these headings, in this
+    // order, and no other: neither the farm's, flock's or test's own numbers nor the WNI the
+    // lists above show; a column a category leaves out (the adult or all flocks covered by
+    // the programme, flocks in rearing) hidden in it.
+    void eachGridShowsItsColumnsInOrder_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("siatka");
+        QTest::addColumn<QStringList>("naglowki");
+        const QString objete = QStringLiteral("Liczba stad objętych programem");
+        const QString doroslych = QStringLiteral("Liczba stad dorosłych objętych programem");
+        // the owner, as the farm and the test name him
+        const QStringList wlasciciel{"Nazwisko", "Imię", "Miejscowość", "Ulica", "Kod pocztowy", "Poczta"};
+        QStringList fermy{"WNI",
+                          "Rodzaj stada",
+                          "Linia produkcyjna",
+                          objete,
+                          doroslych,
+                          "Liczba ptaków w stadach w dniu wstawienia",
+                          "Liczba stad w odchowie objętych programem",
+                          "Liczba ptaków w stadach w odchowie w dniu wst.",
+                          "Liczba stad nie objętych programem",
+                          "Liczba ptaków w stadach nie objętych program",
+                          "Liczba stad zbadanych w ramach badań właścic.",
+                          "Liczba stad zbadanych w ramach badań urzędowych",
+                          "Liczba stad zbadanych urzędowych i właściciel."};
+        fermy << wlasciciel << QStringList{"Gmina",
+                                           "Ferma - Miejscowość",
+                                           "Ferma - Ulica",
+                                           "Ferma - Kod pocztowy",
+                                           "Ferma - Poczta",
+                                           "Ferma - Gmina",
+                                           "Nr geodezyjny działki",
+                                           "Nazwa podmiotu",
+                                           "Szerokość geograficzna",
+                                           "Długość geograficzna",
+                                           "Liczba kurników",
+                                           "Uwagi"};
+        const QString stadoObjete = QStringLiteral("Stado objęte programem");
+        const QString stadoDoroslych = QStringLiteral("Stado dorosłych objętych programem");
+        const QString wOdchowie = QStringLiteral("Stado w odchowie objęte programem");
+        const QStringList stada{"Kurnik",
+                                "Hala produkcyjna",
+                                "Kolejne stado",
+                                "Rok",
+                                "Rodzaj stada",
+                                "Data wstawienia stada",
+                                "Data likwidacji stada",
+                                "Linia produkcyjna",
+                                stadoObjete,
+                                stadoDoroslych,
+                                "Liczba ptaków w stadzie w dniu wstawienia",
+                                wOdchowie,
+                                "Liczba ptaków w stadach w odchowie w dniu wst.",
+                                "Stado nie objęte programem",
+                                "Liczba ptaków w stadach nieobjętych programem",
+                                "Stado zbadane w ramach badań właścicielskich",
+                                "Stado zbadane w ramach badań urzędowych",
+                                "Stado zbadane w ramach badań właścic. i urzęd.",
+                                "Data Planowanie Badania 1",
+                                "Data Planowanie Badania 2",
+                                "Data Planowanie Badania 3",
+                                "WNI rzeźni, w której ubito stado",
+                                "Poprzedni kurnik",
+                                "Poprzedni nr stada",
+                                "Poprzedni rok",
+                                "Szczepienie S.Enteritidis",
+                                "Szczepienie S.Typhimurium",
+                                "Nazwa szczepionki",
+                                "Uwagi"};
+        QStringList badania{"Kurnik",
+                            "Hala produkcyjna",
+                            "Kolejne stado",
+                            "Rok",
+                            "Poprzedni kurnik",
+                            "Poprzedni nr stada",
+                            "Poprzedni rok"};
+        badania << wlasciciel << QStringList{"Liczba ptaków w stadzie w dniu wstawienia",
+                                             "Etap produkcji",
+                                             "Typ utrzymania",
+                                             "Szczepienie S.Enteritidis",
+                                             "Szczepienie S.Typhimurium",
+                                             "Nazwa szczepionki",
+                                             "Data ostatniego szczepienia",
+                                             "Typ próbki",
+                                             "Data pobrania",
+                                             "Godzina pobrania",
+                                             "Data przyjęcia do lab.",
+                                             "Godzina przyjęcia do lab.",
+                                             "Data zakończenia badania",
+                                             "Wiek ptaków w stadzie w tygodniach",
+                                             "Liczba ptaków w stadzie w dniu pobrania próbek",
+                                             "Rodzaj materiału do badań",
+                                             "Laboratorium",
+                                             "Liczba próbek pobranych z jednego stada",
+                                             "Wynik",
+                                             "Stwierdzony serotyp",
+                                             "Inny serotyp",
+                                             "Inny wynik",
+                                             "Liczba ptaków zniszczonych (z odszkodowaniem)",
+                                             "Liczba ptaków poddanych obróbce (z odszkodowaniem)",
+                                             "Liczba zniszczonych jaj (z odszkodowaniem)",
+                                             "Liczba jaj na produkty (z odszkodowaniem)",
+                                             "Liczba ptaków zniszczonych (bez odszkodowania)",
+                                             "Liczba ptaków poddanych obróbce (bez odszkodowania)",
+                                             "Liczba jaj zniszczonych (bez odszkodowania)",
+                                             "Liczba jaj na produkty (bez odszkodowania)",
+                                             "Ton pasz zniszczonych (z odszkodowaniem)",
+                                             "Ton pasz poddanych obróbce (z odszkodowaniem)",
+                                             "Data pobrania prób na skuteczność dezynfekcji",
+                                             "Data zak. badania na skuteczność dezynfekcji",
+                                             "Wynik badania na skuteczność dezynfekcji",
+                                             "Daty kolejnych prób na skuteczność dezynfekcji",
+                                             "Szczep",
+                                             "Uwagi"};
+        const auto bez = [](QStringList l, const QStringList& ukryte) {
+            for (const QString& n : ukryte) l.removeOne(n);
+            return l;
+        };
+        QTest::newRow("farms KB") << "KB" << "DBGridFerma" << bez(fermy, {doroslych});
+        QTest::newRow("farms KH") << "KH" << "DBGridFerma" << bez(fermy, {objete});
+        QTest::newRow("flocks KB") << "KB" << "DBGridStado" << bez(stada, {stadoDoroslych, wOdchowie});
+        QTest::newRow("flocks KH") << "KH" << "DBGridStado" << bez(stada, {stadoObjete});
+        QTest::newRow("tests KB") << "KB" << "DBGridBadanie" << badania;
+        QTest::newRow("tests IR") << "IR" << "DBGridBadanie" << badania;
+    }
+    void eachGridShowsItsColumnsInOrder() {
+        QFETCH(QString, kod);
+        QFETCH(QString, siatka);
+        QFETCH(QStringList, naglowki);
+        Okno o(kod);
+        o.ferma(1, "111111111", "Kowalski");
+        o.stado(10, 1, 1, 1);
+        o.badanie(100, 1, 1, 1);
+        o.otworz(kod);
+        auto* t = o.c<QTableView>(qPrintable(siatka));
+        QCOMPARE(t->model()->rowCount(), 1);
+        const QHeaderView* h = t->horizontalHeader();
+        QStringList widoczne;
+        for (int v = 0; v < h->count(); ++v)
+            if (const int i = h->logicalIndex(v); !h->isSectionHidden(i))
+                widoczne << t->model()->headerData(i, Qt::Horizontal).toString();
+        QCOMPARE(widoczne, naglowki);
     }
 
     void theThreeListsFollowTheFarmAndTheFlock() {

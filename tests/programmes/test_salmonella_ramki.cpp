@@ -816,8 +816,10 @@ private Q_SLOTS:
         w("FrameF", 682.5, 2602.5, 17835, 9195);
         w("FrameS", 982.5, 2970);
         w("FrameK", 5034.17, 2887.5);
-        w("Line1", 0, 6787.5, 19200, 0);
-        w("Line2", 12800, 6787.5, 0, 7612.5);
+        // the dividers' rooms: under the farm row down to the lists, between the flock and
+        // the test lists down to the foot
+        w("Line1", 0, 6600, 19200, 300);
+        w("Line2", 9245, 6600, 380, 7800);
     }
     void theLayoutOfAWindowFollowsItsSize() {
         QFETCH(QString, nazwa);

@@ -751,6 +751,68 @@ QStringList KonczacePozaWidokiem(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// Whether `k` lies in a frame opened over the line `l`: a panel of the window holding it
+// (not the line) that fills its background and stands above the line, so that the line
+// passes beneath the frame as under anything else the frame covers.
+bool podRamka(const QWidget* l, const QWidget* k, const QWidget* okno) {
+    for (const QWidget* a = k->parentWidget(); a && a != okno; a = a->parentWidget()) {
+        if (a->isAncestorOf(l) || !a->autoFillBackground()) continue;
+        // the two branches of their nearest common ancestor, in its stacking order
+        const QWidget* wspolny = a->parentWidget();
+        while (wspolny && !wspolny->isAncestorOf(l)) wspolny = wspolny->parentWidget();
+        if (!wspolny) continue;
+        const QWidget* galazLinii = l;
+        while (galazLinii->parentWidget() != wspolny) galazLinii = galazLinii->parentWidget();
+        const QWidget* galazRamki = a;
+        while (galazRamki->parentWidget() != wspolny) galazRamki = galazRamki->parentWidget();
+        const QObjectList& kolejnosc = wspolny->children();
+        if (kolejnosc.indexOf(const_cast<QWidget*>(galazRamki)) > kolejnosc.indexOf(const_cast<QWidget*>(galazLinii))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList LinieNaKontrolkach(QWidget* okno) {
+    QStringList w;
+    const auto miejsce = [okno](const QWidget* k) { return QRect(k->mapTo(okno, QPoint(0, 0)), k->size()); };
+    for (QFrame* l : okno->findChildren<QFrame*>()) {
+        const QFrame::Shape ksztalt = l->frameShape();
+        if ((ksztalt != QFrame::HLine && ksztalt != QFrame::VLine) || !l->isVisibleTo(okno) || l->window() != okno) continue;
+        const QRect r = miejsce(l);
+        if (r.isEmpty()) continue;
+        for (QWidget* k : okno->findChildren<QWidget*>()) {
+            if (k == l || !k->isVisibleTo(okno) || k->window() != okno || k->isAncestorOf(l) || l->isAncestorOf(k)) continue;
+            const auto* napis = qobject_cast<const QLabel*>(k);
+            if (napis && napis->text().trimmed().isEmpty()) continue;
+            if (!napis && !qobject_cast<QAbstractButton*>(k) && !qobject_cast<QLineEdit*>(k) && !qobject_cast<QComboBox*>(k) &&
+                !qobject_cast<QAbstractSpinBox*>(k) && !qobject_cast<QPlainTextEdit*>(k) && !qobject_cast<QAbstractItemView*>(k))
+                continue;
+            if (podRamka(l, k, okno)) continue;
+            // a box's own parts (a list's line box, a grid's viewport) are the box's
+            if (qobject_cast<QComboBox*>(k->parentWidget()) || qobject_cast<QAbstractSpinBox*>(k->parentWidget()) ||
+                qobject_cast<QAbstractScrollArea*>(k->parentWidget()))
+                continue;
+            const QRect c = miejsce(k);
+            if (c.intersects(r))
+                w << QStringLiteral("%1 at (%2, %3) %4×%5 crosses %6 at (%7, %8) %9×%10")
+                         .arg(l->objectName())
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(opis(k))
+                         .arg(c.x())
+                         .arg(c.y())
+                         .arg(c.width())
+                         .arg(c.height());
+        }
+    }
+    return w;
+}
+
 QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QApplication::processEvents();
     QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno) +
@@ -759,6 +821,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno);
+    w << LinieNaKontrolkach(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     return w;

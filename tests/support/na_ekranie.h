@@ -139,11 +139,18 @@ QStringList KonczacePozaWidokiem(QWidget* okno);
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
 QString PodpowiedzNaLiscie(QComboBox* lista);
 
+// Each visible separator line of the window (a frame drawn as a horizontal or upright line)
+// crossing a visible button, box, list, grid or caption, drawn through it or hidden by it
+// as it passes; one line each. A control of a frame opened over the line (filling its
+// background, above the line) hides the line as the frame does, and does not count.
+QStringList LinieNaKontrolkach(QWidget* okno);
+
 // Everything of the window as it stands that a clerk cannot see or read: the window beyond
 // the screen or scrolling sideways, a button beyond it (PozaEkranem), a control cut or
 // narrower than its text (NieczytelneKontrolki), table headings not over their columns
 // (NaglowkiNadKolumnami), a scrolling frame under lists that could give it room
-// (RamkaPodWysokimiListami); each line headed by `stan`. The picture is
+// (RamkaPodWysokimiListami), a separator line across a control (LinieNaKontrolkach); each
+// line headed by `stan`. The picture is
 // saved as `stan`.
 QStringList WadyStanu(QWidget* okno, const QString& stan);
 

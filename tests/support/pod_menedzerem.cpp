@@ -147,6 +147,8 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     // masked boxes (hours, dates) whole, long values shown from their start
     w << MaskiWezszeNizWzor(okno) << PolaNieOdPoczatku(okno);
     w << PrzewijaneWBok(okno) << PrzycieteWBok(okno);
+    // separator lines between the controls at the size the manager gives the window
+    w << LinieNaKontrolkach(okno);
     // every value shown from its first character while the clerk is elsewhere, and after
     // she leaves its box
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);

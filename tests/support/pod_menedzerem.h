@@ -44,7 +44,8 @@ bool MenedzerGotowy();
 // frame beyond the working area, a box with an input mask (or for an hour, named …Godz…)
 // narrower than its whole mask, a
 // box not holding the focus that shows the end of a value too long for it instead of its
-// start, the window or a frame of it scrolling sideways; each line headed by `stan`.
+// start, the window or a frame of it scrolling sideways, a separator line across a control
+// (LinieNaKontrolkach); each line headed by `stan`.
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 
 // A message box the window shows (the program's own information box, asked while the
