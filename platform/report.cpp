@@ -108,6 +108,14 @@ QStringList Printout::pagesText() const {
     return pages;
 }
 
+QList<Printout::Kept> Printout::keptBlocks() const { return detail::keptBlocks(doc, body.height()); }
+
+QList<QRectF> Printout::ruleLines(int page) const {
+    QList<QRectF> out;
+    for (const Rules& g : rules) out << detail::ruleLines(g, page - 1, body.height());
+    return out;
+}
+
 // ------------------------------------------------------------------ Reports
 
 Reports::Reports(QString f) : folder(std::move(f)) {}

@@ -41,7 +41,6 @@ namespace {
 // they would stand without page breaks, each row that would cross a page's foot moved to
 // the next page, and every padding set in one edit. The next layout is looked at again, as
 // a row's height is known only to the layout's rounding.
-constexpr int RowMovePadding = QTextFormat::UserProperty + 2;  // what keepRowsWhole added below a cell
 constexpr int RowPasses = 4;  // layouts looked at for one table's moves
 
 struct RowShape {
@@ -208,6 +207,40 @@ namespace {
 // table is the last one that ends before the block. Where a paragraph stands between that
 // table and the block, the paragraph starts the page instead (a long one: its last line).
 
+// A signature table that keepRowsWhole sent to a new page of its own (its row would have
+// straddled the page's foot) follows what stands before it again; false when it was not sent.
+bool follows(QTextTable* own) {
+    if (!own || !(own->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) return false;
+    QTextTableFormat f = own->format();
+    f.setPageBreakPolicy(f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+    own->setFormat(f);
+    return true;
+}
+
+// The block from `at` (an offset in it; 0: the whole block) starts a new page: the rest of
+// it a block of its own (a line break before it goes) with a page break before it, and the
+// signature table `own` follows it (follows). False when that place starts a page already.
+bool newPageFrom(QTextDocument& doc, QTextBlock block, int at, QTextTable* own) {
+    if (at > 0) {
+        QTextCursor c(&doc);
+        c.setPosition(block.position() + at);
+        if (block.text().at(at - 1) == QChar::LineSeparator) c.deletePreviousChar();
+        QTextBlockFormat rest = block.blockFormat();
+        rest.setTopMargin(0);
+        c.insertBlock(rest);
+        QTextBlockFormat above = block.blockFormat();
+        above.setBottomMargin(0);
+        QTextCursor(block).setBlockFormat(above);
+        block = block.next();
+    }
+    QTextBlockFormat f = block.blockFormat();
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
+    f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(f);
+    follows(own);
+    return true;
+}
+
 bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*>& tables, double pageHeight, double scale) {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     auto pageOf = [&](double y) { return int(std::floor(y / pageHeight)); };
@@ -237,30 +270,15 @@ bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*
                 break;
             }
         if (pageOf(textBottom - 1) >= markPage) return false;
-        // A paragraph of many lines (a list of recipients) gives its last line alone.
-        if (const int linia = before.text().lastIndexOf(QChar::LineSeparator);
-            linia >= 0 && layout->blockBoundingRect(before).height() > pageHeight / 4) {
-            QTextCursor c(before);
-            c.setPosition(before.position() + linia);
-            c.deleteChar();
-            QTextBlockFormat reszta = before.blockFormat();
-            reszta.setTopMargin(0);
-            c.insertBlock(reszta);
-            QTextBlockFormat nad = before.blockFormat();
-            nad.setBottomMargin(0);
-            QTextCursor(before).setBlockFormat(nad);
-            before = before.next();
-        }
-        QTextBlockFormat f = before.blockFormat();
-        if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
-        f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(before).setBlockFormat(f);
-        if (own && (own->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
-            QTextTableFormat tf = own->format();
-            tf.setPageBreakPolicy(tf.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
-            own->setFormat(tf);
-        }
-        return true;
+        // A paragraph of many lines (a list of recipients) gives its last line alone: the last
+        // line with text, not the line breaks after it (a "<br/>" closing the paragraph).
+        const QString text = before.text();
+        qsizetype textEnd = text.size();
+        while (textEnd > 0 && text.at(textEnd - 1).isSpace()) --textEnd;
+        if (const int linia = int(text.left(textEnd).lastIndexOf(QChar::LineSeparator));
+            linia >= 0 && layout->blockBoundingRect(before).height() > pageHeight / 4)
+            return newPageFrom(doc, before, linia + 1, own);
+        return newPageFrom(doc, before, 0, own);
     }
     if (!t || t->rows() == 0) return false;
     const QTextTableFormat tf = t->format();
@@ -280,18 +298,37 @@ bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*
     const int lastPage = pageOf(lastTop);
     if (lastPage >= markPage) return false;
     const int header = std::clamp(tf.headerRowCount(), 0, last);
-    // A signature table that keepRowsWhole sent to a new page of its own (its row would have
-    // straddled the page's foot) follows the table before it again once that table was made
-    // to start the page.
-    const auto ownFollows = [&] {
-        if (!own || !(own->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) return false;
-        QTextTableFormat f = own->format();
-        f.setPageBreakPolicy(f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
-        own->setFormat(f);
-        return true;
-    };
+    // The last row's lowest line of text, and where the block's own lines stand.
+    QTextBlock lowBlock;
+    int lowLine = -1;
+    double lowBottom = -1;
+    for (int c = 0; c < t->columns(); ++c) {
+        if (!cells.origin(last, c)) continue;
+        cells.forBlocks(last, c, [&](const QTextBlock& b) {
+            const QTextLayout* tl = b.layout();
+            const QRectF r = layout->blockBoundingRect(b);
+            for (int i = 0; tl && i < tl->lineCount(); ++i) {
+                const QTextLine line = tl->lineAt(i);
+                if (b.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty()) continue;
+                if (r.top() + line.rect().bottom() > lowBottom) lowBlock = b, lowLine = i, lowBottom = r.top() + line.rect().bottom();
+            }
+        });
+    }
+    const double markTop = layout->blockBoundingRect(own ? doc.findBlock(own->firstPosition()) : mark).top();
+    const double markBottom = layout->blockBoundingRect(end).bottom();
+    const bool markWhole = pageOf(markTop) == markPage;
+    if (lowLine >= 0 && markWhole && pageOf(lowBottom - 1) >= markPage) return false;
+    // A row too tall to go over whole with the block (one the page's foot breaks already, or
+    // one that with the block would not fit a page) breaks before its last line, which goes
+    // over with the block: the rest of the row stays where it stands.
+    // (the height of a block the foot parts counts the gap: rather more than less)
+    const double blockHeight = markBottom - markTop;
+    const double heading = header > 0 ? rowTop(header) - rowTop(0) : 0;
+    const bool broken = lowLine >= 0 && pageOf(lowBottom - 1) > lastPage;
+    const bool tall = lowLine >= 0 && lowBottom - lastTop + blockHeight + heading > pageHeight * 0.95;
+    if (broken || tall) return newPageFrom(doc, lowBlock, lowBlock.layout()->lineAt(lowLine).textStart(), own);
     if (last <= header) {
-        if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return ownFollows();
+        if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return follows(own);
         QTextTableFormat f = tf;
         f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
         t->setFormat(f);
@@ -302,7 +339,7 @@ bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*
     const double foot = (tf.bottomMargin() + 2 * tf.border() + tf.padding() + tf.cellSpacing()) * scale + 2;
     const double added = std::max(0.0, (lastPage + 1) * pageHeight - foot - lastTop) / scale;
     // ... and so it follows the row moved to its page now.
-    ownFollows();
+    follows(own);
     for (int c = 0; c < t->columns(); ++c) {
         QTextTableCell cell = cells.cell(last - 1, c);
         QTextTableCellFormat f = cells.format(last - 1, c);
@@ -331,6 +368,44 @@ void keepWithTable(QTextDocument& doc, double pageHeight, double scale) {
             if ((changed = keepOne(doc, doc.findBlock(at), tables, pageHeight, scale))) break;
         if (!changed) return;
     }
+}
+
+QList<Printout::Kept> keptBlocks(const QTextDocument& doc, double pageHeight) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    // The page of each printed line of the blocks from..to (positions), its first and last.
+    auto pages = [&](const QTextBlock& from, int to, auto&& line) {
+        for (QTextBlock b = from; b.isValid() && b.position() <= to; b = b.next()) {
+            const QTextLayout* tl = b.layout();
+            if (!tl) continue;
+            const QRectF r = layout->blockBoundingRect(b);
+            for (int i = 0; i < tl->lineCount(); ++i) {
+                const QTextLine l = tl->lineAt(i);
+                if (b.text().mid(l.textStart(), l.textLength()).trimmed().isEmpty()) continue;
+                line(int(std::floor((r.top() + l.y() + l.height() / 2) / pageHeight)));
+            }
+        }
+    };
+    QList<Printout::Kept> out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (!b.blockFormat().boolProperty(KeepWithTable)) continue;
+        // The block, or the table it stands in, whole.
+        QTextBlock from = b;
+        int to = b.position() + b.length() - 1;
+        if (QTextTable* own = QTextCursor(b).currentTable()) {
+            from = doc.findBlock(own->firstPosition());
+            to = own->lastPosition();
+        }
+        int first = INT_MAX, last = -1;
+        pages(from, to, [&](int page) {
+            first = std::min(first, page);
+            last = std::max(last, page);
+        });
+        if (last < 0) continue;
+        bool before = false;
+        pages(doc.begin(), from.position() - 1, [&](int page) { before = before || page == first; });
+        out << Printout::Kept{first + 1, last + 1, before};
+    }
+    return out;
 }
 
 }  // namespace tavrel::report::detail

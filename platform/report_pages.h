@@ -3,6 +3,8 @@
 // block that a template keeps with what stands before it on one page with it.
 #pragma once
 
+#include "platform/report.h"
+
 #include <QFont>
 #include <QTextDocument>
 #include <QTextFormat>
@@ -23,6 +25,10 @@ inline double mmToLayout(double mm) { return mm / 25.4 * LayoutDpi; }
 // only loses its kerning.
 QFont reportFont(double points);
 
+// What keepRowsWhole (and keepWithTable) added below a cell to move the next row to the
+// next page, in format units.
+constexpr int RowMovePadding = QTextFormat::UserProperty + 2;
+
 // The mark of a block that "{{@keep}}" keeps with what stands before it (keepWithTable).
 constexpr int KeepWithTable = QTextFormat::UserProperty + 3;
 
@@ -30,5 +36,7 @@ constexpr int KeepWithTable = QTextFormat::UserProperty + 3;
 void keepRowsWhole(QTextDocument& doc, double pageHeight, double scale);
 // The blocks marked KeepWithTable on a page with what stands before them.
 void keepWithTable(QTextDocument& doc, double pageHeight, double scale);
+// Where the document's kept blocks stand on its pages.
+QList<Printout::Kept> keptBlocks(const QTextDocument& doc, double pageHeight);
 
 }  // namespace tavrel::report::detail

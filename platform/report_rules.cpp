@@ -1,8 +1,10 @@
 #include "platform/report_rules.h"
 
+#include "platform/report_pages.h"
 #include "platform/report_tables.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 #include <cmath>
@@ -93,43 +95,67 @@ Printout::Rules rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, doub
     g.columns[columns] = left + size.width() - std::round(scale * f.rightMargin());
     g.headerRows = std::clamp(f.headerRowCount(), 0, rows - 1);
     // A row ends where the next begins, unless the next was moved to a later page: then the
-    // row reaches down to the foot of its page, with no line below it.
+    // row ends where its own cells end (less what was added below them to move the next
+    // row), and its bottom edge closes the table's part on its page.
     const double firstRow = g.tops.value(0) - g.top;
-    const double inset = std::round(scale * f.bottomMargin());
-    g.bottoms = QList<double>(rows, g.bottom - inset);
+    g.inset = std::round(scale * f.bottomMargin());
+    g.bottoms = QList<double>(rows, g.bottom - g.inset);
+    g.closes = QList<bool>(rows, false);
+    g.closes[rows - 1] = true;
+    if (g.headerRows > 0) g.closes[g.headerRows - 1] = true;
+    // Where each row's cells end: their last lines and bottom paddings.
+    QList<double> ends(rows, -1);
+    for (const Printout::Rules::Cell& c : std::as_const(g.cells)) {
+        const QTextTableCellFormat cf = cells.format(c.row, c.column);
+        QTextBlock last;
+        cells.forBlocks(c.row, c.column, [&](const QTextBlock& b) { last = b; });
+        if (!last.isValid()) continue;
+        const double below = padding(cf, QTextFormat::TableCellBottomPadding) - cf.doubleProperty(RowMovePadding) * scale;
+        const int r = c.row + c.rows - 1;
+        ends[r] = std::max(ends[r], layout->blockBoundingRect(last).bottom() + last.blockFormat().bottomMargin() * scale + below);
+    }
     for (int r = 0; r + 1 < rows; ++r) {
         const double next = g.tops[r + 1];
         const int page = int(next / pageHeight);
         const double continued = page * pageHeight + firstRow + (r + 1 >= g.headerRows && g.headerRows > 0
                                                                      ? g.tops[g.headerRows] - g.tops[0] : 0);
         const bool moved = page > int(g.tops[r] / pageHeight) && std::abs(next - continued) < 1;
-        g.bottoms[r] = moved ? page * pageHeight - inset : next;
+        if (!moved) {
+            g.bottoms[r] = next;
+            continue;
+        }
+        g.bottoms[r] = ends[r] > g.tops[r] ? std::min(ends[r], page * pageHeight - g.inset) : page * pageHeight - g.inset;
+        g.closes[r] = true;
     }
     return g;
 }
 
-// Paints the lines of a ruled table that stand on the page (0-based), in layout pixels.
-// A table continued from an earlier page repeats its heading rows at the page's top.
-void paintRules(QPainter& p, const Printout::Rules& g, int page, double pageHeight) {
+// The lines of a ruled table that stand on the page (0-based), in layout pixels. A table
+// continued from an earlier page repeats its heading rows at the page's top. A row the page's
+// foot breaks is closed there by an edge and opened again on the next page by another, so
+// that each page's part of the table stands closed.
+QList<QRectF> ruleLines(const Printout::Rules& g, int page, double pageHeight) {
+    QList<QRectF> out;
     const double pageTop = page * pageHeight, pageBottom = pageTop + pageHeight;
-    if (g.bottom < pageTop || g.top >= pageBottom || g.tops.isEmpty()) return;
+    if (g.bottom < pageTop || g.top >= pageBottom || g.tops.isEmpty()) return out;
     const double half = g.line / 2;
     const double firstRow = g.tops[0] - g.top;
     const int firstPage = int(g.top / pageHeight);
     const bool repeats = g.headerRows > 0 && page > firstPage;
     const double heading = g.headerRows > 0 ? g.tops[g.headerRows] - g.tops[0] : 0;
     const double continued = pageTop + firstRow + (g.headerRows > 0 ? heading : 0);
-    auto horizontal = [&](double x0, double x1, double y) { p.fillRect(QRectF(x0 - half, y - half, x1 - x0 + g.line, g.line), g.brush); };
+    // Where the part of a row the page's foot breaks ends.
+    const double foot = pageBottom - g.inset;
+    auto horizontal = [&](double x0, double x1, double y) { out << QRectF(x0 - half, y - half, x1 - x0 + g.line, g.line); };
     auto vertical = [&](double x, double y0, double y1) {
-        if (y1 > y0) p.fillRect(QRectF(x - half, y0 - half, g.line, y1 - y0 + g.line), g.brush);
+        if (y1 > y0) out << QRectF(x - half, y0 - half, g.line, y1 - y0 + g.line);
     };
-    const int rows = int(g.tops.size());
     for (const Printout::Rules::Cell& c : g.cells) {
         const double x0 = g.columns[c.column], x1 = g.columns[c.column + c.columns];
         if (std::isnan(x0) || std::isnan(x1)) continue;
         const int last = c.row + c.rows - 1;
         double y0 = g.tops[c.row], y1 = g.bottoms[last];
-        const bool closed = last == rows - 1 || last == g.headerRows - 1;
+        const bool closed = g.closes.value(last);
         if (repeats && c.row < g.headerRows) {
             // The heading as the layout repeats it on this page.
             const double dy = pageTop + firstRow - g.tops[0];
@@ -139,12 +165,22 @@ void paintRules(QPainter& p, const Printout::Rules& g, int page, double pageHeig
             continue;
         }
         const bool starts = y0 >= pageTop;
+        const bool broken = y1 > foot + half;
+        // A row continued from the page before: its edge under the repeated headings (which
+        // draw it themselves) or at the table's top.
         if (starts) horizontal(x0, x1, y0);
-        if (closed && y1 < pageBottom) horizontal(x0, x1, y1);
-        const double from = starts ? y0 : continued, to = std::min(y1, pageBottom);
+        else if (!repeats) horizontal(x0, x1, continued);
+        if (broken) horizontal(x0, x1, foot);
+        else if (closed) horizontal(x0, x1, y1);
+        const double from = starts ? y0 : continued, to = broken ? foot : y1;
         vertical(x0, from, to);
         vertical(x1, from, to);
     }
+    return out;
+}
+
+void paintRules(QPainter& p, const Printout::Rules& g, int page, double pageHeight) {
+    for (const QRectF& r : ruleLines(g, page, pageHeight)) p.fillRect(r, g.brush);
 }
 
 }  // namespace tavrel::report::detail

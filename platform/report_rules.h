@@ -4,7 +4,9 @@
 
 #include "platform/report.h"
 
+#include <QList>
 #include <QPainter>
+#include <QRectF>
 #include <QTextDocument>
 #include <QTextFormat>
 #include <QTextTable>
@@ -20,7 +22,9 @@ constexpr int RuledLine = QTextFormat::UserProperty + 1;
 void ruleTables(QTextDocument& doc, double scale);
 // The lines of a ruled table as it is laid out.
 Printout::Rules rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, double scale, double pageHeight);
-// Paints the lines of a ruled table that stand on the page (0-based), in layout pixels.
+// The lines of a ruled table that stand on the page (0-based), in layout pixels, and the
+// painting of them.
+QList<QRectF> ruleLines(const Printout::Rules& g, int page, double pageHeight);
 void paintRules(QPainter& p, const Printout::Rules& g, int page, double pageHeight);
 
 }  // namespace tavrel::report::detail

@@ -625,6 +625,32 @@ private Q_SLOTS:
         QVERIFY(ognisko::PustaGodzina("__:__") && ognisko::PustaGodzina(":") && !ognisko::PustaGodzina("10:30"));
     }
 
+    // The report filled, its additional information grown by 25 words at a time: on every
+    // fill the closing block ("Powiatowy Lekarz Weterynarii" and its dotted line) stands
+    // whole on one page with text before it, and every page's part of a table is closed by
+    // its bottom edge, the row that goes on to the next page opened there by its top edge.
+    void theClosingBlockStaysWithTheTextBeforeIt() {
+        Raporty p;
+        QVariantMap w;
+        const QList<sql::Column> kolumny = p.s.b().columns(QStringLiteral("RaportPLW"));
+        for (int i = 0; i < kolumny.size(); ++i)
+            if (kolumny[i].name != QLatin1String("ID") && kolumny[i].name != QLatin1String("NrRaportu"))
+                w.insert(kolumny[i].name, wartoscPola(kolumny[i], i));
+        p.raport(1, 1, w);
+        const QStringList slowa{"zwierzęta", "w", "gospodarstwie", "objęte", "nadzorem", "urzędowym", "od", "dnia", "pobrania",
+                                "próbek"};
+        const report::Reports szablony(test::RaportyZrodla());
+        QStringList wady, tekst;
+        for (int fill = 1; fill <= 60; ++fill) {
+            for (int i = 0; i < 25; ++i) tekst << slowa[(fill * 7 + i) % slowa.size()];
+            p.s.b().exec(QStringLiteral("UPDATE RaportPLW SET InformacjeDodatkowe = ?"), {tekst.join(u' ')});
+            const auto druk = szablony.render(ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1), g().BazaRobot);
+            for (const QString& u : test::ZamknieciaIKrawedzie(*druk))
+                wady << QStringLiteral("%1 words, %2 pages: %3").arg(tekst.size()).arg(druk->pageCount()).arg(u);
+        }
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+    }
+
     // The open "Raport o" list shows its longest item whole.
     void theReportKindListIsWideEnough() {
         Raporty p;
