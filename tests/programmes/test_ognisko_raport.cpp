@@ -680,7 +680,8 @@ private Q_SLOTS:
         const QList<sql::Column> kolumny = p.s.b().columns(QStringLiteral("RaportPLW"));
         for (int i = 0; i < kolumny.size(); ++i)
             if (kolumny[i].name != QLatin1String("ID") && kolumny[i].name != QLatin1String("NrRaportu"))
-                w.insert(kolumny[i].name, wartoscPola(kolumny[i], i));
+                w.insert(kolumny[i].name, kolumny[i].type == sql::Typ::Date ? QVariant(QDate(2024, 1, 1).addDays(i))
+                                                                            : QVariant(wartoscPola(kolumny[i], i)));
         p.raport(1, 1, w);
         const QStringList slowa{"zwierzęta", "w", "gospodarstwie", "objęte", "nadzorem", "urzędowym", "od", "dnia", "pobrania",
                                 "próbek"};
