@@ -55,7 +55,10 @@
 //                                 prints on a page with the table before it: when it
 //                                 would begin a page, the table's last row goes there too;
 //                                 after a paragraph (a statement signed under it) that
-//                                 paragraph goes there too, of a long one its last line.
+//                                 paragraph goes there too, of a long one its last line;
+//                                 a last row too tall to go over whole with it breaks
+//                                 before its last line, which goes there. The block stands
+//                                 whole on that page, whatever its own line breaks.
 //
 // Values are written as text (HTML-escaped; a line break in a value breaks the line), by
 // the column's kind: Date in the program's date format (and HH:mm:ss when it has a time),
@@ -68,6 +71,10 @@
 // prints in parts, each from a new page: the columns heading its rows (those before the
 // first heading over several columns, else the first column) with as many of the other
 // columns as the page holds, a part ending where a group of columns ends.
+// A table row that does not fit in what is left of a page starts the next one whole; one
+// taller than a page breaks. Each page's part of a ruled table is closed by its bottom edge:
+// the page a row moved from ends with the edge under the row before it, and a row the page's
+// foot breaks is closed there and opened again by an edge on the next page.
 // Every page ends with the footer "Strona N z M". The text is set in DejaVu Sans, which
 // has the Polish letters, and the PDF carries the font. The PDF's text is the text
 // printed: no ligature glyphs stand for letters, and each page holds only its own lines.
@@ -82,6 +89,7 @@
 #include <QBrush>
 #include <QImage>
 #include <QPageLayout>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -123,6 +131,17 @@ public:
     QString footer(int page) const;  // 1-based: "Strona 1 z 3"
     // The text of each page as it is laid out, its footer last.
     QStringList pagesText() const;
+    // Where each block a template keeps with what stands before it ("{{@keep}}", with the
+    // table it stands in) is laid out: the pages (1-based) of its first and its last printed
+    // line, and whether a line printed before it stands on its first page.
+    struct Kept {
+        int first = 0, last = 0;
+        bool textBefore = false;
+    };
+    QList<Kept> keptBlocks() const;
+    // The lines of the ruled tables as they are painted on the page (1-based), in the
+    // layout's pixels.
+    QList<QRectF> ruleLines(int page) const;
     // Paints the pages from..to (1-based; 0 for "to the last") on a paged device (a PDF
     // writer or a printer) whose page layout is this printout's.
     void paint(QPagedPaintDevice* device, int from = 1, int to = 0) const;
@@ -138,7 +157,12 @@ public:
             int row, column, rows, columns;
         };
         QList<Cell> cells;
+        QList<bool> closes;      // each row: whether its bottom edge is drawn with it (the
+                                 // last row, the last heading row, a row whose next stands on
+                                 // a later page)
         int headerRows = 0;      // the rows repeated on every page the table continues on
+        double inset = 0;        // the table's bottom margin: where a row broken by a page's
+                                 // foot ends above it
         double top = 0;          // the table's top and bottom
         double bottom = 0;
     };

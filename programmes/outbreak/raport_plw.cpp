@@ -212,7 +212,11 @@ QString SrodkiZastosowane(const QVariantMap& w) {
 }
 
 QString NumerRaportu(const QVariantMap& w) {
-    return s(w, "NrRaportu") + u'/' + s(w, "Mc") + u'/' + s(w, "JednostkaChorobowa") + u'/' + s(w, "Rok");
+    // The parts given, each once between its neighbours: an empty part leaves no "/" behind.
+    QStringList czesci;
+    for (const char* pole : {"NrRaportu", "Mc", "JednostkaChorobowa", "Rok"})
+        if (const QString c = s(w, pole).trimmed(); !c.isEmpty()) czesci << c;
+    return czesci.join(u'/');
 }
 
 QString PolozenieOgniska(const QVariantMap& w) {

@@ -628,6 +628,61 @@ private Q_SLOTS:
         QVERIFY(p->pagesText().first().contains(QStringLiteral("Wstęp")));
     }
 
+    // A ruled table over pages is closed on each: a row moved to the next page leaves the
+    // row above it ending with its bottom edge where its cells end (not stretched to the
+    // page's foot), and a row taller than a page breaks with its edges on both pages, closed
+    // at the first one's foot and opened again under the repeated heading or at the top.
+    void ruledTablesClosedOnEveryPage_data() {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("tall");  // lines of the second row's text
+        const QString thead = QStringLiteral("<thead><tr><th>Nr</th><th>Opis</th></tr></thead>");
+        QTest::newRow("rows moved") << QString() << 70 << 3;
+        QTest::newRow("rows moved under a heading") << thead << 70 << 3;
+        QTest::newRow("a row taller than a page") << QString() << 3 << 120;
+        QTest::newRow("a row taller than a page under a heading") << thead << 3 << 120;
+    }
+    void ruledTablesClosedOnEveryPage() {
+        QFETCH(QString, heading);
+        QFETCH(int, rows);
+        QFETCH(int, tall);
+        sql::Database d = freshRobot();
+        d.createTable({QStringLiteral("Linie"), {{QStringLiteral("Nazwa"), sql::Typ::Text, 50}, {QStringLiteral("Tekst"), sql::Typ::Memo}}});
+        d.transaction([&] {
+            for (int i = 1; i <= rows; ++i) {
+                QStringList text;
+                for (int k = 1; k <= (i == 2 ? tall : 3); ++k) text << QStringLiteral("linia %1.%2").arg(i).arg(k);
+                d.insert(QStringLiteral("Linie"), {{QStringLiteral("Nazwa"), QStringLiteral("W%1").arg(i, 3, 10, QChar('0'))},
+                                                   {QStringLiteral("Tekst"), text.join(u'\n')}});
+            }
+        });
+        const QString name = writeTemplate(
+            QStringLiteral("Linie"), QStringLiteral("@font 12\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                                                    "style=\"border-collapse:collapse\">") +
+                                         heading + QStringLiteral("{{#rows Linie}}<tr><td>{{Nazwa}}</td><td>{{Tekst}}</td></tr>\n{{/rows}}</table>"));
+        const auto p = own().render({name, {}, {}, {}}, d);
+        QVERIFY(p->pageCount() >= 2);
+        const QStringList wady = test::ZamknieciaIKrawedzie(*p);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        // The first page's part ends with the lowest row's bottom edge: no upright line
+        // reaches lower than the lowest line across, and that one stands just under text.
+        const QTextDocument* doc = p->document();
+        const double strona = doc->pageSize().height();
+        double tekst = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+            for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i) {
+                const double dol = r.top() + b.layout()->lineAt(i).rect().bottom();
+                if (dol < strona) tekst = std::max(tekst, dol);
+            }
+        }
+        double poziomo = 0;
+        for (const QRectF& l : p->ruleLines(1))
+            if (l.width() > l.height()) poziomo = std::max(poziomo, l.bottom());
+        QVERIFY2(poziomo > tekst && poziomo - tekst < (tall > 3 ? strona - tekst + 1 : 40),
+                 qPrintable(QStringLiteral("edge at %1, text to %2, page %3").arg(poziomo).arg(tekst).arg(strona)));
+    }
+
     // Headings whose longest words do not fit the page together print smaller (not below
     // 6 pt) instead of widening the table past the page; each word stays whole. A table that
     // fits keeps its headings' size.

@@ -201,7 +201,7 @@ struct PoleTekstu {
 };
 
 // The text fields of the template's body in the order it prints them (each once), each of
-// its section's table, else of OGOLNE.
+// its section's table, else of OGOLNE, up to its closing block.
 QList<PoleTekstu> polaTekstu(const QString& szablon, const sql::Database& robot) {
     QFile f(szablon);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -212,6 +212,8 @@ QList<PoleTekstu> polaTekstu(const QString& szablon, const sql::Database& robot)
     QSet<QString> byly;
     for (auto it = znacznik.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();) {
         const QString z = it.next().captured(1);
+        // The closing block's own fields (who sampled) are not the text before it.
+        if (z == QLatin1String("@keep")) break;
         if (z.startsWith(QLatin1String("#rows"))) {
             sekcja = z.section(u' ', 1, 1);
             continue;
@@ -256,9 +258,11 @@ void rozlozWiersze(const sql::Database& robot, const QList<PoleTekstu>& pola, in
 // who sampled, the place and date under a table) printed with the text before it, wherever
 // the page break falls: the template filled (every field), its text grown a line at a time (in big steps up to where the printout takes another page, then
 // line by line from before that place until the break has passed the closing block), and
-// no page of any of these printouts holds the closing block alone. The lines go into the
-// template's text fields in the order it prints them, each holding as many as its column
-// allows.
+// no page of any of these printouts holds the closing block alone; the block the template
+// keeps ("{{@keep}}") stands whole on one page with text before it, and no ruled table
+// leaves a row open at a page's foot. The lines go into the template's text fields in the
+// order it prints them, each holding as many as its column allows, or from its last field
+// back (the text right before the closing block growing first).
 class ZamknieciaWydrukow : public QObject {
     Q_OBJECT
     test::Fixture fx;
@@ -269,29 +273,33 @@ private Q_SLOTS:
 
     void zamkniecieZTekstemPrzedNim_data() {
         QTest::addColumn<QString>("szablon");
-        for (const QString& plik : QDir(test::RaportyZrodla()).entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(plik)) << plik.chopped(4);
+        QTest::addColumn<bool>("odKonca");
+        for (const QString& plik : QDir(test::RaportyZrodla()).entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name)) {
+            QTest::newRow(qPrintable(plik)) << plik.chopped(4) << false;
+            QTest::newRow(qPrintable(plik + QStringLiteral(" from its last field"))) << plik.chopped(4) << true;
+        }
     }
     void zamkniecieZTekstemPrzedNim() {
         QFETCH(QString, szablon);
+        QFETCH(bool, odKonca);
         wypelnij(*robot, Wypelnienie::Pelne);
         const report::Reports szablony(test::RaportyZrodla());
         const report::Report r{szablon, QStringLiteral("Wydruk"), {}, {}};
         QVERIFY(test::DolozTabeleSzablonu(*robot, szablony.templateLocal(szablon), [](const sql::Column& k, int nr) { return wartosc(k, nr); }));
-        const QList<PoleTekstu> pola = polaTekstu(szablony.templateLocal(szablon), *robot);
+        QList<PoleTekstu> pola = polaTekstu(szablony.templateLocal(szablon), *robot);
         if (pola.isEmpty()) QSKIP("no text field to grow");
+        if (odKonca) std::reverse(pola.begin(), pola.end());
         QStringList wady;
         // The printout with `n` lines in its text fields: its pages, each looked at.
         const auto strony = [&](int n) {
             rozlozWiersze(*robot, pola, n);
-            const QStringList s = szablony.render(r, *robot)->pagesText();
+            const auto wydruk = szablony.render(r, *robot);
+            const QStringList s = wydruk->pagesText();
+            const QString przy = QStringLiteral("%1 with %2 lines in its text fields").arg(szablon).arg(n);
             for (int i = 0; i < s.size(); ++i)
                 if (samePodpisy(s[i]))
-                    wady << QStringLiteral("%1 with %2 lines in its text fields: page %3 holds the closing block alone: %4")
-                                .arg(szablon)
-                                .arg(n)
-                                .arg(i + 1)
-                                .arg(s[i].simplified().left(160));
+                    wady << QStringLiteral("%1: page %2 holds the closing block alone: %3").arg(przy).arg(i + 1).arg(s[i].simplified().left(160));
+            for (const QString& o : test::ZamknieciaIKrawedzie(*wydruk)) wady << przy + QStringLiteral(": ") + o;
             return int(s.size());
         };
         const int przed = strony(1);

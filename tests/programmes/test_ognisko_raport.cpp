@@ -545,7 +545,9 @@ private Q_SLOTS:
         QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"Mc", "03"}, {"JednostkaChorobowa", "ASF"}, {"Rok", "2024"}}),
                  QStringLiteral("5/03/ASF/2024"));
         QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"JednostkaChorobowa", "ASF"}, {"Rok", "2024"}}),
-                 QStringLiteral("5//ASF/2024"));
+                 QStringLiteral("5/ASF/2024"));
+        QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"Mc", " "}, {"JednostkaChorobowa", ""}, {"Rok", "2024"}}),
+                 QStringLiteral("5/2024"));
     }
 
     void thePrintCopy() {
@@ -623,6 +625,76 @@ private Q_SLOTS:
         // A pair without either value leaves no separator behind.
         for (const QString& pusta : {QStringLiteral("/"), QStringLiteral("/ /")}) QVERIFY2(!wiersze.contains(pusta), qPrintable(strony));
         QVERIFY(ognisko::PustaGodzina("__:__") && ognisko::PustaGodzina(":") && !ognisko::PustaGodzina("10:30"));
+    }
+
+    // The report's number and its kind print the parts given: with a part of the number or
+    // the kind left empty, no separator doubled or at an end, and no "O" standing alone
+    // under the heading.
+    void aMissingPartLeavesNoSeparator_data() {
+        QTest::addColumn<QVariantMap>("pola");
+        QTest::addColumn<QString>("numer");  // the number's line, whole
+        QTest::addColumn<QString>("rodzaj"); // the kind's line, empty: none
+        const QVariantMap rodzaj{{"Nazwa", "WYZNACZENIU PIERWOTNEGO OGNISKA"}};
+        auto bez = [&](const char* pole) {
+            QVariantMap m = rodzaj;
+            m.insert(QString::fromLatin1(pole), QString());
+            return m;
+        };
+        QTest::newRow("every part") << rodzaj << "Nr 1/12/CSF/2026" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
+        QTest::newRow("no month") << bez("Mc") << "Nr 1/CSF/2026" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
+        QTest::newRow("no disease unit") << bez("JednostkaChorobowa") << "Nr 1/12/2026" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
+        QTest::newRow("no year") << bez("Rok") << "Nr 1/12/CSF" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
+        QTest::newRow("no kind of report") << QVariantMap{{"Nazwa", QString()}} << "Nr 1/12/CSF/2026" << "";
+        QTest::newRow("no kind and no unit") << QVariantMap{{"JednostkaChorobowa", QVariant()}} << "Nr 1/12/2026" << "";
+    }
+    void aMissingPartLeavesNoSeparator() {
+        QFETCH(QVariantMap, pola);
+        QFETCH(QString, numer);
+        QFETCH(QString, rodzaj);
+        Raporty p;
+        QVariantMap w{{"Mc", "12"}, {"Rok", "2026"}};
+        for (auto it = pola.cbegin(); it != pola.cend(); ++it) w.insert(it.key(), it.value());
+        p.raport(1, 1, w);
+        const report::Report r = ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1);
+        const QString strony = p.s.wydruk(r, QStringLiteral("raport_plw_czesci"));
+        QVERIFY(!strony.isEmpty());
+        const QStringList wiersze = test::WierszeWydruku(strony);
+        const qsizetype naglowek = wiersze.indexOf(QStringLiteral("RAPORT POWIATOWEGO LEKARZA WETERYNARII"));
+        QVERIFY2(naglowek >= 0, qPrintable(strony));
+        const QStringList podNim = wiersze.mid(naglowek + 1, rodzaj.isEmpty() ? 1 : 2);
+        const QStringList oczekiwane = rodzaj.isEmpty() ? QStringList{numer} : QStringList{rodzaj, numer};
+        QCOMPARE(podNim, oczekiwane);
+        QVERIFY2(!numer.contains(QStringLiteral("//")) && !numer.endsWith(u'/') && !numer.startsWith(QStringLiteral("Nr /")),
+                 qPrintable(numer));
+        // No word that joins a part to the heading stands alone on a line.
+        for (const QString& samo : {QStringLiteral("O"), QStringLiteral("Nr")}) QVERIFY2(!wiersze.contains(samo), qPrintable(strony));
+    }
+
+    // The report filled, its additional information grown by 25 words at a time: on every
+    // fill the closing block ("Powiatowy Lekarz Weterynarii" and its dotted line) stands
+    // whole on one page with text before it, and every page's part of a table is closed by
+    // its bottom edge, the row that goes on to the next page opened there by its top edge.
+    void theClosingBlockStaysWithTheTextBeforeIt() {
+        Raporty p;
+        QVariantMap w;
+        const QList<sql::Column> kolumny = p.s.b().columns(QStringLiteral("RaportPLW"));
+        for (int i = 0; i < kolumny.size(); ++i)
+            if (kolumny[i].name != QLatin1String("ID") && kolumny[i].name != QLatin1String("NrRaportu"))
+                w.insert(kolumny[i].name, kolumny[i].type == sql::Typ::Date ? QVariant(QDate(2024, 1, 1).addDays(i))
+                                                                            : QVariant(wartoscPola(kolumny[i], i)));
+        p.raport(1, 1, w);
+        const QStringList slowa{"zwierzęta", "w", "gospodarstwie", "objęte", "nadzorem", "urzędowym", "od", "dnia", "pobrania",
+                                "próbek"};
+        const report::Reports szablony(test::RaportyZrodla());
+        QStringList wady, tekst;
+        for (int fill = 1; fill <= 60; ++fill) {
+            for (int i = 0; i < 25; ++i) tekst << slowa[(fill * 7 + i) % slowa.size()];
+            p.s.b().exec(QStringLiteral("UPDATE RaportPLW SET InformacjeDodatkowe = ?"), {tekst.join(u' ')});
+            const auto druk = szablony.render(ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1), g().BazaRobot);
+            for (const QString& u : test::ZamknieciaIKrawedzie(*druk))
+                wady << QStringLiteral("%1 words, %2 pages: %3").arg(tekst.size()).arg(druk->pageCount()).arg(u);
+        }
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }
 
     // The open "Raport o" list shows its longest item whole.

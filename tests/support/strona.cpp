@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPainter>
+#include <QRectF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -18,6 +19,9 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tavrel::test {
 
@@ -32,6 +36,30 @@ QImage ObrazStrony(report::Printout& wydruk) {
     wydruk.document()->drawContents(&malarz, QRectF(QPointF(0, 0), strona));
     malarz.end();
     return obraz;
+}
+
+QStringList ZamknieciaIKrawedzie(const report::Printout& wydruk) {
+    QStringList u;
+    for (const report::Printout::Kept& k : wydruk.keptBlocks()) {
+        if (k.first != k.last) u << QStringLiteral("the closing block on pages %1 to %2").arg(k.first).arg(k.last);
+        else if (!k.textBefore) u << QStringLiteral("the closing block alone on page %1").arg(k.first);
+    }
+    for (int strona = 1; strona <= wydruk.pageCount(); ++strona) {
+        QList<QRectF> poziome, pionowe;
+        for (const QRectF& r : wydruk.ruleLines(strona)) (r.width() > r.height() ? poziome : pionowe) << r;
+        auto zamknieta = [&](const QRectF& pion, bool gora) {
+            return std::any_of(poziome.cbegin(), poziome.cend(), [&](const QRectF& poz) {
+                const bool naWysokosci = gora ? std::abs(poz.top() - pion.top()) < 0.5 : std::abs(poz.bottom() - pion.bottom()) < 0.5;
+                return naWysokosci && poz.left() <= pion.left() + 0.5 && poz.right() >= pion.right() - 0.5;
+            });
+        };
+        for (const QRectF& pion : pionowe)
+            for (const bool gora : {true, false})
+                if (!zamknieta(pion, gora))
+                    u << QStringLiteral("page %1: a table's edge at %2 open %3").arg(strona).arg(int(pion.left())).arg(gora ? "above" : "below");
+    }
+    u.removeDuplicates();
+    return u;
 }
 
 QString TekstWydrukuPdf(const report::Report& r, const sql::Database& robot, const QString& katalog,

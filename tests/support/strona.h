@@ -40,6 +40,12 @@ QStringList TabelePozaStrona(report::Printout& wydruk);
 // (U+2028) parts lines too.
 QStringList WierszeWydruku(const QString& tekst);
 
+// What a printout's pages show wrong at their breaks: a block the template keeps with what
+// stands before it ("{{@keep}}") on two pages or alone on its page, and an upright edge of a
+// ruled table that no line across closes above or below (a row left open at a page's foot
+// or where it goes on), one description each.
+QStringList ZamknieciaIKrawedzie(const report::Printout& wydruk);
+
 // A new working database "<program>/Dane/Robot.mdb" with every work table of the program and
 // the printouts' staging tables, all empty: what the templates print from.
 sql::Database BazaRoboczaSzablonow(const QString& program);
