@@ -106,6 +106,16 @@ void WalidatorGodziny::fixup(QString& tekst) const {
     else if (tekst.size() == 4 && poczatekGodziny(tekst)) tekst += u'0';  // "08:3": the tens of minutes
 }
 
+void WalidatorGodziny::uzupelnij() const {
+    if (pole_->text().isEmpty() || pole_->hasAcceptableInput()) return;
+    QString t = pole_->text();
+    fixup(t);
+    if (t == pole_->text()) return;
+    const bool zmienione = pole_->isModified();
+    pole_->setText(t);
+    pole_->setModified(zmienione);
+}
+
 bool WalidatorGodziny::eventFilter(QObject* o, QEvent* e) {
     if (o != pole_ || e->type() != QEvent::KeyPress || pole_->isReadOnly()) return false;
     auto* k = static_cast<QKeyEvent*>(e);
@@ -244,8 +254,14 @@ QString PowodNiezapisaniaGodziny(const QString& tekst, const QString& podpis) {
 
 bool GodzinyDoZapisu(QWidget* zakres) {
     if (!zakres) return true;
+    const auto doZapisu = [zakres](const QLineEdit* p) {
+        return PoleGodziny(p) && !p->isReadOnly() && p->isEnabled() && p->isVisibleTo(zakres);
+    };
+    for (QLineEdit* p : zakres->findChildren<QLineEdit*>())
+        if (doZapisu(p))
+            if (const WalidatorGodziny* r = RegulaGodziny(p)) r->uzupelnij();
     for (QLineEdit* p : zakres->findChildren<QLineEdit*>()) {
-        if (!PoleGodziny(p) || p->isReadOnly() || !p->isEnabled() || !p->isVisibleTo(zakres)) continue;
+        if (!doZapisu(p)) continue;
         const QString powod = PowodNiezapisaniaGodziny(p->text(), PodpisPola(p));
         if (powod.isEmpty()) continue;
         PokazInfo(powod, QStringLiteral("INFORMACJA"));

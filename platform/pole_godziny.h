@@ -32,6 +32,10 @@ public:
     explicit WalidatorGodziny(QLineEdit* pole);
     State validate(QString& tekst, int& pozycja) const override;
     void fixup(QString& tekst) const override;
+    // The box completed as leaving it completes it ("07:" the clerk typed is 07:00); a box
+    // whose text it would not change (a whole hour, a text the program put in, what a
+    // refusal left) stays as it is.
+    void uzupelnij() const;
     // Whether the box is marked by a refused key, and why.
     bool oznaczone() const { return oznaczone_; }
     QString powod() const { return powod_; }
@@ -82,11 +86,13 @@ bool PelnaGodzina(const QString& tekst);
 QString PowodNiezapisaniaGodziny(const QString& tekst, const QString& podpis);
 
 
-// The hour boxes shown in `zakres` (a window, a frame), editable, that hold something not a
-// whole hour: the first one's message is shown, the focus put there, and false returned (the
-// save must not go on). True when every hour box may be saved. Every save passes it: the
-// application's guard calls it before any "Zapisz" button acts, and a window saving without
-// one calls it itself.
+// The hour boxes shown in `zakres` (a window, a frame), editable, judged as the clerk sees
+// them: each first completed as leaving it would complete it (uzupelnij), so that the save
+// never refuses what the box is about to show; those still holding something not a whole
+// hour: the first one's message is shown, the focus put there (the box showing what was
+// refused), and false returned (the save must not go on). True when every hour box may be
+// saved. Every save passes it: the application's guard calls it before any "Zapisz" button
+// acts, and a window saving without one calls it itself.
 bool GodzinyDoZapisu(QWidget* zakres);
 
 // A stored hour as it is printed and shown again: a whole hour as it stands, an hour
