@@ -692,6 +692,7 @@ void FormPartia::wybierzDate(bool pobrania) {
     QPushButton* przycisk = pobrania ? ui->ComDataPobr : ui->ComDataWyniki;
     const QDate d = wspolne::WybierzDateDoPola(
         pole, ui->FramePartia->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
+    if (!d.isValid()) return;
     if (pobrania) {
         if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
             PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +

@@ -460,6 +460,7 @@ void FormBadanieGr::kalendarz() {
     FormKalendarz1::instancja()->move(ui->ComDataUr->mapToGlobal(QPoint(0, 2 * ui->ComDataUr->height())));
     QString tekst = ui->TextDataUr->text();
     const QDate d = PokazKalendarz1(tekst, QString());
+    if (!d.isValid()) return;
     ui->TextDataUr->setText(dataTekst(d));
     try {
         LiczWiek(this, ui->LabData->text());

@@ -547,6 +547,7 @@ void FormPartiaGr::PokazNazwePowiatu() {
 
 void FormPartiaGr::wybierzDate(QLineEdit* pole, QWidget* przycisk, bool miesiacRoboczy) {
     const QDate d = wspolne::WybierzDateDoPola(pole, przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
+    if (!d.isValid()) return;
     if (miesiacRoboczy) {
         if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
             PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +

@@ -545,6 +545,7 @@ void FormPartiaSzczep::zapiszOnly() {
 void FormPartiaSzczep::dataSzczep() {
     const QPoint gdzie = ui->FramePartia->mapToGlobal(QPoint(ui->TextDataSzczep->x(), ui->ComDataSzczep->y() + 2 * ui->ComDataSzczep->height()));
     const QDate d = wspolne::WybierzDateDoPola(ui->TextDataSzczep, gdzie);
+    if (!d.isValid()) return;
     if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
         PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + ui->TextDataSzczep->text() +
                       QStringLiteral(" są niezgodne z datą ustawioną w programie!\nWybierz datę ponownie w ramach aktualnie "

@@ -186,36 +186,14 @@ void godzinyIDaty(int od, int co) {
 
 // The programmes' windows reached from the main window as a clerk reaches them, walked.
 void godzinyWProgramach() {
-    test::Urzednik u;
-    u.pierwszyDzien();
-    QVERIFY(!QTest::currentTestFailed());
     QStringList wady;
     Liczniki n;
     const test::Ogladaj stan = [&](QWidget* w, const QString& s) { wady << wadyGodzinIDat(w, s, n); };
-    auto obejdz = [&](const QString& nazwa) {
-        return [&, nazwa](QWidget* w) {
-            stan(w, nazwa);
-            test::ObejdzStany(w, nazwa, stan, 2);
-        };
-    };
-    struct Wejscie {
-        QList<const char*> przyciski;
-        const char* okno;
-    };
-    const Wejscie wejscia[] = {{{"ComASF", "ComAsfSwinie"}, "FormPartiaASF14"},
-                               {{"ComASF", "ComAsfDziki"}, "FormProbkaASF14"},
-                               {{"ComAIV"}, "FormPartiaAIV"},
-                               {{"ComWlosien"}, "FormPartiaWlosien"},
-                               {{"ComCSF"}, "FormProbkaCSF14"}};
-    for (const Wejscie& w : wejscia)
-        QVERIFY2(test::Wejdz(u, w.przyciski, QString::fromLatin1(w.okno), obejdz(QString::fromLatin1(w.okno))), w.okno);
-    const QList<std::pair<QStringList, QString>> menu{
-        {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport PLW o chorobie podlegającej notyfikacji")},
-         QStringLiteral("FormRaportPLW")},
-        {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport Salmonella"), QStringLiteral("Kury nioski")},
-         QStringLiteral("FormRaportSalmonella")}};
-    for (const auto& [sciezka, okno] : menu)
-        QVERIFY2(test::WOknie(okno, [&] { test::WybierzZMenu(&u.glowne(), sciezka); }, obejdz(okno)), qPrintable(okno));
+    test::KazdeOknoProgramow([&](QWidget* w, const QString& nazwa) {
+        stan(w, nazwa);
+        test::ObejdzStany(w, nazwa, stan, 2);
+    });
+    if (QTest::currentTestFailed()) return;
     podsumuj(wady, n);
     QVERIFY(n.godzin >= 8);
 }
