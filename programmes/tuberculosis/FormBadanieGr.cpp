@@ -601,7 +601,6 @@ void FormBadanieGr::zamknijRamke() {
 void FormBadanieGr::anuluj() { zamknijRamke(); }
 
 void FormBadanieGr::zapisz() {
-    if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
     try {
         const DaneZwierzecia d = daneZwierzecia();
         const Odczyt o = odczyt();
@@ -626,6 +625,7 @@ void FormBadanieGr::zapisz() {
                                                    nrGospod);
             });
         if (r) return pokazOdmowe(*r);
+        if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
 
         const qint64 id = ZapiszZwierze(g().BazaProgramu, d, partiaG(), DodajRekord ? std::nullopt : std::optional<qint64>(DataBad->id()),
                                         badaj(), o);
