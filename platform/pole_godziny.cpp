@@ -97,7 +97,7 @@ QValidator::State WalidatorGodziny::validate(QString& tekst, int& pozycja) const
 }
 
 void WalidatorGodziny::fixup(QString& tekst) const {
-    if (oznaczone_) return;  // what a refusal left is no hour begun
+    if (oznaczone()) return;  // what a refusal left is no hour begun
     // only what the clerk typed is completed: a text the program put in (a stored "07")
     // stays as it was stored
     if (pole_->text() != wpisany_) return;
@@ -105,6 +105,8 @@ void WalidatorGodziny::fixup(QString& tekst) const {
     if (g.size() == 5 && poczatekGodziny(g)) tekst = g;
     else if (tekst.size() == 4 && poczatekGodziny(tekst)) tekst += u'0';  // "08:3": the tens of minutes
 }
+
+bool WalidatorGodziny::oznaczone() const { return oznaczone_ && PoleOznaczone(pole_); }
 
 void WalidatorGodziny::uzupelnij() const {
     if (pole_->text().isEmpty() || pole_->hasAcceptableInput()) return;
@@ -135,7 +137,7 @@ bool WalidatorGodziny::odmow(const QString& wstawiane) {
         tekst.remove(pozycja, pole_->selectedText().size());
     }
     // Marked, the box takes a key only where it starts the hour anew.
-    if (oznaczone_ && !zaznaczone && !tekst.isEmpty()) {
+    if (oznaczone() && !zaznaczone && !tekst.isEmpty()) {
         Beep();
         return true;
     }
@@ -324,6 +326,11 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        // A frame the program opens or closes ("Dodaj", "Popraw", "Anuluj") shows its boxes
+        // anew: a mark left by an earlier refusal goes with it.
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && !e->spontaneous() && o->isWidgetType() &&
+            PoleOznaczone(static_cast<QWidget*>(o)))
+            ZdejmijOznaczenie(static_cast<QWidget*>(o));
         // before the box is first shown, and again whenever it is shown (a mask given to it
         // after it was polished is taken over too)
         if (e->type() == QEvent::Polish || e->type() == QEvent::Show) {

@@ -36,8 +36,9 @@ public:
     // whose text it would not change (a whole hour, a text the program put in, what a
     // refusal left) stays as it is.
     void uzupelnij() const;
-    // Whether the box is marked by a refused key, and why.
-    bool oznaczone() const { return oznaczone_; }
+    // Whether the box is marked by a refused key (a mark the program took off with the
+    // box's frame is none), and why.
+    bool oznaczone() const;
     QString powod() const { return powod_; }
 
 protected:
@@ -103,9 +104,10 @@ bool GodzinyDoZapisu(QWidget* zakres);
 QString GodzinaDoDruku(const QString& tekst);
 
 // Installs (or with false removes) on the application: every hour box (PoleGodziny) gets
-// the rule before it is first shown, every date box the date rule (UstawPoleDaty), and a
-// button "Zapisz" pressed (the mouse, Space, Enter, its Alt letter) acts only when
-// GodzinyDoZapisu lets its window save.
+// the rule before it is first shown, every date box the date rule (UstawPoleDaty), a box
+// the program shows or hides with its frame ("Dodaj", "Popraw", "Anuluj") loses the mark of
+// an earlier refusal (OznaczPole), and a button "Zapisz" pressed (the mouse, Space, Enter,
+// its Alt letter) acts only when GodzinyDoZapisu lets its window save.
 void PilnujGodzinIDat(bool wlacz = true);
 
 }  // namespace tavrel
