@@ -58,6 +58,12 @@ void przygotuj(QString& tekst, int& pozycja) {
     }
 }
 
+// Two digits, a colon, two digits: an hour whole or typed over ("28:00" while "23" is typed).
+bool ksztaltGodziny(const QString& t) {
+    static const QRegularExpression ksztalt(QStringLiteral("^\\d\\d:\\d\\d$"));
+    return ksztalt.match(t).hasMatch();
+}
+
 bool bezCyfry(const QString& t) {
     static const QRegularExpression cyfra(QStringLiteral("\\d"));
     return !t.contains(cyfra);
@@ -79,12 +85,14 @@ WalidatorGodziny::WalidatorGodziny(QLineEdit* pole) : QValidator(pole), pole_(po
     pole->installEventFilter(this);
     connect(pole, &QLineEdit::textEdited, this, [this](const QString& t) { wpisany_ = t; });
     connect(pole, &QLineEdit::textChanged, this, [this] {
-        if (oznaczone_) zdejmijZnak();
+        if (oznaczone_ || zostawione_) zdejmijZnak();
     });
 }
 
 QValidator::State WalidatorGodziny::validate(QString& tekst, int& pozycja) const {
     if (tekst.isEmpty()) return Acceptable;
+    // a whole hour typed over: what stands right of the cursor is not typed yet
+    if (nadpisuje_) return poczatekGodziny(tekst.left(pozycja)) ? Intermediate : Invalid;
     // what the program put in without a digit (an empty mask's prompts) is no hour
     if (bezCyfry(tekst)) {
         tekst.clear();
@@ -119,6 +127,12 @@ void WalidatorGodziny::uzupelnij() const {
 }
 
 bool WalidatorGodziny::eventFilter(QObject* o, QEvent* e) {
+    // Left holding no hour after it was typed over ("28:00"): marked; typing goes on.
+    if (o == pole_ && e->type() == QEvent::FocusOut && !pole_->isReadOnly() && pole_->text() == wpisany_ &&
+        ksztaltGodziny(pole_->text()) && !PelnaGodzina(pole_->text()) && !oznaczone()) {
+        zostawione_ = true;
+        OznaczPole(pole_, PowodOdmowyGodziny(pole_->text()));
+    }
     if (o != pole_ || e->type() != QEvent::KeyPress || pole_->isReadOnly()) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     QString wstawiane;
@@ -142,6 +156,25 @@ bool WalidatorGodziny::odmow(const QString& wstawiane) {
         return true;
     }
     if (wstawiane == QLatin1String(":") && pozycja == 3 && tekst.size() >= 3 && tekst[2] == u':') return true;
+    // A whole hour types over, as the mask it took the place of did: a digit replaces the
+    // one at the cursor (the colon passed over), and only the digits typed so far are
+    // judged ("2" over 08:00 begins 2_:__, "23" gives 23:00); the whole is judged on leaving.
+    if (!zaznaczone && ksztaltGodziny(tekst) && pozycja < 5 && wstawiane.size() == 1 && wstawiane[0].isDigit()) {
+        const int gdzie = pozycja == 2 ? 3 : pozycja;
+        const QString wpisane = tekst.left(gdzie) + wstawiane;
+        if (!poczatekGodziny(wpisane)) {
+            oznacz(PowodOdmowyGodziny(wpisane));
+            Beep();
+            return true;
+        }
+        nadpisuje_ = true;
+        pole_->setSelection(gdzie, 1);
+        pole_->insert(wstawiane);
+        nadpisuje_ = false;
+        wpisany_ = pole_->text();
+        if (pole_->cursorPosition() == 2) pole_->setCursorPosition(3);
+        return true;
+    }
     tekst.insert(pozycja, wstawiane);
     pozycja += int(wstawiane.size());
     if (!bezCyfry(tekst) && validate(tekst, pozycja) != Invalid) return false;
@@ -157,7 +190,7 @@ void WalidatorGodziny::oznacz(const QString& powod) {
 }
 
 void WalidatorGodziny::zdejmijZnak() {
-    oznaczone_ = false;
+    oznaczone_ = zostawione_ = false;
     powod_.clear();
     ZdejmijOznaczenie(pole_);
 }

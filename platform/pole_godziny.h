@@ -24,7 +24,9 @@ namespace tavrel {
 // marked the box takes no key that would go on from what the refusal left (of a refused
 // "25" the "2" stays "2", and neither ":" nor Enter makes an hour of it); editing the box
 // again (deleting, typing over a selection, typing into it emptied) takes the mark off.
-// A colon typed where the colon already stands is passed over without a signal.
+// A colon typed where the colon already stands is passed over without a signal. A box
+// holding a whole hour types over it, judging only the digits typed so far (the mask's way:
+// "0930" typed from its start over 08:00 gives 09:30); left holding no hour, it is marked.
 class WalidatorGodziny : public QValidator {
     Q_OBJECT
 public:
@@ -52,6 +54,8 @@ private:
     QLineEdit* pole_;
     QString wpisany_;  // the text as the clerk's last edit left it
     bool oznaczone_ = false;
+    bool zostawione_ = false;  // left holding no hour: marked, typing goes on
+    bool nadpisuje_ = false;   // a digit typed over a whole hour is going in
     QString powod_;
 };
 
