@@ -41,8 +41,13 @@ QCalendarWidget* FormKalendarz::kalendarz() const { return ui->Kalendarz; }
 
 void FormKalendarz::keyPressEvent(QKeyEvent* e) {
     // Any key that reaches the window itself (one the calendar and the buttons leave
-    // alone, Escape among them) ends the choice with the calendar's date.
+    // alone) ends the choice with the calendar's date; Escape ends it with none, as "Anuluj".
     e->accept();
+    if (e->key() == Qt::Key_Escape) {
+        g().KodWywolania = QStringLiteral("Anuluj");
+        reject();
+        return;
+    }
     accept();
 }
 

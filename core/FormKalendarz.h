@@ -1,6 +1,6 @@
 // The date picker with "Zatwierdź" and "Anuluj" (the main window's change of the working
 // date). A day clicked, Enter in the calendar, either button or any key that reaches the
-// window itself hides it; "Anuluj" first leaves "Anuluj" in KodWywolania.
+// window itself hides it; "Anuluj" and Escape first leave "Anuluj" in KodWywolania.
 #pragma once
 #include "core/pickers.h"
 

@@ -35,8 +35,10 @@ bool FormKalendarz1::zaladowany() { return !oknoKalendarza1().isNull(); }
 QCalendarWidget* FormKalendarz1::kalendarz() const { return ui->Kalendarz1; }
 
 void FormKalendarz1::keyPressEvent(QKeyEvent* e) {
-    // No cancel here: a key that reaches the window itself (Escape among them) does nothing.
+    // Escape closes the calendar without a pick (the box stays as it was); any other key that
+    // reaches the window itself does nothing.
     e->accept();
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) reject();
 }
 
 }  // namespace tavrel

@@ -1,5 +1,6 @@
 // The date picker of the data windows: a month calendar and nothing else. A day clicked
-// or Enter in the calendar hides it; there is no cancel.
+// or Enter in the calendar hides it with that date picked; Escape or the title bar's ×
+// closes it with no pick.
 #pragma once
 #include "core/pickers.h"
 

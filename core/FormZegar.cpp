@@ -64,6 +64,7 @@ bool FormZegar::eventFilter(QObject* o, QEvent* e) {
     // ends the choice; the arrow keys still move through the list.
     if (o == ui->ListMin && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape) return OknoWyboru::eventFilter(o, e);  // the window's: no pick
         if (!k->text().isEmpty()) {
             sprobujZamknac();
             return true;
@@ -73,9 +74,10 @@ bool FormZegar::eventFilter(QObject* o, QEvent* e) {
 }
 
 void FormZegar::keyPressEvent(QKeyEvent* e) {
-    // There is no cancel: Escape elsewhere in the window does nothing.
+    // Escape closes the clock without a pick: the box keeps its hour.
     if (e->key() == Qt::Key_Escape) {
         e->accept();
+        reject();
         return;
     }
     OknoWyboru::keyPressEvent(e);

@@ -24,8 +24,8 @@ namespace {
 const QString FormatCzasu = QStringLiteral("HH:mm:ss");
 
 // Shared by both calendars: opens on the text's date when it is one, shows the window
-// modally, and reads the date from the window, or from a fresh one when the window was
-// closed through the window system (and so unloaded).
+// modally, and reads the date the clerk picked; closed without a pick (its ×, Escape) it
+// gives none, and a window closed through the window system is unloaded.
 template <class Okno>
 QDate pokazKalendarz(QString& dataTekst, const QString& tytul) {
     Okno* w = Okno::instancja();
@@ -36,12 +36,10 @@ QDate pokazKalendarz(QString& dataTekst, const QString& tytul) {
         w->kalendarz()->setSelectedDate(d);
     }
     w->setWindowTitle(tytul);
-    w->exec();
-    if (w->zamknietePrzezSystem()) {
-        delete w;
-        w = Okno::instancja();
-    }
-    return w->kalendarz()->selectedDate();
+    const bool wybrana = w->exec() == QDialog::Accepted;
+    const QDate data = w->kalendarz()->selectedDate();
+    if (w->zamknietePrzezSystem()) delete w;
+    return wybrana ? data : QDate();
 }
 
 }  // namespace
@@ -114,21 +112,22 @@ QDate PokazKalendarz(QString& dataTekst, const QString& tytul) {
     return pokazKalendarz<FormKalendarz>(dataTekst, tytul);
 }
 
-QString WybierzGodzine(QString& czasTekst) {
+std::optional<QString> WybierzGodzine(const QString& czasTekst) {
     FormZegar* w = FormZegar::instancja();
-    qsizetype dwukropek = czasTekst.indexOf(QLatin1Char(':'));
-    if (dwukropek < 0) {
-        czasTekst = QTime::currentTime().toString(FormatCzasu);
-        dwukropek = 2;
+    // the hour and minute the box holds, else the current time
+    const QString t = czasTekst.trimmed();
+    const bool godzina = t.size() == 5 && t[2] == u':' && FormZegar::wybierz(w->listaGodzin(), t.left(2)) &&
+                         FormZegar::wybierz(w->listaMinut(), t.mid(3, 2));
+    if (!godzina) {
+        const QString teraz = QTime::currentTime().toString(FormatCzasu);
+        FormZegar::wybierz(w->listaGodzin(), teraz.left(2));
+        FormZegar::wybierz(w->listaMinut(), teraz.mid(3, 2));
     }
-    if (dwukropek >= 2) FormZegar::wybierz(w->listaGodzin(), czasTekst.mid(dwukropek - 2, 2));
-    FormZegar::wybierz(w->listaMinut(), czasTekst.mid(dwukropek + 1, 2));
-    w->exec();
-    if (w->zamknietePrzezSystem()) {
-        delete w;
-        w = FormZegar::instancja();
-    }
-    return FormZegar::wybrany(w->listaGodzin()) + QLatin1Char(':') + FormZegar::wybrany(w->listaMinut());
+    const bool wybrana = w->exec() == QDialog::Accepted;
+    const QString wynik = FormZegar::wybrany(w->listaGodzin()) + QLatin1Char(':') + FormZegar::wybrany(w->listaMinut());
+    if (w->zamknietePrzezSystem()) delete w;
+    if (!wybrana) return std::nullopt;
+    return wynik;
 }
 
 }  // namespace tavrel

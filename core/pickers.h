@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 class QAbstractButton;
 class QLineEdit;
@@ -14,17 +15,19 @@ namespace tavrel {
 // The date picker the data windows place beside their date field (move it through
 // FormKalendarz1::instancja() before the call). When the text is a date it is rewritten
 // with the program's date separator and the calendar opens on it; otherwise the calendar
-// opens on the date it showed last. Returns the calendar's date once the window is hidden.
+// opens on the date it showed last. Returns the date picked (a day clicked, Enter in the
+// calendar); closed without a pick (its title bar's ×, Escape) an invalid date, and the
+// caller leaves its box as it was.
 QDate PokazKalendarz1(QString& dataTekst, const QString& tytul);
 
 // The same on the picker with "Zatwierdź" and "Anuluj"; "Anuluj" leaves "Anuluj" in
-// KodWywolania (the calendar's date is returned all the same).
+// KodWywolania (and, as Escape and the ×, gives no date).
 QDate PokazKalendarz(QString& dataTekst, const QString& tytul);
 
-// The time picker: opens on the hour and minute of the text (the current time when it has
-// no colon, written back into the text) and returns "hh:mm" from the two lists (an
-// unselected list gives the empty text).
-QString WybierzGodzine(QString& czasTekst);
+// The time picker: opens on the hour and minute of the text ("hh:mm"; the current time
+// when it holds no whole hour, the text left as it is) and returns "hh:mm" from the two
+// lists once the clerk picks; nothing when she closes it without a pick (its ×, Escape).
+std::optional<QString> WybierzGodzine(const QString& czasTekst);
 
 // A date box that only the calendar button beside it fills: it reads as display-only (no
 // caret, the window's colour behind its text) and a click in it, or a key that would type

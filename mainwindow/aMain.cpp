@@ -462,8 +462,9 @@ void aMain::ZmienDate() {
     const QString zapamietana = ui->LabelData->text();
     const QDate przed = QDate::fromString(zapamietana.trimmed(), QStringLiteral("dd.MM.yyyy"));
     QString tekst = przed.toString(QStringLiteral("dd.MM.yyyy"));
-    g().DataRobocza = PokazKalendarz(tekst, QStringLiteral("WYBIERZ DATĘ"));
-    if (g().KodWywolania == QLatin1String("Anuluj")) g().DataRobocza = przed;
+    const QDate d = PokazKalendarz(tekst, QStringLiteral("WYBIERZ DATĘ"));
+    // closed without a date (Anuluj, Escape, its ×): the working date stays
+    g().DataRobocza = d.isValid() && g().KodWywolania != QLatin1String("Anuluj") ? d : przed;
     g().KodWywolania.clear();
     UstawDateRobocza(g().DataRobocza);
 }

@@ -329,7 +329,7 @@ void FormPlanLekarz::odpisz(bool miejscowosc) {
 void FormPlanLekarz::wybierzDate() {
     QString tekst = ui->TextDataBad->text();
     const QDate d = PokazKalendarz1(tekst, QString());
-    ui->TextDataBad->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
+    if (d.isValid()) ui->TextDataBad->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 bool FormPlanLekarz::Send_Mail(const QString& Sendto, const QString& Subject, const QString& Text,

@@ -732,8 +732,9 @@ void FormPlanPIW::anulujInformacje() {
 void FormPlanPIW::wybierzDate(QPushButton* przycisk) {
     QLineEdit* pole = przycisk == ui->ComDataDodania ? ui->TextDataDodania : ui->TextPusteData;
     QString tekst = pole->text();
-    PokazKalendarz1(tekst, QString());
-    pole->setText(tekst);
+    const QDate d = PokazKalendarz1(tekst, QString());
+    if (!d.isValid()) return;
+    pole->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
     NastepnePole();
 }
 

@@ -70,10 +70,11 @@ void OdmowKlawisz(QLineEdit* pole, const QString& powod) {
     const bool czeka = pole->property(Odmowa).isValid();  // an edit already takes the mark off
     pole->setProperty(Odmowa, powod);
     if (czeka) return;
-    // Edited again, the box is no longer the one that refused (a mark of another reason,
-    // given since, stays).
+    // Edited again, or given another value by the program (a frame emptied or filled, a
+    // look-up), the box is no longer the one that refused (a mark of another reason, given
+    // since, stays).
     QObject::connect(
-        pole, &QLineEdit::textEdited, pole,
+        pole, &QLineEdit::textChanged, pole,
         [pole] {
             if (PowodOznaczenia(pole) == pole->property(Odmowa).toString()) ZdejmijOznaczenie(pole);
             pole->setProperty(Odmowa, QVariant());

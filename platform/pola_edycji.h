@@ -5,7 +5,7 @@
 // cutting the value silently (a herd number "PL012345678-001" in a box of 13): the key alone
 // is refused, with a beep and the box marked with the reason (OznaczPole), no message box
 // breaking into the typing, so that the keys after it are each judged on their own; the mark
-// goes as the box is edited again.
+// goes as the box is edited again or given another value by the program.
 #pragma once
 #include <QString>
 

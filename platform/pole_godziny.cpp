@@ -58,6 +58,12 @@ void przygotuj(QString& tekst, int& pozycja) {
     }
 }
 
+// Two digits, a colon, two digits: an hour whole or typed over ("28:00" while "23" is typed).
+bool ksztaltGodziny(const QString& t) {
+    static const QRegularExpression ksztalt(QStringLiteral("^\\d\\d:\\d\\d$"));
+    return ksztalt.match(t).hasMatch();
+}
+
 bool bezCyfry(const QString& t) {
     static const QRegularExpression cyfra(QStringLiteral("\\d"));
     return !t.contains(cyfra);
@@ -79,12 +85,14 @@ WalidatorGodziny::WalidatorGodziny(QLineEdit* pole) : QValidator(pole), pole_(po
     pole->installEventFilter(this);
     connect(pole, &QLineEdit::textEdited, this, [this](const QString& t) { wpisany_ = t; });
     connect(pole, &QLineEdit::textChanged, this, [this] {
-        if (oznaczone_) zdejmijZnak();
+        if (oznaczone_ || zostawione_) zdejmijZnak();
     });
 }
 
 QValidator::State WalidatorGodziny::validate(QString& tekst, int& pozycja) const {
     if (tekst.isEmpty()) return Acceptable;
+    // a whole hour typed over: what stands right of the cursor is not typed yet
+    if (nadpisuje_) return poczatekGodziny(tekst.left(pozycja)) ? Intermediate : Invalid;
     // what the program put in without a digit (an empty mask's prompts) is no hour
     if (bezCyfry(tekst)) {
         tekst.clear();
@@ -97,7 +105,7 @@ QValidator::State WalidatorGodziny::validate(QString& tekst, int& pozycja) const
 }
 
 void WalidatorGodziny::fixup(QString& tekst) const {
-    if (oznaczone_) return;  // what a refusal left is no hour begun
+    if (oznaczone()) return;  // what a refusal left is no hour begun
     // only what the clerk typed is completed: a text the program put in (a stored "07")
     // stays as it was stored
     if (pole_->text() != wpisany_) return;
@@ -106,7 +114,25 @@ void WalidatorGodziny::fixup(QString& tekst) const {
     else if (tekst.size() == 4 && poczatekGodziny(tekst)) tekst += u'0';  // "08:3": the tens of minutes
 }
 
+bool WalidatorGodziny::oznaczone() const { return oznaczone_ && PoleOznaczone(pole_); }
+
+void WalidatorGodziny::uzupelnij() const {
+    if (pole_->text().isEmpty() || pole_->hasAcceptableInput()) return;
+    QString t = pole_->text();
+    fixup(t);
+    if (t == pole_->text()) return;
+    const bool zmienione = pole_->isModified();
+    pole_->setText(t);
+    pole_->setModified(zmienione);
+}
+
 bool WalidatorGodziny::eventFilter(QObject* o, QEvent* e) {
+    // Left holding no hour after it was typed over ("28:00"): marked; typing goes on.
+    if (o == pole_ && e->type() == QEvent::FocusOut && !pole_->isReadOnly() && pole_->text() == wpisany_ &&
+        ksztaltGodziny(pole_->text()) && !PelnaGodzina(pole_->text()) && !oznaczone()) {
+        zostawione_ = true;
+        OznaczPole(pole_, PowodOdmowyGodziny(pole_->text()));
+    }
     if (o != pole_ || e->type() != QEvent::KeyPress || pole_->isReadOnly()) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     QString wstawiane;
@@ -125,11 +151,30 @@ bool WalidatorGodziny::odmow(const QString& wstawiane) {
         tekst.remove(pozycja, pole_->selectedText().size());
     }
     // Marked, the box takes a key only where it starts the hour anew.
-    if (oznaczone_ && !zaznaczone && !tekst.isEmpty()) {
+    if (oznaczone() && !zaznaczone && !tekst.isEmpty()) {
         Beep();
         return true;
     }
     if (wstawiane == QLatin1String(":") && pozycja == 3 && tekst.size() >= 3 && tekst[2] == u':') return true;
+    // A whole hour types over, as the mask it took the place of did: a digit replaces the
+    // one at the cursor (the colon passed over), and only the digits typed so far are
+    // judged ("2" over 08:00 begins 2_:__, "23" gives 23:00); the whole is judged on leaving.
+    if (!zaznaczone && ksztaltGodziny(tekst) && pozycja < 5 && wstawiane.size() == 1 && wstawiane[0].isDigit()) {
+        const int gdzie = pozycja == 2 ? 3 : pozycja;
+        const QString wpisane = tekst.left(gdzie) + wstawiane;
+        if (!poczatekGodziny(wpisane)) {
+            oznacz(PowodOdmowyGodziny(wpisane));
+            Beep();
+            return true;
+        }
+        nadpisuje_ = true;
+        pole_->setSelection(gdzie, 1);
+        pole_->insert(wstawiane);
+        nadpisuje_ = false;
+        wpisany_ = pole_->text();
+        if (pole_->cursorPosition() == 2) pole_->setCursorPosition(3);
+        return true;
+    }
     tekst.insert(pozycja, wstawiane);
     pozycja += int(wstawiane.size());
     if (!bezCyfry(tekst) && validate(tekst, pozycja) != Invalid) return false;
@@ -145,7 +190,7 @@ void WalidatorGodziny::oznacz(const QString& powod) {
 }
 
 void WalidatorGodziny::zdejmijZnak() {
-    oznaczone_ = false;
+    oznaczone_ = zostawione_ = false;
     powod_.clear();
     ZdejmijOznaczenie(pole_);
 }
@@ -244,8 +289,14 @@ QString PowodNiezapisaniaGodziny(const QString& tekst, const QString& podpis) {
 
 bool GodzinyDoZapisu(QWidget* zakres) {
     if (!zakres) return true;
+    const auto doZapisu = [zakres](const QLineEdit* p) {
+        return PoleGodziny(p) && !p->isReadOnly() && p->isEnabled() && p->isVisibleTo(zakres);
+    };
+    for (QLineEdit* p : zakres->findChildren<QLineEdit*>())
+        if (doZapisu(p))
+            if (const WalidatorGodziny* r = RegulaGodziny(p)) r->uzupelnij();
     for (QLineEdit* p : zakres->findChildren<QLineEdit*>()) {
-        if (!PoleGodziny(p) || p->isReadOnly() || !p->isEnabled() || !p->isVisibleTo(zakres)) continue;
+        if (!doZapisu(p)) continue;
         const QString powod = PowodNiezapisaniaGodziny(p->text(), PodpisPola(p));
         if (powod.isEmpty()) continue;
         PokazInfo(powod, QStringLiteral("INFORMACJA"));
@@ -308,6 +359,11 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        // A frame the program opens or closes ("Dodaj", "Popraw", "Anuluj") shows its boxes
+        // anew: a mark left by an earlier refusal goes with it.
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && !e->spontaneous() && o->isWidgetType() &&
+            PoleOznaczone(static_cast<QWidget*>(o)))
+            ZdejmijOznaczenie(static_cast<QWidget*>(o));
         // before the box is first shown, and again whenever it is shown (a mask given to it
         // after it was polished is taken over too)
         if (e->type() == QEvent::Polish || e->type() == QEvent::Show) {

@@ -24,7 +24,9 @@ namespace tavrel {
 // marked the box takes no key that would go on from what the refusal left (of a refused
 // "25" the "2" stays "2", and neither ":" nor Enter makes an hour of it); editing the box
 // again (deleting, typing over a selection, typing into it emptied) takes the mark off.
-// A colon typed where the colon already stands is passed over without a signal.
+// A colon typed where the colon already stands is passed over without a signal. A box
+// holding a whole hour types over it, judging only the digits typed so far (the mask's way:
+// "0930" typed from its start over 08:00 gives 09:30); left holding no hour, it is marked.
 class WalidatorGodziny : public QValidator {
     Q_OBJECT
 public:
@@ -32,8 +34,13 @@ public:
     explicit WalidatorGodziny(QLineEdit* pole);
     State validate(QString& tekst, int& pozycja) const override;
     void fixup(QString& tekst) const override;
-    // Whether the box is marked by a refused key, and why.
-    bool oznaczone() const { return oznaczone_; }
+    // The box completed as leaving it completes it ("07:" the clerk typed is 07:00); a box
+    // whose text it would not change (a whole hour, a text the program put in, what a
+    // refusal left) stays as it is.
+    void uzupelnij() const;
+    // Whether the box is marked by a refused key (a mark the program took off with the
+    // box's frame is none), and why.
+    bool oznaczone() const;
     QString powod() const { return powod_; }
 
 protected:
@@ -47,6 +54,8 @@ private:
     QLineEdit* pole_;
     QString wpisany_;  // the text as the clerk's last edit left it
     bool oznaczone_ = false;
+    bool zostawione_ = false;  // left holding no hour: marked, typing goes on
+    bool nadpisuje_ = false;   // a digit typed over a whole hour is going in
     QString powod_;
 };
 
@@ -82,11 +91,13 @@ bool PelnaGodzina(const QString& tekst);
 QString PowodNiezapisaniaGodziny(const QString& tekst, const QString& podpis);
 
 
-// The hour boxes shown in `zakres` (a window, a frame), editable, that hold something not a
-// whole hour: the first one's message is shown, the focus put there, and false returned (the
-// save must not go on). True when every hour box may be saved. Every save passes it: the
-// application's guard calls it before any "Zapisz" button acts, and a window saving without
-// one calls it itself.
+// The hour boxes shown in `zakres` (a window, a frame), editable, judged as the clerk sees
+// them: each first completed as leaving it would complete it (uzupelnij), so that the save
+// never refuses what the box is about to show; those still holding something not a whole
+// hour: the first one's message is shown, the focus put there (the box showing what was
+// refused), and false returned (the save must not go on). True when every hour box may be
+// saved. Every save passes it: the application's guard calls it before any "Zapisz" button
+// acts, and a window saving without one calls it itself.
 bool GodzinyDoZapisu(QWidget* zakres);
 
 // A stored hour as it is printed and shown again: a whole hour as it stands, an hour
@@ -97,9 +108,10 @@ bool GodzinyDoZapisu(QWidget* zakres);
 QString GodzinaDoDruku(const QString& tekst);
 
 // Installs (or with false removes) on the application: every hour box (PoleGodziny) gets
-// the rule before it is first shown, every date box the date rule (UstawPoleDaty), and a
-// button "Zapisz" pressed (the mouse, Space, Enter, its Alt letter) acts only when
-// GodzinyDoZapisu lets its window save.
+// the rule before it is first shown, every date box the date rule (UstawPoleDaty), a box
+// the program shows or hides with its frame ("Dodaj", "Popraw", "Anuluj") loses the mark of
+// an earlier refusal (OznaczPole), and a button "Zapisz" pressed (the mouse, Space, Enter,
+// its Alt letter) acts only when GodzinyDoZapisu lets its window save.
 void PilnujGodzinIDat(bool wlacz = true);
 
 }  // namespace tavrel

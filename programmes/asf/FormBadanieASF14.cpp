@@ -92,6 +92,7 @@ wspolne::WynikProbki FormBadanieASF14::zapiszProbke() {
     const wspolne::KontekstProbki k = kontekstProbki();
     const auto pytaj = [](const msg::Box& b) { return msg::ask(b) == msg::Answer::Yes; };
     if (auto o = SprawdzProbkeAsf14(p, k, pytaj)) return {o, -1};
+    if (auto o = wspolne::OdmowaDlugosci(K.ramka)) return {o, -1};
     return ZapiszProbkeAsf14(p, k, edytowany());
 }
 

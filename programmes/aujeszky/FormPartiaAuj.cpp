@@ -375,6 +375,7 @@ void FormPartiaAuj::wybierzDate(QWidget* pole, QWidget* przycisk, QWidget* ramka
     auto* e = qobject_cast<QLineEdit*>(pole);
     const QDate d =
         wspolne::WybierzDateDoPola(e, ramka->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
+    if (!d.isValid()) return;
     if (miesiacRoboczy && d.toString(QStringLiteral("yyyyMM")) != dataRobocza().toString(QStringLiteral("yyyyMM"))) {
         PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + e->text() +
                       QStringLiteral(" są niezgodne z datą ustawioną w programie!\n") +
@@ -489,9 +490,11 @@ bool FormPartiaAuj::jedenBudynekMozliwy() const {
 }
 
 void FormPartiaAuj::dataTerminOd() {
-    wspolne::WybierzDateDoPola(ui->TextDataTerminOd, ui->FrameTermin->mapToGlobal(QPoint(
-                                   ui->TextDataTerminOd->x(), ui->ComDataTerminOd->y() + 2 * ui->ComDataTerminOd->height())));
-    NastepnePole();
+    if (wspolne::WybierzDateDoPola(ui->TextDataTerminOd,
+                                   ui->FrameTermin->mapToGlobal(QPoint(ui->TextDataTerminOd->x(),
+                                                                       ui->ComDataTerminOd->y() + 2 * ui->ComDataTerminOd->height())))
+            .isValid())
+        NastepnePole();
 }
 
 // ================================================================== search, deletion

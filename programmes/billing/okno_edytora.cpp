@@ -50,7 +50,7 @@ void WybierzDatePola(QLineEdit* pole, QWidget* przycisk) {
     FormKalendarz1::instancja()->move(przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
     QString t = pole->text();
     const QDate d = PokazKalendarz1(t, QString());
-    pole->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
+    if (d.isValid()) pole->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QDate WybierzDateEdytora(QDialog* okno, ModelRachunku& m, const QString& pole) {
@@ -58,7 +58,8 @@ QDate WybierzDateEdytora(QDialog* okno, ModelRachunku& m, const QString& pole) {
     FormKalendarz1::instancja()->move(pudelko->mapToGlobal(QPoint(0, pudelko->height())));
     QString tekst = m.tekst(pole);
     const QDate d = PokazKalendarz1(tekst, QString());
-    if (d.isValid()) m.ustaw(pole, d.toString(QStringLiteral("dd.MM.yyyy")));
+    if (!d.isValid()) return d;
+    m.ustaw(pole, d.toString(QStringLiteral("dd.MM.yyyy")));
     nastepnePole(okno);
     return d;
 }

@@ -340,7 +340,6 @@ void FormBadanieBTV::kalendarz() {
 // ================================================================== save
 
 void FormBadanieBTV::zapisz() {
-    if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
     try {
         const ProbkaBTV p = probka();
         const KontekstProbkiBTV k = kontekst();
@@ -350,6 +349,7 @@ void FormBadanieBTV::zapisz() {
             if (o->okno.buttons == msg::Buttons::YesNo) o->okno.text.clear();
             return pokazOdmowe(*o);
         }
+        if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
         const WynikProbki w = ZapiszProbkeBTV(p, k, NowaProbka ? std::nullopt : std::optional<qint64>(DataBad->id()));
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         DataBad->odswiez(w.id);

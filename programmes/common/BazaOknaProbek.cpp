@@ -1,6 +1,5 @@
 #include "programmes/common/BazaOknaProbek.h"
 
-#include "platform/dlugosc_pola.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "dictionaries/wybor.h"
@@ -216,7 +215,6 @@ void BazaOknaProbek::nieBadaj(bool z) {
 // ================================================================== save
 
 void BazaOknaProbek::zapisz() {
-    if (!DlugosciPolPrzyjete(K.ramka)) return;
     try {
         ProbkaSwini zapisana;
         CzytajProbke(PolaProbki{K.nrStado, K.nrProbki, K.kod, K.nrInd, K.uwagi, K.kolczyk, K.gatunek, K.plec, K.wiek,

@@ -448,8 +448,7 @@ void OknoPartii::dataPobrania() {
 }
 
 void OknoPartii::dataWynikow() {
-    WybierzDateDoPola(TextDataWyniki, miejsceKalendarza(TextDataWyniki, ComDataWyniki));
-    NastepnePole();
+    if (WybierzDateDoPola(TextDataWyniki, miejsceKalendarza(TextDataWyniki, ComDataWyniki)).isValid()) NastepnePole();
 }
 
 void OknoPartii::wybranaPodpowiedz() { PodpowiedzDoUwag(ComboUwagi, TextUwagi); }

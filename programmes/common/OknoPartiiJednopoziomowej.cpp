@@ -265,8 +265,7 @@ QDate OknoPartiiJednopoziomowej::dataZKalendarza(QLineEdit* pole, QPushButton* p
 }
 
 void OknoPartiiJednopoziomowej::wybierzDate(QLineEdit* pole, QPushButton* przycisk) {
-    dataZKalendarza(pole, przycisk);
-    NastepnePole();
+    if (dataZKalendarza(pole, przycisk).isValid()) NastepnePole();
 }
 
 // ================================================================== sample frame

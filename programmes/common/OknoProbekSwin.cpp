@@ -125,6 +125,7 @@ WynikProbki OknoProbekSwin::zapiszProbke() {
     const KontekstProbkiOpisowej k = kontekst();
     const auto pytaj = [](const msg::Box& b) { return msg::ask(b) == msg::Answer::Yes; };
     if (auto o = OpisSwin.sprawdz(p, k, pytaj)) return {o, -1};
+    if (auto o = OdmowaDlugosci(K.ramka)) return {o, -1};
     return OpisSwin.zapisz(p, k, edytowany());
 }
 

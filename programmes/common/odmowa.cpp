@@ -2,6 +2,9 @@
 
 #include "core/tekst.h"
 #include "platform/dateformat.h"
+#include "platform/dlugosc_pola.h"
+
+#include <QWidget>
 
 #include <cmath>
 
@@ -23,6 +26,12 @@ QString PodpisZeZnakiem(const QList<PodpisTekst>& pola, const QString& znak) {
         if (ma) podpis = nazwa;
     }
     return podpis;
+}
+
+std::optional<Odmowa> OdmowaDlugosci(const QWidget* ramka) {
+    const auto z = SprawdzDlugosciPol(ramka);
+    if (!z) return std::nullopt;
+    return Odmowa{0, msg::Box{QStringLiteral("INFORMACJA"), z->tekst, msg::Icon::Information}, z->pole->objectName(), true};
 }
 
 Odmowa OdmowaZwykla(int numer, const QString& tekst, const QString& pole) {

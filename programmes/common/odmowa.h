@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+class QWidget;
+
 namespace tavrel::wspolne {
 
 // A refusal: the box to show and the control (objectName) that takes the focus; an empty
@@ -39,6 +41,10 @@ QString PodpisZeZnakiem(const QList<PodpisTekst>& pola, const QString& znak = QS
 Odmowa OdmowaZwykla(int numer, const QString& tekst, const QString& pole = {});
 Odmowa OdmowaOstrzezenie(int numer, const QString& tekst, const QString& pole = {});
 Odmowa OdmowaInformacja(int numer, const QString& tekst, const QString& pole = {});
+// A value of `ramka` longer than its column (SprawdzDlugosciPol) as a refusal: the
+// information box naming the box, which takes the focus with its text selected. The saves
+// ask for it after their own checks, which keep their refusals, texts and order.
+std::optional<Odmowa> OdmowaDlugosci(const QWidget* ramka);
 // The warning naming the field that holds the exchange files' separator "|".
 msg::Box OstrzezenieZnaku(const QString& podpis);
 

@@ -16,6 +16,7 @@ void ListaMaterialu(QComboBox* c, const QStringList& pozycje) {
 
 void DataDoLaboratorium(QLineEdit* pole, const QPoint& gdzie, const QDate& robocza) {
     const QDate d = WybierzDateDoPola(pole, gdzie);
+    if (!d.isValid()) return;
     const QString yyyymm = QStringLiteral("yyyyMM");
     if (d.toString(yyyymm) < robocza.toString(yyyymm)) {
         PokazInfo(QStringLiteral("Data wysłania do laboratorium: ") + pole->text() +

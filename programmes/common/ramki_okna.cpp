@@ -799,7 +799,7 @@ QDate WybierzDateDoPola(QLineEdit* pole, const QPoint& gdzie) {
     FormKalendarz1::instancja()->move(gdzie);
     QString tekst = pole->text();
     const QDate d = PokazKalendarz1(tekst, QString());
-    pole->setText(dataTekst(d));
+    if (d.isValid()) pole->setText(dataTekst(d));
     return d;
 }
 
@@ -810,6 +810,7 @@ bool WMiesiacuRoboczym(const QDate& d, const QLabel* labData) {
 
 void DataPobraniaWMiesiacu(QLineEdit* pole, const QPoint& gdzie, const QLabel* labData) {
     const QDate d = WybierzDateDoPola(pole, gdzie);
+    if (!d.isValid()) return;
     if (!WMiesiacuRoboczym(d, labData)) {
         PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +
                       QStringLiteral(" są niezgodne z datą ustawioną w programie!\n") +
@@ -948,7 +949,7 @@ void DataSzukania(QWidget* okno, const PolaSzukania& p, const QLabel* labData) {
     const QRect r = okno->frameGeometry();
     k->move(r.x() + (r.width() - k->width()) / 2, r.y() + (r.height() - k->height()) / 2);
     QString tekst = p.data->text().isEmpty() ? labData->text() : p.data->text();
-    p.data->setText(dataTekst(PokazKalendarz1(tekst, QString())));
+    if (const QDate d = PokazKalendarz1(tekst, QString()); d.isValid()) p.data->setText(dataTekst(d));
 }
 
 }  // namespace tavrel::wspolne

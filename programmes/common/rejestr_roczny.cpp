@@ -123,6 +123,7 @@ void DrukujBiezacy(ZrodloDanych& zrodlo, QWidget* okno, const std::function<repo
 void DataZKalendarza(QLineEdit* pole) {
     QString t = pole->text();
     const QDate d = PokazKalendarz1(t, QString());
+    if (!d.isValid()) return;
     pole->setText(dataTekst(d));
     NastepnePole();
 }

@@ -184,6 +184,7 @@ void FormRaportSalmonellaB::kalendarz(QLineEdit* pole, QPushButton* przycisk, bo
     k->move(pole->mapToGlobal(QPoint(0, 0)).x(), nadPolem ? dol - k->height() : dol);
     QString t = pole->text();
     const QDate d = PokazKalendarz1(t, QString());
+    if (!d.isValid()) return;
     pole->setText(dataTekst(d));
     NastepnePole();
 }
@@ -197,6 +198,7 @@ void FormRaportSalmonellaB::dopiszDate() {
     // The list's calendar always starts on today.
     QString dzis = dataTekst(QDate::currentDate());
     const QDate d = PokazKalendarz1(dzis, QString());
+    if (!d.isValid()) return;
     const auto lista = DopiszDate(pole->text(), d);
     if (!lista) {
         // The column holds 100 characters: a date past them would be cut off when stored.

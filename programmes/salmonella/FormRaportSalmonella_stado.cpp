@@ -129,7 +129,7 @@ void FormRaportSalmonella::usunStado() {
 
 // The calendar under the button; the date picked into the field, the focus on.
 void FormRaportSalmonella::dataStada(QLineEdit* pole, QWidget* przycisk) {
-    wspolne::WybierzDateDoPola(pole, przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
+    if (!wspolne::WybierzDateDoPola(pole, przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height()))).isValid()) return;
     if (QWidget* dalej = przycisk->nextInFocusChain()) dalej->setFocus();
 }
 

@@ -500,6 +500,7 @@ void FormBadanie::kalendarz() {
     k->move(p);
     QString tekst = ui->TextDataUr->text();
     const QDate d = PokazKalendarz1(tekst, QStringLiteral("Data urodzenia"));
+    if (!d.isValid()) return;
     ui->TextDataUr->setText(d.toString(FormatDatyKrotki()));
     wiekZDaty();
     ui->TextDataUr->setFocus();

@@ -622,11 +622,11 @@ DanePartii FormPartia::danePartii() const {
 }
 
 void FormPartia::zapiszPartie() {
-    if (!DlugosciPolPrzyjete(ui->FramePartia)) return;
     try {
         const DanePartii d = danePartii();
         const QString kod = kodAktywny();
         if (const auto o = SprawdzPartie(d, kod, Dodawanie, g().BazaProgramu, g().BazaStale)) return pokazOdmowe(*o);
+        if (!DlugosciPolPrzyjete(ui->FramePartia)) return;
         const WynikZapisu w = ZapiszPartie(g().BazaProgramu, d, kod,
                                            Dodawanie ? std::nullopt : std::optional<qint64>(DataPartia->id()));
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
@@ -704,6 +704,7 @@ void FormPartia::wybierzDate(bool pobrania) {
     QPushButton* przycisk = pobrania ? ui->ComDataPobr : ui->ComDataWyniki;
     const QDate d = wspolne::WybierzDateDoPola(
         pole, ui->FramePartia->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
+    if (!d.isValid()) return;
     if (pobrania) {
         if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
             PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +
@@ -782,7 +783,6 @@ DaneSiedziby FormPartia::daneSiedziby() const {
 }
 
 void FormPartia::zapiszSiedzibe() {
-    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
     try {
         const DaneSiedziby d = daneSiedziby();
         if (const auto o = SprawdzSiedzibe(d, kodAktywny())) return pokazOdmowe(*o);
@@ -792,6 +792,7 @@ void FormPartia::zapiszSiedzibe() {
             if (const auto o = SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);
             if (const auto ostrzezenie = SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
         }
+        if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const WynikSiedziby w =
             ZapiszSiedzibe(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
                            Dodawanie ? std::nullopt : std::optional<qint64>(DataPartiaG->id()), sprawdz);

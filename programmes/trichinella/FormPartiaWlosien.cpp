@@ -240,6 +240,7 @@ void FormPartiaWlosien::anulujPartie() {
 // The sampling date's calendar: a year other than the working date's is refused.
 void FormPartiaWlosien::dataPobrania() {
     const QDate d = dataZKalendarza(ui->TextDataPobr, ui->ComDataPobr);
+    if (!d.isValid()) return;
     if (d.year() != dataRobocza().year()) {
         PokazInfo(QStringLiteral("Wybrany rok: ") + ui->TextDataPobr->text() +
                       QStringLiteral(" jest niezgodny z datą ustawioną w programie!\rWybierz datę ponownie w ramach "
@@ -250,14 +251,15 @@ void FormPartiaWlosien::dataPobrania() {
     NastepnePole();
 }
 
-// The time picker always starts at the current time.
+// The time picker opens on the box's hour (the current time when it holds none); the box
+// takes the hour picked and keeps its own when the clock is closed without a pick.
 void FormPartiaWlosien::godzinaPobrania() {
     FormZegar* zegar = FormZegar::instancja();
     zegar->move(ui->FramePartia->mapToGlobal(
         QPoint(ui->ComGodzPobr->x() - zegar->width() / 2, ui->ComGodzPobr->y() + 2 * ui->ComGodzPobr->height())));
-    QString czas = QTime::currentTime().toString(QStringLiteral("hh:mm"));
-    ui->TextGodzPobr->setText(czas);
-    ui->TextGodzPobr->setText(WybierzGodzine(czas));
+    const auto godzina = WybierzGodzine(ui->TextGodzPobr->text());
+    if (!godzina) return;
+    ui->TextGodzPobr->setText(*godzina);
     NastepnePole();
 }
 

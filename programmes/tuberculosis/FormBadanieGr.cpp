@@ -460,6 +460,7 @@ void FormBadanieGr::kalendarz() {
     FormKalendarz1::instancja()->move(ui->ComDataUr->mapToGlobal(QPoint(0, 2 * ui->ComDataUr->height())));
     QString tekst = ui->TextDataUr->text();
     const QDate d = PokazKalendarz1(tekst, QString());
+    if (!d.isValid()) return;
     ui->TextDataUr->setText(dataTekst(d));
     try {
         LiczWiek(this, ui->LabData->text());
@@ -600,7 +601,6 @@ void FormBadanieGr::zamknijRamke() {
 void FormBadanieGr::anuluj() { zamknijRamke(); }
 
 void FormBadanieGr::zapisz() {
-    if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
     try {
         const DaneZwierzecia d = daneZwierzecia();
         const Odczyt o = odczyt();
@@ -625,6 +625,7 @@ void FormBadanieGr::zapisz() {
                                                    nrGospod);
             });
         if (r) return pokazOdmowe(*r);
+        if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
 
         const qint64 id = ZapiszZwierze(g().BazaProgramu, d, partiaG(), DodajRekord ? std::nullopt : std::optional<qint64>(DataBad->id()),
                                         badaj(), o);

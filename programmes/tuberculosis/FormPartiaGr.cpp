@@ -472,13 +472,13 @@ DanePartiiGr FormPartiaGr::danePartii() const {
 }
 
 void FormPartiaGr::zapiszPartie() {
-    if (!DlugosciPolPrzyjete(ui->FramePartia)) return;
     try {
         const DanePartiiGr d = danePartii();
         bool zmiana = false;
         const auto odmowa = SprawdzPartieGr(d, DodajRekord, PoprzednieBadanie, g().BazaProgramu, g().BazaStale,
                                             [&](const msg::Box& b) { return zmiana = msg::ask(b) == msg::Answer::Yes; });
         if (odmowa) return pokazOdmowe(*odmowa);
+        if (!DlugosciPolPrzyjete(ui->FramePartia)) return;
         const auto w = ZapiszPartieGr(g().BazaProgramu, d, DodajRekord ? std::nullopt : std::optional<qint64>(DataPartia->id()),
                                       zmiana ? TabelaOdczytow(PoprzednieBadanie) : QString());
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
@@ -547,6 +547,7 @@ void FormPartiaGr::PokazNazwePowiatu() {
 
 void FormPartiaGr::wybierzDate(QLineEdit* pole, QWidget* przycisk, bool miesiacRoboczy) {
     const QDate d = wspolne::WybierzDateDoPola(pole, przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
+    if (!d.isValid()) return;
     if (miesiacRoboczy) {
         if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
             PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +
@@ -624,7 +625,6 @@ DaneSiedzibyGr FormPartiaGr::daneSiedziby() const {
 }
 
 void FormPartiaGr::zapiszSiedzibe() {
-    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
     try {
         const DaneSiedzibyGr d = daneSiedziby();
         if (const auto o = SprawdzSiedzibeGr(d, kodAktywny())) return pokazOdmowe(*o);
@@ -634,6 +634,7 @@ void FormPartiaGr::zapiszSiedzibe() {
             if (const auto o = serologia::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);
             if (const auto ostrzezenie = serologia::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
         }
+        if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const auto w = ZapiszSiedzibeGr(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
                                         DodajRekord ? std::nullopt : std::optional<qint64>(DataPartiaG->id()), sprawdz);
         if (w.odmowa) return pokazOdmowe(*w.odmowa);

@@ -498,7 +498,6 @@ DaneSzczepienia FormPartiaSzczep::dane() const {
 bool FormPartiaSzczep::zapisz() {
     ukryjRejestr();
     Zapisano = false;
-    if (!DlugosciPolPrzyjete(ui->FramePartia)) return false;
     bool zapisany = false;
     try {
         const DaneSzczepienia d = dane();
@@ -507,6 +506,7 @@ bool FormPartiaSzczep::zapisz() {
             pokazOdmowe(*o);
             return false;
         }
+        if (!DlugosciPolPrzyjete(ui->FramePartia)) return false;
         const WynikZapisu w = ZapiszSzczepienie(g().BazaProgramu, d, e);
         if (w.odmowa) {
             pokazOdmowe(*w.odmowa);
@@ -545,6 +545,7 @@ void FormPartiaSzczep::zapiszOnly() {
 void FormPartiaSzczep::dataSzczep() {
     const QPoint gdzie = ui->FramePartia->mapToGlobal(QPoint(ui->TextDataSzczep->x(), ui->ComDataSzczep->y() + 2 * ui->ComDataSzczep->height()));
     const QDate d = wspolne::WybierzDateDoPola(ui->TextDataSzczep, gdzie);
+    if (!d.isValid()) return;
     if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
         PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + ui->TextDataSzczep->text() +
                       QStringLiteral(" są niezgodne z datą ustawioną w programie!\nWybierz datę ponownie w ramach aktualnie "
@@ -608,11 +609,11 @@ void FormPartiaSzczep::edycjaSzczepionki() {
 }
 
 void FormPartiaSzczep::zapiszSzczepionke() {
-    if (!DlugosciPolPrzyjete(ui->FrameSzEdycja)) return;
     if (const auto o = SprawdzSzczepionke(ui->TextSzNazwa->text(), ui->TextSzData->text())) {
         pokazOdmowe(*o);
         return;
     }
+    if (!DlugosciPolPrzyjete(ui->FrameSzEdycja)) return;
     try {
         const qint64 id = ZapiszSzczepionke(g().BazaStale, NowaSzczepionka ? std::nullopt : std::optional(DataSz->id()),
                                             ui->TextSzNazwa->text(), ui->TextSzSeria->text(), ui->TextSzData->text());
@@ -702,7 +703,6 @@ void FormPartiaSzczep::edycjaNumeru() {
 }
 
 void FormPartiaSzczep::zapiszNumer() {
-    if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
     try {
         const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
         if (const auto o = SprawdzNumer(g().BazaProgramu, partia, ui->TextNr->text(), ui->TextLp->text(),
@@ -710,6 +710,7 @@ void FormPartiaSzczep::zapiszNumer() {
             pokazOdmowe(*o);
             return;
         }
+        if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const qint64 id = ZapiszNumer(g().BazaProgramu, NowyNumer ? std::nullopt : std::optional(DataPartiaG->id()), partia,
                                       ui->LabTyp->text(), ui->TextNr->text(), ui->TextLp->text());
         DataPartiaG->odswiez(id);

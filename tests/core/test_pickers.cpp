@@ -59,7 +59,8 @@ class PickersTest : public QObject {
 private Q_SLOTS:
     // The data windows' calendar: opens on the text's date (rewritten), a click on a day
     // returns that day; an empty text opens on the last date; Enter after arrow keys
-    // returns the date the calendar holds; the window stays loaded.
+    // returns the date the calendar holds; Escape closes it with no date; the window stays
+    // loaded.
     void kalendarz1() {
         test::Fixture fx;
         const bool pierwszy = !FormKalendarz1::zaladowany();
@@ -73,7 +74,7 @@ private Q_SLOTS:
         Podczas p1([&] {
             otwarta = w->kalendarz()->selectedDate();
             tytul = w->windowTitle();
-            QTest::keyClick(w, Qt::Key_Escape);  // no cancel: nothing happens
+            QTest::keyClick(w, Qt::Key_A);  // a key that reaches the window does nothing
             QVERIFY(w->isVisible());
             QCOMPARE(w->pos(), QPoint(40, 60));
             kliknijDzien(w->kalendarz(), QDate(2024, 3, 20));
@@ -107,15 +108,28 @@ private Q_SLOTS:
         QCOMPARE(PokazKalendarz1(zly, ""), QDate(2024, 3, 28));
         QCOMPARE(otwarta, QDate(2024, 3, 28));
         QCOMPARE(zly, QStringLiteral("32-13-2023"));
+
+        // Escape, in the calendar's days or on the window: no date picked, the window kept.
+        for (QWidget* gdzie : {static_cast<QWidget*>(widokDni(w->kalendarz())), static_cast<QWidget*>(w)}) {
+            QString t = "01.02.2020";
+            Podczas p4([&] {
+                otwarta = w->kalendarz()->selectedDate();
+                QTest::keyClick(gdzie, Qt::Key_Escape);
+            });
+            QCOMPARE(PokazKalendarz1(t, ""), QDate());
+            QCOMPARE(otwarta, QDate(2020, 2, 1));
+            QCOMPARE(FormKalendarz1::instancja(), w);
+        }
     }
 
-    // Closed through the window system: unloaded, and the date read is today's.
+    // Closed through the window system: no date picked (the caller's box keeps its own), and
+    // the window unloaded.
     void kalendarz1ClosedByTheWindowSystem() {
         test::Fixture fx;
         QString tekst = "01.02.2020";
         g().KodWywolania = "Ser";
         Podczas p([&] { FormKalendarz1::instancja()->close(); });
-        QCOMPARE(PokazKalendarz1(tekst, ""), QDate::currentDate());
+        QCOMPARE(PokazKalendarz1(tekst, ""), QDate());
         QCOMPARE(g().KodWywolania, QStringLiteral("Ser"));
         QCOMPARE(FormKalendarz1::instancja()->kalendarz()->selectedDate(), QDate::currentDate());
     }
@@ -139,14 +153,17 @@ private Q_SLOTS:
 
         tekst = "10.05.2024";
         Podczas p2([&] { w->findChild<QPushButton*>("Command2")->click(); });
-        QCOMPARE(PokazKalendarz(tekst, "WYBIERZ DATĘ"), QDate(2024, 5, 10));
+        QCOMPARE(PokazKalendarz(tekst, "WYBIERZ DATĘ"), QDate());
         QCOMPARE(g().KodWywolania, QStringLiteral("Anuluj"));
 
-        // A key that reaches the window itself closes it, without "Anuluj".
+        // A key that reaches the window itself closes it, without "Anuluj"; Escape as "Anuluj".
         g().KodWywolania = "ZMIANADATY";
-        Podczas p3([&] { QTest::keyClick(w, Qt::Key_Escape); });
+        Podczas p3([&] { QTest::keyClick(w, Qt::Key_A); });
         QCOMPARE(PokazKalendarz(tekst, "WYBIERZ DATĘ"), QDate(2024, 5, 10));
         QCOMPARE(g().KodWywolania, QStringLiteral("ZMIANADATY"));
+        Podczas p5([&] { QTest::keyClick(w, Qt::Key_Escape); });
+        QCOMPARE(PokazKalendarz(tekst, "WYBIERZ DATĘ"), QDate());
+        QCOMPARE(g().KodWywolania, QStringLiteral("Anuluj"));
 
         // A day clicked closes it too.
         Podczas p4([&] { kliknijDzien(w->kalendarz(), QDate(2024, 5, 2)); });
@@ -170,18 +187,19 @@ private Q_SLOTS:
         QCOMPARE(w->findChildren<QLabel*>().first()->text(), QStringLiteral("GODZINY MINUTY"));
     }
 
-    // Closed through the window system first, so that the window is fresh (no selection):
-    // a double click with no hour beeps, selects "00" and stays; the next one closes.
+    // Closed through the window system: no hour picked, the window unloaded. With no hour
+    // selected a double click beeps, selects "00" and stays; the next one closes.
     void zegarNeedsAnHour() {
         test::Fixture fx;
-        QString tekst = "7:5";  // neither part matches: a fresh window keeps no selection
+        QString tekst = "7:5";
         Podczas p0([&] { FormZegar::instancja()->close(); });
-        QCOMPARE(WybierzGodzine(tekst), QStringLiteral(":"));
+        QCOMPARE(WybierzGodzine(tekst), std::nullopt);
+        QVERIFY(!FormZegar::zaladowany());
 
         FormZegar* w = FormZegar::instancja();
-        QCOMPARE(FormZegar::wybrany(w->listaGodzin()), QString());
         bool otwarte = false;
         Podczas p([&] {
+            w->listaGodzin()->clearSelection();
             dwuklik(w->listaMinut(), 30);
             otwarte = w->isVisible();
             QCOMPARE(fx.messages.beeps, 1);
@@ -211,11 +229,17 @@ private Q_SLOTS:
         QCOMPARE(godz, QStringLiteral("07"));
         QCOMPARE(min, QStringLiteral("45"));
 
-        // One digit before the colon: the hour keeps its last selection.
-        tekst = "8:15";
-        {
+        // No whole hour ("8:15", nothing): the current time, the text left as it is.
+        for (const char* bez : {"8:15", ""}) {
+            tekst = QString::fromLatin1(bez);
+            const QTime przed = QTime::currentTime();
             Podczas p(odczytajIZamknij);
-            QCOMPARE(WybierzGodzine(tekst), QStringLiteral("07:15"));
+            const QString wynik = WybierzGodzine(tekst).value_or(QString());
+            const QTime t = QTime::fromString(wynik, "HH:mm");
+            QVERIFY2(t.isValid(), qPrintable(wynik));
+            QVERIFY(qAbs(QTime(przed.hour(), przed.minute()).secsTo(t)) <= 60);
+            QCOMPARE(godz + ":" + min, wynik);
+            QCOMPARE(tekst, QString::fromLatin1(bez));
         }
 
         // Arrow keys move in the minute list without closing it.
@@ -230,25 +254,20 @@ private Q_SLOTS:
             QCOMPARE(WybierzGodzine(tekst), QStringLiteral("10:21"));
         }
 
-        // No colon: the current time, written back into the text.
-        tekst = "";
-        const QTime przed = QTime::currentTime();
-        {
-            Podczas p(odczytajIZamknij);
-            const QString wynik = WybierzGodzine(tekst);
-            QCOMPARE(wynik, tekst.left(5));
+        // Escape closes it with no hour picked, in either list or on the window.
+        for (QWidget* gdzie : {static_cast<QWidget*>(w->listaMinut()), static_cast<QWidget*>(w->listaGodzin()),
+                               static_cast<QWidget*>(w)}) {
+            Podczas p([&] {
+                gdzie->setFocus();
+                QTest::keyClick(gdzie, Qt::Key_Escape);
+            });
+            QCOMPARE(WybierzGodzine(QStringLiteral("08:00")), std::nullopt);
         }
-        QCOMPARE(tekst.size(), 8);
-        const QTime t = QTime::fromString(tekst, "HH:mm:ss");
-        QVERIFY(t.isValid());
-        QVERIFY(qAbs(przed.secsTo(t)) < 5);
-        QCOMPARE(godz + ":" + min, tekst.left(5));
 
-        // Escape does not close it (no cancel); the hour list's keys do not either.
+        // The hour list's keys do not close it.
         tekst = "12:00";
         {
             Podczas p([&] {
-                QTest::keyClick(w, Qt::Key_Escape);
                 w->listaGodzin()->setFocus();
                 QTest::keyClick(w->listaGodzin(), Qt::Key_Down);
                 QVERIFY(w->isVisible());

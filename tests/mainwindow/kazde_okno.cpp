@@ -1,6 +1,7 @@
 #include "kazde_okno.h"
 
 #include "mainwindow/otwieranie.h"
+#include "spacer_wspolne.h"
 #include "test_amain_pomoc.h"
 
 namespace tavrel::test {
@@ -24,6 +25,31 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
         }) ? 1 : 0;
     }
     return sprawdzone;
+}
+
+void KazdeOknoProgramow(const std::function<void(QWidget*, const QString&)>& ogladaj) {
+    Urzednik u;
+    u.pierwszyDzien();
+    QVERIFY(!QTest::currentTestFailed());
+    auto krok = [&](const QString& nazwa) { return [&, nazwa](QWidget* w) { ogladaj(w, nazwa); }; };
+    struct Wejscie {
+        QList<const char*> przyciski;
+        const char* okno;
+    };
+    const Wejscie wejscia[] = {{{"ComASF", "ComAsfSwinie"}, "FormPartiaASF14"},
+                               {{"ComASF", "ComAsfDziki"}, "FormProbkaASF14"},
+                               {{"ComAIV"}, "FormPartiaAIV"},
+                               {{"ComWlosien"}, "FormPartiaWlosien"},
+                               {{"ComCSF"}, "FormProbkaCSF14"}};
+    for (const Wejscie& w : wejscia)
+        QVERIFY2(Wejdz(u, w.przyciski, QString::fromLatin1(w.okno), krok(QString::fromLatin1(w.okno))), w.okno);
+    const QList<std::pair<QStringList, QString>> menu{
+        {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport PLW o chorobie podlegającej notyfikacji")},
+         QStringLiteral("FormRaportPLW")},
+        {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport Salmonella"), QStringLiteral("Kury nioski")},
+         QStringLiteral("FormRaportSalmonella")}};
+    for (const auto& [sciezka, okno] : menu)
+        QVERIFY2(WOknie(okno, [&] { WybierzZMenu(&u.glowne(), sciezka); }, krok(okno)), qPrintable(okno));
 }
 
 }  // namespace tavrel::test

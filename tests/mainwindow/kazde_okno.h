@@ -14,4 +14,10 @@ namespace tavrel::test {
 // closed. Returns how many were looked at.
 int KazdeOkno(int od, int co, const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj);
 
+// The programmes' own windows, which their entries open over the programme's database (the
+// ASF, AIV and trichinella batch windows, the single-sample registers, the reports), each
+// reached from the main window as a clerk reaches it on her first day, handed to `ogladaj`
+// with its name while it is up; the test failed where one did not open.
+void KazdeOknoProgramow(const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj);
+
 }  // namespace tavrel::test

@@ -6,10 +6,12 @@
 //   Enter is "07:00", "0800", "23:59" and "00:00" are whole hours; with part of an hour
 //   left the window's "Zapisz" saves nothing, names the box and puts the focus there;
 // - a date box refuses "31.02.2026", "00.01.2026" and "29.02.2025" where the day or month
-//   stops existing, and takes "29.02.2024" whole.
+//   stops existing, and takes "29.02.2024" whole; a masked one holding a date and typed over
+//   from its start judges only what is typed ("31122026" over 29.12.2026 is 31.12.2026).
 #include "kazde_okno.h"
 #include "spacer_wspolne.h"
 #include "support/na_ekranie.h"
+#include "support/daty_wspolne.h"
 #include "support/godziny_wspolne.h"
 #include "support/testmain.h"
 
@@ -80,7 +82,7 @@ void wpisz(QLineEdit* p, const QString& klawisze) {
 }
 
 struct Liczniki {
-    int godzin = 0, dat = 0, zapisow = 0;
+    int godzin = 0, dat = 0, zapisow = 0, nadpisanych = 0;
     QSet<QString> wszystkie;  // every hour box seen, typed into or not (window / box)
 };
 
@@ -142,6 +144,16 @@ QStringList wadyGodzinIDat(QWidget* okno, const QString& stan, Liczniki& n) {
                     wady << gdzie + QStringLiteral(" / \"%1\": shows \"%2\"%3")
                                         .arg(QString::fromLatin1(k.klawisze), p->displayText(), PoleOznaczone(p) ? " marked" : "");
             }
+            // a date held, typed over from the box's start
+            if (!p->inputMask().isEmpty()) {
+                ++n.nadpisanych;
+                for (const test::NadpisanieDaty& d : test::NadpisaniaDat()) {
+                    msg::Recorder rec;
+                    p->setFocus(Qt::TabFocusReason);
+                    if (const QString w = test::NadpiszDate(p, d); !w.isEmpty()) wady << gdzie + QStringLiteral(" / ") + w;
+                    if (!okno->isVisible()) break;
+                }
+            }
             p->setText(bylo);
         }
     }
@@ -150,7 +162,8 @@ QStringList wadyGodzinIDat(QWidget* okno, const QString& stan, Liczniki& n) {
 
 void podsumuj(const QStringList& wady, const Liczniki& n) {
     for (const QString& w : wady) qInfo("%s", qPrintable(w));
-    qInfo("%d hour boxes typed into, %d date boxes, %d saves refused; hour boxes seen: %s", n.godzin, n.dat, n.zapisow,
+    qInfo("%d hour boxes typed into, %d date boxes (%d masked, typed over), %d saves refused; hour boxes seen: %s", n.godzin,
+          n.dat, n.nadpisanych, n.zapisow,
           qPrintable(QStringList(n.wszystkie.begin(), n.wszystkie.end()).join(QStringLiteral(", "))));
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
 }
@@ -168,40 +181,19 @@ void godzinyIDaty(int od, int co) {
     QVERIFY(sprawdzone > 20 / co);
     QVERIFY(n.godzin > 4 / co);
     QVERIFY(n.dat > 20 / co);
+    QVERIFY(n.nadpisanych > 10 / co);
 }
 
 // The programmes' windows reached from the main window as a clerk reaches them, walked.
 void godzinyWProgramach() {
-    test::Urzednik u;
-    u.pierwszyDzien();
-    QVERIFY(!QTest::currentTestFailed());
     QStringList wady;
     Liczniki n;
     const test::Ogladaj stan = [&](QWidget* w, const QString& s) { wady << wadyGodzinIDat(w, s, n); };
-    auto obejdz = [&](const QString& nazwa) {
-        return [&, nazwa](QWidget* w) {
-            stan(w, nazwa);
-            test::ObejdzStany(w, nazwa, stan, 2);
-        };
-    };
-    struct Wejscie {
-        QList<const char*> przyciski;
-        const char* okno;
-    };
-    const Wejscie wejscia[] = {{{"ComASF", "ComAsfSwinie"}, "FormPartiaASF14"},
-                               {{"ComASF", "ComAsfDziki"}, "FormProbkaASF14"},
-                               {{"ComAIV"}, "FormPartiaAIV"},
-                               {{"ComWlosien"}, "FormPartiaWlosien"},
-                               {{"ComCSF"}, "FormProbkaCSF14"}};
-    for (const Wejscie& w : wejscia)
-        QVERIFY2(test::Wejdz(u, w.przyciski, QString::fromLatin1(w.okno), obejdz(QString::fromLatin1(w.okno))), w.okno);
-    const QList<std::pair<QStringList, QString>> menu{
-        {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport PLW o chorobie podlegającej notyfikacji")},
-         QStringLiteral("FormRaportPLW")},
-        {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport Salmonella"), QStringLiteral("Kury nioski")},
-         QStringLiteral("FormRaportSalmonella")}};
-    for (const auto& [sciezka, okno] : menu)
-        QVERIFY2(test::WOknie(okno, [&] { test::WybierzZMenu(&u.glowne(), sciezka); }, obejdz(okno)), qPrintable(okno));
+    test::KazdeOknoProgramow([&](QWidget* w, const QString& nazwa) {
+        stan(w, nazwa);
+        test::ObejdzStany(w, nazwa, stan, 2);
+    });
+    if (QTest::currentTestFailed()) return;
     podsumuj(wady, n);
     QVERIFY(n.godzin >= 8);
 }

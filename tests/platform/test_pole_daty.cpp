@@ -3,6 +3,7 @@
 // masked one alike; a date that exists goes in whole.
 #include "platform/oznaczenie_pola.h"
 #include "platform/pole_daty.h"
+#include "support/daty_wspolne.h"
 #include "support/testmain.h"
 
 #include "platform/messages.h"
@@ -12,6 +13,20 @@
 #include <QWidget>
 
 using namespace tavrel;
+
+namespace {
+
+// A date box of the name and mask in `okno`, with a box after it to leave it for, shown.
+QLineEdit* poleDaty(QWidget& okno, const char* nazwa, const QString& maska) {
+    auto* p = new QLineEdit(&okno);
+    p->setObjectName(QString::fromLatin1(nazwa));
+    p->setInputMask(maska);
+    (new QLineEdit(&okno))->move(0, 40);
+    okno.show();
+    return p;
+}
+
+}  // namespace
 
 class PoleDatyTest : public QObject {
     Q_OBJECT
@@ -67,10 +82,7 @@ private Q_SLOTS:
         QFETCH(QString, klawisze);
         QFETCH(QString, widac);
         QWidget okno;
-        auto* p = new QLineEdit(&okno);
-        p->setObjectName(QStringLiteral("TextDataPobr"));
-        p->setInputMask(maska);
-        okno.show();
+        QLineEdit* p = poleDaty(okno, "TextDataPobr", maska);
         QVERIFY(MaRegulaDaty(p));
         p->setFocus();
         p->setCursorPosition(0);
@@ -85,12 +97,83 @@ private Q_SLOTS:
         if (PoleOznaczone(p)) QVERIFY(p->toolTip().startsWith(QStringLiteral("Nie ma")));
     }
 
+    // A masked box holding a date, clicked at its start (or with a part selected) and typed
+    // over: the old digits right of the cursor are not yet typed; a key is refused only where
+    // the clerk's own digits make the date impossible (`odmowa`: the key's number from 1, 0
+    // for none), and what the box shows in the end.
+    void typingOverADateJudgesWhatIsTyped_data() {
+        QTest::addColumn<QString>("bylo");
+        QTest::addColumn<int>("zaznaczone");  // characters selected from the start
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<int>("odmowa");
+        QTest::addColumn<QString>("widac");
+        for (const test::NadpisanieDaty& d : test::NadpisaniaDat())
+            QTest::newRow(d.nazwa) << QString::fromLatin1(d.bylo) << 0 << QString::fromLatin1(d.klawisze) << d.odmowa
+                                   << QString::fromLatin1(d.widac);
+        QTest::newRow("day 00") << "29.12.2026" << 0 << "00" << 2 << "09.12.2026";
+        QTest::newRow("month 13") << "29.12.2026" << 0 << "3113" << 4 << "31.12.2026";
+        QTest::newRow("the day's first digit selected") << "29.12.2026" << 1 << "31" << 0 << "31.12.2026";
+        QTest::newRow("the day selected") << "29.12.2026" << 2 << "3" << 0 << "3_.12.2026";
+    }
+    void typingOverADateJudgesWhatIsTyped() {
+        QFETCH(QString, bylo);
+        QFETCH(int, zaznaczone);
+        QFETCH(QString, klawisze);
+        QFETCH(int, odmowa);
+        QFETCH(QString, widac);
+        QWidget okno;
+        QLineEdit* p = poleDaty(okno, "MebDo", QStringLiteral("99.99.9999;_"));
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(MaRegulaDaty(p));
+        msg::Recorder rec;
+        if (zaznaczone == 0) {
+            const QByteArray b = bylo.toLatin1(), k = klawisze.toLatin1(), w = widac.toLatin1();
+            const QString wada = test::NadpiszDate(p, {"", b.constData(), k.constData(), odmowa, w.constData()});
+            QVERIFY2(wada.isEmpty(), qPrintable(wada));
+        } else {
+            p->setText(bylo);
+            p->setFocus();
+            p->setSelection(0, zaznaczone);
+            QTest::keyClicks(p, klawisze);
+            QCOMPARE(p->displayText(), widac);
+            QCOMPARE(PoleOznaczone(p), odmowa > 0);
+        }
+        if (odmowa) QVERIFY(p->toolTip().startsWith(QStringLiteral("Nie ma")));
+        if (odmowa) QVERIFY(rec.beeps > 0);
+    }
+
+    // A box left holding a date the typing made impossible is marked as it is left; one the
+    // program put in is not.
+    void aBoxLeftWithNoDateIsMarked() {
+        QWidget okno;
+        QLineEdit* p = poleDaty(okno, "MebOd", QStringLiteral("99.99.9999;_"));
+        auto* dalej = okno.findChildren<QLineEdit*>().value(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        p->setText(QStringLiteral("29.12.2026"));
+        p->setFocus();
+        p->setCursorPosition(0);
+        QTest::keyClicks(p, QStringLiteral("3"));
+        QCOMPARE(p->displayText(), QStringLiteral("39.12.2026"));
+        QVERIFY(!PoleOznaczone(p));
+        dalej->setFocus();
+        QVERIFY(PoleOznaczone(p));
+        QCOMPARE(p->toolTip(), QStringLiteral("Nie ma dnia 39: dni miesiąca są od 01 do 31."));
+        // typing goes on: the day mended takes the mark off
+        p->setFocus();
+        p->setCursorPosition(1);
+        QTest::keyClicks(p, QStringLiteral("1"));
+        QCOMPARE(p->displayText(), QStringLiteral("31.12.2026"));
+        QVERIFY(!PoleOznaczone(p));
+        p->setText(QStringLiteral("39.12.2026"));
+        p->setFocus();
+        dalej->setFocus();
+        QVERIFY(!PoleOznaczone(p));
+    }
+
     // A date the program puts in is shown as it is, and no box is marked by it.
     void aDatePutInIsShownAsItIs() {
         QWidget okno;
-        auto* p = new QLineEdit(&okno);
-        p->setObjectName(QStringLiteral("TextDataPobr"));
-        okno.show();
+        QLineEdit* p = poleDaty(okno, "TextDataPobr", QString());
         msg::Recorder rec;
         p->setText(QStringLiteral("31.02.2026"));
         QCOMPARE(p->text(), QStringLiteral("31.02.2026"));

@@ -45,6 +45,51 @@ private Q_SLOTS:
         QCOMPARE(od->toolTip(), QString());
     }
 
+    // A box holding a whole hour, its cursor placed and typed over: a digit replaces the one
+    // at the cursor (the colon passed over), only the digits typed so far are judged (`odmowa`:
+    // the key refused, from 1; 0 none), and a box left holding no hour is marked.
+    void aWholeHourIsTypedOver_data() {
+        QTest::addColumn<int>("kursor");
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<int>("odmowa");
+        QTest::addColumn<QString>("widac");
+        QTest::addColumn<QString>("poWyjsciu");  // the mark's reason once left; empty: none
+        QTest::newRow("a new hour") << 0 << "0930" << 0 << "09:30" << "";
+        QTest::newRow("the hour alone") << 0 << "23" << 0 << "23:00" << "";
+        QTest::newRow("the minutes") << 3 << "45" << 0 << "08:45" << "";
+        QTest::newRow("before the colon") << 2 << "3" << 0 << "08:30" << "";
+        QTest::newRow("a 25th hour") << 0 << "25" << 2 << "28:00" << "Nie ma godziny 25: godziny są od 00 do 23.";
+        QTest::newRow("minutes from 6") << 3 << "6" << 1 << "08:00" << "Minuty są od 00 do 59: nie zaczynają się od 6.";
+        QTest::newRow("left begun") << 0 << "2" << 0 << "28:00" << "Nie ma godziny 28: godziny są od 00 do 23.";
+    }
+    void aWholeHourIsTypedOver() {
+        QFETCH(int, kursor);
+        QFETCH(QString, klawisze);
+        QFETCH(int, odmowa);
+        QFETCH(QString, widac);
+        QFETCH(QString, poWyjsciu);
+        QWidget okno;
+        auto* p = new QLineEdit(&okno);
+        auto* dalej = new QLineEdit(&okno);
+        dalej->move(0, 40);
+        UstawPoleGodziny(p);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        p->setText(QStringLiteral("08:00"));
+        p->setFocus();
+        p->setCursorPosition(kursor);
+        int odmowiony = 0;
+        for (int i = 0; i < klawisze.size(); ++i) {
+            QTest::keyClicks(p, klawisze.mid(i, 1));
+            if (!odmowiony && RegulaGodziny(p)->oznaczone()) odmowiony = i + 1;
+        }
+        QCOMPARE(odmowiony, odmowa);
+        QCOMPARE(p->text(), widac);
+        dalej->setFocus();
+        QCOMPARE(p->text(), widac);
+        QCOMPARE(p->toolTip(), poWyjsciu);
+    }
+
     // The reason the mark shows, for the text a refused key would have left.
     void theMarkSaysWhy_data() {
         QTest::addColumn<QString>("tekst");

@@ -92,9 +92,9 @@ private Q_SLOTS:
                                                           << "" << "Wybrany rok i miesiąc: 15.03.2023" + pobr;
         QTest::newRow("pobranie bez wyboru") << "ComDataPobr" << "TextDataPobr" << "07.03.2024" << QDate()
                                              << "07.03.2024" << "";
+        // closed without a pick: the box as it was, whatever it holds
         QTest::newRow("pobranie bez wyboru z innego miesiąca")
-            << "ComDataPobr" << "TextDataPobr" << "07.05.2024" << QDate() << ""
-            << "Wybrany rok i miesiąc: 07.05.2024" + pobr;
+            << "ComDataPobr" << "TextDataPobr" << "07.05.2024" << QDate() << "07.05.2024" << "";
         QTest::newRow("wysłanie w kwietniu") << "ComDataDoLab" << "TextDataDoLab" << "" << QDate(2024, 4, 2)
                                              << "02.04.2024" << "";
         QTest::newRow("wysłanie w marcu") << "ComDataDoLab" << "TextDataDoLab" << "" << QDate(2024, 3, 1)

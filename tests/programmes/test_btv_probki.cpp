@@ -533,6 +533,38 @@ private Q_SLOTS:
 class BtvProbkiOknoTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The save's own refusals come before the check of the columns' lengths, their texts and
+    // order kept (an empty sex before a long pregnancy); that check catches what they leave.
+    void theOwnRefusalsComeBeforeTheLengthCheck_data() {
+        QTest::addColumn<QStringList>("pola");  // "name=value"
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("pregnancy 8,25") << QStringList{"ComboCiaza=8,25"}
+                                        << "Maksymalna dopuszczalna długość ciąży to 3 znaki. Popraw!" << "ComboCiaza";
+        QTest::newRow("breed of 13") << QStringList{"ComboRasa=ABCDEFGHIJKLM"}
+                                     << "Maksymalna dopuszczalna długość kodu rasy to 12 znaków. Popraw!" << "ComboRasa";
+        QTest::newRow("colour of 22") << QStringList{"ComboMasc=" + QString(22, 'x')}
+                                      << "Maksymalna dopuszczalna długość nazwy maści to 21 znaków. Popraw!" << "ComboMasc";
+        QTest::newRow("no sex before the pregnancy") << QStringList{"ComboCiaza=8,25", "ComboPlec="} << "Wybierz płeć!"
+                                                     << "ComboPlec";
+    }
+    void theOwnRefusalsComeBeforeTheLengthCheck() {
+        QFETCH(QStringList, pola);
+        QFETCH(QString, tekst);
+        QFETCH(QString, fokus);
+        ProbkiBTV f;
+        f.otworz();
+        f.klik("ComDodajPr");
+        f.wpiszProbke("PL123456789012");
+        for (const QString& p : pola) f.ustaw(p.section(u'=', 0, 0), p.section(u'=', 1));
+        f.fx.messages.clear();
+        f.klik("ComZapiszFr");
+        QCOMPARE(f.fx.messages.texts(), QStringList{tekst});
+        QCOMPARE(f.okno->focusWidget() ? f.okno->focusWidget()->objectName() : QString(), fokus);
+        QCOMPARE(ProbkiBTV::ile("PartiaG = 101"), 0);
+        QVERIFY(f.ramkaOtwarta());
+    }
+
     void openingAndSetUp() {
         ProbkiBTV f;
         ProbkiBTV::probka(101, 2, 2, "PL000000000002");

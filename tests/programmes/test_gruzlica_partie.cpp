@@ -4,11 +4,18 @@
 // animals and readings, and the search by ear tag.
 #include "db/stado.h"
 #include "platform/dateformat.h"
+#include "platform/dlugosc_pola.h"
+#include "platform/oznaczenie_pola.h"
+#include "platform/pola_edycji.h"
+#include "platform/pole_daty.h"
+#include "platform/pole_godziny.h"
 #include "programmes/common/bez_lekarza.h"
 #include "support/testmain.h"
 #include "test_gruzlica_wspolne.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QScopeGuard>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -196,6 +203,62 @@ private Q_SLOTS:
         QCOMPARE(r->value("IlAmpulekA").toDouble(), 0.0);
         QCOMPARE(r->value("PartiaG").toInt(), 1);
         QCOMPARE(SrodowiskoGr::ile(g().BazaStale, "Gospodarstwo", "NRGOSPOD = ?", {nr}), 1);
+    }
+
+    // A mark goes with its frame: the herd-seat frame's boxes refused keys (one past a box's
+    // length, an impossible date), the frame dropped by "Anuluj" (after "Popraw" and after
+    // "Dodaj"), and the frame opened anew by "Dodaj" shows no box marked.
+    void aMarkGoesWithItsFrame_data() {
+        QTest::addColumn<QString>("otwiera");
+        QTest::newRow("an edit cancelled") << "ComPoprawG";
+        QTest::newRow("a new herd seat cancelled") << "ComDodajG";
+    }
+    void aMarkGoesWithItsFrame() {
+        QFETCH(QString, otwiera);
+        PilnujPolEdycji();
+        const auto bezStrazy = qScopeGuard([] { PilnujPolEdycji(false); });
+        SrodowiskoGr s;
+        s.partiaGr(5, "2");
+        s.siedzibaGr(1, 5, "111111111-001");
+        s.otworzGr();
+        s.oknoGr->activateWindow();
+        QApplication::setActiveWindow(s.oknoGr);
+        s.klikGr(otwiera);
+        auto* ramka = s.w<QGroupBox>(s.oknoGr, "FramePartiaG");
+        QVERIFY(ramka->isVisible());
+        int oznaczone = 0;
+        for (QLineEdit* e : ramka->findChildren<QLineEdit*>()) {
+            if (!e->isVisibleTo(ramka) || e->isReadOnly() || !e->isEnabled()) continue;
+            e->setFocus();
+            if (MaRegulaDaty(e)) {
+                e->clear();
+                QTest::keyClicks(e, QStringLiteral("32"));
+            } else if (!e->inputMask().isEmpty() || RegulaGodziny(e) || DlugoscPola(e) > 200) {
+                continue;
+            } else {
+                e->setText(QString(DlugoscPola(e), u'7'));
+                e->end(false);
+                QTest::keyClicks(e, QStringLiteral("8"));
+            }
+            oznaczone += PoleOznaczone(e) ? 1 : 0;
+        }
+        QVERIFY(oznaczone > 3);
+        s.fx.messages.answers = {msg::Answer::Yes};  // dropping what the frame holds
+        s.klikGr("ComAnulujFrNaPIW");
+        QVERIFY(!ramka->isVisible());
+        s.klikGr("ComDodajG");
+        QVERIFY(ramka->isVisible());
+        QStringList wciaz;
+        for (QWidget* w : ramka->findChildren<QWidget*>())
+            if (PoleOznaczone(w)) wciaz << w->objectName() + QStringLiteral(": ") + PowodOznaczenia(w);
+        QVERIFY2(wciaz.isEmpty(), qPrintable(wciaz.join(u'\n')));
+        // the boxes take keys again as any box does
+        for (QLineEdit* e : ramka->findChildren<QLineEdit*>())
+            if (MaRegulaDaty(e) && e->isVisibleTo(ramka) && !e->isReadOnly()) {
+                e->setFocus();
+                QTest::keyClicks(e, QStringLiteral("15"));
+                QCOMPARE(e->text().left(2), QStringLiteral("15"));
+            }
     }
 
     void herdNumberElsewhereInTheMonthWarns() {

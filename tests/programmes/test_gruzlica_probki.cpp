@@ -251,6 +251,13 @@ private Q_SLOTS:
             << "ComboCiaza";
         QTest::newRow("pregnant bull") << "ComboPlec" << "Buhaj" << "Blokada wpisu okresu ciąży powyżej 0, dla płci: Buhaj!\rPopraw!"
                                        << "ComboCiaza";
+        // the save's own length refusals before the check of the columns' lengths
+        QTest::newRow("pregnancy of 4") << "ComboCiaza" << "8,25" << "Maksymalna dopuszczalna długość ciąży to 3 znaki. Popraw!"
+                                        << "ComboCiaza";
+        QTest::newRow("breed of 13") << "ComboRasa" << "ABCDEFGHIJKLM"
+                                     << "Maksymalna dopuszczalna długość kodu rasy to 12 znaków. Popraw!" << "ComboRasa";
+        QTest::newRow("colour of 22") << "ComboMasc" << QString(22, 'x')
+                                      << "Maksymalna dopuszczalna długość rodzaju maści to 21 znaków. Popraw!" << "ComboMasc";
         QTest::newRow("sample number") << "TextNrProbki" << "1a" << "Nieprawidłowy numer próbki. Popraw!" << "TextNrProbki";
         QTest::newRow("no age") << "TextWiek" << "" << "Wpisz wiek!" << "TextWiek";
         QTest::newRow("one year") << "TextWiek" << "1" << "Wiek poniżej 2 lat zapisuj w miesiącach (1-23 m-c)\rWiększe wartości zapisuj jako lata!"

@@ -658,6 +658,65 @@ private Q_SLOTS:
         QCOMPARE(Modul::c<QLabel>(l, "Lab1PrRoz")->text(), QString());
     }
 
+    // "Drukuj" pressed straight from an hour box, by its Alt letter (the focus still in the
+    // box) or by the mouse: the save judges the box as the clerk sees it. What she began is
+    // completed as leaving completes it and printed so, with no refusal; what leaving leaves
+    // as it is (a part of an hour the program put in) is refused with the box showing it, and
+    // nothing printed.
+    void theHourIsPrintedAsTheBoxShowsIt_data() {
+        QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<bool>("klawiszami");
+        QTest::addColumn<bool>("mysza");
+        QTest::addColumn<QString>("widac");
+        QTest::addColumn<bool>("drukowane");
+        for (const bool mysza : {false, true}) {
+            const QString jak = mysza ? QStringLiteral(", clicked") : QStringLiteral(", Alt+D");
+            QTest::newRow(qPrintable("07: typed" + jak)) << "07:" << true << mysza << "07:00" << true;
+            QTest::newRow(qPrintable("7 typed" + jak)) << "7" << true << mysza << "07:00" << true;
+            QTest::newRow(qPrintable("07:3 typed" + jak)) << "07:3" << true << mysza << "07:30" << true;
+            QTest::newRow(qPrintable("07 put in" + jak)) << "07" << false << mysza << "07" << false;
+        }
+    }
+    void theHourIsPrintedAsTheBoxShowsIt() {
+        QFETCH(QString, wpisane);
+        QFETCH(bool, klawiszami);
+        QFETCH(bool, mysza);
+        QFETCH(QString, widac);
+        QFETCH(bool, drukowane);
+        Modul m;
+        noweStawki();
+        ZapamietajUstawieniaRachunku(g().BazaStale, "Zgierz", "Zgierzu", "0,8358", {QStringLiteral("Igłoprobówki"), "", ""});
+        auto* l = m.lista();
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        QCOMPARE(Modul::c<QGroupBox>(l, "FramePrzedDr")->title(), QStringLiteral("RACHUNEK L1/1"));
+        l->activateWindow();
+        QApplication::setActiveWindow(l);
+        QLineEdit* od = Modul::e(l, "MaskEdBoxGodzOd");
+        od->setFocus();
+        if (klawiszami) QTest::keyClicks(od, wpisane);
+        else od->setText(wpisane);
+        const qsizetype wydrukow = m.raporty.size();
+        m.fx.messages.clear();
+        if (mysza) QTest::mouseClick(Modul::b(l, "ComZapisz"), Qt::LeftButton);
+        else QTest::keyClick(od, Qt::Key_D, Qt::AltModifier);
+        QApplication::processEvents();
+        QCOMPARE(od->text(), widac);
+        const QStringList godziny = m.fx.messages.texts().filter(QStringLiteral("Godzina"));
+        if (drukowane) {
+            QCOMPARE(godziny, QStringList());
+            QTRY_COMPARE(m.raporty.size(), wydrukow + 1);  // an Alt letter clicks its button a moment later
+            const QString t = tekstWydruku(m.raporty.last());
+            QVERIFY2(t.contains(QStringLiteral("w godz. od ") + widac), qPrintable(t));
+        } else {
+            QCOMPARE(godziny.size(), 1);
+            QVERIFY2(godziny[0].startsWith(QStringLiteral("Godzina 'w godz. od' jest niepełna")), qPrintable(godziny[0]));
+            QTest::qWait(150);
+            QCOMPARE(m.raporty.size(), wydrukow);
+            QCOMPARE(QApplication::focusWidget(), od);
+        }
+    }
+
     void theDefaultsAreRemembered() {
         Modul m;
         noweStawki();

@@ -278,9 +278,21 @@ private Q_SLOTS:
             QCOMPARE(s.fx.messages.texts(), w.komunikat.isEmpty() ? QStringList() : QStringList{w.komunikat});
             if (!w.komunikat.isEmpty()) QCOMPARE(s.fx.messages.titles(), QStringList{"INFORMACJA"});
         }
-        // the picker shows the current hour and minute although the box held another time
+        // the picker opens on the box's hour and changes nothing while it is open; closed
+        // with its own hour picked, the box keeps it
         s.e("TextGodzPobr")->setText(QStringLiteral("07:45"));
         QString godzina, minuta, wBoksie;
+        OdpowiedzZegara([&](FormZegar* z) {
+            godzina = FormZegar::wybrany(z->listaGodzin());
+            minuta = FormZegar::wybrany(z->listaMinut());
+            wBoksie = s.e("TextGodzPobr")->text();
+        });
+        s.klik("ComGodzPobr");
+        QCOMPARE(godzina + u':' + minuta, QStringLiteral("07:45"));
+        QCOMPARE(wBoksie, QStringLiteral("07:45"));
+        QCOMPARE(s.e("TextGodzPobr")->text(), QStringLiteral("07:45"));
+        // an empty box: the clock opens on the current time, written only when picked
+        s.e("TextGodzPobr")->clear();
         const QTime przed = QTime::currentTime();
         OdpowiedzZegara([&](FormZegar* z) {
             godzina = FormZegar::wybrany(z->listaGodzin());
@@ -292,7 +304,7 @@ private Q_SLOTS:
         const QString teraz = godzina + u':' + minuta;
         QVERIFY2(teraz == przed.toString(QStringLiteral("hh:mm")) || teraz == po.toString(QStringLiteral("hh:mm")),
                  qPrintable(teraz));
-        QCOMPARE(wBoksie, teraz);
+        QCOMPARE(wBoksie, QString());
         QCOMPARE(s.e("TextGodzPobr")->text(), teraz);
         // another time picked replaces it
         OdpowiedzZegara([](FormZegar* z) {

@@ -170,6 +170,8 @@ wspolne::WynikProbki FormASF14PerlustracjaProbkobranie::zapiszProbke() {
     k.staryNrProbki = StaryNrProbki;
     k.edytowany = edytowany();
     const auto pytaj = [](const msg::Box& b) { return msg::ask(b) == msg::Answer::Yes; };
+    // its checks and its write are one: a value longer than its column is refused before them
+    if (auto o = wspolne::OdmowaDlugosci(K.ramka)) return {o, -1};
     return ZapiszProbkePerlustracji(probka(), k, pytaj);
 }
 
