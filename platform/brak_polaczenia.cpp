@@ -1,6 +1,6 @@
 #include "platform/brak_polaczenia.h"
 
-#include "platform/database.h"
+#include "platform/lacze_serwera.h"
 
 #include <QDir>
 #include <QFileInfo>
