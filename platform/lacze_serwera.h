@@ -10,6 +10,7 @@
 // wrote went with the link, and its statements fail until it ends.
 #pragma once
 #include "platform/errors.h"
+#include "platform/ustawienia_serwera.h"
 
 #include <QString>
 #include <functional>
@@ -20,22 +21,6 @@ class QSqlQuery;
 
 namespace tavrel::sql {
 
-// The server that holds the shared databases. The password is never kept here: the
-// server's client library reads it from the user's ~/.pgpass.
-struct Serwer {
-    QString host;  // a host name, or the folder of the server's Unix socket
-    int port = 5432;
-    QString baza;
-    QString uzytkownik;
-    // How a link over the network is encrypted (the client library's sslmode): by default
-    // encryption is required, so that nobody between the workstation and the server can
-    // read the operators' table or strip the encryption; "verify-full" also checks the
-    // server's certificate against the authority in sslrootcert (a file; empty: the client
-    // library's own default ~/.postgresql/root.crt). A Unix socket stays on this machine and
-    // takes neither.
-    QString sslmode = QStringLiteral("require");
-    QString sslrootcert;
-};
 // The options a server connection is opened with (Qt's connect options: "key=value"
 // separated by ";"): the connect timeout, and for a host on the network (not a socket
 // folder starting with "/", not empty) the sslmode and
