@@ -1,7 +1,7 @@
 // The date picker of the data windows: a month calendar and nothing else. A day clicked
 // or Enter in the calendar hides it; there is no cancel.
 #pragma once
-#include "core/pickers.h"
+#include "core/okno_wyboru.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // minute list, or a key typed while it has the focus, hides the window, but only when an
 // hour is selected; otherwise it beeps and selects the first hour.
 #pragma once
-#include "core/pickers.h"
+#include "core/okno_wyboru.h"
 
 #include <memory>
 

@@ -103,10 +103,7 @@ QList<QStringList> Kregi(const QMap<QString, QSet<QString>>& graf) {
 // The circles still to break, each as its units in order.
 const QList<QStringList>& ZnaneKregi() {
     static const QList<QStringList> kregi = {
-        {"core/FormKalendarz", "core/FormKalendarz1", "core/FormZegar", "core/pickers"},
         {"db/gruzlica", "db/kolumny", "db/serologia", "db/stale_aktualizacja"},
-        {"db/programy/deklaracje", "db/programy/tabele_programow"},
-        {"db/tabele", "db/tabele_robocze"},
         {"plans/FormPlanPIW", "plans/wykonanie_podlaczenie"},
         {"platform/dlugosc_pola", "platform/ekran", "platform/messages", "platform/nadzor_komunikatow",
          "platform/pola_wartosci", "platform/pole_daty", "platform/pole_godziny"},
