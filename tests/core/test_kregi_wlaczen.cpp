@@ -113,7 +113,6 @@ const QList<QStringList>& ZnaneKregi() {
         {"programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie",
          "programmes/asf/inspections/FormASF14Perlustracja"},
         {"programmes/aujeszky/FormBadanieAuj", "programmes/aujeszky/FormPartiaAuj", "programmes/aujeszky/FormPartiaAujPliki"},
-        {"programmes/billing/FormModLiczSGr", "programmes/billing/FormModLiczSerGr"},
         {"programmes/billing/FormModLiczSGrFaktura", "programmes/billing/FormModLiczSGrL123",
          "programmes/billing/OknoEdytoraRachunku", "programmes/billing/okno_edytora", "programmes/billing/okno_rachunkow",
          "programmes/billing/rachunek_swin", "programmes/billing/wypelnij_edytor"},
