@@ -2,7 +2,7 @@
 // date). A day clicked, Enter in the calendar, either button or any key that reaches the
 // window itself hides it; "Anuluj" and Escape first leave "Anuluj" in KodWywolania.
 #pragma once
-#include "core/pickers.h"
+#include "core/okno_wyboru.h"
 
 #include <memory>
 

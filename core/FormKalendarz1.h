@@ -2,7 +2,7 @@
 // or Enter in the calendar hides it with that date picked; Escape or the title bar's ×
 // closes it with no pick.
 #pragma once
-#include "core/pickers.h"
+#include "core/okno_wyboru.h"
 
 #include <memory>
 

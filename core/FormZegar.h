@@ -3,7 +3,7 @@
 // picked, but only when an hour is selected; otherwise it beeps and selects the first hour.
 // Escape or the title bar's × closes it with no pick.
 #pragma once
-#include "core/pickers.h"
+#include "core/okno_wyboru.h"
 
 #include <memory>
 

@@ -99,11 +99,6 @@ void PoleZKalendarza(QLineEdit* pole, QAbstractButton* przycisk) {
 
 bool JestPolemZKalendarza(const QLineEdit* pole) { return pole->property(ZKalendarza).toBool(); }
 
-void OknoWyboru::closeEvent(QCloseEvent* e) {
-    zamkniete_ = true;
-    QDialog::closeEvent(e);
-}
-
 QDate PokazKalendarz1(QString& dataTekst, const QString& tytul) {
     return pokazKalendarz<FormKalendarz1>(dataTekst, tytul);
 }

@@ -2,8 +2,9 @@
 // window is loaded at its first use and then only hidden, so it keeps its last date or
 // selection between uses; closing one through the window system unloads it.
 #pragma once
+#include "core/okno_wyboru.h"
+
 #include <QDate>
-#include <QDialog>
 #include <QString>
 #include <optional>
 
@@ -36,20 +37,5 @@ std::optional<QString> WybierzGodzine(const QString& czasTekst);
 void PoleZKalendarza(QLineEdit* pole, QAbstractButton* przycisk);
 // Whether the box was made so.
 bool JestPolemZKalendarza(const QLineEdit* pole);
-
-// What the picker windows share: closing through the window system marks the window to be
-// unloaded once its modal display has ended.
-class OknoWyboru : public QDialog {
-    Q_OBJECT
-public:
-    using QDialog::QDialog;
-    bool zamknietePrzezSystem() const { return zamkniete_; }
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    bool zamkniete_ = false;
-};
 
 }  // namespace tavrel

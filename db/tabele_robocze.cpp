@@ -2,7 +2,7 @@
 
 #include "db/deklaracje.h"
 #include "db/kolumna.h"
-#include "db/tabele.h"
+#include "db/deklaracje_tabel.h"
 #include "db/programy/tabele_programow.h"
 
 #include <QHash>

@@ -3,7 +3,6 @@
 #include "ui_FormOpcje.h"
 
 #include "core/globals.h"
-#include "mainwindow/aMain.h"
 #include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -104,7 +103,7 @@ void FormOpcje::ComZapisz_Click() {
     try {
         ZapiszCheck(ui->CheckTloaMain, QStringLiteral("TloaMain"));
         if (!ui->CheckTloaMain->isChecked()) {
-            if (auto* glowne = qobject_cast<aMain*>(g().OknoGlowne.data())) glowne->Command5_Click();
+            Q_EMIT bezCieniowania();
         } else {
             PokazInfo(QStringLiteral("Wyłączenie cieniowania w oknie głównym będzie obowiązywać po ponownym uruchomieniu "
                                      "programu!"),

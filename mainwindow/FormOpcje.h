@@ -35,6 +35,11 @@ public:
     // stored flags. Run on every showing, and once by start-up while hidden.
     void Aktywuj();
 
+Q_SIGNALS:
+    // The shading of the main window was switched off: its buttons and labels are laid out
+    // again without it.
+    void bezCieniowania();
+
 protected:
     void showEvent(QShowEvent* e) override;
 

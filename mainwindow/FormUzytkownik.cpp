@@ -5,7 +5,6 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/pola_kolumn.h"
-#include "mainwindow/aMain.h"
 #include "platform/database.h"
 #include "platform/dlugosc_pola.h"
 #include "platform/errors.h"
@@ -197,7 +196,6 @@ bool FormUzytkownik::sprawdzKod() {
 }
 
 void FormUzytkownik::ComZapisz_Click() {
-    aMain* glowne = qobject_cast<aMain*>(g().OknoGlowne.data());
     try {
         const auto wiersz = podatnik();
         if (wiersz) {
@@ -224,10 +222,7 @@ void FormUzytkownik::ComZapisz_Click() {
                 wartosci);
             for (const QString& kod : {ui->TextKodPIW1->text().trimmed(), ui->TextKodPIW2->text().trimmed()})
                 if (!kod.isEmpty()) DopiszPowiatZInstytucji(g().BazaStale, kod);
-            if (glowne) {
-                glowne->UstawKodPowiatu(aktywny);
-                glowne->UstawMaile(ui->TextMailDAD->text(), ui->TextMailLab->text());
-            }
+            Q_EMIT zapisano(aktywny, ui->TextMailDAD->text(), ui->TextMailLab->text());
         }
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Użytkownik"));
@@ -235,7 +230,7 @@ void FormUzytkownik::ComZapisz_Click() {
     }
     // A new active district: its month and herd databases for the working date.
     const QString kod = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
-    if (glowne && kod != kodPrzyOtwarciu && !kod.isEmpty()) glowne->OtworzBazyPowiatu();
+    if (kod != kodPrzyOtwarciu && !kod.isEmpty()) Q_EMIT zmienionoPowiat();
     hide();
 }
 

@@ -56,6 +56,14 @@ public:
     // instalacja/skrzynka_lab_1 and instalacja/skrzynka_lab_2 (empty ones left out).
     static QStringList SkrzynkiLaboratorium();
 
+Q_SIGNALS:
+    // The record is stored: the active district code and the addresses of the voivodeship
+    // office and of the laboratory, for the main window's labels.
+    void zapisano(const QString& kodPowiatu, const QString& mailDAD, const QString& mailLab);
+    // After a save, the main window shows another district than when the window opened:
+    // the district's databases are for its opener to open.
+    void zmienionoPowiat();
+
 protected:
     void showEvent(QShowEvent* e) override;
 

@@ -162,6 +162,9 @@ aMain::aMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::aMa
     g().OknoGlowne = this;
     glowne::ZarejestrujOkna();
     polacz();
+    // Made now, so that whoever opens them first finds them wired to this window.
+    oknoUzytkownika();
+    oknoOpcji();
 }
 
 aMain::~aMain() {
@@ -401,7 +404,7 @@ void aMain::ladujKroki() {
 
     setCursor(Qt::WaitCursor);
     db::DefragRobotPrzyStarcie();
-    FormOpcje::instancja()->Aktywuj();
+    oknoOpcji()->Aktywuj();
 }
 
 void aMain::wczytajPodatnika() {
@@ -415,7 +418,7 @@ void aMain::wczytajPodatnika() {
                              "ZhwWlosien", "DrukSzerokiAuj"})
         r.value(QString::fromLatin1(pole));
     // The user kind first: the regional rules of the code read it.
-    FormUzytkownik::instancja()->WczytajStart(r);
+    oknoUzytkownika()->WczytajStart(r);
     // The rules apply also to an empty code (a new installation): the plan items follow the
     // user kind.
     ui->LabelKodPiw->setText(KodPowiatuStartu(r.text(QStringLiteral("KodPIW1"))));
@@ -475,6 +478,33 @@ void aMain::UstawKodPowiatu(const QString& kod) {
     LabelKodPiw_Change();
 }
 
+FormUzytkownik* aMain::oknoUzytkownika() {
+    FormUzytkownik* u = FormUzytkownik::instancja();
+    connect(u, &FormUzytkownik::zapisano, this, &aMain::poZapisieUzytkownika, Qt::UniqueConnection);
+    connect(u, &FormUzytkownik::zmienionoPowiat, this, &aMain::poZmianiePowiatu, Qt::UniqueConnection);
+    return u;
+}
+
+FormOpcje* aMain::oknoOpcji() {
+    FormOpcje* o = FormOpcje::instancja();
+    connect(o, &FormOpcje::bezCieniowania, this, &aMain::poWylaczeniuCieniowania, Qt::UniqueConnection);
+    return o;
+}
+
+void aMain::poZapisieUzytkownika(const QString& kodPowiatu, const QString& mailDAD, const QString& mailLab) {
+    if (g().OknoGlowne != this) return;
+    UstawKodPowiatu(kodPowiatu);
+    UstawMaile(mailDAD, mailLab);
+}
+
+void aMain::poZmianiePowiatu() {
+    if (g().OknoGlowne == this) OtworzBazyPowiatu();
+}
+
+void aMain::poWylaczeniuCieniowania() {
+    if (g().OknoGlowne == this) Command5_Click();
+}
+
 void aMain::UstawMaile(const QString& mailDAD, const QString& mailLab) {
     ui->LabelMailDAD->setText(mailDAD);
     ui->LabelMailLab->setText(mailLab);
@@ -482,7 +512,7 @@ void aMain::UstawMaile(const QString& mailDAD, const QString& mailLab) {
 
 void aMain::LabelKodPiw_Change() {
     const QString kod = ui->LabelKodPiw->text();
-    const glowne::Profil p = glowne::ProfilRegionalny(kod, FormUzytkownik::instancja()->uzytkownikPIW());
+    const glowne::Profil p = glowne::ProfilRegionalny(kod, oknoUzytkownika()->uzytkownikPIW());
     ui->LabelAktywPiwNazwa->clear();
     ui->menPrzygPlanMonChA->setVisible(p.planyPrzygotowania);
     ui->menPrzygPlanChA->setVisible(p.planyPrzygotowania);

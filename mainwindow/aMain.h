@@ -21,6 +21,8 @@
 
 class QLabel;
 class QTimer;
+class FormOpcje;
+class FormUzytkownik;
 namespace Ui {
 class aMain;
 }
@@ -144,6 +146,15 @@ private:
     // Laduj's handling of a failure of the start-up (see there).
     static void bladLadowania(const tavrel::Blad& b, const QString& wersja);
     void wczytajPodatnika();
+    // The institution and options windows, their answers wired to this window while it is
+    // the program's main window: what the institution window saved sets its labels and
+    // opens another district's databases, the options window's shading switched off lays
+    // it out again.
+    FormUzytkownik* oknoUzytkownika();
+    FormOpcje* oknoOpcji();
+    void poZapisieUzytkownika(const QString& kodPowiatu, const QString& mailDAD, const QString& mailLab);
+    void poZmianiePowiatu();
+    void poWylaczeniuCieniowania();
     void LabelData_Change();
     void LabelKodPiw_Change();
     void ComEnd_Click();

@@ -1,6 +1,6 @@
 #include "platform/brak_polaczenia.h"
 
-#include "platform/database.h"
+#include "platform/ustawienia_serwera.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -12,9 +12,15 @@
 // server restarted) is opened again by the next statement outside a transaction; the
 // action that met it fails with nr::UtraconeLacze, saying what was not saved, and a commit
 // whose reply was lost is looked up on the server before the caller is told. Engine-specific
-// SQL lives here and in db/ only.
+// SQL lives here and in db/ only. Behind this interface: the rows (wiersz.h), the server
+// link (lacze_serwera.h), the Polish collation (kolacja_polska.h), the engines' errors
+// (bledy_silnika.h), the wait behind a lock (czekanie_na_blokade.h) and the schema
+// operations (schemat_bazy.cpp).
 #pragma once
 #include "platform/errors.h"
+#include "platform/kolacja_polska.h"
+#include "platform/lacze_serwera.h"
+#include "platform/wiersz.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -35,51 +41,6 @@ inline const QString Wiersz = QStringLiteral("tavrel_wiersz");
 
 // The engine that holds a database.
 enum class Silnik { SQLite, PostgreSQL };
-
-// The server that holds the shared databases. The password is never kept here: the
-// server's client library reads it from the user's ~/.pgpass.
-struct Serwer {
-    QString host;  // a host name, or the folder of the server's Unix socket
-    int port = 5432;
-    QString baza;
-    QString uzytkownik;
-    // How a link over the network is encrypted (the client library's sslmode): by default
-    // encryption is required, so that nobody between the workstation and the server can
-    // read the operators' table or strip the encryption; "verify-full" also checks the
-    // server's certificate against the authority in sslrootcert (a file; empty: the client
-    // library's own default ~/.postgresql/root.crt). A Unix socket stays on this machine and
-    // takes neither.
-    QString sslmode = QStringLiteral("require");
-    QString sslrootcert;
-};
-// The options a server connection is opened with (Qt's connect options: "key=value"
-// separated by ";"): the connect timeout, and for a host on the network (not a socket
-// folder starting with "/", not empty) the sslmode and
-// the authority's certificate. A sslmode the client library does not know is refused
-// (Blad naming the setting) rather than passed on.
-QString opcjePolaczenia(const Serwer& s);
-// Sets the server for the shared databases (std::nullopt: every database is a local
-// file). Databases already open stay where they are. `wspolna`, when given, replaces the
-// rule of which databases are shared (naSerwerze).
-void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> wspolna = {});
-std::optional<Serwer> serwer();
-// Reads the server from the settings ("baza/silnik" = sqlite | postgresql, "baza/host",
-// "baza/port", "baza/nazwa", "baza/uzytkownik", "baza/sslmode", "baza/sslrootcert"; the
-// variables TAVREL_DB_ENGINE, TAVREL_DB_HOST, TAVREL_DB_PORT, TAVREL_DB_NAME,
-// TAVREL_DB_USER, TAVREL_DB_SSLMODE, TAVREL_DB_SSLROOTCERT win).
-void wczytajUstawieniaSerwera();
-// Whether the database at that local path is held by the server: a server is set and
-// wspolnaWFolderze(path, the data drive's Dane folder), unless ustawSerwer was given a rule.
-bool naSerwerze(const QString& path);
-// Whether a file is the working database or one of its copies and temporary files
-// ("Robot.mdb", "Robot.mdb.nowy", ".Robot.mdb.<id>", "Robot.mdb-journal", …): its name,
-// leading dots aside, begins with "Robot" in any letter case. These stay on the workstation.
-bool bazaRobocza(const QString& path);
-// The rule of which databases are shared: those in the folder `wspolny` or below it (a
-// local folder; "/" takes in every folder), except the working database and its copies.
-bool wspolnaWFolderze(const QString& path, const QString& wspolny);
-// The server schema of a database file: its name without the extension, in lower case.
-QString nazwaSchematu(const QString& path);
 
 // Column kinds, numbered as the program's table definitions number them.
 enum class Typ : int {
@@ -108,32 +69,6 @@ struct Column {
 struct Table {
     QString name;
     QList<Column> columns;
-};
-
-// A row read from a query. value() of a column the row does not have raises 3265.
-// The rows of one statement share their column names and the index of them, so a row
-// costs only its values: a walk over a month's thousands of rows reads them cheaply.
-class Row {
-public:
-    // The column names of a statement's rows, and where a name is found.
-    struct Naglowek;
-    Row() = default;
-    explicit Row(QSqlRecord r);
-    Row(std::shared_ptr<const Naglowek> n, QVariantList wartosci) : nag(std::move(n)), v(std::move(wartosci)) {}
-    QVariant value(const QString& name) const;
-    QVariant operator[](const QString& name) const { return value(name); }
-    QVariant value(int i) const { return i >= 0 && i < v.size() ? v.at(i) : QVariant(); }
-    bool has(const QString& name) const { return indexOf(name) >= 0; }
-    // The value as text, a missing (Null) value as the empty text.
-    QString text(const QString& name) const;
-    int count() const { return int(v.size()); }
-    // The names with the values, as Qt's models take them.
-    QSqlRecord record() const;
-
-private:
-    int indexOf(const QString& name) const;
-    std::shared_ptr<const Naglowek> nag;
-    QVariantList v;
 };
 
 // An open database file. Copies share one connection, which closes with the last copy
@@ -251,12 +186,5 @@ private:
 // a transaction on the server, `po` just after the server acknowledged it (a throw from
 // `po` stands for the acknowledgement that never came). Empty functions: none.
 void ustawPunktyZatwierdzenia(std::function<void(const Database&)> przed, std::function<void(const Database&)> po);
-
-// Registers the Polish case-insensitive collation and functions on a Qt connection
-// (done by Database itself; exposed for connections opened elsewhere).
-void registerFunctions(QSqlDatabase& db);
-// The comparison behind collation PL: letter case ignored, Polish letters ordered after
-// their base letters (A < Ą < B ...).
-int comparePolish(const QString& a, const QString& b);
 
 }  // namespace tavrel::sql

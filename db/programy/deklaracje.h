@@ -3,7 +3,10 @@
 // a table's declaration joins the groups it has with its own columns, in the table's order.
 #pragma once
 #include "db/kolumna.h"
-#include "db/programy/tabele_programow.h"
+#include "platform/database.h"
+
+#include <QList>
+#include <QString>
 
 namespace tavrel::db::programy::dekl {
 

@@ -1,5 +1,6 @@
 // The column groups that several programmes' tables hold alike (see deklaracje.h).
 #include "db/programy/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;

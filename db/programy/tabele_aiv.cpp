@@ -1,5 +1,6 @@
 // Avian influenza month file: batches, holdings and samples (PCR results only).
 #include "db/programy/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;

@@ -2,6 +2,7 @@
 // and the year file shared by the single-sample register and the farm inspection and
 // pig-movement register.
 #include "db/programy/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;

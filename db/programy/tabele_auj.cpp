@@ -1,5 +1,6 @@
 // Aujeszky month file: batches, herd seats (with the sampled building) and pig samples.
 #include "db/programy/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;

@@ -1,5 +1,6 @@
 // Bluetongue month file: batches, herd seats and animal samples.
 #include "db/programy/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;

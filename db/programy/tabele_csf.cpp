@@ -1,6 +1,7 @@
 // Classical swine fever: the month file of batches, herd seats (or hunters) and samples,
 // and the one table of the yearly single-sample registers (CSF, CSF-D, FMD and SVD).
 #include "db/programy/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;

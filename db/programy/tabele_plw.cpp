@@ -1,5 +1,6 @@
 // The district veterinary officer's outbreak report year file: one table of reports.
 #include "db/programy/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;

@@ -1,4 +1,6 @@
 // The district column rule and the create order of each programme file.
+#include "db/programy/tabele_programow.h"
+
 #include "db/programy/deklaracje.h"
 
 namespace tavrel::db::programy {

@@ -1,6 +1,7 @@
 // Salmonella report year files: poultry farms, their flocks, the Salmonella tests of the
 // flocks and the poultry houses of the farms. Yes/no columns hold "tak" or nothing.
 #include "db/programy/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;

@@ -2,6 +2,7 @@
 // animals and the four monthly report tables of the Aujeszky eradication programme; and
 // the vaccine register of the constants database.
 #include "db/programy/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;

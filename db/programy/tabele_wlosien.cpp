@@ -1,5 +1,6 @@
 // Trichinella month file: orders from slaughterhouses and other clients, and carcass samples.
 #include "db/programy/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;

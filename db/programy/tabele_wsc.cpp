@@ -1,5 +1,6 @@
 // Rabies year file: orders (animal, hunter, place) and samples with their GPS position.
 #include "db/programy/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;

@@ -1,8 +1,8 @@
 #include "programmes/aiv/FormBadanieAIV.h"
 
 #include "platform/kolejnosc_ramki.h"
-#include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/aiv/probki_aiv.h"
+#include "programmes/common/OknoPartii.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "ui_FormBadanieAIV.h"
@@ -38,12 +38,12 @@ FormBadanieAIV::~FormBadanieAIV() = default;
 
 FormBadanieAIV* FormBadanieAIV::instancja() { return wspolne::InstancjaOkna<FormBadanieAIV>(); }
 
-void FormBadanieAIV::otworz(FormPartiaAIV& partie) {
+void FormBadanieAIV::otworz(wspolne::OknoPartii& partie) {
     FormBadanieAIV* okno = instancja();
     if (okno->przygotuj(partie)) okno->exec();
 }
 
-bool FormBadanieAIV::przygotuj(FormPartiaAIV& partie) {
+bool FormBadanieAIV::przygotuj(wspolne::OknoPartii& partie) {
     return przygotujSiedzibe(wspolne::NaglowekProbekZ(*ui), *partie.zrodloPartii(), *partie.zrodloSiedzib());
 }
 

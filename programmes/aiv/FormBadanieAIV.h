@@ -16,9 +16,12 @@ namespace Ui {
 class FormBadanieAIV;
 }
 
+namespace tavrel::wspolne {
+class OknoPartii;
+}
+
 namespace tavrel::aiv {
 
-class FormPartiaAIV;
 struct ProbkaAiv;
 
 class FormBadanieAIV : public wspolne::BazaOknaProbek {
@@ -28,11 +31,12 @@ public:
     ~FormBadanieAIV() override;
 
     static FormBadanieAIV* instancja();
-    // Fills the labels and the list for the batch window's current farm; nothing happens
+    // Fills the labels and the list for the batch window's current farm (the window that
+    // opens this one: its batches and farms are all that is read of it); nothing happens
     // when that window lists no farm. Answers whether it was prepared.
-    bool przygotuj(FormPartiaAIV& partie);
+    bool przygotuj(wspolne::OknoPartii& partie);
     // Prepares and shows the window modally.
-    static void otworz(FormPartiaAIV& partie);
+    static void otworz(wspolne::OknoPartii& partie);
 
 private:
     void otwarcie() override;

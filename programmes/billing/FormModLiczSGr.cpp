@@ -6,7 +6,6 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
-#include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/billing/FormWystawil.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/lista_rozliczenia.h"

@@ -61,13 +61,6 @@ QStringList ZleWlaczenia(const QString& korzen) {
     return zle;
 }
 
-void ZapiszPlik(const QString& sciezka, const QByteArray& tresc) {
-    QDir().mkpath(QFileInfo(sciezka).path());
-    QFile f(sciezka);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(tresc);
-}
-
 }  // namespace
 
 class UkladFolderowTest : public QObject {
@@ -111,8 +104,9 @@ private Q_SLOTS:
         QFETCH(bool, wolno);
         QTemporaryDir d;
         const QByteArray linia = "#include \"programmes/" + wlacza.toUtf8() + "\"";
-        ZapiszPlik(d.filePath("programmes/" + plik), "#pragma once\n#include <QString>\n" + linia + "\n");
-        ZapiszPlik(d.filePath("programmes/" + wlacza), "#pragma once\n");
+        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath("programmes/" + plik),
+                                               "#pragma once\n#include <QString>\n" + linia + "\n"));
+        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath("programmes/" + wlacza), "#pragma once\n"));
         const QStringList oczekiwane =
             wolno ? QStringList() : QStringList{QStringLiteral("programmes/%1:3: %2").arg(plik, QString::fromUtf8(linia))};
         QCOMPARE(ZleWlaczenia(d.path()), oczekiwane);

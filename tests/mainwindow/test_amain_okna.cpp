@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 
 using namespace tavrel;
@@ -137,6 +138,44 @@ private Q_SLOTS:
         QCOMPARE(m.podatnik("KodPIW1").toString(), QStringLiteral("1426"));
         QCOMPARE(pole<QRadioButton>(u, "OptionPIW1")->isChecked(), naOpcji1);
         QCOMPARE(test::Etykieta(*m.w, "LabelKodPiw"), QStringLiteral("1426"));
+        u->hide();
+    }
+
+    // The save hands what was stored back to its opener: the active code and the two
+    // addresses, which the main window shows, and, when the main window then shows another
+    // district than at the opening, that news (it opens that district's databases). A refused
+    // save hands nothing back.
+    void theSaveHandsWhatWasStoredBack_data() {
+        QTest::addColumn<QString>("kod1");
+        QTest::addColumn<bool>("opcja2");
+        QTest::addColumn<bool>("zapisane");
+        QTest::addColumn<QString>("etykieta");  // LabelKodPiw after the save
+        QTest::addColumn<int>("innyPowiat");
+        QTest::newRow("the same district") << "1426" << false << true << "1426" << 0;
+        QTest::newRow("the second code made active") << "1426" << true << true << "1434" << 1;
+        QTest::newRow("a refused code") << "14ab" << false << false << "1426" << 0;
+    }
+    void theSaveHandsWhatWasStoredBack() {
+        QFETCH(QString, kod1);
+        QFETCH(bool, opcja2);
+        QFETCH(bool, zapisane);
+        QFETCH(QString, etykieta);
+        QFETCH(int, innyPowiat);
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"KodPIW2", "1434"}, {"MailDAD", "wiw@wiw.pl"}, {"MailLab", "lab@piw.pl"}});
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        QSignalSpy zapisano(u, &FormUzytkownik::zapisano);
+        QSignalSpy powiat(u, &FormUzytkownik::zmienionoPowiat);
+        u->show();
+        pole<QLineEdit>(u, "TextKodPIW1")->setText(kod1);
+        pole<QLineEdit>(u, "TextMailDAD")->setText("nowy@wiw.pl");
+        if (opcja2) pole<QRadioButton>(u, "OptionPIW2")->setChecked(true);
+        pole<QPushButton>(u, "ComZapisz")->click();
+        QCOMPARE(zapisano.size(), zapisane ? 1 : 0);
+        if (zapisane) QCOMPARE(zapisano.first(), (QVariantList{etykieta, "nowy@wiw.pl", "lab@piw.pl"}));
+        QCOMPARE(powiat.size(), innyPowiat);
+        QCOMPARE(test::Etykieta(*m.w, "LabelKodPiw"), etykieta);
+        QCOMPARE(test::Etykieta(*m.w, "LabelMailDAD"), zapisane ? QStringLiteral("nowy@wiw.pl") : QString());
+        QCOMPARE(u->isVisible(), !zapisane);
         u->hide();
     }
 

@@ -28,6 +28,12 @@ namespace tavrel::test {
 QString KatalogZrodel() { return QStringLiteral(TAVREL_SOURCE_DIR); }
 QString RaportyZrodla() { return QStringLiteral(TAVREL_SOURCE_REPORTS); }
 
+bool ZapiszPlikDrzewa(const QString& sciezka, const QByteArray& tresc) {
+    QDir().mkpath(QFileInfo(sciezka).path());
+    QFile f(sciezka);
+    return f.open(QIODevice::WriteOnly) && f.write(tresc) == tresc.size();
+}
+
 QImage ObrazStrony(report::Printout& wydruk) {
     const QSizeF strona = wydruk.document()->pageSize();
     QImage obraz(strona.toSize(), QImage::Format_RGB32);

@@ -17,6 +17,9 @@ namespace tavrel::test {
 // them from the compiler cache).
 QString KatalogZrodel();
 QString RaportyZrodla();
+// Writes a file of a small source tree made for a check of the tree's rules, with the
+// folders it is in; false when it cannot be written.
+bool ZapiszPlikDrzewa(const QString& sciezka, const QByteArray& tresc);
 
 QImage ObrazStrony(report::Printout& wydruk);
 

@@ -1,0 +1,20 @@
+// The engines' failures in Polish, as the program's error numbers (platform/errors.h):
+// SQLite's by its codes and texts, the server's by its SQLSTATE; the checks the column
+// declarations carry (len_, rng_, typ_, nzl_) name the column they refused.
+#pragma once
+#include "platform/errors.h"
+
+#include <QString>
+
+class QSqlError;
+
+namespace tavrel::sql {
+
+// An engine failure as the program's error (Database::mapError); `context` names the
+// database or the object concerned.
+Blad bladSilnika(const QSqlError& e, const QString& context = QString());
+// The server could not be reached or set up for the program: "Nie można połączyć się z
+// serwerem bazy danych: " and the cause.
+Blad bladSerwera(const QString& tekst);
+
+}  // namespace tavrel::sql

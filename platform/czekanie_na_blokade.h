@@ -1,0 +1,33 @@
+// The wait behind another workstation's lock. A statement that meets a lock another
+// connection holds waits for it up to a limit (30 s unless set otherwise: about as long as
+// a person waits on a save before thinking something is wrong), the hourglass showing
+// meanwhile, and then fails as locked (3260). SQLite waits through its busy handler; the
+// server through its lock timeout, set from the same limit.
+#pragma once
+#include <QElapsedTimer>
+#include <QtGlobal>
+
+namespace tavrel::sql {
+
+// The limit of a wait in milliseconds; 0 or less restores the 30 s.
+int czekanieMs();
+void ustawCzekanieMs(int ms);
+
+// The hourglass of a wait for another workstation's lock: shown when the wait begins and
+// kept until the program takes its next turn of events (after the save, or when it shows
+// its refusal), one for all the waits meanwhile.
+void klepsydraCzekania();
+
+// A SQLite connection's wait for another connection's lock. SQLite calls it with the number
+// of calls so far for the statement's lock (0: the wait begins); the wait is measured by the
+// clock from its beginning, so the limit is the same however the sleeps fall.
+struct Czekanie {
+    QElapsedTimer od;
+    qint64 ostatnie = 0;  // when (on `od`) the last sleep ended
+};
+
+// The busy handler of a SQLite connection, `p` its Czekanie: 1 after a sleep (try again),
+// 0 once the limit has passed.
+int czekajNaBlokade(void* p, int proba);
+
+}  // namespace tavrel::sql

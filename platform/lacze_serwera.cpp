@@ -1,0 +1,490 @@
+#include "platform/lacze_serwera.h"
+
+#include "platform/bledy_silnika.h"
+#include "platform/brak_polaczenia.h"
+#include "platform/czekanie_na_blokade.h"
+#include "platform/kolacja_polska.h"
+#include "platform/places.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <atomic>
+#include <mutex>
+
+namespace tavrel::sql {
+
+// ---------------------------------------------------------------- the server
+
+namespace {
+
+std::mutex serwerMutex;
+std::optional<Serwer> biezacySerwer;
+std::function<bool(const QString&)> regulaWspolnych;
+
+bool pod(const QString& folder, const QString& path) {
+    const QString f = QDir::cleanPath(folder);
+    const QString p = QDir::cleanPath(path);
+    return p.startsWith(f + '/', Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> wspolna) {
+    {
+        std::lock_guard<std::mutex> l(serwerMutex);
+        biezacySerwer = std::move(s);
+        regulaWspolnych = std::move(wspolna);
+    }
+    oproznijPule();  // idle connections belong to the server set before
+}
+
+std::optional<Serwer> serwer() {
+    std::lock_guard<std::mutex> l(serwerMutex);
+    return biezacySerwer;
+}
+
+void wczytajUstawieniaSerwera() {
+    QSettings ust(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+    auto wartosc = [&](const char* zmienna, const QString& klucz, const QString& domyslna = {}) {
+        const QString z = qEnvironmentVariable(zmienna);
+        if (!z.isEmpty()) return z;
+        return ust.value(klucz, domyslna).toString();
+    };
+    // Seconds, a fraction allowed; a value that is not a positive number keeps the 30 s.
+    const double czekanie = wartosc("TAVREL_DB_WAIT", QStringLiteral("baza/czekanie")).trimmed().toDouble();
+    ustawCzekanieMs(czekanie > 0 && czekanie < 3600 ? int(czekanie * 1000) : 0);
+    const QString silnik = wartosc("TAVREL_DB_ENGINE", QStringLiteral("baza/silnik"), QStringLiteral("sqlite")).trimmed().toLower();
+    if (silnik != QLatin1String("postgresql")) {
+        ustawSerwer(std::nullopt);
+        return;
+    }
+    Serwer s;
+    s.host = wartosc("TAVREL_DB_HOST", QStringLiteral("baza/host"), QStringLiteral("localhost"));
+    s.port = wartosc("TAVREL_DB_PORT", QStringLiteral("baza/port"), QStringLiteral("5432")).toInt();
+    s.baza = wartosc("TAVREL_DB_NAME", QStringLiteral("baza/nazwa"), QStringLiteral("tavrel"));
+    s.uzytkownik = wartosc("TAVREL_DB_USER", QStringLiteral("baza/uzytkownik"), qEnvironmentVariable("USER"));
+    s.sslmode = wartosc("TAVREL_DB_SSLMODE", QStringLiteral("baza/sslmode"), s.sslmode).trimmed().toLower();
+    s.sslrootcert = wartosc("TAVREL_DB_SSLROOTCERT", QStringLiteral("baza/sslrootcert"));
+    ustawSerwer(s);
+}
+
+QString opcjePolaczenia(const Serwer& s) {
+    QStringList opcje{QStringLiteral("connect_timeout=10")};
+    // No host is the client library's default socket as well.
+    if (s.host.isEmpty() || s.host.startsWith(u'/')) return opcje.join(u';');
+    static const QStringList tryby{QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                   QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    const QString tryb = s.sslmode.trimmed().isEmpty() ? QStringLiteral("require") : s.sslmode.trimmed().toLower();
+    if (!tryby.contains(tryb))
+        throw Blad(nr::PlikZajety, QStringLiteral("Nieznany sposób szyfrowania połączenia z serwerem (baza/sslmode): "
+                                                  "\"%1\"; dozwolone: %2.")
+                                       .arg(s.sslmode, tryby.join(QStringLiteral(", "))));
+    opcje << QStringLiteral("sslmode=") + tryb;
+    if (!s.sslrootcert.isEmpty()) {
+        // Qt turns every ";" into the blank between options, so a path holding one would
+        // name another file.
+        if (s.sslrootcert.contains(u';'))
+            throw Blad(nr::PlikZajety, QStringLiteral("Ścieżka certyfikatu serwera (baza/sslrootcert) nie może "
+                                                      "zawierać znaku \";\": %1").arg(s.sslrootcert));
+        // Quoted as the client library reads a value, so a path with blanks stays one value.
+        QString sciezka = s.sslrootcert;
+        sciezka.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+        opcje << QStringLiteral("sslrootcert='%1'").arg(sciezka);
+    }
+    return opcje.join(u';');
+}
+
+bool naSerwerze(const QString& path) {
+    if (!serwer()) return false;
+    std::function<bool(const QString&)> regula;
+    {
+        std::lock_guard<std::mutex> l(serwerMutex);
+        regula = regulaWspolnych;
+    }
+    if (regula) return regula(QFileInfo(path).absoluteFilePath());
+    return wspolnaWFolderze(path, places::local(places::daneWin()));
+}
+
+bool bazaRobocza(const QString& path) {
+    const QString plik = QFileInfo(path).fileName();
+    QStringView nazwa = plik;
+    while (nazwa.startsWith(u'.')) nazwa = nazwa.mid(1);
+    return nazwa.startsWith(QLatin1String("Robot"), Qt::CaseInsensitive);
+}
+
+bool wspolnaWFolderze(const QString& path, const QString& wspolny) {
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    const QString folder = QDir::cleanPath(QFileInfo(wspolny).absoluteFilePath());
+    if (folder != QDir::rootPath() && !pod(folder, abs)) return false;
+    // The working database and its spare or temporary copies stay on this workstation.
+    return !bazaRobocza(abs);
+}
+
+QString nazwaSchematu(const QString& path) {
+    QString n = QFileInfo(path).fileName();
+    const int kropka = n.lastIndexOf('.');
+    if (kropka > 0) n.truncate(kropka);
+    return n.toLower();
+}
+
+// ---------------------------------------------------------------- connections
+
+namespace {
+std::atomic<int> connectionCounter{0};
+}  // namespace
+
+QString nowaNazwa() { return QStringLiteral("tavrel_%1").arg(++connectionCounter); }
+
+QString literal(const QString& s) {
+    QString t = s;
+    t.replace('\'', QLatin1String("''"));
+    return '\'' + t + '\'';
+}
+
+namespace {
+
+// Server connections are costly to make, so a closed database hands its connection back
+// here and the next opening of any schema takes it up again.
+struct Pula {
+    std::mutex m;
+    QStringList wolne;
+};
+Pula& pula() {
+    static Pula p;
+    return p;
+}
+
+constexpr int WielkoscPuli = 8;
+}  // namespace
+
+// The pooled connections are closed while the application object still exists (its
+// database drivers go with it).
+void oproznijPule() {
+    QStringList wolne;
+    {
+        std::lock_guard<std::mutex> l(pula().m);
+        wolne.swap(pula().wolne);
+    }
+    for (const QString& n : wolne) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(n, false);
+            if (db.isValid()) db.close();
+        }
+        QSqlDatabase::removeDatabase(n);
+    }
+}
+
+bool oddajDoPuli(const QString& name) {
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isValid() || !db.isOpen()) return false;
+    std::lock_guard<std::mutex> l(pula().m);
+    if (pula().wolne.size() >= WielkoscPuli || !QCoreApplication::instance()) return false;
+    static const bool zapisane = [] {
+        qAddPostRoutine(oproznijPule);
+        return true;
+    }();
+    Q_UNUSED(zapisane);
+    pula().wolne << name;
+    return true;
+}
+
+namespace {
+
+// Runs a statement without values on a server connection (several statements may be
+// separated by ";").
+void wykonaj(QSqlDatabase& db, const QString& sql, const QString& context) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw bladSilnika(q.lastError(), context);
+}
+
+void utworzKolacje(QSqlDatabase& db) {
+    QSqlQuery(db).exec(QStringLiteral("SET client_min_messages = warning"));
+    // Letter case ignored, Polish letters after their base letters, as on SQLite.
+    const QString sql = QStringLiteral(
+        "CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = 'pl-u-ks-level2', deterministic = false)")
+                            .arg(KolacjaSerwera);
+    QSqlQuery q(db);
+    if (q.exec(sql)) return;
+    // Another workstation made it at the same moment.
+    QSqlQuery jest(db);
+    if (jest.exec(QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'tavrel_pl'")) && jest.next()) return;
+    throw bladSilnika(q.lastError(), QStringLiteral("tavrel_pl"));
+}
+
+// ---------------------------------------------------------------- a lost link
+//
+// A link to the server that breaks under an open workstation (the server restarted, the
+// network went away) is not given up for good: the connection is marked, and the next
+// statement run outside a transaction opens it again under the same name, set up as
+// before, so that every copy of the database (the constants, the month, the sessions
+// record) goes on over the new link and the program need not be restarted. Inside a
+// transaction nothing is reopened: what the transaction wrote went with the link, and its
+// statements fail until it ends. A commit whose reply was lost is looked up on the new link
+// by the transaction's number before the caller hears of it.
+
+struct Lacze {
+    QString schemat;  // as the search path names it
+    bool tylkoOdczyt = false;
+    bool zerwane = false;
+    bool wTransakcji = false;
+    bool odczyt = false;  // the transaction only reads (a snapshot)
+};
+
+std::mutex laczaMutex;
+QHash<QString, Lacze>& lacza() {
+    static QHash<QString, Lacze> l;
+    return l;
+}
+
+template <typename F>
+auto zLaczem(const QString& name, F&& f) {
+    std::lock_guard<std::mutex> l(laczaMutex);
+    return f(lacza()[name]);
+}
+}  // namespace
+
+void zapamietajLacze(const QString& name, const QString& schemat) {
+    zLaczem(name, [&](Lacze& l) { l = Lacze{schemat}; });
+}
+
+void zapomnijLacze(const QString& name) {
+    std::lock_guard<std::mutex> l(laczaMutex);
+    lacza().remove(name);
+}
+
+bool zerwane(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.zerwane; });
+}
+void oznaczZerwane(const QString& name) {
+    zLaczem(name, [](Lacze& l) { l.zerwane = true; });
+}
+bool wTransakcji(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.wTransakcji; });
+}
+void ustawTransakcje(const QString& name, bool trwa, bool odczyt) {
+    zLaczem(name, [&](Lacze& l) {
+        l.wTransakcji = trwa;
+        l.odczyt = trwa && odczyt;
+    });
+}
+bool odczytWTransakcji(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.odczyt; });
+}
+
+// Whether a failure means that the link itself is gone (the server ended the connection,
+
+void ustawTylkoOdczyt(const QString& name) {
+    zLaczem(name, [](Lacze& l) { l.tylkoOdczyt = true; });
+}
+
+// Whether a failure means that the link itself is gone (the server ended the connection,
+// the socket closed, the server is shutting down), not that the statement was refused.
+bool utraconeLacze(const QSqlError& e) {
+    const QString stan = e.nativeErrorCode();
+    if (stan.startsWith(QLatin1String("08")) || stan == QLatin1String("57P01") || stan == QLatin1String("57P02") ||
+        stan == QLatin1String("57P03"))
+        return true;
+    if (e.type() == QSqlError::ConnectionError) return true;
+    // The client library's own words for a link that went.
+    static const QLatin1String teksty[]{QLatin1String("server closed the connection"), QLatin1String("no connection to the server"),
+                                        QLatin1String("terminating connection"), QLatin1String("could not send data to server"),
+                                        QLatin1String("could not receive data from server"),
+                                        QLatin1String("connection to server was lost")};
+    const QString t = e.text();
+    for (const QLatin1String w : teksty)
+        if (t.contains(w, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// What the clerk reads when an action met a lost link: what happened to the work, and that
+// the same action may be repeated (the link is reopened by it) once the server answers.
+Blad bladUtraty(Utracone co) {
+    const auto s = serwer();
+    const QString gdzie = s ? QStringLiteral(" (%1:%2, baza %3)").arg(s->host).arg(s->port).arg(s->baza) : QString();
+    QString skutek;
+    switch (co) {
+    case Utracone::Niezapisane:
+        skutek = QStringLiteral("Zmiany nie zostały zapisane. Wpisane dane zostały zachowane: można zapisać je ponownie, "
+                                "gdy serwer znów odpowie.");
+        break;
+    case Utracone::NicDoZapisu:
+        skutek = QStringLiteral("Niczego nie zapisano. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+        break;
+    case Utracone::NieWiadomo:
+        skutek = QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer znów "
+                                "odpowie, sprawdź je, zanim zapiszesz je ponownie.");
+        break;
+    }
+    return Blad(nr::UtraconeLacze, QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2").arg(gdzie, skutek));
+}
+
+// Opens a marked link again under its name, set up as it was; false (the link stays marked)
+// while the server does not answer.
+bool otworzPonownie(const QString& name) {
+    const Lacze stan = zLaczem(name, [](Lacze& l) { return l; });
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isValid()) return false;
+    db.close();
+    if (!db.open()) return false;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                               "SET search_path TO %1; SET lock_timeout = %2; SET default_transaction_read_only = %3")
+                    .arg(stan.schemat)
+                    .arg(czekanieMs())
+                    .arg(stan.tylkoOdczyt ? QStringLiteral("on") : QStringLiteral("off")))) {
+        db.close();
+        return false;
+    }
+    zLaczem(name, [](Lacze& l) {
+        l.zerwane = false;
+        l.wTransakcji = false;
+    });
+    return true;
+}
+
+// Before a statement on a server connection: a marked link (or one the driver has closed)
+// is reopened, outside a transaction; inside one, or while the server does not answer,
+// the statement fails with the lost link's message.
+void przywrocLacze(const QString& name, Utracone co) {
+    if (name.isEmpty()) return;
+    if (!zerwane(name) && QSqlDatabase::database(name, false).isOpen()) return;
+    if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
+    oznaczZerwane(name);
+    if (!otworzPonownie(name)) throw bladUtraty(co);
+}
+
+// A statement that may be sent again on a reopened link when the link was found lost as it
+
+namespace {
+
+// was sent: it reads, or begins a transaction, so running it twice changes nothing.
+bool ponowialne(const QString& sql) {
+    static const QRegularExpression czyta(QStringLiteral("^\\s*(SELECT|BEGIN|SET|SHOW)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return czyta.match(sql).hasMatch();
+}
+}  // namespace
+
+// What a statement refused on a lost link has not done: a read (or the start of a snapshot)
+// saved nothing; anything else, the start of a transaction too, left changes unsaved.
+Utracone coUtracone(const QString& sql) {
+    static const QRegularExpression czyta(QStringLiteral("^\\s*(SELECT|SET|SHOW)\\b|^\\s*BEGIN\\b.*\\bREAD ONLY\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return czyta.match(sql).hasMatch() ? Utracone::NicDoZapisu : Utracone::Niezapisane;
+}
+
+// A server connection, from the pool or new, set to the schema.
+QString polaczSerwer(const QString& sciezkaWyszukiwania) {
+    const auto s = serwer();
+    if (!s) throw bladSerwera(QStringLiteral("nie wskazano serwera"));
+    QString name;
+    {
+        std::lock_guard<std::mutex> l(pula().m);
+        if (!pula().wolne.isEmpty()) name = pula().wolne.takeLast();
+    }
+    if (!name.isEmpty()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        QSqlQuery q(db);
+        if (db.isOpen() && q.exec(QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
+                                                 "SET default_transaction_read_only = off")
+                                       .arg(sciezkaWyszukiwania)
+                                       .arg(czekanieMs()))) {
+            zapamietajLacze(name, sciezkaWyszukiwania);
+            return name;
+        }
+        db.close();
+        QSqlDatabase::removeDatabase(name);
+        zapomnijLacze(name);
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        throw bladSerwera(QStringLiteral("brak sterownika PostgreSQL (pakiet libqt6sql6-psql)"));
+    name = nowaNazwa();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(s->host);
+        db.setPort(s->port);
+        db.setDatabaseName(s->baza);
+        db.setUserName(s->uzytkownik);
+        try {
+            db.setConnectOptions(opcjePolaczenia(*s));
+        } catch (...) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw;
+        }
+        bool otwarta = false;
+        {
+            const KomunikatyBibliotekiBezTlumaczenia angielskie;
+            otwarta = db.open();
+        }
+        if (!otwarta) {
+            const QSqlError e = db.lastError();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, e.databaseText() + u'\n' + e.driverText(),
+                                                               e.nativeErrorCode(), plikHasel()));
+        }
+        try {
+            static std::once_flag kolacja;
+            static std::optional<Blad> bladKolacji;
+            std::call_once(kolacja, [&] {
+                try {
+                    utworzKolacje(db);
+                } catch (const Blad& b) {
+                    bladKolacji = b;
+                }
+            });
+            if (bladKolacji) throw *bladKolacji;
+            wykonaj(db,
+                    QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                                   "SET search_path TO %1; SET lock_timeout = %2")
+                        .arg(sciezkaWyszukiwania)
+                        .arg(czekanieMs()),
+                    s->baza);
+        } catch (...) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw;
+        }
+    }
+    zapamietajLacze(name, sciezkaWyszukiwania);
+    return name;
+}
+
+bool schematIstnieje(const QString& name, const QString& schema) {
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"));
+    q.addBindValue(schema);
+    if (!q.exec()) throw bladSilnika(q.lastError(), schema);
+    return q.next();
+}
+
+// Runs a statement on the server. A link found lost as the statement went is marked; a
+// statement that may be sent again goes once more on the reopened link, outside a
+// transaction.
+void wykonajNaSerwerze(QSqlQuery& q, const QString& name, const QString& sciezka, const QString& tekst) {
+    if (q.exec(tekst)) return;
+    if (!utraconeLacze(q.lastError())) throw bladSilnika(q.lastError(), sciezka);
+    oznaczZerwane(name);
+    if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
+    if (!ponowialne(tekst)) throw bladUtraty(Utracone::Niezapisane);
+    if (otworzPonownie(name)) {
+        q = QSqlQuery(QSqlDatabase::database(name, false));
+        if (q.exec(tekst)) return;
+        if (!utraconeLacze(q.lastError())) throw bladSilnika(q.lastError(), sciezka);
+        oznaczZerwane(name);
+    }
+    throw bladUtraty(coUtracone(tekst));
+}
+
+}  // namespace tavrel::sql
