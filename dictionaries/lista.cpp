@@ -4,9 +4,11 @@
 #include "core/siatka.h"
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
+#include "platform/poprawki.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -75,6 +77,18 @@ Lista::Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QLis
         if (i.isValid()) Q_EMIT podwojneKlikniecie();
     });
 
+    znakOdczytow_ = sql::DodajZrodloOdczytow([this](const QString& polaczenie, const QString& tabela, qint64 id)
+                                                 -> std::optional<sql::Odczytany> {
+        if (!otwarta_ || baza_.connectionName() != polaczenie || tabela_.compare(tabela, Qt::CaseInsensitive) != 0) return {};
+        for (const sql::Row& w : model_->wiersze())
+            if (w.value(sql::Wiersz).toLongLong() == id) {
+                QHash<QString, QString> podpisy;
+                for (const KolumnaListy& k : model_->kolumny()) podpisy.insert(k.pole.toLower(), db::NaglowekKolumny(k.naglowek, k.pole));
+                return sql::Odczytany{w, chwilaOdczytu_, podpisy};
+            }
+        return {};
+    });
+
     if (nawigator_) {
         auto* uklad = new QHBoxLayout(nawigator_);
         uklad->setContentsMargins(0, 0, 0, 0);
@@ -102,6 +116,8 @@ Lista::Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QLis
         if (nawigator_->width() < uklad->minimumSize().width()) nawigator_->resize(uklad->minimumSize().width(), nawigator_->height());
     }
 }
+
+Lista::~Lista() { sql::UsunZrodloOdczytow(znakOdczytow_); }
 
 bool Lista::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     // The edit frame lies over the grid: any mouse event over the grid sends it to the
@@ -145,6 +161,7 @@ void Lista::wczytaj(std::optional<qint64> zostanNa) {
     } catch (const Blad& b) {
         blad = b;
     }
+    chwilaOdczytu_ = sql::ChwilaOdczytu();
     model_->ustaw(wiersze);
     DopasujKolumny(siatka_);
     int gdzieStanac = wiersze.isEmpty() ? -1 : 0;

@@ -48,7 +48,10 @@ class Lista : public QObject {
 public:
     // `nawigator` is the (empty) widget that stands for the data source: it receives the
     // buttons to the first, previous, next and last row and the caption.
+    // The rows it reads are the ones a correction of them is compared with
+    // (sql::ZapiszPoprawke).
     Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QList<KolumnaListy> kolumny);
+    ~Lista() override;
 
     // Opens a record set on the database: the rows of `tabela` matching the filter, in
     // the given order (a text of column names written by the code). The list then stands
@@ -120,6 +123,8 @@ private:
     QString kolejnosc_;
     bool otwarta_ = false;
     bool wczytywanie_ = false;
+    quint64 chwilaOdczytu_ = 0;
+    int znakOdczytow_ = 0;
     QList<QWidget*> obnizane_;
 };
 

@@ -1,4 +1,5 @@
 #include "programmes/billing/zapis_rachunku.h"
+#include "platform/poprawki.h"
 
 #include "platform/dateformat.h"
 #include "platform/errors.h"
@@ -246,7 +247,7 @@ bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const Mode
         }
         int ile = 0;
         if (wiersz) {
-            ile = baza.update(tabela, *wiersz, w);
+            ile = sql::ZapiszPoprawke(baza, tabela, *wiersz, w);
         } else {
             QStringList ustaw;
             QVariantList p;

@@ -23,7 +23,10 @@ public:
         QString podpis;  // caption
         QString pole;    // bound field
     };
+    // The rows it reads are the ones a correction of them is compared with
+    // (sql::ZapiszPoprawke): each row with the moment it was read.
     ZrodloDanych(const QString& nazwa, QList<Kolumna> kolumny, QObject* rodzic);
+    ~ZrodloDanych() override;
 
     // Binds the source to the rows of `tabela` meeting `warunek` (values as parameters) in
     // the order `kolejnosc` (empty: the engine's order); the first row becomes current.
@@ -84,6 +87,8 @@ private:
     QVariantList parametry_;
     QString kolejnosc_;
     QList<sql::Row> wiersze_;
+    QList<quint64> chwile_;  // when each row was read
+    int znakOdczytow_ = 0;
     QList<sql::Typ> typy_;
     int poz_ = -1;
     bool wlaczony_ = true;

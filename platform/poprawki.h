@@ -1,0 +1,69 @@
+// Records open for correction at several workstations at once. A frame that corrects a
+// record is filled from a list that read the record's row; its save writes only while the
+// stored row still holds, in every column the save writes, what that list read (no value and
+// an empty text are one value). Another workstation's save in between, or its deletion of the
+// record, refuses the save: nothing is written, the error being handled says so
+// (nr::ZmienionyRekord), and the box of PokazOdmowePoprawki tells the clerk, who may look at
+// the stored values and save over them knowingly. The frame and what was typed stay.
+#pragma once
+#include "platform/database.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+namespace tavrel::sql {
+
+// A row as a list read it: its values, the moment of the read (ChwilaOdczytu) and the
+// captions under which the list shows its columns (lower-case column name → caption).
+struct Odczytany {
+    Row wiersz;
+    quint64 kiedy = 0;
+    QHash<QString, QString> podpisy;
+};
+
+// A new moment of reading, later than every one given before.
+quint64 ChwilaOdczytu();
+
+// A holder of rows read (a window's list): asked for the row of `tabela` (any letter case)
+// with identity `id` that it read on the connection `polaczenie` (Database::connectionName),
+// nothing when it holds none. Registered for as long as the holder lives.
+using ZrodloOdczytow = std::function<std::optional<Odczytany>(const QString& polaczenie, const QString& tabela, qint64 id)>;
+int DodajZrodloOdczytow(ZrodloOdczytow zrodlo);
+void UsunZrodloOdczytow(int znak);
+
+// The stored row of `tabela` with identity `id` changed to `wartosci`, as a corrected
+// record is: in one transaction the row is read and, when this workstation read it before
+// (the latest read of a list, or the stored values the clerk was shown at a refusal), the
+// columns written are compared with that read; the row gone, or another value stored in
+// one of them, throws Blad nr::ZmienionyRekord and writes nothing. A row never read here
+// is written as it stands, only a row gone is refused. Returns 1 (the row written).
+int ZapiszPoprawke(const Database& baza, const QString& tabela, qint64 id, const QVariantMap& wartosci);
+
+// The refusal of the last correction refused (for the box and the tests).
+struct OdmowaPoprawki {
+    QString polaczenie, tabela;
+    qint64 id = -1;
+    bool usuniety = false;      // the record is gone
+    Row zapisany;               // the stored row (when not gone)
+    QVariantMap wpisane;        // what the save would have written
+    QHash<QString, QString> podpisy;
+};
+std::optional<OdmowaPoprawki> OstatniaOdmowaPoprawki();
+
+// The text the box of a refused correction shows: the message, the columns whose stored
+// values differ from what was typed, each with both values, and the choice.
+QString TekstOdmowyPoprawki(const OdmowaPoprawki& o);
+
+// Inside a catch block: when the error being handled is a refused correction, its box is
+// shown and true returned. A record gone is only said (OK): the frame stays with what was
+// typed and nothing can be saved over it. A record changed asks whether to save over the
+// stored values: either answer makes the stored values, now shown, the ones a second save
+// compares with; Tak also presses the open frame's own "Zapisz" again (after the events now
+// pending), so that what was typed is written over them. Nie leaves the frame with what was
+// typed for a second try. False for any other error (nothing shown).
+bool PokazOdmowePoprawki(const QString& tytul);
+
+}  // namespace tavrel::sql
