@@ -45,13 +45,18 @@ std::optional<OdmowaPoprawki>& ostatnia() {
 
 Klucz klucz(const QString& polaczenie, const QString& tabela, qint64 id) { return {polaczenie, tabela.toLower(), id}; }
 
-// The latest read of the row on this connection: the lists' and what the clerk was shown.
+// The latest read of the row on this connection: the lists' and what the clerk was shown
+// since. Only while a list holds the row: a connection's name is given again to a later
+// connection once the databases on it are closed, and what was shown on the first says
+// nothing of the rows of the next.
 std::optional<Odczytany> odczyt(const Klucz& k, const QString& tabela) {
     std::optional<Odczytany> najnowszy;
     for (const ZrodloOdczytow& z : std::as_const(zrodla()))
         if (auto o = z(k.polaczenie, tabela, k.id); o && (!najnowszy || o->kiedy > najnowszy->kiedy)) najnowszy = std::move(o);
-    if (const auto it = pokazane().constFind(k); it != pokazane().cend() && (!najnowszy || it->kiedy > najnowszy->kiedy))
-        najnowszy = *it;
+    const auto it = pokazane().find(k);
+    if (it == pokazane().end()) return najnowszy;
+    if (najnowszy && it->kiedy > najnowszy->kiedy) return *it;
+    pokazane().erase(it);  // read again by a list since, or held by none
     return najnowszy;
 }
 

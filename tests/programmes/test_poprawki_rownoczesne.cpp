@@ -173,6 +173,86 @@ private Q_SLOTS:
         z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
         QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z B"));
     }
+
+    // The clerk's whole act in the serology batch window: batch 503 (and its herd seat) open
+    // in "Popraw" at B, A saves its remark, B types its own and saves.
+    void theWindowRefusesTheSecondSaveAndSavesOverWhenAsked_data() {
+        QTest::addColumn<QString>("popraw");
+        QTest::addColumn<QString>("zapisz");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("ramka");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("batch") << "ComPopraw" << "ComZapiszFr" << "TextUwagi" << "FramePartia" << "Partia";
+        QTest::newRow("herd seat") << "ComPoprawG" << "ComZapiszFrNaPIW" << "TextUwagiG" << "FramePartiaG" << "PartiaG";
+    }
+    void theWindowRefusesTheSecondSaveAndSavesOverWhenAsked() {
+        QFETCH(QString, popraw);
+        QFETCH(QString, zapisz);
+        QFETCH(QString, pole);
+        QFETCH(QString, ramka);
+        QFETCH(QString, tabela);
+        Srodowisko s;
+        const qint64 partia = Srodowisko::partia(g().BazaProgramu, 503);
+        const qint64 siedziba = Srodowisko::siedziba(g().BazaProgramu, 1, 503, QStringLiteral("999999999-001"));
+        const qint64 id = tabela == QLatin1String("Partia") ? partia : siedziba;
+        s.otworz();
+        s.klik(qPrintable(popraw));
+        QVERIFY(s.w(qPrintable(ramka))->isVisible());
+
+        const sql::Database a = drugieStanowiskoPoprawki();
+        if (tabela == QLatin1String("Partia"))
+            wspolne::ZapiszWierszPartii(a, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z A")}}, id, QString(), QString());
+        else
+            wspolne::ZapiszSiedzibe(a, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z A")}}, 503, 1, id, {});
+
+        auto* uwagi = s.c<QPlainTextEdit>(qPrintable(pole));
+        uwagi->setFocus();
+        uwagi->setPlainText(QStringLiteral("uwaga z B"));
+        s.fx.messages.answer(msg::Answer::No);
+        s.klik(qPrintable(zapisz));
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        const msg::Box b = s.fx.messages.entries[0].box;
+        QVERIFY(b.text.startsWith(TekstOdmowyRownoczesnej));
+        QVERIFY(b.text.contains(QStringLiteral("zapisano „uwaga z A”, wpisano „uwaga z B”")));
+        QCOMPARE(b.buttons, msg::Buttons::YesNo);
+        QCOMPARE(b.defaultAnswer, msg::Answer::No);
+        // Nothing written, the frame and the typing as they were.
+        QCOMPARE(uwagiPoprawki(tabela, id), QStringLiteral("uwaga z A"));
+        QVERIFY(s.w(qPrintable(ramka))->isVisible());
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("uwaga z B"));
+
+        // A saves again; B's next save is refused once more, and Tak writes B's typing over it.
+        if (tabela == QLatin1String("Partia"))
+            wspolne::ZapiszWierszPartii(a, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z A 2")}}, id, QString(), QString());
+        else
+            wspolne::ZapiszSiedzibe(a, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z A 2")}}, 503, 1, id, {});
+        s.fx.messages.clear();
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik(qPrintable(zapisz));
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QVERIFY(s.fx.messages.entries[0].box.text.contains(QStringLiteral("zapisano „uwaga z A 2”")));
+        QTRY_COMPARE(uwagiPoprawki(tabela, id), QStringLiteral("uwaga z B"));
+        QTRY_VERIFY(!s.w(qPrintable(ramka))->isVisible());
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+    }
+
+    // A record deleted at A while open at B: B's save is refused, the frame keeps the typing,
+    // and nothing is made again.
+    void theWindowNeverMakesADeletedRecordAgain() {
+        Srodowisko s;
+        const qint64 id = Srodowisko::partia(g().BazaProgramu, 503);
+        s.otworz();
+        s.klik("ComPopraw");
+        drugieStanowiskoPoprawki().exec(QStringLiteral("DELETE FROM Partia WHERE %1 = ?").arg(g().BazaProgramu.id()), {id});
+        s.c<QPlainTextEdit>("TextUwagi")->setPlainText(QStringLiteral("uwaga z B"));
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QVERIFY(s.fx.messages.entries[0].box.text.startsWith(TekstOdmowyRownoczesnej));
+        QCOMPARE(s.fx.messages.entries[0].box.buttons, msg::Buttons::Ok);
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 0);
+        QVERIFY(s.w("FramePartia")->isVisible());
+        QCOMPARE(s.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("uwaga z B"));
+    }
 };
 
 TAVREL_TEST(PoprawkiRownoczesneTest)
