@@ -159,15 +159,21 @@ int DodajZrodloOdczytow(ZrodloOdczytow zrodlo) {
 
 void UsunZrodloOdczytow(int znak) { zrodla().remove(znak); }
 
-int ZapiszPoprawke(const Database& baza, const QString& tabela, qint64 id, const QVariantMap& wartosci) {
-    const Klucz k = klucz(baza.connectionName(), tabela, id);
+namespace {
+
+// The correction of the row found by `kolumna` (its identity when empty) holding `klucz`.
+int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& kolumna, const QVariant& wartoscKlucza,
+                   const QVariantMap& wartosci) {
     int ile = 0;
     baza.transaction([&] {
         // The row locked for the write as it is read: another workstation's save of it waits.
         const QString zamek = baza.silnik() == Silnik::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
-        const auto teraz = baza.first(QStringLiteral("SELECT %1, * FROM %2 WHERE %3 = ?%4")
-                                          .arg(baza.idSelect(), Database::q(tabela), baza.id(), zamek),
-                                      {id});
+        const auto teraz = baza.first(QStringLiteral("SELECT %1, * FROM %2 WHERE %3 = ? ORDER BY %4%5")
+                                          .arg(baza.idSelect(), Database::q(tabela),
+                                               kolumna.isEmpty() ? baza.id() : Database::q(kolumna), baza.id(), zamek),
+                                      {wartoscKlucza});
+        const qint64 id = teraz ? teraz->value(Wiersz).toLongLong() : (kolumna.isEmpty() ? wartoscKlucza.toLongLong() : -1);
+        const Klucz k = klucz(baza.connectionName(), tabela, id);
         const std::optional<Odczytany> przed = odczyt(k, tabela);
         bool zmieniony = !teraz;
         if (teraz && przed) {
@@ -201,6 +207,17 @@ int ZapiszPoprawke(const Database& baza, const QString& tabela, qint64 id, const
         pokazane().insert(k, {Row(r), ChwilaOdczytu(), przed ? przed->podpisy : QHash<QString, QString>()});
     });
     return ile;
+}
+
+}  // namespace
+
+int ZapiszPoprawke(const Database& baza, const QString& tabela, qint64 id, const QVariantMap& wartosci) {
+    return zapiszPoprawke(baza, tabela, QString(), id, wartosci);
+}
+
+int ZapiszPoprawkeWedlug(const Database& baza, const QString& tabela, const QString& kolumna, const QVariant& klucz,
+                         const QVariantMap& wartosci) {
+    return zapiszPoprawke(baza, tabela, kolumna, klucz, wartosci);
 }
 
 std::optional<OdmowaPoprawki> OstatniaOdmowaPoprawki() { return ostatnia(); }

@@ -41,6 +41,10 @@ void UsunZrodloOdczytow(int znak);
 // one of them, throws Blad nr::ZmienionyRekord and writes nothing. A row never read here
 // is written as it stands, only a row gone is refused. Returns 1 (the row written).
 int ZapiszPoprawke(const Database& baza, const QString& tabela, qint64 id, const QVariantMap& wartosci);
+// The same for a record found by its own number: the row whose column `kolumna` holds
+// `klucz` (the first by identity when several do).
+int ZapiszPoprawkeWedlug(const Database& baza, const QString& tabela, const QString& kolumna, const QVariant& klucz,
+                         const QVariantMap& wartosci);
 
 // The refusal of the last correction refused (for the box and the tests).
 struct OdmowaPoprawki {

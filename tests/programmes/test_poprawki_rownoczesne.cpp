@@ -12,6 +12,7 @@
 #include "programmes/common/probki.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/siedziby.h"
+#include "programmes/salmonella/ferma.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
@@ -79,6 +80,13 @@ KitPoprawki kitPoprawki(const QString& nazwa) {
                 [](const sql::Database& b, qint64 id, const QString& u) {
                     slowniki::ZapiszWiersz(b, QStringLiteral("Slownik"), id, {{QStringLiteral("Uwagi"), u}});
                 }};
+    // A record found by its own number (the Salmonella register's farms, henhouses, flocks).
+    if (nazwa == QLatin1String("wedlug numeru"))
+        return {QStringLiteral("Rejestr"),
+                [](const sql::Database& b) { return b.insert(QStringLiteral("Rejestr"), {{"Nr", 7}, {"Uwagi", ""}}); },
+                [](const sql::Database& b, qint64, const QString& u) {
+                    salmonella::ZmienWiersz(b, QStringLiteral("Rejestr"), QStringLiteral("Nr"), 7, {{QStringLiteral("Uwagi"), u}});
+                }};
     // A saved bill, rewritten through the row it was loaded from.
     return {QStringLiteral("Rachunek"),
             [](const sql::Database& b) { return b.insert(QStringLiteral("Rachunek"), {{"RachNr", 12}, {"Uwagi", ""}}); },
@@ -123,7 +131,7 @@ private Q_SLOTS:
     void aRecordChangedOrDeletedUnderneathIsNeverOverwritten_data() {
         QTest::addColumn<QString>("kit");
         QTest::addColumn<QString>("wA");  // what A did: saved it ("zmiana"), deleted it, or nothing
-        for (const char* k : {"partia", "siedziba", "probka", "rejestr", "slownik", "rachunek"})
+        for (const char* k : {"partia", "siedziba", "probka", "rejestr", "slownik", "rachunek", "wedlug numeru"})
             for (const char* a : {"zmiana", "usuniecie", "nic"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(k), QLatin1String(a))))
                     << QString::fromLatin1(k) << QString::fromLatin1(a);
