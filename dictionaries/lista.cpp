@@ -4,7 +4,6 @@
 #include "core/siatka.h"
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
-#include "platform/poprawki.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -77,17 +76,9 @@ Lista::Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QLis
         if (i.isValid()) Q_EMIT podwojneKlikniecie();
     });
 
-    znakOdczytow_ = sql::DodajZrodloOdczytow([this](const QString& polaczenie, const QString& tabela, qint64 id)
-                                                 -> std::optional<sql::Odczytany> {
-        if (!otwarta_ || baza_.connectionName() != polaczenie || tabela_.compare(tabela, Qt::CaseInsensitive) != 0) return {};
-        for (const sql::Row& w : model_->wiersze())
-            if (w.value(sql::Wiersz).toLongLong() == id) {
-                QHash<QString, QString> podpisy;
-                for (const KolumnaListy& k : model_->kolumny()) podpisy.insert(k.pole.toLower(), db::NaglowekKolumny(k.naglowek, k.pole));
-                return sql::Odczytany{w, chwilaOdczytu_, podpisy};
-            }
-        return {};
-    });
+    QHash<QString, QString> podpisy;
+    for (const KolumnaListy& k : model_->kolumny()) podpisy.insert(k.pole.toLower(), db::NaglowekKolumny(k.naglowek, k.pole));
+    odczytane_.ustawPodpisy(podpisy);
 
     if (nawigator_) {
         auto* uklad = new QHBoxLayout(nawigator_);
@@ -116,8 +107,6 @@ Lista::Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QLis
         if (nawigator_->width() < uklad->minimumSize().width()) nawigator_->resize(uklad->minimumSize().width(), nawigator_->height());
     }
 }
-
-Lista::~Lista() { sql::UsunZrodloOdczytow(znakOdczytow_); }
 
 bool Lista::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     // The edit frame lies over the grid: any mouse event over the grid sends it to the
@@ -161,7 +150,7 @@ void Lista::wczytaj(std::optional<qint64> zostanNa) {
     } catch (const Blad& b) {
         blad = b;
     }
-    chwilaOdczytu_ = sql::ChwilaOdczytu();
+    odczytane_.wczytane(baza_, tabela_, wiersze);
     model_->ustaw(wiersze);
     DopasujKolumny(siatka_);
     int gdzieStanac = wiersze.isEmpty() ? -1 : 0;

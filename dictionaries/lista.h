@@ -6,6 +6,7 @@
 #pragma once
 #include "core/tabele.h"
 #include "platform/database.h"
+#include "platform/poprawki.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -51,7 +52,6 @@ public:
     // The rows it reads are the ones a correction of them is compared with
     // (sql::ZapiszPoprawke).
     Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QList<KolumnaListy> kolumny);
-    ~Lista() override;
 
     // Opens a record set on the database: the rows of `tabela` matching the filter, in
     // the given order (a text of column names written by the code). The list then stands
@@ -123,8 +123,7 @@ private:
     QString kolejnosc_;
     bool otwarta_ = false;
     bool wczytywanie_ = false;
-    quint64 chwilaOdczytu_ = 0;
-    int znakOdczytow_ = 0;
+    sql::WierszeOdczytane odczytane_;
     QList<QWidget*> obnizane_;
 };
 

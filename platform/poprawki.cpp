@@ -152,6 +152,46 @@ QAbstractButton* przyciskZapisu() {
 
 quint64 ChwilaOdczytu() { return ++chwila; }
 
+WierszeOdczytane::WierszeOdczytane()
+    : znak_(DodajZrodloOdczytow([this](const QString& polaczenie, const QString& tabela, qint64 id) {
+          return odczyt(polaczenie, tabela, id);
+      })) {}
+
+WierszeOdczytane::~WierszeOdczytane() { UsunZrodloOdczytow(znak_); }
+
+void WierszeOdczytane::wczytane(const Database& baza, const QString& tabela, const QList<Row>& wiersze) {
+    baza_ = baza;
+    tabela_ = tabela;
+    wiersze_ = wiersze;
+    chwile_ = QList<quint64>(wiersze_.size(), ChwilaOdczytu());
+}
+
+void WierszeOdczytane::wczytany(int i, const Row& wiersz) {
+    if (i < 0 || i >= wiersze_.size()) return;
+    wiersze_[i] = wiersz;
+    chwile_[i] = ChwilaOdczytu();
+}
+
+void WierszeOdczytane::dodany(const Row& wiersz) {
+    wiersze_ << wiersz;
+    chwile_ << ChwilaOdczytu();
+}
+
+void WierszeOdczytane::wyczysc() {
+    baza_ = Database();
+    tabela_.clear();
+    wiersze_.clear();
+    chwile_.clear();
+}
+
+std::optional<Odczytany> WierszeOdczytane::odczyt(const QString& polaczenie, const QString& tabela, qint64 id) const {
+    if (!baza_.isOpen() || baza_.connectionName() != polaczenie || tabela_.compare(tabela, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    for (qsizetype i = 0; i < wiersze_.size(); ++i)
+        if (wiersze_[i].has(Wiersz) && wiersze_[i].value(Wiersz).toLongLong() == id) return Odczytany{wiersze_[i], chwile_[i], podpisy_};
+    return std::nullopt;
+}
+
 int DodajZrodloOdczytow(ZrodloOdczytow zrodlo) {
     zrodla().insert(++ostatniZnak, std::move(zrodlo));
     return ostatniZnak;
@@ -161,50 +201,66 @@ void UsunZrodloOdczytow(int znak) { zrodla().remove(znak); }
 
 namespace {
 
-// The correction of the row found by `kolumna` (its identity when empty) holding `klucz`.
+// The correction of the rows found by `kolumna` (the row's identity when empty) holding
+// `wartoscKlucza`: read, compared each with this workstation's read of it, then written.
 int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& kolumna, const QVariant& wartoscKlucza,
                    const QVariantMap& wartosci) {
     int ile = 0;
     baza.transaction([&] {
-        // The row locked for the write as it is read: another workstation's save of it waits.
+        // The rows locked for the write as they are read: another workstation's save waits.
         const QString zamek = baza.silnik() == Silnik::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
-        const auto teraz = baza.first(QStringLiteral("SELECT %1, * FROM %2 WHERE %3 = ? ORDER BY %4%5")
-                                          .arg(baza.idSelect(), Database::q(tabela),
-                                               kolumna.isEmpty() ? baza.id() : Database::q(kolumna), baza.id(), zamek),
-                                      {wartoscKlucza});
-        const qint64 id = teraz ? teraz->value(Wiersz).toLongLong() : (kolumna.isEmpty() ? wartoscKlucza.toLongLong() : -1);
-        const Klucz k = klucz(baza.connectionName(), tabela, id);
-        const std::optional<Odczytany> przed = odczyt(k, tabela);
-        bool zmieniony = !teraz;
-        if (teraz && przed) {
-            // A column changed meanwhile counts only where this save would write another value.
-            for (auto it = wartosci.cbegin(); it != wartosci.cend() && !zmieniony; ++it) {
-                if (!przed->wiersz.has(it.key())) continue;
-                const QVariant zapisany = wartoscWiersza(*teraz, it.key());
-                zmieniony = !rowne(zapisany, przed->wiersz.value(it.key())) && !rowne(zapisany, it.value());
-            }
-        }
-        if (zmieniony) {
+        const QString gdzie = kolumna.isEmpty() ? baza.id() : Database::q(kolumna);
+        const QList<Row> teraz = baza.select(QStringLiteral("SELECT %1, * FROM %2 WHERE %3 = ? ORDER BY %4%5")
+                                                 .arg(baza.idSelect(), Database::q(tabela), gdzie, baza.id(), zamek),
+                                             {wartoscKlucza});
+        const auto odmow = [&](qint64 id, const Row* zapisany, const std::optional<Odczytany>& przed) {
             OdmowaPoprawki o;
-            o.polaczenie = k.polaczenie;
+            o.polaczenie = baza.connectionName();
             o.tabela = tabela;
             o.id = id;
-            o.usuniety = !teraz;
-            if (teraz) o.zapisany = *teraz;
+            o.usuniety = !zapisany;
+            if (zapisany) o.zapisany = *zapisany;
             o.wpisane = wartosci;
             if (przed) o.podpisy = przed->podpisy;
             ostatnia() = o;
             throw Blad(nr::ZmienionyRekord,
                        QStringLiteral("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy."));
+        };
+        if (teraz.isEmpty()) odmow(kolumna.isEmpty() ? wartoscKlucza.toLongLong() : -1, nullptr, std::nullopt);
+        QList<std::pair<Klucz, QHash<QString, QString>>> zapisane;
+        for (const Row& w : teraz) {
+            const Klucz k = klucz(baza.connectionName(), tabela, w.value(Wiersz).toLongLong());
+            const std::optional<Odczytany> przed = odczyt(k, tabela);
+            // A column changed meanwhile counts only where this save would write another value.
+            if (przed)
+                for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it) {
+                    if (!przed->wiersz.has(it.key())) continue;
+                    const QVariant zapisany = wartoscWiersza(w, it.key());
+                    if (!rowne(zapisany, przed->wiersz.value(it.key())) && !rowne(zapisany, it.value())) odmow(k.id, &w, przed);
+                }
+            zapisane.append({k, przed ? przed->podpisy : QHash<QString, QString>()});
         }
-        ile = baza.update(tabela, id, wartosci);
-        // What is stored now is this workstation's own read of the row.
-        QSqlRecord r = teraz->record();
-        for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it) {
-            const int i = r.indexOf(it.key());
-            if (i >= 0) r.setValue(i, it.value());
+        if (kolumna.isEmpty()) {
+            ile = baza.update(tabela, wartoscKlucza.toLongLong(), wartosci);
+        } else {
+            QStringList ustaw;
+            QVariantList p;
+            for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it) {
+                ustaw << Database::q(it.key()) + QStringLiteral(" = ?");
+                p << it.value();
+            }
+            p << wartoscKlucza;
+            ile = baza.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(Database::q(tabela), ustaw.join(u','), gdzie), p);
         }
-        pokazane().insert(k, {Row(r), ChwilaOdczytu(), przed ? przed->podpisy : QHash<QString, QString>()});
+        // What is stored now is this workstation's own read of the rows.
+        for (qsizetype i = 0; i < teraz.size(); ++i) {
+            QSqlRecord r = teraz[i].record();
+            for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it) {
+                const int k = r.indexOf(it.key());
+                if (k >= 0) r.setValue(k, it.value());
+            }
+            pokazane().insert(zapisane[i].first, {Row(r), ChwilaOdczytu(), zapisane[i].second});
+        }
     });
     return ile;
 }

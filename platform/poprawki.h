@@ -34,6 +34,32 @@ using ZrodloOdczytow = std::function<std::optional<Odczytany>(const QString& pol
 int DodajZrodloOdczytow(ZrodloOdczytow zrodlo);
 void UsunZrodloOdczytow(int znak);
 
+// A list's rows of one table as it read them, registered as a holder of reads while it
+// lives: each row with the moment it was read, and the captions of its columns.
+class WierszeOdczytane {
+public:
+    WierszeOdczytane();
+    ~WierszeOdczytane();
+    WierszeOdczytane(const WierszeOdczytane&) = delete;
+    WierszeOdczytane& operator=(const WierszeOdczytane&) = delete;
+    // The rows just read from `tabela` (each with its identity, sql::Wiersz).
+    void wczytane(const Database& baza, const QString& tabela, const QList<Row>& wiersze);
+    // Row `i` read again, or one read and added at the end.
+    void wczytany(int i, const Row& wiersz);
+    void dodany(const Row& wiersz);
+    void wyczysc();
+    void ustawPodpisy(QHash<QString, QString> podpisy) { podpisy_ = std::move(podpisy); }
+
+private:
+    std::optional<Odczytany> odczyt(const QString& polaczenie, const QString& tabela, qint64 id) const;
+    Database baza_;
+    QString tabela_;
+    QList<Row> wiersze_;
+    QList<quint64> chwile_;
+    QHash<QString, QString> podpisy_;
+    int znak_ = 0;
+};
+
 // The stored row of `tabela` with identity `id` changed to `wartosci`, as a corrected
 // record is: in one transaction the row is read and, when this workstation read it before
 // (the latest read of a list, or the stored values the clerk was shown at a refusal), the
@@ -41,8 +67,8 @@ void UsunZrodloOdczytow(int znak);
 // one of them, throws Blad nr::ZmienionyRekord and writes nothing. A row never read here
 // is written as it stands, only a row gone is refused. Returns 1 (the row written).
 int ZapiszPoprawke(const Database& baza, const QString& tabela, qint64 id, const QVariantMap& wartosci);
-// The same for a record found by its own number: the row whose column `kolumna` holds
-// `klucz` (the first by identity when several do).
+// The same for a record found by its own number: every row whose column `kolumna` holds
+// `klucz` is compared and written (none: refused as gone). Returns the rows written.
 int ZapiszPoprawkeWedlug(const Database& baza, const QString& tabela, const QString& kolumna, const QVariant& klucz,
                          const QVariantMap& wartosci);
 

@@ -249,16 +249,7 @@ bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const Mode
         if (wiersz) {
             ile = sql::ZapiszPoprawke(baza, tabela, *wiersz, w);
         } else {
-            QStringList ustaw;
-            QVariantList p;
-            for (auto it = w.begin(); it != w.end(); ++it) {
-                ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-                p << it.value();
-            }
-            p << numer;
-            ile = baza.exec(QStringLiteral("UPDATE ") + sql::Database::q(tabela) + QStringLiteral(" SET ") +
-                                ustaw.join(QStringLiteral(", ")) + QStringLiteral(" WHERE RachNr = ?"),
-                            p);
+            ile = sql::ZapiszPoprawkeWedlug(baza, tabela, QStringLiteral("RachNr"), numer, w);
         }
         if (ile == 0) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
     });

@@ -5,7 +5,6 @@
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
 #include "platform/kwoty.h"
-#include "platform/poprawki.h"
 
 #include <QHash>
 #include <QHeaderView>
@@ -48,19 +47,11 @@ ZrodloDanych::ZrodloDanych(const QString& nazwa, QList<Kolumna> kolumny, QObject
         model_->setHeaderData(i, Qt::Horizontal, db::NaglowekKolumny(kolumny_[i].podpis, kolumny_[i].pole));
         model_->setHeaderData(i, Qt::Horizontal, kolumny_[i].pole, db::RolaPola);
     }
-    znakOdczytow_ = sql::DodajZrodloOdczytow([this](const QString& polaczenie, const QString& tabela, qint64 id)
-                                                 -> std::optional<sql::Odczytany> {
-        if (!baza_.isOpen() || baza_.connectionName() != polaczenie || tabela_.compare(tabela, Qt::CaseInsensitive) != 0) return {};
-        const int i = znajdzId(id);
-        if (i < 0) return {};
-        QHash<QString, QString> podpisy;
-        for (int k = 0; k < kolumny_.size(); ++k)
-            podpisy.insert(kolumny_[k].pole.toLower(), model_->headerData(k, Qt::Horizontal).toString());
-        return sql::Odczytany{wiersze_[i], chwile_.value(i), podpisy};
-    });
+    QHash<QString, QString> podpisy;
+    for (int i = 0; i < kolumny_.size(); ++i)
+        podpisy.insert(kolumny_[i].pole.toLower(), model_->headerData(i, Qt::Horizontal).toString());
+    odczytane_.ustawPodpisy(podpisy);
 }
-
-ZrodloDanych::~ZrodloDanych() { sql::UsunZrodloOdczytow(znakOdczytow_); }
 
 void ZrodloDanych::ustawSiatke(QTableView* siatka) {
     siatka_ = siatka;
@@ -79,7 +70,7 @@ void ZrodloDanych::wyczysc() {
     parametry_.clear();
     kolejnosc_.clear();
     wiersze_.clear();
-    chwile_.clear();
+    odczytane_.wyczysc();
     poz_ = -1;
     ustawianie_ = true;
     model_->setRowCount(0);
@@ -99,7 +90,7 @@ void ZrodloDanych::powiaz(const sql::Database& baza, const QString& tabela, cons
     parametry_ = parametry;
     kolejnosc_ = kolejnosc;
     wiersze_ = std::move(nowe);
-    chwile_ = QList<quint64>(wiersze_.size(), sql::ChwilaOdczytu());
+    odczytane_.wczytane(baza_, tabela_, wiersze_);
     // The kinds of the shown columns, so that dates are shown as dates.
     const QList<sql::Column> kolumnyTabeli = baza_.columns(db::NazwaTabeli(baza_, tabela_));
     typy_.clear();
@@ -136,7 +127,7 @@ void ZrodloDanych::odswiezBiezacy() {
         QStringLiteral("SELECT %1, * FROM %2 WHERE %3 = ?").arg(baza_.idSelect(), sql::Database::q(tabela_), baza_.id()), {id()});
     if (!r) return;
     wiersze_[poz_] = *r;
-    chwile_[poz_] = sql::ChwilaOdczytu();
+    odczytane_.wczytany(poz_, *r);
     wypelnijWiersz(poz_);
     DopasujKolumny(siatka_);
 }

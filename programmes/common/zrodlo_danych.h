@@ -4,6 +4,7 @@
 // are shown as the program shows them (dates in its short format).
 #pragma once
 #include "platform/database.h"
+#include "platform/poprawki.h"
 
 #include <QList>
 #include <QObject>
@@ -24,9 +25,8 @@ public:
         QString pole;    // bound field
     };
     // The rows it reads are the ones a correction of them is compared with
-    // (sql::ZapiszPoprawke): each row with the moment it was read.
+    // (sql::ZapiszPoprawke).
     ZrodloDanych(const QString& nazwa, QList<Kolumna> kolumny, QObject* rodzic);
-    ~ZrodloDanych() override;
 
     // Binds the source to the rows of `tabela` meeting `warunek` (values as parameters) in
     // the order `kolejnosc` (empty: the engine's order); the first row becomes current.
@@ -87,8 +87,7 @@ private:
     QVariantList parametry_;
     QString kolejnosc_;
     QList<sql::Row> wiersze_;
-    QList<quint64> chwile_;  // when each row was read
-    int znakOdczytow_ = 0;
+    sql::WierszeOdczytane odczytane_;
     QList<sql::Typ> typy_;
     int poz_ = -1;
     bool wlaczony_ = true;
