@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
+#include <functional>
 
 namespace tavrel::sql {
 
@@ -19,11 +21,22 @@ namespace {
 
 std::atomic<quint64> chwila{0};
 
+// A holder of rows read (a list): asked for the row of a table (any letter case) with an
+// identity that it read on a connection (Database::connectionName), nothing when it holds none.
+using ZrodloOdczytow = std::function<std::optional<Odczytany>(const QString& polaczenie, const QString& tabela, qint64 id)>;
+
 QMap<int, ZrodloOdczytow>& zrodla() {
     static QMap<int, ZrodloOdczytow> z;
     return z;
 }
 int ostatniZnak = 0;
+
+int DodajZrodloOdczytow(ZrodloOdczytow zrodlo) {
+    zrodla().insert(++ostatniZnak, std::move(zrodlo));
+    return ostatniZnak;
+}
+
+void UsunZrodloOdczytow(int znak) { zrodla().remove(znak); }
 
 struct Klucz {
     QString polaczenie, tabela;
@@ -45,19 +58,25 @@ std::optional<OdmowaPoprawki>& ostatnia() {
 
 Klucz klucz(const QString& polaczenie, const QString& tabela, qint64 id) { return {polaczenie, tabela.toLower(), id}; }
 
-// The latest read of the row on this connection: the lists' and what the clerk was shown
-// since. Only while a list holds the row: a connection's name is given again to a later
-// connection once the databases on it are closed, and what was shown on the first says
-// nothing of the rows of the next.
-std::optional<Odczytany> odczyt(const Klucz& k, const QString& tabela) {
+// This workstation's reads of the row on this connection: the latest of the lists', and
+// after it what the clerk was shown or wrote since (a write whose transaction was undone
+// later leaves the list's read the one that holds). Only while a list holds the row: a
+// connection's name is given again to a later connection once the databases on it are
+// closed, and what was shown on the first says nothing of the rows of the next.
+QList<Odczytany> odczyty(const Klucz& k, const QString& tabela) {
     std::optional<Odczytany> najnowszy;
     for (const ZrodloOdczytow& z : std::as_const(zrodla()))
         if (auto o = z(k.polaczenie, tabela, k.id); o && (!najnowszy || o->kiedy > najnowszy->kiedy)) najnowszy = std::move(o);
+    if (!najnowszy) {
+        pokazane().remove(k);
+        return {};
+    }
+    QList<Odczytany> wynik{*najnowszy};
     const auto it = pokazane().find(k);
-    if (it == pokazane().end()) return najnowszy;
-    if (najnowszy && it->kiedy > najnowszy->kiedy) return *it;
-    pokazane().erase(it);  // read again by a list since, or held by none
-    return najnowszy;
+    if (it == pokazane().end()) return wynik;
+    if (it->kiedy > najnowszy->kiedy) wynik << *it;
+    else pokazane().erase(it);  // read again by a list since
+    return wynik;
 }
 
 bool pusta(const QVariant& v) {
@@ -192,12 +211,6 @@ std::optional<Odczytany> WierszeOdczytane::odczyt(const QString& polaczenie, con
     return std::nullopt;
 }
 
-int DodajZrodloOdczytow(ZrodloOdczytow zrodlo) {
-    zrodla().insert(++ostatniZnak, std::move(zrodlo));
-    return ostatniZnak;
-}
-
-void UsunZrodloOdczytow(int znak) { zrodla().remove(znak); }
 
 namespace {
 
@@ -230,15 +243,19 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
         QList<std::pair<Klucz, QHash<QString, QString>>> zapisane;
         for (const Row& w : teraz) {
             const Klucz k = klucz(baza.connectionName(), tabela, w.value(Wiersz).toLongLong());
-            const std::optional<Odczytany> przed = odczyt(k, tabela);
-            // A column changed meanwhile counts only where this save would write another value.
-            if (przed)
+            const QList<Odczytany> przed = odczyty(k, tabela);
+            // The stored row is as one of the reads when each column this save writes holds
+            // what that read holds, or what this save writes anyway.
+            const auto jakOdczyt = [&](const Odczytany& o) {
                 for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it) {
-                    if (!przed->wiersz.has(it.key())) continue;
+                    if (!o.wiersz.has(it.key())) continue;
                     const QVariant zapisany = wartoscWiersza(w, it.key());
-                    if (!rowne(zapisany, przed->wiersz.value(it.key())) && !rowne(zapisany, it.value())) odmow(k.id, &w, przed);
+                    if (!rowne(zapisany, o.wiersz.value(it.key())) && !rowne(zapisany, it.value())) return false;
                 }
-            zapisane.append({k, przed ? przed->podpisy : QHash<QString, QString>()});
+                return true;
+            };
+            if (!przed.isEmpty() && std::none_of(przed.cbegin(), przed.cend(), jakOdczyt)) odmow(k.id, &w, przed.first());
+            zapisane.append({k, przed.isEmpty() ? QHash<QString, QString>() : przed.first().podpisy});
         }
         if (kolumna.isEmpty()) {
             ile = baza.update(tabela, wartoscKlucza.toLongLong(), wartosci);

@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QString>
 #include <QVariantMap>
-#include <functional>
 #include <optional>
 
 namespace tavrel::sql {
@@ -26,13 +25,6 @@ struct Odczytany {
 
 // A new moment of reading, later than every one given before.
 quint64 ChwilaOdczytu();
-
-// A holder of rows read (a window's list): asked for the row of `tabela` (any letter case)
-// with identity `id` that it read on the connection `polaczenie` (Database::connectionName),
-// nothing when it holds none. Registered for as long as the holder lives.
-using ZrodloOdczytow = std::function<std::optional<Odczytany>(const QString& polaczenie, const QString& tabela, qint64 id)>;
-int DodajZrodloOdczytow(ZrodloOdczytow zrodlo);
-void UsunZrodloOdczytow(int znak);
 
 // A list's rows of one table as it read them, registered as a holder of reads while it
 // lives: each row with the moment it was read, and the captions of its columns.
@@ -61,11 +53,13 @@ private:
 };
 
 // The stored row of `tabela` with identity `id` changed to `wartosci`, as a corrected
-// record is: in one transaction the row is read and, when this workstation read it before
-// (the latest read of a list, or the stored values the clerk was shown at a refusal), the
-// columns written are compared with that read; the row gone, or another value stored in
-// one of them, throws Blad nr::ZmienionyRekord and writes nothing. A row never read here
-// is written as it stands, only a row gone is refused. Returns 1 (the row written).
+// record is: in one transaction the row is read (one statement, the row locked on the
+// server) and, while a list here holds it, compared in the columns written with this
+// workstation's reads of it (the list's latest read, and the values the clerk was shown at a
+// refusal or wrote since): a column counts as changed where it holds neither what a read
+// holds nor what this save writes. The row gone, or as none of the reads, throws Blad
+// nr::ZmienionyRekord and writes nothing. A row no list here holds is written as it stands;
+// only a row gone is refused. Returns 1 (the row written).
 int ZapiszPoprawke(const Database& baza, const QString& tabela, qint64 id, const QVariantMap& wartosci);
 // The same for a record found by its own number: every row whose column `kolumna` holds
 // `klucz` is compared and written (none: refused as gone). Returns the rows written.

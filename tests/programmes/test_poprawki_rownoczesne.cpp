@@ -130,9 +130,11 @@ private Q_SLOTS:
     // then B saves.
     void aRecordChangedOrDeletedUnderneathIsNeverOverwritten_data() {
         QTest::addColumn<QString>("kit");
-        QTest::addColumn<QString>("wA");  // what A did: saved it ("zmiana"), deleted it, or nothing
+        // What A did: saved it ("zmiana"), deleted it, or nothing; or B's own save was undone
+        // by the failure of the step it was part of ("wycofany").
+        QTest::addColumn<QString>("wA");
         for (const char* k : {"partia", "siedziba", "probka", "rejestr", "slownik", "rachunek", "wedlug numeru"})
-            for (const char* a : {"zmiana", "usuniecie", "nic"})
+            for (const char* a : {"zmiana", "usuniecie", "nic", "wycofany"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(k), QLatin1String(a))))
                     << QString::fromLatin1(k) << QString::fromLatin1(a);
     }
@@ -157,6 +159,20 @@ private Q_SLOTS:
             a.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql::Database::q(z.tabela), a.id()), {id});
         const int ile = Srodowisko::ile(g().BazaProgramu, z.tabela);
 
+        if (wA == QLatin1String("wycofany")) {
+            try {
+                g().BazaProgramu.transaction([&] {
+                    z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
+                    throw Blad(nr::Inny, QStringLiteral("dalszy krok"));
+                });
+            } catch (const Blad&) {
+            }
+            QCOMPARE(uwagiPoprawki(z.tabela, id), QString());
+            // Nothing changed underneath: the second try is no refusal.
+            z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B 2"));
+            QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z B 2"));
+            return;
+        }
         if (wA == QLatin1String("nic")) {
             z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
             QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z B"));
