@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -74,6 +75,10 @@ Lista::Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QLis
     connect(siatka_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid()) Q_EMIT podwojneKlikniecie();
     });
+
+    QHash<QString, QString> podpisy;
+    for (const KolumnaListy& k : model_->kolumny()) podpisy.insert(k.pole.toLower(), db::NaglowekKolumny(k.naglowek, k.pole));
+    odczytane_.ustawPodpisy(podpisy);
 
     if (nawigator_) {
         auto* uklad = new QHBoxLayout(nawigator_);
@@ -145,6 +150,7 @@ void Lista::wczytaj(std::optional<qint64> zostanNa) {
     } catch (const Blad& b) {
         blad = b;
     }
+    odczytane_.wczytane(baza_, tabela_, wiersze);
     model_->ustaw(wiersze);
     DopasujKolumny(siatka_);
     int gdzieStanac = wiersze.isEmpty() ? -1 : 0;

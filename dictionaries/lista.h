@@ -6,6 +6,7 @@
 #pragma once
 #include "core/tabele.h"
 #include "platform/database.h"
+#include "platform/poprawki.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -48,6 +49,8 @@ class Lista : public QObject {
 public:
     // `nawigator` is the (empty) widget that stands for the data source: it receives the
     // buttons to the first, previous, next and last row and the caption.
+    // The rows it reads are the ones a correction of them is compared with
+    // (sql::ZapiszPoprawke).
     Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QList<KolumnaListy> kolumny);
 
     // Opens a record set on the database: the rows of `tabela` matching the filter, in
@@ -120,6 +123,7 @@ private:
     QString kolejnosc_;
     bool otwarta_ = false;
     bool wczytywanie_ = false;
+    sql::WierszeOdczytane odczytane_;
     QList<QWidget*> obnizane_;
 };
 

@@ -1,4 +1,5 @@
 #include "dictionaries/pomocnicze.h"
+#include "platform/poprawki.h"
 
 #include "db/naglowki.h"
 
@@ -30,7 +31,7 @@ qint64 ZapiszWiersz(const sql::Database& baza, const QString& tabela, std::optio
         wartosci.insert(it.key(), v.typeId() == QMetaType::QString ? QVariant(NieNull(v.toString())) : v);
     }
     if (!id) return baza.insert(tabela, wartosci);
-    baza.update(tabela, *id, wartosci);
+    sql::ZapiszPoprawke(baza, tabela, *id, wartosci);
     return *id;
 }
 

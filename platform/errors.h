@@ -61,6 +61,9 @@ constexpr int ZleWywolanie = 5;        // invalid procedure call or argument
 constexpr int NiezgodnoscTypow = 13;   // type mismatch
 constexpr int UzycieNull = 94;         // invalid use of Null
 constexpr int BrakBiezacegoRekordu = 3021;
+// A record corrected here was changed or deleted at another workstation while its frame was
+// open: nothing was written (see platform/poprawki.h).
+constexpr int ZmienionyRekord = 3197;
 }  // namespace nr
 
 inline Blad BladWywolania() {

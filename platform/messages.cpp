@@ -3,6 +3,7 @@
 
 #include "platform/ekran.h"
 #include "platform/errors.h"
+#include "platform/poprawki.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -194,6 +195,8 @@ void PokazOstrzezenie(const QString& prompt, const QString& title) {
     msg::ask({title, prompt, msg::Icon::Warning});
 }
 void PokazBlad(const QString& title) {
+    // A correction refused for another workstation's save has its own box and choice.
+    if (sql::PokazOdmowePoprawki(title)) return;
     const Blad b = biezacyBlad();
     // A lost link to the server is no fault for the programmer: the title names it, the
     // text says what was not saved and that the action may be repeated.

@@ -1,4 +1,5 @@
 #include "programmes/asf/pojedyncze_asf14.h"
+#include "platform/poprawki.h"
 
 #include "core/exchange/przebieg.h"
 #include "db/programy/tabele_programow.h"
@@ -304,7 +305,7 @@ ZapisProbkiAsf ZapiszProbkeAsf(const sql::Database& baza, const QString& tabela,
         if (nowa) {
             z.id = baza.insert(tabela, wartosci);
         } else {
-            if (baza.update(tabela, id, wartosci) == 0) throw BladBrakRekordu();
+            sql::ZapiszPoprawke(baza, tabela, id, wartosci);
             z.id = id;
         }
         z.nr = nr;

@@ -1,4 +1,5 @@
 #include "programmes/aujeszky/partia_auj.h"
+#include "platform/poprawki.h"
 
 #include "core/tekst.h"
 #include "platform/dateformat.h"
@@ -107,7 +108,7 @@ WynikZapisuAuj ZapiszPartieAuj(const sql::Database& program, const DanePartiiAuj
     }
     WynikZapisuAuj wynik;
     if (edytowany) {
-        program.update(QStringLiteral("Partia"), *edytowany, w);
+        sql::ZapiszPoprawke(program, QStringLiteral("Partia"), *edytowany, w);
         wynik.id = *edytowany;
         return wynik;
     }

@@ -183,8 +183,8 @@ void FormModLiczSGrL123::zapisz() {
             rejestr->Drukuj(0, true);
         }
     } catch (const Blad&) {
-        const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        // A bill saved or deleted at another workstation meanwhile has its own box.
+        BladZapisuEdytora();
         return;
     }
     g().NowyRekord = false;

@@ -1,4 +1,5 @@
 #include "programmes/billing/okno_edytora.h"
+#include "platform/poprawki.h"
 
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
@@ -65,6 +66,7 @@ QDate WybierzDateEdytora(QDialog* okno, ModelRachunku& m, const QString& pole) {
 }
 
 void BladZapisuEdytora() {
+    if (sql::PokazOdmowePoprawki(QStringLiteral("ZAPIS RACHUNKU"))) return;
     const Blad b = biezacyBlad();
     PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
 }

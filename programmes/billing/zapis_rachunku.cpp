@@ -1,4 +1,5 @@
 #include "programmes/billing/zapis_rachunku.h"
+#include "platform/poprawki.h"
 
 #include "platform/dateformat.h"
 #include "platform/errors.h"
@@ -246,18 +247,9 @@ bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const Mode
         }
         int ile = 0;
         if (wiersz) {
-            ile = baza.update(tabela, *wiersz, w);
+            ile = sql::ZapiszPoprawke(baza, tabela, *wiersz, w);
         } else {
-            QStringList ustaw;
-            QVariantList p;
-            for (auto it = w.begin(); it != w.end(); ++it) {
-                ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-                p << it.value();
-            }
-            p << numer;
-            ile = baza.exec(QStringLiteral("UPDATE ") + sql::Database::q(tabela) + QStringLiteral(" SET ") +
-                                ustaw.join(QStringLiteral(", ")) + QStringLiteral(" WHERE RachNr = ?"),
-                            p);
+            ile = sql::ZapiszPoprawkeWedlug(baza, tabela, QStringLiteral("RachNr"), numer, w);
         }
         if (ile == 0) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
     });

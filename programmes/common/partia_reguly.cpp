@@ -1,4 +1,5 @@
 #include "programmes/common/partia_reguly.h"
+#include "platform/poprawki.h"
 
 #include "core/slowniki.h"
 #include "core/tekst.h"
@@ -138,7 +139,7 @@ WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, cons
 
     WynikZapisu wynik;
     if (edytowany) {
-        program.update(QStringLiteral("Partia"), *edytowany, w);
+        sql::ZapiszPoprawke(program, QStringLiteral("Partia"), *edytowany, w);
         wynik.id = *edytowany;
         return wynik;
     }

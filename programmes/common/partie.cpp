@@ -1,4 +1,5 @@
 #include "programmes/common/partie.h"
+#include "platform/poprawki.h"
 
 #include "platform/errors.h"
 
@@ -103,7 +104,7 @@ std::optional<Odmowa> LekarzMaterialDaty(const QString& kodAktywny, const QStrin
 std::pair<qint64, qint64> ZapiszWierszPartii(const sql::Database& program, QVariantMap wiersz,
                                              std::optional<qint64> edytowany, const QString& nrPartii, const QString& powiat) {
     if (edytowany) {
-        program.update(QStringLiteral("Partia"), *edytowany, wiersz);
+        sql::ZapiszPoprawke(program, QStringLiteral("Partia"), *edytowany, wiersz);
         return {*edytowany, program.scalar(QStringLiteral("SELECT Partia FROM Partia WHERE %1 = ?").arg(program.id()),
                                            {*edytowany})
                                 .toLongLong()};

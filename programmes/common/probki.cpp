@@ -1,4 +1,5 @@
 #include "programmes/common/probki.h"
+#include "platform/poprawki.h"
 
 #include "platform/dateformat.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -92,7 +93,7 @@ WynikProbki ZapiszProbke(const sql::Database& baza, const QVariantMap& w,
     baza.transaction([&] {
         if (ponownie && (wynik.odmowa = ponownie())) return;
         if (edytowany) {
-            baza.update(tabela, *edytowany, w);
+            sql::ZapiszPoprawke(baza, tabela, *edytowany, w);
             wynik.id = *edytowany;
         } else {
             wynik.id = baza.insert(tabela, w);

@@ -1,4 +1,5 @@
 #include "programmes/common/probki_wyniki.h"
+#include "platform/poprawki.h"
 
 #include "platform/errors.h"
 #include "core/globals.h"
@@ -130,8 +131,7 @@ ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisPr
             v[QStringLiteral("PartiaG")] = NumerDoZapytania(z.partiaG);
             w.id = baza.insert(QStringLiteral("Badanie"), v);
         } else {
-            if (baza.update(QStringLiteral("Badanie"), z.id, v) != 1)
-                throw Blad(3167, QStringLiteral("Rekord jest usunięty."));
+            sql::ZapiszPoprawke(baza, QStringLiteral("Badanie"), z.id, v);
             w.id = z.id;
         }
 

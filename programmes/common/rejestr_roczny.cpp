@@ -1,4 +1,5 @@
 #include "programmes/common/rejestr_roczny.h"
+#include "platform/poprawki.h"
 
 #include "core/exchange/przebieg.h"
 #include "core/pickers.h"
@@ -90,7 +91,7 @@ ZapisRekordu ZapiszRekordRoczny(const sql::Database& baza, const RejestrRoczny& 
         if (nowy) {
             z.wiersz = baza.insert(r.tabela, wartosci);
         } else {
-            if (baza.update(r.tabela, wiersz, wartosci) == 0) throw BladBrakRekordu();
+            sql::ZapiszPoprawke(baza, r.tabela, wiersz, wartosci);
             z.wiersz = wiersz;
         }
     });

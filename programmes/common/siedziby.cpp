@@ -1,4 +1,5 @@
 #include "programmes/common/siedziby.h"
+#include "platform/poprawki.h"
 
 #include "core/config.h"
 
@@ -23,7 +24,7 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const QVariantMap& w,
             if (wynik.odmowa) return;
         }
         if (edytowany) {
-            program.update(QStringLiteral("PartiaG"), *edytowany, w);
+            sql::ZapiszPoprawke(program, QStringLiteral("PartiaG"), *edytowany, w);
             wynik.id = *edytowany;
             wynik.partiaG = program.scalar(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE %1 = ?").arg(program.id()), {*edytowany}).toLongLong();
         } else {

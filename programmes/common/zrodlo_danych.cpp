@@ -6,6 +6,7 @@
 #include "platform/dateformat.h"
 #include "platform/kwoty.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
@@ -46,6 +47,10 @@ ZrodloDanych::ZrodloDanych(const QString& nazwa, QList<Kolumna> kolumny, QObject
         model_->setHeaderData(i, Qt::Horizontal, db::NaglowekKolumny(kolumny_[i].podpis, kolumny_[i].pole));
         model_->setHeaderData(i, Qt::Horizontal, kolumny_[i].pole, db::RolaPola);
     }
+    QHash<QString, QString> podpisy;
+    for (int i = 0; i < kolumny_.size(); ++i)
+        podpisy.insert(kolumny_[i].pole.toLower(), model_->headerData(i, Qt::Horizontal).toString());
+    odczytane_.ustawPodpisy(podpisy);
 }
 
 void ZrodloDanych::ustawSiatke(QTableView* siatka) {
@@ -65,6 +70,7 @@ void ZrodloDanych::wyczysc() {
     parametry_.clear();
     kolejnosc_.clear();
     wiersze_.clear();
+    odczytane_.wyczysc();
     poz_ = -1;
     ustawianie_ = true;
     model_->setRowCount(0);
@@ -84,6 +90,7 @@ void ZrodloDanych::powiaz(const sql::Database& baza, const QString& tabela, cons
     parametry_ = parametry;
     kolejnosc_ = kolejnosc;
     wiersze_ = std::move(nowe);
+    odczytane_.wczytane(baza_, tabela_, wiersze_);
     // The kinds of the shown columns, so that dates are shown as dates.
     const QList<sql::Column> kolumnyTabeli = baza_.columns(db::NazwaTabeli(baza_, tabela_));
     typy_.clear();
@@ -120,6 +127,7 @@ void ZrodloDanych::odswiezBiezacy() {
         QStringLiteral("SELECT %1, * FROM %2 WHERE %3 = ?").arg(baza_.idSelect(), sql::Database::q(tabela_), baza_.id()), {id()});
     if (!r) return;
     wiersze_[poz_] = *r;
+    odczytane_.wczytany(poz_, *r);
     wypelnijWiersz(poz_);
     DopasujKolumny(siatka_);
 }

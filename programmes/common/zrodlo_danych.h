@@ -4,6 +4,7 @@
 // are shown as the program shows them (dates in its short format).
 #pragma once
 #include "platform/database.h"
+#include "platform/poprawki.h"
 
 #include <QList>
 #include <QObject>
@@ -23,6 +24,8 @@ public:
         QString podpis;  // caption
         QString pole;    // bound field
     };
+    // The rows it reads are the ones a correction of them is compared with
+    // (sql::ZapiszPoprawke).
     ZrodloDanych(const QString& nazwa, QList<Kolumna> kolumny, QObject* rodzic);
 
     // Binds the source to the rows of `tabela` meeting `warunek` (values as parameters) in
@@ -84,6 +87,7 @@ private:
     QVariantList parametry_;
     QString kolejnosc_;
     QList<sql::Row> wiersze_;
+    sql::WierszeOdczytane odczytane_;
     QList<sql::Typ> typy_;
     int poz_ = -1;
     bool wlaczony_ = true;

@@ -1,4 +1,5 @@
 #include "programmes/rabies/partia_wsc.h"
+#include "platform/poprawki.h"
 
 #include "platform/errors.h"
 #include "programmes/common/partie.h"
@@ -100,7 +101,7 @@ WynikPartiiWsc ZapiszPartieWsc(const sql::Database& program, const DanePartiiWsc
                   {QStringLiteral("RodzajBadan"), d.rodzajBadan}};
     WynikPartiiWsc wynik;
     if (edytowany) {
-        program.update(QStringLiteral("Partia"), *edytowany, w);
+        sql::ZapiszPoprawke(program, QStringLiteral("Partia"), *edytowany, w);
         wynik.id = *edytowany;
         return wynik;
     }

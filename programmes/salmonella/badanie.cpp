@@ -1,4 +1,5 @@
 #include "programmes/salmonella/badanie.h"
+#include "platform/poprawki.h"
 
 #include "db/naglowki.h"
 #include "db/programy/tabele_programow.h"
@@ -319,7 +320,7 @@ ZapisBadania ZapiszBadanie(const sql::Database& b, QVariantMap wartosci, qint64 
         } else {
             wartosci.remove(QStringLiteral("IdBadanie"));
             wartosci.remove(QStringLiteral("IdFerma"));
-            if (b.update(T_BADANIE, *wiersz, wartosci) == 0) throw BladBrakRekordu();
+            sql::ZapiszPoprawke(b, T_BADANIE, *wiersz, wartosci);
             z.wiersz = *wiersz;
             z.idBadanie = b.scalar(QStringLiteral("SELECT IdBadanie FROM Badanie WHERE ") + b.id() + QStringLiteral(" = ?"),
                                    {*wiersz})

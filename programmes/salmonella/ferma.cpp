@@ -1,4 +1,5 @@
 #include "programmes/salmonella/ferma.h"
+#include "platform/poprawki.h"
 
 #include "db/indeksy.h"
 #include "platform/messages.h"
@@ -162,16 +163,7 @@ std::optional<qint64> ZapiszFerme(const sql::Database& b, const Kategoria& k, co
 
 void ZmienWiersz(const sql::Database& b, const QString& tabela, const QString& klucz, qint64 wartosc,
                  const QVariantMap& w) {
-    QStringList ustaw;
-    QVariantList par;
-    for (auto it = w.cbegin(); it != w.cend(); ++it) {
-        ustaw << it.key() + QStringLiteral(" = ?");
-        par << it.value();
-    }
-    par << wartosc;
-    b.exec(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + ustaw.join(QStringLiteral(", ")) +
-               QStringLiteral(" WHERE ") + klucz + QStringLiteral(" = ?"),
-           par);
+    sql::ZapiszPoprawkeWedlug(b, tabela, klucz, wartosc, w);
 }
 
 bool PytaniaUsunieciaFermy(const sql::Database& b, qint64 idFerma) {

@@ -1,4 +1,5 @@
 #include "programmes/salmonella/kurnik.h"
+#include "platform/poprawki.h"
 
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/salmonella/ferma.h"
@@ -45,10 +46,7 @@ std::optional<qint64> ZapiszKurnik(const sql::Database& b, qint64 idFerma, const
             w.insert(QStringLiteral("IdKurnik"), *wynik);
             b.insert(QStringLiteral("Kurnik"), w);
         } else {
-            b.exec(QStringLiteral("UPDATE Kurnik SET IdFerma = ?, WNI = ?, Kurnik = ?, Nazwa = ?, MaksymalnaObsada = ? "
-                                  "WHERE IdKurnik = ?"),
-                   {idFerma, wni, w.value(QStringLiteral("Kurnik")), nazwa, w.value(QStringLiteral("MaksymalnaObsada")),
-                    *idKurnik});
+            sql::ZapiszPoprawkeWedlug(b, QStringLiteral("Kurnik"), QStringLiteral("IdKurnik"), *idKurnik, w);
             wynik = idKurnik;
         }
     });

@@ -299,6 +299,7 @@ void FormBadanie::otworzBad(const QString& kolejnosc) {
         idyBad << r.value(sql::Wiersz).toLongLong();
         wierszeBad << r;
     }
+    odczytaneBad.wczytane(g().BazaProgramu, QStringLiteral("Badanie"), wierszeBad);
     modelBad->setRowCount(int(wierszeBad.size()));
     for (int i = 0; i < wierszeBad.size(); ++i) pokazWierszBad(i);
     DopasujKolumny(ui->DBGridBad);
@@ -331,6 +332,7 @@ void FormBadanie::odswiezBiezacyBad() {
     const auto r = probkaNr(idyBad[pozBad]);
     if (!r) return;
     wierszeBad[pozBad] = *r;
+    odczytaneBad.wczytany(pozBad, *r);
     pokazWierszBad(pozBad);
 }
 
@@ -353,6 +355,7 @@ void FormBadanie::sortuj(int kolumna) {
 void FormBadanie::zamknij() {
     idyBad.clear();
     wierszeBad.clear();
+    odczytaneBad.wyczysc();
     modelBad->setRowCount(0);
     pozBad = -1;
     hide();
@@ -782,6 +785,7 @@ void FormBadanie::zapisz() {
             if (r) {
                 idyBad << w.id;
                 wierszeBad << *r;
+                odczytaneBad.dodany(*r);
                 modelBad->setRowCount(liczbaBad());
                 pokazWierszBad(liczbaBad() - 1);
                 ustawBiezacyBad(liczbaBad() - 1);

@@ -8,6 +8,7 @@
 // The window is made once and only hidden when closed, so its controls keep their contents
 // from one opening to the next, except what an opening or a command sets again.
 #pragma once
+#include "platform/poprawki.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/probki_kontrole.h"
@@ -156,6 +157,7 @@ private:
     QStandardItemModel* modelBad;
     QList<qint64> idyBad;
     QList<tavrel::sql::Row> wierszeBad;
+    tavrel::sql::WierszeOdczytane odczytaneBad;  // what a correction of them is compared with
     int pozBad = -1;
     QString kolejnoscBad;  // the ORDER BY of the list as last read
 

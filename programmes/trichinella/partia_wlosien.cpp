@@ -1,4 +1,5 @@
 #include "programmes/trichinella/partia_wlosien.h"
+#include "platform/poprawki.h"
 
 #include "platform/errors.h"
 #include "programmes/common/partie.h"
@@ -96,7 +97,7 @@ WynikPartiiWlosien ZapiszPartieWlosien(const sql::Database& program, const DaneP
                   {QStringLiteral("Uwagi"), d.uwagi}};
     WynikPartiiWlosien wynik;
     if (edytowany) {
-        program.update(QStringLiteral("Partia"), *edytowany, w);
+        sql::ZapiszPoprawke(program, QStringLiteral("Partia"), *edytowany, w);
         wynik.id = *edytowany;
         wynik.nr = d.nr.trimmed().toLongLong();
         return wynik;

@@ -1,4 +1,5 @@
 #include "programmes/tuberculosis/partia_gr.h"
+#include "platform/poprawki.h"
 
 #include "core/tekst.h"
 #include "platform/dateformat.h"
@@ -154,7 +155,7 @@ serologia::WynikZapisu ZapiszPartieGr(const sql::Database& program, const DanePa
                                  .arg(sql::Database::q(usunOdczyty)),
                              {partia});
             }
-            program.update(QStringLiteral("Partia"), *edytowany, w);
+            sql::ZapiszPoprawke(program, QStringLiteral("Partia"), *edytowany, w);
             wynik.id = *edytowany;
             return;
         }

@@ -1,4 +1,5 @@
 #include "programmes/tuberculosis/probki_gr.h"
+#include "platform/poprawki.h"
 
 #include "core/tekst.h"
 #include "platform/dateformat.h"
@@ -220,7 +221,7 @@ qint64 ZapiszZwierze(const sql::Database& program, const DaneZwierzecia& d, qint
     qint64 id = -1;
     program.transaction([&] {
         if (edytowany) {
-            program.update(QStringLiteral("Badanie"), *edytowany, w);
+            sql::ZapiszPoprawke(program, QStringLiteral("Badanie"), *edytowany, w);
             id = *edytowany;
         } else {
             w.insert(QStringLiteral("Partia"), partiaG);

@@ -1,4 +1,5 @@
 #include "programmes/vaccination/szczepienia.h"
+#include "platform/poprawki.h"
 
 #include "core/tekst.h"
 #include "platform/errors.h"
@@ -289,7 +290,7 @@ WynikZapisu ZapiszSzczepienie(const sql::Database& program, const DaneSzczepieni
             return;
         }
         wynik.id = edytowany->first;
-        if (program.update(QStringLiteral("Partia"), edytowany->first, w) == 0) throw BladBrakRekordu();
+        sql::ZapiszPoprawke(program, QStringLiteral("Partia"), edytowany->first, w);
         if (nowyNumer)
             program.exec(QStringLiteral("UPDATE Badanie SET Partia = ? WHERE Partia = ?"), {nr, edytowany->second});
     });
@@ -333,7 +334,7 @@ qint64 ZapiszNumer(const sql::Database& program, std::optional<qint64> id, qint6
                         {QStringLiteral("Nr"), nr.trimmed()},
                         {QStringLiteral("Lp"), wZakresie(lp.trimmed(), 16, QStringLiteral("Lp"))}};
     if (!id) return program.insert(QStringLiteral("Badanie"), w);
-    if (program.update(QStringLiteral("Badanie"), *id, w) == 0) throw BladBrakRekordu();
+    sql::ZapiszPoprawke(program, QStringLiteral("Badanie"), *id, w);
     return *id;
 }
 
@@ -386,7 +387,7 @@ qint64 ZapiszSzczepionke(const sql::Database& stale, std::optional<qint64> id, c
                         {QStringLiteral("Seria"), seria.trimmed().isEmpty() ? QVariant(QString(0, QChar())) : QVariant(seria.trimmed())},
                         {QStringLiteral("DataWaznosci"), data.trimmed()}};
     if (!id) return stale.insert(QStringLiteral("Szczepionka"), w);
-    if (stale.update(QStringLiteral("Szczepionka"), *id, w) == 0) throw BladBrakRekordu();
+    sql::ZapiszPoprawke(stale, QStringLiteral("Szczepionka"), *id, w);
     return *id;
 }
 

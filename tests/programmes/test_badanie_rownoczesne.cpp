@@ -1,6 +1,8 @@
 // Samples saved by several workstations into one herd seat at once: a number is checked and
-// taken in one step, a number taken meanwhile is refused, and a save that waits too long
-// for another workstation is told to try again.
+// taken in one step, a number taken meanwhile is refused, a save that waits too long
+// for another workstation is told to try again, and a sample another saved or deleted while
+// it was open here is never overwritten or made again without a word.
+#include "platform/poprawki.h"
 #include "programmes/common/probki_numeracja.h"
 #include "programmes/common/probki_wyniki.h"
 #include "support/dziecko.h"
@@ -160,6 +162,48 @@ private Q_SLOTS:
         p.klik("ComZapiszFr");
         QVERIFY2(p.fx.messages.entries.isEmpty(), qPrintable(p.fx.messages.texts().join(" / ")));
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 1);
+    }
+
+    // A sample open in "Popraw" at this workstation while another saves it: this save is
+    // refused with the stored values named, the frame keeps what was typed, and Tak writes
+    // it over them; a sample deleted meanwhile is refused and never made again.
+    void aSampleSavedOrDeletedMeanwhileIsNeverOverwritten() {
+        Probki p;
+        const qint64 id = p.dodajProbke(p.siedziba1, 1, 5, Kolczyk(1));
+        p.otworz();
+        p.klik("ComPopraw");
+        const sql::Database inne = sql::Database::open(p.baza().path());
+        sql::ZapiszPoprawke(inne, QStringLiteral("Badanie"), id, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z A")}});
+        p.ustaw("TextUwagi", QStringLiteral("uwaga z B"));
+        p.fx.messages.answer(msg::Answer::No);
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.fx.messages.entries.size(), 1);
+        QVERIFY(p.fx.messages.texts()[0].startsWith(
+            QStringLiteral("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy.")));
+        QVERIFY(p.fx.messages.texts()[0].contains(QStringLiteral("zapisano „uwaga z A”, wpisano „uwaga z B”")));
+        QCOMPARE(p.baza().scalar(QStringLiteral("SELECT Uwagi FROM Badanie")).toString(), QStringLiteral("uwaga z A"));
+        QVERIFY(p.ramkaOtwarta());
+        QCOMPARE(p.tekst("TextUwagi"), QStringLiteral("uwaga z B"));
+        // Saved over knowingly.
+        sql::ZapiszPoprawke(inne, QStringLiteral("Badanie"), id, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z A 2")}});
+        p.fx.messages.clear();
+        p.fx.messages.answer(msg::Answer::Yes);
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.fx.messages.entries.size(), 1);
+        QTRY_COMPARE(p.baza().scalar(QStringLiteral("SELECT Uwagi FROM Badanie")).toString(), QStringLiteral("uwaga z B"));
+        QTRY_VERIFY(!p.ramkaOtwarta());
+
+        // Deleted at the other workstation while open here.
+        p.klik("ComPopraw");
+        inne.exec(QStringLiteral("DELETE FROM Badanie"));
+        p.ustaw("TextUwagi", QStringLiteral("uwaga z B 2"));
+        p.fx.messages.clear();
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.fx.messages.entries.size(), 1);
+        QCOMPARE(p.fx.messages.entries[0].box.buttons, msg::Buttons::Ok);
+        QCOMPARE(p.ile(QStringLiteral("SELECT count(*) FROM Badanie")), 0);
+        QVERIFY(p.ramkaOtwarta());
+        QCOMPARE(p.tekst("TextUwagi"), QStringLiteral("uwaga z B 2"));
     }
 };
 

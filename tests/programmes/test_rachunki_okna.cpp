@@ -2,12 +2,14 @@
 // driven through their controls: a new bill filled as the settlement list fills it, saved
 // past every refusal; a saved bill reopened, deleted, printed, summarised per vet and
 // written with the month's other bills into the bill file that is mailed; two connections
-// saving one number; both printouts rendered to PDF.
+// saving one number; a saved bill another workstation saved or deleted while it was open
+// here; both printouts rendered to PDF.
 #include "core/exchange/linie.h"
 #include "db/deklaracje.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "platform/podpis_pola.h"
+#include "platform/poprawki.h"
 #include "platform/pole_godziny.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
@@ -278,6 +280,55 @@ private Q_SLOTS:
         QCOMPARE(drugi.text("LekarzNr"), QStringLiteral("5"));
         QCOMPARE(drugi.text("Razem"), QStringLiteral("7,00"));
         QCOMPARE(drugi.text("Slownie"), QString());
+    }
+
+    // A saved bill open in the editor here while another workstation saves it: this save is
+    // refused with the stored value named, the editor keeps what was typed, and Tak writes it
+    // over; a bill deleted meanwhile is refused and never made again.
+    void aBillSavedOrDeletedMeanwhileIsNeverOverwritten() {
+        Rachunki r;
+        msg::Recorder rec;
+        Rachunki::rachunek({{"RachNr", 2}, {"Mc", "05"}, {"Razem", "7,00"}, {"DniaData", "21.05.2024"}, {"LekarzNr", "5"}});
+        const qint64 id = g().BazaRachunek.scalar(QStringLiteral("SELECT %1 FROM Rachunek").arg(g().BazaRachunek.id())).toLongLong();
+        const auto lekarz = [] { return g().BazaRachunek.scalar(QStringLiteral("SELECT LekarzNr FROM Rachunek")).toString(); };
+        auto* rej = r.rejestr();
+        auto* ed = FormModLiczSGrL123::instancja();
+        Rachunki::b(rej, "ComEdytuj")->click();
+        QVERIFY(ed->isVisible());
+        const sql::Database inne = sql::Database::open(g().BazaRachunek.path());
+        sql::ZapiszPoprawke(inne, QStringLiteral("Rachunek"), id, {{QStringLiteral("LekarzNr"), QStringLiteral("6")}});
+        Rachunki::e(ed, "TextLekarzNr")->setText("9");
+        rec.answer(msg::Answer::No);
+        Rachunki::b(ed, "ComZapisz")->click();
+        QCOMPARE(rec.entries.size(), 1);
+        QVERIFY(rec.texts()[0].startsWith(QStringLiteral("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy.")));
+        QVERIFY(rec.texts()[0].contains(QStringLiteral("zapisano „6”, wpisano „9”")));
+        QCOMPARE(lekarz(), QStringLiteral("6"));
+        QVERIFY(ed->isVisible());
+        QCOMPARE(Rachunki::t(ed, "TextLekarzNr"), QStringLiteral("9"));
+        // Saved there once more: refused again, and Tak writes the typing over it.
+        sql::ZapiszPoprawke(inne, QStringLiteral("Rachunek"), id, {{QStringLiteral("LekarzNr"), QStringLiteral("7")}});
+        rec.clear();
+        rec.answer(msg::Answer::Yes);
+        Rachunki::b(ed, "ComZapisz")->click();
+        QCOMPARE(rec.entries.size(), 1);
+        QVERIFY(rec.texts()[0].contains(QStringLiteral("zapisano „7”, wpisano „9”")));
+        QTRY_COMPARE(lekarz(), QStringLiteral("9"));
+        QTRY_VERIFY(!ed->isVisible());
+
+        // Deleted at the other workstation while open here.
+        Rachunki::b(rej, "ComEdytuj")->click();
+        QVERIFY(ed->isVisible());
+        inne.exec(QStringLiteral("DELETE FROM Rachunek"));
+        Rachunki::e(ed, "TextLekarzNr")->setText("11");
+        rec.clear();
+        Rachunki::b(ed, "ComZapisz")->click();
+        QCOMPARE(rec.entries.size(), 1);
+        QCOMPARE(rec.entries[0].box.buttons, msg::Buttons::Ok);
+        QCOMPARE(g().BazaRachunek.scalar(QStringLiteral("SELECT count(*) FROM Rachunek")).toInt(), 0);
+        QVERIFY(ed->isVisible());
+        QCOMPARE(Rachunki::t(ed, "TextLekarzNr"), QStringLiteral("11"));
+        ed->hide();
     }
 
     void deletingAsksWithNoAsTheDefault() {

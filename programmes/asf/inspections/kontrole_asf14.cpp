@@ -1,4 +1,5 @@
 #include "programmes/asf/inspections/kontrole_asf14.h"
+#include "platform/poprawki.h"
 
 #include "platform/dateformat.h"
 #include "platform/places.h"
@@ -69,7 +70,7 @@ std::optional<qint64> zapiszKontrole(const sql::Database& baza, const Miejsce& m
             wynik = baza.insert(m.tabela, wartosci);
             return;
         }
-        if (baza.update(m.tabela, id, wartosci) == 0) throw Blad(3167, QStringLiteral("Rekord został usunięty."));
+        sql::ZapiszPoprawke(baza, m.tabela, id, wartosci);
         if (poZmianie && !poprzedni.isNull() && poprzedni.toLongLong() != nr) poZmianie(poprzedni, nr);
         wynik = id;
     });

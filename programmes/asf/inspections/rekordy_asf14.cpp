@@ -1,4 +1,5 @@
 #include "programmes/asf/inspections/rekordy_asf14.h"
+#include "platform/poprawki.h"
 
 #include "platform/dateformat.h"
 #include "platform/errors.h"
@@ -227,7 +228,7 @@ std::optional<qint64> ZapiszRekord(const sql::Database& baza, const RodzajRekord
             wynik = baza.insert(r.tabela, wartosci);
             return;
         }
-        if (baza.update(r.tabela, id, wartosci) == 0) throw Blad(3167, QStringLiteral("Rekord został usunięty."));
+        sql::ZapiszPoprawke(baza, r.tabela, id, wartosci);
         // A renumbered record keeps its samples, controls and shortcomings.
         if (!poprzedni.isNull() && poprzedni.toLongLong() != nr)
             for (const QString& p : r.tabelePotomne)

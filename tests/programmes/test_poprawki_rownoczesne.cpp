@@ -1,0 +1,283 @@
+// Two workstations correcting the same record at once: what one saved is never overwritten
+// by the other without the message, and a record one deleted is never made again by the
+// other. Workstation B is this process's program (its lists read the record, its frame is
+// open); workstation A is a second connection to the same shared data (the SQLite folder, or
+// the server in the entry's ".serwer" run) saving through the same kits.
+#include "dictionaries/lista.h"
+#include "dictionaries/pomocnicze.h"
+#include "platform/poprawki.h"
+#include "programmes/billing/edytor_rachunku.h"
+#include "programmes/billing/zapis_rachunku.h"
+#include "programmes/common/partie.h"
+#include "programmes/common/probki.h"
+#include "programmes/common/rejestr_roczny.h"
+#include "programmes/common/siedziby.h"
+#include "programmes/salmonella/ferma.h"
+#include "support/testmain.h"
+#include "test_partia_wspolne.h"
+
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <functional>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+namespace {
+
+const QString TekstOdmowyRownoczesnej = QStringLiteral("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy.");
+
+// Another workstation: its own connection to the same database.
+sql::Database drugieStanowiskoPoprawki() { return sql::Database::open(g().BazaProgramu.path()); }
+
+QString uwagiPoprawki(const QString& tabela, qint64 id) {
+    const auto r = g().BazaProgramu.first(
+        QStringLiteral("SELECT Uwagi FROM %1 WHERE %2 = ?").arg(sql::Database::q(tabela), g().BazaProgramu.id()), {id});
+    return r ? r->text(QStringLiteral("Uwagi")) : QStringLiteral("(brak)");
+}
+
+// A kit's edit frame as its save sees it: the table, a record put there, and the kit's save of
+// the record's remarks (the other values as they stand).
+struct KitPoprawki {
+    QString tabela;
+    std::function<qint64(const sql::Database&)> dodaj;
+    std::function<void(const sql::Database&, qint64, const QString&)> zapisz;
+};
+
+KitPoprawki kitPoprawki(const QString& nazwa) {
+    if (nazwa == QLatin1String("partia"))
+        return {QStringLiteral("Partia"), [](const sql::Database& b) { return Srodowisko::partia(b, 503); },
+                [](const sql::Database& b, qint64 id, const QString& u) {
+                    wspolne::ZapiszWierszPartii(b, {{QStringLiteral("Uwagi"), u}, {QStringLiteral("IlProbek"), QStringLiteral("3")}},
+                                                id, QString(), QString());
+                }};
+    if (nazwa == QLatin1String("siedziba"))
+        return {QStringLiteral("PartiaG"),
+                [](const sql::Database& b) { return Srodowisko::siedziba(b, 1, 503, QStringLiteral("999999999-001")); },
+                [](const sql::Database& b, qint64 id, const QString& u) {
+                    wspolne::ZapiszSiedzibe(b, {{QStringLiteral("Uwagi"), u}, {QStringLiteral("Wlasciciel"), QStringLiteral("Kowalski Jan")}},
+                                            503, 1, id, {});
+                }};
+    if (nazwa == QLatin1String("probka"))
+        return {QStringLiteral("Badanie"),
+                [](const sql::Database& b) {
+                    Srodowisko::probka(b, 1, 1, QStringLiteral("PL001"));
+                    return b.scalar(QStringLiteral("SELECT max(%1) FROM Badanie").arg(b.id())).toLongLong();
+                },
+                [](const sql::Database& b, qint64 id, const QString& u) {
+                    wspolne::ZapiszProbke(b, {{QStringLiteral("Uwagi"), u}, {QStringLiteral("NrKolczyka"), QStringLiteral("PL001")}}, {}, id);
+                }};
+    if (nazwa == QLatin1String("rejestr"))
+        return {QStringLiteral("Rejestr"),
+                [](const sql::Database& b) { return b.insert(QStringLiteral("Rejestr"), {{"Nr", 7}, {"Uwagi", ""}}); },
+                [](const sql::Database& b, qint64 id, const QString& u) {
+                    wspolne::ZapiszRekordRoczny(b, {QStringLiteral("Rejestr"), QStringLiteral("Nr"), QString()},
+                                                {{QStringLiteral("Uwagi"), u}}, 7, false, QStringLiteral("7"), QStringLiteral("7"), id);
+                }};
+    if (nazwa == QLatin1String("slownik"))
+        return {QStringLiteral("Slownik"),
+                [](const sql::Database& b) { return b.insert(QStringLiteral("Slownik"), {{"IDSlownik", 1}, {"Uwagi", ""}}); },
+                [](const sql::Database& b, qint64 id, const QString& u) {
+                    slowniki::ZapiszWiersz(b, QStringLiteral("Slownik"), id, {{QStringLiteral("Uwagi"), u}});
+                }};
+    // A record found by its own number (the Salmonella register's farms, henhouses, flocks).
+    if (nazwa == QLatin1String("wedlug numeru"))
+        return {QStringLiteral("Rejestr"),
+                [](const sql::Database& b) { return b.insert(QStringLiteral("Rejestr"), {{"Nr", 7}, {"Uwagi", ""}}); },
+                [](const sql::Database& b, qint64, const QString& u) {
+                    salmonella::ZmienWiersz(b, QStringLiteral("Rejestr"), QStringLiteral("Nr"), 7, {{QStringLiteral("Uwagi"), u}});
+                }};
+    // A saved bill, rewritten through the row it was loaded from.
+    return {QStringLiteral("Rachunek"),
+            [](const sql::Database& b) { return b.insert(QStringLiteral("Rachunek"), {{"RachNr", 12}, {"Uwagi", ""}}); },
+            [](const sql::Database& b, qint64 id, const QString& u) {
+                rozliczenia::ModelRachunku m(QStringList{}, 0);
+                m.ustaw(QStringLiteral("TextUwagi"), u);
+                rozliczenia::ZapiszRachunek(b, QStringLiteral("Rachunek"), m, {{QStringLiteral("Uwagi"), QStringLiteral("TextUwagi")}},
+                                            false, id);
+            }};
+}
+
+// The tables of the registers and bills beside the month's batches.
+void tabeleRejestrowPoprawki() {
+    for (const char* t : {"Rejestr", "Slownik", "Rachunek"}) {
+        const QString numer = QLatin1String(t) == QLatin1String("Rejestr") ? QStringLiteral("Nr")
+                              : QLatin1String(t) == QLatin1String("Slownik") ? QStringLiteral("IDSlownik")
+                                                                             : QStringLiteral("RachNr");
+        g().BazaProgramu.createTable({QString::fromLatin1(t), {{numer, sql::Typ::Long}, {QStringLiteral("Uwagi"), sql::Typ::Text, 50}}});
+    }
+}
+
+// The save expected refused: Blad nr::ZmienionyRekord; its box shown as the windows show it
+// (the answer queued beforehand).
+bool odmowionoPoprawki(const std::function<void()>& zapis, Fixture& fx) {
+    try {
+        zapis();
+    } catch (const Blad& b) {
+        if (b.numer != nr::ZmienionyRekord) return false;
+        return sql::PokazOdmowePoprawki(QStringLiteral("ZAPIS")) && fx.messages.texts().constLast().startsWith(TekstOdmowyRownoczesnej);
+    }
+    return false;
+}
+
+}  // namespace
+
+class PoprawkiRownoczesneTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every kit's edit frame: B's list read the record, A saved it (or deleted it, or left it),
+    // then B saves.
+    void aRecordChangedOrDeletedUnderneathIsNeverOverwritten_data() {
+        QTest::addColumn<QString>("kit");
+        // What A did: saved it ("zmiana"), deleted it, or nothing; or B's own save was undone
+        // by the failure of the step it was part of ("wycofany").
+        QTest::addColumn<QString>("wA");
+        for (const char* k : {"partia", "siedziba", "probka", "rejestr", "slownik", "rachunek", "wedlug numeru"})
+            for (const char* a : {"zmiana", "usuniecie", "nic", "wycofany"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(k), QLatin1String(a))))
+                    << QString::fromLatin1(k) << QString::fromLatin1(a);
+    }
+    void aRecordChangedOrDeletedUnderneathIsNeverOverwritten() {
+        QFETCH(QString, kit);
+        QFETCH(QString, wA);
+        Srodowisko s;
+        tabeleRejestrowPoprawki();
+        const KitPoprawki z = kitPoprawki(kit);
+        const qint64 id = z.dodaj(g().BazaProgramu);
+        // B's list, as its window reads it; the dictionaries' register kit reads through its own.
+        wspolne::ZrodloDanych zrodlo(QStringLiteral("Dane"), {{QString(), QStringLiteral("Uwagi")}}, nullptr);
+        QTableView siatka, siatkaZrodla;
+        zrodlo.ustawSiatke(&siatkaZrodla);
+        slowniki::Lista lista(&siatka, nullptr, QString(), {{QStringLiteral("Uwagi"), QStringLiteral("Uwagi")}});
+        if (kit == QLatin1String("slownik")) lista.otworz(g().BazaProgramu, z.tabela);
+        else zrodlo.powiaz(g().BazaProgramu, z.tabela);
+
+        const sql::Database a = drugieStanowiskoPoprawki();
+        if (wA == QLatin1String("zmiana")) z.zapisz(a, id, QStringLiteral("uwaga z A"));
+        if (wA == QLatin1String("usuniecie"))
+            a.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql::Database::q(z.tabela), a.id()), {id});
+        const int ile = Srodowisko::ile(g().BazaProgramu, z.tabela);
+
+        if (wA == QLatin1String("wycofany")) {
+            try {
+                g().BazaProgramu.transaction([&] {
+                    z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
+                    throw Blad(nr::Inny, QStringLiteral("dalszy krok"));
+                });
+            } catch (const Blad&) {
+            }
+            QCOMPARE(uwagiPoprawki(z.tabela, id), QString());
+            // Nothing changed underneath: the second try is no refusal.
+            z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B 2"));
+            QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z B 2"));
+            return;
+        }
+        if (wA == QLatin1String("nic")) {
+            z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
+            QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z B"));
+            QVERIFY(s.fx.messages.entries.isEmpty());
+            return;
+        }
+        s.fx.messages.answer(msg::Answer::No);
+        QVERIFY(odmowionoPoprawki([&] { z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B")); }, s.fx));
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, z.tabela), ile);
+        if (wA == QLatin1String("usuniecie")) {
+            // Never made again, however often B saves.
+            QCOMPARE(ile, 0);
+            QVERIFY(odmowionoPoprawki([&] { z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B")); }, s.fx));
+            QCOMPARE(Srodowisko::ile(g().BazaProgramu, z.tabela), 0);
+            QVERIFY(s.fx.messages.texts().constLast().contains(QStringLiteral("usunięto")));
+            return;
+        }
+        QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z A"));
+        // The box named both values.
+        QVERIFY(s.fx.messages.texts().constLast().contains(QStringLiteral("zapisano „uwaga z A”, wpisano „uwaga z B”")));
+        // Having seen the stored values, B's second save writes what B typed.
+        z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
+        QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z B"));
+    }
+
+    // The clerk's whole act in the serology batch window: batch 503 (and its herd seat) open
+    // in "Popraw" at B, A saves its remark, B types its own and saves.
+    void theWindowRefusesTheSecondSaveAndSavesOverWhenAsked_data() {
+        QTest::addColumn<QString>("popraw");
+        QTest::addColumn<QString>("zapisz");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("ramka");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("batch") << "ComPopraw" << "ComZapiszFr" << "TextUwagi" << "FramePartia" << "Partia";
+        QTest::newRow("herd seat") << "ComPoprawG" << "ComZapiszFrNaPIW" << "TextUwagiG" << "FramePartiaG" << "PartiaG";
+    }
+    void theWindowRefusesTheSecondSaveAndSavesOverWhenAsked() {
+        QFETCH(QString, popraw);
+        QFETCH(QString, zapisz);
+        QFETCH(QString, pole);
+        QFETCH(QString, ramka);
+        QFETCH(QString, tabela);
+        Srodowisko s;
+        const qint64 partia = Srodowisko::partia(g().BazaProgramu, 503);
+        const qint64 siedziba = Srodowisko::siedziba(g().BazaProgramu, 1, 503, QStringLiteral("999999999-001"));
+        const qint64 id = tabela == QLatin1String("Partia") ? partia : siedziba;
+        s.otworz();
+        s.klik(qPrintable(popraw));
+        QVERIFY(s.w(qPrintable(ramka))->isVisible());
+
+        const sql::Database a = drugieStanowiskoPoprawki();
+        if (tabela == QLatin1String("Partia"))
+            wspolne::ZapiszWierszPartii(a, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z A")}}, id, QString(), QString());
+        else
+            wspolne::ZapiszSiedzibe(a, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z A")}}, 503, 1, id, {});
+
+        auto* uwagi = s.c<QPlainTextEdit>(qPrintable(pole));
+        uwagi->setFocus();
+        uwagi->setPlainText(QStringLiteral("uwaga z B"));
+        s.fx.messages.answer(msg::Answer::No);
+        s.klik(qPrintable(zapisz));
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        const msg::Box b = s.fx.messages.entries[0].box;
+        QVERIFY(b.text.startsWith(TekstOdmowyRownoczesnej));
+        QVERIFY(b.text.contains(QStringLiteral("zapisano „uwaga z A”, wpisano „uwaga z B”")));
+        QCOMPARE(b.buttons, msg::Buttons::YesNo);
+        QCOMPARE(b.defaultAnswer, msg::Answer::No);
+        // Nothing written, the frame and the typing as they were.
+        QCOMPARE(uwagiPoprawki(tabela, id), QStringLiteral("uwaga z A"));
+        QVERIFY(s.w(qPrintable(ramka))->isVisible());
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("uwaga z B"));
+
+        // A saves again; B's next save is refused once more, and Tak writes B's typing over it.
+        if (tabela == QLatin1String("Partia"))
+            wspolne::ZapiszWierszPartii(a, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z A 2")}}, id, QString(), QString());
+        else
+            wspolne::ZapiszSiedzibe(a, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z A 2")}}, 503, 1, id, {});
+        s.fx.messages.clear();
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik(qPrintable(zapisz));
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QVERIFY(s.fx.messages.entries[0].box.text.contains(QStringLiteral("zapisano „uwaga z A 2”")));
+        QTRY_COMPARE(uwagiPoprawki(tabela, id), QStringLiteral("uwaga z B"));
+        QTRY_VERIFY(!s.w(qPrintable(ramka))->isVisible());
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+    }
+
+    // A record deleted at A while open at B: B's save is refused, the frame keeps the typing,
+    // and nothing is made again.
+    void theWindowNeverMakesADeletedRecordAgain() {
+        Srodowisko s;
+        const qint64 id = Srodowisko::partia(g().BazaProgramu, 503);
+        s.otworz();
+        s.klik("ComPopraw");
+        drugieStanowiskoPoprawki().exec(QStringLiteral("DELETE FROM Partia WHERE %1 = ?").arg(g().BazaProgramu.id()), {id});
+        s.c<QPlainTextEdit>("TextUwagi")->setPlainText(QStringLiteral("uwaga z B"));
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QVERIFY(s.fx.messages.entries[0].box.text.startsWith(TekstOdmowyRownoczesnej));
+        QCOMPARE(s.fx.messages.entries[0].box.buttons, msg::Buttons::Ok);
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 0);
+        QVERIFY(s.w("FramePartia")->isVisible());
+        QCOMPARE(s.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("uwaga z B"));
+    }
+};
+
+TAVREL_TEST(PoprawkiRownoczesneTest)
+#include "test_poprawki_rownoczesne.moc"
