@@ -1460,6 +1460,9 @@ private:
                 } else pola.insert(c);
             }
             const bool parami = !napisy.isEmpty() && !napisy.intersects(pola);
+            // the rows under column headings (an address beside another) a column after the
+            // other, each address whole, before the rows below
+            const WierszePodNaglowkami pod = parami ? WierszePodNaglowkami{} : PodNaglowkamiKolumn(g);
             for (int i = 0; i < g->count(); ++i) {
                 int r, c, rs, cs;
                 g->getItemPosition(i, &r, &c, &rs, &cs);
@@ -1467,7 +1470,8 @@ private:
                 if (parami)
                     for (int n : std::as_const(napisy))
                         if (n <= c) blok = std::max(blok, n);
-                m << Miejsce{blok, r, c, g->itemAt(i)};
+                if (r >= pod.od && r <= pod.doWiersza) m << Miejsce{pod.od, c, r, g->itemAt(i)};
+                else m << Miejsce{parami ? blok : r, r, c, g->itemAt(i)};
             }
         } else if (auto* f = qobject_cast<QFormLayout*>(u)) {
             for (int i = 0; i < f->count(); ++i) {
