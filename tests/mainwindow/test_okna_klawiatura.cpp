@@ -75,7 +75,10 @@ void enterWStanach(int od, int co) {
 
 void kolejnoscRamek(int od, int co) { wStanach(test::WadyKolejnosciRamki, Zostaw, od, co); }
 
-void klawiszeTab(int od, int co) { wStanach(test::WadyKlawiszyTab, Zostaw, od, co); }
+void klawiszeTab(int od, int co) {
+    wStanach([](QWidget* w, const QString& stan) { return test::WadyFokusuRamki(w, stan) + test::WadyKlawiszyTab(w, stan); },
+             Zostaw, od, co);
+}
 
 void czytanie(int od, int co) { wStanach(test::WadyCzytania, Zostaw, od, co); }
 

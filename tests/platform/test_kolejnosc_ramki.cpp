@@ -1,7 +1,7 @@
 // The Tab order of an entry frame as it opens: its fields as they are read, row by row (the
 // boxes of a row a little apart in height and place), left to right, a folded frame column
-// by column, then its "Zapisz" and "Anuluj", before anything outside it; an order set on
-// purpose is kept.
+// by column, then its "Zapisz" and "Anuluj", and round to its first field again, never to
+// anything outside it; an order set on purpose is kept.
 #include "platform/kolejnosc_ramki.h"
 #include "support/testmain.h"
 
@@ -65,7 +65,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<Kontrolka>>("kontrolki");  // in the order they were made
         QTest::addColumn<bool>("wlasna");
         QTest::addColumn<QStringList>("tab");  // from the frame's first field on
-        const QStringList czytane{"TextA", "ComboB", "TextC", "CheckD", "ComZapisz", "ComAnuluj", "TextPoza"};
+        // after its buttons Tab comes round to its first field: never out of the open frame
+        const QStringList czytane{"TextA", "ComboB", "TextC", "CheckD", "ComZapisz", "ComAnuluj", "TextA"};
         QTest::newRow("rows of boxes a little apart in height")
             << QList<Kontrolka>{{'c', "CheckD", {124, 44, 80, 18}}, {'b', "ComAnuluj", {110, 80, 90, 26}},
                                 {'l', "ComboB", {120, 12, 100, 20}}, {'b', "ComZapisz", {10, 80, 90, 26}},
@@ -85,7 +86,7 @@ private Q_SLOTS:
         QTest::newRow("an order of its own kept")
             << QList<Kontrolka>{{'e', "TextC", {10, 40, 100, 22}},    {'e', "TextA", {10, 10, 100, 22}},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}}, {'b', "ComZapisz", {10, 80, 90, 26}}}
-            << true << QStringList{"TextC", "TextA", "ComAnuluj", "ComZapisz", "TextPoza"};
+            << true << QStringList{"TextC", "TextA", "ComAnuluj", "ComZapisz", "TextC"};
     }
     void anOpenedFrameIsTabbedThroughAsItIsRead() {
         QFETCH(QList<Kontrolka>, kontrolki);

@@ -3,6 +3,7 @@
 #include "db/pola_kolumn.h"
 #include "platform/dlugosc_pola.h"
 #include "platform/ekran.h"
+#include "platform/fokus_w_ramce.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "platform/pola_wartosci.h"
@@ -759,8 +760,10 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno);
-    for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
+    // last: the focus given about the window's scrolled pages
+    w << FokusPozaWidokiem(okno);
+    for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }
 
@@ -1267,6 +1270,43 @@ QString nazwaKontrolki(const QWidget* w) {
 
 }  // namespace
 
+QStringList WadyFokusuRamki(QWidget* okno, const QString& stan) {
+    QApplication::processEvents();
+    // the frame as the state opened it, the focus where the window left it
+    QWidget* przed = okno->focusWidget();
+    QWidget* pole = PierwszePoleDoWpisania(okno);
+    QList<QAbstractButton*> konczace;
+    QWidget* ramka = pole ? ramkaWokol(pole, okno, &konczace) : nullptr;
+    if (!ramka || ramka == okno) return {};
+    QStringList wady;
+    if (!przed || !ramka->isAncestorOf(przed))
+        wady << QStringLiteral("%1: %2 opens with the focus on %3 outside it")
+                    .arg(stan, nazwaKontrolki(ramka), przed ? nazwaKontrolki(przed) : QStringLiteral("(none)"));
+    // from its last control Tab, and from its first Shift+Tab, stay in it
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    msg::Recorder r;
+    ZamykanieNowych zamykanie(okno);
+    const QList<QWidget*> pola = PolaRamkiWKolejnosci(ramka);
+    if (pola.isEmpty()) return wady;
+    for (const auto& [z, klawisz] : {std::pair<QWidget*, Qt::Key>{pola.last(), Qt::Key_Tab},
+                                     std::pair<QWidget*, Qt::Key>{pola.first(), Qt::Key_Backtab}}) {
+        z->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : z, klawisz,
+                        klawisz == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+        if (!okno->isVisible()) break;
+        QWidget* f = QApplication::focusWidget();
+        if (!f || !ramka->isAncestorOf(f))
+            wady << QStringLiteral("%1: %2 from %3 leaves %4 for %5")
+                        .arg(stan, klawisz == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"), nazwaKontrolki(z),
+                             nazwaKontrolki(ramka), f ? nazwaKontrolki(f) : QStringLiteral("(none)"));
+    }
+    if (przed && okno->isVisible()) przed->setFocus(Qt::OtherFocusReason);
+    return wady;
+}
+
 QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan) {
     QWidget* pole = PierwszePoleDoWpisania(okno);
     QList<QAbstractButton*> konczace;
@@ -1358,6 +1398,59 @@ QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan) {
         if (it.key()->isVisibleTo(okno) && tekstPola(it.key()) != it.value() && !qobject_cast<QAbstractButton*>(it.key()))
             wady << QStringLiteral("%1: Tab and Shift+Tab changed %2 from \"%3\" to \"%4\"")
                         .arg(stan, nazwaKontrolki(it.key()), it.value(), tekstPola(it.key()));
+    return wady;
+}
+
+QStringList FokusPozaWidokiem(QWidget* okno) {
+    QStringList wady;
+    QPointer<QWidget> przedtem = okno->focusWidget();
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QApplication::processEvents();
+    // what the focus's leaving a box opens or asks, closed or answered at once
+    msg::Recorder cicho;
+    ZamykanieNowych zamykanie(okno);
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
+        QWidget* strona = s->widget();
+        QScrollBar* pasek = s->verticalScrollBar();
+        if (!strona || !s->isVisibleTo(okno) || s->window() != okno || pasek->maximum() <= 0) continue;
+        // the page's boxes to type into (a list's or a number box's text is the list's),
+        // top to bottom
+        QList<QWidget*> pola;
+        for (QWidget* k : strona->findChildren<QWidget*>())
+            if (doWpisania(k, okno) && !qobject_cast<QComboBox*>(k->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
+                pola << k;
+        if (pola.isEmpty()) continue;
+        std::stable_sort(pola.begin(), pola.end(), [strona](QWidget* a, QWidget* b) {
+            return a->mapTo(strona, QPoint(0, a->height())).y() < b->mapTo(strona, QPoint(0, b->height())).y();
+        });
+        const int byl = pasek->value();
+        for (const auto& [pole, dokad] : {std::pair<QWidget*, int>{pola.first(), pasek->maximum()},
+                                          std::pair<QWidget*, int>{pola.last(), pasek->minimum()}}) {
+            pasek->setValue(dokad);
+            QApplication::processEvents();
+            // as a refusal or the window's own jump gives it: not by Tab, not by a click (from
+            // elsewhere: a box given the focus it holds is given nothing)
+            if (QWidget* f = QApplication::focusWidget(); f && (f == pole || pole->isAncestorOf(f))) f->clearFocus();
+            QApplication::processEvents();
+            pole->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            if (QApplication::focusWidget() != pole && !pole->isAncestorOf(QApplication::focusWidget())) continue;
+            const QRect widok = s->viewport()->rect();
+            const QRect r(pole->mapTo(s->viewport(), QPoint(0, 0)), pole->size());
+            // a box higher than the view shows from its top
+            const bool widac = widok.contains(r) || (r.height() > widok.height() && r.top() >= 0 && r.top() < widok.height());
+            if (!widac)
+                wady << QStringLiteral("%1 given the focus by the window, %2 scrolled away from it, lies outside its view (%3 to %4 of %5 px)")
+                            .arg(nazwaKontrolki(pole), s->parentWidget() ? nazwaKontrolki(s->parentWidget()) : nazwaKontrolki(s))
+                            .arg(r.top())
+                            .arg(r.bottom())
+                            .arg(widok.height());
+        }
+        pasek->setValue(byl);
+    }
+    if (przedtem && okno->isVisible()) przedtem->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
     return wady;
 }
 
@@ -1586,6 +1679,7 @@ QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, i
     const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
         if (stany) ++*stany;
         if (nazwyStanow) *nazwyStanow << stan;
+        wady << WadyFokusuRamki(w, stan);
         wady << WadyPilnowaniaZmian(w, stan) << WadyEntera(w, stan) << WadyKolejnosciRamki(w, stan);
         wady << WadyKlawiszyTab(w, stan) << WadyAnulowania(w, stan);
         wady << WadyCzytania(w, stan);
