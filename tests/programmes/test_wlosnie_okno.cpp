@@ -628,6 +628,15 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(wybor->isHidden());
         QCOMPARE(QApplication::focusWidget(), s.c<QWidget>("ComDrukuj"));
+        // and the walk of the window's states opens the choice and finds the focus in it, as in
+        // every frame it opens
+        QStringList stany, wady;
+        ObejdzStany(s.okno, QStringLiteral("FormPartiaWlosien"), [&](QWidget* w, const QString& stan) {
+            stany << stan;
+            wady << WadyFokusuRamki(w, stan);
+        }, 1);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QVERIFY2(stany.contains(QStringLiteral("FormPartiaWlosien/ComDrukuj")), qPrintable(stany.join(", ")));
     }
 };
 

@@ -806,9 +806,18 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
     if (glebokosc <= 0) return;
     for (;;) {
         QPointer<QAbstractButton> przycisk;
+        // "Drukuj" beside a print choice (FrameWynik) opens the choice (from the window, no
+        // record's frame open in it)
+        const auto otwiera = [okno](const QAbstractButton* b) {
+            if (Otwierajace.match(b->objectName()).hasMatch()) return true;
+            if (b->objectName() != QLatin1String("ComDrukuj") || !okno->findChild<QWidget*>(QStringLiteral("FrameWynik")))
+                return false;
+            for (QWidget* r : okno->findChildren<QWidget*>())
+                if (RamkaWpisu(r) && RamkaOtwartaDoWpisu(r)) return false;
+            return true;
+        };
         for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(okno) && b->isEnabled() && Otwierajace.match(b->objectName()).hasMatch() &&
-                !klikniete.contains(b->objectName())) {
+            if (b->isVisibleTo(okno) && b->isEnabled() && otwiera(b) && !klikniete.contains(b->objectName())) {
                 przycisk = b;
                 break;
             }
@@ -1277,6 +1286,9 @@ QStringList WadyFokusuRamki(QWidget* okno, const QString& stan) {
     QWidget* pole = PierwszePoleDoWpisania(okno);
     QList<QAbstractButton*> konczace;
     QWidget* ramka = pole ? ramkaWokol(pole, okno, &konczace) : nullptr;
+    // else the window's print choice, open
+    if (QWidget* wybor = okno->findChild<QWidget*>(QStringLiteral("FrameWynik")); wybor && wybor->isVisibleTo(okno))
+        ramka = wybor;
     if (!ramka || ramka == okno) return {};
     QStringList wady;
     if (!przed || !ramka->isAncestorOf(przed))

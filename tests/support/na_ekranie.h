@@ -159,8 +159,8 @@ QStringList WadyStanu(QWidget* okno, const QString& stan);
 // when TAVREL_STANY is set), each looked at by
 // `ogladaj` (the window showing it, and the state's name: `nazwa`/the button): every
 // visible, enabled button that opens a frame for a new or an edited record, an inline
-// panel, a register or an editor (Dodaj…, Popraw…, Edytuj…, Pobierz…, Rachunek…) clicked
-// in turn. A window such a click opens (modal or not) is looked at and walked the same way,
+// panel, a register or an editor (Dodaj…, Popraw…, Edytuj…, Pobierz…, Rachunek…), and
+// "Drukuj" beside a print choice, clicked in turn. A window such a click opens (modal or not) is looked at and walked the same way,
 // then closed; a frame opened inside the window is looked at, walked, and left by its own
 // "Anuluj" (a question about dropping what it holds answered Yes). `glebokosc` bounds how
 // many clicks deep the walk goes. Message boxes are answered by the recorder in place.
@@ -206,8 +206,8 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = null
 // KolejnoscWlasna). One line per fault.
 QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan);
 
-// The frame open in the state (as WadyKlawiszyTab finds it, not a whole editor window) holds
-// the focus as it opened, and Tab from its last control and Shift+Tab from its first stay in
+// The frame open in the state (as WadyKlawiszyTab finds it, not a whole editor window; the
+// window's print choice FrameWynik while it is open) holds the focus as it opened, and Tab from its last control and Shift+Tab from its first stay in
 // it; one line per fault, headed by `stan`. The focus is given back.
 QStringList WadyFokusuRamki(QWidget* okno, const QString& stan);
 
