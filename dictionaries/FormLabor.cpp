@@ -30,6 +30,7 @@ FormLabor::FormLabor(QWidget* parent) : OknoRejestru(parent), ui(std::make_uniqu
                            {QStringLiteral("Uwagi"), QStringLiteral("Uwagi")}});
     ramka_.przygotuj(DataLabor, ui->FrameLabor, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod});
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    WierszeWUwagach(this);
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormLabor::dodaj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormLabor::popraw);
     connect(ui->ComLaborZap, &QPushButton::clicked, this, &FormLabor::zapisz);

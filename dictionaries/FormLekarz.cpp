@@ -43,6 +43,7 @@ FormLekarz::FormLekarz(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
                             {QStringLiteral("Uwagi"), QStringLiteral("Uwagi")}});
     ui->TextID->hide();
     ramka_.przygotuj(DataLekarz, ui->FrameLabor, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod});
+    WierszeWUwagach(this);
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormLekarz::dodaj);

@@ -38,6 +38,7 @@ FormZaklad::FormZaklad(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
                           {QStringLiteral("RODZAJ"), QStringLiteral("RODZAJ")},
                           {QStringLiteral("Uwagi"), QStringLiteral("Uwagi")}});
     ramka_.przygotuj(DataDane, ui->FrameEdycja, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod});
+    WierszeWUwagach(this);
     ui->LabelWPZ->hide();
     ui->ComboTypWNI->setCurrentIndex(0);
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);

@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <functional>
@@ -193,6 +194,10 @@ void RamkaRejestru::usun(const QString& pytanie, const QString& tytulPytania, co
 
 // ---------------------------------------------------------------- the register window
 
+void WierszeWUwagach(QWidget* okno) {
+    for (QPlainTextEdit* t : okno->findChildren<QPlainTextEdit*>()) ZachowajEnter({t});
+}
+
 OknoRejestru::OknoRejestru(QWidget* parent) : QDialog(parent) { setModal(true); }
 
 void OknoRejestru::otworzListe(Lista& lista, const QString& tabela, const Filtr& filtr, const QString& kolejnosc) {
@@ -222,6 +227,7 @@ void OknoSlownika::przygotuj(OpisSlownika opis) {
                     {[this] { dodaj(); }, [this] { popraw(); }, [this] { usun(); }, [this] { zapisz(); }});
     powiazRamke(findChild<QGroupBox*>(opis_.ramka), opis_.tabela, opis_.pola);
     enterWKodzie(this);
+    WierszeWUwagach(this);
 }
 
 QWidget* OknoSlownika::pole(const QString& nazwa) const { return findChild<QWidget*>(nazwa); }

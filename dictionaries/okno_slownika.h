@@ -85,6 +85,11 @@ private:
 
 // What the register windows built on the kit share: modal, with an edit frame whose
 // buttons Klawisze switches; the close box cancels an open frame, then hides the window.
+// The window's multi-line boxes (a register's remarks, a disease's norm) take Enter as the
+// line break it types: the register gives Enter no other meaning there. Tab and Shift+Tab
+// move on from them as from every field.
+void WierszeWUwagach(QWidget* okno);
+
 class OknoRejestru : public QDialog {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -135,6 +136,7 @@ void kolumnamiNapisow(QGridLayout* g, QList<QWidget*>& wynik) {
         } else pola.insert(c);
     }
     const bool parami = napisy.size() >= 2 && !napisy.intersects(pola);
+    const WierszePodNaglowkami pod = parami ? WierszePodNaglowkami{} : PodNaglowkamiKolumn(g);
     wedlugUkladu(
         g,
         [&](int i, Pole& p) {
@@ -143,6 +145,9 @@ void kolumnamiNapisow(QGridLayout* g, QList<QWidget*>& wynik) {
             if (parami)
                 for (int n : std::as_const(napisy))
                     if (n <= p.kolumna) p.blok = std::max(p.blok, n);
+            // the rows under column headings: a column after the other, each top to bottom
+            if (p.wiersz >= pod.od && p.wiersz <= pod.doWiersza) p = Pole{pod.od, p.kolumna, p.wiersz, p.przedtem};
+            else if (!parami) p.blok = p.wiersz;
             return true;
         },
         wynik);
@@ -169,6 +174,44 @@ int glebokosc(const QObject* o, const QWidget* ramka) {
 }
 
 }  // namespace
+
+WierszePodNaglowkami PodNaglowkamiKolumn(const QGridLayout* g) {
+    // each row's columns of captions and of everything else (boxes, switches, panels)
+    QMap<int, QSet<int>> napisy, inne;
+    for (int i = 0; i < g->count(); ++i) {
+        QLayoutItem* it = g->itemAt(i);
+        const QWidget* w = it->widget();
+        if (it->spacerItem() || (w && w->isHidden())) continue;
+        int r, c, rs, cs;
+        g->getItemPosition(i, &r, &c, &rs, &cs);
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (!l->text().isEmpty()) napisy[r].insert(c);
+        } else inne[r].insert(c);
+    }
+    for (auto n = napisy.cbegin(); n != napisy.cend(); ++n) {
+        const int wiersz = n.key();
+        const QSet<int>& naglowki = n.value();
+        // a row of two headings or more standing alone
+        if (naglowki.size() < 2 || inne.contains(wiersz)) continue;
+        const int pierwsza = *std::min_element(naglowki.cbegin(), naglowki.cend());
+        int nazwane = 0, ostatni = wiersz;
+        for (int r = wiersz + 1; r < g->rowCount(); ++r) {
+            const QSet<int> pola = inne.value(r);
+            if (pola.isEmpty() && !napisy.contains(r)) break;
+            if (!std::all_of(pola.cbegin(), pola.cend(), [&](int c) { return naglowki.contains(c); })) break;
+            // a row named by its caption holds a box under every heading (a remark under the
+            // first alone is a row of the frame's own)
+            const QSet<int> z = napisy.value(r);
+            if (!pola.isEmpty() && std::any_of(z.cbegin(), z.cend(), [&](int c) { return c < pierwsza; })) {
+                if (pola != naglowki) break;
+                ++nazwane;
+            }
+            ostatni = r;
+        }
+        if (nazwane >= 2) return {wiersz + 1, ostatni};
+    }
+    return {};
+}
 
 bool RamkaWpisu(const QWidget* w) {
     if (!w || !ramkaLubGrupa(w)) return false;

@@ -7,9 +7,21 @@
 #pragma once
 #include <QList>
 
+class QGridLayout;
 class QWidget;
 
 namespace tavrel {
+
+// The rows of a grid whose box columns stand under column headings, rows named by captions
+// left of them (an address of the herd seat beside the keeper's, "Miejscowość" and
+// "Ulica/Nr posesji" down the side): the rows from `od` to `doWiersza` under the row of
+// headings are read column by column, each heading's column wholly, before the rows below.
+// A grid whose headings stand over every column of boxes (a bill's lines, a table) keeps its
+// rows. `od` above `doWiersza` when the grid has no such rows.
+struct WierszePodNaglowkami {
+    int od = 1, doWiersza = 0;
+};
+WierszePodNaglowkami PodNaglowkamiKolumn(const QGridLayout* g);
 
 // The frame's controls reached by Tab (those inside a list, a number box or a list of rows
 // are theirs) in the order they are read, its own finishing buttons last, left to right.

@@ -130,9 +130,12 @@ public:
             if (powod == Qt::MouseFocusReason) {
                 QLineEdit* pole = poleTekstu(o);
                 if (LiczbaProponowana(pole)) klikniete = pole;
-            } else if (o->isWidgetType() && (powod == Qt::TabFocusReason || powod == Qt::BacktabFocusReason)) {
-                // Reached by the keyboard: shown whole with its caption, once the scroll
-                // area has done its own (which shows an edge of it only).
+            } else if (o->isWidgetType()) {
+                // Reached by anything but a click (Tab, Enter, a refusal sending the clerk
+                // back, the window's own jump, a frame opening, the window coming back after
+                // a message or a look-up): shown whole with its caption, once the scroll area
+                // has done its own (which shows an edge of it only, and only for Tab). The
+                // next keys go where the clerk sees them.
                 QWidget* pole = static_cast<QWidget*>(o);
                 if (zmienianyKolkiem(pole->parentWidget())) pole = pole->parentWidget();  // a list's text
                 QPointer<QWidget> w = pole;

@@ -23,7 +23,9 @@
 //     arrows move between its cells; a cell's editor keeps its own Tab);
 //   lists of rows keep their own Enter, and so do the fields ZachowajEnter names (the
 //   exceptions: a field whose Enter does nothing, a multi-line box that breaks its lines);
-// - a field the keyboard reaches is scrolled wholly into view with its caption;
+// - a field that takes the focus by anything but a click (the keyboard, a refusal, the
+//   window's own jump, a frame opening, the window active again) is scrolled wholly into view
+//   with its caption;
 // - an Alt letter that no enabled button took (its button is off while a frame is open) is
 //   dropped rather than typed into the field.
 #pragma once
@@ -46,8 +48,8 @@ bool LiczbaProponowana(const QLineEdit* pole);
 void NastepnePole();
 
 // The field, with its caption, scrolled wholly into view in every scroll area holding it (its
-// start shown first when it is larger than the view). Done for every field the keyboard
-// reaches.
+// start shown first when it is larger than the view). Done for every field the focus comes
+// to but by a click.
 void PokazZPodpisem(QWidget* pole);
 
 // Whether the control is a multi-line box (plain or rich text).

@@ -1,6 +1,7 @@
 #include "platform/zmiany_ramek.h"
 
 #include "platform/ekran.h"
+#include "platform/fokus_w_ramce.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 
@@ -255,8 +256,11 @@ protected:
         // scrolled page is laid out after).
         if (wOknach && typ == QEvent::Show && RamkaWpisu(w)) {
             UlozKolejnoscRamki(w);
+            // and the focus in it (to its first field, unless its opening chose one of its own)
             QTimer::singleShot(0, w, [w] {
-                if (w->isVisible()) UlozKolejnoscRamki(w);
+                if (!w->isVisible()) return;
+                UlozKolejnoscRamki(w);
+                if (RamkaOtwartaDoWpisu(w)) FokusDoRamki(w);
             });
         }
         // Any key or click in the window (a shortcut, a button) first forgets the fields hidden
@@ -268,7 +272,17 @@ protected:
         // Tab (or the Enter that acts as it) goes on as the frame reads now.
         if (wOknach && typ == QEvent::KeyPress && !w->isWindow()) {
             const int klawisz = static_cast<QKeyEvent*>(e)->key();
-            if (klawisz == Qt::Key_Tab || klawisz == Qt::Key_Backtab) UlozKolejnoscWokol(w);
+            if (klawisz == Qt::Key_Tab || klawisz == Qt::Key_Backtab) {
+                UlozKolejnoscWokol(w);
+                // while a frame is open Tab and Shift+Tab go round it, never out of it
+                const auto inne = static_cast<QKeyEvent*>(e)->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+                if (!inne && w == QApplication::focusWidget())
+                    for (QWidget* r = w->parentWidget(); r && !r->isWindow(); r = r->parentWidget())
+                        if (RamkaWpisu(r) && RamkaOtwartaDoWpisu(r)) {
+                            if (TabWRamce(r, w, klawisz == Qt::Key_Backtab)) return true;
+                            break;
+                        }
+            }
         }
         // "Anuluj" asks as Escape does before typed changes of what it drops go.
         if (wOknach && PrzyciskAnuluj(w) && w->isEnabled() && naciska(static_cast<QAbstractButton*>(w), e))

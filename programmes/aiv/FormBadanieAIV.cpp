@@ -1,6 +1,7 @@
 #include "programmes/aiv/FormBadanieAIV.h"
 
 #include "platform/kolejnosc_ramki.h"
+#include "platform/wpisywanie.h"
 #include "programmes/aiv/probki_aiv.h"
 #include "programmes/common/OknoPartii.h"
 #include "programmes/common/ramki_okna.h"
@@ -11,6 +12,8 @@ namespace tavrel::aiv {
 
 FormBadanieAIV::FormBadanieAIV(QWidget* rodzic) : BazaOknaProbek(rodzic), ui(std::make_unique<Ui::FormBadanieAIV>()) {
     ui->setupUi(this);
+    // The veterinary history holds lines: Enter breaks them there.
+    ZachowajEnter({ui->TextWywiad});
     // The sample frame's order (its buttons first) is laid down for this window: kept as set.
     KolejnoscWlasna(this);
     wspolne::ZaladowaneOkno<FormBadanieAIV>() = this;

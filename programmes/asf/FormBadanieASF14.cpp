@@ -1,6 +1,7 @@
 #include "programmes/asf/FormBadanieASF14.h"
 
 #include "platform/messages.h"
+#include "platform/wpisywanie.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/probki_asf14.h"
 #include "programmes/common/siatki_partii.h"
@@ -11,6 +12,8 @@ namespace tavrel::asf {
 
 FormBadanieASF14::FormBadanieASF14(QWidget* rodzic) : BazaOknaProbek(rodzic), ui(std::make_unique<Ui::FormBadanieASF14>()) {
     ui->setupUi(this);
+    // The veterinary history holds lines: Enter breaks them there.
+    ZachowajEnter({ui->TextWywiad});
     wspolne::ZaladowaneOkno<FormBadanieASF14>() = this;
     wspolne::OpisBazyOknaProbek o;
     o.nazwa = QStringLiteral("FormBadanieASF14");

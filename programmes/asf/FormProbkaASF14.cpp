@@ -90,6 +90,8 @@ FormProbkaASF14::FormProbkaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     ui->LabIDPIW->hide();
     // Enter in the remarks keeps the focus there (the line break taken back).
     ZachowajEnter({ui->TextUwagi});
+    // The payer's details hold lines: Enter breaks them there.
+    ZachowajEnter({ui->TextDanePlatnika});
     // Escape and the window's close ask before a typed sample is dropped.
     wspolne::PilnujZmian({ui->FrameProbka});
 

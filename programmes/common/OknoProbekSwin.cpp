@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/messages.h"
+#include "platform/wpisywanie.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/OknoPartiiSwin.h"
 #include "ui_OknoProbekSwin.h"
@@ -11,6 +12,8 @@ namespace tavrel::wspolne {
 OknoProbekSwin::OknoProbekSwin(OpisOknaProbekSwin opis, QWidget* rodzic)
     : BazaOknaProbek(rodzic), OpisSwin(std::move(opis)), ui(std::make_unique<Ui::OknoProbekSwin>()) {
     ui->setupUi(this);
+    // The circumstances of a dead animal's finding hold lines: Enter breaks them there.
+    ZachowajEnter({ui->TextOpisOkolicznosci});
     setObjectName(OpisSwin.nazwa);
     setWindowTitle(OpisSwin.tytul);
     ui->LabTytul->setText(OpisSwin.kod);

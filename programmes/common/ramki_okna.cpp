@@ -15,6 +15,7 @@
 #include "core/tabele.h"
 #include "platform/dateformat.h"
 #include "platform/ekran.h"
+#include "platform/fokus_w_ramce.h"
 #include "platform/messages.h"
 #include "platform/zmiany_ramek.h"
 #include "programmes/common/szukanie_partii.h"
@@ -48,6 +49,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <limits>
 
@@ -645,12 +647,35 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == ramka_ && e->type() == QEvent::Show) {
+            // opened: the focus to its first choice, wherever it stood in the window
+            QTimer::singleShot(0, ramka_, [this] { FokusDoRamki(ramka_); });
+            return false;
+        }
+        if (o == ramka_ && e->type() == QEvent::Hide) {
+            // closed: the focus back on its button, not left on a hidden choice
+            if (przycisk_ && ramka_->isAncestorOf(QApplication::focusWidget()) && przycisk_->isEnabled())
+                przycisk_->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
         if (!ramka_->isVisible() || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (w->window() != ramka_->window()) return false;
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
             zamknij();
             return true;
+        }
+        // Tab and Shift+Tab go round the choices while it is open, never out into the window
+        if (e->type() == QEvent::KeyPress && o == QApplication::focusWidget()) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            const bool wstecz = k->key() == Qt::Key_Backtab;
+            if ((k->key() == Qt::Key_Tab || wstecz) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                if (!ramka_->isAncestorOf(w)) {
+                    FokusDoRamki(ramka_);
+                    return true;
+                }
+                return TabWRamce(ramka_, w, wstecz);
+            }
         }
         if (e->type() == QEvent::MouseButtonPress && w != ramka_ && !ramka_->isAncestorOf(w) && w != przycisk_ &&
             !(przycisk_ && przycisk_->isAncestorOf(w)))
@@ -660,7 +685,7 @@ protected:
 
 private:
     QWidget* ramka_;
-    QWidget* przycisk_;
+    QPointer<QWidget> przycisk_;
     std::function<void()> zamknij_;
 };
 

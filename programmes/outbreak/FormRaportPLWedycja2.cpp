@@ -1,6 +1,7 @@
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 
 #include "platform/ekran.h"
+#include "platform/wpisywanie.h"
 #include "ui_FormRaportPLWedycja2.h"
 
 #include <QShowEvent>
@@ -10,6 +11,8 @@ namespace tavrel::ognisko {
 FormRaportPLWedycja2::FormRaportPLWedycja2(QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::FormRaportPLWedycja2>()) {
     ui->setupUi(this);
+    // The report's additional information holds lines: Enter breaks them there.
+    ZachowajEnter({ui->TextInformacjeDodatkowe});
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);

@@ -5,6 +5,7 @@
 #include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/dlugosc_pola.h"
+#include "platform/wpisywanie.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
@@ -114,6 +115,8 @@ FormRaportSalmonella::FormRaportSalmonella(QWidget* rodzic)
     : QDialog(rodzic), ui(std::make_unique<Ui::FormRaportSalmonella>()) {
     ui->setupUi(this);
     wspolne::ZaladowaneOkno<FormRaportSalmonella>() = this;
+    // The flock's remarks hold lines: Enter breaks them there (the farm's keep to one line).
+    ZachowajEnter({ui->TextUwagiS});
     DataF = new ZrodloDanych(QStringLiteral("DataF"), kolumnyFermy(), this);
     DataS = new ZrodloDanych(QStringLiteral("DataS"), kolumnyStada(), this);
     DataB = new ZrodloDanych(QStringLiteral("DataB"), kolumnyBadan(), this);

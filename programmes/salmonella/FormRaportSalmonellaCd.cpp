@@ -1,6 +1,7 @@
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 
 #include "platform/kolejnosc_ramki.h"
+#include "platform/wpisywanie.h"
 #include "ui_FormRaportSalmonellaCd.h"
 
 namespace tavrel::salmonella {
@@ -8,6 +9,8 @@ namespace tavrel::salmonella {
 FormRaportSalmonellaCd::FormRaportSalmonellaCd(QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), ui(std::make_unique<Ui::FormRaportSalmonellaCd>()) {
     ui->setupUi(this);
+    // The test's remarks hold lines: Enter breaks them there.
+    ZachowajEnter({ui->TextUwagiB});
     // The panel's order of entry is laid down for it: kept as set.
     KolejnoscWlasna(this);
     setModal(true);

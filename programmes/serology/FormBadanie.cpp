@@ -16,6 +16,7 @@
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "platform/spreadsheet.h"
+#include "platform/wpisywanie.h"
 #include "programmes/common/probki_gruzlica.h"
 #include "programmes/common/probki_import.h"
 #include "programmes/common/probki_kolczyk.h"
@@ -155,6 +156,8 @@ void PrzygotujOknoProbek() {
 FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormBadanie>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("FormBadanie"));
+    // The results' remarks hold lines: Enter breaks them there (the sample's keep to one line).
+    ZachowajEnter({ui->TextUwagiW});
     db::PowiazRamkiOkna(this, objectName());
 
     modelBad = new QStandardItemModel(0, int(std::size(KolumnySiatki)), this);

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "platform/messages.h"
+#include "platform/wpisywanie.h"
 #include "programmes/common/partia_reguly.h"
 #include "programmes/common/tabele_robocze.h"
 #include "programmes/common/wydruk_protokolu.h"
@@ -21,6 +22,8 @@ QPointer<FormMetBadStr>& okno() {
 
 FormMetBadStr::FormMetBadStr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormMetBadStr>()) {
     ui->setupUi(this);
+    // The two norms hold lines: Enter breaks them there.
+    ZachowajEnter({ui->TextNorma1, ui->TextNorma2});
     ui->ComOk->setAutoDefault(false);
     connect(ui->ComOk, &QPushButton::clicked, this, &FormMetBadStr::ok);
 }

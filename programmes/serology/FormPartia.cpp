@@ -107,16 +107,14 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
                                          NajmniejNadRamka);
     wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
     ui->FrameCzekaj->setAutoFillBackground(true);
-    // The herd seat is typed herd number, owner, address; the register's pick and its
-    // switch come after the frame's own buttons, so that a blank typed after Tab never
-    // presses "Pobierz".
-    const QList<QWidget*> kolejnosc{ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr,
-                                    ui->TextNrPosesja,      ui->TextMiejscowoscPobr1, ui->TextNrPosesja1,
-                                    ui->ComboStatus,        ui->TextUwagiG,     ui->ComZapiszFrNaPIW,
-                                    ui->ComAnulujFrNaPIW,   ui->CheckWstawG,    ui->CheckPobierzPlan,
-                                    ui->ComPobGosp};
-    for (qsizetype i = 1; i < kolejnosc.size(); ++i) QWidget::setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
-    KolejnoscWlasna(ui->FramePartiaG);
+    // The herd seat is read as it stands: the herd number with the plan switch and the
+    // register's pick beside it, the owner, the herd seat's address whole, then the keeper's
+    // under its own heading (its copy switch first), then the status and the remarks, and
+    // "Zapisz" and "Anuluj" last.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->CheckWstawG, ui->TextMiejscowoscPobr1, ui->TextNrPosesja1})
+        KolumnaCzytania(w, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComboStatus, ui->TextUwagiG, ui->TextNrPartiiG})
+        KolumnaCzytania(w, 2);
     // The batch frame is read down its column of boxes (to "Data pobrania" and "Cel
     // badania"), then down the column of switches beside it (to "Data wprowadzenia
     // wyników"), then the lines across the whole frame: not row by row across both columns.

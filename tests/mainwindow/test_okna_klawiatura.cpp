@@ -22,6 +22,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 
 using namespace tavrel;
@@ -74,7 +75,10 @@ void enterWStanach(int od, int co) {
 
 void kolejnoscRamek(int od, int co) { wStanach(test::WadyKolejnosciRamki, Zostaw, od, co); }
 
-void klawiszeTab(int od, int co) { wStanach(test::WadyKlawiszyTab, Zostaw, od, co); }
+void klawiszeTab(int od, int co) {
+    wStanach([](QWidget* w, const QString& stan) { return test::WadyFokusuRamki(w, stan) + test::WadyKlawiszyTab(w, stan); },
+             Zostaw, od, co);
+}
 
 void czytanie(int od, int co) { wStanach(test::WadyCzytania, Zostaw, od, co); }
 
@@ -170,5 +174,107 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(OdmowaKlawiszaWOknachTest)
+
+namespace {
+
+// The multi-line boxes whose window gives Enter no other meaning: Enter types the line break
+// there. Every other multi-line box keeps its own Enter: no line break (the focus moving on,
+// or staying with the caret at the end). Named "window/box".
+const QStringList MemoZLamaniem{
+    "FormRaportPLWedycja2/TextInformacjeDodatkowe",   // the outbreak report's "Informacje dodatkowe"
+    "FormASF14PerlustracjaKontrola/TextUchybienia",  // the ASF control's shortcoming
+    "FormASF14PerlustracjaKontrola/TextUwagiU",      // and its remarks
+    "FormGatunek/TextUwagi",
+    "FormTkanka/TextUwagi",
+    "FormChoroba/TextNorma",
+    "FormLabor/TextUwagi",
+    "FormLekarz/TextUwagi",
+    "FormZaklad/TextUwagi",
+    "FormMetBadStr/TextNorma1",
+    "FormMetBadStr/TextNorma2",
+    "FormBadanie/TextUwagiW",                 // the serology results' remarks
+    "FormBadanieASF14/TextWywiad",
+    "FormBadanieAIV/TextWywiad",
+    "FormProbkaASF14/TextDanePlatnika",
+    "FormBadanieCSF/TextOpisOkolicznosci",
+    "FormBadanieASF/TextOpisOkolicznosci",
+    "FormRaportSalmonella/TextUwagiS",        // the flock's remarks
+    "FormRaportSalmonellaCd/TextUwagiB",      // the test's remarks
+    "FormModLiczSzczepL123/TextUwagi",        // the vaccination bill's remarks
+};
+
+// Those no walk of a fresh installation reaches (a record must stand in the window first): tried
+// in their windows by the programmes' tests (MemoTest, RaportyPlwTest).
+const QStringList MemoPozaObchodem{
+    "FormRaportPLWedycja2/TextInformacjeDodatkowe", "FormASF14PerlustracjaKontrola/TextUchybienia",
+    "FormASF14PerlustracjaKontrola/TextUwagiU",     "FormMetBadStr/TextNorma1",
+    "FormMetBadStr/TextNorma2",                     "FormBadanie/TextUwagiW",
+    "FormBadanieASF14/TextWywiad",                  "FormProbkaASF14/TextDanePlatnika",
+    "FormRaportSalmonella/TextUwagiS",              "FormRaportSalmonellaCd/TextUwagiB",
+    "FormModLiczSzczepL123/TextUwagi",
+};
+
+// "a", Enter, "b" typed into the box as a clerk does; what the box then holds and whether it
+// kept the focus. The box is given back its text.
+std::pair<QString, bool> aEnterB(QPlainTextEdit* t) {
+    const QString przed = t->toPlainText();
+    QWidget* okno = t->window();
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    t->setFocus(Qt::TabFocusReason);
+    t->clear();
+    QTest::keyClicks(t, QStringLiteral("a"));
+    QTest::keyClick(t, Qt::Key_Return);
+    const bool zostal = QApplication::focusWidget() == t;
+    // where the focus moved on, the clerk comes back to type on
+    t->setFocus(Qt::TabFocusReason);
+    t->moveCursor(QTextCursor::End);
+    QTest::keyClicks(t, QStringLiteral("b"));
+    const QString po = t->toPlainText();
+    t->setPlainText(przed);
+    return {po, zostal};
+}
+
+}  // namespace
+
+// Every multi-line box of every window state (as the walks reach them) typed into: "a", Enter,
+// "b" gives "a", a line break and "b", the focus still there, in the boxes listed; "ab" in
+// every other.
+class MemoWOknachTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void enterBreaksALineOnlyWhereTheWindowGivesItNoOtherMeaning() {
+        const test::Pulpit pulpit(QSize(1280, 800));
+        QStringList wady, wyprobowane;
+        QSet<QString> zLamaniem;
+        const test::Ogladaj stan = [&](QWidget* w, const QString&) {
+            msg::Recorder cicho;
+            for (QPlainTextEdit* t : w->findChildren<QPlainTextEdit*>()) {
+                const QString nazwa = t->window()->objectName() + QLatin1Char('/') + t->objectName();
+                if (!t->isVisibleTo(w) || !t->isEnabled() || t->isReadOnly() || wyprobowane.contains(nazwa)) continue;
+                wyprobowane << nazwa;
+                const auto [tekst, zostal] = aEnterB(t);
+                if (MemoZLamaniem.contains(nazwa)) {
+                    zLamaniem.insert(nazwa);
+                    if (tekst != QStringLiteral("a\nb") || !zostal)
+                        wady << QStringLiteral("%1: \"a\", Enter, \"b\" gave \"%2\"%3")
+                                    .arg(nazwa, tekst, zostal ? QString() : QStringLiteral(", the focus gone"));
+                } else if (tekst != QStringLiteral("ab")) {
+                    wady << QStringLiteral("%1: \"a\", Enter, \"b\" gave \"%2\" where Enter breaks no line").arg(nazwa, tekst);
+                }
+            }
+        };
+        test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
+            stan(w, nazwa);
+            test::ObejdzStany(w, nazwa, stan, 2);
+        });
+        for (const QString& m : MemoZLamaniem)
+            if (!zLamaniem.contains(m) && !MemoPozaObchodem.contains(m)) wady << m + QStringLiteral(": never reached");
+        qInfo("%s", qPrintable(wyprobowane.join(QLatin1Char(' '))));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
+    }
+};
+TAVREL_TEST(MemoWOknachTest)
 
 #include "test_okna_klawiatura.moc"

@@ -1,14 +1,16 @@
 // The Tab order of an entry frame as it opens: its fields as they are read, row by row (the
 // boxes of a row a little apart in height and place), left to right, a folded frame column
-// by column, then its "Zapisz" and "Anuluj", before anything outside it; an order set on
-// purpose is kept.
+// by column, then its "Zapisz" and "Anuluj", and round to its first field again, never to
+// anything outside it; an order set on purpose is kept.
 #include "platform/kolejnosc_ramki.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -63,7 +65,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<Kontrolka>>("kontrolki");  // in the order they were made
         QTest::addColumn<bool>("wlasna");
         QTest::addColumn<QStringList>("tab");  // from the frame's first field on
-        const QStringList czytane{"TextA", "ComboB", "TextC", "CheckD", "ComZapisz", "ComAnuluj", "TextPoza"};
+        // after its buttons Tab comes round to its first field: never out of the open frame
+        const QStringList czytane{"TextA", "ComboB", "TextC", "CheckD", "ComZapisz", "ComAnuluj", "TextA"};
         QTest::newRow("rows of boxes a little apart in height")
             << QList<Kontrolka>{{'c', "CheckD", {124, 44, 80, 18}}, {'b', "ComAnuluj", {110, 80, 90, 26}},
                                 {'l', "ComboB", {120, 12, 100, 20}}, {'b', "ComZapisz", {10, 80, 90, 26}},
@@ -83,7 +86,7 @@ private Q_SLOTS:
         QTest::newRow("an order of its own kept")
             << QList<Kontrolka>{{'e', "TextC", {10, 40, 100, 22}},    {'e', "TextA", {10, 10, 100, 22}},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}}, {'b', "ComZapisz", {10, 80, 90, 26}}}
-            << true << QStringList{"TextC", "TextA", "ComAnuluj", "ComZapisz", "TextPoza"};
+            << true << QStringList{"TextC", "TextA", "ComAnuluj", "ComZapisz", "TextC"};
     }
     void anOpenedFrameIsTabbedThroughAsItIsRead() {
         QFETCH(QList<Kontrolka>, kontrolki);
@@ -119,6 +122,57 @@ private Q_SLOTS:
             droga << nazwaPola(QApplication::focusWidget());
         }
         QCOMPARE(droga, tab);
+    }
+
+    // A grid's rows, each a line of cells: "Napis" a caption, "e:Name" a line box, "c:Name" a
+    // check box, "" nothing.
+    void aGridUnderColumnHeadingsIsReadAColumnAfterTheOther_data() {
+        QTest::addColumn<QList<QStringList>>("wiersze");
+        QTest::addColumn<QStringList>("czytane");
+        const QStringList nr{"Nr siedziby stada", "e:TextNr", "c:CheckPlan"};
+        const QStringList naglowki{"", "adres siedziby stada", "adres posiadacza zwierzęcia"};
+        QTest::newRow("the herd seat's address whole, then the keeper's")
+            << QList<QStringList>{nr,
+                                  naglowki,
+                                  {"Miejscowość", "e:TextMiejscowosc", "e:TextMiejscowosc1"},
+                                  {"Ulica/Nr posesji", "e:TextPosesja", "e:TextPosesja1"},
+                                  {"", "", "c:CheckWstaw"},
+                                  {"Uwagi", "e:TextUwagi"}}
+            << QStringList{"TextNr", "CheckPlan", "TextMiejscowosc", "TextPosesja", "TextMiejscowosc1", "TextPosesja1",
+                           "CheckWstaw", "TextUwagi"};
+        QTest::newRow("a bill's lines under their headings, each line whole")
+            << QList<QStringList>{{"Nazwa", "Ilość", "Cena"},
+                                  {"e:TextNaz1", "e:TextIl1", "e:TextCena1"},
+                                  {"e:TextNaz2", "e:TextIl2", "e:TextCena2"}}
+            << QStringList{"TextNaz1", "TextIl1", "TextCena1", "TextNaz2", "TextIl2", "TextCena2"};
+        QTest::newRow("one named row under headings reads as a row")
+            << QList<QStringList>{naglowki, {"Miejscowość", "e:TextMiejscowosc", "e:TextMiejscowosc1"}, {"", "e:TextDalej"}}
+            << QStringList{"TextMiejscowosc", "TextMiejscowosc1", "TextDalej"};
+    }
+    void aGridUnderColumnHeadingsIsReadAColumnAfterTheOther() {
+        QFETCH(QList<QStringList>, wiersze);
+        QFETCH(QStringList, czytane);
+        QDialog okno;
+        auto* ramka = new QGroupBox(&okno);
+        auto* siatka = new QGridLayout(ramka);
+        for (int r = 0; r < wiersze.size(); ++r)
+            for (int c = 0; c < wiersze[r].size(); ++c) {
+                const QString& k = wiersze[r][c];
+                if (k.isEmpty()) continue;
+                QWidget* w = k.startsWith(QLatin1String("e:"))   ? static_cast<QWidget*>(new QLineEdit(ramka))
+                             : k.startsWith(QLatin1String("c:")) ? static_cast<QWidget*>(new QCheckBox(QStringLiteral("x"), ramka))
+                                                                 : new QLabel(k, ramka);
+                if (!qobject_cast<QLabel*>(w)) w->setObjectName(k.mid(2));
+                siatka->addWidget(w, r, c);
+            }
+        auto* zapisz = new QPushButton(QStringLiteral("Zapisz"), ramka);
+        zapisz->setObjectName(QStringLiteral("ComZapiszFr"));
+        siatka->addWidget(zapisz, int(wiersze.size()), 0);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QStringList droga;
+        for (QWidget* w : PolaWKolejnosciCzytania(ramka)) droga << w->objectName();
+        QCOMPARE(droga, czytane + QStringList{"ComZapiszFr"});
     }
 
     // Whether a control is an entry frame: a plain frame or a group holding its own

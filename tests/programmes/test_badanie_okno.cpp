@@ -328,8 +328,9 @@ private Q_SLOTS:
         QCOMPARE(p.ile("SELECT count(*) FROM Br"), 2);
     }
 
-    // The frame filled again for the next sample of a series stays where the clerk left it
-    // (at "Zapisz"), rather than going back to its top, so no sample needs a scroll.
+    // The frame filled again for the next sample of a series: the box the window gives the
+    // focus to is shown in the page's view, so the clerk types the next sample where she sees
+    // it and needs no scroll.
     void theNextSampleKeepsTheFramesScroll() {
         const Pulpit pulpit(QSize(1024, 480));
         Probki p;
@@ -344,12 +345,18 @@ private Q_SLOTS:
         QApplication::processEvents();
         QVERIFY(p.ramkaOtwarta());
         QCOMPARE(p.tekst("TextNrProbki"), "2");
-        QCOMPARE(pasek->value(), bylo);
-        QWidget* zapisz = p.c<QPushButton>("ComZapiszFr");
         auto* przewijanie = qobject_cast<QScrollArea*>(pasek->parentWidget()->parentWidget());
         QVERIFY(przewijanie);
         const QRect widac(QPoint(0, 0), przewijanie->viewport()->size());
-        QVERIFY(widac.contains(QRect(zapisz->mapTo(przewijanie->viewport(), QPoint(0, 0)), zapisz->size())));
+        const auto wWidoku = [&](QWidget* w) {
+            return widac.contains(QRect(w->mapTo(przewijanie->viewport(), QPoint(0, 0)), w->size()));
+        };
+        QWidget* pole = QApplication::focusWidget();
+        QVERIFY(pole && przewijanie->widget()->isAncestorOf(pole));
+        QTest::qWait(20);
+        QVERIFY2(wWidoku(pole), qPrintable(pole->objectName()));
+        // the page moved only as far as the box needs: up from where the clerk left it
+        QVERIFY(pasek->value() <= bylo);
     }
 
     void newSampleWithoutNextClosesTheFrame() {

@@ -10,6 +10,7 @@
 #include "platform/pole_daty.h"
 #include "platform/pole_godziny.h"
 #include "programmes/common/bez_lekarza.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_gruzlica_wspolne.h"
 
@@ -259,6 +260,40 @@ private Q_SLOTS:
                 QTest::keyClicks(e, QStringLiteral("15"));
                 QCOMPARE(e->text().left(2), QStringLiteral("15"));
             }
+    }
+
+    // "NOWA SIEDZIBA STADA": the herd seat's address, under its heading, walked whole before
+    // the keeper's beside it; the street typed after Enter in the locality lands in the street.
+    void theHerdSeatsAddressIsWalkedWholeBeforeTheKeepers_data() {
+        QTest::addColumn<QString>("przycisk");
+        QTest::newRow("new") << "ComDodajG";
+        QTest::newRow("edited") << "ComPoprawG";
+    }
+    void theHerdSeatsAddressIsWalkedWholeBeforeTheKeepers() {
+        QFETCH(QString, przycisk);
+        SrodowiskoGr s;
+        s.partiaGr(5);
+        s.siedzibaGr(1, 5, "999999999-001");
+        s.otworzGr();
+        s.oknoGr->activateWindow();
+        QApplication::setActiveWindow(s.oknoGr);
+        s.klikGr(przycisk);
+        QApplication::processEvents();
+        const QStringList oczekiwane{"TextMiejscowoscPobr", "TextNrPosesja", "TextMiejscowoscPobr1", "TextNrPosesja1",
+                                     "CheckWstawG"};
+        s.p("TextMiejscowoscPobr")->setFocus(Qt::TabFocusReason);
+        QStringList droga{QApplication::focusWidget()->objectName()};
+        while (droga.size() < oczekiwane.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            droga << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(droga, oczekiwane);
+        s.p("TextMiejscowoscPobr")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "Polna 1");
+        QCOMPARE(s.p("TextNrPosesja")->text(), QStringLiteral("Polna 1"));
+        QCOMPARE(s.p("TextMiejscowoscPobr1")->text(), QString());
+        QCOMPARE(WadyCzytania(s.oknoGr, przycisk), QStringList{});
     }
 
     void herdNumberElsewhereInTheMonthWarns() {

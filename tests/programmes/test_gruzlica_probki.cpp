@@ -333,8 +333,9 @@ private Q_SLOTS:
         QCOMPARE(SrodowiskoGr::ile(s.gr, "Badanie"), 2);
     }
 
-    // The frame filled again for the next animal of a series stays where the clerk left it
-    // (at "Zapisz"), rather than going back to its top, so no animal needs a scroll.
+    // The frame filled again for the next animal of a series: the box the window gives the
+    // focus to is shown in the page's view, so the clerk types the next animal where she sees
+    // it and needs no scroll.
     void theNextAnimalKeepsTheFramesScroll() {
         const Pulpit pulpit(QSize(1024, 768));
         SrodowiskoGr s;
@@ -348,7 +349,14 @@ private Q_SLOTS:
         s.klikB("ComZapiszFr");
         QApplication::processEvents();
         QCOMPARE(s.pb("TextNrProbki")->text(), QStringLiteral("2"));
-        QCOMPARE(pasek->value(), bylo);
+        QWidget* pole = QApplication::focusWidget();
+        auto* przewijanie = qobject_cast<QScrollArea*>(pasek->parentWidget()->parentWidget());
+        QVERIFY(pole && przewijanie && przewijanie->widget()->isAncestorOf(pole));
+        QTest::qWait(20);
+        const QRect widac(QPoint(0, 0), przewijanie->viewport()->size());
+        QVERIFY2(widac.contains(QRect(pole->mapTo(przewijanie->viewport(), QPoint(0, 0)), pole->size())), qPrintable(pole->objectName()));
+        // the page moved only as far as the box needs: up from where the clerk left it
+        QVERIFY(pasek->value() <= bylo);
         s.klikB("ComAnulujFr");
     }
 

@@ -123,14 +123,27 @@ private Q_SLOTS:
         aktywuj(*s.okno);
         s.klik("ComDodajG");
         QVERIFY(s.maFokus("TextNrGospodarstwa"));
-        const QStringList kolejno{"TextWlasciciel", "TextMiejscowoscPobr", "TextNrPosesja", "TextMiejscowoscPobr1",
-                                  "TextNrPosesja1"};
-        for (const QString& n : kolejno) {
+        // every control where it stands: the plan switch and the register's pick beside the
+        // herd number, the herd seat's address whole, the keeper's with its copy switch,
+        // "Zapisz" and "Anuluj" last; and Shift+Tab the same way back
+        QStringList kolejno{"TextNrGospodarstwa", "CheckPobierzPlan", "ComPobGosp",   "TextWlasciciel",
+                            "TextMiejscowoscPobr", "TextNrPosesja",   "CheckWstawG",  "TextMiejscowoscPobr1",
+                            "TextNrPosesja1",     "ComboStatus",      "TextUwagiG",   "ComZapiszFrNaPIW",
+                            "ComAnulujFrNaPIW"};
+        if (!s.w("ComboStatus")->isVisible()) kolejno.removeAll(QStringLiteral("ComboStatus"));  // a district without it
+        QStringList droga{fokus(*s.okno)};
+        while (droga.size() < kolejno.size()) {
             QTest::keyClick(s.okno->focusWidget(), Qt::Key_Tab);
-            QCOMPARE(fokus(*s.okno), n);
+            droga << fokus(*s.okno);
         }
-        s.e("TextNrGospodarstwa")->setFocus();
-        QTest::keyClick(s.e("TextNrGospodarstwa"), Qt::Key_Tab);
+        QCOMPARE(droga, kolejno);
+        QStringList wstecz{fokus(*s.okno)};
+        while (wstecz.size() < kolejno.size()) {
+            QTest::keyClick(s.okno->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            wstecz.prepend(fokus(*s.okno));
+        }
+        QCOMPARE(wstecz, kolejno);
+        s.e("TextWlasciciel")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(s.okno->focusWidget(), Qt::Key_Space);
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral(" "));
         QTest::keyClick(s.e("TextWlasciciel"), Qt::Key_Return);

@@ -719,6 +719,40 @@ private Q_SLOTS:
         QVERIFY(p.s.wydruki.isEmpty());
     }
 
+    // "Informacje dodatkowe" on the page "EDYCJA cd..": "a", Enter, "b" typed there hold two
+    // lines, the focus staying in the box; saved and printed, the report shows both lines.
+    void theAdditionalInformationKeepsItsLines() {
+        Raporty p;
+        p.raport(1, 4);
+        p.otworz();
+        p.klik("ComPopraw");
+        QPointer<QPlainTextEdit> info;
+        QPointer<QWidget> fokusPo;
+        QTimer::singleShot(0, p.okno, [&] {
+            QWidget* druga = p.okno->edycja2();
+            info = Kontrolka<QPlainTextEdit>(druga, "TextInformacjeDodatkowe");
+            druga->activateWindow();
+            QApplication::setActiveWindow(druga);
+            info->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(info, QStringLiteral("a"));
+            QTest::keyClick(info, Qt::Key_Return);
+            QTest::keyClicks(info, QStringLiteral("b"));
+            fokusPo = QApplication::focusWidget();
+            Kontrolka<QPushButton>(druga, "ComZwin")->click();
+        });
+        p.klik("ComRozwin");
+        QVERIFY(info);
+        QCOMPARE(info->toPlainText(), QStringLiteral("a\nb"));
+        QCOMPARE(fokusPo.data(), static_cast<QWidget*>(info.data()));
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{});
+        QCOMPARE(p.wiersz(4)->text("InformacjeDodatkowe"), QStringLiteral("a\nb"));
+        const report::Report r = ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1);
+        const QStringList wiersze = test::WierszeWydruku(p.s.wydruk(r, QStringLiteral("raport_plw_informacje")));
+        const qsizetype a = wiersze.indexOf(QStringLiteral("a"));
+        QVERIFY2(a >= 0 && wiersze.value(a + 1) == QStringLiteral("b"), qPrintable(wiersze.join(QLatin1Char('|'))));
+    }
+
     void theReportAsPdf() {
         Raporty p;
         p.raport(1, 5, {{"Nazwa", "WYZNACZENIU PIERWOTNEGO OGNISKA"}, {"NazwaChoroby", "afrykański pomór świń"},

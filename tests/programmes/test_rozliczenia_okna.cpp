@@ -3,6 +3,7 @@
 // (filter, frames, buttons by district, issuer window), the bills composed in its bill
 // frame box by box, their printing and the remembered settings, and both printouts
 // rendered to PDF.
+#include "platform/fokus_w_ramce.h"
 #include "platform/report.h"
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/billing/FormModLiczSerGr.h"
@@ -30,6 +31,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -305,6 +307,37 @@ private Q_SLOTS:
         Modul::b(l, "ComAnuluj")->click();
         l->hide();
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // The in-window bill of "MODUŁ ROZLICZENIOWY" opens with the focus in it, not on the
+    // settlement's "Wstaw nr siedziby stada do rachunku"; from its "Anuluj" Tab comes round
+    // to its first field, Shift+Tab from that back to "Anuluj", never out to the settlement's
+    // locality list, grid or switches.
+    void theInWindowBillHoldsTheFocusUntilItCloses() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        l->activateWindow();
+        QApplication::setActiveWindow(l);
+        l->findChild<QCheckBox*>(QStringLiteral("CheckNrGosp"))->setFocus(Qt::TabFocusReason);
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        QApplication::processEvents();
+        auto* ramka = Modul::c<QGroupBox>(l, "FramePrzedDr");
+        QVERIFY(ramka->isVisible());
+        const auto zamknij = qScopeGuard([&] {
+            Modul::b(l, "ComAnuluj")->click();
+            l->hide();
+        });
+        QVERIFY2(ramka->isAncestorOf(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+        const QList<QWidget*> pola = PolaRamkiWKolejnosci(ramka);
+        QVERIFY(pola.size() > 2);
+        QCOMPARE(pola.last()->objectName(), QStringLiteral("ComAnuluj"));
+        pola.last()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pola.first());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), pola.last());
     }
 
     // On the desktops of 1024×768 and 1280×800 the in-window bill is a few pixels higher than

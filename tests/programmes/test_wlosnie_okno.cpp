@@ -10,6 +10,7 @@
 #include "db/tabele_robocze.h"
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/wybor.h"
+#include "platform/fokus_w_ramce.h"
 #include "platform/report.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/okna_zewnetrzne.h"
@@ -611,6 +612,43 @@ private Q_SLOTS:
         p = g().BazaRobot.first(QStringLiteral("SELECT * FROM Partia"));
         QCOMPARE(p->text("NazwaZakladu"), QString());
         QCOMPARE(Wlosnie::ile(g().BazaRobot, "Badanie"), 1);
+    }
+
+    // "Drukuj" opens its choice with the focus on its first choice, not left on the window's
+    // "Wczytuj automatycznie…"; Tab and Shift+Tab go round the choices and never out; Escape
+    // closes it, the focus back on "Drukuj".
+    void thePrintChoiceHoldsTheFocusUntilItCloses() {
+        Wlosnie s;
+        Wlosnie::partia(g().BazaProgramu, 6);
+        Wlosnie::probka(g().BazaProgramu, 6, 1);
+        s.otworz();
+        s.okno->activateWindow();
+        QApplication::setActiveWindow(s.okno);
+        s.c<QWidget>("CheckWczyt")->setFocus(Qt::TabFocusReason);
+        s.klik("ComDrukuj");
+        QApplication::processEvents();
+        QWidget* wybor = s.c<QWidget>("FrameWynik");
+        QVERIFY(wybor->isVisible());
+        const QList<QWidget*> wybory = PolaRamkiWKolejnosci(wybor);
+        QVERIFY(wybory.size() > 1);
+        QCOMPARE(QApplication::focusWidget(), wybory.first());
+        for (const Qt::Key klawisz : {Qt::Key_Tab, Qt::Key_Backtab})
+            for (qsizetype i = 0; i <= wybory.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), klawisz, klawisz == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                QVERIFY2(wybory.contains(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+            }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(wybor->isHidden());
+        QCOMPARE(QApplication::focusWidget(), s.c<QWidget>("ComDrukuj"));
+        // and the walk of the window's states opens the choice and finds the focus in it, as in
+        // every frame it opens
+        QStringList stany, wady;
+        ObejdzStany(s.okno, QStringLiteral("FormPartiaWlosien"), [&](QWidget* w, const QString& stan) {
+            stany << stan;
+            wady << WadyFokusuRamki(w, stan);
+        }, 1);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QVERIFY2(stany.contains(QStringLiteral("FormPartiaWlosien/ComDrukuj")), qPrintable(stany.join(", ")));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "db/pola_kolumn.h"
 #include "platform/dlugosc_pola.h"
 #include "platform/ekran.h"
+#include "platform/fokus_w_ramce.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "platform/pola_wartosci.h"
@@ -822,8 +823,10 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno);
     w << LinieNaKontrolkach(okno);
-    for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
+    // last: the focus given about the window's scrolled pages
+    w << FokusPozaWidokiem(okno);
+    for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }
 
@@ -866,9 +869,18 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
     if (glebokosc <= 0) return;
     for (;;) {
         QPointer<QAbstractButton> przycisk;
+        // "Drukuj" beside a print choice (FrameWynik) opens the choice (from the window, no
+        // record's frame open in it)
+        const auto otwiera = [okno](const QAbstractButton* b) {
+            if (Otwierajace.match(b->objectName()).hasMatch()) return true;
+            if (b->objectName() != QLatin1String("ComDrukuj") || !okno->findChild<QWidget*>(QStringLiteral("FrameWynik")))
+                return false;
+            for (QWidget* r : okno->findChildren<QWidget*>())
+                if (RamkaWpisu(r) && RamkaOtwartaDoWpisu(r)) return false;
+            return true;
+        };
         for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(okno) && b->isEnabled() && Otwierajace.match(b->objectName()).hasMatch() &&
-                !klikniete.contains(b->objectName())) {
+            if (b->isVisibleTo(okno) && b->isEnabled() && otwiera(b) && !klikniete.contains(b->objectName())) {
                 przycisk = b;
                 break;
             }
@@ -1330,6 +1342,46 @@ QString nazwaKontrolki(const QWidget* w) {
 
 }  // namespace
 
+QStringList WadyFokusuRamki(QWidget* okno, const QString& stan) {
+    QApplication::processEvents();
+    // the frame as the state opened it, the focus where the window left it
+    QWidget* przed = okno->focusWidget();
+    QWidget* pole = PierwszePoleDoWpisania(okno);
+    QList<QAbstractButton*> konczace;
+    QWidget* ramka = pole ? ramkaWokol(pole, okno, &konczace) : nullptr;
+    // else the window's print choice, open
+    if (QWidget* wybor = okno->findChild<QWidget*>(QStringLiteral("FrameWynik")); wybor && wybor->isVisibleTo(okno))
+        ramka = wybor;
+    if (!ramka || ramka == okno) return {};
+    QStringList wady;
+    if (!przed || !ramka->isAncestorOf(przed))
+        wady << QStringLiteral("%1: %2 opens with the focus on %3 outside it")
+                    .arg(stan, nazwaKontrolki(ramka), przed ? nazwaKontrolki(przed) : QStringLiteral("(none)"));
+    // from its last control Tab, and from its first Shift+Tab, stay in it
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    msg::Recorder r;
+    ZamykanieNowych zamykanie(okno);
+    const QList<QWidget*> pola = PolaRamkiWKolejnosci(ramka);
+    if (pola.isEmpty()) return wady;
+    for (const auto& [z, klawisz] : {std::pair<QWidget*, Qt::Key>{pola.last(), Qt::Key_Tab},
+                                     std::pair<QWidget*, Qt::Key>{pola.first(), Qt::Key_Backtab}}) {
+        z->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : z, klawisz,
+                        klawisz == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+        if (!okno->isVisible()) break;
+        QWidget* f = QApplication::focusWidget();
+        if (!f || !ramka->isAncestorOf(f))
+            wady << QStringLiteral("%1: %2 from %3 leaves %4 for %5")
+                        .arg(stan, klawisz == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"), nazwaKontrolki(z),
+                             nazwaKontrolki(ramka), f ? nazwaKontrolki(f) : QStringLiteral("(none)"));
+    }
+    if (przed && okno->isVisible()) przed->setFocus(Qt::OtherFocusReason);
+    return wady;
+}
+
 QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan) {
     QWidget* pole = PierwszePoleDoWpisania(okno);
     QList<QAbstractButton*> konczace;
@@ -1421,6 +1473,59 @@ QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan) {
         if (it.key()->isVisibleTo(okno) && tekstPola(it.key()) != it.value() && !qobject_cast<QAbstractButton*>(it.key()))
             wady << QStringLiteral("%1: Tab and Shift+Tab changed %2 from \"%3\" to \"%4\"")
                         .arg(stan, nazwaKontrolki(it.key()), it.value(), tekstPola(it.key()));
+    return wady;
+}
+
+QStringList FokusPozaWidokiem(QWidget* okno) {
+    QStringList wady;
+    QPointer<QWidget> przedtem = okno->focusWidget();
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QApplication::processEvents();
+    // what the focus's leaving a box opens or asks, closed or answered at once
+    msg::Recorder cicho;
+    ZamykanieNowych zamykanie(okno);
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
+        QWidget* strona = s->widget();
+        QScrollBar* pasek = s->verticalScrollBar();
+        if (!strona || !s->isVisibleTo(okno) || s->window() != okno || pasek->maximum() <= 0) continue;
+        // the page's boxes to type into (a list's or a number box's text is the list's),
+        // top to bottom
+        QList<QWidget*> pola;
+        for (QWidget* k : strona->findChildren<QWidget*>())
+            if (doWpisania(k, okno) && !qobject_cast<QComboBox*>(k->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
+                pola << k;
+        if (pola.isEmpty()) continue;
+        std::stable_sort(pola.begin(), pola.end(), [strona](QWidget* a, QWidget* b) {
+            return a->mapTo(strona, QPoint(0, a->height())).y() < b->mapTo(strona, QPoint(0, b->height())).y();
+        });
+        const int byl = pasek->value();
+        for (const auto& [pole, dokad] : {std::pair<QWidget*, int>{pola.first(), pasek->maximum()},
+                                          std::pair<QWidget*, int>{pola.last(), pasek->minimum()}}) {
+            pasek->setValue(dokad);
+            QApplication::processEvents();
+            // as a refusal or the window's own jump gives it: not by Tab, not by a click (from
+            // elsewhere: a box given the focus it holds is given nothing)
+            if (QWidget* f = QApplication::focusWidget(); f && (f == pole || pole->isAncestorOf(f))) f->clearFocus();
+            QApplication::processEvents();
+            pole->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            if (QApplication::focusWidget() != pole && !pole->isAncestorOf(QApplication::focusWidget())) continue;
+            const QRect widok = s->viewport()->rect();
+            const QRect r(pole->mapTo(s->viewport(), QPoint(0, 0)), pole->size());
+            // a box higher than the view shows from its top
+            const bool widac = widok.contains(r) || (r.height() > widok.height() && r.top() >= 0 && r.top() < widok.height());
+            if (!widac)
+                wady << QStringLiteral("%1 given the focus by the window, %2 scrolled away from it, lies outside its view (%3 to %4 of %5 px)")
+                            .arg(nazwaKontrolki(pole), s->parentWidget() ? nazwaKontrolki(s->parentWidget()) : nazwaKontrolki(s))
+                            .arg(r.top())
+                            .arg(r.bottom())
+                            .arg(widok.height());
+        }
+        pasek->setValue(byl);
+    }
+    if (przedtem && okno->isVisible()) przedtem->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
     return wady;
 }
 
@@ -1523,6 +1628,9 @@ private:
                 } else pola.insert(c);
             }
             const bool parami = !napisy.isEmpty() && !napisy.intersects(pola);
+            // the rows under column headings (an address beside another) a column after the
+            // other, each address whole, before the rows below
+            const WierszePodNaglowkami pod = parami ? WierszePodNaglowkami{} : PodNaglowkamiKolumn(g);
             for (int i = 0; i < g->count(); ++i) {
                 int r, c, rs, cs;
                 g->getItemPosition(i, &r, &c, &rs, &cs);
@@ -1530,7 +1638,8 @@ private:
                 if (parami)
                     for (int n : std::as_const(napisy))
                         if (n <= c) blok = std::max(blok, n);
-                m << Miejsce{blok, r, c, g->itemAt(i)};
+                if (r >= pod.od && r <= pod.doWiersza) m << Miejsce{pod.od, c, r, g->itemAt(i)};
+                else m << Miejsce{parami ? blok : r, r, c, g->itemAt(i)};
             }
         } else if (auto* f = qobject_cast<QFormLayout*>(u)) {
             for (int i = 0; i < f->count(); ++i) {
@@ -1645,6 +1754,7 @@ QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, i
     const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
         if (stany) ++*stany;
         if (nazwyStanow) *nazwyStanow << stan;
+        wady << WadyFokusuRamki(w, stan);
         wady << WadyPilnowaniaZmian(w, stan) << WadyEntera(w, stan) << WadyKolejnosciRamki(w, stan);
         wady << WadyKlawiszyTab(w, stan) << WadyAnulowania(w, stan);
         wady << WadyCzytania(w, stan);

@@ -136,6 +136,13 @@ QStringList RamkaPrzewijanaPodListamiPonadNajmniejsze(QWidget* okno);
 // the scrolled view as the state opens: read only by scrolling; one line each.
 QStringList KonczacePozaWidokiem(QWidget* okno);
 
+// Each scrolled page of the window (its own, a frame's) whose first or last box, given the
+// focus as the window gives it itself (a refusal sending the clerk back, a jump of its own:
+// neither Tab nor a click) while the page stands scrolled away from it, is not then wholly in
+// the page's view (a box higher than the view: from its top); one line each. The page and
+// the focus are given back.
+QStringList FokusPozaWidokiem(QWidget* okno);
+
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
 QString PodpowiedzNaLiscie(QComboBox* lista);
 
@@ -149,8 +156,8 @@ QStringList LinieNaKontrolkach(QWidget* okno);
 // the screen or scrolling sideways, a button beyond it (PozaEkranem), a control cut or
 // narrower than its text (NieczytelneKontrolki), table headings not over their columns
 // (NaglowkiNadKolumnami), a scrolling frame under lists that could give it room
-// (RamkaPodWysokimiListami), a separator line across a control (LinieNaKontrolkach); each
-// line headed by `stan`. The picture is
+// (RamkaPodWysokimiListami), a separator line across a control (LinieNaKontrolkach), a box the
+// window gives the focus to left out of view (FokusPozaWidokiem); each line headed by `stan`. The picture is
 // saved as `stan`.
 QStringList WadyStanu(QWidget* okno, const QString& stan);
 
@@ -158,8 +165,8 @@ QStringList WadyStanu(QWidget* okno, const QString& stan);
 // when TAVREL_STANY is set), each looked at by
 // `ogladaj` (the window showing it, and the state's name: `nazwa`/the button): every
 // visible, enabled button that opens a frame for a new or an edited record, an inline
-// panel, a register or an editor (Dodaj…, Popraw…, Edytuj…, Pobierz…, Rachunek…) clicked
-// in turn. A window such a click opens (modal or not) is looked at and walked the same way,
+// panel, a register or an editor (Dodaj…, Popraw…, Edytuj…, Pobierz…, Rachunek…), and
+// "Drukuj" beside a print choice, clicked in turn. A window such a click opens (modal or not) is looked at and walked the same way,
 // then closed; a frame opened inside the window is looked at, walked, and left by its own
 // "Anuluj" (a question about dropping what it holds answered Yes). `glebokosc` bounds how
 // many clicks deep the walk goes. Message boxes are answered by the recorder in place.
@@ -204,6 +211,11 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = null
 // fields as they are read (PolaWKolejnosciCzytania; not in a frame whose order is its own,
 // KolejnoscWlasna). One line per fault.
 QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan);
+
+// The frame open in the state (as WadyKlawiszyTab finds it, not a whole editor window; the
+// window's print choice FrameWynik while it is open) holds the focus as it opened, and Tab from its last control and Shift+Tab from its first stay in
+// it; one line per fault, headed by `stan`. The focus is given back.
+QStringList WadyFokusuRamki(QWidget* okno, const QString& stan);
 
 // The frame open in the state (as WadyKolejnosciRamki finds it; else, in a record's editor
 // whose own window holds its "Zapisz" and "Anuluj", a bill editor, the window) walked by the keys

@@ -242,7 +242,11 @@ bool MenedzerDziecka() {
 
 QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan) {
     // the frame laid out as the manager's desktop lets it: its order as read there
-    return WadyKolejnosciRamki(okno, stan) + WadyKlawiszyTab(okno, stan) + WadyCzytania(okno, stan);
+    QStringList w = WadyFokusuRamki(okno, stan);
+    w << WadyKolejnosciRamki(okno, stan) << WadyKlawiszyTab(okno, stan) << WadyCzytania(okno, stan);
+    // a box the window gives the focus to shown in its page's view, as the manager lays it out
+    for (const QString& l : FokusPozaWidokiem(okno)) w << stan + QStringLiteral(": ") + l;
+    return w;
 }
 
 void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc) {

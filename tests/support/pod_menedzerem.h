@@ -74,8 +74,8 @@ int ZglosPodMenedzerem(const QStringList& wady, int obejrzane, const QStringList
 
 // The open frame of the state walked by the keyboard as the desktop lays it out: in the
 // order it is read (WadyKolejnosciRamki) and by the keys Tab and Shift+Tab themselves
-// (WadyKlawiszyTab), and read as its layouts set it out (WadyCzytania); each line headed by
-// `stan`.
+// (WadyKlawiszyTab), and read as its layouts set it out (WadyCzytania), and the boxes the
+// window gives the focus to shown in view (FokusPozaWidokiem); each line headed by `stan`.
 QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan);
 
 // In that child: the window shown by the test, as it stands and in each state its buttons

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/wpisywanie.h"
 #include "programmes/asf/inspections/kontrole_asf14.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/common/ramki_okna.h"
@@ -53,6 +54,8 @@ QPointer<FormASF14PerlustracjaKontrola>& zaladowanaKontrola() {
 FormASF14PerlustracjaKontrola::FormASF14PerlustracjaKontrola(QWidget* rodzic)
     : QDialog(rodzic), ui(std::make_unique<Ui::FormASF14PerlustracjaKontrola>()) {
     ui->setupUi(this);
+    // The shortcoming's text and its remarks hold lines: Enter starts a new one there.
+    ZachowajEnter({ui->TextUchybienia, ui->TextUwagiU});
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     DataK = new ZrodloDanych(QStringLiteral("DataK"),
                              {{QStringLiteral("Numer kontroli"), QStringLiteral("NrKontroli")},

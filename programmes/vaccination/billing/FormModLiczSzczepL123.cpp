@@ -1,5 +1,6 @@
 #include "programmes/vaccination/billing/FormModLiczSzczepL123.h"
 
+#include "platform/wpisywanie.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepFaktura.h"
 #include "programmes/vaccination/billing/rachunek_szczep.h"
 #include "ui_FormModLiczSzczepL123.h"
@@ -18,6 +19,7 @@ FormModLiczSzczepL123::FormModLiczSzczepL123(QWidget* rodzic)
       ui(std::make_unique<Ui::FormModLiczSzczepL123>()) {
     ui->setupUi(this);
     // The remarks take Enter as a new line: no rule of their own here.
+    ZachowajEnter({ui->TextUwagi});
     // The keys of the drafted settlement row travel with the bill but are not shown.
     for (QLabel* l : {ui->LabNRGOSPOD, ui->LabMIEJSCOWOSCPOBR, ui->LabDataPobr, ui->LabLekarz, ui->LabDataBadania, ui->LabDataOdczytu})
         l->hide();
