@@ -4,6 +4,7 @@
 #include "platform/oznaczenie_pola.h"
 #include "platform/pole_daty.h"
 #include "support/testmain.h"
+#include "support/kontrolki.h"
 
 #include "platform/messages.h"
 
@@ -72,7 +73,7 @@ private Q_SLOTS:
         p->setInputMask(maska);
         okno.show();
         QVERIFY(MaRegulaDaty(p));
-        p->setFocus();
+        QVERIFY(tavrel::test::DajFokus(p));
         p->setCursorPosition(0);
         msg::Recorder rec;
         for (const QChar k : klawisze) {

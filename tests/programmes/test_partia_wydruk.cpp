@@ -7,6 +7,7 @@
 #include "programmes/common/wydruk_protokolu.h"
 #include "db/tabele_robocze.h"
 #include "support/na_ekranie.h"
+#include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
@@ -379,7 +380,7 @@ private Q_SLOTS:
         auto t = [&](const char* n) { return d.findChild<QPlainTextEdit*>(QString::fromLatin1(n)); };
         e("TextZlecenieNr")->setText(QStringLiteral("Sprawozdanie nr 5/2024"));
         e("TextMetBad")->setText(QStringLiteral("ELISA"));
-        QTest::keyClicks(e("TextLiczbaStron"), QStringLiteral("1234"));
+        QVERIFY(WpiszZFokusem(e("TextLiczbaStron"), QStringLiteral("1234")));
         QCOMPARE(e("TextLiczbaStron")->text(), QStringLiteral("123"));  // a fourth character cannot be typed
         e("TextLiczbaStron")->setText(QStringLiteral("12"));
         t("TextNorma1")->setPlainText(QStringLiteral("A"));

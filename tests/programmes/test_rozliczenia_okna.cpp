@@ -11,6 +11,7 @@
 #include "programmes/billing/wydruk_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/strona.h"
+#include "support/kontrolki.h"
 #include "support/dziecko.h"
 #include "support/na_ekranie.h"
 #include "support/pod_menedzerem.h"
@@ -491,7 +492,7 @@ private Q_SLOTS:
         QVERIFY(!Modul::e(l, "TextSymbolZ2")->isVisibleTo(l));
         QCOMPARE(Modul::c<QLabel>(l, "LabWlasciciel")->text(), QStringLiteral("u Pana (ni) Nazwisko i imię"));
         // a price typed recomputes the line, the drugs and the total
-        QTest::keyClicks(Modul::e(l, "TextCenaZuzLek1"), "1,50");
+        QVERIFY(WpiszZFokusem(Modul::e(l, "TextCenaZuzLek1"), "1,50"));
         QCOMPARE(Modul::t(l, "TextWartZuzLek1"), QStringLiteral("4,5"));
         QCOMPARE(Modul::t(l, "TextRazemZuzyte"), QStringLiteral("4,50"));
         QCOMPARE(Modul::t(l, "TextRazem"), QStringLiteral("102,78"));
@@ -629,8 +630,12 @@ private Q_SLOTS:
         QCOMPARE(Modul::t(l, "TextNazZuzLek2"), QString());
         // the frame's hour boxes take only "hh:mm"; one typed without its colon gets it
         PolaGodzinJakMaska({l}, 2);
-        QTest::keyClicks(Modul::e(l, "MaskEdBoxGodzOd"), "0800");
+        auto* od = Modul::e(l, "MaskEdBoxGodzOd");
+        QVERIFY(DajFokus(od));
+        od->selectAll();
+        QTest::keyClicks(od, "0800");
         auto* km = Modul::e(l, "TextDojazdKm");
+        QVERIFY(DajFokus(km));
         km->selectAll();
         QTest::keyClicks(km, "12");
         QCOMPARE(Modul::t(l, "TextRazemDojazd"), QStringLiteral("10,03"));

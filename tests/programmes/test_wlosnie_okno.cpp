@@ -203,7 +203,7 @@ private Q_SLOTS:
                 Kontrolka<QLineEdit>(f, "TextNazwa")->setText(QStringLiteral("Ubojnia Nowa"));
                 Kontrolka<QLineEdit>(f, "TextMiejscowosc")->setText(QStringLiteral("Ozorków"));
                 auto* poczta = Kontrolka<QLineEdit>(f, "MEBKodPoczt");
-                poczta->setFocus();
+                QVERIFY(DajFokus(poczta));
                 poczta->setCursorPosition(0);
                 QTest::keyClicks(poczta, QStringLiteral("95035"));
                 Kontrolka<QLineEdit>(f, "TextMiasto")->setText(QStringLiteral("Ozorków"));
@@ -322,8 +322,7 @@ private Q_SLOTS:
         QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
         // changed: No keeps the frame and its text, Yes drops it
         s.klik("ComPopraw");
-        s.e("TextNrTac")->setFocus();
-        QTest::keyClicks(s.e("TextNrTac"), "7");
+        QVERIFY(Dopisz(s.e("TextNrTac"), "7"));
         s.fx.messages.answer(msg::Answer::No);
         QTest::keyClick(s.e("TextNrTac"), Qt::Key_Escape);
         QCOMPARE(s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
@@ -334,7 +333,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), s.e("TextIlProbek"));
         // the remarks keep one line
         auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
-        uwagi->setFocus();
+        QVERIFY(DajFokus(uwagi));
         uwagi->moveCursor(QTextCursor::End);
         QTest::keyClick(uwagi, Qt::Key_Return);
         QCOMPARE(uwagi->toPlainText(), QStringLiteral("pilne"));
@@ -363,7 +362,7 @@ private Q_SLOTS:
         auto* ramkaG = s.c<QGroupBox>("FramePartiaG");
         QVERIFY(ramkaG->isVisible());
         auto* uwagiG = s.c<QPlainTextEdit>("TextUwagiG");
-        uwagiG->setFocus();
+        QVERIFY(DajFokus(uwagiG));
         QTest::keyClicks(uwagiG, "uwaga");
         QTest::keyClick(uwagiG, Qt::Key_Return);
         QCOMPARE(uwagiG->toPlainText(), QStringLiteral("uwaga"));

@@ -59,11 +59,9 @@ namespace tavrel::test {
 
 Pulpit::Pulpit(QSize r) : rozmiar(r) {
     UstawObszarEkranu(QRect(QPoint(0, 0), r));
-    PilnujOkienNaEkranie();
 }
 
 Pulpit::~Pulpit() {
-    PilnujOkienNaEkranie(false);
     UstawObszarEkranu(QRect());
 }
 

@@ -16,8 +16,8 @@ class QScrollBar;
 
 namespace tavrel::test {
 
-// The desktop's working area set to `rozmiar` at (0, 0) and the windows' guard installed,
-// both removed again at the end.
+// The desktop's working area set to `rozmiar` at (0, 0), put back at the end (the windows'
+// guard is the test program's, installed for every test).
 struct Pulpit {
     explicit Pulpit(QSize rozmiar);
     ~Pulpit();

@@ -234,7 +234,6 @@ bool MenedzerDziecka() {
         ZglosPodMenedzerem({QStringLiteral("no window manager took the display")}, 0);
         return false;
     }
-    PilnujOkienNaEkranie();
     return true;
 }
 
