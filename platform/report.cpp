@@ -1,4 +1,5 @@
 #include "platform/report.h"
+#include "platform/podglad_klawiatura.h"
 
 #include "platform/dateformat.h"
 #include "platform/kwoty.h"
@@ -1573,6 +1574,7 @@ void Reports::preview(const Report& report, const sql::Database& db, QWidget* pa
     if (QScreen* ekran = parent ? parent->screen() : QGuiApplication::primaryScreen())
         dialog.resize(ekran->availableGeometry().size() * 0.85);
     if (auto* podglad = dialog.findChild<QPrintPreviewWidget*>()) podglad->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    KlawiszePodgladu(&dialog);
     // An error must not cross the dialog's event loop: it closes the dialog and is raised
     // once the dialog is gone.
     std::optional<Blad> error;

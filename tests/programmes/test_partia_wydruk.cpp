@@ -9,10 +9,12 @@
 #include "support/na_ekranie.h"
 #include "support/kontrolki.h"
 #include "support/strona.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 
 using namespace tavrel;
@@ -287,6 +289,22 @@ private Q_SLOTS:
         QVERIFY(s.w("ComZamk")->isEnabled());
         QVERIFY(!s.w("LabData")->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // The leukosis protocol's preview printed by the keyboard alone.
+    void theProtocolsPreviewPrintsFromTheKeyboard_data() { WierszeDrukuZPodgladu(); }
+    void theProtocolsPreviewPrintsFromTheKeyboard() {
+        QFETCH(DrukZPodgladu, sposob);
+        Srodowisko s;
+        partia5();
+        UstawWyjscieRaportow({});
+        g().KatalogRaporty = RaportyZrodla();
+        s.otworz();
+        s.zrodlo("DataPartia")->ustawPozycje(1);
+        s.klik("ComDrukuj");
+        QTemporaryDir d;
+        const QStringList wady = DrukujZPodgladu([&] { s.klik("ComDrEBB"); }, sposob, d.filePath(QStringLiteral("protokol.pdf")));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }
 
     void thePrintColumnOpensClosesAndPrints() {

@@ -15,6 +15,7 @@
 #include "support/dziecko.h"
 #include "support/na_ekranie.h"
 #include "support/pod_menedzerem.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "test_rachunki_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
@@ -35,6 +36,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tavrel;
@@ -446,6 +448,24 @@ private Q_SLOTS:
         Modul::b(wyst, "ComZamk")->click();
         QCOMPARE(Modul::t(wyst, "Text1"), QString());
         QCOMPARE(WczytajUstawieniaRachunku(g().BazaStale)->linie.value(0), QStringLiteral("Lek. wet. Jan Kos"));
+    }
+
+    // The bill L1/1's preview printed by the keyboard alone.
+    void theBillsPreviewPrintsFromTheKeyboard_data() { WierszeDrukuZPodgladu(); }
+    void theBillsPreviewPrintsFromTheKeyboard() {
+        QFETCH(DrukZPodgladu, sposob);
+        Modul m;
+        noweStawki();
+        serologia::UstawWyjscieRaportow({});
+        g().KatalogRaporty = RaportyZrodla();
+        auto* l = m.lista();
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        QCOMPARE(Modul::c<QGroupBox>(l, "FramePrzedDr")->title(), QStringLiteral("RACHUNEK L1/1"));
+        QTemporaryDir d;
+        const QStringList wady =
+            DrukujZPodgladu([&] { Modul::b(l, "ComZapisz")->click(); }, sposob, d.filePath(QStringLiteral("rachunek.pdf")));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }
 
     // The bills composed in the bill frame, box by box.

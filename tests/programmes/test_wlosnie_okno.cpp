@@ -18,6 +18,7 @@
 #include "support/na_ekranie.h"
 #include "support/kontrolki.h"
 #include "support/strona.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "support/wybory.h"
 #include "test_wlosnie_wspolne.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tavrel;
@@ -580,6 +582,24 @@ private Q_SLOTS:
         QCOMPARE(s.fx.messages.titles(), QStringList{"Drukowanie"});
         QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
         QVERIFY(!s.l("LabData")->isEnabled());
+    }
+
+    // The protocol's preview printed by the keyboard alone.
+    void theProtocolsPreviewPrintsFromTheKeyboard_data() { WierszeDrukuZPodgladu(); }
+    void theProtocolsPreviewPrintsFromTheKeyboard() {
+        QFETCH(DrukZPodgladu, sposob);
+        Wlosnie s;
+        Wlosnie::partia(g().BazaProgramu, 6);
+        Wlosnie::probka(g().BazaProgramu, 6, 1);
+        serologia::UstawWyjscieRaportow({});
+        g().KatalogRaporty = RaportyZrodla();
+        s.otworz();
+        s.klik("ComDrukuj");
+        QTemporaryDir d;
+        const QStringList wady =
+            DrukujZPodgladu([&] { s.klik("ComProtokolSaria1"); }, sposob, d.filePath(QStringLiteral("protokol.pdf")));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        QVERIFY(s.fx.messages.entries.isEmpty());
     }
 
     // A client without a street: the second line is the locality and a blank; no client:
