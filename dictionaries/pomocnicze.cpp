@@ -1,6 +1,7 @@
 #include "dictionaries/pomocnicze.h"
 
 #include "db/naglowki.h"
+#include "platform/zmiany_ramek.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -116,7 +117,9 @@ void UlozRejestr(const UkladRejestru& u) {
     u.siatka->resize(std::max(0, W - Tw(600)), std::max(0, int(navTop - 2.5 * zh)));
 }
 
-void WypelnijSzukajWg(QComboBox* wybor, const QStringList& pola) {
+void WypelnijSzukajWg(QComboBox* wybor, QLineEdit* szukane, const QStringList& pola) {
+    BezPilnowaniaZmian(wybor);
+    BezPilnowaniaZmian(szukane);
     wybor->clear();
     for (const QString& pole : pola) {
         const QString naglowek = db::NaglowekPola(pole);

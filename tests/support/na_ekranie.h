@@ -215,8 +215,8 @@ QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan);
 // MaKolumnyCzytania). One line per fault, headed by `stan`.
 QStringList WadyCzytania(QWidget* okno, const QString& stan);
 
-// The frame's "Anuluj" (ComAnuluj…, the window's when the typed box lies in no frame of its
-// own) after a character typed into the state's first box: Enter on it and a click of it,
+// The frame's "Anuluj" (its push button of that caption, whatever its name; the window's when
+// the typed box lies in no frame of its own) after a character typed into the state's first box: Enter on it and a click of it,
 // each answered Nie, must each ask "Czy porzucić wprowadzone zmiany?" once and leave the
 // window, what it shows and the typing as they were; the typing is then taken back. One
 // line per fault, headed by `stan`.
