@@ -1,6 +1,6 @@
 // A message box stands over what it speaks for as it shows, the windows' guard fitting it to
 // the screen without taking that place from it: the save dialog's "… już istnieje. Czy chcesz
-// go zastąpić?" over the save dialog, a window's question over the window.
+// go zastąpić?" over the save dialog, with every guard of the program installed.
 #include "support/testmain.h"
 
 #include <QApplication>
