@@ -5,15 +5,11 @@
 #include "db/przeniesienie.h"
 #include "mainwindow/aMain.h"
 #include "platform/database.h"
-#include "platform/ekran.h"
-#include "platform/pola_edycji.h"
-#include "platform/pole_godziny.h"
 #include "platform/jezyk.h"
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"
-#include "platform/wpisywanie.h"
-#include "platform/zmiany_ramek.h"
+#include "platform/straze.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -189,11 +185,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TAVREL_VERSION));
     UstawJezykPolski();
     InstalujOknoAlarmu();
-    PilnujOkienNaEkranie();
-    PilnujWpisywania();
-    PilnujPolEdycji();
-    PilnujGodzinIDat();
-    PilnujZmianWOknach();
+    PilnujAplikacji();
 
     // One running copy: a later one brings the running copy's window to the front and ends
     // (when the running copy cannot be reached, this one starts as a second copy).

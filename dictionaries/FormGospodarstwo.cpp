@@ -39,7 +39,7 @@ FormGospodarstwo::FormGospodarstwo(QWidget* parent) : OknoRejestru(parent), ui(s
     ui->FrameCzekaj->hide();
     ui->ComZnajdz->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
-    WypelnijSzukajWg(ui->ComboSzukajWg, {QStringLiteral("NrGospod"), QStringLiteral("Wlasciciel")});
+    WypelnijSzukajWg(ui->ComboSzukajWg, ui->TextSzuk, {QStringLiteral("NrGospod"), QStringLiteral("Wlasciciel")});
 
     connect(ui->OptionN, &QRadioButton::clicked, this, &FormGospodarstwo::sortuj);
     connect(ui->OptionP, &QRadioButton::clicked, this, &FormGospodarstwo::sortuj);

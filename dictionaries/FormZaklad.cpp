@@ -42,7 +42,7 @@ FormZaklad::FormZaklad(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
     ui->LabelWPZ->hide();
     ui->ComboTypWNI->setCurrentIndex(0);
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
-    WypelnijSzukajWg(ui->ComboSzukajWg, {QStringLiteral("Nazwa"), QStringLiteral("NIP")});
+    WypelnijSzukajWg(ui->ComboSzukajWg, ui->TextSzuk, {QStringLiteral("Nazwa"), QStringLiteral("NIP")});
 
     connect(ui->OptionN, &QRadioButton::clicked, this, &FormZaklad::sortuj);
     connect(ui->OptionP, &QRadioButton::clicked, this, &FormZaklad::sortuj);

@@ -2,6 +2,7 @@
 #include "platform/poprawki.h"
 
 #include "db/naglowki.h"
+#include "platform/zmiany_ramek.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -117,7 +118,9 @@ void UlozRejestr(const UkladRejestru& u) {
     u.siatka->resize(std::max(0, W - Tw(600)), std::max(0, int(navTop - 2.5 * zh)));
 }
 
-void WypelnijSzukajWg(QComboBox* wybor, const QStringList& pola) {
+void WypelnijSzukajWg(QComboBox* wybor, QLineEdit* szukane, const QStringList& pola) {
+    BezPilnowaniaZmian(wybor);
+    BezPilnowaniaZmian(szukane);
     wybor->clear();
     for (const QString& pole : pola) {
         const QString naglowek = db::NaglowekPola(pole);

@@ -84,8 +84,10 @@ void UlozRejestr(const UkladRejestru& u);
 
 // The "search by" choice of the register windows. Each item shows the field's heading as a
 // person reads it and keeps the field it searches as its data; the window decides by the
-// field, never by the shown text.
-void WypelnijSzukajWg(QComboBox* wybor, const QStringList& pola);
+// field, never by the shown text. What the clerk types into the search box `szukane` and
+// chooses in the choice is a search, not typing to keep: Escape and the window's × ask no
+// question about it (an open entry frame of the window still asks about its own).
+void WypelnijSzukajWg(QComboBox* wybor, QLineEdit* szukane, const QStringList& pola);
 // Selects the item of the field (and shows its heading in the editable box).
 void UstawSzukajWg(QComboBox* wybor, const QString& pole);
 // The field the box names: that of the item whose shown text or field is the box's text

@@ -98,7 +98,7 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     for (const KolumnaSiatki& k : KolumnySiatki()) kolumny.append({k.naglowek, k.pole});
     lista = new slowniki::Lista(ui->DBGridPlan, ui->DataNaPIW, QString(), kolumny);
     ui->DataNaPIW->hide();
-    slowniki::WypelnijSzukajWg(ui->ComboSzukajWg, {QStringLiteral("NR_STADA"), QStringLiteral("NAZWISKOLUBNAZWA")});
+    slowniki::WypelnijSzukajWg(ui->ComboSzukajWg, ui->TextSzuk, {QStringLiteral("NR_STADA"), QStringLiteral("NAZWISKOLUBNAZWA")});
     slowniki::UstawSzukajWg(ui->ComboSzukajWg, QStringLiteral("NAZWISKOLUBNAZWA"));
 
     menu1 = new QMenu(this);

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QEvent>
@@ -325,7 +326,12 @@ void DopasujDoEkranu(QWidget* okno) {
     if (x == z.x() && y == z.y()) return;
     const QPoint wnetrze = ramka.znana() ? ramka.wnetrze.topLeft() + QPoint(x - z.x(), y - z.y())
                                          : QPoint(x + obrzeze.left(), y + obrzeze.top());
+    // A dialog not placed yet is placed by its own showing, over the window it speaks for (a
+    // message box over its window or file dialog), within the screen: moved here, it would
+    // keep the screen's corner it was clamped to.
+    const bool niePolozony = !okno->testAttribute(Qt::WA_Moved) && okno->parentWidget() && qobject_cast<QDialog*>(okno);
     okno->setGeometry(QRect(wnetrze, okno->size()));
+    if (niePolozony) okno->setAttribute(Qt::WA_Moved, false);
 }
 
 bool WysrodkujNad(QWidget* okno, const QWidget* nad) {

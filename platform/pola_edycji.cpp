@@ -3,6 +3,8 @@
 
 #include "platform/dlugosc_pola.h"
 #include "platform/oznaczenie_pola.h"
+#include "platform/pole_daty.h"
+#include "platform/pole_godziny.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,6 +43,8 @@ protected:
             return false;
         }
         if (e->type() != QEvent::KeyPress || !pole->inputMask().isEmpty()) return false;
+        // An hour or date box refuses a key past its length by its own rule, with its reason.
+        if (RegulaGodziny(pole) || MaRegulaDaty(pole)) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         QString wstawka;
         if (k->matches(QKeySequence::Paste)) {

@@ -78,7 +78,7 @@ void PelneMaski(QWidget* w) {
 }
 
 void PoczatekPola(QLineEdit* pole) {
-    if (!pole->hasFocus() && pole->cursorPosition() != 0) pole->setCursorPosition(0);
+    if (!pole->hasFocus() && pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
     if (pole->property("tavrel_poczatek_pola").toBool()) return;
     pole->setProperty("tavrel_poczatek_pola", true);
     // A value the program puts in leaves the cursor at its end (the same value put in again

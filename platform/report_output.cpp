@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/places.h"
+#include "platform/podglad_klawiatura.h"
 #include "platform/zapis_pliku.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -121,6 +122,7 @@ void Reports::preview(const Report& report, const sql::Database& db, QWidget* pa
     if (QScreen* ekran = parent ? parent->screen() : QGuiApplication::primaryScreen())
         dialog.resize(ekran->availableGeometry().size() * 0.85);
     if (auto* podglad = dialog.findChild<QPrintPreviewWidget*>()) podglad->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    KlawiszePodgladu(&dialog);
     // An error must not cross the dialog's event loop: it closes the dialog and is raised
     // once the dialog is gone.
     std::optional<Blad> error;

@@ -290,9 +290,11 @@ bool EnterPrzechodzi(const QWidget* pole) {
                         qobject_cast<const QAbstractSpinBox*>(pole) || qobject_cast<const QCheckBox*>(pole) ||
                         qobject_cast<const QRadioButton*>(pole);
     if (!rodzaj) return false;
-    // the standard dialogs' boxes (a file name) end the dialog by Enter
+    // the standard dialogs' boxes end the dialog by Enter (a file name, the print dialog's
+    // printer: Enter prints), and the print preview's page and zoom boxes take it themselves
     const QWidget* okno = pole->window();
-    if (okno->inherits("QFileDialog") || okno->inherits("QInputDialog")) return false;
+    for (const char* standardowe : {"QFileDialog", "QInputDialog", "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog"})
+        if (okno->inherits(standardowe)) return false;
     for (const QWidget* w = pole; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         if (w->property(WlasnyEnter).toBool()) return false;
         // a cell's editor in a list of rows: Enter ends the editing

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -103,8 +104,17 @@ private:
 }  // namespace
 
 bool PrzyciskAnuluj(const QObject* o) {
+    const auto* b = qobject_cast<const QAbstractButton*>(o);
+    if (!b) return false;
     static const QRegularExpression nazwa(QStringLiteral("^ComAnuluj"));
-    return qobject_cast<const QAbstractButton*>(o) && nazwa.match(o->objectName()).hasMatch();
+    if (nazwa.match(o->objectName()).hasMatch()) return true;
+    // Whatever its name (the vets' frame's is ComLaborRez), a frame's or an editor's button
+    // captioned "Anuluj" drops what it holds; a standard dialog's (a message box's, a file or
+    // print dialog's, in their button boxes) answers that dialog only.
+    if (QString(b->text()).remove(u'&').trimmed() != QLatin1String("Anuluj")) return false;
+    for (const QWidget* p = b->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (qobject_cast<const QDialogButtonBox*>(p)) return false;
+    return true;
 }
 
 namespace {
@@ -365,6 +375,12 @@ void PilnujZmianWOknach(bool wlacz) {
 
 void BezPilnowaniaZmian(QWidget* w) {
     if (w) w->setProperty(BezPilnowania, true);
+}
+
+bool NiePilnowane(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (p->property(BezPilnowania).toBool()) return true;
+    return false;
 }
 
 bool OknoZmienione(QWidget* okno) {

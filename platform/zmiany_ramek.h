@@ -34,15 +34,18 @@ bool PorzucicZmiany(QWidget* ramka);
 // Escape that reaches the window and the window system's close (the title bar's ×, Alt+F4)
 // ask PorzucicZmiany's question while a field still shown holds another value. A field the
 // clerk never touched, or one hidden again (its frame closed), counts for nothing; a window
-// holding no typed change closes at once. A frame's or an editor's "Anuluj" (ComAnuluj…)
+// holding no typed change closes at once. A frame's or an editor's "Anuluj" (PrzyciskAnuluj)
 // pressed (a click, Space, Enter, its Alt letter) asks the same question while a field of
 // what it drops (the frame around it, else its window) holds a typed change: Nie leaves
 // everything as it was, Tak lets it cancel.
 void PilnujZmianWOknach(bool wlacz = true);
-// A frame's or an editor's "Anuluj" (ComAnuluj, ComAnulujFr, …).
+// A frame's or an editor's "Anuluj": a button named ComAnuluj… (ComAnuluj, ComAnulujFr, …) or
+// captioned "Anuluj", whatever its name, outside a standard dialog's button box.
 bool PrzyciskAnuluj(const QObject* o);
 // The window (or a frame, a field) whose typing is its own business: it is not guarded.
 void BezPilnowaniaZmian(QWidget* w);
+// Whether the field (or a frame or the window holding it) was left unguarded so.
+bool NiePilnowane(const QWidget* w);
 // Whether a field of the window still shown holds a value typed since the clerk touched it.
 bool OknoZmienione(QWidget* okno);
 

@@ -53,7 +53,7 @@ T* kontrolka(QWidget* okno, const char* nazwa) {
 inline void klik(QWidget* okno, const char* nazwa) { kontrolka<QPushButton>(okno, nazwa)->click(); }
 inline void wpisz(QWidget* okno, const char* nazwa, const QString& tekst) {
     auto* e = kontrolka<QLineEdit>(okno, nazwa);
-    e->setFocus();
+    QVERIFY2(DajFokus(e), nazwa);
     e->selectAll();
     if (tekst.isEmpty()) {
         e->clear();

@@ -1,6 +1,7 @@
 #include "dictionaries/FormLabor.h"
 #include "dict_fixture.h"
 #include "support/testmain.h"
+#include "support/kontrolki.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -30,7 +31,7 @@ private Q_SLOTS:
         wpisz(&w, "TextMail", QString(40, 'm'));
         wpisz(&w, "TextTelefon", " 48 1 ");
         kontrolka<QPlainTextEdit>(&w, "TextUwagi")->setPlainText(" u ");
-        QTest::keyClicks(kontrolka<QLineEdit>(&w, "MEBKodPoczt"), "26600");
+        QVERIFY(WpiszZFokusem(kontrolka<QLineEdit>(&w, "MEBKodPoczt"), "26600"));
         klik(&w, "ComLaborZap");
         QVERIFY(s.komunikaty().entries.isEmpty());
         const sql::Row r = *s.stale().first("SELECT * FROM LABORATORIUM");

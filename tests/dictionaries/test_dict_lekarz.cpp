@@ -3,6 +3,7 @@
 #include "dictionaries/wybor.h"
 #include "dict_fixture.h"
 #include "support/testmain.h"
+#include "support/kontrolki.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -209,7 +210,7 @@ private Q_SLOTS:
         wpisz(&o.w, "TextMail", QString(40, 'm'));
         wpisz(&o.w, "TextTelefon", " 123 ");
         kontrolka<QPlainTextEdit>(&o.w, "TextUwagi")->setPlainText("  uwagi  ");
-        QTest::keyClicks(kontrolka<QLineEdit>(&o.w, "MEBKodPoczt"), "12345");
+        QVERIFY(WpiszZFokusem(kontrolka<QLineEdit>(&o.w, "MEBKodPoczt"), "12345"));
         kontrolka<QRadioButton>(&o.w, "OptionZaklad")->setChecked(true);
         QVERIFY(kontrolka<QRadioButton>(&o.w, "OptionZaklad")->styleSheet().contains("red"));
         QVERIFY(kontrolka<QRadioButton>(&o.w, "OptionLekarz")->styleSheet().contains("black"));

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "support/testmain.h"
+#include "support/kontrolki.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -32,6 +33,9 @@ struct Okno {
     Okno() {
         w.otworz();
         w.show();
+        // the clerk's window, in front: the focus it gives is where her keys go
+        w.activateWindow();
+        QTest::qWaitForWindowActive(&w);
     }
     QString kod() { return w.lista().tekst("IDPIW"); }
     QLineEdit* szuk() { return kontrolka<QLineEdit>(&w, "TextSzuk"); }
@@ -124,11 +128,11 @@ private Q_SLOTS:
         o.w.lista().odswiez();
         klik(&o.w, "ComPopraw");
         QCOMPARE(poczta->displayText(), QString("__-___"));
-        QTest::keyClicks(poczta, "123");
+        QVERIFY(WpiszZFokusem(poczta, "123"));
         klik(&o.w, "ComZapisz");
         QVERIFY(s.wiersz("PIW", id).value("KodPocztowy").isNull());
         klik(&o.w, "ComPopraw");
-        QTest::keyClicks(poczta, "12345");
+        QVERIFY(WpiszZFokusem(poczta, "12345"));
         klik(&o.w, "ComZapisz");
         QCOMPARE(s.wiersz("PIW", id).text("KodPocztowy"), QString("12-345"));
     }

@@ -2,6 +2,7 @@
 #include "dictionaries/slowniki_male.h"
 #include "dict_fixture.h"
 #include "support/testmain.h"
+#include "support/kontrolki.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -144,7 +145,7 @@ private Q_SLOTS:
         w->show();
         klik(w.get(), "ComDodaj");
         auto* nazwa = kontrolka<QLineEdit>(w.get(), "TextNazwa");
-        nazwa->setFocus();
+        QVERIFY(DajFokus(nazwa));
         QTest::keyClicks(nazwa, QStringLiteral("Nosowka"));
         s.komunikaty().answer(msg::Answer(odpowiedz));
         if (escape) QTest::keyClick(nazwa, Qt::Key_Escape);

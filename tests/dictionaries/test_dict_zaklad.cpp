@@ -4,6 +4,7 @@
 #include "dictionaries/wybor.h"
 #include "dict_fixture.h"
 #include "support/testmain.h"
+#include "support/kontrolki.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,7 +39,7 @@ struct OknoZaklad {
         wpisz(&w, "TextNazwa", nazwa);
         wpisz(&w, "TextMiejscowosc", miejsc);
         auto* p = kontrolka<QLineEdit>(&w, "MEBKodPoczt");
-        p->setFocus();
+        QVERIFY(DajFokus(p));
         p->setCursorPosition(0);
         QTest::keyClicks(p, poczta);
         wpisz(&w, "TextMiasto", miasto);

@@ -116,8 +116,6 @@ class OdmowaKlawiszaWOknachTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { PilnujPolEdycji(); }
-    void cleanup() { PilnujPolEdycji(false); }
 
     void aKeyPastTheLengthIsRefusedAlone_data() {
         QTest::addColumn<QString>("okno");

@@ -16,8 +16,6 @@ using namespace tavrel;
 class PelneDatyTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { PilnujOkienNaEkranie(); }
-    void cleanup() { PilnujOkienNaEkranie(false); }
 
     void aDateBoxKeepsAWholeDate_data() {
         QTest::addColumn<QString>("nazwa");

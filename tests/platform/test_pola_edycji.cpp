@@ -18,8 +18,6 @@ using namespace tavrel;
 class PolaEdycjiTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { PilnujPolEdycji(); }
-    void cleanup() { PilnujPolEdycji(false); }
 
     // A click anywhere past what is typed starts at the first empty place; one inside
     // the typed part stays where it lands.

@@ -20,8 +20,6 @@ using namespace tavrel;
 class PolaWartosciTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { PilnujOkienNaEkranie(); }
-    void cleanup() { PilnujOkienNaEkranie(false); }
 
     void aFormIsReadFromTheMaskOrTheName_data() {
         QTest::addColumn<QString>("nazwa");

@@ -5,6 +5,7 @@
 #include "platform/pole_daty.h"
 #include "support/daty_wspolne.h"
 #include "support/testmain.h"
+#include "support/kontrolki.h"
 
 #include "platform/messages.h"
 
@@ -84,7 +85,7 @@ private Q_SLOTS:
         QWidget okno;
         QLineEdit* p = poleDaty(okno, "TextDataPobr", maska);
         QVERIFY(MaRegulaDaty(p));
-        p->setFocus();
+        QVERIFY(tavrel::test::DajFokus(p));
         p->setCursorPosition(0);
         msg::Recorder rec;
         for (const QChar k : klawisze) {

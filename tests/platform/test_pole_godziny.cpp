@@ -3,6 +3,7 @@
 // hour, and how a stored hour prints (never completed into another hour).
 #include "platform/pole_godziny.h"
 #include "support/godziny_wspolne.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ private Q_SLOTS:
         // one box marked, the other not; the marked one keeps its text when left
         QTest::keyClicks(od, QStringLiteral("25"));
         QVERIFY(RegulaGodziny(od)->oznaczone() && !RegulaGodziny(do_)->oznaczone());
-        do_->setFocus();
+        QVERIFY(tavrel::test::DajFokus(do_));
         QCOMPARE(od->text(), QStringLiteral("2"));
         // digits pasted over the colon's place get it too
         do_->insert(QStringLiteral("1030"));
@@ -252,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         msg::Recorder rec;
         pole->setText(QStringLiteral("07"));
-        inne->setFocus();
+        QVERIFY(tavrel::test::DajFokus(inne));
         QVERIFY2(RegulaGodziny(pole) && pole->isVisibleTo(&okno) && pole->text() == "07", qPrintable(pole->text()));
         QVERIFY(!GodzinyDoZapisu(&okno));
         QCOMPARE(rec.texts(),
@@ -260,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), pole);
         // pressed by the mouse, by Space: nothing saved
         QTest::mouseClick(zapisz, Qt::LeftButton);
-        zapisz->setFocus();
+        QVERIFY(tavrel::test::DajFokus(zapisz));
         QTest::keyClick(zapisz, Qt::Key_Space);
         QCOMPARE(zapisano, 0);
         QCOMPARE(rec.texts().size(), 3);

@@ -166,7 +166,7 @@ private Q_SLOTS:
         t.otworz();
         t.klik("ComDodajPr");
         QLineEdit* nr = t.e("TextNrGospod");
-        nr->setFocus();
+        QVERIFY(DajFokus(nr));
         QTest::keyClicks(nr, QStringLiteral("PL777"));
         t.s.fx.messages.answer(msg::Answer(odpowiedz));
         if (escape) QTest::keyClick(nr, Qt::Key_Escape);
@@ -487,7 +487,7 @@ private Q_SLOTS:
         t.otworz();
         t.klik("ComDodajPr");
         auto* u = t.c<QPlainTextEdit>("TextUwagi");
-        u->setFocus();
+        QVERIFY(DajFokus(u));
         QTest::keyClicks(u, "ab;c");
         QTest::keyClick(u, Qt::Key_Return);
         QCOMPARE(u->toPlainText(), QStringLiteral("abc"));

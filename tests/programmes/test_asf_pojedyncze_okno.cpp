@@ -7,6 +7,7 @@
 #include "programmes/asf/FormMapa.h"
 #include "programmes/asf/pojedyncze_asf14.h"
 #include "support/strona.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "test_asf_pojedyncze_wspolne.h"
 #include "test_wymiana_wspolne.h"
@@ -299,7 +300,7 @@ private Q_SLOTS:
         p.otworz(kierunek);
         p.klik("ComDodajPr");
         QLineEdit* gmina = p.e("TextGmina");
-        gmina->setFocus();
+        QVERIFY(DajFokus(gmina));
         if (wpis) QTest::keyClicks(gmina, QStringLiteral("Dobra"));
         p.s.fx.messages.answer(msg::Answer(odpowiedz));
         if (escape) QTest::keyClick(gmina, Qt::Key_Escape);

@@ -828,11 +828,7 @@ private Q_SLOTS:
         Lista t(wywoz);
         t.rekord(5);
         UstawObszarEkranu(QRect(0, 0, 1024, 768));
-        PilnujOkienNaEkranie();
-        const auto sprzatanie = qScopeGuard([] {
-            PilnujOkienNaEkranie(false);
-            UstawObszarEkranu(QRect());
-        });
+        const auto sprzatanie = qScopeGuard([] { UstawObszarEkranu(QRect()); });
         t.otworzRekordy();
         QWidget* okno = t.rekordy;
         // As maximised on that screen: the frame on the screen's edges.

@@ -4,6 +4,7 @@
 #include "core/siatka.h"
 #include "programmes/common/probki_numeracja.h"
 #include "support/na_ekranie.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "test_badanie_wspolne.h"
 
@@ -222,7 +223,7 @@ private Q_SLOTS:
         p.klik("ComDodajPr");
         p.ustaw("TextNrKolczyka", "PL12345678901");
         QCOMPARE(p.tekst("LabSprK"), "");
-        QTest::keyClicks(p.pole("TextNrKolczyka"), "2");
+        QVERIFY(Dopisz(p.pole("TextNrKolczyka"), "2"));
         QCOMPARE(p.tekst("LabSprK"), "Poprawny");
         QCOMPARE(p.c<QLabel>("LabSprK")->palette().color(QPalette::WindowText), QColor(Qt::blue));
         p.ustaw("TextNrKolczyka", "PL123456789013");
@@ -237,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(p.tekst("ComboUwagi"), "");
 
         // Leaving the birth date computes the age against the sampling date (10.03.2024).
-        p.pole("TextDataUr")->setFocus();
+        QVERIFY(DajFokus(p.pole("TextDataUr")));
         p.ustaw("TextDataUr", "05.03.2021");
         QFocusEvent wyjscie(QEvent::FocusOut);
         QCoreApplication::sendEvent(p.pole("TextDataUr"), &wyjscie);

@@ -15,6 +15,7 @@
 #include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/bluetongue/probki_btv.h"
 #include "support/fixture.h"
+#include "support/kontrolki.h"
 #include "support/okno_glowne.h"
 #include "support/sheetwriter.h"
 #include "support/testmain.h"
@@ -699,7 +700,7 @@ private Q_SLOTS:
         f.klik("ComDodajPr");
         f.ustaw("TextNrKolczyka", "PL12345678901");
         QCOMPARE(f.tekst("LabSprK"), "");
-        QTest::keyClicks(f.e("TextNrKolczyka"), "2");
+        QVERIFY(Dopisz(f.e("TextNrKolczyka"), "2"));
         QCOMPARE(f.tekst("LabSprK"), "Poprawny");
         QCOMPARE(f.tekst("ComboRasa"), "RW");
         QCOMPARE(f.tekst("ComboPlec"), "Jałówka");
@@ -884,7 +885,7 @@ private Q_SLOTS:
         f.okno->resize(1024, 740);
         f.klik("ComDodajPr");
         f.okno->activateWindow();
-        f.e("TextNrKolczyka")->setFocus();
+        QVERIFY(DajFokus(f.e("TextNrKolczyka")));
         QCoreApplication::processEvents();
         delete f.okno;
         f.okno = nullptr;

@@ -3,6 +3,7 @@
 // the save refusals in their order, the animal and its reading saved together, series,
 // the delete, the ampoule count of district "1415" and the take-over from serology.
 #include "support/na_ekranie.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 #include <QScrollArea>
 #include <QScrollBar>
@@ -76,8 +77,8 @@ private Q_SLOTS:
         p->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p));
         auto* ramka = s.w<QWidget>(p, "FrameProbka");
-        QTest::keyClicks(s.pb("TextNrKolczyka"), "123456819");
-        QTest::keyClicks(s.pb("TextPoIniekcjaB2"), "2.5");
+        QVERIFY(Dopisz(s.pb("TextNrKolczyka"), "123456819"));
+        QVERIFY(WpiszZFokusem(s.pb("TextPoIniekcjaB2"), "2.5"));
         s.fx.messages.clear();
         s.fx.messages.answer(msg::Answer::No);
         QTest::keyClick(s.pb("TextPoIniekcjaB2"), Qt::Key_Escape);

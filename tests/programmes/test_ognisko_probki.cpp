@@ -11,6 +11,7 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 #include "programmes/outbreak/probka_csf14.h"
 #include "support/strona.h"
+#include "support/kontrolki.h"
 #include "support/godziny_wspolne.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
@@ -348,8 +349,7 @@ private Q_SLOTS:
         p.otworz();
         p.klik("ComDodajPr");
         for (const char* n : {"TextMiejscowosc", "TextWlasciciel"}) {
-            p.e(n)->setFocus();
-            QTest::keyClicks(p.e(n), QStringLiteral("a;b"));
+            QVERIFY(WpiszZFokusem(p.e(n), QStringLiteral("a;b")));
             QCOMPARE(p.e(n)->text(), QStringLiteral("ab"));
         }
         auto* uwagi = p.c<QPlainTextEdit>("TextUwagi");
@@ -534,7 +534,7 @@ private Q_SLOTS:
         QLineEdit* godz = p.e("MaskEdBoxGodz");
         QVERIFY(RegulaGodziny(godz));
         QCOMPARE(godz->placeholderText(), QStringLiteral("__:__"));
-        godz->setFocus();
+        QVERIFY(DajFokus(godz));
         for (const QChar k : klawisze) {
             if (k == u'\n') QTest::keyClick(godz, Qt::Key_Return);
             else QTest::keyClicks(godz, QString(k));

@@ -19,6 +19,7 @@
 #include "support/na_ekranie.h"
 #include "support/pod_menedzerem.h"
 #include "support/strona.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
 
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace tavrel;
@@ -548,6 +550,20 @@ private Q_SLOTS:
                  QStringLiteral("5/ASF/2024"));
         QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"Mc", " "}, {"JednostkaChorobowa", ""}, {"Rok", "2024"}}),
                  QStringLiteral("5/2024"));
+    }
+
+    // The report's preview printed by the keyboard alone.
+    void thePreviewPrintsFromTheKeyboard_data() { WierszeDrukuZPodgladu(); }
+    void thePreviewPrintsFromTheKeyboard() {
+        QFETCH(DrukZPodgladu, sposob);
+        Raporty p;
+        p.raport(1, 4);
+        p.otworz();
+        UstawWyjscieWydrukow({});
+        g().KatalogRaporty = RaportyZrodla();
+        QTemporaryDir d;
+        const QStringList wady = DrukujZPodgladu([&] { p.klik("ComDrukuj"); }, sposob, d.filePath(QStringLiteral("raport.pdf")));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }
 
     void thePrintCopy() {

@@ -7,6 +7,7 @@
 #include "programmes/common/szukanie_siedziby.h"
 #include "platform/messages.h"
 #include "support/testmain.h"
+#include "support/kontrolki.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -168,8 +169,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         PokazRamke(ramka, QStringLiteral("NOWA PRÓBKA"));
         pole->setText(QStringLiteral("PL005"));  // the window's proposal
-        pole->setFocus();
-        if (!wpis.isEmpty()) QTest::keyClicks(pole, wpis.mid(5));
+        if (!wpis.isEmpty()) QVERIFY(Dopisz(pole, wpis.mid(5)));
+        else QVERIFY(DajFokus(pole));
         if (przelacz) QTest::mouseClick(opcja, Qt::LeftButton);
         QCOMPARE(RamkaZmieniona(ramka), pytanie);
         int anulowano = 0;
@@ -238,7 +239,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         PokazRamke(w.ramka, QStringLiteral("NOWA PRÓBKA"));
-        pole->setFocus();
+        QVERIFY(DajFokus(pole));
         if (wpis) QTest::keyClicks(pole, QStringLiteral("Dobra"));
         if (escape) QTest::keyClick(pole, Qt::Key_Escape);
         else w.close();
@@ -344,7 +345,7 @@ private Q_SLOTS:
         okno2.show();
         QApplication::setActiveWindow(&okno2);
         for (auto [przycisk, szuka] : {std::pair{&anuluj, false}, std::pair{&zapisz, true}}) {
-            pole.setFocus();
+            QVERIFY(DajFokus(&pole));
             bool szukane = false;
             ZdarzeniaPola obserwator([&](QEvent* e) { szukane = szukane || WyjscieWOknie(e); });
             pole.installEventFilter(&obserwator);

@@ -6,6 +6,7 @@
 #include "dictionaries/wybor.h"
 #include "programmes/common/siedziby_reguly.h"
 #include "support/testmain.h"
+#include "support/kontrolki.h"
 #include "test_partia_wspolne.h"
 
 #include <QFile>
@@ -101,7 +102,7 @@ private Q_SLOTS:
         case 9: s.e("TextNrGospodarstwa")->setText(QStringLiteral("555555555-001")); break;
         default: break;
         }
-        s.w("TextUwagiG")->setFocus();
+        QVERIFY(DajFokus(s.w("TextUwagiG")));
         s.fx.messages.clear();
         s.klik("ComZapiszFrNaPIW");
         QCOMPARE(s.fx.messages.entries.size(), 1);
@@ -396,7 +397,7 @@ private Q_SLOTS:
         s.check("CheckWstawG")->setChecked(true);
         QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QStringLiteral("Łódź"));
         QCOMPARE(s.e("TextNrPosesja1")->text(), QStringLiteral("Polna 1"));
-        QTest::keyClicks(s.e("TextMiejscowoscPobr"), QStringLiteral("-Widzew"));
+        QVERIFY(Dopisz(s.e("TextMiejscowoscPobr"), QStringLiteral("-Widzew")));
         QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QStringLiteral("Łódź-Widzew"));
         s.check("CheckWstawG")->setChecked(false);
         s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Zgierz"));

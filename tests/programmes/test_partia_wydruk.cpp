@@ -7,11 +7,14 @@
 #include "programmes/common/wydruk_protokolu.h"
 #include "db/tabele_robocze.h"
 #include "support/na_ekranie.h"
+#include "support/kontrolki.h"
 #include "support/strona.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 
 using namespace tavrel;
@@ -288,6 +291,22 @@ private Q_SLOTS:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // The leukosis protocol's preview printed by the keyboard alone.
+    void theProtocolsPreviewPrintsFromTheKeyboard_data() { WierszeDrukuZPodgladu(); }
+    void theProtocolsPreviewPrintsFromTheKeyboard() {
+        QFETCH(DrukZPodgladu, sposob);
+        Srodowisko s;
+        partia5();
+        UstawWyjscieRaportow({});
+        g().KatalogRaporty = RaportyZrodla();
+        s.otworz();
+        s.zrodlo("DataPartia")->ustawPozycje(1);
+        s.klik("ComDrukuj");
+        QTemporaryDir d;
+        const QStringList wady = DrukujZPodgladu([&] { s.klik("ComDrEBB"); }, sposob, d.filePath(QStringLiteral("protokol.pdf")));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+    }
+
     void thePrintColumnOpensClosesAndPrints() {
         Srodowisko s;
         partia5();
@@ -379,7 +398,7 @@ private Q_SLOTS:
         auto t = [&](const char* n) { return d.findChild<QPlainTextEdit*>(QString::fromLatin1(n)); };
         e("TextZlecenieNr")->setText(QStringLiteral("Sprawozdanie nr 5/2024"));
         e("TextMetBad")->setText(QStringLiteral("ELISA"));
-        QTest::keyClicks(e("TextLiczbaStron"), QStringLiteral("1234"));
+        QVERIFY(WpiszZFokusem(e("TextLiczbaStron"), QStringLiteral("1234")));
         QCOMPARE(e("TextLiczbaStron")->text(), QStringLiteral("123"));  // a fourth character cannot be typed
         e("TextLiczbaStron")->setText(QStringLiteral("12"));
         t("TextNorma1")->setPlainText(QStringLiteral("A"));

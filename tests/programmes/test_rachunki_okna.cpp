@@ -19,6 +19,7 @@
 #include "programmes/billing/zapis_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/godziny_wspolne.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
@@ -493,7 +494,7 @@ private Q_SLOTS:
         Rachunki::e(w, "TextDniaData")->setText("20.05.2024");
         Rachunki::e(w, "TextLekarzNr")->setText("77");
         QLineEdit* od = Rachunki::e(w, "MaskEdBoxGodzOdL2L3");
-        od->setFocus();
+        QVERIFY(DajFokus(od));
         for (const QChar k : klawisze) {
             if (k == u'\n') QTest::keyClick(od, Qt::Key_Return);
             else QTest::keyClicks(od, QString(k));

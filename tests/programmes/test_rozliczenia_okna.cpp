@@ -12,9 +12,11 @@
 #include "programmes/billing/wydruk_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/strona.h"
+#include "support/kontrolki.h"
 #include "support/dziecko.h"
 #include "support/na_ekranie.h"
 #include "support/pod_menedzerem.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "test_rachunki_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
@@ -36,6 +38,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tavrel;
@@ -480,6 +483,24 @@ private Q_SLOTS:
         QCOMPARE(WczytajUstawieniaRachunku(g().BazaStale)->linie.value(0), QStringLiteral("Lek. wet. Jan Kos"));
     }
 
+    // The bill L1/1's preview printed by the keyboard alone.
+    void theBillsPreviewPrintsFromTheKeyboard_data() { WierszeDrukuZPodgladu(); }
+    void theBillsPreviewPrintsFromTheKeyboard() {
+        QFETCH(DrukZPodgladu, sposob);
+        Modul m;
+        noweStawki();
+        serologia::UstawWyjscieRaportow({});
+        g().KatalogRaporty = RaportyZrodla();
+        auto* l = m.lista();
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        QCOMPARE(Modul::c<QGroupBox>(l, "FramePrzedDr")->title(), QStringLiteral("RACHUNEK L1/1"));
+        QTemporaryDir d;
+        const QStringList wady =
+            DrukujZPodgladu([&] { Modul::b(l, "ComZapisz")->click(); }, sposob, d.filePath(QStringLiteral("rachunek.pdf")));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+    }
+
     // The bills composed in the bill frame, box by box.
     void aTuberculinBillOfOneHerd() {
         Modul m;
@@ -524,7 +545,7 @@ private Q_SLOTS:
         QVERIFY(!Modul::e(l, "TextSymbolZ2")->isVisibleTo(l));
         QCOMPARE(Modul::c<QLabel>(l, "LabWlasciciel")->text(), QStringLiteral("u Pana (ni) Nazwisko i imię"));
         // a price typed recomputes the line, the drugs and the total
-        QTest::keyClicks(Modul::e(l, "TextCenaZuzLek1"), "1,50");
+        QVERIFY(WpiszZFokusem(Modul::e(l, "TextCenaZuzLek1"), "1,50"));
         QCOMPARE(Modul::t(l, "TextWartZuzLek1"), QStringLiteral("4,5"));
         QCOMPARE(Modul::t(l, "TextRazemZuzyte"), QStringLiteral("4,50"));
         QCOMPARE(Modul::t(l, "TextRazem"), QStringLiteral("102,78"));
@@ -662,8 +683,12 @@ private Q_SLOTS:
         QCOMPARE(Modul::t(l, "TextNazZuzLek2"), QString());
         // the frame's hour boxes take only "hh:mm"; one typed without its colon gets it
         PolaGodzinJakMaska({l}, 2);
-        QTest::keyClicks(Modul::e(l, "MaskEdBoxGodzOd"), "0800");
+        auto* od = Modul::e(l, "MaskEdBoxGodzOd");
+        QVERIFY(DajFokus(od));
+        od->selectAll();
+        QTest::keyClicks(od, "0800");
         auto* km = Modul::e(l, "TextDojazdKm");
+        QVERIFY(DajFokus(km));
         km->selectAll();
         QTest::keyClicks(km, "12");
         QCOMPARE(Modul::t(l, "TextRazemDojazd"), QStringLiteral("10,03"));

@@ -16,6 +16,7 @@
 #include "platform/pole_godziny.h"
 #include "platform/ekran.h"
 #include "support/dziecko.h"
+#include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/pod_menedzerem.h"
 #include "support/tabulatorem.h"
@@ -672,7 +673,7 @@ private Q_SLOTS:
         QVERIFY(!JestPolemZKalendarza(wpisywana));
         QVERIFY(wpisywana->palette().color(QPalette::Base) != wpisywana->palette().color(QPalette::Window));
         const QString przed = e->text();
-        e->setFocus();
+        QVERIFY(DajFokus(e));
         if (klawisz) QTest::keyClick(e, Qt::Key(klawisz));
         else QTest::mouseClick(e, Qt::LeftButton);
         // picked once the calendar is up (after the click or key is over)
@@ -733,7 +734,7 @@ private Q_SLOTS:
         o.klik(test ? "ComPoprawB" : "ComPopraw");
         QWidget* okno = test ? static_cast<QWidget*>(o.b()) : static_cast<QWidget*>(o.okno);
         QLineEdit* pole = test ? o.e("TextWiekTyg") : o.c<QLineEdit>("TextPoczta");
-        pole->setFocus();
+        QVERIFY(DajFokus(pole));
         QTest::keyClicks(pole, QStringLiteral("12"));
         o.s.fx.messages.clear();
         o.s.fx.messages.answer(msg::Answer(odpowiedz));

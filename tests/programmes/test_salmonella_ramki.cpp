@@ -77,6 +77,8 @@ private Q_SLOTS:
         Okno o(kod);
         for (qint64 id : {1, 2, 7}) o.ferma(id, QString::number(id));
         o.otworz(kod);
+        o.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(o.okno));
         o.klik("ComPopraw");  // a farm's values left in the boxes must not reach the new one
         o.klik("ComAnulujFr");
         o.klik("ComDodaj");

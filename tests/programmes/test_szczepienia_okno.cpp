@@ -10,6 +10,7 @@
 #include "programmes/vaccination/szczepienia.h"
 #include "platform/dlugosc_pola.h"
 #include "support/na_ekranie.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
 
@@ -298,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(DlugoscPola(nr), 13);
         const QString dlugi = QStringLiteral("PL123456789-001");
         nr->clear();
-        nr->setFocus();
+        QVERIFY(DajFokus(nr));
         QTest::keyClicks(nr, dlugi.left(14));
         QCOMPARE(nr->text(), dlugi.left(13));
         nr->setText(QStringLiteral("PL1"));
@@ -313,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(slowniki::PobierzSiedzibe("Szczep", {dlugi, "Kowalski Jan", "Zgierz", "Polna 5", "Zgierz"}));
         QCOMPARE(nr->text(), dlugi);
         s.fx.messages.clear();
-        s.c<QWidget>("ComZapiszFr")->setFocus();
+        QVERIFY(DajFokus(s.c<QWidget>("ComZapiszFr")));
         s.klik("ComZapiszFr");
         QCOMPARE(s.fx.messages.texts(), QStringList{"Pole „Nr siedziby stada” mieści najwyżej 13 znaków."});
         QCOMPARE(s.fx.messages.titles(), QStringList{"INFORMACJA"});
@@ -326,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(s.okno->Tryb, QString("Dodaj"));
         QCOMPARE(Szczep::ile("Partia"), 0);
         // The box may be shortened, never lengthened, while it holds the longer value.
-        nr->setFocus();
+        QVERIFY(DajFokus(nr));
         nr->end(false);
         QTest::keyClick(nr, Qt::Key_Backspace);
         QTest::keyClick(nr, Qt::Key_Backspace);

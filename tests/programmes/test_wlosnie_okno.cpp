@@ -19,6 +19,7 @@
 #include "support/na_ekranie.h"
 #include "support/kontrolki.h"
 #include "support/strona.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "support/wybory.h"
 #include "test_wlosnie_wspolne.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tavrel;
@@ -204,7 +206,7 @@ private Q_SLOTS:
                 Kontrolka<QLineEdit>(f, "TextNazwa")->setText(QStringLiteral("Ubojnia Nowa"));
                 Kontrolka<QLineEdit>(f, "TextMiejscowosc")->setText(QStringLiteral("Ozorków"));
                 auto* poczta = Kontrolka<QLineEdit>(f, "MEBKodPoczt");
-                poczta->setFocus();
+                QVERIFY(DajFokus(poczta));
                 poczta->setCursorPosition(0);
                 QTest::keyClicks(poczta, QStringLiteral("95035"));
                 Kontrolka<QLineEdit>(f, "TextMiasto")->setText(QStringLiteral("Ozorków"));
@@ -335,8 +337,7 @@ private Q_SLOTS:
         QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
         // changed: No keeps the frame and its text, Yes drops it
         s.klik("ComPopraw");
-        s.e("TextNrTac")->setFocus();
-        QTest::keyClicks(s.e("TextNrTac"), "7");
+        QVERIFY(Dopisz(s.e("TextNrTac"), "7"));
         s.fx.messages.answer(msg::Answer::No);
         QTest::keyClick(s.e("TextNrTac"), Qt::Key_Escape);
         QCOMPARE(s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
@@ -347,7 +348,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), s.e("TextIlProbek"));
         // the remarks keep one line
         auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
-        uwagi->setFocus();
+        QVERIFY(DajFokus(uwagi));
         uwagi->moveCursor(QTextCursor::End);
         QTest::keyClick(uwagi, Qt::Key_Return);
         QCOMPARE(uwagi->toPlainText(), QStringLiteral("pilne"));
@@ -376,7 +377,7 @@ private Q_SLOTS:
         auto* ramkaG = s.c<QGroupBox>("FramePartiaG");
         QVERIFY(ramkaG->isVisible());
         auto* uwagiG = s.c<QPlainTextEdit>("TextUwagiG");
-        uwagiG->setFocus();
+        QVERIFY(DajFokus(uwagiG));
         QTest::keyClicks(uwagiG, "uwaga");
         QTest::keyClick(uwagiG, Qt::Key_Return);
         QCOMPARE(uwagiG->toPlainText(), QStringLiteral("uwaga"));
@@ -594,6 +595,24 @@ private Q_SLOTS:
         QCOMPARE(s.fx.messages.titles(), QStringList{"Drukowanie"});
         QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
         QVERIFY(!s.l("LabData")->isEnabled());
+    }
+
+    // The protocol's preview printed by the keyboard alone.
+    void theProtocolsPreviewPrintsFromTheKeyboard_data() { WierszeDrukuZPodgladu(); }
+    void theProtocolsPreviewPrintsFromTheKeyboard() {
+        QFETCH(DrukZPodgladu, sposob);
+        Wlosnie s;
+        Wlosnie::partia(g().BazaProgramu, 6);
+        Wlosnie::probka(g().BazaProgramu, 6, 1);
+        serologia::UstawWyjscieRaportow({});
+        g().KatalogRaporty = RaportyZrodla();
+        s.otworz();
+        s.klik("ComDrukuj");
+        QTemporaryDir d;
+        const QStringList wady =
+            DrukujZPodgladu([&] { s.klik("ComProtokolSaria1"); }, sposob, d.filePath(QStringLiteral("protokol.pdf")));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        QVERIFY(s.fx.messages.entries.isEmpty());
     }
 
     // A client without a street: the second line is the locality and a blank; no client:

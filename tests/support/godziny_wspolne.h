@@ -2,6 +2,7 @@
 // marks the box (refused: a beep, a red frame, the reason as tooltip). One table for the
 // bare rule and every hour box of the windows.
 #pragma once
+#include "support/kontrolki.h"
 #include "platform/messages.h"
 #include "platform/pole_godziny.h"
 
@@ -55,7 +56,7 @@ inline void SprawdzTypowanieGodzin(QLineEdit* p, bool zEnterem = true) {
         p->setText(QStringLiteral("0"));  // a text put in takes a mark left by the last sequence off
         p->clear();
         QVERIFY(!regula->oznaczone());
-        p->setFocus();
+        QVERIFY(DajFokus(p));
         const QString klawisze = QString::fromUtf8(c.klawisze);
         QCOMPARE(klawisze.size(), c.stany.size());
         for (int i = 0; i < klawisze.size(); ++i) {

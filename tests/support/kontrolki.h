@@ -94,4 +94,38 @@ inline void gdyModalne(std::function<void(QWidget*)> dzialanie, std::function<bo
     zegar->start();
 }
 
+// The focus given to `pole` as the clerk gives it, its window brought to the front first (a
+// box of a window in the background takes no keys): whether it has the focus now. Keys a
+// test types go to the box with the focus, never to one beside it.
+// The window brought to the front, as the clerk's click on it does (offscreen, a window the
+// platform reports active before the application has heard of it is made the active one by
+// the application).
+inline void NaWierzch(QWidget* okno) {
+    if (okno->isActiveWindow()) return;
+    okno->activateWindow();
+    if (!QTest::qWaitForWindowActive(okno, 1000) || !okno->isActiveWindow()) QApplication::setActiveWindow(okno);
+}
+
+inline bool DajFokus(QWidget* pole, Qt::FocusReason powod = Qt::OtherFocusReason) {
+    NaWierzch(pole->window());
+    if (!pole->hasFocus()) pole->setFocus(powod);
+    return pole->hasFocus();
+}
+
+// `tekst` typed key by key into `pole`, given the focus first.
+inline bool WpiszZFokusem(QWidget* pole, const QString& tekst) {
+    if (!DajFokus(pole)) return false;
+    QTest::keyClicks(pole, tekst);
+    return true;
+}
+
+// `tekst` typed on after what the box holds (a proposal the window put there): the box given
+// the focus, End pressed, then the keys.
+inline bool Dopisz(QWidget* pole, const QString& tekst) {
+    if (!DajFokus(pole)) return false;
+    QTest::keyClick(pole, Qt::Key_End);
+    QTest::keyClicks(pole, tekst);
+    return true;
+}
+
 }  // namespace tavrel::test

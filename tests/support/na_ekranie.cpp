@@ -4,6 +4,7 @@
 #include "platform/dlugosc_pola.h"
 #include "platform/ekran.h"
 #include "platform/fokus_w_ramce.h"
+#include "platform/zmiany_ramek.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "platform/pola_wartosci.h"
@@ -39,6 +40,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QHelpEvent>
+#include <QDialogButtonBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -60,11 +62,9 @@ namespace tavrel::test {
 
 Pulpit::Pulpit(QSize r) : rozmiar(r) {
     UstawObszarEkranu(QRect(QPoint(0, 0), r));
-    PilnujOkienNaEkranie();
 }
 
 Pulpit::~Pulpit() {
-    PilnujOkienNaEkranie(false);
     UstawObszarEkranu(QRect());
 }
 
@@ -1078,9 +1078,30 @@ void ZamknijZPaskaTytulu(QWidget* okno) {
     QApplication::processEvents();
 }
 
+namespace {
+
+// The state's first field whose typing is kept: a register's search box is none (its own
+// test checks that Escape and × ask nothing about it), the field after it is.
+QWidget* pierwszePilnowanePole(QWidget* okno) {
+    QWidget* pole = PierwszePoleDoWpisania(okno);
+    QSet<QWidget*> minione;
+    while (pole && NiePilnowane(pole)) {
+        minione.insert(pole);
+        pole = nastepnyWKolejnosci(pole, okno);
+        while (pole && !minione.contains(pole) && !doWpisania(pole, okno)) {
+            minione.insert(pole);
+            pole = nastepnyWKolejnosci(pole, okno);
+        }
+        if (pole && minione.contains(pole)) pole = nullptr;
+    }
+    return pole;
+}
+
+}  // namespace
+
 QStringList WadyPilnowaniaZmian(QWidget* okno, const QString& stan) {
     QStringList wady;
-    QWidget* pole = PierwszePoleDoWpisania(okno);
+    QWidget* pole = pierwszePilnowanePole(okno);
     if (!pole || !wpisz(pole)) return wady;
     const PoOdmowie po{okno, pole};
     po.sprawdz(wady, stan, QStringLiteral("Escape"), zPytaniem(msg::Answer::No, [&] { QTest::keyClick(pole, Qt::Key_Escape); }));
@@ -1109,7 +1130,7 @@ public:
 
 QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw) {
     QStringList wady;
-    QWidget* pole = PierwszePoleDoWpisania(okno);
+    QWidget* pole = pierwszePilnowanePole(okno);
     const bool wpisane = pole && wpisz(pole);
     ZatrzymanieZamkniecia zatrzymanie;
     if (zostaw) okno->installEventFilter(&zatrzymanie);
@@ -1532,12 +1553,18 @@ QStringList FokusPozaWidokiem(QWidget* okno) {
 QStringList WadyAnulowania(QWidget* okno, const QString& stan) {
     QWidget* pole = PierwszePoleDoWpisania(okno);
     if (!pole) return {};
-    // the frame's "Anuluj", else the window's
-    static const QRegularExpression anuluj(QStringLiteral("^ComAnuluj"));
+    // the frame's "Anuluj", else the window's: a push button of that caption, whatever its
+    // name, not a standard dialog's
+    const auto anuluj = [](const QAbstractButton* b) {
+        if (!qobject_cast<const QPushButton*>(b) || QString(b->text()).remove(u'&').trimmed() != QLatin1String("Anuluj")) return false;
+        for (const QWidget* p = b->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const QDialogButtonBox*>(p)) return false;
+        return true;
+    };
     QWidget* ramka = ramkaWokol(pole, okno, nullptr);
     QAbstractButton* przycisk = nullptr;
     for (QAbstractButton* b : (ramka ? ramka : okno)->findChildren<QAbstractButton*>())
-        if (!przycisk && b->isVisibleTo(okno) && b->isEnabled() && anuluj.match(b->objectName()).hasMatch()) przycisk = b;
+        if (!przycisk && b->isVisibleTo(okno) && b->isEnabled() && anuluj(b)) przycisk = b;
     if (!przycisk) return {};
     ZamykanieNowych zamykanie(okno);
     if (!wpisz(pole)) return {};

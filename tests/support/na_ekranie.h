@@ -16,8 +16,8 @@ class QScrollBar;
 
 namespace tavrel::test {
 
-// The desktop's working area set to `rozmiar` at (0, 0) and the windows' guard installed,
-// both removed again at the end.
+// The desktop's working area set to `rozmiar` at (0, 0), put back at the end (the windows'
+// guard is the test program's, installed for every test).
 struct Pulpit {
     explicit Pulpit(QSize rozmiar);
     ~Pulpit();
@@ -234,8 +234,8 @@ QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan);
 // MaKolumnyCzytania). One line per fault, headed by `stan`.
 QStringList WadyCzytania(QWidget* okno, const QString& stan);
 
-// The frame's "Anuluj" (ComAnuluj…, the window's when the typed box lies in no frame of its
-// own) after a character typed into the state's first box: Enter on it and a click of it,
+// The frame's "Anuluj" (its push button of that caption, whatever its name; the window's when
+// the typed box lies in no frame of its own) after a character typed into the state's first box: Enter on it and a click of it,
 // each answered Nie, must each ask "Czy porzucić wprowadzone zmiany?" once and leave the
 // window, what it shows and the typing as they were; the typing is then taken back. One
 // line per fault, headed by `stan`.

@@ -236,7 +236,6 @@ bool MenedzerDziecka() {
         ZglosPodMenedzerem({QStringLiteral("no window manager took the display")}, 0);
         return false;
     }
-    PilnujOkienNaEkranie();
     return true;
 }
 

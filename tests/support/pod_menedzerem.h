@@ -68,7 +68,7 @@ QStringList WadyWDzieckuPodMenedzerem(QSize rozmiar, const QString& praca, int& 
 // In that child: whether the display's manager is up (MenedzerGotowy; a fault reported when
 // not), and the faults found, the count of windows and the states looked at, reported to
 // the parent.
-// The program's guard fitting the windows is installed then, as the program installs it.
+// The program's guards are the test program's, installed as the program installs them.
 bool MenedzerDziecka();
 int ZglosPodMenedzerem(const QStringList& wady, int obejrzane, const QStringList& stany = {});
 

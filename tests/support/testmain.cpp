@@ -1,13 +1,13 @@
 #include "testmain.h"
 
+#include "katalog_zrodel.h"
+
 #include "core/operatorzy.h"
 #include "support/dziecko.h"
 #include "support/serwer.h"
 #include "platform/jezyk.h"
 #include "platform/nadzor_komunikatow.h"
-#include "platform/pole_godziny.h"
-#include "platform/wpisywanie.h"
-#include "platform/zmiany_ramek.h"
+#include "platform/straze.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -33,15 +33,16 @@ int main(int argc, char** argv) {
     }
     // Operators made by the tests are hashed at the smallest cost, so that the tests stay fast.
     tavrel::UstawKosztHasha(tavrel::KosztHasha::Testowy);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, the windows stand on a roomy desktop screen (1920×1080), not on the platform's
+    // 800×600: the windows' guard fits every window to its screen, and a test of a smaller
+    // desktop sets its working area (Pulpit) or starts on a screen of its size.
+    if (const QByteArray p = qgetenv("QT_QPA_PLATFORM"); p.isEmpty() || p == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TAVREL_SOURCE_DIR "/tests/support/ekran_1920x1080.json");
     QApplication app(argc, argv);
     // Qt's own texts in Polish, as the program shows them.
     tavrel::UstawJezykPolski();
-    // The entry boxes and the typing guard behave as in the program: the windows under test
-    // are the program's.
-    tavrel::PilnujWpisywania();
-    tavrel::PilnujZmianWOknach();
-    tavrel::PilnujGodzinIDat();
+    // Every guard of the program's main: the windows under test are the program's.
+    tavrel::PilnujAplikacji();
     bool pominiete = false;
     if (!tavrel::test::przygotujSerwer(pominiete)) return pominiete ? 77 : 2;
     if (const auto wynik = tavrel::test::runChild(app.arguments())) return *wynik;

@@ -1,4 +1,5 @@
 #include "support/urzednik.h"
+#include "support/kontrolki.h"
 
 #include "core/frmLoginLab.h"
 #include "core/globals.h"
@@ -155,6 +156,9 @@ bool KlikNaSrodku(QWidget* k) {
         nieudane(QStringLiteral("Poza oknem: %1").arg(lancuch.join(QStringLiteral(" ← "))));
         return false;
     }
+    // A click into a window behind another brings it to the front first, as on the desktop:
+    // the box clicked then has the focus and takes the keys typed next.
+    NaWierzch(okno);
     return klikniecie(okno, k->mapTo(okno, r.center()), k, opis(k));
 }
 
@@ -268,6 +272,11 @@ bool Wpisz(QWidget* okno, const char* nazwa, const QString& tekst) {
         return false;
     }
     if (!KlikNaSrodku(pole)) return false;
+    if (!pole->hasFocus() && !DajFokus(pole, Qt::MouseFocusReason)) {
+        nieudane(QStringLiteral("Kliknięte pole %1 nie ma fokusu (aktywne okno: %2)")
+                     .arg(opis(pole), QApplication::activeWindow() ? opis(QApplication::activeWindow()) : QStringLiteral("żadne")));
+        return false;
+    }
     pole->selectAll();
     if (tekst.isEmpty()) QTest::keyClick(pole, Qt::Key_Delete);
     // Key by key, as typed (the box's limits and masks apply); letters the test keyboard

@@ -1,0 +1,19 @@
+#include "platform/straze.h"
+
+#include "platform/ekran.h"
+#include "platform/pola_edycji.h"
+#include "platform/pole_godziny.h"
+#include "platform/wpisywanie.h"
+#include "platform/zmiany_ramek.h"
+
+namespace tavrel {
+
+void PilnujAplikacji(bool wlacz) {
+    PilnujOkienNaEkranie(wlacz);
+    PilnujWpisywania(wlacz);
+    PilnujPolEdycji(wlacz);
+    PilnujGodzinIDat(wlacz);
+    PilnujZmianWOknach(wlacz);
+}
+
+}  // namespace tavrel

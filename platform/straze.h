@@ -1,0 +1,15 @@
+// The application-wide guards every window of the program meets, installed together by one
+// call: the windows fitted on the screen with their values shown from the start
+// (PilnujOkienNaEkranie), typing kept in what the clerk types into (PilnujWpisywania), the
+// edit boxes' masked places and lengths (PilnujPolEdycji), the hour and date boxes
+// (PilnujGodzinIDat) and the question before typing is dropped (PilnujZmianWOknach). The
+// program's main and the test program both call it, so that a test meets the windows as the
+// clerk does.
+#pragma once
+
+namespace tavrel {
+
+// Installs (or with false removes) every application-wide guard.
+void PilnujAplikacji(bool wlacz = true);
+
+}  // namespace tavrel
