@@ -364,7 +364,10 @@ void OknoPartii::nowaPartia() {
         TextNrPartii->setText(QString::number(ProponowanyNrPartii(g().BazaProgramu)));
         TextNrPartii->setFocus();
     } catch (const Blad&) {
-        Klawisze(true, true);
+        // A frame shown stays open with the window switched off, as for a failed save: the
+        // window's buttons given back beside it would let "Drukuj" open a print choice the
+        // frame's Tab runs out into; its "Anuluj" gives them back.
+        if (!FramePartia->isVisible()) Klawisze(true, true);
         if (CheckNast) CheckNast->setEnabled(true);
         PokazBlad(PowiadomOPartii);
     }

@@ -183,7 +183,10 @@ void OknoPartiiJednopoziomowej::wRamce(const QString& tytul, const std::function
     try {
         f();
     } catch (const Blad&) {
-        Klawisze(true, true);
+        // a frame shown stays open with the window switched off, its "Anuluj" giving the
+        // window back: its buttons beside it would let "Drukuj" open a print choice the
+        // frame's Tab runs out into
+        if (!k.FramePartia->isVisible() && !k.FramePartiaG->isVisible()) Klawisze(true, true);
         PokazBlad(tytul);
     }
 }

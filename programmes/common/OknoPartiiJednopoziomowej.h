@@ -80,6 +80,9 @@ KontrolkiJednopoziomowe KontrolkiJednopoziomoweZ(const Ui& ui) {
     if constexpr (requires { ui.ComWczytPart; }) k.klawisze << ui.ComWczytPart;
     k.klawisze << ui.ComMail << ui.ComDrukuj << ui.DBGridPartia << ui.DBGridPartiaG << ui.ComDodajG << ui.ComPoprawG
                << ui.ComUsunG;
+    // the header reader's switch goes with its button, as in the other batch windows: while a
+    // frame or the print choice is open the keyboard reaches neither
+    if constexpr (requires { ui.CheckWczyt; }) k.klawisze << ui.CheckWczyt;
     return k;
 }
 

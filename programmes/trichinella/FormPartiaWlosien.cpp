@@ -184,7 +184,8 @@ void FormPartiaWlosien::szukajKlienta() {
         ui->LabelNazZak->setText(OpisKlienta(*k, false));
         ui->LabTypWNI->setText(k->text(QStringLiteral("TypWNI")));
         ui->TextKodPiw->setText(k->text(QStringLiteral("KodPIW")));
-        ui->ComDataUboju->setFocus();
+        // the focus stays where the clerk's key or click sent it (Tab and Enter on to the
+        // slaughter date's box), not on the calendar button past that box
     } catch (const Blad& b) {
         PokazKomunikat(QStringLiteral("Błąd pobierania danych o siedzibie stada! ") + QString::number(b.numer) + b.opis,
                        QStringLiteral("POBIERANIE DANYCH"), msg::Icon::Information);

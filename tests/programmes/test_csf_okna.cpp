@@ -13,6 +13,7 @@
 #include "db/stado.h"
 #include "platform/report.h"
 #include "programmes/csf/protokol_csf.h"
+#include "support/na_ekranie.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "test_csf_wspolne.h"
@@ -45,6 +46,30 @@ class CsfOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A new batch whose proposal fails (the month's batches unreadable) says so and leaves its
+    // frame open with the window switched off, as a failed save does: no "Drukuj" opens a print
+    // choice beside the frame, the focus stays in the frame from its first control to its last,
+    // and its "Anuluj" gives the window back.
+    void aFailedProposalKeepsTheWindowSwitchedOff() {
+        CsfOkna s(QStringLiteral("1601"));
+        s.partia(3, {{"POWIAT", "1601"}});
+        s.siedziba(1, 3, QStringLiteral("PL01"));
+        s.otworz();
+        g().BazaProgramu.exec(QStringLiteral("ALTER TABLE Partia RENAME TO PartiaNieczytelna"));
+        s.klik("ComDodajPr");
+        g().BazaProgramu.exec(QStringLiteral("ALTER TABLE PartiaNieczytelna RENAME TO Partia"));
+        QCOMPARE(s.s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        QVERIFY(s.c<QWidget>("FramePartia")->isVisible());
+        for (const char* n : {"ComDrukuj", "ComZamk", "ComEdytuj", "DBGridPartia", "CheckWczyt"})
+            QVERIFY2(!s.c<QWidget>(n)->isEnabled(), n);
+        const QString stan = QStringLiteral("FormPartiaCSF/ComDodajPr");
+        const QStringList wady = WadyFokusuRamki(s.okno, stan) + WadyKlawiszyTab(s.okno, stan);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        s.klik("ComAnulujFr");
+        QVERIFY(s.c<QWidget>("FramePartia")->isHidden());
+        QVERIFY(s.c<QPushButton>("ComDrukuj")->isEnabled());
+    }
+
     void openingShowsTheNewestBatchItsHerdSeatsAndTheRedLine() {
         CsfOkna s;
         s.partia(10, {{"NaUzdrowieniu", "T"}});

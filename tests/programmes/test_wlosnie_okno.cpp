@@ -633,6 +633,49 @@ private Q_SLOTS:
         QCOMPARE(Wlosnie::ile(g().BazaRobot, "Badanie"), 1);
     }
 
+    // A frame whose opening fails (the month's batches or samples unreadable) says so; shown,
+    // it stays open with the window switched off, as a failed save leaves it: neither "Drukuj"
+    // nor the header reader's switch is reached beside it, the focus stays in it, and its
+    // "Anuluj" gives the window back; not yet shown, the window is given back at once.
+    void aFailedOpeningKeepsTheWindowSwitchedOff_data() {
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("ramka");
+        QTest::addColumn<QString>("anuluj");
+        QTest::addColumn<bool>("otwarta");
+        QTest::newRow("new batch") << "ComDodajPr" << "Partia" << "FramePartia" << "ComAnulujFr" << true;
+        QTest::newRow("new sample") << "ComDodajG" << "Badanie" << "FramePartiaG" << "ComAnulujFrNaPIW" << false;
+    }
+    void aFailedOpeningKeepsTheWindowSwitchedOff() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, tabela);
+        QFETCH(QString, ramka);
+        QFETCH(QString, anuluj);
+        QFETCH(bool, otwarta);
+        Wlosnie s;
+        Wlosnie::partia(g().BazaProgramu, 6);
+        Wlosnie::probka(g().BazaProgramu, 6, 1);
+        s.otworz();
+        g().BazaProgramu.exec(QStringLiteral("ALTER TABLE %1 RENAME TO Nieczytelna").arg(tabela));
+        s.klik(qPrintable(przycisk));
+        g().BazaProgramu.exec(QStringLiteral("ALTER TABLE Nieczytelna RENAME TO %1").arg(tabela));
+        QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        if (!otwarta) {
+            QVERIFY(s.c<QWidget>(qPrintable(ramka))->isHidden());
+            QVERIFY(s.c<QWidget>("ComDrukuj")->isEnabled());
+            return;
+        }
+        QVERIFY(s.c<QWidget>(qPrintable(ramka))->isVisible());
+        for (const char* n : {"ComDrukuj", "ComZamk", "CheckWczyt", "DBGridPartia"})
+            QVERIFY2(!s.c<QWidget>(n)->isEnabled(), n);
+        const QString stan = QStringLiteral("FormPartiaWlosien/") + przycisk;
+        const QStringList wady = WadyFokusuRamki(s.okno, stan) + WadyKlawiszyTab(s.okno, stan);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        s.klik(qPrintable(anuluj));
+        QVERIFY(s.c<QWidget>(qPrintable(ramka))->isHidden());
+        QVERIFY(s.c<QWidget>("ComDrukuj")->isEnabled());
+    }
+
     // "Drukuj" opens its choice with the focus on its first choice, not left on the window's
     // "Wczytuj automatycznie…"; Tab and Shift+Tab go round the choices and never out; Escape
     // closes it, the focus back on "Drukuj".
@@ -660,14 +703,17 @@ private Q_SLOTS:
         QVERIFY(wybor->isHidden());
         QCOMPARE(QApplication::focusWidget(), s.c<QWidget>("ComDrukuj"));
         // and the walk of the window's states opens the choice and finds the focus in it, as in
-        // every frame it opens
+        // every frame it opens, the frames over the batch with its sample walked by the keys as
+        // the other programmes' walks do: Tab round each frame and never out, Enter where Tab goes
         QStringList stany, wady;
         ObejdzStany(s.okno, QStringLiteral("FormPartiaWlosien"), [&](QWidget* w, const QString& stan) {
             stany << stan;
-            wady << WadyFokusuRamki(w, stan);
-        }, 1);
+            wady << WadyFokusuRamki(w, stan) << WadyKlawiszyTab(w, stan) << WadyEntera(w, stan);
+        }, 2);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
-        QVERIFY2(stany.contains(QStringLiteral("FormPartiaWlosien/ComDrukuj")), qPrintable(stany.join(", ")));
+        for (const char* st : {"ComDrukuj", "ComPopraw", "ComPoprawG"})
+            QVERIFY2(stany.contains(QStringLiteral("FormPartiaWlosien/") + QLatin1String(st)),
+                     qPrintable(stany.join(", ")));
     }
 };
 

@@ -869,15 +869,12 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
     if (glebokosc <= 0) return;
     for (;;) {
         QPointer<QAbstractButton> przycisk;
-        // "Drukuj" beside a print choice (FrameWynik) opens the choice (from the window, no
-        // record's frame open in it)
+        // "Drukuj" beside a print choice (FrameWynik) opens the choice, in whatever state the
+        // window leaves it enabled (with a record's frame open it should not be)
         const auto otwiera = [okno](const QAbstractButton* b) {
             if (Otwierajace.match(b->objectName()).hasMatch()) return true;
-            if (b->objectName() != QLatin1String("ComDrukuj") || !okno->findChild<QWidget*>(QStringLiteral("FrameWynik")))
-                return false;
-            for (QWidget* r : okno->findChildren<QWidget*>())
-                if (RamkaWpisu(r) && RamkaOtwartaDoWpisu(r)) return false;
-            return true;
+            return b->objectName() == QLatin1String("ComDrukuj") &&
+                   okno->findChild<QWidget*>(QStringLiteral("FrameWynik")) != nullptr;
         };
         for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
             if (b->isVisibleTo(okno) && b->isEnabled() && otwiera(b) && !klikniete.contains(b->objectName())) {
