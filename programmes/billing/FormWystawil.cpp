@@ -5,6 +5,7 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "ui_FormWystawil.h"
+#include "platform/poprawki.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -20,7 +21,7 @@ QPointer<FormWystawil>& okno() {
 
 FormWystawil::FormWystawil(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormWystawil>()) {
     ui->setupUi(this);
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormWystawil::zapisz);
+    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormWystawil::anuluj);
 }
 
