@@ -15,7 +15,9 @@ std::optional<qint64> pierwszyWiersz(const sql::Database& stale, const QString& 
 void zapiszWiersz(const sql::Database& stale, const QString& klucz, QVariantMap v) {
     stale.transaction([&] {
         if (const auto id = pierwszyWiersz(stale, klucz)) {
-            stale.update(QStringLiteral("PARAMETRY"), *id, v);
+            // Compared with what the rates window read: rates saved meanwhile at another
+            // workstation are not overwritten unseen.
+            sql::ZapiszPoprawke(stale, QStringLiteral("PARAMETRY"), *id, v);
         } else {
             v.insert(QStringLiteral("KLUCZ"), klucz);
             stale.insert(QStringLiteral("PARAMETRY"), v);
@@ -31,10 +33,10 @@ QVariantMap wartosci(const Stawki& s) {
 }
 }  // namespace
 
-Stawki WczytajStawki(const sql::Database& stale, const QString& klucz) {
-    const auto w = stale.first(QStringLiteral("SELECT PARAM1, PARAM2, KOMENT, PARAM5 FROM PARAMETRY WHERE KLUCZ = ? ORDER BY ") +
-                                   stale.id(),
+Stawki WczytajStawki(const sql::Database& stale, const QString& klucz, sql::WierszeOdczytane* odczyt) {
+    const auto w = stale.first(QStringLiteral("SELECT %1, * FROM PARAMETRY WHERE KLUCZ = ? ORDER BY %2").arg(stale.idSelect(), stale.id()),
                                {klucz});
+    if (w && odczyt) odczyt->wczytanyWiersz(stale, QStringLiteral("PARAMETRY"), *w);
     if (!w) {
         QVariantMap v = wartosci(StawkiDomyslne);
         v.insert(QStringLiteral("KLUCZ"), klucz);

@@ -4,6 +4,7 @@
 // by which a herd visit's heads are paid.
 #pragma once
 #include "platform/database.h"
+#include "platform/poprawki.h"
 #include "programmes/billing/kwota.h"
 
 #include <QString>
@@ -27,7 +28,9 @@ inline const Stawki StawkiDomyslne{QStringLiteral("23,40"), QStringLiteral("7,02
 // The first row of the key; a missing row is added with the defaults, which come back.
 // A Null rate reads as "", an empty lowest fee as "34,00" (the row is not changed).
 // Errors (Blad) go to the caller.
-Stawki WczytajStawki(const sql::Database& stale, const QString& klucz);
+// `odczyt`, the rates window's holder of what it read, is given the row read: the window's
+// save compares with it.
+Stawki WczytajStawki(const sql::Database& stale, const QString& klucz, sql::WierszeOdczytane* odczyt = nullptr);
 // Writes the four texts into the first row of the key, adding the row when there is none.
 void ZapiszStawki(const sql::Database& stale, const QString& klucz, const Stawki& s);
 
