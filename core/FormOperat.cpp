@@ -66,6 +66,14 @@ FormOperat::FormOperat(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     ui->FrameOperat->setGeometry(ui->DBGridOper->geometry());
     ui->FrameOperat->hide();
     zmianaHasla = false;
+    // The fields as a refusal of a correction names them; the password's code and the
+    // surname's key are not shown.
+    odczytane.ustawPodpisy({{QStringLiteral("op_numer"), QStringLiteral("Numer")},
+                            {QStringLiteral("op_nazwisko"), QStringLiteral("Nazwisko i imię")},
+                            {QStringLiteral("op_klucz"), QString()},
+                            {QStringLiteral("op_login"), QStringLiteral("Login")},
+                            {QStringLiteral("op_rodzaj"), QStringLiteral("Rodzaj")},
+                            {QStringLiteral("op_haslo"), QString()}});
     wczytajListe(std::nullopt);
 }
 

@@ -88,8 +88,11 @@ void FormOpcje::Aktywuj() {
     UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
     UstawCheck(ui->CheckSzyfr7z, QStringLiteral("Szyfr7z"));
     UstawCheck(ui->CheckDefragRobo, QStringLiteral("DefragRobo"));
+    // Only the rows this window saves: it stays loaded while hidden.
     odczytParametrow.wczytane(stale, QStringLiteral("PARAMETRY"),
-                              stale.select(QStringLiteral("SELECT %1, * FROM PARAMETRY").arg(stale.idSelect())));
+                              stale.select(QStringLiteral("SELECT %1, * FROM PARAMETRY WHERE KLUCZ IN (?, ?, ?, ?)").arg(stale.idSelect()),
+                                           {QStringLiteral("TloaMain"), QStringLiteral("PobPlan"), QStringLiteral("Szyfr7z"),
+                                            QStringLiteral("DefragRobo")}));
 }
 
 void FormOpcje::koloruj() {

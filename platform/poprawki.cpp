@@ -297,6 +297,8 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
     for (auto it = o.wpisane.cbegin(); it != o.wpisane.cend(); ++it) {
         const QVariant zapisany = wartoscWiersza(o.zapisany, it.key());
         if (rowne(zapisany, it.value())) continue;
+        // A column given no caption (a password's code) is not shown.
+        if (const auto p = o.podpisy.constFind(it.key().toLower()); p != o.podpisy.constEnd() && p->isEmpty()) continue;
         const QString podpis = o.podpisy.value(it.key().toLower(), it.key());
         roznice << QStringLiteral("%1: zapisano %2, wpisano %3").arg(podpis, tekstWartosci(zapisany), tekstWartosci(it.value()));
     }

@@ -85,7 +85,8 @@ struct OdmowaPoprawki {
 std::optional<OdmowaPoprawki> OstatniaOdmowaPoprawki();
 
 // The text the box of a refused correction shows: the message, the columns whose stored
-// values differ from what was typed, each with both values, and the choice.
+// values differ from what was typed, each with both values (a column captioned empty, as a
+// password's code, left out), and the choice.
 QString TekstOdmowyPoprawki(const OdmowaPoprawki& o);
 
 // Inside a catch block: when the error being handled is a refused correction, its box is

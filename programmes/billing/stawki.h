@@ -37,13 +37,15 @@ void ZapiszStawki(const sql::Database& stale, const QString& klucz, const Stawki
 // A programme paid by three rates and no lowest fee keeps them in PARAM1, PARAM2 and KOMENT
 // of its first row (za1, za2, za6; PARAM5 is not written). A missing row is added with
 // `domyslne`, which come back; a Null rate reads as "". Errors (Blad) go to the caller.
-Stawki WczytajTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& domyslne);
+Stawki WczytajTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& domyslne,
+                         sql::WierszeOdczytane* odczyt = nullptr);
 void ZapiszTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& s);
 
 // A programme paid by one rate keeps it alone in PARAM1 of its first row (no other column
 // is written). A missing row is added with `domyslna`, which comes back; a Null rate
 // reads as "". Errors (Blad) go to the caller.
-QString WczytajStawke(const sql::Database& stale, const QString& klucz, const QString& domyslna);
+QString WczytajStawke(const sql::Database& stale, const QString& klucz, const QString& domyslna,
+                      sql::WierszeOdczytane* odczyt = nullptr);
 void ZapiszStawke(const sql::Database& stale, const QString& klucz, const QString& stawka);
 
 // One tier of a herd visit: its amount (none when the tier does not apply) and its mark,

@@ -435,7 +435,9 @@ private Q_SLOTS:
             QCOMPARE(e(w, "TextNazw")->text(), QStringLiteral("Nowak Jan B"));
             return;
         }
-        QVERIFY(s.fx.messages.texts()[0].contains("zapisano „Nowak Jan A”, wpisano „Nowak Jan B”"));
+        QVERIFY(s.fx.messages.texts()[0].contains("Nazwisko i imię: zapisano „Nowak Jan A”, wpisano „Nowak Jan B”"));
+        // Neither the surname's key nor a password's code is shown.
+        QVERIFY(!s.fx.messages.texts()[0].contains("OP_"));
         QCOMPARE(s.wiersz(jan).text("OP_NAZWISKO"), QStringLiteral("Nowak Jan B"));
         QVERIFY(!ramka(w));
         QCOMPARE(s.ile(), 2);

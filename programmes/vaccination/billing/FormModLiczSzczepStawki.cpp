@@ -53,7 +53,7 @@ void FormModLiczSzczepStawki::showEvent(QShowEvent* e) {
 
 void FormModLiczSzczepStawki::inicjuj() {
     try {
-        ui->Text1sztAuj->setText(WczytajStawke(g().BazaStale, KluczStawkiSzczep, StawkaDomyslnaSzczep));
+        ui->Text1sztAuj->setText(WczytajStawke(g().BazaStale, KluczStawkiSzczep, StawkaDomyslnaSzczep, &odczytane));
     } catch (const Blad&) {
         // The flag stays raised: the next showing tries the set-up again.
         PokazBlad(Tytul);
