@@ -51,6 +51,7 @@ void FormWystawil::showEvent(QShowEvent* e) {
 void FormWystawil::wczytaj() {
     try {
         const auto u = WczytajUstawieniaRachunku(g().BazaStale);
+        OdczytajLinieWystawcy(g().BazaStale, odczytane);
         if (!u) return;  // nothing stored: the boxes keep what they hold
         const QList<QLineEdit*> pola{ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7};
         for (int i = 0; i < pola.size(); ++i) pola[i]->setText(u->linie.value(i));

@@ -11,6 +11,7 @@
 #include "plans/edycja_planu.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/stawki.h"
+#include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/zapis_rachunku.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/probki.h"
@@ -136,6 +137,13 @@ KitPoprawki kitPoprawki(const QString& nazwa) {
                     i.uwagi = u;
                     plany::ZapiszInformacje(b, QStringLiteral("Plan"), id, i);
                 }};
+    // The issuer's lines of the bills, a settings record read by their window.
+    if (nazwa == QLatin1String("wystawca"))
+        return {QStringLiteral("Rachunek"),
+                [](const sql::Database& b) { return b.insert(QStringLiteral("Rachunek"), {{"W1", ""}}); },
+                [](const sql::Database& b, qint64, const QString& u) { rozliczenia::ZapiszLinieWystawcy(b, {u}); },
+                [](const sql::Database& b, qint64, sql::WierszeOdczytane& o) { rozliczenia::OdczytajLinieWystawcy(b, o); },
+                QStringLiteral("W1")};
     // A saved bill, rewritten through the row it was loaded from.
     return {QStringLiteral("Rachunek"),
             [](const sql::Database& b) { return b.insert(QStringLiteral("Rachunek"), {{"RachNr", 12}, {"Uwagi", ""}}); },
@@ -153,7 +161,11 @@ void tabeleRejestrowPoprawki() {
         const QString numer = QLatin1String(t) == QLatin1String("Rejestr") ? QStringLiteral("Nr")
                               : QLatin1String(t) == QLatin1String("Slownik") ? QStringLiteral("IDSlownik")
                                                                              : QStringLiteral("RachNr");
-        g().BazaProgramu.createTable({QString::fromLatin1(t), {{numer, sql::Typ::Long}, {QStringLiteral("Uwagi"), sql::Typ::Text, 50}}});
+        QList<sql::Column> kolumny{{numer, sql::Typ::Long}, {QStringLiteral("Uwagi"), sql::Typ::Text, 50}};
+        // The bills' table of the settings holds the issuer's lines.
+        if (numer == QLatin1String("RachNr"))
+            for (int i = 1; i <= 7; ++i) kolumny.append({QStringLiteral("W%1").arg(i), sql::Typ::Text, 50});
+        g().BazaProgramu.createTable({QString::fromLatin1(t), kolumny});
     }
     for (const char* t : {"OPERATORZY", "PARAMETRY"}) g().BazaProgramu.createTable(db::tabela(db::tabeleStale(), t));
     QList<sql::Column> plan{{QStringLiteral("Uwagi"), sql::Typ::Text, 50}, {QStringLiteral("PusteData"), sql::Typ::Date}};
@@ -187,11 +199,12 @@ private Q_SLOTS:
         // by the failure of the step it was part of ("wycofany").
         QTest::addColumn<QString>("wA");
         for (const char* k : {"partia", "siedziba", "probka", "rejestr", "slownik", "rachunek", "wedlug numeru", "operator",
-                              "stawki", "plan"})
+                              "stawki", "plan", "wystawca"})
             for (const char* a : {"zmiana", "usuniecie", "nic", "wycofany"})
                 // A settings row is never deleted by the program; one missing is added again
                 // with the values saved, as at a new installation.
-                if (QLatin1String(k) != QLatin1String("stawki") || QLatin1String(a) != QLatin1String("usuniecie"))
+                if ((QLatin1String(k) != QLatin1String("stawki") && QLatin1String(k) != QLatin1String("wystawca")) ||
+                    QLatin1String(a) != QLatin1String("usuniecie"))
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(k), QLatin1String(a))))
                     << QString::fromLatin1(k) << QString::fromLatin1(a);
     }
