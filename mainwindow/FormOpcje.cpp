@@ -50,6 +50,9 @@ FormOpcje::FormOpcje(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         connect(r, &QRadioButton::toggled, this, &FormOpcje::koloruj);
     sql::PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &QWidget::hide);
+    // The fields as a refusal of the save names them.
+    odczytPodatnika.ustawPodpisy({{QStringLiteral("drukszerokiauj"), QStringLiteral("Rodzaj wydruku protokołu")}});
+    odczytParametrow.ustawPodpisy({{QStringLiteral("param3"), QStringLiteral("Zaznaczenie opcji")}});
 }
 
 FormOpcje::~FormOpcje() = default;
