@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "ui_FormOperat.h"
+#include "platform/poprawki.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -54,7 +55,7 @@ FormOperat::FormOperat(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormOperat::popraw);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormOperat::usun);
     connect(ui->ComZamknij, &QPushButton::clicked, this, &QWidget::hide);
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormOperat::zapisz);
+    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &FormOperat::anuluj);
     for (QLineEdit* e : {ui->TextPass1, ui->TextPass2}) {
         connect(e, &QLineEdit::textChanged, this, [this] { zmianaHasla = true; });
@@ -65,6 +66,14 @@ FormOperat::FormOperat(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     ui->FrameOperat->setGeometry(ui->DBGridOper->geometry());
     ui->FrameOperat->hide();
     zmianaHasla = false;
+    // The fields as a refusal of a correction names them; the password's code and the
+    // surname's key are not shown.
+    odczytane.ustawPodpisy({{QStringLiteral("op_numer"), QStringLiteral("Numer")},
+                            {QStringLiteral("op_nazwisko"), QStringLiteral("Nazwisko i imię")},
+                            {QStringLiteral("op_klucz"), QString()},
+                            {QStringLiteral("op_login"), QStringLiteral("Login")},
+                            {QStringLiteral("op_rodzaj"), QStringLiteral("Rodzaj")},
+                            {QStringLiteral("op_haslo"), QString()}});
     wczytajListe(std::nullopt);
 }
 
@@ -187,7 +196,10 @@ void FormOperat::popraw() {
     // edit, so they cannot tell whose row it is.
     bool wlasny = false;
     try {
-        if (id) r = g().BazaStale.first(QStringLiteral("SELECT * FROM OPERATORZY WHERE ") + g().BazaStale.id() + QStringLiteral(" = ?"), {*id});
+        const sql::Database& baza = g().BazaStale;
+        if (id) r = baza.first(QStringLiteral("SELECT %1, * FROM OPERATORZY WHERE %2 = ?").arg(baza.idSelect(), baza.id()), {*id});
+        // The save compares with what the frame shows.
+        odczytane.wczytane(baza, QStringLiteral("OPERATORZY"), r ? QList<sql::Row>{*r} : QList<sql::Row>{});
         if (r) {
             for (const Uprawnienie& u : Uprawnienia()) prawa << (r->text(u.kolumna) == QLatin1String("T"));
             wlasny = WlasnyWiersz(g().BazaStale, ZalogowanyOperator(), *id);
@@ -274,8 +286,9 @@ void FormOperat::zapisz() {
         }
         id = ZapiszOperat(baza, wiersz, d, ZalogowanyOperator());
     } catch (...) {
-        PokazOstrzezenie(QStringLiteral("Nie zapisano danych operatora!\r") + biezacyBlad().opis,
-                         QStringLiteral("ZAPIS OPERATORA"));
+        if (!sql::PokazOdmowePoprawki(QStringLiteral("ZAPIS OPERATORA")))
+            PokazOstrzezenie(QStringLiteral("Nie zapisano danych operatora!\r") + biezacyBlad().opis,
+                             QStringLiteral("ZAPIS OPERATORA"));
         return;
     }
     // His own login renamed: the rights check and his next correction find him by it.

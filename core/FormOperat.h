@@ -3,6 +3,7 @@
 // not one may only correct his own record (the row he logged in with), without his kind
 // and rights. Logins and numbers stay unique.
 #pragma once
+#include "platform/poprawki.h"
 #include <QDialog>
 #include <QList>
 #include <memory>
@@ -51,4 +52,5 @@ private:
     bool nowyRekord = false;
     bool zmianaHasla = false;
     std::optional<qint64> edytowany;  // the row being corrected
+    tavrel::sql::WierszeOdczytane odczytane;  // the row as its frame was filled
 };

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/wpisywanie.h"
 #include "ui_FormPierwszyAdministrator.h"
+#include "platform/poprawki.h"
 
 using namespace tavrel;
 
@@ -15,7 +16,7 @@ FormPierwszyAdministrator::FormPierwszyAdministrator(QWidget* parent)
     setModal(true);
     ui->ComZapisz->setAutoDefault(false);
     ui->ComAnuluj->setAutoDefault(false);
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormPierwszyAdministrator::zapisz);
+    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     ui->TextNazw->setFocus();
     // As in the login, Enter in the password (its repetition here) ends the dialog: it saves.

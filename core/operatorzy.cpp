@@ -4,6 +4,7 @@
 #include "core/tekst.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/poprawki.h"
 
 #include <sodium.h>
 
@@ -199,9 +200,9 @@ qint64 ZapiszOperat(const sql::Database& baza, std::optional<qint64> wiersz, con
             id = baza.insert(Tabela, m);
             return;
         }
-        if (baza.update(Tabela, *wiersz, m) == 0)
-            throw Blad(nr::BrakElementu,
-                       QStringLiteral("Operator został w międzyczasie usunięty na innym stanowisku."));
+        // Compared with what the window read when its frame opened: a correction saved or the
+        // operator deleted at another workstation meanwhile is refused, never overwritten.
+        sql::ZapiszPoprawke(baza, Tabela, *wiersz, m);
         id = *wiersz;
     });
     return id;

@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "ui_FormGospodarstwo.h"
+#include "platform/poprawki.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -47,7 +48,7 @@ FormGospodarstwo::FormGospodarstwo(QWidget* parent) : OknoRejestru(parent), ui(s
     connect(ui->ComboSzukajWg, &QComboBox::activated, this, [this] { ui->TextSzuk->setFocus(); });
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormGospodarstwo::dodaj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormGospodarstwo::popraw);
-    connect(ui->ComLaborZap, &QPushButton::clicked, this, &FormGospodarstwo::zapisz);
+    sql::PolaczZapis(ui->ComLaborZap, this, [this] { zapisz(); });
     connect(ui->ComLaborRez, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormGospodarstwo::usun);
     connect(ui->ComLaborKasAll, &QPushButton::clicked, this, &FormGospodarstwo::usunWszystkie);

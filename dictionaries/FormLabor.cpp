@@ -7,6 +7,7 @@
 #include "dictionaries/pomocnicze.h"
 #include "platform/messages.h"
 #include "ui_FormLabor.h"
+#include "platform/poprawki.h"
 
 #include <QPointer>
 
@@ -33,7 +34,7 @@ FormLabor::FormLabor(QWidget* parent) : OknoRejestru(parent), ui(std::make_uniqu
     WierszeWUwagach(this);
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormLabor::dodaj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormLabor::popraw);
-    connect(ui->ComLaborZap, &QPushButton::clicked, this, &FormLabor::zapisz);
+    sql::PolaczZapis(ui->ComLaborZap, this, [this] { zapisz(); });
     connect(ui->ComLaborRez, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormLabor::usun);
     connect(ui->ComLaborZamk, &QPushButton::clicked, this, &QWidget::hide);

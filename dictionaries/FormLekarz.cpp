@@ -8,6 +8,7 @@
 #include "dictionaries/wybor.h"
 #include "platform/messages.h"
 #include "ui_FormLekarz.h"
+#include "platform/poprawki.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,7 +50,7 @@ FormLekarz::FormLekarz(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormLekarz::dodaj);
     connect(ui->ComKopiuj, &QPushButton::clicked, this, &FormLekarz::kopiuj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormLekarz::popraw);
-    connect(ui->ComLaborZap, &QPushButton::clicked, this, &FormLekarz::zapisz);
+    sql::PolaczZapis(ui->ComLaborZap, this, [this] { zapisz(); });
     connect(ui->ComLaborRez, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormLekarz::usun);
     connect(ui->ComLaborZamk, &QPushButton::clicked, this, &FormLekarz::zamknij);

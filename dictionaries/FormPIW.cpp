@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "ui_FormDAD.h"
 #include "ui_FormPIW.h"
+#include "platform/poprawki.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -85,7 +86,7 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     connect(popraw_, &QPushButton::clicked, this, &OknoUrzedu::popraw);
     connect(usun_, &QPushButton::clicked, this, &OknoUrzedu::usun);
     connect(zamknij_, &QPushButton::clicked, this, &OknoUrzedu::zamknij);
-    connect(findChild<QPushButton*>(QStringLiteral("ComZapisz")), &QPushButton::clicked, this, &OknoUrzedu::zapisz);
+    sql::PolaczZapis(findChild<QPushButton*>(QStringLiteral("ComZapisz")), this, [this] { zapisz(); });
     connect(findChild<QPushButton*>(QStringLiteral("ComAnuluj")), &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(lista_, &Lista::podwojneKlikniecie, this, &OknoUrzedu::podwojneKlikniecie);
     zamknij_->installEventFilter(this);

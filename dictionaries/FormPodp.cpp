@@ -8,6 +8,7 @@
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "ui_FormPodp.h"
+#include "platform/poprawki.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -40,7 +41,7 @@ FormPodp::FormPodp(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<
     });
     connect(ui->ComDodaj, &QPushButton::clicked, this, &FormPodp::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPodp::popraw);
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormPodp::zapisz);
+    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormPodp::usun);
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormPodp::zamknij);

@@ -10,6 +10,7 @@
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "ui_FormZaklad.h"
+#include "platform/poprawki.h"
 
 #include <QPointer>
 
@@ -50,7 +51,7 @@ FormZaklad::FormZaklad(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
     connect(ui->ComboTypWNI, &QComboBox::activated, this, [this] { ui->TextIDKlient->setFocus(); });
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormZaklad::dodaj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormZaklad::popraw);
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormZaklad::zapisz);
+    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormZaklad::usun);
     connect(ui->ComLaborZamk, &QPushButton::clicked, this, &FormZaklad::zamknij);

@@ -9,6 +9,7 @@
 #include "platform/dlugosc_pola.h"
 #include "platform/messages.h"
 #include "platform/zmiany_ramek.h"
+#include "platform/poprawki.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ void polaczPrzyciski(QDialog* okno, RamkaRejestru& ramka, Lista* lista, QGroupBo
     QObject::connect(popraw, &QPushButton::clicked, okno, k.popraw);
     QObject::connect(usun, &QPushButton::clicked, okno, k.usun);
     QObject::connect(zamknij, &QPushButton::clicked, okno, &QWidget::hide);
-    QObject::connect(przycisk(okno, "ComZapisz"), &QPushButton::clicked, okno, k.zapisz);
+    sql::PolaczZapis(przycisk(okno, "ComZapisz"), okno, k.zapisz);
     QObject::connect(przycisk(okno, "ComAnuluj"), &QPushButton::clicked, okno, [&ramka] { ramka.zamknij(); });
 }
 

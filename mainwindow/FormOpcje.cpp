@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/poprawki.h"
 
 #include <QPointer>
 
@@ -36,7 +37,7 @@ void ZapiszCheck(const QCheckBox* check, const QString& klucz) {
     const sql::Database& b = g().BazaStale;
     const auto w = b.first(QStringLiteral("SELECT %1 FROM PARAMETRY WHERE KLUCZ = ?").arg(b.idSelect()), {klucz});
     if (!w) return;
-    b.update(QStringLiteral("PARAMETRY"), w->value(sql::Wiersz).toLongLong(), {{QStringLiteral("PARAM3"), check->isChecked()}});
+    sql::ZapiszPoprawke(b, QStringLiteral("PARAMETRY"), w->value(sql::Wiersz).toLongLong(), {{QStringLiteral("PARAM3"), check->isChecked()}});
 }
 
 FormOpcje::FormOpcje(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormOpcje>()) {
@@ -47,8 +48,11 @@ FormOpcje::FormOpcje(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     connect(ui->TabStrip1, &QTabBar::tabBarClicked, this, &FormOpcje::TabStrip1_Click);
     for (QRadioButton* r : {ui->OptionSzer1, ui->OptionSzer2, ui->OptionSzer3})
         connect(r, &QRadioButton::toggled, this, &FormOpcje::koloruj);
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormOpcje::ComZapisz_Click);
+    sql::PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &QWidget::hide);
+    // The fields as a refusal of the save names them.
+    odczytPodatnika.ustawPodpisy({{QStringLiteral("drukszerokiauj"), QStringLiteral("Rodzaj wydruku protokołu")}});
+    odczytParametrow.ustawPodpisy({{QStringLiteral("param3"), QStringLiteral("Zaznaczenie opcji")}});
 }
 
 FormOpcje::~FormOpcje() = default;
@@ -72,7 +76,12 @@ void FormOpcje::showEvent(QShowEvent* e) {
 void FormOpcje::Aktywuj() {
     const QString woj = EtykietaGlowna(QStringLiteral("LabelKodPiw")).left(2);
     ui->FrameSzyfr7z->setVisible(woj == QLatin1String("24") || woj == QLatin1String("12"));
-    if (const auto p = g().BazaStale.first(QStringLiteral("SELECT DrukSzerokiAuj FROM PODATNIK"))) {
+    const sql::Database& stale = g().BazaStale;
+    const auto p = stale.first(QStringLiteral("SELECT %1, * FROM PODATNIK ORDER BY %2").arg(stale.idSelect(), stale.id()));
+    // What the window shows is what its save compares with: a value saved meanwhile at
+    // another workstation is not overwritten unseen.
+    odczytPodatnika.wczytane(stale, QStringLiteral("PODATNIK"), p ? QList<sql::Row>{*p} : QList<sql::Row>{});
+    if (p) {
         const QString typ = p->text(QStringLiteral("DrukSzerokiAuj"));
         if (typ == QLatin1String("2")) ui->OptionSzer2->setChecked(true);
         else if (typ == QLatin1String("3")) ui->OptionSzer3->setChecked(true);
@@ -82,6 +91,11 @@ void FormOpcje::Aktywuj() {
     UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
     UstawCheck(ui->CheckSzyfr7z, QStringLiteral("Szyfr7z"));
     UstawCheck(ui->CheckDefragRobo, QStringLiteral("DefragRobo"));
+    // Only the rows this window saves: it stays loaded while hidden.
+    odczytParametrow.wczytane(stale, QStringLiteral("PARAMETRY"),
+                              stale.select(QStringLiteral("SELECT %1, * FROM PARAMETRY WHERE KLUCZ IN (?, ?, ?, ?)").arg(stale.idSelect()),
+                                           {QStringLiteral("TloaMain"), QStringLiteral("PobPlan"), QStringLiteral("Szyfr7z"),
+                                            QStringLiteral("DefragRobo")}));
 }
 
 void FormOpcje::koloruj() {
@@ -101,30 +115,33 @@ void FormOpcje::TabStrip1_Click(int indeks) {
 
 void FormOpcje::ComZapisz_Click() {
     try {
-        ZapiszCheck(ui->CheckTloaMain, QStringLiteral("TloaMain"));
-        if (!ui->CheckTloaMain->isChecked()) {
-            Q_EMIT bezCieniowania();
-        } else {
-            PokazInfo(QStringLiteral("Wyłączenie cieniowania w oknie głównym będzie obowiązywać po ponownym uruchomieniu "
-                                     "programu!"),
-                      QStringLiteral("INFORMACJA"));
-        }
         const sql::Database& stale = g().BazaStale;
-        if (const auto p = stale.first(QStringLiteral("SELECT %1 FROM PODATNIK").arg(stale.idSelect()))) {
-            QString typ;
-            if (ui->OptionSzer1->isChecked()) typ = QStringLiteral("1");
-            else if (ui->OptionSzer2->isChecked()) typ = QStringLiteral("2");
-            else if (ui->OptionSzer3->isChecked()) typ = QStringLiteral("3");
-            if (!typ.isEmpty())
-                stale.update(QStringLiteral("PODATNIK"), p->value(sql::Wiersz).toLongLong(),
-                             {{QStringLiteral("DrukSzerokiAuj"), typ}});
-        }
-        ZapiszCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
-        ZapiszCheck(ui->CheckSzyfr7z, QStringLiteral("Szyfr7z"));
-        ZapiszCheck(ui->CheckDefragRobo, QStringLiteral("DefragRobo"));
+        // The options are one record to the clerk: all of them written, or none.
+        stale.transaction([&] {
+            ZapiszCheck(ui->CheckTloaMain, QStringLiteral("TloaMain"));
+            if (const auto p = stale.first(QStringLiteral("SELECT %1 FROM PODATNIK ORDER BY %2").arg(stale.idSelect(), stale.id()))) {
+                QString typ;
+                if (ui->OptionSzer1->isChecked()) typ = QStringLiteral("1");
+                else if (ui->OptionSzer2->isChecked()) typ = QStringLiteral("2");
+                else if (ui->OptionSzer3->isChecked()) typ = QStringLiteral("3");
+                if (!typ.isEmpty())
+                    sql::ZapiszPoprawke(stale, QStringLiteral("PODATNIK"), p->value(sql::Wiersz).toLongLong(),
+                                        {{QStringLiteral("DrukSzerokiAuj"), typ}});
+            }
+            ZapiszCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
+            ZapiszCheck(ui->CheckSzyfr7z, QStringLiteral("Szyfr7z"));
+            ZapiszCheck(ui->CheckDefragRobo, QStringLiteral("DefragRobo"));
+        });
     } catch (const Blad&) {
         PokazBlad(windowTitle());
         return;
+    }
+    if (!ui->CheckTloaMain->isChecked()) {
+        Q_EMIT bezCieniowania();
+    } else {
+        PokazInfo(QStringLiteral("Wyłączenie cieniowania w oknie głównym będzie obowiązywać po ponownym uruchomieniu "
+                                 "programu!"),
+                  QStringLiteral("INFORMACJA"));
     }
     hide();
 }

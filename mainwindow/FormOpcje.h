@@ -6,6 +6,8 @@
 // hidden, a child of the main window, so that its check boxes hold the stored options;
 // the exchange windows read CheckSzyfr7z from there.
 #pragma once
+#include "platform/poprawki.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -50,4 +52,6 @@ private:
     void TabStrip1_Click(int indeks);
 
     std::unique_ptr<Ui::FormOpcje> ui;
+    // The institution record and the options as the window read them when it opened.
+    tavrel::sql::WierszeOdczytane odczytPodatnika, odczytParametrow;
 };

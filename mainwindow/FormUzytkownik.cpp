@@ -9,6 +9,7 @@
 #include "platform/dlugosc_pola.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/poprawki.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -82,7 +83,7 @@ FormUzytkownik::FormUzytkownik(QWidget* parent) : QDialog(parent), ui(std::make_
     for (int i = 0; i < 5; ++i) connect(teksty[i], &QLineEdit::textChanged, podglad[i], &QLabel::setText);
     // Its boxes hold what their columns hold.
     db::PowiazRamkiOkna(this, objectName());
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormUzytkownik::ComZapisz_Click);
+    sql::PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormUzytkownik::ComZamk_Click);
 }
 
@@ -136,6 +137,9 @@ void FormUzytkownik::WczytajStart(const sql::Row& r) {
 void FormUzytkownik::Aktywuj() {
     kodPrzyOtwarciu = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
     const auto wiersz = podatnik();
+    // What the window shows is what its save compares with: the record saved meanwhile at
+    // another workstation is not overwritten unseen.
+    odczytane.wczytane(g().BazaStale, QStringLiteral("PODATNIK"), wiersz ? QList<sql::Row>{*wiersz} : QList<sql::Row>{});
     if (!wiersz) return;
     const sql::Row& r = *wiersz;
     QLineEdit* teksty[] = {ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6};
@@ -201,6 +205,11 @@ void FormUzytkownik::ComZapisz_Click() {
         if (wiersz) {
             if (!sprawdzKod() || !DlugosciPolPrzyjete(this)) return;
             const QString aktywny = ui->OptionPIW2->isChecked() ? ui->TextKodPIW2->text() : ui->TextKodPIW1->text();
+            const QStringList kolumny{"TX2",        "TX3",       "TX4",        "TX5",        "TX6",
+                                      "KodPIW1",    "KodPIW2",   "KodPIW",     "MailDAD",    "MailLab",
+                                      "MailLabAuj", "MailLabBTV", "MailLabCSF", "MailLabWscieklizna",
+                                      "MailLabASF", "MailLabAIV", "Miejsc",     "MailLabWlosien",
+                                      "ZhwWlosien", "MailRaportSalmonella",     "Uzytkownik"};
             const QVariantList wartosci{
                 ui->Label2->text().trimmed(), ui->Label3->text().trimmed(), ui->Label4->text().trimmed(),
                 ui->Label5->text().trimmed(), ui->Label6->text().trimmed(), ui->TextKodPIW1->text(),
@@ -209,17 +218,12 @@ void FormUzytkownik::ComZapisz_Click() {
                 ui->TextMailLabWscieklizna->text(), ui->ComboMailLabASF->currentText(),
                 ui->ComboMailLabAIV->currentText(), ui->TextMiejsc->text(), ui->TextMailLabWlosien->text(),
                 ui->TextZhwWlosien->text(), ui->TextMailRaportSalmonella->text(),
-                ui->OptionUzytkPIW->isChecked() ? QStringLiteral("PIW") : QStringLiteral("LEKARZ"),
-                wiersz->value(sql::Wiersz)};
+                ui->OptionUzytkPIW->isChecked() ? QStringLiteral("PIW") : QStringLiteral("LEKARZ")};
+            QVariantMap zapis;
+            for (int i = 0; i < kolumny.size(); ++i) zapis.insert(kolumny[i], wartosci[i]);
             // The record is stored before the main window takes the new code, so that a
             // refused store leaves the main window on the code that is stored.
-            g().BazaStale.exec(
-                QStringLiteral("UPDATE PODATNIK SET TX2 = ?, TX3 = ?, TX4 = ?, TX5 = ?, TX6 = ?, KodPIW1 = ?, "
-                               "KodPIW2 = ?, KodPIW = ?, MailDAD = ?, MailLab = ?, MailLabAuj = ?, MailLabBTV = ?, "
-                               "MailLabCSF = ?, MailLabWscieklizna = ?, MailLabASF = ?, MailLabAIV = ?, Miejsc = ?, "
-                               "MailLabWlosien = ?, ZhwWlosien = ?, MailRaportSalmonella = ?, Uzytkownik = ? WHERE ") +
-                    g().BazaStale.id() + QStringLiteral(" = ?"),
-                wartosci);
+            sql::ZapiszPoprawke(g().BazaStale, QStringLiteral("PODATNIK"), wiersz->value(sql::Wiersz).toLongLong(), zapis);
             for (const QString& kod : {ui->TextKodPIW1->text().trimmed(), ui->TextKodPIW2->text().trimmed()})
                 if (!kod.isEmpty()) DopiszPowiatZInstytucji(g().BazaStale, kod);
             Q_EMIT zapisano(aktywny, ui->TextMailDAD->text(), ui->TextMailLab->text());

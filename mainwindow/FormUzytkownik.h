@@ -7,6 +7,8 @@
 // the main window, and the programme windows read their mail recipients straight from its
 // boxes (TextMailLabAuj, ComboMailLabASF ...) and the user kind from OptionUzytkPIW.
 #pragma once
+#include "platform/poprawki.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -76,5 +78,7 @@ private:
     bool sprawdzKod();
 
     std::unique_ptr<Ui::FormUzytkownik> ui;
+    // The institution record as the window read it when it opened.
+    tavrel::sql::WierszeOdczytane odczytane;
     QString kodPrzyOtwarciu;
 };

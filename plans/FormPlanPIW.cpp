@@ -27,6 +27,7 @@
 #include "platform/dlugosc_pola.h"
 #include "platform/messages.h"
 #include "ui_FormPlanPIW.h"
+#include "platform/poprawki.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,11 +134,11 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     connect(ui->ComWczytajXls, &QPushButton::clicked, this, &FormPlanPIW::wczytajXls);
     connect(ui->ComDodaj, &QPushButton::clicked, this, &FormPlanPIW::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPlanPIW::popraw);
-    connect(ui->ComZapiszFrStado, &QPushButton::clicked, this, &FormPlanPIW::zapiszSiedzibe);
+    sql::PolaczZapis(ui->ComZapiszFrStado, this, [this] { zapiszSiedzibe(); });
     connect(ui->ComAnulujFrStado, &QPushButton::clicked, this, &FormPlanPIW::anulujStado);
     connect(ui->ComDataDodania, &QPushButton::clicked, this, [this] { wybierzDate(ui->ComDataDodania); });
     connect(ui->ComEdytuj, &QPushButton::clicked, this, &FormPlanPIW::edytuj);
-    connect(ui->ComZapiszFrZ, &QPushButton::clicked, this, &FormPlanPIW::zapiszInformacje);
+    sql::PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapiszInformacje(); });
     connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, &FormPlanPIW::anulujInformacje);
     connect(ui->ComPusteData, &QPushButton::clicked, this, [this] { wybierzDate(ui->ComPusteData); });
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormPlanPIW::usun);
@@ -145,7 +146,7 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &FormPlanPIW::anulujProtokol);
     connect(ui->TextSzuk, &QLineEdit::textChanged, this, &FormPlanPIW::szukaj);
     connect(ui->ComboSzukajWg, &QComboBox::activated, this, [this] { ui->TextSzuk->setFocus(); });
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormPlanPIW::zapiszArkusz);
+    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapiszArkusz(); });
     ui->TextUwagi->installEventFilter(this);
     ZachowajEnter({ui->DBGridPlan});
 
@@ -797,8 +798,8 @@ void FormPlanPIW::RozdzielNazwisko(const QString& tryb) {
             PokazInfo(*p.odmowa, QStringLiteral("INFORMACJA"));
             return;
         }
-        g().BazaStado.update(tabela(), *lista->biezacyId(),
-                             {{QStringLiteral("NAZWISKOLUBNAZWA"), p.nazwisko}, {QStringLiteral("IMIELUBNAZWASKROCONA"), p.imie}});
+        sql::ZapiszPoprawke(g().BazaStado, tabela(), *lista->biezacyId(),
+                            {{QStringLiteral("NAZWISKOLUBNAZWA"), p.nazwisko}, {QStringLiteral("IMIELUBNAZWASKROCONA"), p.imie}});
         lista->odswiez();
     } catch (const Blad&) {
         PokazBlad(Powiadom);
@@ -821,8 +822,8 @@ void FormPlanPIW::zamienNazwiska() {
             PokazInfo(*p.odmowa, QStringLiteral("INFORMACJA"));
             return;
         }
-        g().BazaStado.update(tabela(), *lista->biezacyId(),
-                             {{QStringLiteral("NAZWISKOLUBNAZWA"), p.nazwisko}, {QStringLiteral("IMIELUBNAZWASKROCONA"), p.imie}});
+        sql::ZapiszPoprawke(g().BazaStado, tabela(), *lista->biezacyId(),
+                            {{QStringLiteral("NAZWISKOLUBNAZWA"), p.nazwisko}, {QStringLiteral("IMIELUBNAZWASKROCONA"), p.imie}});
         lista->odswiez();
     } catch (const Blad&) {
         PokazBlad(Powiadom);

@@ -2,6 +2,7 @@
 
 #include "core/tekst.h"
 #include "plans/plan.h"
+#include "platform/poprawki.h"
 
 namespace tavrel::plany {
 
@@ -49,7 +50,9 @@ qint64 ZapiszSiedzibe(const sql::Database& stado, const QString& tabela, const D
         if (ZnajdzSiedzibe(stado, tabela, d.pola.value(0), id))
             throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Nr siedziby stada już istnieje w bazie danych."));
         if (id) {
-            if (stado.update(tabela, *id, v) == 0) throw BladBrakRekordu();
+            // Compared with what the plan's list read: saved or deleted meanwhile at another
+            // workstation, refused rather than overwritten.
+            sql::ZapiszPoprawke(stado, tabela, *id, v);
             wynik = *id;
         } else {
             wynik = stado.insert(tabela, v);
@@ -79,14 +82,13 @@ void ZapiszInformacje(const sql::Database& stado, const QString& tabela, qint64 
         if (!d) throw BladTypu();
         data = *d;
     }
-    if (stado.update(tabela, id,
-                     {{QStringLiteral("Puste"), tak(i.puste)},
-                      {QStringLiteral("PusteData"), data},
-                      {QStringLiteral("MlodeEBB"), tak(i.mlodeEBB)},
-                      {QStringLiteral("MlodeBr"), tak(i.mlodeBr)},
-                      {QStringLiteral("MlodeAuj"), tak(i.mlodeAuj)},
-                      {QStringLiteral("Uwagi"), WartoscPolaTekstowego(i.uwagi.trimmed())}}) == 0)
-        throw BladBrakRekordu();
+    sql::ZapiszPoprawke(stado, tabela, id,
+                        {{QStringLiteral("Puste"), tak(i.puste)},
+                         {QStringLiteral("PusteData"), data},
+                         {QStringLiteral("MlodeEBB"), tak(i.mlodeEBB)},
+                         {QStringLiteral("MlodeBr"), tak(i.mlodeBr)},
+                         {QStringLiteral("MlodeAuj"), tak(i.mlodeAuj)},
+                         {QStringLiteral("Uwagi"), WartoscPolaTekstowego(i.uwagi.trimmed())}});
 }
 
 PodzialNazwiska Rozdziel(const sql::Row& w, const QString& tryb) {

@@ -3,7 +3,6 @@
 
 #include "platform/ekran.h"
 #include "platform/errors.h"
-#include "platform/poprawki.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -194,9 +193,15 @@ void PokazInfo(const QString& prompt, const QString& title) {
 void PokazOstrzezenie(const QString& prompt, const QString& title) {
     msg::ask({title, prompt, msg::Icon::Warning});
 }
+namespace {
+bool (*wlasneOknaBledow)(const QString&) = nullptr;
+}
+
+void UstawWlasneOknaBledow(bool (*obsluga)(const QString& title)) { wlasneOknaBledow = obsluga; }
+
 void PokazBlad(const QString& title) {
     // A correction refused for another workstation's save has its own box and choice.
-    if (sql::PokazOdmowePoprawki(title)) return;
+    if (wlasneOknaBledow && wlasneOknaBledow(title)) return;
     const Blad b = biezacyBlad();
     // A lost link to the server is no fault for the programmer: the title names it, the
     // text says what was not saved and that the action may be repeated.

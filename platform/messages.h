@@ -92,8 +92,12 @@ namespace tavrel {
 void PokazInfo(const QString& prompt, const QString& title);
 void PokazOstrzezenie(const QString& prompt, const QString& title);
 // Inside a catch block: the description of the error being handled under the title
-// (the number is never shown); a lost link to the server is shown under its own title.
+// (the number is never shown); a lost link to the server is shown under its own title; an
+// error with a box of its own (a refused correction) is shown by its handler.
 void PokazBlad(const QString& title);
+// The handler of the errors with a box of their own: shows the box of the error being
+// handled and returns true, or returns false for any other error.
+void UstawWlasneOknaBledow(bool (*obsluga)(const QString& title));
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton);
 // A box with the information icon and one OK button (the program's plain message box).
 void PokazKomunikat(const QString& text, const QString& title = QString(),

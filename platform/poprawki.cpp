@@ -4,13 +4,10 @@
 #include "platform/messages.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QMap>
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
+#include <QScopeGuard>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -145,27 +142,15 @@ QString tekstWartosci(const QVariant& v) {
     return QStringLiteral("„") + v.toString() + QStringLiteral("”");
 }
 
-// The open frame's own "Zapisz" (ComZapisz…) in the window the clerk works in: the one
-// nearest the control that has the focus, else the one shown alone.
-QAbstractButton* przyciskZapisu() {
-    QWidget* fokus = QApplication::focusWidget();
-    QWidget* okno = QApplication::activeModalWidget();
-    if (!okno) okno = fokus ? fokus->window() : QApplication::activeWindow();
-    QList<QWidget*> okna;
-    if (okno) okna << okno;
-    else
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) okna << w;
-    QList<QAbstractButton*> kandydaci;
-    for (QWidget* w : okna)
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-            if (b->objectName().startsWith(QLatin1String("ComZapisz")) && b->isVisible() && b->isEnabled()) kandydaci << b;
-    if (kandydaci.size() == 1) return kandydaci.first();
-    for (QWidget* w = fokus; w; w = w->parentWidget())
-        for (QAbstractButton* b : kandydaci)
-            if (w->isAncestorOf(b)) return b;
-    return nullptr;
+// The saves repeating themselves now running, the innermost last: whether its clerk chose
+// to save over at a refusal within it.
+QList<bool>& ponawiane() {
+    static QList<bool> p;
+    return p;
 }
+
+// Every window's error box shows a refused correction as its own box.
+[[maybe_unused]] const bool oknoOdmowy = (UstawWlasneOknaBledow(&PokazOdmowePoprawki), true);
 
 }  // namespace
 
@@ -194,6 +179,14 @@ void WierszeOdczytane::wczytany(int i, const Row& wiersz) {
 void WierszeOdczytane::dodany(const Row& wiersz) {
     wiersze_ << wiersz;
     chwile_ << ChwilaOdczytu();
+}
+
+void WierszeOdczytane::wczytanyWiersz(const Database& baza, const QString& tabela, const Row& wiersz) {
+    if (baza_.connectionName() != baza.connectionName() || tabela_.compare(tabela, Qt::CaseInsensitive) != 0) wczytane(baza, tabela, {});
+    const qint64 id = wiersz.value(Wiersz).toLongLong();
+    for (qsizetype i = 0; i < wiersze_.size(); ++i)
+        if (wiersze_[i].value(Wiersz).toLongLong() == id) return wczytany(int(i), wiersz);
+    dodany(wiersz);
 }
 
 void WierszeOdczytane::wyczysc() {
@@ -304,6 +297,8 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
     for (auto it = o.wpisane.cbegin(); it != o.wpisane.cend(); ++it) {
         const QVariant zapisany = wartoscWiersza(o.zapisany, it.key());
         if (rowne(zapisany, it.value())) continue;
+        // A column given no caption (a password's code) is not shown.
+        if (const auto p = o.podpisy.constFind(it.key().toLower()); p != o.podpisy.constEnd() && p->isEmpty()) continue;
         const QString podpis = o.podpisy.value(it.key().toLower(), it.key());
         roznice << QStringLiteral("%1: zapisano %2, wpisano %3").arg(podpis, tekstWartosci(zapisany), tekstWartosci(it.value()));
     }
@@ -321,16 +316,36 @@ bool PokazOdmowePoprawki(const QString& tytul) {
         msg::ask({tytul, TekstOdmowyPoprawki(o), msg::Icon::Warning});
         return true;
     }
-    const QPointer<QAbstractButton> zapisz = przyciskZapisu();
+    // The clerk sees the stored values: a second save compares with them.
+    const auto pokazano = [&] { pokazane().insert(klucz(o.polaczenie, o.tabela, o.id), {o.zapisany, ChwilaOdczytu(), o.podpisy}); };
+    if (ponawiane().isEmpty()) {
+        QString t = TekstOdmowyPoprawki(o);
+        t.truncate(t.lastIndexOf(QStringLiteral("\n\nCzy zapisać")));
+        pokazano();
+        msg::ask({tytul,
+                  t + QStringLiteral("\n\nNic nie zapisano; wpisane wartości zostają w ramce. Ponowne naciśnięcie Zapisz zapisze je w miejsce "
+                                     "zapisanych."),
+                  msg::Icon::Warning});
+        return true;
+    }
     const msg::Answer a =
         msg::ask({tytul, TekstOdmowyPoprawki(o), msg::Icon::Warning, msg::Buttons::YesNo, msg::Answer::No});
-    // The clerk has seen the stored values: a second save compares with them.
-    pokazane().insert(klucz(o.polaczenie, o.tabela, o.id), {o.zapisany, ChwilaOdczytu(), o.podpisy});
-    if (a == msg::Answer::Yes && zapisz)
-        QTimer::singleShot(0, zapisz, [zapisz] {
-            if (zapisz && zapisz->isVisible() && zapisz->isEnabled()) zapisz->click();
-        });
+    pokazano();
+    if (a == msg::Answer::Yes) ponawiane().last() = true;
     return true;
+}
+
+void ZapisPonawiany(const std::function<void()>& zapis) {
+    bool dalej = true;
+    while (dalej) {
+        ponawiane().append(false);
+        const auto koniec = qScopeGuard([&] { dalej = ponawiane().takeLast(); });
+        zapis();
+    }
+}
+
+void PolaczZapis(QAbstractButton* przycisk, QObject* kontekst, std::function<void()> zapis) {
+    QObject::connect(przycisk, &QAbstractButton::clicked, kontekst, [zapis = std::move(zapis)] { ZapisPonawiany(zapis); });
 }
 
 }  // namespace tavrel::sql

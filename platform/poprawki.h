@@ -11,7 +11,11 @@
 #include <QHash>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
+
+class QAbstractButton;
+class QObject;
 
 namespace tavrel::sql {
 
@@ -39,6 +43,9 @@ public:
     // Row `i` read again, or one read and added at the end.
     void wczytany(int i, const Row& wiersz);
     void dodany(const Row& wiersz);
+    // One row of `tabela` read on its own (a settings record the window shows): it takes the
+    // place of a row with its identity read before, or is added.
+    void wczytanyWiersz(const Database& baza, const QString& tabela, const Row& wiersz);
     void wyczysc();
     void ustawPodpisy(QHash<QString, QString> podpisy) { podpisy_ = std::move(podpisy); }
 
@@ -78,16 +85,26 @@ struct OdmowaPoprawki {
 std::optional<OdmowaPoprawki> OstatniaOdmowaPoprawki();
 
 // The text the box of a refused correction shows: the message, the columns whose stored
-// values differ from what was typed, each with both values, and the choice.
+// values differ from what was typed, each with both values (a column captioned empty, as a
+// password's code, left out), and the choice.
 QString TekstOdmowyPoprawki(const OdmowaPoprawki& o);
 
 // Inside a catch block: when the error being handled is a refused correction, its box is
-// shown and true returned. A record gone is only said (OK): the frame stays with what was
-// typed and nothing can be saved over it. A record changed asks whether to save over the
-// stored values: either answer makes the stored values, now shown, the ones a second save
-// compares with; Tak also presses the open frame's own "Zapisz" again (after the events now
-// pending), so that what was typed is written over them. Nie leaves the frame with what was
-// typed for a second try. False for any other error (nothing shown).
+// shown and true returned; false for any other error (nothing shown). Either way the stored
+// values, now shown, become the ones a second save compares with. A record gone is only said
+// (OK): the frame stays with what was typed and nothing can be saved over it. A record
+// changed, refused within a save that repeats itself (ZapisPonawiany), asks whether to save
+// over the stored values: Tak has that save run once more when it ends, writing what was
+// typed; Nie leaves the frame with what was typed for a second try. Refused outside such a
+// save, the box says so and that Zapisz pressed again writes over them.
 bool PokazOdmowePoprawki(const QString& tytul);
+
+// A frame's whole save (its checks, the write, the frame closed), run so that a correction
+// it had refused repeats itself: `zapis` runs, and as long as the clerk answered Tak at the
+// box of a correction refused within it, runs again (the refused save handed the choice,
+// rather than a button looked for).
+void ZapisPonawiany(const std::function<void()>& zapis);
+// `przycisk` (a frame's Zapisz) saves its frame so while `kontekst` lives.
+void PolaczZapis(QAbstractButton* przycisk, QObject* kontekst, std::function<void()> zapis);
 
 }  // namespace tavrel::sql

@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "platform/poprawki.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,7 +90,7 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic)
     });
     connect(ui->ComEdytujMc, &QPushButton::clicked, this, [this] { edytuj(false); });
     connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] { edytuj(true); });
-    connect(ui->ComZapiszFrZ, &QPushButton::clicked, this, [this] { zapisz(); });
+    sql::PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapisz(); });
     connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] { zamknijRamke(); });
     connect(ui->ComZeruj, &QPushButton::clicked, this, [this] {
         for (QLineEdit* e : pola) e->clear();

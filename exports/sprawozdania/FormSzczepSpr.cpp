@@ -6,6 +6,7 @@
 #include "exports/sprawozdania/liczenie.h"
 #include "platform/messages.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "platform/poprawki.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -79,7 +80,7 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
     connect(ui->DBGridPlan, &QTableView::doubleClicked, this, [this] { edytuj(); });
     connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] { edytuj(); });
     connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] { zamknijRamke(); });
-    connect(ui->ComZapiszFrZ, &QPushButton::clicked, this, [this] { zapisz(); });
+    sql::PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapisz(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, [this] { zamknij(); });
     // the cost tables' deletion and options, hidden as in the eradication window; its
     // "&Wczytaj" has no action here

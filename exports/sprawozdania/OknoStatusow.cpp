@@ -6,6 +6,7 @@
 #include "exports/sprawozdania/liczenie.h"
 #include "platform/messages.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "platform/poprawki.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -83,7 +84,7 @@ OknoStatusow::OknoStatusow(const Raport& r, bool monitoringu, QWidget* rodzic)
     });
     connect(ui->ComEdytujMc, &QPushButton::clicked, this, [this] { edytuj(false); });
     connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] { edytuj(true); });
-    connect(ui->ComZapiszFrZ, &QPushButton::clicked, this, [this] { zapisz(); });
+    sql::PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapisz(); });
     connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] {
         zamknijRamke();
         if (monitoring) ui->ComEdytuj->setFocus();

@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "platform/poprawki.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -170,7 +171,9 @@ QVariantMap OknoMiesiaca::wartosciPol() const {
 }
 
 void OknoMiesiaca::zapiszRamke(wspolne::ZrodloDanych* z, const QVariantMap& wartosci) {
-    if (idRamki >= 0) bazaRamki.update(raport.tabela, idRamki, wartosci);
+    // Compared with what the list read when the frame opened: a report saved or deleted at
+    // another workstation meanwhile is refused, the frame and the typing kept.
+    if (idRamki >= 0) sql::ZapiszPoprawke(bazaRamki, raport.tabela, idRamki, wartosci);
     if (!z->tabela().isEmpty()) z->odswiez(idRamki);
     zamknijRamke();
 }

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include "platform/pole_godziny.h"
+#include "platform/poprawki.h"
 #include <QTimer>
 
 namespace tavrel::rozliczenia {
@@ -93,7 +94,7 @@ FormModLiczSGrL123::FormModLiczSGrL123(QWidget* rodzic)
     connect(ui->ComDniaData, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDniaData")); });
     connect(ui->ComDataKosztu, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataKosztu")); });
     connect(ui->ComCzas, &QPushButton::clicked, this, &FormModLiczSGrL123::czas);
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormModLiczSGrL123::zapisz);
+    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComZapamietaj, &QPushButton::clicked, this, &FormModLiczSGrL123::zapamietaj);
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
 }

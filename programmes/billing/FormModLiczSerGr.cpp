@@ -12,6 +12,7 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
 #include "ui_FormModLiczSerGr.h"
+#include "platform/poprawki.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -42,7 +43,7 @@ QString cennikPoprzedni() {
 
 FormModLiczSerGr::FormModLiczSerGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSerGr>()) {
     ui->setupUi(this);
-    connect(ui->ComZapiszStawki, &QPushButton::clicked, this, [this] {
+    sql::PolaczZapis(ui->ComZapiszStawki, this, [this] {
         try {
             zapiszStawki();
         } catch (const Blad&) {
@@ -90,8 +91,8 @@ void FormModLiczSerGr::showEvent(QShowEvent* e) {
 void FormModLiczSerGr::inicjuj() {
     ustawL1({});
     try {
-        const Stawki gr = WczytajStawki(g().BazaStale, KluczStawekGr);
-        const Stawki ser = WczytajStawki(g().BazaStale, KluczStawekSer);
+        const Stawki gr = WczytajStawki(g().BazaStale, KluczStawekGr, &odczytane);
+        const Stawki ser = WczytajStawki(g().BazaStale, KluczStawekSer, &odczytane);
         ustawStawki(ser, gr);
         ui->TextNizszeNizGr->setText(gr.nizszeNiz);
         ui->TextNizszeNizS->setText(ser.nizszeNiz);
@@ -109,8 +110,11 @@ void FormModLiczSerGr::inicjuj() {
 }
 
 void FormModLiczSerGr::zapiszStawki() {
-    ZapiszStawki(g().BazaStale, KluczStawekSer, stawkiSer());
-    ZapiszStawki(g().BazaStale, KluczStawekGr, stawkiGr());
+    // Both programmes' rates are one save: neither stored when the other is refused.
+    g().BazaStale.transaction([this] {
+        ZapiszStawki(g().BazaStale, KluczStawekSer, stawkiSer());
+        ZapiszStawki(g().BazaStale, KluczStawekGr, stawkiGr());
+    });
 }
 
 void FormModLiczSerGr::ok() {

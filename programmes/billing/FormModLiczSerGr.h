@@ -47,6 +47,7 @@ protected:
 private:
     void ustawStawki(const Stawki& ser, const Stawki& gr);
     void ustawL1(const Stawki& l1);
+    tavrel::sql::WierszeOdczytane odczytane;  // the rates as the window shows them
     std::unique_ptr<Ui::FormModLiczSerGr> ui;
 };
 

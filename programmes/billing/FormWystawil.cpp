@@ -5,6 +5,7 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "ui_FormWystawil.h"
+#include "platform/poprawki.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -20,7 +21,7 @@ QPointer<FormWystawil>& okno() {
 
 FormWystawil::FormWystawil(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormWystawil>()) {
     ui->setupUi(this);
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormWystawil::zapisz);
+    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormWystawil::anuluj);
 }
 
@@ -50,6 +51,7 @@ void FormWystawil::showEvent(QShowEvent* e) {
 void FormWystawil::wczytaj() {
     try {
         const auto u = WczytajUstawieniaRachunku(g().BazaStale);
+        OdczytajLinieWystawcy(g().BazaStale, odczytane);
         if (!u) return;  // nothing stored: the boxes keep what they hold
         const QList<QLineEdit*> pola{ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7};
         for (int i = 0; i < pola.size(); ++i) pola[i]->setText(u->linie.value(i));

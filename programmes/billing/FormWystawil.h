@@ -3,6 +3,8 @@
 // database, which every bill printed afterwards copies. The window is hidden, not
 // destroyed, when it closes.
 #pragma once
+#include "platform/poprawki.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -36,6 +38,7 @@ private:
     void zapisz();
     void anuluj();
     std::unique_ptr<Ui::FormWystawil> ui;
+    tavrel::sql::WierszeOdczytane odczytane;  // the lines as the window shows them
 };
 
 }  // namespace tavrel::rozliczenia

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rachunek_swin.h"
+#include "platform/poprawki.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,7 +45,7 @@ void OknoEdytoraRachunku::polacz(const KontrolkiEdytora& kontrolki) {
             PokazBlad(QStringLiteral("ComDniaData_Click"));
         }
     });
-    connect(k.ComZapisz, &QPushButton::clicked, this, &OknoEdytoraRachunku::zapisz);
+    sql::PolaczZapis(k.ComZapisz, this, [this] { zapisz(); });
     connect(k.ComZapamietaj, &QPushButton::clicked, this, &OknoEdytoraRachunku::zapamietaj);
     connect(k.ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
 }

@@ -20,6 +20,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_OknoRozliczeniaSwin.h"
+#include "platform/poprawki.h"
 
 #include <QTableView>
 
@@ -117,7 +118,7 @@ OknoRozliczeniaSwin::OknoRozliczeniaSwin(const OpisRozliczeniaSwin& o, QWidget* 
     });
     connect(ui->ComL1, &QPushButton::clicked, this, [this] { rachunekWRamce(false); });
     connect(ui->ComMiejsL1, &QPushButton::clicked, this, [this] { rachunekWRamce(true); });
-    connect(ui->ComZapisz, &QPushButton::clicked, this, [this] { DrukujRachunekRamki(*ramka_, OpisWydrukuSwin(opis), this); });
+    sql::PolaczZapis(ui->ComZapisz, this, [this] { DrukujRachunekRamki(*ramka_, OpisWydrukuSwin(opis), this); });
     connect(ui->ComZapamietaj, &QPushButton::clicked, this, [this] { ZapamietajRamke(*ramka_); });
     connect(ui->ComDrIloscPr, &QPushButton::clicked, this, [this] { drukujZestawienie(false); });
     connect(ui->ComDrRozlicz, &QPushButton::clicked, this, [this] { drukujZestawienie(true); });

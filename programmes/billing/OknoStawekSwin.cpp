@@ -11,6 +11,7 @@
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "ui_OknoStawekSwin.h"
+#include "platform/poprawki.h"
 
 #include <QGuiApplication>
 
@@ -28,7 +29,7 @@ OknoStawekSwin::OknoStawekSwin(const OpisOknaStawek& o, QWidget* rodzic)
         pole->setObjectName(pole->objectName() + opis.przyrostek);
     ui->LabNaglowek->setText(opis.naglowek);
     ui->LabProgram->setText(opis.etykieta);
-    connect(ui->ComZapiszStawki, &QPushButton::clicked, this, &OknoStawekSwin::ZapiszStawki);
+    sql::PolaczZapis(ui->ComZapiszStawki, this, [this] { ZapiszStawki(); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &OknoStawekSwin::ok);
     connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebOd, ui->ComDatOd); });
@@ -58,7 +59,7 @@ void OknoStawekSwin::showEvent(QShowEvent* e) {
 
 void OknoStawekSwin::inicjuj() {
     try {
-        const Stawki s = WczytajStawki(g().BazaStale, opis.klucz);
+        const Stawki s = WczytajStawki(g().BazaStale, opis.klucz, &odczytane);
         ustawStawki(s);
         ui->TextNizszeNiz->setText(s.nizszeNiz);
     } catch (const Blad&) {

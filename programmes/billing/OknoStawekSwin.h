@@ -77,6 +77,7 @@ private:
     // Says each of the first `ile` boxes that is no number, the focus on the last of them;
     // false when one was.
     bool sprawdzStawki(int ile);
+    tavrel::sql::WierszeOdczytane odczytane;  // the rates as the window shows them
     std::unique_ptr<Ui::OknoStawekSwin> ui;
     OpisOknaStawek opis;
 };

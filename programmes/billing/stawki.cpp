@@ -11,11 +11,22 @@ std::optional<qint64> pierwszyWiersz(const sql::Database& stale, const QString& 
     return w->value(sql::Wiersz).toLongLong();
 }
 
+// The first row of the key as a rates window reads it: given to `odczyt` (when given), which
+// its save then compares with.
+std::optional<sql::Row> pierwszyOdczytany(const sql::Database& stale, const QString& klucz, sql::WierszeOdczytane* odczyt) {
+    const auto w = stale.first(QStringLiteral("SELECT %1, * FROM PARAMETRY WHERE KLUCZ = ? ORDER BY %2").arg(stale.idSelect(), stale.id()),
+                               {klucz});
+    if (w && odczyt) odczyt->wczytanyWiersz(stale, QStringLiteral("PARAMETRY"), *w);
+    return w;
+}
+
 // Writes `v` into the first row of the key, adding the row when there is none.
 void zapiszWiersz(const sql::Database& stale, const QString& klucz, QVariantMap v) {
     stale.transaction([&] {
         if (const auto id = pierwszyWiersz(stale, klucz)) {
-            stale.update(QStringLiteral("PARAMETRY"), *id, v);
+            // Compared with what the rates window read: rates saved meanwhile at another
+            // workstation are not overwritten unseen.
+            sql::ZapiszPoprawke(stale, QStringLiteral("PARAMETRY"), *id, v);
         } else {
             v.insert(QStringLiteral("KLUCZ"), klucz);
             stale.insert(QStringLiteral("PARAMETRY"), v);
@@ -31,10 +42,8 @@ QVariantMap wartosci(const Stawki& s) {
 }
 }  // namespace
 
-Stawki WczytajStawki(const sql::Database& stale, const QString& klucz) {
-    const auto w = stale.first(QStringLiteral("SELECT PARAM1, PARAM2, KOMENT, PARAM5 FROM PARAMETRY WHERE KLUCZ = ? ORDER BY ") +
-                                   stale.id(),
-                               {klucz});
+Stawki WczytajStawki(const sql::Database& stale, const QString& klucz, sql::WierszeOdczytane* odczyt) {
+    const auto w = pierwszyOdczytany(stale, klucz, odczyt);
     if (!w) {
         QVariantMap v = wartosci(StawkiDomyslne);
         v.insert(QStringLiteral("KLUCZ"), klucz);
@@ -59,9 +68,8 @@ QVariantMap trzy(const Stawki& s) {
 }
 }  // namespace
 
-Stawki WczytajTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& domyslne) {
-    const auto w =
-        stale.first(QStringLiteral("SELECT PARAM1, PARAM2, KOMENT FROM PARAMETRY WHERE KLUCZ = ? ORDER BY ") + stale.id(), {klucz});
+Stawki WczytajTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& domyslne, sql::WierszeOdczytane* odczyt) {
+    const auto w = pierwszyOdczytany(stale, klucz, odczyt);
     if (!w) {
         QVariantMap v = trzy(domyslne);
         v.insert(QStringLiteral("KLUCZ"), klucz);
@@ -75,8 +83,8 @@ void ZapiszTrzyStawki(const sql::Database& stale, const QString& klucz, const St
     zapiszWiersz(stale, klucz, trzy(s));
 }
 
-QString WczytajStawke(const sql::Database& stale, const QString& klucz, const QString& domyslna) {
-    const auto w = stale.first(QStringLiteral("SELECT PARAM1 FROM PARAMETRY WHERE KLUCZ = ? ORDER BY ") + stale.id(), {klucz});
+QString WczytajStawke(const sql::Database& stale, const QString& klucz, const QString& domyslna, sql::WierszeOdczytane* odczyt) {
+    const auto w = pierwszyOdczytany(stale, klucz, odczyt);
     if (w) return w->text(QStringLiteral("PARAM1"));
     stale.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), klucz}, {QStringLiteral("PARAM1"), domyslna}});
     return domyslna;

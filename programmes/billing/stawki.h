@@ -4,6 +4,7 @@
 // by which a herd visit's heads are paid.
 #pragma once
 #include "platform/database.h"
+#include "platform/poprawki.h"
 #include "programmes/billing/kwota.h"
 
 #include <QString>
@@ -27,20 +28,24 @@ inline const Stawki StawkiDomyslne{QStringLiteral("23,40"), QStringLiteral("7,02
 // The first row of the key; a missing row is added with the defaults, which come back.
 // A Null rate reads as "", an empty lowest fee as "34,00" (the row is not changed).
 // Errors (Blad) go to the caller.
-Stawki WczytajStawki(const sql::Database& stale, const QString& klucz);
+// `odczyt`, the rates window's holder of what it read, is given the row read: the window's
+// save compares with it.
+Stawki WczytajStawki(const sql::Database& stale, const QString& klucz, sql::WierszeOdczytane* odczyt = nullptr);
 // Writes the four texts into the first row of the key, adding the row when there is none.
 void ZapiszStawki(const sql::Database& stale, const QString& klucz, const Stawki& s);
 
 // A programme paid by three rates and no lowest fee keeps them in PARAM1, PARAM2 and KOMENT
 // of its first row (za1, za2, za6; PARAM5 is not written). A missing row is added with
 // `domyslne`, which come back; a Null rate reads as "". Errors (Blad) go to the caller.
-Stawki WczytajTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& domyslne);
+Stawki WczytajTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& domyslne,
+                         sql::WierszeOdczytane* odczyt = nullptr);
 void ZapiszTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& s);
 
 // A programme paid by one rate keeps it alone in PARAM1 of its first row (no other column
 // is written). A missing row is added with `domyslna`, which comes back; a Null rate
 // reads as "". Errors (Blad) go to the caller.
-QString WczytajStawke(const sql::Database& stale, const QString& klucz, const QString& domyslna);
+QString WczytajStawke(const sql::Database& stale, const QString& klucz, const QString& domyslna,
+                      sql::WierszeOdczytane* odczyt = nullptr);
 void ZapiszStawke(const sql::Database& stale, const QString& klucz, const QString& stawka);
 
 // One tier of a herd visit: its amount (none when the tier does not apply) and its mark,

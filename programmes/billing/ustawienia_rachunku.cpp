@@ -17,7 +17,8 @@ std::optional<qint64> pierwszy(const sql::Database& stale) {
 
 void ZapiszWierszUstawien(const sql::Database& stale, const QVariantMap& wartosci) {
     stale.transaction([&] {
-        if (const auto id = pierwszy(stale)) stale.update(Tabela, *id, wartosci);
+        // Compared with what a window here read of the record (the issuer's lines).
+        if (const auto id = pierwszy(stale)) sql::ZapiszPoprawke(stale, Tabela, *id, wartosci);
         else stale.insert(Tabela, wartosci);
     });
 }
@@ -47,6 +48,13 @@ void ZapiszLinieWystawcy(const sql::Database& stale, const QStringList& linie) {
     QVariantMap v;
     for (int i = 0; i < 7; ++i) v.insert(QStringLiteral("W%1").arg(i + 1), linie.value(i));
     ZapiszWierszUstawien(stale, v);
+}
+
+void OdczytajLinieWystawcy(const sql::Database& stale, sql::WierszeOdczytane& odczyt) {
+    QStringList kolumny;
+    for (int i = 1; i <= 7; ++i) kolumny << QStringLiteral("W%1").arg(i);
+    const auto w = stale.first(QStringLiteral("SELECT %1, %2 FROM Rachunek ORDER BY %3").arg(stale.idSelect(), kolumny.join(u','), stale.id()));
+    odczyt.wczytane(stale, Tabela, w ? QList<sql::Row>{*w} : QList<sql::Row>{});
 }
 
 int NastepnyNumerRachunku(const sql::Database& rachunki, const QString& tabela) {

@@ -4,6 +4,7 @@
 // issuer), and the number a new bill of a year is proposed under.
 #pragma once
 #include "platform/database.h"
+#include "platform/poprawki.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,9 @@ void ZapiszWierszUstawien(const sql::Database& stale, const QVariantMap& wartosc
 // The issuer's seven lines written into the first row (added when the table is empty),
 // exactly as given ("" stored for an empty line).
 void ZapiszLinieWystawcy(const sql::Database& stale, const QStringList& linie);
+// The issuer's lines as their window reads them when it opens, into its holder: their save
+// then compares with them (the other defaults, remembered with every bill, are not).
+void OdczytajLinieWystawcy(const sql::Database& stale, sql::WierszeOdczytane& odczyt);
 
 // The number a new bill is proposed under: the highest RachNr of the year's bills table
 // plus 1, or 1 for an empty table.

@@ -27,6 +27,7 @@
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/probki_numeracja.h"
 #include "ui_FormBadanieBTV.h"
+#include "platform/poprawki.h"
 
 #include <QHeaderView>
 
@@ -83,7 +84,7 @@ FormBadanieBTV::FormBadanieBTV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormBadanieBTV::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormBadanieBTV::popraw);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormBadanieBTV::usun);
-    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormBadanieBTV::zapisz);
+    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormBadanieBTV::anuluj);
     connect(ui->ComWczyt, &QPushButton::clicked, this, &FormBadanieBTV::wczytaj);
     connect(ui->ComDataUr, &QPushButton::clicked, this, &FormBadanieBTV::kalendarz);

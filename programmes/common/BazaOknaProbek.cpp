@@ -7,6 +7,7 @@
 #include "programmes/common/klawisze.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/ramki_okna.h"
+#include "platform/poprawki.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +47,7 @@ void BazaOknaProbek::ustaw(const KontrolkiOknaProbek& k, OpisBazyOknaProbek opis
     connect(K.dodaj, &QPushButton::clicked, this, &BazaOknaProbek::dodaj);
     connect(K.popraw, &QPushButton::clicked, this, &BazaOknaProbek::popraw);
     connect(K.usun, &QPushButton::clicked, this, [this] { UsunProbke(*DataBad, Opis.tabela); });
-    connect(K.zapisz, &QPushButton::clicked, this, &BazaOknaProbek::zapisz);
+    sql::PolaczZapis(K.zapisz, this, [this] { zapisz(); });
     connect(K.anuluj, &QPushButton::clicked, this, &BazaOknaProbek::anuluj);
     connect(K.kolczykZNr, &QPushButton::clicked, this, [this] { kolczykZNrGospod(); });
     connect(K.utworzKod, &QPushButton::clicked, this, [this] { nastepnyKod(); });

@@ -13,6 +13,7 @@
 #include "programmes/common/ramka_partii_fermowej.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/partia_reguly.h"
+#include "platform/poprawki.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,7 +147,7 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     // Batch frame.
     connect(przycisk("ComDodajPr"), &QAbstractButton::clicked, this, &OknoPartii::nowaPartia);
     connect(przycisk("ComPopraw"), &QAbstractButton::clicked, this, &OknoPartii::edycjaPartii);
-    connect(ComZapiszFr, &QAbstractButton::clicked, this, &OknoPartii::zapiszPartie);
+    sql::PolaczZapis(ComZapiszFr, this, [this] { zapiszPartie(); });
     connect(przycisk("ComAnulujFr"), &QAbstractButton::clicked, this, &OknoPartii::anulujPartie);
     connect(ComboLecznica, &QComboBox::activated, this, &OknoPartii::wybranaLecznica);
     connect(ComboUwagi, &QComboBox::activated, this, &OknoPartii::wybranaPodpowiedz);
@@ -164,7 +165,7 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     if (auto* kopia = przycisk("ComDuplikujG"))
         connect(kopia, &QAbstractButton::clicked, this, &OknoPartii::duplikujSiedzibe);
     connect(przycisk("ComPoprawG"), &QAbstractButton::clicked, this, &OknoPartii::edycjaSiedziby);
-    connect(przycisk("ComZapiszFrNaPIW"), &QAbstractButton::clicked, this, &OknoPartii::zapiszSiedzibe);
+    sql::PolaczZapis(przycisk("ComZapiszFrNaPIW"), this, [this] { zapiszSiedzibe(); });
     connect(przycisk("ComPobGosp"), &QAbstractButton::clicked, this, [this] { pobierzSiedzibe(); });
 
     // Search frame: the bar code excludes the other criteria.

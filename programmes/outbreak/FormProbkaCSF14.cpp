@@ -16,6 +16,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/probka_csf14.h"
 #include "ui_FormProbkaCSF14.h"
+#include "platform/poprawki.h"
 
 #include <QTimer>
 
@@ -66,7 +67,7 @@ FormProbkaCSF14::FormProbkaCSF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormProbkaCSF14::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormProbkaCSF14::popraw);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormProbkaCSF14::usun);
-    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormProbkaCSF14::zapisz);
+    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormProbkaCSF14::anuluj);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormProbkaCSF14::drukuj);
     connect(ui->ComDataPobr, &QPushButton::clicked, this, &FormProbkaCSF14::kalendarz);

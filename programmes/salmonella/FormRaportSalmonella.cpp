@@ -17,6 +17,7 @@
 #include "programmes/salmonella/kategorie.h"
 #include "programmes/salmonella/ramki.h"
 #include "ui_FormRaportSalmonella.h"
+#include "platform/poprawki.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -145,7 +146,7 @@ FormRaportSalmonella::FormRaportSalmonella(QWidget* rodzic)
     connect(ui->ComZamk, &QPushButton::clicked, this, &QDialog::hide);
     connect(ui->ComDodaj, &QPushButton::clicked, this, &FormRaportSalmonella::dodajFerme);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormRaportSalmonella::poprawFerme);
-    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormRaportSalmonella::zapiszFerme);
+    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszFerme(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormRaportSalmonella::anulujFerme);
     connect(ui->DBGridFerma, &QTableView::doubleClicked, this, [this] {
         if (!RamkaOtwarta()) poprawFerme();

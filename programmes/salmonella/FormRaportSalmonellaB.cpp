@@ -19,6 +19,7 @@
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"
 #include "ui_FormRaportSalmonellaB.h"
+#include "platform/poprawki.h"
 
 #include <QBoxLayout>
 #include <QLayout>
@@ -47,7 +48,7 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(FormRaportSalmonella* rejestr)
     przyciskiPodPrzewijaniem();
     // What was typed into the test is not dropped by Escape or the window's close unasked.
     wspolne::PilnujZmian({ui->FrameB});
-    connect(ui->ComZapiszFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::zapisz);
+    sql::PolaczZapis(ui->ComZapiszFrB, this, [this] { zapisz(); });
     connect(ui->ComAnulujFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::anuluj);
     connect(ui->ComRozwin, &QPushButton::clicked, this, &FormRaportSalmonellaB::rozwin);
     const std::tuple<QPushButton*, QLineEdit*, bool> daty[]{

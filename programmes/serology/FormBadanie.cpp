@@ -25,6 +25,7 @@
 #include "programmes/common/probki_numeracja.h"
 #include "programmes/common/probki_wyniki.h"
 #include "ui_FormBadanie.h"
+#include "platform/poprawki.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -194,7 +195,7 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
 
     // Entry frame.
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormBadanie::anuluj);
-    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormBadanie::zapisz);
+    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComboGatunek, &QComboBox::activated, this, &FormBadanie::wyborGatunku);
     connect(ui->ComboRasa, &QComboBox::activated, this, &FormBadanie::wyborRasy);
     connect(ui->ComboUwagi, &QComboBox::activated, this, &FormBadanie::wyborPodpowiedzi);
@@ -221,7 +222,7 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
         w->installEventFilter(this);
 
     // Result frame.
-    connect(ui->ComZapiszFrW, &QPushButton::clicked, this, &FormBadanie::zapiszWyniki);
+    sql::PolaczZapis(ui->ComZapiszFrW, this, [this] { zapiszWyniki(); });
     connect(ui->ComAnulujFrW, &QPushButton::clicked, this, &FormBadanie::anulujWynik);
     connect(ui->ComZamknijFrW, &QPushButton::clicked, this, &FormBadanie::zamknijWynik);
 

@@ -22,6 +22,7 @@
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartia.h"
+#include "platform/poprawki.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -158,7 +159,7 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     // Batch frame.
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormPartia::nowaPartia);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPartia::edycjaPartii);
-    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormPartia::zapiszPartie);
+    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszPartie(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartia::anulujPartie);
     connect(ui->ComboLecznica, &QComboBox::activated, this, &FormPartia::wybranaLecznica);
     connect(ui->ComboUwagi, &QComboBox::activated, this, &FormPartia::wybranaPodpowiedz);
@@ -173,7 +174,7 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartia::nowaSiedziba);
     connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartia::edycjaSiedziby);
     connect(ui->ComUsunG, &QPushButton::clicked, this, [this] { usunSiedzibe(); });
-    connect(ui->ComZapiszFrNaPIW, &QPushButton::clicked, this, &FormPartia::zapiszSiedzibe);
+    sql::PolaczZapis(ui->ComZapiszFrNaPIW, this, [this] { zapiszSiedzibe(); });
     connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, &FormPartia::anulujSiedzibe);
     connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormPartia::pobierzSiedzibe);
     connect(ui->ComboStatus, &QComboBox::activated, this, [this] { ui->ComZapiszFrNaPIW->setFocus(); });

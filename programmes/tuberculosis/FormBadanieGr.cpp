@@ -23,6 +23,7 @@
 #include "programmes/tuberculosis/partia_gr.h"
 #include "programmes/tuberculosis/probki_gr.h"
 #include "ui_FormBadanieGr.h"
+#include "platform/poprawki.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -82,7 +83,7 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormBadanieGr::nowaProbka);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormBadanieGr::edycja);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormBadanieGr::usun);
-    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormBadanieGr::zapisz);
+    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormBadanieGr::anuluj);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormBadanieGr::drukuj);
     connect(ui->ComPobierzZser, &QPushButton::clicked, this, &FormBadanieGr::pobierzZSerologii);

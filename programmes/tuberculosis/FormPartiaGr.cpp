@@ -20,6 +20,7 @@
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/partia_gr.h"
 #include "ui_FormPartiaGr.h"
+#include "platform/poprawki.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -94,7 +95,7 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     // Batch frame.
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormPartiaGr::nowaPartia);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPartiaGr::edycjaPartii);
-    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormPartiaGr::zapiszPartie);
+    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszPartie(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartiaGr::anulujPartie);
     connect(ui->OptionBad1, &QRadioButton::toggled, this, [this](bool z) { ui->FrameA->setVisible(!z); });
     connect(ui->CheckNaUzdr, &QCheckBox::toggled, this, &FormPartiaGr::zmianaNaUzdr);
@@ -108,7 +109,7 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartiaGr::nowaSiedziba);
     connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartiaGr::edycjaSiedziby);
     connect(ui->ComUsunG, &QPushButton::clicked, this, [this] { usunSiedzibe(); });
-    connect(ui->ComZapiszFrNaPIW, &QPushButton::clicked, this, &FormPartiaGr::zapiszSiedzibe);
+    sql::PolaczZapis(ui->ComZapiszFrNaPIW, this, [this] { zapiszSiedzibe(); });
     connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, &FormPartiaGr::anulujSiedzibe);
     connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormPartiaGr::pobierzSiedzibe);
     wspolne::PolaczKopieAdresu(this, polaSiedziby());

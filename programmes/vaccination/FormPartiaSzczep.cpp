@@ -26,6 +26,7 @@
 #include "programmes/vaccination/protokol_szczep.h"
 #include "programmes/vaccination/szczepienia.h"
 #include "ui_FormPartiaSzczep.h"
+#include "platform/poprawki.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -153,7 +154,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     });
     connect(ui->ComDodajSz, &QPushButton::clicked, this, &FormPartiaSzczep::nowaSzczepionka);
     connect(ui->ComPoprawSz, &QPushButton::clicked, this, &FormPartiaSzczep::edycjaSzczepionki);
-    connect(ui->ComZapiszSz, &QPushButton::clicked, this, &FormPartiaSzczep::zapiszSzczepionke);
+    sql::PolaczZapis(ui->ComZapiszSz, this, [this] { zapiszSzczepionke(); });
     connect(ui->ComAnulujSz, &QPushButton::clicked, this, [this] {
         ui->FrameSzEdycja->hide();
         KlawiszeSz(true);
@@ -188,8 +189,8 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
 
     // Record frame.
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartiaSzczep::anuluj);
-    connect(ui->ComZapiszFr, &QPushButton::clicked, this, [this] { zapisz(); });
-    connect(ui->ComZapiszOnly, &QPushButton::clicked, this, &FormPartiaSzczep::zapiszOnly);
+    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
+    sql::PolaczZapis(ui->ComZapiszOnly, this, [this] { zapiszOnly(); });
     connect(ui->ComDataSzczep, &QPushButton::clicked, this, &FormPartiaSzczep::dataSzczep);
     connect(ui->ComboLecznica, &QComboBox::activated, this, &FormPartiaSzczep::wybranaLecznica);
     connect(ui->ComboLekarz, &QComboBox::activated, this, [this] { ui->TextNrGospodarstwa->setFocus(); });
@@ -241,7 +242,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartiaSzczep::nowyNumer);
     connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartiaSzczep::edycjaNumeru);
     connect(ui->ComUsunG, &QPushButton::clicked, this, &FormPartiaSzczep::usunNumer);
-    connect(ui->ComZapiszFrNaPIW, &QPushButton::clicked, this, &FormPartiaSzczep::zapiszNumer);
+    sql::PolaczZapis(ui->ComZapiszFrNaPIW, this, [this] { zapiszNumer(); });
     connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, [this] {
         ui->FramePartiaG->hide();
         Klawisze(true, true);

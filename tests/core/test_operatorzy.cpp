@@ -401,6 +401,48 @@ class FormOperatTest : public QObject {
     }
 
 private Q_SLOTS:
+    // An operator open in "Popraw" here while another workstation saves or deletes him: the
+    // save here is refused with the message, the frame and what was typed stay; Tak at the
+    // box of a changed record writes what was typed, a deleted one is never made again.
+    void aCorrectionSavedOrDeletedMeanwhileIsNeverOverwritten_data() {
+        QTest::addColumn<QString>("wA");
+        QTest::newRow("saved, Tak") << "zmiana";
+        QTest::newRow("deleted") << "usuniecie";
+    }
+    void aCorrectionSavedOrDeletedMeanwhileIsNeverOverwritten() {
+        QFETCH(QString, wA);
+        Stale s;
+        s.dodaj("001", "Admin Adam", "adam", "Administrator");
+        const qint64 jan = s.dodaj("002", "Nowak Jan", "jan");
+        s.zalogujJako("Admin Adam", "001", "Administrator", "adam");
+        FormOperat w;
+        w.show();
+        wybierz(w, 1);
+        b(w, "ComPopraw")->click();
+        QVERIFY(ramka(w));
+        const sql::Database a = sql::Database::open(s.baza().path());
+        if (wA == "zmiana") a.exec("UPDATE OPERATORZY SET OP_NAZWISKO = 'Nowak Jan A' WHERE OP_LOGIN = 'jan'");
+        else a.exec("DELETE FROM OPERATORZY WHERE OP_LOGIN = 'jan'");
+        wpisz(w, "TextNazw", "Nowak Jan B");
+        s.fx.messages.answer(msg::Answer::Yes);
+        b(w, "ComZapisz")->click();
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QVERIFY(s.fx.messages.texts()[0].startsWith("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy."));
+        if (wA == "usuniecie") {
+            QCOMPARE(s.fx.messages.entries[0].box.buttons, msg::Buttons::Ok);
+            QCOMPARE(s.ile(), 1);
+            QVERIFY(ramka(w));
+            QCOMPARE(e(w, "TextNazw")->text(), QStringLiteral("Nowak Jan B"));
+            return;
+        }
+        QVERIFY(s.fx.messages.texts()[0].contains("Nazwisko i imię: zapisano „Nowak Jan A”, wpisano „Nowak Jan B”"));
+        // Neither the surname's key nor a password's code is shown.
+        QVERIFY(!s.fx.messages.texts()[0].contains("OP_"));
+        QCOMPARE(s.wiersz(jan).text("OP_NAZWISKO"), QStringLiteral("Nowak Jan B"));
+        QVERIFY(!ramka(w));
+        QCOMPARE(s.ile(), 2);
+    }
+
     void listShowsFourColumnsAndTheButtons() {
         Stale s;
         s.dodaj("001", "Admin Adam", "adam", "Administrator");

@@ -86,6 +86,38 @@ private Q_SLOTS:
         QCOMPARE(s.ile("LABORATORIUM"), 0);
         QVERIFY(w.lista().pusta());
     }
+
+    // A laboratory open in "Korekta" here while another workstation saves it: the save here is
+    // refused with the stored values named; Tak at the box repeats this window's own save
+    // (its Zapisz is ComLaborZap), writing what was typed; Nie leaves the frame and the typing.
+    void aCorrectionSavedMeanwhileIsRefusedThenSavedOverOnTak_data() {
+        QTest::addColumn<bool>("tak");
+        QTest::newRow("Tak") << true;
+        QTest::newRow("Nie") << false;
+    }
+    void aCorrectionSavedMeanwhileIsRefusedThenSavedOverOnTak() {
+        QFETCH(bool, tak);
+        Slowniki s;
+        s.dodaj("LABORATORIUM", {{"IDLabor", 2}, {"Nazwa", "PIWet"}, {"Miasto", "Puławy"}});
+        FormLabor w;
+        w.otworz();
+        w.show();
+        klik(&w, "ComLaborKor");
+        const sql::Database a = sql::Database::open(s.stale().path());
+        a.exec("UPDATE LABORATORIUM SET Email = 'a@piwet.pl'");
+        wpisz(&w, "TextMail", "b@piwet.pl");
+        s.komunikaty().answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        klik(&w, "ComLaborZap");
+        QCOMPARE(s.komunikaty().entries.size(), 1);
+        const msg::Box b = s.komunikaty().entries[0].box;
+        QVERIFY(b.text.startsWith("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy."));
+        QVERIFY(b.text.contains("zapisano „a@piwet.pl”, wpisano „b@piwet.pl”"));
+        QCOMPARE(b.buttons, msg::Buttons::YesNo);
+        QCOMPARE(s.stale().scalar("SELECT Email FROM LABORATORIUM").toString(), QString(tak ? "b@piwet.pl" : "a@piwet.pl"));
+        QCOMPARE(kontrolka(&w, "FrameLabor")->isVisible(), !tak);
+        if (!tak) QCOMPARE(kontrolka<QLineEdit>(&w, "TextMail")->text(), QString("b@piwet.pl"));
+        QCOMPARE(s.ile("LABORATORIUM"), 1);
+    }
 };
 
 TAVREL_TEST(LaborTest)

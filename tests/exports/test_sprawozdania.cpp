@@ -550,6 +550,40 @@ private Q_SLOTS:
         QVERIFY(!o.c("FrameZ")->isVisible());
     }
 
+    // A report's row open in its frame while another workstation saves it (or deletes it): the
+    // save here is refused with the message, the frame and the typing kept; a deleted row is
+    // never made again, a changed one written over on Tak.
+    void aRowSavedOrDeletedMeanwhileIsNeverOverwritten_data() {
+        QTest::addColumn<bool>("usuniety");
+        QTest::newRow("saved, Tak") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void aRowSavedOrDeletedMeanwhileIsNeverOverwritten() {
+        QFETCH(bool, usuniety);
+        Okno o;
+        o.siatka("DBGridPlan")->selectRow(0);
+        o.klik("ComEdytujMc");
+        QVERIFY(o.c("FrameZ")->isVisible());
+        const sql::Database a = sql::Database::open(o.baza().path());
+        if (usuniety) a.exec("DELETE FROM BadanieZwalczanie WHERE Probobranie = '1'");
+        else a.exec("UPDATE BadanieZwalczanie SET PrzewidzianoLiSt = 9 WHERE Probobranie = '1'");
+        const int ile = o.baza().scalar("SELECT count(*) FROM BadanieZwalczanie").toInt();
+        o.pole("PrzewidzianoLiSt")->setText("17");
+        o.m.fx.messages.clear();
+        o.m.fx.messages.answer(msg::Answer::Yes);
+        o.klik("ComZapiszFrZ");
+        QCOMPARE(o.m.fx.messages.entries.size(), 1);
+        QVERIFY(o.m.fx.messages.texts()[0].startsWith("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy."));
+        if (usuniety) {
+            QCOMPARE(o.baza().scalar("SELECT count(*) FROM BadanieZwalczanie").toInt(), ile);
+            QVERIFY(o.c("FrameZ")->isVisible());
+            QCOMPARE(o.pole("PrzewidzianoLiSt")->text(), QString("17"));
+            return;
+        }
+        QCOMPARE(o.baza().scalar("SELECT count(*) FROM BadanieZwalczanie WHERE PrzewidzianoLiSt = 17").toInt(), 1);
+        QVERIFY(!o.c("FrameZ")->isVisible());
+    }
+
     void editingKeepsTheRowItWasOpenedOn() {
         Okno o;
         o.siatka("DBGridPlan")->selectRow(0);

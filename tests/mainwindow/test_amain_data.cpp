@@ -12,6 +12,7 @@
 
 #include <QCalendarWidget>
 #include <QDir>
+#include <QLineEdit>
 #include <QRadioButton>
 
 using namespace tavrel;
@@ -163,6 +164,36 @@ private Q_SLOTS:
         QCOMPARE(m.pliki(2024), (QStringList{"ASF2801PIW202412.mdb", "Ser1426PIW202412.mdb", "Stado1426PIW2024.mdb",
                                              "Stado2801PIW2024.mdb"}));
         QCOMPARE(test::Plik(g().BazaProgramu), QStringLiteral("Ser1426PIW202412.mdb"));
+    }
+
+    // The institution record open here while another workstation saves it: the save is
+    // refused with the stored and typed values and nothing is written; Tak writes what was
+    // typed here and closes the window.
+    void theInstitutionRecordSavedMeanwhileIsRefusedThenSavedOver_data() {
+        QTest::addColumn<bool>("tak");
+        QTest::newRow("Tak") << true;
+        QTest::newRow("Nie") << false;
+    }
+    void theInstitutionRecordSavedMeanwhileIsRefusedThenSavedOver() {
+        QFETCH(bool, tak);
+        Glowne m("1426", QDate(2024, 12, 20));
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        sql::Database::open(m.p.stale().path()).exec("UPDATE PODATNIK SET MailDAD = 'a@piw.pl'");
+        auto* mail = u->findChild<QLineEdit*>("TextMailDAD");
+        mail->selectAll();
+        mail->insert("b@piw.pl");
+        m.p.fx.messages.clear();
+        m.p.fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        u->findChild<QPushButton*>("ComZapisz")->click();
+        QCOMPARE(m.p.fx.messages.entries.size(), 1);
+        const QString t = m.p.fx.messages.texts().first();
+        QVERIFY(t.startsWith("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy."));
+        QVERIFY(t.contains("zapisano „a@piw.pl”, wpisano „b@piw.pl”"));
+        QCOMPARE(g().BazaStale.scalar("SELECT MailDAD FROM PODATNIK").toString(), QString(tak ? "b@piw.pl" : "a@piw.pl"));
+        QCOMPARE(u->isVisible(), !tak);
+        if (!tak) QCOMPARE(mail->text(), QStringLiteral("b@piw.pl"));
+        u->hide();
     }
 };
 TAVREL_TEST(DataRoboczaTest)

@@ -341,6 +341,35 @@ private Q_SLOTS:
         QCOMPARE(wiersze("PobPlan"), 1);
     }
 
+    // The options open here while another workstation saves one of them: the save is refused
+    // with the message and writes none of them; Tak writes all of them as shown here.
+    void optionsSavedMeanwhileAreRefusedThenSavedOver_data() {
+        QTest::addColumn<bool>("tak");
+        QTest::newRow("Tak") << true;
+        QTest::newRow("Nie") << false;
+    }
+    void optionsSavedMeanwhileAreRefusedThenSavedOver() {
+        QFETCH(bool, tak);
+        GlowneZPodatnikiem m({{"KodPIW1", "2401"}});
+        FormOpcje* o = FormOpcje::instancja();
+        o->Aktywuj();  // the option rows made
+        o->show();
+        QVERIFY(!flaga("PobPlan") && !flaga("DefragRobo"));
+        sql::Database::open(g().BazaStale.path()).exec("UPDATE PARAMETRY SET PARAM3 = 1 WHERE KLUCZ = 'PobPlan'");
+        pole<QCheckBox>(o, "CheckDefragRobo")->setChecked(true);
+        m.p.fx.messages.clear();
+        m.p.fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        pole<QPushButton>(o, "ComZapisz")->click();
+        QVERIFY(!m.p.fx.messages.texts().isEmpty());
+        QVERIFY(m.p.fx.messages.texts()[0].startsWith("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy."));
+        // Nothing, or all as this window shows them.
+        QCOMPARE(flaga("PobPlan"), !tak);
+        QCOMPARE(flaga("DefragRobo"), tak);
+        QCOMPARE(o->isVisible(), !tak);
+        if (!tak) QVERIFY(pole<QCheckBox>(o, "CheckDefragRobo")->isChecked());
+        o->hide();
+    }
+
     void encryptionFrameByVoivodeship_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<bool>("widoczna");

@@ -3,10 +3,15 @@
 // other. Workstation B is this process's program (its lists read the record, its frame is
 // open); workstation A is a second connection to the same shared data (the SQLite folder, or
 // the server in the entry's ".serwer" run) saving through the same kits.
+#include "core/operatorzy.h"
+#include "db/tabele.h"
 #include "dictionaries/lista.h"
 #include "dictionaries/pomocnicze.h"
 #include "platform/poprawki.h"
+#include "plans/edycja_planu.h"
 #include "programmes/billing/edytor_rachunku.h"
+#include "programmes/billing/stawki.h"
+#include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/zapis_rachunku.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/probki.h"
@@ -30,19 +35,27 @@ const QString TekstOdmowyRownoczesnej = QStringLiteral("Ten zapis zmieniono na i
 // Another workstation: its own connection to the same database.
 sql::Database drugieStanowiskoPoprawki() { return sql::Database::open(g().BazaProgramu.path()); }
 
-QString uwagiPoprawki(const QString& tabela, qint64 id) {
+QString uwagiPoprawki(const QString& tabela, qint64 id, const QString& kolumna = QStringLiteral("Uwagi")) {
     const auto r = g().BazaProgramu.first(
-        QStringLiteral("SELECT Uwagi FROM %1 WHERE %2 = ?").arg(sql::Database::q(tabela), g().BazaProgramu.id()), {id});
-    return r ? r->text(QStringLiteral("Uwagi")) : QStringLiteral("(brak)");
+        QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ?").arg(sql::Database::q(tabela), g().BazaProgramu.id(), kolumna), {id});
+    return r ? r->text(kolumna) : QStringLiteral("(brak)");
 }
 
 // A kit's edit frame as its save sees it: the table, a record put there, and the kit's save of
-// the record's remarks (the other values as they stand).
+// the record's remarks (the other values as they stand). A window that reads its record by its
+// own statement (a settings record, an operator) reads it into its holder as `czytaj` does;
+// the others through a list. `kolumna` holds the remarks.
 struct KitPoprawki {
     QString tabela;
     std::function<qint64(const sql::Database&)> dodaj;
     std::function<void(const sql::Database&, qint64, const QString&)> zapisz;
+    std::function<void(const sql::Database&, qint64, sql::WierszeOdczytane&)> czytaj = {};
+    QString kolumna = QStringLiteral("Uwagi");
 };
+
+DaneOperatora operatorPoprawki(const QString& nazwisko) {
+    return {QStringLiteral("001"), nazwisko, QStringLiteral("jan"), QStringLiteral("Administrator"), {}, std::nullopt};
+}
 
 KitPoprawki kitPoprawki(const QString& nazwa) {
     if (nazwa == QLatin1String("partia"))
@@ -87,6 +100,50 @@ KitPoprawki kitPoprawki(const QString& nazwa) {
                 [](const sql::Database& b, qint64, const QString& u) {
                     salmonella::ZmienWiersz(b, QStringLiteral("Rejestr"), QStringLiteral("Nr"), 7, {{QStringLiteral("Uwagi"), u}});
                 }};
+    // The operators window: the row its frame was filled from.
+    if (nazwa == QLatin1String("operator"))
+        return {QStringLiteral("OPERATORZY"),
+                [](const sql::Database& b) {
+                    return ZapiszOperat(b, std::nullopt, operatorPoprawki(QString()), {.administrator = true});
+                },
+                [](const sql::Database& b, qint64 id, const QString& u) {
+                    ZapiszOperat(b, id, operatorPoprawki(u), {.administrator = true});
+                },
+                [](const sql::Database& b, qint64 id, sql::WierszeOdczytane& o) {
+                    o.wczytane(b, QStringLiteral("OPERATORZY"),
+                               b.select(QStringLiteral("SELECT %1, * FROM OPERATORZY WHERE %2 = ?").arg(b.idSelect(), b.id()), {id}));
+                },
+                QStringLiteral("OP_NAZWISKO")};
+    // A rates window: its programme's row of the settings.
+    if (nazwa == QLatin1String("stawki"))
+        return {QStringLiteral("PARAMETRY"),
+                [](const sql::Database& b) {
+                    return b.insert(QStringLiteral("PARAMETRY"), {{"KLUCZ", "StawkiTest"}, {"KOMENT", ""}});
+                },
+                [](const sql::Database& b, qint64, const QString& u) {
+                    rozliczenia::ZapiszStawki(b, QStringLiteral("StawkiTest"),
+                                              {QStringLiteral("23,40"), QStringLiteral("7,02"), u, QStringLiteral("34,00")});
+                },
+                [](const sql::Database& b, qint64, sql::WierszeOdczytane& o) {
+                    rozliczenia::WczytajStawki(b, QStringLiteral("StawkiTest"), &o);
+                },
+                QStringLiteral("KOMENT")};
+    // The plan's herd seat information, read by the plan's list.
+    if (nazwa == QLatin1String("plan"))
+        return {QStringLiteral("Plan"),
+                [](const sql::Database& b) { return b.insert(QStringLiteral("Plan"), {{"Uwagi", ""}}); },
+                [](const sql::Database& b, qint64 id, const QString& u) {
+                    plany::InformacjeStada i;
+                    i.uwagi = u;
+                    plany::ZapiszInformacje(b, QStringLiteral("Plan"), id, i);
+                }};
+    // The issuer's lines of the bills, a settings record read by their window.
+    if (nazwa == QLatin1String("wystawca"))
+        return {QStringLiteral("Rachunek"),
+                [](const sql::Database& b) { return b.insert(QStringLiteral("Rachunek"), {{"W1", ""}}); },
+                [](const sql::Database& b, qint64, const QString& u) { rozliczenia::ZapiszLinieWystawcy(b, {u}); },
+                [](const sql::Database& b, qint64, sql::WierszeOdczytane& o) { rozliczenia::OdczytajLinieWystawcy(b, o); },
+                QStringLiteral("W1")};
     // A saved bill, rewritten through the row it was loaded from.
     return {QStringLiteral("Rachunek"),
             [](const sql::Database& b) { return b.insert(QStringLiteral("Rachunek"), {{"RachNr", 12}, {"Uwagi", ""}}); },
@@ -104,8 +161,16 @@ void tabeleRejestrowPoprawki() {
         const QString numer = QLatin1String(t) == QLatin1String("Rejestr") ? QStringLiteral("Nr")
                               : QLatin1String(t) == QLatin1String("Slownik") ? QStringLiteral("IDSlownik")
                                                                              : QStringLiteral("RachNr");
-        g().BazaProgramu.createTable({QString::fromLatin1(t), {{numer, sql::Typ::Long}, {QStringLiteral("Uwagi"), sql::Typ::Text, 50}}});
+        QList<sql::Column> kolumny{{numer, sql::Typ::Long}, {QStringLiteral("Uwagi"), sql::Typ::Text, 50}};
+        // The bills' table of the settings holds the issuer's lines.
+        if (numer == QLatin1String("RachNr"))
+            for (int i = 1; i <= 7; ++i) kolumny.append({QStringLiteral("W%1").arg(i), sql::Typ::Text, 50});
+        g().BazaProgramu.createTable({QString::fromLatin1(t), kolumny});
     }
+    for (const char* t : {"OPERATORZY", "PARAMETRY"}) g().BazaProgramu.createTable(db::tabela(db::tabeleStale(), t));
+    QList<sql::Column> plan{{QStringLiteral("Uwagi"), sql::Typ::Text, 50}, {QStringLiteral("PusteData"), sql::Typ::Date}};
+    for (const char* k : {"Puste", "MlodeEBB", "MlodeBr", "MlodeAuj"}) plan.append({QString::fromLatin1(k), sql::Typ::Text, 1});
+    g().BazaProgramu.createTable({QStringLiteral("Plan"), plan});
 }
 
 // The save expected refused: Blad nr::ZmienionyRekord; its box shown as the windows show it
@@ -133,8 +198,13 @@ private Q_SLOTS:
         // What A did: saved it ("zmiana"), deleted it, or nothing; or B's own save was undone
         // by the failure of the step it was part of ("wycofany").
         QTest::addColumn<QString>("wA");
-        for (const char* k : {"partia", "siedziba", "probka", "rejestr", "slownik", "rachunek", "wedlug numeru"})
+        for (const char* k : {"partia", "siedziba", "probka", "rejestr", "slownik", "rachunek", "wedlug numeru", "operator",
+                              "stawki", "plan", "wystawca"})
             for (const char* a : {"zmiana", "usuniecie", "nic", "wycofany"})
+                // A settings row is never deleted by the program; one missing is added again
+                // with the values saved, as at a new installation.
+                if ((QLatin1String(k) != QLatin1String("stawki") && QLatin1String(k) != QLatin1String("wystawca")) ||
+                    QLatin1String(a) != QLatin1String("usuniecie"))
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(k), QLatin1String(a))))
                     << QString::fromLatin1(k) << QString::fromLatin1(a);
     }
@@ -150,7 +220,9 @@ private Q_SLOTS:
         QTableView siatka, siatkaZrodla;
         zrodlo.ustawSiatke(&siatkaZrodla);
         slowniki::Lista lista(&siatka, nullptr, QString(), {{QStringLiteral("Uwagi"), QStringLiteral("Uwagi")}});
-        if (kit == QLatin1String("slownik")) lista.otworz(g().BazaProgramu, z.tabela);
+        sql::WierszeOdczytane okna;
+        if (z.czytaj) z.czytaj(g().BazaProgramu, id, okna);
+        else if (kit == QLatin1String("slownik") || kit == QLatin1String("plan")) lista.otworz(g().BazaProgramu, z.tabela);
         else zrodlo.powiaz(g().BazaProgramu, z.tabela);
 
         const sql::Database a = drugieStanowiskoPoprawki();
@@ -167,15 +239,15 @@ private Q_SLOTS:
                 });
             } catch (const Blad&) {
             }
-            QCOMPARE(uwagiPoprawki(z.tabela, id), QString());
+            QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QString());
             // Nothing changed underneath: the second try is no refusal.
             z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B 2"));
-            QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z B 2"));
+            QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QStringLiteral("uwaga z B 2"));
             return;
         }
         if (wA == QLatin1String("nic")) {
             z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
-            QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z B"));
+            QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QStringLiteral("uwaga z B"));
             QVERIFY(s.fx.messages.entries.isEmpty());
             return;
         }
@@ -190,12 +262,64 @@ private Q_SLOTS:
             QVERIFY(s.fx.messages.texts().constLast().contains(QStringLiteral("usunięto")));
             return;
         }
-        QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z A"));
+        QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QStringLiteral("uwaga z A"));
         // The box named both values.
         QVERIFY(s.fx.messages.texts().constLast().contains(QStringLiteral("zapisano „uwaga z A”, wpisano „uwaga z B”")));
         // Having seen the stored values, B's second save writes what B typed.
         z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
-        QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z B"));
+        QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QStringLiteral("uwaga z B"));
+    }
+
+    // Tak repeats the save it was refused within, and only that save: a refusal outside a save
+    // that repeats itself asks nothing and says that Zapisz pressed again writes over.
+    void aRefusedSaveRepeatsItselfOnTak_data() {
+        QTest::addColumn<bool>("ponawiany");
+        QTest::addColumn<bool>("tak");
+        QTest::newRow("repeating, Tak") << true << true;
+        QTest::newRow("repeating, Nie") << true << false;
+        QTest::newRow("on its own") << false << false;
+    }
+    void aRefusedSaveRepeatsItselfOnTak() {
+        QFETCH(bool, ponawiany);
+        QFETCH(bool, tak);
+        Srodowisko s;
+        tabeleRejestrowPoprawki();
+        const KitPoprawki z = kitPoprawki(QStringLiteral("rejestr"));
+        const qint64 id = z.dodaj(g().BazaProgramu);
+        wspolne::ZrodloDanych zrodlo(QStringLiteral("Dane"), {{QString(), QStringLiteral("Uwagi")}}, nullptr);
+        QTableView siatka;
+        zrodlo.ustawSiatke(&siatka);
+        zrodlo.powiaz(g().BazaProgramu, z.tabela);
+        z.zapisz(drugieStanowiskoPoprawki(), id, QStringLiteral("uwaga z A"));
+
+        int zapisy = 0;
+        bool pokazano = false;
+        const auto zapis = [&] {
+            ++zapisy;
+            try {
+                z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
+            } catch (const Blad&) {
+                pokazano = sql::PokazOdmowePoprawki(QStringLiteral("ZAPIS"));
+            }
+        };
+        s.fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        if (ponawiany) sql::ZapisPonawiany(zapis);
+        else zapis();
+        QVERIFY(pokazano);
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        const msg::Box b = s.fx.messages.entries[0].box;
+        QVERIFY(b.text.startsWith(TekstOdmowyRownoczesnej));
+        QVERIFY(b.text.contains(QStringLiteral("zapisano „uwaga z A”, wpisano „uwaga z B”")));
+        QCOMPARE(b.buttons, ponawiany ? msg::Buttons::YesNo : msg::Buttons::Ok);
+        QCOMPARE(b.text.contains(QStringLiteral("Ponowne naciśnięcie Zapisz")), !ponawiany);
+        QCOMPARE(zapisy, tak ? 2 : 1);
+        QCOMPARE(uwagiPoprawki(z.tabela, id), tak ? QStringLiteral("uwaga z B") : QStringLiteral("uwaga z A"));
+        // The stored values seen, Zapisz pressed again writes what was typed.
+        if (!tak) {
+            zapis();
+            QCOMPARE(uwagiPoprawki(z.tabela, id), QStringLiteral("uwaga z B"));
+            QCOMPARE(s.fx.messages.entries.size(), 1);
+        }
     }
 
     // The clerk's whole act in the serology batch window: batch 503 (and its herd seat) open

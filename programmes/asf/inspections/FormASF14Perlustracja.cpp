@@ -17,6 +17,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_FormASF14Perlustracja.h"
+#include "platform/poprawki.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -111,7 +112,7 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormASF14Perlustracja::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormASF14Perlustracja::popraw);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormASF14Perlustracja::usun);
-    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormASF14Perlustracja::zapisz);
+    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormASF14Perlustracja::anuluj);
     connect(ui->ComDataPerlustracji, &QPushButton::clicked, this, &FormASF14Perlustracja::kalendarz);
     connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormASF14Perlustracja::pobierzGospodarstwo);

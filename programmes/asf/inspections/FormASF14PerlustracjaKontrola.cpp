@@ -13,6 +13,7 @@
 #include "programmes/common/plik_pdf.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormASF14PerlustracjaKontrola.h"
+#include "platform/poprawki.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -102,12 +103,12 @@ FormASF14PerlustracjaKontrola::FormASF14PerlustracjaKontrola(QWidget* rodzic)
     connect(ui->ComDodajK, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::dodajK);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::poprawK);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::usunK);
-    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::zapiszK);
+    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszK(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::anulujK);
     connect(ui->ComDodajU, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::dodajU);
     connect(ui->ComPoprawU, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::poprawU);
     connect(ui->ComUsunU, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::usunU);
-    connect(ui->ComZapiszFrU, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::zapiszU);
+    sql::PolaczZapis(ui->ComZapiszFrU, this, [this] { zapiszU(); });
     connect(ui->ComAnulujFrU, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::anulujU);
     connect(ui->ComboUchybienia, &QComboBox::activated, this, &FormASF14PerlustracjaKontrola::wybranoUchybienie);
     connect(ui->ComPlikSkanProtokoluASF, &QPushButton::clicked, this,

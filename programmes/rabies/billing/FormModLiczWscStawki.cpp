@@ -10,6 +10,7 @@
 #include "programmes/rabies/billing/FormModLiczWscFaktura.h"
 #include "programmes/rabies/billing/stawki_wsc.h"
 #include "ui_FormModLiczWscStawki.h"
+#include "platform/poprawki.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -30,7 +31,7 @@ QPointer<FormModLiczWscStawki>& oknoStawek() {
 FormModLiczWscStawki::FormModLiczWscStawki(QWidget* rodzic)
     : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczWscStawki>()) {
     ui->setupUi(this);
-    connect(ui->ComZapiszStawki, &QPushButton::clicked, this, [this] {
+    sql::PolaczZapis(ui->ComZapiszStawki, this, [this] {
         try {
             ZapiszStawki();
         } catch (const Blad&) {
@@ -67,7 +68,7 @@ void FormModLiczWscStawki::showEvent(QShowEvent* e) {
 
 void FormModLiczWscStawki::inicjuj() {
     try {
-        ustawStawki(WczytajTrzyStawki(g().BazaStale, KluczStawekWsc, CennikWscNowy));
+        ustawStawki(WczytajTrzyStawki(g().BazaStale, KluczStawekWsc, CennikWscNowy, &odczytane));
         WypelnijComboPola(ui->ComboLekarz, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Imie"),
                           QStringLiteral("Nazwisko"), QStringLiteral(" "), QString());
         g().InicjujOkno = false;

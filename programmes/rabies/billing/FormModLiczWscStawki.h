@@ -43,6 +43,7 @@ private:
     void ustawStawki(const Stawki& s);
     // The first box that is no number said under "INFORMACJA", the focus in it; false then.
     bool sprawdzStawki();
+    tavrel::sql::WierszeOdczytane odczytane;  // the rates as the window shows them
     std::unique_ptr<Ui::FormModLiczWscStawki> ui;
 };
 

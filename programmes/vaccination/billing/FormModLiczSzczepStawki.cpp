@@ -12,6 +12,7 @@
 #include "programmes/vaccination/billing/FormModLiczSzczep.h"
 #include "programmes/vaccination/billing/rozliczenie_szczep.h"
 #include "ui_FormModLiczSzczepStawki.h"
+#include "platform/poprawki.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -29,7 +30,7 @@ FormModLiczSzczepStawki::FormModLiczSzczepStawki(QWidget* rodzic)
     : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSzczepStawki>()) {
     ui->setupUi(this);
     ui->TextModTyp->setText(KluczStawkiSzczep);
-    connect(ui->ComZapiszStawki, &QPushButton::clicked, this, &FormModLiczSzczepStawki::ZapiszStawki);
+    sql::PolaczZapis(ui->ComZapiszStawki, this, [this] { ZapiszStawki(); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormModLiczSzczepStawki::ok);
     connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebOd, ui->ComDatOd); });
@@ -52,7 +53,7 @@ void FormModLiczSzczepStawki::showEvent(QShowEvent* e) {
 
 void FormModLiczSzczepStawki::inicjuj() {
     try {
-        ui->Text1sztAuj->setText(WczytajStawke(g().BazaStale, KluczStawkiSzczep, StawkaDomyslnaSzczep));
+        ui->Text1sztAuj->setText(WczytajStawke(g().BazaStale, KluczStawkiSzczep, StawkaDomyslnaSzczep, &odczytane));
     } catch (const Blad&) {
         // The flag stays raised: the next showing tries the set-up again.
         PokazBlad(Tytul);

@@ -5,6 +5,8 @@
 // destroyed, when it closes; it sets itself up each time it is shown with the
 // first-activation flag InicjujOkno raised.
 #pragma once
+#include "platform/poprawki.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -42,6 +44,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    tavrel::sql::WierszeOdczytane odczytane;  // the rates as the window shows them
     std::unique_ptr<Ui::FormModLiczSzczepStawki> ui;
 };
 
