@@ -1,9 +1,6 @@
 #include "platform/messages.h"
-#include "platform/nadzor_komunikatow.h"
 
 #include "platform/ekran.h"
-#include "platform/errors.h"
-#include "platform/poprawki.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -193,14 +190,6 @@ void PokazInfo(const QString& prompt, const QString& title) {
 }
 void PokazOstrzezenie(const QString& prompt, const QString& title) {
     msg::ask({title, prompt, msg::Icon::Warning});
-}
-void PokazBlad(const QString& title) {
-    // A correction refused for another workstation's save has its own box and choice.
-    if (sql::PokazOdmowePoprawki(title)) return;
-    const Blad b = biezacyBlad();
-    // A lost link to the server is no fault for the programmer: the title names it, the
-    // text says what was not saved and that the action may be repeated.
-    msg::ask({b.numer == nr::UtraconeLacze ? QStringLiteral("BRAK POŁĄCZENIA Z SERWEREM") : title, b.opis, msg::Icon::Warning});
 }
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
     msg::service().alarm({text, caption, seconds, closeButton});

@@ -105,8 +105,6 @@ const QList<QStringList>& ZnaneKregi() {
     static const QList<QStringList> kregi = {
         {"db/gruzlica", "db/kolumny", "db/serologia", "db/stale_aktualizacja"},
         {"plans/FormPlanPIW", "plans/wykonanie_podlaczenie"},
-        {"platform/dlugosc_pola", "platform/ekran", "platform/messages", "platform/nadzor_komunikatow",
-         "platform/pola_wartosci", "platform/pole_daty", "platform/pole_godziny"},
         {"programmes/asf/FormBadanieASF14", "programmes/asf/FormPartiaASF14", "programmes/asf/FormPartiaASF14Pliki"},
         {"programmes/asf/billing/FormModLiczAsf", "programmes/asf/billing/FormModLiczAsfStawki",
          "programmes/asf/billing/rozliczenie_asf"},

@@ -4,7 +4,7 @@
 #include "support/dziecko.h"
 #include "support/serwer.h"
 #include "platform/jezyk.h"
-#include "platform/nadzor_komunikatow.h"
+#include "platform/messages.h"
 #include "platform/pole_godziny.h"
 #include "platform/wpisywanie.h"
 #include "platform/zmiany_ramek.h"
