@@ -114,7 +114,6 @@ const QList<QStringList>& ZnaneKregi() {
         {"programmes/billing/FormModLiczSGrFaktura", "programmes/billing/FormModLiczSGrL123",
          "programmes/billing/OknoEdytoraRachunku", "programmes/billing/okno_edytora", "programmes/billing/okno_rachunkow",
          "programmes/billing/rachunek_swin", "programmes/billing/wypelnij_edytor"},
-        {"programmes/billing/OknoEdytoraSwin", "programmes/billing/OknoRachunkowSwin"},
         {"programmes/bluetongue/billing/FormModLiczBTV", "programmes/bluetongue/billing/FormModLiczBTVStawki",
          "programmes/bluetongue/billing/rozliczenie_btv"},
         {"programmes/rabies/billing/FormModLiczWscFaktura", "programmes/rabies/billing/FormModLiczWscL123",
