@@ -120,8 +120,6 @@ const QList<QStringList>& ZnaneKregi() {
          "programmes/rabies/billing/FormModLiczWscStawki"},
         {"programmes/salmonella/FormRaportSalmonella", "programmes/salmonella/FormRaportSalmonellaB"},
         {"programmes/tuberculosis/FormBadanieGr", "programmes/tuberculosis/FormPartiaGr"},
-        {"programmes/vaccination/billing/FormModLiczSzczep", "programmes/vaccination/billing/FormModLiczSzczepStawki"},
-        {"programmes/vaccination/billing/FormModLiczSzczepFaktura", "programmes/vaccination/billing/FormModLiczSzczepL123"},
     };
     return kregi;
 }
