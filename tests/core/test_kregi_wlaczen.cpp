@@ -116,8 +116,6 @@ const QList<QStringList>& ZnaneKregi() {
          "programmes/billing/rachunek_swin", "programmes/billing/wypelnij_edytor"},
         {"programmes/bluetongue/billing/FormModLiczBTV", "programmes/bluetongue/billing/FormModLiczBTVStawki",
          "programmes/bluetongue/billing/rozliczenie_btv"},
-        {"programmes/rabies/billing/FormModLiczWscFaktura", "programmes/rabies/billing/FormModLiczWscL123",
-         "programmes/rabies/billing/FormModLiczWscStawki"},
         {"programmes/salmonella/FormRaportSalmonella", "programmes/salmonella/FormRaportSalmonellaB"},
         {"programmes/tuberculosis/FormBadanieGr", "programmes/tuberculosis/FormPartiaGr"},
     };
