@@ -105,12 +105,10 @@ const QList<QStringList>& ZnaneKregi() {
     static const QList<QStringList> kregi = {
         {"db/gruzlica", "db/kolumny", "db/serologia", "db/stale_aktualizacja"},
         {"plans/FormPlanPIW", "plans/wykonanie_podlaczenie"},
-        {"programmes/asf/FormBadanieASF14", "programmes/asf/FormPartiaASF14", "programmes/asf/FormPartiaASF14Pliki"},
         {"programmes/asf/billing/FormModLiczAsf", "programmes/asf/billing/FormModLiczAsfStawki",
          "programmes/asf/billing/rozliczenie_asf"},
         {"programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie",
          "programmes/asf/inspections/FormASF14Perlustracja"},
-        {"programmes/aujeszky/FormBadanieAuj", "programmes/aujeszky/FormPartiaAuj", "programmes/aujeszky/FormPartiaAujPliki"},
         {"programmes/billing/FormModLiczSGrFaktura", "programmes/billing/FormModLiczSGrL123",
          "programmes/billing/OknoEdytoraRachunku", "programmes/billing/okno_edytora", "programmes/billing/okno_rachunkow",
          "programmes/billing/rachunek_swin", "programmes/billing/wypelnij_edytor"},
