@@ -115,7 +115,6 @@ const QList<QStringList>& ZnaneKregi() {
         {"programmes/bluetongue/billing/FormModLiczBTV", "programmes/bluetongue/billing/FormModLiczBTVStawki",
          "programmes/bluetongue/billing/rozliczenie_btv"},
         {"programmes/salmonella/FormRaportSalmonella", "programmes/salmonella/FormRaportSalmonellaB"},
-        {"programmes/tuberculosis/FormBadanieGr", "programmes/tuberculosis/FormPartiaGr"},
     };
     return kregi;
 }
