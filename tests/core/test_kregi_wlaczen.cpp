@@ -114,7 +114,6 @@ const QList<QStringList>& ZnaneKregi() {
          "programmes/billing/rachunek_swin", "programmes/billing/wypelnij_edytor"},
         {"programmes/bluetongue/billing/FormModLiczBTV", "programmes/bluetongue/billing/FormModLiczBTVStawki",
          "programmes/bluetongue/billing/rozliczenie_btv"},
-        {"programmes/salmonella/FormRaportSalmonella", "programmes/salmonella/FormRaportSalmonellaB"},
     };
     return kregi;
 }
