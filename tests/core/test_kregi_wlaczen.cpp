@@ -107,8 +107,6 @@ const QList<QStringList>& ZnaneKregi() {
         {"plans/FormPlanPIW", "plans/wykonanie_podlaczenie"},
         {"programmes/asf/billing/FormModLiczAsf", "programmes/asf/billing/FormModLiczAsfStawki",
          "programmes/asf/billing/rozliczenie_asf"},
-        {"programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie",
-         "programmes/asf/inspections/FormASF14Perlustracja"},
         {"programmes/billing/FormModLiczSGrFaktura", "programmes/billing/FormModLiczSGrL123",
          "programmes/billing/OknoEdytoraRachunku", "programmes/billing/okno_edytora", "programmes/billing/okno_rachunkow",
          "programmes/billing/rachunek_swin", "programmes/billing/wypelnij_edytor"},
