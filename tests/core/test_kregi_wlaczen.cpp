@@ -105,13 +105,9 @@ const QList<QStringList>& ZnaneKregi() {
     static const QList<QStringList> kregi = {
         {"db/gruzlica", "db/kolumny", "db/serologia", "db/stale_aktualizacja"},
         {"plans/FormPlanPIW", "plans/wykonanie_podlaczenie"},
-        {"programmes/asf/billing/FormModLiczAsf", "programmes/asf/billing/FormModLiczAsfStawki",
-         "programmes/asf/billing/rozliczenie_asf"},
         {"programmes/billing/FormModLiczSGrFaktura", "programmes/billing/FormModLiczSGrL123",
          "programmes/billing/OknoEdytoraRachunku", "programmes/billing/okno_edytora", "programmes/billing/okno_rachunkow",
          "programmes/billing/rachunek_swin", "programmes/billing/wypelnij_edytor"},
-        {"programmes/bluetongue/billing/FormModLiczBTV", "programmes/bluetongue/billing/FormModLiczBTVStawki",
-         "programmes/bluetongue/billing/rozliczenie_btv"},
     };
     return kregi;
 }
