@@ -103,7 +103,6 @@ QList<QStringList> Kregi(const QMap<QString, QSet<QString>>& graf) {
 // The circles still to break, each as its units in order.
 const QList<QStringList>& ZnaneKregi() {
     static const QList<QStringList> kregi = {
-        {"db/gruzlica", "db/kolumny", "db/serologia", "db/stale_aktualizacja"},
         {"programmes/billing/FormModLiczSGrFaktura", "programmes/billing/FormModLiczSGrL123",
          "programmes/billing/OknoEdytoraRachunku", "programmes/billing/okno_edytora", "programmes/billing/okno_rachunkow",
          "programmes/billing/rachunek_swin", "programmes/billing/wypelnij_edytor"},
