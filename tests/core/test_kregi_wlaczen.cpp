@@ -6,10 +6,9 @@
 // plans/, platform/, programmes/), the tests not; only the quoted includes of the source
 // tree ("platform/database.h") are edges, Qt's and the system's headers are not.
 //
-// The circles the tree held when this check came are listed below; each is one to break
-// (the window that calls its opener back hands its answer back instead, the part both use
-// moves into a file of its own). A circle not listed, a listed one that grew or changed,
-// and one listed that is gone (strike it off) fail the check.
+// A circle is broken as the tree's were: the window that calls its opener back does so
+// through a header of its own or hands its answer back, the part both use moves into a
+// file of its own.
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -100,16 +99,6 @@ QList<QStringList> Kregi(const QMap<QString, QSet<QString>>& graf) {
     return kregi;
 }
 
-// The circles still to break, each as its units in order.
-const QList<QStringList>& ZnaneKregi() {
-    static const QList<QStringList> kregi = {
-        {"programmes/billing/FormModLiczSGrFaktura", "programmes/billing/FormModLiczSGrL123",
-         "programmes/billing/OknoEdytoraRachunku", "programmes/billing/okno_edytora", "programmes/billing/okno_rachunkow",
-         "programmes/billing/rachunek_swin", "programmes/billing/wypelnij_edytor"},
-    };
-    return kregi;
-}
-
 QString Opis(const QList<QStringList>& kregi) {
     QStringList l;
     for (const QStringList& k : kregi) l.append(k.join(QStringLiteral(" <-> ")));
@@ -122,19 +111,11 @@ class KregiWlaczenTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The program's own tree: no circle but those still listed, each as it is listed.
+    // The program's own tree: no circle at all.
     void drzewoProgramu() {
         const QList<QStringList> kregi = Kregi(Wlaczenia(tavrel::test::KatalogZrodel()));
-        QList<QStringList> nowe, zniknete;
-        for (const QStringList& k : kregi)
-            if (!ZnaneKregi().contains(k)) nowe.append(k);
-        for (const QStringList& k : ZnaneKregi())
-            if (!kregi.contains(k)) zniknete.append(k);
-        QVERIFY2(nowe.isEmpty(), qPrintable(QStringLiteral("\nCircles of includes between the program's files (%1):\n")
-                                                .arg(nowe.size()) + Opis(nowe)));
-        QVERIFY2(zniknete.isEmpty(), qPrintable(QStringLiteral("\nListed circles no longer there as listed (%1), to "
-                                                               "strike off the list:\n").arg(zniknete.size()) +
-                                                Opis(zniknete)));
+        QVERIFY2(kregi.isEmpty(), qPrintable(QStringLiteral("\nCircles of includes between the program's files (%1):\n")
+                                                 .arg(kregi.size()) + Opis(kregi)));
     }
 
     // The rule over a small tree: each file of it with the headers it includes.
