@@ -6,9 +6,4 @@ set(tavrel_unity_alone
   tests/support/testmain.cpp
   # The desktop's stand-in (Pulpit) it uses by name is another class in the clerk's file.
   tests/support/tabulatorem.cpp
-  # A window under test named as the kits' shared test helpers name theirs (Probki, Rejestr), or
-  # the test month defined by both the batch and the CSF test headers.
-  tests/programmes/test_ognisko_probki.cpp
-  tests/programmes/test_salmonella_fermy.cpp
-  tests/programmes/test_csf_wymiana.cpp
 )

@@ -21,10 +21,6 @@ bool CreateTablePartiaGr(const QString& sciezka, const QString& nazTab, const QS
     return UtworzTabele(sciezka, nazTab, [&] { return KolumnyPartiaGr(kodPiw); });
 }
 
-bool CreateTablePartiaGGr(const QString& sciezka, const QString& nazTab) {
-    return UtworzTabele(sciezka, nazTab, [] { return KolumnyPartiaGGr(); });
-}
-
 bool CreateTableBoviAvi(const QString& sciezka, const QString& nazTab) {
     return UtworzTabele(sciezka, nazTab, [&] { return KolumnyBoviAvi(nazTab); });
 }

@@ -2,6 +2,7 @@
 // tables, the open-or-create chain, the probe that recognises a file of the older layout
 // and the conversion of such files, the cleaning of the readings, and the programme entry.
 #pragma once
+#include "db/tabele_sond.h"
 #include "db/maszyneria.h"
 #include "db/okna.h"
 
@@ -10,7 +11,6 @@ namespace tavrel::db {
 // Table creators (the table is named `nazTab`).
 bool CreateTableBadanieGr(const QString& sciezka, const QString& nazTab);
 bool CreateTablePartiaGr(const QString& sciezka, const QString& nazTab, const QString& kodPiw);
-bool CreateTablePartiaGGr(const QString& sciezka, const QString& nazTab);
 bool CreateTableBoviAvi(const QString& sciezka, const QString& nazTab);  // Klucz1, Klucz2, Klucz3
 
 // The tables of a tuberculosis month, in the order a new file gets them; a file of the

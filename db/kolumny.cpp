@@ -1,10 +1,8 @@
 #include "db/kolumny.h"
 
-#include "db/gruzlica.h"
 #include "db/instalacja.h"
 #include "db/maszyneria.h"
-#include "db/serologia.h"
-#include "db/stale_aktualizacja.h"
+#include "db/tabele_sond.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 

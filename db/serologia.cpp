@@ -12,14 +12,6 @@ namespace tavrel::db {
 
 using sql::Typ;
 
-QString KolWynik(const QString& tabela) {
-    static const QStringList ogolny{"EBB", "Br", "BrOK"}, wynik{"IBRIPV", "NZK", "Par"}, miano{"Nos", "Q", "ZSt"};
-    if (ogolny.contains(tabela)) return QStringLiteral("WynikOgolny");
-    if (wynik.contains(tabela)) return QStringLiteral("Wynik");
-    if (miano.contains(tabela)) return QStringLiteral("OWDmiano");
-    return QStringLiteral("brak");
-}
-
 bool CreateTableBadanie(const QString& sciezka, const QString& nazTab) {
     return UtworzTabele(sciezka, nazTab, [] { return KolumnyBadanieSer(); });
 }

@@ -2,14 +2,10 @@
 // twelve tables, the open-or-create chain that makes it the current programme database,
 // and the removal of results whose sample is gone.
 #pragma once
+#include "db/tabele_sond.h"
 #include "db/maszyneria.h"
 
 namespace tavrel::db {
-
-// The result column of a serology test table: "WynikOgolny" for EBB, Br and BrOK,
-// "Wynik" for IBRIPV, NZK and Par, "OWDmiano" for Nos, Q and ZSt, "brak" for any other
-// name (compared exactly).
-QString KolWynik(const QString& tabela);
 
 // Table creators (the table is named `nazTab`).
 bool CreateTableBadanie(const QString& sciezka, const QString& nazTab);

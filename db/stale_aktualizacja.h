@@ -3,16 +3,10 @@
 // has been opened. Both work on BazaStale and run as well over a constants database the
 // first start has just created as over one of any older version.
 #pragma once
+#include "db/tabele_sond.h"
 #include "platform/database.h"
 
 namespace tavrel::db {
-
-// The two tables older installations lack (their creators, as every table creator).
-bool CreateTableGospodarstwo(const QString& sciezka, const QString& nazTab);
-bool CreateTableRachunek(const QString& sciezka, const QString& nazTab);
-// The default row of the bill defaults: the first row of Rachunek (added when the table is
-// empty) gets the installation's town and place of issue and the travel rate 0.8358.
-void DomyslnyWierszRachunku(const sql::Database& baza);
 
 // The 46 column probes of the constants database, in their fixed order, on BazaStale: a
 // missing column is added (with its migration), Rachunek and Gospodarstwo are created when

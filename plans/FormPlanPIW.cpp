@@ -1,5 +1,4 @@
 #include "plans/FormPlanPIW.h"
-#include "plans/wykonanie_podlaczenie.h"
 
 #include "core/FormKalendarz1.h"
 #include "core/exchange/komunikaty.h"

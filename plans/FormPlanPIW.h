@@ -102,4 +102,9 @@ private:
     bool NowaSiedziba = false;
 };
 
+// Connects the window's execution side (called once by its constructor): its buttons of
+// "&Wykonanie", "D&rukuj", "&Aktualizacja", the blank Aujeszky protocol and "&Przydział";
+// defined by that side (wykonanie_podlaczenie.cpp).
+void PodlaczWykonanie(FormPlanPIW* okno);
+
 }  // namespace tavrel::plany

@@ -1,5 +1,6 @@
-#include "plans/wykonanie_podlaczenie.h"
-
+// The execution side of the plan window: its buttons of "&Wykonanie", "D&rukuj",
+// "&Aktualizacja", the blank Aujeszky protocol and "&Przydział" connected to the
+// operations of wykonanie_okno.h and the vet window, each run over what the window shows.
 #include "core/globals.h"
 #include "core/wydruk.h"
 #include "db/maszyneria.h"

@@ -1,8 +1,6 @@
 #include "platform/messages.h"
-#include "platform/nadzor_komunikatow.h"
 
 #include "platform/ekran.h"
-#include "platform/errors.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -192,20 +190,6 @@ void PokazInfo(const QString& prompt, const QString& title) {
 }
 void PokazOstrzezenie(const QString& prompt, const QString& title) {
     msg::ask({title, prompt, msg::Icon::Warning});
-}
-namespace {
-bool (*wlasneOknaBledow)(const QString&) = nullptr;
-}
-
-void UstawWlasneOknaBledow(bool (*obsluga)(const QString& title)) { wlasneOknaBledow = obsluga; }
-
-void PokazBlad(const QString& title) {
-    // A correction refused for another workstation's save has its own box and choice.
-    if (wlasneOknaBledow && wlasneOknaBledow(title)) return;
-    const Blad b = biezacyBlad();
-    // A lost link to the server is no fault for the programmer: the title names it, the
-    // text says what was not saved and that the action may be repeated.
-    msg::ask({b.numer == nr::UtraconeLacze ? QStringLiteral("BRAK POŁĄCZENIA Z SERWEREM") : title, b.opis, msg::Icon::Warning});
 }
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
     msg::service().alarm({text, caption, seconds, closeButton});

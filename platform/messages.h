@@ -85,6 +85,11 @@ private:
     Service* previous;
 };
 
+// A watch over every entry any message recorder records, before a test can clear it: the
+// test programs check each message the program shows them (that it names files by their
+// path on this machine). Installs the watch (an empty function removes it).
+void UstawNadzor(std::function<void(const Recorder::Entry&)> nadzor);
+
 }  // namespace tavrel::msg
 
 namespace tavrel {
@@ -92,12 +97,9 @@ namespace tavrel {
 void PokazInfo(const QString& prompt, const QString& title);
 void PokazOstrzezenie(const QString& prompt, const QString& title);
 // Inside a catch block: the description of the error being handled under the title
-// (the number is never shown); a lost link to the server is shown under its own title; an
-// error with a box of its own (a refused correction) is shown by its handler.
+// (the number is never shown); a lost link to the server is shown under its own title; a
+// correction refused for another workstation's save has its own box and choice.
 void PokazBlad(const QString& title);
-// The handler of the errors with a box of their own: shows the box of the error being
-// handled and returns true, or returns false for any other error.
-void UstawWlasneOknaBledow(bool (*obsluga)(const QString& title));
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton);
 // A box with the information icon and one OK button (the program's plain message box).
 void PokazKomunikat(const QString& text, const QString& title = QString(),

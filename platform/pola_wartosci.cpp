@@ -1,10 +1,10 @@
 #include "platform/pola_wartosci.h"
 
-#include "platform/pole_godziny.h"
-
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QValidator>
+#include <QVariant>
 
 namespace tavrel {
 
@@ -47,6 +47,29 @@ QString WzorMaski(const QString& maska) {
         }
     }
     return wzor;
+}
+
+namespace {
+
+// The property declaring a box an hour box (true) or none (false).
+constexpr char WlasnoscGodziny[] = "tavrelGodzina";
+
+// "99:99", "00:00;_", "##:##": two digits, a colon, two digits.
+bool maskaGodziny(const QString& maska) {
+    return !maska.isEmpty() && WzorMaski(maska) == QLatin1String("00:00");
+}
+
+}  // namespace
+
+bool PoleGodziny(const QLineEdit* pole) {
+    if (!pole) return false;
+    // The hour rule (WalidatorGodziny) is known here by its class name alone: the hour box
+    // stands on these boxes' forms, not they on it.
+    if (pole->validator() && pole->validator()->inherits("tavrel::WalidatorGodziny")) return true;
+    if (const QVariant w = pole->property(WlasnoscGodziny); w.isValid()) return w.toBool();
+    if (maskaGodziny(pole->inputMask())) return true;
+    const QString n = pole->objectName();
+    return n.startsWith(QLatin1String("MaskEdBoxGodz")) || n.startsWith(QLatin1String("TextGodz"));
 }
 
 QString WzorPola(const QLineEdit* pole) {

@@ -15,6 +15,12 @@ namespace tavrel {
 // Empty for a box without a mask.
 QString WzorMaski(const QString& maska);
 
+// Whether the box holds an hour: masked as one ("99:99", "00:00", "##:##"), named as the
+// hour boxes are (MaskEdBoxGodz…, TextGodz…), or declared one by the property
+// "tavrelGodzina"; a box declared otherwise by that property (false) is none. A box the
+// rule is installed on stays one.
+bool PoleGodziny(const QLineEdit* pole);
+
 // The text the box shows with its whole value of a fixed form: its mask's (WzorMaski), else
 // for an hour box (PoleGodziny, taking "hh:mm" through the program's hour rule) "00:00".
 // Empty for a box of free text.

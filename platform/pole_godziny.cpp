@@ -217,14 +217,6 @@ const WalidatorGodziny* RegulaGodziny(const QLineEdit* pole) {
 
 namespace {
 
-// The property declaring a box an hour box (true) or none (false).
-constexpr char WlasnoscGodziny[] = "tavrelGodzina";
-
-// "99:99", "00:00;_", "##:##": two digits, a colon, two digits.
-bool maskaGodziny(const QString& maska) {
-    return !maska.isEmpty() && WzorMaski(maska) == QLatin1String("00:00");
-}
-
 // The property keeping what an hour box's mask showed while empty.
 constexpr char PustaMaska[] = "tavrel_pusta_maska";
 
@@ -235,15 +227,6 @@ QString pustaMaska(const QString& maska) {
 }
 
 }  // namespace
-
-bool PoleGodziny(const QLineEdit* pole) {
-    if (!pole) return false;
-    if (RegulaGodziny(pole)) return true;
-    if (const QVariant w = pole->property(WlasnoscGodziny); w.isValid()) return w.toBool();
-    if (maskaGodziny(pole->inputMask())) return true;
-    const QString n = pole->objectName();
-    return n.startsWith(QLatin1String("MaskEdBoxGodz")) || n.startsWith(QLatin1String("TextGodz"));
-}
 
 void UstawPoleGodziny(QLineEdit* pole) {
     if (!pole || (RegulaGodziny(pole) && pole->inputMask().isEmpty())) return;

@@ -3,6 +3,8 @@
 // nothing else, shows a whole hour or nothing, is never saved holding part of an hour, and
 // what it stored prints as it was stored.
 #pragma once
+#include "platform/pola_wartosci.h"
+
 #include <QList>
 #include <QString>
 #include <QValidator>
@@ -66,11 +68,8 @@ QString PowodOdmowyGodziny(const QString& tekst);
 // The rule of an hour box, when it has one (nullptr otherwise).
 const WalidatorGodziny* RegulaGodziny(const QLineEdit* pole);
 
-// Whether the box holds an hour: masked as one ("99:99", "00:00", "##:##"), named as the
-// hour boxes are (MaskEdBoxGodz…, TextGodz…), or declared one by the property
-// "tavrelGodzina"; a box declared otherwise by that property (false) is none. A box the
-// rule is installed on stays one.
-bool PoleGodziny(const QLineEdit* pole);
+// Whether the box holds an hour is PoleGodziny (pola_wartosci.h), which the boxes' forms ask
+// too.
 
 // The box made the one hour box: its mask (if any) taken off, at most 5 characters, the
 // rule installed; what it held stays, an empty mask's prompts as nothing. A box with the rule

@@ -149,9 +149,6 @@ QList<bool>& ponawiane() {
     return p;
 }
 
-// Every window's error box shows a refused correction as its own box.
-[[maybe_unused]] const bool oknoOdmowy = (UstawWlasneOknaBledow(&PokazOdmowePoprawki), true);
-
 }  // namespace
 
 quint64 ChwilaOdczytu() { return ++chwila; }

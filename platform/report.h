@@ -85,6 +85,7 @@
 // Nothing is shown or printed when rendering fails.
 #pragma once
 #include "platform/database.h"
+#include "platform/report_types.h"
 
 #include <QBrush>
 #include <QImage>
@@ -102,16 +103,6 @@ class QPagedPaintDevice;
 class QWidget;
 
 namespace tavrel::report {
-
-struct Report {
-    QString templateName;  // file name without ".rpt"
-    QString title;
-    QString selection;     // optional condition on the rows; written by code only
-    QVariantList params;   // values of the selection's "?" placeholders
-    // The caller's sort fields (column names, ascending), taken before a section's own
-    // order in every section whose table has them all.
-    QStringList sortFields = {};
-};
 
 // The title as a window or a document name shows it: on one line, each line break of the
 // title (which the printout keeps) a blank.
@@ -131,13 +122,8 @@ public:
     QString footer(int page) const;  // 1-based: "Strona 1 z 3"
     // The text of each page as it is laid out, its footer last.
     QStringList pagesText() const;
-    // Where each block a template keeps with what stands before it ("{{@keep}}", with the
-    // table it stands in) is laid out: the pages (1-based) of its first and its last printed
-    // line, and whether a line printed before it stands on its first page.
-    struct Kept {
-        int first = 0, last = 0;
-        bool textBefore = false;
-    };
+    // Where each block a template keeps with what stands before it ("{{@keep}}") is laid out.
+    using Kept = KeptBlock;
     QList<Kept> keptBlocks() const;
     // The lines of the ruled tables as they are painted on the page (1-based), in the
     // layout's pixels.
@@ -147,25 +133,7 @@ public:
     void paint(QPagedPaintDevice* device, int from = 1, int to = 0) const;
 
     // The lines of a ruled table, laid out: painted over the table page by page.
-    struct Rules {
-        QBrush brush;
-        double line = 0;         // the line's width
-        QList<double> columns;   // the edges between and around the columns
-        QList<double> tops;      // each row's top and bottom
-        QList<double> bottoms;
-        struct Cell {
-            int row, column, rows, columns;
-        };
-        QList<Cell> cells;
-        QList<bool> closes;      // each row: whether its bottom edge is drawn with it (the
-                                 // last row, the last heading row, a row whose next stands on
-                                 // a later page)
-        int headerRows = 0;      // the rows repeated on every page the table continues on
-        double inset = 0;        // the table's bottom margin: where a row broken by a page's
-                                 // foot ends above it
-        double top = 0;          // the table's top and bottom
-        double bottom = 0;
-    };
+    using Rules = RuledTable;
 
 private:
     QImage device;  // the layout's resolution (fixed, so pages break the same everywhere)

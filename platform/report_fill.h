@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/database.h"
-#include "platform/report.h"
+#include "platform/report_types.h"
 #include "platform/report_template.h"
 
 #include <QList>

@@ -370,7 +370,7 @@ void keepWithTable(QTextDocument& doc, double pageHeight, double scale) {
     }
 }
 
-QList<Printout::Kept> keptBlocks(const QTextDocument& doc, double pageHeight) {
+QList<KeptBlock> keptBlocks(const QTextDocument& doc, double pageHeight) {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     // The page of each printed line of the blocks from..to (positions), its first and last.
     auto pages = [&](const QTextBlock& from, int to, auto&& line) {
@@ -385,7 +385,7 @@ QList<Printout::Kept> keptBlocks(const QTextDocument& doc, double pageHeight) {
             }
         }
     };
-    QList<Printout::Kept> out;
+    QList<KeptBlock> out;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         if (!b.blockFormat().boolProperty(KeepWithTable)) continue;
         // The block, or the table it stands in, whole.
@@ -403,7 +403,7 @@ QList<Printout::Kept> keptBlocks(const QTextDocument& doc, double pageHeight) {
         if (last < 0) continue;
         bool before = false;
         pages(doc.begin(), from.position() - 1, [&](int page) { before = before || page == first; });
-        out << Printout::Kept{first + 1, last + 1, before};
+        out << KeptBlock{first + 1, last + 1, before};
     }
     return out;
 }

@@ -3,7 +3,7 @@
 // block that a template keeps with what stands before it on one page with it.
 #pragma once
 
-#include "platform/report.h"
+#include "platform/report_types.h"
 
 #include <QFont>
 #include <QTextDocument>
@@ -37,6 +37,6 @@ void keepRowsWhole(QTextDocument& doc, double pageHeight, double scale);
 // The blocks marked KeepWithTable on a page with what stands before them.
 void keepWithTable(QTextDocument& doc, double pageHeight, double scale);
 // Where the document's kept blocks stand on its pages.
-QList<Printout::Kept> keptBlocks(const QTextDocument& doc, double pageHeight);
+QList<KeptBlock> keptBlocks(const QTextDocument& doc, double pageHeight);
 
 }  // namespace tavrel::report::detail

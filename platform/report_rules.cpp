@@ -63,8 +63,8 @@ void ruleTables(QTextDocument& doc, double scale) {
 
 // The lines of a ruled table as it is laid out: the cells' edges, from the cells' first
 // blocks less their paddings.
-Printout::Rules rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, double scale, double pageHeight) {
-    Printout::Rules g;
+RuledTable rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, double scale, double pageHeight) {
+    RuledTable g;
     const QTextTableFormat f = t->format();
     g.brush = f.borderBrush().style() == Qt::NoBrush ? QBrush(Qt::black) : f.borderBrush();
     g.line = f.doubleProperty(RuledLine) * scale;
@@ -79,7 +79,7 @@ Printout::Rules rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, doub
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             if (!cells.origin(r, c)) continue;
-            g.cells << Printout::Rules::Cell{r, c, cells.rowSpan(r, c), cells.columnSpan(r, c)};
+            g.cells << RuledTable::Cell{r, c, cells.rowSpan(r, c), cells.columnSpan(r, c)};
             const QTextTableCellFormat cf = cells.format(r, c);
             const QRectF first = layout->blockBoundingRect(cells.firstBlock(r, c));
             g.tops[r] = std::min(g.tops[r], first.top() - padding(cf, QTextFormat::TableCellTopPadding));
@@ -105,7 +105,7 @@ Printout::Rules rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, doub
     if (g.headerRows > 0) g.closes[g.headerRows - 1] = true;
     // Where each row's cells end: their last lines and bottom paddings.
     QList<double> ends(rows, -1);
-    for (const Printout::Rules::Cell& c : std::as_const(g.cells)) {
+    for (const RuledTable::Cell& c : std::as_const(g.cells)) {
         const QTextTableCellFormat cf = cells.format(c.row, c.column);
         QTextBlock last;
         cells.forBlocks(c.row, c.column, [&](const QTextBlock& b) { last = b; });
@@ -134,7 +134,7 @@ Printout::Rules rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, doub
 // continued from an earlier page repeats its heading rows at the page's top. A row the page's
 // foot breaks is closed there by an edge and opened again on the next page by another, so
 // that each page's part of the table stands closed.
-QList<QRectF> ruleLines(const Printout::Rules& g, int page, double pageHeight) {
+QList<QRectF> ruleLines(const RuledTable& g, int page, double pageHeight) {
     QList<QRectF> out;
     const double pageTop = page * pageHeight, pageBottom = pageTop + pageHeight;
     if (g.bottom < pageTop || g.top >= pageBottom || g.tops.isEmpty()) return out;
@@ -150,7 +150,7 @@ QList<QRectF> ruleLines(const Printout::Rules& g, int page, double pageHeight) {
     auto vertical = [&](double x, double y0, double y1) {
         if (y1 > y0) out << QRectF(x - half, y0 - half, g.line, y1 - y0 + g.line);
     };
-    for (const Printout::Rules::Cell& c : g.cells) {
+    for (const RuledTable::Cell& c : g.cells) {
         const double x0 = g.columns[c.column], x1 = g.columns[c.column + c.columns];
         if (std::isnan(x0) || std::isnan(x1)) continue;
         const int last = c.row + c.rows - 1;
@@ -179,7 +179,7 @@ QList<QRectF> ruleLines(const Printout::Rules& g, int page, double pageHeight) {
     return out;
 }
 
-void paintRules(QPainter& p, const Printout::Rules& g, int page, double pageHeight) {
+void paintRules(QPainter& p, const RuledTable& g, int page, double pageHeight) {
     for (const QRectF& r : ruleLines(g, page, pageHeight)) p.fillRect(r, g.brush);
 }
 

@@ -2,7 +2,7 @@
 // without borders, and its lines are painted over it page by page.
 #pragma once
 
-#include "platform/report.h"
+#include "platform/report_types.h"
 
 #include <QList>
 #include <QPainter>
@@ -21,10 +21,10 @@ constexpr int RuledLine = QTextFormat::UserProperty + 1;
 // The document's ruled tables laid out without borders, their cells where they stood.
 void ruleTables(QTextDocument& doc, double scale);
 // The lines of a ruled table as it is laid out.
-Printout::Rules rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, double scale, double pageHeight);
+RuledTable rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, double scale, double pageHeight);
 // The lines of a ruled table that stand on the page (0-based), in layout pixels, and the
 // painting of them.
-QList<QRectF> ruleLines(const Printout::Rules& g, int page, double pageHeight);
-void paintRules(QPainter& p, const Printout::Rules& g, int page, double pageHeight);
+QList<QRectF> ruleLines(const RuledTable& g, int page, double pageHeight);
+void paintRules(QPainter& p, const RuledTable& g, int page, double pageHeight);
 
 }  // namespace tavrel::report::detail

@@ -2,8 +2,8 @@
 
 #include "platform/messages.h"
 #include "platform/wpisywanie.h"
-#include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/probki_asf14.h"
+#include "programmes/common/OknoPartii.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "ui_FormBadanieASF14.h"
@@ -36,12 +36,12 @@ FormBadanieASF14::~FormBadanieASF14() = default;
 
 FormBadanieASF14* FormBadanieASF14::instancja() { return wspolne::InstancjaOkna<FormBadanieASF14>(); }
 
-void FormBadanieASF14::otworz(FormPartiaASF14& partie) {
+void FormBadanieASF14::otworz(wspolne::OknoPartii& partie) {
     FormBadanieASF14* okno = instancja();
     if (okno->przygotuj(partie)) okno->exec();
 }
 
-bool FormBadanieASF14::przygotuj(FormPartiaASF14& partie) {
+bool FormBadanieASF14::przygotuj(wspolne::OknoPartii& partie) {
     return przygotujSiedzibe(wspolne::NaglowekProbekZ(*ui), *partie.zrodloPartii(), *partie.zrodloSiedzib());
 }
 

@@ -15,9 +15,12 @@ namespace Ui {
 class FormBadanieASF14;
 }
 
+namespace tavrel::wspolne {
+class OknoPartii;
+}
+
 namespace tavrel::asf {
 
-class FormPartiaASF14;
 struct ProbkaAsf14;
 
 class FormBadanieASF14 : public wspolne::BazaOknaProbek {
@@ -29,9 +32,9 @@ public:
     static FormBadanieASF14* instancja();
     // Fills the labels and the list for the batch window's current farm; nothing happens
     // when that window lists no farm. Answers whether it was prepared.
-    bool przygotuj(FormPartiaASF14& partie);
+    bool przygotuj(wspolne::OknoPartii& partie);
     // Prepares and shows the window modally.
-    static void otworz(FormPartiaASF14& partie);
+    static void otworz(wspolne::OknoPartii& partie);
 
 private:
     void otwarcie() override;

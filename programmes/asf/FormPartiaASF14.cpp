@@ -6,7 +6,6 @@
 #include "core/tekst.h"
 #include "platform/messages.h"
 #include "programmes/asf/FormBadanieASF14.h"
-#include "programmes/asf/FormPartiaASF14Pliki.h"
 #include "programmes/asf/partia_asf14.h"
 #include "programmes/asf/protokol_asf14.h"
 #include "programmes/asf/siedziby_asf14.h"

@@ -3,8 +3,9 @@
 #include "core/globals.h"
 #include "core/tabele.h"
 #include "platform/messages.h"
-#include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/aujeszky/probki_auj.h"
+#include "programmes/aujeszky/siedziby_auj.h"
+#include "programmes/common/OknoPartii.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/partie.h"
@@ -69,20 +70,22 @@ FormBadanieAuj::~FormBadanieAuj() = default;
 
 FormBadanieAuj* FormBadanieAuj::instancja() { return wspolne::InstancjaOkna<FormBadanieAuj>(); }
 
-void FormBadanieAuj::otworz(FormPartiaAuj& partie) {
+void FormBadanieAuj::otworz(wspolne::OknoPartii& partie) {
     FormBadanieAuj* okno = instancja();
     if (okno->przygotuj(partie)) okno->exec();
 }
 
 void FormBadanieAuj::ustawMaxIlPr(const QString& limit) { ui->LabMaxIlPr->setText(limit); }
 
-bool FormBadanieAuj::przygotuj(FormPartiaAuj& partie) {
+void FormBadanieAuj::LiczMaxIlPr(qint64 n) { instancja()->ustawMaxIlPr(QString::number(LimitProbek(n))); }
+
+bool FormBadanieAuj::przygotuj(wspolne::OknoPartii& partie) {
     ZrodloDanych* siedziby = partie.zrodloSiedzib();
     if (!przygotujSiedzibe(wspolne::NaglowekProbekZ(*ui), *partie.zrodloPartii(), *siedziby)) return false;
     const QString woj = wspolne::Wojewodztwo(wspolne::KodAktywny());
     if (woj == QLatin1String("14") || woj == QLatin1String("02"))
-        FormPartiaAuj::LiczMaxIlPr(siedziby->pole(QStringLiteral("Ogolem")).toLongLong() -
-                                   siedziby->pole(QStringLiteral("Prosiat")).toLongLong());
+        LiczMaxIlPr(siedziby->pole(QStringLiteral("Ogolem")).toLongLong() -
+                    siedziby->pole(QStringLiteral("Prosiat")).toLongLong());
     return true;
 }
 

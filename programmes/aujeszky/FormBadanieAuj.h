@@ -15,9 +15,12 @@ namespace Ui {
 class FormBadanieAuj;
 }
 
+namespace tavrel::wspolne {
+class OknoPartii;
+}
+
 namespace tavrel::aujeszky {
 
-class FormPartiaAuj;
 struct ProbkaAuj;
 
 class FormBadanieAuj : public wspolne::BazaOknaProbek {
@@ -29,12 +32,15 @@ public:
     static FormBadanieAuj* instancja();
     // Prepares the window for the batch window's current herd seat (header, limit, list);
     // nothing happens when that window lists no herd seat. Answers whether it was prepared.
-    bool przygotuj(FormPartiaAuj& partie);
+    bool przygotuj(wspolne::OknoPartii& partie);
     // Prepares and shows the window modally.
-    static void otworz(FormPartiaAuj& partie);
+    static void otworz(wspolne::OknoPartii& partie);
 
     // The herd seat's sample limit (hidden LabMaxIlPr).
     void ustawMaxIlPr(const QString& limit);
+    // The sample limit of a herd seat of n pigs other than piglets, into the window's
+    // LabMaxIlPr.
+    static void LiczMaxIlPr(qint64 n);
 
 private:
     void otwarcie() override;

@@ -11,7 +11,6 @@
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
-#include "programmes/aujeszky/FormPartiaAujPliki.h"
 #include "programmes/aujeszky/partia_auj.h"
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/common/bez_lekarza.h"
@@ -456,12 +455,10 @@ DaneSiedzibyAuj FormPartiaAuj::daneSiedziby() const {
     return d;
 }
 
-void FormPartiaAuj::LiczMaxIlPr(qint64 n) { FormBadanieAuj::instancja()->ustawMaxIlPr(QString::number(LimitProbek(n))); }
-
 std::optional<wspolne::WynikSiedziby> FormPartiaAuj::zapiszDaneSiedziby() {
     const DaneSiedzibyAuj d = daneSiedziby();
     if (odmowa(SprawdzSiedzibeAuj(d, kodAktywny(), DataPartia->tekst(QStringLiteral("BadanieNr")),
-                                  [](qint64 n) { LiczMaxIlPr(n); })))
+                                  [](qint64 n) { FormBadanieAuj::LiczMaxIlPr(n); })))
         return std::nullopt;
     // An edit is compared with the other rows of the batch when it moves to another
     // herd number or building; a new row always.

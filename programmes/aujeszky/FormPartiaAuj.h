@@ -38,9 +38,6 @@ public:
 
     // The herd seats of the current batch into the lower grid, its caption and the red line.
     void PokazSiedzibyPartii() { OdswiezStada(); }
-    // The sample limit of a herd seat of n pigs other than piglets, into the sample
-    // window's LabMaxIlPr.
-    static void LiczMaxIlPr(qint64 n);
     QString kodAktywnyPiw() const { return kodAktywny(); }
 
     // The automatic-import marker the batch-header import sets ("WczytAuto"); the next
@@ -95,5 +92,9 @@ private:
     QString& KodAutoWczytania = TrybWczytania;
     QString StaryBudynekNr;
 };
+
+// Connects the file and print buttons of the window (called once by its constructor): the window's
+// file side (FormPartiaAujPliki.cpp) defines it.
+void PodlaczPlikiAuj(FormPartiaAuj& okno);
 
 }  // namespace tavrel::aujeszky

@@ -1,5 +1,9 @@
-#include "programmes/aujeszky/FormPartiaAujPliki.h"
-
+// The file side of the Aujeszky batch window: the order file with its count check and
+// mail, the readers of batch headers, order files and the laboratory's result files, the
+// laboratory-system XML export and the protocol print. The rules and file formats it
+// calls live beside it (plik_partii_auj.h, wyniki_auj.h, ...) and in programmes/common and
+// core/exchange; this part only reads the window's controls, calls them and shows what
+// they answer.
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
 #include "core/exchange/plik.h"

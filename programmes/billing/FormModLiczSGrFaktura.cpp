@@ -6,6 +6,8 @@
 #include "platform/pole_godziny.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunki_zapisane.h"
+#include "programmes/billing/rejestr_rachunkow_sgr.h"
+#include "programmes/billing/wypelnij_edytor.h"
 #include "ui_FormModLiczSGrFaktura.h"
 
 #include <QPointer>
@@ -67,6 +69,8 @@ FormModLiczSGrFaktura::FormModLiczSGrFaktura(QWidget* rodzic)
 FormModLiczSGrFaktura::~FormModLiczSGrFaktura() = default;
 
 FormModLiczSGrFaktura* FormModLiczSGrFaktura::instancja() { return JednoOkno<FormModLiczSGrFaktura>(); }
+
+OknoRachunkowZapisanych& RejestrRachunkowSGr() { return *FormModLiczSGrFaktura::instancja(); }
 
 void FormModLiczSGrFaktura::ComEdytuj_Click() {
     const auto wiersz = dane()->biezacy();

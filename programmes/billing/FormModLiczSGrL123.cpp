@@ -7,9 +7,9 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/okno_edytora.h"
+#include "programmes/billing/rejestr_rachunkow_sgr.h"
 #include "programmes/billing/zapis_rachunku.h"
 #include "ui_FormModLiczSGrL123.h"
 
@@ -42,35 +42,6 @@ QStringList pomijane() {
 }  // namespace
 
 QString KodPiw() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
-
-void LabelBrEBB(ModelRachunku& m) {
-    auto liczba = [&](int n) {
-        return Kwota::czytaj(m.tekst(QStringLiteral("TextLiczbaZ%1").arg(n))).value_or(Kwota()) > Kwota();
-    };
-    struct Test {
-        bool jest;
-        const char* krotko;
-        const char* dlugo;
-    };
-    const Test testy[] = {{liczba(2) || liczba(4), "Bruceloza,", "Brucelozy, "},
-                          {liczba(3), "EBB,", "EBB, "},
-                          {liczba(5), "IBR/IPV,", "IBR/IPV, "},
-                          {liczba(6), "Q", "Gorączki Q, "}};
-    QString krotka, dluga;
-    for (const Test& t : testy)
-        if (t.jest) {
-            krotka += QString::fromUtf8(t.krotko);
-            dluga += QString::fromUtf8(t.dlugo);
-        }
-    krotka = krotka.trimmed();
-    if (krotka.endsWith(u',')) krotka.chop(1);
-    if (!liczba(1)) {
-        m.ustaw(QStringLiteral("TextWykonaneDniaL1"), QString());
-        m.ustaw(QStringLiteral("TextWykonaneDniaL1odczyt"), QString());
-    }
-    m.ustaw(QStringLiteral("TextBrEBB"), krotka);
-    m.ustaw(QStringLiteral("LabBadanieL2L3"), QStringLiteral("Pobranie próbek do badań w  kierunku ") + dluga + QStringLiteral("w dniu"));
-}
 
 FormModLiczSGrL123::FormModLiczSGrL123(QWidget* rodzic)
     : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSGrL123>()),
@@ -158,7 +129,7 @@ void FormModLiczSGrL123::zapisz() {
         PokazOdmowe(*o, this);
         return;
     }
-    FormModLiczSGrFaktura* rejestr = FormModLiczSGrFaktura::instancja();
+    OknoRachunkowZapisanych* rejestr = &RejestrRachunkowSGr();
     int numer = 0;
     try {
         const sql::Database& baza = g().BazaRachunek;

@@ -45,10 +45,6 @@ private:
     ModelRachunku* model_;
 };
 
-// The wording of the serology tests of the bill from its counts: the short list into
-// TextBrEBB and the heading of the L2/L3 section into LabBadanieL2L3; without a tuberculin
-// count the injection and reading dates are emptied.
-void LabelBrEBB(ModelRachunku& m);
 
 // The active district code (the main window's LabelKodPiw).
 QString KodPiw();

@@ -7,7 +7,6 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "plans/FormPlanPIW.h"
-#include "programmes/billing/OknoRachunkowSwin.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rachunek_swin.h"

@@ -10,7 +10,6 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "programmes/billing/OknoEdytoraRachunku.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/wydruk_rachunku.h"
 
@@ -69,28 +68,6 @@ QList<wspolne::ZrodloDanych::Kolumna> KolumnyRachunkow(std::initializer_list<std
     QList<wspolne::ZrodloDanych::Kolumna> l;
     for (const auto& [pole, podpis] : k) l.append({QString::fromUtf8(podpis), QString::fromLatin1(pole)});
     return l;
-}
-
-void OknoRachunkowZapisanych::edytujBiezacy(const std::function<OknoEdytoraRachunku*()>& otworzEdytor,
-                                            const std::function<void(ModelRachunku&, const sql::Row&)>& wczytaj) {
-    const auto wiersz = dane()->biezacy();
-    if (!wiersz) return;
-    OknoEdytoraRachunku* edytor = otworzEdytor();
-    ModelRachunku& m = *edytor->model();
-    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(false);
-    Klawisze(false);
-    try {
-        wczytaj(m, *wiersz);
-    } catch (const Blad&) {
-        Klawisze(true);
-        bladOperacji(QStringLiteral("Edytowanie rachunku! "));
-        return;
-    }
-    edytor->ustawWiersz(dane()->id());
-    g().NowyRekord = false;
-    Klawisze(true);
-    g().InicjujOkno = true;
-    PokazModalnie(edytor);
 }
 
 void OknoRachunkowZapisanych::bladOperacji(const QString& tekst) {

@@ -15,7 +15,7 @@ namespace tavrel::rozliczenia {
 
 class OknoRozliczeniaSwin;
 class OknoEdytoraSwin;
-class OknoRachunkowSwin;
+class OknoRachunkowZapisanych;
 
 struct OpisRozliczeniaSwin {
     QString program;         // "Aujeszky", "ASF": titles, captions, headers, the file's name
@@ -34,10 +34,11 @@ struct OpisRozliczeniaSwin {
     // The saved bills grid's columns; one without a caption takes its field's heading.
     QList<wspolne::ZrodloDanych::Kolumna> kolumnyRachunkow;
     const OpisPlikuRachunkow* plik = nullptr;  // the month's bill file
-    // The programme's three windows (one instance each for the whole run).
+    // The programme's three windows (one instance each for the whole run); the saved bills
+    // as the editor hands them a bill saved.
     OknoRozliczeniaSwin* (*rozliczenie)() = nullptr;
     OknoEdytoraSwin* (*edytor)() = nullptr;
-    OknoRachunkowSwin* (*rachunki)() = nullptr;
+    OknoRachunkowZapisanych* (*rachunki)() = nullptr;
 
     // Where a programme's windows leave out or add to the pig programmes' ones (bluetongue):
     bool rachunekWOknie = true;  // "&Rachunek" and its in-window bill; false: the button is hidden
@@ -69,7 +70,7 @@ OpisRozliczeniaSwin OpisOkienSwin(const QString& rdzen) {
     d.szablonRachunku = QStringLiteral("RachunekL1L2L3") + rdzen;
     d.rozliczenie = []() -> OknoRozliczeniaSwin* { return Rozliczenie::instancja(); };
     d.edytor = []() -> OknoEdytoraSwin* { return Edytor::instancja(); };
-    d.rachunki = []() -> OknoRachunkowSwin* { return Rachunki::instancja(); };
+    d.rachunki = []() -> OknoRachunkowZapisanych* { return Rachunki::instancja(); };
     return d;
 }
 

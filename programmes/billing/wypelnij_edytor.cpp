@@ -1,7 +1,6 @@
 #include "programmes/billing/wypelnij_edytor.h"
 
 #include "platform/dateformat.h"
-#include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -321,6 +320,35 @@ void WypelnijRachunekDojazd(ModelRachunku& m, const QString& lekarz, const DaneW
     m.ustaw(QStringLiteral("TextDojazdKm"), QStringLiteral("0"));
     m.ustaw(QStringLiteral("TextRazemDojazd"), QString());
     m.ustaw(QStringLiteral("TextDataKosztu"), QString());
+}
+
+void LabelBrEBB(ModelRachunku& m) {
+    auto liczba = [&](int n) {
+        return Kwota::czytaj(m.tekst(QStringLiteral("TextLiczbaZ%1").arg(n))).value_or(Kwota()) > Kwota();
+    };
+    struct Test {
+        bool jest;
+        const char* krotko;
+        const char* dlugo;
+    };
+    const Test testy[] = {{liczba(2) || liczba(4), "Bruceloza,", "Brucelozy, "},
+                          {liczba(3), "EBB,", "EBB, "},
+                          {liczba(5), "IBR/IPV,", "IBR/IPV, "},
+                          {liczba(6), "Q", "Gorączki Q, "}};
+    QString krotka, dluga;
+    for (const Test& t : testy)
+        if (t.jest) {
+            krotka += QString::fromUtf8(t.krotko);
+            dluga += QString::fromUtf8(t.dlugo);
+        }
+    krotka = krotka.trimmed();
+    if (krotka.endsWith(u',')) krotka.chop(1);
+    if (!liczba(1)) {
+        m.ustaw(QStringLiteral("TextWykonaneDniaL1"), QString());
+        m.ustaw(QStringLiteral("TextWykonaneDniaL1odczyt"), QString());
+    }
+    m.ustaw(QStringLiteral("TextBrEBB"), krotka);
+    m.ustaw(QStringLiteral("LabBadanieL2L3"), QStringLiteral("Pobranie próbek do badań w  kierunku ") + dluga + QStringLiteral("w dniu"));
 }
 
 }  // namespace tavrel::rozliczenia

@@ -36,4 +36,9 @@ void WypelnijRachunekMiejscowosc(ModelRachunku& m, const QString& miejscowosc, c
 // "Dojazd": a bill of the vet's travel alone.
 void WypelnijRachunekDojazd(ModelRachunku& m, const QString& lekarz, const DaneWypelnienia& d);
 
+// The wording of the serology tests of the bill from its counts: the short list into
+// TextBrEBB and the heading of the L2/L3 section into LabBadanieL2L3; without a tuberculin
+// count the injection and reading dates are emptied.
+void LabelBrEBB(ModelRachunku& m);
+
 }  // namespace tavrel::rozliczenia

@@ -7,6 +7,8 @@
 //
 // The window is made once and only hidden when closed; each opening sets it up again.
 #pragma once
+#include "programmes/salmonella/rejestr_badan.h"
+
 #include <QDialog>
 #include <QList>
 #include <memory>
@@ -32,7 +34,7 @@ struct Kategoria;
 struct BrakPobrania;
 class FormRaportSalmonellaB;
 
-class FormRaportSalmonella : public QDialog {
+class FormRaportSalmonella : public QDialog, public RejestrBadan {
     Q_OBJECT
 public:
     explicit FormRaportSalmonella(QWidget* rodzic = nullptr);
@@ -45,10 +47,10 @@ public:
     static void otworz(const db::programy::UstawieniaOkna& u);
 
     // The window's commands and the farm and flock grids on (true) or off while a frame is open.
-    void Klawisze(bool Funk);
+    void Klawisze(bool Funk) override;
     // The category rules applied to the window.
     void UstawKlasePtakow();
-    const Kategoria* kategoria() const;
+    const Kategoria* kategoria() const override;
     // Whether a frame (farm, flock, search) is open over the lists: nothing else opens then.
     bool RamkaOtwarta() const;
 
@@ -56,12 +58,13 @@ public:
     wspolne::ZrodloDanych* DataS;
     wspolne::ZrodloDanych* DataB;
     wspolne::ZrodloDanych* DataK;  // the henhouses of the farm in the farm frame
+    wspolne::ZrodloDanych* zrodloFerm() const override { return DataF; }
 
     // The test window, made with the register.
     FormRaportSalmonellaB* oknoBadania() const { return oknoBadania_; }
     // After a test's save: the commands on again, the flock read again (its flags), the
     // test list read again by its rule and placed on the saved row (its identity).
-    void badanieZapisane(qint64 wiersz);
+    void badanieZapisane(qint64 wiersz) override;
 
 protected:
     bool event(QEvent* e) override;

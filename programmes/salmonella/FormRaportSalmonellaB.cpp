@@ -14,10 +14,10 @@
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"
+#include "programmes/salmonella/rejestr_badan.h"
 #include "ui_FormRaportSalmonellaB.h"
 #include "platform/poprawki.h"
 
@@ -28,8 +28,8 @@
 
 namespace tavrel::salmonella {
 
-FormRaportSalmonellaB::FormRaportSalmonellaB(FormRaportSalmonella* rejestr)
-    : QDialog(rejestr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+FormRaportSalmonellaB::FormRaportSalmonellaB(QWidget* rodzic, RejestrBadan* rejestr)
+    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::FormRaportSalmonellaB>()),
       rejestr_(rejestr) {
     ui->setupUi(this);
@@ -232,7 +232,7 @@ void FormRaportSalmonellaB::zapisz() {
         if (!wierszPoprawiany_ && PrzypomnienieOPlanowaniu(b, idFermy_, p.value(QStringLiteral("Kurnik"))))
             PokazInfo(TekstPrzypomnienia, QStringLiteral("INFORMACJA"));
         const QVariantMap w = wspolne::OdczytajRamke(PolaBadaniaOkna(), this);
-        const ZapisBadania z = ZapiszBadanie(b, w, idFermy_, rejestr_->DataF->tekst(QStringLiteral("WNI")), wierszPoprawiany_);
+        const ZapisBadania z = ZapiszBadanie(b, w, idFermy_, rejestr_->zrodloFerm()->tekst(QStringLiteral("WNI")), wierszPoprawiany_);
         // Stored: a second save (after a failure below) corrects this row rather than adding one.
         wierszPoprawiany_ = z.wiersz;
         ui->TextIDBadanie->setText(QString::number(z.idBadanie));

@@ -21,14 +21,14 @@ class FormRaportSalmonellaB;
 
 namespace tavrel::salmonella {
 
-class FormRaportSalmonella;
+class RejestrBadan;
 class FormRaportSalmonellaCd;
 struct Kategoria;
 
 class FormRaportSalmonellaB : public QDialog {
     Q_OBJECT
 public:
-    explicit FormRaportSalmonellaB(FormRaportSalmonella* rejestr);
+    FormRaportSalmonellaB(QWidget* rodzic, RejestrBadan* rejestr);
     ~FormRaportSalmonellaB() override;
 
     FormRaportSalmonellaCd* cd() const { return cd_; }
@@ -57,7 +57,7 @@ private:
     void rozwin();
 
     std::unique_ptr<Ui::FormRaportSalmonellaB> ui;
-    FormRaportSalmonella* rejestr_;
+    RejestrBadan* rejestr_;
     FormRaportSalmonellaCd* cd_;
     std::optional<qint64> wierszPoprawiany_;
     qint64 idFermy_ = 0;

@@ -17,7 +17,7 @@
 namespace tavrel::salmonella {
 
 void FormRaportSalmonella::polaczBadania() {
-    oknoBadania_ = new FormRaportSalmonellaB(this);
+    oknoBadania_ = new FormRaportSalmonellaB(this, this);
     connect(ui->ComDodajB, &QPushButton::clicked, this, &FormRaportSalmonella::dodajBadanie);
     connect(ui->ComPoprawB, &QPushButton::clicked, this, &FormRaportSalmonella::poprawBadanie);
     connect(ui->ComUsunB, &QPushButton::clicked, this, &FormRaportSalmonella::usunBadanie);

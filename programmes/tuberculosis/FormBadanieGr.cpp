@@ -18,9 +18,9 @@
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/partia_gr.h"
+#include "programmes/tuberculosis/partia_probek_gr.h"
 #include "programmes/tuberculosis/probki_gr.h"
 #include "ui_FormBadanieGr.h"
 #include "platform/poprawki.h"
@@ -143,13 +143,13 @@ FormBadanieGr* FormBadanieGr::instancja() {
     return zrobione();
 }
 
-void FormBadanieGr::otworz(const OtwarcieProbekGr& o, FormPartiaGr* partie) {
+void FormBadanieGr::otworz(const OtwarcieProbekGr& o, PartiaProbekGr* partie) {
     FormBadanieGr* okno = instancja();
     okno->przygotuj(o, partie);
     okno->exec();
 }
 
-void FormBadanieGr::przygotuj(const OtwarcieProbekGr& o, FormPartiaGr* partie) {
+void FormBadanieGr::przygotuj(const OtwarcieProbekGr& o, PartiaProbekGr* partie) {
     // A frame left open belongs to the herd seat shown before: dropped.
     if (!ui->FrameProbka->isHidden()) zamknijRamke();
     Partie = partie;

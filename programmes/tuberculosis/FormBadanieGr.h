@@ -28,7 +28,7 @@ struct Odmowa;
 
 namespace tavrel::gruzlica {
 
-class FormPartiaGr;
+class PartiaProbekGr;
 struct DaneZwierzecia;
 struct Odczyt;
 struct WpisZwierzeciaGr;
@@ -58,9 +58,9 @@ public:
 
     static FormBadanieGr* instancja();
     // Fills the header and the animal list; the window is not shown.
-    void przygotuj(const OtwarcieProbekGr& o, FormPartiaGr* partie);
+    void przygotuj(const OtwarcieProbekGr& o, PartiaProbekGr* partie);
     // Fills and shows the window modally.
-    static void otworz(const OtwarcieProbekGr& o, FormPartiaGr* partie);
+    static void otworz(const OtwarcieProbekGr& o, PartiaProbekGr* partie);
 
     void Klawisze(bool Funk, bool Funk1 = false);
 
@@ -127,7 +127,7 @@ private:
     std::unique_ptr<Ui::FormBadanieGr> ui;
     wspolne::RamkiPodListami* ramki = nullptr;
     wspolne::ZrodloDanych* DataBad;
-    FormPartiaGr* Partie = nullptr;
+    PartiaProbekGr* Partie = nullptr;
 
     bool DodajRekord = false;
     QString StaryNrProbki;

@@ -10,6 +10,7 @@
 // The window is loaded once and only hidden by "&Zamknij".
 #pragma once
 #include "db/okna.h"
+#include "programmes/tuberculosis/partia_probek_gr.h"
 
 #include <QDialog>
 #include <functional>
@@ -37,7 +38,7 @@ struct DanePartiiGr;
 struct OtwarcieProbekGr;
 struct DaneSiedzibyGr;
 
-class FormPartiaGr : public QDialog {
+class FormPartiaGr : public QDialog, public PartiaProbekGr {
     Q_OBJECT
     friend class StronaPlikowaGr;
 
@@ -56,13 +57,13 @@ public:
     void Klawisze(bool Funk, bool Funk1);
 
     // What the sample window reads of this window.
-    wspolne::ZrodloDanych* zrodloPartii() const { return DataPartia; }
-    wspolne::ZrodloDanych* zrodloSiedzib() const { return DataPartiaG; }
-    bool liczAmpulkiB() const;
-    bool liczAmpulkiA() const;
-    void ustawLiczenieAmpulek(bool b, bool a);
+    wspolne::ZrodloDanych* zrodloPartii() const override { return DataPartia; }
+    wspolne::ZrodloDanych* zrodloSiedzib() const override { return DataPartiaG; }
+    bool liczAmpulkiB() const override;
+    bool liczAmpulkiA() const override;
+    void ustawLiczenieAmpulek(bool b, bool a) override;
     // The herd seat's row read again after the sample window changed its ampoule count.
-    void odswiezSiedzibe();
+    void odswiezSiedzibe() override;
     // The sample to select at the next opening of the sample window.
     void ustawWskazanaProbke(const QString& nr) { WskazanaProbka = nr; }
     // Opens the sample window on the current herd seat (the grid's double click).

@@ -6,10 +6,9 @@
 // plans/, platform/, programmes/), the tests not; only the quoted includes of the source
 // tree ("platform/database.h") are edges, Qt's and the system's headers are not.
 //
-// The circles the tree held when this check came are listed below; each is one to break
-// (the window that calls its opener back hands its answer back instead, the part both use
-// moves into a file of its own). A circle not listed, a listed one that grew or changed,
-// and one listed that is gone (strike it off) fail the check.
+// A circle is broken as the tree's were: the window that calls its opener back does so
+// through a header of its own or hands its answer back, the part both use moves into a
+// file of its own.
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -100,35 +99,6 @@ QList<QStringList> Kregi(const QMap<QString, QSet<QString>>& graf) {
     return kregi;
 }
 
-// The circles still to break, each as its units in order.
-const QList<QStringList>& ZnaneKregi() {
-    static const QList<QStringList> kregi = {
-        {"db/gruzlica", "db/kolumny", "db/serologia", "db/stale_aktualizacja"},
-        {"plans/FormPlanPIW", "plans/wykonanie_podlaczenie"},
-        {"platform/dlugosc_pola", "platform/ekran", "platform/messages", "platform/nadzor_komunikatow",
-         "platform/pola_wartosci", "platform/pole_daty", "platform/pole_godziny"},
-        {"programmes/asf/FormBadanieASF14", "programmes/asf/FormPartiaASF14", "programmes/asf/FormPartiaASF14Pliki"},
-        {"programmes/asf/billing/FormModLiczAsf", "programmes/asf/billing/FormModLiczAsfStawki",
-         "programmes/asf/billing/rozliczenie_asf"},
-        {"programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie",
-         "programmes/asf/inspections/FormASF14Perlustracja"},
-        {"programmes/aujeszky/FormBadanieAuj", "programmes/aujeszky/FormPartiaAuj", "programmes/aujeszky/FormPartiaAujPliki"},
-        {"programmes/billing/FormModLiczSGrFaktura", "programmes/billing/FormModLiczSGrL123",
-         "programmes/billing/OknoEdytoraRachunku", "programmes/billing/okno_edytora", "programmes/billing/okno_rachunkow",
-         "programmes/billing/rachunek_swin", "programmes/billing/wypelnij_edytor"},
-        {"programmes/billing/OknoEdytoraSwin", "programmes/billing/OknoRachunkowSwin"},
-        {"programmes/bluetongue/billing/FormModLiczBTV", "programmes/bluetongue/billing/FormModLiczBTVStawki",
-         "programmes/bluetongue/billing/rozliczenie_btv"},
-        {"programmes/rabies/billing/FormModLiczWscFaktura", "programmes/rabies/billing/FormModLiczWscL123",
-         "programmes/rabies/billing/FormModLiczWscStawki"},
-        {"programmes/salmonella/FormRaportSalmonella", "programmes/salmonella/FormRaportSalmonellaB"},
-        {"programmes/tuberculosis/FormBadanieGr", "programmes/tuberculosis/FormPartiaGr"},
-        {"programmes/vaccination/billing/FormModLiczSzczep", "programmes/vaccination/billing/FormModLiczSzczepStawki"},
-        {"programmes/vaccination/billing/FormModLiczSzczepFaktura", "programmes/vaccination/billing/FormModLiczSzczepL123"},
-    };
-    return kregi;
-}
-
 QString Opis(const QList<QStringList>& kregi) {
     QStringList l;
     for (const QStringList& k : kregi) l.append(k.join(QStringLiteral(" <-> ")));
@@ -141,19 +111,11 @@ class KregiWlaczenTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The program's own tree: no circle but those still listed, each as it is listed.
+    // The program's own tree: no circle at all.
     void drzewoProgramu() {
         const QList<QStringList> kregi = Kregi(Wlaczenia(tavrel::test::KatalogZrodel()));
-        QList<QStringList> nowe, zniknete;
-        for (const QStringList& k : kregi)
-            if (!ZnaneKregi().contains(k)) nowe.append(k);
-        for (const QStringList& k : ZnaneKregi())
-            if (!kregi.contains(k)) zniknete.append(k);
-        QVERIFY2(nowe.isEmpty(), qPrintable(QStringLiteral("\nCircles of includes between the program's files (%1):\n")
-                                                .arg(nowe.size()) + Opis(nowe)));
-        QVERIFY2(zniknete.isEmpty(), qPrintable(QStringLiteral("\nListed circles no longer there as listed (%1), to "
-                                                               "strike off the list:\n").arg(zniknete.size()) +
-                                                Opis(zniknete)));
+        QVERIFY2(kregi.isEmpty(), qPrintable(QStringLiteral("\nCircles of includes between the program's files (%1):\n")
+                                                 .arg(kregi.size()) + Opis(kregi)));
     }
 
     // The rule over a small tree: each file of it with the headers it includes.

@@ -29,7 +29,7 @@ Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj
 Czytnik wyniki(const QString& nazwa, const QString& kod) {
     return czytnik(nazwa, [kod](const QString& plik) {
         return Odmowa([&] {
-            return csf::WczytajWynikiCsf(g().BazaProgramu, wymiana::CzytajLinie(plik), kod, test::Marzec, 3,
+            return csf::WczytajWynikiCsf(g().BazaProgramu, wymiana::CzytajLinie(plik), kod, test::MarzecCsf, 3,
                                          QDate(2024, 3, 20))
                 .isEmpty();
         });

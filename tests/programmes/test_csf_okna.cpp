@@ -332,7 +332,7 @@ private Q_SLOTS:
     void theLookUpPrefersTheHerdRegisterAndThePickSetsItsCode() {
         CsfOkna s;
         s.partia(5);
-        QVERIFY(db::ComTworzBazeStado({Marzec, QStringLiteral("1401"), db::MiesiacWielkimi(3)}));
+        QVERIFY(db::ComTworzBazeStado({MarzecCsf, QStringLiteral("1401"), db::MiesiacWielkimi(3)}));
         const sql::Database stado = db::OtworzBaze(db::SciezkaRoku(QStringLiteral("Stado"), QStringLiteral("1401"), 2024));
         stado.insert(QStringLiteral("SWINIE"), {{"NR_STADA", "PL111"}, {"NAZWISKOLUBNAZWA", "Nowak"},
                                                 {"MIEJSCOWOSC", "Borki"}, {"ULICA", "Leśna"}, {"POSESJA", "3"}});
@@ -580,7 +580,7 @@ private Q_SLOTS:
         s.partiaTrzy();
         s.otworz();
         WyborWydruku(s);
-        const csf::PartiaProtokoluCsf p{QStringLiteral("3"), QStringLiteral("1401"), QStringLiteral("T"), Marzec};
+        const csf::PartiaProtokoluCsf p{QStringLiteral("3"), QStringLiteral("1401"), QStringLiteral("T"), MarzecCsf};
         QCOMPARE(csf::NrPismaPrzewodniegoCsf(p), QStringLiteral("1401/2024/CSF"));
         QCOMPARE(csf::TytulProtokoluCsf(p),
                  QStringLiteral("PROTOKÓŁ POBRANIA PRÓB DO BADAŃ W KIERUNKU KLASYCZNEGO POMORU ŚWIŃ     BADANIE PŁATNE"));

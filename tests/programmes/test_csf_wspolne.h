@@ -11,7 +11,7 @@
 
 namespace tavrel::test {
 
-inline const QDate Marzec(2024, 3, 15);
+inline const QDate MarzecCsf(2024, 3, 15);
 
 // A new herd seat's four required fields in either pig batch window (`okna` the fixture
 // with the window open and the herd frame shown).
@@ -35,7 +35,7 @@ struct Csf {
     const sql::Database& b() const { return g().BazaProgramu; }
     void partia(int nr, const QVariantMap& inne = {}) const {
         const QVariantMap w{{"Partia", nr}, {"POWIAT", "1401"}, {"IlProbek", "3"}, {"Oznaczenie", "Monitoring"},
-                            {"KODKRAJ", "PL"}, {"DataPobr", Marzec}, {"CSF", "świń"}};
+                            {"KODKRAJ", "PL"}, {"DataPobr", MarzecCsf}, {"CSF", "świń"}};
         b().insert(QStringLiteral("Partia"), Nadpisane(w, inne));
     }
     void siedziba(int id, int partia, const QString& nr, const QVariantMap& inne = {}) const {

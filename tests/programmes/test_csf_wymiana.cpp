@@ -52,7 +52,7 @@ private Q_SLOTS:
         const auto l = c.linie(3);
         QVERIFY(std::holds_alternative<wymiana::Linie>(l));
         QTemporaryDir d;
-        const QString cel = d.filePath(csf::NazwaPlikuPartiiCsf("1401", Marzec, "3", QString()));
+        const QString cel = d.filePath(csf::NazwaPlikuPartiiCsf("1401", MarzecCsf, "3", QString()));
         cp1250::writeLines(cel, std::get<wymiana::Linie>(l));
         const QByteArray bajty = czytaj(cel);
         if (qEnvironmentVariableIsSet("TAVREL_NOWE_WZORCE")) {
@@ -187,7 +187,7 @@ private Q_SLOTS:
         Csf c(kod);
         c.partiaTrzy();
         c.s.fx.messages.clear();
-        csf::WczytajWynikiCsf(c.b(), linie, kod, Marzec, 3, QDate(2024, 3, 20));
+        csf::WczytajWynikiCsf(c.b(), linie, kod, MarzecCsf, 3, QDate(2024, 3, 20));
         QCOMPARE(c.s.fx.messages.texts(), teksty);
         QCOMPARE(c.pole("SELECT Wyniki FROM Partia"), flaga);
         QCOMPARE(c.b().scalar("SELECT count(*) FROM Badanie WHERE Wynik IS NOT NULL AND Wynik <> ''").toInt(), zWynikiem);
@@ -202,7 +202,7 @@ private Q_SLOTS:
     void resultColumnsOfASample() {
         Csf c;
         c.partiaTrzy();
-        csf::WczytajWynikiCsf(c.b(), wszystkie(), "1401", Marzec, 3, QDate(2024, 3, 20));
+        csf::WczytajWynikiCsf(c.b(), wszystkie(), "1401", MarzecCsf, 3, QDate(2024, 3, 20));
         const auto r = [&](int nr) {
             return c.b().first("SELECT Elisa, Wynik, NieBadaj, Uwagi FROM Badanie WHERE NrProbki = ?", {nr});
         };
@@ -232,7 +232,7 @@ private Q_SLOTS:
         c.siedziba(30, 4, "123456789-003");
         c.probka(30, 1, 9, "K9");
         csf::WczytajWynikiCsf(c.b(), {naglowekWymiany(), stadoWymiany("123456789-003"), wynik(1, 3, "ujemny"), wynik(1, 9, "ujemny")},
-                              "1401", Marzec, wybrana, QDate(2024, 3, 20));
+                              "1401", MarzecCsf, wybrana, QDate(2024, 3, 20));
         QCOMPARE(c.pole("SELECT Wynik FROM Badanie WHERE NrProbki = 3"), wynik3);
         QCOMPARE(c.pole("SELECT Wynik FROM Badanie WHERE NrProbki = 9"), wynik9);
     }
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QStringList l = wszystkie();
         l << LiniaPliku({"1", "1", "", "", "", "", "", "", "", "dziewięćx9", ""});  // longer than the column
         l[2] = LiniaPliku({"1", "1", "", "", "", "", "", "", "", "123456789", ""});
-        QVERIFY_THROWS_EXCEPTION(Blad, csf::WczytajWynikiCsf(c.b(), l, "1401", Marzec, 3, QDate(2024, 3, 20)));
+        QVERIFY_THROWS_EXCEPTION(Blad, csf::WczytajWynikiCsf(c.b(), l, "1401", MarzecCsf, 3, QDate(2024, 3, 20)));
         QCOMPARE(c.b().scalar("SELECT count(*) FROM Badanie WHERE Wynik IS NOT NULL AND Wynik <> ''").toInt(), 1);
         QVERIFY(c.b().scalar("SELECT Wyniki FROM Partia").isNull());
     }

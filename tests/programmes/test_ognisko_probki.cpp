@@ -40,9 +40,9 @@ Rejestr rejestr(const QString& k) {
     return {"PRYSZCZYCA - FMD", "pryszczyca", "PIW-PIB Zakład Pryszczycy w Zduńskiej Woli"};
 }
 
-class Probki : public OknoPodTestem<FormProbkaCSF14> {
+class ProbkiCsf : public OknoPodTestem<FormProbkaCSF14> {
 public:
-    explicit Probki(const QString& kierunek = QStringLiteral("CSF")) { s.plik(kierunek); }
+    explicit ProbkiCsf(const QString& kierunek = QStringLiteral("CSF")) { s.plik(kierunek); }
     // Opens the register as the main window's entry does (without its modal loop).
     FormProbkaCSF14* otworz(const QString& kierunek = QStringLiteral("CSF")) {
         if (!okno) okno = new FormProbkaCSF14(&s.glowne);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QFETCH(QStringList, tkanki);
         QFETCH(QStringList, uzytkowanie);
         QFETCH(QStringList, domyslne);
-        Probki p(kierunek);
+        ProbkiCsf p(kierunek);
         if (!poprzedni.isEmpty()) {
             p.otworz(poprzedni);
             p.klik("ComZamk");
@@ -154,7 +154,7 @@ private Q_SLOTS:
 
     // On a 1024x768 screen the frame's buttons and the row of buttons stay inside the window.
     void theWindowFitsASmallScreen() {
-        Probki p;
+        ProbkiCsf p;
         p.otworz();
         p.okno->resize(1024, 740);
         p.klik("ComDodajPr");
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, numery);
         QFETCH(bool, bezNumeru);
         QFETCH(QString, proponowany);
-        Probki p;
+        ProbkiCsf p;
         for (int n : numery) p.probka(n);
         if (bezNumeru) p.s.b().insert("Probka", {{"POWIAT", "1426"}, {"Gmina", "Nieborów"}});
         p.otworz();
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QFETCH(QString, komunikat);
         QFETCH(QString, fokus);
         QFETCH(QString, tytul);
-        Probki p;
+        ProbkiCsf p;
         p.probka(5);
         p.otworz();
         p.okno->activateWindow();
@@ -251,7 +251,7 @@ private Q_SLOTS:
 
     // The place, material and tissue of a wild boar sample are refused in that order.
     void theWildBoarEmptiesAreRefusedInOrder() {
-        Probki p("CSF-D");
+        ProbkiCsf p("CSF-D");
         p.otworz("CSF-D");
         p.klik("ComDodajPr");
         QStringList kolejne;
@@ -267,7 +267,7 @@ private Q_SLOTS:
     // A full sample: every column as the save's rules give it, the masked boxes' texts as
     // shown, the ";" of the letter, locality, firm and commune a ",", the row selected.
     void theStoredValuesOfAFullSample() {
-        Probki p;
+        ProbkiCsf p;
         p.probka(3);
         p.otworz();
         p.klik("ComDodajPr");
@@ -319,7 +319,7 @@ private Q_SLOTS:
 
     // Empty hour and postcode boxes are stored as their masks show them.
     void theEmptyMasksAreStoredAsShown() {
-        Probki p;
+        ProbkiCsf p;
         p.otworz();
         p.klik("ComDodajPr");
         p.klik("ComZapiszFr");
@@ -336,7 +336,7 @@ private Q_SLOTS:
     }
 
     void theDatePicker() {
-        Probki p;
+        ProbkiCsf p;
         p.otworz();
         p.klik("ComDodajPr");
         WybierzDate(QDate(2024, 4, 30));
@@ -345,7 +345,7 @@ private Q_SLOTS:
     }
 
     void theSemicolonAndEnterKeys() {
-        Probki p;
+        ProbkiCsf p;
         p.otworz();
         p.klik("ComDodajPr");
         for (const char* n : {"TextMiejscowosc", "TextWlasciciel"}) {
@@ -360,7 +360,7 @@ private Q_SLOTS:
 
     // Each box takes no more than its column: the owner 50, the combo and size boxes theirs.
     void theBoxesTakeNoMoreThanTheirColumns() {
-        Probki p;
+        ProbkiCsf p;
         p.otworz();
         QCOMPARE(DlugoscPola(p.e("TextWlasciciel")), 50);
         QCOMPARE(DlugoscPola(p.e("TextWielkosc")), 5);
@@ -371,7 +371,7 @@ private Q_SLOTS:
     }
 
     void anEmptySamplingDateWritesNothing() {
-        Probki p;
+        ProbkiCsf p;
         p.otworz();
         p.klik("ComDodajPr");
         p.e("TextDataPobr")->clear();
@@ -399,7 +399,7 @@ private Q_SLOTS:
     void theCorrection() {
         QFETCH(QString, nr);
         QFETCH(bool, zapisano);
-        Probki p;
+        ProbkiCsf p;
         p.probka(5, {{"Gmina", "Stara"}, {"GodzPobr", "07:15"}});
         p.probka(7);
         p.otworz();
@@ -422,7 +422,7 @@ private Q_SLOTS:
     }
 
     void theDeletion() {
-        Probki p;
+        ProbkiCsf p;
         p.otworz();
         p.klik("ComUsun");  // nothing to delete: no question
         p.klik("ComPopraw");
@@ -451,7 +451,7 @@ private Q_SLOTS:
 
     // Two workstations saving one number: the second finds it taken within its write.
     void twoConnectionsNeverStoreOneNumberTwice() {
-        Probki p;
+        ProbkiCsf p;
         const sql::Database druga = sql::Database::open(p.s.b().path());
         const QVariantMap w{{"DataPobr", QDate(2024, 5, 2)}, {"POWIAT", "1426"}};
         QVERIFY(!ognisko::ZapiszProbkeCSF14(p.s.b(), w, "8", true, {}, -1).zajety);
@@ -475,7 +475,7 @@ private Q_SLOTS:
         QFETCH(bool, data);
         QFETCH(bool, piw);
         QFETCH(QString, pismo);
-        Probki p(kierunek);
+        ProbkiCsf p(kierunek);
         if (!piw) g().BazaStale.exec("DELETE FROM PIW");
         p.probka(3);
         p.probka(7, {{"DataPobr", data ? QVariant(QDate(2024, 5, 2)) : QVariant()}, {"Gmina", "Nieborów"}});
@@ -497,7 +497,7 @@ private Q_SLOTS:
     }
 
     void anEmptyRegisterPrintsNothing() {
-        Probki p;
+        ProbkiCsf p;
         p.otworz();
         p.klik("ComDrukuj");
         QCOMPARE(p.s.fx.messages.texts(), QStringList{"Brak danych do wydruku!"});
@@ -507,7 +507,7 @@ private Q_SLOTS:
 
     // A copy that fails (the working database cannot be written) prints nothing.
     void aFailedCopyPrintsNothing() {
-        Probki p;
+        ProbkiCsf p;
         p.probka(7);
         p.otworz();
         const sql::Database robot = g().BazaRobot;
@@ -528,7 +528,7 @@ private Q_SLOTS:
         QFETCH(QString, klawisze);
         QFETCH(QString, widac);
         QFETCH(QString, zapisane);
-        Probki p;
+        ProbkiCsf p;
         p.otworz();
         p.klik("ComDodajPr");
         QLineEdit* godz = p.e("MaskEdBoxGodz");
@@ -563,7 +563,7 @@ private Q_SLOTS:
     // A stored sampling hour that is no whole hour (an earlier version's, an import's)
     // prints as stored, never completed into another hour.
     void aStoredPartOfAnHourPrintsAsStored() {
-        Probki p;
+        ProbkiCsf p;
         for (const auto& [nr, godz] : {std::pair{7, "2"}, std::pair{8, "07"}}) {
             p.probka(nr, {{"GodzPobr", godz}, {"Laboratorium", "PIW-PIB w Puławach"}});
             const report::Report r = ognisko::PrzygotujDrukProbkiCSF14(p.s.b(), g().BazaRobot, g().BazaStale, nr,
@@ -575,7 +575,7 @@ private Q_SLOTS:
     }
 
     void theProtocolAsPdf() {
-        Probki p;
+        ProbkiCsf p;
         p.probka(7, {{"Wlasciciel", "Nowak Anna"}, {"Gmina", "Nieborów"}, {"NazTkanka", "krew przyżyciowo"},
                      {"TypWNI", "gospodarstwo świń"}, {"MaterialPobranyZOd", "świni"}, {"GodzPobr", "08:30"},
                      {"Laboratorium", "PIW-PIB w Puławach"}, {"PismoNr", "Roz. MR i RW"}, {"PismoZDnia", "17 grudnia 2004"}});

@@ -18,9 +18,9 @@ using namespace tavrel::salmonella;
 
 namespace {
 
-class Rejestr {
+class RejestrFerm {
 public:
-    explicit Rejestr(const QString& kod = QStringLiteral("KB")) { s.plikSalmonelli(kod); }
+    explicit RejestrFerm(const QString& kod = QStringLiteral("KB")) { s.plikSalmonelli(kod); }
     const sql::Database& b() const { return s.b(); }
     void ferma(qint64 id, const QString& wni = {}) const {
         b().insert(QStringLiteral("Ferma"), {{"IdFerma", id}, {"WNI", wni}});
@@ -151,7 +151,7 @@ private Q_SLOTS:
     }
 
     void numeracjaIWni() {
-        Rejestr r;
+        RejestrFerm r;
         const Kategoria& k = kat(QStringLiteral("KB"));
         PolaFermy p = dobra(k);
         QCOMPARE(ZapiszFerme(r.b(), k, p, std::nullopt), std::optional<qint64>(1));
@@ -173,7 +173,7 @@ private Q_SLOTS:
     }
 
     void dwaPolaczenia() {
-        Rejestr r;
+        RejestrFerm r;
         const Kategoria& k = kat(QStringLiteral("KN"));
         const sql::Database druga = sql::Database::open(r.b().path());
         PolaFermy p = dobra(k);
@@ -198,7 +198,7 @@ private Q_SLOTS:
     void dwaPolaczeniaNieDajaJednegoId() {
         QFETCH(QString, tabela);
         QFETCH(QString, klucz);
-        Rejestr r;
+        RejestrFerm r;
         const Kategoria& k = kat(QStringLiteral("KB"));
         r.ferma(1, QStringLiteral("111111111"));
         const sql::Database druga = sql::Database::open(r.b().path());
@@ -232,7 +232,7 @@ private Q_SLOTS:
     }
     void kolumnyWgKategorii() {
         QFETCH(QString, kod);
-        Rejestr r(kod);
+        RejestrFerm r(kod);
         const Kategoria& k = kat(kod);
         r.b().insert(QStringLiteral("Ferma"), {{"IdFerma", 1}, {"StadObjetychProgramem", 11}, {"StadDoroslychObjetychProgramem", 11}});
         PolaFermy p = dobra(k);
@@ -262,7 +262,7 @@ private Q_SLOTS:
     void usuwanie() {
         QFETCH(QList<int>, odpowiedzi);
         QFETCH(bool, usunieta);
-        Rejestr r;
+        RejestrFerm r;
         r.ferma(1);
         r.ferma(2);
         r.stado(1, 1);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(r.b().scalar(QStringLiteral("SELECT count(*) FROM Stado WHERE IdFerma = 2")).toInt(), 1);
     }
     void usuwanieBezStad() {
-        Rejestr r;
+        RejestrFerm r;
         r.ferma(3);
         r.s.fx.messages.answer(msg::Answer::Yes);
         QVERIFY(PytaniaUsunieciaFermy(r.b(), 3));
@@ -289,7 +289,7 @@ private Q_SLOTS:
     }
 
     void sumy() {
-        Rejestr r(QStringLiteral("KH"));
+        RejestrFerm r(QStringLiteral("KH"));
         const Kategoria& k = kat(QStringLiteral("KH"));
         r.ferma(1);
         r.ferma(2);
@@ -319,7 +319,7 @@ private Q_SLOTS:
                     QStringLiteral("PtakowWStadachWDniuWstawienia")).isNull());
     }
     void kurniki() {
-        Rejestr r;
+        RejestrFerm r;
         r.ferma(1);
         r.ferma(2);
         QCOMPARE(ProponowanyKurnik(r.b(), 1), 1);

@@ -6,7 +6,7 @@
 #include "support/dziecko.h"
 #include "support/serwer.h"
 #include "platform/jezyk.h"
-#include "platform/nadzor_komunikatow.h"
+#include "platform/messages.h"
 #include "platform/straze.h"
 
 #include <QApplication>

@@ -72,6 +72,8 @@ void FormASF14PerlustracjaProbkobranie::otworz(FormASF14Perlustracja& rekordy) {
     if (okno->przygotuj(rekordy)) okno->exec();
 }
 
+void OtworzProbkobranie(FormASF14Perlustracja& rekordy) { FormASF14PerlustracjaProbkobranie::otworz(rekordy); }
+
 bool FormASF14PerlustracjaProbkobranie::przygotuj(FormASF14Perlustracja& rekordy) {
     const auto rekord = rekordy.zrodlo()->biezacy();
     if (!rekord) return false;

@@ -75,4 +75,8 @@ private:
     qint64 idPoprawianego = -1;
 };
 
+// "Próbkobranie" / "Próbki" of the record window: the sampling list of its current record
+// opened (FormASF14PerlustracjaProbkobranie::otworz, which defines it beside that list).
+void OtworzProbkobranie(FormASF14Perlustracja& rekordy);
+
 }  // namespace tavrel::asf

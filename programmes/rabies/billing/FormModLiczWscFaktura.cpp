@@ -7,6 +7,7 @@
 #include "programmes/rabies/billing/FormModLiczWscL123.h"
 #include "programmes/rabies/billing/rachunek_wsc.h"
 #include "programmes/rabies/billing/rachunki_wsc.h"
+#include "programmes/rabies/billing/rejestr_rachunkow_wsc.h"
 #include "ui_FormModLiczWscFaktura.h"
 
 #include <QPointer>
@@ -93,6 +94,8 @@ FormModLiczWscFaktura* FormModLiczWscFaktura::instancja() {
     if (!okno()) okno() = new FormModLiczWscFaktura(g().OknoGlowne);
     return okno();
 }
+
+OknoRachunkowZapisanych& RejestrRachunkowWsc() { return *FormModLiczWscFaktura::instancja(); }
 
 void FormModLiczWscFaktura::ComEdytuj_Click() {
     edytujBiezacy([] { return FormModLiczWscL123::instancja(); }, WczytajRachunekWsc);

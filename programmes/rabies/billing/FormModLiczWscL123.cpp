@@ -5,10 +5,10 @@
 #include "platform/messages.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"
-#include "programmes/rabies/billing/FormModLiczWscFaktura.h"
-#include "programmes/rabies/billing/FormModLiczWscStawki.h"
 #include "programmes/rabies/billing/rachunek_wsc.h"
 #include "programmes/rabies/billing/rachunki_wsc.h"
+#include "programmes/rabies/billing/rejestr_rachunkow_wsc.h"
+#include "programmes/rabies/billing/warunki_wsc.h"
 #include "ui_FormModLiczWscL123.h"
 
 namespace tavrel::rozliczenia::wscieklizna {
@@ -16,7 +16,7 @@ namespace tavrel::rozliczenia::wscieklizna {
 FormModLiczWscL123::FormModLiczWscL123(QWidget* rodzic)
     : OknoEdytoraRachunku({[](QObject* r) -> ModelRachunku* { return new ModelRachunkuWsc(r); }, TabelaRachunkowWsc,
                            &KolumnyZapisuWsc, &SprawdzZapisWsc, false,
-                           []() -> OknoRachunkowZapisanych& { return *FormModLiczWscFaktura::instancja(); },
+                           &RejestrRachunkowWsc,
                            // computed
                            {"TextKwota1", "TextKwota2", "TextKwota3", "TextRazemUslugiL1", "TextRazemUslugi",
                             "TextWartZuzLek1", "TextWartZuzLek2", "TextWartZuzLek3", "TextRazemZuzyte", "TextRazemDojazd",
@@ -47,9 +47,9 @@ FormModLiczWscL123::FormModLiczWscL123(QWidget* rodzic)
 FormModLiczWscL123::~FormModLiczWscL123() = default;
 
 void FormModLiczWscL123::nowy() {
-    const FormModLiczWscStawki* stawki = FormModLiczWscStawki::instancja();
-    const Stawki s = stawki->stawki();
-    DaneRachunkuWsc d{g().DataRobocza, QDate::currentDate(), std::nullopt, 1, stawki->lekarz(), {s.za1, s.za2, s.za6}};
+    const WarunkiWsc w = WarunkiRozliczeniaWsc();
+    const Stawki& s = w.stawki;
+    DaneRachunkuWsc d{g().DataRobocza, QDate::currentDate(), std::nullopt, 1, w.lekarz, {s.za1, s.za2, s.za6}};
     try {
         d.ustawienia = g().BazaStale.first(QStringLiteral("SELECT * FROM Rachunek"));
         d.numer = NastepnyNumerRachunku(g().BazaRachunek, TabelaRachunkowWsc);

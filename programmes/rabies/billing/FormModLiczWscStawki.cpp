@@ -9,6 +9,7 @@
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/rabies/billing/FormModLiczWscFaktura.h"
 #include "programmes/rabies/billing/stawki_wsc.h"
+#include "programmes/rabies/billing/warunki_wsc.h"
 #include "ui_FormModLiczWscStawki.h"
 #include "platform/poprawki.h"
 
@@ -54,6 +55,11 @@ Stawki FormModLiczWscStawki::stawki() const {
 }
 
 QString FormModLiczWscStawki::lekarz() const { return ui->ComboLekarz->currentText(); }
+
+WarunkiWsc WarunkiRozliczeniaWsc() {
+    const FormModLiczWscStawki* s = FormModLiczWscStawki::instancja();
+    return {s->stawki(), s->lekarz()};
+}
 
 void FormModLiczWscStawki::ustawStawki(const Stawki& s) {
     ui->TextStawka1->setText(s.za1);

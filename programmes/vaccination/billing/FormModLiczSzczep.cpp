@@ -14,9 +14,9 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepL123.h"
-#include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/vaccination/billing/rachunek_szczep.h"
 #include "programmes/vaccination/billing/rozliczenie_szczep.h"
+#include "programmes/vaccination/billing/warunki_szczep.h"
 #include "ui_FormModLiczSzczep.h"
 
 #include <QPointer>
@@ -83,7 +83,7 @@ void FormModLiczSzczep::inicjuj() {
     const sql::Database& robot = g().BazaRobot;
     try {
         // The rate window has refused a rate that is no number before this window opens.
-        if (const auto s = Stawka::z(FormModLiczSzczepStawki::instancja()->stawka())) LiczKwoty(robot, *s);
+        if (const auto s = Stawka::z(WarunkiRozliczeniaSzczep().stawka)) LiczKwoty(robot, *s);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
@@ -168,7 +168,7 @@ void FormModLiczSzczep::utworzRachunek(QPushButton* przycisk) {
         d.ustawienia = g().BazaStale.first(QStringLiteral("SELECT * FROM Rachunek ORDER BY ") + g().BazaStale.id());
         d.numer = NastepnyNumerRachunku(g().BazaRachunek, TabelaRachunkowSzczep);
         d.pozostawGodzine = m.zaznaczone(QStringLiteral("CheckG"));
-        d.stawka = FormModLiczSzczepStawki::instancja()->stawka();
+        d.stawka = WarunkiRozliczeniaSzczep().stawka;
         if (przycisk == ui->Com2Rachunek) WypelnijRachunekSiedzibaSzczep(m, *wiersz, d);
         else if (przycisk == ui->Com2Miejs) WypelnijRachunekMiejsSzczep(m, miejscowosc, *wiersz, wierszeMiejscowosci(), d);
         else WypelnijRachunekDojazdSzczep(m, wiersz->text(QStringLiteral("Lekarz")), d);
@@ -195,7 +195,7 @@ void FormModLiczSzczep::drukujZestawienie(bool rozliczenie) {
         PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), Drukowanie);
     } else {
         try {
-            const FormModLiczSzczepStawki* stawki = FormModLiczSzczepStawki::instancja();
+            const WarunkiSzczep stawki = WarunkiRozliczeniaSzczep();
             report::Report r;
             SztucznyRuch(g().BazaRobot, Tabela);
             if (rozliczenie) {
@@ -209,8 +209,8 @@ void FormModLiczSzczep::drukujZestawienie(bool rozliczenie) {
                 r.title = QStringLiteral("ILOŚĆ SZCZEPIEŃ W RAMACH REALIZACJI PROGRAMU ZWALCZANIA CHOROBY AUJESZKYEGO, "
                                          "OKRES OD ");
             }
-            r.title += stawki->od() + QStringLiteral(" DO ") + stawki->do_();
-            ZawezZestawienie(r, ui->ComboMiejs->currentText(), *dane_, stawki->lekarz());
+            r.title += stawki.od + QStringLiteral(" DO ") + stawki.do_;
+            ZawezZestawienie(r, ui->ComboMiejs->currentText(), *dane_, stawki.lekarz);
             serologia::UruchomRaport(r, this);
         } catch (const Blad&) {
             PokazBlad(QStringLiteral("Drukowanie"));

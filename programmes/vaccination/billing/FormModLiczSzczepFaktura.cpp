@@ -10,6 +10,7 @@
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepL123.h"
 #include "programmes/vaccination/billing/rachunek_szczep.h"
+#include "programmes/vaccination/billing/rejestr_rachunkow_szczep.h"
 #include "ui_FormModLiczSzczepFaktura.h"
 
 #include <QPointer>
@@ -77,6 +78,8 @@ FormModLiczSzczepFaktura* FormModLiczSzczepFaktura::instancja() {
     if (!okno()) okno() = new FormModLiczSzczepFaktura(g().OknoGlowne);
     return okno();
 }
+
+OknoRachunkowZapisanych& RejestrRachunkowSzczep() { return *FormModLiczSzczepFaktura::instancja(); }
 
 void FormModLiczSzczepFaktura::ComEdytuj_Click() {
     edytujBiezacy([] { return FormModLiczSzczepL123::instancja(); }, WczytajRachunekSzczep);

@@ -1,8 +1,8 @@
 #include "programmes/vaccination/billing/FormModLiczSzczepL123.h"
 
 #include "platform/wpisywanie.h"
-#include "programmes/vaccination/billing/FormModLiczSzczepFaktura.h"
 #include "programmes/vaccination/billing/rachunek_szczep.h"
+#include "programmes/vaccination/billing/rejestr_rachunkow_szczep.h"
 #include "ui_FormModLiczSzczepL123.h"
 
 
@@ -10,7 +10,7 @@ namespace tavrel::rozliczenia::szczep {
 
 FormModLiczSzczepL123::FormModLiczSzczepL123(QWidget* rodzic)
     : OknoEdytoraRachunku({&NowyModelSzczep, TabelaRachunkowSzczep, &KolumnyZapisuSzczep, &SprawdzZapisSzczep, true,
-                           []() -> OknoRachunkowZapisanych& { return *FormModLiczSzczepFaktura::instancja(); },
+                           &RejestrRachunkowSzczep,
                            // filled by the openers or computed
                            {"Text1sztL1", "TextIloscStad", "TextKwota1L1", "TextLiczbaZ1", "TextRazem", "TextRazemDojazd",
                             "TextRazemUslugi", "TextRazemUslugiL1", "TextRazemZuzyte", "TextWartPomoc", "TextWartZuzLek1",

@@ -11,6 +11,7 @@
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/vaccination/billing/FormModLiczSzczep.h"
 #include "programmes/vaccination/billing/rozliczenie_szczep.h"
+#include "programmes/vaccination/billing/warunki_szczep.h"
 #include "ui_FormModLiczSzczepStawki.h"
 #include "platform/poprawki.h"
 
@@ -45,6 +46,11 @@ QString FormModLiczSzczepStawki::stawka() const { return ui->Text1sztAuj->text()
 QString FormModLiczSzczepStawki::od() const { return ui->MebOd->text(); }
 QString FormModLiczSzczepStawki::do_() const { return ui->MebDo->text(); }
 QString FormModLiczSzczepStawki::lekarz() const { return ui->ComboLekarz->currentText(); }
+
+WarunkiSzczep WarunkiRozliczeniaSzczep() {
+    const FormModLiczSzczepStawki* s = FormModLiczSzczepStawki::instancja();
+    return {s->stawka(), s->od(), s->do_(), s->lekarz()};
+}
 
 void FormModLiczSzczepStawki::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
