@@ -2,8 +2,10 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/podpis_pola.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QMap>
@@ -305,10 +307,45 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
                               "Nie: nic nie zostanie zapisane, wpisane wartości zostają w ramce do ponownego zapisu.");
 }
 
+namespace {
+
+// The box of the open windows that shows `kolumna`: one named after it (TextMailDAD for
+// MailDAD, ComboGatunek, CheckParam3 …), in the active window first.
+QWidget* poleKolumny(const QString& kolumna) {
+    QList<QWidget*> okna;
+    if (QWidget* w = QApplication::activeWindow()) okna << w;
+    if (QWidget* f = QApplication::focusWidget()) okna << f->window();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) okna << w;
+    for (QWidget* okno : okna)
+        for (QWidget* w : okno->findChildren<QWidget*>()) {
+            const QString n = w->objectName();
+            for (const QLatin1String przedrostek : {QLatin1String("Text"), QLatin1String("Combo"), QLatin1String("Check"),
+                                                    QLatin1String("MaskEdBox"), QLatin1String("Option")})
+                if (n.size() == przedrostek.size() + kolumna.size() && n.startsWith(przedrostek) &&
+                    n.endsWith(kolumna, Qt::CaseInsensitive))
+                    return w;
+        }
+    return nullptr;
+}
+
+// A column its list gave no caption is named as the clerk knows its box: by the box's
+// caption in the window, never by the column's name.
+void podpisyZOkna(OdmowaPoprawki& o) {
+    for (auto it = o.wpisane.cbegin(); it != o.wpisane.cend(); ++it) {
+        const QString k = it.key().toLower();
+        if (o.podpisy.contains(k)) continue;
+        if (QWidget* pole = poleKolumny(it.key()); pole && EtykietaPola(pole)) o.podpisy.insert(k, PodpisPola(pole));
+    }
+}
+
+}  // namespace
+
 bool PokazOdmowePoprawki(const QString& tytul) {
     const Blad b = biezacyBlad();
     if (b.numer != nr::ZmienionyRekord || !ostatnia()) return false;
-    const OdmowaPoprawki o = *ostatnia();
+    OdmowaPoprawki o = *ostatnia();
+    podpisyZOkna(o);
     if (o.usuniety) {
         msg::ask({tytul, TekstOdmowyPoprawki(o), msg::Icon::Warning});
         return true;

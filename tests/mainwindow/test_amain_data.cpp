@@ -189,7 +189,9 @@ private Q_SLOTS:
         QCOMPARE(m.p.fx.messages.entries.size(), 1);
         const QString t = m.p.fx.messages.texts().first();
         QVERIFY(t.startsWith("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy."));
-        QVERIFY(t.contains("zapisano „a@piw.pl”, wpisano „b@piw.pl”"));
+        // named by the box's caption, as the clerk knows it, not by its column
+        QVERIFY2(t.contains("E-mail DAD: zapisano „a@piw.pl”, wpisano „b@piw.pl”"), qPrintable(t));
+        QVERIFY2(!t.contains("MailDAD"), qPrintable(t));
         QCOMPARE(g().BazaStale.scalar("SELECT MailDAD FROM PODATNIK").toString(), QString(tak ? "b@piw.pl" : "a@piw.pl"));
         QCOMPARE(u->isVisible(), !tak);
         if (!tak) QCOMPARE(mail->text(), QStringLiteral("b@piw.pl"));
