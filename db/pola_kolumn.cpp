@@ -5,6 +5,7 @@
 #include "db/programy/tabele_programow.h"
 #include "db/tabele.h"
 #include "platform/dlugosc_pola.h"
+#include "platform/podpis_pola.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,13 +20,6 @@ const sql::Column* kolumna(const sql::Table& t, const QString& nazwa) {
     for (const sql::Column& k : t.columns)
         if (k.name.compare(nazwa, Qt::CaseInsensitive) == 0) return &k;
     return nullptr;
-}
-
-// The column a box's name names: "TextGmina" → "Gmina", "ComboStatus" → "Status".
-QString nazwaKolumny(const QString& pole) {
-    for (const QLatin1String p : {QLatin1String("Text"), QLatin1String("Combo")})
-        if (pole.startsWith(p) && pole.size() > p.size()) return pole.mid(p.size());
-    return {};
 }
 
 }  // namespace
@@ -43,7 +37,7 @@ QList<PoleKolumnyTekstu> PolaKolumnTekstu(QWidget* ramka, const sql::Table& tabe
         if (c->isEditable()) pola << c;
     QList<PoleKolumnyTekstu> l;
     for (QWidget* p : pola) {
-        QString nazwa = nazwaKolumny(p->objectName());
+        QString nazwa = KolumnaZNazwyPola(p->objectName());
         for (const PoleKolumny& i : inne)
             if (i.pole == p->objectName()) nazwa = i.kolumna;
         if (const sql::Column* k = kolumna(tabela, nazwa); k && SzerokoscKolumny(*k) > 0) l.append({p, SzerokoscKolumny(*k)});

@@ -111,4 +111,10 @@ QString PodpisPola(const QWidget* pole) {
     return pole->objectName();
 }
 
+QString KolumnaZNazwyPola(const QString& nazwaPola) {
+    for (const QLatin1String p : {QLatin1String("Text"), QLatin1String("Combo")})
+        if (nazwaPola.startsWith(p) && nazwaPola.size() > p.size()) return nazwaPola.mid(p.size());
+    return {};
+}
+
 }  // namespace tavrel

@@ -19,4 +19,8 @@ QLabel* EtykietaPola(const QWidget* pole);
 // when it has no caption (not the reason of a mark), else its objectName.
 QString PodpisPola(const QWidget* pole);
 
+// The column a box named after it shows: "TextGmina" → "Gmina", "ComboStatus" → "Status";
+// empty for a box of any other name.
+QString KolumnaZNazwyPola(const QString& nazwaPola);
+
 }  // namespace tavrel

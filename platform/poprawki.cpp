@@ -1,5 +1,6 @@
 #include "platform/poprawki.h"
 
+#include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/podpis_pola.h"
@@ -138,9 +139,9 @@ QString tekstWartosci(const QVariant& v) {
     if (pusta(v)) return QStringLiteral("(pusto)");
     if (v.typeId() == QMetaType::QDateTime) {
         const QDateTime d = v.toDateTime();
-        return d.time() == QTime(0, 0) ? d.date().toString(QStringLiteral("dd.MM.yyyy")) : d.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        return d.time() == QTime(0, 0) ? dataTekst(d.date()) : dataTekst(d.date()) + d.toString(QStringLiteral(" HH:mm"));
     }
-    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (v.typeId() == QMetaType::QDate) return dataTekst(v.toDate());
     return QStringLiteral("„") + v.toString() + QStringLiteral("”");
 }
 
@@ -309,8 +310,8 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
 
 namespace {
 
-// The box of the open windows that shows `kolumna`: one named after it (TextMailDAD for
-// MailDAD, ComboGatunek, CheckParam3 …), in the active window first.
+// The box of the open windows named after `kolumna` (TextMailDAD for MailDAD), in the
+// active window first.
 QWidget* poleKolumny(const QString& kolumna) {
     QList<QWidget*> okna;
     if (QWidget* w = QApplication::activeWindow()) okna << w;
@@ -318,14 +319,8 @@ QWidget* poleKolumny(const QString& kolumna) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) okna << w;
     for (QWidget* okno : okna)
-        for (QWidget* w : okno->findChildren<QWidget*>()) {
-            const QString n = w->objectName();
-            for (const QLatin1String przedrostek : {QLatin1String("Text"), QLatin1String("Combo"), QLatin1String("Check"),
-                                                    QLatin1String("MaskEdBox"), QLatin1String("Option")})
-                if (n.size() == przedrostek.size() + kolumna.size() && n.startsWith(przedrostek) &&
-                    n.endsWith(kolumna, Qt::CaseInsensitive))
-                    return w;
-        }
+        for (QWidget* w : okno->findChildren<QWidget*>())
+            if (KolumnaZNazwyPola(w->objectName()).compare(kolumna, Qt::CaseInsensitive) == 0) return w;
     return nullptr;
 }
 
