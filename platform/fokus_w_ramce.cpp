@@ -1,7 +1,8 @@
 #include "platform/fokus_w_ramce.h"
 
+#include "platform/kolejnosc_ramki.h"
+
 #include <QAbstractButton>
-#include <QRegularExpression>
 #include <QWidget>
 
 namespace tavrel {
@@ -25,10 +26,9 @@ QWidget* obok(QWidget* w, bool wstecz) {
 }  // namespace
 
 bool RamkaOtwartaDoWpisu(const QWidget* ramka) {
-    static const QRegularExpression konczace(QStringLiteral("^Com(Zapisz|Anuluj)"));
     if (!ramka->isVisible()) return false;
     for (const QAbstractButton* b : ramka->findChildren<QAbstractButton*>())
-        if (b->isVisibleTo(ramka) && b->isEnabled() && konczace.match(b->objectName()).hasMatch()) return true;
+        if (b->isVisibleTo(ramka) && b->isEnabled() && PrzyciskKonczacy(b)) return true;
     return false;
 }
 

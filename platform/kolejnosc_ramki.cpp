@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,11 +27,6 @@ namespace {
 
 constexpr char Wlasna[] = "tavrelKolejnoscWlasna";
 constexpr char Kolumna[] = "tavrelKolumnaCzytania";
-
-const QRegularExpression& konczace() {
-    static const QRegularExpression r(QStringLiteral("^Com(Zapisz|Anuluj)"));
-    return r;
-}
 
 bool ramkaLubGrupa(const QWidget* w) {
     return !w->isWindow() && (w->metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(w));
@@ -216,8 +212,20 @@ WierszePodNaglowkami PodNaglowkamiKolumn(const QGridLayout* g) {
 bool RamkaWpisu(const QWidget* w) {
     if (!w || !ramkaLubGrupa(w)) return false;
     for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
-        if (konczace().match(b->objectName()).hasMatch()) return true;
+        if (PrzyciskKonczacy(b)) return true;
     return false;
+}
+
+bool PrzyciskKonczacy(const QObject* o) {
+    const auto* b = qobject_cast<const QAbstractButton*>(o);
+    if (!b) return false;
+    static const QRegularExpression nazwa(QStringLiteral("^Com(Zapisz|Anuluj)"));
+    if (nazwa.match(o->objectName()).hasMatch()) return true;
+    const QString podpis = QString(b->text()).remove(u'&').trimmed();
+    if (podpis != QLatin1String("Zapisz") && podpis != QLatin1String("Anuluj")) return false;
+    for (const QWidget* p = b->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (qobject_cast<const QDialogButtonBox*>(p)) return false;
+    return true;
 }
 
 QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {
@@ -231,7 +239,7 @@ QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {
                        qobject_cast<const QAbstractItemView*>(p) || p->isWindow();
         if (wewnatrz) continue;
         const Miejsce m{w, kolumna(w, ramka), QRect(w->mapTo(ramka, QPoint(0, 0)), w->size())};
-        if (qobject_cast<QAbstractButton*>(w) && konczace().match(w->objectName()).hasMatch() && ramkaZ(w) == ramka)
+        if (PrzyciskKonczacy(w) && ramkaZ(w) == ramka)
             przyciski << m;
         else
             pola << m;

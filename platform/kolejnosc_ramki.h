@@ -8,6 +8,7 @@
 #include <QList>
 
 class QGridLayout;
+class QObject;
 class QWidget;
 
 namespace tavrel {
@@ -39,6 +40,12 @@ void UlozKolejnoscWokol(QWidget* pole);
 // Whether `w` is an entry frame (a plain frame or a group holding its own "Zapisz" or
 // "Anuluj") whose order UlozKolejnoscRamki sets as it is shown.
 bool RamkaWpisu(const QWidget* w);
+
+// Whether `o` is a frame's or an editor's "Zapisz" or "Anuluj", which its frame reads last:
+// a button named so (ComZapisz…, ComAnuluj…) or, whatever its name (the vets' frame's
+// ComLaborZap, ComLaborRez), captioned so; a standard dialog's (a message box's, a file or
+// print dialog's, in their button boxes) is none.
+bool PrzyciskKonczacy(const QObject* o);
 
 // The frame (or the whole window) whose Tab order is set on purpose and kept as it is.
 void KolejnoscWlasna(QWidget* w);

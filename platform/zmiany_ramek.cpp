@@ -6,7 +6,6 @@
 #include "platform/messages.h"
 
 #include <QAbstractButton>
-#include <QDialogButtonBox>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -104,17 +103,12 @@ private:
 }  // namespace
 
 bool PrzyciskAnuluj(const QObject* o) {
-    const auto* b = qobject_cast<const QAbstractButton*>(o);
-    if (!b) return false;
-    static const QRegularExpression nazwa(QStringLiteral("^ComAnuluj"));
-    if (nazwa.match(o->objectName()).hasMatch()) return true;
     // Whatever its name (the vets' frame's is ComLaborRez), a frame's or an editor's button
-    // captioned "Anuluj" drops what it holds; a standard dialog's (a message box's, a file or
-    // print dialog's, in their button boxes) answers that dialog only.
-    if (QString(b->text()).remove(u'&').trimmed() != QLatin1String("Anuluj")) return false;
-    for (const QWidget* p = b->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
-        if (qobject_cast<const QDialogButtonBox*>(p)) return false;
-    return true;
+    // captioned "Anuluj" drops what it holds; a standard dialog's answers that dialog only.
+    if (!PrzyciskKonczacy(o)) return false;
+    static const QRegularExpression nazwa(QStringLiteral("^ComAnuluj"));
+    return nazwa.match(o->objectName()).hasMatch() ||
+           QString(static_cast<const QAbstractButton*>(o)->text()).remove(u'&').trimmed() == QLatin1String("Anuluj");
 }
 
 namespace {

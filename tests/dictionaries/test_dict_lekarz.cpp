@@ -5,12 +5,14 @@
 #include "support/testmain.h"
 #include "support/kontrolki.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -107,6 +109,41 @@ private Q_SLOTS:
         QVERIFY(r.value("Rodzaj").isNull());  // no kind chosen: nothing written
         QCOMPARE(o.w.lista().ile(), 1);
         QCOMPARE(o.w.lista().tekst("Nazwisko"), QString("Kowalski-Nowak"));
+    }
+
+    // The vets' frame, whose Zapisz and Anuluj bear other names, is an entry frame as any:
+    // opened, it takes the focus to its first field; Tab goes through it as it is read, its
+    // Zapisz and Anuluj last, and round it, never out of it, both ways.
+    void theFrameHoldsTheFocusUntilItCloses() {
+        Slowniki s;
+        OknoLekarzy o;
+        o.w.activateWindow();
+        QApplication::setActiveWindow(&o.w);
+        klik(&o.w, "ComLaborDod");
+        QApplication::processEvents();
+        auto* ramka = kontrolka<QGroupBox>(&o.w, "FrameLabor");
+        QVERIFY(ramka->isVisible());
+        QWidget* pierwsze = QApplication::focusWidget();
+        QVERIFY(pierwsze && ramka->isAncestorOf(pierwsze));
+        QStringList droga{pierwsze->objectName()};
+        bool wokol = false;
+        for (int i = 0; i < 40 && !wokol; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY2(f && ramka->isAncestorOf(f), qPrintable(droga.join(u' ')));
+            wokol = f == pierwsze;
+            if (!wokol) droga << f->objectName();
+        }
+        QVERIFY2(wokol, qPrintable(droga.join(u' ')));
+        // Zapisz and Anuluj last, then round to the frame's first field, the kind ("Rodzaj")
+        const qsizetype z = droga.indexOf(QStringLiteral("ComLaborZap"));
+        QVERIFY2(z >= 0 && droga.value(z + 1) == QStringLiteral("ComLaborRez"), qPrintable(droga.join(u' ')));
+        const QString po = z + 2 < droga.size() ? droga.at(z + 2) : pierwsze->objectName();
+        QVERIFY2(po.startsWith(QStringLiteral("Option")), qPrintable(droga.join(u' ')));
+        // and back from its first field to its Anuluj
+        kontrolka(&o.w, "OptionLekarz")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComLaborRez"));
     }
 
     void nextNumberAndCopy() {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -193,6 +194,37 @@ private Q_SLOTS:
         QVERIFY(!RamkaWpisu(bez));
         QVERIFY(!RamkaWpisu(lista));
         QVERIFY(!RamkaWpisu(&okno));
+    }
+
+    // A frame's closing buttons by their name or, whatever their name, by their caption; a
+    // standard dialog's buttons in their button box are none.
+    void aClosingButtonByItsNameOrItsCaption_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("podpis");
+        QTest::addColumn<bool>("wPudelku");
+        QTest::addColumn<bool>("konczacy");
+        QTest::newRow("named Zapisz") << "ComZapiszFr" << "OK" << false << true;
+        QTest::newRow("named Anuluj, in a button box") << "ComAnuluj" << "Anuluj" << true << true;
+        QTest::newRow("the vets' Zapisz") << "ComLaborZap" << "Z&apisz" << false << true;
+        QTest::newRow("the vets' Anuluj") << "ComLaborRez" << "&Anuluj" << false << true;
+        QTest::newRow("a dialog's Anuluj") << "" << "Anuluj" << true << false;
+        QTest::newRow("another button") << "ComLaborDod" << "&Dodaj" << false << false;
+    }
+    void aClosingButtonByItsNameOrItsCaption() {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, podpis);
+        QFETCH(bool, wPudelku);
+        QFETCH(bool, konczacy);
+        QDialog okno;
+        auto* ramka = new QGroupBox(&okno);
+        new QLineEdit(ramka);
+        auto* pudelko = new QDialogButtonBox(ramka);
+        auto* b = new QPushButton(podpis);
+        b->setObjectName(nazwa);
+        if (wPudelku) pudelko->addButton(b, QDialogButtonBox::RejectRole);
+        else b->setParent(ramka);
+        QCOMPARE(PrzyciskKonczacy(b), konczacy);
+        QCOMPARE(RamkaWpisu(ramka), konczacy);
     }
 };
 TAVREL_TEST(KolejnoscRamkiTest)
