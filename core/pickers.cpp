@@ -5,9 +5,11 @@
 #include "core/FormZegar.h"
 #include "core/globals.h"
 #include "core/tekst.h"
+#include "platform/wpisywanie.h"
 
-#include <QCalendarWidget>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,23 +25,53 @@ namespace {
 // The system's time format, as the clock picker writes the current time.
 const QString FormatCzasu = QStringLiteral("HH:mm:ss");
 
-// Shared by both calendars: opens on the text's date when it is one, shows the window
-// modally, and reads the date the clerk picked; closed without a pick (its ×, Escape) it
-// gives none, and a window closed through the window system is unloaded.
+// Where the focus goes once a picker has closed, the same after every picker of every
+// window: back to the control it was opened from (the button beside the box), its window
+// made active again at once, so that what the caller does next (the box's own check, a
+// message) starts from there whatever the window system does meanwhile; after a pick of a
+// data window's picker it then goes on as Tab goes from the button, to the field after the
+// box. The working date's calendar, opened from no field, only gives it back.
+class FokusPoWyborze {
+public:
+    explicit FokusPoWyborze(bool dalejPoWyborze) : skad_(QApplication::focusWidget()), dalej_(dalejPoWyborze) {}
+
+    void oddaj(bool wybrano) {
+        if (!skad_ || !skad_->isVisible()) return;
+        QWidget* okno = skad_->window();
+        if (!okno->isActiveWindow()) {
+            okno->activateWindow();
+            if (!okno->isActiveWindow()) QApplication::setActiveWindow(okno);
+        }
+        skad_->setFocus(Qt::OtherFocusReason);
+        if (wybrano && dalej_) NastepnePole(skad_);
+    }
+
+private:
+    QPointer<QWidget> skad_;
+    bool dalej_;
+};
+
+// Shared by both calendars: opens on the text's date when it is one of the program's dates,
+// shows the window modally, and reads the date the clerk picked; closed without a pick (its
+// ×, Escape) it gives none, and a window closed through the window system is unloaded.
 template <class Okno>
-QDate pokazKalendarz(QString& dataTekst, const QString& tytul) {
+QDate pokazKalendarz(QString& dataTekst, const QString& tytul, bool dalejPoWyborze) {
     Okno* w = Okno::instancja();
     QString kopia = dataTekst;
     const QDate d = NaDate(kopia);
-    if (CzytajDate(kopia)) {
+    if (CzytajDate(kopia) && WZakresieDatProgramu(d)) {
         dataTekst = kopia;
         w->kalendarz()->setSelectedDate(d);
     }
     w->setWindowTitle(tytul);
+    // the keys the clerk types go to the days, whatever had the focus there last
+    w->kalendarz()->setFocus(Qt::OtherFocusReason);
+    FokusPoWyborze fokus(dalejPoWyborze);
     const bool wybrana = w->exec() == QDialog::Accepted;
     const QDate data = w->kalendarz()->selectedDate();
     if (w->zamknietePrzezSystem()) delete w;
-    return wybrana ? data : QDate();
+    fokus.oddaj(wybrana);
+    return wybrana && WZakresieDatProgramu(data) ? data : QDate();
 }
 
 }  // namespace
@@ -100,11 +132,11 @@ void PoleZKalendarza(QLineEdit* pole, QAbstractButton* przycisk) {
 bool JestPolemZKalendarza(const QLineEdit* pole) { return pole->property(ZKalendarza).toBool(); }
 
 QDate PokazKalendarz1(QString& dataTekst, const QString& tytul) {
-    return pokazKalendarz<FormKalendarz1>(dataTekst, tytul);
+    return pokazKalendarz<FormKalendarz1>(dataTekst, tytul, true);
 }
 
 QDate PokazKalendarz(QString& dataTekst, const QString& tytul) {
-    return pokazKalendarz<FormKalendarz>(dataTekst, tytul);
+    return pokazKalendarz<FormKalendarz>(dataTekst, tytul, false);
 }
 
 std::optional<QString> WybierzGodzine(const QString& czasTekst) {
@@ -118,9 +150,11 @@ std::optional<QString> WybierzGodzine(const QString& czasTekst) {
         FormZegar::wybierz(w->listaGodzin(), teraz.left(2));
         FormZegar::wybierz(w->listaMinut(), teraz.mid(3, 2));
     }
+    FokusPoWyborze fokus(true);
     const bool wybrana = w->exec() == QDialog::Accepted;
     const QString wynik = FormZegar::wybrany(w->listaGodzin()) + QLatin1Char(':') + FormZegar::wybrany(w->listaMinut());
     if (w->zamknietePrzezSystem()) delete w;
+    fokus.oddaj(wybrana);
     if (!wybrana) return std::nullopt;
     return wynik;
 }
