@@ -37,8 +37,9 @@ std::optional<QString> WybierzGodzine(const QString& czasTekst);
 
 // A date box that only the calendar button beside it fills: it reads as display-only (no
 // caret, the window's colour behind its text) and a click in it, or a key that would type
-// or erase, opens the calendar as the button does (once the click or key is over). Tab,
-// Enter, Escape and the arrows go on as in any box.
+// or erase, opens the calendar as the button does (once the click or key is over). The keys
+// typed are the calendar's first keys, none dropped: a date typed into the box and Enter
+// pick that date. Tab, Enter, Escape and the arrows go on as in any box.
 void PoleZKalendarza(QLineEdit* pole, QAbstractButton* przycisk);
 // Whether the box was made so.
 bool JestPolemZKalendarza(const QLineEdit* pole);
