@@ -1,6 +1,7 @@
 #include "core/FormKalendarz.h"
 
 #include "core/globals.h"
+#include "core/pisanie_w_kalendarzu.h"
 #include "ui_FormKalendarz.h"
 
 #include <QKeyEvent>
@@ -18,6 +19,7 @@ QPointer<FormKalendarz>& oknoKalendarza() {
 FormKalendarz::FormKalendarz(QWidget* parent)
     : OknoWyboru(parent), ui(std::make_unique<Ui::FormKalendarz>()) {
     ui->setupUi(this);
+    PiszWKalendarzu(ui->Kalendarz);
     ui->Kalendarz->setSelectedDate(QDate::currentDate());
     connect(ui->Kalendarz, &QCalendarWidget::clicked, this, &QDialog::accept);
     connect(ui->Kalendarz, &QCalendarWidget::activated, this, &QDialog::accept);

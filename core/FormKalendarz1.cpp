@@ -1,5 +1,6 @@
 #include "core/FormKalendarz1.h"
 
+#include "core/pisanie_w_kalendarzu.h"
 #include "ui_FormKalendarz1.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,7 @@ QPointer<FormKalendarz1>& oknoKalendarza1() {
 FormKalendarz1::FormKalendarz1(QWidget* parent)
     : OknoWyboru(parent), ui(std::make_unique<Ui::FormKalendarz1>()) {
     ui->setupUi(this);
+    PiszWKalendarzu(ui->Kalendarz1);
     ui->Kalendarz1->setSelectedDate(QDate::currentDate());
     // A day clicked, or Enter (activated) in the calendar, ends the choice.
     connect(ui->Kalendarz1, &QCalendarWidget::clicked, this, &QDialog::accept);

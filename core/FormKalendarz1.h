@@ -1,6 +1,6 @@
-// The date picker of the data windows: a month calendar and nothing else. A day clicked
-// or Enter in the calendar hides it with that date picked; Escape or the title bar's ×
-// closes it with no pick.
+// The date picker of the data windows: a month calendar and nothing else. A day clicked,
+// Enter in the calendar, or a date typed into it and Enter, hides it with that date picked;
+// Escape or the title bar's × closes it with no pick.
 #pragma once
 #include "core/okno_wyboru.h"
 

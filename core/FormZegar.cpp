@@ -23,6 +23,7 @@ FormZegar::FormZegar(QWidget* parent) : OknoWyboru(parent), ui(std::make_unique<
     for (int m = 0; m < 60; ++m) ui->ListMin->addItem(dwieCyfry(m));
     connect(ui->ListMin, &QListWidget::itemDoubleClicked, this, &FormZegar::sprobujZamknac);
     ui->ListMin->installEventFilter(this);
+    ui->ListGodz->installEventFilter(this);
 }
 
 FormZegar::~FormZegar() = default;
@@ -61,11 +62,13 @@ void FormZegar::sprobujZamknac() {
 
 bool FormZegar::eventFilter(QObject* o, QEvent* e) {
     // A key that types something (Enter among them) while the minute list has the focus
-    // ends the choice; the arrow keys still move through the list.
-    if (o == ui->ListMin && e->type() == QEvent::KeyPress) {
+    // ends the choice; the arrow keys still move through the list. In the hour list Enter
+    // ends it as well (its other keys find an hour).
+    if ((o == ui->ListMin || o == ui->ListGodz) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Escape) return OknoWyboru::eventFilter(o, e);  // the window's: no pick
-        if (!k->text().isEmpty()) {
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter || (o == ui->ListMin && !k->text().isEmpty())) {
             sprobujZamknac();
             return true;
         }

@@ -1,6 +1,7 @@
 // The time picker: a list of the hours and a list of the minutes. A double click on the
-// minute list, or a key typed while it has the focus, hides the window with the hour
-// picked, but only when an hour is selected; otherwise it beeps and selects the first hour.
+// minute list, a key typed while it has the focus, or Enter in either list, hides the window
+// with the hour picked, but only when an hour is selected; otherwise it beeps and selects
+// the first hour.
 // Escape or the title bar's × closes it with no pick.
 #pragma once
 #include "core/okno_wyboru.h"

@@ -16,6 +16,15 @@ QString FormatDatyKrotki();
 // The date value zero: the first day of the date type's count.
 inline QDate DataZero() { return QDate(1899, 12, 30); }
 
+// The dates the program's calendars show and pick: from the first day after the date value
+// zero to the last day a four-digit year writes. A calendar never opens on, shows or
+// returns a date outside them.
+inline QDate PierwszaDataProgramu() { return QDate(1900, 1, 1); }
+inline QDate OstatniaDataProgramu() { return QDate(9999, 12, 31); }
+inline bool WZakresieDatProgramu(const QDate& d) {
+    return d.isValid() && d >= PierwszaDataProgramu() && d <= OstatniaDataProgramu();
+}
+
 // Splits a configuration line into key and value at the first separator. When the given
 // separator is not in the line, "#" and then ";" are tried; `separator` comes back as the
 // one found (";" when none was). With no separator at all the line stays as it is and the

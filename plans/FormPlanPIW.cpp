@@ -735,7 +735,6 @@ void FormPlanPIW::wybierzDate(QPushButton* przycisk) {
     const QDate d = PokazKalendarz1(tekst, QString());
     if (!d.isValid()) return;
     pole->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
-    NastepnePole();
 }
 
 void FormPlanPIW::usun() {

@@ -121,7 +121,8 @@ QString PowodOdmowyDaty(const QString& tekst) {
     const int najwiecej = QDate(2000, m, 1).daysInMonth();
     if (d > najwiecej)
         return QStringLiteral("Nie ma dnia %1.%2: ten miesiąc ma najwyżej %3 dni.").arg(dzien, miesiac).arg(najwiecej);
-    if (rok.size() == 4 && !QDate(rok.toInt(), m, d).isValid())
+    // (there is no year 0000: that is no date, not a 29th of February)
+    if (rok.size() == 4 && rok.toInt() > 0 && !QDate(rok.toInt(), m, d).isValid())
         return QStringLiteral("Nie ma dnia %1.%2.%3: rok %3 nie jest przestępny, luty ma 28 dni.").arg(dzien, miesiac, rok);
     return {};
 }

@@ -241,8 +241,9 @@ private:
 
 }  // namespace
 
-void NastepnePole() {
-    QWidget* pole = QApplication::focusWidget();
+void NastepnePole() { NastepnePole(QApplication::focusWidget()); }
+
+void NastepnePole(QWidget* pole) {
     if (!pole) return;
     // A date box takes Tab for its next part (the month after the day): the box's parent
     // passes the focus on instead, as from any field.

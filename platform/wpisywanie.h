@@ -46,6 +46,9 @@ bool LiczbaProponowana(const QLineEdit* pole);
 // Moves the focus on from the focused field exactly as a Tab keystroke would (the last
 // field of a window passes it to the first).
 void NastepnePole();
+// The same from `pole`, which holds its window's focus (also while the window is not yet
+// active again, as just after a modal window over it has closed).
+void NastepnePole(QWidget* pole);
 
 // The field, with its caption, scrolled wholly into view in every scroll area holding it (its
 // start shown first when it is larger than the view). Done for every field the focus comes

@@ -382,7 +382,6 @@ void FormPartiaAuj::wybierzDate(QWidget* pole, QWidget* przycisk, QWidget* ramka
                   QStringLiteral("INFORMACJA"));
         e->clear();
     }
-    NastepnePole();
 }
 
 // ================================================================== herd-seat frame
@@ -487,11 +486,9 @@ bool FormPartiaAuj::jedenBudynekMozliwy() const {
 }
 
 void FormPartiaAuj::dataTerminOd() {
-    if (wspolne::WybierzDateDoPola(ui->TextDataTerminOd,
-                                   ui->FrameTermin->mapToGlobal(QPoint(ui->TextDataTerminOd->x(),
-                                                                       ui->ComDataTerminOd->y() + 2 * ui->ComDataTerminOd->height())))
-            .isValid())
-        NastepnePole();
+    wspolne::WybierzDateDoPola(ui->TextDataTerminOd,
+                               ui->FrameTermin->mapToGlobal(QPoint(ui->TextDataTerminOd->x(),
+                                                                   ui->ComDataTerminOd->y() + 2 * ui->ComDataTerminOd->height())));
 }
 
 // ================================================================== search, deletion

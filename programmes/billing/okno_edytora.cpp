@@ -61,7 +61,6 @@ QDate WybierzDateEdytora(QDialog* okno, ModelRachunku& m, const QString& pole) {
     const QDate d = PokazKalendarz1(tekst, QString());
     if (!d.isValid()) return d;
     m.ustaw(pole, d.toString(QStringLiteral("dd.MM.yyyy")));
-    nastepnePole(okno);
     return d;
 }
 

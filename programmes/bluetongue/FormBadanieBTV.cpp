@@ -334,8 +334,6 @@ void FormBadanieBTV::kalendarz() {
     if (!d.isValid()) return;
     ui->TextDataUr->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
     wiekZDaty();
-    ui->TextDataUr->setFocus();
-    NastepnePole();
 }
 
 // ================================================================== save

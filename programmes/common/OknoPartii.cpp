@@ -452,7 +452,7 @@ void OknoPartii::dataPobrania() {
 }
 
 void OknoPartii::dataWynikow() {
-    if (WybierzDateDoPola(TextDataWyniki, miejsceKalendarza(TextDataWyniki, ComDataWyniki)).isValid()) NastepnePole();
+    WybierzDateDoPola(TextDataWyniki, miejsceKalendarza(TextDataWyniki, ComDataWyniki));
 }
 
 void OknoPartii::wybranaPodpowiedz() { PodpowiedzDoUwag(ComboUwagi, TextUwagi); }

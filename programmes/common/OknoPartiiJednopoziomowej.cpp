@@ -269,7 +269,7 @@ QDate OknoPartiiJednopoziomowej::dataZKalendarza(QLineEdit* pole, QPushButton* p
 }
 
 void OknoPartiiJednopoziomowej::wybierzDate(QLineEdit* pole, QPushButton* przycisk) {
-    if (dataZKalendarza(pole, przycisk).isValid()) NastepnePole();
+    dataZKalendarza(pole, przycisk);
 }
 
 // ================================================================== sample frame

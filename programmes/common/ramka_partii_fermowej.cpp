@@ -23,9 +23,7 @@ void DataDoLaboratorium(QLineEdit* pole, const QPoint& gdzie, const QDate& roboc
                       QStringLiteral(" jest nieprawidłowa!\nWybierz ponownie!"),
                   QStringLiteral("INFORMACJA"));
         pole->clear();
-        return;
     }
-    NastepnePole();
 }
 
 void PokazZapisanaPartie(const PoZapisiePartii& p, qint64 id, QString& trybRamki, QString& trybWczytania) {

@@ -843,7 +843,6 @@ void DataPobraniaWMiesiacu(QLineEdit* pole, const QPoint& gdzie, const QLabel* l
                   QStringLiteral("INFORMACJA"));
         pole->clear();
     }
-    NastepnePole();
 }
 
 void PodpowiedzDoUwag(QComboBox* podpowiedzi, QPlainTextEdit* uwagi) {

@@ -126,7 +126,6 @@ void DataZKalendarza(QLineEdit* pole) {
     const QDate d = PokazKalendarz1(t, QString());
     if (!d.isValid()) return;
     pole->setText(dataTekst(d));
-    NastepnePole();
 }
 
 bool UsunBiezacy(ZrodloDanych& zrodlo, const QString& pytanie) {

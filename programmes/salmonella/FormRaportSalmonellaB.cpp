@@ -187,7 +187,6 @@ void FormRaportSalmonellaB::kalendarz(QLineEdit* pole, QPushButton* przycisk, bo
     const QDate d = PokazKalendarz1(t, QString());
     if (!d.isValid()) return;
     pole->setText(dataTekst(d));
-    NastepnePole();
 }
 
 void FormRaportSalmonellaB::dopiszDate() {
@@ -209,7 +208,6 @@ void FormRaportSalmonellaB::dopiszDate() {
         return;
     }
     pole->setText(*lista);
-    NastepnePole();
 }
 
 void FormRaportSalmonellaB::zapisz() {

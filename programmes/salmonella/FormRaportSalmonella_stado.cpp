@@ -127,10 +127,9 @@ void FormRaportSalmonella::usunStado() {
     }
 }
 
-// The calendar under the button; the date picked into the field, the focus on.
+// The calendar under the button; the date picked into the field.
 void FormRaportSalmonella::dataStada(QLineEdit* pole, QWidget* przycisk) {
-    if (!wspolne::WybierzDateDoPola(pole, przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height()))).isValid()) return;
-    if (QWidget* dalej = przycisk->nextInFocusChain()) dalej->setFocus();
+    wspolne::WybierzDateDoPola(pole, przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
 }
 
 }  // namespace tavrel::salmonella

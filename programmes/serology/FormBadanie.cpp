@@ -510,8 +510,6 @@ void FormBadanie::kalendarz() {
     if (!d.isValid()) return;
     ui->TextDataUr->setText(d.toString(FormatDatyKrotki()));
     wiekZDaty();
-    ui->TextDataUr->setFocus();
-    NastepnePole();
 }
 
 void FormBadanie::zmianaKolczyka() {

@@ -712,7 +712,6 @@ void FormPartia::wybierzDate(bool pobrania) {
             pole->clear();
         }
     }
-    NastepnePole();
 }
 
 void FormPartia::wybranaPodpowiedz() {

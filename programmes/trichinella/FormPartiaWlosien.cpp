@@ -249,7 +249,6 @@ void FormPartiaWlosien::dataPobrania() {
                   Informacja);
         ui->TextDataPobr->clear();
     }
-    NastepnePole();
 }
 
 // The time picker opens on the box's hour (the current time when it holds none); the box
@@ -261,7 +260,6 @@ void FormPartiaWlosien::godzinaPobrania() {
     const auto godzina = WybierzGodzine(ui->TextGodzPobr->text());
     if (!godzina) return;
     ui->TextGodzPobr->setText(*godzina);
-    NastepnePole();
 }
 
 // ================================================================== sample frame

@@ -468,8 +468,6 @@ void FormBadanieGr::kalendarz() {
     } catch (const Blad&) {
         PokazBlad(Powiadom);
     }
-    ui->TextDataUr->setFocus();
-    NastepnePole();
 }
 
 DaneZwierzecia FormBadanieGr::daneZwierzecia() const {

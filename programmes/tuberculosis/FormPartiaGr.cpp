@@ -558,7 +558,6 @@ void FormPartiaGr::wybierzDate(QLineEdit* pole, QWidget* przycisk, bool miesiacR
             pole->clear();
         }
     }
-    NastepnePole();
 }
 
 // ================================================================== herd-seat frame

@@ -554,7 +554,6 @@ void FormPartiaSzczep::dataSzczep() {
                   QStringLiteral("INFORMACJA"));
         ui->TextDataSzczep->clear();
     }
-    NastepnePole();
 }
 
 void FormPartiaSzczep::wybranaLecznica() {

@@ -3,13 +3,21 @@
 #include "core/FormZegar.h"
 #include "core/globals.h"
 #include "core/pickers.h"
+#include "core/pisanie_w_kalendarzu.h"
+#include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "support/fixture.h"
+#include "support/kontrolki.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +53,43 @@ void kliknijDzien(QCalendarWidget* k, QDate d) {
     const QRect r = v->visualRect(v->currentIndex());
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
 }
+
+// The picker a box's button opens: the data windows' calendar, the working date's, the clock.
+enum class Wybierak { Kalendarz1, Kalendarz, Zegar };
+
+// A data window's date or hour box with its button and a field after them, as a window has
+// them: the button writes the pick in, as every caller does.
+struct OknoZPolem {
+    QDialog okno;
+    QLineEdit* pole = new QLineEdit(&okno);
+    QPushButton* przycisk = new QPushButton(QStringLiteral("..."), &okno);
+    QLineEdit* dalej = new QLineEdit(&okno);
+    explicit OknoZPolem(Wybierak w) {
+        pole->setObjectName(QStringLiteral("TextData"));
+        przycisk->setObjectName(QStringLiteral("ComData"));
+        dalej->setObjectName(QStringLiteral("TextDalej"));
+        auto* u = new QVBoxLayout(&okno);
+        for (QWidget* k : {static_cast<QWidget*>(pole), static_cast<QWidget*>(przycisk), static_cast<QWidget*>(dalej)})
+            u->addWidget(k);
+        QObject::connect(przycisk, &QPushButton::clicked, &okno, [this, w] {
+            QString t = pole->text();
+            if (w == Wybierak::Zegar) {
+                if (const auto g = WybierzGodzine(t)) pole->setText(*g);
+                return;
+            }
+            const QDate d = w == Wybierak::Kalendarz ? PokazKalendarz(t, QStringLiteral("WYBIERZ DATĘ")) : PokazKalendarz1(t, QString());
+            if (d.isValid()) pole->setText(dataTekst(d));
+        });
+        okno.show();
+    }
+    // The button pressed as the clerk presses it: the focus on it (given before the picker's
+    // answer is set going, since bringing the window up turns the event loop), Space.
+    bool nacisnij() {
+        if (!przycisk->hasFocus()) return false;
+        QTest::keyClick(przycisk, Qt::Key_Space);
+        return true;
+    }
+};
 
 void dwuklik(QListWidget* l, int wiersz) {
     const QRect r = l->visualItemRect(l->item(wiersz));
@@ -169,6 +214,193 @@ private Q_SLOTS:
         Podczas p4([&] { kliknijDzien(w->kalendarz(), QDate(2024, 5, 2)); });
         QCOMPARE(PokazKalendarz(tekst, "WYBIERZ DATĘ"), QDate(2024, 5, 2));
         QCOMPARE(FormKalendarz::instancja(), w);
+    }
+
+    // A date typed into either calendar, opened from its button on an empty and on a filled
+    // box, with the dots or without them: Enter picks it, the box takes it and the focus goes
+    // on to the field after the box (the working date's calendar gives it back to its
+    // button). A text that is no date of the program is refused where it was typed, saying
+    // why, with the calendar open on its last good date; Escape or the × then leaves the box
+    // as it was. "\n" is Enter, "\b" Backspace.
+    void aDateTypedIntoTheCalendar_data() {
+        QTest::addColumn<bool>("roboczy");
+        QTest::addColumn<QString>("bylo");
+        QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<QString>("jest");    // the box after the pick; empty: refused
+        QTest::addColumn<QString>("odmowa");  // the start of the refusal shown under the days
+        QTest::addColumn<bool>("krzyzyk");    // refused, then closed by the × (else Escape)
+        for (const bool roboczy : {false, true}) {
+            const char* k = roboczy ? "working date: " : "";
+            const auto wiersz = [&](const char* n) -> QTestData& {
+                return QTest::newRow(qPrintable(QString::fromLatin1(k) + QString::fromLatin1(n)));
+            };
+            wiersz("empty, dots") << roboczy << "" << "10.06.2026\n" << "10.06.2026" << "" << false;
+            wiersz("empty, no dots") << roboczy << "" << "10062026\n" << "10.06.2026" << "" << false;
+            wiersz("filled, dots") << roboczy << "29.12.2026" << "15.03.2020\n" << "15.03.2020" << "" << false;
+            wiersz("filled, no dots") << roboczy << "29.12.2026" << "15032020\n" << "15.03.2020" << "" << false;
+            wiersz("one-digit day and month") << roboczy << "29.12.2026" << "1.6.2026\n" << "01.06.2026" << "" << false;
+            wiersz("mended after a refusal") << roboczy << "29.12.2026" << "31.02.2026\n\b\b\b\b\b\b\b\b\b\b28.02.2026\n"
+                                             << "28.02.2026" << "" << false;
+            wiersz("a letter beeps, the date stays") << roboczy << "" << "10.0x6.2026\n" << "10.06.2026" << "" << false;
+            wiersz("impossible day") << roboczy << "29.12.2026" << "31.02.2026\n" << "" << "Nie ma dnia 31.02" << false;
+            wiersz("impossible month, no dots") << roboczy << "" << "10132026\n" << "" << "Nie ma miesiąca 13" << false;
+            wiersz("not leap") << roboczy << "" << "29022026\n" << "" << "Nie ma dnia 29.02.2026" << true;
+            wiersz("half a date") << roboczy << "29.12.2026" << "1006\n" << "" << "To nie jest data: 1006" << false;
+            wiersz("year 0026") << roboczy << "29.12.2026" << "01.12.0026\n" << "" << "Data 01.12.0026 leży poza" << true;
+            wiersz("year 0000") << roboczy << "" << "01010000\n" << "" << "To nie jest data: 01.01.0000" << false;
+        }
+    }
+    void aDateTypedIntoTheCalendar() {
+        QFETCH(bool, roboczy);
+        QFETCH(QString, bylo);
+        QFETCH(QString, wpisane);
+        QFETCH(QString, jest);
+        QFETCH(QString, odmowa);
+        QFETCH(bool, krzyzyk);
+        test::Fixture fx;
+        resetFormatDaty();
+        OknoZPolem o(roboczy ? Wybierak::Kalendarz : Wybierak::Kalendarz1);
+        o.pole->setText(bylo);
+        QVERIFY(test::DajFokus(o.przycisk));
+        QDate otwarty, poOdmowie;
+        QString linia;
+        bool otwarte = false;
+        Podczas p([&] {
+            QCalendarWidget* k = roboczy ? FormKalendarz::instancja()->kalendarz() : FormKalendarz1::instancja()->kalendarz();
+            otwarty = k->selectedDate();
+            test::NaWierzch(k->window());  // the clerk's keys reach the calendar once it is up
+            QVERIFY(test::PiszDoFokusu(wpisane));
+            if (!k->isVisible()) return;
+            otwarte = true;
+            poOdmowie = k->selectedDate();
+            linia = LiniaPisania(k)->isVisible() ? LiniaPisania(k)->text() : QString();
+            if (krzyzyk) test::ZamknijZPaskaTytulu(k->window());
+            else QVERIFY(test::PiszDoFokusu(QStringLiteral("\x1b")));
+        });
+        QVERIFY(o.nacisnij());
+        if (!bylo.isEmpty()) QCOMPARE(otwarty, QDate::fromString(bylo, QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(WZakresieDatProgramu(otwarty));
+        if (jest.isEmpty()) {
+            QVERIFY2(otwarte, "refused, the calendar stays open");
+            QCOMPARE(poOdmowie, otwarty);
+            QVERIFY2(linia.contains(odmowa), qPrintable(linia));
+            QCOMPARE(o.pole->text(), bylo);
+            QCOMPARE(o.okno.focusWidget(), o.przycisk);
+            QVERIFY(fx.messages.texts().isEmpty());
+            QVERIFY(fx.messages.beeps >= 1);
+        } else {
+            QVERIFY(!otwarte);
+            QCOMPARE(o.pole->text(), jest);
+            QCOMPARE(o.okno.focusWidget(), roboczy ? static_cast<QWidget*>(o.przycisk) : o.dalej);
+            QCOMPARE(QApplication::focusWidget(), o.okno.focusWidget());
+        }
+        // The next opening on an empty box: the date last shown, never one outside the
+        // program's dates; nothing of the typing left.
+        o.pole->clear();
+        QVERIFY(test::DajFokus(o.przycisk));
+        QDate nastepny;
+        bool liniaWidac = true;
+        Podczas p2([&] {
+            QCalendarWidget* k = roboczy ? FormKalendarz::instancja()->kalendarz() : FormKalendarz1::instancja()->kalendarz();
+            nastepny = k->selectedDate();
+            test::NaWierzch(k->window());
+            liniaWidac = LiniaPisania(k)->isVisible();
+            QVERIFY(test::PiszDoFokusu(QStringLiteral("\x1b")));
+        });
+        QVERIFY(o.nacisnij());
+        QVERIFY(WZakresieDatProgramu(nastepny));
+        if (!jest.isEmpty()) QCOMPARE(nastepny, QDate::fromString(jest, QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(!liniaWidac);
+        QCOMPARE(o.pole->text(), QString());
+    }
+
+    // The rule a typed text is read by, without a calendar.
+    void whatATypedDateReadsAs_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QDate>("data");
+        QTest::newRow("dots") << "10.06.2026" << QDate(2026, 6, 10);
+        QTest::newRow("no dots") << "10062026" << QDate(2026, 6, 10);
+        QTest::newRow("blanks around") << " 10.06.2026 " << QDate(2026, 6, 10);
+        QTest::newRow("first day") << "01.01.1900" << QDate(1900, 1, 1);
+        QTest::newRow("last day") << "31129999" << QDate(9999, 12, 31);
+        QTest::newRow("before the first") << "31.12.1899" << QDate();
+        QTest::newRow("seven digits") << "1006202" << QDate();
+        QTest::newRow("nine digits") << "100620261" << QDate();
+        QTest::newRow("nothing") << "" << QDate();
+        QTest::newRow("another separator") << "10-06-2026" << QDate();
+    }
+    void whatATypedDateReadsAs() {
+        QFETCH(QString, tekst);
+        QFETCH(QDate, data);
+        resetFormatDaty();
+        const DataWpisana d = CzytajDateWpisana(tekst);
+        QCOMPARE(d.data, data);
+        QCOMPARE(d.odmowa.isEmpty(), data.isValid());
+    }
+
+    // A box holding a date outside the program's dates opens the calendar on the date it
+    // showed last, and the calendar's range is the program's.
+    void theCalendarNeverOpensOutsideTheProgramsDates() {
+        test::Fixture fx;
+        FormKalendarz1* w = FormKalendarz1::instancja();
+        QCOMPARE(w->kalendarz()->minimumDate(), PierwszaDataProgramu());
+        QCOMPARE(w->kalendarz()->maximumDate(), OstatniaDataProgramu());
+        QCOMPARE(FormKalendarz::instancja()->kalendarz()->minimumDate(), PierwszaDataProgramu());
+        w->kalendarz()->setSelectedDate(QDate(2024, 5, 6));
+        for (const char* poza : {"30.12.1899", "01.12.0026"}) {
+            QString t = QString::fromLatin1(poza);
+            QDate otwarty;
+            Podczas p([&] {
+                otwarty = w->kalendarz()->selectedDate();
+                w->reject();
+            });
+            QCOMPARE(PokazKalendarz1(t, QString()), QDate());
+            QCOMPARE(otwarty, QDate(2024, 5, 6));
+        }
+    }
+
+    // Enter picks in either list of the clock (the keypad's Enter as well), the hour and the
+    // minute selected; the box takes them and the focus goes on to the field after the box.
+    // Escape in either list picks nothing and gives the focus back to the button.
+    void zegarEnterPicksInEitherList_data() {
+        QTest::addColumn<bool>("godziny");
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<QString>("jest");
+        QTest::newRow("hours, Enter") << true << int(Qt::Key_Return) << "09:15";
+        QTest::newRow("hours, the keypad's Enter") << true << int(Qt::Key_Enter) << "09:15";
+        QTest::newRow("minutes, Enter") << false << int(Qt::Key_Return) << "09:15";
+        QTest::newRow("hours, Escape") << true << int(Qt::Key_Escape) << "08:00";
+        QTest::newRow("minutes, Escape") << false << int(Qt::Key_Escape) << "08:00";
+    }
+    void zegarEnterPicksInEitherList() {
+        QFETCH(bool, godziny);
+        QFETCH(int, klawisz);
+        QFETCH(QString, jest);
+        test::Fixture fx;
+        OknoZPolem o(Wybierak::Zegar);
+        o.pole->setText(QStringLiteral("08:00"));
+        QVERIFY(test::DajFokus(o.przycisk));
+        bool otwarte = true;
+        Podczas p([&] {
+            FormZegar* z = FormZegar::instancja();
+            test::NaWierzch(z);
+            QListWidget* lista = godziny ? z->listaGodzin() : z->listaMinut();
+            QVERIFY(test::DajFokus(lista));
+            // the hour and the minute moved to by the arrows, as the clerk moves
+            QVERIFY(test::DajFokus(z->listaGodzin()));
+            QTest::keyClick(z->listaGodzin(), Qt::Key_Down);
+            QVERIFY(test::DajFokus(z->listaMinut()));
+            for (int i = 0; i < 15; ++i) QTest::keyClick(z->listaMinut(), Qt::Key_Down);
+            QVERIFY(test::DajFokus(lista));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(klawisz));
+            otwarte = z->isVisible();
+        });
+        QVERIFY(o.nacisnij());
+        QVERIFY(!otwarte);
+        QCOMPARE(o.pole->text(), jest);
+        QCOMPARE(o.okno.focusWidget(), jest == QLatin1String("08:00") ? static_cast<QWidget*>(o.przycisk) : o.dalej);
+        QCOMPARE(QApplication::focusWidget(), o.okno.focusWidget());
+        QCOMPARE(fx.messages.beeps, 0);
     }
 
     void zegarLists() {

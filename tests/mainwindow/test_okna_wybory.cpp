@@ -1,17 +1,23 @@
 // Every picker button of every window the main window opens by name and of the programmes'
 // windows ("..." beside a date box, "gg:mm" beside an hour box), in each state its own
-// buttons reach (ObejdzStany), found by the walk: with the box holding a value, the picker
-// opens on that date or hour (the clock on 08:00 shows 08 and 00); closed by its title bar's
-// × or by Escape it leaves the box and every other box of the window as they were, with no
-// message; a pick is written into the box.
+// buttons reach (ObejdzStany), found by the walk and pressed as the clerk presses it (the
+// focus given to it, Space): with the box holding a value, the picker opens on that date or
+// hour (the clock on 08:00 shows 08 and 00); closed by its title bar's × or by Escape it
+// leaves the box and every other box of the window as they were, with no message, and the
+// focus on its button; a pick (a day moved to and Enter, a date typed into the calendar and
+// Enter, Enter in either list of the clock) is written into the box and the focus goes on as
+// Tab goes from the button, the same in every window. A box beside a picker button that
+// cannot be typed into is one the calendar fills from the keys typed into it.
 #include "kazde_okno.h"
 #include "spacer_wspolne.h"
+#include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 
 #include "core/FormKalendarz1.h"
 #include "core/FormZegar.h"
 #include "core/globals.h"
+#include "core/pickers.h"
 #include "platform/messages.h"
 #include "platform/pole_godziny.h"
 
@@ -66,7 +72,10 @@ QStringList pola(QWidget* okno) {
     return t;
 }
 
-enum class Zamkniecie { Krzyzyk, Escape, Wybor };
+// How the picker is left: its ×, Escape, a pick by the arrows and Enter (the clock: Enter in
+// its minutes), a pick typed (the calendar: the date typed with its dots, then Enter; the
+// clock: Enter in its hours).
+enum class Zamkniecie { Krzyzyk, Escape, Wybor, Wpisany };
 
 struct Liczniki {
     int kalendarzy = 0, zegarow = 0;
@@ -91,22 +100,32 @@ Otwarcie otworz(QPushButton* b, Zamkniecie jak) {
         o.okno = m->objectName().isEmpty() ? QString::fromLatin1(m->metaObject()->className()) : m->objectName();
         if (auto* k = qobject_cast<FormKalendarz1*>(m)) {
             o.otwarty = k->kalendarz()->selectedDate().toString(QStringLiteral("dd.MM.yyyy"));
+            const QDate d = k->kalendarz()->selectedDate();
             if (jak == Zamkniecie::Wybor) {
-                const QDate d = k->kalendarz()->selectedDate();
                 const QDate inna = d.addDays(d.day() == 15 ? -1 : 15 - d.day());
                 k->kalendarz()->setSelectedDate(inna);
                 o.wybrane = inna.toString(QStringLiteral("dd.MM.yyyy"));
                 QTest::keyClick(k->kalendarz()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")), Qt::Key_Return);
                 return;
             }
+            if (jak == Zamkniecie::Wpisany) {
+                const QDate inna = d.addDays(d.day() == 16 ? -1 : 16 - d.day());
+                o.wybrane = inna.toString(QStringLiteral("dd.MM.yyyy"));
+                test::NaWierzch(k);  // the clerk's keys reach the calendar once it is up
+                test::PiszDoFokusu(o.wybrane + u'\n');
+                if (k->isVisible()) k->hide();  // not taken: the fault is reported by what it left
+                return;
+            }
         } else if (auto* z = qobject_cast<FormZegar*>(m)) {
             o.otwarty = FormZegar::wybrany(z->listaGodzin()) + u':' + FormZegar::wybrany(z->listaMinut());
-            if (jak == Zamkniecie::Wybor) {
+            if (jak == Zamkniecie::Wybor || jak == Zamkniecie::Wpisany) {
                 FormZegar::wybierz(z->listaGodzin(), QStringLiteral("09"));
                 FormZegar::wybierz(z->listaMinut(), QStringLiteral("15"));
                 o.wybrane = QStringLiteral("09:15");
-                z->listaMinut()->setFocus();
-                QTest::keyClick(z->listaMinut(), Qt::Key_Return);
+                QListWidget* lista = jak == Zamkniecie::Wybor ? z->listaMinut() : z->listaGodzin();
+                lista->setFocus();
+                QTest::keyClick(lista, Qt::Key_Return);
+                if (z->isVisible()) z->hide();
                 return;
             }
         }
@@ -115,9 +134,24 @@ Otwarcie otworz(QPushButton* b, Zamkniecie jak) {
         else QTest::keyClick(m, Qt::Key_Escape);
         if (m->isVisible()) m->hide();  // not closed: the fault is reported by what it left
     });
-    b->click();
+    // pressed as the clerk presses it: the focus on the button, Space
+    if (test::DajFokus(b)) QTest::keyClick(b, Qt::Key_Space);
+    else b->click();
     QApplication::processEvents();
     return o;
+}
+
+// Where Tab from the button takes the focus (then given back to the button).
+QWidget* poTabulatorze(QPushButton* b) {
+    if (!test::DajFokus(b)) return nullptr;
+    QTest::keyClick(b, Qt::Key_Tab);
+    QWidget* dalej = QApplication::focusWidget();
+    test::DajFokus(b);
+    return dalej;
+}
+
+QString nazwa(const QWidget* w) {
+    return !w ? QStringLiteral("nothing") : w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
 QStringList wadyWyborow(QWidget* okno, const QString& stan, Liczniki& n) {
@@ -140,13 +174,18 @@ QStringList wadyWyborow(QWidget* okno, const QString& stan, Liczniki& n) {
             continue;
         }
         const bool godzina = PoleGodziny(p);
+        if (p->isReadOnly() && !JestPolemZKalendarza(p))
+            wady << gdzie + QStringLiteral(": its box %1 takes no typing, and no typing opens the picker").arg(p->objectName());
         const QString bylo = p->text();
         const QString wartosc = godzina ? QStringLiteral("08:00") : robocza.toString(QStringLiteral("dd.MM.yyyy"));
-        for (const Zamkniecie jak : {Zamkniecie::Krzyzyk, Zamkniecie::Escape, Zamkniecie::Wybor}) {
+        for (const Zamkniecie jak : {Zamkniecie::Krzyzyk, Zamkniecie::Escape, Zamkniecie::Wybor, Zamkniecie::Wpisany}) {
+            const bool wybor = jak == Zamkniecie::Wybor || jak == Zamkniecie::Wpisany;
             const QString w = gdzie + (jak == Zamkniecie::Krzyzyk ? QStringLiteral(" / the ×")
                                        : jak == Zamkniecie::Escape ? QStringLiteral(" / Escape")
-                                                                   : QStringLiteral(" / a pick"));
+                                       : jak == Zamkniecie::Wybor  ? QStringLiteral(" / a pick")
+                                                                   : QStringLiteral(" / a pick typed"));
             p->setText(wartosc);
+            const QPointer<QWidget> dalej = poTabulatorze(b);
             const QStringList przed = pola(okno);
             msg::Recorder rec;
             const Otwarcie o = otworz(b, jak);
@@ -159,14 +198,24 @@ QStringList wadyWyborow(QWidget* okno, const QString& stan, Liczniki& n) {
                 break;
             }
             if (o.otwarty != wartosc) wady << w + QStringLiteral(": %1 opened on %2 with the box holding %3").arg(o.okno, o.otwarty, wartosc);
-            if (jak != Zamkniecie::Wybor) {
+            if (!wybor) {
                 if (pola(okno) != przed) wady << w + QStringLiteral(": the box holds \"%1\" (was %2)").arg(p->displayText(), wartosc);
             } else if (p->text() != o.wybrane && rec.texts().isEmpty()) {  // else refused by the window, saying why
                 wady << w + QStringLiteral(": picked %1, the box holds \"%2\"").arg(o.wybrane, p->text());
             }
             // what a pick sets off (a check of the month, the age from a birth date) is the window's
-            if (jak != Zamkniecie::Wybor && !rec.texts().isEmpty())
+            if (!wybor && !rec.texts().isEmpty())
                 wady << w + QStringLiteral(": said ") + rec.texts().join(QStringLiteral(" | "));
+            // the focus: on the button without a pick, on where Tab goes from it after one (a
+            // window's refusal of the pick, saying why, puts it where the refusal says)
+            if (dalej && (!wybor || rec.texts().isEmpty())) {
+                QApplication::processEvents();
+                QWidget* ma = okno->isVisible() ? okno->focusWidget() : nullptr;
+                QWidget* powinien = wybor ? dalej.data() : b;
+                if (ma != powinien || QApplication::focusWidget() != powinien)
+                    wady << w + QStringLiteral(": the focus is on %1 (the window's: %2), not on %3")
+                                    .arg(nazwa(QApplication::focusWidget()), nazwa(ma), nazwa(powinien));
+            }
         }
         ++(godzina ? n.zegarow : n.kalendarzy);
         if (p) p->setText(bylo);

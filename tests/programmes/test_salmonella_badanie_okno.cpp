@@ -30,7 +30,9 @@
 #include <QTableView>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -643,8 +645,8 @@ private Q_SLOTS:
     }
 
     // The dates only their calendars fill read as display-only, and a click or a typing key
-    // in one opens its calendar (the key itself typing nothing); Tab passes through. The
-    // vaccination date, typed as well, keeps the look of a box to type in.
+    // in one opens its calendar (the key its first); Tab passes through. The vaccination
+    // date, typed as well, keeps the look of a box to type in.
     void theCalendarOnlyDatesOpenTheirCalendar_data() {
         QTest::addColumn<QString>("pole");
         QTest::addColumn<int>("klawisz");  // 0: a click
@@ -683,6 +685,56 @@ private Q_SLOTS:
         QCOMPARE(e->text(), kalendarz ? QStringLiteral("07.05.2024") : przed);
         QVERIFY(!FormKalendarz1::instancja()->isVisible());
         o.klik("ComAnulujFrB");
+    }
+
+    // The keys typed into a calendar-only date are the calendar's first keys, none dropped: a
+    // date typed there key by key and Enter, as the clerk's keys arrive while the calendar
+    // comes up, is the date picked, over an empty or a filled box, with the dots or without;
+    // the focus then goes on as Tab goes from the date's button.
+    void aDateTypedIntoACalendarOnlyBoxIsPicked_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("bylo");
+        QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<bool>("naraz");  // every key in the box before the calendar is up
+        for (const char* pole : {"TextDataPobrania", "TextDataDoLab", "TextDataZakBad"}) {
+            QTest::addRow("%s empty, dots", pole) << pole << "" << "10.06.2026\n" << false;
+            QTest::addRow("%s filled, dots", pole) << pole << "29.12.2026" << "10.06.2026\n" << false;
+            QTest::addRow("%s filled, no dots", pole) << pole << "29.12.2026" << "10062026\n" << false;
+            QTest::addRow("%s empty, all before it is up", pole) << pole << "" << "10062026\n" << true;
+        }
+    }
+    void aDateTypedIntoACalendarOnlyBoxIsPicked() {
+        QFETCH(QString, pole);
+        QFETCH(QString, bylo);
+        QFETCH(QString, wpisane);
+        QFETCH(bool, naraz);
+        OknoRaportuSalmonelli o;
+        o.dane();
+        o.otworz();
+        o.klik("ComPoprawB");
+        QLineEdit* e = o.e(qPrintable(pole));
+        e->setText(bylo);
+        auto* przycisk = o.c<QPushButton>(qPrintable(QStringLiteral("Com") + pole.mid(4)));
+        QVERIFY(DajFokus(przycisk));
+        QTest::keyClick(przycisk, Qt::Key_Tab);
+        QPointer<QWidget> dalej = QApplication::focusWidget();
+        QVERIFY(dalej && dalej != przycisk);
+        QTimer straz;  // a calendar left open fails the test rather than hanging it
+        straz.setSingleShot(true);
+        QObject::connect(&straz, &QTimer::timeout, [] { FormKalendarz1::instancja()->hide(); });
+        straz.start(5000);
+        QVERIFY(DajFokus(e));
+        if (naraz) {
+            QVERIFY(PiszDoFokusu(wpisane));
+            QTRY_COMPARE(e->text(), QStringLiteral("10.06.2026"));
+        } else {
+            const auto koniec = PiszPoKolei(wpisane);
+            QTRY_VERIFY(*koniec);
+        }
+        QCOMPARE(e->text(), QStringLiteral("10.06.2026"));
+        QVERIFY(!FormKalendarz1::instancja()->isVisible());
+        QCOMPARE(o.b()->focusWidget(), dalej.data());
+        QVERIFY(o.s.fx.messages.texts().isEmpty());
     }
 
     // A new test starts at the top of the window's page with the hall box focused and in

@@ -128,4 +128,45 @@ inline bool Dopisz(QWidget* pole, const QString& tekst) {
     return true;
 }
 
+// One key as the clerk presses it, to the control that has the focus: "\n" is Enter, "\b"
+// Backspace, "\x1b" Escape, any other character the key that types it. False (nothing
+// pressed) when no control has the focus.
+inline bool NacisnijDoFokusu(QChar c) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return false;
+    if (c == u'\n') QTest::keyClick(f, Qt::Key_Return);
+    else if (c == u'\b') QTest::keyClick(f, Qt::Key_Backspace);
+    else if (c == u'\x1b') QTest::keyClick(f, Qt::Key_Escape);
+    else QTest::keyClicks(f, QString(c));
+    return true;
+}
+
+// The keys pressed one after another now, each to the control that has the focus then.
+inline bool PiszDoFokusu(const QString& klawisze) {
+    for (const QChar c : klawisze)
+        if (!NacisnijDoFokusu(c)) return false;
+    return true;
+}
+
+// The keys pressed one at a time as the event loop turns (whichever loop runs: a modal window
+// a key opened takes the keys after it once it has the focus), as a clerk's arrive while the
+// program works. Returns at once; the flag turns true after the last key (or when no control
+// had the focus for a key).
+inline std::shared_ptr<bool> PiszPoKolei(const QString& klawisze) {
+    auto koniec = std::make_shared<bool>(false);
+    auto* zegar = new QTimer;
+    zegar->setInterval(1);
+    auto i = std::make_shared<qsizetype>(0);
+    QObject::connect(zegar, &QTimer::timeout, [=] {
+        if (*i < klawisze.size() && NacisnijDoFokusu(klawisze[*i])) {
+            if (++*i < klawisze.size()) return;
+        }
+        zegar->stop();
+        zegar->deleteLater();
+        *koniec = true;
+    });
+    zegar->start();
+    return koniec;
+}
+
 }  // namespace tavrel::test
