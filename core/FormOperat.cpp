@@ -286,9 +286,9 @@ void FormOperat::zapisz() {
         }
         id = ZapiszOperat(baza, wiersz, d, ZalogowanyOperator());
     } catch (...) {
-        if (!sql::PokazOdmowePoprawki(QStringLiteral("ZAPIS OPERATORA")))
-            PokazOstrzezenie(QStringLiteral("Nie zapisano danych operatora!\r") + biezacyBlad().opis,
-                             QStringLiteral("ZAPIS OPERATORA"));
+        // A refused correction is answered by the save that repeats itself.
+        if (const Blad b = biezacyBlad(); !b.pokazujeWywolujacy)
+            PokazOstrzezenie(QStringLiteral("Nie zapisano danych operatora!\r") + b.opis, QStringLiteral("ZAPIS OPERATORA"));
         return;
     }
     // His own login renamed: the rights check and his next correction find him by it.

@@ -149,6 +149,10 @@ void FormGospodarstwo::zapisz() {
         ui->TextNRGOSPOD->setFocus();
         return;
     }
+    // A correction goes on from the herd seat as this workstation knows it now: a number the
+    // clerk saves over another workstation's is a number changed, and offers its renumbering.
+    if (const auto id = ramka_.edytowany())
+        if (const auto r = sql::ZnanyWiersz(baza, Tabela, *id)) StaryNrGospod = SiedzibaZWiersza(*r).nrGospod;
     const QString stary = StaryNrGospod;
     std::optional<ZamianaNrStada> zamiana;
     if (!ramka_.dodawanie() && nowy != stary) {
@@ -189,8 +193,10 @@ void FormGospodarstwo::zapisz() {
     } catch (const Blad& b) {
         // The programme databases go back to the number the register keeps.
         const QStringList nieudane = zamiana ? CofnijZamiane(*zamiana) : QStringList();
-        const QString tekst = b.opis + TekstNieprzywroconych(nieudane);
-        PokazOstrzezenie(tekst, QStringLiteral("Zapis pracownik"));
+        // A refused correction is answered by the save that repeats itself; a renumbering
+        // not undone is said all the same.
+        const QString tekst = (b.pokazujeWywolujacy ? QString() : b.opis) + TekstNieprzywroconych(nieudane);
+        if (!tekst.isEmpty()) PokazOstrzezenie(tekst, QStringLiteral("Zapis pracownik"));
         return;
     }
     if (zamiana) {

@@ -50,9 +50,14 @@ FormOpcje::FormOpcje(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         connect(r, &QRadioButton::toggled, this, &FormOpcje::koloruj);
     sql::PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &QWidget::hide);
-    // The fields as a refusal of the save names them.
+    // The fields as a refusal of the save names them: each option by its box.
     odczytPodatnika.ustawPodpisy({{QStringLiteral("drukszerokiauj"), QStringLiteral("Rodzaj wydruku protokołu")}});
-    odczytParametrow.ustawPodpisy({{QStringLiteral("param3"), QStringLiteral("Zaznaczenie opcji")}});
+    const std::pair<const char*, QWidget*> opcje[] = {{"TloaMain", ui->CheckTloaMain},
+                                                      {"PobPlan", ui->CheckPobierzPlan},
+                                                      {"Szyfr7z", ui->CheckSzyfr7z},
+                                                      {"DefragRobo", ui->CheckDefragRobo}};
+    for (const auto& [klucz, pole] : opcje)
+        odczytParametrow.ustawPola({{QStringLiteral("PARAM3"), pole}}, QStringLiteral("KLUCZ"), QString::fromLatin1(klucz));
 }
 
 FormOpcje::~FormOpcje() = default;
@@ -116,8 +121,9 @@ void FormOpcje::TabStrip1_Click(int indeks) {
 void FormOpcje::ComZapisz_Click() {
     try {
         const sql::Database& stale = g().BazaStale;
-        // The options are one record to the clerk: all of them written, or none.
-        stale.transaction([&] {
+        // The options are one record to the clerk: all of them written, or none, and a
+        // refusal names every option changed meanwhile.
+        sql::ZapiszRazem(stale, [&] {
             ZapiszCheck(ui->CheckTloaMain, QStringLiteral("TloaMain"));
             if (const auto p = stale.first(QStringLiteral("SELECT %1 FROM PODATNIK ORDER BY %2").arg(stale.idSelect(), stale.id()))) {
                 QString typ;

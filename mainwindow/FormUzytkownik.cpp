@@ -81,6 +81,12 @@ FormUzytkownik::FormUzytkownik(QWidget* parent) : QDialog(parent), ui(std::make_
     QLineEdit* teksty[] = {ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6};
     QLabel* podglad[] = {ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6};
     for (int i = 0; i < 5; ++i) connect(teksty[i], &QLineEdit::textChanged, podglad[i], &QLabel::setText);
+    // A refused save names the header lines as their boxes show them.
+    odczytane.ustawPola({{QStringLiteral("TX2"), ui->Text2},
+                         {QStringLiteral("TX3"), ui->Text3},
+                         {QStringLiteral("TX4"), ui->Text4},
+                         {QStringLiteral("TX5"), ui->Text5},
+                         {QStringLiteral("TX6"), ui->Text6}});
     // Its boxes hold what their columns hold.
     db::PowiazRamkiOkna(this, objectName());
     sql::PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });

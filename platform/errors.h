@@ -11,6 +11,10 @@ namespace tavrel {
 struct Blad : std::exception {
     int numer = 0;
     QString opis;
+    // An error the action that repeats itself answers once it has ended (a correction refused
+    // within a save that repeats itself, sql::ZapisPonawiany): the handlers it passes on the
+    // way end their step as at any error and show nothing of it.
+    bool pokazujeWywolujacy = false;
     Blad() = default;
     Blad(int n, QString o) : numer(n), opis(std::move(o)) { utf8 = opis.toUtf8(); }
     const char* what() const noexcept override { return utf8.constData(); }

@@ -1,6 +1,7 @@
 #include "platform/messages.h"
 
 #include "platform/ekran.h"
+#include "platform/errors.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -190,6 +191,13 @@ void PokazInfo(const QString& prompt, const QString& title) {
 }
 void PokazOstrzezenie(const QString& prompt, const QString& title) {
     msg::ask({title, prompt, msg::Icon::Warning});
+}
+void PokazBlad(const QString& title) {
+    const Blad b = biezacyBlad();
+    if (b.pokazujeWywolujacy) return;
+    // A lost link to the server is no fault for the programmer: the title names it, the
+    // text says what was not saved and that the action may be repeated.
+    msg::ask({b.numer == nr::UtraconeLacze ? QStringLiteral("BRAK POŁĄCZENIA Z SERWEREM") : title, b.opis, msg::Icon::Warning});
 }
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
     msg::service().alarm({text, caption, seconds, closeButton});

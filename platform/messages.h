@@ -97,8 +97,8 @@ namespace tavrel {
 void PokazInfo(const QString& prompt, const QString& title);
 void PokazOstrzezenie(const QString& prompt, const QString& title);
 // Inside a catch block: the description of the error being handled under the title
-// (the number is never shown); a lost link to the server is shown under its own title; a
-// correction refused for another workstation's save has its own box and choice.
+// (the number is never shown); a lost link to the server is shown under its own title; an
+// error the action repeating itself answers (Blad::pokazujeWywolujacy) is not shown here.
 void PokazBlad(const QString& title);
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton);
 // A box with the information icon and one OK button (the program's plain message box).

@@ -15,8 +15,16 @@ namespace tavrel {
 // nearest label on its left on the same line, or right above it. None when there is none.
 QLabel* EtykietaPola(const QWidget* pole);
 
-// The caption's text without its accelerator mark and closing colon; the box's own tooltip
-// when it has no caption (not the reason of a mark), else its objectName.
+// The caption the clerk reads for `pole` in its window, without its accelerator mark and
+// closing colon: a tick box's or option's own text; else its label's, and where the box
+// stands in a table of boxes (a grid whose column is headed by a label above the boxes, the
+// lines captioned on their left) the heading after it ("Za pierwszą sztukę w stadzie
+// (Serologia)"); else the box's own tooltip (not the reason of a mark); else, for a box
+// without a label in a titled group of such boxes, the group's title with the box's line
+// ("Dane umieszczane na wydrukach (linia 4)"). Empty when the window shows none.
+QString PodpisWOknie(const QWidget* pole);
+
+// The caption of PodpisWOknie, else the box's objectName.
 QString PodpisPola(const QWidget* pole);
 
 // The column a box named after it shows: "TextGmina" → "Gmina", "ComboStatus" → "Status";

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QWidget>
 #include <QDate>
 #include <QDateTime>
 #include <QMap>
@@ -45,15 +46,15 @@ struct Klucz {
 };
 size_t qHash(const Klucz& k, size_t seed = 0) { return qHashMulti(seed, k.polaczenie, k.tabela, k.id); }
 
-// The stored values a clerk was shown at a refusal, or wrote here: a read of their own.
-QHash<Klucz, Odczytany>& pokazane() {
-    static QHash<Klucz, Odczytany> p;
+// The stored values a clerk was shown at a refusal (zOdmowy), or wrote here: a read of their
+// own.
+struct Pokazany {
+    Odczytany odczyt;
+    bool zOdmowy = false;
+};
+QHash<Klucz, Pokazany>& pokazane() {
+    static QHash<Klucz, Pokazany> p;
     return p;
-}
-
-std::optional<OdmowaPoprawki>& ostatnia() {
-    static std::optional<OdmowaPoprawki> o;
-    return o;
 }
 
 Klucz klucz(const QString& polaczenie, const QString& tabela, qint64 id) { return {polaczenie, tabela.toLower(), id}; }
@@ -74,7 +75,7 @@ QList<Odczytany> odczyty(const Klucz& k, const QString& tabela) {
     QList<Odczytany> wynik{*najnowszy};
     const auto it = pokazane().find(k);
     if (it == pokazane().end()) return wynik;
-    if (it->kiedy > najnowszy->kiedy) wynik << *it;
+    if (it->odczyt.kiedy > najnowszy->kiedy) wynik << it->odczyt;
     else pokazane().erase(it);  // read again by a list since
     return wynik;
 }
@@ -145,11 +146,18 @@ QString tekstWartosci(const QVariant& v) {
     return QStringLiteral("„") + v.toString() + QStringLiteral("”");
 }
 
-// The saves repeating themselves now running, the innermost last: whether its clerk chose
-// to save over at a refusal within it.
-QList<bool>& ponawiane() {
-    static QList<bool> p;
+// The saves repeating themselves now running, the innermost last: the correction refused
+// within it, for it to show once it has ended.
+QList<std::optional<OdmowaPoprawki>>& ponawiane() {
+    static QList<std::optional<OdmowaPoprawki>> p;
     return p;
+}
+
+// The corrections gathered by the saves of several rows as one (ZapiszRazem) now running,
+// the innermost last.
+QList<QList<OdmowaWiersza>*>& zbierane() {
+    static QList<QList<OdmowaWiersza>*> z;
+    return z;
 }
 
 }  // namespace
@@ -196,16 +204,118 @@ void WierszeOdczytane::wyczysc() {
     chwile_.clear();
 }
 
+void WierszeOdczytane::ustawPola(const QList<std::pair<QString, QWidget*>>& pola, const QString& kolumnaKlucza,
+                                 const QVariant& klucz) {
+    PolaWierszy p{kolumnaKlucza, klucz, {}};
+    for (const auto& [kolumna, pole] : pola) p.pola.insert(kolumna.toLower(), pole);
+    pola_.removeIf([&](const PolaWierszy& q) {
+        return q.kolumnaKlucza.compare(kolumnaKlucza, Qt::CaseInsensitive) == 0 && q.klucz == klucz;
+    });
+    pola_ << p;
+}
+
 std::optional<Odczytany> WierszeOdczytane::odczyt(const QString& polaczenie, const QString& tabela, qint64 id) const {
     if (!baza_.isOpen() || baza_.connectionName() != polaczenie || tabela_.compare(tabela, Qt::CaseInsensitive) != 0)
         return std::nullopt;
-    for (qsizetype i = 0; i < wiersze_.size(); ++i)
-        if (wiersze_[i].has(Wiersz) && wiersze_[i].value(Wiersz).toLongLong() == id) return Odczytany{wiersze_[i], chwile_[i], podpisy_};
+    for (qsizetype i = 0; i < wiersze_.size(); ++i) {
+        const Row& w = wiersze_[i];
+        if (!w.has(Wiersz) || w.value(Wiersz).toLongLong() != id) continue;
+        Odczytany o{w, chwile_[i], podpisy_, {}};
+        for (const PolaWierszy& p : pola_)
+            if (p.kolumnaKlucza.isEmpty() || (w.has(p.kolumnaKlucza) && rowne(w.value(p.kolumnaKlucza), p.klucz)))
+                o.pola.insert(p.pola);
+        return o;
+    }
     return std::nullopt;
 }
 
 
 namespace {
+
+// The box of the open windows named after `kolumna` (TextMailDAD for MailDAD), in the
+// active window first.
+QWidget* poleKolumny(const QString& kolumna) {
+    QList<QWidget*> okna;
+    if (QWidget* w = QApplication::activeWindow()) okna << w;
+    if (QWidget* f = QApplication::focusWidget()) okna << f->window();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) okna << w;
+    for (QWidget* okno : okna)
+        for (QWidget* w : okno->findChildren<QWidget*>())
+            if (KolumnaZNazwyPola(w->objectName()).compare(kolumna, Qt::CaseInsensitive) == 0) return w;
+    return nullptr;
+}
+
+// How the clerk knows a column of a refused row: by the caption of the box the window shows
+// it in (the window's own box for it, else the list's caption, else a box named after it),
+// never by the column's name; a tick box's values as ticked or not. A column its list
+// captions empty (a password's code) is not shown.
+struct PoleOdmowy {
+    QString podpis;
+    bool ukryte = false;
+    bool zaznaczenie = false;
+};
+
+PoleOdmowy poleOdmowy(const OdmowaWiersza& w, const QString& kolumna) {
+    const QString k = kolumna.toLower();
+    const auto lista = w.podpisy.constFind(k);
+    if (lista != w.podpisy.constEnd() && lista->isEmpty()) return {{}, true};
+    const auto zPola = [](const QWidget* pole) -> std::optional<PoleOdmowy> {
+        const QString p = PodpisWOknie(pole);
+        if (p.isEmpty()) return std::nullopt;
+        const auto* przycisk = qobject_cast<const QAbstractButton*>(pole);
+        return PoleOdmowy{p, false, przycisk && przycisk->isCheckable()};
+    };
+    if (const QWidget* pole = qobject_cast<const QWidget*>(w.pola.value(k).data()))
+        if (auto p = zPola(pole)) return *p;
+    if (lista != w.podpisy.constEnd()) return {*lista};
+    if (auto p = zPola(poleKolumny(kolumna))) return *p;
+    return {kolumna};
+}
+
+// A tick as stored: "T", a true flag, a number other than 0.
+QString tekstZaznaczenia(const QVariant& v) {
+    double d = 0;
+    const QString t = v.toString().trimmed();
+    const bool tak = liczba(v, d) ? d != 0
+                                  : t.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0 ||
+                                        t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1");
+    return tak ? QStringLiteral("zaznaczone") : QStringLiteral("niezaznaczone");
+}
+
+const QString TekstZmiany = QStringLiteral("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy.");
+const QString PytanieNadpisania =
+    QStringLiteral("\n\nCzy zapisać wpisane tutaj wartości w miejsce zapisanych?\n"
+                   "Tak: wpisane wartości zastąpią zapisane.\n"
+                   "Nie: nic nie zostanie zapisane, wpisane wartości zostają w ramce do ponownego zapisu.");
+
+// The clerk has seen the stored values: a second save compares with them.
+void pokazano(const OdmowaPoprawki& o) {
+    for (const OdmowaWiersza& w : o.wiersze)
+        if (!w.usuniety)
+            pokazane().insert(klucz(o.polaczenie, w.tabela, w.id), {{w.zapisany, ChwilaOdczytu(), w.podpisy, w.pola}, true});
+}
+
+// The refusal of the rows refused: within a save that repeats itself, handed to it and
+// raised as an error its handlers show nothing of; outside one, raised with the whole text,
+// which its handler shows, the stored values the ones a second save compares with.
+[[noreturn]] void odmow(const Database& baza, QList<OdmowaWiersza> wiersze) {
+    OdmowaPoprawki o{baza.connectionName(), std::move(wiersze)};
+    if (!ponawiane().isEmpty()) {
+        ponawiane().last() = o;
+        Blad b(nr::ZmienionyRekord, TekstZmiany);
+        b.pokazujeWywolujacy = true;
+        throw b;
+    }
+    QString t = TekstOdmowyPoprawki(o);
+    if (!o.usuniety()) {
+        t.chop(PytanieNadpisania.size());
+        t += QStringLiteral("\n\nNic nie zapisano; wpisane wartości zostają w ramce. Ponowne naciśnięcie Zapisz zapisze je w "
+                            "miejsce zapisanych.");
+        pokazano(o);
+    }
+    throw Blad(nr::ZmienionyRekord, t);
+}
 
 // The correction of the rows found by `kolumna` (the row's identity when empty) holding
 // `wartoscKlucza`: read, compared each with this workstation's read of it, then written.
@@ -219,21 +329,9 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
         const QList<Row> teraz = baza.select(QStringLiteral("SELECT %1, * FROM %2 WHERE %3 = ? ORDER BY %4%5")
                                                  .arg(baza.idSelect(), Database::q(tabela), gdzie, baza.id(), zamek),
                                              {wartoscKlucza});
-        const auto odmow = [&](qint64 id, const Row* zapisany, const std::optional<Odczytany>& przed) {
-            OdmowaPoprawki o;
-            o.polaczenie = baza.connectionName();
-            o.tabela = tabela;
-            o.id = id;
-            o.usuniety = !zapisany;
-            if (zapisany) o.zapisany = *zapisany;
-            o.wpisane = wartosci;
-            if (przed) o.podpisy = przed->podpisy;
-            ostatnia() = o;
-            throw Blad(nr::ZmienionyRekord,
-                       QStringLiteral("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy."));
-        };
-        if (teraz.isEmpty()) odmow(kolumna.isEmpty() ? wartoscKlucza.toLongLong() : -1, nullptr, std::nullopt);
-        QList<std::pair<Klucz, QHash<QString, QString>>> zapisane;
+        QList<OdmowaWiersza> odmowy;
+        if (teraz.isEmpty()) odmowy << OdmowaWiersza{tabela, kolumna.isEmpty() ? wartoscKlucza.toLongLong() : -1, true, {}, wartosci};
+        QList<std::pair<Klucz, Odczytany>> zapisane;
         for (const Row& w : teraz) {
             const Klucz k = klucz(baza.connectionName(), tabela, w.value(Wiersz).toLongLong());
             const QList<Odczytany> przed = odczyty(k, tabela);
@@ -247,8 +345,18 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
                 }
                 return true;
             };
-            if (!przed.isEmpty() && std::none_of(przed.cbegin(), przed.cend(), jakOdczyt)) odmow(k.id, &w, przed.first());
-            zapisane.append({k, przed.isEmpty() ? QHash<QString, QString>() : przed.first().podpisy});
+            const Odczytany opis = przed.isEmpty() ? Odczytany{} : przed.first();
+            if (!przed.isEmpty() && std::none_of(przed.cbegin(), przed.cend(), jakOdczyt))
+                odmowy << OdmowaWiersza{tabela, k.id, false, w, wartosci, opis.podpisy, opis.pola};
+            zapisane.append({k, opis});
+        }
+        if (!odmowy.isEmpty()) {
+            // Gathered with the other rows saved as one, and not written.
+            if (!zbierane().isEmpty()) {
+                *zbierane().last() << odmowy;
+                return;
+            }
+            odmow(baza, odmowy);
         }
         if (kolumna.isEmpty()) {
             ile = baza.update(tabela, wartoscKlucza.toLongLong(), wartosci);
@@ -269,10 +377,30 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
                 const int k = r.indexOf(it.key());
                 if (k >= 0) r.setValue(k, it.value());
             }
-            pokazane().insert(zapisane[i].first, {Row(r), ChwilaOdczytu(), zapisane[i].second});
+            pokazane().insert(zapisane[i].first,
+                              {{Row(r), ChwilaOdczytu(), zapisane[i].second.podpisy, zapisane[i].second.pola}, false});
         }
     });
     return ile;
+}
+
+// The title of the refusal's box: that of the window saving, else "ZAPIS".
+QString tytulOkna(const QWidget* okno) {
+    const QWidget* w = okno ? okno->window() : QApplication::activeWindow();
+    const QString t = w ? w->windowTitle().trimmed() : QString();
+    return t.isEmpty() ? QStringLiteral("ZAPIS") : t;
+}
+
+// The refusal's box: whether the clerk chose to save over the stored values.
+bool zapytaj(const OdmowaPoprawki& o, const QWidget* okno) {
+    const QString tytul = tytulOkna(okno);
+    if (o.usuniety()) {
+        msg::ask({tytul, TekstOdmowyPoprawki(o), msg::Icon::Warning});
+        return false;
+    }
+    const msg::Answer a = msg::ask({tytul, TekstOdmowyPoprawki(o), msg::Icon::Warning, msg::Buttons::YesNo, msg::Answer::No});
+    pokazano(o);
+    return a == msg::Answer::Yes;
 }
 
 }  // namespace
@@ -286,95 +414,72 @@ int ZapiszPoprawkeWedlug(const Database& baza, const QString& tabela, const QStr
     return zapiszPoprawke(baza, tabela, kolumna, klucz, wartosci);
 }
 
-std::optional<OdmowaPoprawki> OstatniaOdmowaPoprawki() { return ostatnia(); }
+void ZapiszRazem(const Database& baza, const std::function<void()>& zapisy) {
+    baza.transaction([&] {
+        // Within another such save the rows are that one's.
+        if (!zbierane().isEmpty()) return zapisy();
+        QList<OdmowaWiersza> odmowy;
+        zbierane().append(&odmowy);
+        {
+            const auto koniec = qScopeGuard([] { zbierane().removeLast(); });
+            zapisy();
+        }
+        if (!odmowy.isEmpty()) odmow(baza, odmowy);
+    });
+}
+
+std::optional<Row> ZnanyWiersz(const Database& baza, const QString& tabela, qint64 id) {
+    const Klucz k = klucz(baza.connectionName(), tabela, id);
+    const QList<Odczytany> o = odczyty(k, tabela);
+    if (o.isEmpty()) return std::nullopt;
+    // Values this workstation wrote count only once a list has read them again: the step
+    // that wrote them may have been undone.
+    const auto p = pokazane().constFind(k);
+    return o.size() > 1 && p != pokazane().constEnd() && p->zOdmowy ? o.constLast().wiersz : o.constFirst().wiersz;
+}
+
+bool OdmowaPoprawki::usuniety() const {
+    return std::any_of(wiersze.cbegin(), wiersze.cend(), [](const OdmowaWiersza& w) { return w.usuniety; });
+}
 
 QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
-    QString t = QStringLiteral("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy.");
-    if (o.usuniety)
-        return t + QStringLiteral("\n\nZapis usunięto tam: nie ma go już w bazie i wpisanych wartości nie można w nim zapisać. "
-                                  "Zostają one w ramce; zamknij ją przyciskiem Anuluj.");
+    if (o.usuniety())
+        return TekstZmiany + QStringLiteral("\n\nZapis usunięto tam: nie ma go już w bazie i wpisanych wartości nie można w nim "
+                                            "zapisać. Zostają one w ramce; zamknij ją przyciskiem Anuluj.");
     QStringList roznice;
-    for (auto it = o.wpisane.cbegin(); it != o.wpisane.cend(); ++it) {
-        const QVariant zapisany = wartoscWiersza(o.zapisany, it.key());
-        if (rowne(zapisany, it.value())) continue;
-        // A column given no caption (a password's code) is not shown.
-        if (const auto p = o.podpisy.constFind(it.key().toLower()); p != o.podpisy.constEnd() && p->isEmpty()) continue;
-        const QString podpis = o.podpisy.value(it.key().toLower(), it.key());
-        roznice << QStringLiteral("%1: zapisano %2, wpisano %3").arg(podpis, tekstWartosci(zapisany), tekstWartosci(it.value()));
-    }
+    for (const OdmowaWiersza& w : o.wiersze)
+        for (auto it = w.wpisane.cbegin(); it != w.wpisane.cend(); ++it) {
+            const QVariant zapisany = wartoscWiersza(w.zapisany, it.key());
+            if (rowne(zapisany, it.value())) continue;
+            const PoleOdmowy p = poleOdmowy(w, it.key());
+            if (p.ukryte) continue;
+            const auto tekst = [&](const QVariant& v) { return p.zaznaczenie ? tekstZaznaczenia(v) : tekstWartosci(v); };
+            roznice << QStringLiteral("%1: zapisano %2, wpisano %3").arg(p.podpis, tekst(zapisany), tekst(it.value()));
+        }
+    QString t = TekstZmiany;
     if (!roznice.isEmpty()) t += QStringLiteral("\n\nZapisane teraz wartości i wpisane tutaj:\n") + roznice.join(u'\n');
-    return t + QStringLiteral("\n\nCzy zapisać wpisane tutaj wartości w miejsce zapisanych?\n"
-                              "Tak: wpisane wartości zastąpią zapisane.\n"
-                              "Nie: nic nie zostanie zapisane, wpisane wartości zostają w ramce do ponownego zapisu.");
+    return t + PytanieNadpisania;
 }
 
-namespace {
-
-// The box of the open windows named after `kolumna` (TextMailDAD for MailDAD), in the
-// active window first.
-QWidget* poleKolumny(const QString& kolumna) {
-    QList<QWidget*> okna;
-    if (QWidget* w = QApplication::activeWindow()) okna << w;
-    if (QWidget* f = QApplication::focusWidget()) okna << f->window();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) okna << w;
-    for (QWidget* okno : okna)
-        for (QWidget* w : okno->findChildren<QWidget*>())
-            if (KolumnaZNazwyPola(w->objectName()).compare(kolumna, Qt::CaseInsensitive) == 0) return w;
-    return nullptr;
-}
-
-// A column its list gave no caption is named as the clerk knows its box: by the box's
-// caption in the window, never by the column's name.
-void podpisyZOkna(OdmowaPoprawki& o) {
-    for (auto it = o.wpisane.cbegin(); it != o.wpisane.cend(); ++it) {
-        const QString k = it.key().toLower();
-        if (o.podpisy.contains(k)) continue;
-        if (QWidget* pole = poleKolumny(it.key()); pole && EtykietaPola(pole)) o.podpisy.insert(k, PodpisPola(pole));
-    }
-}
-
-}  // namespace
-
-bool PokazOdmowePoprawki(const QString& tytul) {
-    const Blad b = biezacyBlad();
-    if (b.numer != nr::ZmienionyRekord || !ostatnia()) return false;
-    OdmowaPoprawki o = *ostatnia();
-    podpisyZOkna(o);
-    if (o.usuniety) {
-        msg::ask({tytul, TekstOdmowyPoprawki(o), msg::Icon::Warning});
-        return true;
-    }
-    // The clerk sees the stored values: a second save compares with them.
-    const auto pokazano = [&] { pokazane().insert(klucz(o.polaczenie, o.tabela, o.id), {o.zapisany, ChwilaOdczytu(), o.podpisy}); };
-    if (ponawiane().isEmpty()) {
-        QString t = TekstOdmowyPoprawki(o);
-        t.truncate(t.lastIndexOf(QStringLiteral("\n\nCzy zapisać")));
-        pokazano();
-        msg::ask({tytul,
-                  t + QStringLiteral("\n\nNic nie zapisano; wpisane wartości zostają w ramce. Ponowne naciśnięcie Zapisz zapisze je w miejsce "
-                                     "zapisanych."),
-                  msg::Icon::Warning});
-        return true;
-    }
-    const msg::Answer a =
-        msg::ask({tytul, TekstOdmowyPoprawki(o), msg::Icon::Warning, msg::Buttons::YesNo, msg::Answer::No});
-    pokazano();
-    if (a == msg::Answer::Yes) ponawiane().last() = true;
-    return true;
-}
-
-void ZapisPonawiany(const std::function<void()>& zapis) {
-    bool dalej = true;
-    while (dalej) {
-        ponawiane().append(false);
-        const auto koniec = qScopeGuard([&] { dalej = ponawiane().takeLast(); });
-        zapis();
+bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno) {
+    for (;;) {
+        std::optional<OdmowaPoprawki> odmowa;
+        ponawiane().append(std::nullopt);
+        try {
+            const auto koniec = qScopeGuard([&] { odmowa = ponawiane().takeLast(); });
+            zapis();
+        } catch (const Blad& b) {
+            // A refusal the save left to its caller is answered here all the same.
+            if (!b.pokazujeWywolujacy) throw;
+        }
+        if (!odmowa) return true;
+        if (!zapytaj(*odmowa, okno)) return false;
     }
 }
 
 void PolaczZapis(QAbstractButton* przycisk, QObject* kontekst, std::function<void()> zapis) {
-    QObject::connect(przycisk, &QAbstractButton::clicked, kontekst, [zapis = std::move(zapis)] { ZapisPonawiany(zapis); });
+    QObject::connect(przycisk, &QAbstractButton::clicked, kontekst,
+                     [przycisk, zapis = std::move(zapis)] { ZapisPonawiany(zapis, przycisk); });
 }
 
 }  // namespace tavrel::sql

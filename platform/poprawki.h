@@ -3,28 +3,35 @@
 // stored row still holds, in every column the save writes, what that list read (no value and
 // an empty text are one value). Another workstation's save in between, or its deletion of the
 // record, refuses the save: nothing is written, the error being handled says so
-// (nr::ZmienionyRekord), and the box of PokazOdmowePoprawki tells the clerk, who may look at
-// the stored values and save over them knowingly. The frame and what was typed stay.
+// (nr::ZmienionyRekord), and the save that repeats itself (ZapisPonawiany) tells the clerk,
+// who may look at the stored values and save over them knowingly. The frame and what was
+// typed stay.
 #pragma once
 #include "platform/database.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QAbstractButton;
 class QObject;
+class QWidget;
 
 namespace tavrel::sql {
 
-// A row as a list read it: its values, the moment of the read (ChwilaOdczytu) and the
-// captions under which the list shows its columns (lower-case column name → caption).
+// A row as a list read it: its values, the moment of the read (ChwilaOdczytu), the
+// captions under which the list shows its columns and the boxes of the window that show them
+// (both by lower-case column name).
 struct Odczytany {
     Row wiersz;
     quint64 kiedy = 0;
     QHash<QString, QString> podpisy;
+    QHash<QString, QPointer<QObject>> pola;
 };
 
 // A new moment of reading, later than every one given before.
@@ -48,14 +55,25 @@ public:
     void wczytanyWiersz(const Database& baza, const QString& tabela, const Row& wiersz);
     void wyczysc();
     void ustawPodpisy(QHash<QString, QString> podpisy) { podpisy_ = std::move(podpisy); }
+    // The boxes of the window that show the columns (column → box), of every row, or of the
+    // rows whose column `kolumnaKlucza` holds `klucz` (a settings table's row of one key): a
+    // refusal names each column as the clerk reads its box.
+    void ustawPola(const QList<std::pair<QString, QWidget*>>& pola, const QString& kolumnaKlucza = {},
+                   const QVariant& klucz = {});
 
 private:
     std::optional<Odczytany> odczyt(const QString& polaczenie, const QString& tabela, qint64 id) const;
+    struct PolaWierszy {
+        QString kolumnaKlucza;
+        QVariant klucz;
+        QHash<QString, QPointer<QObject>> pola;
+    };
     Database baza_;
     QString tabela_;
     QList<Row> wiersze_;
     QList<quint64> chwile_;
     QHash<QString, QString> podpisy_;
+    QList<PolaWierszy> pola_;
     int znak_ = 0;
 };
 
@@ -73,37 +91,54 @@ int ZapiszPoprawke(const Database& baza, const QString& tabela, qint64 id, const
 int ZapiszPoprawkeWedlug(const Database& baza, const QString& tabela, const QString& kolumna, const QVariant& klucz,
                          const QVariantMap& wartosci);
 
-// The refusal of the last correction refused (for the box and the tests).
-struct OdmowaPoprawki {
-    QString polaczenie, tabela;
-    qint64 id = -1;
-    bool usuniety = false;      // the record is gone
-    Row zapisany;               // the stored row (when not gone)
-    QVariantMap wpisane;        // what the save would have written
-    QHash<QString, QString> podpisy;
-};
-std::optional<OdmowaPoprawki> OstatniaOdmowaPoprawki();
+// Several corrections the clerk saves as one record (the rates of two programmes, a
+// window's options): `zapisy` runs as one transaction, in which a correction refused is
+// gathered rather than raised and not written; once `zapisy` has run, a refusal names every
+// row refused, and nothing of `zapisy` is written.
+void ZapiszRazem(const Database& baza, const std::function<void()>& zapisy);
 
-// The text the box of a refused correction shows: the message, the columns whose stored
-// values differ from what was typed, each with both values (a column captioned empty, as a
-// password's code, left out), and the choice.
+// The row of `tabela` with identity `id` as this workstation knows it now: the latest read of
+// a list holding it, or the stored values shown at its refusal since; none while no list here
+// holds it. A frame's save takes what its edit
+// began with from here, so that a save over another workstation's values does with them all
+// it does with the values it read (a test unticked by it loses its results, a number changed
+// by it moves them, a question it asks is asked).
+std::optional<Row> ZnanyWiersz(const Database& baza, const QString& tabela, qint64 id);
+
+// A refused correction: each row refused, the stored values beside what the save would
+// have written.
+struct OdmowaWiersza {
+    QString tabela;
+    qint64 id = -1;
+    bool usuniety = false;                    // the record is gone
+    Row zapisany;                             // the stored row (when not gone)
+    QVariantMap wpisane;                      // what the save would have written
+    QHash<QString, QString> podpisy;          // the list's captions
+    QHash<QString, QPointer<QObject>> pola;   // the window's boxes
+};
+struct OdmowaPoprawki {
+    QString polaczenie;
+    QList<OdmowaWiersza> wiersze;
+    bool usuniety() const;  // a row of it gone: nothing can be saved over it
+};
+
+// The text the clerk reads at a refused correction: the message, each field whose stored
+// value differs from what was typed, with both values, named as the clerk reads its box in
+// the window (its caption; a tick as ticked or not; a column captioned empty, as a password's
+// code, left out), every row refused, and the choice.
 QString TekstOdmowyPoprawki(const OdmowaPoprawki& o);
 
-// Inside a catch block: when the error being handled is a refused correction, its box is
-// shown and true returned; false for any other error (nothing shown). Either way the stored
-// values, now shown, become the ones a second save compares with. A record gone is only said
-// (OK): the frame stays with what was typed and nothing can be saved over it. A record
-// changed, refused within a save that repeats itself (ZapisPonawiany), asks whether to save
-// over the stored values: Tak has that save run once more when it ends, writing what was
-// typed; Nie leaves the frame with what was typed for a second try. Refused outside such a
-// save, the box says so and that Zapisz pressed again writes over them.
-bool PokazOdmowePoprawki(const QString& tytul);
-
 // A frame's whole save (its checks, the write, the frame closed), run so that a correction
-// it had refused repeats itself: `zapis` runs, and as long as the clerk answered Tak at the
-// box of a correction refused within it, runs again (the refused save handed the choice,
-// rather than a button looked for).
-void ZapisPonawiany(const std::function<void()>& zapis);
+// it refused repeats itself: `zapis` runs; a correction refused within it is raised to the
+// frame's handlers as an error they show nothing of (Blad::pokazujeWywolujacy), and once
+// `zapis` has ended its box is shown here, titled with the title of `okno`'s window (else
+// "ZAPIS"). A record gone is only said (OK): the frame stays with what was typed. A record
+// changed asks whether to save over the stored values, which become the ones a second save
+// compares with: Tak runs `zapis` once more, writing what was typed; Nie leaves the frame
+// with it for a second try. True unless the last run ended with a correction refused.
+// A correction refused outside such a save is raised with the whole box's text (and that
+// Zapisz pressed again writes over), for its handler to show as any error.
+bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno = nullptr);
 // `przycisk` (a frame's Zapisz) saves its frame so while `kontekst` lives.
 void PolaczZapis(QAbstractButton* przycisk, QObject* kontekst, std::function<void()> zapis);
 

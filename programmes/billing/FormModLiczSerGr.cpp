@@ -43,13 +43,10 @@ QString cennikPoprzedni() {
 
 FormModLiczSerGr::FormModLiczSerGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSerGr>()) {
     ui->setupUi(this);
-    sql::PolaczZapis(ui->ComZapiszStawki, this, [this] {
-        try {
-            zapiszStawki();
-        } catch (const Blad&) {
-            PokazBlad(QStringLiteral("Moduł rozliczeniowy"));
-        }
-    });
+    connect(ui->ComZapiszStawki, &QPushButton::clicked, this, [this] { zapamietaj(); });
+    // A refused save names each rate by its line and programme.
+    PolaStawek(odczytane, KluczStawekSer, ui->Text1sztS, ui->Text2sztS, ui->Text6sztS, ui->TextNizszeNizS);
+    PolaStawek(odczytane, KluczStawekGr, ui->Text1sztGr, ui->Text2sztGr, ui->Text6sztGr, ui->TextNizszeNizGr);
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormModLiczSerGr::ok);
     connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebOd, ui->ComDatOd); });
@@ -110,11 +107,21 @@ void FormModLiczSerGr::inicjuj() {
 }
 
 void FormModLiczSerGr::zapiszStawki() {
-    // Both programmes' rates are one save: neither stored when the other is refused.
-    g().BazaStale.transaction([this] {
+    // Both programmes' rates are one save: neither stored when the other is refused, and a
+    // refusal names the rates of both that were changed meanwhile.
+    sql::ZapiszRazem(g().BazaStale, [this] {
         ZapiszStawki(g().BazaStale, KluczStawekSer, stawkiSer());
         ZapiszStawki(g().BazaStale, KluczStawekGr, stawkiGr());
     });
+}
+
+bool FormModLiczSerGr::zapamietaj() {
+    return ZapamietajStawki(
+        [this] {
+            zapiszStawki();
+            return true;
+        },
+        QStringLiteral("Moduł rozliczeniowy"), this);
 }
 
 void FormModLiczSerGr::ok() {
@@ -138,7 +145,8 @@ void FormModLiczSerGr::ok() {
             if (!nowy) ustawL1(c.l1);
             ustawStawki(c.ser, c.gr);
         };
-        straz.zapisz = [this] { zapiszStawki(); };
+        // The new list is stored as "Zapamiętaj aktualnie ustawione stawki" stores it.
+        straz.zapisz = [this] { return zapamietaj(); };
         if (!PilnujCennika(*od, *do_, straz)) return;
 
         Klepsydra k;

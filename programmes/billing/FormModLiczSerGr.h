@@ -38,8 +38,11 @@ public:
     void inicjuj();
     // "&OK": the settlement driver.
     void ok();
-    // "Zapamiętaj aktualnie ustawione stawki": both programmes' rates into PARAMETRY.
+    // Both programmes' rates into PARAMETRY, as one save (errors raised).
     void zapiszStawki();
+    // "Zapamiętaj aktualnie ustawione stawki", and the Tak of the new price list: the save
+    // run as one that repeats itself after a refused correction. Whether the rates were stored.
+    bool zapamietaj();
 
 protected:
     void showEvent(QShowEvent* e) override;

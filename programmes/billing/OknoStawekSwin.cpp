@@ -29,7 +29,9 @@ OknoStawekSwin::OknoStawekSwin(const OpisOknaStawek& o, QWidget* rodzic)
         pole->setObjectName(pole->objectName() + opis.przyrostek);
     ui->LabNaglowek->setText(opis.naglowek);
     ui->LabProgram->setText(opis.etykieta);
-    sql::PolaczZapis(ui->ComZapiszStawki, this, [this] { ZapiszStawki(); });
+    connect(ui->ComZapiszStawki, &QPushButton::clicked, this, [this] { ZapiszStawki(); });
+    // A refused save names each rate by its line and programme.
+    PolaStawek(odczytane, opis.klucz, ui->Text1szt, ui->Text2szt, ui->Text6szt, ui->TextNizszeNiz);
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &OknoStawekSwin::ok);
     connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebOd, ui->ComDatOd); });
@@ -94,15 +96,16 @@ bool OknoStawekSwin::sprawdzStawki(int ile) {
     return dobre;
 }
 
-void OknoStawekSwin::ZapiszStawki() {
-    // The boxes are warned about; unless the programme refuses them, the rates are stored
-    // as typed either way.
-    if (!sprawdzStawki(4) && opis.tylkoLiczby) return;
-    try {
-        rozliczenia::ZapiszStawki(g().BazaStale, opis.klucz, stawki());
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Zapamiętanie stawek"));
-    }
+bool OknoStawekSwin::ZapiszStawki() {
+    return ZapamietajStawki(
+        [this] {
+            // The boxes are warned about; unless the programme refuses them, the rates are
+            // stored as typed either way.
+            if (!sprawdzStawki(4) && opis.tylkoLiczby) return false;
+            rozliczenia::ZapiszStawki(g().BazaStale, opis.klucz, stawki());
+            return true;
+        },
+        QStringLiteral("Zapamiętanie stawek"), this);
 }
 
 void OknoStawekSwin::ok() {
@@ -127,7 +130,8 @@ void OknoStawekSwin::ok() {
                                            "    4,42 - powyżej 5 sztuk\r\rCzy zmienić automatycznie stawki na nowe teraz?");
         straz.czyCennik = [this](bool nowy) { return CzyCennik(nowy ? CennikSwinNowy : CennikSwinPoprzedni, stawki()); };
         straz.ustaw = [this](bool nowy) { ustawStawki(nowy ? CennikSwinNowy : CennikSwinPoprzedni); };
-        straz.zapisz = [this] { ZapiszStawki(); };
+        // The new list is stored as "Zapamiętaj aktualnie ustawione stawki" stores it.
+        straz.zapisz = [this] { return ZapiszStawki(); };
         if (!PilnujCennika(*od, *do_, straz)) return;
 
         db::Klepsydra k;

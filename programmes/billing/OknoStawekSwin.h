@@ -59,9 +59,10 @@ public:
     void inicjuj();
     // "&OK": the settlement driver.
     void ok();
-    // "Zapamiętaj aktualnie ustawione stawki": each box that is no number is said (the
-    // focus ends on the last), then the four texts are stored as typed.
-    void ZapiszStawki();
+    // "Zapamiętaj aktualnie ustawione stawki", and the Tak of the new price list: each box
+    // that is no number is said (the focus ends on the last), then the four texts are stored
+    // as typed, as a save that repeats itself after a refused correction. Whether stored.
+    bool ZapiszStawki();
     // Rebuilds the month's vet list and the vet box.
     void UstawLekarzy();
 

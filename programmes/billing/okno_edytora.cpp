@@ -65,8 +65,9 @@ QDate WybierzDateEdytora(QDialog* okno, ModelRachunku& m, const QString& pole) {
 }
 
 void BladZapisuEdytora() {
-    if (sql::PokazOdmowePoprawki(QStringLiteral("ZAPIS RACHUNKU"))) return;
     const Blad b = biezacyBlad();
+    // A refused correction is answered by the save that repeats itself.
+    if (b.pokazujeWywolujacy) return;
     PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
 }
 

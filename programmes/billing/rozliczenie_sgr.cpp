@@ -50,7 +50,7 @@ bool PilnujCennika(const QDate& od, const QDate& do_, const StrazCennika& s) {
     if ((od >= zmiana || do_ >= zmiana) && !s.czyCennik(true)) {
         if (!Pytanie(s.pytanieNowe, tytul)) return false;
         s.ustaw(true);
-        s.zapisz();
+        if (!s.zapisz()) return false;
         PokazKomunikat(QStringLiteral("Nowe stawki zostały ustawione!"));
     }
     return true;

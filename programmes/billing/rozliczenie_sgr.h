@@ -38,14 +38,14 @@ struct StrazCennika {
     QString pytanieNowe;        // offers the new rates (No is the default)
     std::function<bool(bool nowy)> czyCennik;  // the boxes hold the new (else the earlier) list
     std::function<void(bool nowy)> ustaw;      // the boxes get the new (else the earlier) list
-    std::function<void()> zapisz;              // the rates stored as the window's save button does
+    std::function<bool()> zapisz;              // the rates stored as the window's save button does (whether stored)
 };
 
 // The guard a settlement of the period `od`..`do_` passes first: a period across the
 // change is refused with its explanation; a period before it whose boxes do not hold the
 // earlier rates offers them (put in the boxes, not stored); a period from it on whose
 // boxes do not hold the new rates offers them (stored, "Nowe stawki zostały ustawione!").
-// False when the settlement stops here (the refusal or a No).
+// False when the settlement stops here (the refusal, a No, or the new rates not stored).
 bool PilnujCennika(const QDate& od, const QDate& do_, const StrazCennika& s);
 
 // The six rates the tiering uses.

@@ -1,5 +1,8 @@
 #include "programmes/billing/stawki.h"
 
+#include "platform/errors.h"
+#include "platform/messages.h"
+
 namespace tavrel::rozliczenia {
 
 namespace {
@@ -12,12 +15,22 @@ std::optional<qint64> pierwszyWiersz(const sql::Database& stale, const QString& 
 }
 
 // The first row of the key as a rates window reads it: given to `odczyt` (when given), which
-// its save then compares with.
-std::optional<sql::Row> pierwszyOdczytany(const sql::Database& stale, const QString& klucz, sql::WierszeOdczytane* odczyt) {
-    const auto w = stale.first(QStringLiteral("SELECT %1, * FROM PARAMETRY WHERE KLUCZ = ? ORDER BY %2").arg(stale.idSelect(), stale.id()),
-                               {klucz});
-    if (w && odczyt) odczyt->wczytanyWiersz(stale, QStringLiteral("PARAMETRY"), *w);
-    return w;
+// its save then compares with. A key without a row gets one with `nowy`, which the window
+// reads as it shows it, and none comes back.
+std::optional<sql::Row> pierwszyOdczytany(const sql::Database& stale, const QString& klucz, sql::WierszeOdczytane* odczyt,
+                                          QVariantMap nowy) {
+    const auto czytaj = [&] {
+        const auto w = stale.first(
+            QStringLiteral("SELECT %1, * FROM PARAMETRY WHERE KLUCZ = ? ORDER BY %2").arg(stale.idSelect(), stale.id()), {klucz});
+        if (w && odczyt) odczyt->wczytanyWiersz(stale, QStringLiteral("PARAMETRY"), *w);
+        return w;
+    };
+    if (const auto w = czytaj()) return w;
+    nowy.insert(QStringLiteral("KLUCZ"), klucz);
+    stale.insert(QStringLiteral("PARAMETRY"), nowy);
+    // Saved at another workstation after this one made it, the row is not overwritten unseen.
+    czytaj();
+    return std::nullopt;
 }
 
 // Writes `v` into the first row of the key, adding the row when there is none.
@@ -42,14 +55,32 @@ QVariantMap wartosci(const Stawki& s) {
 }
 }  // namespace
 
+void PolaStawek(sql::WierszeOdczytane& odczyt, const QString& klucz, QWidget* za1, QWidget* za2, QWidget* za6, QWidget* nizszeNiz) {
+    QList<std::pair<QString, QWidget*>> pola;
+    for (const auto& [kolumna, pole] : {std::pair{QStringLiteral("PARAM1"), za1}, std::pair{QStringLiteral("PARAM2"), za2},
+                                        std::pair{QStringLiteral("KOMENT"), za6}, std::pair{QStringLiteral("PARAM5"), nizszeNiz}})
+        if (pole) pola.append({kolumna, pole});
+    odczyt.ustawPola(pola, QStringLiteral("KLUCZ"), klucz);
+}
+
+bool ZapamietajStawki(const std::function<bool()>& zapis, const QString& tytul, const QWidget* okno) {
+    bool zapisane = false;
+    sql::ZapisPonawiany(
+        [&] {
+            try {
+                zapisane = zapis();
+            } catch (const Blad&) {
+                zapisane = false;
+                PokazBlad(tytul);
+            }
+        },
+        okno);
+    return zapisane;
+}
+
 Stawki WczytajStawki(const sql::Database& stale, const QString& klucz, sql::WierszeOdczytane* odczyt) {
-    const auto w = pierwszyOdczytany(stale, klucz, odczyt);
-    if (!w) {
-        QVariantMap v = wartosci(StawkiDomyslne);
-        v.insert(QStringLiteral("KLUCZ"), klucz);
-        stale.insert(QStringLiteral("PARAMETRY"), v);
-        return StawkiDomyslne;
-    }
+    const auto w = pierwszyOdczytany(stale, klucz, odczyt, wartosci(StawkiDomyslne));
+    if (!w) return StawkiDomyslne;
     Stawki s{w->text(QStringLiteral("PARAM1")), w->text(QStringLiteral("PARAM2")), w->text(QStringLiteral("KOMENT")),
              w->text(QStringLiteral("PARAM5"))};
     if (s.nizszeNiz.isEmpty()) s.nizszeNiz = StawkiDomyslne.nizszeNiz;
@@ -69,13 +100,8 @@ QVariantMap trzy(const Stawki& s) {
 }  // namespace
 
 Stawki WczytajTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& domyslne, sql::WierszeOdczytane* odczyt) {
-    const auto w = pierwszyOdczytany(stale, klucz, odczyt);
-    if (!w) {
-        QVariantMap v = trzy(domyslne);
-        v.insert(QStringLiteral("KLUCZ"), klucz);
-        stale.insert(QStringLiteral("PARAMETRY"), v);
-        return {domyslne.za1, domyslne.za2, domyslne.za6, {}};
-    }
+    const auto w = pierwszyOdczytany(stale, klucz, odczyt, trzy(domyslne));
+    if (!w) return {domyslne.za1, domyslne.za2, domyslne.za6, {}};
     return {w->text(QStringLiteral("PARAM1")), w->text(QStringLiteral("PARAM2")), w->text(QStringLiteral("KOMENT")), {}};
 }
 
@@ -84,10 +110,8 @@ void ZapiszTrzyStawki(const sql::Database& stale, const QString& klucz, const St
 }
 
 QString WczytajStawke(const sql::Database& stale, const QString& klucz, const QString& domyslna, sql::WierszeOdczytane* odczyt) {
-    const auto w = pierwszyOdczytany(stale, klucz, odczyt);
-    if (w) return w->text(QStringLiteral("PARAM1"));
-    stale.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), klucz}, {QStringLiteral("PARAM1"), domyslna}});
-    return domyslna;
+    const auto w = pierwszyOdczytany(stale, klucz, odczyt, {{QStringLiteral("PARAM1"), domyslna}});
+    return w ? w->text(QStringLiteral("PARAM1")) : domyslna;
 }
 
 void ZapiszStawke(const sql::Database& stale, const QString& klucz, const QString& stawka) {

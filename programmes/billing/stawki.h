@@ -8,7 +8,10 @@
 #include "programmes/billing/kwota.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace tavrel::rozliczenia {
 
@@ -33,6 +36,18 @@ inline const Stawki StawkiDomyslne{QStringLiteral("23,40"), QStringLiteral("7,02
 Stawki WczytajStawki(const sql::Database& stale, const QString& klucz, sql::WierszeOdczytane* odczyt = nullptr);
 // Writes the four texts into the first row of the key, adding the row when there is none.
 void ZapiszStawki(const sql::Database& stale, const QString& klucz, const Stawki& s);
+
+// The boxes of a rates window showing the rates of `klucz` (those the window has), given to the window's holder of what it read: a refused save names each rate
+// as the clerk reads its box.
+void PolaStawek(sql::WierszeOdczytane& odczyt, const QString& klucz, QWidget* za1, QWidget* za2, QWidget* za6,
+                QWidget* nizszeNiz = nullptr);
+
+// A rates window's save as its "Zapamiętaj aktualnie ustawione stawki" runs it, and as the
+// Tak of its price-list question runs it: `zapis` (false when the window refused its rates
+// with its own message; errors raised) run as a save that repeats itself after a refused
+// correction (sql::ZapisPonawiany, the box titled as `okno`), any other error shown under
+// `tytul`. Whether the rates were stored.
+bool ZapamietajStawki(const std::function<bool()>& zapis, const QString& tytul, const QWidget* okno);
 
 // A programme paid by three rates and no lowest fee keeps them in PARAM1, PARAM2 and KOMENT
 // of its first row (za1, za2, za6; PARAM5 is not written). A missing row is added with

@@ -194,7 +194,16 @@ KontekstProbkiBTV FormBadanieBTV::kontekst() const {
     k.staryNrProbki = PoprzNrProbki;
     k.staryKodKreskowy = PoprzKodKreskowy;
     k.staryNrKolczyka = PoprzNrKolczyka;
-    if (!NowaProbka && DataBad->id() >= 0) k.edytowany = DataBad->id();
+    if (!NowaProbka && DataBad->id() >= 0) {
+        k.edytowany = DataBad->id();
+        // An edit goes on from the sample as this workstation knows it now: a number saved
+        // over another workstation's is a number changed, and checked.
+        auto t = [this](const char* n) { return wspolne::TekstDoPola(DataBad->znanePole(QString::fromLatin1(n))); };
+        k.staryNrStado = t("NrStado");
+        k.staryNrProbki = t("NrProbki");
+        k.staryKodKreskowy = t("KodKreskowy");
+        k.staryNrKolczyka = t("NrKolczyka");
+    }
     return k;
 }
 

@@ -119,7 +119,15 @@ void BazaOknaProbek::sortuj(int kolumna) {
 }
 
 KontekstProbki BazaOknaProbek::kontekstProbki() const {
-    return {g().BazaProgramu, partia(), rodzic(), NowaProbka, StaryNrStado, StaryNrProbki, StaryKodKreskowy, std::nullopt};
+    if (NowaProbka)
+        return {g().BazaProgramu, partia(), rodzic(), NowaProbka, StaryNrStado, StaryNrProbki, StaryKodKreskowy, std::nullopt};
+    // An edit goes on from the sample as this workstation knows it now: a number saved over
+    // another workstation's is a number changed, and checked.
+    const auto t = [this](const char* n) {
+        const QVariant v = DataBad->znanePole(QString::fromLatin1(n));
+        return v.isNull() || !v.isValid() ? QString() : v.toString();
+    };
+    return {g().BazaProgramu, partia(), rodzic(), NowaProbka, t("NrStado"), t("NrProbki"), t("KodKreskowy"), std::nullopt};
 }
 
 std::optional<qint64> BazaOknaProbek::edytowany() const {

@@ -109,7 +109,8 @@ protected:
 
     qint64 partia() const;
     qint64 rodzic() const;
-    // The shared part of the save's context (no row to pass over).
+    // The shared part of the save's context (no row to pass over); an edit's numbers as this
+    // workstation knows the sample now (ZrodloDanych::znanePole).
     KontekstProbki kontekstProbki() const;
     // The edited row, none for a new sample.
     std::optional<qint64> edytowany() const;

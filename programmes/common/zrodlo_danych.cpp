@@ -190,6 +190,12 @@ QVariant ZrodloDanych::pole(const QString& nazwa) const {
     return r->value(nazwa);
 }
 
+QVariant ZrodloDanych::znanePole(const QString& nazwa) const {
+    const auto r = id() >= 0 ? sql::ZnanyWiersz(baza_, tabela_, id()) : std::nullopt;
+    if (!r) return pole(nazwa);
+    return r->has(nazwa) ? r->value(nazwa) : QVariant();
+}
+
 QString ZrodloDanych::tekst(const QString& nazwa) const {
     const QVariant v = pole(nazwa);
     return v.isNull() || !v.isValid() ? QString() : v.toString();

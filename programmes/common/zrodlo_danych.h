@@ -62,6 +62,10 @@ public:
     QVariant pole(const QString& nazwa) const;
     QString tekst(const QString& nazwa) const;  // the same as text, missing as ""
     qint64 id() const;                          // -1 when there is no current row
+    // A field of the current row as this workstation knows it now (sql::ZnanyWiersz: the
+    // stored values shown at a refused correction of it), else as read: what a correction of
+    // the row goes on from.
+    QVariant znanePole(const QString& nazwa) const;
     const sql::Row& wiersz(int i) const { return wiersze_[i]; }
 
     bool isEnabled() const { return wlaczony_; }

@@ -212,6 +212,11 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
         f->installEventFilter(this);
     }
     wspolne::PilnujZmian({ui->FrameProbka, ui->FrameProbkaW});
+    // A refused save names each field by its box: a test by its tick.
+    QList<std::pair<QString, QWidget*>> pola{{QStringLiteral("WiekTyp"), ui->ComboWiek},
+                                             {QStringLiteral("NieBadaj"), ui->CheckNieBadaj}};
+    for (const auto& t : TestyProbek()) pola.append({t.flaga, findChild<QCheckBox*>(t.checkProbki)});
+    odczytaneBad.ustawPola(pola);
     // Room for the list's heading and two rows above the taller frame, so that the window
     // with its frame fits a 768-pixel screen.
     setMinimumHeight(ui->DBGridBad->y() + 84 + std::max(ui->FrameProbka->height(), ui->FrameProbkaW->height()) +
@@ -685,10 +690,7 @@ void FormBadanie::popraw() {
 
         const auto r = biezacyBad();
         if (!r) throw BladBrakRekordu();
-        StaryNrProbki = r->text(QStringLiteral("NrProbki"));
-        StaryNrStado = r->text(QStringLiteral("NrStado"));
-        StaryKodKreskowy = r->text(QStringLiteral("KodKreskowy"));
-        StaryNrKolczyka = r->text(QStringLiteral("NrKolczyka"));
+        poczatekEdycji(*r);
         ui->TextNrStado->setText(StaryNrStado);
         ui->TextNrProbki->setText(StaryNrProbki);
         ui->TextKodKreskowy->setText(StaryKodKreskowy);
@@ -702,11 +704,8 @@ void FormBadanie::popraw() {
         const QString ciaza = r->text(QStringLiteral("Ciaza"));
         ustawKombo(ui->ComboCiaza, ciaza.isEmpty() ? QStringLiteral("0") : ciaza);
         ui->CheckNieBadaj->setChecked(r->text(QStringLiteral("NieBadaj")) == QLatin1String("T"));
-        for (int i = 0; i < LiczbaTestow; ++i) {
-            auto* c = findChild<QCheckBox*>(TestNr(i).checkProbki);
-            c->setChecked(Zlecony(r->text(TestNr(i).flaga)));
-            StaryBadaj[size_t(i)] = c->isChecked();
-        }
+        for (int i = 0; i < LiczbaTestow; ++i)
+            findChild<QCheckBox*>(TestNr(i).checkProbki)->setChecked(Zlecony(r->text(TestNr(i).flaga)));
         ui->CheckGatunek->setChecked(false);
         ui->CheckGatunek->setEnabled(false);
         sprawdzKolczyk();
@@ -716,6 +715,14 @@ void FormBadanie::popraw() {
         // so that the list cannot move under it.
         PokazBlad(Programista);
     }
+}
+
+void FormBadanie::poczatekEdycji(const sql::Row& r) {
+    StaryNrProbki = r.text(QStringLiteral("NrProbki"));
+    StaryNrStado = r.text(QStringLiteral("NrStado"));
+    StaryKodKreskowy = r.text(QStringLiteral("KodKreskowy"));
+    StaryNrKolczyka = r.text(QStringLiteral("NrKolczyka"));
+    for (int i = 0; i < LiczbaTestow; ++i) StaryBadaj[size_t(i)] = Zlecony(r.text(TestNr(i).flaga));
 }
 
 void FormBadanie::anuluj() {
@@ -757,6 +764,10 @@ KontekstProbki FormBadanie::kontekst() const {
 
 void FormBadanie::zapisz() {
     try {
+        // An edit goes on from the sample as this workstation knows it now: the stored values
+        // shown at a refusal, when the clerk saves over them, are what the edit changes.
+        if (!NowaProbka && pozBad >= 0 && pozBad < liczbaBad())
+            if (const auto r = sql::ZnanyWiersz(g().BazaProgramu, QStringLiteral("Badanie"), idyBad[pozBad])) poczatekEdycji(*r);
         const Probka p = probkaZRamki();
         const KontekstProbki k = kontekst();
         const auto odmow = [&](const Komunikat& odmowa) {

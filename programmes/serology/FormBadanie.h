@@ -167,5 +167,7 @@ private:
     bool NowaProbka = false;
     QString StaryNrProbki, StaryNrStado, StaryKodKreskowy, StaryNrKolczyka;
     tavrel::serologia::Flagi StaryBadaj{};
+    // What an edit of the sample row `r` begins with: its numbers, bar code, ear tag and tests.
+    void poczatekEdycji(const tavrel::sql::Row& r);
     qint64 OstatniNrStado = 0, OstatniNrProbki = 0;
 };

@@ -609,6 +609,12 @@ void FormBadanieGr::zapisz() {
         k.dodawanie = DodajRekord;
         k.staryNrProbki = StaryNrProbki;
         k.staryNrKolczyka = StaryNrKolczyka;
+        // An edit goes on from the animal as this workstation knows it now: a number or ear
+        // tag saved over another workstation's is one changed, and checked.
+        if (!DodajRekord) {
+            k.staryNrProbki = wBox(DataBad->znanePole(QStringLiteral("NrProbki")));
+            k.staryNrKolczyka = wBox(DataBad->znanePole(QStringLiteral("NrKolczyka")));
+        }
         k.partiaG = partiaG();
         k.badaj = badaj();
         k.kodAktywny = kodAktywny();

@@ -475,6 +475,12 @@ DanePartiiGr FormPartiaGr::danePartii() const {
 void FormPartiaGr::zapiszPartie() {
     try {
         const DanePartiiGr d = danePartii();
+        // An edit goes on from the batch as this workstation knows it now: a kind of test
+        // saved over another workstation's is a kind changed, asked about and its readings
+        // dropped as the clerk answers.
+        if (!DodajRekord)
+            if (const QVariant badaj = DataPartia->znanePole(QStringLiteral("Badaj")); !TabelaOdczytow(badaj.toString()).isEmpty())
+                PoprzednieBadanie = badaj.toString();
         bool zmiana = false;
         const auto odmowa = SprawdzPartieGr(d, DodajRekord, PoprzednieBadanie, g().BazaProgramu, g().BazaStale,
                                             [&](const msg::Box& b) { return zmiana = msg::ask(b) == msg::Answer::Yes; });

@@ -15,25 +15,9 @@
 #include <QTabBar>
 
 using namespace tavrel;
+using tavrel::test::GlowneZPodatnikiem;
 
 namespace {
-
-// The main window after a login on district "1426", without its start-up.
-struct GlowneZPodatnikiem {
-    test::Przebieg p;
-    std::unique_ptr<aMain> w;
-    explicit GlowneZPodatnikiem(const QVariantMap& podatnik = {{"KodPIW1", "1426"}}, bool wiersz = true) {
-        test::Instalacja(p.fx, podatnik);
-        if (!wiersz) p.stale().exec("DELETE FROM PODATNIK");
-        test::PoZalogowaniu();
-        w = std::make_unique<aMain>();
-        w->UstawKodPowiatu(podatnik.value("KodPIW1").toString());
-        p.fx.messages.clear();
-    }
-    QVariant podatnik(const char* kolumna) const {
-        return g().BazaStale.scalar(QStringLiteral("SELECT %1 FROM PODATNIK").arg(kolumna));
-    }
-};
 
 template <class T>
 T* pole(QWidget* w, const char* nazwa) {

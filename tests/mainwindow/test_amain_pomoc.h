@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 namespace tavrel::test {
 
@@ -61,6 +62,16 @@ inline void Instalacja(const Fixture& fx, const QVariantMap& podatnik, const QSt
         b.exec("UPDATE PODATNIK SET " + sql::Database::q(it.key()) + " = ?", {it.value()});
 }
 
+// The main window after a login on district "1426", without its start-up.
+struct GlowneZPodatnikiem {
+    Przebieg p;
+    std::unique_ptr<aMain> w;
+    explicit GlowneZPodatnikiem(const QVariantMap& podatnik = {{"KodPIW1", "1426"}}, bool wiersz = true);
+    QVariant podatnik(const char* kolumna) const {
+        return g().BazaStale.scalar(QStringLiteral("SELECT %1 FROM PODATNIK").arg(kolumna));
+    }
+};
+
 // The operator logs in as soon as the login window is up.
 inline void PrzyLogowaniu() {
     QTimer::singleShot(0, [] {
@@ -80,6 +91,15 @@ inline void PoZalogowaniu(const QString& login = "jan") {
     g().Zalogowany = true;
     g().OperatorLogin = login;
     g().NazwiskoOperatora = "Kowalski Jan";
+}
+
+inline GlowneZPodatnikiem::GlowneZPodatnikiem(const QVariantMap& podatnik, bool wiersz) {
+    Instalacja(p.fx, podatnik);
+    if (!wiersz) p.stale().exec("DELETE FROM PODATNIK");
+    PoZalogowaniu();
+    w = std::make_unique<aMain>();
+    w->UstawKodPowiatu(podatnik.value("KodPIW1").toString());
+    p.fx.messages.clear();
 }
 
 inline QString Etykieta(const QWidget& w, const char* nazwa) { return w.findChild<QLabel*>(nazwa)->text(); }

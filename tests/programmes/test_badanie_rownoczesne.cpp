@@ -205,6 +205,61 @@ private Q_SLOTS:
         QVERIFY(p.ramkaOtwarta());
         QCOMPARE(p.tekst("TextUwagi"), QStringLiteral("uwaga z B 2"));
     }
+
+    // The other workstation ticked Br on the sample (its result row made) or unticked it (its
+    // row gone) while the sample was open here with the test as it was; this workstation
+    // saves another field, is refused with the test named by its tick, and Tak writes its
+    // typing over with all the save does with it: a test unticked by it loses its row after
+    // the question, one ticked by it gets its row.
+    void aSaveOverAnotherWorkstationsTestsKeepsTheResultRowsInStep_data() {
+        QTest::addColumn<bool>("zaznaczylA");
+        QTest::addColumn<QList<msg::Answer>>("odpowiedzi");
+        QTest::newRow("ticked there, unticked by the save") << true << QList<msg::Answer>{msg::Answer::Yes, msg::Answer::Yes};
+        QTest::newRow("ticked there, Nie to the question") << true << QList<msg::Answer>{msg::Answer::Yes, msg::Answer::No};
+        QTest::newRow("unticked there, ticked by the save") << false << QList<msg::Answer>{msg::Answer::Yes};
+    }
+    void aSaveOverAnotherWorkstationsTestsKeepsTheResultRowsInStep() {
+        QFETCH(bool, zaznaczylA);
+        QFETCH(QList<msg::Answer>, odpowiedzi);
+        Probki p;
+        const qint64 id = p.dodajProbke(p.siedziba1, 1, 5, Kolczyk(1), zaznaczylA ? QStringList{"EBB"} : QStringList{"EBB", "Br"});
+        p.baza().insert("EBB", {{"Partia", p.siedziba1}, {"NrProbki", 5}});
+        if (!zaznaczylA) p.baza().insert("Br", {{"Partia", p.siedziba1}, {"NrProbki", 5}});
+        p.otworz();
+        p.klik("ComPopraw");
+        QCOMPARE(p.check("CheckBadBr")->isChecked(), !zaznaczylA);
+
+        const sql::Database inne = sql::Database::open(p.baza().path());
+        inne.transaction([&] {
+            sql::ZapiszPoprawke(inne, QStringLiteral("Badanie"), id, {{QStringLiteral("BadajBr"), zaznaczylA ? "T" : "N"}});
+            if (zaznaczylA) UtworzWierszWyniku(inne, QStringLiteral("Br"), p.siedziba1, 5);
+            else UsunWierszWyniku(inne, QStringLiteral("Br"), p.siedziba1, 5);
+        });
+        p.ustaw("TextUwagi", QStringLiteral("uwaga z B"));
+        for (const msg::Answer a : odpowiedzi) p.fx.messages.answer(a);
+        p.klik("ComZapiszFr");
+
+        QCOMPARE(p.fx.messages.entries.size(), odpowiedzi.size());
+        const msg::Box odmowa = p.fx.messages.entries[0].box;
+        QVERIFY(odmowa.text.startsWith(QStringLiteral("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy.")));
+        // Under the window's title, the test named by its tick as the clerk reads it.
+        QCOMPARE(odmowa.title, QStringLiteral("PRÓBKI"));
+        const QString br = zaznaczylA ? QStringLiteral("Br. - Bruceloza bydła: zapisano zaznaczone, wpisano niezaznaczone")
+                                      : QStringLiteral("Br. - Bruceloza bydła: zapisano niezaznaczone, wpisano zaznaczone");
+        QVERIFY2(odmowa.text.contains(br), qPrintable(odmowa.text));
+        QVERIFY2(!odmowa.text.contains(QStringLiteral("BadajBr")), qPrintable(odmowa.text));
+        if (zaznaczylA) {
+            QCOMPARE(p.fx.messages.entries[1].box.title, QStringLiteral("Wysyłanie!"));
+            QCOMPARE(p.fx.messages.texts()[1], QStringLiteral("Odznaczono badanie Br!\rCzy na pewno usunąć dane dotyczące tego badania?"));
+        }
+        const bool zapisano = !odpowiedzi.contains(msg::Answer::No);
+        const sql::Row r = *p.baza().first(QStringLiteral("SELECT BadajBr, Uwagi FROM Badanie"));
+        QCOMPARE(r.text("Uwagi"), zapisano ? QStringLiteral("uwaga z B") : QString());
+        QCOMPARE(r.text("BadajBr"), QString(zapisano != zaznaczylA ? "T" : "N"));
+        QCOMPARE(p.ile("SELECT count(*) FROM Br WHERE Partia = 101 AND NrProbki = 5"), zapisano != zaznaczylA ? 1 : 0);
+        QCOMPARE(p.ile("SELECT count(*) FROM EBB WHERE Partia = 101 AND NrProbki = 5"), 1);
+        QCOMPARE(p.ramkaOtwarta(), !zapisano);
+    }
 };
 
 TAVREL_TEST(BadanieRownoczesneTest)

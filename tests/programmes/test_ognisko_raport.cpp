@@ -360,7 +360,9 @@ private Q_SLOTS:
         p.klik("ComPopraw");
         p.s.b().exec("DELETE FROM RaportPLW");
         p.klik("ComZapiszFr");
-        QCOMPARE(p.s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        // an ordinary event of two workstations, told under the window's own title
+        QCOMPARE(p.s.fx.messages.titles(), QStringList{"RAPORT PLW"});
+        QVERIFY(p.s.fx.messages.texts()[0].startsWith("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy."));
         QVERIFY(!p.wlaczone());
         QVERIFY(!p.c<QWidget>("FrameRaport")->isHidden());
         p.klik("ComAnulujFr");

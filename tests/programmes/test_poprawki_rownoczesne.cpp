@@ -180,7 +180,8 @@ bool odmowionoPoprawki(const std::function<void()>& zapis, Fixture& fx) {
         zapis();
     } catch (const Blad& b) {
         if (b.numer != nr::ZmienionyRekord) return false;
-        return sql::PokazOdmowePoprawki(QStringLiteral("ZAPIS")) && fx.messages.texts().constLast().startsWith(TekstOdmowyRownoczesnej);
+        PokazBlad(QStringLiteral("ZAPIS"));
+        return !fx.messages.texts().isEmpty() && fx.messages.texts().constLast().startsWith(TekstOdmowyRownoczesnej);
     }
     return false;
 }
@@ -275,13 +276,17 @@ private Q_SLOTS:
     void aRefusedSaveRepeatsItselfOnTak_data() {
         QTest::addColumn<bool>("ponawiany");
         QTest::addColumn<bool>("tak");
-        QTest::newRow("repeating, Tak") << true << true;
-        QTest::newRow("repeating, Nie") << true << false;
-        QTest::newRow("on its own") << false << false;
+        // Whether the save handles its errors itself, or leaves them to its caller.
+        QTest::addColumn<bool>("obsluga");
+        QTest::newRow("repeating, Tak") << true << true << true;
+        QTest::newRow("repeating, Nie") << true << false << true;
+        QTest::newRow("repeating, left to the caller, Tak") << true << true << false;
+        QTest::newRow("on its own") << false << false << true;
     }
     void aRefusedSaveRepeatsItselfOnTak() {
         QFETCH(bool, ponawiany);
         QFETCH(bool, tak);
+        QFETCH(bool, obsluga);
         Srodowisko s;
         tabeleRejestrowPoprawki();
         const KitPoprawki z = kitPoprawki(QStringLiteral("rejestr"));
@@ -296,16 +301,21 @@ private Q_SLOTS:
         bool pokazano = false;
         const auto zapis = [&] {
             ++zapisy;
+            if (!obsluga) {
+                z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
+                return;
+            }
             try {
                 z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
-            } catch (const Blad&) {
-                pokazano = sql::PokazOdmowePoprawki(QStringLiteral("ZAPIS"));
+            } catch (const Blad& b) {
+                pokazano = b.numer == nr::ZmienionyRekord;
+                PokazBlad(QStringLiteral("ZAPIS"));
             }
         };
         s.fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
-        if (ponawiany) sql::ZapisPonawiany(zapis);
+        if (ponawiany) QCOMPARE(sql::ZapisPonawiany(zapis), tak);
         else zapis();
-        QVERIFY(pokazano);
+        QCOMPARE(pokazano, obsluga);
         QCOMPARE(s.fx.messages.entries.size(), 1);
         const msg::Box b = s.fx.messages.entries[0].box;
         QVERIFY(b.text.startsWith(TekstOdmowyRownoczesnej));
@@ -364,6 +374,9 @@ private Q_SLOTS:
         QVERIFY(b.text.contains(QStringLiteral("zapisano „uwaga z A”, wpisano „uwaga z B”")));
         QCOMPARE(b.buttons, msg::Buttons::YesNo);
         QCOMPARE(b.defaultAnswer, msg::Answer::No);
+        // An ordinary event of two workstations, under the window's own title.
+        QCOMPARE(b.title, s.w(qPrintable(ramka))->window()->windowTitle());
+        QVERIFY(b.title != QStringLiteral("Powiadom programistę!"));
         // Nothing written, the frame and the typing as they were.
         QCOMPARE(uwagiPoprawki(tabela, id), QStringLiteral("uwaga z A"));
         QVERIFY(s.w(qPrintable(ramka))->isVisible());

@@ -511,7 +511,9 @@ private Q_SLOTS:
         // deleted meanwhile at another workstation: reported, not added again
         o.s.b().exec(QStringLiteral("DELETE FROM Badanie WHERE IdBadanie = 5"));
         o.klik("ComZapiszFrB");
-        QCOMPARE(o.s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        // an ordinary event of two workstations, told under the window's own title
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"SALMONELLA -> BADANIE"});
+        QVERIFY(o.s.fx.messages.texts()[0].startsWith("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy."));
         QVERIFY(!o.b()->isHidden());
         QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 1);
         QCOMPARE(o.e("TextNazwaSzczepionki")->text(), QStringLiteral("Nobilis"));

@@ -191,8 +191,10 @@ private Q_SLOTS:
         QFETCH(QStringList, potem);
         QFETCH(QStringList, zapisane);
         OknoStawek w(data);
-        // the stored row differs from the boxes where the case says so
+        // the stored row differs from the boxes where the case says so (as the window read it:
+        // a row changed after its reading would be another workstation's save, refused)
         g().BazaStale.exec(QStringLiteral("UPDATE PARAMETRY SET PARAM1 = 'x' WHERE KLUCZ = 'StawkiWsc'"));
+        w.okno->inicjuj();
         w.ustaw(pola);
         Kontrolka<QComboBox>(w.okno, "ComboLekarz")->setCurrentText(QStringLiteral("Jan Nowak"));
         w.s.fx.messages.answer(msg::Answer(odpowiedz));

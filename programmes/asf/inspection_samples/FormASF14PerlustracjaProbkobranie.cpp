@@ -168,8 +168,10 @@ wspolne::WynikProbki FormASF14PerlustracjaProbkobranie::zapiszProbke() {
     k.rodzaj = &rodzaj_;
     k.rodzic = partia();
     k.nowa = NowaProbka;
-    k.staryNrStado = StaryNrStado;
-    k.staryNrProbki = StaryNrProbki;
+    // As the edit goes on from the sample as this workstation knows it now.
+    const wspolne::KontekstProbki w = kontekstProbki();
+    k.staryNrStado = w.staryNrStado;
+    k.staryNrProbki = w.staryNrProbki;
     k.edytowany = edytowany();
     const auto pytaj = [](const msg::Box& b) { return msg::ask(b) == msg::Answer::Yes; };
     // its checks and its write are one: a value longer than its column is refused before them

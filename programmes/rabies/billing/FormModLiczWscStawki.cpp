@@ -32,13 +32,9 @@ QPointer<FormModLiczWscStawki>& oknoStawek() {
 FormModLiczWscStawki::FormModLiczWscStawki(QWidget* rodzic)
     : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczWscStawki>()) {
     ui->setupUi(this);
-    sql::PolaczZapis(ui->ComZapiszStawki, this, [this] {
-        try {
-            ZapiszStawki();
-        } catch (const Blad&) {
-            PokazBlad(Tytul);
-        }
-    });
+    connect(ui->ComZapiszStawki, &QPushButton::clicked, this, [this] { zapamietaj(); });
+    // A refused save names each rate by its box.
+    PolaStawek(odczytane, KluczStawekWsc, ui->TextStawka1, ui->TextStawka2, ui->TextStawka3);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormModLiczWscStawki::ok);
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &FormModLiczWscStawki::hide);
 }
@@ -99,6 +95,10 @@ bool FormModLiczWscStawki::ZapiszStawki() {
     return true;
 }
 
+bool FormModLiczWscStawki::zapamietaj() {
+    return ZapamietajStawki([this] { return ZapiszStawki(); }, Tytul, this);
+}
+
 void FormModLiczWscStawki::ok() {
     try {
         const auto data = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
@@ -117,7 +117,8 @@ void FormModLiczWscStawki::ok() {
                                            "nowe teraz?");
         straz.czyCennik = [this](bool nowy) { return CzyCennik(nowy ? CennikWscNowy : CennikWscPoprzedni, stawki()); };
         straz.ustaw = [this](bool nowy) { ustawStawki(nowy ? CennikWscNowy : CennikWscPoprzedni); };
-        straz.zapisz = [this] { ZapiszStawki(); };
+        // The new list is stored as "Zapamiętaj aktualnie ustawione stawki" stores it.
+        straz.zapisz = [this] { return zapamietaj(); };
         if (!PilnujCennika(*data, *data, straz)) return;
 
         if (lekarz().isEmpty()) {

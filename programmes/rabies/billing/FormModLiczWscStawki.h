@@ -33,6 +33,9 @@ public:
     // "Zapamiętaj aktualnie ustawione stawki": the first box that is no number is said
     // (the focus in it) and nothing is stored; else the three texts are stored as typed.
     bool ZapiszStawki();
+    // The button's save, and the Tak of the new price list: ZapiszStawki run as a save that
+    // repeats itself after a refused correction, an error shown. Whether stored.
+    bool zapamietaj();
     // "&OK".
     void ok();
 

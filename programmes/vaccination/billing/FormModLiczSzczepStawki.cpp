@@ -32,6 +32,8 @@ FormModLiczSzczepStawki::FormModLiczSzczepStawki(QWidget* rodzic)
     ui->setupUi(this);
     ui->TextModTyp->setText(KluczStawkiSzczep);
     sql::PolaczZapis(ui->ComZapiszStawki, this, [this] { ZapiszStawki(); });
+    // A refused save names the rate by its box.
+    PolaStawek(odczytane, KluczStawkiSzczep, ui->Text1sztAuj, nullptr, nullptr);
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormModLiczSzczepStawki::ok);
     connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebOd, ui->ComDatOd); });
