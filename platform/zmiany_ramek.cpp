@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -288,11 +289,16 @@ protected:
                         }
             }
         }
-        // "Anuluj" asks as Escape does before typed changes of what it drops go.
-        if (wOknach && PrzyciskAnuluj(w) && w->isEnabled() && naciska(static_cast<QAbstractButton*>(w), e))
-            // Nie: the button let up, the release goes on without a click; the Alt letter
-            // is taken.
-            if (!anulowanie(static_cast<QAbstractButton*>(w))) return typ == QEvent::Shortcut;
+        // "Anuluj" asks as Escape does before typed changes of what it drops go. Once asked,
+        // the button is let up and the event goes on without a click (the Alt letter is
+        // taken): Tak clicks it itself. The press the event would end may be gone by then,
+        // on a desktop, as the question's window took the focus and the pointer.
+        if (wOknach && PrzyciskAnuluj(w) && w->isEnabled() && naciska(static_cast<QAbstractButton*>(w), e)) {
+            QPointer<QAbstractButton> b = static_cast<QAbstractButton*>(w);
+            const Anulowanie a = anulowanie(b);
+            if (a == Anulowanie::Tak && b) b->click();
+            if (a != Anulowanie::BezPytania) return !b || typ == QEvent::Shortcut;
+        }
         if (typ != QEvent::KeyPress && typ != QEvent::Close) return false;
         if (!w->isWindow()) return false;
         auto* okno = w;
@@ -323,10 +329,12 @@ protected:
 
 private:
     using QObject::QObject;
-    // Whether "Anuluj" may go on: nothing typed in what it drops, or the question answered
-    // Tak (what was typed then forgotten, so that the close or the cancel it runs does not
-    // ask again). Nie leaves the button up, the frame and the typing as they were.
-    bool anulowanie(QAbstractButton* b) {
+    // Whether "Anuluj" goes on unasked (nothing typed in what it drops), or the answer to
+    // the question: after either the button is up; Tak forgot what was typed, so that the
+    // close or the cancel it runs does not ask again, Nie left the frame and the typing as
+    // they were.
+    enum class Anulowanie { BezPytania, Tak, Nie };
+    Anulowanie anulowanie(const QPointer<QAbstractButton>& b) {
         QWidget* zakres = zakresAnulowania(b);
         QWidget* okno = b->window();
         QList<QWidget*> ramki;
@@ -336,14 +344,13 @@ private:
         for (QWidget* r : std::as_const(ramki)) zmiany |= RamkaZmieniona(r);
         PolaOkna* pola = PolaOkna::z(okno, false);
         zmiany |= pola && pola->zmienione(zakres == okno ? nullptr : zakres);
-        if (!zmiany) return true;
-        if (!pytanieOPorzucenie()) {
-            b->setDown(false);
-            return false;
-        }
+        if (!zmiany) return Anulowanie::BezPytania;
+        const bool tak = pytanieOPorzucenie();
+        if (b) b->setDown(false);
+        if (!tak) return Anulowanie::Nie;
         for (QWidget* r : std::as_const(ramki)) ZapomnijZmiany(r);
         if (pola) pola->zapomnij(zakres == okno ? nullptr : zakres);
-        return true;
+        return Anulowanie::Tak;
     }
     QList<QWidget*> ramki_;
 };
