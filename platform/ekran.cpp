@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolTip>
@@ -362,10 +363,16 @@ void PokazKontrolke(QWidget* w) {
 void PelneWpisyListy(QComboBox* lista) {
     const QFontMetrics fm(lista->view()->font());
     int najszerszy = 0;
-    for (int i = 0; i < lista->count(); ++i) {
-        const QString t = lista->itemText(i);
-        lista->setItemData(i, t, Qt::ToolTipRole);
-        najszerszy = std::max(najszerszy, fm.horizontalAdvance(t));
+    // The tooltips with the list's signals held back: a change of the item the list stands
+    // on would put its text back into the box (a typed list whose box the clerk or the
+    // window left empty would show its first entry, unchosen, as the list opens).
+    {
+        const QSignalBlocker cicho(lista->model());
+        for (int i = 0; i < lista->count(); ++i) {
+            const QString t = lista->itemText(i);
+            if (lista->itemData(i, Qt::ToolTipRole) != t) lista->setItemData(i, t, Qt::ToolTipRole);
+            najszerszy = std::max(najszerszy, fm.horizontalAdvance(t));
+        }
     }
     const int pasek = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
     lista->view()->setMinimumWidth(najszerszy + pasek + 24);

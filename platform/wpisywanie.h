@@ -26,8 +26,12 @@
 // - a field that takes the focus by anything but a click (the keyboard, a refusal, the
 //   window's own jump, a frame opening, the window active again) is scrolled wholly into view
 //   with its caption;
-// - an Alt letter that no enabled button took (its button is off while a frame is open) is
-//   dropped rather than typed into the field.
+// - Alt with a letter never types into a line, masked, number or date box, a list or a
+//   multi-line box: the letter a button took presses it, any other (its button off while a
+//   frame is open) goes on to the window unused; AltGr, which types the Polish letters, is
+//   not Alt;
+// - Escape on an open drop-down or completion list closes the list and leaves its box as it
+//   was when the list opened; only Enter or a click picks.
 #pragma once
 #include <QList>
 

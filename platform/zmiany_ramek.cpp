@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -128,7 +129,8 @@ QWidget* zakresAnulowania(QWidget* przycisk) {
 }
 
 // The event that presses the button now: the left button let go over it, Space let go,
-// its Alt letter. (Enter on a button is turned into Space.)
+// its Alt letter (not one it shares with another button: that only takes the focus to it).
+// (Enter on a button is turned into Space.)
 bool naciska(QAbstractButton* b, QEvent* e) {
     switch (e->type()) {
     case QEvent::MouseButtonRelease: {
@@ -139,7 +141,7 @@ bool naciska(QAbstractButton* b, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         return b->isDown() && k->key() == Qt::Key_Space && !k->isAutoRepeat();
     }
-    case QEvent::Shortcut: return true;
+    case QEvent::Shortcut: return !static_cast<QShortcutEvent*>(e)->isAmbiguous();
     default: return false;
     }
 }

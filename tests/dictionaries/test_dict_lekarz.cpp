@@ -146,6 +146,34 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComLaborRez"));
     }
 
+    // Alt with a letter in the remarks types nothing, as in the frame's line boxes: a letter no
+    // enabled button takes (Zamknij's, off while the frame is open) is dropped, the Zapisz
+    // letter reaches its button from the remarks too, and the remarks are saved.
+    void anAltLetterInTheRemarksTypesNothing() {
+        Slowniki s;
+        OknoLekarzy o;
+        o.w.activateWindow();
+        QApplication::setActiveWindow(&o.w);
+        klik(&o.w, "ComLaborDod");
+        o.wypelnij("0417", "Lecznica Azor", "Jan", "Kowalski", "Radom");
+        auto* uwagi = kontrolka<QPlainTextEdit>(&o.w, "TextUwagi");
+        QVERIFY(WpiszZFokusem(uwagi, QStringLiteral("uwaga1")));
+        for (const Qt::Key k : {Qt::Key_Z, Qt::Key_R}) QTest::keyClick(uwagi, k, Qt::AltModifier);
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("uwaga1"));
+        QCOMPARE(QApplication::focusWidget(), uwagi);
+        // "Z&apisz" and "&Anuluj" share their letter: each press goes to the next of them,
+        // pressing neither (Anuluj asks nothing)
+        for (const char* przycisk : {"ComLaborZap", "ComLaborRez", "ComLaborZap"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), kontrolka(&o.w, przycisk));
+        }
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("uwaga1"));
+        QCOMPARE(s.komunikaty().texts(), QStringList{});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!o.ramka());
+        QCOMPARE(s.stale().scalar("SELECT Uwagi FROM Lekarz").toString(), QStringLiteral("uwaga1"));
+    }
+
     void nextNumberAndCopy() {
         Slowniki s;
         lekarz(s, 3, "Vet", "Adam", "Zieliński", "Kielce", "Polna 1");
