@@ -88,6 +88,9 @@ private:
 // window stay over it.
 void PrzewijajZawartosc(QWidget* okno) {
     if (okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly)) return;
+    // The field the window's opening gave the focus to keeps it: moving the controls onto the
+    // page takes it away.
+    const QPointer<QWidget> fokus = okno->focusWidget();
     // The content's tab order as it stands: moving the controls onto the page would put
     // them back in the order they were made.
     QList<QWidget*> porzadek;
@@ -129,6 +132,7 @@ void PrzewijajZawartosc(QWidget* okno) {
     okno->setMinimumSize(0, 0);
     przewijanie->show();
     for (qsizetype i = 1; i < porzadek.size(); ++i) QWidget::setTabOrder(porzadek[i - 1], porzadek[i]);
+    if (fokus && fokus != okno && okno->isAncestorOf(fokus) && !okno->focusWidget()) fokus->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {

@@ -88,6 +88,8 @@ void nieWybor(QComboBox* c) {
 
 // The property of a multi-line box already watched for tabs.
 constexpr char BezTabow[] = "tavrelBezTabulatorow";
+// The property of a control whose window keeps its focus policy as it set it.
+constexpr char WlasnyFokus[] = "tavrelWlasnyFokus";
 
 class Wpisywanie : public QObject {
 public:
@@ -109,6 +111,10 @@ public:
                 }
                 bezTabulatorow(w);
             }
+            // A scroll area shows nothing of a focus it would hold (a Tab stop where the clerk
+            // sees none, the window opening with its focus there): its fields take the focus,
+            // and it follows them.
+            if (auto* s = qobject_cast<QScrollArea*>(o); s && !s->property(WlasnyFokus).toBool()) s->setFocusPolicy(Qt::NoFocus);
             // A list of rows passes Tab and Shift+Tab on as every field does (its cells are
             // moved between by the arrows): with rows in it, Tab would go round its cells and
             // never leave it. A cell's editor keeps its own Tab.
@@ -379,6 +385,10 @@ void PokazZPodpisem(QWidget* pole) {
 
 bool PoleWieloliniowe(const QObject* pole) {
     return qobject_cast<const QPlainTextEdit*>(pole) || qobject_cast<const QTextEdit*>(pole);
+}
+
+void WlasnaPolitykaFokusu(QWidget* w) {
+    if (w) w->setProperty(WlasnyFokus, true);
 }
 
 void ZachowajEnter(const QList<QWidget*>& pola) {

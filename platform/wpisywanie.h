@@ -23,6 +23,9 @@
 //     arrows move between its cells; a cell's editor keeps its own Tab);
 //   lists of rows keep their own Enter, and so do the fields ZachowajEnter names (the
 //   exceptions: a field whose Enter does nothing, a multi-line box that breaks its lines);
+// - a scroll area takes no focus (nothing would show it there): its fields take it, Tab
+//   passes it by, and a window whose first control it is opens with the focus on its first
+//   field;
 // - a field that takes the focus by anything but a click (the keyboard, a refusal, the
 //   window's own jump, a frame opening, the window active again) is scrolled wholly into view
 //   with its caption;
@@ -58,6 +61,10 @@ void PokazZPodpisem(QWidget* pole);
 
 // Whether the control is a multi-line box (plain or rich text).
 bool PoleWieloliniowe(const QObject* pole);
+
+// The control (a scroll area that should take the focus) whose focus policy is its
+// window's own: the rule above leaves it as the window set it. Called before it is shown.
+void WlasnaPolitykaFokusu(QWidget* w);
 
 // The fields (and everything inside them: a whole window, a frame) whose Enter is their
 // own: Enter there is not turned into a Tab.

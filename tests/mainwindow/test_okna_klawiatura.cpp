@@ -350,4 +350,34 @@ private Q_SLOTS:
 };
 TAVREL_TEST(AltWOknachTest)
 
+// Every registered window opens with the focus on a control that shows it (its first field
+// where its opening names no other), and in no state of it (as the walks reach them) does
+// the Tab order stop where nothing shows the focus: on both desktops (a window too large for
+// the smaller one scrolls its page).
+class FokusWOknachTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyWindowOpensWithAVisibleFocusAndNoTabStopHidesIt_data() { test::Pulpity(); }
+    void everyWindowOpensWithAVisibleFocusAndNoTabStopHidesIt() {
+        QFETCH(QSize, ekran);
+        const test::Pulpit pulpit(ekran);
+        QStringList wady;
+        int stanow = 0;
+        const test::Ogladaj stan = [&](QWidget* w, const QString& s) {
+            ++stanow;
+            wady << test::NiewidoczneStopyTab(w, s);
+        };
+        const int okien = test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
+            wady << test::FokusPrzyOtwarciu(w, nazwa);
+            stan(w, nazwa);
+            test::ObejdzStany(w, nazwa, stan, 2);
+        });
+        qInfo("%d windows, %d states", okien, stanow);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
+        QVERIFY(okien > 40);
+    }
+};
+TAVREL_TEST(FokusWOknachTest)
+
 #include "test_okna_klawiatura.moc"
