@@ -62,6 +62,13 @@ struct OknoLekarzy {
     QTableView* siatka() { return kontrolka<QTableView>(&w, "DBGridLekarz"); }
     QString id() { return kontrolka<QLineEdit>(&w, "TextID")->text(); }
     bool ramka() { return kontrolka<QGroupBox>(&w, "FrameLabor")->isVisible(); }
+    // The window active, "&Dodaj" pressed: the frame of a new vet open.
+    void nowy() {
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        klik(&w, "ComLaborDod");
+        QApplication::processEvents();
+    }
     void wypelnij(const QString& nr, const QString& nazwa, const QString& imie, const QString& nazwisko,
                   const QString& miasto) {
         wpisz(&w, "TextLekarzNr", nr);
@@ -117,10 +124,7 @@ private Q_SLOTS:
     void theFrameHoldsTheFocusUntilItCloses() {
         Slowniki s;
         OknoLekarzy o;
-        o.w.activateWindow();
-        QApplication::setActiveWindow(&o.w);
-        klik(&o.w, "ComLaborDod");
-        QApplication::processEvents();
+        o.nowy();
         auto* ramka = kontrolka<QGroupBox>(&o.w, "FrameLabor");
         QVERIFY(ramka->isVisible());
         QWidget* pierwsze = QApplication::focusWidget();
@@ -152,9 +156,7 @@ private Q_SLOTS:
     void anAltLetterInTheRemarksTypesNothing() {
         Slowniki s;
         OknoLekarzy o;
-        o.w.activateWindow();
-        QApplication::setActiveWindow(&o.w);
-        klik(&o.w, "ComLaborDod");
+        o.nowy();
         o.wypelnij("0417", "Lecznica Azor", "Jan", "Kowalski", "Radom");
         auto* uwagi = kontrolka<QPlainTextEdit>(&o.w, "TextUwagi");
         QVERIFY(WpiszZFokusem(uwagi, QStringLiteral("uwaga1")));
