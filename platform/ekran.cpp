@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolTip>
@@ -87,6 +88,9 @@ private:
 // window stay over it.
 void PrzewijajZawartosc(QWidget* okno) {
     if (okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly)) return;
+    // The field the window's opening gave the focus to keeps it: moving the controls onto the
+    // page takes it away.
+    const QPointer<QWidget> fokus = okno->focusWidget();
     // The content's tab order as it stands: moving the controls onto the page would put
     // them back in the order they were made.
     QList<QWidget*> porzadek;
@@ -128,6 +132,7 @@ void PrzewijajZawartosc(QWidget* okno) {
     okno->setMinimumSize(0, 0);
     przewijanie->show();
     for (qsizetype i = 1; i < porzadek.size(); ++i) QWidget::setTabOrder(porzadek[i - 1], porzadek[i]);
+    if (fokus && fokus != okno && okno->isAncestorOf(fokus) && !okno->focusWidget()) fokus->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
@@ -362,10 +367,16 @@ void PokazKontrolke(QWidget* w) {
 void PelneWpisyListy(QComboBox* lista) {
     const QFontMetrics fm(lista->view()->font());
     int najszerszy = 0;
-    for (int i = 0; i < lista->count(); ++i) {
-        const QString t = lista->itemText(i);
-        lista->setItemData(i, t, Qt::ToolTipRole);
-        najszerszy = std::max(najszerszy, fm.horizontalAdvance(t));
+    // The tooltips with the list's signals held back: a change of the item the list stands
+    // on would put its text back into the box (a typed list whose box the clerk or the
+    // window left empty would show its first entry, unchosen, as the list opens).
+    {
+        const QSignalBlocker cicho(lista->model());
+        for (int i = 0; i < lista->count(); ++i) {
+            const QString t = lista->itemText(i);
+            if (lista->itemData(i, Qt::ToolTipRole) != t) lista->setItemData(i, t, Qt::ToolTipRole);
+            najszerszy = std::max(najszerszy, fm.horizontalAdvance(t));
+        }
     }
     const int pasek = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
     lista->view()->setMinimumWidth(najszerszy + pasek + 24);

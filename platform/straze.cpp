@@ -1,6 +1,7 @@
 #include "platform/straze.h"
 
 #include "platform/ekran.h"
+#include "platform/klawisz_menu.h"
 #include "platform/pola_edycji.h"
 #include "platform/pole_godziny.h"
 #include "platform/wpisywanie.h"
@@ -11,6 +12,7 @@ namespace tavrel {
 void PilnujAplikacji(bool wlacz) {
     PilnujOkienNaEkranie(wlacz);
     PilnujWpisywania(wlacz);
+    PilnujKlawiszaMenu(wlacz);
     PilnujPolEdycji(wlacz);
     PilnujGodzinIDat(wlacz);
     PilnujZmianWOknach(wlacz);

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QHash>
 #include <QSignalBlocker>
 #include <QDateTimeEdit>
 #include <QEvent>
@@ -86,6 +88,8 @@ void nieWybor(QComboBox* c) {
 
 // The property of a multi-line box already watched for tabs.
 constexpr char BezTabow[] = "tavrelBezTabulatorow";
+// The property of a control whose window keeps its focus policy as it set it.
+constexpr char WlasnyFokus[] = "tavrelWlasnyFokus";
 
 class Wpisywanie : public QObject {
 public:
@@ -107,6 +111,10 @@ public:
                 }
                 bezTabulatorow(w);
             }
+            // A scroll area shows nothing of a focus it would hold (a Tab stop where the clerk
+            // sees none, the window opening with its focus there): its fields take the focus,
+            // and it follows them.
+            if (auto* s = qobject_cast<QScrollArea*>(o); s && !s->property(WlasnyFokus).toBool()) s->setFocusPolicy(Qt::NoFocus);
             // A list of rows passes Tab and Shift+Tab on as every field does (its cells are
             // moved between by the arrows): with rows in it, Tab would go round its cells and
             // never leave it. A cell's editor keeps its own Tab.
@@ -221,9 +229,7 @@ public:
                 fokus_ = QApplication::focusWidget();
                 return false;
             }
-            // Alt alone (AltGr, which types the Polish letters, is not Alt).
-            const auto alt = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-            return alt == Qt::AltModifier && !k->text().isEmpty() && k->text().at(0).isPrint();
+            return false;
         }
         if (!enter || inne || !pole_ || !w->isAncestorOf(pole_)) return false;
         const bool tenSam = QApplication::focusWidget() == fokus_;
@@ -237,6 +243,112 @@ public:
 private:
     QPointer<QWidget> pole_;   // took the Enter now going up to its parents
     QPointer<QWidget> fokus_;  // had the focus when it did
+};
+
+// A field the clerk types into: a line or masked box, a number or date box, a list (typed
+// or not: a list not typed into seeks its entries by the letters), a multi-line box.
+bool poleDoPisania(const QObject* o) {
+    return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o) || qobject_cast<const QComboBox*>(o) ||
+           PoleWieloliniowe(o);
+}
+
+// The keys of a field whatever its window makes of Enter:
+// - Alt with a letter (or any character) is a command, never typing: what no enabled button
+//   or menu took goes on to the window as a field's unused key does, and nothing is typed;
+//   AltGr, which types the Polish letters, is not Alt (nor is Ctrl+Alt, its other form);
+// - Escape on an open drop-down or completion list closes it and leaves the box as it was
+//   when the list opened (the arrows write each entry they pass into the box); only Enter
+//   or a click picks.
+class KlawiszePol : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const auto mod = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (mod == Qt::AltModifier && !k->text().isEmpty() && k->text().at(0).isPrint() && poleDoPisania(o)) {
+                e->ignore();
+                return true;
+            }
+            if (k->key() == Qt::Key_Escape && !mod && o->isWidgetType()) return zamknijListe(static_cast<QWidget*>(o)->window());
+            break;
+        }
+        case QEvent::Show:
+            if (o->isWidgetType()) zapamietaj(static_cast<QWidget*>(o));
+            break;
+        case QEvent::Hide:
+            zapomnij(o);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The box under a list, as it was when the list opened.
+    struct Przed {
+        QPointer<QComboBox> lista;  // a drop-down list's
+        QPointer<QLineEdit> pole;   // the box's (a typed list's text)
+        int pozycja = -1;
+        QString tekst;
+        bool zmienione = false;
+        QMetaObject::Connection wpisywanie;  // a completion list's box typed into
+    };
+    // A list opened: a list's drop-down, or a completion list of a box (whose focus it
+    // stands in for).
+    void zapamietaj(QWidget* w) {
+        if (!w->isWindow()) return;
+        Przed p;
+        if (auto* lista = qobject_cast<QComboBox*>(w->parentWidget())) {
+            p.lista = lista;
+            p.pole = lista->lineEdit();
+            p.pozycja = lista->currentIndex();
+        } else if (qobject_cast<QAbstractItemView*>(w) && w->focusProxy()) {
+            QWidget* dla = w->focusProxy();
+            QLineEdit* pole = qobject_cast<QLineEdit*>(dla);
+            if (auto* lista = qobject_cast<QComboBox*>(dla)) pole = lista->lineEdit();
+            if (!pole || !pole->completer() || pole->completer()->popup() != w) return;
+            p.pole = pole;
+        } else {
+            return;
+        }
+        if (p.pole) {
+            p.tekst = p.pole->text();
+            p.zmienione = p.pole->isModified();
+        }
+        // a completion list stays open while the clerk types on: the box as she typed it
+        if (!p.lista)
+            p.wpisywanie = connect(p.pole, &QLineEdit::textEdited, this, [this, w](const QString& t) {
+                if (const auto it = otwarte_.find(w); it != otwarte_.end()) {
+                    it->tekst = t;
+                    it->zmienione = true;
+                }
+            });
+        otwarte_.insert(w, p);
+    }
+    void zapomnij(const QObject* lista) {
+        if (const auto it = otwarte_.constFind(lista); it != otwarte_.cend()) {
+            disconnect(it->wpisywanie);
+            otwarte_.erase(it);
+        }
+    }
+    // Escape in an open list: the list closed, its box as it was.
+    bool zamknijListe(QWidget* okno) {
+        const auto it = otwarte_.constFind(okno);
+        if (it == otwarte_.cend() || !okno->isVisible()) return false;
+        const Przed p = *it;
+        if (p.lista) p.lista->hidePopup();
+        else okno->hide();
+        if (p.lista && p.lista->currentIndex() != p.pozycja) p.lista->setCurrentIndex(p.pozycja);
+        if (p.pole && p.pole->text() != p.tekst) {
+            p.pole->setText(p.tekst);
+            p.pole->setModified(p.zmienione);
+        }
+        return true;
+    }
+    QHash<const QObject*, Przed> otwarte_;
 };
 
 }  // namespace
@@ -276,6 +388,10 @@ bool PoleWieloliniowe(const QObject* pole) {
     return qobject_cast<const QPlainTextEdit*>(pole) || qobject_cast<const QTextEdit*>(pole);
 }
 
+void WlasnaPolitykaFokusu(QWidget* w) {
+    if (w) w->setProperty(WlasnyFokus, true);
+}
+
 void ZachowajEnter(const QList<QWidget*>& pola) {
     for (QWidget* w : pola)
         if (w) w->setProperty(WlasnyEnter, true);
@@ -307,6 +423,7 @@ bool EnterPrzechodzi(const QWidget* pole) {
 void PilnujWpisywania(bool wlacz) {
     PrzelaczFiltrAplikacji<Wpisywanie>(wlacz);
     PrzelaczFiltrAplikacji<EnterJakoTab>(wlacz);
+    PrzelaczFiltrAplikacji<KlawiszePol>(wlacz);
 }
 
 }  // namespace tavrel

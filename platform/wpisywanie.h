@@ -23,11 +23,18 @@
 //     arrows move between its cells; a cell's editor keeps its own Tab);
 //   lists of rows keep their own Enter, and so do the fields ZachowajEnter names (the
 //   exceptions: a field whose Enter does nothing, a multi-line box that breaks its lines);
+// - a scroll area takes no focus (nothing would show it there): its fields take it, Tab
+//   passes it by, and a window whose first control it is opens with the focus on its first
+//   field;
 // - a field that takes the focus by anything but a click (the keyboard, a refusal, the
 //   window's own jump, a frame opening, the window active again) is scrolled wholly into view
 //   with its caption;
-// - an Alt letter that no enabled button took (its button is off while a frame is open) is
-//   dropped rather than typed into the field.
+// - Alt with a letter never types into a line, masked, number or date box, a list or a
+//   multi-line box: the letter a button took presses it, any other (its button off while a
+//   frame is open) goes on to the window unused; AltGr, which types the Polish letters, is
+//   not Alt;
+// - Escape on an open drop-down or completion list closes the list and leaves its box as it
+//   was when the list opened; only Enter or a click picks.
 #pragma once
 #include <QList>
 
@@ -57,6 +64,10 @@ void PokazZPodpisem(QWidget* pole);
 
 // Whether the control is a multi-line box (plain or rich text).
 bool PoleWieloliniowe(const QObject* pole);
+
+// The control (a scroll area that should take the focus) whose focus policy is its
+// window's own: the rule above leaves it as the window set it. Called before it is shown.
+void WlasnaPolitykaFokusu(QWidget* w);
 
 // The fields (and everything inside them: a whole window, a frame) whose Enter is their
 // own: Enter there is not turned into a Tab.

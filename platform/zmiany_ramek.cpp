@@ -18,10 +18,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -127,7 +129,8 @@ QWidget* zakresAnulowania(QWidget* przycisk) {
 }
 
 // The event that presses the button now: the left button let go over it, Space let go,
-// its Alt letter. (Enter on a button is turned into Space.)
+// its Alt letter (not one it shares with another button: that only takes the focus to it).
+// (Enter on a button is turned into Space.)
 bool naciska(QAbstractButton* b, QEvent* e) {
     switch (e->type()) {
     case QEvent::MouseButtonRelease: {
@@ -138,7 +141,7 @@ bool naciska(QAbstractButton* b, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         return b->isDown() && k->key() == Qt::Key_Space && !k->isAutoRepeat();
     }
-    case QEvent::Shortcut: return true;
+    case QEvent::Shortcut: return !static_cast<QShortcutEvent*>(e)->isAmbiguous();
     default: return false;
     }
 }
@@ -288,11 +291,16 @@ protected:
                         }
             }
         }
-        // "Anuluj" asks as Escape does before typed changes of what it drops go.
-        if (wOknach && PrzyciskAnuluj(w) && w->isEnabled() && naciska(static_cast<QAbstractButton*>(w), e))
-            // Nie: the button let up, the release goes on without a click; the Alt letter
-            // is taken.
-            if (!anulowanie(static_cast<QAbstractButton*>(w))) return typ == QEvent::Shortcut;
+        // "Anuluj" asks as Escape does before typed changes of what it drops go. Once asked,
+        // the button is let up and the event goes on without a click (the Alt letter is
+        // taken): Tak clicks it itself. The press the event would end may be gone by then,
+        // on a desktop, as the question's window took the focus and the pointer.
+        if (wOknach && PrzyciskAnuluj(w) && w->isEnabled() && naciska(static_cast<QAbstractButton*>(w), e)) {
+            QPointer<QAbstractButton> b = static_cast<QAbstractButton*>(w);
+            const Anulowanie a = anulowanie(b);
+            if (a == Anulowanie::Tak && b) b->click();
+            if (a != Anulowanie::BezPytania) return !b || typ == QEvent::Shortcut;
+        }
         if (typ != QEvent::KeyPress && typ != QEvent::Close) return false;
         if (!w->isWindow()) return false;
         auto* okno = w;
@@ -323,10 +331,12 @@ protected:
 
 private:
     using QObject::QObject;
-    // Whether "Anuluj" may go on: nothing typed in what it drops, or the question answered
-    // Tak (what was typed then forgotten, so that the close or the cancel it runs does not
-    // ask again). Nie leaves the button up, the frame and the typing as they were.
-    bool anulowanie(QAbstractButton* b) {
+    // Whether "Anuluj" goes on unasked (nothing typed in what it drops), or the answer to
+    // the question: after either the button is up; Tak forgot what was typed, so that the
+    // close or the cancel it runs does not ask again, Nie left the frame and the typing as
+    // they were.
+    enum class Anulowanie { BezPytania, Tak, Nie };
+    Anulowanie anulowanie(const QPointer<QAbstractButton>& b) {
         QWidget* zakres = zakresAnulowania(b);
         QWidget* okno = b->window();
         QList<QWidget*> ramki;
@@ -336,14 +346,13 @@ private:
         for (QWidget* r : std::as_const(ramki)) zmiany |= RamkaZmieniona(r);
         PolaOkna* pola = PolaOkna::z(okno, false);
         zmiany |= pola && pola->zmienione(zakres == okno ? nullptr : zakres);
-        if (!zmiany) return true;
-        if (!pytanieOPorzucenie()) {
-            b->setDown(false);
-            return false;
-        }
+        if (!zmiany) return Anulowanie::BezPytania;
+        const bool tak = pytanieOPorzucenie();
+        if (b) b->setDown(false);
+        if (!tak) return Anulowanie::Nie;
         for (QWidget* r : std::as_const(ramki)) ZapomnijZmiany(r);
         if (pola) pola->zapomnij(zakres == okno ? nullptr : zakres);
-        return true;
+        return Anulowanie::Tak;
     }
     QList<QWidget*> ramki_;
 };

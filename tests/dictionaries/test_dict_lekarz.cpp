@@ -62,6 +62,13 @@ struct OknoLekarzy {
     QTableView* siatka() { return kontrolka<QTableView>(&w, "DBGridLekarz"); }
     QString id() { return kontrolka<QLineEdit>(&w, "TextID")->text(); }
     bool ramka() { return kontrolka<QGroupBox>(&w, "FrameLabor")->isVisible(); }
+    // The window active, "&Dodaj" pressed: the frame of a new vet open.
+    void nowy() {
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        klik(&w, "ComLaborDod");
+        QApplication::processEvents();
+    }
     void wypelnij(const QString& nr, const QString& nazwa, const QString& imie, const QString& nazwisko,
                   const QString& miasto) {
         wpisz(&w, "TextLekarzNr", nr);
@@ -117,10 +124,7 @@ private Q_SLOTS:
     void theFrameHoldsTheFocusUntilItCloses() {
         Slowniki s;
         OknoLekarzy o;
-        o.w.activateWindow();
-        QApplication::setActiveWindow(&o.w);
-        klik(&o.w, "ComLaborDod");
-        QApplication::processEvents();
+        o.nowy();
         auto* ramka = kontrolka<QGroupBox>(&o.w, "FrameLabor");
         QVERIFY(ramka->isVisible());
         QWidget* pierwsze = QApplication::focusWidget();
@@ -144,6 +148,32 @@ private Q_SLOTS:
         kontrolka(&o.w, "OptionLekarz")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComLaborRez"));
+    }
+
+    // Alt with a letter in the remarks types nothing, as in the frame's line boxes: a letter no
+    // enabled button takes (Zamknij's, off while the frame is open) is dropped, the Zapisz
+    // letter reaches its button from the remarks too, and the remarks are saved.
+    void anAltLetterInTheRemarksTypesNothing() {
+        Slowniki s;
+        OknoLekarzy o;
+        o.nowy();
+        o.wypelnij("0417", "Lecznica Azor", "Jan", "Kowalski", "Radom");
+        auto* uwagi = kontrolka<QPlainTextEdit>(&o.w, "TextUwagi");
+        QVERIFY(WpiszZFokusem(uwagi, QStringLiteral("uwaga1")));
+        for (const Qt::Key k : {Qt::Key_Z, Qt::Key_R}) QTest::keyClick(uwagi, k, Qt::AltModifier);
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("uwaga1"));
+        QCOMPARE(QApplication::focusWidget(), uwagi);
+        // "Z&apisz" and "&Anuluj" share their letter: each press goes to the next of them,
+        // pressing neither (Anuluj asks nothing)
+        for (const char* przycisk : {"ComLaborZap", "ComLaborRez", "ComLaborZap"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), kontrolka(&o.w, przycisk));
+        }
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("uwaga1"));
+        QCOMPARE(s.komunikaty().texts(), QStringList{});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!o.ramka());
+        QCOMPARE(s.stale().scalar("SELECT Uwagi FROM Lekarz").toString(), QStringLiteral("uwaga1"));
     }
 
     void nextNumberAndCopy() {

@@ -129,6 +129,39 @@ private Q_SLOTS:
         }
     }
 
+    // F10 as Alt let go alone: the first menu opens, the arrows go along the bar and down the
+    // menu, F10 again (from a menu below it too) closes them; and opens again.
+    void f10OpensTheFirstMenuAndClosesIt() {
+        test::Przebieg p;
+        aMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        // the keys where the window system gives them: to the open menu, else the focus
+        const auto klawisz = [&](Qt::Key k) {
+            QWidget* cel = QApplication::activePopupWidget();
+            if (!cel) cel = QApplication::focusWidget();
+            QTest::keyClick(cel ? cel : &w, k);
+        };
+        const auto otwarte = [] { return QApplication::activePopupWidget() ? QApplication::activePopupWidget()->objectName() : QString(); };
+        for (int raz = 0; raz < 2; ++raz) {
+            klawisz(Qt::Key_F10);
+            QCOMPARE(otwarte(), QStringLiteral("MenOperacje"));
+            QCOMPARE(w.menuBar()->activeAction(), w.findChild<QMenu*>("MenOperacje")->menuAction());
+            klawisz(Qt::Key_F10);
+            QCOMPARE(otwarte(), QString());
+            QCOMPARE(w.menuBar()->activeAction(), nullptr);
+        }
+        klawisz(Qt::Key_F10);
+        klawisz(Qt::Key_Right);
+        QCOMPARE(otwarte(), QStringLiteral("MenDefinicje"));
+        klawisz(Qt::Key_Down);
+        QVERIFY(w.findChild<QMenu*>("MenDefinicje")->activeAction());
+        klawisz(Qt::Key_F10);
+        QCOMPARE(otwarte(), QString());
+        QVERIFY(w.isVisible());
+        QCOMPARE(p.fx.messages.texts(), QStringList{});
+    }
+
     void subButtonsShowOnAsfAndHideOnABackgroundClick() {
         GlowneZMenu m("0201", QDate(2023, 10, 15));
         auto* dziki = m.w->findChild<QPushButton*>("ComAsfDziki");

@@ -24,6 +24,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QSpontaneKeyEvent>
+#include <QTextEdit>
 
 using namespace tavrel;
 
@@ -274,5 +276,108 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(MemoWOknachTest)
+
+namespace {
+
+// What a line box or a multi-line box holds.
+QString trescPola(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
+    return {};
+}
+
+// Alt+A and Alt+R pressed in the box, given the focus, as no button of the window takes them
+// (to the box with the focus, past the window's shortcuts): what the box then holds.
+QString poAltAR(QWidget* pole) {
+    QWidget* okno = pole->window();
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    pole->setFocus(Qt::TabFocusReason);
+    for (const auto& [klawisz, litera] : {std::pair{Qt::Key_A, QStringLiteral("a")}, std::pair{Qt::Key_R, QStringLiteral("r")}})
+        for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent k(t, klawisz, Qt::AltModifier, litera);
+            QSpontaneKeyEvent::setSpontaneous(&k);
+            if (QWidget* f = QApplication::focusWidget()) qApp->notify(f, &k);
+        }
+    return trescPola(pole);
+}
+
+}  // namespace
+
+// Every line box and multi-line box of every window state (as the walks reach them): Alt+A and
+// Alt+R, letters no button of the window takes there, type nothing into it (its window's
+// Enter whatever it is).
+class AltWOknachTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void altWithALetterTypesNothingIntoAnyBox() {
+        const test::Pulpit pulpit(QSize(1280, 800));
+        QStringList wady;
+        QSet<QString> wyprobowane;
+        int memo = 0;
+        const test::Ogladaj stan = [&](QWidget* w, const QString& s) {
+            msg::Recorder cicho;
+            for (QWidget* pole : w->findChildren<QWidget*>()) {
+                auto* e = qobject_cast<QLineEdit*>(pole);
+                const bool wieloliniowe = qobject_cast<QPlainTextEdit*>(pole) || qobject_cast<QTextEdit*>(pole);
+                if ((!e && !wieloliniowe) || !pole->isVisibleTo(w) || !pole->isEnabled()) continue;
+                if (e && (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget())))
+                    continue;
+                if (wieloliniowe && pole->property("readOnly").toBool()) continue;
+                const QString nazwa = pole->window()->objectName() + QLatin1Char('/') + pole->objectName();
+                if (wyprobowane.contains(nazwa)) continue;
+                wyprobowane.insert(nazwa);
+                memo += wieloliniowe ? 1 : 0;
+                const QString przed = trescPola(pole);
+                const QString po = poAltAR(pole);
+                if (po != przed) wady << QStringLiteral("%1 (%2): Alt+A, Alt+R made \"%3\" of \"%4\"").arg(nazwa, s, po, przed);
+                if (!cicho.texts().isEmpty())
+                    wady << QStringLiteral("%1 (%2): Alt+A, Alt+R brought up \"%3\"").arg(nazwa, s, cicho.texts().join(QStringLiteral(" | ")));
+                cicho.clear();
+            }
+        };
+        test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
+            stan(w, nazwa);
+            test::ObejdzStany(w, nazwa, stan, 2);
+        });
+        qInfo("%lld boxes tried, %d of them multi-line", qsizetype(wyprobowane.size()), memo);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
+        QVERIFY(wyprobowane.size() > 300);
+        QVERIFY(memo > 10);
+    }
+};
+TAVREL_TEST(AltWOknachTest)
+
+// Every registered window opens with the focus on a control that shows it (its first field
+// where its opening names no other), and in no state of it (as the walks reach them) does
+// the Tab order stop where nothing shows the focus: on both desktops (a window too large for
+// the smaller one scrolls its page).
+class FokusWOknachTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyWindowOpensWithAVisibleFocusAndNoTabStopHidesIt_data() { test::Pulpity(); }
+    void everyWindowOpensWithAVisibleFocusAndNoTabStopHidesIt() {
+        QFETCH(QSize, ekran);
+        const test::Pulpit pulpit(ekran);
+        QStringList wady;
+        int stanow = 0;
+        const test::Ogladaj stan = [&](QWidget* w, const QString& s) {
+            ++stanow;
+            wady << test::NiewidoczneStopyTab(w, s);
+        };
+        const int okien = test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
+            wady << test::FokusPrzyOtwarciu(w, nazwa);
+            stan(w, nazwa);
+            test::ObejdzStany(w, nazwa, stan, 2);
+        });
+        qInfo("%d windows, %d states", okien, stanow);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
+        QVERIFY(okien > 40);
+    }
+};
+TAVREL_TEST(FokusWOknachTest)
 
 #include "test_okna_klawiatura.moc"

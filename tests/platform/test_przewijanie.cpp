@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace tavrel;
+using tavrel::test::NiewidoczneStopyTab;
 
 class PrzewijanieTest : public QObject {
     Q_OBJECT
@@ -37,6 +38,39 @@ private Q_SLOTS:
         QVERIFY(pola[0]->parentWidget() != &okno);
         QCOMPARE(pola[1]->nextInFocusChain(), pola[0]);
         QCOMPARE(pola[0]->nextInFocusChain(), pola[2]);
+    }
+
+    // The field the window's opening gave the focus to keeps it on the page, laid out or placed
+    // (the move would take it away, the window then opening with the focus on its first
+    // control); the page itself takes no focus, and Tab passes it by.
+    void theFocusSurvivesTheMoveAndThePageTakesNone_data() {
+        QTest::addColumn<bool>("uklad");
+        QTest::newRow("laid out") << true;
+        QTest::newRow("placed") << false;
+    }
+    void theFocusSurvivesTheMoveAndThePageTakesNone() {
+        QFETCH(bool, uklad);
+        QWidget okno;
+        QList<QLineEdit*> pola;
+        auto* l = uklad ? new QVBoxLayout(&okno) : nullptr;
+        for (int i = 0; i < 3; ++i) {
+            pola << new QLineEdit(&okno);
+            if (l) l->addWidget(pola.last());
+            else pola.last()->setGeometry(10, 10 + 30 * i, 100, 24);
+        }
+        pola[1]->setFocus();
+        PrzewijajZawartosc(&okno);
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QCOMPARE(QApplication::focusWidget(), pola[1]);
+        auto* s = okno.findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"));
+        QVERIFY(s);
+        QCOMPARE(s->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(NiewidoczneStopyTab(&okno, QStringLiteral("okno")), QStringList{});
+        pola[2]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pola[2], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pola[0]);
     }
 
     void thePageGrowsWithWhatOpensOnIt() {

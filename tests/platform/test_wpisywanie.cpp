@@ -334,6 +334,120 @@ private Q_SLOTS:
         QVERIFY(r.wcisniete.isEmpty());
     }
 
+    // Alt with a letter types nothing into any kind of field, whatever its Enter (a multi-line
+    // box keeping its own too): a letter no button took goes on to the window unused, one a
+    // button took presses it from every field. AltGr (and Ctrl+Alt, its other form) types
+    // the Polish letters.
+    void anAltLetterNeverTypes_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<bool>("wlasnyEnter");
+        for (const char* n : {"przed", "uwagi", "opis", "lista", "wpisywana", "podpowiadana", "liczba"}) QTest::newRow(n) << n << false;
+        QTest::newRow("uwagi, its own Enter") << "uwagi" << true;
+        QTest::newRow("opis, its own Enter") << "opis" << true;
+    }
+    void anAltLetterNeverTypes() {
+        QFETCH(QString, pole);
+        QFETCH(bool, wlasnyEnter);
+        Rodzaje r;
+        auto* liczba = new QSpinBox(&r.okno);
+        r.okno.layout()->addWidget(liczba);
+        auto* zapisz = new QPushButton(QStringLiteral("&Zapisz"), &r.okno);
+        r.okno.layout()->addWidget(zapisz);
+        int zapisane = 0;
+        QObject::connect(zapisz, &QPushButton::clicked, [&] { ++zapisane; });
+        QVERIFY(QTest::qWaitForWindowActive(&r.okno));
+        QWidget* w = pole == QLatin1String("przed") ? r.przed : pole == QLatin1String("liczba") ? liczba : r.pole(pole);
+        if (wlasnyEnter) ZachowajEnter({w});
+        // what reaches the window past its fields
+        QStringList doOkna;
+        struct Podsluch : QObject {
+            QStringList* doOkna;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty())
+                    *doOkna << QKeySequence(static_cast<QKeyEvent*>(e)->keyCombination()).toString();
+                return false;
+            }
+        } podsluch;
+        podsluch.doOkna = &doOkna;
+        r.okno.installEventFilter(&podsluch);
+        const auto tekstPola = [&] { return w == liczba ? liczba->text() : tekst(w); };
+        const QString przed = tekstPola();
+        w->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key k : {Qt::Key_A, Qt::Key_R}) QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QCOMPARE(tekstPola(), przed);
+        QCOMPARE(doOkna, (QStringList{QStringLiteral("Alt+A"), QStringLiteral("Alt+R")}));
+        QCOMPARE(fokus(), w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+        QTRY_COMPARE(zapisane, 1);
+        QCOMPARE(tekstPola(), przed);
+        if (w == r.lista || w == liczba) return;
+        // AltGr, as the window system gives it, and Ctrl+Alt
+        w->setFocus(Qt::TabFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
+        if (auto* c = qobject_cast<QComboBox*>(w)) c->clearEditText();
+        if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->clear();
+        if (auto* t = qobject_cast<QTextEdit*>(w)) t->clear();
+        for (const auto& [litera, mod] : {std::pair{QStringLiteral("ą"), Qt::KeyboardModifiers(Qt::GroupSwitchModifier)},
+                                          std::pair{QStringLiteral("ł"), Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)}}) {
+            QWidget* f = QApplication::focusWidget();
+            for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) QTest::sendKeyEvent(t == QEvent::KeyPress ? QTest::Press : QTest::Release, f, Qt::Key_unknown, litera, mod);
+        }
+        QCOMPARE(tekstPola(), QStringLiteral("ął"));
+    }
+
+    // Escape on an open drop-down or completion list closes it and leaves the box as it was
+    // when the list opened, though the arrows wrote the entries they passed into the box, or
+    // the list stood on an entry the box did not show; nothing is chosen, the window stays.
+    void escapeOnAnOpenListLeavesTheBoxAsItWas_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("wpisane");
+        QTest::newRow("list") << "lista" << QString();
+        QTest::newRow("typed list, left empty") << "wpisywana" << QString();
+        QTest::newRow("typed list, typed into") << "wpisywana" << "Ow";
+        QTest::newRow("completer") << "podpowiadana" << "Kowal";
+    }
+    void escapeOnAnOpenListLeavesTheBoxAsItWas() {
+        QFETCH(QString, pole);
+        QFETCH(QString, wpisane);
+        Rodzaje r;
+        QVERIFY(QTest::qWaitForWindowActive(&r.okno));
+        QWidget* w = r.pole(pole);
+        auto* c = qobject_cast<QComboBox*>(w);
+        int wybrane = 0;
+        if (c) {
+            QObject::connect(c, &QComboBox::activated, [&] { ++wybrane; });
+            // the list stands on its first entry, the box left empty (as a window leaves it)
+            if (c->isEditable()) c->setEditText(QString());
+        }
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w, wpisane);
+        QLineEdit* e = c ? c->lineEdit() : static_cast<QLineEdit*>(w);
+        const QString przed = tekst(w);
+        QAbstractItemView* widok = nullptr;
+        if (c) {
+            QTest::keyClick(w, Qt::Key_Down, Qt::AltModifier);
+            widok = c->view();
+        } else {
+            widok = e->completer()->popup();
+        }
+        QTRY_VERIFY(widok->isVisible());
+        QCOMPARE(tekst(w), przed);
+        // the entry as the list opened (a typed list whose text names an entry stands on it)
+        const int pozycja = c ? c->currentIndex() : -1;
+        const bool zmienione = e && e->isModified();
+        wybrane = 0;
+        QTest::keyClick(widok, Qt::Key_Down);
+        QTest::keyClick(widok, Qt::Key_Down);
+        QTest::keyClick(widok, Qt::Key_Escape);
+        QTRY_VERIFY(!widok->isVisible());
+        QCOMPARE(tekst(w), przed);
+        if (c) QCOMPARE(c->currentIndex(), pozycja);
+        if (e) QCOMPARE(e->isModified(), zmienione);
+        QCOMPARE(wybrane, 0);
+        QVERIFY(r.okno.isVisible());
+        QCOMPARE(fokus(), w);
+    }
+
     // A tall remarks box reached by Tab or Enter in a low scrolled frame is shown whole, its
     // caption beside it too (the scroll area alone shows an edge of it).
     void aFieldReachedByTheKeyboardIsShownWholeWithItsCaption_data() {

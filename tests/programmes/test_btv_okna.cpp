@@ -501,6 +501,39 @@ private Q_SLOTS:
         QVERIFY(s.fokus("TextWlasciciel"));
     }
 
+    // The clinic's list opened on the new batch's empty box and closed by Escape chooses
+    // nothing: the box stays empty, no vet is listed; Enter on the list then chooses the
+    // clinic and lists its vets.
+    void theClinicListClosedByEscapeChoosesNothing() {
+        Btv s;
+        g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", "Gabinet Weterynaryjny Nowak"},
+                                                        {"Miasto", "Testowo"},
+                                                        {"Ulica", "ul. Leśna 2"},
+                                                        {"Imie", "Jan"},
+                                                        {"Nazwisko", "Nowak"},
+                                                        {"KodPIW", "1401"}});
+        s.otworz();
+        s.klik("ComDodajPr");
+        auto* lecznica = s.combo("ComboLecznica");
+        QVERIFY(DajFokus(lecznica));
+        QCOMPARE(lecznica->currentText(), QString());
+        for (const Qt::Key zamyka : {Qt::Key_Escape, Qt::Key_Return}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(lecznica->view()->isVisible());
+            QTest::keyClick(lecznica->view(), zamyka);
+            QTRY_VERIFY(!lecznica->view()->isVisible());
+            if (zamyka == Qt::Key_Escape) {
+                QCOMPARE(lecznica->currentText(), QString());
+                QCOMPARE(s.c<QLabel>("LabNazwa")->text(), QString());
+                QCOMPARE(s.combo("ComboLekarz")->count(), 0);
+            }
+        }
+        QCOMPARE(lecznica->currentText(), QStringLiteral("Gabinet Weterynaryjny Nowak — Testowo — ul. Leśna 2"));
+        QCOMPARE(s.c<QLabel>("LabNazwa")->text(), QStringLiteral("Gabinet Weterynaryjny Nowak"));
+        QCOMPARE(s.combo("ComboLekarz")->currentText(), QStringLiteral("Jan Nowak"));
+        QCOMPARE(s.komunikaty().texts(), QStringList{});
+    }
+
     void theSearchWalksTheYearAndPassesOverAnUnreadableMonth() {
         Btv s;
         // January: the bar code; February: a file that is no database; March: the window's month

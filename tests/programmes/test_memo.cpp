@@ -1,10 +1,12 @@
 // The multi-line boxes of the programme windows whose window gives Enter no other meaning take
 // it as the line break it types, the focus staying there; Tab and Shift+Tab move on from them.
-// The remarks whose window takes the line break back keep doing so. (The boxes a walk of the
-// windows reaches on a fresh installation are tried there too: MemoWOknachTest.)
+// The remarks whose window takes the line break back keep doing so. Alt with a letter types
+// nothing into any of them. (The boxes a walk of the windows reaches on a fresh installation
+// are tried there too: MemoWOknachTest, AltWOknachTest.)
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormProbkaASF14.h"
 #include "programmes/asf/inspections/FormASF14PerlustracjaKontrola.h"
+#include "programmes/outbreak/FormRaportPLWedycja2.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 #include "programmes/serology/FormBadanie.h"
@@ -31,6 +33,7 @@ std::unique_ptr<QWidget> utworz(const QString& okno, QWidget* rodzic) {
     if (okno == QLatin1String("FormProbkaASF14")) return std::make_unique<asf::FormProbkaASF14>(rodzic);
     if (okno == QLatin1String("FormRaportSalmonella")) return std::make_unique<salmonella::FormRaportSalmonella>(rodzic);
     if (okno == QLatin1String("FormRaportSalmonellaCd")) return std::make_unique<salmonella::FormRaportSalmonellaCd>(rodzic);
+    if (okno == QLatin1String("FormRaportPLWedycja2")) return std::make_unique<ognisko::FormRaportPLWedycja2>(rodzic);
     if (okno == QLatin1String("FormModLiczSzczepL123")) return std::make_unique<rozliczenia::szczep::FormModLiczSzczepL123>(rodzic);
     return nullptr;
 }
@@ -61,6 +64,7 @@ private Q_SLOTS:
         QTest::newRow("Salmonella farm's remarks") << "FormRaportSalmonella" << "TextUwagi" << "ab";
         QTest::newRow("Salmonella test's remarks") << "FormRaportSalmonellaCd" << "TextUwagiB" << dwie;
         QTest::newRow("vaccination bill's remarks") << "FormModLiczSzczepL123" << "TextUwagi" << dwie;
+        QTest::newRow("outbreak report's additional information") << "FormRaportPLWedycja2" << "TextInformacjeDodatkowe" << dwie;
     }
     void aMemoBoxTakesEnterAsItsLineBreak() {
         QFETCH(QString, okno);
@@ -89,7 +93,12 @@ private Q_SLOTS:
         t->moveCursor(QTextCursor::End);
         QTest::keyClicks(t, QStringLiteral("b"));
         QCOMPARE(t->toPlainText(), tekst);
+        // Alt with a letter types nothing
+        t->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key k : {Qt::Key_A, Qt::Key_R}) QTest::keyClick(t, k, Qt::AltModifier);
+        QCOMPARE(t->toPlainText(), tekst);
         // Tab moves on from it and types nothing
+        t->setFocus(Qt::TabFocusReason);
         QTest::keyClick(t, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != t);
         QCOMPARE(t->toPlainText(), tekst);

@@ -483,6 +483,24 @@ private Q_SLOTS:
         QCOMPARE(WczytajUstawieniaRachunku(g().BazaStale)->linie.value(0), QStringLiteral("Lek. wet. Jan Kos"));
     }
 
+    // Tab from the bill frame's Anuluj goes on to a field that shows the focus, the page
+    // holding the frame taking none itself.
+    void theBillFramesTabStopsShowTheFocus() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        l->activateWindow();
+        QApplication::setActiveWindow(l);
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        QCOMPARE(Modul::c<QGroupBox>(l, "FramePrzedDr")->title(), QStringLiteral("RACHUNEK L1/1"));
+        QCOMPARE(NiewidoczneStopyTab(l, QStringLiteral("RACHUNEK L1/1")), QStringList{});
+        Modul::b(l, "ComAnuluj")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(FokusWidoczny(QApplication::focusWidget()));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TextRachNr"));
+    }
+
     // The bill L1/1's preview printed by the keyboard alone.
     void theBillsPreviewPrintsFromTheKeyboard_data() { WierszeDrukuZPodgladu(); }
     void theBillsPreviewPrintsFromTheKeyboard() {

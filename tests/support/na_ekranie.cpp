@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWindow>
 #include <QPushButton>
 #include <QToolButton>
@@ -1398,6 +1399,41 @@ QStringList WadyFokusuRamki(QWidget* okno, const QString& stan) {
     }
     if (przed && okno->isVisible()) przed->setFocus(Qt::OtherFocusReason);
     return wady;
+}
+
+bool FokusWidoczny(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+QStringList NiewidoczneStopyTab(QWidget* okno, const QString& stan) {
+    QStringList wady;
+    QSet<QWidget*> minione;
+    for (QWidget* w = okno->nextInFocusChain(); w && w != okno && !minione.contains(w); w = w->nextInFocusChain()) {
+        minione.insert(w);
+        if (w->window() != okno || !w->isVisibleTo(okno) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        if (!FokusWidoczny(w))
+            wady << QStringLiteral("%1: Tab stops on %2 (%3), which shows no focus")
+                        .arg(stan, nazwaKontrolki(w), QString::fromLatin1(w->metaObject()->className()));
+        else if (w->width() < 2 || w->height() < 2)
+            wady << QStringLiteral("%1: Tab stops on %2 of no size").arg(stan, nazwaKontrolki(w));
+    }
+    return wady;
+}
+
+QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa) {
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    if (!f || f->window() != okno)
+        return {QStringLiteral("%1 opens with the focus on %2, not in the window").arg(nazwa, f ? nazwaKontrolki(f) : QStringLiteral("nothing"))};
+    if (!f->isVisible() || !FokusWidoczny(f))
+        return {QStringLiteral("%1 opens with the focus on %2 (%3), which shows no focus")
+                    .arg(nazwa, nazwaKontrolki(f), QString::fromLatin1(f->metaObject()->className()))};
+    return {};
 }
 
 QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan) {

@@ -217,6 +217,17 @@ QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan);
 // it; one line per fault, headed by `stan`. The focus is given back.
 QStringList WadyFokusuRamki(QWidget* okno, const QString& stan);
 
+// Whether the control shows the clerk that it holds the focus: a box's caret or frame, a
+// list's, a button's or a tab's focus frame, a grid's current cell; not a scroll area, a panel
+// or a caption.
+bool FokusWidoczny(const QWidget* w);
+// Each control of the window the Tab order stops at (visible, enabled, taking the focus by
+// Tab) that shows no focus (FokusWidoczny) or has no size; one line each, headed by `stan`.
+QStringList NiewidoczneStopyTab(QWidget* okno, const QString& stan);
+// The window just opened, made active: the focus on a visible control of it that shows it
+// (FokusWidoczny); a line headed by `nazwa` when not.
+QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa);
+
 // The frame open in the state (as WadyKolejnosciRamki finds it; else, in a record's editor
 // whose own window holds its "Zapisz" and "Anuluj", a bill editor, the window) walked by the keys
 // themselves: Tab from its first box moves the focus every time (never staying in a box, a

@@ -243,6 +243,8 @@ QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan) {
     // the frame laid out as the manager's desktop lets it: its order as read there
     QStringList w = WadyFokusuRamki(okno, stan);
     w << WadyKolejnosciRamki(okno, stan) << WadyKlawiszyTab(okno, stan) << WadyCzytania(okno, stan);
+    // no Tab stop where nothing shows the focus (a page the window scrolls on this desktop)
+    w << NiewidoczneStopyTab(okno, stan);
     // a box the window gives the focus to shown in its page's view, as the manager lays it out
     for (const QString& l : FokusPozaWidokiem(okno)) w << stan + QStringLiteral(": ") + l;
     return w;
@@ -250,6 +252,7 @@ QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan) {
 
 void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc) {
     QApplication::processEvents();
+    wady << FokusPrzyOtwarciu(okno, nazwa);
     wady << KomunikatNieNadOknem(okno, nazwa);
     const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
         stany << stan;

@@ -74,13 +74,14 @@ int ZglosPodMenedzerem(const QStringList& wady, int obejrzane, const QStringList
 
 // The open frame of the state walked by the keyboard as the desktop lays it out: in the
 // order it is read (WadyKolejnosciRamki) and by the keys Tab and Shift+Tab themselves
-// (WadyKlawiszyTab), and read as its layouts set it out (WadyCzytania), and the boxes the
-// window gives the focus to shown in view (FokusPozaWidokiem); each line headed by `stan`.
+// (WadyKlawiszyTab), and read as its layouts set it out (WadyCzytania), the boxes the
+// window gives the focus to shown in view (FokusPozaWidokiem), and no Tab stop of the window
+// where nothing shows the focus (NiewidoczneStopyTab); each line headed by `stan`.
 QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan);
 
 // In that child: the window shown by the test, as it stands and in each state its buttons
 // reach (ObejdzStany), looked at (WadyPodMenedzerem, KlawiaturaPodMenedzerem, and
-// KomunikatNieNadOknem as it stands):
+// FokusPrzyOtwarciu and KomunikatNieNadOknem as it stands):
 // the faults added to `wady`, the states to `stany`, for ZglosPodMenedzerem.
 void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc = 2);
 

@@ -1,0 +1,62 @@
+#include "platform/klawisz_menu.h"
+
+#include "platform/filtr_aplikacji.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tavrel {
+
+namespace {
+
+// The menu bar of a window: the main window's own, or one the window holds.
+QMenuBar* pasekOkna(QWidget* okno) {
+    if (!okno) return nullptr;
+    if (auto* m = qobject_cast<QMainWindow*>(okno); m && m->menuWidget()) return qobject_cast<QMenuBar*>(m->menuWidget());
+    return okno->findChild<QMenuBar*>();
+}
+
+// The menu bar an open menu drops from (a menu of a menu from the menu above it).
+QMenuBar* pasekMenu(QWidget* menu) {
+    for (QWidget* w = menu; w; w = w->parentWidget())
+        if (auto* pasek = qobject_cast<QMenuBar*>(w)) return pasek;
+    return nullptr;
+}
+
+class KlawiszMenu : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_F10 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        // F10 in an open menu of a bar closes it (and the menus it dropped from)
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QMenuBar* pasek = pasekMenu(menu);
+            if (!pasek) return false;
+            pasek->setActiveAction(nullptr);
+            while (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) m->hide();
+            return true;
+        }
+        QMenuBar* pasek = pasekOkna(static_cast<QWidget*>(o)->window());
+        if (!pasek || !pasek->isVisible()) return false;
+        for (QAction* a : pasek->actions())
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+                pasek->setActiveAction(a);
+                return true;
+            }
+        return false;
+    }
+};
+
+}  // namespace
+
+void PilnujKlawiszaMenu(bool wlacz) {
+    PrzelaczFiltrAplikacji<KlawiszMenu>(wlacz);
+}
+
+}  // namespace tavrel

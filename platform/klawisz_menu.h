@@ -1,0 +1,12 @@
+// F10, the desktop's key for a window's menu bar, in every window that has one, installed once
+// on the application: F10 opens the bar's first menu (its arrows then go along the bar and
+// down the menus, as after Alt let go alone), and F10 again, in any of its menus, closes them.
+#pragma once
+
+namespace tavrel {
+
+// The behaviour above on every window of the application (once; later calls do nothing).
+// `wlacz` false removes it again (tests).
+void PilnujKlawiszaMenu(bool wlacz = true);
+
+}  // namespace tavrel

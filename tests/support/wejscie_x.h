@@ -1,0 +1,46 @@
+// The clerk's pointer and keys as they reach a program on an X display: made by the X server
+// itself (its XTEST extension) and delivered to whatever window and widget the server and
+// the window manager give them to, as a real mouse's and keyboard's are, never sent to a
+// widget by the test.
+#pragma once
+#include <QHash>
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+struct xcb_connection_t;
+
+namespace tavrel::test {
+
+class WejscieX {
+public:
+    // Connects to the display of $DISPLAY.
+    WejscieX();
+    ~WejscieX();
+    WejscieX(const WejscieX&) = delete;
+    WejscieX& operator=(const WejscieX&) = delete;
+    // Empty when the input can be made; else why not.
+    QString blad() const { return blad_; }
+
+    // The pointer moved over the middle of `w` (or `miejsce` in it), the left button pressed
+    // and let go there; the program's events processed meanwhile.
+    bool kliknij(QWidget* w);
+    bool kliknij(QWidget* w, QPoint miejsce);
+    // A key pressed and let go with `modyfikatory` held (Shift, Ctrl, Alt; Qt::GroupSwitchModifier
+    // for AltGr): letters, digits, Space, Enter, Tab, Escape, the arrows, F1–F12.
+    bool klawisz(int klawisz, Qt::KeyboardModifiers modyfikatory = Qt::NoModifier);
+    // Each character of `tekst` (letters, digits, blanks) typed as its key, with Shift for a
+    // capital.
+    bool pisz(const QString& tekst);
+
+private:
+    bool wyslij(quint8 typ, quint8 kod, QPoint gdzie = {});
+    quint8 kod(quint32 symbol) const;
+    xcb_connection_t* x_ = nullptr;
+    quint32 korzen_ = 0;
+    QHash<quint32, quint8> kody_;  // keysym → keycode (the key's first level)
+    QString blad_;
+};
+
+}  // namespace tavrel::test
