@@ -13,13 +13,13 @@
 // action that met it fails with nr::UtraconeLacze, saying what was not saved, and a commit
 // whose reply was lost is looked up on the server before the caller is told. Engine-specific
 // SQL lives here and in db/ only. Behind this interface: the rows (wiersz.h), the server
-// link (lacze_serwera.h), the Polish collation (kolacja_polska.h), the engines' errors
+// link (its settings and which databases it holds in lacze_serwera.h, its internals in
+// lacze_serwera_p.h, for the layer's own sources), the Polish collation (kolacja_polska.h), the engines' errors
 // (bledy_silnika.h), the wait behind a lock (czekanie_na_blokade.h) and the schema
 // operations (schemat_bazy.cpp).
 #pragma once
 #include "platform/errors.h"
 #include "platform/kolacja_polska.h"
-#include "platform/lacze_serwera.h"
 #include "platform/wiersz.h"
 
 #include <QList>

@@ -4,6 +4,7 @@
 #include "platform/brak_polaczenia.h"
 #include "platform/czekanie_na_blokade.h"
 #include "platform/kolacja_polska.h"
+#include "platform/lacze_serwera_p.h"
 #include "platform/places.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "platform/database.h"
+#include "platform/lacze_serwera.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
 
