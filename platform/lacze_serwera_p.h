@@ -62,7 +62,7 @@ Blad bladUtraty(Utracone co);
 // while the server does not answer.
 bool otworzPonownie(const QString& name);
 // Before a statement on the server connection `name`: a marked link (or one the driver has
-// closed) is reopened, outside a transaction; inside one, or while the server does not
+// closed, or one the server ended while it stood idle) is reopened, outside a transaction; inside one, or while the server does not
 // answer, the statement fails with the lost link's message.
 void przywrocLacze(const QString& name, Utracone co);
 // What a statement refused on a lost link has not done.

@@ -122,6 +122,17 @@ void bezSerwera(const std::function<void()>& f) {
     if (wlaczony) sql::ustawSerwer(s, wspolnaWTestach);
 }
 
+bool zerwijPolaczeniaSerwera() {
+    if (!wlaczony) return false;
+    return naSerwerzeGlownym(
+        bazaTestu,
+        [](QSqlQuery& q) {
+            return q.exec(QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
+                                         "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+        },
+        true);
+}
+
 void wyczyscSerwer() {
     if (!wlaczony) return;
     // Every schema of the database in one statement (one round trip, one transaction).
