@@ -6,6 +6,7 @@
 #include "mainwindow/aMain.h"
 #include "platform/database.h"
 #include "platform/jezyk.h"
+#include "platform/lacze_serwera.h"
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"

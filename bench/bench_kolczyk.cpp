@@ -11,6 +11,7 @@
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
 #include "platform/database.h"
+#include "platform/lacze_serwera.h"
 #include "platform/places.h"
 #include "programmes/common/probki_kolczyk.h"
 

@@ -10,6 +10,7 @@
 #include "db/deklaracje.h"
 #include "platform/database.h"
 #include "platform/errors.h"
+#include "platform/lacze_serwera.h"
 #include "programmes/common/partia_reguly.h"
 
 #include <QCoreApplication>

@@ -56,16 +56,23 @@ void Komunikat(const QString& tekst) { msg::ask({QString(), tekst, msg::Icon::No
 
 void KomunikatBledu(const Blad& b) { Komunikat(QString::number(b.numer) + b.opis); }
 
+namespace {
+
+// The refusal of a path another database stands at.
+bool juzIstnieje(const QString& lokalna) {
+    Komunikat(lokalna + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
+    return false;
+}
+
+}  // namespace
+
 bool CreateDB(const QString& sciezka) {
     const QString lokalna = places::local(sciezka);
-    if (sql::Database::exists(lokalna)) {
-        Komunikat(lokalna + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
-        return false;
-    }
     try {
-        sql::Database::createWith(lokalna, {}).close();
+        sql::Database::createOrTake(lokalna, {}).close();
         return true;
     } catch (const Blad& b) {
+        if (b.numer == nr::BazaIstnieje) return juzIstnieje(lokalna);
         KomunikatBledu(b);
         Komunikat(QStringLiteral("Tworzenie nowej bazy ") + lokalna +
                   QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
@@ -135,10 +142,6 @@ bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
     };
     QList<sql::Table> gotowe;
     try {
-        if (sql::Database::exists(lokalna)) {
-            Komunikat(lokalna + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
-            return false;
-        }
         for (const Tworca& t : tabele) {
             const auto d = deklaracja(t.nazwa, t.kolumny);
             if (!d) return false;
@@ -150,8 +153,9 @@ bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
     }
     try {
         // The database appears with all its tables or not at all: a program stopped half
-        // way leaves nothing that later openings would refuse.
-        sql::Database::createWith(lokalna, [&](const sql::Database& b) {
+        // way leaves nothing that later openings would refuse. Made by another workstation
+        // at the same moment, it is that one's.
+        sql::Database::createOrTake(lokalna, [&](const sql::Database& b) {
             for (const sql::Table& t : gotowe) b.createTable(t);
             if (indeksy) {
                 const TabeleNowejBazy znane(gotowe);
@@ -160,6 +164,7 @@ bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
         });
         return true;
     } catch (const Blad& b) {
+        if (b.numer == nr::BazaIstnieje) return juzIstnieje(lokalna);
         KomunikatBledu(b);
         return nieUdalo();
     }

@@ -4,6 +4,7 @@
 
 #include "platform/database.h"
 #include "platform/errors.h"
+#include "platform/lacze_serwera.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "platform/database.h"
 #include "platform/errors.h"
+#include "platform/lacze_serwera.h"
 #include "platform/zapis_pliku.h"
 
 #include <QFile>

@@ -10,6 +10,7 @@
 #include "platform/database.h"
 #include "platform/porzucone.h"
 #include "platform/errors.h"
+#include "platform/lacze_serwera.h"
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "platform/zapis_pliku.h"

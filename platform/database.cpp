@@ -4,6 +4,8 @@
 #include "platform/czekanie_na_blokade.h"
 #include "platform/kolacja_polska.h"
 #include "platform/lacze_serwera.h"
+#include "platform/lacze_serwera_p.h"
+#include "platform/porzucone.h"
 #include "platform/zapis_pliku.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDriver>
@@ -21,6 +24,7 @@
 #include <QThread>
 #include <QUuid>
 #include <cerrno>
+#include <cstdio>
 #include <exception>
 #include <fcntl.h>
 #include <unistd.h>
@@ -61,6 +65,8 @@ namespace {
 
 // Set while createWith makes its working file (see there).
 thread_local bool tworzonyRoboczy = false;
+
+Blad juzIstnieje(const QString& path) { return Blad(nr::BazaIstnieje, QStringLiteral("Baza danych już istnieje: %1").arg(path)); }
 
 }  // namespace
 
@@ -110,6 +116,17 @@ void przywroc(const Database& d, Utracone co) {
 }
 
 std::function<void(const Database&)> przedZatwierdzeniem, poZatwierdzeniu;
+
+// One writer at a time per server database, as SQLite's write lock gives: another
+// workstation's transaction on the same schema waits (up to the lock timeout, set again
+// here as the limit now stands), the hourglass showing meanwhile. Inside a transaction of
+// `d`; the lock goes with the transaction.
+void zablokujZapis(const Database& d, const QString& schemat) {
+    if (d.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?))"), {schemat}).toBool()) return;
+    klepsydraCzekania();
+    d.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(czekanieMs()));
+    d.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {schemat});
+}
 
 }  // namespace
 
@@ -177,14 +194,14 @@ Database Database::create(const QString& path) {
     if (!tworzonyRoboczy && naSerwerze(path)) {
         Database d = naSerwerzeDla(path, nazwaSchematu(path));
         if (schematIstnieje(d.c->name, d.c->schema))
-            throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
+            throw juzIstnieje(path);
         d.exec(QStringLiteral("CREATE SCHEMA ") + q(d.c->schema));
         return d;
     }
     const QFileInfo fi(path);
     if (path.trimmed().isEmpty() || !fi.absoluteDir().exists())
         throw Blad(nr::ZlaSciezka, QStringLiteral("'%1' nie jest prawidłową ścieżką.").arg(path));
-    if (fi.exists()) throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
+    if (fi.exists()) throw juzIstnieje(path);
     if (!QFileInfo(fi.absolutePath()).isWritable())
         throw Blad(nr::DostepDoPliku,
                    QStringLiteral("Nie można utworzyć bazy danych '%1': brak prawa zapisu w folderze %2.")
@@ -218,47 +235,136 @@ void zapiszNaDysk(const QString& p) {
     if (!zapisany) throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(p));
 }
 
+// Gives the finished working file the database's name where no file stands, in one step,
+// so that of two makers of one file exactly one names it; false when the name is taken.
+// (Qt's rename falls back to copying over the target, which could empty another
+// workstation's database.)
+bool nadajNazwe(const QString& roboczy, const QString& path) {
+    const QByteArray z = QFile::encodeName(roboczy), na = QFile::encodeName(path);
+    if (::renameat2(AT_FDCWD, z.constData(), AT_FDCWD, na.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that rename (some shared folders): a second link, which is
+    // never made over an existing name, then the working name goes.
+    if (::link(z.constData(), na.constData()) == 0) {
+        ::unlink(z.constData());
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    // Neither: a plain rename where the name is free.
+    return !QFileInfo::exists(path) && ::rename(z.constData(), na.constData()) == 0;
+}
+
+// A database's layout: its tables (by their names in lower case, as both engines match
+// them) with their columns.
+using Uklad = QMap<QString, QList<Column>>;
+Uklad ukladBazy(const Database& d) {
+    Uklad u;
+    for (const QString& t : d.tables()) u.insert(t.toLower(), d.columns(t));
+    return u;
+}
+
+// Whether the database at `path` (made by another workstation) has the layout `uklad`; a
+// file that is no database, or cannot be read, has none.
+bool tenSamUklad(const QString& path, const Uklad& uklad) {
+    // An empty file is no database made by anyone (the engine would read it as one).
+    if (!naSerwerze(path) && QFileInfo(path).size() == 0) return false;
+    try {
+        return ukladBazy(Database::open(path, true)) == uklad;
+    } catch (const Blad&) {
+        return false;
+    }
+}
+
+// The database a creation found made by another maker at the same moment, which it takes
+// instead of its own (thrown out of the server's transaction to undo the own one).
+struct Zastana {};
+
+std::function<void(const QString&)> punktTworzenia;
+
+// The working name of a database being made: its own (hidden) name with twelve random
+// hexadecimal digits, unique to this creation.
+QString nazwaRobocza(const QString& nazwa) {
+    return QStringLiteral(".") + nazwa + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
 }  // namespace
 
-Database Database::createWith(const QString& path, const std::function<void(const Database&)>& fill) {
+void ustawPunktTworzenia(std::function<void(const QString&)> punkt) { punktTworzenia = std::move(punkt); }
+
+// Both engines make the database whole under a working name nobody opens, then give it its
+// name in one step that two makers cannot both take: a file renamed only where no file
+// stands, a schema renamed under the lock of its name. The maker that finds the name taken
+// undoes its own work alone; what the other made is never touched.
+Database Database::utworz(const QString& path, const std::function<void(const Database&)>& fill, bool wezZastana) {
     if (naSerwerze(path)) {
-        Database d = naSerwerzeDla(path, nazwaSchematu(path));
-        d.transaction([&] {
-            if (schematIstnieje(d.c->name, d.c->schema))
-                throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
-            d.exec(QStringLiteral("CREATE SCHEMA ") + q(d.c->schema));
-            if (fill) fill(d);
-        });
-        return d;
+        const QString schemat = nazwaSchematu(path);
+        const QString roboczy = nazwaRobocza(schemat);
+        Database d = naSerwerzeDla(path, roboczy);
+        try {
+            d.transaction([&] {
+                // Refused before the work when the database is there already.
+                if (!wezZastana && schematIstnieje(d.c->name, schemat)) throw juzIstnieje(path);
+                d.exec(QStringLiteral("CREATE SCHEMA ") + q(roboczy));
+                if (fill) fill(d);
+                const Uklad uklad = wezZastana ? ukladBazy(d) : Uklad();
+                if (punktTworzenia) punktTworzenia(path);
+                zablokujZapis(d, schemat);
+                if (schematIstnieje(d.c->name, schemat)) {
+                    if (wezZastana && tenSamUklad(path, uklad)) throw Zastana();
+                    throw juzIstnieje(path);
+                }
+                d.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(q(roboczy), q(schemat)));
+            });
+        } catch (const Zastana&) {
+        }
+        d.close();
+        return open(path);
     }
     const QFileInfo fi(path);
-    if (fi.exists()) throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
-    const QString roboczy = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".") +
-                            QUuid::createUuid().toString(QUuid::Id128).left(12);
+    if (!wezZastana && fi.exists()) throw juzIstnieje(path);
+    const QString roboczy = fi.absolutePath() + u'/' + nazwaRobocza(fi.fileName());
+    std::optional<TrzymanyRoboczy> trzymany;
+    Uklad uklad;
     try {
         tworzonyRoboczy = true;
         Database d = create(roboczy);
         tworzonyRoboczy = false;
         if (fill) d.transaction([&] { fill(d); });
+        if (wezZastana) uklad = ukladBazy(d);
         d.close();
-        zapiszNaDysk(roboczy);
+        // From here until the file has its name no connection holds it.
+        trzymany.emplace(roboczy);
+        if (!trzymany->zapiszNaDysk())
+            throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(roboczy));
+        if (punktTworzenia) punktTworzenia(path);
     } catch (Blad& b) {
         tworzonyRoboczy = false;
+        trzymany.reset();
         usunPlik(roboczy);
         b.opis.replace(roboczy, path);
         throw;
     } catch (...) {
         tworzonyRoboczy = false;
+        trzymany.reset();
         usunPlik(roboczy);
         throw;
     }
-    // Another workstation may have made the file meanwhile: that one stays.
-    if (QFileInfo::exists(path) || !QFile::rename(roboczy, path)) {
-        usunPlik(roboczy);
-        if (!QFileInfo::exists(path))
-            throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(path));
-    }
-    return open(path);
+    const bool nazwana = nadajNazwe(roboczy, path);
+    trzymany.reset();
+    if (nazwana) return open(path);
+    usunPlik(roboczy);
+    if (!QFileInfo::exists(path))
+        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(path));
+    if (wezZastana && tenSamUklad(path, uklad)) return open(path);
+    throw juzIstnieje(path);
+}
+
+Database Database::createWith(const QString& path, const std::function<void(const Database&)>& fill) {
+    return utworz(path, fill, false);
+}
+
+Database Database::createOrTake(const QString& path, const std::function<void(const Database&)>& fill) {
+    return utworz(path, fill, true);
 }
 
 bool Database::exists(const QString& path) {
@@ -708,17 +814,10 @@ void Database::transaction(const std::function<void()>& work) const {
     };
     if (level == 0) {
         if (serwer) {
-            // One writer at a time per database, as SQLite's write lock gives: another
-            // workstation's transaction on the same schema waits (up to the lock timeout,
-            // set again here as the limit now stands), the hourglass showing meanwhile.
             sterowanie(*this, QStringLiteral("BEGIN"));
             ustawTransakcje(c->name, true);
             try {
-                if (!scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?))"), {c->schema}).toBool()) {
-                    klepsydraCzekania();
-                    exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(czekanieMs()));
-                    scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {c->schema});
-                }
+                zablokujZapis(*this, c->schema);
             } catch (...) {
                 wycofaj(*this);
                 throw;

@@ -13,13 +13,13 @@
 // action that met it fails with nr::UtraconeLacze, saying what was not saved, and a commit
 // whose reply was lost is looked up on the server before the caller is told. Engine-specific
 // SQL lives here and in db/ only. Behind this interface: the rows (wiersz.h), the server
-// link (lacze_serwera.h), the Polish collation (kolacja_polska.h), the engines' errors
-// (bledy_silnika.h), the wait behind a lock (czekanie_na_blokade.h) and the schema
-// operations (schemat_bazy.cpp).
+// link (its settings and which databases it holds in lacze_serwera.h, its internals in
+// lacze_serwera_p.h for the layer's own sources), the Polish collation (kolacja_polska.h),
+// the engines' errors (bledy_silnika.h), the wait behind a lock (czekanie_na_blokade.h)
+// and the schema operations (schemat_bazy.cpp).
 #pragma once
 #include "platform/errors.h"
 #include "platform/kolacja_polska.h"
-#include "platform/lacze_serwera.h"
 #include "platform/wiersz.h"
 
 #include <QList>
@@ -88,9 +88,18 @@ public:
     static Database create(const QString& path);
     // Creates the database and fills it (tables, first rows) as one step: until `fill`
     // has finished nobody sees the database, and when it fails nothing is left behind
-    // (a file is made under a working name and takes its name when complete; on the
-    // server the schema and its tables are one transaction). 3204 when it exists.
+    // (it is made under a working name and takes its name when complete: a file renamed,
+    // on the server a schema renamed in the transaction that made it and its tables).
+    // 3204 when it exists, also when another workstation made it while this one was at work.
     static Database createWith(const QString& path, const std::function<void(const Database&)>& fill);
+    // The same for a database every workstation makes alike (a period's or a year's
+    // database of a programme, the bills, the herd register): two workstations making it
+    // at the same moment both go on with one database. Each makes its own under its working
+    // name; the first to finish gives it the name, and the other, finding the name taken
+    // by a database of the same tables with the same columns, drops its own unseen and
+    // returns that one. Nothing another workstation made is removed. 3204 when the path
+    // holds a database of other tables, or a file that is no database.
+    static Database createOrTake(const QString& path, const std::function<void(const Database&)>& fill);
     // Whether the database exists (the file, or the server's schema).
     static bool exists(const QString& path);
     // Deletes the database (the file, or the schema with everything in it).
@@ -178,6 +187,7 @@ public:
 
 private:
     static Database naSerwerzeDla(const QString& path, const QString& schemat);
+    static Database utworz(const QString& path, const std::function<void(const Database&)>& fill, bool wezZastana);
     struct Conn;
     std::shared_ptr<Conn> c;
 };
@@ -186,5 +196,9 @@ private:
 // a transaction on the server, `po` just after the server acknowledged it (a throw from
 // `po` stands for the acknowledgement that never came). Empty functions: none.
 void ustawPunktyZatwierdzenia(std::function<void(const Database&)> przed, std::function<void(const Database&)> po);
+// For the tests of two workstations making one database: runs when a creation has made
+// the whole database at `path` under its working name (the file closed and held, the
+// schema filled), just before it gives the database its name. Empty: none.
+void ustawPunktTworzenia(std::function<void(const QString& path)> punkt);
 
 }  // namespace tavrel::sql

@@ -41,6 +41,7 @@ constexpr int Przepelnienie = 6;         // overflow
 constexpr int BrakPolaczenia = 3151;    // the database server cannot be reached (see sql::opisBrakuPolaczenia)
 constexpr int DuplikatKlucza = 3022;     // a unique index refuses a value another row holds
 constexpr int BrakPliku = 3024;          // file not found
+constexpr int BazaIstnieje = 3204;       // a database stands where one is to be made
 constexpr int BrakUprawnien = 3033;      // the user lacks the permission the change needs
 constexpr int TabelaIstnieje = 3010;
 constexpr int ZlaSciezka = 3044;         // not a valid path

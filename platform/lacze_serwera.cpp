@@ -4,6 +4,7 @@
 #include "platform/brak_polaczenia.h"
 #include "platform/czekanie_na_blokade.h"
 #include "platform/kolacja_polska.h"
+#include "platform/lacze_serwera_p.h"
 #include "platform/places.h"
 
 #include <QCoreApplication>
@@ -13,11 +14,14 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <atomic>
+#include <libpq-fe.h>
 #include <mutex>
+#include <poll.h>
 
 namespace tavrel::sql {
 
@@ -279,8 +283,6 @@ bool odczytWTransakcji(const QString& name) {
     return zLaczem(name, [](Lacze& l) { return l.odczyt; });
 }
 
-// Whether a failure means that the link itself is gone (the server ended the connection,
-
 void ustawTylkoOdczyt(const QString& name) {
     zLaczem(name, [](Lacze& l) { l.tylkoOdczyt = true; });
 }
@@ -350,21 +352,52 @@ bool otworzPonownie(const QString& name) {
     return true;
 }
 
-// Before a statement on a server connection: a marked link (or one the driver has closed)
-// is reopened, outside a transaction; inside one, or while the server does not answer,
-// the statement fails with the lost link's message.
+namespace {
+
+// Whether the server has ended the link while it stood idle (the server restarted, or ended
+// this workstation's session): its last word, or the end of the stream, waits unread on the
+// link, and the client library learns of it only when asked. A statement sent over such a
+// link would be refused as lost although it never reached the server, so the link is looked
+// at first, without a round trip: nothing waiting on an idle link means that it stands.
+bool zakonczonePrzezSerwer(const QSqlDatabase& db) {
+    const QVariant uchwyt = db.driver() ? db.driver()->handle() : QVariant();
+    // Qt's driver hands out the client library's connection, named by its struct's name.
+    if (!uchwyt.isValid() || (qstrcmp(uchwyt.typeName(), "pg_conn*") != 0 && qstrcmp(uchwyt.typeName(), "PGconn*") != 0))
+        return false;
+    PGconn* const polaczenie = *static_cast<PGconn* const*>(uchwyt.constData());
+    if (!polaczenie) return false;
+    if (PQstatus(polaczenie) != CONNECTION_OK) return true;
+    const int gniazdo = PQsocket(polaczenie);
+    if (gniazdo < 0) return true;
+    // Whatever has come on the idle link is taken in, until nothing more waits: a notice the
+    // server may send at any time, or its goodbye, then the link's end.
+    for (int i = 0; i < 16; ++i) {
+        pollfd czeka{gniazdo, POLLIN, 0};
+        if (::poll(&czeka, 1, 0) <= 0) return false;
+        if (!PQconsumeInput(polaczenie) || PQstatus(polaczenie) != CONNECTION_OK) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Before a statement on a server connection: a marked link (or one the driver has closed,
+// or the server ended while it was idle) is reopened, outside a transaction; inside one,
+// or while the server does not answer, the statement fails with the lost link's message.
 void przywrocLacze(const QString& name, Utracone co) {
     if (name.isEmpty()) return;
-    if (!zerwane(name) && QSqlDatabase::database(name, false).isOpen()) return;
+    if (!zerwane(name)) {
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen() && !zakonczonePrzezSerwer(db)) return;
+    }
     if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
     oznaczZerwane(name);
     if (!otworzPonownie(name)) throw bladUtraty(co);
 }
 
-// A statement that may be sent again on a reopened link when the link was found lost as it
-
 namespace {
 
+// A statement that may be sent again on a reopened link when the link was found lost as it
 // was sent: it reads, or begins a transaction, so running it twice changes nothing.
 bool ponowialne(const QString& sql) {
     static const QRegularExpression czyta(QStringLiteral("^\\s*(SELECT|BEGIN|SET|SHOW)\\b"),

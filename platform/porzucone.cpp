@@ -16,6 +16,10 @@ namespace {
 // The name of a working file of createWith, and of its journal.
 const QRegularExpression WzorRoboczego(QStringLiteral("^\\..+\\.[0-9a-f]{12}(-journal)?$"));
 
+// SQLite's lock bytes: the pending byte, then the reserved and the shared ones.
+constexpr off_t BajtyBlokad = 0x40000000;
+constexpr off_t IleBajtowBlokad = 512;
+
 // Whether a process holds a lock on the SQLite file (its shared, reserved or pending lock
 // bytes), or the file cannot be looked at.
 bool zablokowany(const QString& plik) {
@@ -24,14 +28,36 @@ bool zablokowany(const QString& plik) {
     struct flock l {};
     l.l_type = F_WRLCK;
     l.l_whence = SEEK_SET;
-    l.l_start = 0x40000000;  // SQLite's pending byte, then the reserved and the shared ones
-    l.l_len = 512;
+    l.l_start = BajtyBlokad;
+    l.l_len = IleBajtowBlokad;
     const bool wynik = ::fcntl(fd, F_GETLK, &l) != 0 || l.l_type != F_UNLCK;
     ::close(fd);
     return wynik;
 }
 
 }  // namespace
+
+TrzymanyRoboczy::TrzymanyRoboczy(const QString& plik) {
+    fd_ = ::open(QFile::encodeName(plik).constData(), O_RDWR | O_CLOEXEC);
+    if (fd_ < 0) return;
+    // A reader's lock on the first shared byte, as SQLite's own readers take.
+    struct flock l {};
+    l.l_type = F_RDLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = BajtyBlokad + 2;
+    l.l_len = 1;
+    // A folder whose file system keeps no locks leaves the file to its age alone, as before.
+    ::fcntl(fd_, F_SETLK, &l);
+}
+
+TrzymanyRoboczy::~TrzymanyRoboczy() { pusc(); }
+
+bool TrzymanyRoboczy::zapiszNaDysk() const { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
+void TrzymanyRoboczy::pusc() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
 
 int usunPorzuconeRobocze(const QString& folder, qint64 wiekMs) {
     QStringList foldery{folder};

@@ -3,7 +3,7 @@
 #include "platform/database.h"
 
 #include "platform/kolacja_polska.h"
-#include "platform/lacze_serwera.h"
+#include "platform/lacze_serwera_p.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache pkg-config
       qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
-      libsqlite3-dev libfreexl-dev libzip-dev libsodium-dev libbenchmark-dev libxcb1-dev libxcb-xtest0-dev
+      libsqlite3-dev libpq-dev libfreexl-dev libzip-dev libsodium-dev libbenchmark-dev libxcb1-dev libxcb-xtest0-dev
       p7zip-full xdg-utils qt6-translations-l10n fonts-dejavu-core poppler-utils xvfb openbox
       postgresql openssl hunspell hunspell-pl python3)
 missing=()

@@ -12,6 +12,7 @@
 #include "mainwindow/pierwszystart.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "platform/lacze_serwera.h"
 #include "platform/places.h"
 #include "platform/report.h"
 #include "programmes/common/wydruk_protokolu.h"

@@ -2,8 +2,11 @@
 #include "core/zajetosc.h"
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
+#include "db/rachunki.h"
 #include "db/serologia.h"
 #include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/places.h"
 #include "platform/porzucone.h"
 #include "programmes/common/partia_reguly.h"
 #include "support/dziecko.h"
@@ -16,9 +19,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSqlQuery>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <cstdio>
@@ -110,6 +115,78 @@ int tworzIZatrzymaj(const QStringList& a) {
 }
 TAVREL_CHILD(tworzIZatrzymaj, tworzIZatrzymaj)
 
+serologia::DanePartii partia(int nr) {
+    serologia::DanePartii d;
+    d.nr = QString::number(nr);
+    d.powiat = Kod;
+    d.tkanka = QStringLiteral("surowica");
+    return d;
+}
+
+// The day two workstations open a programme for the first time in its year and month.
+const QDate PierwszyDzien(2024, 3, 15);
+
+db::Okres okresPierwszegoOtwarcia() { return {PierwszyDzien, Kod, db::MiesiacWielkimi(PierwszyDzien.month())}; }
+
+// The chain's database of that day: the year's bills or the serology month.
+QString bazaLancucha(const QString& lancuch) {
+    return places::local(lancuch == QLatin1String("rachunek") ? db::SciezkaRoku(QStringLiteral("Rachunek"), Kod, PierwszyDzien.year())
+                                                              : db::SciezkaMiesiaca(QStringLiteral("Ser"), Kod, PierwszyDzien));
+}
+
+// A workstation's first opening of the day's database by its chain (`lancuch`: "rachunek",
+// the bills, or "serologia", the month), then a row of its own (bill or batch number `nr`).
+// What it says besides the chain's own information is on standard error; "" when it went on.
+QString pierwszeOtwarcie(const QString& lancuch, int nr, msg::Recorder& pudla) {
+    g().DataRobocza = PierwszyDzien;
+    const db::Okres okres = okresPierwszegoOtwarcia();
+    bool poszlo = false;
+    sql::Database baza;
+    if (lancuch == QLatin1String("rachunek")) {
+        // A new bills file is made by the chain and opened by its next call.
+        poszlo = db::ComRachunek(okres) && db::ComRachunek(okres);
+        baza = g().BazaRachunek;
+    } else {
+        poszlo = db::ComTworzBazy(okres);
+        baza = g().BazaProgramu;
+    }
+    QStringList inne;
+    for (const QString& t : pudla.texts())
+        if (!t.startsWith(QStringLiteral("Brak bazy danych dla powiatu")) && !t.contains(QStringLiteral("zakończone powodzeniem")))
+            inne << t;
+    if (!poszlo || !baza.isOpen() || !inne.isEmpty())
+        return QStringLiteral("the chain stopped (%1): %2").arg(poszlo).arg(inne.join(u'|'));
+    try {
+        if (lancuch == QLatin1String("rachunek")) baza.insert(QStringLiteral("Rachunek"), {{"RachNr", nr}});
+        else if (serologia::ZapiszPartie(baza, partia(nr), Kod, std::nullopt).odmowa) return QStringLiteral("batch refused");
+    } catch (const Blad& b) {
+        return QStringLiteral("%1 %2").arg(b.numer).arg(b.opis);
+    }
+    return {};
+}
+
+// The other workstation (a child): its first opening of the day's database by the chain
+// `a[2]` on the shared data folder (`a[0]` the program folder, `a[1]` the data drive), a row
+// numbered `a[3]` of its own, then the start's removal of what killed creations left in the
+// year's folder, which must find nothing to remove. 0 when all that went so.
+int otworzPierwszyRaz(const QStringList& a) {
+    places::setRoots(a.value(0), a.value(1));
+    msg::Recorder pudla;
+    const QString blad = pierwszeOtwarcie(a.value(2), a.value(3).toInt(), pudla);
+    resetGlobals();  // the databases closed before the process ends
+    if (!blad.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(blad));
+        return 3;
+    }
+    const int usuniete = sql::usunPorzuconeRobocze(QFileInfo(bazaLancucha(a.value(2))).path(), 0);
+    if (usuniete) {
+        std::fprintf(stderr, "removed %d working files of a creation still running\n", usuniete);
+        return 4;
+    }
+    return 0;
+}
+TAVREL_CHILD(otworzPierwszyRaz, otworzPierwszyRaz)
+
 // A child process of this test program (it works in this process's server database).
 QProcess* dziecko(QObject* rodzic, const QString& praca, const QStringList& argumenty) {
     auto* p = new QProcess(rodzic);
@@ -147,14 +224,6 @@ struct Czekanie {
 bool klepsydra() {
     const QCursor* k = QGuiApplication::overrideCursor();
     return k && k->shape() == Qt::WaitCursor;
-}
-
-serologia::DanePartii partia(int nr) {
-    serologia::DanePartii d;
-    d.nr = QString::number(nr);
-    d.powiat = Kod;
-    d.tkanka = QStringLiteral("surowica");
-    return d;
 }
 
 }  // namespace
@@ -286,6 +355,78 @@ private Q_SLOTS:
         // The next start makes the month whole.
         QVERIFY(db::ComTworzBazy({QDate(2024, 3, 15), Kod, QStringLiteral("MARZEC")}));
         QCOMPARE(db::OtworzBaze(win).tables().size(), 12);
+    }
+
+    // Two workstations opening a programme for the first time in its year or month at the
+    // same moment. The other makes the database while this one's creation is held just
+    // before it gives the database its name (the file closed, which the other's start
+    // removes when nobody holds it), while this one's clerk reads the chain's "Brak bazy
+    // danych …" box, or, on the server, while this one's creation is being committed (the
+    // other waiting for it). Both go on without a refusal, one database holds the rows of
+    // both, nothing either made is removed and no working file or schema is left.
+    void twoFirstOpeningsAtOnceBothGoOn_data() {
+        QTest::addColumn<QString>("lancuch");
+        QTest::addColumn<QString>("kiedy");
+        QTest::newRow("bills, the other's made before this one's is named") << "rachunek" << "nazwanie";
+        QTest::newRow("bills, the other waits for this one's commit") << "rachunek" << "zatwierdzenie";
+        QTest::newRow("serology month, the other's made while the box is read") << "serologia" << "pudlo";
+    }
+    void twoFirstOpeningsAtOnceBothGoOn() {
+        QFETCH(QString, lancuch);
+        QFETCH(QString, kiedy);
+        if (kiedy == "zatwierdzenie" && !test::naSerwerze()) QSKIP("only on the server one creation waits for another's");
+        test::Fixture fx;
+        const QString sciezka = bazaLancucha(lancuch);
+        QProcess* inny = nullptr;
+        // The other workstation, started once, at the moment the row names.
+        const auto drugie = [&] {
+            if (inny) return false;
+            inny = dziecko(this, QStringLiteral("otworzPierwszyRaz"), {fx.program(), fx.data(), lancuch, QStringLiteral("2")});
+            return true;
+        };
+        const auto bezPunktow = qScopeGuard([] {
+            sql::ustawPunktTworzenia({});
+            sql::ustawPunktyZatwierdzenia({}, {});
+        });
+        if (kiedy == "nazwanie")
+            sql::ustawPunktTworzenia([&](const QString& p) {
+                if (p == sciezka && drugie()) inny->waitForFinished(60000);
+            });
+        if (kiedy == "pudlo")
+            fx.messages.onBox = [&](const msg::Box& b) -> std::optional<msg::Answer> {
+                if (b.text.startsWith(QStringLiteral("Brak bazy danych dla powiatu")) && drugie()) inny->waitForFinished(60000);
+                return std::nullopt;
+            };
+        if (kiedy == "zatwierdzenie")
+            sql::ustawPunktyZatwierdzenia(
+                [&](const sql::Database& b) {
+                    if (!drugie()) return;
+                    // Held until the other waits for this one's hold on the database's name.
+                    const QString czeka = QStringLiteral(
+                        "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted AND "
+                        "database = (SELECT oid FROM pg_database WHERE datname = current_database())");
+                    QElapsedTimer t;
+                    t.start();
+                    while (inny->state() != QProcess::NotRunning && t.elapsed() < 60000 && b.scalar(czeka).toInt() == 0)
+                        QThread::msleep(10);
+                },
+                {});
+        const QString blad = pierwszeOtwarcie(lancuch, 1, fx.messages);
+        QVERIFY2(inny, "the other workstation never started");
+        QVERIFY2(blad.isEmpty(), qPrintable(blad));
+        QVERIFY(skonczony(inny));
+        QVERIFY2(inny->exitCode() == 0, inny->readAll().constData());
+        const sql::Database b = sql::Database::open(sciezka);
+        const bool rachunki = lancuch == "rachunek";
+        QCOMPARE(b.scalar(rachunki ? QStringLiteral("SELECT count(*) FROM Rachunek WHERE RachNr IN (1, 2)")
+                                   : QStringLiteral("SELECT count(*) FROM Partia WHERE Partia IN (1, 2)"))
+                     .toInt(),
+                 2);
+        if (test::naSerwerze())
+            QCOMPARE(b.scalar(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname LIKE '.%'")).toInt(), 0);
+        else
+            QCOMPARE(QDir(QFileInfo(sciezka).path()).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{QFileInfo(sciezka).fileName()});
     }
 
     void twoProcessesTakeNoNumberTwice() {

@@ -1,4 +1,5 @@
 #include "platform/database.h"
+#include "platform/lacze_serwera.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/testmain.h"

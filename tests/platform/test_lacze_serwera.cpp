@@ -1,4 +1,5 @@
 #include "platform/database.h"
+#include "platform/lacze_serwera.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
 
@@ -72,6 +73,59 @@ private Q_SLOTS:
         QCOMPARE(ile(d), 1);
         zapisz(d, 2);
         QCOMPARE(ile(d), 2);
+    }
+
+    // The server restarted, or ended this workstation's links, while the workstation stood
+    // idle: the first action on each database (a row deleted, changed or added outside a
+    // transaction, a save, a reading, another database opened) goes through at once over a
+    // new link, and does its work once.
+    void theFirstActionAfterTheLinksWentWhileIdleWorks_data() {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("server restarted") << true;
+        QTest::newRow("links ended by the server") << false;
+    }
+    void theFirstActionAfterTheLinksWentWhileIdleWorks() {
+        QFETCH(bool, restart);
+        const QString przyrostek = restart ? "R" : "Z";
+        const QStringList czynnosci{"usun", "zmien", "dopisz", "zapisz", "czytaj"};
+        QList<Database> bazy;
+        for (const QString& c : czynnosci) {
+            bazy << nowa(c + przyrostek);
+            zapisz(bazy.last(), 1);
+        }
+        QString zamknieta;  // closed: its link waits in the pool
+        {
+            const Database z = nowa("Zamknieta" + przyrostek);
+            zapisz(z, 1);
+            zamknieta = z.path();
+        }
+        if (restart) {
+            QVERIFY(s->zatrzymaj());
+            QVERIFY2(s->uruchom(), qPrintable(s->blad()));
+        } else {
+            QVERIFY(s->sql(QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
+                                          "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+                           nullptr, Baza));
+        }
+        for (int i = 0; i < czynnosci.size(); ++i) {
+            const QString& c = czynnosci[i];
+            const Database& d = bazy[i];
+            const QString b = blad([&] {
+                if (c == "usun") QCOMPARE(d.exec("DELETE FROM Partia WHERE Partia = 1"), 1);
+                if (c == "zmien") QCOMPARE(d.update("Partia", d.scalar("SELECT " + d.id() + " FROM Partia").toLongLong(),
+                                                    {{"Uwagi", "zmieniona"}}),
+                                           1);
+                if (c == "dopisz") QVERIFY(d.insert("Partia", {{"Partia", 2}}) > 0);
+                if (c == "zapisz") zapisz(d, 2);
+                if (c == "czytaj") QCOMPARE(ile(d), 1);
+            });
+            QVERIFY2(b.isEmpty(), qPrintable(c + ": " + b));
+        }
+        QCOMPARE(ile(bazy[0]), 0);
+        QCOMPARE(bazy[1].scalar("SELECT Uwagi FROM Partia").toString(), QStringLiteral("zmieniona"));
+        QCOMPARE(ile(bazy[2]), 2);
+        QCOMPARE(ile(bazy[3]), 2);
+        QCOMPARE(ile(Database::open(zamknieta)), 1);
     }
 
     void whileTheServerIsDownActionsAreRefusedAndWorkAfterwards() {

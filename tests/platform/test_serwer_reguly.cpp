@@ -1,5 +1,6 @@
 #include "platform/brak_polaczenia.h"
 #include "platform/database.h"
+#include "platform/lacze_serwera.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/testmain.h"

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "mainwindow/sesje.h"
 #include "platform/database.h"
+#include "platform/lacze_serwera.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
 #include "test_csf_wspolne.h"

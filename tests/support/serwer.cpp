@@ -1,6 +1,7 @@
 #include "support/serwer.h"
 
 #include "platform/database.h"
+#include "platform/lacze_serwera.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,6 +120,17 @@ void bezSerwera(const std::function<void()>& f) {
         throw;
     }
     if (wlaczony) sql::ustawSerwer(s, wspolnaWTestach);
+}
+
+bool zerwijPolaczeniaSerwera() {
+    if (!wlaczony) return false;
+    return naSerwerzeGlownym(
+        bazaTestu,
+        [](QSqlQuery& q) {
+            return q.exec(QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity "
+                                         "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+        },
+        true);
 }
 
 void wyczyscSerwer() {

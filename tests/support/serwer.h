@@ -20,6 +20,9 @@ bool naSerwerze();
 QString bazaSerwera();
 // Drops every schema of this process's server database (a fixture's fresh start).
 void wyczyscSerwer();
+// Ends every link of the program to this process's server database, as a restart of the
+// server does, and waits until each is gone; false when the server could not be asked.
+bool zerwijPolaczeniaSerwera();
 // Runs `f` with every database a local file, then puts the server back.
 void bezSerwera(const std::function<void()>& f);
 
