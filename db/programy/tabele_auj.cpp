@@ -35,4 +35,7 @@ sql::Table BadanieAuj() {
         });
 }
 
+// The tables in the order the file's create procedure makes them.
+QList<sql::Table> UkladAuj(const QString& kodPiw) { return {BadanieAuj(), PartiaGAuj(), PartiaAuj(kodPiw)}; }
+
 }  // namespace tavrel::db::programy
