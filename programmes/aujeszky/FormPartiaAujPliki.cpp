@@ -20,6 +20,8 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "programmes/aujeszky/FormPartiaAujPliki.h"
+
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/aujeszky/celab_auj.h"
 #include "programmes/aujeszky/partia_auj.h"
@@ -429,6 +431,6 @@ private:
     Ui::FormPartiaAuj& ui;
 };
 
-void PodlaczPlikiAuj(FormPartiaAuj& okno) { wspolne::DolaczStrone<StronaPlikowaAuj>(okno); }
+void PodlaczWymianePlikowAuj() { wspolne::UstawStronePlikowa<StronaPlikowaAuj, FormPartiaAuj>(QStringLiteral("FormPartiaAuj")); }
 
 }  // namespace tavrel::aujeszky

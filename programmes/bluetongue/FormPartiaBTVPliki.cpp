@@ -291,10 +291,6 @@ private:
     Ui::FormPartiaBTV& ui;
 };
 
-void PodlaczWymianePlikowBtv() {
-    wspolne::StronaPlikowaOkna<FormPartiaBTV>() = [](FormPartiaBTV& okno) {
-        wspolne::DolaczStrone<StronaPlikowaBtv>(okno);
-    };
-}
+void PodlaczWymianePlikowBtv() { wspolne::UstawStronePlikowa<StronaPlikowaBtv, FormPartiaBTV>(QStringLiteral("FormPartiaBTV")); }
 
 }  // namespace tavrel::bluetongue

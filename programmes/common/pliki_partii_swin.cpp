@@ -150,4 +150,10 @@ void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p) {
     QObject::connect(ui.ComWczytWynik, &QPushButton::clicked, &o, [&o, p] { WczytajWynikiPartiiSwin(o, p.wyniki); });
 }
 
+void UstawPlikiPartiiSwin(const QString& okno, std::function<PlikiPartiiSwin()> pliki) {
+    UstawStronePlikowa(okno, [pliki = std::move(pliki)](QDialog& o) {
+        PodlaczPlikiPartiiSwin(static_cast<OknoPartiiSwin&>(o), pliki());
+    });
+}
+
 }  // namespace tavrel::wspolne

@@ -66,5 +66,8 @@ void WczytajNaglowekPartiiSwin(OknoPartiiSwin& o, const QString& znacznik, int o
 void WczytajWynikiPartiiSwin(OknoPartiiSwin& o, const OpisWynikowSwin& w);
 // Connects the four file buttons of the window.
 void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p);
+// Registers for the swine fever batch window named `okno` the file side of the files `pliki`
+// gives as each window is made (rejestr_stron.h).
+void UstawPlikiPartiiSwin(const QString& okno, std::function<PlikiPartiiSwin()> pliki);
 
 }  // namespace tavrel::wspolne

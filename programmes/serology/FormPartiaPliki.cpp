@@ -484,6 +484,6 @@ private:
     Ui::FormPartia& ui;
 };
 
-void PodlaczWymianePlikow() { FormPartia::UstawStronePlikowa(wspolne::DolaczStrone<StronaPlikowa, FormPartia>); }
+void PodlaczWymianePlikow() { wspolne::UstawStronePlikowa<StronaPlikowa, FormPartia>(QStringLiteral("FormPartia")); }
 
 }  // namespace tavrel::serologia
