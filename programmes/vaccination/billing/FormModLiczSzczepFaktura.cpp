@@ -82,7 +82,7 @@ FormModLiczSzczepFaktura* FormModLiczSzczepFaktura::instancja() {
 OknoRachunkowZapisanych& RejestrRachunkowSzczep() { return *FormModLiczSzczepFaktura::instancja(); }
 
 void FormModLiczSzczepFaktura::ComEdytuj_Click() {
-    edytujBiezacy([] { return FormModLiczSzczepL123::instancja(); }, WczytajRachunekSzczep);
+    edytujBiezacy([] { return EdytorZapisanego(FormModLiczSzczepL123::instancja()); }, WczytajRachunekSzczep);
 }
 
 void FormModLiczSzczepFaktura::wczytaj() {
