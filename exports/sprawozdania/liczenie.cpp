@@ -3,6 +3,7 @@
 #include "core/robocze.h"
 #include "db/kolumny.h"
 #include "db/maszyneria.h"
+#include "db/programy/tabele_programow.h"
 #include "exports/sprawozdania/sprawozdania.h"
 #include "programmes/summaries/reguly.h"
 #include "programmes/summaries/zbiory.h"
@@ -150,7 +151,7 @@ Zliczenie LiczZbadaneStada(const QString& kodPiw, int rok, int miesiac, const QS
         const QString plik = PlikAujeszky(kodPiw, rok, m);
         if (!db::PlikIstnieje(plik)) continue;
         const sql::Database baza = db::OtworzBaze(plik);
-        db::SprBrakKol(baza, QStringLiteral("Partia"), QStringLiteral("BadanieNrX"), sql::Typ::Text, true, 2);
+        db::programy::DodajBadanieNrXAuj(baza);
         db::SprBrakKol(baza, QStringLiteral("Partia"), QStringLiteral("DataWyniki"), sql::Typ::Date, false, 0);
         QString warunek = QStringLiteral("UPPER(BadanieNr) = 'M' AND ");
         warunek += nr == 1 ? QStringLiteral("(BadanieNrX = '1' OR BadanieNrX IS NULL OR BadanieNrX = '')") : QStringLiteral("BadanieNrX = ?");
