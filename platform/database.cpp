@@ -177,14 +177,14 @@ Database Database::create(const QString& path) {
     if (!tworzonyRoboczy && naSerwerze(path)) {
         Database d = naSerwerzeDla(path, nazwaSchematu(path));
         if (schematIstnieje(d.c->name, d.c->schema))
-            throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
+            throw Blad(nr::BazaIstnieje, QStringLiteral("Baza danych już istnieje: %1").arg(path));
         d.exec(QStringLiteral("CREATE SCHEMA ") + q(d.c->schema));
         return d;
     }
     const QFileInfo fi(path);
     if (path.trimmed().isEmpty() || !fi.absoluteDir().exists())
         throw Blad(nr::ZlaSciezka, QStringLiteral("'%1' nie jest prawidłową ścieżką.").arg(path));
-    if (fi.exists()) throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
+    if (fi.exists()) throw Blad(nr::BazaIstnieje, QStringLiteral("Baza danych już istnieje: %1").arg(path));
     if (!QFileInfo(fi.absolutePath()).isWritable())
         throw Blad(nr::DostepDoPliku,
                    QStringLiteral("Nie można utworzyć bazy danych '%1': brak prawa zapisu w folderze %2.")
@@ -225,14 +225,14 @@ Database Database::createWith(const QString& path, const std::function<void(cons
         Database d = naSerwerzeDla(path, nazwaSchematu(path));
         d.transaction([&] {
             if (schematIstnieje(d.c->name, d.c->schema))
-                throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
+                throw Blad(nr::BazaIstnieje, QStringLiteral("Baza danych już istnieje: %1").arg(path));
             d.exec(QStringLiteral("CREATE SCHEMA ") + q(d.c->schema));
             if (fill) fill(d);
         });
         return d;
     }
     const QFileInfo fi(path);
-    if (fi.exists()) throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
+    if (fi.exists()) throw Blad(nr::BazaIstnieje, QStringLiteral("Baza danych już istnieje: %1").arg(path));
     const QString roboczy = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".") +
                             QUuid::createUuid().toString(QUuid::Id128).left(12);
     try {

@@ -123,7 +123,7 @@ Zliczenie PrzeliczZaszczepiono(const QString& plik, const QString& runda, const 
         if (stada.dodaj(s.partia.text(QStringLiteral("NrGospod")))) ++z.stada;
         z.zwierzeta += s.partia.value(QStringLiteral("Zaszczepiono")).toLongLong();  // none counts as 0
     }
-    if (z.zwierzeta > INT_MAX) throw Blad(6, QStringLiteral("Przepełnienie"));
+    if (z.zwierzeta > INT_MAX) throw BladPrzepelnienia();
     robot.transaction([&] { stada.zapisz(robot); });
     return z;
 }
@@ -143,7 +143,7 @@ Zliczenie LiczZbadaneStada(const QString& kodPiw, int rok, int miesiac, const QS
                            const sql::Database& robot, const std::function<void()>& przedMiesiacem) {
     bool liczba = false;
     const int nr = badanie.trimmed().toInt(&liczba);
-    if (!liczba) throw Blad(13, QStringLiteral("Niezgodność typów"));
+    if (!liczba) throw BladTypu();
     Zliczenie z;
     zestawienia::ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
     for (int m = 1; m <= 12; ++m) {
@@ -173,7 +173,7 @@ Zliczenie LiczZbadaneStada(const QString& kodPiw, int rok, int miesiac, const QS
             z.probki += probek.value(w.value(0).toLongLong());
         }
     }
-    if (z.stada > INT_MAX || z.probki > INT_MAX) throw Blad(6, QStringLiteral("Przepełnienie"));
+    if (z.stada > INT_MAX || z.probki > INT_MAX) throw BladPrzepelnienia();
     robot.transaction([&] { stada.zapisz(robot); });
     // the monitoring count gives herds and the animals sampled
     z.zwierzeta = z.probki;

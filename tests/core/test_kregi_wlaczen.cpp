@@ -36,17 +36,13 @@
 
 namespace {
 
-const QStringList FolderyProgramu{QStringLiteral("app"),        QStringLiteral("core"),       QStringLiteral("db"),
-                                  QStringLiteral("dictionaries"), QStringLiteral("exports"),  QStringLiteral("mainwindow"),
-                                  QStringLiteral("plans"),      QStringLiteral("platform"),   QStringLiteral("programmes")};
-
 // The units of the program's folders under `korzen` (a path without its extension) and
 // the units each stands on.
 QMap<QString, QSet<QString>> Wlaczenia(const QString& korzen) {
     static const QRegularExpression wlaczenie(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\\.(?:h|cpp)\""));
     const QDir baza(korzen);
     QStringList pliki;
-    for (const QString& folder : FolderyProgramu) {
+    for (const QString& folder : tavrel::test::FolderyProgramu()) {
         if (!baza.exists(folder)) continue;
         QDirIterator it(baza.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -240,7 +236,7 @@ QStringList Wezly(const QString& korzen) {
         QSet<QString> wlaczone;
     };
     QMap<QString, Plik> pliki;
-    for (const QString& folder : FolderyProgramu) {
+    for (const QString& folder : tavrel::test::FolderyProgramu()) {
         if (!baza.exists(folder)) continue;
         QDirIterator it(baza.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                         QDirIterator::Subdirectories);

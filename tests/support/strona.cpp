@@ -28,6 +28,13 @@ namespace tavrel::test {
 QString KatalogZrodel() { return QStringLiteral(TAVREL_SOURCE_DIR); }
 QString RaportyZrodla() { return QStringLiteral(TAVREL_SOURCE_REPORTS); }
 
+const QStringList& FolderyProgramu() {
+    static const QStringList f{QStringLiteral("app"),     QStringLiteral("core"),       QStringLiteral("db"),
+                               QStringLiteral("dictionaries"), QStringLiteral("exports"), QStringLiteral("mainwindow"),
+                               QStringLiteral("plans"),   QStringLiteral("platform"),   QStringLiteral("programmes")};
+    return f;
+}
+
 bool ZapiszPlikDrzewa(const QString& sciezka, const QByteArray& tresc) {
     QDir().mkpath(QFileInfo(sciezka).path());
     QFile f(sciezka);
