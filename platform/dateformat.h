@@ -44,6 +44,8 @@ std::optional<double> liczbaZTekstu(const QString& text);
 std::optional<qint64> calkowita(double v);
 // Both in one: the whole number a text reads as; nothing when it is none.
 std::optional<qint64> calkowitaZTekstu(const QString& text);
+// Whether a number fits a 16-bit whole-number column (Integer: -32768 to 32767).
+constexpr bool W16Bitach(double v) { return v >= -32768 && v <= 32767; }
 // A single-precision value as the program writes it: the shortest text that reads back as
 // the same Single, with the decimal comma and no trailing zeros (3.2 gives "3,2", 36 gives
 // "36").
