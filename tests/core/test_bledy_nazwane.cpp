@@ -5,7 +5,6 @@
 #include "support/testmain.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -18,16 +17,8 @@ namespace {
 QStringList BledyZLiczba(const QString& korzen) {
     static const QRegularExpression blad(QStringLiteral(R"(\bBlad\s*\(\s*-?[0-9])"));
     const QDir baza(korzen);
-    QStringList pliki;
-    for (const QString& folder : tavrel::test::FolderyProgramu()) {
-        if (!baza.exists(folder)) continue;
-        QDirIterator it(baza.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) pliki.append(baza.relativeFilePath(it.next()));
-    }
-    pliki.sort();
     QStringList znalezione;
-    for (const QString& plik : pliki) {
+    for (const QString& plik : tavrel::test::PlikiProgramu(korzen)) {
         QFile f(baza.filePath(plik));
         if (!f.open(QIODevice::ReadOnly)) continue;
         int nr = 0;

@@ -22,7 +22,6 @@
 #include "support/testmain.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QMap>
@@ -41,13 +40,7 @@ namespace {
 QMap<QString, QSet<QString>> Wlaczenia(const QString& korzen) {
     static const QRegularExpression wlaczenie(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\\.(?:h|cpp)\""));
     const QDir baza(korzen);
-    QStringList pliki;
-    for (const QString& folder : tavrel::test::FolderyProgramu()) {
-        if (!baza.exists(folder)) continue;
-        QDirIterator it(baza.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) pliki.append(baza.relativeFilePath(it.next()));
-    }
+    const QStringList pliki = tavrel::test::PlikiProgramu(korzen);
     QMap<QString, QSet<QString>> graf;
     for (const QString& plik : pliki) graf[plik.section(u'.', 0, -2)];
     for (const QString& plik : pliki) {
@@ -236,19 +229,14 @@ QStringList Wezly(const QString& korzen) {
         QSet<QString> wlaczone;
     };
     QMap<QString, Plik> pliki;
-    for (const QString& folder : tavrel::test::FolderyProgramu()) {
-        if (!baza.exists(folder)) continue;
-        QDirIterator it(baza.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            Plik p;
-            p.tekst = QString::fromUtf8(f.readAll());
-            p.funkcje = FunkcjePliku(p.tekst);
-            for (auto m = wlaczenie.globalMatch(p.tekst); m.hasNext();) p.wlaczone.insert(m.next().captured(1));
-            pliki.insert(baza.relativeFilePath(f.fileName()), p);
-        }
+    for (const QString& sciezka : tavrel::test::PlikiProgramu(korzen)) {
+        QFile f(baza.filePath(sciezka));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        Plik p;
+        p.tekst = QString::fromUtf8(f.readAll());
+        p.funkcje = FunkcjePliku(p.tekst);
+        for (auto m = wlaczenie.globalMatch(p.tekst); m.hasNext();) p.wlaczone.insert(m.next().captured(1));
+        pliki.insert(sciezka, p);
     }
     QStringList wezly;
     for (auto h = pliki.cbegin(); h != pliki.cend(); ++h) {

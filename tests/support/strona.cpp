@@ -5,6 +5,7 @@
 #include "db/tabele_robocze.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -28,11 +29,20 @@ namespace tavrel::test {
 QString KatalogZrodel() { return QStringLiteral(TAVREL_SOURCE_DIR); }
 QString RaportyZrodla() { return QStringLiteral(TAVREL_SOURCE_REPORTS); }
 
-const QStringList& FolderyProgramu() {
-    static const QStringList f{QStringLiteral("app"),     QStringLiteral("core"),       QStringLiteral("db"),
-                               QStringLiteral("dictionaries"), QStringLiteral("exports"), QStringLiteral("mainwindow"),
-                               QStringLiteral("plans"),   QStringLiteral("platform"),   QStringLiteral("programmes")};
-    return f;
+QStringList PlikiProgramu(const QString& korzen) {
+    static const QStringList foldery{QStringLiteral("app"),     QStringLiteral("core"),    QStringLiteral("db"),
+                                     QStringLiteral("dictionaries"), QStringLiteral("exports"), QStringLiteral("mainwindow"),
+                                     QStringLiteral("plans"),   QStringLiteral("platform"), QStringLiteral("programmes")};
+    const QDir baza(korzen);
+    QStringList pliki;
+    for (const QString& folder : foldery) {
+        if (!baza.exists(folder)) continue;
+        QDirIterator it(baza.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) pliki.append(baza.relativeFilePath(it.next()));
+    }
+    pliki.sort();
+    return pliki;
 }
 
 bool ZapiszPlikDrzewa(const QString& sciezka, const QByteArray& tresc) {
