@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace tavrel {
@@ -27,6 +28,9 @@ void resetFormatDaty();
 
 // A date written in the current format; the empty text for an invalid (missing) date.
 QString dataTekst(const QDate& d);
+// A stored date (a date, a date with its time, or a text beginning with an ISO date) written
+// so; a text that holds no such date as it stands.
+QString dataTekstWartosci(const QVariant& v);
 // The date a text holds in the current format; an invalid QDate when the text is not
 // exactly a valid date in that format (blanks around it are ignored).
 QDate dataZTekstu(const QString& text);
