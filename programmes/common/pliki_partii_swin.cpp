@@ -141,7 +141,9 @@ void WczytajWynikiPartiiSwin(OknoPartiiSwin& o, const OpisWynikowSwin& opis) {
     }
 }
 
-void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p) {
+namespace {
+
+void podlaczPliki(OknoPartiiSwin& o, const PlikiPartiiSwin& p) {
     Ui::OknoPartiiSwin& ui = o.kontrolki();
     QObject::connect(ui.ComWczytPart, &QPushButton::clicked, &o,
                      [&o, p] { WczytajNaglowekPartiiSwin(o, p.znacznik, p.ostatniePoleNaglowka); });
@@ -150,9 +152,11 @@ void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p) {
     QObject::connect(ui.ComWczytWynik, &QPushButton::clicked, &o, [&o, p] { WczytajWynikiPartiiSwin(o, p.wyniki); });
 }
 
+}  // namespace
+
 void UstawPlikiPartiiSwin(const QString& okno, std::function<PlikiPartiiSwin()> pliki) {
     UstawStronePlikowa(okno, [pliki = std::move(pliki)](QDialog& o) {
-        PodlaczPlikiPartiiSwin(static_cast<OknoPartiiSwin&>(o), pliki());
+        podlaczPliki(static_cast<OknoPartiiSwin&>(o), pliki());
     });
 }
 
