@@ -43,15 +43,15 @@ bool brakArchiwizatora() {
     case sevenzip::Wynik::Blad:
         throw Blad(w.kod, QStringLiteral("Program 7za zakończył pracę z kodem %1. %2").arg(w.kod).arg(w.bledy).trimmed());
     case sevenzip::Wynik::PrzekroczonyCzas:
-        throw Blad(255, QStringLiteral("Program 7za nie zakończył pracy w ciągu %1 s.")
+        throw Blad(nr::PrzerwanyArchiwizator, QStringLiteral("Program 7za nie zakończył pracy w ciągu %1 s.")
                             .arg(sevenzip::DomyslnyLimitMs / 1000));
     case sevenzip::Wynik::Awaria:
     case sevenzip::Wynik::NieUruchomiony:
-        throw Blad(2, QStringLiteral("Program 7za nie zadziałał. %1").arg(w.bledy).trimmed());
+        throw Blad(nr::BladArchiwizatora, QStringLiteral("Program 7za nie zadziałał. %1").arg(w.bledy).trimmed());
     case sevenzip::Wynik::Gotowe:
         break;
     }
-    throw Blad(2, QStringLiteral("Program 7za nie utworzył pliku ") + brakujacy);
+    throw Blad(nr::BladArchiwizatora, QStringLiteral("Program 7za nie utworzył pliku ") + brakujacy);
 }
 
 // Why an unpacking failed, in words the clerk can act on (the archiver's own text is
@@ -61,7 +61,7 @@ bool brakArchiwizatora() {
     case sevenzip::Wynik::Blad:
         throw Blad(w.kod, QStringLiteral("Nieprawidłowe hasło archiwum albo uszkodzony plik: ") + sciezka);
     case sevenzip::Wynik::Odmowa:
-        throw Blad(2, QStringLiteral("Archiwum nie zostało rozpakowane (%1): %2").arg(w.bledy, sciezka));
+        throw Blad(nr::BladArchiwizatora, QStringLiteral("Archiwum nie zostało rozpakowane (%1): %2").arg(w.bledy, sciezka));
     default:
         bladArchiwizatora(w, sciezka);
     }

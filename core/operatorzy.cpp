@@ -113,7 +113,7 @@ QString TworzKlucz(const QString& nazwisko, const QString& imie, int& dlugosc) {
     const QString tekst = (nazwisko.trimmed() + imie.trimmed()).toUpper();
     if (dlugosc == 0) {
         // The length is a byte: a longer text overflows.
-        if (tekst.size() > 255) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+        if (tekst.size() > 255) throw BladPrzepelnienia();
         dlugosc = int(tekst.size());
     }
     QString wynik;

@@ -101,7 +101,7 @@ void SprDodajWartosc(const sql::Database& baza, const QString& tabela, const QSt
         const QVariant najwyzszy = baza.scalar(
             QStringLiteral("SELECT MAX(%1) FROM %2").arg(Database::q(kolumnaId), Database::q(tabela)));
         const qint64 nowy = najwyzszy.isNull() ? 1 : najwyzszy.toLongLong() + 1;
-        if (nowy > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+        if (nowy > 32767) throw BladPrzepelnienia();
         baza.insert(tabela, {{kolumnaId, nowy}, {kolumnaWartosci, wartosc}});
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Procedura SprDodajWartość. Tabela: ") + tabela);

@@ -71,7 +71,7 @@ int detail::LiczWierszeXLS(const QString& SWczytPlik, RamkaCzekania* ramka, int 
         zglosBlad(b);
     } catch (const std::bad_alloc&) {
         if (ramka) ramka->ukryj();
-        zglosBlad(Blad(7, QStringLiteral("Za mało pamięci do wczytania arkusza.")));
+        zglosBlad(Blad(nr::BrakPamieci, QStringLiteral("Za mało pamięci do wczytania arkusza.")));
     }
     return 0;
 }

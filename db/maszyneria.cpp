@@ -83,13 +83,13 @@ bool CreateDB(const QString& sciezka) {
 bool CreateDBField(QList<sql::Column>& td, const sql::Column& pole) {
     try {
         if (pole.name.trimmed().isEmpty())
-            throw Blad(3001, QStringLiteral("Nieprawidłowy argument."));
+            throw Blad(nr::ZlyArgument, QStringLiteral("Nieprawidłowy argument."));
         for (const sql::Column& c : td)
             if (c.name.compare(pole.name, Qt::CaseInsensitive) == 0)
                 throw Blad(nr::PoleDwaRazy,
                            QStringLiteral("Nie można zdefiniować pola '%1' więcej niż raz.").arg(pole.name));
         if (pole.type == sql::Typ::Text && (pole.size < 1 || pole.size > 255))
-            throw Blad(3001, QStringLiteral("Nieprawidłowy argument."));
+            throw Blad(nr::ZlyArgument, QStringLiteral("Nieprawidłowy argument."));
         td.append(pole);
         return true;
     } catch (const Blad& b) {

@@ -1,4 +1,4 @@
-// The constants database (Stale.mdb) brought up to date at every start: the 46 column
+// The constants database (Stale.mdb) brought up to date at every start: the 47 column
 // probes run right after the login, and the two late upgrades run after the herd register
 // has been opened. Both work on BazaStale and run as well over a constants database the
 // first start has just created as over one of any older version.
@@ -8,7 +8,7 @@
 
 namespace tavrel::db {
 
-// The 46 column probes of the constants database, in their fixed order, on BazaStale: a
+// The 47 column probes of the constants database, in their fixed order, on BazaStale: a
 // missing column is added (with its migration), Rachunek and Gospodarstwo are created when
 // missing, and a table of the installation that is not there (Lekarz, Podatnik, Choroba,
 // PIW, PARAMETRY) is passed over silently. A probe's own failure is shown under

@@ -209,7 +209,7 @@ const QList<Table>& tabeleRobot() {
         // date) of the period, its head and test counts (with the herd's pigs of an Aujeszky
         // visit), and the amounts and marks of the three tiers (first head, heads 2 to 5, heads above 5) of the tuberculin (Gr) and
         // serology (S) parts. Rows keep the order they were added in.
-        {"WyliczeniowySGr",
+        {TabelaWyliczen,
          {dlugie("PartiaGr"), dlugie("PartiaS"), dlugie("PartiaG"), data("DataPobr"), data("DataBadania"),
           data("DataOdczytu"), txt("NaUzdrowieniu", 2), txt("NRGOSPOD", 13), txt("Wlasciciel", 30),
           txt("MIEJSCOWOSCPOBR", 30), txt("NrPosesja", 20), dlugie("StadoZwierzatOgolem"), txt("Lekarz", 30),

@@ -11,4 +11,8 @@ namespace tavrel::db {
 const QList<sql::Table>& tabeleStale();
 const QList<sql::Table>& tabeleRobot();
 
+// The settlement's work table of the working database: one row per herd visit of the
+// period, filled, priced and listed by every billing's settlement window.
+inline const QString TabelaWyliczen = QStringLiteral("WyliczeniowySGr");
+
 }  // namespace tavrel::db

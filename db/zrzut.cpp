@@ -37,7 +37,7 @@ void ZrzucSchematy(const QStringList& schematy, const QString& plik) {
     a << QStringLiteral("--no-password") << QStringLiteral("--dbname") << serwer->baza;
     QProcess p;
     p.start(QStringLiteral("pg_dump"), a);
-    if (!p.waitForStarted(10000)) throw Blad(3146, QStringLiteral("Nie można uruchomić programu pg_dump."));
+    if (!p.waitForStarted(10000)) throw Blad(nr::BladNarzedziaSerwera, QStringLiteral("Nie można uruchomić programu pg_dump."));
     if (!p.waitForFinished(30 * 60 * 1000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         p.kill();
         p.waitForFinished(5000);
@@ -46,7 +46,7 @@ void ZrzucSchematy(const QStringList& schematy, const QString& plik) {
         QFile::remove(plik);
         if (bledy.contains(QLatin1String("No space left")) || bledy.contains(QLatin1String("Disk quota")))
             throw zapis::BladZapisu(plik, ENOSPC);
-        throw Blad(3146, QStringLiteral("pg_dump: ") + bledy);
+        throw Blad(nr::BladNarzedziaSerwera, QStringLiteral("pg_dump: ") + bledy);
     }
     if (!QFileInfo(plik).isFile()) throw Blad(nr::DostepDoPliku, QStringLiteral("Nie zapisano pliku ") + plik);
     zapis::NaDysk(plik);

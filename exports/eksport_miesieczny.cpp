@@ -35,7 +35,7 @@ QString wartosc(const sql::Row& r, const QString& kolumna) {
     if (kolumna.isEmpty()) return {};
     // A carriage return or a tab would split or shift the line; a lone line feed stays, as
     // the office's reader ends a line only at CR LF (a remark typed over two lines).
-    return wymiana::WartoscPola(serologia::TekstPola(r, kolumna), wymiana::PodzialWartosci::TylkoCr);
+    return wymiana::WartoscPola(wymiana::TekstPola(r, kolumna), wymiana::PodzialWartosci::TylkoCr);
 }
 
 QString linia(const sql::Row& r, const QStringList& pola) {

@@ -74,7 +74,7 @@ std::optional<QString> Archiwizuj(const QDate& robocza, const QTime& teraz) {
         for (const QString& n : QDir(rok).entryList(QDir::Files | QDir::Hidden, QDir::Name))
             if (!plikDziennika(n)) pliki << n;
     } else if (!serwer) {
-        throw Blad(76, QStringLiteral("Nie znaleziono ścieżki: ") + rok);
+        throw Blad(nr::BrakSciezki, QStringLiteral("Nie znaleziono ścieżki: ") + rok);
     }
     const QStringList schematy = serwer ? db::SchematyRoku(robocza.year()) : QStringList();
     if (pliki.isEmpty() && schematy.size() <= 1) return std::nullopt;
@@ -85,14 +85,14 @@ std::optional<QString> Archiwizuj(const QDate& robocza, const QTime& teraz) {
     const QString nazwa = QFileInfo(places::local(win)).fileName();
     const QString folder = QDir::cleanPath(korzen + u'/' + nazwa);
     if (QFileInfo::exists(folder))
-        throw Blad(58, QStringLiteral("Katalog już istnieje lub nie można go utworzyć: ") + folder);
+        throw Blad(nr::PlikIstnieje, QStringLiteral("Katalog już istnieje lub nie można go utworzyć: ") + folder);
     // The archive is made in a hidden folder beside, which takes the archive's name only
     // when every copy in it is whole on the disk: a failed archive leaves nothing that could
     // be taken for one (it is removed whole).
     const QString roboczy = QDir::cleanPath(korzen + QStringLiteral("/.") + nazwa + QStringLiteral(".tworzone"));
     if (QFileInfo::exists(roboczy)) QDir(roboczy).removeRecursively();
     if (!QDir().mkdir(roboczy))
-        throw Blad(58, QStringLiteral("Katalog już istnieje lub nie można go utworzyć: ") + folder);
+        throw Blad(nr::PlikIstnieje, QStringLiteral("Katalog już istnieje lub nie można go utworzyć: ") + folder);
     auto sprzatnij = qScopeGuard([&] { QDir(roboczy).removeRecursively(); });
     const auto wRoboczym = [&](const QString& plik) { return roboczy + u'/' + plik; };
     const auto bladWArchiwum = [&](Blad& b) {
@@ -117,7 +117,7 @@ std::optional<QString> Archiwizuj(const QDate& robocza, const QTime& teraz) {
         throw;
     }
     if (QFileInfo::exists(folder) || ::rename(QFile::encodeName(roboczy).constData(), QFile::encodeName(folder).constData()) != 0)
-        throw Blad(58, QStringLiteral("Katalog już istnieje lub nie można go utworzyć: ") + folder);
+        throw Blad(nr::PlikIstnieje, QStringLiteral("Katalog już istnieje lub nie można go utworzyć: ") + folder);
     sprzatnij.dismiss();
     zapis::NaDysk(korzen);
     return win;

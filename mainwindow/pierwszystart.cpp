@@ -206,7 +206,7 @@ void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele,
             if (wypelnij) wypelnij(b);
         });
     } catch (const Blad& b) {
-        if (b.numer == 3204) return;
+        if (b.numer == nr::BazaIstnieje) return;
         // Nothing was to be made on this computer: the message names the server and the cause.
         if (b.numer == nr::BrakPolaczenia) {
             PokazKomunikat(b.opis + QStringLiteral("\nProgram kończy pracę."), Tytul, msg::Icon::Critical);

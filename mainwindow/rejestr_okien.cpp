@@ -15,6 +15,7 @@
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/otwieranie.h"
+#include "mainwindow/strony_plikowe.h"
 #include "mainwindow/wpisy.h"
 #include "plans/FormPlanPIW.h"
 #include "plans/FormPrzygPlanChA.h"
@@ -48,12 +49,9 @@
 #include "programmes/bluetongue/billing/FormModLiczBTV.h"
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/bluetongue/FormPartiaBTV.h"
-#include "programmes/bluetongue/FormPartiaBTVPliki.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
-#include "programmes/serology/FormPartiaPliki.h"
-#include "programmes/tuberculosis/FormPartiaGrPliki.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
 #include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
@@ -178,9 +176,8 @@ void ZarejestrujOkna() {
     // The batch window opens its sample window through the opener this registers; the
     // main window knows the instance only to fill its remark hints at start.
     serologia::PodlaczOknoProbek();
-    serologia::PodlaczWymianePlikow();
-    gruzlica::PodlaczWymianePlikowGr();
-    bluetongue::PodlaczWymianePlikowBtv();
+    // Every batch window's file side.
+    ZarejestrujStronyPlikowe();
     // Closing the hints window refills the hint list of every batch and sample window it
     // finds among the windows that take picks; the serology sample window is one of them.
     // The sample windows are made when first asked for (at the latest by the start after
@@ -270,12 +267,15 @@ void ZarejestrujOkna() {
     // The first ASF register's batch window, asked for by its programme entry over the month's
     // ASF file with its heading: the window copies the working date and binds its lists
     // itself; its sample window is opened from it for the current herd seat.
-    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::PartiaASF, [](const db::programy::UstawieniaOkna& u) {
-        asf::FormPartiaASF* w = asf::FormPartiaASF::instancja();
-        w->przygotuj(u.tytul);
-        w->setWindowState(w->windowState() | Qt::WindowMaximized);
-        w->exec();
-    });
+    db::programy::UstawOknoProgramu(
+        db::programy::OknoProgramu::PartiaASF,
+        [](const db::programy::UstawieniaOkna& u) {
+            asf::FormPartiaASF* w = asf::FormPartiaASF::instancja();
+            w->przygotuj(u.tytul);
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(asf::FormPartiaASF::instancja()); });
     UstawOkno(
         QStringLiteral("FormBadanieASF"),
         [](const UstawieniaOkna&) {
@@ -315,25 +315,34 @@ void ZarejestrujOkna() {
     // The ASF farm batch window, asked for by its programme entry over the month's ASF farm
     // database: the window copies the working date and binds its lists itself. Its sample
     // window is opened from it for the current farm.
-    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::PartiaSzczep, [](const db::programy::UstawieniaOkna& u) {
-        szczepienia::FormPartiaSzczep* w = szczepienia::FormPartiaSzczep::instancja();
-        w->przygotuj(u.tytul);
-        w->exec();
-    });
-    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::PartiaASF14, [](const db::programy::UstawieniaOkna&) {
-        asf::FormPartiaASF14* w = asf::FormPartiaASF14::instancja();
-        w->przygotuj();
-        w->setWindowState(w->windowState() | Qt::WindowMaximized);
-        w->exec();
-    });
+    db::programy::UstawOknoProgramu(
+        db::programy::OknoProgramu::PartiaSzczep,
+        [](const db::programy::UstawieniaOkna& u) {
+            szczepienia::FormPartiaSzczep* w = szczepienia::FormPartiaSzczep::instancja();
+            w->przygotuj(u.tytul);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(szczepienia::FormPartiaSzczep::instancja()); });
+    db::programy::UstawOknoProgramu(
+        db::programy::OknoProgramu::PartiaASF14,
+        [](const db::programy::UstawieniaOkna&) {
+            asf::FormPartiaASF14* w = asf::FormPartiaASF14::instancja();
+            w->przygotuj();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(asf::FormPartiaASF14::instancja()); });
     // The avian influenza farm batch window, asked for by its programme entry over the
     // month's AIV database with its heading; its sample window opens from it.
-    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::PartiaAIV, [](const db::programy::UstawieniaOkna& u) {
-        aiv::FormPartiaAIV* w = aiv::FormPartiaAIV::instancja();
-        w->przygotuj(u.tytul);
-        w->setWindowState(w->windowState() | Qt::WindowMaximized);
-        w->exec();
-    });
+    db::programy::UstawOknoProgramu(
+        db::programy::OknoProgramu::PartiaAIV,
+        [](const db::programy::UstawieniaOkna& u) {
+            aiv::FormPartiaAIV* w = aiv::FormPartiaAIV::instancja();
+            w->przygotuj(u.tytul);
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(aiv::FormPartiaAIV::instancja()); });
     UstawOkno(
         QStringLiteral("FormBadanieAIV"),
         [](const UstawieniaOkna&) {

@@ -54,7 +54,7 @@ sql::Database otworz(bool tworz) {
         try {
             return sql::Database::createWith(plik, [](const sql::Database& b) { b.createTable(TabelaSesji); });
         } catch (const Blad& b) {
-            if (b.numer != 3204) throw;  // another workstation made it meanwhile
+            if (b.numer != nr::BazaIstnieje) throw;  // another workstation made it meanwhile
         }
     }
     sql::Database b = sql::Database::open(plik);

@@ -22,6 +22,7 @@
 #include "plans/plan.h"
 #include "plans/wybor_planu.h"
 #include "plans/wykonanie.h"
+#include "plans/wykonanie_podlaczenie.h"
 #include "platform/codepage.h"
 #include "platform/dlugosc_pola.h"
 #include "platform/messages.h"
@@ -41,11 +42,6 @@ namespace tavrel::plany {
 namespace {
 
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
-
-std::function<QDialog*()>& oknoPrzydzialu() {
-    static std::function<QDialog*()> f;
-    return f;
-}
 
 QString kodPiw() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")).trimmed(); }
 
@@ -83,8 +79,6 @@ FormPlanPIW* FormPlanPIW::instancja() {
     if (!okno) okno = new FormPlanPIW(g().OknoGlowne);
     return okno;
 }
-
-void FormPlanPIW::UstawOknoPrzydzialu(std::function<QDialog*()> okno) { oknoPrzydzialu() = std::move(okno); }
 
 FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPlanPIW) {
     ui->setupUi(this);
@@ -153,7 +147,16 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     WypelnijComboPola(ui->ComboLekarz, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwisko"),
                       QStringLiteral("Imie"), QStringLiteral(" "), QStringLiteral(" "));
     slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormPlanPIW"), this);
-    PodlaczWykonanie(this);
+    CzesciPlanu czesci;
+    czesci.okno = this;
+    czesci.ui = ui;
+    czesci.lista = lista;
+    czesci.tabela = [this] { return tabela(); };
+    czesci.klawisze = [this](bool f) { Klawisze(f); };
+    czesci.przelaczWykonanie = [this] { przelaczWykonanie(); };
+    czesci.przelaczDrukowanie = [this] { przelaczDrukowanie(); };
+    czesci.czekaj = [this](bool pokaz) { czekaj(pokaz); };
+    oknoPrzydzialu = PodlaczWykonanie(czesci);
 }
 
 FormPlanPIW::~FormPlanPIW() { delete ui; }
@@ -364,7 +367,7 @@ void FormPlanPIW::przelaczDrukowanie() {
 }
 
 void FormPlanPIW::przydzial() {
-    QDialog* okno = oknoPrzydzialu() ? oknoPrzydzialu()() : nullptr;
+    QDialog* okno = oknoPrzydzialu ? oknoPrzydzialu() : nullptr;
     if (!okno) {
         PokazInfo(QStringLiteral("Przydział siedzib stad lekarzom nie jest jeszcze dostępny w tej wersji programu."),
                   QStringLiteral("INFORMACJA"));

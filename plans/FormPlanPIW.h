@@ -5,8 +5,9 @@
 // hidden; each opening with InicjujOkno raised sets it up by the caller code.
 //
 // The execution side (the frames behind "&Wykonanie" and "D&rukuj", "&Aktualizacja", the
-// blank Aujeszky protocol) works through the public operations below: Klawisze, the
-// species change, the two frame toggles, the grid's data source and the table shown.
+// blank Aujeszky protocol, "&Przydział"; wykonanie_podlaczenie.h) works on the parts the
+// window hands it as it is made: its controls, Klawisze, the two frame toggles, the grid's
+// data source and the table shown.
 #pragma once
 #include <QDialog>
 #include <functional>
@@ -53,9 +54,6 @@ public:
     slowniki::Lista* DataNaPIW() const { return lista; }
     ::Ui::FormPlanPIW* kontrolki() const { return ui; }
 
-    // The vet assignment window that "&Przydział" prepares and shows (its provider sets it).
-    static void UstawOknoPrzydzialu(std::function<QDialog*()> okno);
-
     // The waiting frame over the window (with the progress frame hidden again when it goes).
     void czekaj(bool pokaz);
 
@@ -100,11 +98,8 @@ private:
     slowniki::Lista* lista;
     QMenu* menu1;
     bool NowaSiedziba = false;
+    // The vet assignment window that "&Przydział" prepares and shows (the execution side's).
+    std::function<QDialog*()> oknoPrzydzialu;
 };
-
-// Connects the window's execution side (called once by its constructor): its buttons of
-// "&Wykonanie", "D&rukuj", "&Aktualizacja", the blank Aujeszky protocol and "&Przydział";
-// defined by that side (wykonanie_podlaczenie.cpp).
-void PodlaczWykonanie(FormPlanPIW* okno);
 
 }  // namespace tavrel::plany

@@ -27,7 +27,7 @@ QString folderDnia() {
                         QLatin1Char('\\');
     const QString lokalny = places::local(win);
     if (!QFileInfo(lokalny).isDir() && !QDir().mkdir(lokalny))
-        throw Blad(76, QStringLiteral("Nie znaleziono ścieżki: ") + lokalny);
+        throw Blad(nr::BrakSciezki, QStringLiteral("Nie znaleziono ścieżki: ") + lokalny);
     return win;
 }
 
@@ -120,7 +120,7 @@ void OknoPrzygPlanuChA::ComOk_Click() {
         const QString proponowana = folderDnia() + NazwaArkuszaChA(plan, QDate::currentDate());
         const auto plik =
             wymiana::WybierzZapis(this, proponowana, wymiana::FiltrArkusza());
-        if (!plik) throw Blad(32755, QStringLiteral("Anulowano wybór pliku."));
+        if (!plik) throw Blad(nr::AnulowanyWybor, QStringLiteral("Anulowano wybór pliku."));
         const wymiana::Linie linie = LinieArkuszaChA(plan);
         if (linie.size() < 2) {
             wymiana::ZapiszLinie(*plik, linie, wymiana::UkladArkusza);

@@ -35,10 +35,10 @@ int sumaWieku(const QStringList& wieki) {
     for (const QString& w : wieki) {
         if (w.isEmpty()) continue;
         const auto z = Calkowita(w);
-        if (!z) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
-        if (*z < -32768 || *z > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+        if (!z) throw BladTypu();
+        if (!W16Bitach(double(*z))) throw BladPrzepelnienia();
         s += int(*z);
-        if (s < -32768 || s > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+        if (!W16Bitach(s)) throw BladPrzepelnienia();
     }
     return s;
 }

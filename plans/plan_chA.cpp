@@ -4,6 +4,7 @@
 #include "core/robocze.h"
 #include "db/kolumny.h"
 #include "db/maszyneria.h"
+#include "db/programy/tabele_programow.h"
 #include "db/przeglad.h"
 #include "plans/edycja_planu.h"
 #include "plans/plan.h"
@@ -74,7 +75,7 @@ void ZbierzStada(PlanChA plan, const QString& kodPiw, int rok, const std::functi
     db::PrzejdzRokDoZapisu(
         QStringLiteral("Auj"), kodPiw, rok,
         [&](const Database& miesiac, const QDate&) {
-            db::SprBrakKol(miesiac, QStringLiteral("Partia"), QStringLiteral("BadanieNrX"), sql::Typ::Text, true, 2);
+            db::programy::DodajBadanieNrXAuj(miesiac);
             QHash<qint64, Partia> partie;
             QList<qint64> kolejnosc;
             for (const sql::Row& r : miesiac.select(QStringLiteral("SELECT * FROM PARTIA ORDER BY ") + miesiac.id())) {

@@ -76,7 +76,7 @@ QList<sql::Row> PlanWgNumeru(const sql::Database& stado, const QString& tabela, 
 // A sum kept to the width of its column: 16 or 32 bits; beyond it, the overflow error.
 qint64 Dodaj(qint64 a, const QVariant& b, qint64 max) {
     const qint64 r = a + (b.isNull() ? 0 : b.toLongLong());
-    if (r > max || r < -max - 1) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    if (r > max || r < -max - 1) throw BladPrzepelnienia();
     return r;
 }
 

@@ -1,6 +1,6 @@
 // The execution side of the plan window: its buttons of "&Wykonanie", "D&rukuj",
-// "&Aktualizacja", the blank Aujeszky protocol and "&Przydział" connected to the
-// operations of wykonanie_okno.h and the vet window, each run over what the window shows.
+// "&Aktualizacja" and the blank Aujeszky protocol connected to the operations of
+// wykonanie_okno.h, and the vet window of "&Przydział", each run over what the window shows.
 #include "core/globals.h"
 #include "core/wydruk.h"
 #include "db/maszyneria.h"
@@ -8,8 +8,8 @@
 #include "dictionaries/lista.h"
 #include "plans/FormPlanLekarz.h"
 #include "plans/FormPustyProtokol.h"
-#include "plans/FormPlanPIW.h"
 #include "plans/wykonanie_okno.h"
+#include "plans/wykonanie_podlaczenie.h"
 #include "platform/messages.h"
 #include "ui_FormPlanPIW.h"
 
@@ -22,23 +22,23 @@ namespace {
 const QString TytulInformacji = QStringLiteral("INFORMACJA");
 
 // What the execution operations see of the window now.
-OknoPlanu Stan(FormPlanPIW* w) {
-    auto* ui = w->kontrolki();
+OknoPlanu Stan(const CzesciPlanu& w) {
+    auto* ui = w.ui;
     OknoPlanu o;
-    o.okno = w;
+    o.okno = w.okno;
     o.stado = g().BazaStado;
-    o.tabela = w->tabela();
-    o.wierszy = w->DataNaPIW()->ile();
+    o.tabela = w.tabela();
+    o.wierszy = w.lista->ile();
     o.miejscowosc = ui->ComboMiejscowosc->currentText();
     o.gatunek = ui->ComboStado->currentText();
     o.protokolOtwarty = ui->FrameProtokol->isVisible();
-    o.klawisze = [w](bool f) { w->Klawisze(f); };
+    o.klawisze = [w](bool f) { w.klawisze(f); };
     o.zamknijWykonanie = [w] {
-        if (w->kontrolki()->FrameWykonanie->isVisible()) w->przelaczWykonanie();
+        if (w.ui->FrameWykonanie->isVisible()) w.przelaczWykonanie();
     };
     o.odswiez = [w] {
-        w->DataNaPIW()->odswiez();
-        w->kontrolki()->LabIlosc->setText(QString::number(w->DataNaPIW()->ile()));
+        w.lista->odswiez();
+        w.ui->LabIlosc->setText(QString::number(w.lista->ile()));
     };
     o.ukryjDruk = [ui] { ui->FrameSpr->hide(); };
     o.pokazPostep = [w, ui](const QString& rodzaj, const QString& wczytano, const QString& czekaj) {
@@ -47,7 +47,7 @@ OknoPlanu Stan(FormPlanPIW* w) {
         ui->LabRodzajStada->setText(rodzaj);
         ui->LabWczytano->setText(wczytano);
         ui->LabelPrCz->setText(czekaj);
-        w->czekaj(true);
+        w.czekaj(true);
         ui->FrameDoDAD->show();
         ui->FrameDoDAD->raise();
     };
@@ -59,20 +59,20 @@ OknoPlanu Stan(FormPlanPIW* w) {
         ui->LabWczyt->setText(QString::number(zrobione));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    o.ukryjPostep = [w] { w->czekaj(false); };
+    o.ukryjPostep = [w] { w.czekaj(false); };
     return o;
 }
 
-void OtworzProtokol(FormPlanPIW* w) {
-    auto* ui = w->kontrolki();
-    const bool puste = w->DataNaPIW()->pusta();
+void OtworzProtokol(const CzesciPlanu& w) {
+    auto* ui = w.ui;
+    const bool puste = w.lista->pusta();
     if (puste) ui->CheckDrStado->setChecked(false);
     ui->CheckDrStado->setEnabled(!puste);
     if (ui->FrameProtokol->isVisible()) {
         PokazInfo(QStringLiteral("Jesteś w trakcie tworzenia pustego protokołu ChA!\nKliknij OK lub Anuluj"), TytulInformacji);
         return;
     }
-    w->Klawisze(false);
+    w.klawisze(false);
     if (ui->TextIlw->text().isEmpty()) ui->TextIlw->setText(QStringLiteral("10"));
     ui->FrameProtokol->show();
     ui->FrameProtokol->raise();
@@ -87,8 +87,8 @@ db::SiedzibaProtokolu SiedzibaZPlanu(const sql::Row& w) {
             QStringLiteral("Stan pogłowia w stadzie ogółem wg agencji: ") + t("LICZBA")};
 }
 
-void DrukujProtokol(FormPlanPIW* w) {
-    auto* ui = w->kontrolki();
+void DrukujProtokol(const CzesciPlanu& w) {
+    auto* ui = w.ui;
     const LiczbaWierszy l = SprawdzLiczbeWierszy(ui->TextIlw->text());
     if (l.odmowa) {
         PokazOstrzezenie(*l.odmowa, QStringLiteral("OSTRZEŻENIE"));
@@ -106,7 +106,7 @@ void DrukujProtokol(FormPlanPIW* w) {
             p.drukujLp = ui->CheckDrLP->isChecked();
             p.drukujPieczatke = ui->CheckDrPieczatka->isChecked();
             p.badanieNr = ui->ComboBadanieNr->currentText();
-            if (ui->CheckDrStado->isChecked()) p.siedziba = SiedzibaZPlanu(w->DataNaPIW()->wiersz());
+            if (ui->CheckDrStado->isChecked()) p.siedziba = SiedzibaZPlanu(w.lista->wiersz());
             p.wiersze = l.wiersze;
             db::PrzygotujPustyProtokol(g().BazaRobot, p);
             QString szablon = db::SzablonPustegoProtokolu(p.kierunek);
@@ -116,21 +116,21 @@ void DrukujProtokol(FormPlanPIW* w) {
                      (p.badanieNr.isEmpty() ? QString() : QStringLiteral(" (") + p.badanieNr + u')'),
                  {}, {}};
         }
-        UruchomWydruk(r, w);
+        UruchomWydruk(r, w.okno);
     } catch (const Blad&) {
         ui->FrameProtokol->hide();
         PokazBlad(QStringLiteral("Drukowanie"));
-        w->Klawisze(true);
+        w.klawisze(true);
         return;
     }
     ui->FrameProtokol->hide();
-    w->przelaczDrukowanie();
+    w.przelaczDrukowanie();
 }
 
 }  // namespace
 
-void PodlaczWykonanie(FormPlanPIW* w) {
-    auto* ui = w->kontrolki();
+std::function<QDialog*()> PodlaczWykonanie(const CzesciPlanu& w) {
+    auto* ui = w.ui;
     const QList<std::pair<QPushButton*, void (*)(const OknoPlanu&)>> operacje{
         {ui->ComPrzeliczTermin, ComPrzeliczTermin}, {ui->ComAutoAktulaizuj, ComAutoAktulaizuj},
         {ui->ComWykWyslij, ComWykWyslij},           {ui->ComWykWczytaj, ComWykWczytaj},
@@ -140,16 +140,16 @@ void PodlaczWykonanie(FormPlanPIW* w) {
         {ui->ComMlodeBr, ComMlodeBr},               {ui->ComDrStadaPusteMiejsc, ComDrStadaPusteMiejsc},
         {ui->ComDrPusteHistoria, ComDrPusteHistoria}};
     for (const auto& [przycisk, operacja] : operacje)
-        QObject::connect(przycisk, &QPushButton::clicked, w, [w, operacja = operacja] { operacja(Stan(w)); });
-    QObject::connect(ui->ComDrProtokol, &QPushButton::clicked, w, [w] { OtworzProtokol(w); });
-    QObject::connect(ui->ComOk, &QPushButton::clicked, w, [w] { DrukujProtokol(w); });
+        QObject::connect(przycisk, &QPushButton::clicked, w.okno, [w, operacja = operacja] { operacja(Stan(w)); });
+    QObject::connect(ui->ComDrProtokol, &QPushButton::clicked, w.okno, [w] { OtworzProtokol(w); });
+    QObject::connect(ui->ComOk, &QPushButton::clicked, w.okno, [w] { DrukujProtokol(w); });
     // "&Przydział" prepares and shows the vet window over the plan shown.
-    FormPlanPIW::UstawOknoPrzydzialu([w]() -> QDialog* {
-        auto* okno = w->findChild<FormPlanLekarz*>();
-        if (!okno) okno = new FormPlanLekarz(w);
-        okno->przygotuj(g().BazaStado, w->tabela(), w->kontrolki()->ComboStado->currentText());
+    return [w]() -> QDialog* {
+        auto* okno = w.okno->findChild<FormPlanLekarz*>();
+        if (!okno) okno = new FormPlanLekarz(w.okno);
+        okno->przygotuj(g().BazaStado, w.tabela(), w.ui->ComboStado->currentText());
         return okno;
-    });
+    };
 }
 
 }  // namespace tavrel::plany

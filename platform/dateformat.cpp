@@ -76,6 +76,14 @@ QString dataTekst(const QDate& d) {
     return polski().toString(d, PodajFormatDaty());
 }
 
+QString dataTekstWartosci(const QVariant& v) {
+    QDate d;
+    if (v.typeId() == QMetaType::QDate) d = v.toDate();
+    else if (v.typeId() == QMetaType::QDateTime) d = v.toDateTime().date();
+    else d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? dataTekst(d) : v.toString();
+}
+
 QDate dataZTekstu(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return {};

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace tavrel {
@@ -27,6 +28,9 @@ void resetFormatDaty();
 
 // A date written in the current format; the empty text for an invalid (missing) date.
 QString dataTekst(const QDate& d);
+// A stored date (a date, a date with its time, or a text beginning with an ISO date) written
+// so; a text that holds no such date as it stands.
+QString dataTekstWartosci(const QVariant& v);
 // The date a text holds in the current format; an invalid QDate when the text is not
 // exactly a valid date in that format (blanks around it are ignored).
 QDate dataZTekstu(const QString& text);
@@ -44,6 +48,8 @@ std::optional<double> liczbaZTekstu(const QString& text);
 std::optional<qint64> calkowita(double v);
 // Both in one: the whole number a text reads as; nothing when it is none.
 std::optional<qint64> calkowitaZTekstu(const QString& text);
+// Whether a number fits a 16-bit whole-number column (Integer: -32768 to 32767).
+constexpr bool W16Bitach(double v) { return v >= -32768 && v <= 32767; }
 // A single-precision value as the program writes it: the shortest text that reads back as
 // the same Single, with the decimal comma and no trailing zeros (3.2 gives "3,2", 36 gives
 // "36").

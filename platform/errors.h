@@ -61,11 +61,22 @@ constexpr int BrakKolumnySchematu = 3381;  // schema change names a missing colu
 constexpr int KonwersjaTypu = 3421;      // data type conversion error
 constexpr int BrakMiejsca = 3026;        // not enough space on the disk
 constexpr int Inny = 3000;
+constexpr int ZlyArgument = 3001;         // an invalid argument to a database operation
+constexpr int RekordUsuniety = 3167;      // the record was deleted meanwhile
+constexpr int BladNarzedziaSerwera = 3146;  // a tool of the database server (pg_dump) failed
 // Run-time errors the helpers raise as the callers' handlers expect them.
 constexpr int ZleWywolanie = 5;        // invalid procedure call or argument
 constexpr int NiezgodnoscTypow = 13;   // type mismatch
+constexpr int BrakPamieci = 7;         // out of memory
+constexpr int PlikIstnieje = 58;       // a file or folder already exists (or cannot be made)
+constexpr int BrakSciezki = 76;        // path not found
+constexpr int BrakObiektu = 91;        // an object (a record set, a window) not set
 constexpr int UzycieNull = 94;         // invalid use of Null
+constexpr int AnulowanyWybor = 32755;  // the clerk cancelled the file dialog
 constexpr int BrakBiezacegoRekordu = 3021;
+// The archiver's (7za) exit codes, carried as its failures' numbers.
+constexpr int BladArchiwizatora = 2;         // a fatal error
+constexpr int PrzerwanyArchiwizator = 255;   // stopped (it did not finish in its time)
 // A record corrected here was changed or deleted at another workstation while its frame was
 // open: nothing was written (see platform/poprawki.h).
 constexpr int ZmienionyRekord = 3197;
@@ -75,6 +86,7 @@ inline Blad BladWywolania() {
     return Blad(nr::ZleWywolanie, QStringLiteral("Nieprawidłowe wywołanie procedury lub argument"));
 }
 inline Blad BladTypu() { return Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów")); }
+inline Blad BladPrzepelnienia() { return Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie")); }
 inline Blad BladNull() { return Blad(nr::UzycieNull, QStringLiteral("Nieprawidłowe użycie wartości Null")); }
 inline Blad BladBrakRekordu() { return Blad(nr::BrakBiezacegoRekordu, QStringLiteral("Brak bieżącego rekordu.")); }
 

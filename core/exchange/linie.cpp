@@ -3,6 +3,7 @@
 #include "core/exchange/komunikaty.h"
 #include "core/tekst.h"
 #include "platform/codepage.h"
+#include "platform/dateformat.h"
 #include "platform/messages.h"
 
 namespace tavrel::wymiana {
@@ -39,6 +40,16 @@ QString ZlozLinie(const QStringList& pola, QChar sep, PodzialWartosci podzial) {
     QString l;
     for (const QString& p : pola) l += WartoscPola(p, podzial) + sep;
     return l;
+}
+
+QString TekstPola(const sql::Row& r, const QString& kolumna) {
+    const QVariant v = r.value(kolumna);
+    if (v.isNull() || !v.isValid()) return {};
+    if (kolumna.startsWith(QLatin1String("Data"), Qt::CaseInsensitive) && kolumna.compare(QLatin1String("DataUr"), Qt::CaseInsensitive) != 0)
+        return dataTekstWartosci(v);
+    if (kolumna.compare(QLatin1String("Wiek"), Qt::CaseInsensitive) == 0 && v.typeId() != QMetaType::QString)
+        return liczbaSingle(v.toDouble());
+    return v.toString();
 }
 
 QString TekstWartosci(const QVariant& v) {

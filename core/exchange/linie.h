@@ -13,6 +13,7 @@
 // its closing separator. A file is written whole or not at all.
 #pragma once
 #include "platform/errors.h"
+#include "platform/wiersz.h"
 
 #include <QHash>
 #include <QList>
@@ -61,6 +62,11 @@ QString ZlozLinie(const QStringList& pola, QChar sep = Separator, PodzialWartosc
 // HH:mm:ss when it has a time), a fraction in its shortest form with the decimal comma
 // (2.3 is "2,3"), whole numbers in plain digits, Null as the empty text.
 QString TekstWartosci(const QVariant& v);
+// A column's value as every exchange file carries it: a date (the Data* columns but the
+// birth date DataUr, kept as text) in the date format, the age (Wiek, a Single) with the
+// decimal comma (an age kept as text as it stands), any other value as it is stored, Null
+// as the empty text.
+QString TekstPola(const sql::Row& r, const QString& kolumna);
 
 // A value that holds the separator: the export is refused before anything is written.
 struct NiedozwolonySeparator {

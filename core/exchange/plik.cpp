@@ -40,7 +40,7 @@ QString UtworzFolderDnia(const QDate& robocza) {
     if (!QFileInfo(lokalny).isDir()) {
         const QString eksport = places::local(places::programSubWin(places::Eksport));
         if (!QFileInfo(eksport).isDir() || !QDir().mkdir(lokalny))
-            throw Blad(76, QStringLiteral("Nie znaleziono ścieżki: ") + lokalny);
+            throw Blad(nr::BrakSciezki, QStringLiteral("Nie znaleziono ścieżki: ") + lokalny);
     }
     return win;
 }

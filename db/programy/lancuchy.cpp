@@ -13,6 +13,7 @@ using ramka::Krok;
 using sql::Typ;
 constexpr auto D = Krok::Dodaj;
 constexpr auto U = Krok::Ustaw;
+constexpr Krok dodaj(const KolumnaPozniejsza& k) { return {D, k.tabela, k.kolumna, k.typ, k.rozmiar}; }
 
 namespace {
 
@@ -62,7 +63,7 @@ const QList<Krok> aktualizacjaAuj{
     {D, "PartiaG", "LochKnur", Typ::Long, 0},       {D, "PartiaG", "Tucznikow", Typ::Long, 0},
     {D, "PartiaG", "Powtorne", Typ::Text, 1},       {D, "Partia", "Platne", Typ::Text, 1},
     {D, "Partia", "Wyniki", Typ::Text, 1},          {D, "Partia", "DataWyniki", Typ::Date, 0},
-    {D, "Partia", "BadanieNrX", Typ::Text, 2},      {D, "PartiaG", "Loch", Typ::Long, 0},
+    dodaj(BadanieNrXAuj),                          {D, "PartiaG", "Loch", Typ::Long, 0},
     {D, "PartiaG", "Knurow", Typ::Long, 0},         {D, "PartiaG", "Prosiat", Typ::Long, 0},
     {D, "PartiaG", "Warchlakow", Typ::Long, 0},     {D, "PartiaG", "StatusPowod", Typ::Text, 100},
     {D, "Partia", "CelBadania", Typ::Text, 100},    {D, "Partia", "ProbkePobrano", Typ::Text, 100},

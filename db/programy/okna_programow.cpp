@@ -15,6 +15,11 @@ QMap<OknoProgramu, std::function<void(const UstawieniaOkna&)>>& okna() {
     return m;
 }
 
+QMap<OknoProgramu, std::function<QWidget*()>>& instancje() {
+    static QMap<OknoProgramu, std::function<QWidget*()>> m;
+    return m;
+}
+
 QString opis(OknoProgramu o) {
     switch (o) {
     case OknoProgramu::PartiaSzczep: return QStringLiteral("Okno ewidencji szczepień");
@@ -32,9 +37,17 @@ QString opis(OknoProgramu o) {
 
 }  // namespace
 
-void UstawOknoProgramu(OknoProgramu okno, std::function<void(const UstawieniaOkna&)> pokaz) {
+void UstawOknoProgramu(OknoProgramu okno, std::function<void(const UstawieniaOkna&)> pokaz,
+                       std::function<QWidget*()> instancja) {
     if (pokaz) okna().insert(okno, std::move(pokaz));
     else okna().remove(okno);
+    if (pokaz && instancja) instancje().insert(okno, std::move(instancja));
+    else instancje().remove(okno);
+}
+
+QWidget* InstancjaOknaProgramu(OknoProgramu okno) {
+    const auto instancja = instancje().value(okno);
+    return instancja ? instancja() : nullptr;
 }
 
 bool OknoProgramuDostepne(OknoProgramu okno) { return bool(okna().value(okno)); }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace tavrel::db::programy {
 
 enum class OknoProgramu {
@@ -42,7 +44,12 @@ inline const QString PartiaASF = QStringLiteral("REDAGOWANIE ZLECENIA - AFRYKAŃ
 inline const QString PartiaAIV = QStringLiteral("REDAGOWANIE ZLECENIA - PTASIA GRYPA");
 }  // namespace tytul
 
-void UstawOknoProgramu(OknoProgramu okno, std::function<void(const UstawieniaOkna&)> pokaz);
+// Registers the window's opener (empty: forgets it) and, when given, how to get its single
+// instance, made now when it is not.
+void UstawOknoProgramu(OknoProgramu okno, std::function<void(const UstawieniaOkna&)> pokaz,
+                       std::function<QWidget*()> instancja = {});
+// The window's single instance (made now when it is not); nullptr when none is registered.
+QWidget* InstancjaOknaProgramu(OknoProgramu okno);
 
 // Whether the window's opener is registered; the entries ask before they make or open
 // the window's file, and say it is not available without touching any file.

@@ -37,4 +37,7 @@ sql::Table BadanieAIV() {
         });
 }
 
+// The tables in the order the file's create procedure makes them.
+QList<sql::Table> UkladAIV(const QString& kodPiw) { return {PartiaAIV(kodPiw), PartiaGAIV(), BadanieAIV()}; }
+
 }  // namespace tavrel::db::programy

@@ -283,4 +283,17 @@ sql::Table PerlustracjaUchybienia() {
     });
 }
 
+// The tables in the order the file's create procedure makes them.
+QList<sql::Table> UkladAsfMiesiac(const QString& kodPiw) {
+    return {BadanieAsfMiesiac(), PartiaGAsfMiesiac(), PartiaAsfMiesiac(kodPiw)};
+}
+QList<sql::Table> UkladASF14() {
+    return {ProbkaASF14(QStringLiteral("ASFDO")), ProbkaASF14(QStringLiteral("ASFDP")),
+            ProbkaASF14(QStringLiteral("ASFSZ")), ProbkaASF14(QStringLiteral("ASFSP"))};
+}
+QList<sql::Table> UkladASF14_New() {
+    return {Perlustracja(), PerlustracjaProbkobranie(), PerlustracjaKontrola(), PerlustracjaUchybienia(),
+            Wywoz(),        WywozProbkobranie()};
+}
+
 }  // namespace tavrel::db::programy

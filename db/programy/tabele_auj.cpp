@@ -1,13 +1,14 @@
 // Aujeszky month file: batches, herd seats (with the sampled building) and pig samples.
 #include "db/programy/deklaracje.h"
 #include "db/programy/tabele_programow.h"
+#include "db/kolumny.h"
 
 namespace tavrel::db::programy {
 using namespace dekl;
 
 sql::Table PartiaAuj(const QString& kodPiw) {
     return Tabela("Partia", partiaZwierzat(kodPiw, 30)
-        + Kolumny{Tekst("BadanieNr", 2), Tekst("BadanieNrX", 2), Tekst("Platne", 1)}
+        + Kolumny{Tekst("BadanieNr", 2), BadanieNrXAuj.kolumnaTabeli(), Tekst("Platne", 1)}
         + wynikiPartii() + celIPobraniePartii());
 }
 
@@ -34,5 +35,13 @@ sql::Table BadanieAuj() {
             Memo("Uwagi"),
         });
 }
+
+void DodajBadanieNrXAuj(const sql::Database& miesiac) {
+    SprBrakKol(miesiac, QString::fromLatin1(BadanieNrXAuj.tabela), QString::fromLatin1(BadanieNrXAuj.kolumna), BadanieNrXAuj.typ,
+               true, BadanieNrXAuj.rozmiar);
+}
+
+// The tables in the order the file's create procedure makes them.
+QList<sql::Table> UkladAuj(const QString& kodPiw) { return {BadanieAuj(), PartiaGAuj(), PartiaAuj(kodPiw)}; }
 
 }  // namespace tavrel::db::programy

@@ -39,4 +39,7 @@ sql::Table BadanieBTV() {
     });
 }
 
+// The tables in the order the file's create procedure makes them.
+QList<sql::Table> UkladBTV(const QString& kodPiw) { return {BadanieBTV(), PartiaGBTV(), PartiaBTV(kodPiw)}; }
+
 }  // namespace tavrel::db::programy

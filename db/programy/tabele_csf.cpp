@@ -51,4 +51,8 @@ sql::Table ProbkaCSF14() {
     });
 }
 
+// The tables in the order the file's create procedure makes them.
+QList<sql::Table> UkladCSF14() { return {ProbkaCSF14()}; }
+QList<sql::Table> UkladCSF(const QString& kodPiw) { return {BadanieCSF(), PartiaGCSF(), PartiaCSF(kodPiw)}; }
+
 }  // namespace tavrel::db::programy

@@ -98,4 +98,7 @@ sql::Table RaportPLW() {
     return {QStringLiteral("RaportPLW"), k};
 }
 
+// The tables in the order the file's create procedure makes them.
+QList<sql::Table> UkladRaportPLW() { return {RaportPLW()}; }
+
 }  // namespace tavrel::db::programy

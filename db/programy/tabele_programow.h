@@ -17,8 +17,22 @@ namespace tavrel::db::programy {
 // The column POWIAT for the district code.
 sql::Column KolumnaPowiat(const QString& kodPiw);
 
+// A column later versions added to a table of a programme file, as its table declares it,
+// the file's upgrade adds it and a reader of older files adds it first.
+struct KolumnaPozniejsza {
+    const char* tabela;
+    const char* kolumna;
+    sql::Typ typ;
+    int rozmiar;
+    sql::Column kolumnaTabeli() const { return {QString::fromLatin1(kolumna), typ, rozmiar, true}; }
+};
+
 // Aujeszky month file Auj<district>PIW<yyyymm>.mdb.
 sql::Table PartiaAuj(const QString& kodPiw);
+// The monitoring round of an Aujeszky batch, and its addition to a month file that lacks it
+// (a failure of the probe shown under "SprBrakKol"), for whoever reads the year's months.
+inline constexpr KolumnaPozniejsza BadanieNrXAuj{"Partia", "BadanieNrX", sql::Typ::Text, 2};
+void DodajBadanieNrXAuj(const sql::Database& miesiac);
 sql::Table PartiaGAuj();
 sql::Table BadanieAuj();
 

@@ -169,4 +169,9 @@ sql::Table SalmonellaKurnik() {
     });
 }
 
+// The tables in the order the file's create procedure makes them.
+QList<sql::Table> UkladSalmonella() {
+    return {SalmonellaFerma(), SalmonellaStado(), SalmonellaBadanie(), SalmonellaKurnik()};
+}
+
 }  // namespace tavrel::db::programy

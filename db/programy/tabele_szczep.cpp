@@ -138,4 +138,9 @@ sql::Table StalyMonitoring() {
     });
 }
 
+// The tables in the order the file's create procedure makes them.
+QList<sql::Table> UkladSzczep(const QString& kodPiw) {
+    return {PartiaSzczep(kodPiw), BadanieSzczep(), SprStadSzczep(), SprBadZwalcz(), Statusy(), StalyMonitoring()};
+}
+
 }  // namespace tavrel::db::programy

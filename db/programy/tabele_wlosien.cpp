@@ -37,4 +37,7 @@ sql::Table BadanieWlosien() {
     });
 }
 
+// The tables in the order the file's create procedure makes them.
+QList<sql::Table> UkladWlosien() { return {PartiaWlosien(), BadanieWlosien()}; }
+
 }  // namespace tavrel::db::programy

@@ -41,4 +41,7 @@ sql::Table BadanieWscieklizna() {
     });
 }
 
+// The tables in the order the file's create procedure makes them.
+QList<sql::Table> UkladWscieklizna() { return {PartiaWscieklizna(), BadanieWscieklizna()}; }
+
 }  // namespace tavrel::db::programy

@@ -217,7 +217,7 @@ void FormSzczepBadZwalcz::liczenie(Liczenie co) {
     const int mc = DataDane->tekst(QStringLiteral("MC")).toInt();
     czyscTabeleLiczenia();
     try {
-        if (mc < 1 || mc > 12) throw Blad(13, QStringLiteral("Niezgodność typów"));
+        if (mc < 1 || mc > 12) throw BladTypu();
         const db::Okres o = db::OkresRoboczy();
         Zliczenie z;
         int od = 0;

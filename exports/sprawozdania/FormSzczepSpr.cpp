@@ -58,7 +58,7 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
         try {
             const db::Okres o = db::OkresRoboczy();
             const int mc = DataDane->tekst(QStringLiteral("MC")).toInt();
-            if (mc < 1 || mc > 12) throw Blad(13, QStringLiteral("Niezgodność typów"));
+            if (mc < 1 || mc > 12) throw BladTypu();
             pola[E]->setText(QString::number(PrzeliczSzczepieniem(PlikMiesiaca(o.kodPiw, o.data.year(), mc), g().BazaRobot)));
         } catch (const Blad&) {
             PokazBlad(QStringLiteral("Powiadom programistę!"));

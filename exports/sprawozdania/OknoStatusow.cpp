@@ -124,7 +124,7 @@ bool OknoStatusow::potwierdzWiersze(const QString& klucz) {
     // the number is stored as its digits
     bool liczba = false;
     klucz.toInt(&liczba);
-    if (!liczba) throw Blad(13, QStringLiteral("Niezgodność typów"));
+    if (!liczba) throw BladTypu();
     return Pytanie(QStringLiteral("Brak pól do uzupełnienia monitoringu ") + klucz +
                        QStringLiteral("\nUtworzenie pól będzie wymagało ich uzupełnienia wartościami przed wysłaniem do "
                                       "DAD!\nCzy utworzyć pola teraz?"),
@@ -132,7 +132,7 @@ bool OknoStatusow::potwierdzWiersze(const QString& klucz) {
 }
 
 void OknoStatusow::bladWczytania(const Blad& b) {
-    if (b.numer == 3078) {
+    if (b.numer == nr::BrakTabeli) {
         // both windows with the blank before "i" (one of them once ran the words together)
         PokazInfo(QStringLiteral("Niepełny zestaw tabel!\nW oknie głównym programu zmień m-c na ") + nazwaMiesiaca() +
                       QStringLiteral(" i uruchom moduł szczepień!\nZostaną automatycznie uzupełnione wymagane pola!"),

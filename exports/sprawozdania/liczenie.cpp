@@ -3,6 +3,7 @@
 #include "core/robocze.h"
 #include "db/kolumny.h"
 #include "db/maszyneria.h"
+#include "db/programy/tabele_programow.h"
 #include "exports/sprawozdania/sprawozdania.h"
 #include "programmes/summaries/reguly.h"
 #include "programmes/summaries/zbiory.h"
@@ -122,7 +123,7 @@ Zliczenie PrzeliczZaszczepiono(const QString& plik, const QString& runda, const 
         if (stada.dodaj(s.partia.text(QStringLiteral("NrGospod")))) ++z.stada;
         z.zwierzeta += s.partia.value(QStringLiteral("Zaszczepiono")).toLongLong();  // none counts as 0
     }
-    if (z.zwierzeta > INT_MAX) throw Blad(6, QStringLiteral("Przepełnienie"));
+    if (z.zwierzeta > INT_MAX) throw BladPrzepelnienia();
     robot.transaction([&] { stada.zapisz(robot); });
     return z;
 }
@@ -142,7 +143,7 @@ Zliczenie LiczZbadaneStada(const QString& kodPiw, int rok, int miesiac, const QS
                            const sql::Database& robot, const std::function<void()>& przedMiesiacem) {
     bool liczba = false;
     const int nr = badanie.trimmed().toInt(&liczba);
-    if (!liczba) throw Blad(13, QStringLiteral("Niezgodność typów"));
+    if (!liczba) throw BladTypu();
     Zliczenie z;
     zestawienia::ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
     for (int m = 1; m <= 12; ++m) {
@@ -150,7 +151,7 @@ Zliczenie LiczZbadaneStada(const QString& kodPiw, int rok, int miesiac, const QS
         const QString plik = PlikAujeszky(kodPiw, rok, m);
         if (!db::PlikIstnieje(plik)) continue;
         const sql::Database baza = db::OtworzBaze(plik);
-        db::SprBrakKol(baza, QStringLiteral("Partia"), QStringLiteral("BadanieNrX"), sql::Typ::Text, true, 2);
+        db::programy::DodajBadanieNrXAuj(baza);
         db::SprBrakKol(baza, QStringLiteral("Partia"), QStringLiteral("DataWyniki"), sql::Typ::Date, false, 0);
         QString warunek = QStringLiteral("UPPER(BadanieNr) = 'M' AND ");
         warunek += nr == 1 ? QStringLiteral("(BadanieNrX = '1' OR BadanieNrX IS NULL OR BadanieNrX = '')") : QStringLiteral("BadanieNrX = ?");
@@ -172,7 +173,7 @@ Zliczenie LiczZbadaneStada(const QString& kodPiw, int rok, int miesiac, const QS
             z.probki += probek.value(w.value(0).toLongLong());
         }
     }
-    if (z.stada > INT_MAX || z.probki > INT_MAX) throw Blad(6, QStringLiteral("Przepełnienie"));
+    if (z.stada > INT_MAX || z.probki > INT_MAX) throw BladPrzepelnienia();
     robot.transaction([&] { stada.zapisz(robot); });
     // the monitoring count gives herds and the animals sampled
     z.zwierzeta = z.probki;

@@ -29,17 +29,17 @@ constexpr int IlePol = 11;
 QVariant wartosc(const QString& tekst, Rodzaj r) {
     if (r == Rodzaj::Tekst) return tekst;
     if (tekst.isEmpty()) {
-        if (r == Rodzaj::Kod) throw Blad(13, QStringLiteral("Niezgodność typów"));
+        if (r == Rodzaj::Kod) throw BladTypu();
         return QVariant();
     }
     QString t = tekst;
     t.replace(u',', u'.');
     static const QRegularExpression liczba(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
-    if (!liczba.match(t).hasMatch()) throw Blad(13, QStringLiteral("Niezgodność typów"));
+    if (!liczba.match(t).hasMatch()) throw BladTypu();
     if (r == Rodzaj::Kod) {
         bool ok = false;
         const qint32 k = t.toInt(&ok);
-        if (!ok) throw Blad(6, QStringLiteral("Przepełnienie"));
+        if (!ok) throw BladPrzepelnienia();
         return k;
     }
     return t.toDouble();
@@ -73,19 +73,19 @@ std::optional<QString> WczytajRozliczenie(const sql::Database& baza, const QStri
             const int nr = i + 1;
             if (linia.startsWith(Tabela)) {
                 // the name stands between the first and the second "|"
-                if (pola.size() < 3) throw wymiana::BladWiersza(Blad(5, QStringLiteral("Brak nazwy tabeli")), nr, 2);
+                if (pola.size() < 3) throw wymiana::BladWiersza(Blad(nr::ZleWywolanie, QStringLiteral("Brak nazwy tabeli")), nr, 2);
                 const QString nazwa = pola[1].trimmed().toUpper();
                 if (!TabeleKosztow.contains(nazwa))
-                    throw wymiana::BladWiersza(Blad(3078, QStringLiteral("Nieznana tabela: ") + pola[1]), nr, 2);
+                    throw wymiana::BladWiersza(Blad(nr::BrakTabeli, QStringLiteral("Nieznana tabela: ") + pola[1]), nr, 2);
                 tabela = nazwa;
                 if (!baza.hasTable(tabela)) baza.createTable(TabelaKosztow(tabela));
                 continue;
             }
             if (tabela.isEmpty())
-                throw wymiana::BladWiersza(Blad(5, QStringLiteral("Wiersz przed wierszem [TABELA]")), nr);
+                throw wymiana::BladWiersza(Blad(nr::ZleWywolanie, QStringLiteral("Wiersz przed wierszem [TABELA]")), nr);
             // eleven fields, each closed by "|"
             if (pola.size() < IlePol + 1)
-                throw wymiana::BladWiersza(Blad(5, QStringLiteral("Za mało pól")), nr, int(pola.size()));
+                throw wymiana::BladWiersza(Blad(nr::ZleWywolanie, QStringLiteral("Za mało pól")), nr, int(pola.size()));
             QVariantMap w{{QStringLiteral("KodPIW"), kodPiw}};
             for (int p = 0; p < IlePol; ++p)
                 w.insert(QString::fromLatin1(PolaWiersza[p].nazwa),

@@ -220,7 +220,7 @@ QVariant LiczbaZPola(const QString& tekst) {
     static const QRegularExpression liczba(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
     if (!liczba.match(t).hasMatch()) return QVariant();
     const double d = std::nearbyint(t.toDouble());  // the default rounding sends a half to the even neighbour
-    if (d > double(INT_MAX) || d < double(INT_MIN)) throw Blad(6, QStringLiteral("Przepełnienie"));
+    if (d > double(INT_MAX) || d < double(INT_MIN)) throw BladPrzepelnienia();
     return QVariant(qint32(d));
 }
 
@@ -251,7 +251,7 @@ double procent(const QStringList& pola) {
 
 QString PrzeliczC(const QStringList& pola) {
     const qint64 s = calkowita(pola[E]) + calkowita(pola[F]) + calkowita(pola[G]);
-    if (s > INT_MAX || s < INT_MIN) throw Blad(6, QStringLiteral("Przepełnienie"));
+    if (s > INT_MAX || s < INT_MIN) throw BladPrzepelnienia();
     return QString::number(s);
 }
 
@@ -375,7 +375,7 @@ Wypelnienie Narastajaco(const Raport& r, const QString& kodPiw, int rok, int mie
         for (int i = 0; i < n; ++i) {
             qint64 s = LiczbaZPola(TekstPola(wartosc(biezacy, i))).toLongLong();
             if (i >= r.kopiowane) s += LiczbaZPola(TekstPola(wartosc(poprzedni, i))).toLongLong();
-            if (s > INT_MAX || s < INT_MIN) throw Blad(6, QStringLiteral("Przepełnienie"));
+            if (s > INT_MAX || s < INT_MIN) throw BladPrzepelnienia();
             w.pola[i] = QString::number(s);
         }
     } catch (const Blad& b) {

@@ -1,5 +1,6 @@
 #include "programmes/aiv/wymiana_aiv.h"
 
+#include "core/exchange/linie.h"
 #include "core/tekst.h"
 
 #include "programmes/common/odmowa.h"
@@ -54,7 +55,7 @@ QString NazwaPlikuPartiiAiv(const QString& powiat, const QDate& robocza, const Q
 
 QString TematPlikuPartiiAiv(const sql::Row& partia) {
     return QStringLiteral("AIV (grypa ptaków)-Powiat: ") + partia.text(QStringLiteral("Powiat")) +
-           QStringLiteral(", data pobrania: ") + wspolne::TekstPola(partia, QStringLiteral("DataPobr")) +
+           QStringLiteral(", data pobrania: ") + wymiana::TekstPola(partia, QStringLiteral("DataPobr")) +
            QStringLiteral(", ilość próbek: ") + partia.text(QStringLiteral("IlProbek"));
 }
 

@@ -1,13 +1,11 @@
 #include "programmes/asf/FormPartiaASF.h"
 
-#include "core/globals.h"
-#include "core/slowniki.h"
 #include "programmes/asf/FormBadanieASF.h"
 #include "programmes/asf/partia_asf.h"
 #include "programmes/asf/partia_asf14.h"
 #include "programmes/asf/wymiana_asf.h"
 #include "programmes/common/siatki_partii.h"
-#include "programmes/common/pliki_partii_swin.h"
+#include "programmes/common/protokol_swin.h"
 
 namespace tavrel::asf {
 
@@ -53,30 +51,6 @@ wspolne::OpisOknaPartiiSwin deklaracjaPartii() {
     // The print choice offers the ASF protocol only: the register prints nothing else.
     o.probki = [](wspolne::OknoPartiiSwin& okno) { FormBadanieASF::otworz(okno); };
     o.protokol = [](qint64 partia, QWidget* rodzic) { wspolne::DrukujProtokolSwin(OpisProtokoluAsf(), partia, rodzic); };
-    // The order file out and in, the header import (its recovery mark, field 9, the last one
-    // current files always close) and the results with the PCR result in field 13.
-    o.pliki = [](wspolne::OknoPartiiSwin& okno) {
-        wspolne::PlikiPartiiSwin p;
-        p.wysylka.nazwa = [](const sql::Row& partia, const QDate& robocza) {
-            return NazwaPlikuPartiiAsf(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
-                                       WersjaPliku());
-        };
-        p.wysylka.linie = [](const sql::Row& partia, const QList<qint64>& siedziby) {
-            return LiniePlikuPartiiAsf(g().BazaProgramu, partia, siedziby);
-        };
-        p.wysylka.temat = TematPlikuPartiiAsf;
-        p.wysylka.kolumnaAdresu = QStringLiteral("MailLabASF");
-        p.wysylka.laboratorium = QStringLiteral("ASF");
-        p.wysylka.pakowany = false;
-        p.duplikaty = &UkladDuplikatowAsf();
-        p.czytaj = [](const QStringList& linie, qint64 partia) {
-            return WczytajPlikPartiiAsf(g().BazaProgramu, linie, partia);
-        };
-        p.znacznik = ZnacznikPartiiAsf;
-        p.ostatniePoleNaglowka = 9;
-        p.wyniki = OpisWynikowAsf();
-        wspolne::PodlaczPlikiPartiiSwin(okno, p);
-    };
     return o;
 }
 

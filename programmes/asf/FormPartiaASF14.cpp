@@ -11,6 +11,7 @@
 #include "programmes/asf/siedziby_asf14.h"
 #include "programmes/common/kolumny_partii.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/ramka_partii_fermowej.h"
@@ -64,7 +65,7 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : OknoPartii(rodzic), ui(std::
     ui->ComMapa->setToolTip(QStringLiteral("Pokaż na mapie"));
     connect(ui->ComDrAuj, &QPushButton::clicked, this, &FormPartiaASF14::protokol);
     // The file side: the order file, the imports and the laboratory-system XML.
-    PodlaczPlikiAsf14(*this);
+    wspolne::DolaczStronePlikowa(*this);
 
     // Batch frame.
     connect(ui->ComDataDoLab, &QPushButton::clicked, this, &FormPartiaASF14::dataDoLab);

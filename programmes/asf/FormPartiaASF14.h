@@ -67,8 +67,4 @@ private:
     std::unique_ptr<Ui::FormPartiaASF14> ui;
 };
 
-// Connects the file buttons of the window (called once by its constructor): the window's
-// file side (FormPartiaASF14Pliki.cpp) defines it.
-void PodlaczPlikiAsf14(FormPartiaASF14& okno);
-
 }  // namespace tavrel::asf

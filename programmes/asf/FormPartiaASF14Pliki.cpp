@@ -12,6 +12,8 @@
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "platform/messages.h"
+#include "programmes/asf/FormPartiaASF14Pliki.h"
+
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/wymiana_asf14.h"
 #include "programmes/common/kontrola_wymiany.h"
@@ -174,6 +176,8 @@ private:
     Ui::FormPartiaASF14& ui;
 };
 
-void PodlaczPlikiAsf14(FormPartiaASF14& okno) { wspolne::DolaczStrone<StronaPlikowaAsf14>(okno); }
+void PodlaczWymianePlikowAsf14() {
+    wspolne::UstawStronePlikowa<StronaPlikowaAsf14, FormPartiaASF14>(QStringLiteral("FormPartiaASF14"));
+}
 
 }  // namespace tavrel::asf

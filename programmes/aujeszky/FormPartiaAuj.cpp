@@ -16,6 +16,7 @@
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/kolumny_partii.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/ramka_partii.h"
@@ -146,7 +147,7 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : OknoPartii(rodzic), ui(std::make
         connect(e, &QLineEdit::textEdited, this, [this] { ui->TextNrKolczykaS->clear(); });
 
     // The file side: order files out and in, results, the laboratory-system XML, the print.
-    PodlaczPlikiAuj(*this);
+    wspolne::DolaczStronePlikowa(*this);
     // The due lists' frame closes with its button whatever the lists can do yet.
     connect(ui->CommZamkTermin, &QPushButton::clicked, this, [this] {
         ui->FrameTermin->hide();

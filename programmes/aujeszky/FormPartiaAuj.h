@@ -93,8 +93,4 @@ private:
     QString StaryBudynekNr;
 };
 
-// Connects the file and print buttons of the window (called once by its constructor): the window's
-// file side (FormPartiaAujPliki.cpp) defines it.
-void PodlaczPlikiAuj(FormPartiaAuj& okno);
-
 }  // namespace tavrel::aujeszky

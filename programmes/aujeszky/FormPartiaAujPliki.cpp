@@ -20,6 +20,8 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "programmes/aujeszky/FormPartiaAujPliki.h"
+
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/aujeszky/celab_auj.h"
 #include "programmes/aujeszky/partia_auj.h"
@@ -194,7 +196,7 @@ public:
             &UkladDuplikatowAuj(),
             [this](const QStringList& linie, qint64 partia) {
                 const QDate dataPobr =
-                    CzytajDate(wspolne::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
+                    CzytajDate(wymiana::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
                 return WczytajPlikPartiiAuj(g().BazaProgramu, linie, partia, dataPobr, o.kodAktywny(), o.dataRobocza());
             },
             [this](qint64 partiaG) {
@@ -217,7 +219,7 @@ public:
             std::optional<BiezacaPartia> biezaca;
             if (const auto r = o.DataPartia->biezacy())
                 biezaca = BiezacaPartia{r->value(QStringLiteral("Partia")).toLongLong(),
-                                        CzytajDate(wspolne::TekstPola(*r, QStringLiteral("DataPobr"))).value_or(QDate())};
+                                        CzytajDate(wymiana::TekstPola(*r, QStringLiteral("DataPobr"))).value_or(QDate())};
             const QString kod = o.kodAktywny();
             const QDate robocza = o.dataRobocza();
             const PlanKolektoraAuj plan = PlanujKolektorAuj(
@@ -317,7 +319,7 @@ public:
             if (stada) {
                 zmiany.insert(QStringLiteral("DataWyniki"), QDate::currentDate());
             } else if (!woj24) {
-                if (const auto d = wspolne::NowaDataWynikow(partia, wspolne::TekstPola(*wiersz, QStringLiteral("DataWyniki"))))
+                if (const auto d = wspolne::NowaDataWynikow(partia, wymiana::TekstPola(*wiersz, QStringLiteral("DataWyniki"))))
                     zmiany.insert(QStringLiteral("DataWyniki"), *d);
             }
             for (const auto& [kolumna, tekst] : {std::pair{"DataDoLab", n.dataDoLab}, {"DataRozpBad", n.dataRozpBad},
@@ -411,7 +413,7 @@ public:
             p.badanieNr = partia.text(QStringLiteral("BadanieNr"));
             p.naUzdrowieniu = partia.text(QStringLiteral("NaUzdrowieniu"));
             p.platne = partia.text(QStringLiteral("Platne"));
-            p.dataPobr = CzytajDate(wspolne::TekstPola(partia, QStringLiteral("DataPobr"))).value_or(QDate());
+            p.dataPobr = CzytajDate(wymiana::TekstPola(partia, QStringLiteral("DataPobr"))).value_or(QDate());
             const auto r = PrzygotujProtokolAuj(p, o.kodAktywny());
             kursor.reset();
             if (r) UruchomWydruk(*r, &o);
@@ -429,6 +431,6 @@ private:
     Ui::FormPartiaAuj& ui;
 };
 
-void PodlaczPlikiAuj(FormPartiaAuj& okno) { wspolne::DolaczStrone<StronaPlikowaAuj>(okno); }
+void PodlaczWymianePlikowAuj() { wspolne::UstawStronePlikowa<StronaPlikowaAuj, FormPartiaAuj>(QStringLiteral("FormPartiaAuj")); }
 
 }  // namespace tavrel::aujeszky

@@ -113,7 +113,7 @@ WynikZapisuAuj ZapiszPartieAuj(const sql::Database& program, const DanePartiiAuj
         return wynik;
     }
     const auto numer = wspolne::NaCalkowita16(d.nr);
-    if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    if (!numer) throw BladPrzepelnienia();
     w.insert(QStringLiteral("Partia"), *numer);
     w.insert(QStringLiteral("POWIAT"), d.powiat.trimmed());
     program.transaction([&] {

@@ -1,4 +1,5 @@
 #include "programmes/aujeszky/plik_partii_auj.h"
+#include "core/exchange/linie.h"
 
 namespace tavrel::aujeszky {
 
@@ -45,7 +46,7 @@ QString NazwaPlikuPartiiAuj(const QString& powiat, const QDate& robocza, const Q
 
 QString TematPlikuPartiiAuj(const sql::Row& partia) {
     return QStringLiteral("Aujeszky-Powiat: ") + partia.text(QStringLiteral("Powiat")) + QStringLiteral(", data pobrania: ") +
-           wspolne::TekstPola(partia, QStringLiteral("DataPobr")) + QStringLiteral(", ilość próbek: ") +
+           wymiana::TekstPola(partia, QStringLiteral("DataPobr")) + QStringLiteral(", ilość próbek: ") +
            partia.text(QStringLiteral("IlProbek"));
 }
 

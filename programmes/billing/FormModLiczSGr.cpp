@@ -24,11 +24,10 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-const QString Tabela = QStringLiteral("WyliczeniowySGr");
 QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
     QList<wspolne::ZrodloDanych::Kolumna> k;
     // Every column of the table, under its field's declared heading.
-    for (const auto& c : db::tabela(db::tabeleRobot(), Tabela).columns) k.append({QString(), c.name});
+    for (const auto& c : db::tabela(db::tabeleRobot(), db::TabelaWyliczen).columns) k.append({QString(), c.name});
     return k;
 }
 
@@ -92,7 +91,7 @@ void FormModLiczSGr::inicjuj() {
     // The list starts from this settlement's localities only, never from the last one's.
     WypelnijMiejscowosci(ui->ComboMiejs);
     try {
-        dane_->powiaz(robot, Tabela, {}, {}, robot.id());
+        dane_->powiaz(robot, db::TabelaWyliczen, {}, {}, robot.id());
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
@@ -221,7 +220,7 @@ void FormModLiczSGr::rachunekDojazd(const QString& rodzaj, const QString& podpis
         const auto wiersz = dane_->biezacy();
         if (!wiersz) return;
         const QString miejscowosc = wiersz->text(QStringLiteral("MIEJSCOWOSCPOBR"));
-        const auto wiersze = g().BazaRobot.select(QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ?"), {miejscowosc});
+        const auto wiersze = g().BazaRobot.select(QStringLiteral("SELECT * FROM ") + db::TabelaWyliczen + QStringLiteral(" WHERE MIEJSCOWOSCPOBR = ?"), {miejscowosc});
         const KontekstRamki k = kontekstRamki();
         UstawRodzaj(*ramka_, rodzaj, podpis);
         ramka_->ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("u Pana (ni) Nazwisko i imię"));
@@ -246,7 +245,7 @@ void FormModLiczSGr::drukujZestawienie(bool rozliczenie) {
         r.templateName = rozliczenie ? QStringLiteral("WyliczeniowySGr") : QStringLiteral("RozliczIlosc");
         r.title = (rozliczenie ? QStringLiteral("ROZLICZENIE ILOŚCI WYKONANYCH BADAŃ ") : QStringLiteral("ILOŚCI POBRANYCH PRÓBEK ")) +
                   QStringLiteral("OKRES OD ") + kontekst.od + QStringLiteral(" DO ") + kontekst.do_;
-        SztucznyRuch(g().BazaRobot, Tabela);
+        SztucznyRuch(g().BazaRobot, db::TabelaWyliczen);
         ZawezZestawienie(r, ui->ComboMiejs->currentText(), *dane_, kontekst.lekarz);
         try {
             serologia::UruchomRaport(r, this);

@@ -128,7 +128,7 @@ void FormModLiczSerGr::ok() {
     try {
         const auto od = CzytajDate(ui->MebOd->text());
         const auto do_ = CzytajDate(ui->MebDo->text());
-        if (!od || !do_) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
+        if (!od || !do_) throw BladTypu();
         StrazCennika straz;
         straz.pytaniePoprzednie = QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r") + cennikNowy() +
                                   QStringLiteral("\rRachunki przed tym okresem powinny być wystawione wg stawek:\r") +

@@ -101,4 +101,10 @@ Okno* JedenEdytor() {
     return okno;
 }
 
+// The editor as the saved bills open it (OknoRachunkowZapisanych::edytujBiezacy), told the row
+// it loads.
+inline EdytorRachunku EdytorZapisanego(OknoEdytoraRachunku* e) {
+    return {e, e->model(), [e](std::optional<qint64> id) { e->ustawWiersz(id); }};
+}
+
 }  // namespace tavrel::rozliczenia

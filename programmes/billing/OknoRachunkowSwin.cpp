@@ -1,14 +1,12 @@
 #include "programmes/billing/OknoRachunkowSwin.h"
 
-#include "core/globals.h"
-#include "platform/dateformat.h"
-#include "platform/errors.h"
 #include "programmes/billing/OknoEdytoraSwin.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunek_swin.h"
 #include "ui_OknoRachunkowSwin.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace tavrel::rozliczenia {
 
@@ -40,30 +38,19 @@ OknoRachunkowSwin::OknoRachunkowSwin(const OpisRozliczeniaSwin& o, QWidget* rodz
 OknoRachunkowSwin::~OknoRachunkowSwin() = default;
 
 void OknoRachunkowSwin::ComEdytuj_Click() {
-    const auto wiersz = dane()->biezacy();
-    if (!wiersz) return;
-    OknoEdytoraSwin* edytor = opisSwin.edytor();
-    ModelRachunku& m = *edytor->model();
-    g().NowyRekord = false;
-    m.ustawWidoczne(QStringLiteral("FrameStadoPuste"), false);
-    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(false);
-    Klawisze(false);
-    // The stored totals and words stand: the steps run by the loading do not overwrite them
-    // with a services total made from the empty-herd value.
-    m.ustawWczytywanie(true);
-    try {
-        WczytajRachunekSwin(m, *wiersz);
-    } catch (const Blad&) {
-        m.ustawWczytywanie(false);
-        Klawisze(true);
-        bladOperacji(QStringLiteral("Edytowanie rachunku! "));
-        return;
-    }
-    m.ustawWczytywanie(false);
-    g().NowyRekord = false;
-    Klawisze(true);
-    g().InicjujOkno = true;
-    PokazModalnie(edytor);
+    edytujBiezacy(
+        [this] {
+            OknoEdytoraSwin* e = opisSwin.edytor();
+            return EdytorRachunku{e, e->model()};
+        },
+        [](ModelRachunku& m, const sql::Row& rachunek) {
+            m.ustawWidoczne(QStringLiteral("FrameStadoPuste"), false);
+            // The stored totals and words stand: the steps run by the loading do not overwrite
+            // them with a services total made from the empty-herd value.
+            m.ustawWczytywanie(true);
+            const auto koniec = qScopeGuard([&m] { m.ustawWczytywanie(false); });
+            WczytajRachunekSwin(m, rachunek);
+        });
 }
 
 }  // namespace tavrel::rozliczenia

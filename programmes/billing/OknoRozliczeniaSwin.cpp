@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tabele.h"
+#include "db/tabele.h"
 #include "platform/messages.h"
 #include "dictionaries/wybor.h"
 #include "platform/errors.h"
@@ -31,7 +32,6 @@ namespace {
 // The width of the bills' column of the sampling dates (WykonaneDniaL1).
 constexpr int DlugoscDatMiejscowosci = 255;
 
-const QString Tabela = QStringLiteral("WyliczeniowySGr");
 const QString Programista = QStringLiteral("Powiadom programistę!");
 
 // The grid's columns in their order: caption, field, shown; the tuberculosis columns and
@@ -324,7 +324,7 @@ void OknoRozliczeniaSwin::drukujZestawienie(bool rozliczenie) {
                 r.title = QStringLiteral("ILOŚCI POBRANYCH PRÓBEK W KIERUNKU ") + opis.duze() + QStringLiteral(", OKRES OD ");
             }
             r.title += kontekst.od + QStringLiteral(" DO ") + kontekst.do_;
-            SztucznyRuch(g().BazaRobot, Tabela);
+            SztucznyRuch(g().BazaRobot, db::TabelaWyliczen);
             ZawezZestawienie(r, ui->ComboMiejs->currentText(), *dane_, kontekst.lekarz);
             serologia::UruchomRaport(r, this);
         } catch (const Blad&) {

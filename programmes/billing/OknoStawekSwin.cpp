@@ -112,7 +112,7 @@ void OknoStawekSwin::ok() {
     try {
         const auto od = CzytajDate(ui->MebOd->text());
         const auto do_ = CzytajDate(ui->MebDo->text());
-        if (!od || !do_) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
+        if (!od || !do_) throw BladTypu();
 
         StrazCennika straz;
         straz.pytaniePoprzednie =

@@ -1,6 +1,7 @@
 #include "programmes/billing/dane_sgr.h"
 
 #include "core/globals.h"
+#include "db/tabele.h"
 #include "platform/messages.h"
 
 #include <QHash>
@@ -13,7 +14,6 @@ namespace {
 
 const QString InformacjaSgr = QStringLiteral("INFORMACJA");
 const QString PowiadomProgramisteSgr = QStringLiteral("Powiadom programistę!");
-const QString TabelaWyliczenSgr = QStringLiteral("WyliczeniowySGr");
 
 QString sciezka(const QString& prefiks, const db::Okres& o) { return db::SciezkaMiesiaca(prefiks, o.kodPiw, o.data); }
 
@@ -61,8 +61,8 @@ std::optional<sql::Database> OtworzMiesiacRozliczenia(const sql::Database& robot
     }
     const sql::Database miesiac = db::OtworzBaze(plik);
     g().BazaProgramu = miesiac;
-    robot.exec(QStringLiteral("DELETE FROM WyliczeniowySGr"));
-    if (robot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt() > 0) {
+    robot.exec(QStringLiteral("DELETE FROM ") + db::TabelaWyliczen);
+    if (robot.scalar(QStringLiteral("SELECT count(*) FROM ") + db::TabelaWyliczen).toInt() > 0) {
         PokazInfo(QStringLiteral("Przygotowanie danych do wydruku nie powiodło się.\rJedna z baz danych jest zablokowana! \r"
                                  "Zamknij a następnie uruchom program i spróbuj ponownie!"),
                   QStringLiteral("INFORMACJA"));
@@ -127,13 +127,13 @@ bool PrzygotujDaneGr(const sql::Database& robot, const OkresRozliczenia& p) {
                                              QStringLiteral("Wprowadź dane do modułu gruźlicy i spróbuj ponownie lub "
                                                             "wykonaj raport tylko dla modułu serologii!")),
                       InformacjaSgr);
-            robot.exec(QStringLiteral("DELETE FROM WyliczeniowySGr"));
+            robot.exec(QStringLiteral("DELETE FROM ") + db::TabelaWyliczen);
             return true;
         }
         g().BazaProgramu = db::OtworzBaze(plik);
         const sql::Database& gr = g().BazaProgramu;
-        robot.exec(QStringLiteral("DELETE FROM WyliczeniowySGr"));
-        if (robot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt() > 0) {
+        robot.exec(QStringLiteral("DELETE FROM ") + db::TabelaWyliczen);
+        if (robot.scalar(QStringLiteral("SELECT count(*) FROM ") + db::TabelaWyliczen).toInt() > 0) {
             komunikatZablokowania();
             return false;
         }
@@ -158,7 +158,7 @@ bool PrzygotujDaneGr(const sql::Database& robot, const OkresRozliczenia& p) {
                     const QVariant v = w.value(QString::fromLatin1(k));
                     return v.isNull() || v.toString().isEmpty() ? QVariant(0) : v;
                 };
-                robot.insert(TabelaWyliczenSgr, {{QStringLiteral("PartiaGr"), w.value(QStringLiteral("Partia"))},
+                robot.insert(db::TabelaWyliczen, {{QStringLiteral("PartiaGr"), w.value(QStringLiteral("Partia"))},
                                       {QStringLiteral("DataPobr"), w.value(QStringLiteral("DataBadania"))},
                                       {QStringLiteral("DataBadania"), w.value(QStringLiteral("DataBadania"))},
                                       {QStringLiteral("DataOdczytu"), w.value(QStringLiteral("DataOdczytu"))},
@@ -247,7 +247,8 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p) {
         for (const auto& w : robot.select(QStringLiteral("SELECT ") + robot.idSelect() +
                                           QStringLiteral(", NRGOSPOD, DataPobr, PartiaGr, PartiaG, PartiaS, Lekarz, OgolemS, "
                                                          "IloscEBB, IloscBr, IloscBrOK, IloscIBRIPV, IloscQ, Kolczyki "
-                                                         "FROM WyliczeniowySGr ORDER BY ") +
+                                                         "FROM ") +
+                                          db::TabelaWyliczen + QStringLiteral(" ORDER BY ") +
                                           robot.id())) {
             Linia l;
             l.id = w.value(sql::Wiersz).toLongLong();
@@ -331,8 +332,8 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p) {
                 v.insert(QStringLiteral("OgolemS"), l.ogolemS);
                 for (int t = 0; t < 5; ++t) v.insert(QString::fromLatin1(Ilosci[t]), l.ilosci[t]);
                 v.insert(QStringLiteral("Kolczyki"), l.kolczyki);
-                if (l.id) robot.update(TabelaWyliczenSgr, *l.id, v);
-                else robot.insert(TabelaWyliczenSgr, v);
+                if (l.id) robot.update(db::TabelaWyliczen, *l.id, v);
+                else robot.insert(db::TabelaWyliczen, v);
             }
         });
         return true;

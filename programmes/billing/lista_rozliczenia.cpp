@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/tabele.h"
+#include "db/tabele.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/pole_godziny.h"
@@ -20,12 +21,11 @@
 namespace tavrel::rozliczenia {
 
 namespace {
-const QString TabelaListyWyliczen = QStringLiteral("WyliczeniowySGr");
 }
 
 void WypelnijMiejscowosci(QComboBox* miejscowosci) {
     const sql::Database& robot = g().BazaRobot;
-    SztucznyRuch(robot, TabelaListyWyliczen);
+    SztucznyRuch(robot, db::TabelaWyliczen);
     PrzygotujMiejscowosci(robot);
     SztucznyRuch(robot, QStringLiteral("MiejscowoscTMP"));
     miejscowosci->clear();
@@ -38,21 +38,21 @@ void WypelnijMiejscowosci(QComboBox* miejscowosci) {
 void PokazMiejscowosc(wspolne::ZrodloDanych& dane, const QString& miejscowosc, const QString& kolejnosc) {
     try {
         const sql::Database& robot = g().BazaRobot;
-        if (miejscowosc == WszystkieMiejscowosci) dane.powiaz(robot, TabelaListyWyliczen, {}, {}, kolejnosc);
-        else dane.powiaz(robot, TabelaListyWyliczen, QStringLiteral("MIEJSCOWOSCPOBR = ?"), {miejscowosc}, kolejnosc);
+        if (miejscowosc == WszystkieMiejscowosci) dane.powiaz(robot, db::TabelaWyliczen, {}, {}, kolejnosc);
+        else dane.powiaz(robot, db::TabelaWyliczen, QStringLiteral("MIEJSCOWOSCPOBR = ?"), {miejscowosc}, kolejnosc);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Miejscowość"));
     }
 }
 
 QList<sql::Row> WierszeMiejscowosci(const QString& miejscowosc) {
-    return g().BazaRobot.select(QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"),
+    return g().BazaRobot.select(QStringLiteral("SELECT * FROM ") + db::TabelaWyliczen + QStringLiteral(" WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"),
                                 {miejscowosc});
 }
 
 void ZwolnijListe(wspolne::ZrodloDanych& dane) {
     try {
-        dane.powiaz(g().BazaRobot, TabelaListyWyliczen, QStringLiteral("1 = 0"), {}, {});
+        dane.powiaz(g().BazaRobot, db::TabelaWyliczen, QStringLiteral("1 = 0"), {}, {});
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Zamknij"));
     }

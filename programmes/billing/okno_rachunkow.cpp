@@ -195,7 +195,7 @@ void OknoRachunkowZapisanych::wyslij() {
         return;
     }
     try {
-        if (!dane_->biezacy()) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+        if (!dane_->biezacy()) throw BladBrakRekordu();
         const QString mc = dane_->tekst(QStringLiteral("Mc"));
         const QDate dzis = QDate::currentDate();
         const QString folder = wymiana::UtworzFolderDnia(dzis);
@@ -221,7 +221,7 @@ void OknoRachunkowZapisanych::wyslij() {
         const auto piw = g().BazaStale.first(QStringLiteral("SELECT Email FROM PIW WHERE IDPIW = ?"),
                                              {EtykietaGlowna(QStringLiteral("LabelKodPiw"))});
         if (piw) {
-            if (piw->value(QStringLiteral("Email")).isNull()) throw Blad(94, QStringLiteral("Nieprawidłowe użycie wartości Null"));
+            if (piw->value(QStringLiteral("Email")).isNull()) throw BladNull();
             adresat = piw->text(QStringLiteral("Email")).trimmed();
         } else if (!Pytanie(QStringLiteral("Brak adresata wiadomości w bazie PIW!\rCzy chcesz wysłać mimo to?"), QStringLiteral("Wysyłanie!"))) {
             return;
@@ -232,7 +232,7 @@ void OknoRachunkowZapisanych::wyslij() {
         const QString szczegoly = QString::number(b.numer) + b.opis;
         if (b.numer == nr::DostepDoPliku)
             PokazInfo(QStringLiteral("Błąd dostępu do ścieżki/pliku!\rSpróbuj ponownie!\r") + szczegoly, EksportDoPliku);
-        else if (b.numer == 3021)
+        else if (b.numer == nr::BrakBiezacegoRekordu)
             PokazInfo(QStringLiteral("Wybierz (kliknij) pozycję do eksportu!\rSpróbuj ponownie!\r") + szczegoly, EksportDoPliku);
         else
             PokazInfo(QStringLiteral("Błąd eksportu! ") + szczegoly, EksportDoPliku);

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace tavrel::rozliczenia {
@@ -41,6 +42,14 @@ struct OpisRachunkowZapisanych {
     std::function<QString(const QString&)> etykietaPola = {};
 };
 
+// A bill editor as the saved bills open it: the window, its bill model and, for an editor
+// that compares its save with the row it loaded, where that row's id goes.
+struct EdytorRachunku {
+    QDialog* okno;
+    ModelRachunku* model;
+    std::function<void(std::optional<qint64> wiersz)> ustawWiersz = {};
+};
+
 class OknoRachunkowZapisanych : public QDialog {
     Q_OBJECT
 public:
@@ -66,10 +75,13 @@ protected:
     // The error box of the billing operations: the text, then the number and the
     // description with no separator, under "EKSPORT DO PLIKU".
     static void bladOperacji(const QString& tekst);
-    // "&Edytuj" of a programme whose editor is an OknoEdytoraRachunku: the current bill (if any)
-    // loaded into the editor's model by `wczytaj`, its number locked, the editor shown
-    // modally; a load that failed says so and opens nothing.
-    void edytujBiezacy(const std::function<OknoEdytoraRachunku*()>& otworzEdytor, const std::function<void(ModelRachunku&, const sql::Row&)>& wczytaj);
+    // "&Edytuj" of every billing: the current saved bill (if any) opened in its programme's
+    // editor, which `edytor` gives (made the first time): the bill's number (TextRachNr)
+    // locked, the new-record flag lowered, the bill loaded into the editor's model by
+    // `wczytaj` with the window's buttons off, the editor told the bill's row, and the editor
+    // shown modally with InicjujOkno raised. A load that failed says so and opens nothing.
+    void edytujBiezacy(const std::function<EdytorRachunku()>& edytor,
+                       const std::function<void(ModelRachunku&, const sql::Row&)>& wczytaj);
 
 private:
     void usun();

@@ -184,7 +184,7 @@ QVariant liczbaCalkowita(const QString& kolumna, const QString& pole) {
     if (ok) return n;
     // A travel bill has neither herds nor vaccinations.
     if (pole.trimmed().isEmpty() && (kolumna == QLatin1String("IloscStad") || kolumna == QLatin1String("LiczbaZ1"))) return QVariant();
-    throw Blad(13, QStringLiteral("Niezgodność typów (") + pole + QStringLiteral(")."));
+    throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów (") + pole + QStringLiteral(")."));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "programmes/billing/rozliczenie_sgr.h"
 
+#include "db/tabele.h"
 #include "platform/messages.h"
 #include "programmes/billing/dane_sgr.h"
 
@@ -118,7 +119,8 @@ void LiczKwotyStad(const sql::Database& robot, const StawkiRozliczenia& s, const
     for (const auto& r : robot.select(QStringLiteral("SELECT ") + robot.idSelect() +
                                       QStringLiteral(", OgolemGr, OgolemS, IloscEBB, IloscBr, IloscIBRIPV, IloscQ, NRGOSPOD, "
                                                      "DataPobr, PartiaS, Za1sztGr, Za2sztGr, Za6sztGr, Za1sztS, Za2sztS, "
-                                                     "Za6sztS FROM WyliczeniowySGr ORDER BY ") +
+                                                     "Za6sztS FROM ") +
+                                      db::TabelaWyliczen + QStringLiteral(" ORDER BY ") +
                                       robot.id())) {
         Wiersz w;
         w.id = r.value(sql::Wiersz).toLongLong();
@@ -170,7 +172,7 @@ void LiczKwotyStad(const sql::Database& robot, const StawkiRozliczenia& s, const
             v.insert(QStringLiteral("RazemGr"), razemGr.naDouble());
             v.insert(QStringLiteral("RazemS"), razemS.naDouble());
             v.insert(QStringLiteral("Razem"), (razemGr + razemS).naDouble());
-            robot.update(QStringLiteral("WyliczeniowySGr"), w.id, v);
+            robot.update(db::TabelaWyliczen, w.id, v);
         }
     });
 }
@@ -186,7 +188,7 @@ void PrzygotujMiejscowosci(const sql::Database& robot) {
         }
         QSet<QString> sa;
         QStringList nowe;
-        for (const auto& r : robot.select(QStringLiteral("SELECT MIEJSCOWOSCPOBR FROM WyliczeniowySGr ORDER BY ") + robot.id())) {
+        for (const auto& r : robot.select(QStringLiteral("SELECT MIEJSCOWOSCPOBR FROM ") + db::TabelaWyliczen + QStringLiteral(" ORDER BY ") + robot.id())) {
             // A visit without a locality cannot be chosen by one; it is listed under
             // "wszystkie..." only.
             if (r.value(0).isNull()) continue;

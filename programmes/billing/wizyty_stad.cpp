@@ -1,6 +1,7 @@
 #include "programmes/billing/wizyty_stad.h"
 
 #include "core/globals.h"
+#include "db/tabele.h"
 #include "platform/messages.h"
 
 #include <QHash>
@@ -10,7 +11,6 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-const QString TabelaWizytWyliczen = QStringLiteral("WyliczeniowySGr");
 
 // One settlement line being gathered.
 struct Linia {
@@ -88,7 +88,7 @@ bool PrzygotujWizytyStad(const sql::Database& robot, const OkresRozliczenia& p, 
             l.pola.insert(QStringLiteral("IloscEBB"), l.probki);
             wiersze.append(l.pola);
         }
-        robot.transaction([&] { robot.insertAll(TabelaWizytWyliczen, wiersze); });
+        robot.transaction([&] { robot.insertAll(db::TabelaWyliczen, wiersze); });
         return true;
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
@@ -98,7 +98,8 @@ bool PrzygotujWizytyStad(const sql::Database& robot, const OkresRozliczenia& p, 
 
 void WyliczKwoty(const sql::Database& robot, const Stawka& s1, const Stawka& s2, const Stawka& s6) {
     const auto wiersze = robot.select(QStringLiteral("SELECT ") + robot.idSelect() +
-                                      QStringLiteral(", OgolemS, Za1sztS, Za2sztS, Za6sztS FROM WyliczeniowySGr ORDER BY ") +
+                                      QStringLiteral(", OgolemS, Za1sztS, Za2sztS, Za6sztS FROM ") + db::TabelaWyliczen +
+                                      QStringLiteral(" ORDER BY ") +
                                       robot.id());
     robot.transaction([&] {
         for (const auto& w : wiersze) {
@@ -119,7 +120,7 @@ void WyliczKwoty(const sql::Database& robot, const Stawka& s1, const Stawka& s2,
             }
             v.insert(QStringLiteral("RazemS"), razem.naDouble());
             v.insert(QStringLiteral("Razem"), razem.naDouble());
-            robot.update(QStringLiteral("WyliczeniowySGr"), w.value(sql::Wiersz).toLongLong(), v);
+            robot.update(db::TabelaWyliczen, w.value(sql::Wiersz).toLongLong(), v);
         }
     });
 }

@@ -1,7 +1,8 @@
-// How the settlement list fills the bill editor with a new bill: of one herd visit, of every
-// visit of a locality, or of the travel alone. Each writes the editor's boxes in its fixed
-// order (every write runs the editor's change steps), leaves what it does not write as the
-// previous bill left it, and writes nothing to a database.
+// How the serology and tuberculosis bill editor is filled: by the settlement list with a new
+// bill (of one herd visit, of every visit of a locality, or of the travel alone), and by the
+// saved bills with a stored one. Each writes the editor's boxes in its fixed order (every
+// write runs the editor's change steps), leaves what it does not write as the previous bill
+// left it, and writes nothing to a database.
 #pragma once
 #include "platform/database.h"
 #include "programmes/billing/edytor_rachunku.h"
@@ -40,5 +41,10 @@ void WypelnijRachunekDojazd(ModelRachunku& m, const QString& lekarz, const DaneW
 // TextBrEBB and the heading of the L2/L3 section into LabBadanieL2L3; without a tuberculin
 // count the injection and reading dates are emptied.
 void LabelBrEBB(ModelRachunku& m);
+
+// A saved bill loaded back into the editor (OknoRachunkowZapisanych::edytujBiezacy): every
+// stored value written into its box in the editor's order, the hours as printed, the
+// surcharge ticks from their stored totals, and the serology tests' wording (LabelBrEBB).
+void WczytajRachunekSGr(ModelRachunku& m, const sql::Row& rachunek);
 
 }  // namespace tavrel::rozliczenia

@@ -14,7 +14,7 @@ const QString Informacja = QStringLiteral("INFORMACJA");
 const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 
 Blad niezgodnosc(const QString& tekst) {
-    return Blad(13, QStringLiteral("Niezgodność typów (") + tekst + QStringLiteral(")."));
+    return Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów (") + tekst + QStringLiteral(")."));
 }
 
 std::optional<qint64> calkowita(const QString& tekst) {
@@ -251,7 +251,7 @@ bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const Mode
         } else {
             ile = sql::ZapiszPoprawkeWedlug(baza, tabela, QStringLiteral("RachNr"), numer, w);
         }
-        if (ile == 0) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+        if (ile == 0) throw BladBrakRekordu();
     });
     return zapisany;
 }

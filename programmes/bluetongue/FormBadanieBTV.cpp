@@ -395,7 +395,7 @@ void FormBadanieBTV::poZapisie(const ProbkaBTV& p) {
     dodaj();
     const auto stado = wspolne::NaCalkowita16(QString::number(*ostNrStado + 1));
     const auto probka = wspolne::NaCalkowita16(QString::number(*ostNrProbki + 1));
-    if (!stado || !probka) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    if (!stado || !probka) throw BladPrzepelnienia();
     ui->TextNrStado->setText(QString::number(*stado));
     ui->TextNrProbki->setText(QString::number(*probka));
     fokus(QStringLiteral("TextNrKolczyka"));

@@ -12,6 +12,7 @@
 #include "programmes/bluetongue/siedziby_btv.h"
 #include "programmes/common/kolumny_partii.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/partie.h"
@@ -113,9 +114,8 @@ FormPartiaBTV::FormPartiaBTV(QWidget* rodzic) : OknoPartii(rodzic), ui(std::make
     // Herd-seat frame.
     wspolne::PolaczKopieAdresu(this, wspolne::PolaSiedzibyZ(*ui));
 
-    // The exchange files' buttons (order file, imports, collector, results) belong to the
-    // file side; until it is attached they are shown and do nothing.
-    if (const auto& podlacz = wspolne::StronaPlikowaOkna<FormPartiaBTV>()) podlacz(*this);
+    // The file side: the order file, the imports, the collector and the results.
+    wspolne::DolaczStronePlikowa(*this);
     ladowanie();
 }
 

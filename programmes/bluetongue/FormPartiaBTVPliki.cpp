@@ -235,7 +235,7 @@ public:
             przebieg.pokazCzekanie();
             const wspolne::BiezacaPartia partia{
                 ui.LabPartia->text().trimmed().toLongLong(),
-                CzytajDate(wspolne::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate())};
+                CzytajDate(wymiana::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate())};
             const QString kod = o.kodAktywny();
             const WczytanyKolektorBtv w =
                 WczytajKolektorBtv(g().BazaProgramu, g().BazaStale,
@@ -291,10 +291,6 @@ private:
     Ui::FormPartiaBTV& ui;
 };
 
-void PodlaczWymianePlikowBtv() {
-    wspolne::StronaPlikowaOkna<FormPartiaBTV>() = [](FormPartiaBTV& okno) {
-        wspolne::DolaczStrone<StronaPlikowaBtv>(okno);
-    };
-}
+void PodlaczWymianePlikowBtv() { wspolne::UstawStronePlikowa<StronaPlikowaBtv, FormPartiaBTV>(QStringLiteral("FormPartiaBTV")); }
 
 }  // namespace tavrel::bluetongue

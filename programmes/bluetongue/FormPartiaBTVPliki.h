@@ -5,8 +5,8 @@
 
 namespace tavrel::bluetongue {
 
-// Makes every bluetongue batch window built from now on connect its file buttons (the main
-// window calls it once at start; tests call it before they build the window).
+// Registers the file side for every bluetongue batch window made from now on (the
+// program's start).
 void PodlaczWymianePlikowBtv();
 
 }  // namespace tavrel::bluetongue

@@ -7,6 +7,7 @@
 #include "core/tekst.h"
 #include "platform/messages.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/partie.h"
@@ -71,8 +72,8 @@ OknoPartiiSwin::OknoPartiiSwin(OpisOknaPartiiSwin opis, QWidget* rodzic)
     PoKopiiSiedziby = ui->ComZapiszFrNaPIW;
 
     connect(ui->ComDrProgramu, &QPushButton::clicked, this, &OknoPartiiSwin::protokol);
-    // The file side: the order file, the imports and the results.
-    if (Opis.pliki) Opis.pliki(*this);
+    // The file side: the order file, the imports and the results (pliki_partii_swin.h).
+    DolaczStronePlikowa(*this);
 
     // Batch frame.
     connect(ui->ComboZwierzeta, &QComboBox::activated, this, [this] { ui->ComZapiszFr->setFocus(); });

@@ -5,8 +5,9 @@
 // waiting notice). The window machinery is the kit's batch window (OknoPartii.h); the rules
 // the frames apply live in the batch kit (partia_swin.h, siedziby_swin.h, partie.h,
 // szukanie_partii.h); a programme's window is this class with a declaration
-// (OpisOknaPartiiSwin): its names, lists and words, its batch rules, its sample window,
-// protocol and file side.
+// (OpisOknaPartiiSwin): its names, lists and words, its batch rules, its sample window and
+// protocol; its file side is the one registered under its name (rejestr_stron.h,
+// pliki_partii_swin.h).
 //
 // The window is loaded once and then only hidden by "&Zamknij": its sort clause, year list
 // and options carry over to the next opening. It registers itself under the programme's
@@ -55,7 +56,6 @@ struct OpisOknaPartiiSwin {
     QList<std::pair<QString, QString>> przyciskiWydruku;
     std::function<void(OknoPartiiSwin&)> probki;    // the sample window for the current herd seat
     std::function<void(qint64, QWidget*)> protokol;  // the protocol of a batch
-    std::function<void(OknoPartiiSwin&)> pliki;     // connects the file side
 };
 
 class OknoPartiiSwin : public OknoPartii {

@@ -1,5 +1,6 @@
 #include "programmes/common/celab.h"
 
+#include "core/exchange/linie.h"
 #include "core/tekst.h"
 #include "platform/codepage.h"
 #include "platform/dateformat.h"
@@ -250,7 +251,7 @@ QList<PoleCelab> PolaCelabSwin(const sql::Row& p, const sql::Row& s, const QList
     QList<PoleCelab> pola{
         {"15001", PlecCLab(p.text(QStringLiteral("Plec")))},
         {"56001", JednostkaCLab(p.text(QStringLiteral("WiekTyp")))},
-        {"57001", TekstPola(p, QStringLiteral("Wiek"))},
+        {"57001", wymiana::TekstPola(p, QStringLiteral("Wiek"))},
         {"16001", indywidualny.isEmpty() ? QStringLiteral("276001") : QStringLiteral("275001")},
         {"51001", XmlTekst(indywidualny.isEmpty() ? p.text(QStringLiteral("NrKolczyka")) : indywidualny)},
         {"58001", "719001"},
@@ -269,7 +270,7 @@ GrupaCelab GrupaCelabSwin(const sql::Row& partia, const sql::Row& siedziba, cons
     GrupaCelab g;
     g.porzadek = 9;
     g.kod = QStringLiteral("30001");
-    g.dataPobr = CzytajDate(TekstPola(partia, QStringLiteral("DataPobr"))).value_or(QDate());
+    g.dataPobr = CzytajDate(wymiana::TekstPola(partia, QStringLiteral("DataPobr"))).value_or(QDate());
     g.partiaG = siedziba.value(QStringLiteral("PartiaG")).toLongLong();
     g.powiat = partia.text(QStringLiteral("Powiat"));
     g.nip = nip;

@@ -84,7 +84,7 @@ struct Przerwanie {};
 int Calkowita16(const QString& tekst) {
     const auto r = calkowitaZTekstu(tekst);  // half to even
     if (!r) throw BladTypu();
-    if (*r < -32768 || *r > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    if (!W16Bitach(double(*r))) throw BladPrzepelnienia();
     return int(*r);
 }
 

@@ -158,7 +158,7 @@ ZapisZKolektora ZapiszKolektorPartii(const sql::Database& baza, const OpisKolekt
                 z.partiaG = partiaG;
                 int nrStado = 0;
                 for (const QVariantMap& pr : s.probki) {
-                    if (nrProbki >= 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+                    if (nrProbki >= 32767) throw BladPrzepelnienia();
                     QVariantMap b = pr;
                     b.insert(QStringLiteral("PartiaG"), partiaG);
                     b.insert(QStringLiteral("NrStado"), ++nrStado);

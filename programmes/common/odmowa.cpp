@@ -14,7 +14,7 @@ bool CzyLiczba(const QString& tekst) { return liczbaZTekstu(tekst).has_value(); 
 
 std::optional<int> NaCalkowita16(const QString& tekst) {
     const auto r = calkowitaZTekstu(tekst);
-    if (!r || *r < -32768 || *r > 32767) return std::nullopt;
+    if (!r || !W16Bitach(double(*r))) return std::nullopt;
     return int(*r);
 }
 

@@ -163,7 +163,7 @@ void NastepnaWSerii(const OpcjeNastepnej& o, const PolaSerii& p, const ZapisanaP
     if (o.kolczyk->isChecked()) p.kolczyk->setText(zapisana.kolczyk);
     const auto stado = NaCalkowita16(QString::number(nrStado + 1));
     const auto probka = NaCalkowita16(QString::number(nrProbki + 1));
-    if (!stado || !probka) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    if (!stado || !probka) throw BladPrzepelnienia();
     p.nrStado->setText(QString::number(*stado));
     p.nrProbki->setText(QString::number(*probka));
     p.kod->setFocus();

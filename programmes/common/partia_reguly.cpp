@@ -144,7 +144,7 @@ WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, cons
         return wynik;
     }
     const auto numer = NaCalkowita16(d.nr);
-    if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    if (!numer) throw BladPrzepelnienia();
     w.insert(QStringLiteral("Partia"), *numer);
     w.insert(QStringLiteral("POWIAT"), d.powiat.trimmed());
     // The test and the insert hold the file for this workstation alone (BEGIN IMMEDIATE):

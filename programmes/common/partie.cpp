@@ -110,13 +110,13 @@ std::pair<qint64, qint64> ZapiszWierszPartii(const sql::Database& program, QVari
                                 .toLongLong()};
     }
     const auto numer = NaCalkowita16(nrPartii);
-    if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    if (!numer) throw BladPrzepelnienia();
     wiersz.insert(QStringLiteral("POWIAT"), powiat.trimmed());
     std::pair<qint64, qint64> wynik;
     program.transaction([&] {
         qint64 n = *numer;
         if (program.first(QStringLiteral("SELECT 1 FROM Partia WHERE Partia = ?"), {n})) n = ProponowanyNrPartii(program);
-        if (n > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+        if (n > 32767) throw BladPrzepelnienia();
         wiersz.insert(QStringLiteral("Partia"), n);
         wynik = {program.insert(QStringLiteral("Partia"), wiersz), n};
     });

@@ -20,22 +20,9 @@ QList<PoleUkladu> PolaTekstowe(std::initializer_list<const char*> kolumny) {
     return l;
 }
 
-QString TekstPola(const sql::Row& r, const QString& kolumna) {
-    const QVariant v = r.value(kolumna);
-    if (v.isNull() || !v.isValid()) return {};
-    // The date columns (DataUr, a birth date, is kept as text).
-    if (kolumna.startsWith(QLatin1String("Data"), Qt::CaseInsensitive) && kolumna.compare(QLatin1String("DataUr"), Qt::CaseInsensitive) != 0)
-        return TekstWartosci(v, sql::Typ::Date);
-    // The age as a number (a Single) with the decimal comma; an age class kept as text (the
-    // rabies samples) goes out as it stands.
-    if (kolumna.compare(QLatin1String("Wiek"), Qt::CaseInsensitive) == 0 && v.typeId() != QMetaType::QString)
-        return liczbaSingle(v.toDouble());
-    return v.toString();
-}
-
 QStringList WartosciUkladu(const sql::Row& r, const QList<PoleUkladu>& uklad) {
     QStringList l;
-    for (const PoleUkladu& p : uklad) l << (p.kolumna.isEmpty() ? QString() : TekstPola(r, p.kolumna));
+    for (const PoleUkladu& p : uklad) l << (p.kolumna.isEmpty() ? QString() : wymiana::TekstPola(r, p.kolumna));
     return l;
 }
 
@@ -235,7 +222,7 @@ QString NazwaPlikuPartii(const QString& program, const QString& powiat, const QD
 
 QString TematPlikuPartii(const QString& program, const sql::Row& partia) {
     return program + QStringLiteral("-Powiat: ") + partia.text(QStringLiteral("Powiat")) +
-           QStringLiteral(", data pobrania: ") + TekstPola(partia, QStringLiteral("DataPobr")) +
+           QStringLiteral(", data pobrania: ") + wymiana::TekstPola(partia, QStringLiteral("DataPobr")) +
            QStringLiteral(", ilość próbek: ") + partia.text(QStringLiteral("IlProbek"));
 }
 

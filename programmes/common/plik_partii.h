@@ -41,10 +41,6 @@ struct PoleUkladu {
 // Text fields of the given columns, in order.
 QList<PoleUkladu> PolaTekstowe(std::initializer_list<const char*> kolumny);
 
-// A column value as the files carry it: dates (the Data* columns but the birth date)
-// dd.MM.yyyy, the age (a Single) with the decimal comma (an age kept as text as it
-// stands), Null empty.
-QString TekstPola(const sql::Row& r, const QString& kolumna);
 // The row's values for the layout's fields (an entry without a column an empty field).
 QStringList WartosciUkladu(const sql::Row& r, const QList<PoleUkladu>& uklad);
 // A field as its layout stores it (nothing for a field that is not written).

@@ -22,7 +22,6 @@ inline const QString ZnacznikSiedziby = QStringLiteral("[PartiaG]");
 
 using wspolne::PoleUkladu;
 using wspolne::RegulaPola;
-using wspolne::TekstPola;
 using wspolne::TekstWedlugUkladu;
 using wspolne::WartoscZPola;
 using wspolne::WczytanaPartia;

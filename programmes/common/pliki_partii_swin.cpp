@@ -141,13 +141,23 @@ void WczytajWynikiPartiiSwin(OknoPartiiSwin& o, const OpisWynikowSwin& opis) {
     }
 }
 
-void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p) {
+namespace {
+
+void podlaczPliki(OknoPartiiSwin& o, const PlikiPartiiSwin& p) {
     Ui::OknoPartiiSwin& ui = o.kontrolki();
     QObject::connect(ui.ComWczytPart, &QPushButton::clicked, &o,
                      [&o, p] { WczytajNaglowekPartiiSwin(o, p.znacznik, p.ostatniePoleNaglowka); });
     QObject::connect(ui.ComMail, &QPushButton::clicked, &o, [&o, p] { WyslijPlikPartiiSwin(o, p); });
     QObject::connect(ui.ComPlik, &QPushButton::clicked, &o, [&o, p] { WczytajPlikPartiiSwin(o, p); });
     QObject::connect(ui.ComWczytWynik, &QPushButton::clicked, &o, [&o, p] { WczytajWynikiPartiiSwin(o, p.wyniki); });
+}
+
+}  // namespace
+
+void UstawPlikiPartiiSwin(const QString& okno, std::function<PlikiPartiiSwin()> pliki) {
+    UstawStronePlikowa(okno, [pliki = std::move(pliki)](QDialog& o) {
+        podlaczPliki(static_cast<OknoPartiiSwin&>(o), pliki());
+    });
 }
 
 }  // namespace tavrel::wspolne

@@ -64,7 +64,9 @@ void WczytajNaglowekPartiiSwin(OknoPartiiSwin& o, const QString& znacznik, int o
 // transaction per file; every batch the file wrote is completed or loses its flag, and the
 // lists are read again.
 void WczytajWynikiPartiiSwin(OknoPartiiSwin& o, const OpisWynikowSwin& w);
-// Connects the four file buttons of the window.
-void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p);
+// Registers for the swine fever batch window named `okno` its file side: the four file
+// buttons connected to the operations above over the files `pliki` gives as each window is
+// made (rejestr_stron.h).
+void UstawPlikiPartiiSwin(const QString& okno, std::function<PlikiPartiiSwin()> pliki);
 
 }  // namespace tavrel::wspolne

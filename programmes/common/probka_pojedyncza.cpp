@@ -135,7 +135,7 @@ QVariantMap OdczytajRamke(const QList<PolePojedynczej>& pola, const QWidget* ram
                 v = *n;
             } else {
                 if (!liczbaZTekstu(t.trimmed())) throw BladTypu();
-                throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+                throw BladPrzepelnienia();
             }
             break;
         case OdczytPola::Pomijany: break;

@@ -1,16 +1,23 @@
 #include "programmes/common/ramka_wyboru.h"
 
+#include "platform/fokus_w_ramce.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -119,6 +126,73 @@ private:
 
 void UkladajWyborWydruku(QWidget* ramka, QWidget* przycisk) {
     if (ramka && przycisk) new MiejsceWyboru(ramka, przycisk);
+}
+
+namespace {
+
+class ZamykanieWyboru : public QObject {
+public:
+    ZamykanieWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()> zamknij)
+        : QObject(ramka), ramka_(ramka), przycisk_(przycisk), zamknij_(std::move(zamknij)) {
+        qApp->installEventFilter(this);
+    }
+
+    void zamknij() {
+        if (ramka_->isVisible()) zamknij_();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == ramka_ && e->type() == QEvent::Show) {
+            // opened: the focus to its first choice, wherever it stood in the window
+            QTimer::singleShot(0, ramka_, [this] { FokusDoRamki(ramka_); });
+            return false;
+        }
+        if (o == ramka_ && e->type() == QEvent::Hide) {
+            // closed: the focus back on its button, not left on a hidden choice
+            if (przycisk_ && ramka_->isAncestorOf(QApplication::focusWidget()) && przycisk_->isEnabled())
+                przycisk_->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        if (!ramka_->isVisible() || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->window() != ramka_->window()) return false;
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            zamknij();
+            return true;
+        }
+        // Tab and Shift+Tab go round the choices while it is open, never out into the window
+        if (e->type() == QEvent::KeyPress && o == QApplication::focusWidget()) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            const bool wstecz = k->key() == Qt::Key_Backtab;
+            if ((k->key() == Qt::Key_Tab || wstecz) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                if (!ramka_->isAncestorOf(w)) {
+                    FokusDoRamki(ramka_);
+                    return true;
+                }
+                return TabWRamce(ramka_, w, wstecz);
+            }
+        }
+        if (e->type() == QEvent::MouseButtonPress && w != ramka_ && !ramka_->isAncestorOf(w) && w != przycisk_ &&
+            !(przycisk_ && przycisk_->isAncestorOf(w)))
+            zamknij();
+        return false;
+    }
+
+private:
+    QWidget* ramka_;
+    QPointer<QWidget> przycisk_;
+    std::function<void()> zamknij_;
+};
+
+}  // namespace
+
+void ZamykajRamkeWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()> zamknij) {
+    auto* z = new ZamykanieWyboru(ramka, przycisk, std::move(zamknij));
+    UkladajWyborWydruku(ramka, przycisk);
+    // Queued: the choice's own action runs first, over the frame as it stood.
+    for (QPushButton* b : ramka->findChildren<QPushButton*>())
+        QObject::connect(b, &QAbstractButton::clicked, z, [z] { z->zamknij(); }, Qt::QueuedConnection);
 }
 
 }  // namespace tavrel::wspolne

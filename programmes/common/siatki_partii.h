@@ -49,13 +49,6 @@ QDate DataRobocza();
 // page a window too small for its content scrolls.
 bool TloOkna(const QWidget* okno, const QPoint& p);
 
-// What attaches the file side (the exchange files' buttons) to each window of a kind built.
-template <class Okno>
-std::function<void(Okno&)>& StronaPlikowaOkna() {
-    static std::function<void(Okno&)> podlacz;
-    return podlacz;
-}
-
 // The grids bound to their sources, the batch grid's row change following with the herd
 // seats (`naPartie`, not called while `wstrzymaj` says so), the herd-seat grid's with
 // `naSiedzibe`, a header click sorting (true: the batch grid, and the column); Enter in a

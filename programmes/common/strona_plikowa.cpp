@@ -1,6 +1,7 @@
 #include "programmes/common/strona_plikowa.h"
 
 #include "core/exchange/komunikaty.h"
+#include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
@@ -61,7 +62,7 @@ void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& 
             partie.ustawPozycje(i);
             pokaz();
         }
-        if (!woj24) nowaData = NowaDataWynikow(partia, TekstPola(*wiersz, QStringLiteral("DataWyniki")));
+        if (!woj24) nowaData = NowaDataWynikow(partia, wymiana::TekstPola(*wiersz, QStringLiteral("DataWyniki")));
     }
     baza.update(QStringLiteral("Partia"), wiersz->value(sql::Wiersz).toLongLong(), zmiany(komplet, woj24, nowaData));
     partie.odswiez(partie.id());
@@ -141,7 +142,7 @@ void EksportujCelabPartii(const OknoWymiany& o, const QDate& robocza, const Grup
         const auto partia = o.partie->biezacy();
         if (G->pusty() || !partia) throw BladBrakRekordu();
         std::optional<Klepsydra> kursor(std::in_place);
-        const QDate data = CzytajDate(TekstPola(*partia, QStringLiteral("DataPobr"))).value_or(QDate());
+        const QDate data = CzytajDate(wymiana::TekstPola(*partia, QStringLiteral("DataPobr"))).value_or(QDate());
         const QString folder = wymiana::UtworzFolderDnia(robocza);
         const auto sciezka =
             wymiana::WybierzZapis(o.okno, folder + NazwaPlikuCelabSwin(partia->text(QStringLiteral("Partia")), data),

@@ -9,6 +9,7 @@
 #include "programmes/common/celab.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/plik_partii.h"
+#include "programmes/common/rejestr_stron.h"
 
 #include <QDate>
 #include <QObject>
@@ -28,15 +29,6 @@ class QWidget;
 namespace tavrel::wspolne {
 
 class ZrodloDanych;
-
-// A window's file side (a class over the window, with its `podlacz()` connecting the
-// buttons) made for the window and dropped with it.
-template <class Strona, class Okno>
-void DolaczStrone(Okno& okno) {
-    auto* strona = new Strona(okno);
-    QObject::connect(&okno, &QObject::destroyed, [strona] { delete strona; });
-    strona->podlacz();
-}
 
 // The window's parts the operations use.
 struct OknoWymiany {

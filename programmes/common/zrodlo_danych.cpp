@@ -16,13 +16,7 @@ namespace tavrel::wspolne {
 
 QString TekstWartosci(const QVariant& v, sql::Typ typ) {
     if (v.isNull() || !v.isValid()) return {};
-    if (typ == sql::Typ::Date) {
-        QDate d;
-        if (v.typeId() == QMetaType::QDate) d = v.toDate();
-        else if (v.typeId() == QMetaType::QDateTime) d = v.toDateTime().date();
-        else d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-        return d.isValid() ? dataTekst(d) : v.toString();
-    }
+    if (typ == sql::Typ::Date) return dataTekstWartosci(v);
     if (typ == sql::Typ::Single || typ == sql::Typ::Double) return liczby().toString(v.toDouble());
     return v.toString();
 }

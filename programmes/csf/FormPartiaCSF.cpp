@@ -2,7 +2,6 @@
 
 #include "programmes/common/siatki_partii.h"
 #include "programmes/csf/FormBadanieCSF.h"
-#include "programmes/csf/FormPartiaCSFPliki.h"
 #include "programmes/csf/partia_csf.h"
 #include "programmes/csf/protokol_csf.h"
 
@@ -32,7 +31,6 @@ wspolne::OpisOknaPartiiSwin deklaracjaPartii() {
     o.szukanie = SzukanieCSF;
     o.probki = [](wspolne::OknoPartiiSwin& okno) { FormBadanieCSF::otworz(okno); };
     o.protokol = DrukujProtokolCsf;
-    o.pliki = [](wspolne::OknoPartiiSwin& okno) { PodlaczPlikiCsf(static_cast<FormPartiaCSF&>(okno)); };
     return o;
 }
 

@@ -36,6 +36,6 @@ wspolne::PlikiPartiiSwin pliki() {
 
 }  // namespace
 
-void PodlaczPlikiCsf(wspolne::OknoPartiiSwin& okno) { wspolne::PodlaczPlikiPartiiSwin(okno, pliki()); }
+void PodlaczWymianePlikowCsf() { wspolne::UstawPlikiPartiiSwin(QStringLiteral("FormPartiaCSF"), pliki); }
 
 }  // namespace tavrel::csf

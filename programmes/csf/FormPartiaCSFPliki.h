@@ -1,14 +1,12 @@
 // The file side of the classical swine fever batch window: the order file out (count check,
-// file, mail), the batch header import, the order-file import and the result import.
+// file, mail), the batch header import, the order-file import and the result import,
+// registered for FormPartiaCSF (programmes/common/rejestr_stron.h).
 #pragma once
-
-namespace tavrel::wspolne {
-class OknoPartiiSwin;
-}
 
 namespace tavrel::csf {
 
-// Connects the file buttons of the window (called once by its constructor).
-void PodlaczPlikiCsf(wspolne::OknoPartiiSwin& okno);
+// Registers the file side for every classical swine fever batch window made from now on
+// (the program's start).
+void PodlaczWymianePlikowCsf();
 
 }  // namespace tavrel::csf

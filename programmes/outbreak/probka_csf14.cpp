@@ -109,7 +109,7 @@ wspolne::ZapisRekordu ZapiszProbkeCSF14(const sql::Database& baza, QVariantMap w
     const QVariant data = wartosci.value(QStringLiteral("DataPobr"));
     if (!data.isValid() || data.isNull()) throw BladTypu();
     const auto nr = wspolne::CalkowitaWZakresie(nrTekst, -32768, 32767);
-    if (!nr) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    if (!nr) throw BladPrzepelnienia();
     return wspolne::ZapiszRekordRoczny(baza, {db::programy::ProbkaCSF14().name, QStringLiteral("NrProbki"), {}},
                                        wartosci, int(*nr), nowa, nrTekst, staryNr, wiersz);
 }

@@ -106,7 +106,7 @@ WynikPartiiWsc ZapiszPartieWsc(const sql::Database& program, const DanePartiiWsc
         return wynik;
     }
     const auto nr = wspolne::NaCalkowita16(d.nr.trimmed());
-    if (!nr) throw Blad(6, QStringLiteral("Przepełnienie"));
+    if (!nr) throw BladPrzepelnienia();
     program.transaction([&] {
         if ((wynik.odmowa = wspolne::PartiaIstnieje(program, *nr, 12, QStringLiteral("Popraw nr partii!")))) return;
         w.insert(QStringLiteral("Partia"), *nr);
@@ -149,7 +149,7 @@ WynikProbkiWsc ZapiszProbkeWsc(const sql::Database& baza, qint64 partia, const P
     const QString tekst = p.nrProbki.trimmed();
     const auto nr = wspolne::NaCalkowita16(tekst);
     if (!nr || tekst.contains(u',') || tekst.contains(u'.'))
-        throw Blad(13, QStringLiteral("Niezgodność typów (numer próbki: ") + p.nrProbki + u')');
+        throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów (numer próbki: ") + p.nrProbki + u')');
     QVariantMap w{{QStringLiteral("NrProbki"), *nr},
                   {QStringLiteral("Gatunek"), p.gatunek},
                   {QStringLiteral("Plec"), p.plec},

@@ -1,4 +1,5 @@
 #include "programmes/rabies/plik_wsc.h"
+#include "core/exchange/linie.h"
 
 namespace tavrel::wscieklizna {
 
@@ -31,7 +32,7 @@ QString NazwaPlikuWsc(const QDate& robocza, qint64 partia) {
 }
 
 QString TematPlikuWsc(const sql::Row& p) {
-    return QStringLiteral("Wścieklizna, data odstrzału: ") + wspolne::TekstPola(p, QStringLiteral("DataOdstrz")) +
+    return QStringLiteral("Wścieklizna, data odstrzału: ") + wymiana::TekstPola(p, QStringLiteral("DataOdstrz")) +
            QStringLiteral(", ilość próbek: ") + p.text(QStringLiteral("IlProbek"));
 }
 

@@ -205,7 +205,7 @@ QString TematRaportu(const NaglowekRaportu& n) { return n.nazwaPiw + u'(' + n.ko
 
 int SprBrakWNI(const sql::Database& b, const QString& tabela) {
     if (tabela != QLatin1String("Stado") && tabela != QLatin1String("Badanie"))
-        throw Blad(5, QStringLiteral("Nieznana tabela: ") + tabela);
+        throw Blad(nr::ZleWywolanie, QStringLiteral("Nieznana tabela: ") + tabela);
     // The first farm of the number, as a look-up of the farm by its number finds it.
     const QString farma = QStringLiteral("(SELECT f.WNI FROM Ferma f WHERE f.IdFerma = ") + tabela +
                           QStringLiteral(".IdFerma ORDER BY f.IdFerma LIMIT 1)");

@@ -599,7 +599,7 @@ void FormBadanie::dodaj() {
         ui->FrameProbka->hide();
         Klawisze(true);
         QString tekst;
-        if (b.numer == 91) {
+        if (b.numer == nr::BrakObiektu) {
             const QString robot = places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb"));
             tekst = (doRobota ? QStringLiteral("Sprawdź czy istnieje plik ") + robot : QString()) +
                     QStringLiteral("\r\r") + QString::number(b.numer) + '-' + b.opis + QStringLiteral("\r\r") + Programista;
@@ -623,7 +623,7 @@ void FormBadanie::dodajPrzygotuj(bool& doRobota) {
     } else {
         doRobota = true;
         if (!g().BazaRobot.isOpen())
-            throw Blad(91, QStringLiteral("Nie ustawiono zmiennej obiektowej lub zmiennej bloku With"));
+            throw Blad(nr::BrakObiektu, QStringLiteral("Nie ustawiono zmiennej obiektowej lub zmiennej bloku With"));
         CzyscPobrane(g().BazaRobot);
         ui->ComPobierzZser->setEnabled(false);
     }

@@ -18,6 +18,7 @@
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -39,7 +40,6 @@ namespace tavrel::serologia {
 namespace {
 
 QPointer<FormPartia>& zaladowane() { return wspolne::ZaladowaneOkno<FormPartia>(); }
-std::function<void(FormPartia&)>& stronaPlikowa() { return wspolne::StronaPlikowaOkna<FormPartia>(); }
 
 // While a frame is open: a list's least height (its caption and two rows), and the least room
 // above the frame for both lists with the rows between them (the batch list then as low
@@ -191,18 +191,8 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
         connect(b, &QPushButton::clicked, this, [this, t] { drukujTest(t); });
     }
 
-    // The file side.
-    if (stronaPlikowa()) {
-        stronaPlikowa()(*this);
-    } else {
-        for (QPushButton* b : {ui->ComWczytPart, ui->ComPlik, ui->ComMail, ui->ComWczytWynik, ui->ComWczytKolektor,
-                               ui->ComCelabT, ui->ComKolektor2011, ui->ComPlikKolektor, ui->ComPlik1, ui->ComPlik2,
-                               ui->ComOtworzPlik1, ui->ComOtworzPlik2})
-            connect(b, &QPushButton::clicked, this, [] {
-                PokazInfo(QStringLiteral("Wymiana plików z laboratorium nie jest jeszcze dostępna w tej wersji programu."),
-                          QStringLiteral("INFORMACJA"));
-            });
-    }
+    // The file side: order, result and collector files, the laboratory-system export.
+    wspolne::DolaczStronePlikowa(*this);
 
     ladowanie();
 }
@@ -216,8 +206,6 @@ FormPartia::~FormPartia() {
 FormPartia* FormPartia::instancja() { return wspolne::InstancjaOkna<FormPartia>(); }
 
 bool FormPartia::zaladowana() { return !zaladowane().isNull(); }
-
-void FormPartia::UstawStronePlikowa(std::function<void(FormPartia&)> podlacz) { stronaPlikowa() = std::move(podlacz); }
 
 void FormPartia::otworz() {
     FormPartia* okno = instancja();

@@ -76,11 +76,6 @@ public:
     ZrodloDanych* zrodloPartii() const { return DataPartia; }
     ZrodloDanych* zrodloSiedzib() const { return DataPartiaG; }
 
-    // The file side (order, result and collector files, the laboratory-system export) is
-    // attached by the module that provides it; until then its buttons say that it is not
-    // available.
-    static void UstawStronePlikowa(std::function<void(FormPartia&)> podlacz);
-
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;

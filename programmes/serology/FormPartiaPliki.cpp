@@ -119,7 +119,7 @@ public:
                          QStringLiteral("Wysyłanie!")))
                 return;
             const QString temat = QStringLiteral("Powiat: ") + partia.text(QStringLiteral("Powiat")) +
-                                  QStringLiteral(", data pobrania: ") + TekstPola(partia, QStringLiteral("DataPobr")) +
+                                  QStringLiteral(", data pobrania: ") + wymiana::TekstPola(partia, QStringLiteral("DataPobr")) +
                                   QStringLiteral(", ilość próbek: ") + partia.text(QStringLiteral("IlProbek"));
             wymiana::WyslijPlik(sciezka, wymiana::Szyfrowanie(), EtykietaGlowna(QStringLiteral("LabelMailLab")).trimmed(),
                                 temat, QStringLiteral(" "));
@@ -219,7 +219,7 @@ public:
                 o.DataPartia->ustawPozycje(i);
                 ZaznaczWiersz(ui.DBGridPartia);
                 if (!woj24)
-                    if (const auto d = wspolne::NowaDataWynikow(partia, TekstPola(*wiersz, QStringLiteral("DataWyniki"))))
+                    if (const auto d = wspolne::NowaDataWynikow(partia, wymiana::TekstPola(*wiersz, QStringLiteral("DataWyniki"))))
                         zmiany.insert(QStringLiteral("DataWyniki"), *d);
             }
         } else {
@@ -256,7 +256,7 @@ public:
             const QStringList linie = wymiana::CzytajLinie(*plik);
             przebieg.pokazCzekanie();
             const qint64 partia = ui.LabPartia->text().trimmed().toLongLong();
-            const QDate dataPobr = CzytajDate(TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
+            const QDate dataPobr = CzytajDate(wymiana::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
             const WczytanaPartia w = WczytajPlikPartii(g().BazaProgramu, linie, partia, dataPobr, kodAktywny(), o.dataRobocza());
             if (w.pustaLinia) o.TrybWczytania.clear();
             if (!w.siedziby.isEmpty()) {
@@ -414,7 +414,7 @@ public:
             wspolne::GrupaCelab gr;
             gr.porzadek = r.porzadek;
             gr.kod = r.kod;
-            gr.dataPobr = CzytajDate(TekstPola(partia, QStringLiteral("DataPobr"))).value_or(QDate());
+            gr.dataPobr = CzytajDate(wymiana::TekstPola(partia, QStringLiteral("DataPobr"))).value_or(QDate());
             gr.partiaG = siedziba.value(QStringLiteral("PartiaG")).toLongLong();
             gr.powiat = partia.text(QStringLiteral("Powiat"));
             gr.nip = wspolne::NipDoCelab(g().BazaStale, gr.powiat);
@@ -426,7 +426,7 @@ public:
             gr.nrGospod = siedziba.text(QStringLiteral("NrGospod"));
             for (const sql::Row& p : probki)
                 gr.probki << wspolne::ProbkaCelab{p.text(QStringLiteral("NrStado")), p.text(QStringLiteral("Plec")),
-                                                  p.text(QStringLiteral("WiekTyp")), TekstPola(p, QStringLiteral("Wiek")),
+                                                  p.text(QStringLiteral("WiekTyp")), wymiana::TekstPola(p, QStringLiteral("Wiek")),
                                                   p.text(QStringLiteral("Ciaza")), p.text(QStringLiteral("NrKolczyka")),
                                                   p.text(QStringLiteral("Gatunek")), {}, {}};
             grupy << wspolne::GrupaCelabTekst(gr);
@@ -442,7 +442,7 @@ public:
             const auto partia = o.DataPartia->biezacy();
             if (G->pusty() || !partia) throw BladBrakRekordu();
             std::optional<wymiana::Klepsydra> kursor(std::in_place);
-            const QDate data = CzytajDate(TekstPola(*partia, QStringLiteral("DataPobr"))).value_or(QDate());
+            const QDate data = CzytajDate(wymiana::TekstPola(*partia, QStringLiteral("DataPobr"))).value_or(QDate());
             const QString nazwa = QStringLiteral("CT_Serologia_Partia") + partia->text(QStringLiteral("Partia")) +
                                   QStringLiteral("_DataPobrania") + data.toString(QStringLiteral("yyyy-MM-dd"));
             const QString folder = wymiana::UtworzFolderDnia(o.dataRobocza());
@@ -484,6 +484,6 @@ private:
     Ui::FormPartia& ui;
 };
 
-void PodlaczWymianePlikow() { FormPartia::UstawStronePlikowa(wspolne::DolaczStrone<StronaPlikowa, FormPartia>); }
+void PodlaczWymianePlikow() { wspolne::UstawStronePlikowa<StronaPlikowa, FormPartia>(QStringLiteral("FormPartia")); }
 
 }  // namespace tavrel::serologia

@@ -103,7 +103,7 @@ WynikPartiiWlosien ZapiszPartieWlosien(const sql::Database& program, const DaneP
         return wynik;
     }
     const auto nr = wspolne::NaCalkowita16(d.nr.trimmed());
-    if (!nr) throw Blad(6, QStringLiteral("Przepełnienie"));
+    if (!nr) throw BladPrzepelnienia();
     program.transaction([&] {
         if ((wynik.odmowa = PartiaWlosienIstnieje(program, *nr))) {
             wynik.wolny = wspolne::ProponowanyNrPartii(program);

@@ -1,5 +1,6 @@
 #include "programmes/trichinella/plik_wlosien.h"
 
+#include "core/exchange/linie.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 
@@ -51,7 +52,7 @@ QString NazwaPlikuWlosien(const QString& wni, const QDate& robocza, qint64 parti
 
 QString TematPlikuWlosien(const sql::Row& p) {
     return QStringLiteral("Badanie włośnia - WNI: ") + p.text(QStringLiteral("WNI")) + QStringLiteral(", data pobrania: ") +
-           wspolne::TekstPola(p, QStringLiteral("DataPobr")) + QStringLiteral(", ilość próbek: ") +
+           wymiana::TekstPola(p, QStringLiteral("DataPobr")) + QStringLiteral(", ilość próbek: ") +
            p.text(QStringLiteral("IlProbek"));
 }
 

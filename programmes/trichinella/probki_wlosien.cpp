@@ -34,7 +34,7 @@ namespace {
 
 int nrTuszy(const QString& t) {
     const auto n = wspolne::NaCalkowita16(t.trimmed());
-    if (!n) throw Blad(13, QStringLiteral("Niezgodność typów (numer tuszy: ") + t + u')');
+    if (!n) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów (numer tuszy: ") + t + u')');
     return *n;
 }
 
@@ -129,7 +129,7 @@ std::optional<Odmowa> SprawdzProbkeWlosien(const ProbkaWlosien& p, const Konteks
 
 QVariantMap KolumnyProbkiWlosien(const ProbkaWlosien& p, const KontekstProbkiWlosien& k) {
     const auto tacy = wspolne::NaCalkowita16(p.nrTacy.trimmed());
-    if (!tacy) throw Blad(6, QStringLiteral("Przepełnienie (numer tacy: ") + p.nrTacy + u')');
+    if (!tacy) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie (numer tacy: ") + p.nrTacy + u')');
     QVariantMap w{{QStringLiteral("NrProbki"), nrTuszy(p.nrProbki)},
                   {QStringLiteral("NrTacy"), *tacy},
                   {QStringLiteral("IDProbkiWNI"), p.wni},

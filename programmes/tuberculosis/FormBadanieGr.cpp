@@ -3,12 +3,15 @@
 #include "platform/dlugosc_pola.h"
 #include "db/pola_kolumn.h"
 #include "core/FormKalendarz1.h"
+#include "core/exchange/komunikaty.h"
+#include "core/exchange/plik.h"
 #include "core/globals.h"
 #include "core/pickers.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "core/wiek.h"
+#include "core/worksheet.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
@@ -18,6 +21,7 @@
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "programmes/tuberculosis/arkusz_gr.h"
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/partia_gr.h"
 #include "programmes/tuberculosis/partia_probek_gr.h"
@@ -25,6 +29,7 @@
 #include "ui_FormBadanieGr.h"
 #include "platform/poprawki.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
@@ -90,7 +95,7 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     connect(ui->ComKartaBad, &QPushButton::clicked, this, &FormBadanieGr::drukujKarte);
     connect(ui->ComDrSpr, &QPushButton::clicked, this, &FormBadanieGr::drukujSprawozdanie);
     connect(ui->ComWczyt, &QPushButton::clicked, this, [this] {
-        if (kodAktywny() == QLatin1String("3012")) WczytajProbkiXLS(*this);
+        if (kodAktywny() == QLatin1String("3012")) wczytajArkusz();
     });
 
     // Identity fields.
@@ -751,6 +756,61 @@ void FormBadanieGr::wpisz(const WpisZwierzeciaGr& w) {
     if (k == 1) return;
     pole("TextPrzedIniekcjaA", k)->setText(o.przedA);
     pole("TextPoIniekcjaA", k)->setText(o.poA);
+}
+
+// "&Wczytaj" (district "3012"): the animals of an animal sheet entered into the empty herd
+// seat one by one through the window's add and save, as typed by hand.
+void FormBadanieGr::wczytajArkusz() {
+    const QString Informacja = QStringLiteral("INFORMACJA");
+    const QString Wczytywanie = QStringLiteral("WCZYTYWANIE");
+    if (!DataBad->pusty())
+        return PokazInfo(QStringLiteral("Możesz wczytać dane tylko do pustego protokołu!\r"
+                                        "Usuń wszystkie próbki edytowanej siedziby stada i wczytaj ponownie!"),
+                         Informacja);
+    const auto sciezka = wymiana::WybierzOdczyt(this, {QStringLiteral("All Files (*.*)|*.*|Excel (*.xls*)|*.xls*"), 2});
+    if (!sciezka) return;
+    auto naKoniec = [this] {
+        QApplication::restoreOverrideCursor();
+        Klawisze(true);
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const int n = LiczWierszeXLS(*sciezka) + 1;
+        const spreadsheet::Sheet arkusz = spreadsheet::Workbook::open(*sciezka).sheet(1);
+        const PlanArkuszaGr plan = PlanujArkuszGr(arkusz, n);
+        const QDate dataBadania = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        for (const serologia::WierszArkusza& w : plan.wiersze) {
+            nowaProbka();
+            wpisz(WpisZArkusza(w, dataBadania));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            zapisz();
+        }
+        QApplication::restoreOverrideCursor();
+        switch (plan.koniec) {
+        case PlanArkuszaGr::NiezgodnyFormat:
+            return PokazOstrzezenie(serologia::TekstNiezgodnyFormat(), Wczytywanie);
+        case PlanArkuszaGr::Niepelne:
+            return PokazOstrzezenie(serologia::TekstNiepelneDane(), Wczytywanie);
+        case PlanArkuszaGr::KoniecDanych:
+            return;
+        case PlanArkuszaGr::BezNaglowka:
+            Klawisze(true);
+            return PokazOstrzezenie(QStringLiteral("Niepoprawny format wczytywanego pliku!\rSprawdź plik i wczytaj ponownie!"),
+                                    Wczytywanie);
+        case PlanArkuszaGr::Wczytany: break;
+        }
+        if (!DataBad->pusty()) {
+            DataBad->ustawPozycje(0);
+            ZaznaczWiersz(ui->DBGridBad);
+        }
+        PokazInfo(QStringLiteral("Wczytywanie danych zakończone powodzeniem!"), Informacja);
+        Klawisze(true);
+    } catch (const Blad& b) {
+        naKoniec();
+        PokazKomunikat(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
+                           QString::number(b.numer) + b.opis,
+                       QStringLiteral("IMPORT"), msg::Icon::Information);
+    }
 }
 
 }  // namespace tavrel::gruzlica

@@ -44,13 +44,8 @@ struct OtwarcieProbekGr {
     QString wskazanaProbka;  // a sample number to select, may be empty
 };
 
-class FormBadanieGr;
-// "&Wczytaj" (district "3012"): the herd seat's animals read from an animal sheet.
-void WczytajProbkiXLS(FormBadanieGr& okno);
-
 class FormBadanieGr : public QDialog {
     Q_OBJECT
-    friend void WczytajProbkiXLS(FormBadanieGr& okno);
 
 public:
     explicit FormBadanieGr(QWidget* rodzic = nullptr);
@@ -89,6 +84,8 @@ private:
     QString badaj() const;
     qint64 partiaG() const;
     void pokazRamkeBadania();
+    // "&Wczytaj" (district "3012"): the herd seat's animals read from an animal sheet.
+    void wczytajArkusz();
 
     // Readings.
     QLineEdit* pole(const char* nazwa, int k) const;

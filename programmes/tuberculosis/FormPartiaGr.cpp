@@ -13,6 +13,7 @@
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -33,7 +34,6 @@ using wspolne::ZrodloDanych;
 namespace {
 
 QPointer<FormPartiaGr>& zaladowane() { return wspolne::ZaladowaneOkno<FormPartiaGr>(); }
-std::function<void(FormPartiaGr&)>& stronaPlikowa() { return wspolne::StronaPlikowaOkna<FormPartiaGr>(); }
 
 const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
@@ -121,8 +121,9 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     connect(ui->ComAnulujFrS, &QPushButton::clicked, this, &FormPartiaGr::zamknijSzukanie);
     connect(ui->ComDataPobrFrS, &QPushButton::clicked, this, &FormPartiaGr::dataSzukania);
 
-    // The file side is attached from outside.
-    if (stronaPlikowa()) stronaPlikowa()(*this);
+    // The file side: the batch and month files with their mail, the readers of batch headers,
+    // batch files and month files.
+    wspolne::DolaczStronePlikowa(*this);
     for (QPushButton* b : {ui->ComPlikKolektor})
         connect(b, &QPushButton::clicked, this, [] {
             PokazInfo(QStringLiteral("Wymiana plików gruźlicy nie jest jeszcze dostępna w tej wersji programu."),
@@ -137,8 +138,6 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
 }
 
 FormPartiaGr::~FormPartiaGr() { slowniki::RejestrWyboru::wyrejestruj(this); }
-
-void FormPartiaGr::UstawStronePlikowa(std::function<void(FormPartiaGr&)> podlacz) { stronaPlikowa() = std::move(podlacz); }
 
 FormPartiaGr* FormPartiaGr::instancja() { return wspolne::InstancjaOkna<FormPartiaGr>(); }
 

@@ -68,8 +68,6 @@ public:
     void ustawWskazanaProbke(const QString& nr) { WskazanaProbka = nr; }
     // Opens the sample window on the current herd seat (the grid's double click).
     void otworzProbki();
-    // What attaches the file side (the exchange files' buttons) to each window built.
-    static void UstawStronePlikowa(std::function<void(FormPartiaGr&)> podlacz);
 
 protected:
     bool event(QEvent* e) override;

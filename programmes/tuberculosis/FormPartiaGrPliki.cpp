@@ -506,6 +506,6 @@ private:
     Ui::FormPartiaGr& ui;
 };
 
-void PodlaczWymianePlikowGr() { FormPartiaGr::UstawStronePlikowa(wspolne::DolaczStrone<StronaPlikowaGr, FormPartiaGr>); }
+void PodlaczWymianePlikowGr() { wspolne::UstawStronePlikowa<StronaPlikowaGr, FormPartiaGr>(QStringLiteral("FormPartiaGr")); }
 
 }  // namespace tavrel::gruzlica

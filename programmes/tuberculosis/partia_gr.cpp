@@ -160,7 +160,7 @@ serologia::WynikZapisu ZapiszPartieGr(const sql::Database& program, const DanePa
             return;
         }
         const auto numer = NaCalkowita16(d.nr);
-        if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+        if (!numer) throw BladPrzepelnienia();
         wynik.odmowa = serologia::PartiaIstnieje(program, *numer);
         if (wynik.odmowa) {
             wynik.odmowa->numer = 10;

@@ -9,11 +9,19 @@
 // A circle is broken as the tree's were: the window that calls its opener back does so
 // through a header of its own or hands its answer back, the part both use moves into a
 // file of its own.
+//
+// Nor does any unit stand on another at link time only: a free function declared in a
+// header, defined in another file that includes that header, and called by the header's
+// own source (a window's header declaring what its file side defines, the window calling
+// it) ties the two as a circle of includes would. Such a knot is undone as a circle is: the
+// lower file offers a registration, a signal or an interface the upper one hands over, or
+// the function moves to the file that calls it. Functions are told by their namespaces; a
+// file-local function (an unnamed namespace, `static`) is no header's, and the members of a
+// class written in several sources are that class's own.
 #include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QMap>
@@ -23,25 +31,16 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
-
-const QStringList FolderyProgramu{QStringLiteral("app"),        QStringLiteral("core"),       QStringLiteral("db"),
-                                  QStringLiteral("dictionaries"), QStringLiteral("exports"),  QStringLiteral("mainwindow"),
-                                  QStringLiteral("plans"),      QStringLiteral("platform"),   QStringLiteral("programmes")};
 
 // The units of the program's folders under `korzen` (a path without its extension) and
 // the units each stands on.
 QMap<QString, QSet<QString>> Wlaczenia(const QString& korzen) {
     static const QRegularExpression wlaczenie(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\\.(?:h|cpp)\""));
     const QDir baza(korzen);
-    QStringList pliki;
-    for (const QString& folder : FolderyProgramu) {
-        if (!baza.exists(folder)) continue;
-        QDirIterator it(baza.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) pliki.append(baza.relativeFilePath(it.next()));
-    }
+    const QStringList pliki = tavrel::test::PlikiProgramu(korzen);
     QMap<QString, QSet<QString>> graf;
     for (const QString& plik : pliki) graf[plik.section(u'.', 0, -2)];
     for (const QString& plik : pliki) {
@@ -99,6 +98,167 @@ QList<QStringList> Kregi(const QMap<QString, QSet<QString>>& graf) {
     return kregi;
 }
 
+// The text of a file as the compiler reads its declarations: comments, string and character
+// literals and preprocessor lines blanked (a literal keeps its quotes).
+QString BezTekstow(const QString& t) {
+    QString w;
+    w.reserve(t.size());
+    const qsizetype n = t.size();
+    bool poczatekLinii = true;
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = t[i];
+        if (c == u'/' && i + 1 < n && t[i + 1] == u'/') {
+            while (i < n && t[i] != u'\n') ++i;
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && t[i + 1] == u'*') {
+            const qsizetype k = t.indexOf(QLatin1String("*/"), i + 2);
+            i = k < 0 ? n : k + 2;
+            w += u' ';
+            continue;
+        }
+        if (c == u'#' && poczatekLinii) {
+            while (i < n && !(t[i] == u'\n' && t[i - 1] != u'\\')) ++i;
+            continue;
+        }
+        if (c == u'"' && i > 0 && t[i - 1] == u'R') {
+            const qsizetype nawias = t.indexOf(u'(', i);
+            const QString koniec = u')' + t.mid(i + 1, nawias - i - 1) + u'"';
+            const qsizetype k = nawias < 0 ? -1 : t.indexOf(koniec, nawias);
+            i = k < 0 ? n : k + koniec.size();
+            w += QLatin1String("\"\"");
+            continue;
+        }
+        if (c == u'"' || c == u'\'') {
+            qsizetype j = i + 1;
+            while (j < n && t[j] != c && t[j] != u'\n') j += t[j] == u'\\' ? 2 : 1;
+            i = j + 1;
+            w += c;
+            w += c;
+            continue;
+        }
+        if (c == u'\n') poczatekLinii = true;
+        else if (!c.isSpace()) poczatekLinii = false;
+        w += c;
+        ++i;
+    }
+    return w;
+}
+
+// The free functions a file declares and those it defines, each by its namespaces
+// ("tavrel::plany::PodlaczWykonanie"); those of unnamed namespaces and `static` ones left out.
+struct Funkcje {
+    QSet<QString> deklarowane, zdefiniowane;
+};
+Funkcje FunkcjePliku(const QString& tekst) {
+    static const QRegularExpression przestrzen(QStringLiteral("^(?:inline\\s+)?namespace\\b\\s*([\\w:]*)\\s*$"));
+    static const QRegularExpression zewnetrzne(QStringLiteral("^extern\\s*\"\"\\s*$"));
+    // A name with its parameters closing the statement: after a space, `*`, `&` or nothing,
+    // never after `::` (a member, or a name qualified from outside).
+    static const QRegularExpression funkcja(
+        QStringLiteral("(?:^|[\\s*&])([A-Za-z_]\\w*)\\s*\\((.*)\\)\\s*(?:const\\s*)?(?:noexcept\\s*)?(?:->[^{;]*)?$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression nieFunkcja(
+        QStringLiteral("^(?:class|struct|enum|union|static|using|typedef|friend|return|template\\s*<.*>\\s*(?:class|struct))\\b"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QSet<QString> slowa{"void", "bool", "char", "int", "long", "short", "unsigned", "double", "float", "auto",
+                                      "decltype", "sizeof", "alignof", "operator", "if", "for", "while", "switch", "catch"};
+    struct Poziom {
+        bool przestrzen;  // a named namespace
+        QString nazwa;
+    };
+    QList<Poziom> stos;
+    Funkcje f;
+    QString zdanie;
+    const auto nazwa = [&](const QString& n) -> std::optional<QString> {
+        QStringList l;
+        for (const Poziom& p : stos) {
+            if (!p.przestrzen) return std::nullopt;
+            if (!p.nazwa.isEmpty()) l << p.nazwa;
+        }
+        if (slowa.contains(n)) return std::nullopt;
+        l << n;
+        return l.join(QStringLiteral("::"));
+    };
+    const auto funkcjaZdania = [&](const QString& s) -> std::optional<QString> {
+        if (nieFunkcja.match(s).hasMatch() || s.section(u'(', 0, 0).contains(u'=')) return std::nullopt;
+        const auto m = funkcja.match(s);
+        return m.hasMatch() ? nazwa(m.captured(1)) : std::nullopt;
+    };
+    int nawiasy = 0;  // a default argument's or an initializer's braces inside parameters are no block
+    for (const QChar c : BezTekstow(tekst)) {
+        if (c == u'(' || c == u')') nawiasy = std::max(0, nawiasy + (c == u'(' ? 1 : -1));
+        if (nawiasy > 0 && c != u'(') {
+            zdanie += c;
+            continue;
+        }
+        if (c == u'{') {
+            const QString s = zdanie.trimmed();
+            zdanie.clear();
+            if (const auto m = przestrzen.match(s); m.hasMatch()) {
+                stos.append(Poziom{!m.captured(1).isEmpty(), m.captured(1)});
+                continue;
+            }
+            if (zewnetrzne.match(s).hasMatch()) {
+                stos.append(Poziom{true, {}});
+                continue;
+            }
+            if (const auto n = funkcjaZdania(s)) f.zdefiniowane.insert(*n);
+            stos.append(Poziom{false, {}});
+        } else if (c == u'}') {
+            if (!stos.isEmpty()) stos.removeLast();
+            zdanie.clear();
+        } else if (c == u';') {
+            if (const auto n = funkcjaZdania(zdanie.trimmed())) f.deklarowane.insert(*n);
+            zdanie.clear();
+        } else {
+            zdanie += c;
+        }
+    }
+    return f;
+}
+
+// The knots under `korzen`: "header: function defined in source", one a line, in order.
+QStringList Wezly(const QString& korzen) {
+    static const QRegularExpression wlaczenie(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+                                              QRegularExpression::MultilineOption);
+    const QDir baza(korzen);
+    struct Plik {
+        QString tekst;
+        Funkcje funkcje;
+        QSet<QString> wlaczone;
+    };
+    QMap<QString, Plik> pliki;
+    for (const QString& sciezka : tavrel::test::PlikiProgramu(korzen)) {
+        QFile f(baza.filePath(sciezka));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        Plik p;
+        p.tekst = QString::fromUtf8(f.readAll());
+        p.funkcje = FunkcjePliku(p.tekst);
+        for (auto m = wlaczenie.globalMatch(p.tekst); m.hasNext();) p.wlaczone.insert(m.next().captured(1));
+        pliki.insert(sciezka, p);
+    }
+    QStringList wezly;
+    for (auto h = pliki.cbegin(); h != pliki.cend(); ++h) {
+        if (!h.key().endsWith(QLatin1String(".h")) || h->funkcje.deklarowane.isEmpty()) continue;
+        const QString wlasne = h.key().chopped(2) + QStringLiteral(".cpp");
+        if (!pliki.contains(wlasne)) continue;
+        const QString wywolujace = BezTekstow(pliki[wlasne].tekst);
+        for (auto x = pliki.cbegin(); x != pliki.cend(); ++x) {
+            if (x.key() == wlasne || !x->wlaczone.contains(h.key())) continue;
+            for (const QString& fn : x->funkcje.zdefiniowane) {
+                if (!h->funkcje.deklarowane.contains(fn)) continue;
+                const QRegularExpression wywolanie(QStringLiteral("(?<![\\w.>])") + fn.section(QStringLiteral("::"), -1) +
+                                                   QStringLiteral("\\s*\\("));
+                if (wywolujace.contains(wywolanie))
+                    wezly << h.key() + QStringLiteral(": ") + fn + QStringLiteral(" defined in ") + x.key();
+            }
+        }
+    }
+    wezly.sort();
+    return wezly;
+}
+
 QString Opis(const QList<QStringList>& kregi) {
     QStringList l;
     for (const QStringList& k : kregi) l.append(k.join(QStringLiteral(" <-> ")));
@@ -116,6 +276,16 @@ private Q_SLOTS:
         const QList<QStringList> kregi = Kregi(Wlaczenia(tavrel::test::KatalogZrodel()));
         QVERIFY2(kregi.isEmpty(), qPrintable(QStringLiteral("\nCircles of includes between the program's files (%1):\n")
                                                  .arg(kregi.size()) + Opis(kregi)));
+    }
+
+    // Nor a link-time knot.
+    void wezlyProgramu() {
+        const QStringList wezly = Wezly(tavrel::test::KatalogZrodel());
+        // One a line before the verdict, which the test library cuts short.
+        for (const QString& w : wezly) qInfo().noquote() << w;
+        QVERIFY2(wezly.isEmpty(), qPrintable(QStringLiteral("%1 functions declared in a header, defined in a file that includes "
+                                                            "it and called by the header's own source (listed above)")
+                                                 .arg(wezly.size())));
     }
 
     // The rule over a small tree: each file of it with the headers it includes.
@@ -151,6 +321,62 @@ private Q_SLOTS:
             QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(p.section(u':', 0, 0)), tresc));
         }
         QCOMPARE(Opis(Kregi(Wlaczenia(d.path()))), kregi);
+    }
+
+    // The knots over a small tree: each file of it (a path, then its text) as written.
+    void wezly_data() {
+        QTest::addColumn<QStringList>("pliki");  // path, text, path, text ...
+        QTest::addColumn<QString>("wezly");      // the knots found, one a line
+        const QString okno = QStringLiteral("#include \"core/okno.h\"\n");
+        QTest::newRow("a window's function defined by its side, called by the window")
+            << QStringList{"core/okno.h", "class Okno;\nvoid Podlacz(Okno& o);\n",
+                           "core/okno.cpp", okno + "void Zbuduj(Okno& o) { Podlacz(o); }\n",
+                           "core/okno_pliki.cpp", okno + "void Podlacz(Okno& o) {\n    (void)o;\n}\n"}
+            << "core/okno.h: Podlacz defined in core/okno_pliki.cpp";
+        QTest::newRow("in namespaces, across folders, the call qualified")
+            << QStringList{"programmes/a/okno.h", "namespace t::a {\nQString Podlacz(const QString& s = {});\n}\n",
+                           "programmes/a/okno.cpp",
+                           "#include \"programmes/a/okno.h\"\nnamespace t::a {\nvoid Zbuduj() {\n    t::a::Podlacz();\n}\n}\n",
+                           "mainwindow/pliki.cpp",
+                           "#include \"programmes/a/okno.h\"\nnamespace t {\nnamespace a {\nQString Podlacz(const QString& s) { return s; }\n}\n}\n"}
+            << "programmes/a/okno.h: t::a::Podlacz defined in mainwindow/pliki.cpp";
+        QTest::newRow("the side registers itself, the window calls the registry")
+            << QStringList{"core/okno.h", "class Okno;\nvoid PodlaczPliki();\n",
+                           "core/okno.cpp", okno + "#include \"core/rejestr.h\"\nvoid Zbuduj(Okno& o) { Dolacz(o); }\n",
+                           "core/rejestr.h", "class Okno;\nvoid Dolacz(Okno& o);\n",
+                           "core/okno_pliki.cpp", okno + "void PodlaczPliki() {}\n"}
+            << "";
+        QTest::newRow("defined in the header's own source")
+            << QStringList{"core/okno.h", "void Podlacz();\n", "core/okno.cpp", okno + "void Podlacz() {}\nvoid Zbuduj() { Podlacz(); }\n"}
+            << "";
+        QTest::newRow("a header of declarations its own source calls none of")
+            << QStringList{"core/menu.h", "void PokazA();\nvoid PokazB();\n", "core/menu.cpp", "#include \"core/menu.h\"\n",
+                           "core/a.cpp", "#include \"core/menu.h\"\nvoid PokazA() {}\n"}
+            << "";
+        QTest::newRow("a function of the same name in another namespace, or file-local")
+            << QStringList{"core/okno.h", "namespace t {\nvoid Podlacz();\nvoid Wypelnij();\n}\n",
+                           "core/okno.cpp", okno + "namespace t {\nvoid Zbuduj() { Podlacz(); Wypelnij(); }\n}\n",
+                           "core/inne.cpp", okno + "namespace u {\nvoid Podlacz() {}\n}\nnamespace t {\nnamespace {\nvoid Wypelnij() {}\n}\n"
+                                                   "static void Podlacz() {}\n}\n"}
+            << "";
+        QTest::newRow("the members of a class written in two sources")
+            << QStringList{"core/okno.h", "class Okno {\npublic:\n    void drukuj();\n    void zbuduj();\n};\n",
+                           "core/okno.cpp", okno + "void Okno::zbuduj() { drukuj(); }\n",
+                           "core/okno_druki.cpp", okno + "void Okno::drukuj() {}\n"}
+            << "";
+        QTest::newRow("a comment or a text naming the function is no call")
+            << QStringList{"core/okno.h", "void Podlacz();\n",
+                           "core/okno.cpp", okno + "// Podlacz() is the side's\nconst char* opis = \"Podlacz()\";\n",
+                           "core/okno_pliki.cpp", okno + "void Podlacz() {}\n"}
+            << "";
+    }
+    void wezly() {
+        QFETCH(QStringList, pliki);
+        QFETCH(QString, wezly);
+        QTemporaryDir d;
+        for (qsizetype i = 0; i + 1 < pliki.size(); i += 2)
+            QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(pliki[i]), "#pragma once\n" + pliki[i + 1].toUtf8()));
+        QCOMPARE(Wezly(d.path()).join(u'\n'), wezly);
     }
 };
 

@@ -1,7 +1,7 @@
 // The lines of the exchange files: a line ends at CR or CR LF only, a short line reads as
 // empty fields once padded, a written value loses its line breaks, a value holding the
-// separator refuses its file, the day folder and the single-precision numbers as the files
-// carry them.
+// separator refuses its file, the day folder, and the single-precision numbers and a
+// column's values as the files carry them.
 #include "core/exchange/arkusz.h"
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace tavrel;
@@ -91,6 +93,33 @@ private Q_SLOTS:
         QFETCH(double, v);
         QFETCH(QString, tekst);
         QCOMPARE(liczbaSingle(v), tekst);
+    }
+
+    // A column's value as every exchange file carries it.
+    void columnValueAsTheFilesCarryIt_data() {
+        QTest::addColumn<QString>("kolumna");
+        QTest::addColumn<QVariant>("wartosc");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("a date column") << "DataPobr" << QVariant(QDate(2024, 3, 5)) << "05.03.2024";
+        QTest::newRow("a date with its time, any letter case")
+            << "DATAWYNIKI" << QVariant(QDateTime(QDate(2024, 3, 5), QTime(10, 30))) << "05.03.2024";
+        QTest::newRow("a date stored as text") << "DataBadania" << QVariant("2024-03-05") << "05.03.2024";
+        QTest::newRow("the birth date as it stands") << "DataUr" << QVariant("2021-07-01") << "2021-07-01";
+        QTest::newRow("the age, a Single") << "Wiek" << QVariant(double(2.3f)) << "2,3";
+        QTest::newRow("an age kept as text") << "Wiek" << QVariant("2 lata") << "2 lata";
+        QTest::newRow("Null") << "DataPobr" << QVariant() << "";
+        QTest::newRow("any other value as stored") << "IlProbek" << QVariant(12) << "12";
+    }
+    void columnValueAsTheFilesCarryIt() {
+        QFETCH(QString, kolumna);
+        QFETCH(QVariant, wartosc);
+        QFETCH(QString, tekst);
+        resetFormatDaty();
+        QSqlRecord r;
+        QSqlField f(kolumna, wartosc.isValid() ? wartosc.metaType() : QMetaType::fromType<QString>());
+        f.setValue(wartosc);
+        r.append(f);
+        QCOMPARE(wymiana::TekstPola(sql::Row(r), kolumna), tekst);
     }
 
     void dayFolder() {

@@ -10,7 +10,6 @@
 #include "platform/desktop.h"
 #include "platform/mail.h"
 #include "platform/report.h"
-#include "programmes/serology/FormPartiaPliki.h"
 #include "pelny_dysk_wspolne.h"
 #include "support/maly_dysk.h"
 #include "support/testmain.h"
@@ -34,7 +33,6 @@ namespace {
 // The serology month of the batch window with batch 5 and one sample to order.
 struct PartiaNaDysku {
     PartiaNaDysku() {
-        serologia::PodlaczWymianePlikow();
         QDir().mkpath(s.fx.local(R"(C:\Tavrel\Eksport)"));
         const sql::Database& b = g().BazaProgramu;
         Srodowisko::partia(b, 5, {{"IlProbek", "1"}, {"LECZNICA", "Vet-Med"}, {"LEKARZ", "Jan Kos"}});
@@ -285,7 +283,6 @@ private Q_SLOTS:
 
     void resultImport() {
         Srodowisko s;
-        serologia::PodlaczWymianePlikow();
         desktop::Recorder wybor;
         const sql::Database& b = g().BazaProgramu;
         Srodowisko::partia(b, 5);

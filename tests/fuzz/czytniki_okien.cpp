@@ -8,9 +8,6 @@
 
 #include "platform/desktop.h"
 #include "platform/messages.h"
-#include "programmes/bluetongue/FormPartiaBTVPliki.h"
-#include "programmes/serology/FormPartiaPliki.h"
-#include "programmes/tuberculosis/FormPartiaGrPliki.h"
 #include "test_aiv_okna_wspolne.h"
 #include "test_asf_wymiana_wspolne.h"
 #include "test_btv_wspolne.h"
@@ -82,20 +79,11 @@ Czytnik naglowek(const QString& nazwa) {
         });
 }
 
-// The windows' file exchange is linked in by the program's start (as the window tests do).
-QWidget* serologii(test::Srodowisko& s) {
-    serologia::PodlaczWymianePlikow();
-    return s.otworz();
-}
+// The windows' file sides are registered by the driver's start, as by the program's.
+QWidget* serologii(test::Srodowisko& s) { return s.otworz(); }
 QWidget* aujeszky(test::WymianaAuj& w) { return w.s.otworz(); }
-QWidget* gruzlicy(test::SrodowiskoGr& s) {
-    gruzlica::PodlaczWymianePlikowGr();
-    return s.otworzGr();
-}
-QWidget* btv(test::Btv& c) {
-    bluetongue::PodlaczWymianePlikowBtv();
-    return c.otworz();
-}
+QWidget* gruzlicy(test::SrodowiskoGr& s) { return s.otworzGr(); }
+QWidget* btv(test::Btv& c) { return c.otworz(); }
 QWidget* aiv(test::AivOkna& s) { return s.otworz(); }
 QWidget* asf(test::WymianaAsf& w) { return w.s.otworz(); }
 QWidget* wlosni(test::Wlosnie& w) { return w.otworz(); }

@@ -16,6 +16,7 @@
 #include "czytniki.h"
 
 #include "core/operatorzy.h"
+#include "mainwindow/strony_plikowe.h"
 #include "platform/jezyk.h"
 
 #include <QApplication>
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     UstawKosztHasha(KosztHasha::Testowy);
     QApplication app(argc, argv);
     UstawJezykPolski();
+    // Every batch window's file side, as the program's start registers them.
+    glowne::ZarejestrujStronyPlikowe();
     QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--ziarna")) {
         fuzz::ZapiszZiarna(args.value(1));

@@ -7,7 +7,6 @@
 // an error part-way storing nothing, and "&Anuluj" dropping a pending automatic load.
 #include "db/stado.h"
 #include "platform/desktop.h"
-#include "programmes/bluetongue/FormPartiaBTVPliki.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -41,7 +40,6 @@ const QString Naglowek = QStringLiteral("[PARTIABTV]|1401|77|15.03.2024|2|");
 // year's herd register holding one cattle herd.
 struct KolektorBtv : PlikiPartii<Btv> {
     explicit KolektorBtv(const QString& kod = QStringLiteral("1401"), bool rejestr = true) : PlikiPartii(kod) {
-        bluetongue::PodlaczWymianePlikowBtv();
         KolumnyZAktualizacji();
         g().BazaStale.insert("Lekarz", {{"Imie", "Jan"}, {"Nazwisko", "Kos"}, {"LekarzNr", "77"}, {"Nazwa", "Vet"},
                                         {"Miasto", "Łódź"}, {"Ulica", "Polna 1"}});
@@ -53,7 +51,6 @@ struct KolektorBtv : PlikiPartii<Btv> {
             .insert("BYDLO", {{"NR_STADA", "123456789-001"}, {"NAZWISKOLUBNAZWA", " Kowalski "}, {"IMIELUBNAZWASKROCONA", "Jan"},
                               {"MIEJSCOWOSC", "Nowa Wieś"}, {"ULICA", "Polna"}, {"POSESJA", "5"}, {"LOKAL", ""}});
     }
-    ~KolektorBtv() { wspolne::StronaPlikowaOkna<bluetongue::FormPartiaBTV>() = {}; }
     QString pole(const QString& sql) const { return c.b().scalar(sql).toString(); }
     QString kolektor(const QStringList& linie) const { return plik(QStringLiteral("dane.BTV"), linie); }
     // The header read from a file of the given lines, "Wczytuj automatycznie" as given.

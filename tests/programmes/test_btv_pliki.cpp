@@ -9,7 +9,6 @@
 #include "platform/desktop.h"
 #include "platform/mail.h"
 #include "platform/places.h"
-#include "programmes/bluetongue/FormPartiaBTVPliki.h"
 #include "core/slowniki.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -28,8 +27,7 @@ using namespace tavrel::test;
 namespace {
 
 struct PlikiBtv : PlikiPartii<Btv> {
-    explicit PlikiBtv(const QString& kod = QStringLiteral("1401")) : PlikiPartii(kod) { bluetongue::PodlaczWymianePlikowBtv(); }
-    ~PlikiBtv() { wspolne::StronaPlikowaOkna<bluetongue::FormPartiaBTV>() = {}; }
+    explicit PlikiBtv(const QString& kod = QStringLiteral("1401")) : PlikiPartii(kod) {}
     QString pole(const QString& sql) const { return c.b().scalar(sql).toString(); }
     // Batch 3 with three herd seats (the middle one without samples) and three samples,
     // remarks typed over two lines.

@@ -7,7 +7,6 @@
 #include "platform/codepage.h"
 #include "platform/dateformat.h"
 #include "platform/desktop.h"
-#include "programmes/tuberculosis/FormPartiaGrPliki.h"
 #include "programmes/tuberculosis/arkusz_gr.h"
 #include "programmes/tuberculosis/kolektor_gr.h"
 #include "programmes/tuberculosis/odczyty.h"
@@ -35,7 +34,6 @@ QString zwierze(const QString& kolczyk, const QString& plec, const QString& data
 
 struct Kolektor {
     explicit Kolektor(const QString& kod = QStringLiteral("1401")) : s(kod) {
-        PodlaczWymianePlikowGr();
         KolumnyZAktualizacji();
         g().BazaStale.insert("Lekarz", {{"NAZWA", "Vet"}, {"Miasto", "Łódź"}, {"Ulica", "Polna"}, {"Imie", "Jan"}, {"Nazwisko", "Kos"},
                                         {"LekarzNr", "L1"}});

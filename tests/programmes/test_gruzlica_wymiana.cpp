@@ -8,7 +8,6 @@
 #include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "platform/mail.h"
-#include "programmes/tuberculosis/FormPartiaGrPliki.h"
 #include "programmes/tuberculosis/plik_gr.h"
 #include "support/testmain.h"
 #include "test_gruzlica_wspolne.h"
@@ -32,7 +31,6 @@ const QString Tak = QStringLiteral("Tak");
 // seat 3 of one animal.
 struct WymianaGr {
     WymianaGr() {
-        PodlaczWymianePlikowGr();
         QDir().mkpath(s.fx.local(R"(C:\Tavrel\Eksport)"));
         const sql::Database& b = s.gr;
         s.partiaGr(1, "2", {{"NaUzdrowieniu", "T"}, {"SeriaTestB", "B-12"}, {"DataWaznTB", QDate(2025, 1, 31)},

@@ -2,7 +2,6 @@
 #include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "programmes/common/celab.h"
-#include "programmes/serology/FormPartiaPliki.h"
 #include "programmes/common/kolektor.h"
 #include "db/maszyneria.h"
 #include "db/stado.h"
@@ -61,7 +60,6 @@ private Q_SLOTS:
     void xmlEqualsTheExpectedFile() {
         UstawieniaLab lab;
         Srodowisko s("1601");
-        PodlaczWymianePlikow();
         KolumnyZAktualizacji();
         desktop::Recorder pliki;
         const sql::Database& b = g().BazaProgramu;
@@ -107,7 +105,6 @@ private Q_SLOTS:
 
     void xmlOfAOneWordVetWritesNothing() {
         Srodowisko s("1601");
-        PodlaczWymianePlikow();
         KolumnyZAktualizacji();
         desktop::Recorder pliki;
         Srodowisko::partia(g().BazaProgramu, 7, {{"LEKARZ", "Kos"}});
@@ -126,7 +123,6 @@ private Q_SLOTS:
 
     void collectorFileBecomesBatches() {
         Srodowisko s("3001");
-        PodlaczWymianePlikow();
         KolumnyZAktualizacji();
         desktop::Recorder pliki;
         rejestr(s);
@@ -181,7 +177,6 @@ private Q_SLOTS:
 
     void collectorRefusalPartWayWritesNothing() {
         Srodowisko s("3001");
-        PodlaczWymianePlikow();
         KolumnyZAktualizacji();
         desktop::Recorder pliki;
         rejestr(s);
@@ -203,7 +198,6 @@ private Q_SLOTS:
     // points at the line and field; nothing of the file is stored.
     void collectorRefusalShowsTheWarningsBeforeIt() {
         Srodowisko s("3001");
-        PodlaczWymianePlikow();
         KolumnyZAktualizacji();
         desktop::Recorder pliki;
         rejestr(s);
@@ -224,7 +218,6 @@ private Q_SLOTS:
     // A collector file that lost its CRs is read at its LFs: the batch with its herd seat.
     void collectorWithLfLineEndsKeepsItsHerdSeats() {
         Srodowisko s("3001");
-        PodlaczWymianePlikow();
         KolumnyZAktualizacji();
         desktop::Recorder pliki;
         rejestr(s);
@@ -239,7 +232,6 @@ private Q_SLOTS:
 
     void collectorDuplicateAppliesTheZeroRuleFirst() {
         Srodowisko s("3001");
-        PodlaczWymianePlikow();
         KolumnyZAktualizacji();
         desktop::Recorder pliki;
         rejestr(s);

@@ -6,7 +6,6 @@
 #include "platform/desktop.h"
 #include "core/slowniki.h"
 #include "platform/mail.h"
-#include "programmes/serology/FormPartiaPliki.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 #include "test_wymiana_wspolne.h"
@@ -26,7 +25,6 @@ namespace {
 // remarks that are a lone line break, the second without samples.
 struct Wymiana {
     explicit Wymiana(const QString& kod = QStringLiteral("1401")) : s(kod) {
-        PodlaczWymianePlikow();
         QDir().mkpath(s.fx.local(R"(C:\Tavrel\Eksport)"));
         const sql::Database& b = g().BazaProgramu;
         Srodowisko::partia(b, 5, {{"IlProbek", "2"}, {"LECZNICA", "Vet-Med"}, {"LEKARZ", "Jan Kos"}, {"Uwagi", "pilne\r\nważne"},

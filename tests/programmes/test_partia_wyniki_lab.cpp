@@ -6,7 +6,6 @@
 #include "platform/dateformat.h"
 #include "platform/desktop.h"
 #include "programmes/common/import_wynikow.h"
-#include "programmes/serology/FormPartiaPliki.h"
 #include "programmes/serology/wyniki_laboratorium.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
@@ -42,7 +41,6 @@ QString linia(int nr, const QString& kolczyk, const QStringList& testy, const QM
 
 struct Laboratorium {
     explicit Laboratorium(const QString& kod = "1401") : s(kod) {
-        PodlaczWymianePlikow();
         const sql::Database& b = g().BazaProgramu;
         Srodowisko::partia(b, 5, {{"POWIAT", kod.toInt()}});
         Srodowisko::siedziba(b, 11, 5, "123456789-001");

@@ -5,6 +5,7 @@
 #include "db/tabele_robocze.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -27,6 +28,22 @@ namespace tavrel::test {
 
 QString KatalogZrodel() { return QStringLiteral(TAVREL_SOURCE_DIR); }
 QString RaportyZrodla() { return QStringLiteral(TAVREL_SOURCE_REPORTS); }
+
+QStringList PlikiProgramu(const QString& korzen) {
+    static const QStringList foldery{QStringLiteral("app"),     QStringLiteral("core"),    QStringLiteral("db"),
+                                     QStringLiteral("dictionaries"), QStringLiteral("exports"), QStringLiteral("mainwindow"),
+                                     QStringLiteral("plans"),   QStringLiteral("platform"), QStringLiteral("programmes")};
+    const QDir baza(korzen);
+    QStringList pliki;
+    for (const QString& folder : foldery) {
+        if (!baza.exists(folder)) continue;
+        QDirIterator it(baza.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) pliki.append(baza.relativeFilePath(it.next()));
+    }
+    pliki.sort();
+    return pliki;
+}
 
 bool ZapiszPlikDrzewa(const QString& sciezka, const QByteArray& tresc) {
     QDir().mkpath(QFileInfo(sciezka).path());

@@ -3,11 +3,13 @@
 #include "katalog_zrodel.h"
 
 #include "core/operatorzy.h"
+#include "mainwindow/strony_plikowe.h"
 #include "support/dziecko.h"
 #include "support/serwer.h"
 #include "platform/jezyk.h"
 #include "platform/messages.h"
 #include "platform/straze.h"
+#include "programmes/common/rejestr_stron.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     tavrel::UstawJezykPolski();
     // Every guard of the program's main: the windows under test are the program's.
     tavrel::PilnujAplikacji();
+    // Every batch window's file side, as the program's start registers them.
+    tavrel::glowne::ZarejestrujStronyPlikowe();
     bool pominiete = false;
     if (!tavrel::test::przygotujSerwer(pominiete)) return pominiete ? 77 : 2;
     if (const auto wynik = tavrel::test::runChild(app.arguments())) return *wynik;
@@ -79,6 +83,12 @@ int main(int argc, char** argv) {
                          qPrintable(m));
         failed += int(sciezkiWindows.size());
         sciezkiWindows.clear();
+        // A batch window made without its file side: the program registers none under its name.
+        for (const QString& okno : tavrel::wspolne::ZabierzOknaBezStronyPlikowej()) {
+            std::fprintf(stderr, "FAIL!  : %s: the batch window %s was made without a file side (none registered under its name)\n",
+                         name.c_str(), qPrintable(okno));
+            ++failed;
+        }
     }
     tavrel::test::zakonczSerwer();
     if (!found) {

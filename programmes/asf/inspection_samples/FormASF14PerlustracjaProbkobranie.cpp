@@ -6,7 +6,6 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/common/ramki_okna.h"
 #include "ui_FormASF14PerlustracjaProbkobranie.h"
 
@@ -54,31 +53,30 @@ FormASF14PerlustracjaProbkobranie::FormASF14PerlustracjaProbkobranie(const Rodza
 
 FormASF14PerlustracjaProbkobranie::~FormASF14PerlustracjaProbkobranie() = default;
 
-FormASF14PerlustracjaProbkobranie* FormASF14PerlustracjaProbkobranie::instancja(FormASF14Perlustracja& rekordy) {
+FormASF14PerlustracjaProbkobranie* FormASF14PerlustracjaProbkobranie::instancja(RekordyProbkobrania& rekordy) {
     const RodzajProbkobrania& r = ProbkobranieRekordu(rekordy.rodzaj());
     QPointer<FormASF14PerlustracjaProbkobranie>& o = zaladowane(r);
-    if (!o) o = new FormASF14PerlustracjaProbkobranie(r, &rekordy);
+    if (!o) o = new FormASF14PerlustracjaProbkobranie(r, rekordy.oknoRekordow());
     return o;
 }
 
-void FormASF14PerlustracjaProbkobranie::otworz(FormASF14Perlustracja& rekordy) {
+void FormASF14PerlustracjaProbkobranie::otworz(RekordyProbkobrania& rekordy) {
     const auto rekord = rekordy.zrodlo()->biezacy();
     if (const auto o = OdmowaProbkobrania(ProbkobranieRekordu(rekordy.rodzaj()), !rekord,
                                           rekord ? rekord->text(QStringLiteral("Probkobranie")).trimmed() : QString())) {
-        wspolne::PokazOdmowe(&rekordy, *o);
+        wspolne::PokazOdmowe(rekordy.oknoRekordow(), *o);
         return;
     }
     FormASF14PerlustracjaProbkobranie* okno = instancja(rekordy);
     if (okno->przygotuj(rekordy)) okno->exec();
 }
 
-void OtworzProbkobranie(FormASF14Perlustracja& rekordy) { FormASF14PerlustracjaProbkobranie::otworz(rekordy); }
-
-bool FormASF14PerlustracjaProbkobranie::przygotuj(FormASF14Perlustracja& rekordy) {
+bool FormASF14PerlustracjaProbkobranie::przygotuj(RekordyProbkobrania& rekordy) {
     const auto rekord = rekordy.zrodlo()->biezacy();
     if (!rekord) return false;
     nowyRodzic();
     Rekordy = &rekordy;
+    OknoRekordow = rekordy.oknoRekordow();
     const NaglowekProbkobrania n = NaglowekRekordu(rekordy.rodzaj(), *rekord);
     ui->LabMaxIlPr->setText(n.maxIlPr);
     ui->LabPartia->setText(n.partia);
@@ -187,7 +185,7 @@ void FormASF14PerlustracjaProbkobranie::zamknij() {
 // The ear tag from the herd number of the record the list belongs to; a record without
 // one is said, the box kept.
 void FormASF14PerlustracjaProbkobranie::kolczykZNrGospod() {
-    const QString nr = Rekordy && !Rekordy->zrodlo()->pusty() ? Rekordy->zrodlo()->tekst(QStringLiteral("NRGOSPOD"))
+    const QString nr = OknoRekordow && !Rekordy->zrodlo()->pusty() ? Rekordy->zrodlo()->tekst(QStringLiteral("NRGOSPOD"))
                                                                : ui->LabGosp->text();
     if (nr.trimmed().isEmpty()) {
         PokazInfo(QStringLiteral("Brak numeru gospodarstwa!"), QStringLiteral("INFORMACJA"));

@@ -11,6 +11,7 @@
 // order and options last from one record to the next.
 #pragma once
 #include "programmes/asf/inspection_samples/probki_perlustracji.h"
+#include "programmes/asf/inspection_samples/rekordy_probkobrania.h"
 #include "programmes/common/BazaOknaProbek.h"
 
 #include <QPointer>
@@ -22,8 +23,6 @@ class FormASF14PerlustracjaProbkobranie;
 
 namespace tavrel::asf {
 
-class FormASF14Perlustracja;
-
 class FormASF14PerlustracjaProbkobranie : public wspolne::BazaOknaProbek {
     Q_OBJECT
 public:
@@ -31,13 +30,13 @@ public:
     ~FormASF14PerlustracjaProbkobranie() override;
 
     // The twin of the record window's kind, made over that window the first time.
-    static FormASF14PerlustracjaProbkobranie* instancja(FormASF14Perlustracja& rekordy);
+    static FormASF14PerlustracjaProbkobranie* instancja(RekordyProbkobrania& rekordy);
     // "Próbkobranie" / "Próbki" of the record window: its refusals (no record listed, no
     // sampling kind) said, else the list prepared for the current record and shown modally.
-    static void otworz(FormASF14Perlustracja& rekordy);
+    static void otworz(RekordyProbkobrania& rekordy);
     // The list prepared for the record window's current record (InicjujOkno raised, the
     // header written, the samples bound by NrProbki), without showing it. Whether it was.
-    bool przygotuj(FormASF14Perlustracja& rekordy);
+    bool przygotuj(RekordyProbkobrania& rekordy);
 
     const RodzajProbkobrania& rodzaj() const { return rodzaj_; }
 
@@ -55,7 +54,8 @@ private:
 
     RodzajProbkobrania rodzaj_;
     std::unique_ptr<Ui::FormASF14PerlustracjaProbkobranie> ui;
-    QPointer<FormASF14Perlustracja> Rekordy;
+    RekordyProbkobrania* Rekordy = nullptr;
+    QPointer<QWidget> OknoRekordow;  // the record window while it lasts
 };
 
 }  // namespace tavrel::asf

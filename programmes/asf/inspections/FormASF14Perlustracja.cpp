@@ -9,6 +9,7 @@
 #include "platform/dlugosc_pola.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
@@ -115,7 +116,7 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormASF14Perlustracja::anuluj);
     connect(ui->ComDataPerlustracji, &QPushButton::clicked, this, &FormASF14Perlustracja::kalendarz);
     connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormASF14Perlustracja::pobierzGospodarstwo);
-    connect(ui->ComProbkobranie, &QPushButton::clicked, this, [this] { OtworzProbkobranie(*this); });
+    connect(ui->ComProbkobranie, &QPushButton::clicked, this, [this] { FormASF14PerlustracjaProbkobranie::otworz(*this); });
     for (QLineEdit* e : {ui->TextLiczbaLoch, ui->TextLiczbaTucznikow, ui->TextLiczbaProsiat, ui->TextLiczbaWarchlakow,
                          ui->TextLiczbaKnurow})
         connect(e, &QLineEdit::textChanged, this, &FormASF14Perlustracja::liczSwinie);

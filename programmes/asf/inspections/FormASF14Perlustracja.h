@@ -6,6 +6,7 @@
 //
 // Each twin is made once and only hidden when closed.
 #pragma once
+#include "programmes/asf/inspection_samples/rekordy_probkobrania.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class ZrodloDanych;
 
 namespace tavrel::asf {
 
-class FormASF14Perlustracja : public QDialog {
+class FormASF14Perlustracja : public QDialog, public RekordyProbkobrania {
     Q_OBJECT
 public:
     FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidget* rodzic = nullptr);
@@ -33,8 +34,9 @@ public:
     static void otworz(bool wywoz, const QString& kierunek);
 
     void Klawisze(bool Funk, bool Funk1 = false);
-    wspolne::ZrodloDanych* zrodlo() const { return DataProbka; }
-    const RodzajRekordu& rodzaj() const { return rodzaj_; }
+    wspolne::ZrodloDanych* zrodlo() const override { return DataProbka; }
+    const RodzajRekordu& rodzaj() const override { return rodzaj_; }
+    QWidget* oknoRekordow() override { return this; }
 
 protected:
     bool event(QEvent* e) override;
@@ -74,9 +76,5 @@ private:
     QString ZapamietanyNr;
     qint64 idPoprawianego = -1;
 };
-
-// "Próbkobranie" / "Próbki" of the record window: the sampling list of its current record
-// opened (FormASF14PerlustracjaProbkobranie::otworz, which defines it beside that list).
-void OtworzProbkobranie(FormASF14Perlustracja& rekordy);
 
 }  // namespace tavrel::asf

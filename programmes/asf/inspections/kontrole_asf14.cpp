@@ -50,7 +50,7 @@ std::optional<qint64> zapiszKontrole(const sql::Database& baza, const Miejsce& m
             const auto w = baza.first(QStringLiteral("SELECT ") + m.kolumnaNr + QStringLiteral(" AS nr FROM ") + m.tabela +
                                           QStringLiteral(" WHERE ") + baza.id() + QStringLiteral(" = ?"),
                                       {id});
-            if (!w) throw Blad(3167, QStringLiteral("Rekord został usunięty."));
+            if (!w) throw Blad(nr::RekordUsuniety, QStringLiteral("Rekord został usunięty."));
             poprzedni = w->value(QStringLiteral("nr"));
         }
         QVariantList p = m.klucz;
@@ -96,7 +96,7 @@ std::optional<wspolne::Odmowa> SprawdzNumerWpisu(RodzajWpisu r, const QString& t
 
 qint16 NumerWpisu(const QString& tekst) {
     const double v = liczbaZTekstu(tekst).value_or(0);
-    if (v < -32768 || v > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie: ") + tekst.trimmed());
+    if (!W16Bitach(v)) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie: ") + tekst.trimmed());
     return qint16(v);
 }
 

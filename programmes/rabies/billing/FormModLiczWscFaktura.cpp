@@ -98,7 +98,7 @@ FormModLiczWscFaktura* FormModLiczWscFaktura::instancja() {
 OknoRachunkowZapisanych& RejestrRachunkowWsc() { return *FormModLiczWscFaktura::instancja(); }
 
 void FormModLiczWscFaktura::ComEdytuj_Click() {
-    edytujBiezacy([] { return FormModLiczWscL123::instancja(); }, WczytajRachunekWsc);
+    edytujBiezacy([] { return EdytorZapisanego(FormModLiczWscL123::instancja()); }, WczytajRachunekWsc);
 }
 
 }  // namespace tavrel::rozliczenia::wscieklizna

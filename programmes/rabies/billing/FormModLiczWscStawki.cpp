@@ -102,7 +102,7 @@ bool FormModLiczWscStawki::zapamietaj() {
 void FormModLiczWscStawki::ok() {
     try {
         const auto data = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
-        if (!data) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
+        if (!data) throw BladTypu();
         StrazCennika straz;
         straz.pytaniePoprzednie =
             QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 400,00  ->  200,00  ->  300,00\r"

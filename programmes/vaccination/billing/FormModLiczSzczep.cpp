@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tabele.h"
+#include "db/tabele.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/billing/dane_sgr.h"
@@ -26,7 +27,6 @@ namespace tavrel::rozliczenia::szczep {
 
 namespace {
 
-const QString Tabela = QStringLiteral("WyliczeniowySGr");
 const QString Drukowanie = QStringLiteral("DRUKOWANIE");
 
 QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
@@ -87,7 +87,7 @@ void FormModLiczSzczep::inicjuj() {
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
-    SztucznyRuch(robot, Tabela);
+    SztucznyRuch(robot, db::TabelaWyliczen);
     PrzygotujMiejscowosci(robot);
     SztucznyRuch(robot, QStringLiteral("MiejscowoscTMP"));
     if (robot.scalar(QStringLiteral("SELECT count(*) FROM MiejscowoscTMP")).toLongLong() > 0) {
@@ -197,14 +197,14 @@ void FormModLiczSzczep::drukujZestawienie(bool rozliczenie) {
         try {
             const WarunkiSzczep stawki = WarunkiRozliczeniaSzczep();
             report::Report r;
-            SztucznyRuch(g().BazaRobot, Tabela);
+            SztucznyRuch(g().BazaRobot, db::TabelaWyliczen);
             if (rozliczenie) {
                 r.templateName = QStringLiteral("WyliczeniowySGrSzczep");
                 r.title = QStringLiteral("ROZLICZENIE ILOŚCI SZCZEPIEŃ, OKRES OD ");
             } else {
                 WpiszNaglowki(QStringLiteral("szczep."), {}, {}, {}, {}, {}, {}, {});
                 SztucznyRuch(g().BazaRobot, QStringLiteral("OGOLNE"));
-                SztucznyRuch(g().BazaRobot, Tabela);
+                SztucznyRuch(g().BazaRobot, db::TabelaWyliczen);
                 r.templateName = QStringLiteral("RozliczIloscAuj");
                 r.title = QStringLiteral("ILOŚĆ SZCZEPIEŃ W RAMACH REALIZACJI PROGRAMU ZWALCZANIA CHOROBY AUJESZKYEGO, "
                                          "OKRES OD ");

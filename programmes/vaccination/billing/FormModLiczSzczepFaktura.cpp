@@ -82,7 +82,7 @@ FormModLiczSzczepFaktura* FormModLiczSzczepFaktura::instancja() {
 OknoRachunkowZapisanych& RejestrRachunkowSzczep() { return *FormModLiczSzczepFaktura::instancja(); }
 
 void FormModLiczSzczepFaktura::ComEdytuj_Click() {
-    edytujBiezacy([] { return FormModLiczSzczepL123::instancja(); }, WczytajRachunekSzczep);
+    edytujBiezacy([] { return EdytorZapisanego(FormModLiczSzczepL123::instancja()); }, WczytajRachunekSzczep);
 }
 
 void FormModLiczSzczepFaktura::wczytaj() {
@@ -116,7 +116,7 @@ void FormModLiczSzczepFaktura::wczytaj() {
         const QString eksport = QStringLiteral("EKSPORT DO PLIKU");
         if (b.numer == nr::DostepDoPliku)
             PokazInfo(QStringLiteral("Błąd dostępu do ścieżki/pliku!\rSpróbuj ponownie!\r") + blad, eksport);
-        else if (b.numer == 3051)
+        else if (b.numer == nr::PlikZajety)
             PokazInfo(QStringLiteral("Brak uprawnień dostępu do plików baz danych znajdujących się w lokalizacji R:\\\r"
                                      "Poprzez 'eksplorator Windows' spróbuj otworzyć dowolny plik lokalizacji R:\\\r"
                                      "Jeżeli operacja nie powiedzie się, należy zgłosić do lokalnego informatyka\r"

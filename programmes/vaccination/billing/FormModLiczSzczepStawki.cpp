@@ -102,7 +102,7 @@ void FormModLiczSzczepStawki::ok() {
     try {
         const auto od = CzytajDate(ui->MebOd->text());
         const auto do_ = CzytajDate(ui->MebDo->text());
-        if (!od || !do_) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
+        if (!od || !do_) throw BladTypu();
         const db::Okres okres = db::OkresRoboczy();
         if (!SprawdzOkres(*od, *do_, okres)) return;
         if (!Kwota::czyLiczba(ui->Text1sztAuj->text())) {

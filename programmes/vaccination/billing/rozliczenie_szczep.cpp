@@ -1,6 +1,7 @@
 #include "programmes/vaccination/billing/rozliczenie_szczep.h"
 
 #include "core/globals.h"
+#include "db/tabele.h"
 #include "platform/messages.h"
 #include "programmes/vaccination/szczepienia.h"
 
@@ -9,7 +10,6 @@
 namespace tavrel::rozliczenia::szczep {
 
 namespace {
-const QString TabelaWyliczen = QStringLiteral("WyliczeniowySGr");
 }  // namespace
 
 bool PrzygotujDaneSzczep(const sql::Database& robot, const OkresRozliczenia& p) {
@@ -59,7 +59,7 @@ bool PrzygotujDaneSzczep(const sql::Database& robot, const OkresRozliczenia& p) 
             linie[i].insert(QStringLiteral("OgolemS"), sztuk[i]);
             linie[i].insert(QStringLiteral("IloscEBB"), sztuk[i]);
         }
-        robot.transaction([&] { robot.insertAll(TabelaWyliczen, linie); });
+        robot.transaction([&] { robot.insertAll(db::TabelaWyliczen, linie); });
         return true;
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
@@ -69,7 +69,7 @@ bool PrzygotujDaneSzczep(const sql::Database& robot, const OkresRozliczenia& p) 
 
 void LiczKwoty(const sql::Database& robot, const Stawka& stawka) {
     const auto wiersze = robot.select(QStringLiteral("SELECT ") + robot.idSelect() +
-                                      QStringLiteral(", OgolemS, Za1sztS FROM WyliczeniowySGr ORDER BY ") + robot.id());
+                                      QStringLiteral(", OgolemS, Za1sztS FROM ") + db::TabelaWyliczen + QStringLiteral(" ORDER BY ") + robot.id());
     robot.transaction([&] {
         for (const auto& w : wiersze) {
             const qint64 n = w.value(QStringLiteral("OgolemS")).toLongLong();
@@ -82,7 +82,7 @@ void LiczKwoty(const sql::Database& robot, const Stawka& stawka) {
             }
             v.insert(QStringLiteral("RazemS"), razem.naDouble());
             v.insert(QStringLiteral("Razem"), razem.naDouble());
-            robot.update(TabelaWyliczen, w.value(sql::Wiersz).toLongLong(), v);
+            robot.update(db::TabelaWyliczen, w.value(sql::Wiersz).toLongLong(), v);
         }
     });
 }

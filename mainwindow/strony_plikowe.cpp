@@ -1,0 +1,23 @@
+#include "mainwindow/strony_plikowe.h"
+
+#include "programmes/asf/FormPartiaASF14Pliki.h"
+#include "programmes/asf/FormPartiaASFPliki.h"
+#include "programmes/aujeszky/FormPartiaAujPliki.h"
+#include "programmes/bluetongue/FormPartiaBTVPliki.h"
+#include "programmes/csf/FormPartiaCSFPliki.h"
+#include "programmes/serology/FormPartiaPliki.h"
+#include "programmes/tuberculosis/FormPartiaGrPliki.h"
+
+namespace tavrel::glowne {
+
+void ZarejestrujStronyPlikowe() {
+    serologia::PodlaczWymianePlikow();
+    gruzlica::PodlaczWymianePlikowGr();
+    bluetongue::PodlaczWymianePlikowBtv();
+    aujeszky::PodlaczWymianePlikowAuj();
+    asf::PodlaczWymianePlikowAsf14();
+    asf::PodlaczWymianePlikowAsf();
+    csf::PodlaczWymianePlikowCsf();
+}
+
+}  // namespace tavrel::glowne

@@ -1,0 +1,11 @@
+// The file side of every programme's batch window (its exchange files' buttons), registered
+// under the window's name as the program starts: the one list of them. Each batch window
+// takes the side registered under its name as it is made (programmes/common/rejestr_stron.h);
+// the test programs register the same sides at their start.
+#pragma once
+
+namespace tavrel::glowne {
+
+void ZarejestrujStronyPlikowe();
+
+}  // namespace tavrel::glowne

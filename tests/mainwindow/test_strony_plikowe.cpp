@@ -1,0 +1,74 @@
+// Every batch window the program opens takes the file side the program registers under its
+// name: after the program's start every window it registers (by name, and the programme
+// windows of the programme entries) is made, and none is left without its side. A window
+// whose side is not registered is found so, and the test programs fail on it as well.
+#include "db/programy/okna_programow.h"
+#include "mainwindow/strony_plikowe.h"
+#include "programmes/common/rejestr_stron.h"
+#include "support/testmain.h"
+#include "test_amain_pomoc.h"
+
+#include <QMap>
+
+using namespace tavrel;
+namespace prog = tavrel::db::programy;
+
+namespace {
+
+// The program started for district 1426 with its main window.
+struct Program {
+    test::Przebieg p;
+    std::unique_ptr<aMain> glowne;
+    Program() {
+        test::Instalacja(p.fx, {{"KodPIW1", "1426"}});
+        test::PoZalogowaniu();
+        glowne = std::make_unique<aMain>();
+        glowne->UstawKodPowiatu(QStringLiteral("1426"));
+        wspolne::ZabierzOknaBezStronyPlikowej();
+    }
+    ~Program() { glowne::ZarejestrujStronyPlikowe(); }
+    // Every window the program registers made, by name.
+    QMap<QString, QWidget*> zrobWszystkie() const {
+        QMap<QString, QWidget*> zrobione;
+        for (const QString& nazwa : glowne::ZarejestrowaneOkna())
+            if (QWidget* w = glowne::InstancjaOkna(nazwa)) zrobione.insert(w->objectName(), w);
+        for (int o = 0; o <= int(prog::OknoProgramu::RaportPLW); ++o)
+            if (QWidget* w = prog::InstancjaOknaProgramu(prog::OknoProgramu(o))) zrobione.insert(w->objectName(), w);
+        return zrobione;
+    }
+};
+
+}  // namespace
+
+class StronyPlikoweTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyBatchWindowTheProgramOpensHasItsFileSide() {
+        Program program;
+        const QMap<QString, QWidget*> zrobione = program.zrobWszystkie();
+        QCOMPARE(wspolne::ZabierzOknaBezStronyPlikowej(), QStringList{});
+        // Every side is registered under the name of a window the program opens.
+        const QStringList strony = wspolne::ZarejestrowaneStronyPlikowe();
+        QCOMPARE(strony, (QStringList{"FormPartia", "FormPartiaASF", "FormPartiaASF14", "FormPartiaAuj", "FormPartiaBTV",
+                                      "FormPartiaCSF", "FormPartiaGr"}));
+        for (const QString& okno : strony) QVERIFY2(zrobione.contains(okno), qPrintable(okno));
+    }
+
+    // A programme whose side the program does not register: its batch window is made
+    // without one, and found so.
+    void aBatchWindowWithoutItsRegisteredSideIsFound_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::newRow("opened by name") << "FormPartiaAuj";
+        QTest::newRow("opened by its programme entry") << "FormPartiaASF14";
+    }
+    void aBatchWindowWithoutItsRegisteredSideIsFound() {
+        QFETCH(QString, okno);
+        Program program;
+        wspolne::UstawStronePlikowa(okno, {});
+        program.zrobWszystkie();
+        QCOMPARE(wspolne::ZabierzOknaBezStronyPlikowej(), QStringList{okno});
+    }
+};
+
+TAVREL_TEST(StronyPlikoweTest)
+#include "test_strony_plikowe.moc"
