@@ -149,6 +149,8 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     w << PrzewijaneWBok(okno) << PrzycieteWBok(okno);
     // separator lines between the controls at the size the manager gives the window
     w << LinieNaKontrolkach(okno);
+    // an open frame covering a control wholly or not at all, at the size the manager gives
+    w << CzesciowoPodRamka(okno);
     // every value shown from its first character while the clerk is elsewhere, and after
     // she leaves its box
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
@@ -257,7 +259,7 @@ void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wad
         wady << KlawiaturaPodMenedzerem(w, stan);
     };
     ogladaj(okno, nazwa);
-    ObejdzStany(okno, nazwa, ogladaj, glebokosc);
+    ObejdzStany(okno, nazwa, ogladaj, glebokosc, {}, true);
 }
 
 void SprawdzPodMenedzerem(QSize rozmiar, const QString& praca, int najmniej) {

@@ -45,7 +45,8 @@ bool MenedzerGotowy();
 // narrower than its whole mask, a
 // box not holding the focus that shows the end of a value too long for it instead of its
 // start, the window or a frame of it scrolling sideways, a separator line across a control
-// (LinieNaKontrolkach); each line headed by `stan`.
+// (LinieNaKontrolkach), a control partly under an open frame (CzesciowoPodRamka); each line
+// headed by `stan`.
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 
 // A message box the window shows (the program's own information box, asked while the
@@ -79,9 +80,9 @@ int ZglosPodMenedzerem(const QStringList& wady, int obejrzane, const QStringList
 QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan);
 
 // In that child: the window shown by the test, as it stands and in each state its buttons
-// reach (ObejdzStany), looked at (WadyPodMenedzerem, KlawiaturaPodMenedzerem, and
-// KomunikatNieNadOknem as it stands):
-// the faults added to `wady`, the states to `stany`, for ZglosPodMenedzerem.
+// reach (ObejdzStany, the search frames too), looked at (WadyPodMenedzerem,
+// KlawiaturaPodMenedzerem, and KomunikatNieNadOknem as it stands): the faults added to
+// `wady`, the states to `stany`, for ZglosPodMenedzerem.
 void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc = 2);
 
 // In the test: the child work `praca` run on the desktop (WadyWDzieckuPodMenedzerem), the
