@@ -6,8 +6,9 @@
 // panels is as wide as a whole date.
 // Then each programme window with a record in it, on both desktops, in each state its own
 // buttons reach (the frame for a new and for the edited record, the inline panels and
-// registers opened from the frame): nothing beyond the screen or the window, nothing
-// scrolling sideways, every control's text whole.
+// registers opened from the frame, the search frame, the Aujeszky samples window and its
+// frame): nothing beyond the screen or the window, nothing scrolling sideways, every control's
+// text whole, no control partly under an open frame, also at the sizes the window is dragged to.
 // A scrolling entry frame's "Zapisz" and "Anuluj" fixed at its foot, after its fields in its
 // tab order; a narrow frame of one column of rows folded into two beside each other before
 // it scrolls.
@@ -72,6 +73,17 @@ QStringList wadyPanelu(QWidget* okno, const char* ramka, const QString& nazwa) {
     for (const QString& k : NieczytelneKontrolki(panel)) w << nazwa + QStringLiteral(": ") + k;
     ZapiszObraz(okno, nazwa);
     return w;
+}
+
+// In the Aujeszky fixture of district "1001": a batch with a herd seat of pigs, the office
+// named as long as offices are, so that its samples window opens with the frame for a new
+// sample under a header holding the office's whole name and address.
+void siedzibaSwinAuj() {
+    g().BazaStale.exec(QStringLiteral("UPDATE PIW SET Nazwa = ?, Ulica = ?"),
+                       {QStringLiteral("Powiatowy Inspektorat Weterynarii w Piotrkowie Trybunalskim"), QStringLiteral("ul. Dmowskiego 38")});
+    g().BazaStale.insert(QStringLiteral("GATUNEK"), {{"IDGatunek", 4}, {"NazGatunek", "Świnie"}});
+    Auj::partia(g().BazaProgramu, 1, Marzec, {{"POWIAT", "1001"}});
+    Auj::siedziba(g().BazaProgramu, 1, 1, QStringLiteral("123456789-001"));
 }
 
 // Rows of each window named on each of the two desktops.
@@ -373,7 +385,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("ekran");
         for (const char* o : {"FormPartiaSzczep", "FormPartiaWscieklizna", "FormPartiaASF14", "FormPartiaAIV",
                               "FormASF14Perlustracja", "FormASF14Wywoz", "FormProbkaASF14", "FormPartiaBTV", "FormPartiaGr",
-                              "FormPartia"})
+                              "FormPartia", "FormPartiaAuj"})
             for (const QSize& e : {QSize(1280, 800), QSize(1024, 768)})
                 QTest::newRow(qPrintable(QStringLiteral("%1@%2x%3").arg(QLatin1String(o)).arg(e.width()).arg(e.height())))
                     << QString::fromLatin1(o) << e;
@@ -428,6 +440,13 @@ private Q_SLOTS:
             Srodowisko::siedziba(g().BazaProgramu, 1, 1, QStringLiteral("123456789-001"));
             const Pulpit pulpit(ekran);
             w = WadyWStanach(s.otworz(), okno, ekran);
+        } else if (okno == QLatin1String("FormPartiaAuj")) {
+            Auj s(QStringLiteral("1001"));
+            siedzibaSwinAuj();
+            const Pulpit pulpit(ekran);
+            s.otworz();
+            s.fx.messages.answer(msg::Answer::No);
+            w = WadyWStanach(s.okno, okno, ekran);
         } else if (okno == QLatin1String("FormProbkaASF14")) {
             Pojedyncze p;
             p.probka(QStringLiteral("ASFDO"), 1);
@@ -809,6 +828,13 @@ int oknaProgramowPodMenedzerem(const QStringList&) {
         Srodowisko::partia(g().BazaProgramu, 1);
         Srodowisko::siedziba(g().BazaProgramu, 1, 1, QStringLiteral("123456789-001"));
         obejrzyj(s.otworz(), "FormPartia");
+    }
+    {
+        Auj s(QStringLiteral("1001"));
+        siedzibaSwinAuj();
+        s.otworz();
+        s.fx.messages.answer(msg::Answer::No);
+        obejrzyj(s.okno, "FormPartiaAuj");
     }
     {
         // the Aujeszky batch window's question as it opens, asked once the window is on the
