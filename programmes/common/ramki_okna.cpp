@@ -208,12 +208,14 @@ void siatkiUkladu(QLayout* l, QList<QGridLayout*>& siatki) {
 bool ZawinWiersze(QWidget* ramka, int szerokosc) {
     QLayout* l = ramka->layout();
     if (!l || ramka->minimumSizeHint().width() <= szerokosc) return false;
-    // A list as wide as its longest entry gives up that width: its box shows the start of
-    // the choice, its drop-down every entry whole.
+    // A list as wide as its longest entry gives up that width but where the frame has the
+    // room: it takes as little as twenty characters, its box showing the start of the choice
+    // (the whole as its tooltip), its drop-down every entry whole.
     for (QComboBox* c : ramka->findChildren<QComboBox*>())
         if (c->minimumSizeHint().width() > szerokosc / 2) {
-            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             c->setMinimumContentsLength(20);
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            NajdluzszyWpisListy(c);
             // A list keeps the least size it worked out before (its longest entry's) until
             // its style changes: told so, it works it out again for twenty characters.
             QEvent styl(QEvent::StyleChange);

@@ -37,6 +37,7 @@
 #include <QStyleOptionButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QHelpEvent>
@@ -45,6 +46,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QHash>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QCloseEvent>
@@ -535,7 +537,96 @@ bool wUkladzie(const QLayout* l, const QWidget* w) {
     return false;
 }
 
+// The list's longest entry (the widest as its font draws it).
+QString najdluzszyWpis(const QComboBox* c, int* indeks = nullptr) {
+    QString t;
+    int szer = -1;
+    for (int i = 0; i < c->count(); ++i)
+        if (const int s = c->fontMetrics().horizontalAdvance(c->itemText(i)); s > szer) {
+            szer = s;
+            t = c->itemText(i);
+            if (indeks) *indeks = i;
+        }
+    return t;
+}
+
+// How many pixels more the closed list needs to show `wpis` whole at its width, whatever
+// value it holds (0: it shows it whole).
+int brakDlaWpisu(QComboBox* c, const QString& wpis) {
+    if (QLineEdit* e = c->lineEdit()) return std::max(0, szerokoscTekstu(e, wpis) - e->width());
+    return std::max(0, c->fontMetrics().horizontalAdvance(wpis) - miejsceListy(c));
+}
+
+// Whether the window has the room for the list `o` px wider. A list its panel's layout
+// places: that layout's region (the window, a scrolled page or a frame placed over the window)
+// holds every control of it at the width it asks for, so that the layout gives each its wish
+// (a list its longest entry). A list placed by hand: the room right of it, up to the next
+// control beside it or its panel's edge, holds the list so much wider, a spacing to spare.
+bool miejsceNaListe(const QComboBox* c, int o) {
+    const QWidget* rodzic = c->parentWidget();
+    if (!wUkladzie(rodzic->layout(), c)) {
+        const QRect r = c->geometry();
+        int prawa = rodzic->contentsRect().right();
+        for (const QWidget* s : rodzic->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (s != c && !s->isWindow() && s->isVisibleTo(rodzic) && s->x() > r.left() && s->geometry().top() <= r.bottom() &&
+                s->geometry().bottom() >= r.top())
+                prawa = std::min(prawa, s->x() - 1);
+        return r.right() + o + 6 <= prawa;
+    }
+    // the region: up to the window, a scroll area's page or a panel no layout places
+    const QWidget* obszar = rodzic;
+    while (!obszar->isWindow() && obszar->parentWidget() && wUkladzie(obszar->parentWidget()->layout(), obszar) &&
+           !qobject_cast<const QAbstractScrollArea*>(obszar->parentWidget()->parentWidget()))
+        obszar = obszar->parentWidget();
+    const QLayout* l = obszar->layout();
+    return l && l->totalSizeHint().width() <= obszar->width();
+}
+
 }  // namespace
+
+QStringList ListyBezNajdluzszegoWpisu(QWidget* okno) {
+    QStringList w;
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(okno) || c->count() == 0 || !c->isEnabled() || c->window() != okno) continue;
+        // a grid's editor is the grid's business
+        bool wSiatce = false;
+        for (const QWidget* p = c->parentWidget(); p && p != okno && !wSiatce; p = p->parentWidget())
+            wSiatce = qobject_cast<const QAbstractItemView*>(p);
+        if (wSiatce) continue;
+        int indeks = 0;
+        const QString wpis = najdluzszyWpis(c, &indeks);
+        if (wpis.isEmpty()) continue;
+        const int brak = brakDlaWpisu(c, wpis);
+        if (brak == 0) continue;
+        // as wide as the entry where the line it stands in has the room and the window too
+        if (miejsceNaListe(c, brak)) {
+            w << QStringLiteral("%1 %2 px cuts its longest entry \"%3\" (%4 px more) where the window has the room")
+                     .arg(c->objectName())
+                     .arg(c->width())
+                     .arg(wpis)
+                     .arg(brak);
+            continue;
+        }
+        // else shown from its start, the whole entry as its tooltip, once the clerk chooses it
+        // (nothing the window does on a choice run)
+        const int byl = c->currentIndex();
+        const QString bylTekst = c->currentText();
+        {
+            const QSignalBlocker cicho(c);
+            c->setCurrentIndex(indeks);
+        }
+        if (QLineEdit* e = c->lineEdit(); e && !e->hasFocus()) e->setCursorPosition(0);
+        QApplication::processEvents();
+        if (const QString wada = wadaListy(c); !wada.isEmpty()) w << wada + QStringLiteral(" (its longest entry chosen)");
+        {
+            const QSignalBlocker cicho(c);
+            c->setCurrentIndex(byl);
+            if (c->isEditable() && c->currentText() != bylTekst) c->setEditText(bylTekst);
+        }
+        if (QLineEdit* e = c->lineEdit(); e && !e->hasFocus()) e->setCursorPosition(0);
+    }
+    return w;
+}
 
 QString PodpowiedzNaLiscie(QComboBox* lista) {
     QToolTip::hideText();
@@ -927,7 +1018,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QApplication::processEvents();
     QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno) +
                     RamkaPodWysokimiListami(okno);
-    w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno);
+    w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno) << ListyBezNajdluzszegoWpisu(okno);
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno);

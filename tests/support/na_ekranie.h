@@ -117,6 +117,16 @@ QStringList DlugosciNieZKolumn(QWidget* okno);
 // entry (its value on hover: NieczytelneKontrolki); one line each.
 QStringList ListyWezszeNizWpisy(QWidget* okno);
 
+// Each visible list of the window (its drop-down of values) too narrow for its longest entry
+// although the window has the room for it (a list its panel's layout places: the layout's
+// region — the window, a scrolled page, a frame placed over the window — holds every control
+// at the width it asks for, so the list could be as wide as it asks; a list placed by hand:
+// the room right of it holds it so much wider), or that, with that entry chosen, shows it cut
+// without the whole entry as its tooltip or not from its start. The entry is chosen with the
+// list's signals held back (nothing the window does on a choice runs) and the list's value
+// is given back after. One line each.
+QStringList ListyBezNajdluzszegoWpisu(QWidget* okno);
+
 // Each scroll area of the window (a frame's page, the window's own) holding a control that
 // reaches past the right edge of its view: cut there, or read only by scrolling sideways;
 // one line each, naming the first such controls.
@@ -166,10 +176,10 @@ QList<QWidget*> RamkiNadTrescia(QWidget* okno);
 // the screen or scrolling sideways, a button beyond it (PozaEkranem), a control cut or
 // narrower than its text (NieczytelneKontrolki), table headings not over their columns
 // (NaglowkiNadKolumnami), a scrolling frame under lists that could give it room
-// (RamkaPodWysokimiListami), a separator line across a control (LinieNaKontrolkach), a
-// control partly under an open frame (CzesciowoPodRamka), a box the window gives the focus
-// to left out of view (FokusPozaWidokiem); each line headed by `stan`. The picture is saved
-// as `stan`.
+// (RamkaPodWysokimiListami), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a
+// separator line across a control (LinieNaKontrolkach), a control partly under an open
+// frame (CzesciowoPodRamka), a box the window gives the focus to left out of view
+// (FokusPozaWidokiem); each line headed by `stan`. The picture is saved as `stan`.
 QStringList WadyStanu(QWidget* okno, const QString& stan);
 
 // The states a clerk reaches from the window by its own buttons (listed as they are reached

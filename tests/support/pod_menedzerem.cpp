@@ -149,8 +149,9 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     w << PrzewijaneWBok(okno) << PrzycieteWBok(okno);
     // separator lines between the controls at the size the manager gives the window
     w << LinieNaKontrolkach(okno);
-    // an open frame covering a control wholly or not at all, at the size the manager gives
-    w << CzesciowoPodRamka(okno);
+    // an open frame covering a control wholly or not at all, and every list's longest entry
+    // whole where the window has the room, at the size the manager gives
+    w << CzesciowoPodRamka(okno) << ListyBezNajdluzszegoWpisu(okno);
     // every value shown from its first character while the clerk is elsewhere, and after
     // she leaves its box
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);

@@ -45,8 +45,8 @@ bool MenedzerGotowy();
 // narrower than its whole mask, a
 // box not holding the focus that shows the end of a value too long for it instead of its
 // start, the window or a frame of it scrolling sideways, a separator line across a control
-// (LinieNaKontrolkach), a control partly under an open frame (CzesciowoPodRamka); each line
-// headed by `stan`.
+// (LinieNaKontrolkach), a control partly under an open frame (CzesciowoPodRamka), a list
+// cutting its longest entry (ListyBezNajdluzszegoWpisu); each line headed by `stan`.
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 
 // A message box the window shows (the program's own information box, asked while the
