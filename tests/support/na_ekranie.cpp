@@ -598,7 +598,7 @@ QStringList ListyBezNajdluzszegoWpisu(QWidget* okno) {
         if (wpis.isEmpty()) continue;
         const int brak = brakDlaWpisu(c, wpis);
         if (brak == 0) continue;
-        // as wide as the entry where the line it stands in has the room and the window too
+        // as wide as the entry where the window has the room for it
         if (miejsceNaListe(c, brak)) {
             w << QStringLiteral("%1 %2 px cuts its longest entry \"%3\" (%4 px more) where the window has the room")
                      .arg(c->objectName())
@@ -858,23 +858,26 @@ QStringList KonczacePozaWidokiem(QWidget* okno) {
 
 namespace {
 
+// Whether `a` is painted over `b`: the branch holding it comes later among the children of
+// their nearest common ancestor.
+bool ponad(const QWidget* a, const QWidget* b) {
+    const QWidget* wspolny = a->parentWidget();
+    while (wspolny && !wspolny->isAncestorOf(b)) wspolny = wspolny->parentWidget();
+    if (!wspolny) return false;
+    const QWidget* ga = a;
+    while (ga->parentWidget() != wspolny) ga = ga->parentWidget();
+    const QWidget* gb = b;
+    while (gb->parentWidget() != wspolny) gb = gb->parentWidget();
+    const QObjectList& kolejnosc = wspolny->children();
+    return kolejnosc.indexOf(const_cast<QWidget*>(ga)) > kolejnosc.indexOf(const_cast<QWidget*>(gb));
+}
+
 // Whether `k` lies in a frame opened over the line `l`: a panel of the window holding it
 // (not the line) that fills its background and stands above the line, so that the line
 // passes beneath the frame as under anything else the frame covers.
 bool podRamka(const QWidget* l, const QWidget* k, const QWidget* okno) {
-    for (const QWidget* a = k->parentWidget(); a && a != okno; a = a->parentWidget()) {
-        if (a->isAncestorOf(l) || !a->autoFillBackground()) continue;
-        // the two branches of their nearest common ancestor, in its stacking order
-        const QWidget* wspolny = a->parentWidget();
-        while (wspolny && !wspolny->isAncestorOf(l)) wspolny = wspolny->parentWidget();
-        if (!wspolny) continue;
-        const QWidget* galazLinii = l;
-        while (galazLinii->parentWidget() != wspolny) galazLinii = galazLinii->parentWidget();
-        const QWidget* galazRamki = a;
-        while (galazRamki->parentWidget() != wspolny) galazRamki = galazRamki->parentWidget();
-        const QObjectList& kolejnosc = wspolny->children();
-        if (kolejnosc.indexOf(const_cast<QWidget*>(galazRamki)) > kolejnosc.indexOf(const_cast<QWidget*>(galazLinii))) return true;
-    }
+    for (const QWidget* a = k->parentWidget(); a && a != okno; a = a->parentWidget())
+        if (!a->isAncestorOf(l) && a->autoFillBackground() && ponad(a, l)) return true;
     return false;
 }
 
@@ -961,20 +964,6 @@ QRect widocznaCzesc(const QWidget* k, const QWidget* okno) {
     for (const QWidget* p = k->parentWidget(); p && p != okno; p = p->parentWidget())
         r &= QRect(p->mapTo(okno, QPoint(0, 0)), p->size());
     return r & okno->rect();
-}
-
-// Whether `a` is painted over `b`: the branch holding it comes later among the children of
-// their nearest common ancestor.
-bool ponad(const QWidget* a, const QWidget* b) {
-    const QWidget* wspolny = a->parentWidget();
-    while (wspolny && !wspolny->isAncestorOf(b)) wspolny = wspolny->parentWidget();
-    if (!wspolny) return false;
-    const QWidget* ga = a;
-    while (ga->parentWidget() != wspolny) ga = ga->parentWidget();
-    const QWidget* gb = b;
-    while (gb->parentWidget() != wspolny) gb = gb->parentWidget();
-    const QObjectList& kolejnosc = wspolny->children();
-    return kolejnosc.indexOf(const_cast<QWidget*>(ga)) > kolejnosc.indexOf(const_cast<QWidget*>(gb));
 }
 
 QString miejsce(const QRect& r) { return QStringLiteral("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
