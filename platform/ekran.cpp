@@ -196,6 +196,7 @@ public:
             } else if (auto* c = qobject_cast<QComboBox*>(w)) {
                 PoczatekWartosci(c);
                 PelnaDataListy(c);
+                NajdluzszyWpisListy(c);
             }
             else if (!w->isWindow()) RamkaNaTresc(w);
             break;
@@ -396,6 +397,25 @@ void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta) {
     if (r.left() < obszar.left()) r.moveLeft(obszar.left());
     rozwinieta->setGeometry(r);
 }
+
+namespace {
+constexpr char WlasnaSzerokosc[] = "tavrelListaWlasnejSzerokosci";
+}  // namespace
+
+void NajdluzszyWpisListy(QComboBox* lista) {
+    // A list asking for a few characters only (its window short of room for its entries):
+    // it asks for its longest entry, and still takes as little as those few characters.
+    if (lista->property(WlasnaSzerokosc).toBool() ||
+        lista->sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon || lista->minimumContentsLength() <= 0)
+        return;
+    for (int i = 0; i < lista->count(); ++i)
+        if (!lista->itemIcon(i).isNull()) return;
+    // (Qt's own first-show policy: the width asked for is the longest entry's, and the list
+    // is never resized outside its layout as AdjustToContents does on each change of entries.)
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+}
+
+void ListaWlasnejSzerokosci(QComboBox* lista) { lista->setProperty(WlasnaSzerokosc, true); }
 
 bool ListaDat(const QComboBox* lista) {
     const QString n = lista->objectName();

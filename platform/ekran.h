@@ -61,6 +61,16 @@ void PelneWpisyListy(QComboBox* lista);
 // (PelneWpisyListy), within the screen. The guard below does it for every list.
 void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta);
 
+// The list as wide as its longest entry wherever its window's layout has the room: the width
+// it asks for is that entry's, the least it takes no more than a few words where its window
+// made it so (a list told to ask for a few characters only, AdjustToMinimumContentsLength…),
+// so that a window short of room shows the entry from its start with the whole entry as its
+// tooltip (PodpowiedzListy) rather than grow beyond the screen. The guard below does it for
+// every list as it is first shown, but for one left to its own width (ListaWlasnejSzerokosci).
+void NajdluzszyWpisListy(QComboBox* lista);
+// The list keeps the width its window gives it (NajdluzszyWpisListy leaves it alone).
+void ListaWlasnejSzerokosci(QComboBox* lista);
+
 // Whether the list holds dates: named ComboData… or Combo…Data.
 bool ListaDat(const QComboBox* lista);
 // A list of dates never narrower than a whole date; the guard below does it for every list as
@@ -90,7 +100,8 @@ void PoczatekWartosci(QComboBox* lista);
 // Every top-level window of the application fitted as it is shown, its date boxes and its
 // masked and hour boxes made wide enough first (PelneDaty, PelneMaski), and again when it
 // grows beyond the screen (a frame or panel opened in it); every closed list's value shown
-// whole or as its tooltip and from its start, and every line box's long value from its start
+// whole or as its tooltip and from its start, as wide as its longest entry where the window
+// has the room (NajdluzszyWpisListy), and every line box's long value from its start
 // while the clerk is elsewhere (PoczatekPola; once; later calls do nothing). `wlacz` false
 // removes it again (tests).
 void PilnujOkienNaEkranie(bool wlacz = true);

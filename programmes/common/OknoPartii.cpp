@@ -129,6 +129,9 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     PilnujZmian({FramePartia, FramePartiaG});
     menu1 = MenuRamkiPartii(this, {FramePartia, TextPowiat, LabelNazPowiat, ComboLecznica}, [this] { rejestrPowiatow(); },
                             [this] { rejestrLekarzy(); });
+    // an office's name, address and street longer than the room the frame gives them break
+    // into lines rather than lose their end or take the frame wider than the window
+    LabelNazPowiat->setWordWrap(true);
 
     // Window buttons.
     connect(przycisk("ComEdytuj"), &QAbstractButton::clicked, this, [this] { otworzProbki(); });

@@ -114,6 +114,11 @@ RamkiPodListami* UstawOknoProbek(const OknoProbek& o, const QString& nazwa, cons
 }
 
 void PokazNaglowekProbek(const NaglowekProbek& n, const ZrodloDanych& partie, const ZrodloDanych& siedziby) {
+    // The office's name and address, of any length, break into lines within the header
+    // rather than take the window wider than the screen (its end cut or scrolled to); the
+    // header's spare width goes to them first.
+    n.zaklad->setWordWrap(true);
+    n.zaklad->setSizePolicy(QSizePolicy::Expanding, n.zaklad->sizePolicy().verticalPolicy());
     const QString powiat = partie.tekst(QStringLiteral("Powiat"));
     if (const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM PIW WHERE IDPIW = ?"), {powiat}))
         n.zaklad->setText(QStringLiteral(" - ") + r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") +

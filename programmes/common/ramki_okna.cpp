@@ -22,6 +22,8 @@
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
 #include <algorithm>
@@ -52,6 +54,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <optional>
 
 namespace tavrel::wspolne {
 
@@ -205,12 +208,14 @@ void siatkiUkladu(QLayout* l, QList<QGridLayout*>& siatki) {
 bool ZawinWiersze(QWidget* ramka, int szerokosc) {
     QLayout* l = ramka->layout();
     if (!l || ramka->minimumSizeHint().width() <= szerokosc) return false;
-    // A list as wide as its longest entry gives up that width: its box shows the start of
-    // the choice, its drop-down every entry whole.
+    // A list as wide as its longest entry gives up that width but where the frame has the
+    // room: it takes as little as twenty characters, its box showing the start of the choice
+    // (the whole as its tooltip), its drop-down every entry whole.
     for (QComboBox* c : ramka->findChildren<QComboBox*>())
         if (c->minimumSizeHint().width() > szerokosc / 2) {
-            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             c->setMinimumContentsLength(20);
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            NajdluzszyWpisListy(c);
             // A list keeps the least size it worked out before (its longest entry's) until
             // its style changes: told so, it works it out again for twenty characters.
             QEvent styl(QEvent::StyleChange);
@@ -231,6 +236,75 @@ bool ZawinWiersze(QWidget* ramka, int szerokosc) {
         zmiana = true;
     }
     return zmiana;
+}
+
+namespace {
+
+// Whether the frame at `r` covers each of the controls wholly or not at all.
+bool bezCzesciowych(const QRect& r, const QList<QRect>& kontrolki) {
+    return std::none_of(kontrolki.begin(), kontrolki.end(), [&r](const QRect& k) { return r.intersects(k) && !r.contains(k); });
+}
+
+// The places of the window's controls that a frame may lie over: every visible button, caption,
+// box, list of values, multi-line box and group outside the frame, as much of each as its
+// panels leave in view. The grids are left out: the frames are laid over the lists, whose
+// room the window's content gives up above the frame.
+QList<QRect> kontrolkiPodRamka(QWidget* okno, QWidget* ramka) {
+    QList<QRect> l;
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->isWindow() || k->window() != okno || !k->isVisibleTo(okno) || ramka->isAncestorOf(k) || k->isAncestorOf(ramka) ||
+            k == ramka)
+            continue;
+        bool wLiscie = false;
+        for (const QWidget* p = k; p && p != okno && !wLiscie; p = p->parentWidget()) wLiscie = qobject_cast<const QAbstractItemView*>(p);
+        const QWidget* rodzic = k->parentWidget();
+        if (wLiscie || qobject_cast<const QComboBox*>(rodzic) || qobject_cast<const QAbstractSpinBox*>(rodzic)) continue;
+        if (auto* n = qobject_cast<QLabel*>(k)) {
+            if (n->text().trimmed().isEmpty() && n->pixmap().isNull()) continue;
+        } else if (!qobject_cast<QAbstractButton*>(k) && !qobject_cast<QLineEdit*>(k) && !qobject_cast<QComboBox*>(k) &&
+                   !qobject_cast<QAbstractSpinBox*>(k) && !qobject_cast<QPlainTextEdit*>(k) && !qobject_cast<QGroupBox*>(k)) {
+            continue;
+        }
+        QRect r(k->mapTo(okno, QPoint(0, 0)), k->size());
+        for (const QWidget* p = rodzic; p && p != okno; p = p->parentWidget()) r &= QRect(p->mapTo(okno, QPoint(0, 0)), p->size());
+        if (!r.isEmpty()) l << r;
+    }
+    return l;
+}
+
+}  // namespace
+
+QRect MiejsceRamki(const QRect& okno, int dol, QSize rozmiar, const QList<QRect>& kontrolki) {
+    // the room kept between a frame and a control it passes, or around one it covers
+    constexpr int odstep = 6;
+    QRect r(okno.left(), dol - rozmiar.height(), std::min(rozmiar.width(), okno.width()), rozmiar.height());
+    r.moveLeft(okno.left() + (okno.width() - r.width()) / 2);
+    for (int raz = 0; raz < 12; ++raz) {
+        const int srodek = okno.left() + (okno.width() - r.width()) / 2;
+        QList<int> miejsca{srodek, r.left()};
+        for (const QRect& k : kontrolki)
+            if (k.bottom() >= r.top() && k.top() <= r.bottom())
+                miejsca << k.left() - odstep - r.width() << k.right() + 1 + odstep << k.left() - odstep
+                        << k.right() + 1 + odstep - r.width();
+        std::optional<int> najlepsze;
+        for (int x : std::as_const(miejsca)) {
+            x = std::clamp(x, okno.left(), std::max(okno.left(), okno.right() + 1 - r.width()));
+            if (bezCzesciowych(QRect(QPoint(x, r.top()), r.size()), kontrolki) &&
+                (!najlepsze || std::abs(x - srodek) < std::abs(*najlepsze - srodek)))
+                najlepsze = x;
+        }
+        if (najlepsze) {
+            r.moveLeft(*najlepsze);
+            return r;
+        }
+        QRect wiekszy = r;
+        for (const QRect& k : kontrolki)
+            if (r.intersects(k) && !r.contains(k)) wiekszy |= k;
+        wiekszy &= okno;
+        if (wiekszy == r) break;
+        r = wiekszy;
+    }
+    return r;
 }
 
 RamkiPodListami::RamkiPodListami(QWidget* okno, QList<QWidget*> ramki, std::function<void()> ulozZawartosc,
@@ -407,13 +481,7 @@ void RamkiPodListami::uloz() {
         zapas_ = 0;
         rozloz();
     }
-    if (l) {
-        QMargins m = l->contentsMargins();
-        m.setBottom(dol_ + zapas_);
-        l->setContentsMargins(m);
-        l->activate();
-    }
-    if (ulozZawartosc_) ulozZawartosc_();
+    ulozTresc();
     if (otwarta) {
         // A scrolling frame's page held to the least size of its rows as they stand now (they
         // may have wrapped since), and the frame as wide as that page beside its scroll bar
@@ -434,10 +502,31 @@ void RamkiPodListami::uloz() {
                 if (fl) fl->activate();
             }
         }
-        otwarta->move(std::max(0, (okno_->width() - otwarta->width()) / 2),
-                      std::max(0, okno_->height() - dol_ - otwarta->height()));
+        // Where it covers each control of the window wholly or not at all; a frame grown
+        // higher for it (over a control it would cut at its top) takes that room from the
+        // content, laid out above it again.
+        QRect miejsce;
+        for (int raz = 0; raz < 4; ++raz) {
+            miejsce = MiejsceRamki(okno_->rect(), std::max(otwarta->height(), okno_->height() - dol_), otwarta->size(),
+                                   kontrolkiPodRamka(okno_, otwarta));
+            if (miejsce.height() <= otwarta->height()) break;
+            otwarta->resize(otwarta->width(), miejsce.height());
+            zapas_ = otwarta->height() + odstep;
+            ulozTresc();
+        }
+        otwarta->setGeometry(QRect(miejsce.topLeft(), miejsce.size().expandedTo(otwarta->size())).intersected(okno_->rect()));
         otwarta->raise();
     }
+}
+
+void RamkiPodListami::ulozTresc() {
+    if (QLayout* l = okno_->layout()) {
+        QMargins m = l->contentsMargins();
+        m.setBottom(dol_ + zapas_);
+        l->setContentsMargins(m);
+        l->activate();
+    }
+    if (ulozZawartosc_) ulozZawartosc_();
 }
 
 QBoxLayout* UkladKontrolki(QLayout* uklad, const QWidget* kontrolka) {

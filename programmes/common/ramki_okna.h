@@ -102,10 +102,21 @@ private:
     QList<QGridLayout*> zlozone_;  // the runs of the column laid side by side
     void zloz();
     void rozloz();
+    // The window's content laid out above the room kept for the open frame (zapas_).
+    void ulozTresc();
     int dol_ = 0;  // the layout's own lower margin
     int zapas_ = 0;
     bool trwa_ = false;
 };
+
+// Where an open frame of `rozmiar` stands at the foot of the window `okno` (its lower edge at
+// `dol`) among the window's controls `kontrolki` (their places in the window, the lists the
+// frames are laid over not among them), so that it covers each control wholly or not at
+// all: a control half under a frame reads as broken. Centred when that holds; else moved
+// sideways as little as it takes, a few pixels clear of the control it would cut or over it
+// with as much to spare; else grown over the controls it cuts (and again over those the
+// larger frame cuts), within the window. The frame's place and size.
+QRect MiejsceRamki(const QRect& okno, int dol, QSize rozmiar, const QList<QRect>& kontrolki);
 
 // The box layout within `uklad` that holds `kontrolka` itself (null when none does).
 QBoxLayout* UkladKontrolki(QLayout* uklad, const QWidget* kontrolka);

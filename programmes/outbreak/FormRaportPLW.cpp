@@ -9,6 +9,7 @@
 #include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/dateformat.h"
+#include "platform/ekran.h"
 #include "platform/errors.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/kolumny_zawijane.h"
@@ -90,19 +91,14 @@ FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     }
     ui->ComboNazwa->setCurrentIndex(3);
     // The report kinds are long ("WYGASZENIU PIERWOTNEGO OGNISKA I ZNIESIENIU…"): the open
-    // list is as wide as its longest item, and the box shows its whole text as a tip.
-    int najdluzsza = 0;
-    for (int i = 0; i < ui->ComboNazwa->count(); ++i)
-        najdluzsza = std::max(najdluzsza, ui->ComboNazwa->view()->fontMetrics().horizontalAdvance(ui->ComboNazwa->itemText(i)));
-    ui->ComboNazwa->view()->setMinimumWidth(najdluzsza + 4 * ui->ComboNazwa->view()->frameWidth() + 24);
+    // list is as wide as its longest item; the closed one as wide where the page has the
+    // room, else (the window guard's) its start with the whole kind as its tooltip.
+    PelneWpisyListy(ui->ComboNazwa);
     ui->ComboNazwa->setSizePolicy(QSizePolicy::Expanding, ui->ComboNazwa->sizePolicy().verticalPolicy());
-    // The closed list asks no more width than a few words (it grows with its column): as
-    // wide as its longest kind it pushed the report's page wider than a desktop.
+    // The closed list takes no less than a few words (it grows with its column): held to its
+    // longest kind it pushed the report's page wider than a desktop.
     ui->ComboNazwa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ui->ComboNazwa->setMinimumContentsLength(20);
-    auto podpowiedz = [this] { ui->ComboNazwa->setToolTip(ui->ComboNazwa->currentText()); };
-    connect(ui->ComboNazwa, &QComboBox::currentTextChanged, this, podpowiedz);
-    podpowiedz();
     ui->ComboRodzajOgniska->setCurrentIndex(0);
     ui->ComboJednostkaChorobowa->setCurrentText(QStringLiteral("CSF"));
     ui->ComboNazwaChoroby->setEditText(QString());

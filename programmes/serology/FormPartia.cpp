@@ -536,7 +536,10 @@ void FormPartia::nowaPartia() {
         ui->TextNrPartii->setText(QString::number(ProponowanyNrPartii(g().BazaProgramu)));
         ui->TextNrPartii->setFocus();
     } catch (const Blad&) {
-        Klawisze(true, true);
+        // A frame shown stays open with the window switched off, as for a failed save: the
+        // window's buttons given back beside it would open a search frame or a print choice
+        // over it; its "Anuluj" gives them back.
+        if (!ui->FramePartia->isVisible()) Klawisze(true, true);
         PokazBlad(Powiadom);
     }
 }
@@ -579,7 +582,7 @@ void FormPartia::edycjaPartii() {
         ui->TextPlik2->setText(pole("Plik2"));
         ui->ComZapiszFr->setFocus();
     } catch (const Blad&) {
-        Klawisze(true, true);
+        if (!ui->FramePartia->isVisible()) Klawisze(true, true);
         PokazBlad(Powiadom);
     }
 }
@@ -730,7 +733,7 @@ void FormPartia::nowaSiedziba() {
         ui->TextNrPartiiG->setText(QString::number(ProponowanyNrSiedziby(g().BazaProgramu)));
         ui->TextNrGospodarstwa->setFocus();
     } catch (const Blad&) {
-        Klawisze(true, true);
+        if (!ui->FramePartiaG->isVisible()) Klawisze(true, true);
         PokazBlad(Powiadom);
     }
 }
@@ -751,7 +754,7 @@ void FormPartia::edycjaSiedziby() {
         StaryNrGospod = ui->TextNrGospodarstwa->text();
         ui->ComboStatus->setCurrentText(TekstDoPola(DataPartiaG->pole(QStringLiteral("Status"))));
     } catch (const Blad&) {
-        Klawisze(true, true);
+        if (!ui->FramePartiaG->isVisible()) Klawisze(true, true);
         PokazBlad(Powiadom);
     }
 }

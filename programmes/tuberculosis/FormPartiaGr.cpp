@@ -383,8 +383,11 @@ void FormPartiaGr::nowaPartia() {
         ui->TextIloscProbek->setFocus();
         uklad();
     } catch (const Blad&) {
+        // A frame shown stays open with the window switched off, as for a failed save: the
+        // window's buttons given back beside it would open a search frame or a print choice
+        // over it; its "Anuluj" gives them back.
         ui->CheckNast->setEnabled(true);
-        Klawisze(true, true);
+        if (!ui->FramePartia->isVisible()) Klawisze(true, true);
         PokazBlad(PowiadomProgramiste);
     }
 }
@@ -429,7 +432,7 @@ void FormPartiaGr::edycjaPartii() {
         ui->ComZapiszFr->setFocus();
         uklad();
     } catch (const Blad&) {
-        Klawisze(true, true);
+        if (!ui->FramePartia->isVisible()) Klawisze(true, true);
         PokazBlad(PowiadomProgramiste);
     }
 }
@@ -584,7 +587,7 @@ void FormPartiaGr::nowaSiedziba() {
         ui->TextNrGospodarstwa->setFocus();
         uklad();
     } catch (const Blad&) {
-        Klawisze(true, true);
+        if (!ui->FramePartiaG->isVisible()) Klawisze(true, true);
         PokazBlad(PowiadomProgramiste);
     }
 }
@@ -609,7 +612,7 @@ void FormPartiaGr::edycjaSiedziby() {
         ui->TextUwagiG->setFocus();
         uklad();
     } catch (const Blad&) {
-        Klawisze(true, true);
+        if (!ui->FramePartiaG->isVisible()) Klawisze(true, true);
         PokazBlad(PowiadomProgramiste);
     }
 }

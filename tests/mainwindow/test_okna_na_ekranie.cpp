@@ -11,6 +11,7 @@
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace tavrel;
@@ -61,5 +62,31 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(OknaNaEkranieDrugieTest)
+
+// The programmes' own windows, reached from the main window as on a clerk's first day.
+class OknaProgramowNaEkranieTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyProgrammeWindowFitsTheScreen_data() { ekrany(); }
+    void everyProgrammeWindowFitsTheScreen() {
+        QFETCH(QSize, ekran);
+        QStringList wady;
+        int okien = 0;
+        const test::Pulpit pulpit(ekran);
+        test::KazdeOknoProgramow([&](QWidget* w, const QString& nazwa) {
+            ++okien;
+            // maximised as they open: the desktop less the frame a window manager adds
+            // (offscreen a maximised window takes the whole virtual screen)
+            w->setWindowState(Qt::WindowNoState);
+            w->resize(ekran - QSize(16, 40));
+            QApplication::processEvents();
+            wady << test::WadyWStanach(w, nazwa, ekran);
+        });
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QCOMPARE(okien, 7);
+    }
+};
+TAVREL_TEST(OknaProgramowNaEkranieTest)
 
 #include "test_okna_na_ekranie.moc"

@@ -2,14 +2,17 @@
 // its page grows with what is opened on it later. The windows' guard: a window that grows
 // for a frame is fitted onto the screen again; a closed list too narrow for its value shows
 // it as its tooltip, a typed list shows its value from the start; a frame placed at its
-// coordinates grows to hold its content.
+// coordinates grows to hold its content; a list is as wide as its longest entry where its
+// window has the room.
 #include "platform/ekran.h"
+#include "platform/pola_wartosci.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -142,6 +145,54 @@ private Q_SLOTS:
         lista->resize(70, 24);
         lista->setToolTip(QStringLiteral("Rodzaj próbki"));
         QCOMPARE(test::PodpowiedzNaLiscie(lista), QStringLiteral("Rodzaj próbki"));
+    }
+
+    // A list told to ask for a few characters only (its window short of room for its entries)
+    // is as wide as its longest entry where its window has the room, and where the window has
+    // not it takes those few characters (the window no wider), showing the entry from its
+    // start with the whole as its tooltip; a list left to its own width keeps it.
+    void aListIsAsWideAsItsLongestEntryWhereThereIsRoom_data() {
+        QTest::addColumn<int>("szerokosc");
+        QTest::addColumn<bool>("wlasna");
+        QTest::addColumn<bool>("cala");
+        QTest::newRow("room") << 900 << false << true;
+        QTest::newRow("no room") << 420 << false << false;
+        QTest::newRow("its own width") << 900 << true << false;
+    }
+    void aListIsAsWideAsItsLongestEntryWhereThereIsRoom() {
+        QFETCH(int, szerokosc);
+        QFETCH(bool, wlasna);
+        QFETCH(bool, cala);
+        const test::Pulpit pulpit(QSize(1280, 800));
+        const QString najdluzszy =
+            QStringLiteral("WYGASZENIU PIERWOTNEGO OGNISKA I ZNIESIENIU ŚRODKÓW PODJĘTYCH W CELU ZWALCZANIA");
+        QWidget okno;
+        auto* uklad = new QHBoxLayout(&okno);
+        // the clerk in the box before it
+        auto* przed = new QLineEdit(&okno);
+        uklad->addWidget(przed);
+        uklad->addWidget(new QLabel(QStringLiteral("Raport:"), &okno));
+        auto* lista = new QComboBox(&okno);
+        lista->setEditable(true);
+        lista->addItems({QStringLiteral("POWZIĘCIU PODEJRZENIA WYSTĄPIENIA"), najdluzszy});
+        lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lista->setMinimumContentsLength(20);
+        if (wlasna) ListaWlasnejSzerokosci(lista);
+        uklad->addWidget(lista);
+        uklad->addStretch();
+        okno.resize(szerokosc, 60);
+        okno.show();
+        QApplication::processEvents();
+        QCOMPARE(okno.width(), szerokosc);
+        przed->setFocus();
+        lista->setCurrentIndex(1);
+        QApplication::processEvents();
+        QCOMPARE(lista->lineEdit()->width() >= SzerokoscTekstuPola(lista->lineEdit(), najdluzszy), cala);
+        if (!cala) {
+            QCOMPARE(lista->lineEdit()->cursorPosition(), 0);
+            QCOMPARE(test::PodpowiedzNaLiscie(lista), najdluzszy);
+        }
+        QVERIFY(lista->minimumSizeHint().width() < 300);
     }
 
     void aPlacedFrameGrowsToItsContent() {

@@ -715,7 +715,8 @@ private Q_SLOTS:
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }
 
-    // The open "Raport o" list shows its longest item whole.
+    // The open "Raport o" list shows its longest item whole; the closed one its chosen kind
+    // whole, or as its tooltip where it is too narrow for it.
     void theReportKindListIsWideEnough() {
         Raporty p;
         p.otworz();
@@ -726,7 +727,16 @@ private Q_SLOTS:
         QVERIFY(najdluzsza > 0);
         QVERIFY2(lista->view()->minimumWidth() > najdluzsza,
                  qPrintable(QStringLiteral("%1 <= %2").arg(lista->view()->minimumWidth()).arg(najdluzsza)));
-        QCOMPARE(lista->toolTip(), lista->currentText());
+        int uciete = 0;
+        for (const int szerokosc : {1264, 1008}) {
+            p.okno->resize(szerokosc, p.okno->height());
+            QApplication::processEvents();
+            QLineEdit* pole = lista->lineEdit();
+            if (pole->width() >= SzerokoscTekstuPola(pole, lista->currentText())) continue;
+            ++uciete;
+            QCOMPARE(test::PodpowiedzNaLiscie(lista), lista->currentText());
+        }
+        QVERIFY(uciete > 0);
     }
 
     void anEmptyRegisterPrintsNothing() {

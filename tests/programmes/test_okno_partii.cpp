@@ -99,6 +99,39 @@ private Q_SLOTS:
         QCOMPARE(l->geometry().isEmpty(), linia.isEmpty());
     }
 
+    // An open frame at the foot of a window 1000 px wide (its lower edge at 700) covers each
+    // control wholly or not at all: centred when it cuts none, else moved sideways as little as
+    // it takes (6 px clear of the control it passes, or over it with 6 px to spare), else grown
+    // over the controls it cuts, within the window.
+    void anOpenFrameCoversAControlWhollyOrNotAtAll_data() {
+        QTest::addColumn<QSize>("rozmiar");
+        QTest::addColumn<QList<QRect>>("kontrolki");
+        QTest::addColumn<QRect>("miejsce");
+        const QSize ramka(600, 300);
+        QTest::newRow("nothing beside: centred") << ramka << QList<QRect>{} << QRect(200, 400, 600, 300);
+        QTest::newRow("covered whole where it stands")
+            << ramka << QList<QRect>{QRect(300, 500, 100, 30), QRect(10, 100, 900, 200)} << QRect(200, 400, 600, 300);
+        QTest::newRow("a column cut at its right: moved clear of it")
+            << ramka << QList<QRect>{QRect(760, 450, 110, 28), QRect(760, 490, 110, 28)} << QRect(154, 400, 600, 300);
+        QTest::newRow("cut at its left: over it with room to spare")
+            << ramka << QList<QRect>{QRect(150, 600, 110, 28)} << QRect(144, 400, 600, 300);
+        QTest::newRow("a control across its top: grown over it")
+            << ramka << QList<QRect>{QRect(100, 380, 800, 40)} << QRect(100, 380, 800, 320);
+        QTest::newRow("no room beside: grown over both")
+            << QSize(900, 300) << QList<QRect>{QRect(20, 500, 110, 28), QRect(880, 500, 110, 28)} << QRect(20, 400, 970, 300);
+        QTest::newRow("wider than the window") << QSize(1200, 300) << QList<QRect>{} << QRect(0, 400, 1000, 300);
+    }
+    void anOpenFrameCoversAControlWhollyOrNotAtAll() {
+        QFETCH(QSize, rozmiar);
+        QFETCH(QList<QRect>, kontrolki);
+        QFETCH(QRect, miejsce);
+        const QRect okno(0, 0, 1000, 706);
+        const QRect r = MiejsceRamki(okno, 700, rozmiar, kontrolki);
+        QCOMPARE(r, miejsce);
+        QVERIFY(okno.contains(r));
+        for (const QRect& k : kontrolki) QVERIFY2(!r.intersects(k) || r.contains(k), qPrintable(QStringLiteral("%1,%2").arg(k.x()).arg(k.y())));
+    }
+
     void printFrameToggles() {
         QDialog w;
         auto* ramka = new QGroupBox(&w);

@@ -6,8 +6,9 @@
 // panels is as wide as a whole date.
 // Then each programme window with a record in it, on both desktops, in each state its own
 // buttons reach (the frame for a new and for the edited record, the inline panels and
-// registers opened from the frame): nothing beyond the screen or the window, nothing
-// scrolling sideways, every control's text whole.
+// registers opened from the frame, the search frame, the Aujeszky samples window and its
+// frame): nothing beyond the screen or the window, nothing scrolling sideways, every control's
+// text whole, no control partly under an open frame, also at the sizes the window is dragged to.
 // A scrolling entry frame's "Zapisz" and "Anuluj" fixed at its foot, after its fields in its
 // tab order; a narrow frame of one column of rows folded into two beside each other before
 // it scrolls.
@@ -72,6 +73,17 @@ QStringList wadyPanelu(QWidget* okno, const char* ramka, const QString& nazwa) {
     for (const QString& k : NieczytelneKontrolki(panel)) w << nazwa + QStringLiteral(": ") + k;
     ZapiszObraz(okno, nazwa);
     return w;
+}
+
+// In the Aujeszky fixture of district "1001": a batch with a herd seat of pigs, the office
+// named as long as offices are, so that its samples window opens with the frame for a new
+// sample under a header holding the office's whole name and address.
+void siedzibaSwinAuj() {
+    g().BazaStale.exec(QStringLiteral("UPDATE PIW SET Nazwa = ?, Ulica = ?"),
+                       {QStringLiteral("Powiatowy Inspektorat Weterynarii w Piotrkowie Trybunalskim"), QStringLiteral("ul. Dmowskiego 38")});
+    g().BazaStale.insert(QStringLiteral("GATUNEK"), {{"IDGatunek", 4}, {"NazGatunek", "Świnie"}});
+    Auj::partia(g().BazaProgramu, 1, Marzec, {{"POWIAT", "1001"}});
+    Auj::siedziba(g().BazaProgramu, 1, 1, QStringLiteral("123456789-001"));
 }
 
 // Rows of each window named on each of the two desktops.
@@ -273,6 +285,77 @@ private Q_SLOTS:
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
+    // An open entry or search frame covers each control of the window
+    // wholly or not at all, in every state the window's buttons reach, at the desktop's size
+    // and at every size the clerk may drag the window to between it and one far smaller: the
+    // serology and Salmonella windows, which place their controls themselves, and the
+    // tuberculosis and Aujeszky windows, laid out.
+    void openFramesCoverAControlWhollyOrNotAtAll_data() { oknaNaPulpitach({"serologia", "salmonella", "gruzlica", "aujeszky"}); }
+    void openFramesCoverAControlWhollyOrNotAtAll() {
+        QFETCH(QString, okno);
+        QFETCH(QSize, ekran);
+        std::unique_ptr<Srodowisko> ser;
+        std::unique_ptr<OknoSalmonelli> sal;
+        std::unique_ptr<SrodowiskoGr> gr;
+        std::unique_ptr<Auj> auj;
+        QWidget* w = nullptr;
+        if (okno == QLatin1String("serologia")) {
+            ser = std::make_unique<Srodowisko>();
+            Srodowisko::partia(g().BazaProgramu, 1);
+            Srodowisko::siedziba(g().BazaProgramu, 1, 1, QStringLiteral("123456789-001"));
+        } else if (okno == QLatin1String("salmonella")) {
+            sal = std::make_unique<OknoSalmonelli>();
+            sal->ferma(1, QStringLiteral("111"));
+        } else if (okno == QLatin1String("gruzlica")) {
+            gr = std::make_unique<SrodowiskoGr>();
+            gr->partiaGr(1);
+            gr->siedzibaGr(1, 1, QStringLiteral("123456789"));
+        } else {
+            auj = std::make_unique<Auj>();
+            Auj::partia(g().BazaProgramu, 1);
+            Auj::siedziba(g().BazaProgramu, 1, 1, QStringLiteral("123456789-001"));
+        }
+        const Pulpit pulpit(ekran);
+        if (ser) w = ser->otworz();
+        if (sal) w = sal->otworz();
+        if (gr) w = gr->otworzGr();
+        if (auj) {
+            w = auj->otworz();
+            auj->fx.messages.answer(msg::Answer::No);
+        }
+        w->resize(ekran - QSize(16, 40));
+        QApplication::processEvents();
+        QStringList wady;
+        int stany = 0, rozmiary = 0;
+        ObejdzStany(
+            w, okno,
+            [&](QWidget* s, const QString& stan) {
+                // (the print choice beside its button is placed by its own rule, which
+                // WyborWydrukuZakrywa tries at the desktops' sizes)
+                const QList<QWidget*> ramki = RamkiNadTrescia(s);
+                if (s != w || ramki.isEmpty() ||
+                    std::any_of(ramki.begin(), ramki.end(), [](const QWidget* r) { return r->objectName() == QLatin1String("FrameWynik"); }))
+                    return;
+                ++stany;
+                const QSize pelny = s->size();
+                for (int szer = 640; szer <= pelny.width(); szer += 64)
+                    for (int wys = 480; wys <= pelny.height(); wys += 48) {
+                        s->resize(szer, wys);
+                        QApplication::processEvents();
+                        ++rozmiary;
+                        for (const QString& l : CzesciowoPodRamka(s))
+                            wady << QStringLiteral("%1 %2×%3: ").arg(stan).arg(s->width()).arg(s->height()) + l;
+                    }
+                s->resize(pelny);
+                QApplication::processEvents();
+                for (const QString& l : CzesciowoPodRamka(s)) wady << stan + QStringLiteral(": ") + l;
+            },
+            1, {}, true);
+        qInfo("%d states with a frame open, %d sizes", stany, rozmiary);
+        QVERIFY2(stany >= 2, qPrintable(QString::number(stany)));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void salmonellaFlockPanel_data() {
         QTest::addColumn<QSize>("ekran");
         QTest::newRow("1280x800") << QSize(1280, 800);
@@ -301,7 +384,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("okno");
         QTest::addColumn<QSize>("ekran");
         for (const char* o : {"FormPartiaSzczep", "FormPartiaWscieklizna", "FormPartiaASF14", "FormPartiaAIV",
-                              "FormASF14Perlustracja", "FormASF14Wywoz", "FormProbkaASF14", "FormPartiaBTV", "FormPartiaGr"})
+                              "FormASF14Perlustracja", "FormASF14Wywoz", "FormProbkaASF14", "FormPartiaBTV", "FormPartiaGr",
+                              "FormPartia", "FormPartiaAuj"})
             for (const QSize& e : {QSize(1280, 800), QSize(1024, 768)})
                 QTest::newRow(qPrintable(QStringLiteral("%1@%2x%3").arg(QLatin1String(o)).arg(e.width()).arg(e.height())))
                     << QString::fromLatin1(o) << e;
@@ -350,6 +434,19 @@ private Q_SLOTS:
             s.siedzibaGr(1, 1, QStringLiteral("123456789"));
             const Pulpit pulpit(ekran);
             w = WadyWStanach(s.otworzGr(), okno, ekran);
+        } else if (okno == QLatin1String("FormPartia")) {
+            Srodowisko s;
+            Srodowisko::partia(g().BazaProgramu, 1);
+            Srodowisko::siedziba(g().BazaProgramu, 1, 1, QStringLiteral("123456789-001"));
+            const Pulpit pulpit(ekran);
+            w = WadyWStanach(s.otworz(), okno, ekran);
+        } else if (okno == QLatin1String("FormPartiaAuj")) {
+            Auj s(QStringLiteral("1001"));
+            siedzibaSwinAuj();
+            const Pulpit pulpit(ekran);
+            s.otworz();
+            s.fx.messages.answer(msg::Answer::No);
+            w = WadyWStanach(s.okno, okno, ekran);
         } else if (okno == QLatin1String("FormProbkaASF14")) {
             Pojedyncze p;
             p.probka(QStringLiteral("ASFDO"), 1);
@@ -725,6 +822,19 @@ int oknaProgramowPodMenedzerem(const QStringList&) {
         s.partiaGr(1);
         s.siedzibaGr(1, 1, QStringLiteral("123456789"));
         obejrzyj(s.otworzGr(), "FormPartiaGr");
+    }
+    {
+        Srodowisko s;
+        Srodowisko::partia(g().BazaProgramu, 1);
+        Srodowisko::siedziba(g().BazaProgramu, 1, 1, QStringLiteral("123456789-001"));
+        obejrzyj(s.otworz(), "FormPartia");
+    }
+    {
+        Auj s(QStringLiteral("1001"));
+        siedzibaSwinAuj();
+        s.otworz();
+        s.fx.messages.answer(msg::Answer::No);
+        obejrzyj(s.okno, "FormPartiaAuj");
     }
     {
         // the Aujeszky batch window's question as it opens, asked once the window is on the

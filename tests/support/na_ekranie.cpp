@@ -38,6 +38,7 @@
 #include <QStyleOptionButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QHelpEvent>
@@ -46,6 +47,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QHash>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QCloseEvent>
@@ -525,6 +527,108 @@ QStringList ListyWezszeNizWpisy(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// Whether `w` is among the items of the layout or of the layouts it holds.
+bool wUkladzie(const QLayout* l, const QWidget* w) {
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget() == w || wUkladzie(it->layout(), w)) return true;
+    }
+    return false;
+}
+
+// The list's longest entry (the widest as its font draws it).
+QString najdluzszyWpis(const QComboBox* c, int* indeks = nullptr) {
+    QString t;
+    int szer = -1;
+    for (int i = 0; i < c->count(); ++i)
+        if (const int s = c->fontMetrics().horizontalAdvance(c->itemText(i)); s > szer) {
+            szer = s;
+            t = c->itemText(i);
+            if (indeks) *indeks = i;
+        }
+    return t;
+}
+
+// How many pixels more the closed list needs to show `wpis` whole at its width, whatever
+// value it holds (0: it shows it whole).
+int brakDlaWpisu(QComboBox* c, const QString& wpis) {
+    if (QLineEdit* e = c->lineEdit()) return std::max(0, szerokoscTekstu(e, wpis) - e->width());
+    return std::max(0, c->fontMetrics().horizontalAdvance(wpis) - miejsceListy(c));
+}
+
+// Whether the window has the room for the list `o` px wider. A list its panel's layout
+// places: that layout's region (the window, a scrolled page or a frame placed over the window)
+// holds every control of it at the width it asks for, so that the layout gives each its wish
+// (a list its longest entry). A list placed by hand: the room right of it, up to the next
+// control beside it or its panel's edge, holds the list so much wider, a spacing to spare.
+bool miejsceNaListe(const QComboBox* c, int o) {
+    const QWidget* rodzic = c->parentWidget();
+    if (!wUkladzie(rodzic->layout(), c)) {
+        const QRect r = c->geometry();
+        int prawa = rodzic->contentsRect().right();
+        for (const QWidget* s : rodzic->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (s != c && !s->isWindow() && s->isVisibleTo(rodzic) && s->x() > r.left() && s->geometry().top() <= r.bottom() &&
+                s->geometry().bottom() >= r.top())
+                prawa = std::min(prawa, s->x() - 1);
+        return r.right() + o + 6 <= prawa;
+    }
+    // the region: up to the window, a scroll area's page or a panel no layout places
+    const QWidget* obszar = rodzic;
+    while (!obszar->isWindow() && obszar->parentWidget() && wUkladzie(obszar->parentWidget()->layout(), obszar) &&
+           !qobject_cast<const QAbstractScrollArea*>(obszar->parentWidget()->parentWidget()))
+        obszar = obszar->parentWidget();
+    const QLayout* l = obszar->layout();
+    return l && l->totalSizeHint().width() <= obszar->width();
+}
+
+}  // namespace
+
+QStringList ListyBezNajdluzszegoWpisu(QWidget* okno) {
+    QStringList w;
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(okno) || c->count() == 0 || !c->isEnabled() || c->window() != okno) continue;
+        // a grid's editor is the grid's business
+        bool wSiatce = false;
+        for (const QWidget* p = c->parentWidget(); p && p != okno && !wSiatce; p = p->parentWidget())
+            wSiatce = qobject_cast<const QAbstractItemView*>(p);
+        if (wSiatce) continue;
+        int indeks = 0;
+        const QString wpis = najdluzszyWpis(c, &indeks);
+        if (wpis.isEmpty()) continue;
+        const int brak = brakDlaWpisu(c, wpis);
+        if (brak == 0) continue;
+        // as wide as the entry where the window has the room for it
+        if (miejsceNaListe(c, brak)) {
+            w << QStringLiteral("%1 %2 px cuts its longest entry \"%3\" (%4 px more) where the window has the room")
+                     .arg(c->objectName())
+                     .arg(c->width())
+                     .arg(wpis)
+                     .arg(brak);
+            continue;
+        }
+        // else shown from its start, the whole entry as its tooltip, once the clerk chooses it
+        // (nothing the window does on a choice run)
+        const int byl = c->currentIndex();
+        const QString bylTekst = c->currentText();
+        {
+            const QSignalBlocker cicho(c);
+            c->setCurrentIndex(indeks);
+        }
+        if (QLineEdit* e = c->lineEdit(); e && !e->hasFocus()) e->setCursorPosition(0);
+        QApplication::processEvents();
+        if (const QString wada = wadaListy(c); !wada.isEmpty()) w << wada + QStringLiteral(" (its longest entry chosen)");
+        {
+            const QSignalBlocker cicho(c);
+            c->setCurrentIndex(byl);
+            if (c->isEditable() && c->currentText() != bylTekst) c->setEditText(bylTekst);
+        }
+        if (QLineEdit* e = c->lineEdit(); e && !e->hasFocus()) e->setCursorPosition(0);
+    }
+    return w;
+}
+
 QString PodpowiedzNaLiscie(QComboBox* lista) {
     QToolTip::hideText();
     const QPoint srodek = lista->rect().center();
@@ -755,23 +859,26 @@ QStringList KonczacePozaWidokiem(QWidget* okno) {
 
 namespace {
 
+// Whether `a` is painted over `b`: the branch holding it comes later among the children of
+// their nearest common ancestor.
+bool ponad(const QWidget* a, const QWidget* b) {
+    const QWidget* wspolny = a->parentWidget();
+    while (wspolny && !wspolny->isAncestorOf(b)) wspolny = wspolny->parentWidget();
+    if (!wspolny) return false;
+    const QWidget* ga = a;
+    while (ga->parentWidget() != wspolny) ga = ga->parentWidget();
+    const QWidget* gb = b;
+    while (gb->parentWidget() != wspolny) gb = gb->parentWidget();
+    const QObjectList& kolejnosc = wspolny->children();
+    return kolejnosc.indexOf(const_cast<QWidget*>(ga)) > kolejnosc.indexOf(const_cast<QWidget*>(gb));
+}
+
 // Whether `k` lies in a frame opened over the line `l`: a panel of the window holding it
 // (not the line) that fills its background and stands above the line, so that the line
 // passes beneath the frame as under anything else the frame covers.
 bool podRamka(const QWidget* l, const QWidget* k, const QWidget* okno) {
-    for (const QWidget* a = k->parentWidget(); a && a != okno; a = a->parentWidget()) {
-        if (a->isAncestorOf(l) || !a->autoFillBackground()) continue;
-        // the two branches of their nearest common ancestor, in its stacking order
-        const QWidget* wspolny = a->parentWidget();
-        while (wspolny && !wspolny->isAncestorOf(l)) wspolny = wspolny->parentWidget();
-        if (!wspolny) continue;
-        const QWidget* galazLinii = l;
-        while (galazLinii->parentWidget() != wspolny) galazLinii = galazLinii->parentWidget();
-        const QWidget* galazRamki = a;
-        while (galazRamki->parentWidget() != wspolny) galazRamki = galazRamki->parentWidget();
-        const QObjectList& kolejnosc = wspolny->children();
-        if (kolejnosc.indexOf(const_cast<QWidget*>(galazRamki)) > kolejnosc.indexOf(const_cast<QWidget*>(galazLinii))) return true;
-    }
+    for (const QWidget* a = k->parentWidget(); a && a != okno; a = a->parentWidget())
+        if (!a->isAncestorOf(l) && a->autoFillBackground() && ponad(a, l)) return true;
     return false;
 }
 
@@ -815,15 +922,97 @@ QStringList LinieNaKontrolkach(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// Whether `w` is an open frame lying over the window's content: a panel (a group box or a
+// bare frame) filling its background, placed over the controls of its parent rather than
+// laid out among them, and holding controls of its own.
+bool ramkaNadTrescia(const QWidget* w, const QWidget* okno) {
+    if (w == okno || w->isWindow() || !w->autoFillBackground() || !w->isVisibleTo(okno) ||
+        w->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    if (!qobject_cast<const QGroupBox*>(w) && w->metaObject() != &QFrame::staticMetaObject &&
+        w->metaObject() != &QWidget::staticMetaObject)
+        return false;
+    const QWidget* rodzic = w->parentWidget();
+    if (!rodzic || wUkladzie(rodzic->layout(), w)) return false;
+    // a scroll area's view and page are laid out by its area
+    if (qobject_cast<const QAbstractScrollArea*>(rodzic) || qobject_cast<const QAbstractScrollArea*>(rodzic->parentWidget()))
+        return false;
+    for (const QWidget* k : w->findChildren<QWidget*>())
+        if (k->isVisibleTo(w) && (qobject_cast<const QAbstractButton*>(k) || qobject_cast<const QLineEdit*>(k) ||
+                                  qobject_cast<const QComboBox*>(k)))
+            return true;
+    return false;
+}
+
+// Whether the control is one a clerk reads or works (not a list the frames are laid over, nor
+// a part of a composite control).
+bool kontrolkaDoCzytania(const QWidget* k, const QWidget* okno) {
+    for (const QWidget* p = k; p && p != okno; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p)) return false;
+    const QWidget* rodzic = k->parentWidget();
+    if (qobject_cast<const QComboBox*>(rodzic) || qobject_cast<const QAbstractSpinBox*>(rodzic)) return false;
+    if (auto* l = qobject_cast<const QLabel*>(k)) return !l->text().trimmed().isEmpty() || !l->pixmap().isNull();
+    return qobject_cast<const QAbstractButton*>(k) || qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) ||
+           qobject_cast<const QAbstractSpinBox*>(k) || qobject_cast<const QPlainTextEdit*>(k) ||
+           qobject_cast<const QGroupBox*>(k);
+}
+
+// The part of `k` its panels leave in view, in the window's coordinates.
+QRect widocznaCzesc(const QWidget* k, const QWidget* okno) {
+    QRect r(k->mapTo(okno, QPoint(0, 0)), k->size());
+    for (const QWidget* p = k->parentWidget(); p && p != okno; p = p->parentWidget())
+        r &= QRect(p->mapTo(okno, QPoint(0, 0)), p->size());
+    return r & okno->rect();
+}
+
+QString miejsce(const QRect& r) { return QStringLiteral("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+}  // namespace
+
+QList<QWidget*> RamkiNadTrescia(QWidget* okno) {
+    QList<QWidget*> l;
+    for (QWidget* f : okno->findChildren<QWidget*>())
+        if (f->window() == okno && ramkaNadTrescia(f, okno)) l << f;
+    return l;
+}
+
+QStringList CzesciowoPodRamka(QWidget* okno) {
+    QStringList w;
+    const QList<QWidget*> wszystkie = okno->findChildren<QWidget*>();
+    for (QWidget* f : RamkiNadTrescia(okno)) {
+        const QRect ramka = widocznaCzesc(f, okno);
+        if (ramka.isEmpty()) continue;
+        for (QWidget* k : wszystkie) {
+            if (k == f || k->window() != okno || !k->isVisibleTo(okno) || f->isAncestorOf(k) || k->isAncestorOf(f) ||
+                !kontrolkaDoCzytania(k, okno))
+                continue;
+            const QRect r = widocznaCzesc(k, okno);
+            const QRect wspolne = r & ramka;
+            if (wspolne.isEmpty()) continue;
+            const QString nazwa = f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName();
+            if (ponad(k, f))
+                w << QStringLiteral("%1 at %2 lies over the open frame %3 at %4").arg(opis(k), miejsce(r), nazwa, miejsce(ramka));
+            else if (wspolne != r)
+                w << QStringLiteral("the open frame %1 at %2 covers %3 at %4 in part (%5×%6 of it)")
+                         .arg(nazwa, miejsce(ramka), opis(k), miejsce(r))
+                         .arg(wspolne.width())
+                         .arg(wspolne.height());
+        }
+    }
+    return w;
+}
+
 QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QApplication::processEvents();
     QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno) +
                     RamkaPodWysokimiListami(okno);
-    w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno);
+    w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno) << ListyBezNajdluzszegoWpisu(okno);
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno);
-    w << LinieNaKontrolkach(okno);
+    w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
     w << FokusPozaWidokiem(okno);
@@ -866,14 +1055,18 @@ void zamknij(QWidget* w) {
 
 // `klikniete`: the buttons of this window clicked so far in the walk, each clicked once.
 void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, QSet<QString>& klikniete,
-            const Ogladaj& zamykaj) {
+            const Ogladaj& zamykaj, bool szukanie) {
     if (glebokosc <= 0) return;
     for (;;) {
         QPointer<QAbstractButton> przycisk;
         // "Drukuj" beside a print choice (FrameWynik) opens the choice, in whatever state the
-        // window leaves it enabled (with a record's frame open it should not be)
-        const auto otwiera = [okno](const QAbstractButton* b) {
+        // window leaves it enabled (with a record's frame open it should not be); "Szukaj"
+        // beside a search frame (FrameSzukaj) opens that frame
+        const auto otwiera = [okno, szukanie](const QAbstractButton* b) {
             if (Otwierajace.match(b->objectName()).hasMatch()) return true;
+            if (szukanie && b->objectName() == QLatin1String("ComSzukaj") &&
+                okno->findChild<QWidget*>(QStringLiteral("FrameSzukaj")) != nullptr)
+                return true;
             return b->objectName() == QLatin1String("ComDrukuj") &&
                    okno->findChild<QWidget*>(QStringLiteral("FrameWynik")) != nullptr;
         };
@@ -898,7 +1091,7 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
             QPointer<QWidget> w = m;
             ogladaj(m, tu + QLatin1Char('/') + m->objectName());
             QSet<QString> wNim;
-            if (w) obejdz(m, tu + QLatin1Char('/') + m->objectName(), ogladaj, glebokosc - 1, wNim, zamykaj);
+            if (w) obejdz(m, tu + QLatin1Char('/') + m->objectName(), ogladaj, glebokosc - 1, wNim, zamykaj, szukanie);
             if (w && w->isVisible() && zamykaj) zamykaj(w, tu + QLatin1Char('/') + m->objectName());
             if (w && w->isVisible()) zamknij(w);
         });
@@ -912,14 +1105,14 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
             QPointer<QWidget> p = w;
             ogladaj(w, tu + QLatin1Char('/') + w->objectName());
             QSet<QString> wNim;
-            if (p) obejdz(w, tu + QLatin1Char('/') + w->objectName(), ogladaj, glebokosc - 1, wNim, zamykaj);
+            if (p) obejdz(w, tu + QLatin1Char('/') + w->objectName(), ogladaj, glebokosc - 1, wNim, zamykaj, szukanie);
             if (p && p->isVisible() && zamykaj) zamykaj(p, tu + QLatin1Char('/') + w->objectName());
             if (p && p->isVisible()) zamknij(p);
         }
         if (!okno->isVisible() || widoczne(okno) == przed) continue;
         // a frame or panel the click opened in the window: looked at, walked, left
         ogladaj(okno, tu);
-        obejdz(okno, tu, ogladaj, glebokosc - 1, klikniete, zamykaj);
+        obejdz(okno, tu, ogladaj, glebokosc - 1, klikniete, zamykaj, szukanie);
         msg::Recorder tak;
         tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
         for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
@@ -938,14 +1131,15 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
 
 }  // namespace
 
-void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, const Ogladaj& zamykaj) {
+void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, const Ogladaj& zamykaj,
+                 bool szukanie) {
     QSet<QString> klikniete;
     // TAVREL_STANY lists the states the walk reaches
     const Ogladaj stan = [&](QWidget* w, const QString& s) {
         if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("state %s", qPrintable(s));
         ogladaj(w, s);
     };
-    obejdz(okno, nazwa, stan, glebokosc, klikniete, zamykaj);
+    obejdz(okno, nazwa, stan, glebokosc, klikniete, zamykaj, szukanie);
 }
 
 namespace {
@@ -1948,7 +2142,7 @@ QStringList WadyWStanach(QWidget* okno, const QString& nazwa, QSize ekran, int g
         wady << WadyStanu(w, stan + rozmiar);
     };
     ogladaj(okno, nazwa);
-    ObejdzStany(okno, nazwa, ogladaj, glebokosc);
+    ObejdzStany(okno, nazwa, ogladaj, glebokosc, {}, true);
     if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("%s", qPrintable(obejrzane.join(QLatin1Char('\n'))));
     return BezNaprawianych(wady, obejrzane);
 }

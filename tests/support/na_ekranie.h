@@ -117,6 +117,16 @@ QStringList DlugosciNieZKolumn(QWidget* okno);
 // entry (its value on hover: NieczytelneKontrolki); one line each.
 QStringList ListyWezszeNizWpisy(QWidget* okno);
 
+// Each visible list of the window (its drop-down of values) too narrow for its longest entry
+// although the window has the room for it (a list its panel's layout places: the layout's
+// region — the window, a scrolled page, a frame placed over the window — holds every control
+// at the width it asks for, so the list could be as wide as it asks; a list placed by hand:
+// the room right of it holds it so much wider), or that, with that entry chosen, shows it cut
+// without the whole entry as its tooltip or not from its start. The entry is chosen with the
+// list's signals held back (nothing the window does on a choice runs) and the list's value
+// is given back after. One line each.
+QStringList ListyBezNajdluzszegoWpisu(QWidget* okno);
+
 // Each scroll area of the window (a frame's page, the window's own) holding a control that
 // reaches past the right edge of its view: cut there, or read only by scrolling sideways;
 // one line each, naming the first such controls.
@@ -152,13 +162,24 @@ QString PodpowiedzNaLiscie(QComboBox* lista);
 // background, above the line) hides the line as the frame does, and does not count.
 QStringList LinieNaKontrolkach(QWidget* okno);
 
+// Each visible control of the window (a button, caption, box, list of values, multi-line box,
+// group) that an open frame lying over the window's content covers in part, or that is drawn
+// over such a frame: the clerk sees a piece of it. A frame over the content is a panel filling
+// its background, placed over its parent's controls rather than laid out among them (an
+// entry, search or print-choice frame); a control wholly under it or wholly clear of it is
+// fine, and so are the grids the frames are laid over. One line each.
+QStringList CzesciowoPodRamka(QWidget* okno);
+// The open frames lying over the window's content, as CzesciowoPodRamka finds them.
+QList<QWidget*> RamkiNadTrescia(QWidget* okno);
+
 // Everything of the window as it stands that a clerk cannot see or read: the window beyond
 // the screen or scrolling sideways, a button beyond it (PozaEkranem), a control cut or
 // narrower than its text (NieczytelneKontrolki), table headings not over their columns
 // (NaglowkiNadKolumnami), a scrolling frame under lists that could give it room
-// (RamkaPodWysokimiListami), a separator line across a control (LinieNaKontrolkach), a box the
-// window gives the focus to left out of view (FokusPozaWidokiem); each line headed by `stan`. The picture is
-// saved as `stan`.
+// (RamkaPodWysokimiListami), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a
+// separator line across a control (LinieNaKontrolkach), a control partly under an open
+// frame (CzesciowoPodRamka), a box the window gives the focus to left out of view
+// (FokusPozaWidokiem); each line headed by `stan`. The picture is saved as `stan`.
 QStringList WadyStanu(QWidget* okno, const QString& stan);
 
 // The states a clerk reaches from the window by its own buttons (listed as they are reached
@@ -171,10 +192,11 @@ QStringList WadyStanu(QWidget* okno, const QString& stan);
 // "Anuluj" (a question about dropping what it holds answered Yes). `glebokosc` bounds how
 // many clicks deep the walk goes. Message boxes are answered by the recorder in place.
 // `zamykaj`, when given, is called with each window the walk opened before the walk closes
-// it (what is left open then is closed as before).
+// it (what is left open then is closed as before). With `szukanie` "Szukaj" beside a search
+// frame (FrameSzukaj) is clicked too, the frame left by its "Anuluj".
 using Ogladaj = std::function<void(QWidget* okno, const QString& stan)>;
 void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc = 2,
-                 const Ogladaj& zamykaj = {});
+                 const Ogladaj& zamykaj = {}, bool szukanie = false);
 
 // The box a clerk types into first in the state the window stands in: the focused box, else
 // the first editable line or multi-line box following it in the window's tab order; none in
@@ -270,7 +292,8 @@ QStringList BezNaprawianych(const QStringList& wady, const QStringList& obejrzan
 // 1280×800 and 1024×768.
 void Pulpity();
 
-// The window as it stands and in each state its buttons reach (ObejdzStany), on the desktop
+// The window as it stands and in each state its buttons reach (ObejdzStany, the search frames
+// too), on the desktop
 // `ekran` (a Pulpit of that size in place): what a clerk cannot see or read there
 // (WadyStanu, each state named `nazwa`/buttons@size), less the states being mended
 // (BezNaprawianych).

@@ -149,6 +149,9 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     w << PrzewijaneWBok(okno) << PrzycieteWBok(okno);
     // separator lines between the controls at the size the manager gives the window
     w << LinieNaKontrolkach(okno);
+    // an open frame covering a control wholly or not at all, and every list's longest entry
+    // whole where the window has the room, at the size the manager gives
+    w << CzesciowoPodRamka(okno) << ListyBezNajdluzszegoWpisu(okno);
     // every value shown from its first character while the clerk is elsewhere, and after
     // she leaves its box
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
@@ -260,7 +263,7 @@ void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wad
         wady << KlawiaturaPodMenedzerem(w, stan);
     };
     ogladaj(okno, nazwa);
-    ObejdzStany(okno, nazwa, ogladaj, glebokosc);
+    ObejdzStany(okno, nazwa, ogladaj, glebokosc, {}, true);
 }
 
 void SprawdzPodMenedzerem(QSize rozmiar, const QString& praca, int najmniej) {

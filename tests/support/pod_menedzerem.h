@@ -45,7 +45,8 @@ bool MenedzerGotowy();
 // narrower than its whole mask, a
 // box not holding the focus that shows the end of a value too long for it instead of its
 // start, the window or a frame of it scrolling sideways, a separator line across a control
-// (LinieNaKontrolkach); each line headed by `stan`.
+// (LinieNaKontrolkach), a control partly under an open frame (CzesciowoPodRamka), a list
+// cutting its longest entry (ListyBezNajdluzszegoWpisu); each line headed by `stan`.
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 
 // A message box the window shows (the program's own information box, asked while the
@@ -80,8 +81,8 @@ int ZglosPodMenedzerem(const QStringList& wady, int obejrzane, const QStringList
 QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan);
 
 // In that child: the window shown by the test, as it stands and in each state its buttons
-// reach (ObejdzStany), looked at (WadyPodMenedzerem, KlawiaturaPodMenedzerem, and
-// FokusPrzyOtwarciu and KomunikatNieNadOknem as it stands):
+// reach (ObejdzStany, the search frames too), looked at (WadyPodMenedzerem,
+// KlawiaturaPodMenedzerem, and FokusPrzyOtwarciu and KomunikatNieNadOknem as it stands):
 // the faults added to `wady`, the states to `stany`, for ZglosPodMenedzerem.
 void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc = 2);
 
