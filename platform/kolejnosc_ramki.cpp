@@ -228,6 +228,15 @@ bool PrzyciskKonczacy(const QObject* o) {
     return true;
 }
 
+bool PrzyciskAnuluj(const QObject* o) {
+    // Whatever its name (the vets' frame's is ComLaborRez), a frame's or an editor's button
+    // captioned "Anuluj" drops what it holds; a standard dialog's answers that dialog only.
+    if (!PrzyciskKonczacy(o)) return false;
+    static const QRegularExpression nazwa(QStringLiteral("^ComAnuluj"));
+    return nazwa.match(o->objectName()).hasMatch() ||
+           QString(static_cast<const QAbstractButton*>(o)->text()).remove(u'&').trimmed() == QLatin1String("Anuluj");
+}
+
 QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {
     QList<Miejsce> pola, przyciski;
     for (QWidget* w : ramka->findChildren<QWidget*>()) {

@@ -46,6 +46,9 @@ bool RamkaWpisu(const QWidget* w);
 // ComLaborZap, ComLaborRez), captioned so; a standard dialog's (a message box's, a file or
 // print dialog's, in their button boxes) is none.
 bool PrzyciskKonczacy(const QObject* o);
+// A frame's or an editor's "Anuluj": a button named ComAnuluj… (ComAnuluj, ComAnulujFr, …) or
+// captioned "Anuluj", whatever its name, outside a standard dialog's button box.
+bool PrzyciskAnuluj(const QObject* o);
 
 // The frame (or the whole window) whose Tab order is set on purpose and kept as it is.
 void KolejnoscWlasna(QWidget* w);

@@ -390,8 +390,9 @@ private Q_SLOTS:
         QCOMPARE(otworz(QSize(1280, 1024)).odstep, uklad);
     }
 
-    // A bill frame typed into and dropped by Escape (its question answered Tak) closes the
-    // window; opened again by the rates window's "&OK" it starts on its list as at its first
+    // A bill frame typed into and dropped by Escape (its question answered Tak) closes alone,
+    // the window staying; a second Escape, nothing typed left, closes the window unasked;
+    // opened again by the rates window's "&OK" it starts on its list as at its first
     // opening: no frame or panel open, the same row chosen, every button as then.
     void aSettlementReopenedAfterItsDroppedBillStartsAsAtFirst() {
         Modul m;
@@ -420,6 +421,11 @@ private Q_SLOTS:
         m.fx.messages.answer(msg::Answer::Yes);
         QTest::keyClick(pole, Qt::Key_Escape);
         QCOMPARE(m.fx.messages.texts(), QStringList{QStringLiteral("Czy porzucić wprowadzone zmiany?")});
+        QVERIFY(l->isVisible());
+        QVERIFY(!ramka->isVisible());
+        m.fx.messages.clear();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : l, Qt::Key_Escape);
+        QCOMPARE(m.fx.messages.texts(), QStringList{});
         QVERIFY(!l->isVisible());
         QCOMPARE(m.lista(), l);
         QVERIFY(l->isVisible());

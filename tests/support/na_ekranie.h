@@ -176,9 +176,28 @@ using Ogladaj = std::function<void(QWidget* okno, const QString& stan)>;
 void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc = 2,
                  const Ogladaj& zamykaj = {});
 
+// While it stands, the walks (ObejdzStany) leave each frame a click opened (the outermost
+// frame or group shown since, holding a control the keyboard reaches) by Escape as the clerk
+// does, from inside it, a question about dropping what it holds answered Tak: the frame alone
+// must close, the window and its other frames staying (its own "Anuluj" then closes what
+// Escape left); and each window a click in such a frame opened (the outbreak report's next
+// page) by Escape too: it must close, its opener staying. One line of `wady` per fault,
+// headed by the state.
+class EscapeZamykaRamki {
+public:
+    explicit EscapeZamykaRamki(QStringList& wady);
+    ~EscapeZamykaRamki();
+    EscapeZamykaRamki(const EscapeZamykaRamki&) = delete;
+    EscapeZamykaRamki& operator=(const EscapeZamykaRamki&) = delete;
+
+private:
+    QStringList* przedtem_;
+};
+
 // The box a clerk types into first in the state the window stands in: the focused box, else
-// the first editable line or multi-line box following it in the window's tab order; none in
-// a window holding nothing to type into.
+// the first editable line or multi-line box following it in the window's tab order; with a
+// frame open in the window (OtwartaRamkaOkna) one of that frame's own, as its Tab goes round;
+// none in a window (or an open frame) holding nothing to type into.
 QWidget* PierwszePoleDoWpisania(QWidget* okno);
 
 // The title bar's × (or Alt+F4): the window system's request to close the window.
@@ -201,8 +220,8 @@ QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw 
 // passed: in every field whose Enter moves on (EnterPrzechodzi) the focus must move to
 // the control Tab reaches next (never back to a field passed, never past the next), and no
 // button be pressed, no window or frame open or close, no message appear; the others are
-// passed by the tab order. One line per fault, headed by `stan`;
-// `przejscia` counts the Enters pressed.
+// passed by the tab order; with a frame open, through that frame's fields alone. One line
+// per fault, headed by `stan`; `przejscia` counts the Enters pressed.
 QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = nullptr);
 
 // The tab order of the frame open in the state (the group holding the first box to type
@@ -212,9 +231,11 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = null
 // KolejnoscWlasna). One line per fault.
 QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan);
 
-// The frame open in the state (as WadyKlawiszyTab finds it, not a whole editor window; the
-// window's print choice FrameWynik while it is open) holds the focus as it opened, and Tab from its last control and Shift+Tab from its first stay in
-// it; one line per fault, headed by `stan`. The focus is given back.
+// The frame open in the state (the one the walk's click opened, ObejdzStany: an entry frame,
+// a choice of a print or a bill, a window a frame's button opened; else an entry frame as
+// WadyKlawiszyTab finds it, not a whole editor window) holds the focus as it opened, and Tab
+// from its last control and Shift+Tab from its first stay in it; one line per fault, headed
+// by `stan`. The focus is given back.
 QStringList WadyFokusuRamki(QWidget* okno, const QString& stan);
 
 // The frame open in the state (as WadyKolejnosciRamki finds it; else, in a record's editor
