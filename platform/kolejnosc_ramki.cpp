@@ -237,6 +237,17 @@ bool PrzyciskAnuluj(const QObject* o) {
            QString(static_cast<const QAbstractButton*>(o)->text()).remove(u'&').trimmed() == QLatin1String("Anuluj");
 }
 
+bool RamkaSzukania(const QWidget* w) {
+    if (!w || !ramkaLubGrupa(w)) return false;
+    bool szuka = false;
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        const QString podpis = QString(b->text()).remove(u'&').trimmed();
+        if (PrzyciskKonczacy(b) && !PrzyciskAnuluj(b)) return false;
+        szuka |= podpis == QStringLiteral("Znajdź") || podpis == QLatin1String("Szukaj");
+    }
+    return szuka;
+}
+
 QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {
     QList<Miejsce> pola, przyciski;
     for (QWidget* w : ramka->findChildren<QWidget*>()) {

@@ -49,6 +49,10 @@ bool PrzyciskKonczacy(const QObject* o);
 // A frame's or an editor's "Anuluj": a button named ComAnuluj… (ComAnuluj, ComAnulujFr, …) or
 // captioned "Anuluj", whatever its name, outside a standard dialog's button box.
 bool PrzyciskAnuluj(const QObject* o);
+// Whether `w` is a search frame, whatever its name: a plain frame or a group whose own
+// action is a search (a button of it captioned "Znajdź" or "Szukaj") and which saves nothing
+// (no "Zapisz" of its own).
+bool RamkaSzukania(const QWidget* w);
 
 // The frame (or the whole window) whose Tab order is set on purpose and kept as it is.
 void KolejnoscWlasna(QWidget* w);

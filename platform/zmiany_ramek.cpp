@@ -146,11 +146,9 @@ QWidget* pilnowanePole(QWidget* w) {
     if (qobject_cast<QLineEdit*>(w) && w->parentWidget() && !w->parentWidget()->isWindow() &&
         (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
         w = w->parentWidget();
-    if (!wartoscPola(w)) return nullptr;
-    for (QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
-        if (p->property(BezPilnowania).toBool()) return nullptr;
-        if (p != w && qobject_cast<QAbstractItemView*>(p)) return nullptr;  // a cell's editor
-    }
+    if (!wartoscPola(w) || NiePilnowane(w)) return nullptr;
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(p)) return nullptr;  // a cell's editor
     const QWidget* okno = w->window();
     if (okno->windowType() != Qt::Window && okno->windowType() != Qt::Dialog) return nullptr;
     if (qobject_cast<const QMessageBox*>(okno) || okno->inherits("QFileDialog") || okno->inherits("QInputDialog"))
@@ -330,8 +328,9 @@ void BezPilnowaniaZmian(QWidget* w) {
 }
 
 bool NiePilnowane(const QWidget* w) {
+    // what the clerk types into a search (its frame, whatever its name) only finds a row
     for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
-        if (p->property(BezPilnowania).toBool()) return true;
+        if (p->property(BezPilnowania).toBool() || RamkaSzukania(p)) return true;
     return false;
 }
 
