@@ -1782,8 +1782,8 @@ private:
                 } else pola.insert(c);
             }
             const bool parami = !napisy.isEmpty() && !napisy.intersects(pola);
-            // the rows under column headings (an address beside another) a column after the
-            // other, each address whole, before the rows below
+            // the rows under column headings (an address beside another) a heading's columns
+            // after the other's, each address whole, before the rows below
             const WierszePodNaglowkami pod = parami ? WierszePodNaglowkami{} : PodNaglowkamiKolumn(g);
             for (int i = 0; i < g->count(); ++i) {
                 int r, c, rs, cs;
@@ -1792,7 +1792,7 @@ private:
                 if (parami)
                     for (int n : std::as_const(napisy))
                         if (n <= c) blok = std::max(blok, n);
-                if (r >= pod.od && r <= pod.doWiersza) m << Miejsce{pod.od, c, r, g->itemAt(i)};
+                if (r >= pod.od && r <= pod.doWiersza) m << Miejsce{pod.od, pod.naglowek(c, cs), r * 1000 + c, g->itemAt(i)};
                 else m << Miejsce{parami ? blok : r, r, c, g->itemAt(i)};
             }
         } else if (auto* f = qobject_cast<QFormLayout*>(u)) {
