@@ -43,8 +43,8 @@ bool ramkaOkna(const QWidget* w) {
            !okno->inherits("QPrintPreviewDialog") && !okno->inherits("QInputDialog");
 }
 
-// What is known of a frame opened while its window stood shown: the button it was opened by,
-// and how a choice closes, when its window says so.
+// What is known of a frame opened while its window stood shown: the button it was opened by
+// (none for an entry frame a call opened), and when.
 struct Otwarcie {
     QPointer<QWidget> przycisk;
     qint64 kolejny = 0;  // the order of the openings

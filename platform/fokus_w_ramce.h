@@ -22,10 +22,12 @@ bool RamkaWyboru(const QWidget* w);
 
 // Whether `w` is a frame open inside its window: the one rule every frame that opens inside a
 // window is found by, so that the focus, Tab and Escape treat every kind alike. A plain frame
-// or a group of a program window (not a message box or a standard dialog) shown now, holding
-// a control the keyboard reaches: an entry frame open for a record (RamkaWpisu,
-// RamkaOtwartaDoWpisu: a bill frame, a search frame among them), or a choice frame
-// (RamkaWyboru) opened over its window, shown while its window stood shown.
+// or a group of a program window (not a message box or a standard dialog) shown now: an entry
+// frame open for a record (RamkaWpisu, RamkaOtwartaDoWpisu: a bill frame, a search frame
+// among them), or any frame holding a control the keyboard reaches that the press of a push
+// button (not a switch) showed over its window as it stood (a choice of a print or a bill,
+// RamkaWyboru; a register's panel). A frame shown inside an open frame by a button outside
+// that one is a part of its opening, not a frame of its own.
 bool RamkaOtwarta(const QWidget* w);
 
 // The innermost open frame (RamkaOtwarta) holding `w`; none when `w` lies in none.
@@ -40,9 +42,8 @@ QWidget* OtwartaRamkaOkna(const QWidget* okno);
 // pointer, the keyboard or a call); none when it is not known or gone.
 QWidget* PrzyciskRamki(const QWidget* ramka);
 
-// How a choice frame closes when Escape closes it (its window's buttons given back as its
-// own closing gives them). Without it the choice closes as it opened: its button pressed
-// again.
+// How a frame closes when Escape closes it (its window's buttons given back as its own
+// closing gives them), before what PilnujRamek would press.
 void ZamykanieRamki(QWidget* ramka, std::function<void()> zamknij);
 
 // The frame's controls the keyboard reaches (visible, enabled, taking Tab), in its window's
@@ -62,11 +63,12 @@ bool TabWRamce(QWidget* ramka, QWidget* w, bool wstecz);
 // the program; false switches it off again): an open frame (RamkaOtwarta) is gone through
 // by Tab as it is read (an entry frame's "Zapisz" and "Anuluj" last) and takes the focus to
 // its first control as it opens; Tab and Shift+Tab go round it, and from outside the open
-// choice of a window into it; a choice frame closed gives the focus back to the button that
-// opened it; and Escape that reaches the window while a frame is open closes that frame
-// alone, as the clerk would: an entry frame by its own "Anuluj" pressed (which asks before
-// typing is dropped), a choice frame by its closing (ZamykanieRamki). A window with no
-// frame open, or whose open frame has no "Anuluj", meets Escape as before.
+// choice of a window into it; a frame closed with the focus in it gives the focus back to
+// the button that opened it (when that one takes it); and Escape that reaches the window
+// while a frame is open closes the innermost open frame alone, as the clerk would: by its
+// closing (ZamykanieRamki), else by its own "Anuluj" pressed (which asks before typing is
+// dropped), a panel by its own "Zamknij", a choice by its button pressed again. A window
+// with no frame open, or whose open entry frame has no "Anuluj", meets Escape as before.
 void PilnujRamek(bool wlacz = true);
 
 }  // namespace tavrel

@@ -165,11 +165,14 @@ QStringList WadyStanu(QWidget* okno, const QString& stan);
 // when TAVREL_STANY is set), each looked at by
 // `ogladaj` (the window showing it, and the state's name: `nazwa`/the button): every
 // visible, enabled button that opens a frame for a new or an edited record, an inline
-// panel, a register or an editor (Dodaj…, Popraw…, Edytuj…, Pobierz…, Rachunek…), and
-// "Drukuj" beside a print choice, clicked in turn. A window such a click opens (modal or not) is looked at and walked the same way,
-// then closed; a frame opened inside the window is looked at, walked, and left by its own
-// "Anuluj" (a question about dropping what it holds answered Yes). `glebokosc` bounds how
-// many clicks deep the walk goes. Message boxes are answered by the recorder in place.
+// panel, a register, an editor, a settlement list's choice or a report's next page (Dodaj…,
+// Popraw…, Edytuj…, Pobierz…, Rachunek…, Faktura…, "»"), and "Drukuj" beside a choice not
+// open (a hidden frame of push buttons alone), clicked in turn. A window such a click opens
+// (modal or not) is looked at and walked the same way, then closed; a frame opened inside
+// the window (the outermost frame shown since, the one the checks of an open frame look at)
+// is looked at, walked, and left by its own "Anuluj" (a question about dropping what it holds
+// answered Yes). `glebokosc` bounds how many clicks deep the walk goes. Message boxes are
+// answered by the recorder in place.
 // `zamykaj`, when given, is called with each window the walk opened before the walk closes
 // it (what is left open then is closed as before).
 using Ogladaj = std::function<void(QWidget* okno, const QString& stan)>;
