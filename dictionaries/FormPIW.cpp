@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/dlugosc_pola.h"
 #include "platform/messages.h"
+#include "platform/zmiany_ramek.h"
 #include "ui_FormDAD.h"
 #include "ui_FormPIW.h"
 #include "platform/poprawki.h"
@@ -56,6 +57,8 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     lista_ = new Lista(findChild<QTableView*>(QStringLiteral("DBGridZlew")), findChild<QWidget*>(QStringLiteral("DataZlew")),
                        opis_.podpisZrodla, kolumny);
     szuk_ = findChild<QLineEdit*>(QStringLiteral("TextSzuk"));
+    // what is typed into the search only finds a row: no typing to keep
+    BezPilnowaniaZmian(szuk_);
     ok_ = findChild<QPushButton*>(QStringLiteral("ComOK"));
     wgKodow_ = findChild<QRadioButton*>(QStringLiteral("OptionK"));
     wgNazwy_ = findChild<QRadioButton*>(QStringLiteral("OptionN"));

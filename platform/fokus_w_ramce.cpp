@@ -3,7 +3,17 @@
 #include "platform/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace tavrel {
 
@@ -23,6 +33,233 @@ QWidget* obok(QWidget* w, bool wstecz) {
     return nullptr;
 }
 
+// A plain frame or a group of a window of the program's own: what may open inside it (a
+// scrolled page's frame is none, nor anything of a message box or a standard dialog).
+bool ramkaOkna(const QWidget* w) {
+    if (!w || w->isWindow()) return false;
+    if (w->metaObject() != &QFrame::staticMetaObject && !qobject_cast<const QGroupBox*>(w)) return false;
+    const QWidget* okno = w->window();
+    return !qobject_cast<const QMessageBox*>(okno) && !okno->inherits("QFileDialog") && !okno->inherits("QAbstractPrintDialog") &&
+           !okno->inherits("QPrintPreviewDialog") && !okno->inherits("QInputDialog");
+}
+
+// What is known of a frame opened while its window stood shown: the button it was opened by
+// (none for an entry frame a call opened), and when.
+struct Otwarcie {
+    QPointer<QWidget> przycisk;
+    qint64 kolejny = 0;  // the order of the openings
+};
+
+class StrazRamek : public QObject {
+public:
+    static StrazRamek* straz() {
+        static StrazRamek* s = nullptr;
+        if (!s) {
+            s = new StrazRamek(qApp);
+            qApp->installEventFilter(s);
+        }
+        return s;
+    }
+    bool wlaczona = false;
+    QHash<const QWidget*, Otwarcie> otwarte;
+    QHash<const QWidget*, std::function<void()>> zamykanie;
+
+    bool otwarta(const QWidget* w) const { return otwarte.contains(w); }
+    QWidget* ostatnia(const QWidget* okno) const {
+        const QWidget* wynik = nullptr;
+        qint64 kolejny = -1;
+        for (auto it = otwarte.cbegin(); it != otwarte.cend(); ++it)
+            if (it.key()->window() == okno && it.value().kolejny > kolejny && RamkaOtwarta(it.key())) {
+                wynik = it.key();
+                kolejny = it.value().kolejny;
+            }
+        return const_cast<QWidget*>(wynik);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    using QObject::QObject;
+    void zapamietaj(QWidget* ramka);
+    void zamknieta(QWidget* ramka);
+    bool tab(QWidget* w, QKeyEvent* k);
+    bool escape(QWidget* okno);
+    void sledzPrzycisk(QAbstractButton* b);
+
+    QPointer<QAbstractButton> naciskany_;  // the button whose press runs now
+    qint64 licznik_ = 0;
+};
+
+// The button pressed as the clerk presses it from the keyboard (Space down and up), so that
+// every guard of the press (the question before typing is dropped) meets it as a key.
+void nacisnij(QAbstractButton* b) {
+    QKeyEvent wcisniety(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(b, &wcisniety);
+    QKeyEvent puszczony(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    if (b) QApplication::sendEvent(b, &puszczony);
+}
+
+// A button of the frame's own the clerk can press now (none of a frame nested in it) that
+// `jaki` accepts.
+QAbstractButton* przyciskRamki(QWidget* ramka, bool (*jaki)(const QAbstractButton*)) {
+    for (QAbstractButton* b : ramka->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || !b->isEnabled() || !jaki(b)) continue;
+        QWidget* p = b->parentWidget();
+        while (p && p != ramka && !RamkaWpisu(p) && !RamkaOtwarta(p)) p = p->parentWidget();
+        if (p == ramka) return b;
+    }
+    return nullptr;
+}
+
+bool anuluj(const QAbstractButton* b) { return PrzyciskAnuluj(b); }
+// A panel's "Zamknij" (ComZamk…, or so captioned whatever its name).
+bool zamknij(const QAbstractButton* b) {
+    return b->objectName().startsWith(QLatin1String("ComZamk")) ||
+           QString(b->text()).remove(u'&').trimmed() == QLatin1String("Zamknij");
+}
+
+// Whether the frame holds a control the keyboard reaches.
+bool maPole(const QWidget* ramka) {
+    const QList<QWidget*> k = ramka->findChildren<QWidget*>();
+    return std::any_of(k.cbegin(), k.cend(), [ramka](const QWidget* w) { return doTabu(w, ramka); });
+}
+
+void StrazRamek::sledzPrzycisk(QAbstractButton* b) {
+    // A frame shown while a button's press runs (its click, by the pointer, a key or a call)
+    // was opened by it: the press starts as the button goes down and ends once the events
+    // of its letting go are done.
+    connect(b, &QAbstractButton::pressed, this, [this, b] { naciskany_ = b; });
+    connect(b, &QAbstractButton::released, this, [this, b] {
+        QTimer::singleShot(0, this, [this, p = QPointer<QAbstractButton>(b)] {
+            if (naciskany_ == p) naciskany_ = nullptr;
+        });
+    });
+}
+
+void StrazRamek::zapamietaj(QWidget* ramka) {
+    // Opened by the push button being pressed (not a switch), outside the frame; a frame
+    // shown inside an open frame by a button outside that one is a part of its opening.
+    QPushButton* przycisk = qobject_cast<QPushButton*>(naciskany_.data());
+    if (przycisk && (przycisk->isCheckable() || przycisk->window() != ramka->window() || ramka->isAncestorOf(przycisk)))
+        przycisk = nullptr;
+    if (QWidget* zewnatrz = RamkaWokol(ramka); przycisk && zewnatrz && !zewnatrz->isAncestorOf(przycisk)) przycisk = nullptr;
+    if (!przycisk && !RamkaWpisu(ramka)) return;
+    const bool nowa = !otwarte.contains(ramka);
+    otwarte.insert(ramka, {przycisk, ++licznik_});
+    if (nowa) connect(ramka, &QObject::destroyed, this, [this, ramka] {
+            otwarte.remove(ramka);
+            zamykanie.remove(ramka);
+        });
+}
+
+void StrazRamek::zamknieta(QWidget* ramka) {
+    // the focus, left on a hidden choice, back on the button that opened the frame
+    const auto it = otwarte.constFind(ramka);
+    if (it == otwarte.cend() || !ramka->window()->isVisible()) return;
+    QWidget* f = QApplication::focusWidget();
+    QWidget* przycisk = it.value().przycisk;
+    if (f && ramka->isAncestorOf(f) && przycisk && przycisk->isVisible() && przycisk->isEnabled())
+        przycisk->setFocus(Qt::OtherFocusReason);
+}
+
+bool StrazRamek::tab(QWidget* w, QKeyEvent* k) {
+    // Tab (or the Enter that acts as it) goes on as the frame reads now.
+    UlozKolejnoscWokol(w);
+    if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || w != QApplication::focusWidget()) return false;
+    const bool wstecz = k->key() == Qt::Key_Backtab;
+    // while a frame is open Tab and Shift+Tab go round it, never out of it
+    if (QWidget* r = RamkaWokol(w)) return TabWRamce(r, w, wstecz);
+    // and from outside an open choice into it
+    QWidget* r = OtwartaRamkaOkna(w->window());
+    if (!r || !RamkaWyboru(r)) return false;
+    FokusDoRamki(r);
+    return true;
+}
+
+bool StrazRamek::escape(QWidget* okno) {
+    QWidget* r = OtwartaRamkaOkna(okno);
+    if (!r) return false;
+    // as its window closes it, when it says how
+    if (const auto z = zamykanie.value(r)) {
+        z();
+        return true;
+    }
+    // by its own "Anuluj" (which asks before typing goes), as the clerk presses it
+    if (QAbstractButton* b = przyciskRamki(r, anuluj)) {
+        nacisnij(b);
+        return true;
+    }
+    // an entry frame without one: as its window meets Escape
+    if (RamkaWpisu(r) && RamkaOtwartaDoWpisu(r)) return false;
+    // a panel by its own "Zamknij"; a choice as it opened, by its button pressed again
+    QAbstractButton* b = przyciskRamki(r, zamknij);
+    if (!b) b = qobject_cast<QAbstractButton*>(PrzyciskRamki(r));
+    if (b && b->isVisible() && b->isEnabled()) nacisnij(b);
+    if (r->isVisible()) r->hide();
+    return true;
+}
+
+bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
+    if (!wlaczona || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    switch (e->type()) {
+    case QEvent::Polish:
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->property("tavrelSledzony").toBool()) {
+            b->setProperty("tavrelSledzony", true);
+            sledzPrzycisk(b);
+        }
+        break;
+    case QEvent::Show:
+        // An entry frame opened is gone through by Tab as it is read, its "Zapisz" and
+        // "Anuluj" last: as it shows, and again once the layouts it asked for are done (a
+        // scrolled page is laid out after); and the focus in it (to its first field, unless
+        // its opening chose one of its own).
+        if (RamkaWpisu(w)) {
+            UlozKolejnoscRamki(w);
+            QTimer::singleShot(0, w, [w] {
+                if (!w->isVisible()) return;
+                UlozKolejnoscRamki(w);
+                if (RamkaOtwartaDoWpisu(w)) FokusDoRamki(w);
+            });
+        }
+        break;
+    case QEvent::ShowToParent:
+        // A frame a button shows over its window as it stands opens there, and takes the
+        // focus to its first control once its opening is done (unless the opening chose one
+        // of its own).
+        if (w->isVisible() && ramkaOkna(w)) {
+            zapamietaj(w);
+            if (PrzyciskRamki(w)) {
+                UlozKolejnoscRamki(w);
+                QTimer::singleShot(0, w, [w] {
+                    if (RamkaOtwarta(w)) FokusDoRamki(w);
+                });
+            }
+        }
+        break;
+    case QEvent::Hide:
+        if (otwarta(w)) zamknieta(w);
+        break;
+    case QEvent::HideToParent:
+        otwarte.remove(w);
+        break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !w->isWindow()) return tab(w, k);
+        // Escape that no control took closes the innermost open frame, not its window
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier && w->isWindow() && escape(w)) {
+            e->accept();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool RamkaOtwartaDoWpisu(const QWidget* ramka) {
@@ -30,6 +267,52 @@ bool RamkaOtwartaDoWpisu(const QWidget* ramka) {
     for (const QAbstractButton* b : ramka->findChildren<QAbstractButton*>())
         if (b->isVisibleTo(ramka) && b->isEnabled() && PrzyciskKonczacy(b)) return true;
     return false;
+}
+
+bool RamkaWyboru(const QWidget* w) {
+    if (!ramkaOkna(w)) return false;
+    int wybory = 0;
+    for (const QWidget* k : w->findChildren<QWidget*>()) {
+        if (!doTabu(k, w)) continue;
+        if (!qobject_cast<const QPushButton*>(k) || PrzyciskKonczacy(k)) return false;
+        ++wybory;
+    }
+    return wybory > 0;
+}
+
+bool RamkaOtwarta(const QWidget* w) {
+    if (!ramkaOkna(w) || !w->isVisible()) return false;
+    if (RamkaWpisu(w) && RamkaOtwartaDoWpisu(w)) return true;
+    return PrzyciskRamki(w) && maPole(w);
+}
+
+QWidget* RamkaWokol(const QWidget* w) {
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p && !p->isWindow(); p = p->parentWidget())
+        if (RamkaOtwarta(p)) return p;
+    return nullptr;
+}
+
+QWidget* OtwartaRamkaOkna(const QWidget* okno) {
+    if (!okno) return nullptr;
+    okno = okno->window();
+    if (QWidget* r = RamkaWokol(okno->focusWidget())) return r;
+    if (QWidget* r = StrazRamek::straz()->ostatnia(okno)) return r;
+    // a frame open since its window opened: the innermost
+    QWidget* wynik = nullptr;
+    for (QWidget* r : okno->findChildren<QWidget*>())
+        if (RamkaOtwarta(r) && (!wynik || wynik->isAncestorOf(r))) wynik = r;
+    return wynik;
+}
+
+QWidget* PrzyciskRamki(const QWidget* ramka) {
+    return StrazRamek::straz()->otwarte.value(ramka).przycisk;
+}
+
+void ZamykanieRamki(QWidget* ramka, std::function<void()> zamknij) {
+    StrazRamek* s = StrazRamek::straz();
+    if (!s->zamykanie.contains(ramka))
+        QObject::connect(ramka, &QObject::destroyed, s, [s, ramka] { s->zamykanie.remove(ramka); });
+    s->zamykanie.insert(ramka, std::move(zamknij));
 }
 
 QList<QWidget*> PolaRamkiWKolejnosci(const QWidget* ramka) {
@@ -57,6 +340,10 @@ bool TabWRamce(QWidget* ramka, QWidget* w, bool wstecz) {
     QWidget* cel = wstecz ? p.last() : p.first();
     cel->setFocus(wstecz ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     return true;
+}
+
+void PilnujRamek(bool wlacz) {
+    StrazRamek::straz()->wlaczona = wlacz;
 }
 
 }  // namespace tavrel

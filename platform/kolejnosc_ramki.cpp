@@ -141,8 +141,10 @@ void kolumnamiNapisow(QGridLayout* g, QList<QWidget*>& wynik) {
             if (parami)
                 for (int n : std::as_const(napisy))
                     if (n <= p.kolumna) p.blok = std::max(p.blok, n);
-            // the rows under column headings: a column after the other, each top to bottom
-            if (p.wiersz >= pod.od && p.wiersz <= pod.doWiersza) p = Pole{pod.od, p.kolumna, p.wiersz, p.przedtem};
+            // the rows under column headings: a heading's columns after the other's, each
+            // row by row
+            if (p.wiersz >= pod.od && p.wiersz <= pod.doWiersza)
+                p = Pole{pod.od, pod.naglowek(p.kolumna, cs), p.wiersz * 1000 + p.kolumna, p.przedtem};
             else if (!parami) p.blok = p.wiersz;
             return true;
         },
@@ -171,9 +173,20 @@ int glebokosc(const QObject* o, const QWidget* ramka) {
 
 }  // namespace
 
+int WierszePodNaglowkami::naglowek(int kolumna, int kolumn) const {
+    if (naglowki.isEmpty() || kolumna + kolumn - 1 < naglowki.first().first) return -1;
+    for (qsizetype i = 0; i < naglowki.size(); ++i)
+        if (kolumna >= naglowki[i].first && kolumna + kolumn - 1 <= naglowki[i].second) return int(i);
+    return -2;
+}
+
 WierszePodNaglowkami PodNaglowkamiKolumn(const QGridLayout* g) {
-    // each row's columns of captions and of everything else (boxes, switches, panels)
-    QMap<int, QSet<int>> napisy, inne;
+    // each row's captions and everything else (boxes, switches, panels): their first column
+    // and how many they take
+    struct Miejsce {
+        int kolumna, kolumn;
+    };
+    QMap<int, QList<Miejsce>> napisy, inne;
     for (int i = 0; i < g->count(); ++i) {
         QLayoutItem* it = g->itemAt(i);
         const QWidget* w = it->widget();
@@ -181,30 +194,43 @@ WierszePodNaglowkami PodNaglowkamiKolumn(const QGridLayout* g) {
         int r, c, rs, cs;
         g->getItemPosition(i, &r, &c, &rs, &cs);
         if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            if (!l->text().isEmpty()) napisy[r].insert(c);
-        } else inne[r].insert(c);
+            if (!l->text().isEmpty()) napisy[r] << Miejsce{c, cs};
+        } else inne[r] << Miejsce{c, cs};
     }
     for (auto n = napisy.cbegin(); n != napisy.cend(); ++n) {
         const int wiersz = n.key();
-        const QSet<int>& naglowki = n.value();
         // a row of two headings or more standing alone
-        if (naglowki.size() < 2 || inne.contains(wiersz)) continue;
-        const int pierwsza = *std::min_element(naglowki.cbegin(), naglowki.cend());
+        if (n.value().size() < 2 || inne.contains(wiersz)) continue;
+        WierszePodNaglowkami pod;
+        for (const Miejsce& m : n.value()) pod.naglowki << std::pair{m.kolumna, m.kolumna + m.kolumn - 1};
+        std::sort(pod.naglowki.begin(), pod.naglowki.end());
         int nazwane = 0, ostatni = wiersz;
         for (int r = wiersz + 1; r < g->rowCount(); ++r) {
-            const QSet<int> pola = inne.value(r);
-            if (pola.isEmpty() && !napisy.contains(r)) break;
-            if (!std::all_of(pola.cbegin(), pola.cend(), [&](int c) { return naglowki.contains(c); })) break;
-            // a row named by its caption holds a box under every heading (a remark under the
+            const QList<Miejsce> pola = inne.value(r), podpisy = napisy.value(r);
+            if (pola.isEmpty() && podpisy.isEmpty()) break;
+            // every box under one heading wholly, every caption too or left of them all
+            QSet<int> podNaglowkami;
+            bool obce = false;
+            for (const Miejsce& m : pola) {
+                const int k = pod.naglowek(m.kolumna, m.kolumn);
+                obce |= k < 0;
+                podNaglowkami.insert(k);
+            }
+            for (const Miejsce& m : podpisy) obce |= pod.naglowek(m.kolumna, m.kolumn) == -2;
+            if (obce) break;
+            // a row named by its captions holds a box under every heading (a remark under the
             // first alone is a row of the frame's own)
-            const QSet<int> z = napisy.value(r);
-            if (!pola.isEmpty() && std::any_of(z.cbegin(), z.cend(), [&](int c) { return c < pierwsza; })) {
-                if (pola != naglowki) break;
+            if (!pola.isEmpty() && !podpisy.isEmpty()) {
+                if (podNaglowkami.size() != pod.naglowki.size()) break;
                 ++nazwane;
             }
             ostatni = r;
         }
-        if (nazwane >= 2) return {wiersz + 1, ostatni};
+        if (nazwane >= 2) {
+            pod.od = wiersz + 1;
+            pod.doWiersza = ostatni;
+            return pod;
+        }
     }
     return {};
 }
@@ -226,6 +252,26 @@ bool PrzyciskKonczacy(const QObject* o) {
     for (const QWidget* p = b->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
         if (qobject_cast<const QDialogButtonBox*>(p)) return false;
     return true;
+}
+
+bool PrzyciskAnuluj(const QObject* o) {
+    // Whatever its name (the vets' frame's is ComLaborRez), a frame's or an editor's button
+    // captioned "Anuluj" drops what it holds; a standard dialog's answers that dialog only.
+    if (!PrzyciskKonczacy(o)) return false;
+    static const QRegularExpression nazwa(QStringLiteral("^ComAnuluj"));
+    return nazwa.match(o->objectName()).hasMatch() ||
+           QString(static_cast<const QAbstractButton*>(o)->text()).remove(u'&').trimmed() == QLatin1String("Anuluj");
+}
+
+bool RamkaSzukania(const QWidget* w) {
+    if (!w || !ramkaLubGrupa(w)) return false;
+    bool szuka = false;
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        const QString podpis = QString(b->text()).remove(u'&').trimmed();
+        if (PrzyciskKonczacy(b) && !PrzyciskAnuluj(b)) return false;
+        szuka |= podpis == QStringLiteral("Znajdź") || podpis == QLatin1String("Szukaj");
+    }
+    return szuka;
 }
 
 QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {

@@ -6,6 +6,7 @@
 // frame is gone through before anything outside it.
 #pragma once
 #include <QList>
+#include <utility>
 
 class QGridLayout;
 class QObject;
@@ -13,14 +14,20 @@ class QWidget;
 
 namespace tavrel {
 
-// The rows of a grid whose box columns stand under column headings, rows named by captions
-// left of them (an address of the herd seat beside the keeper's, "Miejscowość" and
-// "Ulica/Nr posesji" down the side): the rows from `od` to `doWiersza` under the row of
-// headings are read column by column, each heading's column wholly, before the rows below.
-// A grid whose headings stand over every column of boxes (a bill's lines, a table) keeps its
-// rows. `od` above `doWiersza` when the grid has no such rows.
+// The rows of a grid whose boxes stand under column headings, rows named by captions left of
+// them or by each heading's own captions (an address of the herd seat beside the keeper's,
+// "Miejscowość" and "Ulica/Nr posesji" down the side or under each heading): the rows from
+// `od` to `doWiersza` under the row of headings are read a heading after the other, each
+// heading's columns wholly (row by row, left to right), before the rows below. A grid whose
+// headings stand over every column of boxes (a bill's lines, a table) keeps its rows. `od`
+// above `doWiersza` when the grid has no such rows.
 struct WierszePodNaglowkami {
     int od = 1, doWiersza = 0;
+    // each heading's first and last column, left to right
+    QList<std::pair<int, int>> naglowki;
+    // The heading an item of the columns from `kolumna` on (`kolumn` of them) stands under
+    // wholly: its place among the headings; -1 left of the first, -2 under none wholly.
+    int naglowek(int kolumna, int kolumn = 1) const;
 };
 WierszePodNaglowkami PodNaglowkamiKolumn(const QGridLayout* g);
 
@@ -46,6 +53,13 @@ bool RamkaWpisu(const QWidget* w);
 // ComLaborZap, ComLaborRez), captioned so; a standard dialog's (a message box's, a file or
 // print dialog's, in their button boxes) is none.
 bool PrzyciskKonczacy(const QObject* o);
+// A frame's or an editor's "Anuluj": a button named ComAnuluj… (ComAnuluj, ComAnulujFr, …) or
+// captioned "Anuluj", whatever its name, outside a standard dialog's button box.
+bool PrzyciskAnuluj(const QObject* o);
+// Whether `w` is a search frame, whatever its name: a plain frame or a group whose own
+// action is a search (a button of it captioned "Znajdź" or "Szukaj") and which saves nothing
+// (no "Zapisz" of its own).
+bool RamkaSzukania(const QWidget* w);
 
 // The frame (or the whole window) whose Tab order is set on purpose and kept as it is.
 void KolejnoscWlasna(QWidget* w);

@@ -1,6 +1,7 @@
 #include "platform/straze.h"
 
 #include "platform/ekran.h"
+#include "platform/fokus_w_ramce.h"
 #include "platform/klawisz_menu.h"
 #include "platform/pola_edycji.h"
 #include "platform/pole_godziny.h"
@@ -16,6 +17,8 @@ void PilnujAplikacji(bool wlacz) {
     PilnujPolEdycji(wlacz);
     PilnujGodzinIDat(wlacz);
     PilnujZmianWOknach(wlacz);
+    // after the question's guard, so that an open frame meets Escape before its window does
+    PilnujRamek(wlacz);
 }
 
 }  // namespace tavrel

@@ -2,10 +2,10 @@
 // call: the windows fitted on the screen with their values shown from the start
 // (PilnujOkienNaEkranie), typing kept in what the clerk types into (PilnujWpisywania), F10
 // for the menu bar (PilnujKlawiszaMenu), the edit boxes' masked places and lengths
-// (PilnujPolEdycji), the hour and date boxes (PilnujGodzinIDat) and the question before
-// typing is dropped (PilnujZmianWOknach). The
-// program's main and the test program both call it, so that a test meets the windows as the
-// clerk does.
+// (PilnujPolEdycji), the hour and date boxes (PilnujGodzinIDat), the question before typing
+// is dropped (PilnujZmianWOknach) and the frames that open inside a window holding the focus
+// and closed first by Escape (PilnujRamek). The program's main and the test program both call
+// it, so that a test meets the windows as the clerk does.
 #pragma once
 
 namespace tavrel {

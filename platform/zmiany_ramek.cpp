@@ -1,7 +1,6 @@
 #include "platform/zmiany_ramek.h"
 
 #include "platform/ekran.h"
-#include "platform/fokus_w_ramce.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 
@@ -19,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -102,19 +100,6 @@ private:
     std::optional<StanRamki> poczatek_;
 };
 
-}  // namespace
-
-bool PrzyciskAnuluj(const QObject* o) {
-    // Whatever its name (the vets' frame's is ComLaborRez), a frame's or an editor's button
-    // captioned "Anuluj" drops what it holds; a standard dialog's answers that dialog only.
-    if (!PrzyciskKonczacy(o)) return false;
-    static const QRegularExpression nazwa(QStringLiteral("^ComAnuluj"));
-    return nazwa.match(o->objectName()).hasMatch() ||
-           QString(static_cast<const QAbstractButton*>(o)->text()).remove(u'&').trimmed() == QLatin1String("Anuluj");
-}
-
-namespace {
-
 // What "Anuluj" drops: the innermost plain frame or group around it that holds a field, or
 // its whole window.
 QWidget* zakresAnulowania(QWidget* przycisk) {
@@ -164,11 +149,9 @@ QWidget* pilnowanePole(QWidget* w) {
     if (qobject_cast<QLineEdit*>(w) && w->parentWidget() && !w->parentWidget()->isWindow() &&
         (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
         w = w->parentWidget();
-    if (!wartoscPola(w)) return nullptr;
-    for (QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
-        if (p->property(BezPilnowania).toBool()) return nullptr;
-        if (p != w && qobject_cast<QAbstractItemView*>(p)) return nullptr;  // a cell's editor
-    }
+    if (!wartoscPola(w) || NiePilnowane(w)) return nullptr;
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(p)) return nullptr;  // a cell's editor
     const QWidget* okno = w->window();
     if (okno->windowType() != Qt::Window && okno->windowType() != Qt::Dialog) return nullptr;
     if (qobject_cast<const QMessageBox*>(okno) || okno->inherits("QFileDialog") || okno->inherits("QInputDialog"))
@@ -258,38 +241,11 @@ protected:
         const QEvent::Type typ = e->type();
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
-        // An entry frame opened is gone through by Tab as it is read, its "Zapisz" and
-        // "Anuluj" last: as it shows, and again once the layouts it asked for are done (a
-        // scrolled page is laid out after).
-        if (wOknach && typ == QEvent::Show && RamkaWpisu(w)) {
-            UlozKolejnoscRamki(w);
-            // and the focus in it (to its first field, unless its opening chose one of its own)
-            QTimer::singleShot(0, w, [w] {
-                if (!w->isVisible()) return;
-                UlozKolejnoscRamki(w);
-                if (RamkaOtwartaDoWpisu(w)) FokusDoRamki(w);
-            });
-        }
         // Any key or click in the window (a shortcut, a button) first forgets the fields hidden
         // since, so that a frame it opens again starts clean.
         if (wOknach && (typ == QEvent::KeyPress || typ == QEvent::ShortcutOverride || typ == QEvent::MouseButtonPress)) {
             if (QWidget* pole = pilnowanePole(w)) PolaOkna::z(pole->window(), true)->dotkniete(pole);
             else if (PolaOkna* p = PolaOkna::z(w->window(), false)) p->odrzucUkryte();
-        }
-        // Tab (or the Enter that acts as it) goes on as the frame reads now.
-        if (wOknach && typ == QEvent::KeyPress && !w->isWindow()) {
-            const int klawisz = static_cast<QKeyEvent*>(e)->key();
-            if (klawisz == Qt::Key_Tab || klawisz == Qt::Key_Backtab) {
-                UlozKolejnoscWokol(w);
-                // while a frame is open Tab and Shift+Tab go round it, never out of it
-                const auto inne = static_cast<QKeyEvent*>(e)->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-                if (!inne && w == QApplication::focusWidget())
-                    for (QWidget* r = w->parentWidget(); r && !r->isWindow(); r = r->parentWidget())
-                        if (RamkaWpisu(r) && RamkaOtwartaDoWpisu(r)) {
-                            if (TabWRamce(r, w, klawisz == Qt::Key_Backtab)) return true;
-                            break;
-                        }
-            }
         }
         // "Anuluj" asks as Escape does before typed changes of what it drops go. Once asked,
         // the button is let up and the event goes on without a click (the Alt letter is
@@ -381,8 +337,9 @@ void BezPilnowaniaZmian(QWidget* w) {
 }
 
 bool NiePilnowane(const QWidget* w) {
+    // what the clerk types into a search (its frame, whatever its name) only finds a row
     for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
-        if (p->property(BezPilnowania).toBool()) return true;
+        if (p->property(BezPilnowania).toBool() || RamkaSzukania(p)) return true;
     return false;
 }
 

@@ -39,12 +39,11 @@ bool PorzucicZmiany(QWidget* ramka);
 // what it drops (the frame around it, else its window) holds a typed change: Nie leaves
 // everything as it was, Tak lets it cancel.
 void PilnujZmianWOknach(bool wlacz = true);
-// A frame's or an editor's "Anuluj": a button named ComAnuluj… (ComAnuluj, ComAnulujFr, …) or
-// captioned "Anuluj", whatever its name, outside a standard dialog's button box.
-bool PrzyciskAnuluj(const QObject* o);
-// The window (or a frame, a field) whose typing is its own business: it is not guarded.
+// The window (or a frame, a field) whose typing is its own business (a register's search
+// box): it is not guarded.
 void BezPilnowaniaZmian(QWidget* w);
-// Whether the field (or a frame or the window holding it) was left unguarded so.
+// Whether the field (or a frame or the window holding it) was left unguarded so, or lies in
+// a search frame (RamkaSzukania): search criteria are no typing to keep.
 bool NiePilnowane(const QWidget* w);
 // Whether a field of the window still shown holds a value typed since the clerk touched it.
 bool OknoZmienione(QWidget* okno);

@@ -130,6 +130,8 @@ void UkladajWyborWydruku(QWidget* ramka, QWidget* przycisk) {
 
 namespace {
 
+// The choice closed by a press anywhere else in its window but on its button (its focus,
+// Tab and Escape are every open frame's: PilnujRamek).
 class ZamykanieWyboru : public QObject {
 public:
     ZamykanieWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()> zamknij)
@@ -143,37 +145,9 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == ramka_ && e->type() == QEvent::Show) {
-            // opened: the focus to its first choice, wherever it stood in the window
-            QTimer::singleShot(0, ramka_, [this] { FokusDoRamki(ramka_); });
-            return false;
-        }
-        if (o == ramka_ && e->type() == QEvent::Hide) {
-            // closed: the focus back on its button, not left on a hidden choice
-            if (przycisk_ && ramka_->isAncestorOf(QApplication::focusWidget()) && przycisk_->isEnabled())
-                przycisk_->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-        if (!ramka_->isVisible() || !o->isWidgetType()) return false;
+        if (e->type() != QEvent::MouseButtonPress || !ramka_->isVisible() || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
-        if (w->window() != ramka_->window()) return false;
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-            zamknij();
-            return true;
-        }
-        // Tab and Shift+Tab go round the choices while it is open, never out into the window
-        if (e->type() == QEvent::KeyPress && o == QApplication::focusWidget()) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            const bool wstecz = k->key() == Qt::Key_Backtab;
-            if ((k->key() == Qt::Key_Tab || wstecz) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                if (!ramka_->isAncestorOf(w)) {
-                    FokusDoRamki(ramka_);
-                    return true;
-                }
-                return TabWRamce(ramka_, w, wstecz);
-            }
-        }
-        if (e->type() == QEvent::MouseButtonPress && w != ramka_ && !ramka_->isAncestorOf(w) && w != przycisk_ &&
+        if (w->window() == ramka_->window() && w != ramka_ && !ramka_->isAncestorOf(w) && w != przycisk_ &&
             !(przycisk_ && przycisk_->isAncestorOf(w)))
             zamknij();
         return false;
@@ -189,6 +163,7 @@ private:
 
 void ZamykajRamkeWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()> zamknij) {
     auto* z = new ZamykanieWyboru(ramka, przycisk, std::move(zamknij));
+    ZamykanieRamki(ramka, [z] { z->zamknij(); });
     UkladajWyborWydruku(ramka, przycisk);
     // Queued: the choice's own action runs first, over the frame as it stood.
     for (QPushButton* b : ramka->findChildren<QPushButton*>())

@@ -16,6 +16,7 @@
 #include "platform/dateformat.h"
 #include "platform/ekran.h"
 #include "platform/fokus_w_ramce.h"
+#include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "platform/zmiany_ramek.h"
 #include "programmes/common/szukanie_partii.h"

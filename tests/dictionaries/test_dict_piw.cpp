@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "support/testmain.h"
 #include "support/kontrolki.h"
+#include "support/na_ekranie.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -167,6 +168,28 @@ private Q_SLOTS:
         QVERIFY(!o.szuk()->isVisible());
         QVERIFY(kontrolka(&o.w, "ComZamknij")->isEnabled());
         QVERIFY(kontrolka(&o.w, "OptionK")->isEnabled());
+    }
+
+    // What is typed into the search only finds a row: Escape and the window's × ask nothing
+    // about it.
+    void typingInTheSearchIsNotKept_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("the title bar's close") << false;
+    }
+    void typingInTheSearchIsNotKept() {
+        QFETCH(bool, escape);
+        Slowniki s;
+        urzedy(s);
+        Okno o;
+        klik(&o.w, "ComSzukaj");
+        QVERIFY(WpiszZFokusem(o.szuk(), QStringLiteral("kra")));
+        s.komunikaty().clear();
+        s.komunikaty().answer(msg::Answer::No);
+        if (escape) QTest::keyClick(o.szuk(), Qt::Key_Escape);
+        else ZamknijZPaskaTytulu(&o.w);
+        QCOMPARE(s.komunikaty().texts(), QStringList{});
+        QVERIFY(!o.w.isVisible());
     }
 
     void enterAfterTheSearchClosesOrPicks() {

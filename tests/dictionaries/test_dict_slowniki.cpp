@@ -4,6 +4,7 @@
 #include "support/testmain.h"
 #include "support/kontrolki.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -122,8 +123,9 @@ private Q_SLOTS:
         QCOMPARE(kontrolka<QLineEdit>(w.get(), "TextID")->text(), QString("1"));
     }
 
-    // Escape (which closes the window) and the window's close ask before a typed entry
-    // goes: Nie keeps the window and the frame with the typing, Tak closes storing nothing.
+    // Escape and the window's close ask before a typed entry goes: Nie keeps the window and
+    // the frame with the typing; Tak to Escape closes the frame alone (a second Escape, with
+    // nothing typed left, the window, unasked), Tak to the close the window, storing nothing.
     void typingIsNotDroppedUnasked_data() {
         QTest::addColumn<QString>("ktory");
         QTest::addColumn<bool>("escape");
@@ -152,10 +154,14 @@ private Q_SLOTS:
         else w->close();
         QCOMPARE(s.komunikaty().texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
         const bool zostaje = msg::Answer(odpowiedz) == msg::Answer::No;
-        QCOMPARE(w->isVisible(), zostaje);
-        if (zostaje) {
-            QVERIFY(nazwa->isVisible());
-            QCOMPARE(nazwa->text(), QStringLiteral("Nosowka"));
+        QCOMPARE(w->isVisible(), zostaje || escape);
+        QCOMPARE(nazwa->isVisible(), zostaje);
+        if (zostaje) QCOMPARE(nazwa->text(), QStringLiteral("Nosowka"));
+        if (!zostaje && escape) {
+            s.komunikaty().clear();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_Escape);
+            QCOMPARE(s.komunikaty().texts(), QStringList{});
+            QVERIFY(!w->isVisible());
         }
         QCOMPARE(s.ile(c.tabela), 0);
     }

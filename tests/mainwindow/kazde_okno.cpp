@@ -1,10 +1,80 @@
 #include "kazde_okno.h"
 
 #include "mainwindow/otwieranie.h"
+#include "programmes/aujeszky/billing/FormModLiczAuj.h"
+#include "programmes/billing/FormModLiczSGr.h"
+#include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/stawki.h"
 #include "spacer_wspolne.h"
 #include "test_amain_pomoc.h"
 
+#include <QAction>
+
 namespace tavrel::test {
+
+namespace {
+
+// Two herd visits of the month in two localities, as a settlement's rates window leaves
+// them in the work table (priced again by the list as it opens), so that the settlement
+// lists' choices and bill frames open over them.
+void wizytyRozliczenia() {
+    for (const auto& [nr, miejscowosc] : {std::pair{"PL0001", "Zgierz"}, std::pair{"PL0002", "Lipno"}})
+        g().BazaRobot.insert(QStringLiteral("WyliczeniowySGr"),
+                             {{"NRGOSPOD", nr}, {"Wlasciciel", "Nowak Jan"}, {"MIEJSCOWOSCPOBR", miejscowosc},
+                              {"NrPosesja", "Polna 1"}, {"DataPobr", QDate(2024, 5, 6)}, {"Lekarz", "Kos Jan"},
+                              {"PartiaS", 1}, {"OgolemS", 4}, {"PartiaGr", 1}, {"OgolemGr", 3}});
+}
+
+rozliczenia::Stawka stawka(const char* tekst) { return *rozliczenia::Stawka::z(QString::fromLatin1(tekst)); }
+
+// The settlement lists their rates windows show ("&OK" over the month's visits), each shown
+// as its rates window shows it.
+QWidget* listaSGr() {
+    rozliczenia::KontekstListy k;
+    k.stawki = {stawka("23,40"), stawka("11,70"), stawka("9,36"), stawka("23,40"), stawka("7,02"), stawka("5,304")};
+    k.od = QStringLiteral("01.05.2024");
+    k.do_ = QStringLiteral("31.05.2024");
+    k.lekarz = rozliczenia::WszyscyLekarze;
+    k.kodPiw = QStringLiteral("1426");
+    k.nizszeNizGr = k.nizszeNizS = QStringLiteral("34,00");
+    auto* l = rozliczenia::FormModLiczSGr::instancja();
+    l->ustawKontekst(k);
+    l->ustawOpis(QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
+    return l;
+}
+QWidget* listaAuj() {
+    rozliczenia::KontekstRozliczeniaSwin k;
+    k.s1 = stawka("23,40");
+    k.s2 = stawka("7,02");
+    k.s6 = stawka("5,304");
+    k.nizszeNiz = QStringLiteral("34,00");
+    k.od = QStringLiteral("01.05.2024");
+    k.do_ = QStringLiteral("31.05.2024");
+    k.lekarz = rozliczenia::WszyscyLekarze;
+    k.kodPiw = QStringLiteral("1426");
+    auto* l = rozliczenia::aujeszky::FormModLiczAuj::instancja();
+    l->ustawKontekst(k);
+    l->ustawOpis(QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
+    return l;
+}
+
+// A window shown (not modally) by `otworz`, set up as on its showing, looked at by `co`.
+bool przyOknie(const std::function<QWidget*()>& otworz, const std::function<void(QWidget*, bool)>& co) {
+    g().InicjujOkno = true;
+    QWidget* w = otworz();
+    w->show();
+    QApplication::processEvents();
+    co(w, false);
+    return true;
+}
+
+// A window the main window's menu entry shows modally, looked at by `co` while it is up.
+bool przyOknieZMenu(aMain& glowne, const char* akcja, const std::function<void(QWidget*, bool)>& co) {
+    auto* a = glowne.findChild<QAction*>(QString::fromLatin1(akcja));
+    return a && PrzyOknieModalnym([a] { a->trigger(); }, co);
+}
+
+}  // namespace
 
 int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)>& ogladaj) {
     Przebieg p;
@@ -12,12 +82,31 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
     PoZalogowaniu();
     aMain glowne;
     glowne.UstawKodPowiatu(QStringLiteral("1426"));
-    const QStringList nazwy = glowne::ZarejestrowaneOkna();
+    wizytyRozliczenia();
+    // the registered windows, then those their own windows open over what they hand them
+    // (the settlement lists), and those a menu entry opens over a programme's database
+    // (the outbreak report)
+    struct Okno {
+        QString nazwa;
+        std::function<bool(const std::function<void(QWidget*, bool)>&)> przy;
+    };
+    QList<Okno> okna;
+    for (const QString& nazwa : glowne::ZarejestrowaneOkna())
+        okna << Okno{nazwa, [nazwa](const auto& co) { return PrzyOknieZarejestrowanym(nazwa, co); }};
+    okna << Okno{QStringLiteral("FormModLiczSGr"), [](const auto& co) { return przyOknie(listaSGr, co); }};
+    okna << Okno{QStringLiteral("FormModLiczAuj"), [](const auto& co) { return przyOknie(listaAuj, co); }};
+    okna << Okno{QStringLiteral("FormRaportPLW"), [&glowne](const auto& co) {
+                     // the working date and the laboratory's address the programmes' entries
+                     // ask for first
+                     glowne.UstawDateRobocza(g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate());
+                     glowne.UstawMaile(QString(), QStringLiteral("lab@piw.pl"));
+                     return przyOknieZMenu(glowne, "menRaportPLW", co);
+                 }};
     int sprawdzone = 0;
-    for (qsizetype i = od; i < nazwy.size(); i += co) {
-        const QString& nazwa = nazwy[i];
+    for (qsizetype i = od; i < okna.size(); i += co) {
+        const QString& nazwa = okna[i].nazwa;
         p.fx.messages.clear();
-        sprawdzone += PrzyOknieZarejestrowanym(nazwa, [&](QWidget* w, bool modalnie) {
+        sprawdzone += okna[i].przy([&](QWidget* w, bool modalnie) {
             QPointer<QWidget> okno = w;
             ogladaj(w, nazwa);
             if (okno && modalnie) okno->close();
@@ -26,7 +115,6 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
     }
     return sprawdzone;
 }
-
 void KazdeOknoProgramow(const std::function<void(QWidget*, const QString&)>& ogladaj) {
     Urzednik u;
     u.pierwszyDzien();

@@ -146,16 +146,8 @@ struct Okna {
 
 inline QString Plik(const sql::Database& b) { return b.isOpen() ? QFileInfo(b.path()).fileName() : QString(); }
 
-// The registered window `nazwa` as the main window opens it, given to `co` while it is up:
-// a window living for the run shown (and left to `co` to hide), one its opener shows
-// modally while it is up (`modalnie`). Whether the window came up.
-inline bool PrzyOknieZarejestrowanym(const QString& nazwa, const std::function<void(QWidget*, bool modalnie)>& co) {
-    if (QWidget* w = glowne::InstancjaOkna(nazwa)) {
-        w->show();
-        QApplication::processEvents();
-        co(w, false);
-        return true;
-    }
+// The window `otworz` shows modally, handed to `co` while it is up; whether one came up.
+inline bool PrzyOknieModalnym(const std::function<void()>& otworz, const std::function<void(QWidget*, bool modalnie)>& co) {
     bool bylo = false;
     QTimer czujka;
     czujka.setInterval(0);
@@ -167,11 +159,28 @@ inline bool PrzyOknieZarejestrowanym(const QString& nazwa, const std::function<v
         co(m, true);
     });
     czujka.start();
-    glowne::UstawieniaOkna u;
-    u.okno = nazwa;
-    glowne::OtworzOkno(u);
+    otworz();
     czujka.stop();
     return bylo;
+}
+
+// The registered window `nazwa` as the main window opens it, given to `co` while it is up:
+// a window living for the run shown (and left to `co` to hide), one its opener shows
+// modally while it is up (`modalnie`). Whether the window came up.
+inline bool PrzyOknieZarejestrowanym(const QString& nazwa, const std::function<void(QWidget*, bool modalnie)>& co) {
+    if (QWidget* w = glowne::InstancjaOkna(nazwa)) {
+        w->show();
+        QApplication::processEvents();
+        co(w, false);
+        return true;
+    }
+    return PrzyOknieModalnym(
+        [&nazwa] {
+            glowne::UstawieniaOkna u;
+            u.okno = nazwa;
+            glowne::OtworzOkno(u);
+        },
+        co);
 }
 
 }  // namespace tavrel::test

@@ -9,7 +9,10 @@
 // - "Anuluj" of a frame or an editor, typed into, asks the same question (WadyAnulowania);
 // - Tab and Shift+Tab walk an open frame by the keys themselves, through its fields to its
 //   buttons and back, changing nothing (WadyKlawiszyTab), reaching every field of the frame
-//   once in the order its layouts set it out (WadyCzytania);
+//   once in the order its layouts set it out (WadyCzytania); every frame a click opens (an
+//   entry frame, a choice of the settlement lists, a bill frame, the outbreak report's next
+//   page) holds the focus from its opening on, and Escape closes it alone (WadyFokusuRamki,
+//   EscapeZamykaRamki);
 // - Enter moves on: pressed from the first field of each state to the last, the focus moves
 //   forward every time, and no button is pressed, no window or frame opens or closes, no
 //   message appears.
@@ -27,6 +30,8 @@
 #include <QSpontaneKeyEvent>
 #include <QTextEdit>
 
+#include <optional>
+
 using namespace tavrel;
 
 namespace {
@@ -37,11 +42,14 @@ using Zamykaj = std::function<QStringList(QWidget*, const QString&, bool zostaw)
 using Ogladaj = std::function<QStringList(QWidget*, const QString&)>;
 
 // Every state of the registered windows from the `od`-th on, every `co`-th, looked at by
-// `ogladaj`, and each window by `zamykaj` before it is closed: no fault found (each printed
-// in full, as the failure's own message is cut short), and enough windows tried.
-void wStanach(const Ogladaj& ogladaj, const Zamykaj& zamykaj, int od, int co) {
+// `ogladaj`, and each window by `zamykaj` before it is closed (with `escape` each frame the
+// walk opens left by Escape, EscapeZamykaRamki): no fault found (each printed in full, as
+// the failure's own message is cut short), and enough windows tried.
+void wStanach(const Ogladaj& ogladaj, const Zamykaj& zamykaj, int od, int co, bool escape = false) {
     const test::Pulpit pulpit(QSize(1280, 800));
     QStringList wady;
+    std::optional<test::EscapeZamykaRamki> wyjscie;
+    if (escape) wyjscie.emplace(wady);
     const test::Ogladaj stan = [&](QWidget* w, const QString& s) { wady << ogladaj(w, s); };
     const int sprawdzone = test::KazdeOkno(od, co, [&](QWidget* w, const QString& nazwa) {
         QPointer<QWidget> okno = w;
@@ -79,7 +87,7 @@ void kolejnoscRamek(int od, int co) { wStanach(test::WadyKolejnosciRamki, Zostaw
 
 void klawiszeTab(int od, int co) {
     wStanach([](QWidget* w, const QString& stan) { return test::WadyFokusuRamki(w, stan) + test::WadyKlawiszyTab(w, stan); },
-             Zostaw, od, co);
+             Zostaw, od, co, true);
 }
 
 void czytanie(int od, int co) { wStanach(test::WadyCzytania, Zostaw, od, co); }

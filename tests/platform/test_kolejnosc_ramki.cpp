@@ -126,7 +126,7 @@ private Q_SLOTS:
     }
 
     // A grid's rows, each a line of cells: "Napis" a caption, "e:Name" a line box, "c:Name" a
-    // check box, "" nothing.
+    // check box, "" nothing; "|N" after a cell lays it over N columns.
     void aGridUnderColumnHeadingsIsReadAColumnAfterTheOther_data() {
         QTest::addColumn<QList<QStringList>>("wiersze");
         QTest::addColumn<QStringList>("czytane");
@@ -146,6 +146,17 @@ private Q_SLOTS:
                                   {"e:TextNaz1", "e:TextIl1", "e:TextCena1"},
                                   {"e:TextNaz2", "e:TextIl2", "e:TextCena2"}}
             << QStringList{"TextNaz1", "TextIl1", "TextCena1", "TextNaz2", "TextIl2", "TextCena2"};
+        // each address under its heading with captions of its own: "|2" a cell of two columns
+        QTest::newRow("each address with its own captions, whole, then the other")
+            << QList<QStringList>{nr,
+                                  {"adres siedziby stada|2", "", "adres posiadacza zwierzęcia|2"},
+                                  {"Miejscowość", "e:TextMiejscowosc", "Miejscowość", "e:TextMiejscowosc1"},
+                                  {"Ulica/Nr posesji", "e:TextPosesja", "Ulica/Nr posesji", "e:TextPosesja1"},
+                                  {"", "", "c:CheckWstaw|2"},
+                                  {"Ogółem|3", "", "", "e:TextOgolem"},
+                                  {"Uwagi", "e:TextUwagi|3"}}
+            << QStringList{"TextNr", "CheckPlan", "TextMiejscowosc", "TextPosesja", "TextMiejscowosc1", "TextPosesja1",
+                           "CheckWstaw", "TextOgolem", "TextUwagi"};
         QTest::newRow("one named row under headings reads as a row")
             << QList<QStringList>{naglowki, {"Miejscowość", "e:TextMiejscowosc", "e:TextMiejscowosc1"}, {"", "e:TextDalej"}}
             << QStringList{"TextMiejscowosc", "TextMiejscowosc1", "TextDalej"};
@@ -158,13 +169,14 @@ private Q_SLOTS:
         auto* siatka = new QGridLayout(ramka);
         for (int r = 0; r < wiersze.size(); ++r)
             for (int c = 0; c < wiersze[r].size(); ++c) {
-                const QString& k = wiersze[r][c];
+                const QString k = wiersze[r][c].section(u'|', 0, 0);
+                const int kolumn = wiersze[r][c].contains(u'|') ? wiersze[r][c].section(u'|', 1).toInt() : 1;
                 if (k.isEmpty()) continue;
                 QWidget* w = k.startsWith(QLatin1String("e:"))   ? static_cast<QWidget*>(new QLineEdit(ramka))
                              : k.startsWith(QLatin1String("c:")) ? static_cast<QWidget*>(new QCheckBox(QStringLiteral("x"), ramka))
                                                                  : new QLabel(k, ramka);
                 if (!qobject_cast<QLabel*>(w)) w->setObjectName(k.mid(2));
-                siatka->addWidget(w, r, c);
+                siatka->addWidget(w, r, c, 1, kolumn);
             }
         auto* zapisz = new QPushButton(QStringLiteral("Zapisz"), ramka);
         zapisz->setObjectName(QStringLiteral("ComZapiszFr"));

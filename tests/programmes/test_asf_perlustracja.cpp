@@ -145,8 +145,9 @@ private Q_SLOTS:
         }
     }
 
-    // Both kinds ask before a typed record is dropped, by Escape (which closes the window)
-    // or by the window's close: Nie keeps the window, the frame and the typing, Tak closes.
+    // Both kinds ask before a typed record is dropped, by Escape or by the window's close:
+    // Nie keeps the window, the frame and the typing; Tak to Escape closes the frame alone,
+    // Tak to the close the window.
     void aTypedRecordIsNotDroppedUnasked_data() {
         QTest::addColumn<bool>("wywoz");
         QTest::addColumn<bool>("escape");
@@ -173,7 +174,8 @@ private Q_SLOTS:
         else t.okno->close();
         QCOMPARE(t.s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
         const bool zostaje = msg::Answer(odpowiedz) == msg::Answer::No;
-        QCOMPARE(t.okno->isVisible(), zostaje);
+        QCOMPARE(t.okno->isVisible(), zostaje || escape);
+        QCOMPARE(nr->isVisible(), zostaje);
         if (zostaje) {
             QVERIFY(t.ramka());
             QCOMPARE(nr->text(), QStringLiteral("PL777"));

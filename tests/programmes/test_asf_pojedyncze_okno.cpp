@@ -275,9 +275,9 @@ private Q_SLOTS:
         QVERIFY(widac.contains(QRect(strefa->mapTo(przewijanie->viewport(), QPoint(0, 0)), strefa->size())));
     }
 
-    // Escape (which closes the window) and the window's close drop a typed sample only after
-    // the question: Nie keeps the window, the frame and the typing, Tak closes; a frame
-    // nothing was typed into goes at once, as before.
+    // Escape and the window's close drop a typed sample only after the question: Nie keeps
+    // the window, the frame and the typing; Tak to Escape closes the frame alone, Tak to the
+    // close the window; a frame nothing was typed into goes at once, as before.
     void aTypedSampleIsNotDroppedUnasked_data() {
         QTest::addColumn<QString>("kierunek");  // the family: wild boar, pigs
         QTest::addColumn<bool>("escape");
@@ -307,9 +307,9 @@ private Q_SLOTS:
         else p.okno->close();
         QCOMPARE(p.s.fx.messages.texts(), wpis ? QStringList{"Czy porzucić wprowadzone zmiany?"} : QStringList{});
         const bool zostaje = wpis && msg::Answer(odpowiedz) == msg::Answer::No;
-        QCOMPARE(p.okno->isVisible(), zostaje);
+        QCOMPARE(p.okno->isVisible(), zostaje || escape);
+        QCOMPARE(p.w("FrameProbka")->isVisible(), zostaje);
         if (zostaje) {
-            QVERIFY(p.w("FrameProbka")->isVisible());
             QCOMPARE(gmina->text(), QStringLiteral("Dobra"));
         }
         QCOMPARE(p.ile(kierunek), 0);

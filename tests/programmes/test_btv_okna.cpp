@@ -18,6 +18,7 @@
 #include "support/testmain.h"
 #include "test_btv_wspolne.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -374,6 +375,23 @@ private Q_SLOTS:
         QTest::keyClick(s.e("TextBudynkow"), Qt::Key_Return);
         QCOMPARE(s.e("TextBudynekNr")->text(), QStringLiteral("B7"));
         QCOMPARE(s.e("TextWBudynku")->text(), QString());
+    }
+
+    // Tab walks the addresses of a new herd seat a heading after the other, each under its
+    // own captions: the herd seat's address whole, then the keeper's and its copy switch.
+    void tabWalksTheHerdSeatsAddressThenTheKeepers() {
+        Btv s;
+        s.partia(1);
+        s.otworz();
+        s.klik("ComDodajG");
+        QVERIFY(DajFokus(s.e("TextWlasciciel")));
+        QStringList droga;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            droga << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(droga, (QStringList{"TextMiejscowoscPobr", "TextNrPosesja", "TextMiejscowoscPobr1", "TextNrPosesja1", "CheckWstawG",
+                                     "TextOgolem"}));
     }
 
     void deletesAskAndFollowTheHerdSeatCount() {

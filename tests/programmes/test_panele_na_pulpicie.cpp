@@ -11,7 +11,7 @@
 // text whole, no control partly under an open frame, also at the sizes the window is dragged to.
 // A scrolling entry frame's "Zapisz" and "Anuluj" fixed at its foot, after its fields in its
 // tab order; a narrow frame of one column of rows folded into two beside each other before
-// it scrolls.
+// it scrolls. Every herd-seat frame walked by Tab an address after the other.
 // With TAVREL_ZRZUTY set the pictures are saved there.
 #include "platform/ekran.h"
 #include "perlustracja_wspolne.h"
@@ -94,6 +94,52 @@ void oknaNaPulpitach(std::initializer_list<const char*> okna) {
         for (const QSize& e : {QSize(1280, 800), QSize(1024, 768)})
             QTest::addRow("%s %dx%d", o, e.width(), e.height()) << QString::fromLatin1(o) << e;
 }
+
+}  // namespace
+
+namespace {
+
+// A programme's batch window over one batch of its month (the serology batch window with
+// none when `partia` is false), with what its fixture holds while it is open.
+struct OtwartaPartia {
+    std::unique_ptr<Auj> auj;
+    std::unique_ptr<Asf> asf;
+    std::unique_ptr<AivOkna> aiv;
+    std::unique_ptr<Srodowisko> sero;
+    std::unique_ptr<SrodowiskoGr> gr;
+    std::unique_ptr<Btv> btv;
+    QWidget* otworz(const QString& okno, bool partia = false) {
+        if (okno == QLatin1String("FormPartiaAuj")) {
+            auj = std::make_unique<Auj>();
+            Auj::partia(g().BazaProgramu, 1);
+            return auj->otworzZ();
+        }
+        if (okno == QLatin1String("FormPartiaASF14")) {
+            asf = std::make_unique<Asf>();
+            Asf::partia(g().BazaProgramu, 1);
+            return asf->otworzZ();
+        }
+        if (okno == QLatin1String("FormPartiaAIV")) {
+            aiv = std::make_unique<AivOkna>();
+            AivOkna::partia(5);
+            aiv->otworz();
+            return aiv->okno;
+        }
+        if (okno == QLatin1String("FormPartiaGr")) {
+            gr = std::make_unique<SrodowiskoGr>();
+            gr->partiaGr(1);
+            return gr->otworzGr();
+        }
+        if (okno == QLatin1String("FormPartiaBTV")) {
+            btv = std::make_unique<Btv>();
+            btv->partia(1);
+            return btv->otworz();
+        }
+        sero = std::make_unique<Srodowisko>();
+        if (partia) Srodowisko::partia(g().BazaProgramu, 1);
+        return sero->otworz();
+    }
+};
 
 }  // namespace
 
@@ -659,6 +705,39 @@ private Q_SLOTS:
         }
     }
 
+    // Every programme's herd-seat frame holding the herd seat's address and the keeper's, as
+    // a new herd seat opens it: read as it is laid out (WadyCzytania) and walked by Tab so,
+    // the herd seat's address whole ("Miejscowość", "Ulica/Nr posesji"), then the keeper's.
+    void everyHerdSeatFrameWalksOneAddressThenTheOther_data() {
+        QTest::addColumn<QString>("okno");
+        for (const char* o : {"FormPartia", "FormPartiaGr", "FormPartiaAuj", "FormPartiaASF14", "FormPartiaAIV", "FormPartiaBTV"})
+            QTest::newRow(o) << QString::fromLatin1(o);
+    }
+    void everyHerdSeatFrameWalksOneAddressThenTheOther() {
+        QFETCH(QString, okno);
+        const Pulpit pulpit(QSize(1280, 800));
+        OtwartaPartia o;
+        QWidget* w = o.otworz(okno, true);
+        QApplication::processEvents();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        auto* dodaj = w->findChild<QAbstractButton*>(QStringLiteral("ComDodajG"));
+        QVERIFY(dodaj && dodaj->isEnabled());
+        dodaj->click();
+        QApplication::processEvents();
+        const QString stan = okno + QStringLiteral("/ComDodajG");
+        QCOMPARE(WadyCzytania(w, stan), QStringList{});
+        QCOMPARE(WadyKolejnosciRamki(w, stan), QStringList{});
+        const QStringList adresy{"TextMiejscowoscPobr", "TextNrPosesja", "TextMiejscowoscPobr1", "TextNrPosesja1"};
+        QVERIFY(DajFokus(w->findChild<QLineEdit*>(adresy.first())));
+        QStringList droga{adresy.first()};
+        for (int i = 0; i < 12 && droga.last() != adresy.last(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (adresy.contains(QApplication::focusWidget()->objectName())) droga << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(droga, adresy);
+    }
+
     // An entry frame as large as the window's free room allows before it scrolls: a new
     // batch's frame and a new herd seat's frame of the Aujeszky, ASF, avian influenza and
     // serology batch windows reach their content's height, or, where they still scroll, the
@@ -681,29 +760,9 @@ private Q_SLOTS:
         QFETCH(QString, przycisk);
         QFETCH(QString, ramka);
         QFETCH(QSize, ekran);
-        std::unique_ptr<Auj> auj;
-        std::unique_ptr<Asf> asf;
-        std::unique_ptr<AivOkna> aiv;
-        std::unique_ptr<Srodowisko> sero;
-        QWidget* w = nullptr;
         const Pulpit pulpit(ekran);
-        if (okno == QLatin1String("FormPartiaAuj")) {
-            auj = std::make_unique<Auj>();
-            Auj::partia(g().BazaProgramu, 1);
-            w = auj->otworzZ();
-        } else if (okno == QLatin1String("FormPartiaASF14")) {
-            asf = std::make_unique<Asf>();
-            Asf::partia(g().BazaProgramu, 1);
-            w = asf->otworzZ();
-        } else if (okno == QLatin1String("FormPartiaAIV")) {
-            aiv = std::make_unique<AivOkna>();
-            AivOkna::partia(5);
-            aiv->otworz();
-            w = aiv->okno;
-        } else {
-            sero = std::make_unique<Srodowisko>();
-            w = sero->otworz();
-        }
+        OtwartaPartia o;
+        QWidget* w = o.otworz(okno);
         QApplication::processEvents();
         auto* dodaj = w->findChild<QAbstractButton*>(przycisk);
         QVERIFY(dodaj);

@@ -3,10 +3,13 @@
 #include "core/FormKalendarz1.h"
 #include "programmes/common/siedziby_reguly.h"
 #include "programmes/common/szukanie_serologii.h"
+#include "support/kontrolki.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
 #include <QCalendarWidget>
+#include <QPointer>
 #include <QTimer>
 
 using namespace tavrel;
@@ -261,6 +264,37 @@ private Q_SLOTS:
         s.klik("ComAnulujFrS");
         QVERIFY(!s.w("FrameSzukaj")->isVisible());
         QVERIFY(s.w("ComZamk")->isEnabled());
+    }
+
+    // What is typed into the search is a search, not typing to keep: the frame closed by
+    // Escape or its "Anuluj", or the window by its title bar's ×, asks nothing.
+    void typedCriteriaAreDroppedUnasked_data() {
+        QTest::addColumn<QString>("jak");
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Anuluj") << "Anuluj";
+        QTest::newRow("the title bar's close") << "x";
+    }
+    void typedCriteriaAreDroppedUnasked() {
+        QFETCH(QString, jak);
+        Srodowisko s;
+        s.otworz();
+        s.klik("ComSzukaj");
+        QVERIFY(WpiszZFokusem(s.e("TextNrGosp"), QStringLiteral("999")));
+        s.fx.messages.clear();
+        s.fx.messages.answer(msg::Answer::No);
+        QPointer<QWidget> okno = s.okno;
+        if (jak == QLatin1String("Escape")) QTest::keyClick(s.e("TextNrGosp"), Qt::Key_Escape);
+        else if (jak == QLatin1String("Anuluj")) QTest::mouseClick(s.b("ComAnulujFrS"), Qt::LeftButton);
+        else ZamknijZPaskaTytulu(s.okno);
+        QCOMPARE(s.fx.messages.texts(), QStringList{});
+        if (jak == QLatin1String("x")) {
+            // the window closed (and unloads itself)
+            QVERIFY(!okno || !okno->isVisible());
+            if (!okno) s.okno = nullptr;
+            return;
+        }
+        QVERIFY(s.okno->isVisible());
+        QVERIFY(!s.w("FrameSzukaj")->isVisible());
     }
 
     void deletingWithAnEmptyListAsksNothing() {

@@ -9,6 +9,7 @@
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_rachunki_wspolne.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -449,6 +451,47 @@ private Q_SLOTS:
         ModulAuj::b(l, "ComAnuluj")->click();
         l->hide();
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // A bill typed into in the window's bill frame and dropped by Escape or the frame's
+    // "Anuluj": the question asked once; Tak closes the frame alone, the settlement list
+    // staying with its buttons back; Nie keeps the frame and the typing.
+    void aTypedBillIsDroppedWithItsFrameAlone_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("tak");
+        for (const bool escape : {true, false})
+            for (const bool tak : {true, false})
+                QTest::addRow("%s, %s", escape ? "Escape" : "Anuluj", tak ? "Tak" : "Nie") << escape << tak;
+    }
+    void aTypedBillIsDroppedWithItsFrameAlone() {
+        QFETCH(bool, escape);
+        QFETCH(bool, tak);
+        ModulAuj m(QStringLiteral("1001"));
+        m.partia(1, 6);
+        m.siedziba(1, 1, "A", 1, {{"Wlasciciel", "Adamski"}});
+        auto* l = m.lista();
+        l->dane()->ustawPozycje(l->dane()->znajdz("NRGOSPOD", "A"));
+        ModulAuj::b(l, "ComRachunek")->click();
+        ModulAuj::b(l, "ComL1")->click();
+        auto* ramka = Rozliczenia::c<QGroupBox>(l, "FramePrzedDr");
+        QVERIFY(ramka->isVisible());
+        QCOMPARE(ramka->title(), QStringLiteral("RACHUNEK L1/1"));
+        QLineEdit* uwagi = Rozliczenia::e(l, "TextUwagi");
+        QVERIFY(WpiszZFokusem(uwagi, QStringLiteral("pilne")));
+        m.fx.messages.clear();
+        m.fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        if (escape) QTest::keyClick(uwagi, Qt::Key_Escape);
+        else QTest::mouseClick(ModulAuj::b(l, "ComAnuluj"), Qt::LeftButton);
+        QCOMPARE(m.fx.messages.texts(), QStringList{QStringLiteral("Czy porzucić wprowadzone zmiany?")});
+        QVERIFY(l->isVisible());
+        QCOMPARE(ramka->isVisible(), !tak);
+        if (tak) {
+            for (const char* n : {"ComZamk", "ComDrukuj", "ComRachunek", "ComFaktura"}) QVERIFY2(ModulAuj::b(l, n)->isEnabled(), n);
+            return;
+        }
+        QCOMPARE(uwagi->text(), QStringLiteral("pilne"));
+        m.fx.messages.answer(msg::Answer::Yes);
+        ModulAuj::b(l, "ComAnuluj")->click();
     }
 
     void inWindowBills_data() {

@@ -271,6 +271,47 @@ private Q_SLOTS:
         QVERIFY(Modul::b(l, "ComZamk")->isEnabled());
     }
 
+    // Each choice of the list opened from the keyboard holds the focus as the clerk goes on:
+    // it opens on its first choice, Tab from its last and Shift+Tab from its first stay in
+    // it, and Escape closes it alone, the focus back on its button.
+    void aChoiceHoldsTheFocusUntilEscapeClosesIt_data() {
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<QString>("ramka");
+        QTest::newRow("Rachunek L1-L2-L3") << "ComFaktura" << "FrameSpr2";
+        QTest::newRow("Rachunek") << "ComRachunek" << "FrameSpr";
+        QTest::newRow("Drukuj") << "ComDrukuj" << "FrameDruk";
+    }
+    void aChoiceHoldsTheFocusUntilEscapeClosesIt() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, ramka);
+        Modul m(QStringLiteral("1001"));
+        noweStawki();
+        auto* l = m.lista();
+        l->activateWindow();
+        QApplication::setActiveWindow(l);
+        auto* b = Modul::b(l, przycisk.toLatin1());
+        QVERIFY(DajFokus(b));
+        QTest::keyClick(b, Qt::Key_Space);
+        QApplication::processEvents();
+        auto* r = Modul::c<QGroupBox>(l, ramka.toLatin1());
+        QVERIFY(r->isVisible());
+        const QList<QWidget*> wybory = PolaRamkiWKolejnosci(r);
+        QVERIFY(!wybory.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), wybory.first());
+        wybory.last()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(wybory.last(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), wybory.first());
+        QTest::keyClick(wybory.first(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), wybory.last());
+        m.fx.messages.clear();
+        QTest::keyClick(wybory.last(), Qt::Key_Escape);
+        QVERIFY(l->isVisible());
+        QVERIFY(!r->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
+        QCOMPARE(m.fx.messages.texts(), QStringList{});
+        for (const char* n : {"ComZamk", "ComDrukuj", "ComRachunek", "ComFaktura"}) QVERIFY2(Modul::b(l, n)->isEnabled(), n);
+    }
+
     void anEmptyPeriodRefusesEveryFrame() {
         Modul m(QStringLiteral("3014"), false);
         noweStawki();
@@ -390,8 +431,9 @@ private Q_SLOTS:
         QCOMPARE(otworz(QSize(1280, 1024)).odstep, uklad);
     }
 
-    // A bill frame typed into and dropped by Escape (its question answered Tak) closes the
-    // window; opened again by the rates window's "&OK" it starts on its list as at its first
+    // A bill frame typed into and dropped by Escape (its question answered Tak) closes alone,
+    // the window staying; a second Escape, nothing typed left, closes the window unasked;
+    // opened again by the rates window's "&OK" it starts on its list as at its first
     // opening: no frame or panel open, the same row chosen, every button as then.
     void aSettlementReopenedAfterItsDroppedBillStartsAsAtFirst() {
         Modul m;
@@ -420,6 +462,11 @@ private Q_SLOTS:
         m.fx.messages.answer(msg::Answer::Yes);
         QTest::keyClick(pole, Qt::Key_Escape);
         QCOMPARE(m.fx.messages.texts(), QStringList{QStringLiteral("Czy porzucić wprowadzone zmiany?")});
+        QVERIFY(l->isVisible());
+        QVERIFY(!ramka->isVisible());
+        m.fx.messages.clear();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : l, Qt::Key_Escape);
+        QCOMPARE(m.fx.messages.texts(), QStringList{});
         QVERIFY(!l->isVisible());
         QCOMPARE(m.lista(), l);
         QVERIFY(l->isVisible());

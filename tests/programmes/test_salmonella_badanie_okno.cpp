@@ -766,7 +766,8 @@ private Q_SLOTS:
 
     // What was typed into the test window or the register's farm frame goes by Escape or the
     // window's close only after the question: Nie keeps the window and the typing, Tak
-    // closes without a word more and stores nothing.
+    // closes without a word more and stores nothing: the test window, or the farm frame
+    // alone by Escape (the register stays), the register by its close.
     void typingIsNotDroppedUnasked_data() {
         QTest::addColumn<bool>("test");  // the test window, else the farm frame
         QTest::addColumn<bool>("escape");
@@ -796,7 +797,9 @@ private Q_SLOTS:
         else okno->close();
         QCOMPARE(o.s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
         const bool zostaje = msg::Answer(odpowiedz) == msg::Answer::No;
-        QCOMPARE(okno->isVisible(), zostaje);
+        const bool ramka = !test && escape;  // the frame inside the register, closed alone
+        QCOMPARE(okno->isVisible(), zostaje || ramka);
+        QCOMPARE(pole->isVisible(), zostaje);
         if (zostaje) QCOMPARE(pole->text(), QStringLiteral("12"));
         QVERIFY(o.pole("WiekTyg", 5).isNull());
     }

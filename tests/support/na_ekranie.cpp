@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QLabel>
@@ -170,7 +171,10 @@ QStringList PozaEkranem(QWidget* okno, const QString& nazwa) {
     QStringList w;
     const QRect ekran = ObszarEkranu(okno);
     const QRect f = ZasiegOkna(okno);
-    if (!ekran.contains(f))
+    // A window shown maximised offscreen takes the whole test screen, not the desktop stood
+    // in for: where it lies is the window manager's (the walks under one check it there).
+    const bool maksymalne = (okno->windowState() & Qt::WindowMaximized) && QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (!maksymalne && !ekran.contains(f))
         w << QStringLiteral("%1 with its frame at %2,%3 %4×%5").arg(nazwa).arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height());
     // A window whose content is wider than the screen: what lies right is reached only by
     // scrolling sideways.
@@ -1022,11 +1026,42 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
 
 namespace {
 
-// The buttons that open a state of their window (a frame, a panel, a register, an editor),
-// and those that leave a frame again.
+// The buttons that open a state of their window (a frame, a panel, a register, an editor,
+// a report's next page), and those that leave a frame again.
 const QRegularExpression Otwierajace(
-    QStringLiteral("^Com(Dodaj|Popraw|Edytuj|Pob|Rachunek|2Rachunek|L1|Szczepionka|Faktura|LaborDod|LaborKor)"));
+    QStringLiteral("^Com(Dodaj|Popraw|Edytuj|Pob|Rachunek|2Rachunek|L1|Szczepionka|Faktura|LaborDod|LaborKor|Rozwin)"));
 const QRegularExpression Zamykajace(QStringLiteral("^Com(Anuluj|ZamknijFr|ZamkFr|ZamkSz|LaborRez)"));
+
+// A plain frame or a group box: what opens inside a window (not a label, a line or a
+// scrolled page, which are frames to Qt too).
+bool ramkaOkna(const QWidget* w) {
+    return !w->isWindow() && (w->metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(w));
+}
+
+bool doKlawiatury(const QWidget* w, const QWidget* okno) {
+    return w->isVisibleTo(okno) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+// Whether the window holds a choice that is not open: a hidden frame of push buttons alone.
+bool maUkrytyWybor(const QWidget* okno) {
+    for (const QWidget* r : okno->findChildren<QWidget*>()) {
+        if (!ramkaOkna(r) || !r->isHidden()) continue;
+        int przyciski = 0, inne = 0;
+        for (const QWidget* k : r->findChildren<QWidget*>())
+            if (!k->isHidden() && (k->focusPolicy() & Qt::TabFocus)) ++(qobject_cast<const QPushButton*>(k) ? przyciski : inne);
+        if (przyciski && !inne) return true;
+    }
+    return false;
+}
+
+// The frame each window's last click of the walk opened, which the checks of an open frame
+// look at (a window opened from a frame of its opener stands for itself).
+QHash<const QWidget*, QPointer<QWidget>>& ramkiObchodu() {
+    static QHash<const QWidget*, QPointer<QWidget>> r;
+    return r;
+}
+// Where the walks leaving frames by Escape (EscapeZamykaRamki) write their faults.
+QStringList* wadyEscape = nullptr;
 
 QSet<QWidget*> widoczne(QWidget* okno) {
     QSet<QWidget*> s;
@@ -1053,6 +1088,67 @@ void zamknij(QWidget* w) {
     if (w->isVisible()) w->hide();
 }
 
+// The frame a click opened in the window: the outermost frame shown since (`przed` what the
+// window showed before) that holds a control the keyboard reaches.
+QWidget* nowaRamka(QWidget* okno, const QSet<QWidget*>& przed) {
+    QList<QWidget*> nowe;
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (!ramkaOkna(w) || !w->isVisibleTo(okno) || przed.contains(w)) continue;
+        const QList<QWidget*> k = w->findChildren<QWidget*>();
+        if (std::any_of(k.cbegin(), k.cend(), [okno](const QWidget* c) { return doKlawiatury(c, okno); })) nowe << w;
+    }
+    for (QWidget* w : std::as_const(nowe))
+        if (std::none_of(nowe.cbegin(), nowe.cend(), [w](const QWidget* r) { return r != w && r->isAncestorOf(w); })) return w;
+    return nullptr;
+}
+
+QString nazwaOpisu(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The frame the click opened left by Escape as the clerk leaves it (from inside it, a
+// question about dropping what it holds answered Tak): it alone closes, the window and its
+// other frames stay.
+void wyjdzEscape(QWidget* okno, QWidget* ramka, const QString& stan) {
+    QList<QPointer<QWidget>> inne;
+    for (QWidget* r : okno->findChildren<QWidget*>())
+        if (ramkaOkna(r) && r->isVisible() && r != ramka && !ramka->isAncestorOf(r) && !r->isAncestorOf(ramka)) inne << r;
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QWidget* f = QApplication::focusWidget();
+    if (!f || !ramka->isAncestorOf(f))
+        for (QWidget* k : PolaRamkiWKolejnosci(ramka)) {
+            k->setFocus(Qt::TabFocusReason);
+            f = k;
+            break;
+        }
+    msg::Recorder tak;
+    tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
+    const QPointer<QWidget> r = ramka;
+    QTest::keyClick(f ? f : okno, Qt::Key_Escape);
+    QApplication::processEvents();
+    const QString nazwa = r ? nazwaOpisu(r) : QStringLiteral("the frame");
+    if (!okno->isVisible()) {
+        *wadyEscape << QStringLiteral("%1: Escape closed the window, not %2").arg(stan, nazwa);
+        return;
+    }
+    if (r && r->isVisible()) *wadyEscape << QStringLiteral("%1: Escape left %2 open").arg(stan, nazwa);
+    for (const QPointer<QWidget>& i : std::as_const(inne))
+        if (i && !i->isVisible()) *wadyEscape << QStringLiteral("%1: Escape closed %2 with %3").arg(stan, nazwaOpisu(i), nazwa);
+}
+
+// The window a click in a frame of `okno` opened (the report's next page), left by Escape:
+// it closes, its opener stays.
+void zamknijEscape(QWidget* w, QWidget* okno, const QString& stan) {
+    msg::Recorder tak;
+    tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f && f->window() == w ? f : w, Qt::Key_Escape);
+    QApplication::processEvents();
+    if (w->isVisible()) *wadyEscape << QStringLiteral("%1: Escape left the window open").arg(stan);
+    if (!okno->isVisible()) *wadyEscape << QStringLiteral("%1: Escape closed %2 too").arg(stan, okno->objectName());
+}
+
 // `klikniete`: the buttons of this window clicked so far in the walk, each clicked once.
 void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, QSet<QString>& klikniete,
             const Ogladaj& zamykaj, bool szukanie) {
@@ -1067,8 +1163,7 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
             if (szukanie && b->objectName() == QLatin1String("ComSzukaj") &&
                 okno->findChild<QWidget*>(QStringLiteral("FrameSzukaj")) != nullptr)
                 return true;
-            return b->objectName() == QLatin1String("ComDrukuj") &&
-                   okno->findChild<QWidget*>(QStringLiteral("FrameWynik")) != nullptr;
+            return b->objectName() == QLatin1String("ComDrukuj") && maUkrytyWybor(okno);
         };
         for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
             if (b->isVisibleTo(okno) && b->isEnabled() && otwiera(b) && !klikniete.contains(b->objectName())) {
@@ -1081,6 +1176,9 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
         const QString tu = nazwa + QLatin1Char('/') + przycisk->objectName();
         const QSet<QWidget*> przed = widoczne(okno);
         const QList<QWidget*> oknaPrzed = oknaNaEkranie();
+        // the frame of the window the button stands in, as the walk opened it
+        QWidget* wRamce = ramkiObchodu().value(okno);
+        if (wRamce && (wRamce == okno || !wRamce->isVisible() || !wRamce->isAncestorOf(przycisk))) wRamce = nullptr;
         // a window the click shows modally: looked at and walked while it is up
         QTimer czujka;
         czujka.setInterval(5);
@@ -1089,11 +1187,16 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
             if (!m || m == okno || oknaPrzed.contains(m)) return;
             czujka.stop();
             QPointer<QWidget> w = m;
-            ogladaj(m, tu + QLatin1Char('/') + m->objectName());
+            const QString stan = tu + QLatin1Char('/') + m->objectName();
+            // opened from a frame: the innermost open thing, holding the clerk as a frame does
+            if (wRamce) ramkiObchodu().insert(m, m);
+            ogladaj(m, stan);
             QSet<QString> wNim;
-            if (w) obejdz(m, tu + QLatin1Char('/') + m->objectName(), ogladaj, glebokosc - 1, wNim, zamykaj, szukanie);
-            if (w && w->isVisible() && zamykaj) zamykaj(w, tu + QLatin1Char('/') + m->objectName());
+            if (w) obejdz(m, stan, ogladaj, glebokosc - 1, wNim, zamykaj, szukanie);
+            if (w && w->isVisible() && zamykaj) zamykaj(w, stan);
+            if (w && w->isVisible() && wRamce && wadyEscape) zamknijEscape(w, okno, stan);
             if (w && w->isVisible()) zamknij(w);
+            ramkiObchodu().remove(m);
         });
         czujka.start();
         przycisk->click();
@@ -1110,9 +1213,16 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
             if (p && p->isVisible()) zamknij(p);
         }
         if (!okno->isVisible() || widoczne(okno) == przed) continue;
-        // a frame or panel the click opened in the window: looked at, walked, left
+        // a frame or panel the click opened in the window: looked at, walked, left (by
+        // Escape first, when the walk leaves frames so)
+        const QPointer<QWidget> wczesniej = ramkiObchodu().value(okno);
+        const QPointer<QWidget> nowa = nowaRamka(okno, przed);
+        if (nowa) ramkiObchodu().insert(okno, nowa);
         ogladaj(okno, tu);
         obejdz(okno, tu, ogladaj, glebokosc - 1, klikniete, zamykaj, szukanie);
+        if (nowa && nowa->isVisible() && okno->isVisible() && wadyEscape) wyjdzEscape(okno, nowa, tu);
+        ramkiObchodu().insert(okno, wczesniej);
+        if (!okno->isVisible()) return;
         msg::Recorder tak;
         tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
         for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
@@ -1130,6 +1240,9 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
 }
 
 }  // namespace
+
+EscapeZamykaRamki::EscapeZamykaRamki(QStringList& wady) : przedtem_(wadyEscape) { wadyEscape = &wady; }
+EscapeZamykaRamki::~EscapeZamykaRamki() { wadyEscape = przedtem_; }
 
 void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, const Ogladaj& zamykaj,
                  bool szukanie) {
@@ -1254,6 +1367,16 @@ QWidget* PierwszePoleDoWpisania(QWidget* okno) {
     QWidget* f = okno->focusWidget();
     if (f && f->focusProxy()) f = f->focusProxy();
     if (!f || !okno->isAncestorOf(f)) f = nastepnyWKolejnosci(okno, okno);
+    // a frame open in the window holds the clerk's keys: its own boxes, from the focus on
+    // and round
+    if (QWidget* ramka = OtwartaRamkaOkna(okno)) {
+        QList<QWidget*> pola = PolaRamkiWKolejnosci(ramka);
+        const qsizetype i = f ? pola.indexOf(f) : -1;
+        if (i > 0) pola = pola.mid(i) + pola.mid(0, i);
+        for (QWidget* w : std::as_const(pola))
+            if (doWpisania(w, okno)) return w;
+        return nullptr;
+    }
     QSet<QWidget*> minione;
     for (QWidget* w = f; w && !minione.contains(w); w = nastepnyWKolejnosci(w, okno)) {
         if (doWpisania(w, okno)) return w;
@@ -1346,6 +1469,10 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
     QApplication::processEvents();
     QWidget* f = PierwszePoleDoWpisania(okno);
     if (!f) f = okno->focusWidget() ? okno->focusWidget() : nastepnyWKolejnosci(okno, okno);
+    // a frame open in the window holds the clerk: its fields alone are gone through (a
+    // choice's are buttons, which Enter presses)
+    QWidget* ramka = OtwartaRamkaOkna(okno);
+    if (ramka && f && !ramka->isAncestorOf(f)) f = nullptr;
     if (!f) return wady;
     f->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -1354,10 +1481,11 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
     for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
         if (!b->isCheckable()) polaczenia << QObject::connect(b, &QAbstractButton::clicked, [&wcisniete] { ++wcisniete; });
     QSet<QWidget*> minione;
-    for (int krok = 0; krok < 120 && f && !minione.contains(f) && okno->isVisible(); ++krok) {
+    for (int krok = 0; krok < 120 && f && !minione.contains(f) && okno->isVisible() && (!ramka || ramka->isAncestorOf(f)); ++krok) {
         minione.insert(f);
         if (!EnterPrzechodzi(f)) {
             f = nastepnyWKolejnosci(f, okno);
+            if (ramka && f && !ramka->isAncestorOf(f)) break;
             if (f) f->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             continue;
@@ -1401,6 +1529,7 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
         if (!teraz || teraz == f || (f->focusProxy() == nullptr && f->isAncestorOf(teraz))) {
             wady << QStringLiteral("%1: Enter in %2 left the focus there").arg(stan, nazwa);
             f = nastepnyWKolejnosci(f, okno);
+            if (ramka && f && !ramka->isAncestorOf(f)) break;
             if (f) f->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             continue;
@@ -1562,12 +1691,13 @@ QStringList WadyFokusuRamki(QWidget* okno, const QString& stan) {
     QWidget* pole = PierwszePoleDoWpisania(okno);
     QList<QAbstractButton*> konczace;
     QWidget* ramka = pole ? ramkaWokol(pole, okno, &konczace) : nullptr;
-    // else the window's print choice, open
-    if (QWidget* wybor = okno->findChild<QWidget*>(QStringLiteral("FrameWynik")); wybor && wybor->isVisibleTo(okno))
-        ramka = wybor;
-    if (!ramka || ramka == okno) return {};
+    if (ramka == okno) ramka = nullptr;
+    // else the frame (or the window opened from a frame) the walk's click opened, open
+    if (QWidget* otwarta = ramkiObchodu().value(okno); otwarta && otwarta->isVisible() && (!ramka || !otwarta->isAncestorOf(ramka)))
+        ramka = otwarta;
+    if (!ramka) return {};
     QStringList wady;
-    if (!przed || !ramka->isAncestorOf(przed))
+    if (!przed || (ramka != przed && !ramka->isAncestorOf(przed)))
         wady << QStringLiteral("%1: %2 opens with the focus on %3 outside it")
                     .arg(stan, nazwaKontrolki(ramka), przed ? nazwaKontrolki(przed) : QStringLiteral("(none)"));
     // from its last control Tab, and from its first Shift+Tab, stay in it
@@ -1882,8 +2012,8 @@ private:
                 } else pola.insert(c);
             }
             const bool parami = !napisy.isEmpty() && !napisy.intersects(pola);
-            // the rows under column headings (an address beside another) a column after the
-            // other, each address whole, before the rows below
+            // the rows under column headings (an address beside another) a heading's columns
+            // after the other's, each address whole, before the rows below
             const WierszePodNaglowkami pod = parami ? WierszePodNaglowkami{} : PodNaglowkamiKolumn(g);
             for (int i = 0; i < g->count(); ++i) {
                 int r, c, rs, cs;
@@ -1892,7 +2022,7 @@ private:
                 if (parami)
                     for (int n : std::as_const(napisy))
                         if (n <= c) blok = std::max(blok, n);
-                if (r >= pod.od && r <= pod.doWiersza) m << Miejsce{pod.od, c, r, g->itemAt(i)};
+                if (r >= pod.od && r <= pod.doWiersza) m << Miejsce{pod.od, pod.naglowek(c, cs), r * 1000 + c, g->itemAt(i)};
                 else m << Miejsce{parami ? blok : r, r, c, g->itemAt(i)};
             }
         } else if (auto* f = qobject_cast<QFormLayout*>(u)) {

@@ -186,11 +186,14 @@ QStringList WadyStanu(QWidget* okno, const QString& stan);
 // when TAVREL_STANY is set), each looked at by
 // `ogladaj` (the window showing it, and the state's name: `nazwa`/the button): every
 // visible, enabled button that opens a frame for a new or an edited record, an inline
-// panel, a register or an editor (Dodaj…, Popraw…, Edytuj…, Pobierz…, Rachunek…), and
-// "Drukuj" beside a print choice, clicked in turn. A window such a click opens (modal or not) is looked at and walked the same way,
-// then closed; a frame opened inside the window is looked at, walked, and left by its own
-// "Anuluj" (a question about dropping what it holds answered Yes). `glebokosc` bounds how
-// many clicks deep the walk goes. Message boxes are answered by the recorder in place.
+// panel, a register, an editor, a settlement list's choice or a report's next page (Dodaj…,
+// Popraw…, Edytuj…, Pobierz…, Rachunek…, Faktura…, "»"), and "Drukuj" beside a choice not
+// open (a hidden frame of push buttons alone), clicked in turn. A window such a click opens
+// (modal or not) is looked at and walked the same way, then closed; a frame opened inside
+// the window (the outermost frame shown since, the one the checks of an open frame look at)
+// is looked at, walked, and left by its own "Anuluj" (a question about dropping what it holds
+// answered Yes). `glebokosc` bounds how many clicks deep the walk goes. Message boxes are
+// answered by the recorder in place.
 // `zamykaj`, when given, is called with each window the walk opened before the walk closes
 // it (what is left open then is closed as before). With `szukanie` "Szukaj" beside a search
 // frame (FrameSzukaj) is clicked too, the frame left by its "Anuluj".
@@ -198,9 +201,28 @@ using Ogladaj = std::function<void(QWidget* okno, const QString& stan)>;
 void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc = 2,
                  const Ogladaj& zamykaj = {}, bool szukanie = false);
 
+// While it stands, the walks (ObejdzStany) leave each frame a click opened (the outermost
+// frame or group shown since, holding a control the keyboard reaches) by Escape as the clerk
+// does, from inside it, a question about dropping what it holds answered Tak: the frame alone
+// must close, the window and its other frames staying (its own "Anuluj" then closes what
+// Escape left); and each window a click in such a frame opened (the outbreak report's next
+// page) by Escape too: it must close, its opener staying. One line of `wady` per fault,
+// headed by the state.
+class EscapeZamykaRamki {
+public:
+    explicit EscapeZamykaRamki(QStringList& wady);
+    ~EscapeZamykaRamki();
+    EscapeZamykaRamki(const EscapeZamykaRamki&) = delete;
+    EscapeZamykaRamki& operator=(const EscapeZamykaRamki&) = delete;
+
+private:
+    QStringList* przedtem_;
+};
+
 // The box a clerk types into first in the state the window stands in: the focused box, else
-// the first editable line or multi-line box following it in the window's tab order; none in
-// a window holding nothing to type into.
+// the first editable line or multi-line box following it in the window's tab order; with a
+// frame open in the window (OtwartaRamkaOkna) one of that frame's own, as its Tab goes round;
+// none in a window (or an open frame) holding nothing to type into.
 QWidget* PierwszePoleDoWpisania(QWidget* okno);
 
 // The title bar's × (or Alt+F4): the window system's request to close the window.
@@ -223,8 +245,8 @@ QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw 
 // passed: in every field whose Enter moves on (EnterPrzechodzi) the focus must move to
 // the control Tab reaches next (never back to a field passed, never past the next), and no
 // button be pressed, no window or frame open or close, no message appear; the others are
-// passed by the tab order. One line per fault, headed by `stan`;
-// `przejscia` counts the Enters pressed.
+// passed by the tab order; with a frame open, through that frame's fields alone. One line
+// per fault, headed by `stan`; `przejscia` counts the Enters pressed.
 QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = nullptr);
 
 // The tab order of the frame open in the state (the group holding the first box to type
@@ -234,9 +256,11 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = null
 // KolejnoscWlasna). One line per fault.
 QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan);
 
-// The frame open in the state (as WadyKlawiszyTab finds it, not a whole editor window; the
-// window's print choice FrameWynik while it is open) holds the focus as it opened, and Tab from its last control and Shift+Tab from its first stay in
-// it; one line per fault, headed by `stan`. The focus is given back.
+// The frame open in the state (the one the walk's click opened, ObejdzStany: an entry frame,
+// a choice of a print or a bill, a window a frame's button opened; else an entry frame as
+// WadyKlawiszyTab finds it, not a whole editor window) holds the focus as it opened, and Tab
+// from its last control and Shift+Tab from its first stay in it; one line per fault, headed
+// by `stan`. The focus is given back.
 QStringList WadyFokusuRamki(QWidget* okno, const QString& stan);
 
 // Whether the control shows the clerk that it holds the focus: a box's caret or frame, a

@@ -263,6 +263,8 @@ void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wad
         wady << KlawiaturaPodMenedzerem(w, stan);
     };
     ogladaj(okno, nazwa);
+    // every frame a click opens left by Escape: it alone closes
+    const EscapeZamykaRamki wyjscie(wady);
     ObejdzStany(okno, nazwa, ogladaj, glebokosc, {}, true);
 }
 
