@@ -25,6 +25,7 @@
 #include "plans/wykonanie_podlaczenie.h"
 #include "platform/codepage.h"
 #include "platform/dlugosc_pola.h"
+#include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"
 #include "ui_FormPlanPIW.h"
 #include "platform/poprawki.h"
@@ -82,6 +83,8 @@ FormPlanPIW* FormPlanPIW::instancja() {
 
 FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPlanPIW) {
     ui->setupUi(this);
+    // the print choice placed anew each time it opens, by what the window shows then
+    UkladajWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
     // No button is the dialog's default: Enter in the list or the search box must never
     // press "Usuń", the first button of the window.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
@@ -206,7 +209,7 @@ void FormPlanPIW::ukladRamek() {
         ramka->move(qBound(0, p.x() + przycisk->width() / 2 - ramka->width() / 2, qMax(0, width() - ramka->width())),
                     qMax(0, p.y() - ramka->height()));
     };
-    nadPrzyciskiem(ui->FrameSpr, ui->ComDrukuj);
+    UlozWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
     nadPrzyciskiem(ui->FrameWykonanie, ui->ComWykonanie);
     ui->FrameTermin->adjustSize();
     ui->FrameTermin->move(ui->FrameWykonanie->x(), qMax(0, ui->FrameWykonanie->y() - ui->FrameTermin->height()));

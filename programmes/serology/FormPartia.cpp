@@ -409,7 +409,7 @@ void FormPartia::uklad() {
         b->move(poprzedni->x() - g - b->width(), ui->ComZamk->y());
         poprzedni = b;
     }
-    wspolne::UlozWyborWydruku(ui->FrameWynik, ui->ComDrukuj);
+    UlozWyborWydruku(ui->FrameWynik, ui->ComDrukuj);
     ui->FrameCzekaj->move((W - ui->FrameCzekaj->width()) / 2, (H - ui->FrameCzekaj->height()) / 2);
     ui->LabData->move(partie->geometry().right() + 1 - ui->LabData->width(), ui->LabData->y());
     ui->LabDataDTP->move(ui->LabData->x() - g - ui->LabDataDTP->width(), ui->LabDataDTP->y());

@@ -14,6 +14,7 @@
 #include "core/worksheet.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
+#include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"
 #include "programmes/common/probki_gruzlica.h"
 #include "programmes/common/probki_kolczyk.h"
@@ -65,6 +66,8 @@ void ustawKombo(QComboBox* c, const QString& tekst) {
 
 FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormBadanieGr>()) {
     ui->setupUi(this);
+    // the print choice placed anew each time it opens, by what the window shows then
+    UkladajWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
     db::PowiazRamkiOkna(this, QStringLiteral("FormBadanieGr"));
@@ -231,10 +234,7 @@ void FormBadanieGr::resizeEvent(QResizeEvent* e) {
 
 void FormBadanieGr::uklad() {
     ramki->uloz();
-    ui->FrameSpr->adjustSize();
-    const QPoint p = ui->ComDrukuj->mapTo(this, QPoint(0, 0));
-    ui->FrameSpr->move(std::max(0, p.x() + (ui->ComDrukuj->width() - ui->FrameSpr->width()) / 2),
-                       std::max(0, p.y() - ui->FrameSpr->height()));
+    UlozWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
 }
 
 void FormBadanieGr::keyPressEvent(QKeyEvent* e) {

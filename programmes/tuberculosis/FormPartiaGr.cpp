@@ -7,6 +7,7 @@
 #include "core/tekst.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
+#include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/szukanie_serologii.h"
@@ -65,6 +66,8 @@ void kolor(QCheckBox* c, bool czerwony) { wspolne::KolorCheck(c, czerwony, QColo
 
 FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormPartiaGr>()) {
     ui->setupUi(this);
+    // the print choice placed anew each time it opens, by what the window shows then
+    UkladajWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
     zaladowane() = this;
     wspolne::UstawOknoPartii(this, QStringLiteral("FormPartiaGr"));
 
@@ -293,10 +296,7 @@ void FormPartiaGr::uklad() {
     f->adjustSize();
     f->move(std::max(0, (width() - f->width()) / 2), std::max(0, (height() - f->height()) / 2));
     ui->FrameDoDAD->move(ui->FrameCzekaj->x(), ui->FrameCzekaj->geometry().bottom() + 1);
-    ui->FrameSpr->adjustSize();
-    const QPoint p = ui->ComDrukuj->mapTo(this, QPoint(0, 0));
-    ui->FrameSpr->move(std::max(0, p.x() + ui->ComDrukuj->width() / 2 - ui->FrameSpr->width()),
-                       std::max(0, p.y() - ui->FrameSpr->height()));
+    UlozWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
 }
 
 void FormPartiaGr::keyPressEvent(QKeyEvent* e) {

@@ -293,7 +293,7 @@ void FormPartiaSzczep::resizeEvent(QResizeEvent* e) {
     }
     ui->FrameCzekaj->move(std::max(0, (width() - ui->FrameCzekaj->width()) / 2), std::max(0, (height() - ui->FrameCzekaj->height()) / 2));
     ui->FrameDoDAD->move(ui->FrameCzekaj->x(), ui->FrameCzekaj->y() + ui->FrameCzekaj->height());
-    wspolne::UlozWyborWydruku(ui->FrameWynik, ui->ComDrukuj);
+    UlozWyborWydruku(ui->FrameWynik, ui->ComDrukuj);
 }
 
 // The first activation after an opening: the first category, the vaccine lists.

@@ -1,0 +1,20 @@
+// A small choice frame (a print choice by its "Drukuj") placed beside the button that opens
+// it, by what its window shows: the place where it covers no control of the window, and a
+// control it cannot avoid wholly rather than in part.
+#pragma once
+
+class QWidget;
+
+namespace tavrel {
+
+// The choice frame sized to its content and placed beside its button `przycisk` where it
+// covers no control of its window: at the button's left, level with its bottom, when that
+// is free, else at another side of the button; with no side free, at the button's left
+// over a list's rows, clear of the list's scroll bar. A place over a control in part is
+// tried again moved off it; the least covered place wins, one over a control in part
+// last of all.
+void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk);
+// The frame placed so (UlozWyborWydruku) each time it opens.
+void UkladajWyborWydruku(QWidget* ramka, QWidget* przycisk);
+
+}  // namespace tavrel
