@@ -81,45 +81,49 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
         miejsca << m;
     }
     // A control the choice lies over in part reads as broken: such a place costs more than
-    // any other, one over a control whole less, over a list's rows least. A place that lies
-    // over controls in part is tried again moved off each of them, to every side.
+    // any other, one over a control whole less, over a list's rows least.
     const auto wPrzedziale = [&](QPoint m) {
         m.setX(std::clamp(m.x(), 0, std::max(0, pod->width() - s.width())));
         m.setY(std::clamp(m.y(), 0, std::max(0, pod->height() - s.height())));
         return m;
     };
-    const auto czesciowo = [&](const QRect& r) {
-        QList<QRect> c;
-        for (const QRect& t : twarde)
-            if (r.intersects(t) && !r.contains(t)) c << t;
-        return c;
-    };
-    for (int runda = 0, od = 0; runda < 2; ++runda) {
-        const int do_ = int(miejsca.size());
-        for (int i = od; i < do_; ++i) {
-            const QPoint m = wPrzedziale(miejsca[i]);
-            for (const QRect& t : czesciowo(QRect(m, s)))
-                miejsca << QPoint(m.x(), t.bottom() + 1) << QPoint(m.x(), t.top() - s.height())
-                        << QPoint(t.right() + 1, m.y()) << QPoint(t.left() - s.width(), m.y());
-        }
-        od = do_;
-    }
-    QPoint najlepsze = wPrzedziale(miejsca[0]);
-    qint64 najmniej = std::numeric_limits<qint64>::max();
-    for (QPoint m : miejsca) {
-        m = wPrzedziale(m);
-        const QRect r(m, s);
+    constexpr qint64 wCzesci = 1000000;
+    const auto koszt = [&](const QRect& r) {
         qint64 zakryte = 0;
         for (const QRect& t : twarde) {
             const qint64 p = pole(t & r);
-            if (p == 0) continue;
-            zakryte += r.contains(t) ? p * 1000 : (p + 1) * 1000000;
+            if (p > 0) zakryte += r.contains(t) ? p * 1000 : (p + 1) * wCzesci;
         }
         for (const QRect& t : miekkie) zakryte += pole(t & r);
-        if (zakryte < najmniej) {
-            najmniej = zakryte;
-            najlepsze = m;
+        return zakryte;
+    };
+    QPoint najlepsze = wPrzedziale(miejsca[0]);
+    qint64 najmniej = std::numeric_limits<qint64>::max();
+    const auto wybierz = [&](int od) {
+        for (int i = od; i < int(miejsca.size()); ++i) {
+            const QPoint m = wPrzedziale(miejsca[i]);
+            const qint64 k = koszt(QRect(m, s));
+            if (k < najmniej) {
+                najmniej = k;
+                najlepsze = m;
+            }
         }
+    };
+    wybierz(0);
+    // Every place beside the button lies over a control in part: each is tried again moved
+    // off those controls, to every side (twice, for a control met by the move).
+    for (int runda = 0, od = 0; runda < 2 && najmniej >= wCzesci; ++runda) {
+        const int doTeraz = int(miejsca.size());
+        for (int i = od; i < doTeraz; ++i) {
+            const QPoint m = wPrzedziale(miejsca[i]);
+            const QRect r(m, s);
+            for (const QRect& t : twarde)
+                if (r.intersects(t) && !r.contains(t))
+                    miejsca << QPoint(m.x(), t.bottom() + 1) << QPoint(m.x(), t.top() - s.height())
+                            << QPoint(t.right() + 1, m.y()) << QPoint(t.left() - s.width(), m.y());
+        }
+        wybierz(doTeraz);
+        od = doTeraz;
     }
     ramka->move(najlepsze);
 }
