@@ -543,13 +543,17 @@ private Q_SLOTS:
         QCOMPARE(ognisko::SrodkiZastosowane(raport), tekst);
     }
 
+    // The full number names each part by its place: a part left empty (no value, an empty
+    // or blank text) stays empty between its "/", which stay.
     void theFullReportNumber() {
         QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"Mc", "03"}, {"JednostkaChorobowa", "ASF"}, {"Rok", "2024"}}),
                  QStringLiteral("5/03/ASF/2024"));
         QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"JednostkaChorobowa", "ASF"}, {"Rok", "2024"}}),
-                 QStringLiteral("5/ASF/2024"));
+                 QStringLiteral("5//ASF/2024"));
         QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"Mc", " "}, {"JednostkaChorobowa", ""}, {"Rok", "2024"}}),
-                 QStringLiteral("5/2024"));
+                 QStringLiteral("5///2024"));
+        QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"Mc", "03"}, {"JednostkaChorobowa", "ASF"}, {"Rok", QVariant()}}),
+                 QStringLiteral("5/03/ASF/"));
     }
 
     // The report's preview printed by the keyboard alone.
@@ -643,45 +647,59 @@ private Q_SLOTS:
         QVERIFY(ognisko::PustaGodzina("__:__") && ognisko::PustaGodzina(":") && !ognisko::PustaGodzina("10:30"));
     }
 
-    // The report's number and its kind print the parts given: with a part of the number or
-    // the kind left empty, no separator doubled or at an end, and no "O" standing alone
-    // under the heading.
-    void aMissingPartLeavesNoSeparator_data() {
+    // The report printed from its window with a part of its number left empty in turn (as
+    // a report saved by an older version holds it, no value or an empty text): the number
+    // stored in the print's work table and printed under the heading keeps every part in
+    // its place ("5//CSF/2024" has no month), the kind's line prints only with a kind (no
+    // "O" standing alone), and the report's own row in the year's file reads back as it was.
+    void aMissingPartKeepsItsPlace_data() {
         QTest::addColumn<QVariantMap>("pola");
-        QTest::addColumn<QString>("numer");  // the number's line, whole
+        QTest::addColumn<QString>("numer");  // the number as stored
         QTest::addColumn<QString>("rodzaj"); // the kind's line, empty: none
+        const QString o = QStringLiteral("O WYZNACZENIU PIERWOTNEGO OGNISKA");
         const QVariantMap rodzaj{{"Nazwa", "WYZNACZENIU PIERWOTNEGO OGNISKA"}};
-        auto bez = [&](const char* pole) {
+        auto bez = [&](const char* pole, const QVariant& v) {
             QVariantMap m = rodzaj;
-            m.insert(QString::fromLatin1(pole), QString());
+            m.insert(QString::fromLatin1(pole), v);
             return m;
         };
-        QTest::newRow("every part") << rodzaj << "Nr 1/12/CSF/2026" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
-        QTest::newRow("no month") << bez("Mc") << "Nr 1/CSF/2026" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
-        QTest::newRow("no disease unit") << bez("JednostkaChorobowa") << "Nr 1/12/2026" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
-        QTest::newRow("no year") << bez("Rok") << "Nr 1/12/CSF" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
-        QTest::newRow("no kind of report") << QVariantMap{{"Nazwa", QString()}} << "Nr 1/12/CSF/2026" << "";
-        QTest::newRow("no kind and no unit") << QVariantMap{{"JednostkaChorobowa", QVariant()}} << "Nr 1/12/2026" << "";
+        QTest::newRow("every part") << rodzaj << "5/12/CSF/2026" << o;
+        QTest::newRow("no month") << bez("Mc", QVariant()) << "5//CSF/2026" << o;
+        QTest::newRow("an empty month") << bez("Mc", QString()) << "5//CSF/2026" << o;
+        QTest::newRow("no disease unit") << bez("JednostkaChorobowa", QVariant()) << "5/12//2026" << o;
+        QTest::newRow("no year") << bez("Rok", QVariant()) << "5/12/CSF/" << o;
+        QTest::newRow("no kind of report") << QVariantMap{{"Nazwa", QString()}} << "5/12/CSF/2026" << "";
+        QTest::newRow("no kind and no unit") << QVariantMap{{"JednostkaChorobowa", QVariant()}} << "5/12//2026" << "";
     }
-    void aMissingPartLeavesNoSeparator() {
+    void aMissingPartKeepsItsPlace() {
         QFETCH(QVariantMap, pola);
         QFETCH(QString, numer);
         QFETCH(QString, rodzaj);
         Raporty p;
         QVariantMap w{{"Mc", "12"}, {"Rok", "2026"}};
         for (auto it = pola.cbegin(); it != pola.cend(); ++it) w.insert(it.key(), it.value());
-        p.raport(1, 1, w);
-        const report::Report r = ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1);
-        const QString strony = p.s.wydruk(r, QStringLiteral("raport_plw_czesci"));
+        p.raport(1, 5, w);
+        const std::optional<sql::Row> przed = p.wiersz(5);
+        QVERIFY(przed);
+        p.otworz();
+        p.klik("ComDrukuj");
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{});
+        QCOMPARE(p.s.wydruki.size(), 1);
+        const QList<sql::Row> kopia = g().BazaRobot.select("SELECT * FROM RaportPLW");
+        QCOMPARE(kopia.size(), 1);
+        QCOMPARE(kopia[0].text("NumerRaportu"), numer);
+        const std::optional<sql::Row> po = p.wiersz(5);
+        QVERIFY(po);
+        for (const sql::Column& k : p.s.b().columns(QStringLiteral("RaportPLW")))
+            QVERIFY2(po->value(k.name) == przed->value(k.name), qPrintable(k.name));
+        const QString strony = p.s.wydruk(p.s.wydruki[0], QStringLiteral("raport_plw_czesci"));
         QVERIFY(!strony.isEmpty());
         const QStringList wiersze = test::WierszeWydruku(strony);
         const qsizetype naglowek = wiersze.indexOf(QStringLiteral("RAPORT POWIATOWEGO LEKARZA WETERYNARII"));
         QVERIFY2(naglowek >= 0, qPrintable(strony));
         const QStringList podNim = wiersze.mid(naglowek + 1, rodzaj.isEmpty() ? 1 : 2);
-        const QStringList oczekiwane = rodzaj.isEmpty() ? QStringList{numer} : QStringList{rodzaj, numer};
-        QCOMPARE(podNim, oczekiwane);
-        QVERIFY2(!numer.contains(QStringLiteral("//")) && !numer.endsWith(u'/') && !numer.startsWith(QStringLiteral("Nr /")),
-                 qPrintable(numer));
+        const QString nr = QStringLiteral("Nr ") + numer;
+        QCOMPARE(podNim, rodzaj.isEmpty() ? QStringList{nr} : QStringList({rodzaj, nr}));
         // No word that joins a part to the heading stands alone on a line.
         for (const QString& samo : {QStringLiteral("O"), QStringLiteral("Nr")}) QVERIFY2(!wiersze.contains(samo), qPrintable(strony));
     }
