@@ -161,7 +161,7 @@ public:
     // Writes the report as a PDF file (Windows-form or local path); error 75 naming the file
     // and why when it cannot be written whole; an earlier file of the name is then kept.
     void toPdf(const Report& report, const sql::Database& db, const QString& pdfPath) const;
-    // The print preview window (modal).
+    // The print preview window (modal), opened maximised.
     void preview(const Report& report, const sql::Database& db, QWidget* parent = nullptr) const;
     // The print dialog, then the printer; false when the dialog was cancelled.
     bool print(const Report& report, const sql::Database& db, QWidget* parent = nullptr) const;

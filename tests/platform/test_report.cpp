@@ -1,7 +1,10 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
+#include "platform/menedzer_okien.h"
 #include "platform/report.h"
+#include "support/dziecko.h"
 #include "support/fixture.h"
+#include "support/pod_menedzerem.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -17,8 +20,10 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QTextFrame>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -46,6 +51,33 @@ QString sourceReports() {
 }
 
 const QString Polish = QStringLiteral("Zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ");
+
+// The preview of a printout of one line, looked at by `ogladaj` as it stands on the screen,
+// then closed.
+void obejrzyjPodglad(const test::Fixture& fx, const std::function<void(QWidget*)>& ogladaj) {
+    fx.write(QStringLiteral("C:\\Tavrel\\Raporty\\Linia.rpt"), QByteArrayLiteral("<p>Linia</p>"));
+    QDir().mkpath(fx.program() + QStringLiteral("/Dane"));
+    const sql::Database d = sql::Database::create(fx.program() + QStringLiteral("/Dane/Podglad.mdb"));
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        ogladaj(w);
+        w->close();
+    });
+    Reports(QStringLiteral("C:\\Tavrel\\Raporty")).preview({QStringLiteral("Linia"), QStringLiteral("Linia"), {}, {}}, d);
+}
+
+// How the preview stands, as a line when it is not maximised over the working area
+// `obszar` (within a pixel at each side); empty when it is.
+QString niezmaksymalizowany(const QWidget* w, const QRect& ramka, const QRect& obszar) {
+    const bool naObszarze = std::abs(ramka.left() - obszar.left()) <= 1 && std::abs(ramka.top() - obszar.top()) <= 1 &&
+                            std::abs(ramka.right() - obszar.right()) <= 1 && std::abs(ramka.bottom() - obszar.bottom()) <= 1;
+    if ((w->windowState() & Qt::WindowMaximized) && naObszarze) return {};
+    const auto miejsce = [](const QRect& r) { return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    return QStringLiteral("the preview %1 at %2 over the working area %3")
+        .arg(w->windowState() & Qt::WindowMaximized ? QStringLiteral("maximised") : QStringLiteral("not maximised"), miejsce(ramka),
+             miejsce(obszar));
+}
 
 }  // namespace
 
@@ -944,6 +976,21 @@ private Q_SLOTS:
         QCOMPARE(shownPages, Reports(folder).render(r, d)->pageCount());
     }
 
+    // The preview opens maximised: offscreen over the screen's working area, and under a
+    // window manager its frame over the area the manager gives the windows.
+    void previewOpensMaximised() {
+        QString wada = QStringLiteral("no preview");
+        obejrzyjPodglad(fx, [&](QWidget* w) {
+            // (the window system answers the maximising once the window is up)
+            QTest::qWaitFor([&] { return niezmaksymalizowany(w, w->frameGeometry(), w->screen()->availableGeometry()).isEmpty(); }, 1000);
+            wada = niezmaksymalizowany(w, w->frameGeometry(), w->screen()->availableGeometry());
+        });
+        QVERIFY2(wada.isEmpty(), qPrintable(wada));
+    }
+    void previewOpensMaximisedUnderAWindowManager() {
+        test::SprawdzPodMenedzerem(QSize(1024, 768), QStringLiteral("PodgladPodMenedzerem"));
+    }
+
     void cancelledPrintDialogPrintsNothing() {
         sql::Database d = freshRobot();
         const QString name = writeTemplate(QStringLiteral("Prosty"), QStringLiteral("<p>x</p>"));
@@ -960,5 +1007,23 @@ private Q_SLOTS:
 };
 
 TAVREL_TEST(ReportTest)
+
+namespace {
+
+int podgladPodMenedzerem(const QStringList&) {
+    if (!test::MenedzerDziecka()) return 0;
+    test::Fixture fx;
+    QStringList wady{QStringLiteral("no preview")};
+    obejrzyjPodglad(fx, [&](QWidget* w) {
+        const QRect ramka = test::RamkaNaEkranie(w);
+        wady = QStringList{ramka.isEmpty() ? QStringLiteral("the manager did not frame the preview")
+                                           : niezmaksymalizowany(w, ramka, ObszarZMenedzera())};
+        wady.removeAll(QString());
+    });
+    return test::ZglosPodMenedzerem(wady, 1);
+}
+
+}  // namespace
+TAVREL_CHILD(PodgladPodMenedzerem, podgladPodMenedzerem)
 
 #include "test_report.moc"
