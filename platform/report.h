@@ -66,6 +66,9 @@
 // a missing value (Null) empty, and a masked box left empty (only its prompts "_" and the
 // mask's signs, "__:__") empty too. The report's selection, a condition written by the code
 // with its values as "?" parameters, limits the rows of every section.
+// Nothing is printed past the page's width. A word wider than a third of it (a pasted link
+// or code) breaks after any letter, where its column or the page ends; a word of ordinary
+// length never breaks, its column at least as wide as it.
 // Every table lies within the page's width with all its columns: a table too wide prints
 // its headings smaller, then all its text (not below 6 pt), and when that is not enough it
 // prints in parts, each from a new page: the columns heading its rows (those before the

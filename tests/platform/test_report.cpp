@@ -473,6 +473,93 @@ private Q_SLOTS:
         QCOMPARE(sprawdzone, 2);  // table cells' blocks come in the document's order
     }
 
+    // A word longer than its column (a pasted link or code of 100 or 400 letters, with no
+    // blank to break at) breaks after any letter inside its column: every letter printed
+    // once, in order, within the page (the PDF's words too), the other columns as wide as
+    // with a word of ordinary length and the next table's columns as they were; in a
+    // paragraph it breaks at the page's edge.
+    void aLongWordBreaksInsideItsColumn_data() {
+        QTest::addColumn<int>("letters");
+        QTest::newRow("400 letters") << 400;
+        QTest::newRow("100 letters") << 100;
+    }
+    void aLongWordBreaksInsideItsColumn() {
+        QFETCH(int, letters);
+        const QString word = QStringLiteral("zażółćgęśląjaźńqwx").repeated(30).left(letters);
+        sql::Database d = freshRobot();
+        d.createTable({QStringLiteral("Wpis"), {{QStringLiteral("Tekst"), sql::Typ::Memo}}});
+        QString counts = QStringLiteral("<tr><td></td>"), heads = QStringLiteral("<tr><td>podatne</td>");
+        for (const char* kind : {"bydło", "świnie", "owce", "kozy", "drób", "koniowate", "akwakultura", "dzikie", "pszczoły"}) {
+            counts += QStringLiteral("<td>%1</td>").arg(QString::fromUtf8(kind));
+            heads += QStringLiteral("<td>12</td>");
+        }
+        const QString name = writeTemplate(
+            QStringLiteral("DlugieSlowo"),
+            QStringLiteral("@font 9\n{{#rows Wpis}}<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                           "style=\"border-collapse:collapse\"><tr><td width=\"30%\">Informacje dodatkowe o ognisku</td>"
+                           "<td>{{Tekst}}</td><td width=\"20%\">Uwagi lekarza weterynarii</td></tr></table>"
+                           "<p>Liczba zwierząt</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
+                           "style=\"border-collapse:collapse\">") +
+                counts + QStringLiteral("</tr>") + heads + QStringLiteral("</tr></table><p>{{Tekst}}</p>{{/rows}}"));
+        // Each column's left edge in each table, from its first row's cells.
+        const auto edges = [](Printout& p) {
+            QTextDocument* doc = p.document();
+            QList<QList<double>> out;
+            for (QTextFrame* f : doc->rootFrame()->childFrames())
+                if (auto* t = qobject_cast<QTextTable*>(f)) {
+                    out.append(QList<double>{});
+                    for (int c = 0; c < t->columns(); ++c)
+                        out.last() << doc->documentLayout()->blockBoundingRect(doc->findBlock(t->cellAt(0, c).firstPosition())).left();
+                }
+            return out;
+        };
+        // The PDF's words within the page's width.
+        const auto pdfWords = [&](const QString& file) {
+            own().toPdf({name, {}, {}, {}}, d, QStringLiteral("C:\\Tavrel\\") + file);
+            return test::SlowaNaSzerokosciStrony(fx.program() + u'/' + file, own().render({name, {}, {}, {}}, d)->pageLayout());
+        };
+        d.insert(QStringLiteral("Wpis"), {{QStringLiteral("Tekst"), QStringLiteral("zwykły")}});
+        const QList<QList<double>> ordinary = edges(*own().render({name, {}, {}, {}}, d));
+        const auto templateWords = pdfWords(QStringLiteral("zwykle.pdf"));
+        d.exec(QStringLiteral("UPDATE Wpis SET Tekst = ?"), {word});
+        const auto p = own().render({name, {}, {}, {}}, d);
+        QVERIFY2(test::TabelePozaStrona(*p).isEmpty(), qPrintable(test::TabelePozaStrona(*p).join(u';')));
+        const QList<QList<double>> now = edges(*p);
+        QCOMPARE(now.size(), 2);
+        for (int t = 0; t < 2; ++t)
+            for (int c = 0; c < now[t].size(); ++c)
+                if (t > 0 || c != 1)
+                    QVERIFY2(std::abs(now[t][c] - ordinary[t][c]) < 1,
+                             qPrintable(QStringLiteral("table %1, column %2 at %3, else at %4").arg(t + 1).arg(c + 1).arg(now[t][c]).arg(ordinary[t][c])));
+        // The word's lines: inside its column in the table, inside the page in the paragraph.
+        QTextDocument* doc = p->document();
+        int blocks = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (b.text().size() < letters) continue;
+            ++blocks;
+            const bool inTable = QTextCursor(b).currentTable() != nullptr;
+            const double right = inTable ? now[0][2] : doc->pageSize().width();
+            const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+            QVERIFY(!inTable || b.layout()->lineCount() > 1);
+            for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                const QTextLine l = b.layout()->lineAt(i);
+                QVERIFY2(r.left() + l.x() + l.naturalTextWidth() <= right + 1,
+                         qPrintable(QStringLiteral("line %1 to %2 past %3").arg(i + 1).arg(r.left() + l.x() + l.naturalTextWidth()).arg(right)));
+            }
+        }
+        QCOMPARE(blocks, 2);
+        QCOMPARE(p->pagesText().join(QString()).count(word), 2);
+        // The PDF: the word's pieces (the words the template does not print itself) all
+        // within the page's width, each letter once.
+        const auto words = pdfWords(QStringLiteral("dlugie.pdf"));
+        if (!words || !templateWords) QSKIP("pdftotext is not installed");
+        qsizetype printed = 0;
+        for (const QStringList& page : *words)
+            for (const QString& w : page)
+                if (!templateWords->value(0).contains(w) && word.contains(w)) printed += w.size();
+        QCOMPARE(printed, 2 * qsizetype(letters));
+    }
+
     // A table row never breaks across a page: a row of three lines that does not fit in what
     // is left of a page starts on the next one, whether it is one of many rows, the first row
     // under a repeated heading or the first row of a table low on its page.
