@@ -69,7 +69,7 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     breakLongWords(doc, body.width(), &device);
     doc.setPageSize(body);
     fitTables(doc, body.width());
-    keepRowsWhole(doc, body.height(), scale);
+    breakRows(doc, body.height(), scale);
     keepWithTable(doc, body.height(), scale);
     // The ruled tables as they stand now: a table too wide for the page gave way to its parts.
     QList<QTextTable*> tables;

@@ -56,9 +56,10 @@
 //                                 would begin a page, the table's last row goes there too;
 //                                 after a paragraph (a statement signed under it) that
 //                                 paragraph goes there too, of a long one its last line;
-//                                 a last row too tall to go over whole with it breaks
-//                                 before its last line, which goes there. The block stands
-//                                 whole on that page, whatever its own line breaks.
+//                                 a last row too tall to go over whole with it, or whose
+//                                 going over would leave its page less than half full,
+//                                 breaks before its last line, which goes there. The block
+//                                 stands whole on that page, whatever its own line breaks.
 //
 // Values are written as text (HTML-escaped; a line break in a value breaks the line), by
 // the column's kind: Date in the program's date format (and HH:mm:ss when it has a time),
@@ -74,8 +75,10 @@
 // prints in parts, each from a new page: the columns heading its rows (those before the
 // first heading over several columns, else the first column) with as many of the other
 // columns as the page holds, a part ending where a group of columns ends.
-// A table row that does not fit in what is left of a page starts the next one whole; one
-// taller than a page breaks. Each page's part of a ruled table is closed by its bottom edge:
+// A table row that does not fit in what is left of a page breaks across it, its lines that
+// fit standing on the page, unless fewer than three of them would: then it starts the next
+// page whole, and the page keeps what stands above it. Each page's part of a ruled table is
+// closed by its bottom edge:
 // the page a row moved from ends with the edge under the row before it, and a row the page's
 // foot breaks is closed there and opened again by an edge on the next page.
 // Every page ends with the footer "Strona N z M". The text is set in DejaVu Sans, which

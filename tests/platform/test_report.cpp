@@ -150,6 +150,13 @@ class ReportTest : public QObject {
         return pages;
     }
 
+    // The report of template `name` over `d` as a PDF of the program folder: its pages'
+    // text (pdfPages).
+    QStringList pdfOf(const QString& name, const sql::Database& d) {
+        own().toPdf({name, {}, {}, {}}, d, QStringLiteral("C:\\Tavrel\\") + name + QStringLiteral(".pdf"));
+        return pdfPages(fx.program() + u'/' + name + QStringLiteral(".pdf"));
+    }
+
 private Q_SLOTS:
     void init() { resetFormatDaty(); }
 
@@ -560,10 +567,11 @@ private Q_SLOTS:
         QCOMPARE(printed, 2 * qsizetype(letters));
     }
 
-    // A table row never breaks across a page: a row of three lines that does not fit in what
-    // is left of a page starts on the next one, whether it is one of many rows, the first row
-    // under a repeated heading or the first row of a table low on its page.
-    void rowsNeverSplitAcrossPages_data() {
+    // A row of three lines never breaks across a page: when it does not fit in what is left
+    // of a page (two of its lines at most would stand there) it starts on the next one,
+    // whether it is one of many rows, the first row under a repeated heading or the first row
+    // of a table low on its page.
+    void shortRowsNeverBreakAcrossPages_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<int>("rows");
@@ -575,7 +583,7 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(QStringLiteral("first row after %1 lines").arg(lines)))
                 << QStringLiteral("<p>") + QStringLiteral("Akapit<br/>").repeated(lines) + QStringLiteral("</p>") << QString() << 3;
     }
-    void rowsNeverSplitAcrossPages() {
+    void shortRowsNeverBreakAcrossPages() {
         QFETCH(QString, before);
         QFETCH(QString, heading);
         QFETCH(int, rows);
@@ -609,8 +617,7 @@ private Q_SLOTS:
         }
         // The repeated heading stands once on every page of the PDF.
         if (heading.isEmpty()) return;
-        own().toPdf({name, {}, {}, {}}, d, QStringLiteral("C:\\Tavrel\\wiersze3.pdf"));
-        const QStringList pdf = pdfPages(fx.program() + QStringLiteral("/wiersze3.pdf"));
+        const QStringList pdf = pdfOf(name, d);
         if (pdf.isEmpty()) QSKIP("pdftotext is not installed");
         QCOMPARE(pdf.size(), pages.size());
         for (const QString& s : pdf) QCOMPARE(s.count(QStringLiteral("Opis")), 1);
@@ -745,6 +752,70 @@ private Q_SLOTS:
         const QString all = p->pagesText().join(u'\n');
         for (const QString& l : lines) QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(l))), 1);
         QVERIFY(p->pagesText().first().contains(QStringLiteral("Wstęp")));
+    }
+
+    // A row of 30 lines that does not fit in what is left of a page breaks across it, the
+    // page filled to its foot, when enough of its lines stand on the page; with only a few
+    // of them there it starts the next page whole (under its repeated heading). Every line
+    // prints once, in order, and the table's edges close on both pages.
+    void aRowBreaksAcrossAPage_data() {
+        QTest::addColumn<int>("before");  // lines of text above the table
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("breaks");
+        const QString thead = QStringLiteral("<thead><tr><th>Nr</th><th>Opis</th></tr></thead>");
+        QTest::newRow("mid page") << 20 << QString() << true;
+        QTest::newRow("mid page under a heading") << 20 << thead << true;
+        QTest::newRow("four lines left") << 44 << QString() << true;
+        QTest::newRow("two lines left") << 46 << QString() << false;
+        QTest::newRow("two lines left under a heading") << 45 << thead << false;
+    }
+    void aRowBreaksAcrossAPage() {
+        QFETCH(int, before);
+        QFETCH(QString, heading);
+        QFETCH(bool, breaks);
+        sql::Database d = freshRobot();
+        QStringList lines;
+        for (int i = 1; i <= 30; ++i) lines << QStringLiteral("linia %1").arg(i);
+        d.createTable({QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), sql::Typ::Text, 50}, {QStringLiteral("Tekst"), sql::Typ::Memo}}});
+        d.insert(QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), QStringLiteral("W1")}, {QStringLiteral("Tekst"), QStringLiteral("x")}});
+        d.insert(QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), QStringLiteral("W2")}, {QStringLiteral("Tekst"), lines.join(u'\n')}});
+        d.insert(QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), QStringLiteral("W3")}, {QStringLiteral("Tekst"), QStringLiteral("y")}});
+        const QString name = writeTemplate(
+            QStringLiteral("Lamany"),
+            QStringLiteral("@font 12\n<p>") + QStringLiteral("Akapit<br/>").repeated(before) +
+                QStringLiteral("</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                               "style=\"border-collapse:collapse\">") +
+                heading + QStringLiteral("{{#rows Dlugie}}<tr><td>{{Nazwa}}</td><td>{{Tekst}}</td></tr>{{/rows}}</table>"));
+        const auto p = own().render({name, {}, {}, {}}, d);
+        const QStringList pages = p->pagesText();
+        QVERIFY(pages.size() >= 2);
+        auto pageOf = [&](const QString& l) {
+            for (int k = 0; k < pages.size(); ++k)
+                if (pages[k].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(l)))) return k;
+            return -1;
+        };
+        const QString all = pages.join(u'\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(lines[i]))), 1);
+            if (i > 0) QVERIFY(pageOf(lines[i]) >= pageOf(lines[i - 1]));
+        }
+        QCOMPARE(pageOf(QStringLiteral("W1")), 0);
+        if (breaks) {
+            QVERIFY(std::count_if(lines.cbegin(), lines.cend(), [&](const QString& l) { return pageOf(l) == 0; }) >= 3);
+            QCOMPARE(pageOf(lines.last()), 1);
+            QVERIFY2(test::ZapelnienieStron(*p).first() > 0.9, qPrintable(QString::number(test::ZapelnienieStron(*p).first())));
+        } else {
+            QCOMPARE(pageOf(QStringLiteral("W2")), 1);
+            QCOMPARE(pageOf(lines.first()), 1);
+        }
+        const QStringList wady = test::ZamknieciaIKrawedzie(*p);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        // The heading stands on the second page of the PDF too, the row's last lines under it.
+        if (heading.isEmpty()) return;
+        const QStringList pdf = pdfOf(name, d);
+        if (pdf.isEmpty()) QSKIP("pdftotext is not installed");
+        QVERIFY2(pdf.value(1).count(QStringLiteral("Opis")) == 1 && pdf[1].indexOf(QStringLiteral("Opis")) < pdf[1].indexOf(lines.last()),
+                 qPrintable(pdf.value(1)));
     }
 
     // A ruled table over pages is closed on each: a row moved to the next page leaves the

@@ -88,6 +88,22 @@ QString wartoscPola(const sql::Column& k, int i) {
     return k.size > 0 ? t.left(k.size) : t;
 }
 
+// Every box of a report filled (its number and ID left to the test); with `slowami`, each
+// text box of more than 20 characters holding words over two fifths of its length.
+QVariantMap wypelnionyRaport(const sql::Database& b, bool slowami = false) {
+    QVariantMap w;
+    const QList<sql::Column> kolumny = b.columns(QStringLiteral("RaportPLW"));
+    for (int i = 0; i < kolumny.size(); ++i) {
+        const sql::Column& k = kolumny[i];
+        if (k.name == QLatin1String("ID") || k.name == QLatin1String("NrRaportu")) continue;
+        QVariant v = k.type == sql::Typ::Date ? QVariant(QDate(2024, 1, 1).addDays(i)) : QVariant(wartoscPola(k, i));
+        if (slowami && k.type == sql::Typ::Text && k.size > 20)
+            v = QStringLiteral("gospodarstwo rolne położone przy drodze gminnej ").repeated(8).left(k.size * 2 / 5).trimmed();
+        w.insert(k.name, v);
+    }
+    return w;
+}
+
 }  // namespace
 
 class RaportyPlwTest : public QObject {
@@ -710,13 +726,7 @@ private Q_SLOTS:
     // its bottom edge, the row that goes on to the next page opened there by its top edge.
     void theClosingBlockStaysWithTheTextBeforeIt() {
         Raporty p;
-        QVariantMap w;
-        const QList<sql::Column> kolumny = p.s.b().columns(QStringLiteral("RaportPLW"));
-        for (int i = 0; i < kolumny.size(); ++i)
-            if (kolumny[i].name != QLatin1String("ID") && kolumny[i].name != QLatin1String("NrRaportu"))
-                w.insert(kolumny[i].name, kolumny[i].type == sql::Typ::Date ? QVariant(QDate(2024, 1, 1).addDays(i))
-                                                                            : QVariant(wartoscPola(kolumny[i], i)));
-        p.raport(1, 1, w);
+        p.raport(1, 1, wypelnionyRaport(p.s.b()));
         const QStringList slowa{"zwierzęta", "w", "gospodarstwie", "objęte", "nadzorem", "urzędowym", "od", "dnia", "pobrania",
                                 "próbek"};
         const report::Reports szablony(test::RaportyZrodla());
@@ -727,6 +737,36 @@ private Q_SLOTS:
             const auto druk = szablony.render(ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1), g().BazaRobot);
             for (const QString& u : test::ZamknieciaIKrawedzie(*druk))
                 wady << QStringLiteral("%1 words, %2 pages: %3").arg(tekst.size()).arg(druk->pageCount()).arg(u);
+        }
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+    }
+
+    // The report filled, its additional information one text without a line break, of
+    // 3,500 characters and growing from 250 to 7,000: no page but the last is left less
+    // than a third full (the additional information's row breaks across a page rather
+    // than going over whole), the closing block stands whole with text before it on its
+    // page, and every table lies within the page's width.
+    void noPageIsLeftAlmostEmpty() {
+        Raporty p;
+        p.raport(1, 1, wypelnionyRaport(p.s.b(), true));
+        const QStringList slowa{"zwierzęta", "w", "gospodarstwie", "objęte", "nadzorem", "urzędowym", "od", "dnia", "pobrania",
+                                "próbek"};
+        QString tekst;
+        for (int i = 0; tekst.size() < 7000; ++i) tekst += slowa[i % slowa.size()] + u' ';
+        QList<int> dlugosci{3500};
+        for (int n = 250; n <= 7000; n += 250) dlugosci << n;
+        const report::Reports szablony(test::RaportyZrodla());
+        QStringList wady;
+        for (const int n : dlugosci) {
+            p.s.b().exec(QStringLiteral("UPDATE RaportPLW SET InformacjeDodatkowe = ?"), {tekst.left(n).trimmed()});
+            const auto druk = szablony.render(ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1), g().BazaRobot);
+            const QString przy = QStringLiteral("%1 characters, %2 pages: ").arg(n).arg(druk->pageCount());
+            const QList<double> zapelnienie = test::ZapelnienieStron(*druk);
+            for (int s = 0; s + 1 < zapelnienie.size(); ++s)
+                if (zapelnienie[s] < 1.0 / 3)
+                    wady << przy + QStringLiteral("page %1 filled to %2%").arg(s + 1).arg(qRound(100 * zapelnienie[s]));
+            for (const QString& u : test::ZamknieciaIKrawedzie(*druk)) wady << przy + u;
+            for (const QString& u : test::TabelePozaStrona(*druk)) wady << przy + u;
         }
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }

@@ -68,6 +68,24 @@ QStringList ZamknieciaIKrawedzie(const report::Printout& wydruk) {
     return u;
 }
 
+QList<double> ZapelnienieStron(const report::Printout& wydruk) {
+    const QTextDocument* doc = wydruk.document();
+    const double strona = doc->pageSize().height();
+    QList<double> zapelnienie(wydruk.pageCount(), 0.0);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+        for (int i = 0; l && i < l->lineCount(); ++i) {
+            const QTextLine linia = l->lineAt(i);
+            if (b.text().mid(linia.textStart(), linia.textLength()).trimmed().isEmpty()) continue;
+            const double srodek = r.top() + linia.y() + linia.height() / 2;
+            const int nr = std::clamp(int(std::floor(srodek / strona)), 0, int(zapelnienie.size()) - 1);
+            zapelnienie[nr] = std::max(zapelnienie[nr], (r.top() + linia.y() + linia.height()) / strona - nr);
+        }
+    }
+    return zapelnienie;
+}
+
 QString TekstWydrukuPdf(const report::Report& r, const sql::Database& robot, const QString& katalog,
                         const QString& nazwa, bool pdfDoDokumentacji) {
     const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
