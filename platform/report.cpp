@@ -64,9 +64,9 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     }
     const double scale = LayoutDpi / 96.0;
     ruleTables(doc, scale);
+    breakLongWords(doc, body.width(), &device);
     // The first layout, of the text as read with the tables' new formats: laid out as read
     // and again for the new formats, a long table took three layouts here.
-    breakLongWords(doc, body.width(), &device);
     doc.setPageSize(body);
     fitTables(doc, body.width());
     breakRows(doc, body.height(), scale);

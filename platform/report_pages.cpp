@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tavrel::report::detail {
 namespace {
@@ -72,7 +74,8 @@ struct RowShape {
 
 // Moves the rows of one table that cross a page's foot with only a few of their lines on
 // it; false when none does (or the table has rows spanning rows, which are left as laid out).
-bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHeight, double scale, int& broken) {
+bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHeight, double scale,
+              QSet<std::pair<const QTextTable*, int>>& waited) {
     const int rows = t->rows(), columns = t->columns();
     const QTextTableFormat tf = t->format();
     auto pageOf = [&](double y) { return int(std::floor(y / pageHeight)); };
@@ -182,7 +185,7 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
         if (shape[r].fitting((page + 1) * pageHeight - foot - shape[r].below - y) >= FewestLinesBroken) {
             if (differs(r)) {
                 planned = r;
-                ++broken;
+                waited.insert({t, r});
                 break;
             }
             if (r + 1 < rows) after = shape[r + 1].start - shape[r].added * scale;
@@ -199,8 +202,10 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
         want[r - 1] = std::max(0.0, (page + 1) * pageHeight - foot - y);
         y = (page + 1) * pageHeight + continued;
     }
+    // The paddings below the rows planned (the last row never has one), the one above a row
+    // that breaks, whose rows below wait, too.
     bool changed = false;
-    for (int r = 0; r + 1 < planned; ++r) {
+    for (int r = 0; r < std::min(planned, rows - 1); ++r) {
         const double added = want[r] / scale;
         if (std::abs(added - shape[r].added) < 1e-6) continue;
         for (int c = 0; c < columns; ++c) {
@@ -222,16 +227,17 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
 void breakRows(QTextDocument& doc, double pageHeight, double scale) {
     QList<QTextTable*> tables;
     tablesIn(doc.rootFrame(), tables);
-    // Each row that breaks below a moved one asks for a layout of its own.
-    int broken = 0;
-    for (int pass = 0; pass < RowPasses * (std::max<qsizetype>(1, tables.size()) + broken); ++pass) {
+    // Each row that breaks below a moved one, the rows below it waiting, asks for layouts of
+    // its own.
+    QSet<std::pair<const QTextTable*, int>> waited;
+    for (int pass = 0; pass < RowPasses * (std::max<qsizetype>(1, tables.size()) + waited.size()); ++pass) {
         bool changed = false;
         // The cells change as one edit: the printout is laid out again once, not a cell at a time.
         QTextCursor edit(&doc);
         edit.beginEditBlock();
         // The tables below a changed one stand elsewhere: they wait for the next layout.
         for (QTextTable* t : tables)
-            if ((changed = planRows(t, doc.documentLayout(), pageHeight, scale, broken))) break;
+            if ((changed = planRows(t, doc.documentLayout(), pageHeight, scale, waited))) break;
         edit.endEditBlock();
         if (!changed) return;
     }
@@ -344,15 +350,19 @@ bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*
     QTextBlock lowBlock;
     int lowLine = -1;
     double lowBottom = -1;
+    bool lowFirst = false;  // whether it is its cell's first line: nothing of the cell stands above it
     for (int c = 0; c < t->columns(); ++c) {
         if (!cells.origin(last, c)) continue;
+        bool first = true;
         cells.forBlocks(last, c, [&](const QTextBlock& b) {
             const QTextLayout* tl = b.layout();
             const QRectF r = layout->blockBoundingRect(b);
             for (int i = 0; tl && i < tl->lineCount(); ++i) {
                 const QTextLine line = tl->lineAt(i);
                 if (b.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty()) continue;
-                if (r.top() + line.rect().bottom() > lowBottom) lowBlock = b, lowLine = i, lowBottom = r.top() + line.rect().bottom();
+                if (r.top() + line.rect().bottom() > lowBottom)
+                    lowBlock = b, lowLine = i, lowBottom = r.top() + line.rect().bottom(), lowFirst = first;
+                first = false;
             }
         });
     }
@@ -361,15 +371,15 @@ bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*
     const bool markWhole = pageOf(markTop) == markPage;
     if (lowLine >= 0 && markWhole && pageOf(lowBottom - 1) >= markPage) return false;
     // A row too tall to go over whole with the block (one the page's foot breaks already, or
-    // one that with the block would not fit a page), or one that would leave its page less
-    // than half full, breaks before its last line, which goes over with the block: the rest
-    // of the row stays where it stands.
+    // one that with the block would not fit a page), or one of several lines that would leave
+    // its page less than half full, breaks before its last line, which goes over with the
+    // block: the rest of the row stays where it stands.
     // (the height of a block the foot parts counts the gap: rather more than less)
     const double blockHeight = markBottom - markTop;
     const double heading = header > 0 ? rowTop(header) - rowTop(0) : 0;
     const bool broken = lowLine >= 0 && pageOf(lowBottom - 1) > lastPage;
     const bool tall = lowLine >= 0 && lowBottom - lastTop + blockHeight + heading > pageHeight * 0.95;
-    const bool emptying = lowLine >= 0 && lastTop - lastPage * pageHeight < pageHeight * LeastFilledShare;
+    const bool emptying = lowLine >= 0 && !lowFirst && lastTop - lastPage * pageHeight < pageHeight * LeastFilledShare;
     if (broken || tall || emptying) return newPageFrom(doc, lowBlock, lowBlock.layout()->lineAt(lowLine).textStart(), own);
     if (last <= header) {
         if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return follows(own);
