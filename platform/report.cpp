@@ -47,8 +47,9 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     body = QSizeF(mmToLayout(paint.width()), mmToLayout(paint.height()) - footerHeight);
     // No page size yet: a document without one is not laid out (see below).
     doc.setPageSize(QSizeF(0, 0));
-    // A word never breaks inside: a table column is at least as wide as its longest word or
-    // number ("1100" under "Lp.", "Próbek" in a heading), the other columns give way.
+    // A word of ordinary length never breaks inside: a table column is at least as wide as its
+    // longest such word or number ("1100" under "Lp.", "Próbek" in a heading), the other
+    // columns give way. A longer one (breakLongWords) breaks where its column or the page ends.
     QTextOption tekst = doc.defaultTextOption();
     tekst.setWrapMode(QTextOption::WordWrap);
     doc.setDefaultTextOption(tekst);
@@ -63,11 +64,12 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     }
     const double scale = LayoutDpi / 96.0;
     ruleTables(doc, scale);
+    breakLongWords(doc, body.width(), &device);
     // The first layout, of the text as read with the tables' new formats: laid out as read
     // and again for the new formats, a long table took three layouts here.
     doc.setPageSize(body);
     fitTables(doc, body.width());
-    keepRowsWhole(doc, body.height(), scale);
+    breakRows(doc, body.height(), scale);
     keepWithTable(doc, body.height(), scale);
     // The ruled tables as they stand now: a table too wide for the page gave way to its parts.
     QList<QTextTable*> tables;
@@ -99,7 +101,7 @@ QStringList Printout::pagesText() const {
             const double mid = r.top() + line.y() + line.height() / 2;
             const int page = std::clamp(int(mid / body.height()), 0, int(pages.size()) - 1);
             if (page != lastPage) flush();
-            piece += b.text().mid(line.textStart(), line.textLength());
+            piece += b.text().mid(line.textStart(), line.textLength()).remove(LongWordBreak);
             lastPage = page;
         }
         flush();

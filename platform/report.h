@@ -56,9 +56,10 @@
 //                                 would begin a page, the table's last row goes there too;
 //                                 after a paragraph (a statement signed under it) that
 //                                 paragraph goes there too, of a long one its last line;
-//                                 a last row too tall to go over whole with it breaks
-//                                 before its last line, which goes there. The block stands
-//                                 whole on that page, whatever its own line breaks.
+//                                 a last row too tall to go over whole with it, or whose
+//                                 going over would leave its page less than half full,
+//                                 breaks before its last line, which goes there. The block
+//                                 stands whole on that page, whatever its own line breaks.
 //
 // Values are written as text (HTML-escaped; a line break in a value breaks the line), by
 // the column's kind: Date in the program's date format (and HH:mm:ss when it has a time),
@@ -66,13 +67,18 @@
 // a missing value (Null) empty, and a masked box left empty (only its prompts "_" and the
 // mask's signs, "__:__") empty too. The report's selection, a condition written by the code
 // with its values as "?" parameters, limits the rows of every section.
+// Nothing is printed past the page's width. A word wider than a third of it (a pasted link
+// or code) breaks after any letter, where its column or the page ends; a word of ordinary
+// length never breaks, its column at least as wide as it.
 // Every table lies within the page's width with all its columns: a table too wide prints
 // its headings smaller, then all its text (not below 6 pt), and when that is not enough it
 // prints in parts, each from a new page: the columns heading its rows (those before the
 // first heading over several columns, else the first column) with as many of the other
 // columns as the page holds, a part ending where a group of columns ends.
-// A table row that does not fit in what is left of a page starts the next one whole; one
-// taller than a page breaks. Each page's part of a ruled table is closed by its bottom edge:
+// A table row that does not fit in what is left of a page breaks across it, its lines that
+// fit standing on the page, unless fewer than three of them would: then it starts the next
+// page whole, and the page keeps what stands above it. Each page's part of a ruled table is
+// closed by its bottom edge:
 // the page a row moved from ends with the edge under the row before it, and a row the page's
 // foot breaks is closed there and opened again by an edge on the next page.
 // Every page ends with the footer "Strona N z M". The text is set in DejaVu Sans, which
@@ -161,7 +167,7 @@ public:
     // Writes the report as a PDF file (Windows-form or local path); error 75 naming the file
     // and why when it cannot be written whole; an earlier file of the name is then kept.
     void toPdf(const Report& report, const sql::Database& db, const QString& pdfPath) const;
-    // The print preview window (modal).
+    // The print preview window (modal), opened maximised.
     void preview(const Report& report, const sql::Database& db, QWidget* parent = nullptr) const;
     // The print dialog, then the printer; false when the dialog was cancelled.
     bool print(const Report& report, const sql::Database& db, QWidget* parent = nullptr) const;

@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 #include <optional>
 
 namespace tavrel::report {
@@ -118,9 +119,15 @@ void Reports::preview(const Report& report, const sql::Database& db, QWidget* pa
     printer.setDocName(tytulOkna(report.title));
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(tytulOkna(report.title));
-    // A readable size: most of the screen, the page as wide as the preview.
-    if (QScreen* ekran = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        dialog.resize(ekran->availableGeometry().size() * 0.85);
+    // The preview opens maximised, the page as wide as the preview; restored, it keeps most
+    // of the screen, in its middle. (Placed here: a dialog that places itself as it shows
+    // moves over its parent, and a display without a window manager then keeps the
+    // restored size.)
+    if (QScreen* ekran = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect obszar = ekran->availableGeometry();
+        dialog.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, obszar.size() * 0.85, obszar));
+    }
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     if (auto* podglad = dialog.findChild<QPrintPreviewWidget*>()) podglad->setZoomMode(QPrintPreviewWidget::FitToWidth);
     KlawiszePodgladu(&dialog);
     // An error must not cross the dialog's event loop: it closes the dialog and is raised

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tavrel::report::detail {
 namespace {
@@ -30,49 +32,73 @@ QFont reportFont(double points) {
 
 namespace {
 
-// The rows of tables that the layout broke across a page: a row that does not fit in what
-// is left of its page starts on the next one, under the table's repeated heading rows. The
-// row above it reaches down to just above the foot of the page (its cells' bottom padding
-// grows; the layout keeps a cell's padding on its page, so no further), no text of the row
-// fits there then, and the layout carries the row over itself, as it does with any row
-// none of whose text fits. A row taller than a page is left to break; a broken first row
+// The rows of tables at a page's foot. A row that does not fit in what is left of its page
+// breaks across it, as the layout breaks it, the lines that fit standing on the page and
+// the rest going on under the table's repeated heading rows on the next one; unless only a
+// few of its lines would stand there: then the row starts on the next page whole, and the
+// page keeps what stands above it. The row above a moved one reaches down to just above the
+// foot of the page (its cells' bottom padding grows; the layout keeps a cell's padding on
+// its page, so no further), no text of the row fits there then, and the layout carries the
+// row over itself, as it does with any row none of whose text fits. A first row moved
 // moves the table.
 // All moves of a table are found from one layout: its rows are walked top to bottom as
 // they would stand without page breaks, each row that would cross a page's foot moved to
-// the next page, and every padding set in one edit. The next layout is looked at again, as
-// a row's height is known only to the layout's rounding.
-constexpr int RowPasses = 4;  // layouts looked at for one table's moves
+// the next page or left to break, and every padding set in one edit. Where a row that
+// breaks ends is known only from a layout: the rows below it wait for the next one when a
+// row above it moved. The next layout is looked at again, as a row's height is known only
+// to the layout's rounding.
+constexpr int RowPasses = 4;  // layouts looked at for one table's moves, and for each row that breaks
+
+// The fewest lines of a row that stand on a page the row breaks across: with fewer, the
+// row starts on the next page whole.
+constexpr int FewestLinesBroken = 3;
 
 struct RowShape {
     double start = std::numeric_limits<double>::max();  // top edge, layout pixels
     double natural = 0;  // from its text and paddings
     double added = 0;    // room added below it to move the next row, format units
-    bool split = false;
+    double below = 0;    // the largest bottom padding of its cells (less what was added), layout pixels
+    bool broken = false;  // its lines on more than one page, as laid out
+    bool orphaned = false;  // broken with fewer than FewestLinesBroken lines on its first page
+    // Each cell's lines' bottoms, as they would stand unbroken: from the page's top until
+    // the row's shape is known, then from the row's top edge.
+    QList<QList<double>> lines;
+    // How many lines of its cell with the most would stand above `room` below its top edge.
+    int fitting(double room) const {
+        int most = 0;
+        for (const QList<double>& cell : lines)
+            most = std::max(most, int(std::upper_bound(cell.begin(), cell.end(), room) - cell.begin()));
+        return most;
+    }
 };
 
-// Moves the rows of one table that cross a page's foot; false when none does (or the
-// table has rows spanning rows, which are left as laid out).
-bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHeight, double scale) {
+// Moves the rows of one table that cross a page's foot with only a few of their lines on
+// it; false when none does (or the table has rows spanning rows, which are left as laid out).
+bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHeight, double scale,
+              QSet<std::pair<const QTextTable*, int>>& waited) {
     const int rows = t->rows(), columns = t->columns();
     const QTextTableFormat tf = t->format();
     auto pageOf = [&](double y) { return int(std::floor(y / pageHeight)); };
     QList<RowShape> shape(rows);
-    bool anySplit = false;
+    bool anyOrphaned = false;
     Cells cells(t);
     for (int r = 0; r < rows; ++r) {
         RowShape& row = shape[r];
         int first = INT_MAX, last = -1;
-        double tallest = 0;
+        QList<QList<int>> pages;  // each cell's lines' pages
         for (int c = 0; c < columns; ++c) {
             if (!cells.origin(r, c)) continue;
             if (cells.rowSpan(r, c) > 1) return false;
             const QTextTableCellFormat cf = cells.format(r, c);
             auto padding = [&](QTextFormat::Property side) { return cf.hasProperty(side) ? cf.doubleProperty(side) : tf.cellPadding(); };
             row.added = std::max(row.added, cf.doubleProperty(RowMovePadding));
+            row.below = std::max(row.below, (padding(QTextFormat::TableCellBottomPadding) - cf.doubleProperty(RowMovePadding)) * scale);
             // The cell's text from its first line to its last, less the gaps where the layout
             // carried a line over to the next page.
             double top = 0, bottom = 0, gaps = 0;
             bool any = false, firstBlock = true;
+            row.lines.append(QList<double>{});
+            pages.append(QList<int>{});
             cells.forBlocks(r, c, [&](const QTextBlock& b) {
                 const QRectF rect = layout->blockBoundingRect(b);
                 if (firstBlock)
@@ -89,23 +115,31 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
                     else if (page != pageOf(bottom - 0.01)) gaps += std::max(0.0, lineTop - bottom);
                     bottom = lineBottom;
                     any = true;
+                    row.lines.last() << lineBottom - gaps;
+                    pages.last() << page;
                 }
             });
             const double text = any ? bottom - top - gaps : 0;
-            tallest = std::max(tallest, text);
             row.natural = std::max(row.natural, text + (padding(QTextFormat::TableCellTopPadding) + padding(QTextFormat::TableCellBottomPadding) -
                                                         cf.doubleProperty(RowMovePadding)) * scale);
         }
-        row.split = last > first && tallest < pageHeight * 0.9;
-        anySplit = anySplit || row.split;
+        for (QList<double>& cell : row.lines)
+            for (double& b : cell) b -= row.start;
+        row.broken = last > first;
+        if (row.broken) {
+            int onFirst = 0;
+            for (const QList<int>& cell : pages) onFirst = std::max(onFirst, int(std::count(cell.begin(), cell.end(), first)));
+            row.orphaned = onFirst < FewestLinesBroken;
+            anyOrphaned = anyOrphaned || row.orphaned;
+        }
     }
-    if (!anySplit || rows == 0) return false;
+    if (!anyOrphaned || rows == 0) return false;
     // A row's height: from its top to the next row's where both stand on one page, unbroken;
     // else from its text and paddings and what the table's unbroken rows add to that.
     QList<double> pitch(rows, -1);
     double extra = std::numeric_limits<double>::max();
     for (int r = 0; r + 1 < rows; ++r) {
-        if (shape[r].split || pageOf(shape[r].start) != pageOf(shape[r + 1].start)) continue;
+        if (shape[r].broken || pageOf(shape[r].start) != pageOf(shape[r + 1].start)) continue;
         pitch[r] = shape[r + 1].start - shape[r].start - shape[r].added * scale;
         extra = std::min(extra, pitch[r] - shape[r].natural);
     }
@@ -128,27 +162,35 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
     // no text of the moved row fits there then, and the layout carries it over.
     const double foot = (tf.bottomMargin() + 2 * tf.border() + tf.padding() + tf.cellSpacing()) * scale + 2;
     QList<double> want(rows, 0);  // padding below each row, layout pixels
+    // Whether a row above the one walked gets another padding than it has: the layout below
+    // it then differs from the plan's.
+    auto differs = [&](int r) {
+        for (int k = 0; k < r; ++k)
+            if (std::abs(want[k] - shape[k].added * scale) > 0.01) return true;
+        return false;
+    };
     double y = shape[0].start, after = -1;
     int planned = rows;
-    bool moved = false;
     for (int r = 0; r < rows; ++r) {
         if (r > 0) {
             y = after >= 0 ? after : y + pitch[r - 1] + want[r - 1];
             if (r > header && y - pageOf(y) * pageHeight < continued) y = pageOf(y) * pageHeight + continued;
         }
         after = -1;
-        if (pitch[r] >= pageHeight * 0.9) {
-            // A row taller than a page breaks: where the next one stands is known only from
-            // a layout, the present one if nothing above has moved.
-            if (moved) {
+        const int page = pageOf(y);
+        if (y + pitch[r] <= (page + 1) * pageHeight + 0.01) continue;
+        if (r > 0 && r <= header) continue;
+        // Enough of its lines on the page: the row breaks. Where the next row stands is known
+        // only from a layout: the present one, if it has the rows above as planned.
+        if (shape[r].fitting((page + 1) * pageHeight - foot - shape[r].below - y) >= FewestLinesBroken) {
+            if (differs(r)) {
                 planned = r;
+                waited.insert({t, r});
                 break;
             }
             if (r + 1 < rows) after = shape[r + 1].start - shape[r].added * scale;
             continue;
         }
-        const int page = pageOf(y);
-        if (y + pitch[r] <= (page + 1) * pageHeight + 0.01) continue;
         if (r == 0) {
             // The table's first row: the table starts on the next page.
             QTextTableFormat f = tf;
@@ -157,13 +199,13 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
             t->setFormat(f);
             return true;
         }
-        if (r <= header) continue;
         want[r - 1] = std::max(0.0, (page + 1) * pageHeight - foot - y);
         y = (page + 1) * pageHeight + continued;
-        moved = true;
     }
+    // The paddings below the rows planned (the last row never has one), the one above a row
+    // that breaks, whose rows below wait, too.
     bool changed = false;
-    for (int r = 0; r + 1 < planned; ++r) {
+    for (int r = 0; r < std::min(planned, rows - 1); ++r) {
         const double added = want[r] / scale;
         if (std::abs(added - shape[r].added) < 1e-6) continue;
         for (int c = 0; c < columns; ++c) {
@@ -182,17 +224,20 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
 
 }  // namespace
 
-void keepRowsWhole(QTextDocument& doc, double pageHeight, double scale) {
+void breakRows(QTextDocument& doc, double pageHeight, double scale) {
     QList<QTextTable*> tables;
     tablesIn(doc.rootFrame(), tables);
-    for (int pass = 0; pass < RowPasses * std::max<qsizetype>(1, tables.size()); ++pass) {
+    // Each row that breaks below a moved one, the rows below it waiting, asks for layouts of
+    // its own.
+    QSet<std::pair<const QTextTable*, int>> waited;
+    for (int pass = 0; pass < RowPasses * (std::max<qsizetype>(1, tables.size()) + waited.size()); ++pass) {
         bool changed = false;
         // The cells change as one edit: the printout is laid out again once, not a cell at a time.
         QTextCursor edit(&doc);
         edit.beginEditBlock();
         // The tables below a changed one stand elsewhere: they wait for the next layout.
         for (QTextTable* t : tables)
-            if ((changed = planRows(t, doc.documentLayout(), pageHeight, scale))) break;
+            if ((changed = planRows(t, doc.documentLayout(), pageHeight, scale, waited))) break;
         edit.endEditBlock();
         if (!changed) return;
     }
@@ -200,14 +245,17 @@ void keepRowsWhole(QTextDocument& doc, double pageHeight, double scale) {
 
 namespace {
 
+// A page a row goes over from whole keeps at least this share of its height filled.
+constexpr double LeastFilledShare = 0.5;
+
 // A block marked to stand with the table before it (the signatures under a protocol):
 // when it would start a page that the table's last row does not reach, the table's last
 // row goes over to that page with it (the row above it reaches down to the page's foot, as
-// keepRowsWhole moves a row), and a table of a single row starts on that page itself. The
+// breakRows moves a row), and a table of a single row starts on that page itself. The
 // table is the last one that ends before the block. Where a paragraph stands between that
 // table and the block, the paragraph starts the page instead (a long one: its last line).
 
-// A signature table that keepRowsWhole sent to a new page of its own (its row would have
+// A signature table that breakRows sent to a new page of its own (its row would have
 // straddled the page's foot) follows what stands before it again; false when it was not sent.
 bool follows(QTextTable* own) {
     if (!own || !(own->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) return false;
@@ -302,15 +350,19 @@ bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*
     QTextBlock lowBlock;
     int lowLine = -1;
     double lowBottom = -1;
+    bool lowFirst = false;  // whether it is its cell's first line: nothing of the cell stands above it
     for (int c = 0; c < t->columns(); ++c) {
         if (!cells.origin(last, c)) continue;
+        bool first = true;
         cells.forBlocks(last, c, [&](const QTextBlock& b) {
             const QTextLayout* tl = b.layout();
             const QRectF r = layout->blockBoundingRect(b);
             for (int i = 0; tl && i < tl->lineCount(); ++i) {
                 const QTextLine line = tl->lineAt(i);
                 if (b.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty()) continue;
-                if (r.top() + line.rect().bottom() > lowBottom) lowBlock = b, lowLine = i, lowBottom = r.top() + line.rect().bottom();
+                if (r.top() + line.rect().bottom() > lowBottom)
+                    lowBlock = b, lowLine = i, lowBottom = r.top() + line.rect().bottom(), lowFirst = first;
+                first = false;
             }
         });
     }
@@ -319,14 +371,16 @@ bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*
     const bool markWhole = pageOf(markTop) == markPage;
     if (lowLine >= 0 && markWhole && pageOf(lowBottom - 1) >= markPage) return false;
     // A row too tall to go over whole with the block (one the page's foot breaks already, or
-    // one that with the block would not fit a page) breaks before its last line, which goes
-    // over with the block: the rest of the row stays where it stands.
+    // one that with the block would not fit a page), or one of several lines that would leave
+    // its page less than half full, breaks before its last line, which goes over with the
+    // block: the rest of the row stays where it stands.
     // (the height of a block the foot parts counts the gap: rather more than less)
     const double blockHeight = markBottom - markTop;
     const double heading = header > 0 ? rowTop(header) - rowTop(0) : 0;
     const bool broken = lowLine >= 0 && pageOf(lowBottom - 1) > lastPage;
     const bool tall = lowLine >= 0 && lowBottom - lastTop + blockHeight + heading > pageHeight * 0.95;
-    if (broken || tall) return newPageFrom(doc, lowBlock, lowBlock.layout()->lineAt(lowLine).textStart(), own);
+    const bool emptying = lowLine >= 0 && !lowFirst && lastTop - lastPage * pageHeight < pageHeight * LeastFilledShare;
+    if (broken || tall || emptying) return newPageFrom(doc, lowBlock, lowBlock.layout()->lineAt(lowLine).textStart(), own);
     if (last <= header) {
         if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return follows(own);
         QTextTableFormat f = tf;

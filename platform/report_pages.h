@@ -1,6 +1,7 @@
 // The printout's pages: the resolution they are laid out at, their margins, footer and font,
-// and where the page breaks fall: a table row never left open across a page's foot, and a
-// block that a template keeps with what stands before it on one page with it.
+// and where the page breaks fall: a table row broken across a page's foot only when a few
+// of its lines at least stand on the page (else moved whole), and a block that a template
+// keeps with what stands before it on one page with it.
 #pragma once
 
 #include "platform/report_types.h"
@@ -25,15 +26,16 @@ inline double mmToLayout(double mm) { return mm / 25.4 * LayoutDpi; }
 // only loses its kerning.
 QFont reportFont(double points);
 
-// What keepRowsWhole (and keepWithTable) added below a cell to move the next row to the
+// What breakRows (and keepWithTable) added below a cell to move the next row to the
 // next page, in format units.
 constexpr int RowMovePadding = QTextFormat::UserProperty + 2;
 
 // The mark of a block that "{{@keep}}" keeps with what stands before it (keepWithTable).
 constexpr int KeepWithTable = QTextFormat::UserProperty + 3;
 
-// The rows of the document's tables moved so that none stands across a page's foot.
-void keepRowsWhole(QTextDocument& doc, double pageHeight, double scale);
+// The rows of the document's tables that cross a page's foot with only a few of their lines
+// on the page moved to the next one.
+void breakRows(QTextDocument& doc, double pageHeight, double scale);
 // The blocks marked KeepWithTable on a page with what stands before them.
 void keepWithTable(QTextDocument& doc, double pageHeight, double scale);
 // Where the document's kept blocks stand on its pages.

@@ -1,6 +1,8 @@
 #include "platform/report_tables.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextLength>
@@ -102,7 +104,7 @@ bool trimShare(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageWi
 // A table that is wider than the page because its longest words need more than the page
 // gives: first its headings print smaller, a step at a time, then (when that is not enough)
 // the whole table's text, until the table fits or its text reaches the smallest size. A
-// word is never broken: a column is as wide as its longest word.
+// word of ordinary length is never broken: a column is as wide as its longest such word.
 void shrinkWideTable(QTextDocument& doc, QTextTable* t, double pageWidth) {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     for (const bool headingsOnly : {true, false})
@@ -227,7 +229,54 @@ bool splitWideTable(QTextDocument& doc, QTextTable* t, double pageWidth) {
     return true;
 }
 
+// A word of ordinary length is narrower than this share of the page: any column may be
+// widened to hold it.
+constexpr double LongWordShare = 1.0 / 3;
+
 }  // namespace
+
+void breakLongWords(QTextDocument& doc, double pageWidth, QPaintDevice* device) {
+    const double longest = pageWidth * LongWordShare;
+    // The places of the breaks, from the document's end back, so that each insertion leaves
+    // the places before it where they are.
+    QList<int> breaks;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        // A cheap look first: no run of letters without a blank is that wide below this many.
+        constexpr int Fewest = 12;
+        if (text.size() < Fewest) continue;
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        int from = 0;
+        for (int to = int(lines.toNextBoundary()); to >= 0; from = to, to = int(lines.toNextBoundary())) {
+            int end = to;
+            while (end > from && text.at(end - 1).isSpace()) --end;
+            if (end - from < Fewest) continue;
+            const QStringView word = QStringView(text).mid(from, end - from);
+            // A run of dots or dashes (a line to write on) is the template's own, never a word.
+            if (std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
+            // measured in the font it starts in
+            QTextCharFormat format = b.charFormat();
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (const QTextFragment f = it.fragment(); f.position() + f.length() > b.position() + from) {
+                    format = f.charFormat();
+                    break;
+                }
+            const QFont font = format.font().resolve(doc.defaultFont());
+            if (QFontMetricsF(font, device).horizontalAdvance(word.toString()) <= longest) continue;
+            QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word.toString());
+            for (int at = int(letters.toNextBoundary()); at > 0 && at < word.size(); at = int(letters.toNextBoundary()))
+                breaks << b.position() + from + at;
+        }
+    }
+    if (breaks.isEmpty()) return;
+    QTextCursor edit(&doc);
+    edit.beginEditBlock();
+    for (qsizetype i = breaks.size() - 1; i >= 0; --i) {
+        edit.setPosition(breaks[i]);
+        edit.insertText(QString(LongWordBreak));
+    }
+    edit.endEditBlock();
+}
 
 void fitTables(QTextDocument& doc, double pageWidth) {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();

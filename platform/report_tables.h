@@ -2,6 +2,7 @@
 // within the page's width.
 #pragma once
 
+#include <QChar>
 #include <QHash>
 #include <QList>
 #include <QTextBlock>
@@ -10,6 +11,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+
+class QPaintDevice;
 
 namespace tavrel::report::detail {
 
@@ -73,6 +76,16 @@ private:
     QHash<int, int> ends;  // a cell's first position: its last
     QList<QTextFormat> formats;
 };
+
+// Where a line may break inside a word longer than any column is fitted to: after each of
+// its letters. It prints nothing and is left out of the printout's text.
+constexpr QChar LongWordBreak(0x200B);
+
+// Every word wider than a third of the page's width (measured on `device`, the layout's)
+// may break after any of its letters, so that it breaks inside its column or the page
+// rather than widening them: a pasted link or code. Words of ordinary length stay whole,
+// and a column is as wide as its longest one.
+void breakLongWords(QTextDocument& doc, double pageWidth, QPaintDevice* device);
 
 // Every table within the page's width: its share of the page trimmed, its text smaller,
 // and when that is not enough, its columns in parts.

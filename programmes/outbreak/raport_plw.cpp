@@ -212,10 +212,11 @@ QString SrodkiZastosowane(const QVariantMap& w) {
 }
 
 QString NumerRaportu(const QVariantMap& w) {
-    // The parts given, each once between its neighbours: an empty part leaves no "/" behind.
+    // The number is read by the place of each part: an empty part stays empty between its
+    // "/" ("5//ASF/2024" has no month), so the reader of the stored number tells which part
+    // is missing.
     QStringList czesci;
-    for (const char* pole : {"NrRaportu", "Mc", "JednostkaChorobowa", "Rok"})
-        if (const QString c = s(w, pole).trimmed(); !c.isEmpty()) czesci << c;
+    for (const char* pole : {"NrRaportu", "Mc", "JednostkaChorobowa", "Rok"}) czesci << s(w, pole).trimmed();
     return czesci.join(u'/');
 }
 

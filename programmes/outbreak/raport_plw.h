@@ -50,8 +50,8 @@ wspolne::ZapisRekordu ZapiszRaportPLW(const sql::Database& baza, QVariantMap war
                                       bool nowy, const QString& staryNr, qint64 wiersz);
 
 // The measures taken as sentences, one per entry whose number or date is filled, joined
-// by a CR; and "<NrRaportu>/<Mc>/<JednostkaChorobowa>/<Rok>", of the parts given (an
-// empty part left out with its "/").
+// by a CR; and "<NrRaportu>/<Mc>/<JednostkaChorobowa>/<Rok>", each part in its place (an
+// empty part empty, its "/" kept: "5//ASF/2024").
 QString SrodkiZastosowane(const QVariantMap& raport);
 QString NumerRaportu(const QVariantMap& raport);
 // The outbreak's position as printed, `N 52° 10' 3", E 21° 5' 12,5"`; empty when none of

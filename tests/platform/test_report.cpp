@@ -1,7 +1,10 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
+#include "platform/menedzer_okien.h"
 #include "platform/report.h"
+#include "support/dziecko.h"
 #include "support/fixture.h"
+#include "support/pod_menedzerem.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -17,8 +20,10 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QTextFrame>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -46,6 +51,33 @@ QString sourceReports() {
 }
 
 const QString Polish = QStringLiteral("Zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ");
+
+// The preview of a printout of one line, looked at by `ogladaj` as it stands on the screen,
+// then closed.
+void obejrzyjPodglad(const test::Fixture& fx, const std::function<void(QWidget*)>& ogladaj) {
+    fx.write(QStringLiteral("C:\\Tavrel\\Raporty\\Linia.rpt"), QByteArrayLiteral("<p>Linia</p>"));
+    QDir().mkpath(fx.program() + QStringLiteral("/Dane"));
+    const sql::Database d = sql::Database::create(fx.program() + QStringLiteral("/Dane/Podglad.mdb"));
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        ogladaj(w);
+        w->close();
+    });
+    Reports(QStringLiteral("C:\\Tavrel\\Raporty")).preview({QStringLiteral("Linia"), QStringLiteral("Linia"), {}, {}}, d);
+}
+
+// How the preview stands, as a line when it is not maximised over the working area
+// `obszar` (within a pixel at each side); empty when it is.
+QString niezmaksymalizowany(const QWidget* w, const QRect& ramka, const QRect& obszar) {
+    const bool naObszarze = std::abs(ramka.left() - obszar.left()) <= 1 && std::abs(ramka.top() - obszar.top()) <= 1 &&
+                            std::abs(ramka.right() - obszar.right()) <= 1 && std::abs(ramka.bottom() - obszar.bottom()) <= 1;
+    if ((w->windowState() & Qt::WindowMaximized) && naObszarze) return {};
+    const auto miejsce = [](const QRect& r) { return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    return QStringLiteral("the preview %1 at %2 over the working area %3")
+        .arg(w->windowState() & Qt::WindowMaximized ? QStringLiteral("maximised") : QStringLiteral("not maximised"), miejsce(ramka),
+             miejsce(obszar));
+}
 
 }  // namespace
 
@@ -116,6 +148,13 @@ class ReportTest : public QObject {
         QStringList pages = QString::fromUtf8(proc.readAllStandardOutput()).split(u'\f');
         if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
         return pages;
+    }
+
+    // The report of template `name` over `d` as a PDF of the program folder: its pages'
+    // text (pdfPages).
+    QStringList pdfOf(const QString& name, const sql::Database& d) {
+        own().toPdf({name, {}, {}, {}}, d, QStringLiteral("C:\\Tavrel\\") + name + QStringLiteral(".pdf"));
+        return pdfPages(fx.program() + u'/' + name + QStringLiteral(".pdf"));
     }
 
 private Q_SLOTS:
@@ -441,10 +480,98 @@ private Q_SLOTS:
         QCOMPARE(sprawdzone, 2);  // table cells' blocks come in the document's order
     }
 
-    // A table row never breaks across a page: a row of three lines that does not fit in what
-    // is left of a page starts on the next one, whether it is one of many rows, the first row
-    // under a repeated heading or the first row of a table low on its page.
-    void rowsNeverSplitAcrossPages_data() {
+    // A word longer than its column (a pasted link or code of 100 or 400 letters, with no
+    // blank to break at) breaks after any letter inside its column: every letter printed
+    // once, in order, within the page (the PDF's words too), the other columns as wide as
+    // with a word of ordinary length and the next table's columns as they were; in a
+    // paragraph it breaks at the page's edge.
+    void aLongWordBreaksInsideItsColumn_data() {
+        QTest::addColumn<int>("letters");
+        QTest::newRow("400 letters") << 400;
+        QTest::newRow("100 letters") << 100;
+    }
+    void aLongWordBreaksInsideItsColumn() {
+        QFETCH(int, letters);
+        const QString word = QStringLiteral("zażółćgęśląjaźńqwx").repeated(30).left(letters);
+        sql::Database d = freshRobot();
+        d.createTable({QStringLiteral("Wpis"), {{QStringLiteral("Tekst"), sql::Typ::Memo}}});
+        QString counts = QStringLiteral("<tr><td></td>"), heads = QStringLiteral("<tr><td>podatne</td>");
+        for (const char* kind : {"bydło", "świnie", "owce", "kozy", "drób", "koniowate", "akwakultura", "dzikie", "pszczoły"}) {
+            counts += QStringLiteral("<td>%1</td>").arg(QString::fromUtf8(kind));
+            heads += QStringLiteral("<td>12</td>");
+        }
+        const QString name = writeTemplate(
+            QStringLiteral("DlugieSlowo"),
+            QStringLiteral("@font 9\n{{#rows Wpis}}<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                           "style=\"border-collapse:collapse\"><tr><td width=\"30%\">Informacje dodatkowe o ognisku</td>"
+                           "<td>{{Tekst}}</td><td width=\"20%\">Uwagi lekarza weterynarii</td></tr></table>"
+                           "<p>Liczba zwierząt</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
+                           "style=\"border-collapse:collapse\">") +
+                counts + QStringLiteral("</tr>") + heads + QStringLiteral("</tr></table><p>{{Tekst}}</p>{{/rows}}"));
+        // Each column's left edge in each table, from its first row's cells.
+        const auto edges = [](Printout& p) {
+            QTextDocument* doc = p.document();
+            QList<QList<double>> out;
+            for (QTextFrame* f : doc->rootFrame()->childFrames())
+                if (auto* t = qobject_cast<QTextTable*>(f)) {
+                    out.append(QList<double>{});
+                    for (int c = 0; c < t->columns(); ++c)
+                        out.last() << doc->documentLayout()->blockBoundingRect(doc->findBlock(t->cellAt(0, c).firstPosition())).left();
+                }
+            return out;
+        };
+        // The PDF's words within the page's width.
+        const auto pdfWords = [&](const QString& file) {
+            own().toPdf({name, {}, {}, {}}, d, QStringLiteral("C:\\Tavrel\\") + file);
+            return test::SlowaNaSzerokosciStrony(fx.program() + u'/' + file, own().render({name, {}, {}, {}}, d)->pageLayout());
+        };
+        d.insert(QStringLiteral("Wpis"), {{QStringLiteral("Tekst"), QStringLiteral("zwykły")}});
+        const QList<QList<double>> ordinary = edges(*own().render({name, {}, {}, {}}, d));
+        const auto templateWords = pdfWords(QStringLiteral("zwykle.pdf"));
+        d.exec(QStringLiteral("UPDATE Wpis SET Tekst = ?"), {word});
+        const auto p = own().render({name, {}, {}, {}}, d);
+        QVERIFY2(test::TabelePozaStrona(*p).isEmpty(), qPrintable(test::TabelePozaStrona(*p).join(u';')));
+        const QList<QList<double>> now = edges(*p);
+        QCOMPARE(now.size(), 2);
+        for (int t = 0; t < 2; ++t)
+            for (int c = 0; c < now[t].size(); ++c)
+                if (t > 0 || c != 1)
+                    QVERIFY2(std::abs(now[t][c] - ordinary[t][c]) < 1,
+                             qPrintable(QStringLiteral("table %1, column %2 at %3, else at %4").arg(t + 1).arg(c + 1).arg(now[t][c]).arg(ordinary[t][c])));
+        // The word's lines: inside its column in the table, inside the page in the paragraph.
+        QTextDocument* doc = p->document();
+        int blocks = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (b.text().size() < letters) continue;
+            ++blocks;
+            const bool inTable = QTextCursor(b).currentTable() != nullptr;
+            const double right = inTable ? now[0][2] : doc->pageSize().width();
+            const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+            QVERIFY(!inTable || b.layout()->lineCount() > 1);
+            for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                const QTextLine l = b.layout()->lineAt(i);
+                QVERIFY2(r.left() + l.x() + l.naturalTextWidth() <= right + 1,
+                         qPrintable(QStringLiteral("line %1 to %2 past %3").arg(i + 1).arg(r.left() + l.x() + l.naturalTextWidth()).arg(right)));
+            }
+        }
+        QCOMPARE(blocks, 2);
+        QCOMPARE(p->pagesText().join(QString()).count(word), 2);
+        // The PDF: the word's pieces (the words the template does not print itself) all
+        // within the page's width, each letter once.
+        const auto words = pdfWords(QStringLiteral("dlugie.pdf"));
+        if (!words || !templateWords) QSKIP("pdftotext is not installed");
+        qsizetype printed = 0;
+        for (const QStringList& page : *words)
+            for (const QString& w : page)
+                if (!templateWords->value(0).contains(w) && word.contains(w)) printed += w.size();
+        QCOMPARE(printed, 2 * qsizetype(letters));
+    }
+
+    // A row of three lines never breaks across a page: when it does not fit in what is left
+    // of a page (two of its lines at most would stand there) it starts on the next one,
+    // whether it is one of many rows, the first row under a repeated heading or the first row
+    // of a table low on its page.
+    void shortRowsNeverBreakAcrossPages_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<int>("rows");
@@ -456,7 +583,7 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(QStringLiteral("first row after %1 lines").arg(lines)))
                 << QStringLiteral("<p>") + QStringLiteral("Akapit<br/>").repeated(lines) + QStringLiteral("</p>") << QString() << 3;
     }
-    void rowsNeverSplitAcrossPages() {
+    void shortRowsNeverBreakAcrossPages() {
         QFETCH(QString, before);
         QFETCH(QString, heading);
         QFETCH(int, rows);
@@ -490,8 +617,7 @@ private Q_SLOTS:
         }
         // The repeated heading stands once on every page of the PDF.
         if (heading.isEmpty()) return;
-        own().toPdf({name, {}, {}, {}}, d, QStringLiteral("C:\\Tavrel\\wiersze3.pdf"));
-        const QStringList pdf = pdfPages(fx.program() + QStringLiteral("/wiersze3.pdf"));
+        const QStringList pdf = pdfOf(name, d);
         if (pdf.isEmpty()) QSKIP("pdftotext is not installed");
         QCOMPARE(pdf.size(), pages.size());
         for (const QString& s : pdf) QCOMPARE(s.count(QStringLiteral("Opis")), 1);
@@ -626,6 +752,70 @@ private Q_SLOTS:
         const QString all = p->pagesText().join(u'\n');
         for (const QString& l : lines) QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(l))), 1);
         QVERIFY(p->pagesText().first().contains(QStringLiteral("Wstęp")));
+    }
+
+    // A row of 30 lines that does not fit in what is left of a page breaks across it, the
+    // page filled to its foot, when enough of its lines stand on the page; with only a few
+    // of them there it starts the next page whole (under its repeated heading). Every line
+    // prints once, in order, and the table's edges close on both pages.
+    void aRowBreaksAcrossAPage_data() {
+        QTest::addColumn<int>("before");  // lines of text above the table
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("breaks");
+        const QString thead = QStringLiteral("<thead><tr><th>Nr</th><th>Opis</th></tr></thead>");
+        QTest::newRow("mid page") << 20 << QString() << true;
+        QTest::newRow("mid page under a heading") << 20 << thead << true;
+        QTest::newRow("four lines left") << 44 << QString() << true;
+        QTest::newRow("two lines left") << 46 << QString() << false;
+        QTest::newRow("two lines left under a heading") << 45 << thead << false;
+    }
+    void aRowBreaksAcrossAPage() {
+        QFETCH(int, before);
+        QFETCH(QString, heading);
+        QFETCH(bool, breaks);
+        sql::Database d = freshRobot();
+        QStringList lines;
+        for (int i = 1; i <= 30; ++i) lines << QStringLiteral("linia %1").arg(i);
+        d.createTable({QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), sql::Typ::Text, 50}, {QStringLiteral("Tekst"), sql::Typ::Memo}}});
+        d.insert(QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), QStringLiteral("W1")}, {QStringLiteral("Tekst"), QStringLiteral("x")}});
+        d.insert(QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), QStringLiteral("W2")}, {QStringLiteral("Tekst"), lines.join(u'\n')}});
+        d.insert(QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), QStringLiteral("W3")}, {QStringLiteral("Tekst"), QStringLiteral("y")}});
+        const QString name = writeTemplate(
+            QStringLiteral("Lamany"),
+            QStringLiteral("@font 12\n<p>") + QStringLiteral("Akapit<br/>").repeated(before) +
+                QStringLiteral("</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                               "style=\"border-collapse:collapse\">") +
+                heading + QStringLiteral("{{#rows Dlugie}}<tr><td>{{Nazwa}}</td><td>{{Tekst}}</td></tr>{{/rows}}</table>"));
+        const auto p = own().render({name, {}, {}, {}}, d);
+        const QStringList pages = p->pagesText();
+        QVERIFY(pages.size() >= 2);
+        auto pageOf = [&](const QString& l) {
+            for (int k = 0; k < pages.size(); ++k)
+                if (pages[k].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(l)))) return k;
+            return -1;
+        };
+        const QString all = pages.join(u'\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(lines[i]))), 1);
+            if (i > 0) QVERIFY(pageOf(lines[i]) >= pageOf(lines[i - 1]));
+        }
+        QCOMPARE(pageOf(QStringLiteral("W1")), 0);
+        if (breaks) {
+            QVERIFY(std::count_if(lines.cbegin(), lines.cend(), [&](const QString& l) { return pageOf(l) == 0; }) >= 3);
+            QCOMPARE(pageOf(lines.last()), 1);
+            QVERIFY2(test::ZapelnienieStron(*p).first() > 0.9, qPrintable(QString::number(test::ZapelnienieStron(*p).first())));
+        } else {
+            QCOMPARE(pageOf(QStringLiteral("W2")), 1);
+            QCOMPARE(pageOf(lines.first()), 1);
+        }
+        const QStringList wady = test::ZamknieciaIKrawedzie(*p);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        // The heading stands on the second page of the PDF too, the row's last lines under it.
+        if (heading.isEmpty()) return;
+        const QStringList pdf = pdfOf(name, d);
+        if (pdf.isEmpty()) QSKIP("pdftotext is not installed");
+        QVERIFY2(pdf.value(1).count(QStringLiteral("Opis")) == 1 && pdf[1].indexOf(QStringLiteral("Opis")) < pdf[1].indexOf(lines.last()),
+                 qPrintable(pdf.value(1)));
     }
 
     // A ruled table over pages is closed on each: a row moved to the next page leaves the
@@ -944,6 +1134,21 @@ private Q_SLOTS:
         QCOMPARE(shownPages, Reports(folder).render(r, d)->pageCount());
     }
 
+    // The preview opens maximised: offscreen over the screen's working area, and under a
+    // window manager its frame over the area the manager gives the windows.
+    void previewOpensMaximised() {
+        QString wada = QStringLiteral("no preview");
+        obejrzyjPodglad(fx, [&](QWidget* w) {
+            // (the window system answers the maximising once the window is up)
+            QTest::qWaitFor([&] { return niezmaksymalizowany(w, w->frameGeometry(), w->screen()->availableGeometry()).isEmpty(); }, 1000);
+            wada = niezmaksymalizowany(w, w->frameGeometry(), w->screen()->availableGeometry());
+        });
+        QVERIFY2(wada.isEmpty(), qPrintable(wada));
+    }
+    void previewOpensMaximisedUnderAWindowManager() {
+        test::SprawdzPodMenedzerem(QSize(1024, 768), QStringLiteral("PodgladPodMenedzerem"));
+    }
+
     void cancelledPrintDialogPrintsNothing() {
         sql::Database d = freshRobot();
         const QString name = writeTemplate(QStringLiteral("Prosty"), QStringLiteral("<p>x</p>"));
@@ -960,5 +1165,23 @@ private Q_SLOTS:
 };
 
 TAVREL_TEST(ReportTest)
+
+namespace {
+
+int podgladPodMenedzerem(const QStringList&) {
+    if (!test::MenedzerDziecka()) return 0;
+    test::Fixture fx;
+    QStringList wady{QStringLiteral("no preview")};
+    obejrzyjPodglad(fx, [&](QWidget* w) {
+        const QRect ramka = test::RamkaNaEkranie(w);
+        wady = QStringList{ramka.isEmpty() ? QStringLiteral("the manager did not frame the preview")
+                                           : niezmaksymalizowany(w, ramka, ObszarZMenedzera())};
+        wady.removeAll(QString());
+    });
+    return test::ZglosPodMenedzerem(wady, 1);
+}
+
+}  // namespace
+TAVREL_CHILD(PodgladPodMenedzerem, podgladPodMenedzerem)
 
 #include "test_report.moc"

@@ -20,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -32,6 +34,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <functional>
 
 using namespace tavrel;
 
@@ -59,13 +62,21 @@ bool godzina(const sql::Column& k) {
     return (k.type == sql::Typ::Text && k.name.startsWith(QLatin1String("Godz"), Qt::CaseInsensitive));
 }
 
+// A work table's columns, read once: the tables a test makes keep theirs.
+QList<sql::Column> kolumny(const sql::Database& robot, const QString& tabela) {
+    static QHash<QString, QList<sql::Column>> znane;
+    const QString klucz = robot.path() + u'|' + tabela;
+    if (const auto it = znane.constFind(klucz); it != znane.cend()) return *it;
+    return *znane.insert(klucz, robot.columns(tabela));
+}
+
 void wypelnij(const sql::Database& robot, Wypelnienie jak) {
     robot.transaction([&] {
         for (const QString& tabela : robot.tables()) {
             robot.exec(QStringLiteral("DELETE FROM ") + sql::Database::q(tabela));
             QVariantMap w;
             int nr = 0;
-            for (const sql::Column& k : robot.columns(tabela)) {
+            for (const sql::Column& k : kolumny(robot, tabela)) {
                 ++nr;
                 const bool pelna = jak == Wypelnienie::Pelne || (jak == Wypelnienie::Nieparzyste && nr % 2 == 1) ||
                                    (jak == Wypelnienie::Parzyste && nr % 2 == 0);
@@ -223,10 +234,10 @@ QList<PoleTekstu> polaTekstu(const QString& szablon, const sql::Database& robot)
         const QString kolumna = z.section(u':', 0, 0);
         for (const QString& t : {sekcja, QStringLiteral("OGOLNE")}) {
             if (t.isEmpty() || !tabele.contains(t, Qt::CaseInsensitive)) continue;
-            const QList<sql::Column> kolumny = robot.columns(t);
-            const auto k = std::find_if(kolumny.cbegin(), kolumny.cend(),
+            const QList<sql::Column> tych = kolumny(robot, t);
+            const auto k = std::find_if(tych.cbegin(), tych.cend(),
                                         [&](const sql::Column& c) { return c.name.compare(kolumna, Qt::CaseInsensitive) == 0; });
-            if (k == kolumny.cend()) continue;
+            if (k == tych.cend()) continue;
             if ((k->type == sql::Typ::Text || k->type == sql::Typ::Memo) && !byly.contains(t + u'.' + k->name)) {
                 byly.insert(t + u'.' + k->name);
                 pola << PoleTekstu{t, k->name, k->size > 0 ? (k->size + 1) / 2 : 1000};
@@ -256,13 +267,19 @@ void rozlozWiersze(const sql::Database& robot, const QList<PoleTekstu>& pola, in
 
 // Every template's closing block (the signatures, the district veterinary officer's line,
 // who sampled, the place and date under a table) printed with the text before it, wherever
-// the page break falls: the template filled (every field), its text grown a line at a time (in big steps up to where the printout takes another page, then
-// line by line from before that place until the break has passed the closing block), and
-// no page of any of these printouts holds the closing block alone; the block the template
-// keeps ("{{@keep}}") stands whole on one page with text before it, and no ruled table
-// leaves a row open at a page's foot. The lines go into the template's text fields in the
-// order it prints them, each holding as many as its column allows, or from its last field
-// back (the text right before the closing block growing first).
+// the page break falls: the template filled (every field), its text grown (in big steps up
+// to where the printout takes another page, then over the lengths from a few lines before
+// that place until the break has passed the closing block, each length at which a page
+// starts with another line than at the length before), and no page of any of these
+// printouts holds the closing block alone; the block the template keeps ("{{@keep}}")
+// stands whole on one page with text before it, and no ruled table leaves a row open at a
+// page's foot. The lines go into the template's text fields in the order it prints them,
+// each holding as many as its column allows, or from its last field back (the text right
+// before the closing block growing first).
+// Two lengths whose pages break at the same lines have the lengths between them break
+// there too (a line more moves a break back in the text or leaves it), so those are not
+// printed: the lengths at which a break moves are found by halving.
+// The lines of one row are written in one transaction (one commit), which its printouts read.
 class ZamknieciaWydrukow : public QObject {
     Q_OBJECT
     test::Fixture fx;
@@ -290,8 +307,11 @@ private Q_SLOTS:
         if (pola.isEmpty()) QSKIP("no text field to grow");
         if (odKonca) std::reverse(pola.begin(), pola.end());
         QStringList wady;
-        // The printout with `n` lines in its text fields: its pages, each looked at.
-        const auto strony = [&](int n) {
+        // The printout with `n` lines in its text fields, printed once: its pages looked at,
+        // and where they break.
+        QHash<int, QString> podzialy;
+        const auto strony = [&](int n) -> QString {
+            if (const auto it = podzialy.constFind(n); it != podzialy.cend()) return *it;
             rozlozWiersze(*robot, pola, n);
             const auto wydruk = szablony.render(r, *robot);
             const QStringList s = wydruk->pagesText();
@@ -300,23 +320,38 @@ private Q_SLOTS:
                 if (samePodpisy(s[i]))
                     wady << QStringLiteral("%1: page %2 holds the closing block alone: %3").arg(przy).arg(i + 1).arg(s[i].simplified().left(160));
             for (const QString& o : test::ZamknieciaIKrawedzie(*wydruk)) wady << przy + QStringLiteral(": ") + o;
-            return int(s.size());
+            return podzialy[n] = test::PodzialStron(*wydruk);
         };
-        const int przed = strony(1);
-        // the fewest lines that take another page: doubled, then halved back
-        int mniej = 1, wiecej = 2;
-        while (wiecej <= 512 && strony(wiecej) == przed) {
-            mniej = wiecej;
-            wiecej *= 2;
-        }
-        if (wiecej > 512) QSKIP("the field grows no page");
-        while (wiecej - mniej > 1) {
-            const int srodek = (mniej + wiecej) / 2;
-            (strony(srodek) == przed ? mniej : wiecej) = srodek;
-        }
-        // line by line across the break: from a few lines before, until the closing block
-        // and some of the text before it stand on the new page
-        for (int n = std::max(1, wiecej - 4); n <= wiecej + 16; ++n) strony(n);
+        const auto stron = [&](int n) { return strony(n).section(u' ', 0, 0).toInt(); };
+        // Every length between `od` and `do_` at which a page starts with another line than
+        // at the length before.
+        const std::function<void(int, int)> przesuniecia = [&](int od, int do_) {
+            if (do_ - od < 2 || strony(od) == strony(do_)) return;
+            const int srodek = (od + do_) / 2;
+            strony(srodek);
+            przesuniecia(od, srodek);
+            przesuniecia(srodek, do_);
+        };
+        bool rosnie = true;
+        robot->transaction([&] {
+            const int przed = stron(1);
+            // the fewest lines that take another page: doubled, then halved back
+            int mniej = 1, wiecej = 2;
+            while (wiecej <= 512 && stron(wiecej) == przed) {
+                mniej = wiecej;
+                wiecej *= 2;
+            }
+            if ((rosnie = wiecej <= 512)) {
+                while (wiecej - mniej > 1) {
+                    const int srodek = (mniej + wiecej) / 2;
+                    (stron(srodek) == przed ? mniej : wiecej) = srodek;
+                }
+                // across the break: from a few lines before, until the closing block and some
+                // of the text before it stand on the new page
+                przesuniecia(std::max(1, wiecej - 4), wiecej + 20);
+            }
+        });
+        if (!rosnie) QSKIP("the field grows no page");
         wady.removeDuplicates();
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }
@@ -327,6 +362,9 @@ class WydrukiCzytelne : public QObject {
     Q_OBJECT
     test::Fixture fx;
     std::optional<sql::Database> robot;
+    // How the work tables are filled now: the rows of one fill (every template's) come one
+    // after another and fill them once.
+    std::optional<Wypelnienie> wypelnione;
 
 private Q_SLOTS:
     void initTestCase() {
@@ -338,8 +376,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("jak");
         const QStringList nazwy{QStringLiteral("puste"), QStringLiteral("pełne"), QStringLiteral("nieparzyste"),
                                 QStringLiteral("parzyste")};
-        for (const QString& plik : QDir(test::RaportyZrodla()).entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name))
-            for (int jak = 0; jak < nazwy.size(); ++jak)
+        for (int jak = 0; jak < nazwy.size(); ++jak)
+            for (const QString& plik : QDir(test::RaportyZrodla()).entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name))
                 QTest::newRow(qPrintable(plik + u' ' + nazwy[jak])) << plik.chopped(4) << jak;
     }
 
@@ -347,7 +385,9 @@ private Q_SLOTS:
         QFETCH(QString, szablon);
         QFETCH(int, jak);
         const auto wypelnienie = Wypelnienie(jak);
-        wypelnij(*robot, wypelnienie);
+        // (a template's own tables, added below, are filled the same way)
+        if (wypelnione != wypelnienie) wypelnij(*robot, wypelnienie);
+        wypelnione = wypelnienie;
         const report::Reports szablony(test::RaportyZrodla());
         const report::Report r{szablon, QStringLiteral("Wydruk"), {}, {}};
         QVERIFY(test::DolozTabeleSzablonu(*robot, szablony.templateLocal(szablon), [&](const sql::Column& k, int nr) {
@@ -359,8 +399,13 @@ private Q_SLOTS:
         const QStringList u = usterki(*wydruk, wypelnienie == Wypelnienie::Pelne);
         QVERIFY2(u.isEmpty(), qPrintable(u.join(QStringLiteral("; "))));
 
+        // The printout's pages painted as the PDF file is.
         const QString pdf = fx.program() + u'/' + szablon + QString::number(jak) + QStringLiteral(".pdf");
-        szablony.toPdf(r, *robot, pdf);
+        {
+            QPdfWriter w(pdf);
+            w.setResolution(1200);
+            wydruk->paint(&w);
+        }
         const auto strony = stronyPdf(pdf);
         if (!strony) QSKIP("pdftotext is not installed");
         QCOMPARE(strony->size(), wydruk->pageCount());
@@ -413,6 +458,7 @@ private Q_SLOTS:
         QFETCH(QVariantMap, wiersz);
         QFETCH(QStringList, sa);
         QFETCH(QStringList, brak);
+        wypelnione.reset();
         robot->transaction([&] {
             for (const QString& t : robot->tables()) robot->exec(QStringLiteral("DELETE FROM ") + sql::Database::q(t));
             robot->insert(tabela, wiersz);

@@ -88,6 +88,22 @@ QString wartoscPola(const sql::Column& k, int i) {
     return k.size > 0 ? t.left(k.size) : t;
 }
 
+// Every box of a report filled (its number and ID left to the test); with `slowami`, each
+// text box of more than 20 characters holding words over two fifths of its length.
+QVariantMap wypelnionyRaport(const sql::Database& b, bool slowami = false) {
+    QVariantMap w;
+    const QList<sql::Column> kolumny = b.columns(QStringLiteral("RaportPLW"));
+    for (int i = 0; i < kolumny.size(); ++i) {
+        const sql::Column& k = kolumny[i];
+        if (k.name == QLatin1String("ID") || k.name == QLatin1String("NrRaportu")) continue;
+        QVariant v = k.type == sql::Typ::Date ? QVariant(QDate(2024, 1, 1).addDays(i)) : QVariant(wartoscPola(k, i));
+        if (slowami && k.type == sql::Typ::Text && k.size > 20)
+            v = QStringLiteral("gospodarstwo rolne położone przy drodze gminnej ").repeated(8).left(k.size * 2 / 5).trimmed();
+        w.insert(k.name, v);
+    }
+    return w;
+}
+
 }  // namespace
 
 class RaportyPlwTest : public QObject {
@@ -545,13 +561,17 @@ private Q_SLOTS:
         QCOMPARE(ognisko::SrodkiZastosowane(raport), tekst);
     }
 
+    // The full number names each part by its place: a part left empty (no value, an empty
+    // or blank text) stays empty between its "/", which stay.
     void theFullReportNumber() {
         QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"Mc", "03"}, {"JednostkaChorobowa", "ASF"}, {"Rok", "2024"}}),
                  QStringLiteral("5/03/ASF/2024"));
         QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"JednostkaChorobowa", "ASF"}, {"Rok", "2024"}}),
-                 QStringLiteral("5/ASF/2024"));
+                 QStringLiteral("5//ASF/2024"));
         QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"Mc", " "}, {"JednostkaChorobowa", ""}, {"Rok", "2024"}}),
-                 QStringLiteral("5/2024"));
+                 QStringLiteral("5///2024"));
+        QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"Mc", "03"}, {"JednostkaChorobowa", "ASF"}, {"Rok", QVariant()}}),
+                 QStringLiteral("5/03/ASF/"));
     }
 
     // The report's preview printed by the keyboard alone.
@@ -645,45 +665,59 @@ private Q_SLOTS:
         QVERIFY(ognisko::PustaGodzina("__:__") && ognisko::PustaGodzina(":") && !ognisko::PustaGodzina("10:30"));
     }
 
-    // The report's number and its kind print the parts given: with a part of the number or
-    // the kind left empty, no separator doubled or at an end, and no "O" standing alone
-    // under the heading.
-    void aMissingPartLeavesNoSeparator_data() {
+    // The report printed from its window with a part of its number left empty in turn (as
+    // a report saved by an older version holds it, no value or an empty text): the number
+    // stored in the print's work table and printed under the heading keeps every part in
+    // its place ("5//CSF/2024" has no month), the kind's line prints only with a kind (no
+    // "O" standing alone), and the report's own row in the year's file reads back as it was.
+    void aMissingPartKeepsItsPlace_data() {
         QTest::addColumn<QVariantMap>("pola");
-        QTest::addColumn<QString>("numer");  // the number's line, whole
+        QTest::addColumn<QString>("numer");  // the number as stored
         QTest::addColumn<QString>("rodzaj"); // the kind's line, empty: none
+        const QString o = QStringLiteral("O WYZNACZENIU PIERWOTNEGO OGNISKA");
         const QVariantMap rodzaj{{"Nazwa", "WYZNACZENIU PIERWOTNEGO OGNISKA"}};
-        auto bez = [&](const char* pole) {
+        auto bez = [&](const char* pole, const QVariant& v) {
             QVariantMap m = rodzaj;
-            m.insert(QString::fromLatin1(pole), QString());
+            m.insert(QString::fromLatin1(pole), v);
             return m;
         };
-        QTest::newRow("every part") << rodzaj << "Nr 1/12/CSF/2026" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
-        QTest::newRow("no month") << bez("Mc") << "Nr 1/CSF/2026" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
-        QTest::newRow("no disease unit") << bez("JednostkaChorobowa") << "Nr 1/12/2026" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
-        QTest::newRow("no year") << bez("Rok") << "Nr 1/12/CSF" << "O WYZNACZENIU PIERWOTNEGO OGNISKA";
-        QTest::newRow("no kind of report") << QVariantMap{{"Nazwa", QString()}} << "Nr 1/12/CSF/2026" << "";
-        QTest::newRow("no kind and no unit") << QVariantMap{{"JednostkaChorobowa", QVariant()}} << "Nr 1/12/2026" << "";
+        QTest::newRow("every part") << rodzaj << "5/12/CSF/2026" << o;
+        QTest::newRow("no month") << bez("Mc", QVariant()) << "5//CSF/2026" << o;
+        QTest::newRow("an empty month") << bez("Mc", QString()) << "5//CSF/2026" << o;
+        QTest::newRow("no disease unit") << bez("JednostkaChorobowa", QVariant()) << "5/12//2026" << o;
+        QTest::newRow("no year") << bez("Rok", QVariant()) << "5/12/CSF/" << o;
+        QTest::newRow("no kind of report") << QVariantMap{{"Nazwa", QString()}} << "5/12/CSF/2026" << "";
+        QTest::newRow("no kind and no unit") << QVariantMap{{"JednostkaChorobowa", QVariant()}} << "5/12//2026" << "";
     }
-    void aMissingPartLeavesNoSeparator() {
+    void aMissingPartKeepsItsPlace() {
         QFETCH(QVariantMap, pola);
         QFETCH(QString, numer);
         QFETCH(QString, rodzaj);
         Raporty p;
         QVariantMap w{{"Mc", "12"}, {"Rok", "2026"}};
         for (auto it = pola.cbegin(); it != pola.cend(); ++it) w.insert(it.key(), it.value());
-        p.raport(1, 1, w);
-        const report::Report r = ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1);
-        const QString strony = p.s.wydruk(r, QStringLiteral("raport_plw_czesci"));
+        p.raport(1, 5, w);
+        const std::optional<sql::Row> przed = p.wiersz(5);
+        QVERIFY(przed);
+        p.otworz();
+        p.klik("ComDrukuj");
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{});
+        QCOMPARE(p.s.wydruki.size(), 1);
+        const QList<sql::Row> kopia = g().BazaRobot.select("SELECT * FROM RaportPLW");
+        QCOMPARE(kopia.size(), 1);
+        QCOMPARE(kopia[0].text("NumerRaportu"), numer);
+        const std::optional<sql::Row> po = p.wiersz(5);
+        QVERIFY(po);
+        for (const sql::Column& k : p.s.b().columns(QStringLiteral("RaportPLW")))
+            QVERIFY2(po->value(k.name) == przed->value(k.name), qPrintable(k.name));
+        const QString strony = p.s.wydruk(p.s.wydruki[0], QStringLiteral("raport_plw_czesci"));
         QVERIFY(!strony.isEmpty());
         const QStringList wiersze = test::WierszeWydruku(strony);
         const qsizetype naglowek = wiersze.indexOf(QStringLiteral("RAPORT POWIATOWEGO LEKARZA WETERYNARII"));
         QVERIFY2(naglowek >= 0, qPrintable(strony));
         const QStringList podNim = wiersze.mid(naglowek + 1, rodzaj.isEmpty() ? 1 : 2);
-        const QStringList oczekiwane = rodzaj.isEmpty() ? QStringList{numer} : QStringList{rodzaj, numer};
-        QCOMPARE(podNim, oczekiwane);
-        QVERIFY2(!numer.contains(QStringLiteral("//")) && !numer.endsWith(u'/') && !numer.startsWith(QStringLiteral("Nr /")),
-                 qPrintable(numer));
+        const QString nr = QStringLiteral("Nr ") + numer;
+        QCOMPARE(podNim, rodzaj.isEmpty() ? QStringList{nr} : QStringList({rodzaj, nr}));
         // No word that joins a part to the heading stands alone on a line.
         for (const QString& samo : {QStringLiteral("O"), QStringLiteral("Nr")}) QVERIFY2(!wiersze.contains(samo), qPrintable(strony));
     }
@@ -694,13 +728,7 @@ private Q_SLOTS:
     // its bottom edge, the row that goes on to the next page opened there by its top edge.
     void theClosingBlockStaysWithTheTextBeforeIt() {
         Raporty p;
-        QVariantMap w;
-        const QList<sql::Column> kolumny = p.s.b().columns(QStringLiteral("RaportPLW"));
-        for (int i = 0; i < kolumny.size(); ++i)
-            if (kolumny[i].name != QLatin1String("ID") && kolumny[i].name != QLatin1String("NrRaportu"))
-                w.insert(kolumny[i].name, kolumny[i].type == sql::Typ::Date ? QVariant(QDate(2024, 1, 1).addDays(i))
-                                                                            : QVariant(wartoscPola(kolumny[i], i)));
-        p.raport(1, 1, w);
+        p.raport(1, 1, wypelnionyRaport(p.s.b()));
         const QStringList slowa{"zwierzęta", "w", "gospodarstwie", "objęte", "nadzorem", "urzędowym", "od", "dnia", "pobrania",
                                 "próbek"};
         const report::Reports szablony(test::RaportyZrodla());
@@ -711,6 +739,36 @@ private Q_SLOTS:
             const auto druk = szablony.render(ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1), g().BazaRobot);
             for (const QString& u : test::ZamknieciaIKrawedzie(*druk))
                 wady << QStringLiteral("%1 words, %2 pages: %3").arg(tekst.size()).arg(druk->pageCount()).arg(u);
+        }
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+    }
+
+    // The report filled, its additional information one text without a line break, of
+    // 3,500 characters and growing from 250 to 7,000: no page but the last is left less
+    // than a third full (the additional information's row breaks across a page rather
+    // than going over whole), the closing block stands whole with text before it on its
+    // page, and every table lies within the page's width.
+    void noPageIsLeftAlmostEmpty() {
+        Raporty p;
+        p.raport(1, 1, wypelnionyRaport(p.s.b(), true));
+        const QStringList slowa{"zwierzęta", "w", "gospodarstwie", "objęte", "nadzorem", "urzędowym", "od", "dnia", "pobrania",
+                                "próbek"};
+        QString tekst;
+        for (int i = 0; tekst.size() < 7000; ++i) tekst += slowa[i % slowa.size()] + u' ';
+        QList<int> dlugosci{3500};
+        for (int n = 250; n <= 7000; n += 250) dlugosci << n;
+        const report::Reports szablony(test::RaportyZrodla());
+        QStringList wady;
+        for (const int n : dlugosci) {
+            p.s.b().exec(QStringLiteral("UPDATE RaportPLW SET InformacjeDodatkowe = ?"), {tekst.left(n).trimmed()});
+            const auto druk = szablony.render(ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1), g().BazaRobot);
+            const QString przy = QStringLiteral("%1 characters, %2 pages: ").arg(n).arg(druk->pageCount());
+            const QList<double> zapelnienie = test::ZapelnienieStron(*druk);
+            for (int s = 0; s + 1 < zapelnienie.size(); ++s)
+                if (zapelnienie[s] < 1.0 / 3)
+                    wady << przy + QStringLiteral("page %1 filled to %2%").arg(s + 1).arg(qRound(100 * zapelnienie[s]));
+            for (const QString& u : test::ZamknieciaIKrawedzie(*druk)) wady << przy + u;
+            for (const QString& u : test::TabelePozaStrona(*druk)) wady << przy + u;
         }
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }

@@ -85,6 +85,44 @@ QStringList ZamknieciaIKrawedzie(const report::Printout& wydruk) {
     return u;
 }
 
+QString PodzialStron(const report::Printout& wydruk) {
+    QString t = QString::number(wydruk.pageCount());
+    for (const report::Printout::Kept& k : wydruk.keptBlocks()) t += QStringLiteral(" kept %1-%2%3").arg(k.first).arg(k.last).arg(k.textBefore ? "+" : "");
+    const QTextDocument* doc = wydruk.document();
+    const double strona = doc->pageSize().height();
+    int ostatnia = -1, nr = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++nr) {
+        const QTextLayout* l = b.layout();
+        const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+        for (int i = 0; l && i < l->lineCount(); ++i) {
+            const QTextLine linia = l->lineAt(i);
+            const int s = int(std::floor((r.top() + linia.y() + linia.height() / 2) / strona));
+            if (s == ostatnia) continue;
+            t += QStringLiteral(" %1.%2").arg(nr).arg(i);
+            ostatnia = s;
+        }
+    }
+    return t;
+}
+
+QList<double> ZapelnienieStron(const report::Printout& wydruk) {
+    const QTextDocument* doc = wydruk.document();
+    const double strona = doc->pageSize().height();
+    QList<double> zapelnienie(wydruk.pageCount(), 0.0);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+        for (int i = 0; l && i < l->lineCount(); ++i) {
+            const QTextLine linia = l->lineAt(i);
+            if (b.text().mid(linia.textStart(), linia.textLength()).trimmed().isEmpty()) continue;
+            const double srodek = r.top() + linia.y() + linia.height() / 2;
+            const int nr = std::clamp(int(std::floor(srodek / strona)), 0, int(zapelnienie.size()) - 1);
+            zapelnienie[nr] = std::max(zapelnienie[nr], (r.top() + linia.y() + linia.height()) / strona - nr);
+        }
+    }
+    return zapelnienie;
+}
+
 QString TekstWydrukuPdf(const report::Report& r, const sql::Database& robot, const QString& katalog,
                         const QString& nazwa, bool pdfDoDokumentacji) {
     const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));

@@ -52,6 +52,15 @@ QStringList WierszeWydruku(const QString& tekst);
 // or where it goes on), one description each.
 QStringList ZamknieciaIKrawedzie(const report::Printout& wydruk);
 
+// Where a printout's pages break: its page count, the pages of its kept blocks, and the
+// block and line each page starts with, as one text. Two printouts of a template that give
+// the same text have their page breaks in the same places.
+QString PodzialStron(const report::Printout& wydruk);
+
+// How far down each page of a printout its text reaches, as a share of the page's text
+// height (0 for a page without text; the footer not counted).
+QList<double> ZapelnienieStron(const report::Printout& wydruk);
+
 // A new working database "<program>/Dane/Robot.mdb" with every work table of the program and
 // the printouts' staging tables, all empty: what the templates print from.
 sql::Database BazaRoboczaSzablonow(const QString& program);
