@@ -110,7 +110,6 @@ void FormGospodarstwo::dodaj() {
     ramka_.nowy();
     ui->TextNRGOSPOD->setEnabled(true);
     ui->TextNRGOSPOD->clear();
-    StaryNrGospod.clear();
     for (QLineEdit* e : {ui->TextWlasciciel, ui->TextMIEJSCOWOSCPOBR, ui->TextNrPosesja, ui->TextGmina}) e->clear();
     ramka_.pokaz(QStringLiteral(" NOWA SIEDZIBA STADA "), ui->TextNRGOSPOD);
 }
@@ -125,7 +124,6 @@ void FormGospodarstwo::popraw() {
     ui->TextMIEJSCOWOSCPOBR->setText(s.miejscowosc);
     ui->TextNrPosesja->setText(s.nrPosesja);
     ui->TextGmina->setText(s.gmina);
-    StaryNrGospod = ui->TextNRGOSPOD->text();
     ramka_.pokaz(QStringLiteral("KOREKTA SIEDZIBY STADA"), ui->TextWlasciciel);
 }
 
@@ -151,9 +149,8 @@ void FormGospodarstwo::zapisz() {
     }
     // A correction goes on from the herd seat as this workstation knows it now: a number the
     // clerk saves over another workstation's is a number changed, and offers its renumbering.
-    if (const auto id = ramka_.edytowany())
-        if (const auto r = sql::ZnanyWiersz(baza, Tabela, *id)) StaryNrGospod = SiedzibaZWiersza(*r).nrGospod;
-    const QString stary = StaryNrGospod;
+    const auto znany = ramka_.znanyWiersz();
+    const QString stary = znany ? SiedzibaZWiersza(*znany).nrGospod : QString();
     std::optional<ZamianaNrStada> zamiana;
     if (!ramka_.dodawanie() && nowy != stary) {
         const QString pytanie = QStringLiteral("Został zmieniony nr siedziby stada!\r") +

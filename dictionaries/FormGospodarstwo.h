@@ -51,6 +51,5 @@ private:
 
     std::unique_ptr<Ui::FormGospodarstwo> ui;
     tavrel::slowniki::Lista* DataDane;
-    QString StaryNrGospod;
     bool wBiegu = false;  // a renumbering or a search is running
 };

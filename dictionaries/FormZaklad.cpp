@@ -97,7 +97,6 @@ void FormZaklad::szukaj() {
 void FormZaklad::dodaj() {
     ramka_.nowy();
     ui->TextIDKlient->setEnabled(true);
-    PoprzedniIdRzezni.clear();
     for (QLineEdit* e : {ui->TextIDKlient, ui->TextNazwa, ui->TextMiejscowosc, ui->TextUlica, ui->TextMiasto, ui->TextTelefon,
                          ui->TextMail, ui->TextKodPIW})
         e->clear();
@@ -111,8 +110,7 @@ void FormZaklad::popraw() {
     if (!w) return;
     const sql::Row& r = *w;
     ramka_.korekta();
-    PoprzedniIdRzezni = r.text(QStringLiteral("IdRzezni"));
-    ui->TextIDKlient->setText(PoprzedniIdRzezni);
+    ui->TextIDKlient->setText(r.text(QStringLiteral("IdRzezni")));
     ui->ComboTypWNI->setEditText(r.text(QStringLiteral("TypWNI")));
     ui->TextNazwa->setText(r.text(QStringLiteral("Nazwa")));
     ui->TextMiejscowosc->setText(r.text(QStringLiteral("Miejscowosc")));
@@ -144,7 +142,11 @@ void FormZaklad::zapisz() {
     if (Obetnij(ui->TextMiasto->text()).isEmpty()) return odmowa(QStringLiteral("Wpisz pocztę!"), ui->TextMiasto);
     if (Obetnij(ui->TextTelefon->text()).isEmpty())
         return odmowa(QStringLiteral("Wpisz nr telefonu kontaktowego!"), ui->TextTelefon);
-    if ((ramka_.dodawanie() || numer != PoprzedniIdRzezni) && SprCzyIst(g().BazaStale, Tabela, QStringLiteral("IdRzezni"), numer))
+    // A new client's number is checked, a correction's when it changes the client as this
+    // workstation knows it now (the stored one a refusal showed, saved over).
+    const auto znany = ramka_.znanyWiersz();
+    if ((!znany || numer != znany->text(QStringLiteral("IdRzezni"))) &&
+        SprCzyIst(g().BazaStale, Tabela, QStringLiteral("IdRzezni"), numer))
         return odmowa(QStringLiteral("Klient o numerze: ") + numer + QStringLiteral(" już istnieje. Popraw!"), ui->TextIDKlient);
 
     const QVariantMap pola{{QStringLiteral("IdRzezni"), numer},

@@ -43,7 +43,6 @@ private:
 
     std::unique_ptr<Ui::FormZaklad> ui;
     tavrel::slowniki::Lista* DataDane;
-    QString PoprzedniIdRzezni;
 };
 
 // The client lookup in mode `tryb` ("W": the trichinella batch window), as WybierzZaklad

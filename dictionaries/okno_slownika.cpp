@@ -143,11 +143,20 @@ std::optional<sql::Row> RamkaRejestru::wierszDoKorekty(const QString& tytulBledu
 void RamkaRejestru::nowy() {
     nowy_ = true;
     edytowany_.reset();
+    wczytany_.reset();
 }
 
 void RamkaRejestru::korekta() {
     nowy_ = false;
     edytowany_ = lista_->biezacyId();
+    wczytany_ = edytowany_ ? std::optional(lista_->wiersz()) : std::nullopt;
+}
+
+std::optional<sql::Row> RamkaRejestru::znanyWiersz() const {
+    const auto id = edytowany();
+    if (!id) return std::nullopt;
+    if (auto r = sql::ZnanyWiersz(lista_->baza(), lista_->tabela(), *id)) return r;
+    return wczytany_;
 }
 
 void RamkaRejestru::pokaz(const QString& tytul, QWidget* fokus, bool wylacz) const {

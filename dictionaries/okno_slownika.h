@@ -54,6 +54,11 @@ public:
     bool dodawanie() const { return nowy_; }
     std::optional<qint64> edytowany() const { return nowy_ ? std::nullopt : edytowany_; }
     std::optional<qint64> edytowanyWiersz() const { return edytowany_; }
+    // The corrected row as this workstation knows it now (sql::ZnanyWiersz: the stored values a
+    // refusal showed, else the list's read of it; the row as the frame opened on it once the
+    // list no longer holds it, searched meanwhile): what a save decides by a field changed goes
+    // on from it. None for a new row.
+    std::optional<sql::Row> znanyWiersz() const;
 
     // The frame shown over the list under `tytul`, the focus in `fokus`, the buttons off
     // (`wylacz`).
@@ -81,6 +86,7 @@ private:
     std::function<void(bool)> takze_;
     bool nowy_ = false;
     std::optional<qint64> edytowany_;
+    std::optional<sql::Row> wczytany_;
 };
 
 // What the register windows built on the kit share: modal, with an edit frame whose

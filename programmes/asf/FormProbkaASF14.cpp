@@ -340,7 +340,6 @@ void FormProbkaASF14::anuluj() {
 void FormProbkaASF14::dodaj() {
     try {
         otworzRamke(QStringLiteral("NOWA PRÓBKA"));
-        PoprzedniNrProbki.clear();
         idPoprawianej = -1;
         const QList<wspolne::PolePojedynczej> pola = PolaRamkiAsf(tabela());
         wspolne::WyczyscRamke(pola, ui->FrameProbka);
@@ -383,7 +382,6 @@ void FormProbkaASF14::popraw() {
         ui->LabelAsfDPDO->setText(k ? k->dpdo : QString());
         if (const QString kod = KodPowiatu(g().BazaStale, r->text(QStringLiteral("Powiat"))); !kod.isEmpty())
             ui->LabIDPIW->setText(kod);
-        PoprzedniNrProbki = r->text(QStringLiteral("NrProbki"));
         idPoprawianej = DataProbka->id();
         NowaProbka = false;
     } catch (const Blad&) {
@@ -429,8 +427,11 @@ void FormProbkaASF14::zapisz() {
     try {
         const QString t = tabela();
         const QVariantMap wartosci = wspolne::OdczytajRamke(PolaRamkiAsf(t), ui->FrameProbka);
+        // An edit's number is looked at again when it changes the sample as this workstation
+        // knows it now (the stored one a refusal showed, saved over).
+        const QString poprzedniNr = NowaProbka ? QString() : DataProbka->znanyTekst(QStringLiteral("NrProbki"));
         const ZapisProbkiAsf z = ZapiszProbkeAsf(g().BazaProgramu, t, wartosci, ui->TextNrProbki->text(), NowaProbka,
-                                                 PoprzedniNrProbki, idPoprawianej);
+                                                 poprzedniNr, idPoprawianej);
         ui->TextNrProbki->setText(QString::number(z.nr));
         if (!z.ostrzezenie.isEmpty()) PokazOstrzezenieKolczyka(z.ostrzezenie);
         if (NowaProbka)

@@ -70,7 +70,6 @@ private:
     std::unique_ptr<Ui::FormProbkaASF14> ui;
     wspolne::ZrodloDanych* DataProbka;
     bool NowaProbka = false;
-    QString PoprzedniNrProbki;
     qint64 idPoprawianej = -1;
     class FormMapa* mapa_ = nullptr;
 };

@@ -396,7 +396,6 @@ void FormPartiaAuj::wyczyscSiedzibe() {
     wspolne::WyczyscPola({ui->ComboRodzaj, ui->ComboStatus, ui->ComboStatusPowod, ui->ComboSzczepienie});
     ui->OptionU->setChecked(true);
     ui->CheckPowtorne->setChecked(false);
-    StaryBudynekNr.clear();
 }
 
 // The frame from the current herd seat: all of it (an edit) or what another building of the
@@ -426,10 +425,7 @@ void FormPartiaAuj::wczytajSiedzibe(bool kopia) {
                           {ui->TextWarchlakow, "Warchlakow"}},
                          *DataPartiaG, kopia);
     ui->CheckPowtorne->setChecked(!kopia && t("Powtorne") == QLatin1String("T"));
-    if (!kopia) {
-        StaryBudynekNr = ui->TextBudynekNr->text().trimmed();
-        return;
-    }
+    if (!kopia) return;
     // The way to the building field leaves the herd-number field: its lookup runs.
     szukajNrGospod();
     if (!ui->TextOgolem->hasFocus()) ui->TextBudynekNr->setFocus();
@@ -462,7 +458,7 @@ std::optional<wspolne::WynikSiedziby> FormPartiaAuj::zapiszDaneSiedziby() {
         return std::nullopt;
     // An edit is compared with the other rows of the batch when it moves to another
     // herd number or building; a new row always.
-    const bool sprawdz = sprawdzSiedzibe(d.nrGospod) || d.budynekNr.trimmed() != StaryBudynekNr;
+    const bool sprawdz = sprawdzSiedzibe(d.nrGospod) || zmienionaSiedziba(QStringLiteral("BudynekNr"), d.budynekNr);
     if (sprawdz && odmowa(BudynekWPartii(g().BazaProgramu, nrPartii(), d.nrGospod.trimmed(), d.budynekNr.trimmed(),
                                          edytowanaSiedziba())))
         return std::nullopt;

@@ -90,7 +90,6 @@ private:
     std::unique_ptr<Ui::FormPartiaAuj> ui;
     // The file side's name of the automatic-import marker.
     QString& KodAutoWczytania = TrybWczytania;
-    QString StaryBudynekNr;
 };
 
 }  // namespace tavrel::aujeszky

@@ -198,7 +198,7 @@ KontekstProbkiBTV FormBadanieBTV::kontekst() const {
         k.edytowany = DataBad->id();
         // An edit goes on from the sample as this workstation knows it now: a number saved
         // over another workstation's is a number changed, and checked.
-        auto t = [this](const char* n) { return wspolne::TekstDoPola(DataBad->znanePole(QString::fromLatin1(n))); };
+        auto t = [this](const char* n) { return DataBad->znanyTekst(QString::fromLatin1(n)); };
         k.staryNrStado = t("NrStado");
         k.staryNrProbki = t("NrProbki");
         k.staryKodKreskowy = t("KodKreskowy");

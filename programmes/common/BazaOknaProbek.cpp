@@ -123,10 +123,7 @@ KontekstProbki BazaOknaProbek::kontekstProbki() const {
         return {g().BazaProgramu, partia(), rodzic(), NowaProbka, StaryNrStado, StaryNrProbki, StaryKodKreskowy, std::nullopt};
     // An edit goes on from the sample as this workstation knows it now: a number saved over
     // another workstation's is a number changed, and checked.
-    const auto t = [this](const char* n) {
-        const QVariant v = DataBad->znanePole(QString::fromLatin1(n));
-        return v.isNull() || !v.isValid() ? QString() : v.toString();
-    };
+    const auto t = [this](const char* n) { return DataBad->znanyTekst(QString::fromLatin1(n)); };
     return {g().BazaProgramu, partia(), rodzic(), NowaProbka, t("NrStado"), t("NrProbki"), t("KodKreskowy"), std::nullopt};
 }
 

@@ -337,8 +337,10 @@ std::optional<qint64> OknoPartii::edytowanaSiedziba() const {
 qint64 OknoPartii::nrPartii() const { return DataPartia->pole(QStringLiteral("Partia")).toLongLong(); }
 qint64 OknoPartii::nrSiedziby() const { return TextNrPartiiG->text().toLongLong(); }
 
-bool OknoPartii::sprawdzSiedzibe(const QString& nrGospod) const {
-    return NowyWpis || nrGospod.trimmed() != StaryNrGospod;
+bool OknoPartii::sprawdzSiedzibe(const QString& nrGospod) const { return zmienionaSiedziba(QStringLiteral("NrGospod"), nrGospod); }
+
+bool OknoPartii::zmienionaSiedziba(const QString& kolumna, const QString& wpisany) const {
+    return NowyWpis || DataPartiaG->zmienione(kolumna, wpisany);
 }
 
 void OknoPartii::otworzProbki() {
@@ -479,7 +481,6 @@ void OknoPartii::nowaSiedziba() {
             wyczyscSiedzibe();
         }
         NowyWpis = true;
-        StaryNrGospod.clear();
         TextNrPartiiG->setText(QString::number(ProponowanyNrSiedziby(g().BazaProgramu)));
         TextNrGospodarstwa->setFocus();
     } catch (const Blad&) {
@@ -510,7 +511,6 @@ void OknoPartii::edycjaSiedziby() {
         pokazRamkeSiedziby(QStringLiteral("EDYCJA SIEDZIBY STADA"));
         TextNrPartiiG->setText(DataPartiaG->tekst(QStringLiteral("PartiaG")));
         wczytajSiedzibe(false);
-        StaryNrGospod = TextNrGospodarstwa->text().trimmed();
         if (PoEdycjiSiedziby) PoEdycjiSiedziby->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);

@@ -173,8 +173,11 @@ protected:
     qint64 nrPartii() const;
     qint64 nrSiedziby() const;
     // Whether the frame's herd seat is compared with the others of the batch: a new one, or
-    // an edit that moved to another herd number.
+    // an edit that moves it to another herd number.
     bool sprawdzSiedzibe(const QString& nrGospod) const;
+    // Whether the frame's herd seat is new or its typed `kolumna` changes the herd seat as this
+    // workstation knows it now (ZrodloDanych::zmienione).
+    bool zmienionaSiedziba(const QString& kolumna, const QString& wpisany) const;
     QString kodAktywny() const;
     QString wojewodztwo() const;
     void pokazOdmowe(const Odmowa& o);
@@ -279,7 +282,6 @@ protected:
     QMenu* menu1 = nullptr;
 
     QString TrybEdycji;
-    QString StaryNrGospod;  // the herd number an edit loaded (trimmed)
     QString Sortowanie;
     bool otwieranie = false;  // the opening binds the grids itself
 

@@ -313,7 +313,7 @@ void OknoPartiiJednopoziomowej::zapiszProbke() {
     wRamce(PowiadomOPartiiJednopoziomowej, [this] {
         // An edit goes on from the sample as this workstation knows it now: a number saved
         // over another workstation's is a number changed, and checked.
-        if (!NowyWpis) StaryNrProbki = TekstDoPola(DataPartiaG->znanePole(QStringLiteral("NrProbki")));
+        if (!NowyWpis) StaryNrProbki = DataPartiaG->znanyTekst(QStringLiteral("NrProbki"));
         const std::optional<qint64> id = zapiszDaneProbki();
         if (!id) return;
         DataPartiaG->odswiez(*id);

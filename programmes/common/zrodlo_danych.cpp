@@ -190,6 +190,15 @@ QVariant ZrodloDanych::znanePole(const QString& nazwa) const {
     return r->has(nazwa) ? r->value(nazwa) : QVariant();
 }
 
+QString ZrodloDanych::znanyTekst(const QString& nazwa) const {
+    const QVariant v = znanePole(nazwa);
+    return v.isNull() || !v.isValid() ? QString() : v.toString();
+}
+
+bool ZrodloDanych::zmienione(const QString& nazwa, const QString& wpisany) const {
+    return wpisany.trimmed() != znanyTekst(nazwa).trimmed();
+}
+
 QString ZrodloDanych::tekst(const QString& nazwa) const {
     const QVariant v = pole(nazwa);
     return v.isNull() || !v.isValid() ? QString() : v.toString();

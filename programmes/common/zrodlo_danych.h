@@ -66,6 +66,12 @@ public:
     // stored values shown at a refused correction of it), else as read: what a correction of
     // the row goes on from.
     QVariant znanePole(const QString& nazwa) const;
+    QString znanyTekst(const QString& nazwa) const;  // the same as text, missing as ""
+    // Whether what the clerk typed for field `nazwa` (blanks at its ends left out) changes the
+    // current row as this workstation knows it now (znanePole): what a save decides by a field
+    // changed (a duplicate check, a renumbering, a move) goes by this, so that a save repeated
+    // over another workstation's values decides by the values just shown.
+    bool zmienione(const QString& nazwa, const QString& wpisany) const;
     const sql::Row& wiersz(int i) const { return wiersze_[i]; }
 
     bool isEnabled() const { return wlaczony_; }

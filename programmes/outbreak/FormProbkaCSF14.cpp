@@ -136,7 +136,6 @@ void FormProbkaCSF14::dodaj() {
     wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         Klawisze(false);
         wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
-        StaryNrProbki.clear();
         wierszPoprawiany = -1;
         if (!DataProbka->pusty()) powiaz();
         const QString nr =
@@ -165,7 +164,6 @@ void FormProbkaCSF14::popraw() {
         Klawisze(false);
         NowaProbka = false;
         wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("KOREKTA PRÓBKI"));
-        StaryNrProbki = r->text(QStringLiteral("NrProbki"));
         wierszPoprawiany = DataProbka->id();
         wspolne::WypelnijRamke(PolaProbkiCSF14(), ui->FrameProbka, *r);
     });
@@ -197,8 +195,11 @@ void FormProbkaCSF14::zapisz() {
     wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {
         QVariantMap wartosci = wspolne::OdczytajRamke(PolaProbkiCSF14(), ui->FrameProbka);
         wartosci.insert(QStringLiteral("POWIAT"), ui->LabelKodPiw->text().trimmed());
+        // An edit's number is checked when it changes the sample as this workstation knows
+        // it now (the stored one a refusal showed, saved over).
+        const QString staryNr = NowaProbka ? QString() : DataProbka->znanyTekst(QStringLiteral("NrProbki"));
         const wspolne::ZapisRekordu z = ZapiszProbkeCSF14(g().BazaProgramu, wartosci, ui->TextNrProbki->text(), NowaProbka,
-                                                          StaryNrProbki, wierszPoprawiany);
+                                                          staryNr, wierszPoprawiany);
         if (z.zajety) {
             wspolne::PokazZajetyNumer(QStringLiteral("Numer próbki: "), ui->TextNrProbki->text());
             ui->TextNrProbki->setFocus();

@@ -54,7 +54,6 @@ private:
     std::unique_ptr<Ui::FormProbkaCSF14> ui;
     wspolne::ZrodloDanych* DataProbka;
     bool NowaProbka = false;
-    QString StaryNrProbki;
     qint64 wierszPoprawiany = -1;
 };
 

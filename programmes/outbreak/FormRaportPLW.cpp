@@ -189,7 +189,6 @@ void FormRaportPLW::dodaj() {
         Klawisze(false);
         ui->FrameRaport->setTitle(QStringLiteral("NOWY"));
         pokazRamke(true);
-        StaryNrRaportu.clear();
         wierszPoprawiany = -1;
         const sql::Database& b = g().BazaProgramu;
         const QString tabela = db::programy::RaportPLW().name;
@@ -234,7 +233,6 @@ void FormRaportPLW::popraw() {
         pokazRamke(true);
         wierszPoprawiany = DataRaport->id();
         wspolne::WypelnijRamke(PolaRaportuPLW(), this, *r);
-        StaryNrRaportu = ui->TextNrRaportu->text();
     });
 }
 
@@ -272,8 +270,11 @@ void FormRaportPLW::zapisz() {
     if (!DlugosciPolPrzyjete(this)) return;
     wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {
         const QVariantMap wartosci = wspolne::OdczytajRamke(PolaRaportuPLW(), this);
+        // An edit's number is checked when it changes the report as this workstation knows it
+        // now (the stored one a refusal showed, saved over).
+        const QString staryNr = NowyRaport ? QString() : DataRaport->znanyTekst(QStringLiteral("NrRaportu"));
         const wspolne::ZapisRekordu z =
-            ZapiszRaportPLW(g().BazaProgramu, wartosci, ui->TextNrRaportu->text(), NowyRaport, StaryNrRaportu, wierszPoprawiany);
+            ZapiszRaportPLW(g().BazaProgramu, wartosci, ui->TextNrRaportu->text(), NowyRaport, staryNr, wierszPoprawiany);
         if (z.zajety) {
             wspolne::PokazZajetyNumer(QStringLiteral("Numer raportu: "), ui->TextNrRaportu->text());
             ui->TextNrRaportu->setFocus();

@@ -61,7 +61,6 @@ private:
     FormRaportPLWedycja2* edycja2_;
     wspolne::ZrodloDanych* DataRaport;
     bool NowyRaport = false;
-    QString StaryNrRaportu;
     qint64 wierszPoprawiany = -1;
 };
 

@@ -121,9 +121,8 @@ private:
     FormRaportSalmonellaB* oknoBadania_ = nullptr;
     // The farm frame's own mode: the row being corrected, nothing for a new farm.
     std::optional<qint64> fermaPoprawiana;
-    // The flock frame's own mode, and whether its official-test box was ticked when it opened.
+    // The flock frame's own mode.
     std::optional<qint64> stadoPoprawiane;
-    bool urzedowePrzyOtwarciu = false;
     // The henhouse frame's own mode.
     std::optional<qint64> kurnikPoprawiany;
     // The open frame at the window's foot, the lists laid out above it.

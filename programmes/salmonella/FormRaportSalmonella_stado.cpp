@@ -42,7 +42,6 @@ void FormRaportSalmonella::dodajStado() {
     Klawisze(false);
     wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         stadoPoprawiane.reset();
-        urzedowePrzyOtwarciu = false;
         ui->FrameS->setTitle(QStringLiteral("NOWE STADO"));
         WyczyscRamke(PolaRamkiStada(*k), ui->FrameS);
         ui->TextS_WNI->setText(DataF->tekst(QStringLiteral("WNI")));
@@ -64,7 +63,6 @@ void FormRaportSalmonella::poprawStado() {
         ui->FrameS->setTitle(QStringLiteral("EDYCJA STADA"));
         WypelnijRamke(PolaRamkiStada(*k), ui->FrameS, *DataS->biezacy());
         ui->TextS_WNI->setText(DataF->tekst(QStringLiteral("WNI")));
-        urzedowePrzyOtwarciu = ui->CheckStadoZbadaneWRamachBadanUrzedowych->isChecked();
         pokazOdchow(*k);
         wspolne::PokazRamke(ui->FrameS);
         ui->TextS_Kurnik->setFocus();
@@ -87,7 +85,10 @@ void FormRaportSalmonella::zapiszStado() {
                                             r->value(QStringLiteral("KolejneStado")), r->value(QStringLiteral("Rok")))
                      : 0;
         };
-        if (auto o = SprawdzStado(*k, p, wspolne::DataRobocza(), urzedowePrzyOtwarciu, urzedowych)) {
+        // The flag as this workstation knows the flock now: one a test set at another
+        // workstation meanwhile, shown by a refusal, holds through the save over it.
+        const bool urzedowe = stadoPoprawiane && FlagaZaznaczona(DataS->znanyTekst(KolumnaUrzedowych()));
+        if (auto o = SprawdzStado(*k, p, wspolne::DataRobocza(), urzedowe, urzedowych)) {
             // The official-tests box cannot be set by hand either way: the refusal puts it back.
             if (o->numer == 12 || o->numer == 13)
                 ui->CheckStadoZbadaneWRamachBadanUrzedowych->setChecked(o->numer == 13);

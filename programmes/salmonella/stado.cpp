@@ -14,7 +14,7 @@ namespace {
 const QString CR = QStringLiteral("\r");
 const QString TAK_STADA = QStringLiteral("tak");
 
-bool zaznaczone(const PolaStada& p, const QString& kol) { return p.value(kol) == TAK_STADA; }
+bool zaznaczone(const PolaStada& p, const QString& kol) { return FlagaZaznaczona(p.value(kol)); }
 bool liczba(const QString& t) { return !t.isEmpty() && wspolne::CzyLiczba(t); }
 
 // A whole-number box of a 16-bit column: empty, or a number the column holds.
@@ -63,8 +63,11 @@ QString KontrolkaStada(const Kategoria& k, const QString& kolumna) {
     return pole.isEmpty() ? QStringLiteral("Text") + kolumna : pole;
 }
 
+QString KolumnaUrzedowych() { return QStringLiteral("StadoZbadaneWRamachBadanUrzedowych"); }
+bool FlagaZaznaczona(const QString& wartosc) { return wartosc == TAK_STADA; }
+
 std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const QDate& dataRobocza,
-                                   bool urzedowePrzyOtwarciu, const std::function<qint64()>& urzedowychBadan) {
+                                   bool urzedoweZapisane, const std::function<qint64()>& urzedowychBadan) {
     auto pole = [&](const QString& kol) { return KontrolkaStada(k, kol); };
     const QString kurnik = p.value(QStringLiteral("Kurnik"));
     if (kurnik.isEmpty()) return wspolne::OdmowaInformacja(1, QStringLiteral("Wprowadź nr kurnika!"), pole("Kurnik"));
@@ -120,9 +123,9 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
         return wspolne::OdmowaOstrzezenie(
             11, QStringLiteral("Jeżeli wpisujesz ilość do pola 'Liczba ptaków w stadach nie objętych programem'") + CR +
                     QStringLiteral("zaznacz 'stado nie objęte programem'") + CR + QStringLiteral("Popraw!"));
-    const QString urz = QStringLiteral("StadoZbadaneWRamachBadanUrzedowych");
+    const QString urz = KolumnaUrzedowych();
     const QString typy = QStringLiteral("'urzędowa rutynowa' lub 'urzędowa potwierdzająca' lub 'urzędowa z podejrzenia'");
-    if (zaznaczone(p, urz) && !urzedowePrzyOtwarciu)
+    if (zaznaczone(p, urz) && !urzedoweZapisane)
         return wspolne::OdmowaInformacja(
             12,
             QStringLiteral("Nie możesz zaznaczyć ręcznie: stado zbadane w ramach badań urzędowych w okresie "
@@ -132,7 +135,7 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
                                "stada będzie miała na liście rozwijanej") +
                 CR + QStringLiteral("'Typ próbki' wartość: ") + typy,
             pole(urz));
-    if (!zaznaczone(p, urz) && urzedowePrzyOtwarciu && urzedowychBadan() > 0)
+    if (!zaznaczone(p, urz) && urzedoweZapisane && urzedowychBadan() > 0)
         return wspolne::OdmowaInformacja(
             13,
             QStringLiteral("Nie możesz wyłączyć zaznaczenia: 'stado zbadane w ramach badań urzędowych w okresie "

@@ -25,12 +25,18 @@ const QStringList& TypyUrzedowe();
 // The name of the control that shows a flock column.
 QString KontrolkaStada(const Kategoria& k, const QString& kolumna);
 
-// The checks up to the official-test flag, in their order. `urzedowePrzyOtwarciu`: the
-// official-test box was ticked when the frame opened. `urzedowychBadan` is asked only when
-// the box has been cleared: the number of the flock's stored tests of an official type.
-// A date box holding a text that is no date is refused naming the field.
+// The flock column of the official-test flag, and whether a stored value of a flag is its tick.
+QString KolumnaUrzedowych();
+bool FlagaZaznaczona(const QString& wartosc);
+
+// The checks up to the official-test flag, in their order. `urzedoweZapisane`: the edited
+// flock holds the flag as this workstation knows it now (as the frame opened, or as a refusal
+// showed it stored since: a flag a test set meanwhile is not cleared by a save over it).
+// `urzedowychBadan` is asked only when the box has been cleared: the number of the flock's
+// stored tests of an official type. A date box holding a text that is no date is refused
+// naming the field.
 std::optional<wspolne::Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const QDate& dataRobocza,
-                                            bool urzedowePrzyOtwarciu, const std::function<qint64()>& urzedowychBadan);
+                                            bool urzedoweZapisane, const std::function<qint64()>& urzedowychBadan);
 // The count the official-test flag's clearing checks: the tests of the farm with the
 // stored henhouse, flock number and year whose sample type is an official one.
 qint64 UrzedoweBadaniaStada(const sql::Database& b, qint64 idFerma, const QVariant& kurnik, const QVariant& kolejne,

@@ -751,7 +751,6 @@ void FormPartia::edycjaSiedziby() {
 
         ui->TextNrPartiiG->setText(TekstDoPola(DataPartiaG->pole(QStringLiteral("PartiaG"))));
         wspolne::WczytajSiedzibe(polaSiedziby(), *DataPartiaG);
-        StaryNrGospod = ui->TextNrGospodarstwa->text();
         ui->ComboStatus->setCurrentText(TekstDoPola(DataPartiaG->pole(QStringLiteral("Status"))));
     } catch (const Blad&) {
         if (!ui->FramePartiaG->isVisible()) Klawisze(true, true);
@@ -775,7 +774,9 @@ void FormPartia::zapiszSiedzibe() {
     try {
         const DaneSiedziby d = daneSiedziby();
         if (const auto o = SprawdzSiedzibe(d, kodAktywny())) return pokazOdmowe(*o);
-        const bool sprawdz = Dodawanie || d.nrGospod.trimmed() != StaryNrGospod;
+        // An edit is compared with the other herd seats when it changes the herd number as
+        // this workstation knows it now (the stored one a refusal showed, saved over).
+        const bool sprawdz = Dodawanie || DataPartiaG->zmienione(QStringLiteral("NrGospod"), d.nrGospod);
         const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
         if (sprawdz) {
             if (const auto o = SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);

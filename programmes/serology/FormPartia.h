@@ -155,7 +155,6 @@ private:
     QString TrybEdycji;
     QString TrybWczytania;
     bool PytajOUzdrowienie = true;
-    QString StaryNrGospod;
     bool otwieranie = false;  // the opening binds the grids itself
 };
 

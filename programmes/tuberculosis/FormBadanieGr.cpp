@@ -617,8 +617,8 @@ void FormBadanieGr::zapisz() {
         // An edit goes on from the animal as this workstation knows it now: a number or ear
         // tag saved over another workstation's is one changed, and checked.
         if (!DodajRekord) {
-            k.staryNrProbki = wBox(DataBad->znanePole(QStringLiteral("NrProbki")));
-            k.staryNrKolczyka = wBox(DataBad->znanePole(QStringLiteral("NrKolczyka")));
+            k.staryNrProbki = DataBad->znanyTekst(QStringLiteral("NrProbki"));
+            k.staryNrKolczyka = DataBad->znanyTekst(QStringLiteral("NrKolczyka"));
         }
         k.partiaG = partiaG();
         k.badaj = badaj();

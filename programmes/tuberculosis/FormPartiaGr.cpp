@@ -601,7 +601,6 @@ void FormPartiaGr::edycjaSiedziby() {
         wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("EDYCJA SIEDZIBY STADA"));
         ui->TextNrPartiiG->setText(TekstDoPola(DataPartiaG->pole(QStringLiteral("PartiaG"))));
         wspolne::WczytajSiedzibe(polaSiedziby(), *DataPartiaG);
-        StaryNrGospod = ui->TextNrGospodarstwa->text();
         ui->TextIlAmpulekB->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekB"))));
         ui->TextIlAmpulekA->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekA"))));
         ui->TextIlAmpulekBU->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekBU"))));
@@ -636,7 +635,9 @@ void FormPartiaGr::zapiszSiedzibe() {
     try {
         const DaneSiedzibyGr d = daneSiedziby();
         if (const auto o = SprawdzSiedzibeGr(d, kodAktywny())) return pokazOdmowe(*o);
-        const bool sprawdz = DodajRekord || d.nrGospod.trimmed() != StaryNrGospod;
+        // An edit is compared with the other herd seats when it changes the herd number as
+        // this workstation knows it now (the stored one a refusal showed, saved over).
+        const bool sprawdz = DodajRekord || DataPartiaG->zmienione(QStringLiteral("NrGospod"), d.nrGospod);
         if (sprawdz) {
             const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
             if (const auto o = serologia::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);

@@ -142,7 +142,6 @@ private:
     bool DodajRekord = false;
     QString Akcja;
     QString PoprzednieBadanie;
-    QString StaryNrGospod;
     bool Powiat1415 = false;
     bool otwieranie = false;
 };

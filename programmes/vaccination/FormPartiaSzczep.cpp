@@ -318,7 +318,9 @@ void FormPartiaSzczep::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this,
 
 std::optional<std::pair<qint64, qint64>> FormPartiaSzczep::edytowany() const {
     if (NowaPartia || DataPartia->pusty()) return std::nullopt;
-    return std::pair{DataPartia->id(), DataPartia->pole(QStringLiteral("Partia")).toLongLong()};
+    // The number as this workstation knows the record now: a number saved over another
+    // workstation's renumbering is a number changed, checked, and its numbers follow it.
+    return std::pair{DataPartia->id(), DataPartia->znanePole(QStringLiteral("Partia")).toLongLong()};
 }
 
 // ------------------------------------------------------------------ the list
@@ -699,14 +701,16 @@ void FormPartiaSzczep::edycjaNumeru() {
     wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("EDYCJA NUMERU"));
     ui->TextLp->setText(DataPartiaG->tekst(QStringLiteral("Lp")));
     ui->TextNr->setText(DataPartiaG->tekst(QStringLiteral("Nr")));
-    NrPrzedEdycja = ui->TextNr->text();
 }
 
 void FormPartiaSzczep::zapiszNumer() {
     try {
-        const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
-        if (const auto o = SprawdzNumer(g().BazaProgramu, partia, ui->TextNr->text(), ui->TextLp->text(),
-                                        NowyNumer ? std::nullopt : std::optional(NrPrzedEdycja))) {
+        // An edited number stays in its record and is checked when it changes, both as this
+        // workstation knows the row now (the stored values a refusal showed, saved over).
+        const qint64 partia = (NowyNumer ? DataPartia->pole(QStringLiteral("Partia"))
+                                         : DataPartiaG->znanePole(QStringLiteral("Partia"))).toLongLong();
+        const auto przedEdycja = NowyNumer ? std::nullopt : std::optional(DataPartiaG->znanyTekst(QStringLiteral("Nr")));
+        if (const auto o = SprawdzNumer(g().BazaProgramu, partia, ui->TextNr->text(), ui->TextLp->text(), przedEdycja)) {
             pokazOdmowe(*o);
             return;
         }

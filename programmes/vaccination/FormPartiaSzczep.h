@@ -124,7 +124,6 @@ private:
     QMenu* menu1 = nullptr;
     bool NowyNumer = false;
     bool NowaSzczepionka = false;
-    QString NrPrzedEdycja;
     bool otwieranie = false;
 };
 
