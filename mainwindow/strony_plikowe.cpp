@@ -1,5 +1,6 @@
 #include "mainwindow/strony_plikowe.h"
 
+#include "programmes/aiv/FormPartiaAIVPliki.h"
 #include "programmes/asf/FormPartiaASF14Pliki.h"
 #include "programmes/asf/FormPartiaASFPliki.h"
 #include "programmes/aujeszky/FormPartiaAujPliki.h"
@@ -18,6 +19,7 @@ void ZarejestrujStronyPlikowe() {
     asf::PodlaczWymianePlikowAsf14();
     asf::PodlaczWymianePlikowAsf();
     csf::PodlaczWymianePlikowCsf();
+    aiv::PodlaczWymianePlikowAiv();
 }
 
 }  // namespace tavrel::glowne
