@@ -8,6 +8,7 @@
 #include "programmes/csf/FormPartiaCSFPliki.h"
 #include "programmes/serology/FormPartiaPliki.h"
 #include "programmes/tuberculosis/FormPartiaGrPliki.h"
+#include "programmes/vaccination/FormPartiaSzczepPliki.h"
 
 namespace tavrel::glowne {
 
@@ -20,6 +21,7 @@ void ZarejestrujStronyPlikowe() {
     asf::PodlaczWymianePlikowAsf();
     csf::PodlaczWymianePlikowCsf();
     aiv::PodlaczWymianePlikowAiv();
+    szczepienia::PodlaczWymianePlikowSzczep();
 }
 
 }  // namespace tavrel::glowne
