@@ -1,5 +1,6 @@
 #include "mainwindow/strony_plikowe.h"
 
+#include "programmes/aiv/FormPartiaAIVPliki.h"
 #include "programmes/asf/FormPartiaASF14Pliki.h"
 #include "programmes/asf/FormPartiaASFPliki.h"
 #include "programmes/aujeszky/FormPartiaAujPliki.h"
@@ -7,6 +8,7 @@
 #include "programmes/csf/FormPartiaCSFPliki.h"
 #include "programmes/serology/FormPartiaPliki.h"
 #include "programmes/tuberculosis/FormPartiaGrPliki.h"
+#include "programmes/vaccination/FormPartiaSzczepPliki.h"
 
 namespace tavrel::glowne {
 
@@ -18,6 +20,8 @@ void ZarejestrujStronyPlikowe() {
     asf::PodlaczWymianePlikowAsf14();
     asf::PodlaczWymianePlikowAsf();
     csf::PodlaczWymianePlikowCsf();
+    aiv::PodlaczWymianePlikowAiv();
+    szczepienia::PodlaczWymianePlikowSzczep();
 }
 
 }  // namespace tavrel::glowne

@@ -1,9 +1,6 @@
 #include "programmes/aiv/FormPartiaAIV.h"
 
 #include "platform/dlugosc_pola.h"
-#include "core/exchange/komunikaty.h"
-#include "core/exchange/plik.h"
-#include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
@@ -15,16 +12,13 @@
 #include "programmes/aiv/protokol_aiv.h"
 #include "programmes/aiv/salmonella_aiv.h"
 #include "programmes/aiv/siedziby_aiv.h"
-#include "programmes/aiv/wymiana_aiv.h"
-#include "programmes/common/kontrola_wymiany.h"
-#include "programmes/common/naglowek_partii.h"
 #include "programmes/common/kolumny_partii.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/ramka_partii_fermowej.h"
 #include "programmes/common/siedziba_fermowa.h"
-#include "programmes/common/strona_plikowa.h"
+#include "programmes/common/rejestr_stron.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaAIV.h"
@@ -80,32 +74,8 @@ FormPartiaAIV::FormPartiaAIV(QWidget* rodzic) : OknoPartii(rodzic), ui(std::make
     // Window buttons.
     ui->ComMapa->setToolTip(QStringLiteral("Pokaż na mapie"));
     connect(ui->ComDrAuj, &QPushButton::clicked, this, &FormPartiaAIV::protokol);
-    connect(ui->ComMail, &QPushButton::clicked, this, &FormPartiaAIV::plikMail);
-    connect(ui->ComWczytWynik, &QPushButton::clicked, this, &FormPartiaAIV::wczytajWyniki);
-    // The header of an order file into a new batch; saving it may read the rest.
-    connect(ui->ComWczytPart, &QPushButton::clicked, this, [this] {
-        // The PIW's sample number (field 28) is not taken: the new batch's own box stays empty.
-        wspolne::WczytajNaglowekPartii({this, ZnacznikPartiiAiv, &UkladNaglowkaAiv(), wspolne::PolaNaglowkaFermy(this, *ui),
-                                        ui->TextPowiat, ui->TextDataPobr, ui->CheckWczyt, ui->CheckNast, kodAktywny(), dataRobocza(),
-                                        [this] { nowaPartia(); }, [this] { anulujPartie(); }, &TrybWczytania,
-                                        &plikNaglowka});
-    });
-    connect(ui->ComPlik, &QPushButton::clicked, this, [this] {
-        wspolne::ImportDoPartii p{ui->LabPartia, ui->TextNrPartiiG, ui->FrameCzekaj,
-                                  [this](bool w) { Klawisze(w, false); }, {&TrybWczytania, &plikNaglowka},
-                                  &UkladDuplikatowAiv(),
-                                  [](const QStringList& linie, qint64 partia) {
-                                      return WczytajPlikPartiiAiv(g().BazaProgramu, linie, partia);
-                                  },
-                                  [this](qint64 partiaG) {
-                                      OdswiezStada();
-                                      if (const int i = DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
-                                          DataPartiaG->ustawPozycje(i);
-                                          ZaznaczWiersz(ui->DBGridPartiaG);
-                                      }
-                                  }};
-        wspolne::WczytajPlikDoPartii({this, DataPartia, DataPartiaG, ui->DBGridPartiaG}, p);
-    });
+    // The file side: order file out, header, order-file and result imports.
+    wspolne::DolaczStronePlikowa(*this);
 
     // Batch frame.
     connect(ui->ComDataDoLab, &QPushButton::clicked, this, &FormPartiaAIV::dataDoLab);
@@ -318,94 +288,12 @@ void FormPartiaAIV::pobierzSiedzibe() {
                              QString(), [] { serologia::PokazPlanBadan(); });
 }
 
-// ================================================================== print and file
+// ================================================================== print
 
 void FormPartiaAIV::protokol() {
     drukujProtokol([this] {
         DrukujProtokolAiv(ui->LabPartia->text().toLongLong(), DataPartia->tekst(QStringLiteral("Powiat")), this);
     });
-}
-
-// The declared sample count against the samples entered, then the order file and its mail
-// to the laboratory's address of the institution record.
-void FormPartiaAIV::plikMail() {
-    const wspolne::OknoWymiany okno{this, DataPartia, DataPartiaG, ui->DBGridPartiaG};
-    if (!DataPartiaG->pusty()) {
-        try {
-            DataPartiaG->ustawPozycje(0);
-            if (wspolne::SprawdzIloscProbek(*DataPartia, g().BazaProgramu,
-                                            QStringLiteral("Uzupełnij przed wysłaniem pliku!"), true) !=
-                wspolne::IloscProbek::Dalej)
-                return;
-        } catch (const Blad& b) {
-            return wymiana::PokazBladEksportu(b);
-        }
-    }
-    wspolne::PlikPartiiDoWyslania p;
-    p.nazwa = [](const sql::Row& partia, const QDate& robocza) {
-        return NazwaPlikuPartiiAiv(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
-                                   WersjaPliku());
-    };
-    p.linie = [](const sql::Row& partia, const QList<qint64>& siedziby) {
-        return LiniePlikuPartiiAiv(g().BazaProgramu, partia, siedziby);
-    };
-    p.temat = TematPlikuPartiiAiv;
-    p.kolumnaAdresu = QStringLiteral("MailLabAIV");
-    p.laboratorium = QStringLiteral("AIV");
-    wspolne::ZapiszIWyslijPlikPartii(okno, dataRobocza(), p);
-}
-
-// The laboratory's PCR results into the samples. The button always asks for its file (a
-// pending automatic load is for the order file, not this one). The whole file is one
-// transaction, so a refusal or an error met anywhere in it writes nothing; every batch the
-// file wrote is then examined and flagged, and a file whose herd numbers are all unknown
-// ends without a message.
-void FormPartiaAIV::wczytajWyniki() {
-    if (DataPartia->pusty()) return;
-    wymiana::PrzebiegImportu przebieg([this](bool w) { Klawisze(w, false); }, ui->FrameCzekaj);
-    try {
-        const auto plik = wspolne::WybierzPlikImportu(this);
-        if (!plik) return TrybWczytania.clear();
-        const QStringList linie = wymiana::CzytajLinie(*plik);
-        const NaglowekWynikowAiv n = ZnajdzNaglowekWynikowAiv(linie);
-        if (n.linia < 0) {
-            TrybWczytania.clear();
-            // The data ended at an empty line before any header: nothing read, nothing said.
-            for (const QString& l : linie)
-                if (l.trimmed().isEmpty()) return;
-            return wymiana::PokazZlyFormat();
-        }
-        if (!wspolne::NaglowekWynikowPasuje(n.powiat, n.data, kodAktywny(), dataRobocza())) return TrybWczytania.clear();
-        przebieg.pokazCzekanie();
-        const wspolne::WynikiWProbkach w = wspolne::WczytajWynikiWProbkach(g().BazaProgramu, linie, n.linia + 1, UkladWynikowAiv());
-        przebieg.ukryjCzekanie();
-        for (const QString& u : w.uwagi) PokazInfo(u, QStringLiteral("INFORMACJA"));
-        switch (w.koniec) {
-        case wspolne::WynikiWProbkach::BrakSiedziby: return wspolne::PokazBrakSiedzibyWynikow();
-        case wspolne::WynikiWProbkach::UszkodzonaLinia: return wspolne::PokazUszkodzonaLinieWynikow(w.partia);
-        case wspolne::WynikiWProbkach::KoniecDanych: break;
-        }
-        for (qint64 partia : w.partie) oznaczPartie(partia, n);
-    } catch (const Blad& b) {
-        TrybWczytania.clear();
-        przebieg.ukryjCzekanie();
-        wymiana::PokazBladImportu(b, true);
-    }
-}
-
-// The batch's results flag, dates and analysis count after its results were read.
-void FormPartiaAIV::oznaczPartie(qint64 partia, const NaglowekWynikowAiv& n) {
-    wspolne::OznaczPartiePoWynikach(
-        *DataPartia, partia, kodAktywny(),
-        [this] {
-            ZaznaczWiersz(ui->DBGridPartia);
-            OdswiezStada();
-        },
-        [](qint64 p) { return KompletWynikowAiv(g().BazaProgramu, p); },
-        [&n](bool komplet, bool woj24, const std::optional<QDate>& nowaData) {
-            return ZmianyPartiiPoWynikachAiv(komplet, n, woj24, nowaData);
-        },
-        false);
 }
 
 }  // namespace tavrel::aiv

@@ -3,13 +3,15 @@
 // current batch (PartiaG: one herd seat and one sampled building each) in the lower one,
 // with the frames shown one at a time over them (batch entry, farm entry, search, print
 // choice, waiting). The window machinery is the kit's batch window (OknoPartii.h); the
-// rules the frames apply live beside it (partia_aiv.h, siedziby_aiv.h, salmonella_aiv.h,
-// wymiana_aiv.h); this class declares the window and fills its frames.
+// rules the frames apply live beside it (partia_aiv.h, siedziby_aiv.h, salmonella_aiv.h);
+// this class declares the window and fills its frames.
 //
 // The window is loaded once and then only hidden by "&Zamknij": its sort clause, options,
 // year list and form-level state carry over to the next opening. It registers itself as
 // "FormPartiaAIV" with the registers' lookups (dictionaries/wybor.h), which write a picked
-// herd seat into its farm frame under the caller code "AIV".
+// herd seat into its farm frame under the caller code "AIV". The exchange files' buttons
+// (order file and mail, header and order-file imports, results) are connected by the file
+// side registered under its name (FormPartiaAIVPliki.h), which it takes as it is made.
 #pragma once
 #include "programmes/common/OknoPartii.h"
 
@@ -24,11 +26,11 @@ namespace tavrel::aiv {
 
 struct DanePartiiAiv;
 struct DaneSiedzibyAiv;
-struct NaglowekWynikowAiv;
 using wspolne::ZrodloDanych;
 
 class FormPartiaAIV : public wspolne::OknoPartii {
     Q_OBJECT
+    friend class StronaPlikowaAiv;
 
 public:
     explicit FormPartiaAIV(QWidget* rodzic = nullptr);
@@ -62,14 +64,10 @@ private:
     void pobierzSiedzibe() override;
     DaneSiedzibyAiv daneSiedziby() const;
 
-    // Print and file.
+    // Print.
     void protokol();
-    void plikMail();
-    void wczytajWyniki();
-    void oznaczPartie(qint64 partia, const NaglowekWynikowAiv& n);
 
     std::unique_ptr<Ui::FormPartiaAIV> ui;
-    QString plikNaglowka;  // the order file the header import read, for the automatic load
 };
 
 }  // namespace tavrel::aiv

@@ -3,20 +3,15 @@
 // the laboratory-system XML export. The rules and file formats it calls live beside it
 // (wymiana_asf14.h) and in programmes/common and core/exchange; this part only reads the
 // window's controls, calls them and shows what they answer.
-#include "core/exchange/komunikaty.h"
-#include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
-#include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
-#include "platform/messages.h"
 #include "programmes/asf/FormPartiaASF14Pliki.h"
 
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/wymiana_asf14.h"
-#include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/naglowek_partii.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/plik_fermowy.h"
@@ -30,10 +25,6 @@
 #include <QPlainTextEdit>
 
 namespace tavrel::asf {
-
-namespace {
-const QString Informacja = QStringLiteral("INFORMACJA");
-}  // namespace
 
 class StronaPlikowaAsf14 {
 public:
@@ -55,17 +46,6 @@ public:
     // The declared sample count against the samples entered (a count that is no whole
     // number from 0 to 32767 differs), then the file and the mail.
     void ComMail() {
-        if (!o.DataPartiaG->pusty()) {
-            try {
-                o.DataPartiaG->ustawPozycje(0);
-                if (wspolne::SprawdzIloscProbek(*o.DataPartia, g().BazaProgramu,
-                                                QStringLiteral("Uzupełnij przed wysłaniem pliku!"), true) !=
-                    wspolne::IloscProbek::Dalej)
-                    return;
-            } catch (const Blad& b) {
-                return wymiana::PokazBladEksportu(b);
-            }
-        }
         wspolne::PlikPartiiDoWyslania p;
         p.nazwa = [](const sql::Row& partia, const QDate& robocza) {
             return NazwaPlikuPartiiAsf14(partia.text(QStringLiteral("Powiat")), robocza,
@@ -77,7 +57,7 @@ public:
         p.temat = TematPlikuPartiiAsf14;
         p.kolumnaAdresu = QStringLiteral("MailLabASF");
         p.laboratorium = QStringLiteral("ASF");
-        wspolne::ZapiszIWyslijPlikPartii(oknoWymiany(), o.dataRobocza(), p);
+        wspolne::SprawdzZapiszIWyslijPlikPartii(oknoWymiany(), o.dataRobocza(), p);
     }
 
     // ------------------------------------------------------------ order files in
@@ -104,66 +84,32 @@ public:
                                   [](const QStringList& linie, qint64 partia) {
                                       return WczytajPlikPartiiAsf14(g().BazaProgramu, linie, partia);
                                   },
-                                  [this](qint64 partiaG) {
-                                      o.OdswiezStada();
-                                      if (const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
-                                          o.DataPartiaG->ustawPozycje(i);
-                                          ZaznaczWiersz(ui.DBGridPartiaG);
-                                      }
-                                  }};
+                                  [this](qint64 partiaG) { o.PokazSiedzibe(partiaG); }};
         wspolne::WczytajPlikDoPartii(oknoWymiany(), p);
     }
 
     // ------------------------------------------------------------ results in
 
-    // The laboratory's PCR and ELISA results into the samples; every batch the file wrote
-    // is then examined and flagged. A refusal or an error writes nothing.
+    // The laboratory's PCR and ELISA results into the samples (the header import's file while
+    // its automatic load is pending); every batch the file wrote is then examined and
+    // flagged. A refusal or an error writes nothing; a file whose data end (an empty line)
+    // before any header gives the format warning.
     void ComWczytWynik() {
-        if (o.DataPartia->pusty()) return;
-        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
-        try {
-            const auto plik = wspolne::PlikImportu(&o, wczytanie());
-            if (!plik) return;
-            const QStringList linie = wymiana::CzytajLinie(*plik);
-            const NaglowekWynikowAsf14 n = ZnajdzNaglowekWynikowAsf14(linie);
-            if (n.linia < 0) {
-                // Also a file whose data end (an empty line) before any header.
-                o.TrybWczytania.clear();
-                return wymiana::PokazZlyFormat();
-            }
-            if (!wspolne::NaglowekWynikowPasuje(n.powiat, n.data, o.kodAktywny(), o.dataRobocza()))
-                return o.TrybWczytania.clear();
-            przebieg.pokazCzekanie();
-            const wspolne::WynikiWProbkach w =
-                wspolne::WczytajWynikiWProbkach(g().BazaProgramu, linie, n.linia + 1, UkladWynikowAsf14());
-            przebieg.ukryjCzekanie();
-            for (const QString& u : w.uwagi) PokazInfo(u, Informacja);
-            switch (w.koniec) {
-            case wspolne::WynikiWProbkach::BrakSiedziby: return wspolne::PokazBrakSiedzibyWynikow();
-            case wspolne::WynikiWProbkach::UszkodzonaLinia: return wspolne::PokazUszkodzonaLinieWynikow(w.partia);
-            case wspolne::WynikiWProbkach::KoniecDanych: break;
-            }
-            for (qint64 partia : w.partie) oznaczPartie(partia, n);
-        } catch (const Blad& b) {
-            o.TrybWczytania.clear();
-            przebieg.ukryjCzekanie();
-            wymiana::PokazBladImportu(b, true);
-        }
-    }
-
-    // The batch's results flag, dates and analysis counts after its results were read.
-    void oznaczPartie(qint64 partia, const NaglowekWynikowAsf14& n) {
-        wspolne::OznaczPartiePoWynikach(
-            *o.DataPartia, partia, o.kodAktywny(),
-            [this] {
-                ZaznaczWiersz(ui.DBGridPartia);
-                o.OdswiezStada();
-            },
-            [](qint64 p) { return KompletWynikowAsf14(g().BazaProgramu, p); },
-            [&n](bool komplet, bool woj24, const std::optional<QDate>& nowaData) {
-                return ZmianyPartiiPoWynikachAsf14(komplet, n, woj24, nowaData);
-            },
-            true);
+        wspolne::WynikiDoPartii w;
+        w.klawisze = klawisze();
+        w.ramkaCzekaj = ui.FrameCzekaj;
+        w.trybWczytania = &o.TrybWczytania;
+        w.plik = [this] { return wspolne::PlikImportu(&o, wczytanie()); };
+        w.naglowek = ZnajdzNaglowekWynikowAsf14;
+        w.uklad = &UkladWynikowAsf14();
+        w.pokaz = [this] {
+            ZaznaczWiersz(ui.DBGridPartia);
+            o.OdswiezStada();
+        };
+        w.czyKomplet = [](qint64 p) { return KompletWynikowAsf14(g().BazaProgramu, p); };
+        w.zmiany = ZmianyPartiiPoWynikachAsf14;
+        w.wolnaLinia = true;
+        wspolne::WczytajWynikiDoPartii(oknoWymiany(), o.kodAktywny(), o.dataRobocza(), w);
     }
 
     // ------------------------------------------------------------ laboratory-system XML

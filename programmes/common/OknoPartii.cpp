@@ -254,6 +254,14 @@ void OknoPartii::OdswiezStada() {
     }
 }
 
+void OknoPartii::PokazSiedzibe(qint64 partiaG) {
+    OdswiezStada();
+    if (const int i = DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
+        DataPartiaG->ustawPozycje(i);
+        ZaznaczWiersz(DBGridPartiaG);
+    }
+}
+
 void OknoPartii::sortuj(bool siatkaPartii, int kolumna) {
     try {
         SortujListe(siatki(), Sortowanie, siatkaPartii, kolumna);

@@ -97,6 +97,9 @@ public:
     // The herd seats of the current batch into the lower grid, its caption (and the
     // recovery line where the window shows it).
     void OdswiezStada();
+    // The same with the herd seat `partiaG` current and marked (when the list holds it): a
+    // file's import shows the last herd seat it wrote.
+    void PokazSiedzibe(qint64 partiaG);
     // The herd-seat list's caption: the current batch and its count of herd seats.
     void UstawNaglowekStad();
     // The district office of TextPowiat into LabelNazPowiat.

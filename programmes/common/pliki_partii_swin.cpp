@@ -4,7 +4,6 @@
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
-#include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "platform/dateformat.h"
@@ -35,13 +34,7 @@ void WyslijPlikPartiiSwin(OknoPartiiSwin& o, const PlikiPartiiSwin& p) {
 void WczytajPlikPartiiSwin(OknoPartiiSwin& o, const PlikiPartiiSwin& p) {
     Ui::OknoPartiiSwin& ui = o.kontrolki();
     ImportDoPartii d{ui.LabPartia, ui.TextNrPartiiG, ui.FrameCzekaj, KlawiszeImportuSwin(o), WczytanieSwin(o),
-                     p.duplikaty, p.czytaj, [&o](qint64 partiaG) {
-                         o.OdswiezStada();
-                         if (const int i = o.zrodloSiedzib()->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
-                             o.zrodloSiedzib()->ustawPozycje(i);
-                             ZaznaczWiersz(o.kontrolki().DBGridPartiaG);
-                         }
-                     }};
+                     p.duplikaty, p.czytaj, [&o](qint64 partiaG) { o.PokazSiedzibe(partiaG); }};
     WczytajPlikDoPartii(OknoWymianySwin(o), d);
 }
 

@@ -14,6 +14,7 @@
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/plik_partii.h"
+#include "programmes/common/wyniki_w_probkach.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QLabel>
@@ -68,6 +69,43 @@ void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& 
     partie.odswiez(partie.id());
     PokazInfo(ZamkniecieWynikow(partia, komplet) + (wolnaLinia ? QStringLiteral("\n") : QString()),
               QStringLiteral("INFORMACJA"));
+}
+
+void WczytajWynikiDoPartii(const OknoWymiany& o, const QString& kodAktywny, const QDate& robocza, const WynikiDoPartii& w) {
+    if (o.partie->pusty()) return;
+    wymiana::PrzebiegImportu przebieg(w.klawisze, w.ramkaCzekaj);
+    try {
+        const auto plik = w.plik();
+        if (!plik) return;
+        const QStringList linie = wymiana::CzytajLinie(*plik);
+        const NaglowekWynikowPartii n = w.naglowek(linie);
+        if (n.linia < 0) {
+            w.trybWczytania->clear();
+            if (w.cichoBezNaglowka)
+                for (const QString& l : linie)
+                    if (l.trimmed().isEmpty()) return;
+            return wymiana::PokazZlyFormat();
+        }
+        if (!NaglowekWynikowPasuje(n.powiat, n.data, kodAktywny, robocza)) return w.trybWczytania->clear();
+        przebieg.pokazCzekanie();
+        const WynikiWProbkach r = WczytajWynikiWProbkach(g().BazaProgramu, linie, n.linia + 1, *w.uklad);
+        przebieg.ukryjCzekanie();
+        for (const QString& u : r.uwagi) PokazInfo(u, QStringLiteral("INFORMACJA"));
+        switch (r.koniec) {
+        case WynikiWProbkach::BrakSiedziby: return PokazBrakSiedzibyWynikow();
+        case WynikiWProbkach::UszkodzonaLinia: return PokazUszkodzonaLinieWynikow(r.partia);
+        case WynikiWProbkach::KoniecDanych: break;
+        }
+        const ZmianyPoWynikach zmiany = [&](bool komplet, bool woj24, const std::optional<QDate>& nowaData) {
+            return w.zmiany(komplet, n, woj24, nowaData);
+        };
+        for (qint64 partia : r.partie)
+            OznaczPartiePoWynikach(*o.partie, partia, kodAktywny, w.pokaz, w.czyKomplet, zmiany, w.wolnaLinia);
+    } catch (const Blad& b) {
+        w.trybWczytania->clear();
+        przebieg.ukryjCzekanie();
+        wymiana::PokazBladImportu(b, true);
+    }
 }
 
 void ZapiszPlikPartiiWFolderze(const OknoWymiany& o, const QDate& robocza, const ZapisPlikuPartii& p) {

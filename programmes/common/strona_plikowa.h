@@ -10,6 +10,7 @@
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/rejestr_stron.h"
+#include "programmes/common/wyniki_w_probkach.h"
 
 #include <QDate>
 #include <QObject>
@@ -132,6 +133,32 @@ using ZmianyPoWynikach = std::function<QVariantMap(bool komplet, bool woj24, con
 void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& kodAktywny, const std::function<void()>& pokaz,
                             const std::function<bool(qint64)>& czyKomplet, const ZmianyPoWynikach& zmiany,
                             bool wolnaLinia);
+
+// What a farm batch window (ASF farms, avian influenza) gives the import of the laboratory's
+// result file into its samples.
+struct WynikiDoPartii {
+    std::function<void(bool)> klawisze;
+    QWidget* ramkaCzekaj;
+    QString* trybWczytania;  // the pending automatic load, dropped when the file is refused or fails
+    // The file read (nothing on cancel).
+    std::function<std::optional<QString>()> plik;
+    std::function<NaglowekWynikowPartii(const QStringList& linie)> naglowek;
+    const UkladWynikowWProbkach* uklad;
+    // A file whose data end at an empty line before any header ends without a word (avian
+    // influenza), else with the format warning (ASF farms).
+    bool cichoBezNaglowka = false;
+    // What OznaczPartiePoWynikach takes for every batch the file wrote.
+    std::function<void()> pokaz;
+    std::function<bool(qint64)> czyKomplet;
+    std::function<QVariantMap(bool komplet, const NaglowekWynikowPartii& n, bool woj24, const std::optional<QDate>& nowaData)>
+        zmiany;
+    bool wolnaLinia = false;
+};
+// Nothing without a batch; else the file, its header (district and month checked), the
+// sample lines as one transaction under the waiting frame, the tie-break notes, a refusal
+// named, and every batch the file wrote examined and flagged (OznaczPartiePoWynikach). A
+// refusal or an error writes nothing.
+void WczytajWynikiDoPartii(const OknoWymiany& o, const QString& kodAktywny, const QDate& robocza, const WynikiDoPartii& w);
 
 // After a collector file made a batch: the batch list read again (newest first) with the
 // batch current and marked in `siatkaPartii`, the herd-seat list bound to that batch in id

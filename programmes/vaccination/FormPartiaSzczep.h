@@ -3,12 +3,14 @@
 // numbers of the current record's vaccinated breeding animals of one category (Badanie)
 // in the lower one, and the frames shown one at a time over them: the record frame, the
 // number frame, the waiting and progress frames of the file operations. The rules live
-// beside it (szczepienia.h, plik_szczepien.h); this class reads the controls, calls them
-// and shows what they answer.
+// beside it (szczepienia.h); this class reads the controls, calls them and shows what they
+// answer.
 //
 // The window is loaded once and then only hidden by "&Zamknij": its mode, flags and sort
 // clause carry over to the next opening. It registers itself as "FormPartiaSzczep" with
-// the registers' lookups (dictionaries/wybor.h).
+// the registers' lookups (dictionaries/wybor.h). The exchange files' buttons (the record,
+// day and month files out and their import) are connected by the file side registered
+// under its name (FormPartiaSzczepPliki.h), which it takes as it is made.
 #pragma once
 #include <QDialog>
 #include <QString>
@@ -35,6 +37,7 @@ using wspolne::ZrodloDanych;
 
 class FormPartiaSzczep : public QDialog {
     Q_OBJECT
+    friend class StronaPlikowaSzczep;
 
 public:
     explicit FormPartiaSzczep(QWidget* rodzic = nullptr);
@@ -49,12 +52,6 @@ public:
     void Klawisze(bool Funk, bool Funk1);
     // The current record's numbers of the category, joined by ", ".
     QString UstawCiag(const QString& Typ) const;
-    // The fair-copy record file of the current record, offered for mailing.
-    void PartiaSzczepienia();
-    // The day ("DZIEN") or month (any other text) file of the fair copies.
-    void WyslijSzczepienia(const QString& rodzaj);
-    // The pre-analysis of a file: true when it must not be imported.
-    bool CzyWczytIstnP(const QString& plik);
 
     QString Tryb;
     bool NowaPartia = false;
@@ -111,10 +108,9 @@ private:
     void zapiszSzczepionke();
     void ukryjRejestr();
 
-    // Protocol and files.
+    // Protocol.
     void drukuj();
     void protokol();
-    void ComWczytajMC();
 
     std::unique_ptr<Ui::FormPartiaSzczep> ui;
     wspolne::RamkiPodListami* ramki = nullptr;

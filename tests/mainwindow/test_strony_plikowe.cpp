@@ -49,8 +49,8 @@ private Q_SLOTS:
         QCOMPARE(wspolne::ZabierzOknaBezStronyPlikowej(), QStringList{});
         // Every side is registered under the name of a window the program opens.
         const QStringList strony = wspolne::ZarejestrowaneStronyPlikowe();
-        QCOMPARE(strony, (QStringList{"FormPartia", "FormPartiaASF", "FormPartiaASF14", "FormPartiaAuj", "FormPartiaBTV",
-                                      "FormPartiaCSF", "FormPartiaGr"}));
+        QCOMPARE(strony, (QStringList{"FormPartia", "FormPartiaAIV", "FormPartiaASF", "FormPartiaASF14", "FormPartiaAuj",
+                                      "FormPartiaBTV", "FormPartiaCSF", "FormPartiaGr", "FormPartiaSzczep"}));
         for (const QString& okno : strony) QVERIFY2(zrobione.contains(okno), qPrintable(okno));
     }
 
@@ -60,6 +60,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("okno");
         QTest::newRow("opened by name") << "FormPartiaAuj";
         QTest::newRow("opened by its programme entry") << "FormPartiaASF14";
+        QTest::newRow("avian influenza, by its programme entry") << "FormPartiaAIV";
+        QTest::newRow("vaccination, by its programme entry") << "FormPartiaSzczep";
     }
     void aBatchWindowWithoutItsRegisteredSideIsFound() {
         QFETCH(QString, okno);
