@@ -24,7 +24,7 @@ ncores=$(taskset -c "$cores" nproc)
 jobs=${JOBS:-$ncores}
 what=("$@")
 [ ${#what[@]} -gt 0 ] || what=(cold-test cold-run warm clone)
-work=$(mktemp -d /tmp/tavrel-build-time.XXXXXX)
+work=$(mktemp -d /tmp/tavrel-build-time.XXXXXX); chmod 755 "$work"
 xpid=""
 apid=""
 cleanup() {
