@@ -39,4 +39,7 @@ else
   echo "PostgreSQL's server programs are not installed; the server tests are skipped."
 fi
 
-ctest --test-dir build --output-on-failure -j "${JOBS:-$(nproc)}"
+# Many tests spend their time waiting on an X server, the database server or a program
+# they started rather than on a core: twice as many at once as there are cores (JOBS, or
+# every core) finish sooner. TEST_JOBS sets the number itself.
+ctest --test-dir build --output-on-failure -j "${TEST_JOBS:-$(( ${JOBS:-$(nproc)} * 2 ))}"
