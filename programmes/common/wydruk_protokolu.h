@@ -20,14 +20,14 @@ namespace tavrel::wspolne {
 bool PrzedDrSer(const QString& tabela, const QString& kolumnaKlucza, const QString& klucz, bool naProbke,
                 const QString& klient, const QString& naglowek, const QString& powiat);
 // For each row of the result table `zrodlo` whose key column equals `klucz`, a row of the
-// work table `cel` describing its sample (no result columns). Errors as PrzedDr, under the
+// work table `cel` describing its sample (no result columns). Errors as PrzedDrSer, under the
 // source table's name.
 bool PrzedDrInne(const QString& zrodlo, const QString& cel, const QString& kolumnaKlucza, const QString& klucz,
                  bool naProbke, const QString& klient);
 // Counts per herd seat of the work PartiaG the rows of the work test table (examined) and
 // of them positive ("dod"), negative ("uje") and doubtful ("wąt") by the first three
 // characters of the trimmed result column; written into the herd seat's work row for the
-// tables Br, EBB and BrOK. Errors as PrzedDr.
+// tables Br, EBB and BrOK. Errors as PrzedDrSer.
 bool LiczDodUjem(const QString& tabela, const QString& kolumnaWyniku);
 
 // The nine tests of the print column, top to bottom.
