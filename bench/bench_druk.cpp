@@ -130,7 +130,7 @@ void sprawdz(benchmark::State& s, const QString& tabela, int wierszy) {
 void BM_ProtokolSerologii(benchmark::State& s) {
     g().BazaProgramu = zestaw->ser;
     for (auto _ : s)
-        if (!serologia::PrzygotujProtokol(serologia::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod))
+        if (!wspolne::PrzygotujProtokol(wspolne::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod))
             s.SkipWithError("staging failed");
     sprawdz(s, QStringLiteral("EBB"), Siedzib * NaSiedzibe);
 }
@@ -180,7 +180,7 @@ void naPdf(benchmark::State& s, const report::Report& r, int stron, const QStrin
 // The leukosis protocol of the 2,000 samples, staged once.
 void BM_ProtokolSerologiiPdf(benchmark::State& s) {
     g().BazaProgramu = zestaw->ser;
-    const auto r = serologia::PrzygotujProtokol(serologia::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod);
+    const auto r = wspolne::PrzygotujProtokol(wspolne::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod);
     if (!r) return s.SkipWithError("staging failed");
     naPdf(s, *r, 0);
 }
@@ -189,7 +189,7 @@ BENCHMARK(BM_ProtokolSerologiiPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // The protocol whose every row has two lines: rows that do not fit on a page move to the next.
 void BM_ProtokolSerologiiDwuwierszowyPdf(benchmark::State& s) {
     g().BazaProgramu = zestaw->ser2;
-    const auto r = serologia::PrzygotujProtokol(serologia::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod);
+    const auto r = wspolne::PrzygotujProtokol(wspolne::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod);
     if (!r) return s.SkipWithError("staging failed");
     naPdf(s, *r, 0, QStringLiteral("ProtokolEBB_dwuwierszowy"));
 }
@@ -198,7 +198,7 @@ BENCHMARK(BM_ProtokolSerologiiDwuwierszowyPdf)->Unit(benchmark::kMillisecond)->M
 // The same protocol laid out only (no PDF): what of the time above is the layout's.
 void BM_ProtokolSerologiiUklad(benchmark::State& s) {
     g().BazaProgramu = zestaw->ser;
-    const auto r = serologia::PrzygotujProtokol(serologia::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod);
+    const auto r = wspolne::PrzygotujProtokol(wspolne::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod);
     if (!r) return s.SkipWithError("staging failed");
     const report::Reports raporty(szablony());
     for (auto _ : s) benchmark::DoNotOptimize(raporty.render(*r, g().BazaRobot)->pageCount());

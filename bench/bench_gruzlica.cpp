@@ -39,10 +39,10 @@ struct Zestaw {
 Zestaw* zestaw = nullptr;
 
 void BM_SzukajKolczykaWRoku_brak(benchmark::State& s) {
-    serologia::KryteriaSzukania k;
+    wspolne::KryteriaSzukania k;
     k.nrKolczyka = QStringLiteral("PL999999999999");
     for (auto _ : s) {
-        const auto w = wspolne::SzukajPartii(wspolne::SzukanieGruzlicy, k, Kod, Rok, [](const serologia::Trafienie&) { return true; });
+        const auto w = wspolne::SzukajPartii(wspolne::SzukanieGruzlicy, k, Kod, Rok, [](const wspolne::Trafienie&) { return true; });
         if (w.pokazano) s.SkipWithError("found");
     }
 }

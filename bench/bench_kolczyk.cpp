@@ -103,7 +103,7 @@ void BM_ZnajdzKolczyk_najstarszy(benchmark::State& s) {
     for (auto _ : s) {
         zestaw->okno.findChild<QComboBox*>(QStringLiteral("ComboGatunek"))->setEditText(QString());
         bool dalej = true;
-        serologia::ZnajdzKolczyk(&zestaw->okno, tag, QStringLiteral("Ser"), dalej);
+        wspolne::ZnajdzKolczyk(&zestaw->okno, tag, QStringLiteral("Ser"), dalej);
         if (zestaw->gatunek() != QStringLiteral("Bydło")) s.SkipWithError("not found");
     }
 }
@@ -142,7 +142,7 @@ void BM_ZnajdzKolczyk_brak(benchmark::State& s) {
     zestaw->okno.findChild<QLineEdit*>(QStringLiteral("TextNrKolczyka"))->setText(tag);
     for (auto _ : s) {
         bool dalej = true;
-        serologia::ZnajdzKolczyk(&zestaw->okno, tag, QStringLiteral("Ser"), dalej);
+        wspolne::ZnajdzKolczyk(&zestaw->okno, tag, QStringLiteral("Ser"), dalej);
         if (dalej) s.SkipWithError("no second pass");
     }
 }
@@ -151,9 +151,9 @@ BENCHMARK(BM_ZnajdzKolczyk_brak)->Unit(benchmark::kMillisecond);
 // The check of the working year for a save (12 serology files), tag found nowhere.
 void BM_RokZnajdzKolczyk_brak(benchmark::State& s) {
     for (auto _ : s) {
-        const QString r = serologia::RokZnajdzKolczyk(&zestaw->okno, QStringLiteral("PL999999999999"),
-                                                      QStringLiteral("Ser"), {QStringLiteral("BadajEBB")},
-                                                      QStringLiteral("PartiaG"), QStringLiteral("123456789-001"));
+        const QString r = wspolne::RokZnajdzKolczyk(&zestaw->okno, QStringLiteral("PL999999999999"),
+                                                    QStringLiteral("Ser"), {QStringLiteral("BadajEBB")},
+                                                    QStringLiteral("PartiaG"), QStringLiteral("123456789-001"));
         benchmark::DoNotOptimize(r);
     }
 }

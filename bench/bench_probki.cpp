@@ -87,7 +87,7 @@ Zestaw* zestaw = nullptr;
 void BM_ImportArkusza(benchmark::State& s) {
     for (auto _ : s) {
         s.PauseTiming();
-        serologia::ImportProbek imp;
+        wspolne::ImportProbek imp;
         imp.kontekst.baza = zestaw->miesiac();
         imp.kontekst.bazaStale = g().BazaStale;
         imp.kontekst.kodPiw = Kod;
@@ -102,10 +102,10 @@ void BM_ImportArkusza(benchmark::State& s) {
         };
         zestaw->komunikaty.clear();
         s.ResumeTiming();
-        const auto koniec = serologia::WczytajProbki(zestaw->arkusz, Wierszy + 1, imp);
+        const auto koniec = wspolne::WczytajProbki(zestaw->arkusz, Wierszy + 1, imp);
         s.PauseTiming();
         const int probek = imp.kontekst.baza.scalar(QStringLiteral("SELECT count(*) FROM Badanie WHERE PartiaG = 501")).toInt();
-        if (koniec != serologia::KoniecImportu::Wczytany || probek != Wierszy)
+        if (koniec != wspolne::KoniecImportu::Wczytany || probek != Wierszy)
             s.SkipWithError(qPrintable(QStringLiteral("%1 samples; %2").arg(probek).arg(zestaw->komunikaty.texts().join(u'|').left(300))));
         s.counters["probek"] = probek;
         imp.kontekst.baza.close();
@@ -122,14 +122,14 @@ void BM_ImportWierszPoWierszu(benchmark::State& s) {
     const int wierszy = int(s.range(0));
     for (auto _ : s) {
         s.PauseTiming();
-        serologia::KontekstProbki k;
+        wspolne::KontekstProbkiSer k;
         k.baza = zestaw->miesiac();
         k.bazaStale = g().BazaStale;
         k.kodPiw = Kod;
         k.dataRobocza = Data;
         k.partia = QStringLiteral("101");
         k.partiaG = QStringLiteral("501");
-        serologia::ZapisProbki z;
+        wspolne::ZapisProbki z;
         z.partiaG = QStringLiteral("501");
         z.nrGospod = QStringLiteral("301200500-001");
         z.zImportu = true;
@@ -137,7 +137,7 @@ void BM_ImportWierszPoWierszu(benchmark::State& s) {
         zestaw->komunikaty.clear();
         s.ResumeTiming();
         for (int i = 1; i <= wierszy; ++i) {
-            serologia::Probka p;
+            wspolne::Probka p;
             p.nrStado = p.nrProbki = QString::number(i);
             p.nrKolczyka = zestaw->arkusz.text(i + 1, 4);
             p.dataUr = QStringLiteral("01.03.2020");
@@ -145,10 +145,10 @@ void BM_ImportWierszPoWierszu(benchmark::State& s) {
             p.wiek = w->liczba;
             p.wiekTyp = w->jednostka;
             p.gatunek = QStringLiteral("Bydło");
-            p.plec = serologia::PlecZKodu(QStringLiteral("XX"), p.gatunek, p.wiek, p.wiekTyp);
+            p.plec = wspolne::PlecZKodu(QStringLiteral("XX"), p.gatunek, p.wiek, p.wiekTyp);
             p.ciaza = QStringLiteral("0");
-            p.badaj[serologia::EBB] = true;
-            if (serologia::SprawdzProbke(p, k) || serologia::ZapiszProbke(k.baza, p, z).odmowa) {
+            p.badaj[wspolne::EBB] = true;
+            if (wspolne::SprawdzProbke(p, k) || wspolne::ZapiszProbkeSer(k.baza, p, z).odmowa) {
                 s.SkipWithError("refused");
                 break;
             }

@@ -35,12 +35,12 @@ int pisz(const QString& sciezka, int ile) {
         QElapsedTimer t;
         t.start();
         for (;;) {
-            serologia::DanePartii d;
+            wspolne::DanePartii d;
             d.powiat = Kod;
             d.tkanka = QStringLiteral("surowica");
             try {
-                d.nr = QString::number(serologia::ProponowanyNrPartii(baza));
-                if (!serologia::ZapiszPartie(baza, d, Kod, std::nullopt).odmowa) break;
+                d.nr = QString::number(wspolne::ProponowanyNrPartii(baza));
+                if (!wspolne::ZapiszPartie(baza, d, Kod, std::nullopt).odmowa) break;
                 ++powtorki;  // the number was taken meanwhile: the next one is proposed
             } catch (const Blad& b) {
                 if (b.numer != nr::Zablokowany) throw;

@@ -24,6 +24,7 @@
 
 using namespace tavrel;
 using namespace tavrel::serologia;
+using namespace tavrel::wspolne;
 
 namespace {
 
@@ -111,7 +112,7 @@ void BM_PlikZamowienia(benchmark::State& state) {
         b.insert("Partia", {{"Partia", 2}, {"Powiat", Kod}, {"DataPobr", Data}});
         state.ResumeTiming();
         wspolne::SzukajDuplikatow(b, linie, {}, [](const wspolne::Duplikat&) { return true; });
-        WczytajPlikPartii(b, linie, 2, Data, Kod, Data);
+        WczytajPlikPartiiSer(b, linie, 2, Data, Kod, Data);
     }
 }
 
@@ -152,7 +153,7 @@ void BM_ZapisPartii(benchmark::State& state) {
     for (int s = 1; s <= 100; ++s) siedziby << s;
     const QString plik = m.dir.path() + "/partia.txt";
     for (auto _ : state) {
-        const auto l = LiniePlikuPartii(b, *partia, siedziby);
+        const auto l = LiniePlikuPartiiSer(b, *partia, siedziby);
         ZapiszPlikPartii(b, plik, std::get<LiniePartii>(l));
     }
 }

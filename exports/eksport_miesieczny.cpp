@@ -271,7 +271,7 @@ wymiana::Linie Linie(const sql::Database& baza, const Deklaracja& d, const QStri
 bool SprPusteProbki() {
     db::Czekaj c(QStringLiteral("Sprawdzanie wyników. Proszę czekać ..."));
     try {
-        return serologia::SprawdzBledneProbki(g().BazaProgramu);
+        return wspolne::SprawdzBledneProbki(g().BazaProgramu);
     } catch (const Blad& b) {
         // A check that could not be made lets nothing out.
         wymiana::PokazBladEksportu(b);

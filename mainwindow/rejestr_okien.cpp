@@ -197,7 +197,7 @@ void ZarejestrujOkna() {
     dialog<plany::FormPustyProtokol>(QStringLiteral("FormPustyProtokol"));
     dialog<plany::FormPrzygPlanChA>(QStringLiteral("FormPrzygPlanChA"));
     dialog<plany::FormPrzygPlanMonChA>(QStringLiteral("FormPrzygPlanMonChA"));
-    serologia::UstawPlanBadan([] {
+    wspolne::UstawPlanBadan([] {
         plany::FormPlanPIW* w = plany::FormPlanPIW::instancja();
         w->findChild<QWidget*>(QStringLiteral("ComUzyj"))->show();
         w->exec();

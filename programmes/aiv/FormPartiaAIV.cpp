@@ -160,14 +160,14 @@ void FormPartiaAIV::DopasujMaterial(QComboBox* zrodlo, QComboBox* cel) {
 
 void FormPartiaAIV::wypelnijNowaPartie() {
     wspolne::NowaRamkaPartiiFermowej(this, *ui, QStringLiteral("AIV"), kodAktywny().trimmed(),
-                                     EtykietaGlowna(QStringLiteral("LabelData")).trimmed(), serologia::SeparatorLecznicy);
+                                     EtykietaGlowna(QStringLiteral("LabelData")).trimmed(), wspolne::SeparatorLecznicy);
     ui->TextNrProbkiPIW->clear();
 }
 
 void FormPartiaAIV::wczytajPartie() {
     for (int linia = 1; linia <= 3; ++linia)
         for (char k : {'A', 'B', 'C'}) material(linia, k)->setCurrentText(QString());
-    wspolne::WczytajRamkePartiiFermowej(this, *ui, *DataPartia, serologia::SeparatorLecznicy);
+    wspolne::WczytajRamkePartiiFermowej(this, *ui, *DataPartia, wspolne::SeparatorLecznicy);
     ui->TextNrProbkiPIW->setText(wspolne::TekstDoPola(DataPartia->pole(QStringLiteral("NrProbkiPIW"))));
     PokazNazwePowiatu();
 }
@@ -285,7 +285,7 @@ void FormPartiaAIV::pobierzSiedzibe() {
         PokazInfo(KomunikatBrakuWSalmonelli(wni), QStringLiteral("INFORMACJA"));
     }
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("AIV"), QString(),
-                             QString(), [] { serologia::PokazPlanBadan(); });
+                             QString(), [] { wspolne::PokazPlanBadan(); });
 }
 
 // ================================================================== print

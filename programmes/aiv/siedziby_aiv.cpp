@@ -59,7 +59,7 @@ std::optional<Odmowa> SprawdzSiedzibeAiv(const DaneSiedzibyAiv& d, const QString
         return OdmowaOstrzezenie(
             12, QStringLiteral("Wybierz TAK lub NIE z listy: Obecność posiadacza zwierząt przy pobraniu próbek!"),
             QStringLiteral("ComboObecnosc"));
-    if (auto o = serologia::ZnakWSiedzibie(d, 13, 0)) return o;
+    if (auto o = wspolne::ZnakWSiedzibie(d, 13, 0)) return o;
     // Values the columns cannot hold are named here rather than failing in the write.
     if (!d.dataZaladunku.trimmed().isEmpty() && !wspolne::DataPola(d.dataZaladunku))
         return OdmowaOstrzezenie(15, QStringLiteral("Nieprawidłowa data planowanego załadunku ptaków. Popraw!"),

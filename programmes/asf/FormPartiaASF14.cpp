@@ -153,14 +153,14 @@ void FormPartiaASF14::wybranyMaterial(int linia) {
 
 void FormPartiaASF14::wypelnijNowaPartie() {
     wspolne::NowaRamkaPartiiFermowej(this, *ui, QStringLiteral("ASF"), kodAktywny().trimmed(),
-                                     EtykietaGlowna(QStringLiteral("LabelData")).trimmed(), serologia::SeparatorLecznicy);
+                                     EtykietaGlowna(QStringLiteral("LabelData")).trimmed(), wspolne::SeparatorLecznicy);
     ui->TextLiczbaAnalizELISA->clear();
 }
 
 void FormPartiaASF14::wczytajPartie() {
     for (int linia = 1; linia <= 3; ++linia)
         for (char k : {'A', 'B', 'C'}) material(linia, k)->setCurrentText(QString());
-    wspolne::WczytajRamkePartiiFermowej(this, *ui, *DataPartia, serologia::SeparatorLecznicy);
+    wspolne::WczytajRamkePartiiFermowej(this, *ui, *DataPartia, wspolne::SeparatorLecznicy);
     PokazNazwePowiatu();
     ui->TextLiczbaAnalizELISA->setText(wspolne::TekstDoPola(DataPartia->pole(QStringLiteral("LiczbaAnalizELISA"))));
 }
@@ -274,7 +274,7 @@ void FormPartiaASF14::pobierzSiedzibe() {
     const bool monitoring = ui->CheckPobierzPlanM->isChecked() && wojewodztwo() == QLatin1String("14");
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("ASF14"),
                              monitoring ? QStringLiteral("Asf14M") : QString(), QStringLiteral("SWINIE"),
-                             [] { serologia::PokazPlanBadan(); });
+                             [] { wspolne::PokazPlanBadan(); });
 }
 
 QString FormPartiaASF14::PlecCLab(const QString& plec) {

@@ -48,7 +48,7 @@ std::optional<Odmowa> SprawdzSiedzibeAsf14(const DaneSiedzibyAsf14& d, const QSt
         return OdmowaOstrzezenie(
             27, QStringLiteral("Wybierz TAK lub NIE z listy: Obecność posiadacza zwierząt przy pobraniu próbek!"),
             QStringLiteral("ComboObecnosc"));
-    if (auto o = serologia::ZnakWSiedzibie(d, 28, 1)) return o;
+    if (auto o = wspolne::ZnakWSiedzibie(d, 28, 1)) return o;
     // A number of samples to take the column cannot hold is refused, not failed in the write.
     if (!d.doPobrania.trimmed().isEmpty() && !WartoscLiczby(d.doPobrania.trimmed(), 32767))
         return OdmowaOstrzezenie(31, QStringLiteral("Nieprawidłowa liczba próbek do pobrania. Popraw!"),

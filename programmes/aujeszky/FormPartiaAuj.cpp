@@ -209,7 +209,7 @@ void FormPartiaAuj::przyOtwarciu() {
     ui->LabSzczepienie->setVisible(w16);
     ui->ComboSzczepienie->setVisible(w16);
     ui->DBGridPartiaG->setColumnHidden(KolumnaSzczepienia, !w16);
-    if (ui->ComboProbkePobrano->count() == 0) ui->ComboProbkePobrano->addItems(serologia::SposobyPobrania());
+    if (ui->ComboProbkePobrano->count() == 0) ui->ComboProbkePobrano->addItems(wspolne::SposobyPobrania());
     // The question stands over this window: asked once the window is on the screen.
     if (w14 || woj == QLatin1String("02") || w30) QTimer::singleShot(0, this, &FormPartiaAuj::pytanieOTerminach);
 }
@@ -237,7 +237,7 @@ void FormPartiaAuj::pytanieOTerminach() {
 }
 
 // The collector button is usable where the district may use collectors.
-bool FormPartiaAuj::kolektorDozwolony() const { return serologia::KolektorDozwolony(kodAktywny()); }
+bool FormPartiaAuj::kolektorDozwolony() const { return wspolne::KolektorDozwolony(kodAktywny()); }
 
 // Leaving the herd-number field looks it up whatever takes the focus; the grid opens the
 // samples on a double click; Enter in the remarks breaks no line of its own.
@@ -273,7 +273,7 @@ void FormPartiaAuj::wypelnijNowaPartie() {
     ui->TextIloscProbek->clear();
     ui->ComboOznaczenie->setCurrentText(QStringLiteral("ChA"));
     ui->TextPowiat->setText(kodAktywny().trimmed());
-    wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, serologia::SeparatorLecznicy);
+    wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, wspolne::SeparatorLecznicy);
     ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
     ui->ComboTkanka->setCurrentText(QStringLiteral("krew"));
     for (QCheckBox* c : {ui->CheckNaUzdr, ui->CheckPlatne, ui->CheckWyniki}) c->setChecked(false);
@@ -290,7 +290,7 @@ void FormPartiaAuj::wypelnijNowaPartie() {
     kolorOpcji();
     ui->ComboBadanieNrX->setCurrentText(QString());
     if (wojewodztwo() == QLatin1String("30")) {
-        ui->ComboCelBadania->setCurrentText(serologia::CeleBadania().first());
+        ui->ComboCelBadania->setCurrentText(wspolne::CeleBadania().first());
         ui->ComboProbkePobrano->setCurrentIndex(-1);
     }
 }
@@ -303,7 +303,7 @@ void FormPartiaAuj::wczytajPartie() {
     PokazNazwePowiatu();
     ui->TextIloscProbek->setText(pole("IlProbek"));
     ui->ComboOznaczenie->setCurrentText(pole("Oznaczenie"));
-    wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
+    wspolne::WypelnijLecznice(ui->ComboLecznica, wspolne::SeparatorLecznicy);
     ui->ComboLecznica->setCurrentText(pole("Lecznica"));
     ui->ComboLekarz->setCurrentText(pole("Lekarz"));
     ui->ComboKodKraju->setCurrentText(pole("KODKRAJ"));
@@ -473,7 +473,7 @@ void FormPartiaAuj::pobierzSiedzibe() {
         wojewodztwo() == QLatin1String("14") && DataPartia->tekst(QStringLiteral("BadanieNr")) == QLatin1String("M");
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("Auj"),
                              monitoring ? QStringLiteral("AujM") : QString(), QStringLiteral("SWINIE"),
-                             [] { serologia::PokazPlanBadan(); });
+                             [] { wspolne::PokazPlanBadan(); });
 }
 
 // One building with pigs (its count exactly "1").

@@ -100,7 +100,7 @@ wspolne::OpisKolektora opisKolektoraAuj() {
     o.siedzibaDalej = {{QStringLiteral("LochKnur"), wspolne::RegulaPola::Calkowita},
                        {QStringLiteral("Tucznikow"), wspolne::RegulaPola::Calkowita}};
     o.probkaDalej = wspolne::PolaTekstowe({"NrIndywidualny"});
-    o.nrGospod = serologia::NrGospodKolektora;
+    o.nrGospod = wspolne::NrGospodKolektora;
     o.siedzibaProgramu = [](const QString& l, int wiersz, QVariantMap& w) {
         bool ok = false;
         const int status = Pole(l, 2).trimmed().toInt(&ok);

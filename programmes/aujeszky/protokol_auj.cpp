@@ -18,7 +18,7 @@ QString NrPismaPrzewodniegoAuj(const PartiaProtokolu& p) {
 }
 
 std::optional<report::Report> PrzygotujProtokolAuj(const PartiaProtokolu& p, const QString& kodAktywny) {
-    if (!serologia::PrzygotujPartieSwin(p.numer, p.powiat, kodAktywny, NrPismaPrzewodniegoAuj(p))) return std::nullopt;
+    if (!wspolne::PrzygotujPartieSwin(p.numer, p.powiat, kodAktywny, NrPismaPrzewodniegoAuj(p))) return std::nullopt;
 
     report::Report r;
     r.templateName = QStringLiteral("ProtokolAuj");

@@ -62,7 +62,7 @@ QStringList Szczepienia() { return {QStringLiteral("brak danych"), QStringLitera
 
 QString NiedozwolonyZnakSiedzibyAuj(const DaneSiedzibyAuj& d, const QString& znak) {
     // The same texts, in the same order, as every programme's herd-seat frame searches.
-    return serologia::NiedozwolonyZnakSiedziby(serologia::TekstySiedziby(d), znak);
+    return wspolne::NiedozwolonyZnakSiedziby(wspolne::TekstySiedziby(d), znak);
 }
 
 std::optional<Odmowa> SprawdzSiedzibeAuj(const DaneSiedzibyAuj& d, const QString& kodAktywny, const QString& badanieNr,
@@ -144,7 +144,7 @@ std::optional<Odmowa> SprawdzSiedzibeAuj(const DaneSiedzibyAuj& d, const QString
     for (const QString& znak : {QStringLiteral("|"), QStringLiteral("\r")}) {
         const QString podpis = NiedozwolonyZnakSiedzibyAuj(d, znak);
         if (podpis.isEmpty()) continue;
-        return Odmowa{19, serologia::OstrzezenieZnakuSiedziby(podpis, znak), {}, false};
+        return Odmowa{19, wspolne::OstrzezenieZnakuSiedziby(podpis, znak), {}, false};
     }
     if (d.pokazSzczepienie && !Szczepienia().contains(d.szczepienie))
         return OdmowaOstrzezenie(20, QStringLiteral("Wybierz pozycję z listy rozwijanej dla pola: Szczepienie"),

@@ -248,7 +248,7 @@ void FormModLiczSGr::drukujZestawienie(bool rozliczenie) {
         SztucznyRuch(g().BazaRobot, db::TabelaWyliczen);
         ZawezZestawienie(r, ui->ComboMiejs->currentText(), *dane_, kontekst.lekarz);
         try {
-            serologia::UruchomRaport(r, this);
+            wspolne::UruchomRaport(r, this);
         } catch (const Blad&) {
             PokazBlad(QStringLiteral("Drukowanie"));
         }

@@ -326,7 +326,7 @@ void OknoRozliczeniaSwin::drukujZestawienie(bool rozliczenie) {
             r.title += kontekst.od + QStringLiteral(" DO ") + kontekst.do_;
             SztucznyRuch(g().BazaRobot, db::TabelaWyliczen);
             ZawezZestawienie(r, ui->ComboMiejs->currentText(), *dane_, kontekst.lekarz);
-            serologia::UruchomRaport(r, this);
+            wspolne::UruchomRaport(r, this);
         } catch (const Blad&) {
             PokazBlad(QStringLiteral("Drukowanie"));
         }

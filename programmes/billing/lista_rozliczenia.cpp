@@ -94,7 +94,7 @@ void DrukujRachunekRamki(const RamkaRachunku& ramka, const OpisWydruku& opis, QW
     try {
         if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, ramka, opis)) return;
         SztucznyRuch(g().BazaRobot, QStringLiteral("Rachunek"));
-        serologia::UruchomRaport({SzablonRachunku(ramka.tekst(QStringLiteral("RodzajRachunku"))), QString(), {}, {}}, rodzic);
+        wspolne::UruchomRaport({SzablonRachunku(ramka.tekst(QStringLiteral("RodzajRachunku"))), QString(), {}, {}}, rodzic);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Drukowanie rachunku"));
     }

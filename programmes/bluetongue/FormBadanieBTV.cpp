@@ -53,7 +53,7 @@ void kolorTekstu(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-void ustaw(QComboBox* c, const QString& t) { serologia::UstawListe(c, t); }
+void ustaw(QComboBox* c, const QString& t) { wspolne::UstawListe(c, t); }
 
 std::function<QString()>& wyborPliku() {
     static std::function<QString()> f;
@@ -90,7 +90,7 @@ FormBadanieBTV::FormBadanieBTV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
     connect(ui->ComDataUr, &QPushButton::clicked, this, &FormBadanieBTV::kalendarz);
     connect(ui->ComboGatunek, &QComboBox::activated, this, &FormBadanieBTV::wyborGatunku);
     connect(ui->ComboRasa, &QComboBox::activated, this,
-            [this] { serologia::WyborRasy(zwierze(), EtykietaGlowna(QStringLiteral("LabelKodPiw"))); });
+            [this] { wspolne::WyborRasy(zwierze(), EtykietaGlowna(QStringLiteral("LabelKodPiw"))); });
     connect(ui->TextNrKolczyka, &QLineEdit::textChanged, this, &FormBadanieBTV::zmianaKolczyka);
     connect(ui->TextNrKolczyka, &QLineEdit::editingFinished, this, &FormBadanieBTV::sprawdzKolczyk);
     connect(ui->TextDataUr, &QLineEdit::editingFinished, this, &FormBadanieBTV::wiekZDaty);
@@ -162,7 +162,7 @@ void FormBadanieBTV::sortuj(int kolumna) {
 
 void FormBadanieBTV::pokazOdmowe(const wspolne::Odmowa& o) { wspolne::PokazOdmowe(this, o); }
 
-serologia::PolaZwierzecia FormBadanieBTV::zwierze() const {
+wspolne::PolaZwierzecia FormBadanieBTV::zwierze() const {
     return {ui->LabIDGatunek, ui->ComboGatunek, ui->ComboRasa, ui->ComboPlec, ui->ComboMasc, ui->LabNrKolczyka};
 }
 
@@ -175,7 +175,7 @@ void FormBadanieBTV::fokus(const QString& pole) {
 
 ProbkaBTV FormBadanieBTV::probka() const {
     ProbkaBTV p;
-    serologia::CzytajRamkeProbki(*ui, p);
+    wspolne::CzytajRamkeProbki(*ui, p);
     p.elisa = ui->ComboElisa->currentText();
     p.wynik = ui->ComboWynik->currentText();
     p.pozaPlanem = ui->CheckPozaPlanem->isChecked();
@@ -283,7 +283,7 @@ void FormBadanieBTV::popraw() {
             ui->TextNrKolczyka->setText(PoprzNrKolczyka);
         }
         ui->TextDataUr->setText(t("DataUr"));
-        serologia::WpiszZwierze(zwierze(), {t("Gatunek"), t("Rasa"), t("Plec"), t("Masc"), QString()});
+        wspolne::WpiszZwierze(zwierze(), {t("Gatunek"), t("Rasa"), t("Plec"), t("Masc"), QString()});
         const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
         ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczby().toString(wiek.toDouble()));
         ustaw(ui->ComboWiek, t("WiekTyp"));
@@ -320,7 +320,7 @@ void FormBadanieBTV::nastepna(bool z) {
 // ================================================================== the animal
 
 void FormBadanieBTV::wyborGatunku() {
-    serologia::WyborGatunku(zwierze());
+    wspolne::WyborGatunku(zwierze());
     fokus(QStringLiteral("TextNrKolczyka"));
 }
 
@@ -331,10 +331,10 @@ void FormBadanieBTV::zmianaKolczyka() {
 
 void FormBadanieBTV::sprawdzKolczyk() {
     if (ui->FrameProbka->isHidden()) return;
-    serologia::SprawdzKolczykOkna(this, NowaProbka);
+    wspolne::SprawdzKolczykOkna(this, NowaProbka);
 }
 
-void FormBadanieBTV::wiekZDaty() { serologia::WiekZDaty(this); }
+void FormBadanieBTV::wiekZDaty() { wspolne::WiekZDaty(this); }
 
 void FormBadanieBTV::kalendarz() {
     FormKalendarz1::instancja()->move(ui->ComDataUr->mapToGlobal(QPoint(0, 2 * ui->ComDataUr->height())));
@@ -405,7 +405,7 @@ void FormBadanieBTV::poZapisie(const ProbkaBTV& p) {
 
 void FormBadanieBTV::wczytaj() {
     if (EtykietaGlowna(QStringLiteral("LabelKodPiw")) != QLatin1String("3012")) return;
-    const QString sciezka = serologia::PlikListyProbek(this, DataBad->ile(), wyborPliku());
+    const QString sciezka = wspolne::PlikListyProbek(this, DataBad->ile(), wyborPliku());
     if (sciezka.isEmpty()) return;
 
     // The waiting frame over the middle of the window.
@@ -418,15 +418,15 @@ void FormBadanieBTV::wczytaj() {
     ImportProbekBTV imp;
     imp.baza = g().BazaProgramu;
     imp.partiaG = partiaG();
-    imp.wiek = [this](const QString& dataUr) { return serologia::WiekWOknie(this, dataUr); };
+    imp.wiek = [this](const QString& dataUr) { return wspolne::WiekWOknie(this, dataUr); };
     imp.ukryj = [&] { ramka.ukryj(); };
-    serologia::KoniecImportu koniec = serologia::KoniecImportu::Przerwany;
+    wspolne::KoniecImportu koniec = wspolne::KoniecImportu::Przerwany;
     try {
         const spreadsheet::Sheet arkusz = spreadsheet::Workbook::open(sciezka).sheet(1);
         koniec = WczytajProbkiBTV(arkusz, n, imp);
     } catch (const Blad& b) {
         ramka.ukryj();
-        serologia::PokazBladImportu(b, 0);
+        wspolne::PokazBladImportu(b, 0);
     }
     ramka.ukryj();
     try {
@@ -434,7 +434,7 @@ void FormBadanieBTV::wczytaj() {
     } catch (const Blad&) {
     }
     Klawisze(true);
-    if (koniec != serologia::KoniecImportu::Wczytany) return;
+    if (koniec != wspolne::KoniecImportu::Wczytany) return;
     if (!DataBad->pusty()) DataBad->ustawPozycje(0);
     PokazInfo(QStringLiteral("Wczytywanie danych zakończone powodzeniem!"), QStringLiteral("INFORMACJA"));
 }

@@ -23,10 +23,8 @@ namespace tavrel::wspolne {
 class RamkiPodListami;
 class ZrodloDanych;
 struct Odmowa;
-}  // namespace tavrel::wspolne
-namespace tavrel::serologia {
 struct PolaZwierzecia;
-}
+}  // namespace tavrel::wspolne
 
 namespace tavrel::bluetongue {
 
@@ -60,7 +58,7 @@ private:
     void pokazOdmowe(const wspolne::Odmowa& o);
     qint64 partiaG() const;
     qint64 partia() const;
-    serologia::PolaZwierzecia zwierze() const;
+    wspolne::PolaZwierzecia zwierze() const;
     ProbkaBTV probka() const;
     KontekstProbkiBTV kontekst() const;
 

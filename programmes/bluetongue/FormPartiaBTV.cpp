@@ -220,7 +220,7 @@ void FormPartiaBTV::wypelnijNowaPartie() {
     ui->TextIloscProbek->clear();
     ui->ComboOznaczenie->setCurrentText(QStringLiteral("BTV"));
     ui->TextPowiat->setText(kod.trimmed());
-    wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, serologia::SeparatorLecznicy);
+    wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, wspolne::SeparatorLecznicy);
     ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
     ui->ComboTkanka->setCurrentText(TkankaNowejPartii(kod));
     PytajNaUzdr = false;
@@ -362,7 +362,7 @@ std::optional<wspolne::WynikSiedziby> FormPartiaBTV::zapiszDaneSiedziby() {
 
 void FormPartiaBTV::pobierzSiedzibe() {
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("BTV"), QString(),
-                             QStringLiteral("BYDLO"), [] { serologia::PokazPlanBadan(); });
+                             QStringLiteral("BYDLO"), [] { wspolne::PokazPlanBadan(); });
 }
 
 // ================================================================== search, deletion
@@ -402,7 +402,7 @@ void FormPartiaBTV::protokol() {
             const auto przywroc = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
             r = PrzygotujProtokolBtv(p, kodAktywny());
         }
-        if (r) serologia::UruchomRaport(*r, this);
+        if (r) wspolne::UruchomRaport(*r, this);
         ui->FrameWynik->hide();
         Klawisze(true, true);
     } catch (const Blad&) {
@@ -452,7 +452,7 @@ void FormPartiaBTV::pustyProtokol() {
             const auto przywroc = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
             r = PrzygotujPustyProtokolBtv(p, kodAktywny());
         }
-        serologia::UruchomRaport(r, this);
+        wspolne::UruchomRaport(r, this);
         zamknijPustyProtokol();
     } catch (const Blad&) {
         ui->FrameProtokol->hide();

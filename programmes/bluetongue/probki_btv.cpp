@@ -274,8 +274,8 @@ void IndeksyProbekBTV(const sql::Database& baza) {
 
 // ------------------------------------------------------------------ the animal list sheet
 
-serologia::KoniecImportu WczytajProbkiBTV(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbekBTV& imp) {
-    using namespace serologia;
+wspolne::KoniecImportu WczytajProbkiBTV(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbekBTV& imp) {
+    using namespace wspolne;
     int wiersz = 0;
     KoniecImportu koniec = KoniecImportu::Przerwany;
     QList<qint64> zapisane;

@@ -77,6 +77,6 @@ struct ImportProbekBTV {
     std::function<void()> ukryj;   // before a message of the import
     std::function<void(qint64 id)> zapisana;  // after each sample written
 };
-serologia::KoniecImportu WczytajProbkiBTV(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbekBTV& imp);
+wspolne::KoniecImportu WczytajProbkiBTV(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbekBTV& imp);
 
 }  // namespace tavrel::bluetongue

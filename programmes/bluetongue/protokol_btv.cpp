@@ -53,7 +53,7 @@ void UstawDrukLpIPieczatki(bool lp, bool pieczatka) {
 }
 
 std::optional<report::Report> PrzygotujProtokolBtv(const PartiaProtokoluBtv& p, const QString& kodAktywny) {
-    if (!serologia::PrzygotujPartieSwin(p.numer, p.powiat, kodAktywny, NrPismaPrzewodniegoBtv(p))) return std::nullopt;
+    if (!wspolne::PrzygotujPartieSwin(p.numer, p.powiat, kodAktywny, NrPismaPrzewodniegoBtv(p))) return std::nullopt;
     // The aim and the manner of sampling are boxes the batch window shows only in the
     // voivodeship that keeps them: elsewhere the protocol has no row for them, whatever an
     // older batch holds (the month's database keeps it).

@@ -439,7 +439,7 @@ void OknoPartii::anulujPartie() {
 void OknoPartii::wybranaLecznica() {
     const QString tekst = ComboLecznica->currentText();
     if (tekst.isEmpty()) return;
-    const serologia::Lecznica l = serologia::RozbijLecznice(tekst);
+    const wspolne::Lecznica l = wspolne::RozbijLecznice(tekst);
     WybierzLecznice(LabNazwa, LabMiasto, ComboLekarz, l.nazwa, l.miasto);
 }
 

@@ -385,7 +385,7 @@ void OknoPartiiJednopoziomowej::wydruk(const std::function<report::Report()>& pr
         try {
             const report::Report rep = przygotuj();
             QGuiApplication::restoreOverrideCursor();
-            serologia::UruchomRaport(rep, this);
+            wspolne::UruchomRaport(rep, this);
         } catch (const Blad&) {
             QGuiApplication::restoreOverrideCursor();
             PokazBlad(QStringLiteral("Drukowanie"));

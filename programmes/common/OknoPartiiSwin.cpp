@@ -140,7 +140,7 @@ void OknoPartiiSwin::wypelnijNowaPartie() {
     ui->ComboOznaczenie->setCurrentIndex(-1);
     ui->ComboOznaczenie->setEditText(Opis.oznaczenieNowej);
     ui->TextPowiat->setText(kodAktywny().trimmed());
-    NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, serologia::SeparatorLecznicy);
+    NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, wspolne::SeparatorLecznicy);
     ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
     ui->ComboTkanka->setCurrentIndex(-1);
     ui->ComboTkanka->setEditText(Opis.tkankaNowej);
@@ -159,7 +159,7 @@ void OknoPartiiSwin::wypelnijNowaPartie() {
 
 void OknoPartiiSwin::wczytajPartie() {
     auto p = [this](const char* n) { return TekstDoPola(DataPartia->pole(QString::fromLatin1(n))); };
-    WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
+    WypelnijLecznice(ui->ComboLecznica, wspolne::SeparatorLecznicy);
     WczytajRamkePartii(*ui, *DataPartia);
     PokazNazwePowiatu();
     ui->CheckPlatne->setChecked(p("Platne") == QLatin1String("T"));
@@ -233,7 +233,7 @@ std::optional<WynikSiedziby> OknoPartiiSwin::zapiszDaneSiedziby() {
 
 void OknoPartiiSwin::pobierzSiedzibe() {
     PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), Opis.kod, QString(), QStringLiteral("SWINIE"),
-                    [] { serologia::PokazPlanBadan(); });
+                    [] { wspolne::PokazPlanBadan(); });
 }
 
 // ================================================================== print

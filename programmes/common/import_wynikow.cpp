@@ -14,7 +14,7 @@ namespace {
 using wymiana::Pole;
 using Q = sql::Database;
 
-struct Probka {
+struct ProbkaWynikow {
     qint64 partiaG = 0;
     int nrStado = 0, nrProbki = 0;
     QString gatunek;
@@ -38,7 +38,7 @@ public:
         const auto wiersze = baza.select(QStringLiteral("SELECT ") + kolumny + QStringLiteral(" FROM ") + Q::q(u.tabelaProbek) +
                                          QStringLiteral(" ORDER BY ") + baza.id());
         for (const sql::Row& r : wiersze) {
-            Probka p{r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toInt(), r.text(QStringLiteral("Gatunek")), {}};
+            ProbkaWynikow p{r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toInt(), r.text(QStringLiteral("Gatunek")), {}};
             for (int i = 0; i < u.testy.size(); ++i) p.flagi << r.value(5 + i).toString();
             probki[r.text(QStringLiteral("NrKolczyka")).toLower()].append(p);
         }
@@ -49,7 +49,7 @@ public:
         }
     }
 
-    const QList<Probka> kandydaci(const QString& kolczyk) const { return probki.value(kolczyk.toLower()); }
+    const QList<ProbkaWynikow> kandydaci(const QString& kolczyk) const { return probki.value(kolczyk.toLower()); }
     const Siedziba* siedziba(qint64 id) const {
         const auto it = siedziby.constFind(id);
         return it == siedziby.constEnd() ? nullptr : &*it;
@@ -72,7 +72,7 @@ public:
 private:
     const sql::Database& baza;
     const UkladWynikow& uklad;
-    QHash<QString, QList<Probka>> probki;
+    QHash<QString, QList<ProbkaWynikow>> probki;
     QHash<qint64, Siedziba> siedziby;
     QHash<int, QHash<Klucz, qint64>> wyniki;
 };
@@ -134,9 +134,9 @@ WynikWczytania WczytajWyniki(const sql::Database& baza, const QStringList& linie
                 QList<int> zlecone;
                 for (int t = 0; t < u.testy.size(); ++t)
                     if (Pole(l, u.testy[t].poleFlagi) == QLatin1String("T")) zlecone << t;
-                const Probka* trafiona = nullptr;
-                const QList<Probka> kandydaci = pamiec.kandydaci(kolczyk);
-                for (const Probka& p : kandydaci) {
+                const ProbkaWynikow* trafiona = nullptr;
+                const QList<ProbkaWynikow> kandydaci = pamiec.kandydaci(kolczyk);
+                for (const ProbkaWynikow& p : kandydaci) {
                     bool pasuje = true;
                     for (int t : zlecone) pasuje = pasuje && p.flagi[t] == QLatin1String("T");
                     if (!pasuje || p.nrStado != nrStado || p.nrProbki != nrProbki || p.gatunek != gatunek) continue;

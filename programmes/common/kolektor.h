@@ -19,7 +19,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 // The programme whose collector file is read: serology's animals are those asking the EBB
 // or Br test (fields 9, 10); tuberculosis's those with the tuberculin mark (field 11), its
@@ -81,4 +81,4 @@ struct ZapisKolektora {
 // Writes the planned batches, herd seats, samples and empty result rows as one transaction.
 ZapisKolektora ZapiszKolektor(const sql::Database& baza, const PlanKolektora& plan);
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

@@ -4,7 +4,7 @@
 #include "core/wydruk.h"
 #include "platform/messages.h"
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 namespace {
 
@@ -29,7 +29,7 @@ void niedostepne(const QString& opis, bool rodzajMeski) {
 
 }  // namespace
 
-void UstawOknoProbek(std::function<void(const UstawieniaProbek&)> pokaz) { oknoProbek() = std::move(pokaz); }
+void UstawOknoProbekSer(std::function<void(const UstawieniaProbek&)> pokaz) { oknoProbek() = std::move(pokaz); }
 void PokazOknoProbek(const UstawieniaProbek& u) {
     if (oknoProbek()) oknoProbek()(u);
     else niedostepne(QStringLiteral("Okno próbek serologicznych"), false);
@@ -50,4 +50,4 @@ void PokazPlanBadan() {
 void UstawWyjscieRaportow(std::function<void(const report::Report&)> wyjscie) { UstawWyjscieWydrukow(std::move(wyjscie)); }
 void UruchomRaport(const report::Report& r, QWidget* rodzic) { UruchomWydruk(r, rodzic); }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 // What the batch window hands to the sample window FormBadanie before showing it.
 struct UstawieniaProbek {
@@ -25,7 +25,7 @@ struct UstawieniaProbek {
     QString sqlBadania;
     QVariantList parametryBadania;
 };
-void UstawOknoProbek(std::function<void(const UstawieniaProbek&)> pokaz);
+void UstawOknoProbekSer(std::function<void(const UstawieniaProbek&)> pokaz);
 void PokazOknoProbek(const UstawieniaProbek& u);
 
 // The herd-seat register (FormGospodarstwo) and the sampling plan (FormPlanPIW) shown
@@ -41,4 +41,4 @@ void PokazPlanBadan();
 void UstawWyjscieRaportow(std::function<void(const report::Report&)> wyjscie);
 void UruchomRaport(const report::Report& r, QWidget* rodzic);
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

@@ -6,7 +6,7 @@
 #include "platform/dateformat.h"
 
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 bool KolektorDozwolony(const QString& kodPiw) {
     static const QStringList kody{"3001", "3002", "3005", "3006", "3007", "3008", "3009", "3010", "3011", "3013",
@@ -109,7 +109,7 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
     if (!numer)
         return zwykla(17, QStringLiteral("Numer partii musi być liczbą od -32768 do 32767. Popraw!"),
                       QStringLiteral("TextNrPartii"));
-    return PartiaIstnieje(program, *numer);
+    return PartiaIstniejeSer(program, *numer);
 }
 
 WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, const QString& kodAktywny,
@@ -150,7 +150,7 @@ WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, cons
     // The test and the insert hold the file for this workstation alone (BEGIN IMMEDIATE):
     // another workstation's batch of the same number is either seen here or waits.
     program.transaction([&] {
-        wynik.odmowa = PartiaIstnieje(program, *numer);
+        wynik.odmowa = PartiaIstniejeSer(program, *numer);
         if (!wynik.odmowa) wynik.id = program.insert(QStringLiteral("Partia"), w);
     });
     return wynik;
@@ -165,4 +165,4 @@ Lecznica RozbijLecznice(const QString& tekst) {
     return l;
 }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

@@ -11,21 +11,11 @@
 #include <QString>
 #include <optional>
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 // The separator inside a practice item: a blank, the em dash and a blank.
 inline const QChar MyslnikLecznicy = QChar(0x2014);
 inline const QString SeparatorLecznicy = QStringLiteral(" ") + QChar(0x2014) + QStringLiteral(" ");
-
-// The two fixed lists of voivodeship "30".
-using wspolne::CeleBadania;
-using wspolne::SposobyPobrania;
-
-using wspolne::CzyLiczba;
-using wspolne::NaCalkowita16;
-using wspolne::Odmowa;
-using wspolne::ProponowanyNrPartii;
-using wspolne::Wojewodztwo;
 
 // What the batch frame holds when "&Zapisz" is pressed (texts as typed).
 struct DanePartii {
@@ -66,7 +56,7 @@ msg::Box OstrzezenieZnakuPartii(const QString& etykieta);
 std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktywny, bool dodawanie,
                                     const sql::Database& program, const sql::Database& stale);
 // Refusal 16 alone: a batch of the month already has the number.
-inline std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int numer) {
+inline std::optional<Odmowa> PartiaIstniejeSer(const sql::Database& program, int numer) {
     return wspolne::PartiaIstnieje(program, numer, 16);
 }
 
@@ -91,4 +81,4 @@ struct Lecznica {
 };
 Lecznica RozbijLecznice(const QString& tekst);
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

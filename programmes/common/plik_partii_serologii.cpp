@@ -16,13 +16,11 @@
 
 #include <QHash>
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 namespace {
 
 using R = RegulaPola;
-using wspolne::PolaTekstowe;
-using wspolne::WartosciUkladu;
 
 constexpr int TrzyPuste = 3;  // the empty fields closing the header and herd-seat lines
 
@@ -51,7 +49,7 @@ const QList<PoleUkladu>& UkladProbki() {
     return u;
 }
 
-std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const sql::Database& baza,
+std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartiiSer(const sql::Database& baza,
                                                                           const sql::Row& partia,
                                                                           const QList<qint64>& siedziby) {
     LiniePartii wynik;
@@ -92,8 +90,8 @@ void ZapiszPlikPartii(const sql::Database& baza, const QString& sciezka, const L
     wymiana::ZapiszLiniePotwierdzone(sciezka, l.linie);
 }
 
-WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
-                                 const QString& kodAktywny, const QDate& robocza) {
+WczytanaPartia WczytajPlikPartiiSer(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
+                                    const QString& kodAktywny, const QDate& robocza) {
     static const wspolne::OpisPlikuPartii opis = [] {
         wspolne::OpisPlikuPartii o;
         o.znacznikPartii = ZnacznikPartii;
@@ -111,7 +109,7 @@ WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& l
     return wspolne::WczytajPlikPartii(baza, linie, partia, dataPobr, kodAktywny, robocza, opis);
 }
 
-QString NazwaPlikuPartii(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja) {
+QString NazwaPlikuPartiiSer(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja) {
     return powiat + u'-' + robocza.toString(QStringLiteral("yyyyMMdd")) + u'-' + partia + wersja;
 }
 
@@ -154,4 +152,4 @@ int RzeczywistaLiczbaProbek(const sql::Database& baza, const QVariant& partia) {
         .toInt();
 }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

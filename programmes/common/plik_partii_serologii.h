@@ -15,16 +15,10 @@
 #include <optional>
 #include <variant>
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 inline const QString ZnacznikPartii = QStringLiteral("[Partia]");
 inline const QString ZnacznikSiedziby = QStringLiteral("[PartiaG]");
-
-using wspolne::PoleUkladu;
-using wspolne::RegulaPola;
-using wspolne::TekstWedlugUkladu;
-using wspolne::WartoscZPola;
-using wspolne::WczytanaPartia;
 
 // Fields 1.. of the header line (field 0 the marker), then three empty ones.
 const QList<PoleUkladu>& UkladNaglowka();
@@ -44,7 +38,7 @@ struct LiniePartii {
     wymiana::Linie linie;  // each with the row it stands for
     QList<std::pair<qint64, QString>> uwagiSiedzib;
 };
-std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const sql::Database& baza,
+std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartiiSer(const sql::Database& baza,
                                                                           const sql::Row& partia,
                                                                           const QList<qint64>& siedziby);
 // Stores the cleaned remarks and writes the file (all or nothing for the remarks; the
@@ -60,12 +54,12 @@ void ZapiszPlikPartii(const sql::Database& baza, const QString& sciezka, const L
 // a sample line before the first herd seat. In district "1415" each new herd seat's
 // planned test date in the year's herd register is compared with the sampling date.
 // Returns the messages to show afterwards (plan dates, result rows that existed), in order.
-WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
-                                 const QString& kodAktywny, const QDate& robocza);
+WczytanaPartia WczytajPlikPartiiSer(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
+                                    const QString& kodAktywny, const QDate& robocza);
 
 // The proposed name: district, "-", working date yyyyMMdd, "-", batch number and the
 // version tag.
-QString NazwaPlikuPartii(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja);
+QString NazwaPlikuPartiiSer(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja);
 
 // The faulty samples of the month (BadajEBB empty, their herd seat and batch present), one
 // line each ("Partia: <n>, Właściciel: <owner>, Próbka nr: <n>"), in stored order; a line
@@ -83,4 +77,4 @@ bool SprawdzBledneProbki(const sql::Database& baza);
 int RzeczywistaLiczbaProbek(const sql::Database& baza, const QVariant& partia);
 
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

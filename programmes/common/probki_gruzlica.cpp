@@ -5,7 +5,7 @@
 #include "programmes/common/probki_kontrole.h"
 #include "programmes/common/probki_numeracja.h"
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 namespace {
 
@@ -99,4 +99,4 @@ void CzyscPobrane(const sql::Database& bazaRobot) {
     bazaRobot.exec(QStringLiteral("DELETE FROM BadanieGr"));
 }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

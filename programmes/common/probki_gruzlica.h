@@ -10,7 +10,7 @@
 #include <optional>
 #include <variant>
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 // An animal of the tuberculosis database, the columns the sample takes over.
 struct ZwierzeGr {
@@ -50,4 +50,4 @@ void OznaczPobrane(const sql::Database& bazaRobot, qint64 nrProbki);
 // Empties the list of animals taken over (a working database without the list has none).
 void CzyscPobrane(const sql::Database& bazaRobot);
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

@@ -14,7 +14,7 @@
 
 class QWidget;
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 // Column numbers (from 1) found in header rows; 0 for a column not found.
 struct KolumnyArkusza {
@@ -54,7 +54,7 @@ QString PlecZKodu(const QString& kod, const QString& gatunek, const QString& wie
 
 // What the import of a sheet takes from its window.
 struct ImportProbek {
-    KontekstProbki kontekst;  // the herd seat's context (a new sample each row)
+    KontekstProbkiSer kontekst;  // the herd seat's context (a new sample each row)
     ZapisProbki zapis;        // a new sample from an import: its herd seat and herd number
     // The age and its unit computed from a birth date as the entry frame computes them
     // (empty when it gives no number).
@@ -102,4 +102,4 @@ QString TekstNiezgodnyFormat();     // a header without a required column
 QString TekstNiepelneDane();        // an incomplete data row
 QString TekstNiepoprawnyFormat();   // no header at all
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

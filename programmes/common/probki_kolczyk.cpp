@@ -20,7 +20,7 @@
 #include <QWidget>
 #include <vector>
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 namespace {
 
@@ -347,4 +347,4 @@ void WpiszZwierze(const PolaZwierzecia& p, const OpisZwierzecia& z) {
     UstawListe(p.masc, z.masc);
 }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

@@ -18,7 +18,7 @@ class QComboBox;
 class QLabel;
 class QWidget;
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 // An animal as a sample row describes it.
 struct OpisZwierzecia {
@@ -122,4 +122,4 @@ void CzytajRamkeProbki(const Ui& ui, Probka& p) {
     p.nieBadaj = ui.CheckNieBadaj->isChecked();
 }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

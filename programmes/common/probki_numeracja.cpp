@@ -2,7 +2,7 @@
 
 #include "core/kolczyk.h"
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 OcenaKolczyka OcenKolczyk(const QString& kolczyk) {
     const QString o = SprKolczyk(kolczyk);
@@ -19,4 +19,4 @@ QDate DataZBazy(const QVariant& v) {
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

@@ -9,11 +9,7 @@
 #include <QString>
 #include <optional>
 
-namespace tavrel::serologia {
-
-using wspolne::NastepnyKodKreskowy;
-using wspolne::NastepnyNrProbki;
-using wspolne::NastepnyNrStado;
+namespace tavrel::wspolne {
 
 // The ear-tag verdict shown beside the field: "Poprawny" (blue), "Niepoprawny!" and
 // "Brak identyfikacji!" (red).
@@ -26,4 +22,4 @@ OcenaKolczyka OcenKolczyk(const QString& kolczyk);
 // A date column's value (stored as ISO text) as a date; an invalid date when empty.
 QDate DataZBazy(const QVariant& v);
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

@@ -7,49 +7,49 @@ namespace {
 using Wynik = std::optional<Odmowa>;
 using P = const ProbkaOpisowa&;
 using K = const KontekstProbkiOpisowej&;
-using Q = const Pytaj&;
+using Py = const Pytaj&;
 // A check under the number its place in the programme's order gives it.
-using Krok = std::function<Wynik(P, K, Q, int)>;
+using Krok = std::function<Wynik(P, K, Py, int)>;
 
-Wynik znak(P p, K, Q, int n) { return OdmowaZnaku(ZnakWProbceSwini(p), n); }
-Wynik nrStado(P p, K, Q, int n) { return NrStadoCalkowity(p, n); }
-Wynik nrProbki(P p, K, Q, int n) { return NrProbkiCalkowity(p, n); }
-Wynik wiekLiczbowy(P p, K, Q, int n) { return WiekLiczbowy(p, n); }
+Wynik znak(P p, K, Py, int n) { return OdmowaZnaku(ZnakWProbceSwini(p), n); }
+Wynik nrStado(P p, K, Py, int n) { return NrStadoCalkowity(p, n); }
+Wynik nrProbki(P p, K, Py, int n) { return NrProbkiCalkowity(p, n); }
+Wynik wiekLiczbowy(P p, K, Py, int n) { return WiekLiczbowy(p, n); }
 // The kit's age check says both "no number" and "above 23.5 months": split, they are two.
-Wynik wiekNieLiczba(P p, K, Q, int n) {
+Wynik wiekNieLiczba(P p, K, Py, int n) {
     if (LiczbaWieku(p.wiek)) return {};
     return WiekLiczbowy(p, n);
 }
-Wynik wiekMiesiace(P p, K, Q, int n) {
+Wynik wiekMiesiace(P p, K, Py, int n) {
     if (!LiczbaWieku(p.wiek)) return {};
     return WiekLiczbowy(p, n);
 }
-Wynik gatunek(P p, K, Q, int n) { return GatunekWybrany(p, n); }
+Wynik gatunek(P p, K, Py, int n) { return GatunekWybrany(p, n); }
 Krok innyGatunek(const QString& program) {
-    return [program](P p, K, Q pytaj, int n) -> Wynik {
+    return [program](P p, K, Py pytaj, int n) -> Wynik {
         if (SwiniaLubDzik(p.gatunek)) return {};
         return PoPytaniuOGatunek(n, PytanieInnyGatunek(program, p.gatunek), pytaj);
     };
 }
 Krok gatunekPartii(const QString& program) {
-    return [program](P p, K k, Q pytaj, int n) -> Wynik {
+    return [program](P p, K k, Py pytaj, int n) -> Wynik {
         if (p.gatunek.left(3).toLower() == k.zwierzeta.left(3).toLower()) return {};
         return PoPytaniuOGatunek(n, PytanieGatunekPartii(program, p.gatunek), pytaj);
     };
 }
-Wynik plec(P p, K, Q, int n) { return PlecWybrana(p, n); }
-Wynik wiekPusty(P p, K, Q, int n) { return WiekWpisany(p, n); }
-Wynik wiekLiczba(P p, K, Q, int n) {
+Wynik plec(P p, K, Py, int n) { return PlecWybrana(p, n); }
+Wynik wiekPusty(P p, K, Py, int n) { return WiekWpisany(p, n); }
+Wynik wiekLiczba(P p, K, Py, int n) {
     if (LiczbaWieku(p.wiek)) return {};
     return OdmowaInformacja(n, QStringLiteral("Nieprawidłowy wiek. Popraw!"), QStringLiteral("TextWiek"));
 }
-Wynik jednostka(P p, K, Q, int n) { return TypWiekuWybrany(p, n); }
-Wynik tygodnie(P p, K, Q, int n) { return WiekWTygodniach(p, n); }
-Wynik lata(P p, K, Q, int n) { return WiekWLatach(p, n); }
-Wynik kodDlugi(P p, K k, Q, int n) { return KodNieZaDlugi(p, k.nowa, n); }
-Wynik kod(P p, K k, Q, int n) { return KodWMiesiacu(p.kodKreskowy, k, n); }
-Wynik nrStadoWSiedzibie(P p, K k, Q, int n) { return NrStadoWSiedzibie(p.nrStado, k, n); }
-Wynik nrProbkiWPartii(P p, K k, Q, int n) { return NrProbkiWPartii(p.nrProbki, k, n); }
+Wynik jednostka(P p, K, Py, int n) { return TypWiekuWybrany(p, n); }
+Wynik tygodnie(P p, K, Py, int n) { return WiekWTygodniach(p, n); }
+Wynik lata(P p, K, Py, int n) { return WiekWLatach(p, n); }
+Wynik kodDlugi(P p, K k, Py, int n) { return KodNieZaDlugi(p, k.nowa, n); }
+Wynik kod(P p, K k, Py, int n) { return KodWMiesiacu(p.kodKreskowy, k, n); }
+Wynik nrStadoWSiedzibie(P p, K k, Py, int n) { return NrStadoWSiedzibie(p.nrStado, k, n); }
+Wynik nrProbkiWPartii(P p, K k, Py, int n) { return NrProbkiWPartii(p.nrProbki, k, n); }
 
 const QString CR = QStringLiteral("\r");
 
@@ -99,7 +99,7 @@ QList<KontrolaProbkiOpisowej> KontroleProbkiOpisowej(const QString& program, boo
     kroki << jednostka << tygodnie << lata << kodDlugi << kod << nrStadoWSiedzibie << nrProbkiWPartii;
     QList<KontrolaProbkiOpisowej> w;
     for (int i = 0; i < kroki.size(); ++i)
-        w << [krok = kroki[i], numer = i + 1](P p, K k, Q pytaj) { return krok(p, k, pytaj, numer); };
+        w << [krok = kroki[i], numer = i + 1](P p, K k, Py pytaj) { return krok(p, k, pytaj, numer); };
     return w;
 }
 

@@ -1,6 +1,6 @@
 #include "programmes/common/probki_testy.h"
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 const std::array<int, LiczbaTestow> KolejnoscWynikow{EBB, Br, NZK, IBRIPV, Par, ZSt, Nos, Q, BrOK};
 const std::array<int, LiczbaTestow> KolejnoscOdznaczania{EBB, Br, NZK, ZSt, Nos, Par, IBRIPV, Q, BrOK};
@@ -36,4 +36,4 @@ const std::array<TestSerologiczny, LiczbaTestow>& TestyProbek() {
     return t;
 }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

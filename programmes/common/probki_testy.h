@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <array>
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 constexpr int LiczbaTestow = 9;
 
@@ -50,4 +50,4 @@ inline bool Zlecony(const QString& flaga) { return flaga == QLatin1String("T"); 
 extern const std::array<int, LiczbaTestow> KolejnoscWynikow;
 extern const std::array<int, LiczbaTestow> KolejnoscOdznaczania;
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

@@ -6,7 +6,7 @@
 #include "core/tekst.h"
 #include "platform/messages.h"
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 using sql::Database;
 
@@ -101,8 +101,8 @@ Komunikat PytanieOdznaczenia(int test) {
     return k;
 }
 
-ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisProbki& z) {
-    ZapisanaProbka w;
+ZapisanaProbkaSer ZapiszProbkeSer(const Database& baza, const Probka& p, const ZapisProbki& z) {
+    ZapisanaProbkaSer w;
     baza.transaction([&] {
         if (z.numery && (w.odmowa = SprawdzNumeryProbki(p, *z.numery))) return;
         QVariantMap v;
@@ -167,7 +167,7 @@ ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisPr
     return w;
 }
 
-void UsunProbke(const Database& baza, qint64 id, const QVariant& partiaG, const QVariant& nrProbki) {
+void UsunProbkeSer(const Database& baza, qint64 id, const QVariant& partiaG, const QVariant& nrProbki) {
     baza.transaction([&] {
         for (int i : {EBB, Br, NZK, ZSt, Nos, IBRIPV, Q, Par, BrOK})
             UsunWierszWyniku(baza, TestNr(i).tabela, partiaG, nrProbki);
@@ -197,4 +197,4 @@ std::optional<sql::Row> WierszWyniku(const Database& baza, int test, const QVari
                       {partiaG, nrProbki});
 }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

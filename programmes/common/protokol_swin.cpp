@@ -23,7 +23,7 @@ QString NrPismaPrzewodniegoSwin(const OpisProtokoluSwin& o, const PartiaProtokol
 
 std::optional<report::Report> PrzygotujProtokolSwin(const OpisProtokoluSwin& o, const PartiaProtokoluSwin& p,
                                                     const QString& kodAktywny) {
-    if (!serologia::PrzygotujPartieSwin(p.numer, p.powiat, kodAktywny, NrPismaPrzewodniegoSwin(o, p))) return std::nullopt;
+    if (!wspolne::PrzygotujPartieSwin(p.numer, p.powiat, kodAktywny, NrPismaPrzewodniegoSwin(o, p))) return std::nullopt;
     // The template prints the animals from the classical programme's column; another
     // programme's animals are put there in the work copy.
     if (o.kod != QLatin1String("CSF"))
@@ -52,7 +52,7 @@ void DrukujProtokolSwin(const OpisProtokoluSwin& o, qint64 partia, QWidget* rodz
         throw;
     }
     QGuiApplication::restoreOverrideCursor();
-    if (r) serologia::UruchomRaport(*r, rodzic);
+    if (r) wspolne::UruchomRaport(*r, rodzic);
 }
 
 }  // namespace tavrel::wspolne

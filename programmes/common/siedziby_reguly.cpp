@@ -2,7 +2,7 @@
 
 #include "db/maszyneria.h"
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 using msg::Box;
 using msg::Icon;
@@ -72,8 +72,8 @@ std::optional<Odmowa> SprawdzSiedzibe(const DaneSiedziby& d, const QString& kodA
     return std::nullopt;
 }
 
-WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
-                             std::optional<qint64> edytowany, bool sprawdzPartie) {
+WynikSiedziby ZapiszSiedzibeSer(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
+                                std::optional<qint64> edytowany, bool sprawdzPartie) {
     QVariantMap w;
     w.insert(QStringLiteral("NrGospod"), d.nrGospod.trimmed());
     w.insert(QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed());
@@ -83,18 +83,18 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d
     w.insert(QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed());
     w.insert(QStringLiteral("Uwagi"), d.uwagi.trimmed());
     w.insert(QStringLiteral("Status"), d.status.trimmed());
-    return ZapiszSiedzibe(program, w, partia, proponowany, edytowany, sprawdzPartie);
+    return ZapiszSiedzibeSer(program, w, partia, proponowany, edytowany, sprawdzPartie);
 }
 
-WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const QVariantMap& w, qint64 partia, qint64 proponowany,
-                             std::optional<qint64> edytowany, bool sprawdzPartie) {
+WynikSiedziby ZapiszSiedzibeSer(const sql::Database& program, const QVariantMap& w, qint64 partia, qint64 proponowany,
+                                std::optional<qint64> edytowany, bool sprawdzPartie) {
     const QString nrGospod = w.value(QStringLiteral("NrGospod")).toString();
     wspolne::TestDuplikatu test;
-    if (sprawdzPartie) test = [&](qint64 p) { return SiedzibaWPartii(program, p, nrGospod); };
+    if (sprawdzPartie) test = [&](qint64 p) { return SiedzibaWPartiiSer(program, p, nrGospod); };
     return wspolne::ZapiszSiedzibe(program, w, partia, proponowany, edytowany, test);
 }
 
-void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem) {
+void DopiszDoRejestruSer(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem) {
     const QString nr = d.nrGospod.trimmed();
     if (nr.isEmpty()) return;
     QVariantMap w{{QStringLiteral("NRGOSPOD"), nr},
@@ -108,8 +108,8 @@ void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d, bool zP
     wspolne::DopiszDoRejestru(stale, w);
 }
 
-std::optional<ZnalezionaSiedziba> SzukajSiedziby(const QString& nrGospod, const QString& kodPiw, const QDate& data,
-                                                 const sql::Database& stale, const QString& inny) {
+std::optional<ZnalezionaSiedziba> SzukajSiedzibySer(const QString& nrGospod, const QString& kodPiw, const QDate& data,
+                                                    const sql::Database& stale, const QString& inny) {
     // 1. The herd register of the year, made first when it is missing.
     if (auto s = wspolne::SzukajWRejestrzeStad(nrGospod, kodPiw, data, QStringLiteral("BYDLO"))) return s;
     // 2. The herd-seat register.
@@ -133,7 +133,7 @@ QStringList TabeleWynikow() {
             QStringLiteral("IBRIPV"), QStringLiteral("Q"), QStringLiteral("Par"), QStringLiteral("BrOK")};
 }
 
-void UsunSiedzibe(const sql::Database& program, qint64 id, qint64 partiaG, bool zProbkami) {
+void UsunSiedzibeSer(const sql::Database& program, qint64 id, qint64 partiaG, bool zProbkami) {
     // All or nothing: a herd seat is never left half deleted, with results whose samples
     // are gone.
     program.transaction([&] {
@@ -146,4 +146,4 @@ void UsunSiedzibe(const sql::Database& program, qint64 id, qint64 partiaG, bool 
     });
 }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

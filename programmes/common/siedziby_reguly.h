@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 // The ten herd statuses of voivodeship "30", in the order of the list.
 QStringList StatusyStada();
@@ -65,34 +65,26 @@ std::optional<Odmowa> ZnakWSiedzibie(const Dane& d, int numer, int krok) {
 std::optional<Odmowa> SprawdzSiedzibe(const DaneSiedziby& d, const QString& kodAktywny);
 
 // The same batch already holds the herd number: the refusal (step 7.1).
-inline std::optional<Odmowa> SiedzibaWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod) {
+inline std::optional<Odmowa> SiedzibaWPartiiSer(const sql::Database& program, qint64 partia, const QString& nrGospod) {
     return wspolne::SiedzibaWPartii(program, partia, nrGospod, 7);
 }
-// Another herd seat of the month holds it: the warning naming the first one's batch.
-using wspolne::SiedzibaWMiesiacu;
-
-using wspolne::ProponowanyNrSiedziby;
-using wspolne::WynikSiedziby;
 
 // Writes the herd seat: adding (edytowany empty) to batch `partia` under `proponowany`
 // (replaced by the highest + 1 when that id is taken by now), or the row being edited.
 // With `sprawdzPartie` the same-batch test is repeated inside the write, which holds the
 // database from the tests to the insert; a duplicate found there comes back as the
 // refusal and nothing is written. The texts are stored trimmed.
-WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
-                             std::optional<qint64> edytowany, bool sprawdzPartie);
+WynikSiedziby ZapiszSiedzibeSer(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
+                                std::optional<qint64> edytowany, bool sprawdzPartie);
 // The same for any programme's herd-seat table PartiaG: `kolumny` are the columns its
 // frame writes (NrGospod among them, the herd number the duplicate test looks for).
-WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const QVariantMap& kolumny, qint64 partia, qint64 proponowany,
-                             std::optional<qint64> edytowany, bool sprawdzPartie);
+WynikSiedziby ZapiszSiedzibeSer(const sql::Database& program, const QVariantMap& kolumny, qint64 partia, qint64 proponowany,
+                                std::optional<qint64> edytowany, bool sprawdzPartie);
 
 // Adds the herd seat to the register Gospodarstwo of the constants database when its
 // (trimmed, not empty) number is not there; an existing row is never changed. Without
 // `zPosiadaczem` the keeper's address is not recorded.
-void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem = true);
-
-using wspolne::ZnalezionaSiedziba;
-using wspolne::ZWierszaStada;
+void DopiszDoRejestruSer(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem = true);
 
 // Seeks the herd number, as typed, in the herd register of the year (created first when
 // its file is missing), then the register Gospodarstwo, then the herd seats of the other
@@ -100,13 +92,13 @@ using wspolne::ZWierszaStada;
 // serology; only when its file exists, a missing file or value being "not found" and
 // empty). The year and the month are those of `data`, the files those of the district
 // `kodPiw`. Errors (Blad) go to the caller.
-std::optional<ZnalezionaSiedziba> SzukajSiedziby(const QString& nrGospod, const QString& kodPiw, const QDate& data,
-                                                 const sql::Database& stale, const QString& inny = QStringLiteral("G"));
+std::optional<ZnalezionaSiedziba> SzukajSiedzibySer(const QString& nrGospod, const QString& kodPiw, const QDate& data,
+                                                    const sql::Database& stale, const QString& inny = QStringLiteral("G"));
 
 // The result tables a herd seat's samples have rows in, in the order of their deletion.
 QStringList TabeleWynikow();
 // Deletes the herd seat (the PartiaG row with the identity `id`, numbered `partiaG`; with `zProbkami`
 // also its rows in the nine result tables and its samples), all or nothing.
-void UsunSiedzibe(const sql::Database& program, qint64 id, qint64 partiaG, bool zProbkami);
+void UsunSiedzibeSer(const sql::Database& program, qint64 id, qint64 partiaG, bool zProbkami);
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

@@ -21,7 +21,7 @@ std::optional<Odmowa> SprawdzSiedzibeSwin(const DaneSiedzibySwin& d, const QStri
         return OdmowaInformacja(3, QStringLiteral("Wpisz imię i nazwisko właściciela!"), QStringLiteral("TextWlasciciel"));
     if (d.miejscowosc.isEmpty())
         return OdmowaZwykla(4, QStringLiteral("Wpisz miejscowość!"), QStringLiteral("TextMiejscowoscPobr"));
-    return serologia::ZnakWSiedzibie(d, 5, 1);
+    return wspolne::ZnakWSiedzibie(d, 5, 1);
 }
 
 std::optional<Odmowa> SiedzibaSwinWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod) {

@@ -4,20 +4,11 @@
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/partia_reguly.h"
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
-using wspolne::DataTrafienia;
-using wspolne::KoniecSzukania;
-using wspolne::KryteriaSzukania;
-using wspolne::PytanieTrafienia;
-using wspolne::SprawdzKryteria;
-using wspolne::Trafienie;
-using wspolne::UwagaKolczyka;
-using wspolne::WynikSzukania;
-
-inline WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int rok,
+inline WynikSzukania SzukajPartiiSer(const KryteriaSzukania& k, const QString& kodPiw, int rok,
                                   const std::function<bool(const Trafienie&)>& dalej) {
     return wspolne::SzukajPartii(wspolne::SzukanieSerologii, k, kodPiw, rok, dalej);
 }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

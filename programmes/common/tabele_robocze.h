@@ -4,9 +4,9 @@
 #pragma once
 #include "db/tabele_robocze.h"
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 using db::tabeleRoboczeProtokolu;
 using db::UtworzTabeleRobocze;
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

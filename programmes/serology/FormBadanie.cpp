@@ -88,7 +88,7 @@ QString tekstPola(const QVariant& v) {
 }
 
 QVariant numer(const QString& t) {
-    if (auto n = NumerCalkowity(t)) return *n;
+    if (auto n = wspolne::NumerCalkowity(t)) return *n;
     return t.trimmed();
 }
 
@@ -131,7 +131,7 @@ OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG) {
                 siedziba->text(QStringLiteral("MiejscowoscPobr")) + QStringLiteral("        Właściciel: ") +
                 siedziba->text(QStringLiteral("Wlasciciel"));
     o.labelKod = partia->text(QStringLiteral("Powiat"));
-    o.dataPobr = DataZBazy(partia->value(QStringLiteral("DataPobr")));
+    o.dataPobr = wspolne::DataZBazy(partia->value(QStringLiteral("DataPobr")));
     o.labData = o.dataPobr.toString(FormatDatyKrotki());
     o.flagaNaUzdrowieniu = partia->text(QStringLiteral("NaUzdrowieniu"));
     o.flagaPoPoronieniu = partia->text(QStringLiteral("PoPoronieniu"));
@@ -142,7 +142,7 @@ OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG) {
 }
 
 void PodlaczOknoProbek() {
-    UstawOknoProbek([](const UstawieniaProbek& u) { FormBadanie::otworz(u); });
+    wspolne::UstawOknoProbekSer([](const wspolne::UstawieniaProbek& u) { FormBadanie::otworz(u); });
 }
 
 void PrzygotujOknoProbek() {
@@ -215,7 +215,7 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
     // A refused save names each field by its box: a test by its tick.
     QList<std::pair<QString, QWidget*>> pola{{QStringLiteral("WiekTyp"), ui->ComboWiek},
                                              {QStringLiteral("NieBadaj"), ui->CheckNieBadaj}};
-    for (const auto& t : TestyProbek()) pola.append({t.flaga, findChild<QCheckBox*>(t.checkProbki)});
+    for (const auto& t : wspolne::TestyProbek()) pola.append({t.flaga, findChild<QCheckBox*>(t.checkProbki)});
     odczytaneBad.ustawPola(pola);
     // Room for the list's heading and two rows above the taller frame, so that the window
     // with its frame fits a 768-pixel screen.
@@ -238,7 +238,7 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
     ui->ComboCiazaW->setCurrentIndex(-1);
     ui->ComboPlecW->setCurrentIndex(-1);
     ui->ComboWiekW->setCurrentIndex(-1);
-    for (const auto& t : TestyProbek())
+    for (const auto& t : wspolne::TestyProbek())
         for (const auto& w : t.wyniki)
             if (auto* c = findChild<QComboBox*>(w.kontrolka)) c->setCurrentIndex(-1);
 }
@@ -276,8 +276,8 @@ void FormBadanie::otworz(const OtwarcieProbek& o) {
     f->exec();
 }
 
-void FormBadanie::otworz(const UstawieniaProbek& u) {
-    const auto partiaG = NumerCalkowity(u.labPartiaG);
+void FormBadanie::otworz(const wspolne::UstawieniaProbek& u) {
+    const auto partiaG = wspolne::NumerCalkowity(u.labPartiaG);
     if (!partiaG) throw BladBrakRekordu();
     OtwarcieProbek o = OtwarcieDlaSiedziby(*partiaG);
     o.labPartia = u.labPartia;
@@ -485,16 +485,16 @@ bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
 
 // ---------------------------------------------------------------- entry frame
 
-tavrel::serologia::PolaZwierzecia FormBadanie::zwierze() const {
+tavrel::wspolne::PolaZwierzecia FormBadanie::zwierze() const {
     return {ui->LabIDGatunek, ui->ComboGatunek, ui->ComboRasa, ui->ComboPlec, ui->ComboMasc, ui->LabNrKolczyka, true};
 }
 
 void FormBadanie::wyborGatunku() {
-    WyborGatunku(zwierze());
+    wspolne::WyborGatunku(zwierze());
     ustawFokus(QStringLiteral("TextNrKolczyka"), true);
 }
 
-void FormBadanie::wyborRasy() { WyborRasy(zwierze(), kodPiw()); }
+void FormBadanie::wyborRasy() { wspolne::WyborRasy(zwierze(), kodPiw()); }
 
 void FormBadanie::wyborPodpowiedzi() {
     ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
@@ -503,7 +503,7 @@ void FormBadanie::wyborPodpowiedzi() {
     ustawFokus(QStringLiteral("TextUwagi"), true);
 }
 
-void FormBadanie::wiekZDaty() { WiekZDaty(this); }
+void FormBadanie::wiekZDaty() { wspolne::WiekZDaty(this); }
 
 void FormBadanie::kalendarz() {
     FormKalendarz1* k = FormKalendarz1::instancja();
@@ -524,7 +524,7 @@ void FormBadanie::zmianaKolczyka() {
         ui->LabSprK->clear();
 }
 
-void FormBadanie::sprawdzKolczyk() { SprawdzKolczykOkna(this, NowaProbka); }
+void FormBadanie::sprawdzKolczyk() { wspolne::SprawdzKolczykOkna(this, NowaProbka); }
 
 void FormBadanie::enterKodKreskowy() {
     if (NowaProbka) {
@@ -624,7 +624,7 @@ void FormBadanie::dodajPrzygotuj(bool& doRobota) {
         doRobota = true;
         if (!g().BazaRobot.isOpen())
             throw Blad(nr::BrakObiektu, QStringLiteral("Nie ustawiono zmiennej obiektowej lub zmiennej bloku With"));
-        CzyscPobrane(g().BazaRobot);
+        wspolne::CzyscPobrane(g().BazaRobot);
         ui->ComPobierzZser->setEnabled(false);
     }
     ui->TextNrStado->setEnabled(true);
@@ -646,8 +646,8 @@ void FormBadanie::dodajPrzygotuj(bool& doRobota) {
         ustawKombo(ui->ComboCiaza, QStringLiteral("0"));
     } else {
         const sql::Database& baza = g().BazaProgramu;
-        ui->TextNrStado->setText(QString::number(NastepnyNrStado(baza, numer(ui->LabPartiaG->text()))));
-        ui->TextNrProbki->setText(QString::number(NastepnyNrProbki(baza, numer(ui->LabPartia->text()))));
+        ui->TextNrStado->setText(QString::number(wspolne::NastepnyNrStado(baza, numer(ui->LabPartiaG->text()))));
+        ui->TextNrProbki->setText(QString::number(wspolne::NastepnyNrProbki(baza, numer(ui->LabPartia->text()))));
         StaryNrStado.clear();
         StaryNrProbki.clear();
         StaryKodKreskowy.clear();
@@ -665,7 +665,7 @@ void FormBadanie::dodajPrzygotuj(bool& doRobota) {
         ustawKombo(ui->ComboWiek, QStringLiteral("lat"));
         ustawKombo(ui->ComboCiaza, QStringLiteral("0"));
         ui->CheckNieBadaj->setChecked(false);
-        for (const auto& t : TestyProbek()) findChild<QCheckBox*>(t.checkProbki)->setChecked(false);
+        for (const auto& t : wspolne::TestyProbek()) findChild<QCheckBox*>(t.checkProbki)->setChecked(false);
         ui->CheckGatunek->setChecked(false);
         ui->CheckGatunek->setEnabled(false);
     }
@@ -697,15 +697,15 @@ void FormBadanie::popraw() {
         ui->TextUwagi->setPlainText(r->text(QStringLiteral("Uwagi")));
         ui->TextNrKolczyka->setText(StaryNrKolczyka);
         ui->TextDataUr->setText(r->text(QStringLiteral("DataUr")));
-        WpiszZwierze(zwierze(), {r->text(QStringLiteral("Gatunek")), r->text(QStringLiteral("Rasa")),
-                                 r->text(QStringLiteral("Plec")), r->text(QStringLiteral("Masc")), QString()});
+        wspolne::WpiszZwierze(zwierze(), {r->text(QStringLiteral("Gatunek")), r->text(QStringLiteral("Rasa")),
+                                          r->text(QStringLiteral("Plec")), r->text(QStringLiteral("Masc")), QString()});
         ui->TextWiek->setText(tekstPola(r->value(QStringLiteral("Wiek"))));
         ustawKombo(ui->ComboWiek, r->text(QStringLiteral("WiekTyp")));
         const QString ciaza = r->text(QStringLiteral("Ciaza"));
         ustawKombo(ui->ComboCiaza, ciaza.isEmpty() ? QStringLiteral("0") : ciaza);
         ui->CheckNieBadaj->setChecked(r->text(QStringLiteral("NieBadaj")) == QLatin1String("T"));
-        for (int i = 0; i < LiczbaTestow; ++i)
-            findChild<QCheckBox*>(TestNr(i).checkProbki)->setChecked(Zlecony(r->text(TestNr(i).flaga)));
+        for (int i = 0; i < wspolne::LiczbaTestow; ++i)
+            findChild<QCheckBox*>(wspolne::TestNr(i).checkProbki)->setChecked(wspolne::Zlecony(r->text(wspolne::TestNr(i).flaga)));
         ui->CheckGatunek->setChecked(false);
         ui->CheckGatunek->setEnabled(false);
         sprawdzKolczyk();
@@ -722,7 +722,7 @@ void FormBadanie::poczatekEdycji(const sql::Row& r) {
     StaryNrStado = r.text(QStringLiteral("NrStado"));
     StaryKodKreskowy = r.text(QStringLiteral("KodKreskowy"));
     StaryNrKolczyka = r.text(QStringLiteral("NrKolczyka"));
-    for (int i = 0; i < LiczbaTestow; ++i) StaryBadaj[size_t(i)] = Zlecony(r.text(TestNr(i).flaga));
+    for (int i = 0; i < wspolne::LiczbaTestow; ++i) StaryBadaj[size_t(i)] = wspolne::Zlecony(r.text(wspolne::TestNr(i).flaga));
 }
 
 void FormBadanie::anuluj() {
@@ -732,15 +732,15 @@ void FormBadanie::anuluj() {
     Klawisze(true);
 }
 
-Probka FormBadanie::probkaZRamki() const {
-    Probka p;
-    CzytajRamkeProbki(*ui, p);
-    for (int i = 0; i < LiczbaTestow; ++i) p.badaj[size_t(i)] = findChild<QCheckBox*>(TestNr(i).checkProbki)->isChecked();
+wspolne::Probka FormBadanie::probkaZRamki() const {
+    wspolne::Probka p;
+    wspolne::CzytajRamkeProbki(*ui, p);
+    for (int i = 0; i < wspolne::LiczbaTestow; ++i) p.badaj[size_t(i)] = findChild<QCheckBox*>(wspolne::TestNr(i).checkProbki)->isChecked();
     return p;
 }
 
-KontekstProbki FormBadanie::kontekst() const {
-    KontekstProbki k;
+wspolne::KontekstProbkiSer FormBadanie::kontekst() const {
+    wspolne::KontekstProbkiSer k;
     k.baza = g().BazaProgramu;
     k.bazaStale = g().BazaStale;
     const db::Okres okres = db::OkresRoboczy();
@@ -768,15 +768,15 @@ void FormBadanie::zapisz() {
         // shown at a refusal, when the clerk saves over them, are what the edit changes.
         if (!NowaProbka && pozBad >= 0 && pozBad < liczbaBad())
             if (const auto r = sql::ZnanyWiersz(g().BazaProgramu, QStringLiteral("Badanie"), idyBad[pozBad])) poczatekEdycji(*r);
-        const Probka p = probkaZRamki();
-        const KontekstProbki k = kontekst();
-        const auto odmow = [&](const Komunikat& odmowa) {
-            if (odmowa.rodzaj != Komunikat::Pytanie) Pokaz(odmowa);
+        const wspolne::Probka p = probkaZRamki();
+        const wspolne::KontekstProbkiSer k = kontekst();
+        const auto odmow = [&](const wspolne::Komunikat& odmowa) {
+            if (odmowa.rodzaj != wspolne::Komunikat::Pytanie) wspolne::Pokaz(odmowa);
             ustawFokus(odmowa.pole, odmowa.kursorNaKoniec);
         };
-        if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);
+        if (auto odmowa = wspolne::SprawdzProbke(p, k)) return odmow(*odmowa);
         if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
-        ZapisProbki z;
+        wspolne::ZapisProbki z;
         z.numery = &k;
         z.nowa = NowaProbka;
         z.partiaG = ui->LabPartiaG->text().trimmed();
@@ -788,10 +788,10 @@ void FormBadanie::zapisz() {
         }
         // The tests no longer asked lose their results only when the operator agrees to
         // each; a No leaves the sample and its rows as they were.
-        for (int t : OdznaczoneTesty(z, p.badaj))
-            if (!Pytanie(PytanieOdznaczenia(t).tekst, QStringLiteral("Wysyłanie!"))) return;
+        for (int t : wspolne::OdznaczoneTesty(z, p.badaj))
+            if (!Pytanie(wspolne::PytanieOdznaczenia(t).tekst, QStringLiteral("Wysyłanie!"))) return;
 
-        const ZapisanaProbka w = ZapiszProbke(g().BazaProgramu, p, z);
+        const wspolne::ZapisanaProbkaSer w = wspolne::ZapiszProbkeSer(g().BazaProgramu, p, z);
         if (w.odmowa) return odmow(*w.odmowa);
         if (NowaProbka) {
             const auto r = probkaNr(w.id);
@@ -810,10 +810,10 @@ void FormBadanie::zapisz() {
         for (const QString& t : w.istniejace) PokazInfo(t, Informacja);
 
         if (NowaProbka && ui->CheckNast->isChecked()) {
-            OstatniNrStado = NumerCalkowity(ui->TextNrStado->text()).value_or(0);
-            OstatniNrProbki = NumerCalkowity(ui->TextNrProbki->text()).value_or(0);
+            OstatniNrStado = wspolne::NumerCalkowity(ui->TextNrStado->text()).value_or(0);
+            OstatniNrProbki = wspolne::NumerCalkowity(ui->TextNrProbki->text()).value_or(0);
             if (ui->CheckKodKresk->isChecked()) {
-                if (auto nowy = NastepnyKodKreskowy(ui->TextKodKreskowy->text()))
+                if (auto nowy = wspolne::NastepnyKodKreskowy(ui->TextKodKreskowy->text()))
                     ui->TextKodKreskowy->setText(*nowy);
                 else
                     PokazInfo(QStringLiteral("Pole 'Kod kreskowy' w zapisanej poprzednio próbce nie jest wartością "
@@ -855,20 +855,20 @@ void FormBadanie::zapisz() {
 void FormBadanie::pobierzZGruzlicy() {
     try {
         const db::Okres okres = db::OkresRoboczy();
-        const auto r = NastepneZwierzeGr(okres.kodPiw, okres.data, otwarcie.nrGospod, otwarcie.dataPobr, g().BazaRobot);
-        if (auto* brak = std::get_if<BrakSiedzibyGr>(&r)) {
+        const auto r = wspolne::NastepneZwierzeGr(okres.kodPiw, okres.data, otwarcie.nrGospod, otwarcie.dataPobr, g().BazaRobot);
+        if (auto* brak = std::get_if<wspolne::BrakSiedzibyGr>(&r)) {
             PokazInfo(brak->tekst, Informacja);
             return;
         }
-        const auto* z = std::get_if<ZwierzeGr>(&r);
+        const auto* z = std::get_if<wspolne::ZwierzeGr>(&r);
         if (!z) return;
         ui->TextUwagi->setPlainText(z->uwagi);
         ui->TextNrKolczyka->setText(z->nrKolczyka);
-        WpiszZwierze(zwierze(), {z->gatunek, z->rasa, z->plec, z->masc, QString()});
+        wspolne::WpiszZwierze(zwierze(), {z->gatunek, z->rasa, z->plec, z->masc, QString()});
         ui->TextWiek->setText(z->wiek);
         ustawKombo(ui->ComboWiek, z->wiekTyp);
         ustawKombo(ui->ComboCiaza, z->ciaza.isEmpty() ? QStringLiteral("0") : z->ciaza);
-        OznaczPobrane(g().BazaRobot, z->nrProbki);
+        wspolne::OznaczPobrane(g().BazaRobot, z->nrProbki);
     } catch (const Blad&) {
         PokazBlad(Programista);
     }
@@ -882,7 +882,7 @@ void FormBadanie::usun() {
     try {
         const auto r = biezacyBad();
         if (!r) throw BladBrakRekordu();
-        UsunProbke(g().BazaProgramu, idyBad[pozBad], numer(ui->LabPartiaG->text()), r->value(QStringLiteral("NrProbki")));
+        wspolne::UsunProbkeSer(g().BazaProgramu, idyBad[pozBad], numer(ui->LabPartiaG->text()), r->value(QStringLiteral("NrProbki")));
         otworzBad(kolejnoscBad);
     } catch (const Blad&) {
         PokazBlad(Programista);
@@ -892,7 +892,7 @@ void FormBadanie::usun() {
 // ---------------------------------------------------------------- result frame
 
 void FormBadanie::Tlo(int test, const QColor& kolor) {
-    for (const auto& w : TestNr(test).wyniki) {
+    for (const auto& w : wspolne::TestNr(test).wyniki) {
         if (auto* c = findChild<QWidget*>(w.kontrolka)) {
             QPalette p = c->palette();
             p.setColor(QPalette::Base, kolor);
@@ -903,7 +903,7 @@ void FormBadanie::Tlo(int test, const QColor& kolor) {
 }
 
 void FormBadanie::TloAll(const QColor& kolor) {
-    for (int t : KolejnoscWynikow) Tlo(t, kolor);
+    for (int t : wspolne::KolejnoscWynikow) Tlo(t, kolor);
 }
 
 void FormBadanie::wynik() {
@@ -960,7 +960,7 @@ void FormBadanie::wypelnijWynik() {
                   QStringLiteral("NazGatunek"), QStringLiteral("IDGatunek"));
     ui->TextRasaW->setText(r->text(QStringLiteral("Rasa")));
     if (!ui->LabIDGatunekW->text().isEmpty())
-        ListyGatunku({ui->LabIDGatunekW, ui->ComboGatunekW, nullptr, ui->ComboPlecW, nullptr}, true, false);
+        wspolne::ListyGatunku({ui->LabIDGatunekW, ui->ComboGatunekW, nullptr, ui->ComboPlecW, nullptr}, true, false);
     ustawKombo(ui->ComboPlecW, r->text(QStringLiteral("Plec")));
     ui->TextMascW->setText(r->text(QStringLiteral("Masc")));
     ui->TextWiekW->setText(tekstPola(r->value(QStringLiteral("Wiek"))));
@@ -968,19 +968,19 @@ void FormBadanie::wypelnijWynik() {
     ustawKombo(ui->ComboCiazaW, r->text(QStringLiteral("Ciaza")));
 
     const QColor tekstPrzycisku = QApplication::palette().color(QPalette::ButtonText);
-    for (int i : {EBB, Br, NZK, ZSt, Nos, Q, IBRIPV, Par, BrOK}) {
-        const TestSerologiczny& t = TestNr(i);
-        const bool zlecony = Zlecony(r->text(t.flaga));
+    for (int i : {wspolne::EBB, wspolne::Br, wspolne::NZK, wspolne::ZSt, wspolne::Nos, wspolne::Q, wspolne::IBRIPV, wspolne::Par, wspolne::BrOK}) {
+        const wspolne::TestSerologiczny& t = wspolne::TestNr(i);
+        const bool zlecony = wspolne::Zlecony(r->text(t.flaga));
         findChild<QCheckBox*>(t.checkWyniku)->setChecked(zlecony);
         kolorEtykiety(findChild<QLabel*>(t.etykietaWyniku), zlecony ? QColor(Qt::red) : tekstPrzycisku);
         if (zlecony) Tlo(i, ZolteTlo);
     }
     const QVariant partiaG = r->value(QStringLiteral("PartiaG")), nrProbki = r->value(QStringLiteral("NrProbki"));
-    for (int i : KolejnoscWynikow) {
-        const TestSerologiczny& t = TestNr(i);
+    for (int i : wspolne::KolejnoscWynikow) {
+        const wspolne::TestSerologiczny& t = wspolne::TestNr(i);
         const bool zlecony = findChild<QCheckBox*>(t.checkWyniku)->isChecked();
         std::optional<sql::Row> wiersz;
-        if (zlecony) wiersz = WierszWyniku(g().BazaProgramu, i, partiaG, nrProbki);
+        if (zlecony) wiersz = wspolne::WierszWyniku(g().BazaProgramu, i, partiaG, nrProbki);
         for (const auto& w : t.wyniki) {
             QWidget* c = findChild<QWidget*>(w.kontrolka);
             c->setEnabled(zlecony);
@@ -997,11 +997,11 @@ void FormBadanie::zapiszWyniki() {
     try {
         const auto r = biezacyBad();
         if (!r) throw BladBrakRekordu();
-        QList<WynikiTestu> wyniki;
-        for (int i : KolejnoscWynikow) {
-            const TestSerologiczny& t = TestNr(i);
+        QList<wspolne::WynikiTestu> wyniki;
+        for (int i : wspolne::KolejnoscWynikow) {
+            const wspolne::TestSerologiczny& t = wspolne::TestNr(i);
             if (!findChild<QCheckBox*>(t.checkWyniku)->isChecked()) continue;
-            WynikiTestu w{i, {}};
+            wspolne::WynikiTestu w{i, {}};
             for (const auto& k : t.wyniki) {
                 QWidget* c = findChild<QWidget*>(k.kontrolka);
                 if (auto* e = qobject_cast<QLineEdit*>(c))
@@ -1011,8 +1011,8 @@ void FormBadanie::zapiszWyniki() {
             }
             wyniki << w;
         }
-        ZapiszWyniki(g().BazaProgramu, r->value(QStringLiteral("PartiaG")), r->value(QStringLiteral("NrProbki")),
-                     wyniki);
+        wspolne::ZapiszWyniki(g().BazaProgramu, r->value(QStringLiteral("PartiaG")), r->value(QStringLiteral("NrProbki")),
+                              wyniki);
     } catch (const Blad&) {
         // Nothing was written; the frame stays open on the same sample, the commands off.
         PokazBlad(Programista);
@@ -1051,29 +1051,29 @@ void FormBadanie::wczytaj() {
 }
 
 void FormBadanie::WczytajProbkiXLS() {
-    const QString sciezka = PlikListyProbek(this, liczbaBad(), wyborPliku());
+    const QString sciezka = wspolne::PlikListyProbek(this, liczbaBad(), wyborPliku());
     if (sciezka.isEmpty()) return;
 
     RamkaCzekaniaOkna ramka(ui->FrameCzekaj, ui->LabelPrCz);
     const int n = LiczWierszeXLS(sciezka, &ramka) + 1;
     ramka.pokaz(TekstCzekania);
 
-    ImportProbek imp;
+    wspolne::ImportProbek imp;
     imp.kontekst = kontekst();
     imp.zapis.partiaG = ui->LabPartiaG->text().trimmed();
     imp.zapis.nrGospod = otwarcie.nrGospod;
-    imp.wiek = [this](const QString& dataUr) { return WiekWOknie(this, dataUr); };
+    imp.wiek = [this](const QString& dataUr) { return wspolne::WiekWOknie(this, dataUr); };
     imp.przedZapisem = [&] {
         if (otwarcie.ustawNrPartiiG) otwarcie.ustawNrPartiiG(imp.zapis.partiaG);
     };
     imp.ukryj = [&] { ramka.ukryj(); };
-    KoniecImportu koniec = KoniecImportu::Przerwany;
+    wspolne::KoniecImportu koniec = wspolne::KoniecImportu::Przerwany;
     try {
         const spreadsheet::Sheet arkusz = spreadsheet::Workbook::open(sciezka).sheet(1);
-        koniec = WczytajProbki(arkusz, n, imp);
+        koniec = wspolne::WczytajProbki(arkusz, n, imp);
     } catch (const Blad& b) {
         ramka.ukryj();
-        PokazBladImportu(b, 0);
+        wspolne::PokazBladImportu(b, 0);
     }
     ramka.ukryj();
     // The list is read again once, after the whole sheet.
@@ -1081,7 +1081,7 @@ void FormBadanie::WczytajProbkiXLS() {
         otworzBad(QStringLiteral("NrProbki"));
     } catch (const Blad&) {
     }
-    if (koniec != KoniecImportu::Wczytany) return;
+    if (koniec != wspolne::KoniecImportu::Wczytany) return;
     if (liczbaBad() > 0) ustawBiezacyBad(0);
     PokazInfo(QStringLiteral("Wczytywanie danych zakończone powodzeniem!"), Informacja);
 }

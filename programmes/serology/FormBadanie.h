@@ -78,7 +78,7 @@ public:
     static void otworz(const tavrel::serologia::OtwarcieProbek& o);
     // The same for what the batch window hands over: its labels as it shows them, the rest
     // read for its herd seat (Blad when the herd seat or its batch cannot be read).
-    static void otworz(const tavrel::serologia::UstawieniaProbek& u);
+    static void otworz(const tavrel::wspolne::UstawieniaProbek& u);
 
     // Enables or disables the commands, the grid and the data source as one group.
     void Klawisze(bool funk, bool funk1 = false);
@@ -132,9 +132,9 @@ private:
     void przelaczNieBadaj(bool);
     void przelaczGruzlice(bool);
     void pobierzZGruzlicy();
-    tavrel::serologia::PolaZwierzecia zwierze() const;
-    tavrel::serologia::Probka probkaZRamki() const;
-    tavrel::serologia::KontekstProbki kontekst() const;
+    tavrel::wspolne::PolaZwierzecia zwierze() const;
+    tavrel::wspolne::Probka probkaZRamki() const;
+    tavrel::wspolne::KontekstProbkiSer kontekst() const;
     void ustawFokus(const QString& pole, bool naKoniec);
 
     // Deletion.
@@ -166,7 +166,7 @@ private:
 
     bool NowaProbka = false;
     QString StaryNrProbki, StaryNrStado, StaryKodKreskowy, StaryNrKolczyka;
-    tavrel::serologia::Flagi StaryBadaj{};
+    tavrel::wspolne::Flagi StaryBadaj{};
     // What an edit of the sample row `r` begins with: its numbers, bar code, ear tag and tests.
     void poczatekEdycji(const tavrel::sql::Row& r);
     qint64 OstatniNrStado = 0, OstatniNrProbki = 0;

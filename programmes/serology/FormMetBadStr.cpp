@@ -47,7 +47,7 @@ void FormMetBadStr::ustawPartie(const QString& partia) { ui->LabPartia->setText(
 void FormMetBadStr::ok() {
     try {
         const sql::Database& robot = g().BazaRobot;
-        UtworzTabeleRobocze(robot);
+        wspolne::UtworzTabeleRobocze(robot);
         auto wiersze = robot.select(QStringLiteral("SELECT ") + robot.idSelect() + QStringLiteral(" FROM Partia"));
         // The report's caller empties the work tables before it asks for the header: the
         // batch's row is staged here from the month's database, so that the entries have
@@ -56,12 +56,12 @@ void FormMetBadStr::ok() {
         if (wiersze.isEmpty() && !partia.isEmpty()) {
             const QString powiat =
                 g().BazaProgramu.scalar(QStringLiteral("SELECT Powiat FROM Partia WHERE Partia = ?"), {partia.toLongLong()}).toString();
-            PrzedDr(QStringLiteral("Partia"), QStringLiteral("Partia"), partia, false, QString(), QStringLiteral("Nr kolczyka"), powiat);
+            wspolne::PrzedDrSer(QStringLiteral("Partia"), QStringLiteral("Partia"), partia, false, QString(), QStringLiteral("Nr kolczyka"), powiat);
             wiersze = robot.select(QStringLiteral("SELECT ") + robot.idSelect() + QStringLiteral(" FROM Partia"));
         }
         if (wiersze.size() == 1) {
             const QString strony = ui->TextLiczbaStron->text();
-            if (strony.isEmpty() || !CzyLiczba(strony)) {
+            if (strony.isEmpty() || !wspolne::CzyLiczba(strony)) {
                 PokazInfo(QStringLiteral("Wprowadź prawidłową ilość stron pisma przewodniego!"), QStringLiteral("INFORMACJA"));
                 ui->TextLiczbaStron->setFocus();
                 return;

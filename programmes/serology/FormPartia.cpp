@@ -186,8 +186,8 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     connect(ui->ComDataPobrFrS, &QPushButton::clicked, this, &FormPartia::dataSzukania);
 
     // Print column.
-    for (Test t : Testy()) {
-        auto* b = findChild<QPushButton*>(Opis(t).przycisk);
+    for (wspolne::Test t : wspolne::Testy()) {
+        auto* b = findChild<QPushButton*>(wspolne::Opis(t).przycisk);
         connect(b, &QPushButton::clicked, this, [this, t] { drukujTest(t); });
     }
 
@@ -285,7 +285,7 @@ void FormPartia::Klawisze(bool Funk, bool Funk1) {
                       Funk);
     DataPartia->setEnabled(Funk);
     ui->LabData->setEnabled(Funk1);
-    ui->ComWczytKolektor->setEnabled(Funk && KolektorDozwolony(kodAktywny()));
+    ui->ComWczytKolektor->setEnabled(Funk && wspolne::KolektorDozwolony(kodAktywny()));
 }
 
 void FormPartia::OdswiezStada() {
@@ -319,7 +319,7 @@ void FormPartia::otworzProbki() {
     try {
         const QString partiaG = DataPartiaG->tekst(QStringLiteral("PartiaG"));
         ui->TextNrPartiiG->setText(partiaG);
-        UstawieniaProbek u;
+        wspolne::UstawieniaProbek u;
         u.labPartia = ui->LabPartia->text();
         u.labPartiaG = partiaG;
         u.labGosp = QStringLiteral("Siedziba stada: ") + DataPartiaG->tekst(QStringLiteral("NRGOSPOD")) + QStringLiteral(", ") +
@@ -330,7 +330,7 @@ void FormPartia::otworzProbki() {
         u.naUzdrowieniu = DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T");
         u.sqlBadania = QStringLiteral("SELECT * FROM BADANIE WHERE PARTIAG = ? ORDER BY NrProbki");
         u.parametryBadania = {DataPartiaG->pole(QStringLiteral("PartiaG"))};
-        PokazOknoProbek(u);
+        wspolne::PokazOknoProbek(u);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Otwieranie okna próbek"));
     }
@@ -450,8 +450,8 @@ void FormPartia::mouseDoubleClickEvent(QMouseEvent* e) {
     // Only the window's own background.
     if (childAt(e->position().toPoint())) return QDialog::mouseDoubleClickEvent(e);
     ui->ComWczytKolektor->setVisible(!ui->ComWczytKolektor->isVisibleTo(this));
-    ui->ComWczytKolektor->setEnabled(KolektorDozwolony(kodAktywny()));
-    if (Wojewodztwo(kodAktywny()) == QLatin1String("16")) ui->ComCelabT->setVisible(!ui->ComCelabT->isVisibleTo(this));
+    ui->ComWczytKolektor->setEnabled(wspolne::KolektorDozwolony(kodAktywny()));
+    if (wspolne::Wojewodztwo(kodAktywny()) == QLatin1String("16")) ui->ComCelabT->setVisible(!ui->ComCelabT->isVisibleTo(this));
 }
 
 bool FormPartia::eventFilter(QObject* o, QEvent* e) {
@@ -507,11 +507,11 @@ void FormPartia::nowaPartia() {
         TrybEdycji = QStringLiteral("Dodaj");
 
         const QString kod = kodAktywny();
-        const bool w30 = Wojewodztwo(kod) == QLatin1String("30");
+        const bool w30 = wspolne::Wojewodztwo(kod) == QLatin1String("30");
         ui->TextIloscProbek->clear();
         nowyTekst(ui->TextOznKod);
         ui->TextPowiat->setText(kod.trimmed());
-        wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, SeparatorLecznicy);
+        wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, wspolne::SeparatorLecznicy);
         ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
         if (w30) {
             const QString surowica = QStringLiteral("surowica krwi bydła");
@@ -527,13 +527,13 @@ void FormPartia::nowaPartia() {
         ui->TextDataPobr->setText(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
         ui->TextDataWyniki->clear();
         if (w30) {
-            ui->ComboCelBadania->setCurrentText(CeleBadania().first());
+            ui->ComboCelBadania->setCurrentText(wspolne::CeleBadania().first());
             ui->ComboProbkePobrano->setCurrentText(QString());
         }
         ui->TextPlik1->clear();
         ui->TextPlik2->clear();
         Dodawanie = true;
-        ui->TextNrPartii->setText(QString::number(ProponowanyNrPartii(g().BazaProgramu)));
+        ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));
         ui->TextNrPartii->setFocus();
     } catch (const Blad&) {
         // A frame shown stays open with the window switched off, as for a failed save: the
@@ -555,10 +555,10 @@ void FormPartia::edycjaPartii() {
         wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
 
         auto pole = [this](const char* n) { return TekstDoPola(DataPartia->pole(QString::fromLatin1(n))); };
-        const QString lecznica = wspolne::WczytajPartie(polaPartii(), *DataPartia, SeparatorLecznicy);
+        const QString lecznica = wspolne::WczytajPartie(polaPartii(), *DataPartia, wspolne::SeparatorLecznicy);
         PokazNazwePowiatu();
         wczytajTekst(ui->TextOznKod, pole("Oznaczenie"));
-        const Lecznica l = RozbijLecznice(lecznica);
+        const wspolne::Lecznica l = wspolne::RozbijLecznice(lecznica);
         ui->LabNazwa->setText(l.nazwa);
         if (l.zMyslnikiem) ui->LabMiasto->setText(l.miasto);
         wypelnijLekarzy();
@@ -574,7 +574,7 @@ void FormPartia::edycjaPartii() {
         ui->CheckWyniki->setChecked(pole("Wyniki") == QLatin1String("T"));
         ui->TextDataWyniki->setText(wData(DataPartia->pole(QStringLiteral("DataWyniki"))));
         ui->TextUwagi->setPlainText(pole("Uwagi"));
-        if (Wojewodztwo(kodAktywny()) == QLatin1String("30")) {
+        if (wspolne::Wojewodztwo(kodAktywny()) == QLatin1String("30")) {
             ui->ComboCelBadania->setCurrentText(pole("CelBadania"));
             ui->ComboProbkePobrano->setCurrentText(pole("ProbkePobrano"));
         }
@@ -587,8 +587,8 @@ void FormPartia::edycjaPartii() {
     }
 }
 
-DanePartii FormPartia::danePartii() const {
-    DanePartii d;
+wspolne::DanePartii FormPartia::danePartii() const {
+    wspolne::DanePartii d;
     d.nr = ui->TextNrPartii->text();
     d.powiat = ui->TextPowiat->text();
     d.iloscProbek = ui->TextIloscProbek->text();
@@ -613,12 +613,12 @@ DanePartii FormPartia::danePartii() const {
 
 void FormPartia::zapiszPartie() {
     try {
-        const DanePartii d = danePartii();
+        const wspolne::DanePartii d = danePartii();
         const QString kod = kodAktywny();
-        if (const auto o = SprawdzPartie(d, kod, Dodawanie, g().BazaProgramu, g().BazaStale)) return pokazOdmowe(*o);
+        if (const auto o = wspolne::SprawdzPartie(d, kod, Dodawanie, g().BazaProgramu, g().BazaStale)) return pokazOdmowe(*o);
         if (!DlugosciPolPrzyjete(ui->FramePartia)) return;
-        const WynikZapisu w = ZapiszPartie(g().BazaProgramu, d, kod,
-                                           Dodawanie ? std::nullopt : std::optional<qint64>(DataPartia->id()));
+        const wspolne::WynikZapisu w = wspolne::ZapiszPartie(g().BazaProgramu, d, kod,
+                                                             Dodawanie ? std::nullopt : std::optional<qint64>(DataPartia->id()));
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         if (Dodawanie) wspolne::PrzypomnijOLekarzach(g().BazaStale, d.lekarz);
 
@@ -658,7 +658,7 @@ void FormPartia::wypelnijLekarzy() { wspolne::WypelnijLekarzy(ui->ComboLekarz, u
 void FormPartia::wybranaLecznica() {
     const QString tekst = ui->ComboLecznica->currentText();
     if (tekst.isEmpty()) return;
-    const Lecznica l = RozbijLecznice(tekst);
+    const wspolne::Lecznica l = wspolne::RozbijLecznice(tekst);
     wspolne::WybierzLecznice(ui->LabNazwa, ui->LabMiasto, ui->ComboLekarz, l.nazwa, l.miasto);
 }
 
@@ -730,7 +730,7 @@ void FormPartia::nowaSiedziba() {
         ui->ComboStatus->setCurrentText(QString());
         wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("NOWA SIEDZIBA STADA"));
         Dodawanie = true;
-        ui->TextNrPartiiG->setText(QString::number(ProponowanyNrSiedziby(g().BazaProgramu)));
+        ui->TextNrPartiiG->setText(QString::number(wspolne::ProponowanyNrSiedziby(g().BazaProgramu)));
         ui->TextNrGospodarstwa->setFocus();
     } catch (const Blad&) {
         if (!ui->FramePartiaG->isVisible()) Klawisze(true, true);
@@ -763,8 +763,8 @@ void FormPartia::anulujSiedzibe() {
     Klawisze(true, true);
 }
 
-DaneSiedziby FormPartia::daneSiedziby() const {
-    DaneSiedziby d;
+wspolne::DaneSiedziby FormPartia::daneSiedziby() const {
+    wspolne::DaneSiedziby d;
     wspolne::CzytajSiedzibe(polaSiedziby(), d);
     d.status = ui->ComboStatus->currentText();
     return d;
@@ -772,24 +772,24 @@ DaneSiedziby FormPartia::daneSiedziby() const {
 
 void FormPartia::zapiszSiedzibe() {
     try {
-        const DaneSiedziby d = daneSiedziby();
-        if (const auto o = SprawdzSiedzibe(d, kodAktywny())) return pokazOdmowe(*o);
+        const wspolne::DaneSiedziby d = daneSiedziby();
+        if (const auto o = wspolne::SprawdzSiedzibe(d, kodAktywny())) return pokazOdmowe(*o);
         // An edit is compared with the other herd seats when it changes the herd number as
         // this workstation knows it now (the stored one a refusal showed, saved over).
         const bool sprawdz = Dodawanie || DataPartiaG->zmienione(QStringLiteral("NrGospod"), d.nrGospod);
         const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
         if (sprawdz) {
-            if (const auto o = SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);
-            if (const auto ostrzezenie = SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
+            if (const auto o = wspolne::SiedzibaWPartiiSer(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);
+            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
-        const WynikSiedziby w =
-            ZapiszSiedzibe(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
-                           Dodawanie ? std::nullopt : std::optional<qint64>(DataPartiaG->id()), sprawdz);
+        const wspolne::WynikSiedziby w =
+            wspolne::ZapiszSiedzibeSer(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
+                                       Dodawanie ? std::nullopt : std::optional<qint64>(DataPartiaG->id()), sprawdz);
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         ui->TextNrPartiiG->setText(QString::number(w.partiaG));
         DataPartiaG->odswiez(w.id);
-        DopiszDoRejestru(g().BazaStale, d);
+        wspolne::DopiszDoRejestruSer(g().BazaStale, d);
         ui->FramePartiaG->hide();
         Klawisze(true, true);
     } catch (const Blad&) {
@@ -810,7 +810,7 @@ bool FormPartia::usunSiedzibe() {
                       : QStringLiteral("Czy na pewno usunąć siedzibę stada: ") + nr + QStringLiteral(" z partii: ") +
                             DataPartia->tekst(QStringLiteral("Partia"));
         if (!Pytanie(pytanie, QStringLiteral("USUWANIE!"))) return false;
-        UsunSiedzibe(g().BazaProgramu, DataPartiaG->id(), partiaG, zProbkami);
+        wspolne::UsunSiedzibeSer(g().BazaProgramu, DataPartiaG->id(), partiaG, zProbkami);
         DataPartiaG->odswiez();
         return true;
     } catch (const Blad&) {
@@ -822,8 +822,8 @@ bool FormPartia::usunSiedzibe() {
 void FormPartia::pobierzSiedzibe() {
     g().KodWywolania = QStringLiteral("Ser");
     g().InicjujOkno = true;
-    if (ui->CheckPobierzPlan->isChecked()) PokazPlanBadan();
-    else PokazRejestrGospodarstw();
+    if (ui->CheckPobierzPlan->isChecked()) wspolne::PokazPlanBadan();
+    else wspolne::PokazRejestrGospodarstw();
     wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
@@ -834,7 +834,7 @@ void FormPartia::wpiszSiedzibe(const QString& nrGospod, const QString& wlascicie
 
 void FormPartia::szukajNumeru() {
     wspolne::SzukajNumeruSiedziby(polaSiedziby(), [this](const QString& nr) {
-        const auto s = SzukajSiedziby(nr, kodAktywny(), dataRobocza(), g().BazaStale);
+        const auto s = wspolne::SzukajSiedzibySer(nr, kodAktywny(), dataRobocza(), g().BazaStale);
         if (s) wpiszSiedzibe(s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
         return s.has_value();
     });
@@ -859,7 +859,7 @@ void FormPartia::dataSzukania() {
 }
 
 void FormPartia::szukaj() {
-    const KryteriaSzukania k = wspolne::CzytajKryteria(polaSzukania());
+    const wspolne::KryteriaSzukania k = wspolne::CzytajKryteria(polaSzukania());
     try {
         const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
         const auto r = wspolne::SzukajZPytaniami(wspolne::SzukanieSerologii, k, ui->LabelKodPiw->text(),
@@ -907,23 +907,23 @@ void FormPartia::drukuj() {
     }
 }
 
-void FormPartia::drukujTest(Test t) {
+void FormPartia::drukujTest(wspolne::Test t) {
     if (DataPartia->pusty()) {
         msg::ask({Drukowanie, QStringLiteral("Brak danych do wydruku!"), msg::Icon::Warning});
         return drukuj();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        const Partia partia{ui->LabPartia->text(), DataPartia->tekst(QStringLiteral("Powiat")),
-                            DataPartia->tekst(QStringLiteral("NaUzdrowieniu"))};
-        const auto raport = PrzygotujProtokol(t, partia, kodAktywny());
+        const wspolne::Partia partia{ui->LabPartia->text(), DataPartia->tekst(QStringLiteral("Powiat")),
+                                     DataPartia->tekst(QStringLiteral("NaUzdrowieniu"))};
+        const auto raport = wspolne::PrzygotujProtokol(t, partia, kodAktywny());
         QApplication::restoreOverrideCursor();
         if (!raport) {
             // The staging failed and said why: no protocol from half the data.
             Klawisze(true, false);
             return;
         }
-        UruchomRaport(*raport, this);
+        wspolne::UruchomRaport(*raport, this);
         drukuj();
     } catch (const Blad&) {
         if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

@@ -34,6 +34,8 @@ struct SiatkiPartii;
 struct PolaPartii;
 struct PolaSiedziby;
 struct PolaSzukania;
+struct DanePartii;
+struct DaneSiedziby;
 }  // namespace tavrel::wspolne
 
 namespace tavrel::serologia {
@@ -41,8 +43,6 @@ namespace tavrel::serologia {
 using wspolne::Odmowa;
 using wspolne::Trafienie;
 using wspolne::ZrodloDanych;
-struct DanePartii;
-struct DaneSiedziby;
 
 class FormPartia : public QDialog {
     Q_OBJECT
@@ -111,7 +111,7 @@ private:
     void edycjaPartii();
     void zapiszPartie();
     void anulujPartie();
-    DanePartii danePartii() const;
+    wspolne::DanePartii danePartii() const;
     void wypelnijLekarzy();
     void wybranaLecznica();
     void rejestrLekarzy();
@@ -130,7 +130,7 @@ private:
     void szukajNumeru();
     void wpiszSiedzibe(const QString& nrGospod, const QString& wlasciciel, const QString& miejscowosc,
                        const QString& nrPosesja);
-    DaneSiedziby daneSiedziby() const;
+    wspolne::DaneSiedziby daneSiedziby() const;
 
     // Search and deletion.
     void otworzSzukanie();
@@ -142,7 +142,7 @@ private:
 
     // Printing.
     void drukuj();
-    void drukujTest(Test t);
+    void drukujTest(wspolne::Test t);
 
     std::unique_ptr<Ui::FormPartia> ui;
     wspolne::RamkiPodListami* ramki = nullptr;

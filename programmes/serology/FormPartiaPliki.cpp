@@ -86,7 +86,7 @@ public:
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         bool dalej = true;
         try {
-            dalej = SprawdzBledneProbki(g().BazaProgramu);
+            dalej = wspolne::SprawdzBledneProbki(g().BazaProgramu);
         } catch (const Blad& b) {
             ui.FrameCzekaj->hide();
             wymiana::PokazBladEksportu(b);
@@ -103,15 +103,15 @@ public:
         const QDate robocza = dataOkna();
         p.przed = [this] { return SprBledneProbki(); };
         p.nazwa = [&](const sql::Row& partia) {
-            return NazwaPlikuPartii(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
-                                    WersjaPliku());
+            return wspolne::NazwaPlikuPartiiSer(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
+                                                WersjaPliku());
         };
         p.zapisz = [](const sql::Row& partia, const QList<qint64>& siedziby,
                       const QString& sciezka) -> std::variant<bool, wymiana::NiedozwolonySeparator> {
-            const auto linie = LiniePlikuPartii(g().BazaProgramu, partia, siedziby);
+            const auto linie = wspolne::LiniePlikuPartiiSer(g().BazaProgramu, partia, siedziby);
             if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) return *n;
-            const LiniePartii& l = std::get<LiniePartii>(linie);
-            serologia::ZapiszPlikPartii(g().BazaProgramu, sciezka, l);
+            const wspolne::LiniePartii& l = std::get<wspolne::LiniePartii>(linie);
+            wspolne::ZapiszPlikPartii(g().BazaProgramu, sciezka, l);
             return !l.uwagiSiedzib.isEmpty();
         };
         p.wyslij = [](const sql::Row& partia, const QString& sciezka) {
@@ -176,7 +176,7 @@ public:
                                             QStringLiteral("\nZmień datę i wczytaj ponownie!"),
                                         Ostrzezenie);
             }
-            const QString dataWynikow = Wojewodztwo(kod) == QLatin1String("24") ? n.dataWynikow : QString();
+            const QString dataWynikow = wspolne::Wojewodztwo(kod) == QLatin1String("24") ? n.dataWynikow : QString();
             const wspolne::WynikWczytania w = wspolne::WczytajWyniki(g().BazaProgramu, linie, n.linia + 1, u);
             if (w.koniec == wspolne::WynikWczytania::Niezgodnosc) {
                 o.TrybWczytania.clear();
@@ -210,7 +210,7 @@ public:
             o.Klawisze(true, true);
             PokazBlad(QStringLiteral("Powiadom programistę!"));
         });
-        const bool woj24 = Wojewodztwo(kodAktywny()) == QLatin1String("24");
+        const bool woj24 = wspolne::Wojewodztwo(kodAktywny()) == QLatin1String("24");
         QVariantMap zmiany;
         if (komplet) {
             zmiany.insert(QStringLiteral("Wyniki"), QStringLiteral("T"));
@@ -257,7 +257,7 @@ public:
             przebieg.pokazCzekanie();
             const qint64 partia = ui.LabPartia->text().trimmed().toLongLong();
             const QDate dataPobr = CzytajDate(wymiana::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
-            const WczytanaPartia w = WczytajPlikPartii(g().BazaProgramu, linie, partia, dataPobr, kodAktywny(), o.dataRobocza());
+            const wspolne::WczytanaPartia w = wspolne::WczytajPlikPartiiSer(g().BazaProgramu, linie, partia, dataPobr, kodAktywny(), o.dataRobocza());
             if (w.pustaLinia) o.TrybWczytania.clear();
             if (!w.siedziby.isEmpty()) {
                 ui.TextNrPartiiG->setText(QString::number(w.siedziby.last()));
@@ -287,7 +287,7 @@ public:
             QString naglowek;
             for (const QString& l : linie) {
                 const QString d = wymiana::Dopelnij(l, 5);
-                if (wymiana::Znacznik(d, ZnacznikPartii)) {
+                if (wymiana::Znacznik(d, wspolne::ZnacznikPartii)) {
                     naglowek = d;
                     break;
                 }
@@ -325,7 +325,7 @@ public:
             ui.TextOznKod->setText(pole(10));
             ui.CheckPoPoronieniu->setChecked(pole(11) == QLatin1String("T"));
             ui.CheckWyjasniajace->setChecked(pole(12) == QLatin1String("T"));
-            if (Wojewodztwo(kod) == QLatin1String("30")) {
+            if (wspolne::Wojewodztwo(kod) == QLatin1String("30")) {
                 ui.ComboCelBadania->setCurrentText(pole(13));
                 ui.ComboProbkePobrano->setCurrentText(pole(14));
             }
@@ -350,22 +350,22 @@ public:
         try {
             const auto plik = wymiana::WybierzOdczyt(&o, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.SER)|*.SER"), 2});
             if (!plik) return o.TrybWczytania.clear();
-            if (czyWczytIstn(*plik, UkladDuplikatowKolektora())) return;
+            if (czyWczytIstn(*plik, wspolne::UkladDuplikatowKolektora())) return;
             const QStringList linie = wymiana::CzytajLinie(*plik);
             przebieg.pokazCzekanie();
             const QString kod = kodAktywny();
             const QDate robocza = o.dataRobocza();
-            const PlanKolektora plan = PlanujKolektor(linie, kod, robocza, g().BazaStale,
-                                                      db::SciezkaRoku(QStringLiteral("Stado"), kod, robocza.year()));
+            const wspolne::PlanKolektora plan = wspolne::PlanujKolektor(linie, kod, robocza, g().BazaStale,
+                                                                        db::SciezkaRoku(QStringLiteral("Stado"), kod, robocza.year()));
             przebieg.ukryjCzekanie();
             if (!plan.przeczytane) return wymiana::PokazZlyFormat();
-            if (plan.odmowa != PlanKolektora::Brak) {
+            if (plan.odmowa != wspolne::PlanKolektora::Brak) {
                 pokaz(plan.komunikaty);
-                if (plan.odmowa == PlanKolektora::Miesiac) return wymiana::PokazInnyMiesiac(plan.miesiacOdrzucony);
+                if (plan.odmowa == wspolne::PlanKolektora::Miesiac) return wymiana::PokazInnyMiesiac(plan.miesiacOdrzucony);
                 // The batch frame keeps the file's values for the operator to correct or cancel.
                 przebieg.zostawKlawisze();
                 o.nowaPartia();
-                const PartiaKolektora& p = plan.odrzucona;
+                const wspolne::PartiaKolektora& p = plan.odrzucona;
                 ui.TextPowiat->setText(p.powiat);
                 ui.TextDataPobr->setText(p.dataPobr);
                 ui.ComboLecznica->setCurrentText(p.lecznica);
@@ -376,7 +376,7 @@ public:
                 ui.ComAnulujFr->setFocus();
                 return;
             }
-            const ZapisKolektora z = ZapiszKolektor(g().BazaProgramu, plan);
+            const wspolne::ZapisKolektora z = wspolne::ZapiszKolektor(g().BazaProgramu, plan);
             o.TrybEdycji.clear();
             if (z.partia >= 0) pokazPartie(z.partia, z.partiaG);
             pokaz(plan.komunikaty);

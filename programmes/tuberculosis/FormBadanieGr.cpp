@@ -37,7 +37,7 @@
 
 namespace tavrel::gruzlica {
 
-using serologia::Odmowa;
+using wspolne::Odmowa;
 using wspolne::ZrodloDanych;
 
 namespace {
@@ -435,13 +435,13 @@ void FormBadanieGr::wczytajOdczyt(int k, const Odczyt& o) {
 
 // ================================================================== identity fields
 
-serologia::PolaZwierzecia FormBadanieGr::zwierze() const {
+wspolne::PolaZwierzecia FormBadanieGr::zwierze() const {
     return {ui->LabIDGatunek, ui->ComboGatunek, ui->ComboRasa, ui->ComboPlec, ui->ComboMasc};
 }
 
-void FormBadanieGr::wyborGatunku() { serologia::WyborGatunku(zwierze()); }
+void FormBadanieGr::wyborGatunku() { wspolne::WyborGatunku(zwierze()); }
 
-void FormBadanieGr::wyborRasy() { serologia::WyborRasy(zwierze(), kodAktywny()); }
+void FormBadanieGr::wyborRasy() { wspolne::WyborRasy(zwierze(), kodAktywny()); }
 
 void FormBadanieGr::zmianaKolczyka() {
     if (ui->TextNrKolczyka->text().size() == 14) sprawdzKolczyk();
@@ -449,7 +449,7 @@ void FormBadanieGr::zmianaKolczyka() {
 }
 
 void FormBadanieGr::sprawdzKolczyk() {
-    const serologia::OcenaKolczyka o = serologia::OcenKolczyk(ui->TextNrKolczyka->text());
+    const wspolne::OcenaKolczyka o = wspolne::OcenKolczyk(ui->TextNrKolczyka->text());
     ui->LabSprK->setText(o.tekst);
     if (o.kolor) {
         QPalette p = ui->LabSprK->palette();
@@ -458,7 +458,7 @@ void FormBadanieGr::sprawdzKolczyk() {
     }
     if (ui->TextNrKolczyka->text().size() == 14 && DodajRekord && SzukajKolczyka) {
         bool dalej = true;
-        serologia::ZnajdzKolczyk(this, ui->TextNrKolczyka->text(), QStringLiteral("G"), dalej);
+        wspolne::ZnajdzKolczyk(this, ui->TextNrKolczyka->text(), QStringLiteral("G"), dalej);
     }
 }
 
@@ -512,7 +512,7 @@ void FormBadanieGr::nowaProbka() {
         if (ui->CheckNastSer->isChecked()) {
             ui->ComPobierzZser->setEnabled(true);
         } else {
-            serologia::CzyscPobrane(g().BazaRobot);
+            wspolne::CzyscPobrane(g().BazaRobot);
             ui->ComPobierzZser->setEnabled(false);
         }
         pokazRamkeBadania();
@@ -573,7 +573,7 @@ void FormBadanieGr::edycja() {
         ui->TextUwagi->setText(p("Uwagi"));
         ui->TextNrKolczyka->setText(p("NrKolczyka"));
         StaryNrKolczyka = ui->TextNrKolczyka->text();
-        serologia::WpiszZwierze(zwierze(), {p("Gatunek"), p("Rasa"), p("Plec"), p("Masc"), QString()});
+        wspolne::WpiszZwierze(zwierze(), {p("Gatunek"), p("Rasa"), p("Plec"), p("Masc"), QString()});
         ui->TextDataUr->setText(p("DataUr"));
         const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
         ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczbaSingle(wiek.toDouble()));
@@ -631,8 +631,8 @@ void FormBadanieGr::zapisz() {
         const auto r = SprawdzPowtorzenia(
             d, k, g().BazaProgramu, [](const msg::Box& b) { return msg::ask(b) == msg::Answer::Yes; },
             [&] {
-                return serologia::RokZnajdzKolczyk(this, d.nrKolczyka.trimmed(), QStringLiteral("G"), {}, QStringLiteral("Partia"),
-                                                   nrGospod);
+                return wspolne::RokZnajdzKolczyk(this, d.nrKolczyka.trimmed(), QStringLiteral("G"), {}, QStringLiteral("Partia"),
+                                                 nrGospod);
             });
         if (r) return pokazOdmowe(*r);
         if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
@@ -695,20 +695,20 @@ void FormBadanieGr::pobierzZSerologii() {
         const QDate robocza = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed()).value_or(g().DataRobocza);
         const QString nrGospod = Partie ? Partie->zrodloSiedzib()->tekst(QStringLiteral("NrGospod")) : QString();
         const QDate dataBadania = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
-        const auto r = serologia::NastepneZwierze(serologia::ZSerologii(), kodAktywny(), robocza, nrGospod, dataBadania, g().BazaRobot);
-        if (const auto* brak = std::get_if<serologia::BrakSiedzibyGr>(&r)) {
+        const auto r = wspolne::NastepneZwierze(wspolne::ZSerologii(), kodAktywny(), robocza, nrGospod, dataBadania, g().BazaRobot);
+        if (const auto* brak = std::get_if<wspolne::BrakSiedzibyGr>(&r)) {
             PokazInfo(brak->tekst, QStringLiteral("INFORMACJA"));
             return;
         }
-        const auto* z = std::get_if<serologia::ZwierzeGr>(&r);
+        const auto* z = std::get_if<wspolne::ZwierzeGr>(&r);
         if (!z) return;
         ui->TextUwagi->setText(z->uwagi);
         ui->TextNrKolczyka->setText(z->nrKolczyka);
-        serologia::WpiszZwierze(zwierze(), {z->gatunek, z->rasa, z->plec, z->masc, QString()});
+        wspolne::WpiszZwierze(zwierze(), {z->gatunek, z->rasa, z->plec, z->masc, QString()});
         ui->TextWiek->setText(z->wiek);
         ustawKombo(ui->ComboWiek, z->wiekTyp);
         ustawKombo(ui->ComboCiaza, z->ciaza.isEmpty() ? QStringLiteral("0") : z->ciaza);
-        serologia::OznaczPobrane(g().BazaRobot, z->nrProbki);
+        wspolne::OznaczPobrane(g().BazaRobot, z->nrProbki);
     } catch (const Blad&) {
         PokazBlad(Powiadom);
     }
@@ -779,7 +779,7 @@ void FormBadanieGr::wczytajArkusz() {
         const spreadsheet::Sheet arkusz = spreadsheet::Workbook::open(*sciezka).sheet(1);
         const PlanArkuszaGr plan = PlanujArkuszGr(arkusz, n);
         const QDate dataBadania = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
-        for (const serologia::WierszArkusza& w : plan.wiersze) {
+        for (const wspolne::WierszArkusza& w : plan.wiersze) {
             nowaProbka();
             wpisz(WpisZArkusza(w, dataBadania));
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -788,9 +788,9 @@ void FormBadanieGr::wczytajArkusz() {
         QApplication::restoreOverrideCursor();
         switch (plan.koniec) {
         case PlanArkuszaGr::NiezgodnyFormat:
-            return PokazOstrzezenie(serologia::TekstNiezgodnyFormat(), Wczytywanie);
+            return PokazOstrzezenie(wspolne::TekstNiezgodnyFormat(), Wczytywanie);
         case PlanArkuszaGr::Niepelne:
-            return PokazOstrzezenie(serologia::TekstNiepelneDane(), Wczytywanie);
+            return PokazOstrzezenie(wspolne::TekstNiepelneDane(), Wczytywanie);
         case PlanArkuszaGr::KoniecDanych:
             return;
         case PlanArkuszaGr::BezNaglowka:

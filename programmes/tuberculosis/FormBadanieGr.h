@@ -17,13 +17,11 @@ class QLineEdit;
 namespace Ui {
 class FormBadanieGr;
 }
-namespace tavrel::serologia {
-struct PolaZwierzecia;
-}
 namespace tavrel::wspolne {
 class RamkiPodListami;
 class ZrodloDanych;
 struct Odmowa;
+struct PolaZwierzecia;
 }
 
 namespace tavrel::gruzlica {
@@ -102,7 +100,7 @@ private:
 
     // Identity fields.
     void wyborGatunku();
-    serologia::PolaZwierzecia zwierze() const;
+    wspolne::PolaZwierzecia zwierze() const;
     void wyborRasy();
     void zmianaKolczyka();
     void sprawdzKolczyk();

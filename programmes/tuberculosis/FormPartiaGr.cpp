@@ -29,7 +29,7 @@
 
 namespace tavrel::gruzlica {
 
-using serologia::Odmowa;
+using wspolne::Odmowa;
 using wspolne::ZrodloDanych;
 
 namespace {
@@ -308,7 +308,7 @@ void FormPartiaGr::keyPressEvent(QKeyEvent* e) {
 
 void FormPartiaGr::mouseDoubleClickEvent(QMouseEvent* e) {
     if (childAt(e->position().toPoint())) return QDialog::mouseDoubleClickEvent(e);
-    ui->ComWczytKolektor->setEnabled(serologia::KolektorDozwolony(kodAktywny()));
+    ui->ComWczytKolektor->setEnabled(wspolne::KolektorDozwolony(kodAktywny()));
     ui->ComWczytKolektor->setVisible(!ui->ComWczytKolektor->isVisibleTo(this));
 }
 
@@ -373,13 +373,13 @@ void FormPartiaGr::nowaPartia() {
         ui->FrameA->hide();
         ui->ComboLecznica->clear();
         ui->ComboLekarz->clear();
-        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
+        wspolne::WypelnijLecznice(ui->ComboLecznica, wspolne::SeparatorLecznicy);
         ui->ComboLecznica->setCurrentIndex(-1);
         ui->ComboLecznica->setCurrentText(QString());
         ui->ComboLekarz->setCurrentText(QString());
         ui->CheckNaUzdr->setChecked(false);
         ui->CheckNast->setEnabled(true);
-        ui->TextNrPartii->setText(QString::number(serologia::ProponowanyNrPartii(g().BazaProgramu)));
+        ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));
         ui->TextIloscProbek->setFocus();
         uklad();
     } catch (const Blad&) {
@@ -401,10 +401,10 @@ void FormPartiaGr::edycjaPartii() {
         DodajRekord = false;
         wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
         auto pole = [this](const char* n) { return TekstDoPola(DataPartia->pole(QString::fromLatin1(n))); };
-        const QString lecznica = wspolne::WczytajPartie(polaPartii(), *DataPartia, serologia::SeparatorLecznicy);
+        const QString lecznica = wspolne::WczytajPartie(polaPartii(), *DataPartia, wspolne::SeparatorLecznicy);
         PokazNazwePowiatu();
         if (lecznica.size() > 1) {
-            const serologia::Lecznica l = serologia::RozbijLecznice(lecznica);
+            const wspolne::Lecznica l = wspolne::RozbijLecznice(lecznica);
             ui->LabNazwa->setText(l.nazwa);
             ui->LabMiasto->setText(l.miasto);
         }
@@ -536,8 +536,8 @@ void FormPartiaGr::wypelnijLekarzy() { wspolne::WypelnijLekarzy(ui->ComboLekarz,
 void FormPartiaGr::wybranaLecznica() {
     const QString tekst = ui->ComboLecznica->currentText();
     // A text without a dash names no clinic of the register: the list stays as it is.
-    if (tekst.isEmpty() || !tekst.contains(serologia::MyslnikLecznicy)) return;
-    const serologia::Lecznica l = serologia::RozbijLecznice(tekst);
+    if (tekst.isEmpty() || !tekst.contains(wspolne::MyslnikLecznicy)) return;
+    const wspolne::Lecznica l = wspolne::RozbijLecznice(tekst);
     wspolne::WybierzLecznice(ui->LabNazwa, ui->LabMiasto, ui->ComboLekarz, l.nazwa, l.miasto);
 }
 
@@ -583,7 +583,7 @@ void FormPartiaGr::nowaSiedziba() {
         if (Powiat1415) ui->CheckIlAmpulekAauto->setChecked(!pojedyncze);
         wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("NOWA SIEDZIBA STADA"));
         DodajRekord = true;
-        ui->TextNrPartiiG->setText(QString::number(serologia::ProponowanyNrSiedziby(g().BazaProgramu)));
+        ui->TextNrPartiiG->setText(QString::number(wspolne::ProponowanyNrSiedziby(g().BazaProgramu)));
         ui->TextNrGospodarstwa->setFocus();
         uklad();
     } catch (const Blad&) {
@@ -640,8 +640,8 @@ void FormPartiaGr::zapiszSiedzibe() {
         const bool sprawdz = DodajRekord || DataPartiaG->zmienione(QStringLiteral("NrGospod"), d.nrGospod);
         if (sprawdz) {
             const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
-            if (const auto o = serologia::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);
-            if (const auto ostrzezenie = serologia::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
+            if (const auto o = wspolne::SiedzibaWPartiiSer(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);
+            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const auto w = ZapiszSiedzibeGr(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
@@ -681,14 +681,14 @@ bool FormPartiaGr::usunSiedzibe() {
 void FormPartiaGr::pobierzSiedzibe() {
     g().KodWywolania = QStringLiteral("Gr");
     g().InicjujOkno = true;
-    if (ui->CheckPobierzPlan->isChecked()) serologia::PokazPlanBadan();
-    else serologia::PokazRejestrGospodarstw();
+    if (ui->CheckPobierzPlan->isChecked()) wspolne::PokazPlanBadan();
+    else wspolne::PokazRejestrGospodarstw();
     wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
 void FormPartiaGr::szukajNumeru() {
     wspolne::SzukajNumeruSiedziby(polaSiedziby(), [this](const QString& nr) {
-        const auto s = serologia::SzukajSiedziby(nr, kodAktywny(), dataRobocza(), g().BazaStale, QStringLiteral("Ser"));
+        const auto s = wspolne::SzukajSiedzibySer(nr, kodAktywny(), dataRobocza(), g().BazaStale, QStringLiteral("Ser"));
         if (s) wspolne::WpiszSiedzibe(polaSiedziby(), s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
         return s.has_value();
     });
@@ -713,27 +713,27 @@ void FormPartiaGr::dataSzukania() {
 }
 
 void FormPartiaGr::szukaj() {
-    const serologia::KryteriaSzukania k = wspolne::CzytajKryteria(polaSzukania());
-    if (const auto o = serologia::SprawdzKryteria(k)) return pokazOdmowe(*o);
-    if (!k.nrKolczyka.isEmpty()) msg::ask(serologia::UwagaKolczyka());
+    const wspolne::KryteriaSzukania k = wspolne::CzytajKryteria(polaSzukania());
+    if (const auto o = wspolne::SprawdzKryteria(k)) return pokazOdmowe(*o);
+    if (!k.nrKolczyka.isEmpty()) msg::ask(wspolne::UwagaKolczyka());
     try {
         const auto w = wspolne::SzukajPartii(
             wspolne::SzukanieGruzlicy, k, ui->LabelKodPiw->text(), dataRobocza().year(),
-            [&](const serologia::Trafienie& t) { return msg::ask(serologia::PytanieTrafienia(t, k)) == msg::Answer::Yes; });
+            [&](const wspolne::Trafienie& t) { return msg::ask(wspolne::PytanieTrafienia(t, k)) == msg::Answer::Yes; });
         if (!w.zatrzymane) {
-            msg::ask(serologia::KoniecSzukania(w.pokazano));
+            msg::ask(wspolne::KoniecSzukania(w.pokazano));
             return;
         }
-        const serologia::Trafienie& t = *w.zatrzymane;
+        const wspolne::Trafienie& t = *w.zatrzymane;
         const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
-        const QDate data = serologia::DataTrafienia(t, k);
+        const QDate data = wspolne::DataTrafienia(t, k);
         if (data.isValid() && robocza.isValid() && data.month() == robocza.month()) {
             wspolne::PokazTrafienie(siatki(), ui->DBGridPartiaGCaption, t.partia, t.partiaG);
             zamknijSzukanie();
         } else if (!t.kolczyk) {
             zamknijSzukanie();
         } else {
-            msg::ask(serologia::KoniecSzukania(true));
+            msg::ask(wspolne::KoniecSzukania(true));
         }
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Szukanie"));

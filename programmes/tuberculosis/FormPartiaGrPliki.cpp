@@ -375,7 +375,7 @@ private:
     bool CzyWczytIstnPkolektor(const QStringList& linie) {
         wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
         przebieg.pokazCzekanie();
-        wspolne::UkladDuplikatow u = serologia::UkladDuplikatowKolektora(serologia::RodzajKolektora::Gruzlica);
+        wspolne::UkladDuplikatow u = wspolne::UkladDuplikatowKolektora(wspolne::RodzajKolektora::Gruzlica);
         u.naglowek = NaglowekKolektora;
         u.pustePomijane = true;
         const auto wynik = wspolne::SzukajDuplikatow(g().BazaProgramu, linie, u, [&](const wspolne::Duplikat& d) {
@@ -406,21 +406,21 @@ private:
             if (CzyWczytIstnPkolektor(linie)) return;
             przebieg->pokazCzekanie();
             const QString kod = o.kodAktywny();
-            const serologia::PlanKolektora plan =
-                serologia::PlanujKolektor(linie, kod, robocza(), g().BazaStale,
-                                          db::SciezkaRoku(QStringLiteral("Stado"), kod, robocza().year()),
-                                          serologia::RodzajKolektora::Gruzlica);
+            const wspolne::PlanKolektora plan =
+                wspolne::PlanujKolektor(linie, kod, robocza(), g().BazaStale,
+                                        db::SciezkaRoku(QStringLiteral("Stado"), kod, robocza().year()),
+                                        wspolne::RodzajKolektora::Gruzlica);
             przebieg->ukryjCzekanie();
             if (!plan.przeczytane)
                 return PokazOstrzezenie(QStringLiteral("Niepoprawny format wczytywanego pliku!\rSprawdź plik i wczytaj ponownie!"),
                                         QStringLiteral("WCZYTYWANIE"));
             for (const msg::Box& b : plan.komunikaty) msg::ask(b);
             // A refusal part way leaves the month as it was.
-            if (plan.odmowa == serologia::PlanKolektora::Miesiac) return wymiana::PokazInnyMiesiac(plan.miesiacOdrzucony);
-            if (plan.odmowa == serologia::PlanKolektora::Powiat) {
+            if (plan.odmowa == wspolne::PlanKolektora::Miesiac) return wymiana::PokazInnyMiesiac(plan.miesiacOdrzucony);
+            if (plan.odmowa == wspolne::PlanKolektora::Powiat) {
                 // The batch frame keeps the file's values for the operator to correct or cancel.
                 przebieg->zostawKlawisze();
-                const serologia::PartiaKolektora& p = plan.odrzucona;
+                const wspolne::PartiaKolektora& p = plan.odrzucona;
                 ui.ComDodajPr->click();
                 ui.TextPowiat->setText(p.powiat);
                 ui.TextDataBadania->setText(p.dataPobr);
@@ -433,11 +433,11 @@ private:
             // The oedema field of the animal line (the 17th).
             constexpr int PoleObrzeku = 17;
             QList<QList<QList<WpisZwierzeciaGr>>> wpisy;  // by batch, herd seat, animal
-            for (const serologia::PartiaKolektora& p : plan.partie) {
+            for (const wspolne::PartiaKolektora& p : plan.partie) {
                 wpisy.append(QList<QList<WpisZwierzeciaGr>>());
-                for (const serologia::SiedzibaKolektora& s : p.siedziby) {
+                for (const wspolne::SiedzibaKolektora& s : p.siedziby) {
                     wpisy.last().append(QList<WpisZwierzeciaGr>());
-                    for (const serologia::ZwierzeKolektora& z : s.zwierzeta)
+                    for (const wspolne::ZwierzeKolektora& z : s.zwierzeta)
                         wpisy.last().last() << wymiana::WPolu(z.wiersz, PoleObrzeku, [&] { return WpisZKolektora(z); });
                 }
             }

@@ -7,11 +7,11 @@ namespace tavrel::gruzlica {
 
 PlanArkuszaGr PlanujArkuszGr(const spreadsheet::Sheet& arkusz, int wierszy) {
     PlanArkuszaGr plan;
-    serologia::KolumnyArkusza k;
+    wspolne::KolumnyArkusza k;
     bool naglowek = false;
     for (int i = 1; i <= wierszy; ++i) {
-        if (serologia::WierszNaglowka(arkusz.text(i, 1))) {
-            serologia::CzytajNaglowek(arkusz, i, k);
+        if (wspolne::WierszNaglowka(arkusz.text(i, 1))) {
+            wspolne::CzytajNaglowek(arkusz, i, k);
             if (!k.wymagane()) {
                 plan.koniec = PlanArkuszaGr::NiezgodnyFormat;
                 return plan;
@@ -20,7 +20,7 @@ PlanArkuszaGr PlanujArkuszGr(const spreadsheet::Sheet& arkusz, int wierszy) {
             continue;
         }
         if (!naglowek) continue;
-        const serologia::WierszArkusza w = serologia::CzytajWiersz(arkusz, i, k);
+        const wspolne::WierszArkusza w = wspolne::CzytajWiersz(arkusz, i, k);
         if (w.koniecDanych()) {
             plan.koniec = PlanArkuszaGr::KoniecDanych;
             return plan;
@@ -35,7 +35,7 @@ PlanArkuszaGr PlanujArkuszGr(const spreadsheet::Sheet& arkusz, int wierszy) {
     return plan;
 }
 
-WpisZwierzeciaGr WpisZArkusza(const serologia::WierszArkusza& w, const QDate& dataBadania) {
+WpisZwierzeciaGr WpisZArkusza(const wspolne::WierszArkusza& w, const QDate& dataBadania) {
     WpisZwierzeciaGr e;
     DaneZwierzecia& d = e.dane;
     d.nrKolczyka = w.nrKolczyka;
@@ -48,7 +48,7 @@ WpisZwierzeciaGr WpisZArkusza(const serologia::WierszArkusza& w, const QDate& da
             d.wiekTyp = wiek->jednostka;
         }
     }
-    if (!w.plec.isEmpty()) d.plec = serologia::PlecZKodu(w.plec, w.gatunek, d.wiek, d.wiekTyp);
+    if (!w.plec.isEmpty()) d.plec = wspolne::PlecZKodu(w.plec, w.gatunek, d.wiek, d.wiekTyp);
     d.ciaza = w.ciaza.isEmpty() ? QStringLiteral("0") : w.ciaza;
     Odczyt& o = e.odczyt;
     o.obrzek = w.obrzek.trimmed().isEmpty() ? QStringLiteral("brak") : w.obrzek;

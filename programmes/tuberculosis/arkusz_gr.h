@@ -20,7 +20,7 @@ struct PlanArkuszaGr {
         Niepelne,         // a row of no serology test lacking a value
         KoniecDanych,     // an empty row: the end, without a message
     };
-    QList<serologia::WierszArkusza> wiersze;  // the rows to enter, before the end
+    QList<wspolne::WierszArkusza> wiersze;  // the rows to enter, before the end
     Koniec koniec = Wczytany;
 };
 // Walks rows 1 to `wierszy` of the sheet.
@@ -30,6 +30,6 @@ PlanArkuszaGr PlanujArkuszGr(const spreadsheet::Sheet& arkusz, int wierszy);
 // date (empty when the birth date is not before the test date), the sex by the code
 // (nothing for another code or species: the window's default stands), "0" for an empty
 // pregnancy, "brak" for an empty oedema.
-WpisZwierzeciaGr WpisZArkusza(const serologia::WierszArkusza& w, const QDate& dataBadania);
+WpisZwierzeciaGr WpisZArkusza(const wspolne::WierszArkusza& w, const QDate& dataBadania);
 
 }  // namespace tavrel::gruzlica

@@ -11,10 +11,10 @@
 
 namespace tavrel::gruzlica {
 
-ZapisanaPartiaGr ZapiszPartieKolektoraGr(const sql::Database& baza, const serologia::PartiaKolektora& p) {
+ZapisanaPartiaGr ZapiszPartieKolektoraGr(const sql::Database& baza, const wspolne::PartiaKolektora& p) {
     ZapisanaPartiaGr z;
     baza.transaction([&] {
-        z.partia = serologia::ProponowanyNrPartii(baza);
+        z.partia = wspolne::ProponowanyNrPartii(baza);
         QVariantMap w{{QStringLiteral("Partia"), z.partia},         {QStringLiteral("Powiat"), p.powiat.trimmed()},
                       {QStringLiteral("IlProbek"), QString()},      {QStringLiteral("Uwagi"), QString()},
                       {QStringLiteral("SeriaTestB"), QString()},    {QStringLiteral("SeriaTestA"), QString()},
@@ -26,7 +26,7 @@ ZapisanaPartiaGr ZapiszPartieKolektoraGr(const sql::Database& baza, const serolo
         if (const auto odczyt = CzytajDate(p.dataOdczytu)) w.insert(QStringLiteral("DataOdczytu"), *odczyt);
         baza.insert(QStringLiteral("Partia"), w);
         wspolne::KolejneNumery siedziby(baza, QStringLiteral("PartiaG"));
-        for (const serologia::SiedzibaKolektora& s : p.siedziby) {
+        for (const wspolne::SiedzibaKolektora& s : p.siedziby) {
             const qint64 id = siedziby.nastepny();
             baza.insert(QStringLiteral("PartiaG"),
                         {{QStringLiteral("PartiaG"), id},              {QStringLiteral("Partia"), z.partia},
@@ -49,7 +49,7 @@ QString ObrzekZKodu(const QString& kod) {
     return teksty[std::max(int(*n) - 1, 0)];
 }
 
-WpisZwierzeciaGr WpisZKolektora(const serologia::ZwierzeKolektora& z) {
+WpisZwierzeciaGr WpisZKolektora(const wspolne::ZwierzeKolektora& z) {
     const QVariantMap& b = z.badanie;
     auto t = [&](const char* k) { return b.value(QString::fromLatin1(k)).toString(); };
     WpisZwierzeciaGr w;
@@ -63,7 +63,7 @@ WpisZwierzeciaGr WpisZKolektora(const serologia::ZwierzeKolektora& z) {
     w.dane.wiek = wiek.isValid() ? liczbaSingle(wiek.toDouble()) : QString();
     w.dane.wiekTyp = t("WiekTyp");
     w.dane.ciaza = b.contains(QStringLiteral("Ciaza")) ? t("Ciaza") : QStringLiteral("0");
-    const serologia::OdczytKolektora& o = z.odczyt;
+    const wspolne::OdczytKolektora& o = z.odczyt;
     w.odczyt.obrzek = ObrzekZKodu(o.obrzek);
     w.odczyt.przedB = QString(o.przedB).replace(u'.', u',');
     w.odczyt.poB = QString(o.poB).replace(u'.', u',');

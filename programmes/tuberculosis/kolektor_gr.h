@@ -21,7 +21,7 @@ struct ZapisanaPartiaGr {
 // Writes the batch (the month's next number, its district, test and reading dates, kind,
 // clinic and veterinarian, not on recovery) and its herd seats (the next ids, the owner's
 // address the herd seat's own).
-ZapisanaPartiaGr ZapiszPartieKolektoraGr(const sql::Database& baza, const serologia::PartiaKolektora& p);
+ZapisanaPartiaGr ZapiszPartieKolektoraGr(const sql::Database& baza, const wspolne::PartiaKolektora& p);
 
 // The oedema text of a collector's code: empty, 0 and 1 "brak", 2 to 10 the oedema list's
 // texts in order, any other number as read; Blad 13 for a code that is no number.
@@ -29,6 +29,6 @@ QString ObrzekZKodu(const QString& kod);
 
 // The sample window's entry of a collector animal (Blad 13 for an oedema code that is no
 // number).
-WpisZwierzeciaGr WpisZKolektora(const serologia::ZwierzeKolektora& z);
+WpisZwierzeciaGr WpisZKolektora(const wspolne::ZwierzeKolektora& z);
 
 }  // namespace tavrel::gruzlica

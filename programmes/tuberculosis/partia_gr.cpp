@@ -8,8 +8,8 @@ namespace tavrel::gruzlica {
 
 using msg::Box;
 using msg::Icon;
-using serologia::CzyLiczba;
-using serologia::NaCalkowita16;
+using wspolne::CzyLiczba;
+using wspolne::NaCalkowita16;
 
 namespace {
 
@@ -90,7 +90,7 @@ std::optional<Odmowa> SprawdzPartieGr(const DanePartiiGr& d, bool dodawanie, con
                                       const sql::Database& program, const sql::Database& stale,
                                       const std::function<bool(const msg::Box&)>& potwierdz) {
     if (const QString etykieta = NiedozwolonyZnakPartiiGr(d); !etykieta.isEmpty())
-        return Odmowa{1, serologia::OstrzezenieZnakuPartii(etykieta), {}, false};
+        return Odmowa{1, wspolne::OstrzezenieZnakuPartii(etykieta), {}, false};
     // The count column holds seven characters.
     if (!d.iloscProbek.isEmpty() && (!CzyLiczba(d.iloscProbek) || d.iloscProbek.size() > 7))
         return zwykla(2, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
@@ -112,7 +112,7 @@ std::optional<Odmowa> SprawdzPartieGr(const DanePartiiGr& d, bool dodawanie, con
         return zwykla(8, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (d.powiat.isEmpty()) return zwykla(9, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
     if (dodawanie)
-        if (auto o = serologia::PartiaIstnieje(program, *NaCalkowita16(d.nr))) {
+        if (auto o = wspolne::PartiaIstniejeSer(program, *NaCalkowita16(d.nr))) {
             o->numer = 10;
             return o;
         }
@@ -125,8 +125,8 @@ std::optional<Odmowa> SprawdzPartieGr(const DanePartiiGr& d, bool dodawanie, con
     return std::nullopt;
 }
 
-serologia::WynikZapisu ZapiszPartieGr(const sql::Database& program, const DanePartiiGr& d,
-                                      std::optional<qint64> edytowany, const QString& usunOdczyty) {
+wspolne::WynikZapisu ZapiszPartieGr(const sql::Database& program, const DanePartiiGr& d,
+                                    std::optional<qint64> edytowany, const QString& usunOdczyty) {
     QVariantMap w;
     w.insert(QStringLiteral("IlProbek"), d.iloscProbek);
     w.insert(QStringLiteral("Badaj"), d.badaj);
@@ -145,7 +145,7 @@ serologia::WynikZapisu ZapiszPartieGr(const sql::Database& program, const DanePa
         w.insert(QString::fromLatin1(p.kolumna), *dt);
     }
 
-    serologia::WynikZapisu wynik;
+    wspolne::WynikZapisu wynik;
     program.transaction([&] {
         if (edytowany) {
             if (!usunOdczyty.isEmpty()) {
@@ -161,7 +161,7 @@ serologia::WynikZapisu ZapiszPartieGr(const sql::Database& program, const DanePa
         }
         const auto numer = NaCalkowita16(d.nr);
         if (!numer) throw BladPrzepelnienia();
-        wynik.odmowa = serologia::PartiaIstnieje(program, *numer);
+        wynik.odmowa = wspolne::PartiaIstniejeSer(program, *numer);
         if (wynik.odmowa) {
             wynik.odmowa->numer = 10;
             return;
@@ -184,14 +184,14 @@ std::optional<Odmowa> SprawdzSiedzibeGr(const DaneSiedzibyGr& d, const QString& 
     QString pole;
     for (const auto& [tekst, nazwa] : pola)
         if (tekst->contains(u'|')) pole = QString::fromUtf8(nazwa);
-    if (!pole.isEmpty()) return Odmowa{1, serologia::OstrzezenieZnakuSiedziby(pole, QStringLiteral("|")), {}, false};
+    if (!pole.isEmpty()) return Odmowa{1, wspolne::OstrzezenieZnakuSiedziby(pole, QStringLiteral("|")), {}, false};
     // The herd number, its "02" form, the owner and the locality as the serology frame has them.
-    serologia::DaneSiedziby s;
+    wspolne::DaneSiedziby s;
     s.nrGospod = d.nrGospod;
     s.wlasciciel = d.wlasciciel;
     s.miejscowosc = d.miejscowosc;
     s.status = QStringLiteral("-");
-    if (auto o = serologia::SprawdzSiedzibe(s, kodAktywny)) return o;
+    if (auto o = wspolne::SprawdzSiedzibe(s, kodAktywny)) return o;
     const QString przecinek = QStringLiteral("\rCzęści dziesiętne rozdzielamy przecinkiem np. 1,5\rPopraw!");
     struct Ampulki {
         const QString& tekst;
@@ -216,8 +216,8 @@ std::optional<Odmowa> SprawdzSiedzibeGr(const DaneSiedzibyGr& d, const QString& 
     return std::nullopt;
 }
 
-serologia::WynikSiedziby ZapiszSiedzibeGr(const sql::Database& program, const DaneSiedzibyGr& d, qint64 partia,
-                                          qint64 proponowany, std::optional<qint64> edytowany, bool sprawdzPartie) {
+wspolne::WynikSiedziby ZapiszSiedzibeGr(const sql::Database& program, const DaneSiedzibyGr& d, qint64 partia,
+                                        qint64 proponowany, std::optional<qint64> edytowany, bool sprawdzPartie) {
     auto ilosc = [](const QString& t) { return t.trimmed().isEmpty() ? 0.0 : liczba(t); };
     const QVariantMap w{{QStringLiteral("NrGospod"), d.nrGospod.trimmed()},
                         {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
@@ -230,16 +230,16 @@ serologia::WynikSiedziby ZapiszSiedzibeGr(const sql::Database& program, const Da
                         {QStringLiteral("IlAmpulekA"), liczba(d.ampA)},
                         {QStringLiteral("IlAmpulekBU"), ilosc(d.ampBU)},
                         {QStringLiteral("IlAmpulekAU"), ilosc(d.ampAU)}};
-    return serologia::ZapiszSiedzibe(program, w, partia, proponowany, edytowany, sprawdzPartie);
+    return wspolne::ZapiszSiedzibeSer(program, w, partia, proponowany, edytowany, sprawdzPartie);
 }
 
 void DopiszDoRejestruGr(const sql::Database& stale, const DaneSiedzibyGr& d) {
-    serologia::DaneSiedziby s;
+    wspolne::DaneSiedziby s;
     s.nrGospod = d.nrGospod;
     s.wlasciciel = d.wlasciciel;
     s.miejscowosc = d.miejscowosc;
     s.nrPosesja = d.nrPosesja;
-    serologia::DopiszDoRejestru(stale, s, false);
+    wspolne::DopiszDoRejestruSer(stale, s, false);
 }
 
 void UsunSiedzibeGr(const sql::Database& program, qint64 id, qint64 partiaG) {

@@ -11,7 +11,7 @@
 
 namespace tavrel::gruzlica {
 
-using serologia::Odmowa;
+using wspolne::Odmowa;
 
 // "1" single, "2" comparative, "3" strict comparative.
 QString NazwaBadania(const QString& badaj);          // "POJEDYNCZE", "PORÓWNAWCZE", "ZAOSTRZONE"
@@ -48,8 +48,8 @@ std::optional<Odmowa> SprawdzPartieGr(const DanePartiiGr& d, bool dodawanie, con
 // unchanged). With `usunOdczyty` (the previous kind's reading table) the readings of the
 // batch's herd seats in that table go in the same transaction, so a refused or failed save
 // loses none. An empty date box leaves the stored date.
-serologia::WynikZapisu ZapiszPartieGr(const sql::Database& program, const DanePartiiGr& d,
-                                      std::optional<qint64> edytowany, const QString& usunOdczyty = {});
+wspolne::WynikZapisu ZapiszPartieGr(const sql::Database& program, const DanePartiiGr& d,
+                                    std::optional<qint64> edytowany, const QString& usunOdczyty = {});
 
 // Herd seats.
 struct DaneSiedzibyGr {
@@ -59,10 +59,10 @@ struct DaneSiedzibyGr {
 // Refusals 1 to 7 (the separator, the herd number and its "02" form, owner, locality, the
 // used ampoules) and the disposal counts, which must be numbers when filled.
 std::optional<Odmowa> SprawdzSiedzibeGr(const DaneSiedzibyGr& d, const QString& kodAktywny);
-// Writes the herd seat (see serologia::ZapiszSiedzibe); ampoule counts as numbers, the
+// Writes the herd seat (see wspolne::ZapiszSiedzibeSer); ampoule counts as numbers, the
 // disposal counts 0 when empty.
-serologia::WynikSiedziby ZapiszSiedzibeGr(const sql::Database& program, const DaneSiedzibyGr& d, qint64 partia,
-                                          qint64 proponowany, std::optional<qint64> edytowany, bool sprawdzPartie);
+wspolne::WynikSiedziby ZapiszSiedzibeGr(const sql::Database& program, const DaneSiedzibyGr& d, qint64 partia,
+                                        qint64 proponowany, std::optional<qint64> edytowany, bool sprawdzPartie);
 // The herd seat into the register Gospodarstwo (without the keeper's address).
 void DopiszDoRejestruGr(const sql::Database& stale, const DaneSiedzibyGr& d);
 

@@ -16,7 +16,7 @@ namespace tavrel::gruzlica {
 
 namespace {
 
-using R = serologia::RegulaPola;
+using R = wspolne::RegulaPola;
 using wymiana::Pole;
 
 const QString Wczytywanie = QStringLiteral("WCZYTYWANIE");
@@ -24,7 +24,7 @@ constexpr int Separatory = 5;
 
 QStringList wartosci(const sql::Row& r, const QList<PoleUkladu>& uklad) {
     QStringList l;
-    for (const PoleUkladu& p : uklad) l << serologia::TekstWedlugUkladu(r, p);
+    for (const PoleUkladu& p : uklad) l << wspolne::TekstWedlugUkladu(r, p);
     return l;
 }
 
@@ -131,7 +131,7 @@ private:
     static void wypelnij(QVariantMap& w, const QString& l, const QList<PoleUkladu>& uklad) {
         for (int k = 0; k < uklad.size(); ++k)
             if (!uklad[k].kolumna.isEmpty())
-                if (const auto v = serologia::WartoscZPola(Pole(l, k + 1), uklad[k])) w.insert(uklad[k].kolumna, *v);
+                if (const auto v = wspolne::WartoscZPola(Pole(l, k + 1), uklad[k])) w.insert(uklad[k].kolumna, *v);
     }
     // The highest number + 1, read once and then counted on inside the transaction.
     const sql::Database& baza;
@@ -404,7 +404,7 @@ WczytanieMiesiaca WczytajMiesiacGr(const sql::Database& baza, const QStringList&
                 if (!wybrane.isEmpty()) p.insert(QStringLiteral("Badaj"), wybrane);
                 for (const auto& [kolumna, tekst] : {std::pair{"DataBadania", n.dataBadania}, {"DataOdczytu", n.dataOdczytu},
                                                      {"DataWaznTB", n.dataWaznB}, {"DataWaznTA", n.dataWaznA}})
-                    if (const auto v = serologia::WartoscZPola(tekst, {kolumna, R::Data})) p.insert(QString::fromLatin1(kolumna), *v);
+                    if (const auto v = wspolne::WartoscZPola(tekst, {kolumna, R::Data})) p.insert(QString::fromLatin1(kolumna), *v);
                 w.partie << z.nowaPartia(p);
                 continue;
             }

@@ -24,7 +24,7 @@
 
 namespace tavrel::gruzlica {
 
-using serologia::PoleUkladu;
+using wspolne::PoleUkladu;
 
 inline const QString ZnacznikGruzlicy = QStringLiteral("[PartiaGruzlica]");
 inline const QString ZnacznikSiedzibyGr = QStringLiteral("[PartiaG]");

@@ -10,7 +10,7 @@ namespace tavrel::gruzlica {
 
 using msg::Box;
 using msg::Icon;
-using serologia::CzyLiczba;
+using wspolne::CzyLiczba;
 
 namespace {
 
@@ -75,7 +75,7 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
         QString etykieta;
         for (const auto& [tekst, nazwa] : pola)
             if (tekst.contains(u'|')) etykieta = QString::fromUtf8(nazwa);
-        if (!etykieta.isEmpty()) return Odmowa{4, serologia::OstrzezenieZnakuPartii(etykieta), {}, false};
+        if (!etykieta.isEmpty()) return Odmowa{4, wspolne::OstrzezenieZnakuPartii(etykieta), {}, false};
     }
     if (d.gatunek == QStringLiteral("Bydło") && d.nrKolczyka.trimmed().size() < 14)
         return odmowaZwykla(5, QStringLiteral("Wprowadź pełny nr kolczyka o długości 14 znaków. Popraw!"), QStringLiteral("TextNrKolczyka"));
@@ -102,7 +102,7 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
         return odmowaZwykla(11, QStringLiteral("Maksymalna dopuszczalna długość rodzaju maści to 21 znaków. Popraw!"),
                       QStringLiteral("ComboMasc"));
     // The column holds a 16-bit number.
-    if (!CzyLiczba(d.nrProbki) || !serologia::NaCalkowita16(d.nrProbki))
+    if (!CzyLiczba(d.nrProbki) || !wspolne::NaCalkowita16(d.nrProbki))
         return info(12, QStringLiteral("Nieprawidłowy numer próbki. Popraw!"), QStringLiteral("TextNrProbki"));
     const QString wiekPole = QStringLiteral("TextWiek");
     if (d.wiek.trimmed().isEmpty()) return info(13, QStringLiteral("Wpisz wiek!"), wiekPole);
@@ -172,7 +172,7 @@ std::optional<Odmowa> SprawdzPowtorzenia(const DaneZwierzecia& d, const Kontekst
                           kolczykPole, false};
     }
     if (zmiana && program.first(QStringLiteral("SELECT 1 FROM Badanie WHERE Partia = ? AND NrProbki = ?"),
-                                {k.partiaG, *serologia::NaCalkowita16(d.nrProbki)}))
+                                {k.partiaG, *wspolne::NaCalkowita16(d.nrProbki)}))
         return Odmowa{18,
                       Box{Kontrola,
                           QStringLiteral("Nr próbki: ") + d.nrProbki.trimmed() +
@@ -210,7 +210,7 @@ void ZapiszOdczyt(const sql::Database& program, const QString& badaj, qint64 par
 
 qint64 ZapiszZwierze(const sql::Database& program, const DaneZwierzecia& d, qint64 partiaG,
                      std::optional<qint64> edytowany, const QString& badaj, const Odczyt& o) {
-    const int nrProbki = *serologia::NaCalkowita16(d.nrProbki);
+    const int nrProbki = *wspolne::NaCalkowita16(d.nrProbki);
     QVariantMap w{{QStringLiteral("NrProbki"), nrProbki},       {QStringLiteral("Uwagi"), d.uwagi},
                   {QStringLiteral("NrKolczyka"), d.nrKolczyka}, {QStringLiteral("Gatunek"), d.gatunek},
                   {QStringLiteral("Rasa"), d.rasa},             {QStringLiteral("Plec"), d.plec},

@@ -10,7 +10,7 @@
 
 namespace tavrel::gruzlica {
 
-using serologia::Odmowa;
+using wspolne::Odmowa;
 
 // The identity fields of the frame (texts as typed).
 struct DaneZwierzecia {

@@ -213,7 +213,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
         wspolne::PobierzSiedzibe({ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
                                   ui->TextNrPosesja, ui->ComboStatus},
                                  ui->CheckPobierzPlan->isChecked(), QStringLiteral("Szczep"), QString(), QStringLiteral("SWINIE"),
-                                 [] { serologia::PokazPlanBadan(); });
+                                 [] { wspolne::PokazPlanBadan(); });
     });
 
     // Numbers.
@@ -782,7 +782,7 @@ void FormPartiaSzczep::protokol() {
         std::optional<wymiana::Klepsydra> kursor(std::in_place);
         const report::Report r = PrzygotujProtokolSzczep(ui->LabPartia->text().toLongLong());
         kursor.reset();
-        serologia::UruchomRaport(r, this);
+        wspolne::UruchomRaport(r, this);
         drukuj();
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Drukowanie"));

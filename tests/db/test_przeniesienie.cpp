@@ -221,7 +221,7 @@ class PrzeniesienieTest : public QObject {
         g().BazaProgramu = Database::open(miesiacPlik());
         QDir().mkpath(fx.local(R"(C:\\Tavrel\\Dane)"));
         g().BazaRobot = Database::create(fx.local(R"(C:\\Tavrel\\Dane\\Robot.mdb)"));
-        const auto r = serologia::PrzygotujProtokol(serologia::Test::Br, {QString::number(nr), kod(), "N"}, kod());
+        const auto r = wspolne::PrzygotujProtokol(wspolne::Test::Br, {QString::number(nr), kod(), "N"}, kod());
         if (!r) return QStringLiteral("(no protocol)");
         const QString tekst = report::Reports(test::RaportyZrodla()).render(*r, g().BazaRobot)->pagesText().join('\n');
         g().BazaProgramu = Database();

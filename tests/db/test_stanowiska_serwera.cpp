@@ -126,7 +126,7 @@ int stanowisko(const QStringList& a) {
             while (!QFileInfo::exists(bariera + u'/' + a.value(3)) && t.elapsed() < 120000) QThread::msleep(20);
             const report::Reports raporty(test::RaportyZrodla());
             for (int i = 0; i < 15 && !wynik; ++i) {
-                const auto r = serologia::PrzygotujProtokol(serologia::Test::Br, {QString::number(nr), KodBiura, "N"}, KodBiura);
+                const auto r = wspolne::PrzygotujProtokol(wspolne::Test::Br, {QString::number(nr), KodBiura, "N"}, KodBiura);
                 if (!r) {
                     wynik = 6;
                     break;

@@ -40,12 +40,12 @@ const QString Kod = QStringLiteral("1401");
 // waiting for another's lock and `ponawiaj` is false (true: it tries again); 4 on another error.
 int zapiszNastepnaPartie(const sql::Database& baza, bool ponawiaj) {
     for (int proba = 0; proba < 200; ++proba) {
-        serologia::DanePartii d;
-        d.nr = QString::number(serologia::ProponowanyNrPartii(baza));
+        wspolne::DanePartii d;
+        d.nr = QString::number(wspolne::ProponowanyNrPartii(baza));
         d.powiat = Kod;
         d.tkanka = QStringLiteral("surowica");
         try {
-            if (!serologia::ZapiszPartie(baza, d, Kod, std::nullopt).odmowa) return 0;
+            if (!wspolne::ZapiszPartie(baza, d, Kod, std::nullopt).odmowa) return 0;
         } catch (const Blad& b) {
             if (b.numer == nr::Zablokowany && ponawiaj) continue;  // waited too long: try again
             std::fprintf(stderr, "%d %s\n", b.numer, qPrintable(b.opis));
@@ -115,8 +115,8 @@ int tworzIZatrzymaj(const QStringList& a) {
 }
 TAVREL_CHILD(tworzIZatrzymaj, tworzIZatrzymaj)
 
-serologia::DanePartii partia(int nr) {
-    serologia::DanePartii d;
+wspolne::DanePartii partia(int nr) {
+    wspolne::DanePartii d;
     d.nr = QString::number(nr);
     d.powiat = Kod;
     d.tkanka = QStringLiteral("surowica");
@@ -158,7 +158,7 @@ QString pierwszeOtwarcie(const QString& lancuch, int nr, msg::Recorder& pudla) {
         return QStringLiteral("the chain stopped (%1): %2").arg(poszlo).arg(inne.join(u'|'));
     try {
         if (lancuch == QLatin1String("rachunek")) baza.insert(QStringLiteral("Rachunek"), {{"RachNr", nr}});
-        else if (serologia::ZapiszPartie(baza, partia(nr), Kod, std::nullopt).odmowa) return QStringLiteral("batch refused");
+        else if (wspolne::ZapiszPartie(baza, partia(nr), Kod, std::nullopt).odmowa) return QStringLiteral("batch refused");
     } catch (const Blad& b) {
         return QStringLiteral("%1 %2").arg(b.numer).arg(b.opis);
     }
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QElapsedTimer zegar;
         zegar.start();
         try {
-            serologia::ZapiszPartie(baza, partia(1), Kod, std::nullopt);
+            wspolne::ZapiszPartie(baza, partia(1), Kod, std::nullopt);
             QFAIL("the save went through while another workstation held the lock");
         } catch (const Blad& b) {
             QCOMPARE(b.numer, nr::Zablokowany);
@@ -301,7 +301,7 @@ private Q_SLOTS:
         test::Fixture fx;
         const QString sciezka = miesiacPartii(fx);
         const sql::Database baza = sql::Database::open(sciezka);
-        for (int nr = 1; nr <= 3; ++nr) QVERIFY(!serologia::ZapiszPartie(baza, partia(nr), Kod, std::nullopt).odmowa);
+        for (int nr = 1; nr <= 3; ++nr) QVERIFY(!wspolne::ZapiszPartie(baza, partia(nr), Kod, std::nullopt).odmowa);
         QSqlQuery czytany(baza.qt());
         czytany.setForwardOnly(true);
         QVERIFY(czytany.exec(QStringLiteral("SELECT Partia FROM Partia")));
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QProcess* trzyma = trzymajacy(this, sciezka, 1500);
         QVERIFY(trzyma);
         try {
-            QVERIFY(!serologia::ZapiszPartie(baza, partia(4), Kod, std::nullopt).odmowa);
+            QVERIFY(!wspolne::ZapiszPartie(baza, partia(4), Kod, std::nullopt).odmowa);
         } catch (const Blad& b) {
             QFAIL(qPrintable(QStringLiteral("%1 %2").arg(b.numer).arg(b.opis)));
         }

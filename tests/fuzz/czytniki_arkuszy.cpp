@@ -111,7 +111,7 @@ QList<Czytnik> CzytnikiArkuszy() {
                      const QString kopia = KopiaArkusza(plik);
                      const int n = LiczWierszeXLS(kopia) + 1;
                      const spreadsheet::Sheet arkusz = spreadsheet::Workbook::open(kopia).sheet(1);
-                     serologia::ImportProbek imp;
+                     wspolne::ImportProbek imp;
                      imp.kontekst.baza = g().BazaProgramu;
                      imp.kontekst.bazaStale = g().BazaStale;
                      imp.kontekst.kodPiw = QStringLiteral("1401");
@@ -122,10 +122,10 @@ QList<Czytnik> CzytnikiArkuszy() {
                      imp.kontekst.okno = &f.p.w;
                      imp.zapis.partiaG = imp.kontekst.partiaG;
                      imp.zapis.nrGospod = imp.kontekst.nrGospod;
-                     imp.wiek = [&](const QString& dataUr) { return serologia::WiekWOknie(&f.p.w, dataUr); };
+                     imp.wiek = [&](const QString& dataUr) { return wspolne::WiekWOknie(&f.p.w, dataUr); };
                      imp.ukryj = [] {};
-                     const auto koniec = serologia::WczytajProbki(arkusz, n, imp);
-                     if (koniec == serologia::KoniecImportu::BezNaglowka) return true;
+                     const auto koniec = wspolne::WczytajProbki(arkusz, n, imp);
+                     if (koniec == wspolne::KoniecImportu::BezNaglowka) return true;
                      Zapisano({-1, Klucze(g().BazaProgramu, QStringLiteral("SELECT NrKolczyka FROM Badanie WHERE PartiaG = ?"),
                                           {f.p.siedziba2}),
                                TekstArkusza(arkusz)});
@@ -146,7 +146,7 @@ QList<Czytnik> CzytnikiArkuszy() {
                      imp.wiek = [](const QString&) { return std::pair{QStringLiteral("3"), QStringLiteral("lat")}; };
                      imp.ukryj = [] {};
                      const auto koniec = bluetongue::WczytajProbkiBTV(arkusz, n, imp);
-                     if (koniec == serologia::KoniecImportu::BezNaglowka) return true;
+                     if (koniec == wspolne::KoniecImportu::BezNaglowka) return true;
                      Zapisano({-1, Klucze(g().BazaProgramu, QStringLiteral("SELECT NrKolczyka FROM Badanie WHERE PartiaG = 21")),
                                TekstArkusza(arkusz)});
                      return false;
@@ -159,7 +159,7 @@ QList<Czytnik> CzytnikiArkuszy() {
                      const QString kopia = KopiaArkusza(plik);
                      const int n = LiczWierszeXLS(kopia) + 1;
                      const gruzlica::PlanArkuszaGr plan = gruzlica::PlanujArkuszGr(spreadsheet::Workbook::open(kopia).sheet(1), n);
-                     for (const serologia::WierszArkusza& w : plan.wiersze) gruzlica::WpisZArkusza(w, QDate(2024, 3, 13));
+                     for (const wspolne::WierszArkusza& w : plan.wiersze) gruzlica::WpisZArkusza(w, QDate(2024, 3, 13));
                      return plan.koniec == gruzlica::PlanArkuszaGr::BezNaglowka ||
                             plan.koniec == gruzlica::PlanArkuszaGr::NiezgodnyFormat;
                  });

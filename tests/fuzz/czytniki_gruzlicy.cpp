@@ -98,13 +98,13 @@ QList<Czytnik> CzytnikiGruzlicy() {
                 [](Gruzlica& f, const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
-                        wspolne::UkladDuplikatow u = serologia::UkladDuplikatowKolektora(serologia::RodzajKolektora::Gruzlica);
+                        wspolne::UkladDuplikatow u = wspolne::UkladDuplikatowKolektora(wspolne::RodzajKolektora::Gruzlica);
                         u.naglowek = NaglowekKolektora;
                         u.pustePomijane = true;
                         if (OdmowaSkanu(linie, u)) return true;
-                        const auto plan = serologia::PlanujKolektor(linie, QStringLiteral("1401"), Marzec, g().BazaStale,
-                                                                    f.rejestr, serologia::RodzajKolektora::Gruzlica);
-                        if (!plan.przeczytane || plan.odmowa != serologia::PlanKolektora::Brak) return true;
+                        const auto plan = wspolne::PlanujKolektor(linie, QStringLiteral("1401"), Marzec, g().BazaStale,
+                                                                  f.rejestr, wspolne::RodzajKolektora::Gruzlica);
+                        if (!plan.przeczytane || plan.odmowa != wspolne::PlanKolektora::Brak) return true;
                         for (const auto& p : plan.partie)
                             for (const auto& s : p.siedziby)
                                 for (const auto& z : s.zwierzeta) WpisZKolektora(z);

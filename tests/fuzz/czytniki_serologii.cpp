@@ -79,7 +79,7 @@ QList<Czytnik> CzytnikiSerologii() {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
                         if (OdmowaSkanu(linie, wspolne::UkladDuplikatow{})) return true;
-                        const auto w = serologia::WczytajPlikPartii(g().BazaProgramu, linie, 6, test::Marzec,
+                        const auto w = wspolne::WczytajPlikPartiiSer(g().BazaProgramu, linie, 6, test::Marzec,
                                                      QStringLiteral("1401"), test::Marzec);
                         Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 6), TekstPliku(plik)});
                         return false;
@@ -104,11 +104,11 @@ QList<Czytnik> CzytnikiSerologii() {
                       [](Serologia& f, const QString& plik) {
                           return Odmowa([&] {
                               const QStringList linie = wymiana::CzytajLinie(plik);
-                              if (OdmowaSkanu(linie, serologia::UkladDuplikatowKolektora())) return true;
-                              const auto plan = serologia::PlanujKolektor(linie, QStringLiteral("1401"),
-                                                                          test::Marzec, g().BazaStale, f.rejestr);
-                              if (!plan.przeczytane || plan.odmowa != serologia::PlanKolektora::Brak) return true;
-                              serologia::ZapiszKolektor(g().BazaProgramu, plan);
+                              if (OdmowaSkanu(linie, wspolne::UkladDuplikatowKolektora())) return true;
+                              const auto plan = wspolne::PlanujKolektor(linie, QStringLiteral("1401"),
+                                                                        test::Marzec, g().BazaStale, f.rejestr);
+                              if (!plan.przeczytane || plan.odmowa != wspolne::PlanKolektora::Brak) return true;
+                              wspolne::ZapiszKolektor(g().BazaProgramu, plan);
                               return false;
                           });
                       }),
@@ -119,9 +119,9 @@ QList<Czytnik> CzytnikiSerologii() {
 void ZapiszZiarnaSerologii(const QString& folder) {
     Serologia f;
     const auto partia = g().BazaProgramu.first(QStringLiteral("SELECT * FROM Partia WHERE Partia = 5"));
-    const auto l = serologia::LiniePlikuPartii(g().BazaProgramu, *partia, {11});
-    if (const auto* linie = std::get_if<serologia::LiniePartii>(&l))
-        serologia::ZapiszPlikPartii(g().BazaProgramu, folder + QStringLiteral("/zamowienie_serologia"), *linie);
+    const auto l = wspolne::LiniePlikuPartiiSer(g().BazaProgramu, *partia, {11});
+    if (const auto* linie = std::get_if<wspolne::LiniePartii>(&l))
+        wspolne::ZapiszPlikPartii(g().BazaProgramu, folder + QStringLiteral("/zamowienie_serologia"), *linie);
     // The laboratory's results of batch 5 and a collector's sampling, as their makers write them.
     cp1250::writeLines(folder + QStringLiteral("/wyniki_serologia.txt"),
                        {liniaWynikow(15, {{0, "[WynikPartia]"}, {2, "1401"}, {8, "01.03.2024"}, {14, "20.03.2024"}}),

@@ -528,13 +528,13 @@ private Q_SLOTS:
         t.klik("ComDodajPr");
         t.c<QCheckBox>("CheckPobierzPlan")->setChecked(true);
         QString uzyty;
-        serologia::UstawPlanBadan([&] {
+        wspolne::UstawPlanBadan([&] {
             uzyty = g().KodWywolania;
             t.e("TextWlascicielImie")->setText(QStringLiteral("Jan"));
         });
         t.s.fx.messages.clear();
         t.klik("ComPobGosp");
-        serologia::UstawPlanBadan({});
+        wspolne::UstawPlanBadan({});
         QCOMPARE(uzyty, kodPlanu);
         QCOMPARE(t.s.fx.messages.entries.size(), przelaczam ? 1 : 0);
         if (przelaczam)

@@ -32,7 +32,7 @@ using namespace tavrel::test;
 
 namespace {
 
-const QString Sep = serologia::SeparatorLecznicy;
+const QString Sep = wspolne::SeparatorLecznicy;
 
 // The calendar answered as the operator would: a date chosen, or closed without a choice.
 void kalendarz(std::optional<QDate> d) { OdpowiedzKalendarza(d); }

@@ -440,7 +440,7 @@ private Q_SLOTS:
             g().BazaStado.exec(QStringLiteral("INSERT INTO SWINIE (NR_STADA, NAZWISKOLUBNAZWA) VALUES ('123456789-001', 'Nowak')"));
         }
         QString wywolanie;
-        serologia::UstawPlanBadan([&] {
+        wspolne::UstawPlanBadan([&] {
             wywolanie = g().KodWywolania;
             w.s.e("TextWlasciciel")->setText(QStringLiteral("Z planu"));
         });
@@ -449,7 +449,7 @@ private Q_SLOTS:
         w.s.c<QCheckBox>("CheckPobierzPlanM")->setChecked(true);
         w.s.c<QCheckBox>("CheckPobierzPlan")->setChecked(true);
         w.s.klik("ComPobGosp");
-        serologia::UstawPlanBadan({});
+        wspolne::UstawPlanBadan({});
         QCOMPARE(w.s.fx.messages.texts(), teksty);
         QCOMPARE(wywolanie, kodPlanu);
         QCOMPARE(w.s.e("TextWlasciciel")->text(), QStringLiteral("Z planu"));

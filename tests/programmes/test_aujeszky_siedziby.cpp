@@ -412,7 +412,7 @@ private Q_SLOTS:
         Auj s(QStringLiteral("1401"));
         Auj::partia(g().BazaProgramu, 7, Marzec, {{"BadanieNr", "M"}});
         QString kodPlanu;
-        serologia::UstawPlanBadan([&] {
+        wspolne::UstawPlanBadan([&] {
             kodPlanu = g().KodWywolania;
             s.e("TextWlasciciel")->setText(QStringLiteral("Z planu"));
         });
@@ -421,7 +421,7 @@ private Q_SLOTS:
         s.klik("ComDodajG");
         s.c<QCheckBox>("CheckPobierzPlan")->setChecked(true);
         s.klik("ComPobGosp");
-        serologia::UstawPlanBadan({});
+        wspolne::UstawPlanBadan({});
         QCOMPARE(s.fx.messages.texts(),
                  QStringList{"Brak siedzib stad w oddzielnym planie na monitoring ChA.\nPrzełączam na ogólny plan badań!"});
         QCOMPARE(kodPlanu, QStringLiteral("Auj"));
@@ -432,9 +432,9 @@ private Q_SLOTS:
         QVERIFY(db::ComTworzBazeStadoM());
         g().BazaStado.exec(QStringLiteral("INSERT INTO SWINIE (NR_STADA, NAZWISKOLUBNAZWA) VALUES ('123456789-001', 'Nowak')"));
         s.fx.messages.clear();
-        serologia::UstawPlanBadan([&] { kodPlanu = g().KodWywolania; });
+        wspolne::UstawPlanBadan([&] { kodPlanu = g().KodWywolania; });
         s.klik("ComPobGosp");
-        serologia::UstawPlanBadan({});
+        wspolne::UstawPlanBadan({});
         QVERIFY(s.fx.messages.texts().isEmpty());
         QCOMPARE(kodPlanu, QStringLiteral("AujM"));
     }

@@ -400,7 +400,7 @@ private Q_SLOTS:
     // The list of checks is one ordered pipeline of 32 functions; an error in a lookup
     // ends the save with the programmer's box, writing nothing.
     void pipelineAndLookupError() {
-        QCOMPARE(serologia::Kontrole().size(), 32);
+        QCOMPARE(wspolne::Kontrole().size(), 32);
         Probki p;
         p.otworz();
         p.dobraProbka();

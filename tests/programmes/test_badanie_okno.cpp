@@ -34,7 +34,7 @@ void wybierz(QComboBox* c, const QString& tekst) {
 
 int wierszeWynikow(const Probki& p, qint64 siedziba, int nr) {
     int n = 0;
-    for (const auto& t : serologia::TestyProbek())
+    for (const auto& t : wspolne::TestyProbek())
         n += p.ile("SELECT count(*) FROM " + t.tabela + " WHERE Partia = ? AND NrProbki = ?", {siedziba, nr});
     return n;
 }
@@ -268,7 +268,7 @@ private Q_SLOTS:
     void barCodeOfTheNextSample() {
         QFETCH(QString, kod);
         QFETCH(QString, nastepny);
-        const auto r = serologia::NastepnyKodKreskowy(kod);
+        const auto r = wspolne::NastepnyKodKreskowy(kod);
         QCOMPARE(r.value_or("<none>"), nastepny);
     }
 
@@ -524,7 +524,7 @@ private Q_SLOTS:
         Probki p;
         p.dodajProbke(p.siedziba1, 1, 5, Kolczyk(1), {"EBB", "Br", "Par"});
         // Rows in every table, asked or not.
-        for (const auto& t : serologia::TestyProbek())
+        for (const auto& t : wspolne::TestyProbek())
             p.baza().insert(t.tabela, {{"Partia", p.siedziba1}, {"NrProbki", 5}});
         p.baza().exec("UPDATE EBB SET Elisa = 'dodatni'");
         p.otworz();
@@ -543,7 +543,7 @@ private Q_SLOTS:
         }
         QCOMPARE(zadane, pytania);
         QStringList sa;
-        for (const auto& t : serologia::TestyProbek())
+        for (const auto& t : wspolne::TestyProbek())
             if (p.ile("SELECT count(*) FROM " + t.tabela + " WHERE Partia = 101 AND NrProbki = ?", {nr})) sa << t.nazwa;
         QCOMPARE(sa, zostaja);
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie WHERE NrProbki = ?", {nr}), 1);
@@ -607,7 +607,7 @@ private Q_SLOTS:
         Probki p;
         p.dodajProbke(p.siedziba1, 1, 1, Kolczyk(1), {"EBB"});
         p.dodajProbke(p.siedziba1, 2, 2, Kolczyk(2), {"EBB"});
-        for (const auto& t : serologia::TestyProbek())
+        for (const auto& t : wspolne::TestyProbek())
             for (int nr : {1, 2}) p.baza().insert(t.tabela, {{"Partia", p.siedziba1}, {"NrProbki", nr}});
         p.otworz();
         p.klik("ComUsun");  // No by default
@@ -678,7 +678,7 @@ private Q_SLOTS:
         serologia::PrzygotujOknoProbek();
         FormBadanie* f = FormBadanie::instancja();
         QCOMPARE(f->findChild<QComboBox*>("ComboUwagi")->count(), 2);
-        serologia::UstawieniaProbek u;
+        wspolne::UstawieniaProbek u;
         u.labPartia = "7";
         u.labPartiaG = "102";
         u.labGosp = "Siedziba stada: 987654321-001, Lipno        Właściciel: Nowak Ewa";
@@ -692,12 +692,12 @@ private Q_SLOTS:
             f->findChild<QPushButton*>("ComZamk")->click();
         });
         g().InicjujOkno = true;
-        serologia::PokazOknoProbek(u);
+        wspolne::PokazOknoProbek(u);
         QCOMPARE(widziane, (QStringList{"102", u.labGosp, "1", "modal"}));
         QVERIFY(!f->isVisible());
         QVERIFY(!g().InicjujOkno);
         QCOMPARE(f->findChild<QComboBox*>("ComboGatunek")->count(), 4);
-        serologia::UstawOknoProbek({});
+        wspolne::UstawOknoProbekSer({});
     }
 };
 TAVREL_TEST(BadanieOknoTest)

@@ -103,7 +103,7 @@ struct Probki {
                       {"NrKolczyka", kolczyk}, {"Gatunek", gatunek}, {"Plec", "Krowa"},
                       {"Wiek", 3},             {"WiekTyp", "lat"},   {"Ciaza", "0"},
                       {"KodKreskowy", kodKreskowy.isNull() ? QString("") : kodKreskowy}};
-        for (const auto& t : serologia::TestyProbek()) v[t.flaga] = testy.contains(t.nazwa) ? "T" : "N";
+        for (const auto& t : wspolne::TestyProbek()) v[t.flaga] = testy.contains(t.nazwa) ? "T" : "N";
         return baza().insert("Badanie", v);
     }
     void otworz(qint64 siedziba = -1, bool inicjuj = true) {

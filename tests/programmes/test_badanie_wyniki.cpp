@@ -9,7 +9,7 @@
 
 using namespace tavrel;
 using namespace tavrel::test;
-using serologia::TestyProbek;
+using wspolne::TestyProbek;
 
 namespace {
 
@@ -43,14 +43,14 @@ private Q_SLOTS:
         QFETCH(QStringList, flagi);
         QFETCH(QStringList, tabele);
         Probki p;
-        serologia::WpiszDoWynik("101", "123456789-001", 4, ::flagi(flagi));
+        wspolne::WpiszDoWynik("101", "123456789-001", 4, ::flagi(flagi));
         QVERIFY(p.fx.messages.entries.isEmpty());
         QStringList sa;
         for (const auto& t : TestyProbek())
             if (p.ile("SELECT count(*) FROM " + t.tabela + " WHERE Partia = 101 AND NrProbki = 4")) sa << t.nazwa;
         QCOMPARE(sa, tabele);
         // Called again: nothing new, one box per test, in the order of the work.
-        serologia::WpiszDoWynik("101", "123456789-001", 4, ::flagi(flagi));
+        wspolne::WpiszDoWynik("101", "123456789-001", 4, ::flagi(flagi));
         QCOMPARE(p.fx.messages.entries.size(), tabele.size());
         if (tabele.size() == 9) {
             QCOMPARE(p.fx.messages.texts()[0], "Próbka: 4 w siedzibie stada: 123456789-001  w tabeli: EBB istnieje!");
@@ -64,7 +64,7 @@ private Q_SLOTS:
     void importWithoutAHerdSeatIdShowsTheErrorAndGoesOn() {
         Probki p;
         int klawisze = 0;
-        serologia::WpiszDoWynik("", "x", 1, flagi({"T"}), [&] { ++klawisze; });
+        wspolne::WpiszDoWynik("", "x", 1, flagi({"T"}), [&] { ++klawisze; });
         QCOMPARE(klawisze, 1);
         QCOMPARE(p.fx.messages.titles(), QStringList{"Powiadom programistę!"});
         QCOMPARE(p.ile("SELECT count(*) FROM EBB"), 0);

@@ -509,11 +509,11 @@ private Q_SLOTS:
         // "&Pobierz" with the plan option: the plan opened under the caller code "BTV", the
         // focus then on the owner left empty
         QString kod;
-        serologia::UstawPlanBadan([&] { kod = g().KodWywolania; });
+        wspolne::UstawPlanBadan([&] { kod = g().KodWywolania; });
         s.klik("ComDodajG");
         s.check("CheckPobierzPlan")->setChecked(true);
         s.klik("ComPobGosp");
-        serologia::UstawPlanBadan({});
+        wspolne::UstawPlanBadan({});
         QCOMPARE(kod, QStringLiteral("BTV"));
         QVERIFY(g().InicjujOkno);
         QVERIFY(s.fokus("TextWlasciciel"));

@@ -298,7 +298,7 @@ private Q_SLOTS:
         QFETCH(QString, gatunek);
         QFETCH(QString, dataUr);
         QFETCH(QString, wynik);
-        serologia::WierszArkusza w;
+        wspolne::WierszArkusza w;
         w.plec = plec;
         w.gatunek = gatunek;
         w.dataUr = dataUr;

@@ -42,7 +42,7 @@ const QMap<QString, std::function<std::optional<QVariant>(const QString&)>>& czy
         {"pole całkowite pliku partii", [](const QString& t) { return wspolne::WartoscUkladu(t, R::Calkowita); }},
         {"numer w ramce", [](const QString& t) { return opt(wspolne::NaCalkowita16(t)); }},
         {"liczba siedziby Aujeszky", [](const QString& t) { return opt(aujeszky::WartoscLiczby(t)); }},
-        {"numer próbki serologii", [](const QString& t) { return opt(serologia::NumerCalkowity(t)); }},
+        {"numer próbki serologii", [](const QString& t) { return opt(wspolne::NumerCalkowity(t)); }},
         {"kod obrzęku z kolektora", [](const QString& t) { return std::optional<QVariant>(gruzlica::ObrzekZKodu(t)); }},
         {"zmiana kolumny na liczbę całkowitą",
          [](const QString& t) { return std::optional<QVariant>(db::KonwertujWartosc(t, sql::Typ::Long)); }},

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void emptyMonthOpensEmptyAndTheSamplesButtonDoesNothing() {
         Srodowisko s;
         bool otwarte = false;
-        serologia::UstawOknoProbek([&](const serologia::UstawieniaProbek&) { otwarte = true; });
+        wspolne::UstawOknoProbekSer([&](const wspolne::UstawieniaProbek&) { otwarte = true; });
         s.otworz();
         QCOMPARE(s.zrodlo("DataPartia")->ile(), 0);
         QCOMPARE(s.zrodlo("DataPartiaG")->ile(), 0);
@@ -166,9 +166,9 @@ private Q_SLOTS:
         s.otworz();
         s.zrodlo("DataPartia")->ustawPozycje(2);  // batch 5
         s.zrodlo("DataPartiaG")->ustawPozycje(1);  // herd seat 2
-        QList<serologia::UstawieniaProbek> przekazane;
+        QList<wspolne::UstawieniaProbek> przekazane;
         QList<bool> flagi;
-        serologia::UstawOknoProbek([&](const serologia::UstawieniaProbek& u) {
+        wspolne::UstawOknoProbekSer([&](const wspolne::UstawieniaProbek& u) {
             przekazane << u;
             flagi << g().InicjujOkno;
             g().InicjujOkno = false;  // as the sample window's first activation does

@@ -15,7 +15,7 @@
 
 using namespace tavrel;
 using namespace tavrel::test;
-using namespace tavrel::serologia;
+using namespace tavrel::wspolne;
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 using namespace tavrel;
 using namespace tavrel::test;
-using namespace tavrel::serologia;
+using namespace tavrel::wspolne;
 
 namespace {
 
@@ -124,10 +124,10 @@ private Q_SLOTS:
         // A leading blank is part of the number; letter case is not.
         KryteriaSzukania k;
         k.nrGosp = QStringLiteral(" 123456789-001");
-        QVERIFY(!SzukajPartii(k, QStringLiteral("1401"), 2024, [](const Trafienie&) { return true; }).pokazano);
+        QVERIFY(!SzukajPartiiSer(k, QStringLiteral("1401"), 2024, [](const Trafienie&) { return true; }).pokazano);
         g().BazaProgramu.exec(QStringLiteral("UPDATE PartiaG SET NrGospod = 'abc-001' WHERE PartiaG = 3"));
         k.nrGosp = QStringLiteral("ABC-001");
-        QVERIFY(SzukajPartii(k, QStringLiteral("1401"), 2024, [](const Trafienie&) { return true; }).pokazano);
+        QVERIFY(SzukajPartiiSer(k, QStringLiteral("1401"), 2024, [](const Trafienie&) { return true; }).pokazano);
     }
 
     void ownerMatchesByItsBeginningInAnyCaseAndQuotesAreText_data() {
@@ -221,7 +221,7 @@ private Q_SLOTS:
         Srodowisko::probka(marzec, 2, 1, "PL0006");
         const auto zbierz = [](const KryteriaSzukania& k) {
             QStringList r;
-            SzukajPartii(k, QStringLiteral("1401"), 2024, [&](const Trafienie& t) {
+            SzukajPartiiSer(k, QStringLiteral("1401"), 2024, [&](const Trafienie& t) {
                 r << QStringLiteral("%1/%2/%3/%4").arg(t.miesiac).arg(t.partia).arg(t.partiaG).arg(t.nrGospod);
                 return true;
             });

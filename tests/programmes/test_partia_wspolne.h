@@ -50,10 +50,10 @@ public:
     }
     ~Srodowisko() {
         delete okno;
-        serologia::UstawOknoProbek({});
-        serologia::UstawRejestrGospodarstw({});
-        serologia::UstawPlanBadan({});
-        serologia::UstawWyjscieRaportow({});
+        wspolne::UstawOknoProbekSer({});
+        wspolne::UstawRejestrGospodarstw({});
+        wspolne::UstawPlanBadan({});
+        wspolne::UstawWyjscieRaportow({});
         g().OknoGlowne = nullptr;
     }
 

@@ -20,6 +20,7 @@
 using namespace tavrel;
 using namespace tavrel::test;
 using namespace tavrel::serologia;
+using namespace tavrel::wspolne;
 
 namespace {
 
@@ -48,7 +49,7 @@ void partia5(const QString& tabela = QStringLiteral("Br"), const QString& kolumn
     w(2, 99, QStringLiteral("dodatni"));
 }
 
-serologia::Partia nr5(const QString& powiat = QStringLiteral("1401")) {
+wspolne::Partia nr5(const QString& powiat = QStringLiteral("1401")) {
     return {QStringLiteral("5"), powiat, QStringLiteral("T")};
 }
 

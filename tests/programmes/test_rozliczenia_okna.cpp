@@ -554,7 +554,7 @@ private Q_SLOTS:
         QFETCH(DrukZPodgladu, sposob);
         Modul m;
         noweStawki();
-        serologia::UstawWyjscieRaportow({});
+        wspolne::UstawWyjscieRaportow({});
         g().KatalogRaporty = RaportyZrodla();
         auto* l = m.lista();
         Modul::b(l, "ComRachunek")->click();

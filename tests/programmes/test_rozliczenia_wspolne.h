@@ -53,12 +53,12 @@ public:
         g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Dane\Robot.mdb)"));
         db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
         rozliczenia::UstawPokazModalny([](QDialog* d) { d->show(); });
-        serologia::UstawWyjscieRaportow([this](const report::Report& r) { raporty.append(r); });
+        wspolne::UstawWyjscieRaportow([this](const report::Report& r) { raporty.append(r); });
     }
     ~Rozliczenia() {
         rozliczenia::UstawPokazModalny({});
         rozliczenia::UstawOtwieranieOkien({});
-        serologia::UstawWyjscieRaportow({});
+        wspolne::UstawWyjscieRaportow({});
         g().OknoGlowne = nullptr;
     }
 

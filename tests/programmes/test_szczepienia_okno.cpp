@@ -605,7 +605,7 @@ private Q_SLOTS:
         s.wpisz("TextGmina", "Stara");
         QVERIFY(s.c<QCheckBox>("CheckPobierzPlan")->isChecked());
         QString kod;
-        serologia::UstawPlanBadan([&] {
+        wspolne::UstawPlanBadan([&] {
             kod = g().KodWywolania;
             sql::Database b = sql::Database::create(s.fx.local(R"(R:\Dane\plan.mdb)"));
             b.createTable({"SWINIE",
@@ -619,7 +619,7 @@ private Q_SLOTS:
             plany::WpiszWybor("Szczep", *b.first("SELECT * FROM SWINIE"));
         });
         s.klik("ComPobGosp");
-        serologia::UstawPlanBadan({});
+        wspolne::UstawPlanBadan({});
         QCOMPARE(kod, QString("Szczep"));
         QCOMPARE(s.e("TextNrGospodarstwa")->text(), QString("PL123-001"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QString("Nowakowska-Wiśniewska Gospodar"));

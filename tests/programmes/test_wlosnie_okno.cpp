@@ -522,7 +522,7 @@ private Q_SLOTS:
         db::UtworzTabeleRobocze(g().BazaRobot);
         g().BazaRobot.insert(QStringLiteral("Badanie"), {{"Partia", 99}, {"NrProbki", 99}});
         QList<report::Report> uruchomione;
-        serologia::UstawWyjscieRaportow([&](const report::Report& r) { uruchomione << r; });
+        wspolne::UstawWyjscieRaportow([&](const report::Report& r) { uruchomione << r; });
         s.otworz();
         s.okno->zrodloPartii()->ustawPozycje(s.okno->zrodloPartii()->znajdz("Partia", 6));
         s.klik("ComDrukuj");
@@ -530,7 +530,7 @@ private Q_SLOTS:
         QVERIFY(s.c<QPushButton>("ComDrukuj")->isEnabled());
         QVERIFY(!s.c<QPushButton>("ComZamk")->isEnabled());
         s.klik(qPrintable(przycisk));
-        serologia::UstawWyjscieRaportow({});
+        wspolne::UstawWyjscieRaportow({});
         QVERIFY(s.c<QWidget>("FrameWynik")->isHidden());
         // opened beside the print button, it leaves the lists' scroll bars and every control free
         const QStringList zakryte = WyborWydrukuZakrywa(s.okno);
@@ -586,11 +586,11 @@ private Q_SLOTS:
         g().BazaProgramu.addColumn(QStringLiteral("Badanie"), {QStringLiteral("Obca"), sql::Typ::Text, 10, true});
         Wlosnie::probka(g().BazaProgramu, 6, 2, {{"Obca", "x"}});
         QList<report::Report> uruchomione;
-        serologia::UstawWyjscieRaportow([&](const report::Report& r) { uruchomione << r; });
+        wspolne::UstawWyjscieRaportow([&](const report::Report& r) { uruchomione << r; });
         s.otworz();
         s.klik("ComDrukuj");
         s.klik("ComProtokolSaria1");
-        serologia::UstawWyjscieRaportow({});
+        wspolne::UstawWyjscieRaportow({});
         QVERIFY(uruchomione.isEmpty());
         QCOMPARE(s.fx.messages.titles(), QStringList{"Drukowanie"});
         QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
@@ -604,7 +604,7 @@ private Q_SLOTS:
         Wlosnie s;
         Wlosnie::partia(g().BazaProgramu, 6);
         Wlosnie::probka(g().BazaProgramu, 6, 1);
-        serologia::UstawWyjscieRaportow({});
+        wspolne::UstawWyjscieRaportow({});
         g().KatalogRaporty = RaportyZrodla();
         s.otworz();
         s.klik("ComDrukuj");

@@ -39,9 +39,9 @@ struct WydrukWsc {
         db::UtworzTabeleRobocze(g().BazaRobot);
         g().BazaRobot.insert(QStringLiteral("Badanie"), {{"Partia", 99}, {"NrProbki", 99}});
         g().BazaRobot.insert(QStringLiteral("ZbadanoWiek"), {{"Gatunek", "stary"}});
-        serologia::UstawWyjscieRaportow([this](const report::Report& r) { uruchomione << r; });
+        wspolne::UstawWyjscieRaportow([this](const report::Report& r) { uruchomione << r; });
     }
-    ~WydrukWsc() { serologia::UstawWyjscieRaportow({}); }
+    ~WydrukWsc() { wspolne::UstawWyjscieRaportow({}); }
     void pdf(const report::Report& r, const QString& plik, const QString& oczekiwany) {
         const report::Reports szablony(tavrel::test::RaportyZrodla());
         const QString sciezka = qEnvironmentVariable("TAVREL_PDF_DIR", s.fx.program()) + u'/' + plik + QStringLiteral(".pdf");

@@ -381,7 +381,7 @@ void FormASF14Perlustracja::pobierzGospodarstwo() {
                                       ui->TextSiedzibaMiejscowosc, ui->TextSiedzibaUlica, ui->TextWlascicielNazwisko};
     wspolne::PobierzSiedzibe(p, ui->CheckPobierzPlan->isChecked(), rodzaj_.kodPlanu,
                              monitoring ? rodzaj_.kodPlanu + QStringLiteral("M") : QString(), QStringLiteral("SWINIE"),
-                             [] { serologia::PokazPlanBadan(); });
+                             [] { wspolne::PokazPlanBadan(); });
 }
 
 bool FormASF14Perlustracja::eventFilter(QObject* o, QEvent* e) {

@@ -211,7 +211,7 @@ void FormModLiczSzczep::drukujZestawienie(bool rozliczenie) {
             }
             r.title += stawki.od + QStringLiteral(" DO ") + stawki.do_;
             ZawezZestawienie(r, ui->ComboMiejs->currentText(), *dane_, stawki.lekarz);
-            serologia::UruchomRaport(r, this);
+            wspolne::UruchomRaport(r, this);
         } catch (const Blad&) {
             PokazBlad(QStringLiteral("Drukowanie"));
         }
