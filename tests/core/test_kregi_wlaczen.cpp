@@ -98,53 +98,6 @@ QList<QStringList> Kregi(const QMap<QString, QSet<QString>>& graf) {
     return kregi;
 }
 
-// The text of a file as the compiler reads its declarations: comments, string and character
-// literals and preprocessor lines blanked (a literal keeps its quotes).
-QString BezTekstow(const QString& t) {
-    QString w;
-    w.reserve(t.size());
-    const qsizetype n = t.size();
-    bool poczatekLinii = true;
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = t[i];
-        if (c == u'/' && i + 1 < n && t[i + 1] == u'/') {
-            while (i < n && t[i] != u'\n') ++i;
-            continue;
-        }
-        if (c == u'/' && i + 1 < n && t[i + 1] == u'*') {
-            const qsizetype k = t.indexOf(QLatin1String("*/"), i + 2);
-            i = k < 0 ? n : k + 2;
-            w += u' ';
-            continue;
-        }
-        if (c == u'#' && poczatekLinii) {
-            while (i < n && !(t[i] == u'\n' && t[i - 1] != u'\\')) ++i;
-            continue;
-        }
-        if (c == u'"' && i > 0 && t[i - 1] == u'R') {
-            const qsizetype nawias = t.indexOf(u'(', i);
-            const QString koniec = u')' + t.mid(i + 1, nawias - i - 1) + u'"';
-            const qsizetype k = nawias < 0 ? -1 : t.indexOf(koniec, nawias);
-            i = k < 0 ? n : k + koniec.size();
-            w += QLatin1String("\"\"");
-            continue;
-        }
-        if (c == u'"' || c == u'\'') {
-            qsizetype j = i + 1;
-            while (j < n && t[j] != c && t[j] != u'\n') j += t[j] == u'\\' ? 2 : 1;
-            i = j + 1;
-            w += c;
-            w += c;
-            continue;
-        }
-        if (c == u'\n') poczatekLinii = true;
-        else if (!c.isSpace()) poczatekLinii = false;
-        w += c;
-        ++i;
-    }
-    return w;
-}
-
 // The free functions a file declares and those it defines, each by its namespaces
 // ("tavrel::plany::PodlaczWykonanie"); those of unnamed namespaces and `static` ones left out.
 struct Funkcje {
@@ -152,7 +105,7 @@ struct Funkcje {
 };
 Funkcje FunkcjePliku(const QString& tekst) {
     static const QRegularExpression przestrzen(QStringLiteral("^(?:inline\\s+)?namespace\\b\\s*([\\w:]*)\\s*$"));
-    static const QRegularExpression zewnetrzne(QStringLiteral("^extern\\s*\"\"\\s*$"));
+    static const QRegularExpression zewnetrzne(QStringLiteral("^extern\\s*\"\\s*\"\\s*$"));
     // A name with its parameters closing the statement: after a space, `*`, `&` or nothing,
     // never after `::` (a member, or a name qualified from outside).
     static const QRegularExpression funkcja(
@@ -186,7 +139,7 @@ Funkcje FunkcjePliku(const QString& tekst) {
         return m.hasMatch() ? nazwa(m.captured(1)) : std::nullopt;
     };
     int nawiasy = 0;  // a default argument's or an initializer's braces inside parameters are no block
-    for (const QChar c : BezTekstow(tekst)) {
+    for (const QChar c : tavrel::test::BezKomentarzyITekstow(tekst)) {
         if (c == u'(' || c == u')') nawiasy = std::max(0, nawiasy + (c == u'(' ? 1 : -1));
         if (nawiasy > 0 && c != u'(') {
             zdanie += c;
@@ -243,7 +196,7 @@ QStringList Wezly(const QString& korzen) {
         if (!h.key().endsWith(QLatin1String(".h")) || h->funkcje.deklarowane.isEmpty()) continue;
         const QString wlasne = h.key().chopped(2) + QStringLiteral(".cpp");
         if (!pliki.contains(wlasne)) continue;
-        const QString wywolujace = BezTekstow(pliki[wlasne].tekst);
+        const QString wywolujace = tavrel::test::BezKomentarzyITekstow(pliki[wlasne].tekst);
         for (auto x = pliki.cbegin(); x != pliki.cend(); ++x) {
             if (x.key() == wlasne || !x->wlaczone.contains(h.key())) continue;
             for (const QString& fn : x->funkcje.zdefiniowane) {

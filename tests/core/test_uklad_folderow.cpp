@@ -106,74 +106,6 @@ QString WlascicielPrzestrzeni(const QString& nazwa) {
     return wlasciciel;
 }
 
-// A source as the compiler reads its braces and words: comments, string and character
-// literals and preprocessor lines blanked, the line breaks kept.
-QString BezKomentarzy(const QString& s) {
-    QString w = s;
-    const qsizetype n = s.size();
-    const auto wyczysc = [&](qsizetype od, qsizetype do_) {
-        for (qsizetype k = od; k < do_ && k < n; ++k)
-            if (w[k] != u'\n') w[k] = u' ';
-    };
-    const auto slowa = [&](qsizetype k) { return k >= 0 && (s[k].isLetterOrNumber() || s[k] == u'_'); };
-    // R" starts a raw string literal alone or after the prefix of its characters' kind.
-    const auto literalSurowy = [&](qsizetype r) {
-        qsizetype p = r;
-        while (slowa(p - 1)) --p;
-        static const QStringList prefiksy{QString(), QStringLiteral("u8"), QStringLiteral("u"), QStringLiteral("U"),
-                                          QStringLiteral("L")};
-        return prefiksy.contains(s.mid(p, r - p));
-    };
-    // A ' inside a number (1'000, 0xFF'FF) parts its digits and starts no literal.
-    const auto separatorCyfr = [&](qsizetype a) {
-        qsizetype p = a;
-        while (slowa(p - 1)) --p;
-        return p < a && s[p].isDigit();
-    };
-    bool poczatekLinii = true;
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = s[i];
-        qsizetype koniec = -1;
-        if (c == u'\n') {
-            poczatekLinii = true;
-            ++i;
-            continue;
-        }
-        if (c.isSpace()) {
-            ++i;
-            continue;
-        }
-        if (poczatekLinii && c == u'#') {
-            koniec = i;
-            while (koniec < n && s[koniec] != u'\n') koniec += s[koniec] == u'\\' ? 2 : 1;
-        } else if (s.mid(i, 2) == QStringLiteral("//")) {
-            koniec = s.indexOf(u'\n', i);
-            if (koniec < 0) koniec = n;
-        } else if (s.mid(i, 2) == QStringLiteral("/*")) {
-            koniec = s.indexOf(QStringLiteral("*/"), i + 2);
-            koniec = koniec < 0 ? n : koniec + 2;
-        } else if (c == u'R' && i + 1 < n && s[i + 1] == u'"' && literalSurowy(i)) {
-            const qsizetype nawias = s.indexOf(u'(', i + 2);
-            const QString ogranicznik = nawias < 0 ? QString() : s.mid(i + 2, nawias - i - 2);
-            koniec = nawias < 0 ? -1 : s.indexOf(u')' + ogranicznik + u'"', nawias);
-            koniec = koniec < 0 ? n : koniec + ogranicznik.size() + 2;
-        } else if (c == u'"' || (c == u'\'' && !separatorCyfr(i))) {
-            koniec = i + 1;
-            while (koniec < n && s[koniec] != c && s[koniec] != u'\n') koniec += s[koniec] == u'\\' ? 2 : 1;
-            ++koniec;
-        }
-        poczatekLinii = false;
-        if (koniec < 0) {
-            ++i;
-            continue;
-        }
-        wyczysc(i, koniec);
-        i = koniec;
-    }
-    return w;
-}
-
 // The named namespaces a source opens, each by its full name (those it stands in joined by
 // "::", "inline" left out) with the line it is opened on, in their order. A using-directive
 // and an alias open none; an unnamed namespace is not listed.
@@ -181,7 +113,7 @@ QList<std::pair<QString, int>> OtwartePrzestrzenie(const QString& zrodlo) {
     static const QRegularExpression otwarcie(QStringLiteral(
         R"(\b(using\s+)?namespace\b\s*((?:inline\s+)?[A-Za-z_]\w*(?:\s*::\s*(?:inline\s+)?[A-Za-z_]\w*)*)?\s*([{=;]?))"));
     static const QRegularExpression bezInline(QStringLiteral(R"(\binline\s+|\s+)"));
-    const QString t = BezKomentarzy(zrodlo);
+    const QString t = tavrel::test::BezKomentarzyITekstow(zrodlo);
     QList<std::pair<QString, int>> otwarte;
     QList<std::pair<int, QString>> stos;  // the open namespaces: the depth of their braces, their names
     int glebokosc = 0;

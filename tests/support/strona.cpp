@@ -51,6 +51,81 @@ bool ZapiszPlikDrzewa(const QString& sciezka, const QByteArray& tresc) {
     return f.open(QIODevice::WriteOnly) && f.write(tresc) == tresc.size();
 }
 
+QString BezKomentarzyITekstow(const QString& s) {
+    QString w = s;
+    const qsizetype n = s.size();
+    const auto wyczysc = [&](qsizetype od, qsizetype do_) {
+        for (qsizetype k = od; k < do_ && k < n; ++k)
+            if (w[k] != u'\n') w[k] = u' ';
+    };
+    const auto slowa = [&](qsizetype k) { return k >= 0 && (s[k].isLetterOrNumber() || s[k] == u'_'); };
+    // R" starts a raw string literal alone or after the prefix of its characters' kind.
+    const auto literalSurowy = [&](qsizetype r) {
+        qsizetype p = r;
+        while (slowa(p - 1)) --p;
+        static const QStringList prefiksy{QString(), QStringLiteral("u8"), QStringLiteral("u"), QStringLiteral("U"),
+                                          QStringLiteral("L")};
+        return prefiksy.contains(s.mid(p, r - p));
+    };
+    // A ' inside a number (1'000, 0xFF'FF) parts its digits and starts no literal.
+    const auto separatorCyfr = [&](qsizetype a) {
+        qsizetype p = a;
+        while (slowa(p - 1)) --p;
+        return p < a && s[p].isDigit();
+    };
+    bool poczatekLinii = true;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        qsizetype koniec = -1;
+        QChar cudzyslow;  // a literal's quote, which stays at its both ends
+        if (c == u'\n') {
+            poczatekLinii = true;
+            ++i;
+            continue;
+        }
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (poczatekLinii && c == u'#') {
+            koniec = i;
+            while (koniec < n && s[koniec] != u'\n') koniec += s[koniec] == u'\\' ? 2 : 1;
+        } else if (s.mid(i, 2) == QStringLiteral("//")) {
+            koniec = s.indexOf(u'\n', i);
+            if (koniec < 0) koniec = n;
+        } else if (s.mid(i, 2) == QStringLiteral("/*")) {
+            koniec = s.indexOf(QStringLiteral("*/"), i + 2);
+            koniec = koniec < 0 ? n : koniec + 2;
+        } else if (c == u'R' && i + 1 < n && s[i + 1] == u'"' && literalSurowy(i)) {
+            cudzyslow = u'"';
+            ++i;  // the R stays a word's letter
+            const qsizetype nawias = s.indexOf(u'(', i + 1);
+            const QString ogranicznik = nawias < 0 ? QString() : s.mid(i + 1, nawias - i - 1);
+            koniec = nawias < 0 ? -1 : s.indexOf(u')' + ogranicznik + u'"', nawias);
+            koniec = koniec < 0 ? n : koniec + ogranicznik.size() + 2;
+        } else if (c == u'"' || (c == u'\'' && !separatorCyfr(i))) {
+            cudzyslow = c;
+            koniec = i + 1;
+            while (koniec < n && s[koniec] != c && s[koniec] != u'\n') koniec += s[koniec] == u'\\' ? 2 : 1;
+            ++koniec;
+        }
+        poczatekLinii = false;
+        if (koniec < 0) {
+            ++i;
+            continue;
+        }
+        wyczysc(i, koniec);
+        if (!cudzyslow.isNull()) {
+            w[i] = cudzyslow;
+            if (koniec - 1 > i && koniec - 1 < n && s[koniec - 1] == cudzyslow) w[koniec - 1] = cudzyslow;
+        }
+        i = koniec;
+    }
+    return w;
+}
+
+
 QImage ObrazStrony(report::Printout& wydruk) {
     const QSizeF strona = wydruk.document()->pageSize();
     QImage obraz(strona.toSize(), QImage::Format_RGB32);

@@ -23,6 +23,10 @@ QStringList PlikiProgramu(const QString& korzen);
 // Writes a file of a small source tree made for a check of the tree's rules, with the
 // folders it is in; false when it cannot be written.
 bool ZapiszPlikDrzewa(const QString& sciezka, const QByteArray& tresc);
+// A source as the compiler reads its braces and words, for the checks of the tree's rules:
+// comments, preprocessor lines and the insides of string and character literals blanked (a
+// literal keeps its quotes), every other character in its place and the line breaks kept.
+QString BezKomentarzyITekstow(const QString& zrodlo);
 
 QImage ObrazStrony(report::Printout& wydruk);
 
