@@ -50,8 +50,8 @@ const QList<PoleUkladu>& UkladProbki() {
 }
 
 std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartiiSer(const sql::Database& baza,
-                                                                          const sql::Row& partia,
-                                                                          const QList<qint64>& siedziby) {
+                                                                              const sql::Row& partia,
+                                                                              const QList<qint64>& siedziby) {
     LiniePartii wynik;
     wspolne::WierszePliku linie;
     linie.dodaj(ZnacznikPartii, WartosciUkladu(partia, UkladNaglowka()), UkladNaglowka(),

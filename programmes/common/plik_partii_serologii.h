@@ -39,8 +39,8 @@ struct LiniePartii {
     QList<std::pair<qint64, QString>> uwagiSiedzib;
 };
 std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartiiSer(const sql::Database& baza,
-                                                                          const sql::Row& partia,
-                                                                          const QList<qint64>& siedziby);
+                                                                              const sql::Row& partia,
+                                                                              const QList<qint64>& siedziby);
 // Stores the cleaned remarks and writes the file (all or nothing for the remarks; the
 // file appears only complete).
 void ZapiszPlikPartii(const sql::Database& baza, const QString& sciezka, const LiniePartii& l);

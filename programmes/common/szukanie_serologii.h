@@ -7,7 +7,7 @@
 namespace tavrel::wspolne {
 
 inline WynikSzukania SzukajPartiiSer(const KryteriaSzukania& k, const QString& kodPiw, int rok,
-                                  const std::function<bool(const Trafienie&)>& dalej) {
+                                     const std::function<bool(const Trafienie&)>& dalej) {
     return wspolne::SzukajPartii(wspolne::SzukanieSerologii, k, kodPiw, rok, dalej);
 }
 
