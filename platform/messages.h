@@ -93,7 +93,8 @@ void UstawNadzor(std::function<void(const Recorder::Entry&)> nadzor);
 }  // namespace tavrel::msg
 
 namespace tavrel {
-// The four helpers every window calls.
+// The boxes every window shows through the service above: information, a warning, the
+// error being handled, a timed alarm, a plain message, a Yes/No question, and the bell.
 void PokazInfo(const QString& prompt, const QString& title);
 void PokazOstrzezenie(const QString& prompt, const QString& title);
 // Inside a catch block: the description of the error being handled under the title

@@ -11,7 +11,7 @@
 // "FormPartiaAIV" with the registers' lookups (dictionaries/wybor.h), which write a picked
 // herd seat into its farm frame under the caller code "AIV". The exchange files' buttons
 // (order file and mail, header and order-file imports, results) are connected by the file
-// side registered under its name (FormPartiaAIVPliki.h), which it takes as it is made.
+// side registered for its class (FormPartiaAIVPliki.h), which it takes as it is made.
 #pragma once
 #include "programmes/common/OknoPartii.h"
 

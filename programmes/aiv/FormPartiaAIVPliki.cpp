@@ -112,6 +112,6 @@ private:
     Ui::FormPartiaAIV& ui;
 };
 
-void PodlaczWymianePlikowAiv() { wspolne::UstawStronePlikowa<StronaPlikowaAiv, FormPartiaAIV>(QStringLiteral("FormPartiaAIV")); }
+void PodlaczWymianePlikowAiv() { wspolne::UstawStronePlikowa<StronaPlikowaAiv, FormPartiaAIV>(); }
 
 }  // namespace tavrel::aiv

@@ -14,6 +14,7 @@ namespace {
 wspolne::OpisOknaPartiiSwin deklaracjaPartii() {
     wspolne::OpisOknaPartiiSwin o;
     o.nazwa = QStringLiteral("FormPartiaASF");
+    o.klasa = &FormPartiaASF::staticMetaObject;
     o.kod = QStringLiteral("ASF");
     o.tytul = QStringLiteral("PARTIA");
     o.kolumnyPartii = {{"Partia", "Partia"},

@@ -123,7 +123,7 @@ private:
 };
 
 void PodlaczWymianePlikowAsf14() {
-    wspolne::UstawStronePlikowa<StronaPlikowaAsf14, FormPartiaASF14>(QStringLiteral("FormPartiaASF14"));
+    wspolne::UstawStronePlikowa<StronaPlikowaAsf14, FormPartiaASF14>();
 }
 
 }  // namespace tavrel::asf

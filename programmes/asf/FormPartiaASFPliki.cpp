@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "core/slowniki.h"
+#include "programmes/asf/FormPartiaASF.h"
 #include "programmes/asf/wymiana_asf.h"
 #include "programmes/common/pliki_partii_swin.h"
 
@@ -37,6 +38,6 @@ wspolne::PlikiPartiiSwin pliki() {
 
 }  // namespace
 
-void PodlaczWymianePlikowAsf() { wspolne::UstawPlikiPartiiSwin(QStringLiteral("FormPartiaASF"), pliki); }
+void PodlaczWymianePlikowAsf() { wspolne::UstawPlikiPartiiSwin<FormPartiaASF>(pliki); }
 
 }  // namespace tavrel::asf

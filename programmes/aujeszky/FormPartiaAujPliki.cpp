@@ -431,6 +431,6 @@ private:
     Ui::FormPartiaAuj& ui;
 };
 
-void PodlaczWymianePlikowAuj() { wspolne::UstawStronePlikowa<StronaPlikowaAuj, FormPartiaAuj>(QStringLiteral("FormPartiaAuj")); }
+void PodlaczWymianePlikowAuj() { wspolne::UstawStronePlikowa<StronaPlikowaAuj, FormPartiaAuj>(); }
 
 }  // namespace tavrel::aujeszky

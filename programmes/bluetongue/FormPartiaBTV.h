@@ -11,7 +11,7 @@
 // with the registers' lookups (dictionaries/wybor.h) and the sampling plan's pick. Its
 // sample window is reached through the opener the main window sets (UstawOknoProbek). The
 // exchange files' buttons (order file, imports, collector, results) are connected by the
-// file side registered under its name (FormPartiaBTVPliki.h), which it takes as it is made.
+// file side registered for its class (FormPartiaBTVPliki.h), which it takes as it is made.
 #pragma once
 #include "programmes/common/OknoPartii.h"
 

@@ -291,6 +291,6 @@ private:
     Ui::FormPartiaBTV& ui;
 };
 
-void PodlaczWymianePlikowBtv() { wspolne::UstawStronePlikowa<StronaPlikowaBtv, FormPartiaBTV>(QStringLiteral("FormPartiaBTV")); }
+void PodlaczWymianePlikowBtv() { wspolne::UstawStronePlikowa<StronaPlikowaBtv, FormPartiaBTV>(); }
 
 }  // namespace tavrel::bluetongue

@@ -73,7 +73,7 @@ OknoPartiiSwin::OknoPartiiSwin(OpisOknaPartiiSwin opis, QWidget* rodzic)
 
     connect(ui->ComDrProgramu, &QPushButton::clicked, this, &OknoPartiiSwin::protokol);
     // The file side: the order file, the imports and the results (pliki_partii_swin.h).
-    DolaczStronePlikowa(*this);
+    DolaczStronePlikowa(*this, Opis.klasa);
 
     // Batch frame.
     connect(ui->ComboZwierzeta, &QComboBox::activated, this, [this] { ui->ComZapiszFr->setFocus(); });

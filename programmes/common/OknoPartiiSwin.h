@@ -6,7 +6,7 @@
 // the frames apply live in the batch kit (partia_swin.h, siedziby_swin.h, partie.h,
 // szukanie_partii.h); a programme's window is this class with a declaration
 // (OpisOknaPartiiSwin): its names, lists and words, its batch rules, its sample window and
-// protocol; its file side is the one registered under its name (rejestr_stron.h,
+// protocol; its file side is the one registered for its class (rejestr_stron.h,
 // pliki_partii_swin.h).
 //
 // The window is loaded once and then only hidden by "&Zamknij": its sort clause, year list
@@ -35,6 +35,9 @@ class OknoPartiiSwin;
 // What a programme's batch window declares.
 struct OpisOknaPartiiSwin {
     QString nazwa;  // the window's name ("FormPartiaCSF")
+    // The window's class (&FormPartiaCSF::staticMetaObject): its file side is the one
+    // registered for that class (UstawPlikiPartiiSwin).
+    const QMetaObject* klasa = nullptr;
     // The programme ("CSF", "ASF"): the animals' box Combo<kod>, the protocol button
     // ComDr<kod>, the label Lab<kod>, the caller code of the herd-seat pick.
     QString kod;

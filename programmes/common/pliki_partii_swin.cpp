@@ -147,7 +147,7 @@ void podlaczPliki(OknoPartiiSwin& o, const PlikiPartiiSwin& p) {
 
 }  // namespace
 
-void UstawPlikiPartiiSwin(const QString& okno, std::function<PlikiPartiiSwin()> pliki) {
+void UstawPlikiPartiiSwin(const QMetaObject& okno, std::function<PlikiPartiiSwin()> pliki) {
     UstawStronePlikowa(okno, [pliki = std::move(pliki)](QDialog& o) {
         podlaczPliki(static_cast<OknoPartiiSwin&>(o), pliki());
     });

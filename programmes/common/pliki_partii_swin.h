@@ -10,6 +10,7 @@
 #include "programmes/common/wyniki_swin.h"
 
 #include <optional>
+#include <type_traits>
 
 namespace tavrel::wspolne {
 
@@ -64,9 +65,14 @@ void WczytajNaglowekPartiiSwin(OknoPartiiSwin& o, const QString& znacznik, int o
 // transaction per file; every batch the file wrote is completed or loses its flag, and the
 // lists are read again.
 void WczytajWynikiPartiiSwin(OknoPartiiSwin& o, const OpisWynikowSwin& w);
-// Registers for the swine fever batch window named `okno` its file side: the four file
-// buttons connected to the operations above over the files `pliki` gives as each window is
-// made (rejestr_stron.h).
-void UstawPlikiPartiiSwin(const QString& okno, std::function<PlikiPartiiSwin()> pliki);
+// Registers for the swine fever batch windows of the class `okno` (a kind of OknoPartiiSwin)
+// their file side: the four file buttons connected to the operations above over the files
+// `pliki` gives as each window is made (rejestr_stron.h).
+void UstawPlikiPartiiSwin(const QMetaObject& okno, std::function<PlikiPartiiSwin()> pliki);
+template <class Okno>
+void UstawPlikiPartiiSwin(std::function<PlikiPartiiSwin()> pliki) {
+    static_assert(std::is_base_of_v<OknoPartiiSwin, Okno>);
+    UstawPlikiPartiiSwin(Okno::staticMetaObject, std::move(pliki));
+}
 
 }  // namespace tavrel::wspolne

@@ -8,8 +8,8 @@ namespace tavrel::wspolne {
 
 namespace {
 
-QHash<QString, PodlaczenieStrony>& strony() {
-    static QHash<QString, PodlaczenieStrony> s;
+QHash<const QMetaObject*, PodlaczenieStrony>& strony() {
+    static QHash<const QMetaObject*, PodlaczenieStrony> s;
     return s;
 }
 
@@ -18,23 +18,30 @@ QStringList& bezStrony() {
     return okna;
 }
 
+// A class's name as its window's is given ("FormPartiaCSF"), without its namespace.
+QString nazwaKlasy(const QMetaObject& klasa) {
+    const QString pelna = QString::fromLatin1(klasa.className());
+    return pelna.mid(pelna.lastIndexOf(u':') + 1);
+}
+
 }  // namespace
 
-void UstawStronePlikowa(const QString& okno, PodlaczenieStrony podlacz) {
-    if (podlacz) strony().insert(okno, std::move(podlacz));
-    else strony().remove(okno);
+void UstawStronePlikowa(const QMetaObject& okno, PodlaczenieStrony podlacz) {
+    if (podlacz) strony().insert(&okno, std::move(podlacz));
+    else strony().remove(&okno);
 }
 
 QStringList ZarejestrowaneStronyPlikowe() {
-    QStringList l = strony().keys();
+    QStringList l;
+    for (const QMetaObject* klasa : strony().keys()) l << nazwaKlasy(*klasa);
     l.sort();
     return l;
 }
 
-bool DolaczStronePlikowa(QDialog& okno) {
-    const QString nazwa = okno.objectName();
-    const PodlaczenieStrony podlacz = strony().value(nazwa);
+bool DolaczStronePlikowa(QDialog& okno, const QMetaObject* klasa) {
+    const PodlaczenieStrony podlacz = klasa ? strony().value(klasa) : PodlaczenieStrony();
     if (!podlacz) {
+        const QString nazwa = klasa ? nazwaKlasy(*klasa) : okno.objectName();
         if (!bezStrony().contains(nazwa)) bezStrony().append(nazwa);
         return false;
     }

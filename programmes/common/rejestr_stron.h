@@ -1,10 +1,13 @@
 // The batch windows' file sides (their exchange files' buttons: order files out and in,
-// results, collectors, the laboratory system's XML). A programme's side is registered under
-// its window's name by the programme's …Pliki.cpp, which the program asks of every
+// results, collectors, the laboratory system's XML). A programme's side is registered for
+// its window's class by the programme's …Pliki.cpp, which the program asks of every
 // programme at its start (glowne::ZarejestrujStronyPlikowe); each batch window attaches the
-// side registered under its name as it is made (DolaczStronePlikowa). One way for every
-// programme, and no window stands on its file side.
+// side registered for its class as it is made (DolaczStronePlikowa). One way for every
+// programme, no window stands on its file side, and side and window meet by their types:
+// a side registered for another class than its window's does not compile, a window whose
+// class has no side is named at the program's start.
 #pragma once
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -25,23 +28,31 @@ void DolaczStrone(Okno& okno) {
 
 // What connects a window's file side, given the window as it is made.
 using PodlaczenieStrony = std::function<void(QDialog& okno)>;
-// Registers (or, empty, forgets) the side of the windows named `okno`.
-void UstawStronePlikowa(const QString& okno, PodlaczenieStrony podlacz);
-// The side `Strona` (a class over the window `Okno`, DolaczStrone) registered under `okno`.
+// Registers (or, empty, forgets) the side of the windows of the class `okno`.
+void UstawStronePlikowa(const QMetaObject& okno, PodlaczenieStrony podlacz);
+// The side `Strona` (a class over the window `Okno`, DolaczStrone) registered for `Okno`:
+// only a window of that class is ever handed to it.
 template <class Strona, class Okno>
-void UstawStronePlikowa(const QString& okno) {
-    UstawStronePlikowa(okno, [](QDialog& o) { DolaczStrone<Strona>(static_cast<Okno&>(o)); });
+void UstawStronePlikowa() {
+    UstawStronePlikowa(Okno::staticMetaObject, [](QDialog& o) { DolaczStrone<Strona>(static_cast<Okno&>(o)); });
 }
 
-// The names the sides are registered under, in alphabetical order.
+// The classes the sides are registered for (their names without the namespace), in
+// alphabetical order.
 QStringList ZarejestrowaneStronyPlikowe();
 
-// Attaches to the window being made the side registered under its name (objectName): true.
-// Without one its file buttons stay unconnected and its name is kept for
-// ZabierzOknaBezStronyPlikowej.
-bool DolaczStronePlikowa(QDialog& okno);
-// The names of the windows made without a side registered under them since the last call,
-// each once; the list is emptied. The test programs fail on any.
+// Attaches to the window `okno`, being made as a window of the class `klasa` (Okno, or
+// the class a kit's window is declared for), the side registered for that class: true.
+// Without one (or without a class) its file buttons stay unconnected and its class is kept
+// for ZabierzOknaBezStronyPlikowej.
+bool DolaczStronePlikowa(QDialog& okno, const QMetaObject* klasa);
+template <class Okno>
+bool DolaczStronePlikowa(Okno& okno) {
+    return DolaczStronePlikowa(okno, &Okno::staticMetaObject);
+}
+// The windows made without a side registered for their class since the last call, each
+// once by its class's name (the window's name where it had no class); the list is emptied.
+// The test programs fail on any.
 QStringList ZabierzOknaBezStronyPlikowej();
 
 }  // namespace tavrel::wspolne

@@ -12,6 +12,7 @@ namespace {
 wspolne::OpisOknaPartiiSwin deklaracjaPartii() {
     wspolne::OpisOknaPartiiSwin o;
     o.nazwa = QStringLiteral("FormPartiaCSF");
+    o.klasa = &FormPartiaCSF::staticMetaObject;
     o.kod = QStringLiteral("CSF");
     o.tytul = QStringLiteral("KLASYCZNY POMÓR ŚWIŃ - PARTIA");
     o.kolumnyPartii = {{"Partia", "Partia"},           {"Ilość próbek", "IlProbek"}, {"Oznaczenie", "Oznaczenie"},

@@ -1,7 +1,7 @@
 // The classical swine fever batch window: the pig batch window (programmes/common/
 // OknoPartiiSwin.h) with this programme's declaration: the animals' column "CSF", the
 // materials of the constants' register, "krew" proposed and the classical protocol; its file
-// side (FormPartiaCSFPliki.h) is the one registered under its name.
+// side (FormPartiaCSFPliki.h) is the one registered for its class.
 #pragma once
 #include "programmes/common/OknoPartiiSwin.h"
 

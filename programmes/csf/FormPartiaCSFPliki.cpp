@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/slowniki.h"
 #include "programmes/common/pliki_partii_swin.h"
+#include "programmes/csf/FormPartiaCSF.h"
 #include "programmes/csf/wymiana_csf.h"
 
 namespace tavrel::csf {
@@ -36,6 +37,6 @@ wspolne::PlikiPartiiSwin pliki() {
 
 }  // namespace
 
-void PodlaczWymianePlikowCsf() { wspolne::UstawPlikiPartiiSwin(QStringLiteral("FormPartiaCSF"), pliki); }
+void PodlaczWymianePlikowCsf() { wspolne::UstawPlikiPartiiSwin<FormPartiaCSF>(pliki); }
 
 }  // namespace tavrel::csf

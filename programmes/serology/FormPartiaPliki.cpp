@@ -484,6 +484,6 @@ private:
     Ui::FormPartia& ui;
 };
 
-void PodlaczWymianePlikow() { wspolne::UstawStronePlikowa<StronaPlikowa, FormPartia>(QStringLiteral("FormPartia")); }
+void PodlaczWymianePlikow() { wspolne::UstawStronePlikowa<StronaPlikowa, FormPartia>(); }
 
 }  // namespace tavrel::serologia

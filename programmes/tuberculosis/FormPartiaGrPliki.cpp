@@ -506,6 +506,6 @@ private:
     Ui::FormPartiaGr& ui;
 };
 
-void PodlaczWymianePlikowGr() { wspolne::UstawStronePlikowa<StronaPlikowaGr, FormPartiaGr>(QStringLiteral("FormPartiaGr")); }
+void PodlaczWymianePlikowGr() { wspolne::UstawStronePlikowa<StronaPlikowaGr, FormPartiaGr>(); }
 
 }  // namespace tavrel::gruzlica

@@ -10,7 +10,7 @@
 // clause carry over to the next opening. It registers itself as "FormPartiaSzczep" with
 // the registers' lookups (dictionaries/wybor.h). The exchange files' buttons (the record,
 // day and month files out and their import) are connected by the file side registered
-// under its name (FormPartiaSzczepPliki.h), which it takes as it is made.
+// for its class (FormPartiaSzczepPliki.h), which it takes as it is made.
 #pragma once
 #include <QDialog>
 #include <QString>

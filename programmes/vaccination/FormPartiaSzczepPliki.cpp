@@ -247,7 +247,7 @@ private:
 };
 
 void PodlaczWymianePlikowSzczep() {
-    wspolne::UstawStronePlikowa<StronaPlikowaSzczep, FormPartiaSzczep>(QStringLiteral("FormPartiaSzczep"));
+    wspolne::UstawStronePlikowa<StronaPlikowaSzczep, FormPartiaSzczep>();
 }
 
 }  // namespace tavrel::szczepienia

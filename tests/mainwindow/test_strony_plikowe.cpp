@@ -3,11 +3,17 @@
 // windows of the programme entries) is made, and none is left without its side. A window
 // whose side is not registered is found so, and the test programs fail on it as well.
 #include "db/programy/okna_programow.h"
+#include "programmes/aiv/FormPartiaAIV.h"
+#include "programmes/asf/FormPartiaASF14.h"
+#include "programmes/aujeszky/FormPartiaAuj.h"
+#include "programmes/csf/FormPartiaCSF.h"
+#include "programmes/vaccination/FormPartiaSzczep.h"
 #include "mainwindow/strony_plikowe.h"
 #include "programmes/common/rejestr_stron.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
+#include <QDialog>
 #include <QMap>
 
 using namespace tavrel;
@@ -57,18 +63,34 @@ private Q_SLOTS:
     // A programme whose side the program does not register: its batch window is made
     // without one, and found so.
     void aBatchWindowWithoutItsRegisteredSideIsFound_data() {
+        QTest::addColumn<const QMetaObject*>("klasa");
         QTest::addColumn<QString>("okno");
-        QTest::newRow("opened by name") << "FormPartiaAuj";
-        QTest::newRow("opened by its programme entry") << "FormPartiaASF14";
-        QTest::newRow("avian influenza, by its programme entry") << "FormPartiaAIV";
-        QTest::newRow("vaccination, by its programme entry") << "FormPartiaSzczep";
+        QTest::newRow("opened by name") << &aujeszky::FormPartiaAuj::staticMetaObject << "FormPartiaAuj";
+        QTest::newRow("opened by its programme entry") << &asf::FormPartiaASF14::staticMetaObject << "FormPartiaASF14";
+        QTest::newRow("avian influenza, by its programme entry") << &aiv::FormPartiaAIV::staticMetaObject << "FormPartiaAIV";
+        QTest::newRow("vaccination, by its programme entry") << &szczepienia::FormPartiaSzczep::staticMetaObject
+                                                             << "FormPartiaSzczep";
+        QTest::newRow("a swine fever window of the kit") << &csf::FormPartiaCSF::staticMetaObject << "FormPartiaCSF";
     }
     void aBatchWindowWithoutItsRegisteredSideIsFound() {
+        QFETCH(const QMetaObject*, klasa);
         QFETCH(QString, okno);
         Program program;
-        wspolne::UstawStronePlikowa(okno, {});
+        wspolne::UstawStronePlikowa(*klasa, {});
         program.zrobWszystkie();
         QCOMPARE(wspolne::ZabierzOknaBezStronyPlikowej(), QStringList{okno});
+    }
+
+    // A side belongs to its window's class, not to a name: a window named as a batch window
+    // but of another class takes none, and is found so under its own class.
+    void aWindowNamedAsABatchWindowTakesNoSide() {
+        Program program;
+        QDialog okno;
+        okno.setObjectName(QStringLiteral("FormPartiaAuj"));
+        QVERIFY(!wspolne::DolaczStronePlikowa(okno));
+        QCOMPARE(wspolne::ZabierzOknaBezStronyPlikowej(), QStringList{"QDialog"});
+        QVERIFY(!wspolne::DolaczStronePlikowa(okno, nullptr));
+        QCOMPARE(wspolne::ZabierzOknaBezStronyPlikowej(), QStringList{"FormPartiaAuj"});
     }
 };
 
