@@ -6,6 +6,7 @@
 #include "mainwindow/aMain.h"
 #include "platform/database.h"
 #include "platform/jezyk.h"
+#include "platform/kontrolka.h"
 #include "platform/lacze_serwera.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -105,22 +106,22 @@ public:
         if (e->type() == QEvent::Show && qobject_cast<frmLoginLab*>(o))
             QTimer::singleShot(0, this, [this] {
                 frmLoginLab* okno = frmLoginLab::instance();
-                okno->findChild<QLineEdit*>(QStringLiteral("TextLogin"))->setText(login);
-                okno->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(haslo);
-                okno->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+                Kontrolka<QLineEdit>(okno, QStringLiteral("TextLogin"))->setText(login);
+                Kontrolka<QLineEdit>(okno, QStringLiteral("txtPassword"))->setText(haslo);
+                Kontrolka<QPushButton>(okno, QStringLiteral("cmdOK"))->click();
             });
         if (e->type() == QEvent::Show && qobject_cast<FormPierwszyAdministrator*>(o) && !administrator.isEmpty()) {
             QPointer<QWidget> okno = static_cast<QWidget*>(o);
             QTimer::singleShot(0, this, [this, okno] {
                 if (!okno) return;
                 const auto wpisz = [&](const char* nazwa, const QString& tekst) {
-                    okno->findChild<QLineEdit*>(QLatin1String(nazwa))->setText(tekst);
+                    Kontrolka<QLineEdit>(okno, QLatin1String(nazwa))->setText(tekst);
                 };
                 wpisz("TextNazw", administrator);
                 wpisz("TextLogin", login);
                 wpisz("TextPass1", haslo);
                 wpisz("TextPass2", haslo);
-                okno->findChild<QPushButton*>(QStringLiteral("ComZapisz"))->click();
+                Kontrolka<QPushButton>(okno, QStringLiteral("ComZapisz"))->click();
             });
         }
         if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o)) {
@@ -136,7 +137,7 @@ public:
     }
     void zakoncz(aMain& okno) {
         QTimer::singleShot(0, &okno, [this, &okno] {
-            if (koniec == QLatin1String("ComEnd")) okno.findChild<QPushButton*>(QStringLiteral("ComEnd"))->click();
+            if (koniec == QLatin1String("ComEnd")) Kontrolka<QPushButton>(&okno, QStringLiteral("ComEnd"))->click();
             else okno.close();
         });
     }

@@ -1,5 +1,6 @@
 #include "core/FrmInfo.h"
 
+#include "platform/kontrolka.h"
 #include "ui_FrmInfo.h"
 
 #include <QKeyEvent>
@@ -50,7 +51,7 @@ void FrmInfo::keyPressEvent(QKeyEvent* e) {
 
 void PokazInformacje(const QString& wersja) {
     FrmInfo* w = FrmInfo::instancja();
-    w->findChild<QLabel*>(QStringLiteral("lblPlatform"))->setText(wersja);
+    Kontrolka<QLabel>(w, QStringLiteral("lblPlatform"))->setText(wersja);
     w->exec();
     if (w->doWyladowania()) delete w;
 }

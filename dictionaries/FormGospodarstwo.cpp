@@ -10,6 +10,7 @@
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "ui_FormGospodarstwo.h"
 #include "platform/poprawki.h"
@@ -338,7 +339,7 @@ void FormGospodarstwo::wczytaj() {
 void PokazGospodarstwo(QWidget*) {
     FormGospodarstwo* f = FormGospodarstwo::instancja();
     g().InicjujOkno = true;
-    f->findChild<QWidget*>(QStringLiteral("ComUzyj"))->hide();
+    Kontrolka<QWidget>(f, QStringLiteral("ComUzyj"))->hide();
     f->exec();
 }
 
@@ -346,6 +347,6 @@ void tavrel::slowniki::WybierzSiedzibeStada(const QString& kodWywolania) {
     g().KodWywolania = kodWywolania;
     g().InicjujOkno = true;
     FormGospodarstwo* f = FormGospodarstwo::instancja();
-    f->findChild<QWidget*>(QStringLiteral("ComUzyj"))->show();
+    Kontrolka<QWidget>(f, QStringLiteral("ComUzyj"))->show();
     f->exec();
 }

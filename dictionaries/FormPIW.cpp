@@ -8,6 +8,7 @@
 #include "dictionaries/zaklady.h"
 #include "platform/desktop.h"
 #include "platform/dlugosc_pola.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "platform/zmiany_ramek.h"
 #include "ui_FormDAD.h"
@@ -171,7 +172,7 @@ void OknoUrzedu::dodaj() {
     ramka_.nowy();
     auto* kod = findChild<QLineEdit*>(QStringLiteral("TextKod"));
     kod->setEnabled(true);
-    for (QLineEdit* e : findChild<QGroupBox*>(QStringLiteral("FrameEdycja"))->findChildren<QLineEdit*>()) e->clear();
+    for (QLineEdit* e : Kontrolka<QGroupBox>(this, QStringLiteral("FrameEdycja"))->findChildren<QLineEdit*>()) e->clear();
     UstawMaskePoczty(findChild<QLineEdit*>(QStringLiteral("MEBKodPoczt")));
     ramka_.pokaz(opis_.tytulNowy, kod);
 }
@@ -187,10 +188,10 @@ void OknoUrzedu::popraw() {
     const sql::Row& r = *w;
     ramka_.korekta();
     auto ustaw = [&](const char* pole, const QString& kolumna) {
-        findChild<QLineEdit*>(QString::fromLatin1(pole))->setText(r.has(kolumna) ? r.text(kolumna) : QString());
+        Kontrolka<QLineEdit>(this, QString::fromLatin1(pole))->setText(r.has(kolumna) ? r.text(kolumna) : QString());
     };
     ustaw("TextKod", opis_.kolumnaKodu);
-    findChild<QLineEdit*>(QStringLiteral("TextKod"))->setEnabled(false);
+    Kontrolka<QLineEdit>(this, QStringLiteral("TextKod"))->setEnabled(false);
     ustaw("TextNazwa", QStringLiteral("NAZWA"));
     PokazKodPocztowy(findChild<QLineEdit*>(QStringLiteral("MEBKodPoczt")), r);
     ustaw("TextMiasto", QStringLiteral("Miasto"));
@@ -206,7 +207,7 @@ void OknoUrzedu::popraw() {
 }
 
 void OknoUrzedu::zapisz() {
-    auto tekst = [&](const char* pole) { return findChild<QLineEdit*>(QString::fromLatin1(pole))->text(); };
+    auto tekst = [&](const char* pole) { return Kontrolka<QLineEdit>(this, QString::fromLatin1(pole))->text(); };
     auto* kod = findChild<QLineEdit*>(QStringLiteral("TextKod"));
     if (opis_.kodLiczbowy && !CzyLiczba(kod->text())) {
         PokazInfo(QStringLiteral("Kod powiatu powinien być wartością numeryczną! Popraw!"), QStringLiteral("INFORMACJA"));

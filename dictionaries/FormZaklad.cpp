@@ -8,6 +8,7 @@
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
 #include "platform/kolejnosc_ramki.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "ui_FormZaklad.h"
 #include "platform/poprawki.h"
@@ -214,7 +215,7 @@ void FormZaklad::pobierz() {
 void PokazZaklad(QWidget*) {
     FormZaklad* f = FormZaklad::instancja();
     g().InicjujOkno = true;
-    f->findChild<QWidget*>(QStringLiteral("ComUzyj"))->hide();
+    Kontrolka<QWidget>(f, QStringLiteral("ComUzyj"))->hide();
     f->exec();
 }
 
@@ -223,7 +224,7 @@ namespace {
 // caller token "Uzyj").
 void otworzWyborZakladu(const QString& tryb) {
     FormZaklad* f = FormZaklad::instancja();
-    f->findChild<QWidget*>(QStringLiteral("ComUzyj"))->show();
+    Kontrolka<QWidget>(f, QStringLiteral("ComUzyj"))->show();
     UstawTekstKontrolki(f->findChild<QWidget*>(QStringLiteral("LabelWPZ")), tryb);
     f->exec();
 }

@@ -21,6 +21,7 @@
 #include "plans/FormPrzygPlanChA.h"
 #include "plans/FormPustyProtokol.h"
 #include "mainwindow/wpisy_menu.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
@@ -199,7 +200,7 @@ void ZarejestrujOkna() {
     dialog<plany::FormPrzygPlanMonChA>(QStringLiteral("FormPrzygPlanMonChA"));
     wspolne::UstawPlanBadan([] {
         plany::FormPlanPIW* w = plany::FormPlanPIW::instancja();
-        w->findChild<QWidget*>(QStringLiteral("ComUzyj"))->show();
+        Kontrolka<QWidget>(w, QStringLiteral("ComUzyj"))->show();
         w->exec();
     });
     // The Aujeszky batch window: the entry's fields (its heading, working date, the red

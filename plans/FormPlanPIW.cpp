@@ -25,6 +25,7 @@
 #include "plans/wykonanie_podlaczenie.h"
 #include "platform/codepage.h"
 #include "platform/dlugosc_pola.h"
+#include "platform/kontrolka.h"
 #include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"
 #include "ui_FormPlanPIW.h"
@@ -651,7 +652,7 @@ void FormPlanPIW::popraw() {
 void FormPlanPIW::zapiszSiedzibe() {
     DaneSiedziby d;
     for (const QString& k : KolumnySiedziby())
-        d.pola << ui->FrameStado->findChild<QLineEdit*>(QStringLiteral("Text") + k)->text();
+        d.pola << Kontrolka<QLineEdit>(ui->FrameStado, QStringLiteral("Text") + k)->text();
     d.dataDodania = ui->TextDataDodania->text();
     try {
         std::optional<qint64> id;

@@ -1,4 +1,5 @@
 #include "exports/sprawozdania/FormSzczepSpr.h"
+#include "platform/kontrolka.h"
 #include "ui_FormSzczepSpr.h"
 
 #include "core/globals.h"
@@ -50,7 +51,7 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
         siatka->addWidget(b, 4, p.kolumna);
     }
     // the "Przelicz" below B has no use
-    findChild<QPushButton*>(QStringLiteral("ComIloscStad"))->hide();
+    Kontrolka<QPushButton>(this, QStringLiteral("ComIloscStad"))->hide();
     connect(findChild<QPushButton*>(QStringLiteral("ComSzczepieniem")), &QPushButton::clicked, this, [this] {
         if (DataDane->pusty()) return;
         db::Klepsydra klepsydra;

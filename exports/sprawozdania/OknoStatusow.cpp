@@ -1,4 +1,5 @@
 #include "exports/sprawozdania/OknoStatusow.h"
+#include "platform/kontrolka.h"
 #include "ui_OknoStatusow.h"
 
 #include "core/globals.h"
@@ -234,8 +235,8 @@ void OknoStatusow::zbadane() {
         const db::Okres o = db::OkresRoboczy();
         const Zliczenie z = LiczZbadaneStada(o.kodPiw, o.data.year(), miesiac(), ui->ComboBadanieNrX->currentText().trimmed(),
                                              g().BazaRobot, [] { QApplication::processEvents(); });
-        findChild<QLineEdit*>(QStringLiteral("TextZbadaneLiSt"))->setText(QString::number(z.stada));
-        findChild<QLineEdit*>(QStringLiteral("TextZbadaneLiZw"))->setText(QString::number(z.zwierzeta));
+        Kontrolka<QLineEdit>(this, QStringLiteral("TextZbadaneLiSt"))->setText(QString::number(z.stada));
+        Kontrolka<QLineEdit>(this, QStringLiteral("TextZbadaneLiZw"))->setText(QString::number(z.zwierzeta));
     } catch (const Blad&) {
         PokazBlad(PowiadomProgramiste);
     }

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tekst.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/partia_asf14.h"
@@ -239,7 +240,7 @@ void FormPartiaASF14::wczytajSiedzibe(bool kopia) {
     // another text leaves the options as they stood.
     const QString tryb = t("Probkobranie");
     for (const TrybProbkobrania& p : TrybyProbkobrania)
-        if (tryb == QString::fromLatin1(p.tryb)) findChild<QRadioButton*>(QString::fromLatin1(p.opcja))->setChecked(true);
+        if (tryb == QString::fromLatin1(p.tryb)) Kontrolka<QRadioButton>(this, QString::fromLatin1(p.opcja))->setChecked(true);
     ui->TextDoPobrania->setText(t("DoPobrania"));
     ui->CheckZalacznikDoWzoru->setChecked(t("ZalacznikDoWzoru") == QLatin1String("Tak"));
     wspolne::KolorCheck(ui->CheckZalacznikDoWzoru, ui->CheckZalacznikDoWzoru->isChecked(), Niebieski);
@@ -255,7 +256,7 @@ DaneSiedzibyAsf14 FormPartiaASF14::daneSiedziby() const {
     d.obszarTN = ui->ComboObszarOdOgniskaTN->currentText();
     d.obszar = ui->ComboObszarOdOgniska->currentText();
     for (const TrybProbkobrania& p : TrybyProbkobrania)
-        if (findChild<QRadioButton*>(QString::fromLatin1(p.opcja))->isChecked()) d.probkobranie = QString::fromLatin1(p.tryb);
+        if (Kontrolka<QRadioButton>(this, QString::fromLatin1(p.opcja))->isChecked()) d.probkobranie = QString::fromLatin1(p.tryb);
     d.doPobrania = ui->TextDoPobrania->text();
     d.zalacznik = ui->CheckZalacznikDoWzoru->isChecked();
     return d;

@@ -9,6 +9,7 @@
 #include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/partia_auj.h"
@@ -316,7 +317,7 @@ void FormPartiaAuj::wczytajPartie() {
     ui->TextUwagi->setPlainText(pole("Uwagi"));
     const QString runda = pole("BadanieNr");
     for (const Probkobranie& p : Probkobrania)
-        if (runda == QLatin1String(p.kod)) findChild<QRadioButton*>(QString::fromLatin1(p.opcja))->setChecked(true);
+        if (runda == QLatin1String(p.kod)) Kontrolka<QRadioButton>(this, QString::fromLatin1(p.opcja))->setChecked(true);
     if (runda == QLatin1String("M")) ui->ComboBadanieNrX->setCurrentText(pole("BadanieNrX"));
     if (wojewodztwo() == QLatin1String("30")) {
         ui->ComboCelBadania->setCurrentText(pole("CelBadania"));

@@ -18,6 +18,7 @@
 #include "platform/dateformat.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "programmes/aujeszky/FormPartiaAujPliki.h"
@@ -160,7 +161,7 @@ public:
             ui.CheckNaUzdr->setChecked(pole(9) == QLatin1String("T"));
             const QString runda = pole(10), nrX = pole(13);
             for (const Probkobranie& p : Probkobrania)
-                if (runda == QLatin1String(p.kod)) o.findChild<QRadioButton*>(QString::fromLatin1(p.opcja))->click();
+                if (runda == QLatin1String(p.kod)) Kontrolka<QRadioButton>(&o, QString::fromLatin1(p.opcja))->click();
             if (runda == QLatin1String("M")) ui.ComboBadanieNrX->setCurrentText(nrX);
             ui.ComboOznaczenie->setCurrentText(pole(11));
             ui.CheckPlatne->setChecked(pole(12) == QLatin1String("T"));

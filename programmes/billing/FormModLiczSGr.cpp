@@ -4,6 +4,7 @@
 #include "core/tabele.h"
 #include "db/tabele.h"
 #include "platform/errors.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/billing/FormWystawil.h"
@@ -128,7 +129,7 @@ void FormModLiczSGr::rachunkiZapisane() {
 void FormModLiczSGr::edytorRachunku(QAbstractButton* przycisk) {
     FormModLiczSGrL123* edytor = FormModLiczSGrL123::instancja();
     ModelRachunku& m = *edytor->model();
-    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
+    Kontrolka<QWidget>(edytor, QStringLiteral("TextRachNr"))->setEnabled(true);
     const QString miejscowosc = ui->ComboMiejs->currentText();
     if (przycisk == ui->Com2Miejs && miejscowosc == WszystkieMiejscowosci) {
         PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));

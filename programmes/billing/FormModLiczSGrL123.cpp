@@ -1,4 +1,5 @@
 #include "programmes/billing/FormModLiczSGrL123.h"
+#include "platform/kontrolka.h"
 #include "programmes/billing/okna_rozliczen.h"
 
 #include "core/FormKalendarz1.h"
@@ -56,7 +57,7 @@ FormModLiczSGrL123::FormModLiczSGrL123(QWidget* rodzic)
     ui->TextDojazdKm->installEventFilter(this);
     ui->TextUwagi->installEventFilter(this);
     for (const char* l : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabDataPobr", "LabLekarz", "LabDataBadania", "LabDataOdczytu"})
-        findChild<QWidget*>(QString::fromLatin1(l))->hide();
+        Kontrolka<QWidget>(this, QString::fromLatin1(l))->hide();
     PowiazEdytor(this, model_);
 
     connect(ui->CheckNaUzdr, &QCheckBox::toggled, this, &FormModLiczSGrL123::kolorUzdrowienia);

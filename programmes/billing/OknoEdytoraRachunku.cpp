@@ -2,6 +2,7 @@
 
 #include "core/tabele.h"
 #include "platform/errors.h"
+#include "platform/kontrolka.h"
 #include "platform/pole_godziny.h"
 #include "platform/messages.h"
 #include "programmes/billing/okno_edytora.h"
@@ -32,7 +33,7 @@ void OknoEdytoraRachunku::polacz(const KontrolkiEdytora& kontrolki) {
     k.TextDniaData->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     k.ComboSilnik->setEditText(QStringLiteral("powyżej 900 cm3"));
     k.ComboWwe->setEditText(QStringLiteral("w"));
-    for (const QString& p : opis.pomijane) findChild<QWidget*>(p)->installEventFilter(this);
+    for (const QString& p : opis.pomijane) Kontrolka<QWidget>(this, p)->installEventFilter(this);
     k.TextDojazdKm->installEventFilter(this);
     PowiazEdytor(this, model_);
 

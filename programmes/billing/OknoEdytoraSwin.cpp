@@ -5,6 +5,7 @@
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "plans/FormPlanPIW.h"
 #include "programmes/billing/okna_rozliczen.h"
@@ -54,7 +55,7 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
     ui->TextDojazdKm->installEventFilter(this);
     ui->TextUwagi->installEventFilter(this);
     for (const char* l : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabDataPobr", "LabLekarz", "LabDataBadania", "LabDataOdczytu"})
-        findChild<QWidget*>(QString::fromLatin1(l))->hide();
+        Kontrolka<QWidget>(this, QString::fromLatin1(l))->hide();
     // The species box only where the programme bills by species; the consumable lines
     // beyond the programme's count are never shown.
     ui->ComboGatunek->addItems(opis.gatunki);

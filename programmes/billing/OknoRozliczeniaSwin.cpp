@@ -4,6 +4,7 @@
 #include "core/robocze.h"
 #include "core/tabele.h"
 #include "db/tabele.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "dictionaries/wybor.h"
 #include "platform/errors.h"
@@ -216,7 +217,7 @@ void OknoRozliczeniaSwin::utworzRachunek(QAbstractButton* przycisk) {
     }
     OknoEdytoraSwin* edytor = opis.edytor();
     ModelRachunku& m = *edytor->model();
-    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
+    Kontrolka<QWidget>(edytor, QStringLiteral("TextRachNr"))->setEnabled(true);
     const QString miejscowosc = ui->ComboMiejs->currentText();
     if (przycisk == ui->Com2Miejs) {
         m.ustawWidoczne(QStringLiteral("FrameStadoPuste"), false);

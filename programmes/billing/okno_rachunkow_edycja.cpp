@@ -2,6 +2,7 @@
 // its programme's bill editor, the one way every billing's "&Edytuj" opens a saved bill.
 #include "core/globals.h"
 #include "platform/errors.h"
+#include "platform/kontrolka.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_rachunkow.h"
 
@@ -12,7 +13,7 @@ void OknoRachunkowZapisanych::edytujBiezacy(const std::function<EdytorRachunku()
     const auto wiersz = dane()->biezacy();
     if (!wiersz) return;
     const EdytorRachunku e = edytor();
-    e.okno->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(false);
+    Kontrolka<QWidget>(e.okno, QStringLiteral("TextRachNr"))->setEnabled(false);
     g().NowyRekord = false;
     Klawisze(false);
     try {

@@ -6,6 +6,7 @@
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "dictionaries/menu_slownikow.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/bluetongue/partia_btv.h"
 #include "programmes/bluetongue/protokol_btv.h"
@@ -251,7 +252,7 @@ void FormPartiaBTV::wczytajPartie() {
     ustawUzdrowienie(p("NaUzdrowieniu") == QLatin1String("T"));
     const QString runda = p("BadanieNr");
     for (const ProbkobranieBtv& o : ProbkobraniaBtv)
-        if (runda == QLatin1String(o.kod)) findChild<QRadioButton*>(QString::fromLatin1(o.opcja))->setChecked(true);
+        if (runda == QLatin1String(o.kod)) Kontrolka<QRadioButton>(this, QString::fromLatin1(o.opcja))->setChecked(true);
     if (CzyWojewodztwo30(kodAktywny())) {
         ui->ComboCelBadania->setEditText(p("CelBadania"));
         ui->ComboProbkePobrano->setEditText(p("ProbkePobrano"));
@@ -263,7 +264,7 @@ DanePartiiBtv FormPartiaBTV::danePartii() const {
     wspolne::CzytajRamkePartii(*ui, d);
     d.oznKod = ui->TextOznKod->text();
     for (const ProbkobranieBtv& p : ProbkobraniaBtv)
-        if (findChild<QRadioButton*>(QString::fromLatin1(p.opcja))->isChecked()) d.badanieNr = QString::fromLatin1(p.kod);
+        if (Kontrolka<QRadioButton>(this, QString::fromLatin1(p.opcja))->isChecked()) d.badanieNr = QString::fromLatin1(p.kod);
     return d;
 }
 

@@ -17,6 +17,7 @@
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/bluetongue/partia_btv.h"
@@ -132,7 +133,7 @@ public:
         o.ustawUzdrowienie(n.naUzdrowieniu.value_or(false));
         if (n.badanieNr)
             for (const ProbkobranieBtv& p : ProbkobraniaBtv)
-                if (*n.badanieNr == QLatin1String(p.kod)) o.findChild<QRadioButton*>(QString::fromLatin1(p.opcja))->setChecked(true);
+                if (*n.badanieNr == QLatin1String(p.kod)) Kontrolka<QRadioButton>(&o, QString::fromLatin1(p.opcja))->setChecked(true);
         if (n.oznaczenie) ui.ComboOznaczenie->setEditText(*n.oznaczenie);
         const bool w30 = wspolne::Wojewodztwo(o.kodAktywny()) == QLatin1String("30");
         if (w30) {
@@ -207,7 +208,7 @@ public:
         }
         const QString etap = EtapKolektoraBtv(pole(4));
         for (const ProbkobranieBtv& p : ProbkobraniaBtv)
-            if (etap == QLatin1String(p.kod)) o.findChild<QRadioButton*>(QString::fromLatin1(p.opcja))->setChecked(true);
+            if (etap == QLatin1String(p.kod)) Kontrolka<QRadioButton>(&o, QString::fromLatin1(p.opcja))->setChecked(true);
         ui.TextDataPobr->setText(pole(3));
         if (ui.TextPowiat->text() != o.kodAktywny()) wspolne::PokazPowiatNaglowka(ui.TextPowiat->text());
         const auto data = CzytajDate(ui.TextDataPobr->text().trimmed());

@@ -13,6 +13,7 @@
 #include "core/worksheet.h"
 #include "db/maszyneria.h"
 #include "platform/desktop.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "platform/spreadsheet.h"
@@ -665,7 +666,7 @@ void FormBadanie::dodajPrzygotuj(bool& doRobota) {
         ustawKombo(ui->ComboWiek, QStringLiteral("lat"));
         ustawKombo(ui->ComboCiaza, QStringLiteral("0"));
         ui->CheckNieBadaj->setChecked(false);
-        for (const auto& t : wspolne::TestyProbek()) findChild<QCheckBox*>(t.checkProbki)->setChecked(false);
+        for (const auto& t : wspolne::TestyProbek()) Kontrolka<QCheckBox>(this, t.checkProbki)->setChecked(false);
         ui->CheckGatunek->setChecked(false);
         ui->CheckGatunek->setEnabled(false);
     }
@@ -705,7 +706,7 @@ void FormBadanie::popraw() {
         ustawKombo(ui->ComboCiaza, ciaza.isEmpty() ? QStringLiteral("0") : ciaza);
         ui->CheckNieBadaj->setChecked(r->text(QStringLiteral("NieBadaj")) == QLatin1String("T"));
         for (int i = 0; i < wspolne::LiczbaTestow; ++i)
-            findChild<QCheckBox*>(wspolne::TestNr(i).checkProbki)->setChecked(wspolne::Zlecony(r->text(wspolne::TestNr(i).flaga)));
+            Kontrolka<QCheckBox>(this, wspolne::TestNr(i).checkProbki)->setChecked(wspolne::Zlecony(r->text(wspolne::TestNr(i).flaga)));
         ui->CheckGatunek->setChecked(false);
         ui->CheckGatunek->setEnabled(false);
         sprawdzKolczyk();
@@ -735,7 +736,7 @@ void FormBadanie::anuluj() {
 wspolne::Probka FormBadanie::probkaZRamki() const {
     wspolne::Probka p;
     wspolne::CzytajRamkeProbki(*ui, p);
-    for (int i = 0; i < wspolne::LiczbaTestow; ++i) p.badaj[size_t(i)] = findChild<QCheckBox*>(wspolne::TestNr(i).checkProbki)->isChecked();
+    for (int i = 0; i < wspolne::LiczbaTestow; ++i) p.badaj[size_t(i)] = Kontrolka<QCheckBox>(this, wspolne::TestNr(i).checkProbki)->isChecked();
     return p;
 }
 
@@ -971,14 +972,14 @@ void FormBadanie::wypelnijWynik() {
     for (int i : {wspolne::EBB, wspolne::Br, wspolne::NZK, wspolne::ZSt, wspolne::Nos, wspolne::Q, wspolne::IBRIPV, wspolne::Par, wspolne::BrOK}) {
         const wspolne::TestSerologiczny& t = wspolne::TestNr(i);
         const bool zlecony = wspolne::Zlecony(r->text(t.flaga));
-        findChild<QCheckBox*>(t.checkWyniku)->setChecked(zlecony);
+        Kontrolka<QCheckBox>(this, t.checkWyniku)->setChecked(zlecony);
         kolorEtykiety(findChild<QLabel*>(t.etykietaWyniku), zlecony ? QColor(Qt::red) : tekstPrzycisku);
         if (zlecony) Tlo(i, ZolteTlo);
     }
     const QVariant partiaG = r->value(QStringLiteral("PartiaG")), nrProbki = r->value(QStringLiteral("NrProbki"));
     for (int i : wspolne::KolejnoscWynikow) {
         const wspolne::TestSerologiczny& t = wspolne::TestNr(i);
-        const bool zlecony = findChild<QCheckBox*>(t.checkWyniku)->isChecked();
+        const bool zlecony = Kontrolka<QCheckBox>(this, t.checkWyniku)->isChecked();
         std::optional<sql::Row> wiersz;
         if (zlecony) wiersz = wspolne::WierszWyniku(g().BazaProgramu, i, partiaG, nrProbki);
         for (const auto& w : t.wyniki) {
@@ -1000,7 +1001,7 @@ void FormBadanie::zapiszWyniki() {
         QList<wspolne::WynikiTestu> wyniki;
         for (int i : wspolne::KolejnoscWynikow) {
             const wspolne::TestSerologiczny& t = wspolne::TestNr(i);
-            if (!findChild<QCheckBox*>(t.checkWyniku)->isChecked()) continue;
+            if (!Kontrolka<QCheckBox>(this, t.checkWyniku)->isChecked()) continue;
             wspolne::WynikiTestu w{i, {}};
             for (const auto& k : t.wyniki) {
                 QWidget* c = findChild<QWidget*>(k.kontrolka);

@@ -14,6 +14,7 @@
 #include "core/worksheet.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
+#include "platform/kontrolka.h"
 #include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"
 #include "programmes/common/probki_gruzlica.h"
@@ -357,10 +358,10 @@ void FormBadanieGr::zmianaOdczytu(QLineEdit* e, const QString& tuberkulina, int 
 void FormBadanieGr::liczRoznice(const QString& t, int k) {
     if (!Wczytano) return;
     const QString n = QString::number(k);
-    const auto r = Roznica(findChild<QLineEdit*>(QStringLiteral("TextPrzedIniekcja") + t + n)->text(),
-                           findChild<QLineEdit*>(QStringLiteral("TextPoIniekcja") + t + n)->text());
+    const auto r = Roznica(Kontrolka<QLineEdit>(this, QStringLiteral("TextPrzedIniekcja") + t + n)->text(),
+                           Kontrolka<QLineEdit>(this, QStringLiteral("TextPoIniekcja") + t + n)->text());
     if (!r) return;
-    findChild<QLineEdit*>(QStringLiteral("TextRoznica") + t + n)->setText(*r);
+    Kontrolka<QLineEdit>(this, QStringLiteral("TextRoznica") + t + n)->setText(*r);
     if (k == 1) return;
     const auto b = Liczba(pole("TextRoznicaB", k)->text());
     const auto a = Liczba(pole("TextRoznicaA", k)->text());

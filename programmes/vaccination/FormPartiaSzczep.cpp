@@ -8,6 +8,7 @@
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
 #include "platform/dlugosc_pola.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/common/ramka_wyboru.h"
 #include "programmes/common/klawisze.h"
@@ -405,7 +406,7 @@ void FormPartiaSzczep::edycja() {
         ui->ComboRodzaj->setEditText(t("Rodzaj"));
         ui->TextOgolem->setText(t("Ogolem"));
         ui->TextZaszczepiono->setText(t("Zaszczepiono"));
-        for (const QString& k : KolumnyIlosci()) findChild<QLineEdit*>(QStringLiteral("Text") + k)->setText(DataPartia->tekst(k));
+        for (const QString& k : KolumnyIlosci()) Kontrolka<QLineEdit>(this, QStringLiteral("Text") + k)->setText(DataPartia->tekst(k));
         ui->ComboSzczepionkaNazwa->setEditText(t("SzczepionkaNazwa"));
         ui->ComboSzczepionkaSeria->setEditText(t("SzczepionkaSeria"));
         ui->ComboSzczepionkaData->setEditText(t("SzczepionkaData"));
@@ -479,7 +480,7 @@ DaneSzczepienia FormPartiaSzczep::dane() const {
     d.szczepienieNr = ui->ComboSzczepienieNr->currentText();
     d.ogolem = ui->TextOgolem->text();
     d.zaszczepiono = ui->TextZaszczepiono->text();
-    for (const QString& k : KolumnyIlosci()) d.ilosci << findChild<QLineEdit*>(QStringLiteral("Text") + k)->text();
+    for (const QString& k : KolumnyIlosci()) d.ilosci << Kontrolka<QLineEdit>(this, QStringLiteral("Text") + k)->text();
     d.szczepionkaNazwa = ui->ComboSzczepionkaNazwa->currentText();
     d.szczepionkaSeria = ui->ComboSzczepionkaSeria->currentText();
     d.szczepionkaData = ui->ComboSzczepionkaData->currentText();

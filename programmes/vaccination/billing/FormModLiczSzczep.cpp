@@ -5,6 +5,7 @@
 #include "core/tabele.h"
 #include "db/tabele.h"
 #include "platform/errors.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/lista_rozliczenia.h"
@@ -176,7 +177,7 @@ void FormModLiczSzczep::utworzRachunek(QPushButton* przycisk) {
         PokazBladSzkicuRachunku();
         return;
     }
-    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
+    Kontrolka<QWidget>(edytor, QStringLiteral("TextRachNr"))->setEnabled(true);
     edytor->ustawWiersz(std::nullopt);
     przelacz(ui->ComFaktura, ui->FrameSpr2);
     g().NowyRekord = true;
