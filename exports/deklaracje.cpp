@@ -3,7 +3,6 @@
 #include "db/programy/bazy_programow.h"
 #include "db/serologia.h"
 #include "exports/eksport_miesieczny.h"
-#include "platform/messages.h"
 
 namespace tavrel::eksport {
 
@@ -35,16 +34,11 @@ const char* const Spakowano = "Plik spakowano w katalogu: ";
 const Deklaracja& Serologia() {
     static const Deklaracja d = [] {
         Deklaracja d = slowa("Serologia", "SER", "Serologia", "serologii", "Serologia", Spakowano);
-        // The serology month is a district's: with none set (a new installation) the clerk is
-        // asked for it, as the settlements ask, and no month is offered or made.
+        // The serology month is a district's: with none set the clerk is asked for it first,
+        // as the settlements ask.
         d.lancuch = [](const db::Okres& o) {
-            if (o.kodPiw.isEmpty()) {
-                PokazInfo(QStringLiteral("Aby wysłać dane do DAD musisz wcześniej uzupełnić 4-cyfrowy kod powiatu w "
-                                         "danych użytkownika!"),
-                          QStringLiteral("INFORMACJA"));
-                return false;
-            }
-            return db::ComTworzBazy(o);
+            return db::ComTworzBazyPowiatu(o, QStringLiteral("Aby wysłać dane do DAD musisz wcześniej uzupełnić 4-cyfrowy "
+                                                             "kod powiatu w danych użytkownika!"));
         };
         d.sprawdz = &SprPusteProbki;
         d.sekcje = {
