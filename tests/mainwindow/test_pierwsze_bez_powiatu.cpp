@@ -148,6 +148,21 @@ private Q_SLOTS:
         QCOMPARE(n.okna.nazwy(),
                  nazwa == QLatin1String("ModLiczSGr") ? QStringList{QStringLiteral("FormModLiczSerGr")} : QStringList());
     }
+
+    // A district this workstation has set stays, whatever the record holds now.
+    void aDistrictSetHereStays() {
+        NowaInstalacja n;
+        n.glowne.UstawKodPowiatu(QStringLiteral("0202"));
+        sql::Database::open(g().BazaStale.path()).exec("UPDATE PODATNIK SET KodPIW1 = '0201', KodPIW = '0201'");
+        n.p.fx.messages.clear();
+        test::Kliknij(n.glowne, QStringLiteral("ModLiczSGr"));
+        QCOMPARE(test::Etykieta(n.glowne, "LabelKodPiw"), QStringLiteral("0202"));
+        QCOMPARE(n.okna.nazwy(), QStringList{QStringLiteral("FormModLiczSerGr")});
+        QCOMPARE(QFileInfo(n.okna.otwarte.last().bazaProgramu).fileName(),
+                 QFileInfo(places::local(db::SciezkaMiesiaca(QStringLiteral("Ser"), QStringLiteral("0202"),
+                                                             db::OkresRoboczy().data)))
+                     .fileName());
+    }
 };
 
 TAVREL_TEST(PierwszeBezPowiatuTest)
