@@ -129,6 +129,14 @@ bool ComTworzBazy(const Okres& okres) {
     }
 }
 
+bool ComTworzBazyPowiatu(const Okres& okres, const QString& prosba) {
+    if (okres.kodPiw.isEmpty()) {
+        PokazInfo(prosba, QStringLiteral("INFORMACJA"));
+        return false;
+    }
+    return ComTworzBazy(okres);
+}
+
 bool UsunWynikiBezProbki(const QString& tabela) {
     try {
         const sql::Database& baza = g().BazaProgramu;

@@ -36,6 +36,11 @@ bool TworzBaze(const QString& sciezka, const Okres& okres);
 // must not go on with it.
 bool ComTworzBazy(const Okres& okres = OkresRoboczy());
 
+// The serology chain of an entry that works on the district's month: with no district set
+// (a new installation) `prosba` asks the clerk for it under "INFORMACJA", no month is
+// offered or made, and the answer is false; otherwise ComTworzBazy.
+bool ComTworzBazyPowiatu(const Okres& okres, const QString& prosba);
+
 // Deletes from the result table `tabela` of BazaProgramu the rows whose sample (the row of
 // Badanie with their herd seat and sample number) no longer exists. All or nothing; an
 // error is shown under "Powiadom programistę!" and gives false.

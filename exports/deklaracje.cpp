@@ -34,7 +34,12 @@ const char* const Spakowano = "Plik spakowano w katalogu: ";
 const Deklaracja& Serologia() {
     static const Deklaracja d = [] {
         Deklaracja d = slowa("Serologia", "SER", "Serologia", "serologii", "Serologia", Spakowano);
-        d.lancuch = [](const db::Okres& o) { return db::ComTworzBazy(o); };
+        // The serology month is a district's: with none set the clerk is asked for it first,
+        // as the settlements ask.
+        d.lancuch = [](const db::Okres& o) {
+            return db::ComTworzBazyPowiatu(o, QStringLiteral("Aby wysłać dane do DAD musisz wcześniej uzupełnić 4-cyfrowy "
+                                                             "kod powiatu w danych użytkownika!"));
+        };
         d.sprawdz = &SprPusteProbki;
         d.sekcje = {
             {"Partia", PoczatekPartii + QStringList{"NaUzdrowieniu", "", "", "", "Uwagi", "", "DataWyniki"}},

@@ -150,8 +150,11 @@ void menCzyszc() {
     if (!Pytanie(QStringLiteral("Czy na pewno wykonać czyszczenie zbiorów w m-cu: ") + o.miesiac + u'?',
                  QStringLiteral("PYTANIE")))
         return;
-    // Another programme's database may still be current: nothing is cleaned in it.
-    if (!db::ComTworzBazy(o)) return;
+    // Another programme's database may still be current: nothing is cleaned in it. The
+    // month is the district's: with none set the clerk is asked for it first.
+    if (!db::ComTworzBazyPowiatu(o, QStringLiteral("Aby wykonać czyszczenie zbiorów musisz wcześniej uzupełnić "
+                                                   "4-cyfrowy kod powiatu w danych użytkownika!")))
+        return;
     bool wszystkie = true;
     {
         db::Czekaj c(QStringLiteral("Czyszczenie zbiorów. Proszę czekać ..."));

@@ -176,10 +176,12 @@ QLabel* aMain::panel(int nr) const { return panele[nr - 1]; }
 // --- Wiring of the buttons and menu items ----------------------------------------------------
 
 void aMain::polacz() {
-    // A handler that fails with an error shows it and the program goes on.
+    // A handler that fails with an error shows it and the program goes on. Each starts on
+    // the district the institution record holds now (see PowiatZapisany).
     const auto bezpiecznie = [this](const std::function<void()>& f) {
         return [this, f] {
             try {
+                PowiatZapisany();
                 f();
             } catch (const Blad&) {
                 unsetCursor();
@@ -472,6 +474,17 @@ void aMain::ZmienDate() {
     UstawDateRobocza(g().DataRobocza);
 }
 
+void aMain::PowiatZapisany() {
+    if (!ui->LabelKodPiw->text().isEmpty() || !g().BazaStale.isOpen()) return;
+    const auto r = g().BazaStale.first(QStringLiteral("SELECT KodPIW1, MailDAD, MailLab FROM PODATNIK"));
+    if (!r) return;
+    const QString kod = KodPowiatuStartu(r->text(QStringLiteral("KodPIW1")));
+    if (kod.isEmpty()) return;
+    // The addresses the same save stored: the programme entries ask for both.
+    UstawMaile(r->text(QStringLiteral("MailDAD")), r->text(QStringLiteral("MailLab")));
+    UstawKodPowiatu(kod);
+}
+
 void aMain::UstawKodPowiatu(const QString& kod) {
     if (kod == ui->LabelKodPiw->text()) return;
     ui->LabelKodPiw->setText(kod);
@@ -640,10 +653,12 @@ bool aMain::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonDblClick) {
         try {
             if (o == ui->LabelData || o == ui->LabMonth) {
+                PowiatZapisany();
                 ZmienDate();
                 return true;
             }
             if (o == ui->LabelKodPiw) {
+                PowiatZapisany();
                 glowne::PokazUzytkownika();
                 return true;
             }

@@ -96,6 +96,11 @@ public:
     // The active district code: when the text changes, the regional rules are applied.
     void UstawKodPowiatu(const QString& kod);
     void UstawMaile(const QString& mailDAD, const QString& mailLab);
+    // A workstation with no district (started before one was saved, at another workstation
+    // perhaps) takes the one the institution record holds now, with its addresses, as its
+    // start would have: every entry of this window runs it first, so the next window after
+    // the save is the district's without a restart. A district set here stays.
+    void PowiatZapisany();
     // After the institution window has made another district active: its month database
     // (serology, or the ASF farm month in the voivodeships "28", "20" and "06") and its
     // herd register for the working date.

@@ -399,7 +399,10 @@ void ModLiczSGr() {
     const db::Okres o = db::OkresRoboczy();
     try {
         if (!otworzRachunki(o)) return;
-        db::ComTworzBazy(o);
+        // The month's serology database as a change of the working date opens it: only for
+        // a district. With none set (a new installation) no month is offered or made, and
+        // the clerk is asked for the district below.
+        if (!o.kodPiw.isEmpty()) db::ComTworzBazy(o);
         g().InicjujOkno = true;
         if (o.kodPiw.isEmpty()) {
             PokazInfo(BrakKodu, Informacja);
