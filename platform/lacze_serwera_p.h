@@ -54,8 +54,10 @@ bool wTransakcji(const QString& name);
 void ustawTransakcje(const QString& name, bool trwa, bool odczyt = false);
 bool odczytWTransakcji(const QString& name);
 
-// Whether a failure means that the link itself is gone, not that the statement was refused.
-bool utraconeLacze(const QSqlError& e);
+// Whether a failure on the connection `name` means that the link itself is gone, not that
+// the statement was refused: the client library's state of the connection first, then the
+// error itself (utraconeLacze in bledy_silnika.h).
+bool utraconeLacze(const QSqlError& e, const QString& name);
 // What the clerk reads when an action met a lost link.
 Blad bladUtraty(Utracone co);
 // Opens a marked link again under its name, set up as it was; false (the link stays marked)

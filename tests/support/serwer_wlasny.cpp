@@ -110,6 +110,24 @@ bool WlasnySerwer::uruchom(const QStringList& opcje) {
     return true;
 }
 
+QStringList WlasnySerwer::opcjeSzyfrowania() {
+    if (!ok_) return {};
+    QString wyjscie;
+    // Made as the server's account, so that the key is its own and readable by it alone.
+    if (jakoSerwer(QStringLiteral("openssl"),
+                   {QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-x509"), QStringLiteral("-days"),
+                    QStringLiteral("2"), QStringLiteral("-nodes"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+                    QStringLiteral("-keyout"), dane() + QStringLiteral("/test_server.key"), QStringLiteral("-out"),
+                    dane() + QStringLiteral("/test_server.crt")},
+                   &wyjscie) != 0 ||
+        jakoSerwer(QStringLiteral("chmod"), {QStringLiteral("600"), dane() + QStringLiteral("/test_server.key")}) != 0) {
+        blad_ = QStringLiteral("openssl: ") + wyjscie;
+        return {};
+    }
+    return {QStringLiteral("listen_addresses='127.0.0.1'"), QStringLiteral("ssl=on"),
+            QStringLiteral("ssl_cert_file='test_server.crt'"), QStringLiteral("ssl_key_file='test_server.key'")};
+}
+
 bool WlasnySerwer::zatrzymaj() {
     if (!ok_) return false;
     return jakoSerwer(katalogProgramow() + QStringLiteral("/pg_ctl"),

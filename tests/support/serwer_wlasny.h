@@ -33,6 +33,10 @@ public:
     // Starts the server and waits until it answers; `opcje` are more `-c name=value` settings
     // (e.g. listen_addresses='127.0.0.1' for a TCP link). False, with blad(), when it did not start.
     bool uruchom(const QStringList& opcje = {});
+    // The settings (for uruchom) of a server that also listens on 127.0.0.1, its links over
+    // TCP encrypted with a self-signed certificate made in the data folder; empty, with
+    // blad(), when the certificate could not be made.
+    QStringList opcjeSzyfrowania();
     // Stops it at once (as a crash or a power cut would: the clients' links are cut).
     bool zatrzymaj();
     bool dziala() const;
