@@ -3,6 +3,7 @@
 #include "platform/bledy_silnika.h"
 #include "platform/brak_polaczenia.h"
 #include "platform/czekanie_na_blokade.h"
+#include "platform/czekanie_na_serwer.h"
 #include "platform/kolacja_polska.h"
 #include "platform/lacze_serwera_p.h"
 #include "platform/places.h"
@@ -32,6 +33,8 @@ namespace {
 std::mutex serwerMutex;
 std::optional<Serwer> biezacySerwer;
 std::function<bool(const QString&)> regulaWspolnych;
+// Whether a link to the server set has stood since it was set (the start is over).
+std::atomic<bool> laczeStalo{false};
 
 bool pod(const QString& folder, const QString& path) {
     const QString f = QDir::cleanPath(folder);
@@ -46,6 +49,7 @@ void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> ws
         std::lock_guard<std::mutex> l(serwerMutex);
         biezacySerwer = std::move(s);
         regulaWspolnych = std::move(wspolna);
+        laczeStalo = false;
     }
     oproznijPule();  // idle connections belong to the server set before
 }
@@ -300,7 +304,7 @@ PGconn* polaczenieBiblioteki(const QSqlDatabase& db) {
 
 }  // namespace
 
-bool utraconeLacze(const QSqlError& e, const QString& name) {
+bool utraconeLaczeNa(const QSqlError& e, const QString& name) {
     // The client library marks the connection bad once the link has gone, whatever words it
     // used for it.
     if (!name.isEmpty())
@@ -445,12 +449,24 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
         db.setPort(s->port);
         db.setDatabaseName(s->baza);
         db.setUserName(s->uzytkownik);
+        QString opcje;
         try {
-            db.setConnectOptions(opcjePolaczenia(*s));
+            opcje = opcjePolaczenia(*s);
         } catch (...) {
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             throw;
+        }
+        db.setConnectOptions(opcje);
+        // Until a link to the server has stood (the start), the clerk sees the wait for a
+        // server slow to answer; a server that did not answer the trial link is not asked a
+        // second time.
+        std::optional<CzekanieNaSerwer> czekanie;
+        if (!laczeStalo) czekanie.emplace(*s, opcje);
+        if (czekanie && czekanie->blad()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, *czekanie->blad(), {}, plikHasel()));
         }
         bool otwarta = false;
         {
@@ -464,6 +480,7 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
             throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, e.databaseText() + u'\n' + e.driverText(),
                                                                e.nativeErrorCode(), plikHasel()));
         }
+        laczeStalo = true;
         try {
             static std::once_flag kolacja;
             static std::optional<Blad> bladKolacji;
@@ -506,14 +523,14 @@ bool schematIstnieje(const QString& name, const QString& schema) {
 // transaction.
 void wykonajNaSerwerze(QSqlQuery& q, const QString& name, const QString& sciezka, const QString& tekst) {
     if (q.exec(tekst)) return;
-    if (!utraconeLacze(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
+    if (!utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
     oznaczZerwane(name);
     if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
     if (!ponowialne(tekst)) throw bladUtraty(Utracone::Niezapisane);
     if (otworzPonownie(name)) {
         q = QSqlQuery(QSqlDatabase::database(name, false));
         if (q.exec(tekst)) return;
-        if (!utraconeLacze(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
+        if (!utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
         oznaczZerwane(name);
     }
     throw bladUtraty(coUtracone(tekst));
