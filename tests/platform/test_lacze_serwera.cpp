@@ -57,25 +57,6 @@ class LaczeSerweraTest : public QObject {
         w.sslmode = QStringLiteral("require");
         return w;
     }
-    // Waits (up to 20 s) until the server's sessions of the database satisfy `warunek`, a
-    // condition over pg_stat_activity, then stops the server at once.
-    std::thread zatrzymajGdy(const QString& warunek) {
-        return std::thread([this, warunek] {
-            QElapsedTimer t;
-            t.start();
-            QString w;
-            while (t.elapsed() < 20000) {
-                if (s->sql(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = '%1' AND pid <> "
-                                          "pg_backend_pid() AND %2")
-                               .arg(Baza, warunek),
-                           &w, Baza) &&
-                    w.trimmed().toInt() > 0)
-                    break;
-                QThread::msleep(20);
-            }
-            s->zatrzymaj();
-        });
-    }
     static QString blad(const std::function<void()>& f) {
         try {
             f();
@@ -211,23 +192,10 @@ private Q_SLOTS:
         QProcess inny;  // another workstation's save holding the database's write lock
         std::thread tnij;
         if (czeka) {
-            inny.start(QStringLiteral("psql"),
-                       {"-X", "-q", "-h", s->gniazdo(), "-p", QString::number(s->port()), "-U",
-                        test::WlasnySerwer::superuzytkownik(), "-d", Baza, "-c",
-                        QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(hashtext('%1')); SELECT pg_sleep(120)")
-                            .arg(nazwaSchematu(d.path()))});
-            QVERIFY(inny.waitForStarted());
-            QElapsedTimer t;
-            t.start();
-            QString w;
-            while (t.elapsed() < 10000 && !(s->sql("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND granted",
-                                                   &w, Baza) &&
-                                            w.trimmed() == "1"))
-                QThread::msleep(20);
-            QCOMPARE(w.trimmed(), QStringLiteral("1"));
-            tnij = zatrzymajGdy("wait_event_type = 'Lock'");
+            QVERIFY(s->trzymajZapis(inny, Baza, nazwaSchematu(d.path())));
+            tnij = s->zatrzymajGdy(Baza, "wait_event_type = 'Lock'");
         } else {
-            tnij = zatrzymajGdy("state = 'active' AND query LIKE 'INSERT%'");
+            tnij = s->zatrzymajGdy(Baza, "state = 'active' AND query LIKE 'INSERT%'");
         }
         auto start = qScopeGuard([&] {
             if (tnij.joinable()) tnij.join();
