@@ -17,6 +17,34 @@ QString duplikat(const QString& t) {
 }
 }  // namespace
 
+// Whether a failure means that the link itself is gone (the server ended the connection,
+// the socket closed, the server is shutting down), not that the statement was refused: the
+// server's SQLSTATE (class 08, or 57P01 to 57P03: the server ending the session), a failed
+// connection, and only then the client library's own words, which name no state (an ended
+// TLS stream's, a closed socket's).
+bool utraconeLacze(const QSqlError& e) {
+    const QString stan = e.nativeErrorCode();
+    if (stan.startsWith(QLatin1String("08")) || stan == QLatin1String("57P01") || stan == QLatin1String("57P02") ||
+        stan == QLatin1String("57P03"))
+        return true;
+    if (e.type() == QSqlError::ConnectionError) return true;
+    static const QLatin1String teksty[]{QLatin1String("server closed the connection"),
+                                        QLatin1String("no connection to the server"),
+                                        QLatin1String("terminating connection"),
+                                        QLatin1String("could not send data to server"),
+                                        QLatin1String("could not receive data from server"),
+                                        QLatin1String("connection to server was lost"),
+                                        QLatin1String("SSL SYSCALL error"),
+                                        QLatin1String("SSL connection has been closed unexpectedly"),
+                                        QLatin1String("unexpected eof while reading"),
+                                        QLatin1String("lost synchronization with server"),
+                                        QLatin1String("connection pointer is NULL")};
+    const QString t = e.text();
+    for (const QLatin1String w : teksty)
+        if (t.contains(w, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 Blad bladSilnika(const QSqlError& e, const QString& context) {
     const QString t = e.databaseText().isEmpty() ? e.text() : e.databaseText();
     const QString stan = e.nativeErrorCode();

@@ -13,6 +13,11 @@ namespace tavrel::sql {
 // An engine failure as the program's error (Database::mapError); `context` names the
 // database or the object concerned.
 Blad bladSilnika(const QSqlError& e, const QString& context = QString());
+// Whether a failure of a server statement means that the link itself is gone (the server
+// stopped or ended the session, the socket or the encrypted stream closed), not that the
+// statement was refused: by the error alone, its SQLSTATE first and the client library's
+// words only where it gives none. The database layer asks the connection's own state first.
+bool utraconeLacze(const QSqlError& e);
 // The server could not be reached or set up for the program: "Nie można połączyć się z
 // serwerem bazy danych: " and the cause.
 Blad bladSerwera(const QString& tekst);

@@ -541,7 +541,7 @@ Wykonanie run(const Database& d, const QString& sql, const QVariantList& params,
         wykonajNaSerwerze(sp, d.connectionName(), d.path(), QStringLiteral("SAVEPOINT tavrel_st"));
         if (!q->exec(tekst)) {
             const QSqlError blad = q->lastError();
-            if (utraconeLacze(blad)) {
+            if (utraconeLaczeNa(blad, d.connectionName())) {
                 oznaczZerwane(d.connectionName());
                 throw bladUtraty(odczytWTransakcji(d.connectionName()) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
             }
@@ -777,7 +777,7 @@ void zatwierdzNaSerwerze(const Database& d) {
             if (q.exec(QStringLiteral("SELECT pg_xact_status('%1'::xid8)").arg(xid)) && q.next()) {
                 stan = q.value(0).toString();
                 if (stan != QLatin1String("in progress")) break;
-            } else if (utraconeLacze(q.lastError())) {
+            } else if (utraconeLaczeNa(q.lastError(), name)) {
                 oznaczZerwane(name);
             } else {
                 break;

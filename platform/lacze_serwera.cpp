@@ -3,6 +3,7 @@
 #include "platform/bledy_silnika.h"
 #include "platform/brak_polaczenia.h"
 #include "platform/czekanie_na_blokade.h"
+#include "platform/czekanie_na_serwer.h"
 #include "platform/kolacja_polska.h"
 #include "platform/lacze_serwera_p.h"
 #include "platform/places.h"
@@ -32,6 +33,8 @@ namespace {
 std::mutex serwerMutex;
 std::optional<Serwer> biezacySerwer;
 std::function<bool(const QString&)> regulaWspolnych;
+// Whether a link to the server set has stood since it was set (the start is over).
+std::atomic<bool> laczeStalo{false};
 
 bool pod(const QString& folder, const QString& path) {
     const QString f = QDir::cleanPath(folder);
@@ -46,6 +49,7 @@ void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> ws
         std::lock_guard<std::mutex> l(serwerMutex);
         biezacySerwer = std::move(s);
         regulaWspolnych = std::move(wspolna);
+        laczeStalo = false;
     }
     oproznijPule();  // idle connections belong to the server set before
 }
@@ -287,23 +291,26 @@ void ustawTylkoOdczyt(const QString& name) {
     zLaczem(name, [](Lacze& l) { l.tylkoOdczyt = true; });
 }
 
-// Whether a failure means that the link itself is gone (the server ended the connection,
-// the socket closed, the server is shutting down), not that the statement was refused.
-bool utraconeLacze(const QSqlError& e) {
-    const QString stan = e.nativeErrorCode();
-    if (stan.startsWith(QLatin1String("08")) || stan == QLatin1String("57P01") || stan == QLatin1String("57P02") ||
-        stan == QLatin1String("57P03"))
-        return true;
-    if (e.type() == QSqlError::ConnectionError) return true;
-    // The client library's own words for a link that went.
-    static const QLatin1String teksty[]{QLatin1String("server closed the connection"), QLatin1String("no connection to the server"),
-                                        QLatin1String("terminating connection"), QLatin1String("could not send data to server"),
-                                        QLatin1String("could not receive data from server"),
-                                        QLatin1String("connection to server was lost")};
-    const QString t = e.text();
-    for (const QLatin1String w : teksty)
-        if (t.contains(w, Qt::CaseInsensitive)) return true;
-    return false;
+namespace {
+
+// The client library's connection behind a Qt connection (Qt's driver hands it out, named
+// by its struct's name); null when the driver is not the server's or has none.
+PGconn* polaczenieBiblioteki(const QSqlDatabase& db) {
+    const QVariant uchwyt = db.driver() ? db.driver()->handle() : QVariant();
+    if (!uchwyt.isValid() || (qstrcmp(uchwyt.typeName(), "pg_conn*") != 0 && qstrcmp(uchwyt.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(uchwyt.constData());
+}
+
+}  // namespace
+
+bool utraconeLaczeNa(const QSqlError& e, const QString& name) {
+    // The client library marks the connection bad once the link has gone, whatever words it
+    // used for it.
+    if (!name.isEmpty())
+        if (PGconn* const p = polaczenieBiblioteki(QSqlDatabase::database(name, false)); p && PQstatus(p) == CONNECTION_BAD)
+            return true;
+    return utraconeLacze(e);
 }
 
 // What the clerk reads when an action met a lost link: what happened to the work, and that
@@ -360,11 +367,7 @@ namespace {
 // link would be refused as lost although it never reached the server, so the link is looked
 // at first, without a round trip: nothing waiting on an idle link means that it stands.
 bool zakonczonePrzezSerwer(const QSqlDatabase& db) {
-    const QVariant uchwyt = db.driver() ? db.driver()->handle() : QVariant();
-    // Qt's driver hands out the client library's connection, named by its struct's name.
-    if (!uchwyt.isValid() || (qstrcmp(uchwyt.typeName(), "pg_conn*") != 0 && qstrcmp(uchwyt.typeName(), "PGconn*") != 0))
-        return false;
-    PGconn* const polaczenie = *static_cast<PGconn* const*>(uchwyt.constData());
+    PGconn* const polaczenie = polaczenieBiblioteki(db);
     if (!polaczenie) return false;
     if (PQstatus(polaczenie) != CONNECTION_OK) return true;
     const int gniazdo = PQsocket(polaczenie);
@@ -446,12 +449,24 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
         db.setPort(s->port);
         db.setDatabaseName(s->baza);
         db.setUserName(s->uzytkownik);
+        QString opcje;
         try {
-            db.setConnectOptions(opcjePolaczenia(*s));
+            opcje = opcjePolaczenia(*s);
         } catch (...) {
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             throw;
+        }
+        db.setConnectOptions(opcje);
+        // Until a link to the server has stood (the start), the clerk sees the wait for a
+        // server slow to answer; a server that did not answer the trial link is not asked a
+        // second time.
+        std::optional<CzekanieNaSerwer> czekanie;
+        if (!laczeStalo) czekanie.emplace(*s, opcje);
+        if (czekanie && czekanie->blad()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, *czekanie->blad(), {}, plikHasel()));
         }
         bool otwarta = false;
         {
@@ -465,6 +480,7 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
             throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, e.databaseText() + u'\n' + e.driverText(),
                                                                e.nativeErrorCode(), plikHasel()));
         }
+        laczeStalo = true;
         try {
             static std::once_flag kolacja;
             static std::optional<Blad> bladKolacji;
@@ -507,14 +523,14 @@ bool schematIstnieje(const QString& name, const QString& schema) {
 // transaction.
 void wykonajNaSerwerze(QSqlQuery& q, const QString& name, const QString& sciezka, const QString& tekst) {
     if (q.exec(tekst)) return;
-    if (!utraconeLacze(q.lastError())) throw bladSilnika(q.lastError(), sciezka);
+    if (!utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
     oznaczZerwane(name);
     if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
     if (!ponowialne(tekst)) throw bladUtraty(Utracone::Niezapisane);
     if (otworzPonownie(name)) {
         q = QSqlQuery(QSqlDatabase::database(name, false));
         if (q.exec(tekst)) return;
-        if (!utraconeLacze(q.lastError())) throw bladSilnika(q.lastError(), sciezka);
+        if (!utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
         oznaczZerwane(name);
     }
     throw bladUtraty(coUtracone(tekst));

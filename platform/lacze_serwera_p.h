@@ -29,7 +29,9 @@ QString literal(const QString& s);
 QString nowaNazwa();
 
 // A server connection, from the pool or new, its search path set to `sciezkaWyszukiwania`
-// (the schema as a statement names it); a Blad when the server cannot be reached.
+// (the schema as a statement names it); a Blad when the server cannot be reached. Until a
+// link to the server set has stood (the start), a server slow to answer shows its wait
+// (czekanie_na_serwer.h).
 QString polaczSerwer(const QString& sciezkaWyszukiwania);
 // Whether the server database holds that schema (asked on the connection `name`).
 bool schematIstnieje(const QString& name, const QString& schema);
@@ -54,8 +56,10 @@ bool wTransakcji(const QString& name);
 void ustawTransakcje(const QString& name, bool trwa, bool odczyt = false);
 bool odczytWTransakcji(const QString& name);
 
-// Whether a failure means that the link itself is gone, not that the statement was refused.
-bool utraconeLacze(const QSqlError& e);
+// Whether a failure on the connection `name` means that the link itself is gone, not that
+// the statement was refused: the client library's state of the connection first, then the
+// error itself (utraconeLacze in bledy_silnika.h).
+bool utraconeLaczeNa(const QSqlError& e, const QString& name);
 // What the clerk reads when an action met a lost link.
 Blad bladUtraty(Utracone co);
 // Opens a marked link again under its name, set up as it was; false (the link stays marked)

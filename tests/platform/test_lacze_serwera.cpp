@@ -1,11 +1,17 @@
 #include "platform/database.h"
 #include "platform/lacze_serwera.h"
+#include "platform/bledy_silnika.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QSqlError>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 
 using namespace tavrel;
 using namespace tavrel::sql;
@@ -35,6 +41,22 @@ class LaczeSerweraTest : public QObject {
         const QString pid = d.scalar("SELECT pg_backend_pid()").toString();
         QVERIFY(s->sql(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid), nullptr, Baza));
     }
+    // The workstation's server over the local socket, or over TCP with encryption as an
+    // office's network link is.
+    Serwer przezGniazdo() const {
+        Serwer w;
+        w.host = s->gniazdo();
+        w.port = s->port();
+        w.baza = Baza;
+        w.uzytkownik = test::WlasnySerwer::superuzytkownik();
+        return w;
+    }
+    Serwer przezSiec() const {
+        Serwer w = przezGniazdo();
+        w.host = QStringLiteral("127.0.0.1");
+        w.sslmode = QStringLiteral("require");
+        return w;
+    }
     static QString blad(const std::function<void()>& f) {
         try {
             f();
@@ -49,15 +71,12 @@ private Q_SLOTS:
         if (test::WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
         s = std::make_unique<test::WlasnySerwer>();
         QVERIFY2(s->ok(), qPrintable(s->blad()));
-        QVERIFY2(s->uruchom(), qPrintable(s->blad()));
+        const QStringList szyfrowanie = s->opcjeSzyfrowania();
+        QVERIFY2(!szyfrowanie.isEmpty(), qPrintable(s->blad()));
+        QVERIFY2(s->uruchom(szyfrowanie), qPrintable(s->blad()));
         QVERIFY(s->sql(QStringLiteral("CREATE DATABASE %1").arg(Baza)));
         poprzedni = serwer();
-        Serwer w;
-        w.host = s->gniazdo();
-        w.port = s->port();
-        w.baza = Baza;
-        w.uzytkownik = test::WlasnySerwer::superuzytkownik();
-        ustawSerwer(w, [](const QString&) { return true; });
+        ustawSerwer(przezGniazdo(), [](const QString&) { return true; });
     }
     void cleanupTestCase() {
         ustawPunktyZatwierdzenia({}, {});
@@ -149,6 +168,62 @@ private Q_SLOTS:
         QCOMPARE(d.scalar("SELECT count(*) FROM Partia WHERE Partia = 2").toInt(), 1);
     }
 
+    // The server stopped at once under a save: one waiting behind another workstation's
+    // save, one in the middle of a long write (an import). Over the local socket and over
+    // an encrypted TCP link (where the client library speaks of an SSL EOF): the lost link's
+    // message, nothing of the save on the server, and the same save works once it answers.
+    void aServerStoppedAtOnceUnderASaveIsALostLink_data() {
+        QTest::addColumn<bool>("siec");
+        QTest::addColumn<bool>("czeka");
+        QTest::newRow("waiting for a lock, local socket") << false << true;
+        QTest::newRow("waiting for a lock, encrypted TCP") << true << true;
+        QTest::newRow("long write, local socket") << false << false;
+        QTest::newRow("long write, encrypted TCP") << true << false;
+    }
+    void aServerStoppedAtOnceUnderASaveIsALostLink() {
+        QFETCH(bool, siec);
+        QFETCH(bool, czeka);
+        ustawSerwer(siec ? przezSiec() : przezGniazdo(), [](const QString&) { return true; });
+        const auto gniazdo = qScopeGuard([&] { ustawSerwer(przezGniazdo(), [](const QString&) { return true; }); });
+        const QString nazwa = QStringLiteral("Zatrzymany%1%2").arg(siec ? "S" : "G", czeka ? "C" : "D");
+        const Database d = nowa(nazwa);
+        zapisz(d, 1);
+        if (siec) QCOMPARE(d.scalar("SELECT ssl::int FROM pg_stat_ssl WHERE pid = pg_backend_pid()").toInt(), 1);
+        QProcess inny;  // another workstation's save holding the database's write lock
+        std::thread tnij;
+        if (czeka) {
+            QVERIFY(s->trzymajZapis(inny, Baza, nazwaSchematu(d.path())));
+            tnij = s->zatrzymajGdy(Baza, "wait_event_type = 'Lock'");
+        } else {
+            tnij = s->zatrzymajGdy(Baza, "state = 'active' AND query LIKE 'INSERT%'");
+        }
+        auto start = qScopeGuard([&] {
+            if (tnij.joinable()) tnij.join();
+            s->uruchom();
+        });
+        QList<QVariantList> wiersze;
+        if (!czeka)
+            for (int i = 0; i < 300000; ++i) wiersze.append({i + 10, QStringLiteral("wczytana")});
+        QElapsedTimer czas;
+        czas.start();
+        const QString b = blad([&] {
+            if (czeka)
+                zapisz(d, 2);
+            else
+                d.insertAll("Partia", {"Partia", "Uwagi"}, wiersze);
+        });
+        tnij.join();
+        inny.kill();
+        inny.waitForFinished();
+        QVERIFY2(b.startsWith(QStringLiteral("Utracono połączenie z serwerem bazy danych")), qPrintable(b));
+        QVERIFY2(b.contains(QStringLiteral("Zmiany nie zostały zapisane")), qPrintable(b));
+        start.dismiss();
+        QVERIFY2(s->uruchom(), qPrintable(s->blad()));
+        QCOMPARE(ile(d), 1);
+        zapisz(d, 2);
+        QCOMPARE(ile(d), 2);
+    }
+
     void aLinkLostInsideATransactionSavesNothingOfIt() {
         const Database d = nowa("Wewnatrz");
         const QString b = blad([&] {
@@ -203,5 +278,57 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(LaczeSerweraTest)
+
+// Which failures of a server statement are a lost link: whatever the client library calls
+// a link that went (with or without a SQLSTATE, over TLS or not), and no refusal of the
+// statement itself.
+class UtraconeLaczeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aLinkThatWentIsToldFromARefusal_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("stan");
+        QTest::addColumn<bool>("polaczenie");  // a failed connection, not a statement
+        QTest::addColumn<bool>("utracone");
+        QTest::newRow("TLS stream ended") << "SSL SYSCALL error: EOF detected\n" << "" << false << true;
+        QTest::newRow("TLS socket reset") << "SSL SYSCALL error: Connection reset by peer\n" << "" << false << true;
+        QTest::newRow("TLS closed") << "SSL connection has been closed unexpectedly\n" << "" << false << true;
+        QTest::newRow("TLS eof") << "SSL error: unexpected eof while reading\n" << "" << false << true;
+        QTest::newRow("socket closed")
+            << "server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally\n\t"
+               "before or while processing the request.\n"
+            << "" << false << true;
+        QTest::newRow("no connection") << "no connection to the server\n" << "" << false << true;
+        QTest::newRow("receive") << "could not receive data from server: Connection reset by peer\n" << "" << false << true;
+        QTest::newRow("send") << "could not send data to server: Broken pipe\n" << "" << false << true;
+        QTest::newRow("out of step") << "lost synchronization with server: got message type \"x\"\n" << "" << false << true;
+        QTest::newRow("administrator") << "terminating connection due to administrator command" << "57P01" << false << true;
+        QTest::newRow("immediate shutdown") << "terminating connection due to immediate shutdown command" << "" << false
+                                            << true;
+        QTest::newRow("another process crashed")
+            << "terminating connection because of crash of another server process" << "57P02" << false << true;
+        QTest::newRow("shutting down") << "the database system is shutting down" << "57P03" << false << true;
+        QTest::newRow("connection failure") << "connection failure" << "08006" << false << true;
+        QTest::newRow("failed connection") << "could not connect to server" << "" << true << true;
+        QTest::newRow("duplicate") << "duplicate key value violates unique constraint \"x\"" << "23505" << false << false;
+        QTest::newRow("lock timeout") << "canceling statement due to lock timeout" << "55P03" << false << false;
+        QTest::newRow("cancelled") << "canceling statement due to user request" << "57014" << false << false;
+        QTest::newRow("read-only") << "cannot execute INSERT in a read-only transaction" << "25006" << false << false;
+        QTest::newRow("syntax") << "syntax error at or near \"FORM\"" << "42601" << false << false;
+        QTest::newRow("too long") << "value too long for type character varying(5)" << "22001" << false << false;
+    }
+    void aLinkThatWentIsToldFromARefusal() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, stan);
+        QFETCH(bool, polaczenie);
+        QFETCH(bool, utracone);
+        // As Qt's server driver gives it: the library's message with the SQLSTATE in brackets.
+        const QSqlError e(polaczenie ? "QPSQL: Unable to connect" : "QPSQL: Unable to create query",
+                          polaczenie ? tekst : tekst + "(" + stan + ")",
+                          polaczenie ? QSqlError::ConnectionError : QSqlError::StatementError, stan);
+        QCOMPARE(utraconeLacze(e), utracone);
+    }
+};
+TAVREL_TEST(UtraconeLaczeTest)
 
 #include "test_lacze_serwera.moc"

@@ -1,6 +1,7 @@
 #include "support/serwer_wlasny.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -110,6 +111,24 @@ bool WlasnySerwer::uruchom(const QStringList& opcje) {
     return true;
 }
 
+QStringList WlasnySerwer::opcjeSzyfrowania() {
+    if (!ok_) return {};
+    QString wyjscie;
+    // Made as the server's account, so that the key is its own and readable by it alone.
+    if (jakoSerwer(QStringLiteral("openssl"),
+                   {QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-x509"), QStringLiteral("-days"),
+                    QStringLiteral("2"), QStringLiteral("-nodes"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+                    QStringLiteral("-keyout"), dane() + QStringLiteral("/test_server.key"), QStringLiteral("-out"),
+                    dane() + QStringLiteral("/test_server.crt")},
+                   &wyjscie) != 0 ||
+        jakoSerwer(QStringLiteral("chmod"), {QStringLiteral("600"), dane() + QStringLiteral("/test_server.key")}) != 0) {
+        blad_ = QStringLiteral("openssl: ") + wyjscie;
+        return {};
+    }
+    return {QStringLiteral("listen_addresses='127.0.0.1'"), QStringLiteral("ssl=on"),
+            QStringLiteral("ssl_cert_file='test_server.crt'"), QStringLiteral("ssl_key_file='test_server.key'")};
+}
+
 bool WlasnySerwer::zatrzymaj() {
     if (!ok_) return false;
     return jakoSerwer(katalogProgramow() + QStringLiteral("/pg_ctl"),
@@ -129,6 +148,44 @@ bool WlasnySerwer::sql(const QString& polecenie, QString* wyjscie, const QString
                        QString::number(port_), QStringLiteral("-U"), superuzytkownik(), QStringLiteral("-d"), baza,
                        QStringLiteral("-c"), polecenie},
                       wyjscie) == 0;
+}
+
+bool WlasnySerwer::trzymajZapis(QProcess& proces, const QString& baza, const QString& schemat) const {
+    // The lock every save of the program takes on its schema first.
+    proces.start(QStringLiteral("psql"),
+                 {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), gniazdo(), QStringLiteral("-p"),
+                  QString::number(port_), QStringLiteral("-U"), superuzytkownik(), QStringLiteral("-d"), baza,
+                  QStringLiteral("-c"),
+                  QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(hashtext('%1')); SELECT pg_sleep(120)").arg(schemat)});
+    if (!proces.waitForStarted()) return false;
+    QElapsedTimer t;
+    t.start();
+    QString w;
+    while (t.elapsed() < 10000) {
+        if (sql(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND granted"), &w, baza) &&
+            w.trimmed().toInt() > 0)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+std::thread WlasnySerwer::zatrzymajGdy(const QString& baza, const QString& warunek) {
+    return std::thread([this, baza, warunek] {
+        QElapsedTimer t;
+        t.start();
+        QString w;
+        while (t.elapsed() < 20000) {
+            if (sql(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = '%1' AND pid <> "
+                                   "pg_backend_pid() AND %2")
+                        .arg(baza, warunek),
+                    &w, baza) &&
+                w.trimmed().toInt() > 0)
+                break;
+            QThread::msleep(20);
+        }
+        zatrzymaj();
+    });
 }
 
 }  // namespace tavrel::test

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <thread>
+
+class QProcess;
 
 namespace tavrel::test {
 
@@ -33,6 +36,10 @@ public:
     // Starts the server and waits until it answers; `opcje` are more `-c name=value` settings
     // (e.g. listen_addresses='127.0.0.1' for a TCP link). False, with blad(), when it did not start.
     bool uruchom(const QStringList& opcje = {});
+    // The settings (for uruchom) of a server that also listens on 127.0.0.1, its links over
+    // TCP encrypted with a self-signed certificate made in the data folder; empty, with
+    // blad(), when the certificate could not be made.
+    QStringList opcjeSzyfrowania();
     // Stops it at once (as a crash or a power cut would: the clients' links are cut).
     bool zatrzymaj();
     bool dziala() const;
@@ -41,6 +48,13 @@ public:
     int jakoSerwer(const QString& program, const QStringList& argumenty, QString* wyjscie = nullptr) const;
     // Runs an SQL statement through psql on the maintenance database as the superuser.
     bool sql(const QString& polecenie, QString* wyjscie = nullptr, const QString& baza = QStringLiteral("postgres")) const;
+    // Another workstation's save holding the write lock of the schema `schemat` in `baza`
+    // (psql in `proces`, until it is killed); false when the lock did not stand within 10 s.
+    bool trzymajZapis(QProcess& proces, const QString& baza, const QString& schemat) const;
+    // Stops the server at once as soon as a session of `baza` satisfies `warunek` (a
+    // condition over pg_stat_activity: a statement waiting for a lock, one writing), watched
+    // from a thread of its own (stopped anyway after 20 s); the thread to be joined.
+    std::thread zatrzymajGdy(const QString& baza, const QString& warunek);
     // The superuser's name (the one the cluster was made with).
     static QString superuzytkownik() { return QStringLiteral("tavrel"); }
 
