@@ -659,12 +659,7 @@ void FormPlanPIW::zapiszSiedzibe() {
         if (!NowaSiedziba) id = lista->biezacyId();
         if (!NowaSiedziba && !id) throw BladBrakRekordu();
         if (const auto o = SprawdzSiedzibe(g().BazaStado, tabela(), d, id)) {
-            switch (o->rodzaj) {
-            case RodzajOdmowy::Informacja: PokazInfo(o->tekst, o->tytul); break;
-            case RodzajOdmowy::Zwykly: PokazKomunikat(o->tekst); break;
-            case RodzajOdmowy::Ostrzezenie: PokazOstrzezenie(o->tekst, o->tytul); break;
-            }
-            if (auto* w = findChild<QWidget*>(o->fokus)) w->setFocus();
+            PokazOdmowe(this, *o);
             return;
         }
         if (!DlugosciPolPrzyjete(ui->FrameStado)) return;

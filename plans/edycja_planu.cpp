@@ -16,20 +16,17 @@ std::optional<Odmowa> SprawdzSiedzibe(const sql::Database& stado, const QString&
                                       std::optional<qint64> id) {
     const QString nr = d.pola.value(0);
     if (nr.isEmpty())
-        return Odmowa{QStringLiteral("Wpisz numer siedziby stada!"), QStringLiteral("INFORMACJA"), RodzajOdmowy::Informacja,
-                      QStringLiteral("TextNR_STADA")};
+        return OdmowaInformacja(0, QStringLiteral("Wpisz numer siedziby stada!"), QStringLiteral("TextNR_STADA"));
     if (d.pola.value(2).isEmpty())
-        return Odmowa{QStringLiteral("Wpisz nazwisko lub nazwę!"), QStringLiteral("INFORMACJA"), RodzajOdmowy::Informacja,
-                      QStringLiteral("TextNAZWISKOLUBNAZWA")};
+        return OdmowaInformacja(0, QStringLiteral("Wpisz nazwisko lub nazwę!"), QStringLiteral("TextNAZWISKOLUBNAZWA"));
     if (d.pola.value(5).isEmpty())
-        return Odmowa{QStringLiteral("Wpisz miejscowość!"), QString(), RodzajOdmowy::Zwykly, QStringLiteral("TextMIEJSCOWOSC")};
+        return OdmowaZwykla(0, QStringLiteral("Wpisz miejscowość!"), QStringLiteral("TextMIEJSCOWOSC"));
     // A correction may keep its own number but not take another row's.
     if (ZnajdzSiedzibe(stado, tabela, nr, id))
-        return Odmowa{QStringLiteral("Nr siedziby stada: ") + nr + QStringLiteral(" już istnieje w bazie danych. Popraw!"),
-                      QStringLiteral("KONTROLA POPRAWNOŚCI"), RodzajOdmowy::Ostrzezenie, QStringLiteral("TextNR_STADA")};
+        return OdmowaOstrzezenie(0, QStringLiteral("Nr siedziby stada: ") + nr + QStringLiteral(" już istnieje w bazie danych. Popraw!"),
+                                 QStringLiteral("TextNR_STADA"), QStringLiteral("KONTROLA POPRAWNOŚCI"));
     if (!id && !CzytajDate(d.dataDodania))
-        return Odmowa{QStringLiteral("Wybierz datę dodania siedziby stada do planu!"), QStringLiteral("INFORMACJA"),
-                      RodzajOdmowy::Informacja, QStringLiteral("ComDataDodania")};
+        return OdmowaInformacja(0, QStringLiteral("Wybierz datę dodania siedziby stada do planu!"), QStringLiteral("ComDataDodania"));
     return std::nullopt;
 }
 

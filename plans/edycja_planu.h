@@ -5,6 +5,7 @@
 #pragma once
 #include "core/exchange/arkusz.h"
 #include "platform/database.h"
+#include "platform/odmowa.h"
 
 #include <QDate>
 #include <QList>
@@ -20,14 +21,6 @@ struct DaneSiedziby {
     QString dataDodania;
 };
 const QStringList& KolumnySiedziby();  // the eleven columns of DaneSiedziby::pola
-
-enum class RodzajOdmowy { Informacja, Zwykly, Ostrzezenie };
-struct Odmowa {
-    QString tekst;
-    QString tytul;     // empty: the program's own title
-    RodzajOdmowy rodzaj;
-    QString fokus;     // the control that takes the focus
-};
 
 // The refusals of a save, in their order: no number, no surname or name, no locality, a
 // number the species table already holds (another row's when correcting: `id` is the row

@@ -1,10 +1,10 @@
 #include "exports/sprawozdania/FormSzczepSpr.h"
-#include "platform/kontrolka.h"
 #include "ui_FormSzczepSpr.h"
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "exports/sprawozdania/liczenie.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "platform/poprawki.h"
@@ -131,9 +131,10 @@ void FormSzczepSpr::edytuj() { otworzRamke(DataDane); }
 
 void FormSzczepSpr::zapisz() {
     try {
-        if (const auto odmowa = SprawdzSprawozdanie(teksty())) {
-            PokazInfo(odmowa->komunikat, QStringLiteral("INFORMACJA"));
-            pola[odmowa->pole]->setFocus();
+        QStringList nazwy;
+        for (const QLineEdit* e : pola) nazwy << e->objectName();
+        if (const auto odmowa = SprawdzSprawozdanie(teksty(), nazwy)) {
+            PokazOdmowe(this, *odmowa);
             return;
         }
         zapiszRamke(DataDane, WartosciSprawozdania(teksty()));

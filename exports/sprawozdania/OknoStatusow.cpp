@@ -1,10 +1,10 @@
 #include "exports/sprawozdania/OknoStatusow.h"
-#include "platform/kontrolka.h"
 #include "ui_OknoStatusow.h"
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "exports/sprawozdania/liczenie.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "platform/poprawki.h"

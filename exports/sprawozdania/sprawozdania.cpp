@@ -260,25 +260,28 @@ QString PrzeliczD(const QStringList& pola) {
     return b <= 0 || c <= 0 ? QString() : TekstUlamka(procent(pola));
 }
 
-std::optional<OdmowaZapisu> SprawdzSprawozdanie(const QStringList& pola) {
+std::optional<Odmowa> SprawdzSprawozdanie(const QStringList& pola, const QStringList& nazwy) {
+    const auto odmowa = [&](const QString& komunikat, int pole) {
+        return std::optional(OdmowaInformacja(0, komunikat, nazwy.value(pole)));
+    };
     const QString wprowadz = QStringLiteral("Wprowadź wartość liczbową do pola: ");
     const QString popraw = QStringLiteral("\nPopraw lub kliknij przelicz!");
     auto liczba = [&](int i) { return !LiczbaZPola(pola[i]).isNull(); };
-    if (!liczba(B)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD W POWIECIE WG PLW"), B};
-    if (!liczba(E)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH SZCZEPIENIEM"), E};
-    if (!liczba(F)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ NIEZWŁOCZNY UBÓJ"), F};
-    if (!liczba(G)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ ODROCZONY UBÓJ"), G};
+    if (!liczba(B)) return odmowa(wprowadz + QStringLiteral("ILOŚĆ STAD W POWIECIE WG PLW"), B);
+    if (!liczba(E)) return odmowa(wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH SZCZEPIENIEM"), E);
+    if (!liczba(F)) return odmowa(wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ NIEZWŁOCZNY UBÓJ"), F);
+    if (!liczba(G)) return odmowa(wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ ODROCZONY UBÓJ"), G);
     // a C that is not a number cannot equal the sum; an empty one counts as 0
     const bool cLiczba = pola[C].trimmed().isEmpty() || liczba(C);
     if (!cLiczba || calkowita(pola[E]) + calkowita(pola[F]) + calkowita(pola[G]) != calkowita(pola[C]))
-        return OdmowaZapisu{QStringLiteral("Suma pól: E, F, G jest różna od C") + popraw, C};
+        return odmowa(QStringLiteral("Suma pól: E, F, G jest różna od C") + popraw, C);
     const QVariant d = UlamekZPola(pola[D]);
     const bool dLiczba = pola[D].trimmed().isEmpty() || !d.isNull();
     if (!dLiczba || std::nearbyint(d.toDouble()) != std::nearbyint(procent(pola)))
-        return OdmowaZapisu{QStringLiteral("Wartość pola D jest niezgodna z wartościami pól: (Cx100):B") + popraw, D};
+        return odmowa(QStringLiteral("Wartość pola D jest niezgodna z wartościami pól: (Cx100):B") + popraw, D);
     if (!liczba(H))
-        return OdmowaZapisu{
-            wprowadz + QStringLiteral("ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+ STADA POWIĄZANE)"), H};
+        return odmowa(
+            wprowadz + QStringLiteral("ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+ STADA POWIĄZANE)"), H);
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include "core/exchange/linie.h"
 #include "platform/database.h"
 #include "platform/errors.h"
+#include "platform/odmowa.h"
 
 #include <QDate>
 #include <QList>
@@ -104,12 +105,10 @@ QString PrzeliczC(const QStringList& pola);
 // "Przelicz" below D: (C x 100) : B to two decimals (a half to the even digit); empty when
 // B or C is 0 or less.
 QString PrzeliczD(const QStringList& pola);
-// The save checks in their order: the first refusal's message and the box to go to.
-struct OdmowaZapisu {
-    QString komunikat;
-    int pole;
-};
-std::optional<OdmowaZapisu> SprawdzSprawozdanie(const QStringList& pola);
+// The save checks in their order over the boxes' texts `pola`: the first refusal (its
+// message under "INFORMACJA" and the box to go to, named by `nazwy`, the boxes' names in the
+// same order).
+std::optional<Odmowa> SprawdzSprawozdanie(const QStringList& pola, const QStringList& nazwy);
 // The values stored for the boxes (the six counts whole, the percentage as typed).
 QVariantMap WartosciSprawozdania(const QStringList& pola);
 // The first row of a month's vaccination report written before the kind was kept gets

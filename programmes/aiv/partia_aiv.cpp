@@ -1,4 +1,5 @@
 #include "programmes/aiv/partia_aiv.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::aiv {
 

@@ -2,6 +2,7 @@
 
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/siedziby_reguly.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::aiv {
 

@@ -417,11 +417,7 @@ void FormProbkaASF14::zapisz() {
         return w ? wspolne::TekstKontrolki(w) : QString();
     });
     if (odmowa) {
-        if (odmowa->informacja)
-            PokazInfo(odmowa->komunikat, QStringLiteral("INFORMACJA"));
-        else
-            PokazKomunikat(odmowa->komunikat);
-        if (QWidget* w = findChild<QWidget*>(odmowa->kontrolka)) w->setFocus();
+        PokazOdmowe(this, *odmowa);
         return;
     }
     try {

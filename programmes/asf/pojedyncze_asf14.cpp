@@ -221,15 +221,15 @@ QString MailLaboratoriumAsf(const sql::Database& stale) {
 
 // --- The frame's tests -------------------------------------------------------------------
 
-std::optional<OdmowaProbki> SprawdzProbke(const std::function<QString(const QString&)>& tekst) {
+std::optional<Odmowa> SprawdzProbke(const std::function<QString(const QString&)>& tekst) {
     auto t = [&](const char* k) { return tekst(QString::fromLatin1(k)); };
     auto liczba = [](const QString& x) { return liczbaZTekstu(x.trimmed()).has_value(); };
     auto zle = [&](const char* k) { return !t(k).isEmpty() && !liczba(t(k)); };
     auto info = [](const QString& m, const char* k) {
-        return std::optional<OdmowaProbki>(OdmowaProbki{m, QString::fromLatin1(k), true});
+        return std::optional<Odmowa>(OdmowaInformacja(0, m, QString::fromLatin1(k)));
     };
     auto zwykly = [](const QString& m, const char* k) {
-        return std::optional<OdmowaProbki>(OdmowaProbki{m, QString::fromLatin1(k), false});
+        return std::optional<Odmowa>(OdmowaZwykla(0, m, QString::fromLatin1(k)));
     };
 
     if (t("TextNrProbki").isEmpty()) return info(QStringLiteral("Wprowadź nr próbki!"), "TextNrProbki");

@@ -8,6 +8,7 @@
 #pragma once
 #include "core/exchange/linie.h"
 #include "platform/database.h"
+#include "platform/odmowa.h"
 #include "platform/report.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/probka_pojedyncza.h"
@@ -60,16 +61,10 @@ QString KodPowiatu(const sql::Database& stale, const QString& miasto);
 std::optional<sql::Row> WierszProbkiAsf(const sql::Database& baza, const QString& tabela, qint64 id);
 QString MailLaboratoriumAsf(const sql::Database& stale);
 
-// A failed test of the frame: its message, the control to focus and the box (information
-// under "INFORMACJA", or plain).
-struct OdmowaProbki {
-    QString komunikat;
-    QString kontrolka;
-    bool informacja = true;
-};
 // The frame's tests in their order, on the controls' texts by objectName; the first that
-// fails. A number above 32767 fails like a text that is no number.
-std::optional<OdmowaProbki> SprawdzProbke(const std::function<QString(const QString&)>& tekst);
+// fails, as its refusal: its message in the information box ("INFORMACJA") or the plain
+// one, and the control to focus. A number above 32767 fails like a text that is no number.
+std::optional<Odmowa> SprawdzProbke(const std::function<QString(const QString&)>& tekst);
 
 // What a save wrote: the row's identity, its number and the ear-tag warning (empty: none).
 struct ZapisProbkiAsf {

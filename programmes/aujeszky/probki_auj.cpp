@@ -4,6 +4,7 @@
 #include "platform/dateformat.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/probki.h"
+#include "programmes/common/wartosci_pol.h"
 #include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::aujeszky {

@@ -1,5 +1,4 @@
 #include "programmes/billing/FormModLiczSGrL123.h"
-#include "platform/kontrolka.h"
 #include "programmes/billing/okna_rozliczen.h"
 
 #include "core/FormKalendarz1.h"
@@ -7,6 +6,7 @@
 #include "core/pickers.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
+#include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/okno_edytora.h"
@@ -127,7 +127,7 @@ void FormModLiczSGrL123::zapisz() {
     if (!GodzinyDoZapisu(this)) return;
     const bool nowy = g().NowyRekord;
     if (const auto o = SprawdzRachunek(*model_, KodPiw())) {
-        PokazOdmowe(*o, this);
+        PokazOdmowe(this, *o);
         return;
     }
     OknoRachunkowZapisanych* rejestr = &RejestrRachunkowSGr();
@@ -136,7 +136,7 @@ void FormModLiczSGrL123::zapisz() {
         const sql::Database& baza = g().BazaRachunek;
         numer = NumerRachunku(*model_);
         auto zajety = [&] {
-            PokazOdmowe(NumerZajety(model_->tekst(QStringLiteral("TextRachNr"))), this);
+            PokazOdmowe(this, NumerZajety(model_->tekst(QStringLiteral("TextRachNr"))));
         };
         if (nowy) {
             if (NumerIstnieje(baza, TabelaRachunkow, numer)) return zajety();

@@ -29,15 +29,6 @@ void nastepnePole(QWidget* okno) {
 }
 }  // namespace
 
-void PokazOdmowe(const Odmowa& o, QWidget* okno) {
-    switch (o.rodzaj) {
-    case Odmowa::Info: PokazInfo(o.tekst, o.tytul); break;
-    case Odmowa::Ostrzezenie: PokazOstrzezenie(o.tekst, o.tytul); break;
-    case Odmowa::Wykrzyknik: msg::ask({o.tytul, o.tekst, msg::Icon::Warning, msg::Buttons::Ok, msg::Answer::Ok}); break;
-    }
-    if (QWidget* w = okno ? okno->findChild<QWidget*>(o.pole) : nullptr) PokazKontrolke(w);
-}
-
 void PytajOStawkeSilnika(QWidget* okno, ModelRachunku& m, const QString& kodPiw) {
     if (const auto p = SprawdzStawkeSilnika(kodPiw, m.tekst(QStringLiteral("ComboSilnik")), m.tekst(QStringLiteral("TextDojazdStawka"))))
         if (msg::ask({QStringLiteral("KONTROLA POPRAWNOŚCI!"), p->tekst, msg::Icon::Question, msg::Buttons::YesNo,
@@ -79,7 +70,7 @@ void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& re
     try {
         const sql::Database& baza = g().BazaRachunek;
         if (const auto o = z.sprawdz(nowy)) {
-            PokazOdmowe(*o, okno);
+            PokazOdmowe(okno, *o);
             return;
         }
         numer = NumerRachunku(m);
@@ -91,14 +82,14 @@ void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& re
                     return;
         if (z.poNumerze)
             if (const auto o = z.poNumerze()) {
-                PokazOdmowe(*o, okno);
+                PokazOdmowe(okno, *o);
                 return;
             }
         // The number is checked once more inside the write: another workstation may have
         // taken it since. A saved bill is rewritten through the row it was loaded from, as
         // an import may have brought a second bill of its number.
         if (!ZapiszRachunek(baza, z.tabela, m, *z.kolumny, nowy, wiersz)) {
-            PokazOdmowe(NumerZajety(QString::number(numer)), okno);
+            PokazOdmowe(okno, NumerZajety(QString::number(numer)));
             return;
         }
     } catch (const Blad&) {

@@ -21,9 +21,6 @@ class QWidget;
 
 namespace tavrel::rozliczenia {
 
-// The refusal's box; the focus to its box of `okno` when there is one.
-void PokazOdmowe(const Odmowa& o, QWidget* okno);
-
 // The engine class chosen in ComboSilnik: in voivodeship "30" a rate per km that does not
 // fit it is questioned (Yes, the default, puts the right one in TextDojazdStawka) and the
 // focus goes to ComZapamietaj.

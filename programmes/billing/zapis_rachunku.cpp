@@ -27,7 +27,7 @@ std::optional<qint64> calkowita(const QString& tekst) {
 std::optional<Odmowa> pierwszaNieliczba(const ModelRachunku& m, const QStringList& pola) {
     for (const QString& p : pola)
         if (!m.tekst(p).isEmpty() && !Kwota::czyLiczba(m.tekst(p)))
-            return Odmowa{Odmowa::Ostrzezenie, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), Ostrzezenie, p};
+            return OdmowaOstrzezenie(0, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), p, Ostrzezenie);
     return std::nullopt;
 }
 
@@ -138,13 +138,11 @@ QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& k
 
 std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw) {
     if (!dataZTekstu(m.tekst(QStringLiteral("TextDniaData"))).isValid())
-        return Odmowa{Odmowa::Info, QStringLiteral("Wybierz datę wystawienia rachunku"), Informacja, QStringLiteral("TextDniaData")};
+        return OdmowaInformacja(0, QStringLiteral("Wybierz datę wystawienia rachunku"), QStringLiteral("TextDniaData"), Informacja);
     if (m.tekst(QStringLiteral("TextLekarzNr")).isEmpty())
-        return Odmowa{Odmowa::Info,
-                      QStringLiteral("Wprowadź nr lekarza wykonującego usługę!\r"
+        return OdmowaInformacja(0, QStringLiteral("Wprowadź nr lekarza wykonującego usługę!\r"
                                      "W celu automatycznego wstawiania nr lekarza przy następnym rachunku,\r"
-                                     "po wprowadzeniu nr kliknij przycisk: 'Zapamiętaj aktualnie ustawione dane'"),
-                      Informacja, QStringLiteral("TextLekarzNr")};
+                                     "po wprowadzeniu nr kliknij przycisk: 'Zapamiętaj aktualnie ustawione dane'"), QStringLiteral("TextLekarzNr"), Informacja);
     QStringList liczby;
     for (int i = 1; i <= 3; ++i)
         liczby << QStringLiteral("TextIlZuzLek%1").arg(i) << QStringLiteral("TextCenaZuzLek%1").arg(i)
@@ -158,11 +156,9 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
         if (m.sekcje().size() == 1) {
             const QString od = QStringLiteral("MaskEdBoxGodzOdL1");
             if (m.tekst(od) > m.tekst(QStringLiteral("MaskEdBoxGodzDoL1")))
-                return Odmowa{Odmowa::Ostrzezenie,
-                              QStringLiteral("Godzina pobrania OD nie może być większa od godziny pobrania DO!\rPopraw!"), Ostrzezenie,
-                              od};
+                return OdmowaOstrzezenie(0, QStringLiteral("Godzina pobrania OD nie może być większa od godziny pobrania DO!\rPopraw!"), od, Ostrzezenie);
         } else if (const auto b = SprawdzGodziny(m, true)) {
-            return Odmowa{Odmowa::Ostrzezenie, b->tekst, Ostrzezenie, b->pole};
+            return OdmowaOstrzezenie(0, b->tekst, b->pole, Ostrzezenie);
         }
     }
     return std::nullopt;
@@ -173,25 +169,23 @@ std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m) {
     const QString minuty = QStringLiteral("ComboMinutStadoPuste");
     if (const auto o = pierwszaNieliczba(m, {minuty, QStringLiteral("TextCenaStadoPuste"), QStringLiteral("TextWartStadoPuste")}))
         return o;
-    if (!Kwota::czyLiczba(m.tekst(minuty))) return Odmowa{Odmowa::Ostrzezenie, QStringLiteral("Wprowadź ilość!"), Ostrzezenie, minuty};
+    if (!Kwota::czyLiczba(m.tekst(minuty))) return OdmowaOstrzezenie(0, QStringLiteral("Wprowadź ilość!"), minuty, Ostrzezenie);
     return std::nullopt;
 }
 
 std::optional<Odmowa> SprawdzWizyte(const ModelRachunku& m) {
     if (!m.zaznaczone(QStringLiteral("CheckStadoPuste"))) return std::nullopt;
     if (!dataZTekstu(m.tekst(QStringLiteral("TextDataStadoPuste"))).isValid())
-        return Odmowa{Odmowa::Info, QStringLiteral("Wybierz datę wizyty!"), Informacja, QStringLiteral("ComDataStadoPuste")};
+        return OdmowaInformacja(0, QStringLiteral("Wybierz datę wizyty!"), QStringLiteral("ComDataStadoPuste"), Informacja);
     if (m.tekst(QStringLiteral("TextNrGospod")).trimmed().isEmpty())
-        return Odmowa{Odmowa::Info, QStringLiteral("Wprowadź nr siedziby stada!"), Informacja, QStringLiteral("TextNrGospod")};
+        return OdmowaInformacja(0, QStringLiteral("Wprowadź nr siedziby stada!"), QStringLiteral("TextNrGospod"), Informacja);
     if (m.tekst(QStringLiteral("TextMiejscowoscPobr")).trimmed().isEmpty())
-        return Odmowa{Odmowa::Info, QStringLiteral("Wprowadź miejscowość!"), Informacja, QStringLiteral("TextMiejscowoscPobr")};
+        return OdmowaInformacja(0, QStringLiteral("Wprowadź miejscowość!"), QStringLiteral("TextMiejscowoscPobr"), Informacja);
     return std::nullopt;
 }
 
 Odmowa NumerZajety(const QString& numer) {
-    return Odmowa{Odmowa::Wykrzyknik,
-                  QStringLiteral("Rachunek o numerze: ") + numer.trimmed() + QStringLiteral(" już istnieje.\r\nPopraw nr rachunku!"),
-                  QString(), QStringLiteral("TextRachNr")};
+    return OdmowaOstrzezenie(0, QStringLiteral("Rachunek o numerze: ") + numer.trimmed() + QStringLiteral(" już istnieje.\r\nPopraw nr rachunku!"), QStringLiteral("TextRachNr"), QString());
 }
 
 std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela, const ModelRachunku& m,

@@ -6,6 +6,7 @@
 // Also the defaults row of the constants database that new bills are filled from.
 #pragma once
 #include "platform/database.h"
+#include "platform/odmowa.h"
 #include "programmes/billing/edytor_rachunku.h"
 
 #include <QList>
@@ -44,13 +45,8 @@ const QList<KolumnaZapisu>& KolumnyZapisuSGr();
 // numbers are converted here, so that a caption that is no date raises Blad (13).
 QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& kolumny);
 
-// A refusal of the save: its box, and the box that gets the focus.
-struct Odmowa {
-    enum Rodzaj { Info, Ostrzezenie, Wykrzyknik } rodzaj = Info;
-    QString tekst;
-    QString tytul;  // empty: the application's name
-    QString pole;
-};
+// A refusal of the save (platform/odmowa.h): its box, and the box that gets the focus.
+using tavrel::Odmowa;
 
 // The checks of the boxes in their order (date of issue, vet number, the consumables of
 // lines 1 to 3 and their total, the technical staff of a bill that has it, the visit to an

@@ -22,6 +22,7 @@
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/okno_probek.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/wartosci_pol.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/probki_import.h"
 #include "programmes/common/probki_kolczyk.h"
@@ -160,7 +161,7 @@ void FormBadanieBTV::sortuj(int kolumna) {
     wspolne::SortujProbki(*DataBad, Sortowanie, kolumna, [this](const QString& porzadek) { powiazListe(porzadek); });
 }
 
-void FormBadanieBTV::pokazOdmowe(const wspolne::Odmowa& o) { wspolne::PokazOdmowe(this, o); }
+void FormBadanieBTV::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
 
 wspolne::PolaZwierzecia FormBadanieBTV::zwierze() const {
     return {ui->LabIDGatunek, ui->ComboGatunek, ui->ComboRasa, ui->ComboPlec, ui->ComboMasc, ui->LabNrKolczyka};

@@ -19,10 +19,13 @@
 namespace Ui {
 class FormBadanieBTV;
 }
+namespace tavrel {
+struct Odmowa;
+}  // namespace tavrel
+
 namespace tavrel::wspolne {
 class RamkiPodListami;
 class ZrodloDanych;
-struct Odmowa;
 struct PolaZwierzecia;
 }  // namespace tavrel::wspolne
 
@@ -55,7 +58,7 @@ private:
     void aktywacja();
     void sortuj(int kolumna);
     void powiazListe(const QString& kolejnosc);
-    void pokazOdmowe(const wspolne::Odmowa& o);
+    void pokazOdmowe(const Odmowa& o);
     qint64 partiaG() const;
     qint64 partia() const;
     wspolne::PolaZwierzecia zwierze() const;

@@ -1,6 +1,7 @@
 #include "programmes/bluetongue/partia_btv.h"
 
 #include "programmes/common/partie.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::bluetongue {
 

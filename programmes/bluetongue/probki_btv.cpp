@@ -4,6 +4,7 @@
 #include "db/indeksy.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/probki_import.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::bluetongue {
 

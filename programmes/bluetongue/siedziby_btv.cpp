@@ -1,6 +1,7 @@
 #include "programmes/bluetongue/siedziby_btv.h"
 
 #include "programmes/common/siedziba_fermowa.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::bluetongue {
 

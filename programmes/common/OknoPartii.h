@@ -35,10 +35,13 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
+namespace tavrel {
+struct Odmowa;
+}  // namespace tavrel
+
 namespace tavrel::wspolne {
 
 class RamkiPodListami;
-struct Odmowa;
 struct SiatkiPartii;
 struct PolaSzukania;
 struct PolaSiedzibySwin;

@@ -34,10 +34,13 @@ namespace tavrel::report {
 struct Report;
 }
 
+namespace tavrel {
+struct Odmowa;
+}  // namespace tavrel
+
 namespace tavrel::wspolne {
 
 class RamkiPodListami;
-struct Odmowa;
 struct SiatkiPartii;
 
 // The controls every one-level window has under the same objectName.

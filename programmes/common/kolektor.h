@@ -57,10 +57,10 @@ struct PartiaKolektora {
     QList<SiedzibaKolektora> siedziby;
 };
 struct PlanKolektora {
-    enum Odmowa { Brak, Miesiac, Powiat };
+    enum PowodOdmowy { Brak, Miesiac, Powiat };
     QList<PartiaKolektora> partie;
     QList<msg::Box> komunikaty;  // in the order of the file
-    Odmowa odmowa = Brak;
+    PowodOdmowy odmowa = Brak;
     PartiaKolektora odrzucona;   // the refused batch's header values
     QString miesiacOdrzucony;    // the refused batch's two-digit month
     bool przeczytane = false;    // a batch header or herd-seat line was handled

@@ -4,6 +4,7 @@
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/common/odmowa.h"
+#include "programmes/common/wartosci_pol.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QLabel>

@@ -10,6 +10,7 @@
 #include "programmes/common/odmowa.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/probki.h"
+#include "programmes/common/wartosci_pol.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include "core/siatka.h"

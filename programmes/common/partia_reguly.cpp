@@ -4,6 +4,7 @@
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "platform/dateformat.h"
+#include "programmes/common/wartosci_pol.h"
 
 
 namespace tavrel::wspolne {

@@ -2,6 +2,7 @@
 #include "platform/poprawki.h"
 
 #include "platform/errors.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::wspolne {
 

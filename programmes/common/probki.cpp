@@ -2,6 +2,7 @@
 #include "platform/poprawki.h"
 
 #include "platform/dateformat.h"
+#include "programmes/common/wartosci_pol.h"
 #include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::wspolne {

@@ -8,6 +8,7 @@
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/probki_numeracja.h"
+#include "programmes/common/wartosci_pol.h"
 
 #include <QLocale>
 #include <cmath>

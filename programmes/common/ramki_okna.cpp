@@ -722,16 +722,6 @@ bool PrzelaczRamke(QWidget* ramka) {
     return true;
 }
 
-void PokazOdmowe(QWidget* okno, const Odmowa& o) {
-    if (!o.okno.text.isEmpty()) msg::ask(o.okno);
-    if (o.pole.isEmpty()) return;
-    if (auto* w = okno->findChild<QWidget*>(o.pole)) {
-        PokazKontrolke(w);
-        if (o.zaznacz)
-            if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-    }
-}
-
 void UstawCheck(QCheckBox* check, const QString& klucz) {
     try {
         const auto wiersze = g().BazaStale.select(QStringLiteral("SELECT PARAM3 FROM PARAMETRY WHERE KLUCZ = ?"), {klucz});

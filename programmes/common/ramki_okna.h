@@ -152,9 +152,6 @@ void PokazRamke(QWidget* ramka);
 void PokazRamke(QGroupBox* ramka, const QString& tytul);
 // A frame toggled (the print choices): shown and raised when hidden; whether it is shown now.
 bool PrzelaczRamke(QWidget* ramka);
-// The refusal shown (a box without a text is not shown) and its control focused, its whole
-// text selected when the refusal says so.
-void PokazOdmowe(QWidget* okno, const Odmowa& o);
 // The options window's loader of an option box: one PARAMETRY row of the key sets the box,
 // none (or several) adds the key switched off.
 void UstawCheck(QCheckBox* check, const QString& klucz);

@@ -1,6 +1,7 @@
 #include "programmes/common/siedziby_reguly.h"
 
 #include "db/maszyneria.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::wspolne {
 

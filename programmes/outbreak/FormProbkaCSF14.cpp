@@ -187,8 +187,7 @@ void FormProbkaCSF14::zapisz() {
         return w ? wspolne::TekstKontrolki(w) : QString();
     });
     if (odmowa) {
-        PokazInfo(odmowa->komunikat, QStringLiteral("INFORMACJA"));
-        if (QWidget* w = ui->FrameProbka->findChild<QWidget*>(odmowa->kontrolka)) w->setFocus();
+        PokazOdmowe(ui->FrameProbka, *odmowa);
         return;
     }
     if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;

@@ -78,9 +78,9 @@ const QList<PolePojedynczej>& PolaProbkiCSF14() {
     return p;
 }
 
-std::optional<OdmowaCSF14> SprawdzProbkeCSF14(const std::function<QString(const QString&)>& tekst) {
+std::optional<Odmowa> SprawdzProbkeCSF14(const std::function<QString(const QString&)>& tekst) {
     auto t = [&](const char* k) { return tekst(QString::fromLatin1(k)); };
-    auto odmowa = [](const QString& m, const char* k) { return std::optional(OdmowaCSF14{m, QString::fromLatin1(k)}); };
+    auto odmowa = [](const QString& m, const char* k) { return std::optional(OdmowaInformacja(0, m, QString::fromLatin1(k))); };
     if (t("TextNrProbki").isEmpty()) return odmowa(QStringLiteral("Wprowadź nr próbki!"), "TextNrProbki");
     // The number column holds whole numbers up to 32767: one it cannot take is refused here
     // rather than by the database after the checks.

@@ -6,6 +6,7 @@
 // is callable without the window.
 #pragma once
 #include "platform/database.h"
+#include "platform/odmowa.h"
 #include "platform/report.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/common/rejestr_roczny.h"
@@ -34,14 +35,9 @@ const KierunekCSF14* KierunekZKodu(const QString& kod);
 // district code from the window's label).
 const QList<wspolne::PolePojedynczej>& PolaProbkiCSF14();
 
-// A refusal of the frame: its message, the control to focus; `duplikat` marks the taken
-// number's box ("KONTROLA POPRAWNOŚCI"), every other is "INFORMACJA".
-struct OdmowaCSF14 {
-    QString komunikat;
-    QString kontrolka;
-};
-// Steps 1 to 8 of the save on the controls' texts by objectName; the first that fails.
-std::optional<OdmowaCSF14> SprawdzProbkeCSF14(const std::function<QString(const QString&)>& tekst);
+// Steps 1 to 8 of the save on the controls' texts by objectName; the first that fails, as
+// its refusal: its message under "INFORMACJA" and the control to focus.
+std::optional<Odmowa> SprawdzProbkeCSF14(const std::function<QString(const QString&)>& tekst);
 
 // Writes the sample (its values by column, the number's text as typed) as a new row or
 // into the row `wiersz`. A sampling date that is no date is Blad 13 (nothing written); a

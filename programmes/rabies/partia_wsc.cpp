@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/probki.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::wscieklizna {
 

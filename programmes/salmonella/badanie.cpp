@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/pole_godziny.h"
+#include "programmes/common/wartosci_pol.h"
 #include "programmes/salmonella/ferma.h"
 #include "programmes/salmonella/stado.h"
 

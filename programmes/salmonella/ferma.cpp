@@ -4,6 +4,7 @@
 #include "db/indeksy.h"
 #include "platform/messages.h"
 #include "programmes/common/siedziba_fermowa.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::salmonella {
 

@@ -2,6 +2,7 @@
 #include "platform/poprawki.h"
 
 #include "programmes/common/siedziba_fermowa.h"
+#include "programmes/common/wartosci_pol.h"
 #include "programmes/salmonella/ferma.h"
 
 namespace tavrel::salmonella {

@@ -3,6 +3,7 @@
 #include "db/pola_kolumn.h"
 
 #include "programmes/common/siedziba_fermowa.h"
+#include "programmes/common/wartosci_pol.h"
 #include "programmes/salmonella/ferma.h"
 
 namespace tavrel::salmonella {

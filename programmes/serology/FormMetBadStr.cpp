@@ -6,6 +6,7 @@
 #include "platform/wpisywanie.h"
 #include "programmes/common/partia_reguly.h"
 #include "programmes/common/tabele_robocze.h"
+#include "programmes/common/wartosci_pol.h"
 #include "programmes/common/wydruk_protokolu.h"
 #include "ui_FormMetBadStr.h"
 

@@ -25,10 +25,13 @@ namespace Ui {
 class FormPartia;
 }
 
+namespace tavrel {
+struct Odmowa;
+}  // namespace tavrel
+
 namespace tavrel::wspolne {
 class RamkiPodListami;
 class ZrodloDanych;
-struct Odmowa;
 struct Trafienie;
 struct SiatkiPartii;
 struct PolaPartii;
@@ -40,7 +43,7 @@ struct DaneSiedziby;
 
 namespace tavrel::serologia {
 
-using wspolne::Odmowa;
+using tavrel::Odmowa;
 using wspolne::Trafienie;
 using wspolne::ZrodloDanych;
 

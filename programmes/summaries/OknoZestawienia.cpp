@@ -204,7 +204,7 @@ void OknoZestawienia::drukuj() {
         const Opcja* o = Znajdz(opcje(), opcja());
         if (!o) return;
         wynik = Wykonaj(*o, z);
-        if (wynik.odmowa != Odmowa::Brak) {
+        if (wynik.odmowa != PowodOdmowy::Brak) {
             poOdmowie(wynik.odmowa);
             return;
         }

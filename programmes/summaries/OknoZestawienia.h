@@ -52,7 +52,7 @@ protected:
     virtual bool rokRoboczy() const { return false; }
     // Fills the job with the window's own fields (the test); false stops the print.
     virtual bool przedDrukiem(Zadanie& z) { return true; }
-    virtual void poOdmowie(Odmowa o) {}
+    virtual void poOdmowie(PowodOdmowy o) {}
 
     // The active district code and the working date of the main window.
     static QString kodAktywny();

@@ -153,8 +153,8 @@ bool OknoZestawieniaSwin::przedDrukiem(Zadanie& z) {
     return true;
 }
 
-void OknoZestawieniaSwin::poOdmowie(Odmowa o) {
-    if (o == Odmowa::Warunek && (ui->OptStatus->isChecked() || ui->OptZawieszone->isChecked())) ui->ComboStatus->setFocus();
+void OknoZestawieniaSwin::poOdmowie(PowodOdmowy o) {
+    if (o == PowodOdmowy::Warunek && (ui->OptStatus->isChecked() || ui->OptZawieszone->isChecked())) ui->ComboStatus->setFocus();
 }
 
 }  // namespace tavrel::zestawienia

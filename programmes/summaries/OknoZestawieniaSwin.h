@@ -47,7 +47,7 @@ protected:
     QString opcja() const override;
     const QList<Opcja>& opcje() const override;
     bool przedDrukiem(Zadanie& z) override;
-    void poOdmowie(Odmowa o) override;
+    void poOdmowie(PowodOdmowy o) override;
 
 private:
     FiltrySwin filtrySwin() const;

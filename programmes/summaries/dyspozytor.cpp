@@ -100,16 +100,16 @@ Wynik Wykonaj(const Opcja& o, Zadanie z) {
     try {
         if (o.badanie && z.kodBadania.trimmed().isEmpty()) {
             PokazInfo(QStringLiteral("Wybierz z listy badanie!"), Informacja);
-            w.odmowa = Odmowa::Badanie;
+            w.odmowa = PowodOdmowy::Badanie;
             return w;
         }
         if (o.lata && !(rokPoprawny(z.rokOdTekst) && rokPoprawny(z.rokDoTekst))) {
             PokazInfo(QStringLiteral("Wybierz prawidłowy zakres lat, których ma sięgać historia!"), Informacja);
-            w.odmowa = Odmowa::Lata;
+            w.odmowa = PowodOdmowy::Lata;
             return w;
         }
         if (o.sprawdz && !o.sprawdz(z)) {
-            w.odmowa = Odmowa::Warunek;
+            w.odmowa = PowodOdmowy::Warunek;
             return w;
         }
         if (!o.naglowekPoBudowie) naglowki(o, z);
@@ -131,12 +131,12 @@ Wynik Wykonaj(const Opcja& o, Zadanie z) {
         // A builder that met an error has said so; a report cut short is not printed (the
         // rows written before stay for a look) unless the option prints what was gathered.
         if (std::exchange(bladBudowy(), false) && !o.drukPoBledzie) {
-            w.odmowa = Odmowa::Budowa;
+            w.odmowa = PowodOdmowy::Budowa;
             return w;
         }
         if (!o.wymaganeWiersze.isEmpty() && wierszy(o.wymaganeWiersze) == 0) {
             PokazInfo(BrakDanych, Informacja);
-            w.odmowa = Odmowa::BrakDanych;
+            w.odmowa = PowodOdmowy::BrakDanych;
             return w;
         }
         if (o.naglowekPoBudowie) naglowki(o, z);
@@ -147,7 +147,7 @@ Wynik Wykonaj(const Opcja& o, Zadanie z) {
         w.raport = report::Report{o.szablonDla ? o.szablonDla(z) : o.szablon, o.tytul ? o.tytul(z) : QString(), {}, {}};
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Zestawienie"));
-        w.odmowa = Odmowa::Blad;
+        w.odmowa = PowodOdmowy::Blad;
     }
     return w;
 }

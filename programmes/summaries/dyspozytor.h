@@ -79,11 +79,11 @@ struct Opcja {
 };
 
 // Why nothing was printed (Budowa: a builder met an error, which it has shown).
-enum class Odmowa { Brak, Badanie, Lata, BrakDanych, Blad, Budowa, Warunek };
+enum class PowodOdmowy { Brak, Badanie, Lata, BrakDanych, Blad, Budowa, Warunek };
 
 struct Wynik {
     std::optional<report::Report> raport;  // to print
-    Odmowa odmowa = Odmowa::Brak;
+    PowodOdmowy odmowa = PowodOdmowy::Brak;
 };
 
 // Runs the option for the job (whose conditions the window has built). Messages are shown

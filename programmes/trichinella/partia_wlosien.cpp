@@ -3,6 +3,7 @@
 
 #include "platform/errors.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::wlosnie {
 

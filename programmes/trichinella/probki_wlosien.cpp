@@ -3,6 +3,7 @@
 #include "core/tekst.h"
 #include "platform/errors.h"
 #include "programmes/common/probki.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::wlosnie {
 

@@ -274,14 +274,7 @@ bool FormBadanieGr::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void FormBadanieGr::pokazOdmowe(const Odmowa& o) {
-    if (!o.okno.text.isEmpty()) msg::ask(o.okno);
-    if (o.pole.isEmpty()) return;
-    if (auto* w = findChild<QWidget*>(o.pole)) {
-        w->setFocus();
-        if (auto* l = qobject_cast<QLineEdit*>(w)) l->end(false);
-    }
-}
+void FormBadanieGr::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
 
 void FormBadanieGr::pokazRamkeBadania() {
     const QString k = badaj();

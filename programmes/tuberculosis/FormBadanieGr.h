@@ -17,10 +17,13 @@ class QLineEdit;
 namespace Ui {
 class FormBadanieGr;
 }
+namespace tavrel {
+struct Odmowa;
+}  // namespace tavrel
+
 namespace tavrel::wspolne {
 class RamkiPodListami;
 class ZrodloDanych;
-struct Odmowa;
 struct PolaZwierzecia;
 }
 
@@ -77,7 +80,7 @@ private:
     void pierwszaAktywacja();
     void sortuj(int kolumna);
     void uklad();
-    void pokazOdmowe(const wspolne::Odmowa& o);
+    void pokazOdmowe(const Odmowa& o);
     QString kodAktywny() const;
     QString badaj() const;
     qint64 partiaG() const;

@@ -22,10 +22,13 @@ class QLineEdit;
 namespace Ui {
 class FormPartiaGr;
 }
+namespace tavrel {
+struct Odmowa;
+}  // namespace tavrel
+
 namespace tavrel::wspolne {
 class RamkiPodListami;
 class ZrodloDanych;
-struct Odmowa;
 struct SiatkiPartii;
 struct PolaPartii;
 struct PolaSiedziby;
@@ -87,7 +90,7 @@ private:
     void uklad();
     QString kodAktywny() const;
     QDate dataRobocza() const;
-    void pokazOdmowe(const wspolne::Odmowa& o);
+    void pokazOdmowe(const Odmowa& o);
     // The controls the batch-window kit works on.
     wspolne::SiatkiPartii siatki() const;
     wspolne::PolaPartii polaPartii() const;

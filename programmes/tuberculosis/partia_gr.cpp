@@ -3,6 +3,7 @@
 
 #include "core/tekst.h"
 #include "platform/dateformat.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::gruzlica {
 

@@ -23,10 +23,13 @@ namespace Ui {
 class FormPartiaSzczep;
 }
 
+namespace tavrel {
+struct Odmowa;
+}  // namespace tavrel
+
 namespace tavrel::wspolne {
 class RamkiPodListami;
 class ZrodloDanych;
-struct Odmowa;
 struct SiatkiPartii;
 }  // namespace tavrel::wspolne
 
@@ -72,7 +75,7 @@ private:
     void pierwszaAktywacja();
     void wybranyRekord();
     void sortuj(bool siatkaPartii, int kolumna);
-    void pokazOdmowe(const wspolne::Odmowa& o);
+    void pokazOdmowe(const Odmowa& o);
     QDate dataOkna() const;
     std::optional<std::pair<qint64, qint64>> edytowany() const;
 

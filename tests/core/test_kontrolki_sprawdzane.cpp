@@ -6,8 +6,6 @@
 #include "support/strona.h"
 #include "support/testmain.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,12 +18,8 @@ namespace {
 // (findChild<…>(…)->), as "path:line", in path order; comments and texts are not read.
 QStringList NiesprawdzoneKontrolki(const QString& korzen) {
     static const QRegularExpression wywolanie(QStringLiteral(R"(\bfindChild\s*<[^;{}]*?>\s*\()"));
-    const QDir baza(korzen);
     QStringList znalezione;
-    for (const QString& plik : tavrel::test::PlikiProgramu(korzen)) {
-        QFile f(baza.filePath(plik));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QString kod = tavrel::test::BezKomentarzyITekstow(QString::fromUtf8(f.readAll()));
+    for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
         for (auto it = wywolanie.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
             qsizetype i = m.capturedEnd(), glebokosc = 1;
@@ -36,7 +30,7 @@ QStringList NiesprawdzoneKontrolki(const QString& korzen) {
             }
             while (i < kod.size() && kod[i].isSpace()) ++i;
             if (QStringView(kod).mid(i, 2) == u"->")
-                znalezione << QStringLiteral("%1:%2").arg(plik).arg(kod.left(m.capturedStart()).count(u'\n') + 1);
+                znalezione << QStringLiteral("%1:%2").arg(plik).arg(tavrel::test::WierszKodu(kod, m.capturedStart()));
         }
     }
     return znalezione;

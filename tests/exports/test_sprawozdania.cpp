@@ -745,9 +745,10 @@ private Q_SLOTS:
         QFETCH(QStringList, pola);
         QFETCH(QString, komunikat);
         QFETCH(int, pole);
-        const auto o = SprawdzSprawozdanie(pola);
-        QCOMPARE(o ? o->komunikat : QString(), komunikat);
-        QCOMPARE(o ? o->pole : -1, pole);
+        const QStringList nazwy{"B", "C", "D", "E", "F", "G", "H"};
+        const auto o = SprawdzSprawozdanie(pola, nazwy);
+        QCOMPARE(o ? o->okno.text : QString(), komunikat);
+        QCOMPARE(o ? o->pole : QString(), nazwy.value(pole));
     }
 
     void windowEditsTheMonthRow() {

@@ -156,9 +156,9 @@ private Q_SLOTS:
         QMap<QString, QString> r = dobraRamka();
         for (int i = 0; i + 1 < zmiany.size(); i += 2) r[zmiany[i]] = zmiany[i + 1];
         const auto o = SprawdzProbke([&](const QString& k) { return r.value(k); });
-        QCOMPARE(o ? o->komunikat : QString(), komunikat);
-        QCOMPARE(o ? o->kontrolka : QString(), kontrolka);
-        if (o) QCOMPARE(o->informacja, informacja);
+        QCOMPARE(o ? o->okno.text : QString(), komunikat);
+        QCOMPARE(o ? o->pole : QString(), kontrolka);
+        if (o) QCOMPARE(o->okno.icon == msg::Icon::Information, informacja);
     }
 
     // A new number another row holds: the highest + 1, silently; a tag another row holds:

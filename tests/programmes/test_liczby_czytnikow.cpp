@@ -8,6 +8,7 @@
 #include "programmes/common/odmowa.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/probki_kontrole.h"
+#include "programmes/common/wartosci_pol.h"
 #include "programmes/tuberculosis/kolektor_gr.h"
 #include "support/testmain.h"
 

@@ -233,7 +233,7 @@ private Q_SLOTS:
         for (const auto& [p, t] : zapisy) m->ustaw(p, t);
         const auto o = SprawdzRachunek(*m, kod);
         QCOMPARE(o ? o->pole : QString(), pole);
-        QTEST(o ? o->tekst : QString(), "tekst");
+        QTEST(o ? o->okno.text : QString(), "tekst");
     }
 
     void theSaveWritesNinetyColumnsByTheirRules() {

@@ -232,9 +232,9 @@ private Q_SLOTS:
         const auto o = SprawdzGatunekBTV(gatunek);
         QCOMPARE(o.has_value(), odmowa);
         if (!o) return;
-        QCOMPARE(o->tekst, QStringLiteral("Wybierz gatunek którego dotyczy wystawiany rachunek!"));
-        QCOMPARE(o->tytul, QStringLiteral("OSTRZEŻENIE"));
-        QCOMPARE(o->rodzaj, Odmowa::Ostrzezenie);
+        QCOMPARE(o->okno.text, QStringLiteral("Wybierz gatunek którego dotyczy wystawiany rachunek!"));
+        QCOMPARE(o->okno.title, QStringLiteral("OSTRZEŻENIE"));
+        QCOMPARE(o->okno.icon, msg::Icon::Warning);
         QCOMPARE(o->pole, QStringLiteral("ComboGatunek"));
     }
 

@@ -156,8 +156,8 @@ private Q_SLOTS:
             const auto o = SprawdzZapisWsc(m, g().BazaRachunek, true);
             QVERIFY(o);
             QCOMPARE(o->pole, pola[i]);
-            if (i == 2) QCOMPARE(o->tekst, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"));
-            if (i == 4) QVERIFY(o->tekst.startsWith(QStringLiteral("Rachunek o numerze: 4 już istnieje.")));
+            if (i == 2) QCOMPARE(o->okno.text, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"));
+            if (i == 4) QVERIFY(o->okno.text.startsWith(QStringLiteral("Rachunek o numerze: 4 już istnieje.")));
             if (i == 4) QVERIFY(!SprawdzZapisWsc(m, g().BazaRachunek, false));
             wpisz(m, {kolejne[i]});
         }

@@ -228,7 +228,7 @@ private Q_SLOTS:
         S::siedzibaAsf(mar, 10, 1, "PL1");
         s.fx.messages.clear();
         const auto w = wykonaj("OptStatusDataWyniku", s.zadanieAsf(Sty, Gru));
-        QCOMPARE(w.odmowa, zestawienia::Odmowa::Budowa);
+        QCOMPARE(w.odmowa, zestawienia::PowodOdmowy::Budowa);
         QVERIFY(!w.raport);
         QCOMPARE(s.fx.messages.titles(), QStringList{zestawienia::PowiadomProgramiste});
         QCOMPARE(S::ile("SerWynik"), 0);

@@ -276,7 +276,7 @@ private Q_SLOTS:
         z.kolumnaWyniku = "brak";  // a result column the month file lacks
         const auto w = zestawienia::Wykonaj(*o, z);
         QVERIFY(!w.raport);
-        QVERIFY(w.odmowa == zestawienia::Odmowa::Budowa);
+        QVERIFY(w.odmowa == zestawienia::PowodOdmowy::Budowa);
         QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
     }
 

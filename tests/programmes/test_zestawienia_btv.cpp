@@ -290,7 +290,7 @@ private Q_SLOTS:
             s.fx.messages.clear();
             const auto w = wykonaj(opcja, s.zadanieBTV(Sty, Gru));
             QVERIFY2(!w.raport, opcja);
-            QCOMPARE(w.odmowa, zestawienia::Odmowa::Budowa);
+            QCOMPARE(w.odmowa, zestawienia::PowodOdmowy::Budowa);
             QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
         }
     }

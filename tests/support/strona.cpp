@@ -51,6 +51,18 @@ bool ZapiszPlikDrzewa(const QString& sciezka, const QByteArray& tresc) {
     return f.open(QIODevice::WriteOnly) && f.write(tresc) == tresc.size();
 }
 
+QList<std::pair<QString, QString>> KodProgramu(const QString& korzen) {
+    const QDir baza(korzen);
+    QList<std::pair<QString, QString>> kod;
+    for (const QString& plik : PlikiProgramu(korzen)) {
+        QFile f(baza.filePath(plik));
+        if (f.open(QIODevice::ReadOnly)) kod.append({plik, BezKomentarzyITekstow(QString::fromUtf8(f.readAll()))});
+    }
+    return kod;
+}
+
+int WierszKodu(const QString& kod, qsizetype gdzie) { return int(kod.left(gdzie).count(u'\n')) + 1; }
+
 QString BezKomentarzyITekstow(const QString& s) {
     QString w = s;
     const qsizetype n = s.size();

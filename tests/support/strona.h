@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace tavrel::test {
 // The source tree this build came from and its report templates (the one place that knows
@@ -27,6 +28,11 @@ bool ZapiszPlikDrzewa(const QString& sciezka, const QByteArray& tresc);
 // comments, preprocessor lines and the insides of string and character literals blanked (a
 // literal keeps its quotes), every other character in its place and the line breaks kept.
 QString BezKomentarzyITekstow(const QString& zrodlo);
+// Each of the program's files under `korzen` (PlikiProgramu) with its code as the compiler
+// reads it (BezKomentarzyITekstow), in path order; a file that cannot be read is left out.
+QList<std::pair<QString, QString>> KodProgramu(const QString& korzen);
+// The line of `kod` the character at `gdzie` stands on, from 1.
+int WierszKodu(const QString& kod, qsizetype gdzie);
 
 QImage ObrazStrony(report::Printout& wydruk);
 

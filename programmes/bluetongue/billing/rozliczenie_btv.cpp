@@ -27,8 +27,7 @@ const QStringList& GatunkiRachunkuBTV() {
 
 std::optional<Odmowa> SprawdzGatunekBTV(const QString& gatunek) {
     if (GatunkiRachunkuBTV().contains(gatunek)) return std::nullopt;
-    return Odmowa{Odmowa::Ostrzezenie, QStringLiteral("Wybierz gatunek którego dotyczy wystawiany rachunek!"),
-                  QStringLiteral("OSTRZEŻENIE"), QStringLiteral("ComboGatunek")};
+    return OdmowaOstrzezenie(0, QStringLiteral("Wybierz gatunek którego dotyczy wystawiany rachunek!"), QStringLiteral("ComboGatunek"), QStringLiteral("OSTRZEŻENIE"));
 }
 
 const QList<KolumnaZapisu>& KolumnyZapisuBTV() {

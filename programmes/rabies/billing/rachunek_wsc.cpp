@@ -149,8 +149,7 @@ std::optional<Odmowa> SprawdzZapisWsc(const ModelRachunku& m, const sql::Databas
     if (auto o = SprawdzRachunek(m, QString())) return o;
     for (const QString& p : {ilosc(1), ilosc(2), ilosc(3), kwota(1), kwota(2), kwota(3)})
         if (!m.tekst(p).isEmpty() && !Kwota::czyLiczba(m.tekst(p)))
-            return Odmowa{Odmowa::Ostrzezenie, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"),
-                          QStringLiteral("OSTRZEŻENIE"), p};
+            return OdmowaOstrzezenie(0, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), p, QStringLiteral("OSTRZEŻENIE"));
     if (nowy && NumerIstnieje(rachunki, TabelaRachunkowWsc, NumerRachunku(m)))
         return NumerZajety(QString::number(NumerRachunku(m)));
     return std::nullopt;

@@ -144,8 +144,8 @@ bool FormZestawienieSer::przedDrukiem(Zadanie& z) {
     return true;
 }
 
-void FormZestawienieSer::poOdmowie(Odmowa o) {
-    if (o == Odmowa::Badanie) ui->ComboBad->setFocus();
+void FormZestawienieSer::poOdmowie(PowodOdmowy o) {
+    if (o == PowodOdmowy::Badanie) ui->ComboBad->setFocus();
 }
 
 }  // namespace tavrel::serologia

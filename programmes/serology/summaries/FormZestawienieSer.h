@@ -29,7 +29,7 @@ protected:
     QString opcja() const override;
     const QList<zestawienia::Opcja>& opcje() const override;
     bool przedDrukiem(zestawienia::Zadanie& z) override;
-    void poOdmowie(zestawienia::Odmowa o) override;
+    void poOdmowie(zestawienia::PowodOdmowy o) override;
 
 private:
     void ladowanie();

@@ -1,0 +1,41 @@
+// A refusal, as every window's checks give it back and every window shows it: the check's
+// number, the box to show (its title, text and icon: a plain box, an information or a
+// warning), the control that takes the focus and whether its whole text is then selected. The
+// checks are plain functions returning a refusal (or none); PokazOdmowe shows it, one way for
+// every window, the bill editors and the plans among them.
+#pragma once
+#include "platform/messages.h"
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace tavrel {
+
+struct Odmowa {
+    int numer = 0;         // the check's number, 0 for none
+    msg::Box okno;         // the box shown; one without a text is not shown
+    QString pole;          // the control (objectName) that takes the focus; empty: it stays
+    bool zaznacz = false;  // the control's whole text selected, to be typed over
+};
+
+// The three boxes refusals come in: the plain box (OK only, no icon, the program's own
+// title), the warning (by default "OSTRZEŻENIE") and the information (by default
+// "INFORMACJA").
+Odmowa OdmowaZwykla(int numer, const QString& tekst, const QString& pole = {});
+Odmowa OdmowaOstrzezenie(int numer, const QString& tekst, const QString& pole = {},
+                         const QString& tytul = QStringLiteral("OSTRZEŻENIE"));
+Odmowa OdmowaInformacja(int numer, const QString& tekst, const QString& pole = {},
+                        const QString& tytul = QStringLiteral("INFORMACJA"));
+
+// A value of `ramka` longer than its column (SprawdzDlugosciPol) as a refusal: the
+// information box naming the box, which takes the focus with its text selected. The saves
+// ask for it after their own checks, which keep their refusals, texts and order.
+std::optional<Odmowa> OdmowaDlugosci(const QWidget* ramka);
+
+// Shows the refusal: its box (when it has a text), then its control of `okno` focused and
+// brought into view (PokazKontrolke), its text selected as the refusal says.
+void PokazOdmowe(QWidget* okno, const Odmowa& o);
+
+}  // namespace tavrel

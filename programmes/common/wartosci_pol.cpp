@@ -1,0 +1,36 @@
+#include "programmes/common/wartosci_pol.h"
+
+#include "core/tekst.h"
+#include "platform/dateformat.h"
+
+#include <cmath>
+
+namespace tavrel::wspolne {
+
+bool CzyLiczba(const QString& tekst) { return liczbaZTekstu(tekst).has_value(); }
+
+std::optional<int> NaCalkowita16(const QString& tekst) {
+    const auto r = calkowitaZTekstu(tekst);
+    if (!r || !W16Bitach(double(*r))) return std::nullopt;
+    return int(*r);
+}
+
+QString PodpisZeZnakiem(const QList<PodpisTekst>& pola, const QString& znak) {
+    const bool lamanie = znak == QLatin1String("\n") || znak == QLatin1String("\r");
+    QString podpis;
+    for (const auto& [nazwa, tekst] : pola) {
+        const bool ma = lamanie ? (tekst.contains(u'\n') || tekst.contains(u'\r')) : tekst.contains(znak);
+        if (ma) podpis = nazwa;
+    }
+    return podpis;
+}
+
+std::optional<QDate> DataPola(const QString& tekst) {
+    if (const auto d = CzytajDate(tekst.trimmed())) return *d;
+    QString t = tekst.trimmed();
+    const QDate d = NaDate(t);
+    if (d.isValid() && d != DataZero()) return d;
+    return std::nullopt;
+}
+
+}  // namespace tavrel::wspolne
