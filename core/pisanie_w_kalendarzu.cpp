@@ -88,13 +88,18 @@ private:
         const Qt::KeyboardModifiers mod = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         const QString t = k->text();
         const QChar separator = separatorFormatu(FormatDatyKrotki());
-        if (mod == Qt::NoModifier && t.size() == 1 && t[0].isPrint()) {
+        if (mod == Qt::NoModifier && t.size() == 1 && t[0].isPrint() && !t[0].isSpace()) {
             QChar z = t[0];
             // the keypad's decimal key types the separator, whatever the keyboard layout writes
             if ((k->modifiers() & Qt::KeypadModifier) && (z == u',' || z == u'.')) z = separator;
+            // Typed, be it a letter no date holds: from now on Enter picks what was typed,
+            // never the day shown, until the clerk moves to a day again.
+            pisze_ = true;
             if (!cyfra(z) && z != separator) {
-                if (wpisane_.isEmpty()) return false;  // a key the calendar's window answers
                 Beep();
+                pokaz(QStringLiteral("Znak „%1” nie należy do daty. Wpisz datę w postaci %2, z kropkami lub bez.")
+                          .arg(z)
+                          .arg(formatDlaUrzednika()));
                 return true;
             }
             if (wpisane_.size() >= najdluzej()) {
@@ -105,7 +110,7 @@ private:
             pokaz();
             return true;
         }
-        if (wpisane_.isEmpty()) return false;
+        if (!pisze_) return false;
         switch (k->key()) {
         case Qt::Key_Backspace:
             wpisane_.chop(1);
@@ -166,6 +171,7 @@ private:
 
     void skoncz() {
         wpisane_.clear();
+        pisze_ = false;
         linia_->hide();
     }
 
@@ -173,6 +179,7 @@ private:
     QTableView* dni_;
     QLabel* linia_ = nullptr;
     QString wpisane_;
+    bool pisze_ = false;  // a key typed since the clerk last moved to a day (wpisane_ may be empty)
 };
 
 }  // namespace
@@ -184,7 +191,8 @@ DataWpisana CzytajDateWpisana(const QString& tekst) {
         return DataWpisana{QDate(), QStringLiteral("To nie jest data: %1. Wpisz datę w postaci %2, z kropkami lub bez.")
                                         .arg(t, formatDlaUrzednika())};
     };
-    if (t.isEmpty()) return nieData();
+    if (t.isEmpty())
+        return {QDate(), QStringLiteral("Nie wpisano daty. Wpisz datę w postaci %1, z kropkami lub bez.").arg(formatDlaUrzednika())};
     if (std::all_of(t.begin(), t.end(), cyfra)) {
         const QString z = zSeparatorami(t, format);
         if (z.isEmpty()) return nieData();

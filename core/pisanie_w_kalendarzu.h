@@ -3,9 +3,11 @@
 // date, and the calendar then falls to the first day of its count, in the year -4714), so
 // the program's calendars take typing themselves: what the clerk types is shown under the
 // days, the calendar moves to the date once the typing reads as one, and Enter picks it; a
-// text that is no date is refused there, saying why, with the calendar open on its last good
-// date and the typing kept for mending. Escape, the arrows, Page Up/Down and a click keep
-// their meaning; the typing ends with them.
+// text that is no whole date (a part of one) is refused there, saying why, with the calendar
+// open on its last good date and the typing kept for mending. A key no date holds (a letter)
+// is refused as it is typed and begins the typing all the same: once anything is typed, Enter
+// picks only a whole date typed, never the day shown, until the clerk moves to a day again.
+// Escape, the arrows, Page Up/Down and a click keep their meaning; the typing ends with them.
 #pragma once
 #include <QDate>
 #include <QString>
