@@ -1,6 +1,5 @@
 #include "programmes/common/odmowa.h"
 
-#include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "platform/dlugosc_pola.h"
 
@@ -49,14 +48,6 @@ msg::Box OstrzezenieZnaku(const QString& podpis) {
                     QStringLiteral("W polu ") + podpis + QStringLiteral(", znajduje się niedozwolony znak: |\n") +
                         QStringLiteral("Usuń znak | i zapisz ponownie!"),
                     msg::Icon::Warning};
-}
-
-std::optional<QDate> DataPola(const QString& tekst) {
-    if (const auto d = CzytajDate(tekst.trimmed())) return *d;
-    QString t = tekst.trimmed();
-    const QDate d = NaDate(t);
-    if (d.isValid() && d != DataZero()) return d;
-    return std::nullopt;
 }
 
 }  // namespace tavrel::wspolne

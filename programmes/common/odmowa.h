@@ -1,11 +1,11 @@
 // The refusals of the batch, herd-seat and sample frames, shared by the programmes' batch
 // windows: a refusal as data (the box and the control that takes the focus), the number
 // readings the checks make, and the search for a forbidden character (the exchange
-// files' separator "|", a line break) over the frame's (caption, text) pairs.
+// files' separator "|", a line break) over the frame's (caption, text) pairs. A date the
+// checks read from a box is read as every typed date is (DataPola, platform/data_wpisana.h).
 #pragma once
 #include "platform/messages.h"
 
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -47,9 +47,5 @@ Odmowa OdmowaInformacja(int numer, const QString& tekst, const QString& pole = {
 std::optional<Odmowa> OdmowaDlugosci(const QWidget* ramka);
 // The warning naming the field that holds the exchange files' separator "|".
 msg::Box OstrzezenieZnaku(const QString& podpis);
-
-// A date typed in a box: the program's format, or the same written with another
-// separator; nothing when the text is no date.
-std::optional<QDate> DataPola(const QString& tekst);
 
 }  // namespace tavrel::wspolne

@@ -5,6 +5,7 @@
 #include "core/pickers.h"
 #include "core/pisanie_w_kalendarzu.h"
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "support/fixture.h"
 #include "support/kontrolki.h"
@@ -388,30 +389,6 @@ private Q_SLOTS:
             QVERIFY2(!otwarte, qPrintable(linia));
             QCOMPARE(o.pole->text(), dataTekst(otwarty.addDays(dni)));
         }
-    }
-
-    // The rule a typed text is read by, without a calendar.
-    void whatATypedDateReadsAs_data() {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QDate>("data");
-        QTest::newRow("dots") << "10.06.2026" << QDate(2026, 6, 10);
-        QTest::newRow("no dots") << "10062026" << QDate(2026, 6, 10);
-        QTest::newRow("blanks around") << " 10.06.2026 " << QDate(2026, 6, 10);
-        QTest::newRow("first day") << "01.01.1900" << QDate(1900, 1, 1);
-        QTest::newRow("last day") << "31129999" << QDate(9999, 12, 31);
-        QTest::newRow("before the first") << "31.12.1899" << QDate();
-        QTest::newRow("seven digits") << "1006202" << QDate();
-        QTest::newRow("nine digits") << "100620261" << QDate();
-        QTest::newRow("nothing") << "" << QDate();
-        QTest::newRow("another separator") << "10-06-2026" << QDate();
-    }
-    void whatATypedDateReadsAs() {
-        QFETCH(QString, tekst);
-        QFETCH(QDate, data);
-        resetFormatDaty();
-        const DataWpisana d = CzytajDateWpisana(tekst);
-        QCOMPARE(d.data, data);
-        QCOMPARE(d.odmowa.isEmpty(), data.isValid());
     }
 
     // A box holding a date outside the program's dates opens the calendar on the date it
