@@ -44,7 +44,22 @@ QCalendarWidget* FormKalendarz::kalendarz() const { return ui->Kalendarz; }
 void FormKalendarz::keyPressEvent(QKeyEvent* e) {
     // Any key that reaches the window itself (one the calendar and the buttons leave
     // alone) ends the choice with the calendar's date; Escape ends it with none, as "Anuluj".
+    // The keys that move among the days are no such key: the days move by them and then
+    // pass them on, and moving never closes the calendar.
     e->accept();
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return;
+    default:
+        break;
+    }
     if (e->key() == Qt::Key_Escape) {
         g().KodWywolania = QStringLiteral("Anuluj");
         reject();

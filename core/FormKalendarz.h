@@ -1,6 +1,8 @@
 // The date picker with "Zatwierdź" and "Anuluj" (the main window's change of the working
 // date). A day clicked, Enter in the calendar (also after a date typed into it), either
-// button or any key that reaches the window itself hides it; "Anuluj" and Escape first leave "Anuluj" in KodWywolania.
+// button or any key that reaches the window itself hides it (the arrows, Page Up/Down, Home
+// and End only move among the days); "Anuluj" and Escape first leave "Anuluj" in
+// KodWywolania.
 #pragma once
 #include "core/okno_wyboru.h"
 

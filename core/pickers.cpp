@@ -5,6 +5,7 @@
 #include "core/FormZegar.h"
 #include "core/globals.h"
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/wpisywanie.h"
 
 #include <QAbstractButton>

@@ -1,15 +1,14 @@
 #include "core/pisanie_w_kalendarzu.h"
 
-#include "core/tekst.h"
+#include "platform/data_wpisana.h"
+#include "platform/dateformat.h"
 #include "platform/messages.h"
-#include "platform/pole_daty.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
-#include <algorithm>
 
 namespace tavrel {
 
@@ -18,42 +17,6 @@ namespace {
 const char* const NazwaLinii = "LiniaPisaniaDaty";
 
 bool cyfra(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// The separator the program's date format writes between its parts ("." of dd.MM.yyyy).
-QChar separatorFormatu(const QString& format) {
-    for (const QChar c : format)
-        if (!c.isLetter() && c != u'\'') return c;
-    return u'.';
-}
-
-// The digits typed without separators laid out in the format ("10062026": "10.06.2026"): each
-// part of the day and month takes two digits, the year as many as the format writes; nothing
-// when the count of digits is not the format's.
-QString zSeparatorami(const QString& cyfry, const QString& format) {
-    QString wynik;
-    qsizetype i = 0;
-    for (qsizetype f = 0; f < format.size();) {
-        const QChar z = format[f];
-        qsizetype n = 1;
-        while (f + n < format.size() && format[f + n] == z) ++n;
-        f += n;
-        if (z != u'd' && z != u'M' && z != u'y') {
-            wynik += QString(n, z);
-            continue;
-        }
-        if (n > 2 && z != u'y') return {};  // names of days or months are not typed as digits
-        const qsizetype ile = z == u'y' ? n : 2;
-        if (i + ile > cyfry.size()) return {};
-        wynik += cyfry.mid(i, ile);
-        i += ile;
-    }
-    return i == cyfry.size() ? wynik : QString();
-}
-
-// The format as the clerk reads it in a message: dd.mm.rrrr.
-QString formatDlaUrzednika() {
-    return FormatDatyKrotki().toLower().replace(QLatin1Char('y'), QLatin1Char('r'));
-}
 
 // The typing of one calendar: kept while the clerk types, shown in the line under its days.
 class Pisanie : public QObject {
@@ -87,14 +50,19 @@ private:
     bool klawisz(QKeyEvent* k) {
         const Qt::KeyboardModifiers mod = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         const QString t = k->text();
-        const QChar separator = separatorFormatu(FormatDatyKrotki());
-        if (mod == Qt::NoModifier && t.size() == 1 && t[0].isPrint()) {
+        const QChar separator = SeparatorDaty();
+        if (mod == Qt::NoModifier && t.size() == 1 && t[0].isPrint() && !t[0].isSpace()) {
             QChar z = t[0];
             // the keypad's decimal key types the separator, whatever the keyboard layout writes
             if ((k->modifiers() & Qt::KeypadModifier) && (z == u',' || z == u'.')) z = separator;
+            // Typed, be it a letter no date holds: from now on Enter picks what was typed,
+            // never the day shown, until the clerk moves to a day again.
+            pisze_ = true;
             if (!cyfra(z) && z != separator) {
-                if (wpisane_.isEmpty()) return false;  // a key the calendar's window answers
                 Beep();
+                pokaz(QStringLiteral("Znak „%1” nie należy do daty. Wpisz datę w postaci %2, z kropkami lub bez.")
+                          .arg(z)
+                          .arg(FormatDatyDlaUrzednika()));
                 return true;
             }
             if (wpisane_.size() >= najdluzej()) {
@@ -105,7 +73,7 @@ private:
             pokaz();
             return true;
         }
-        if (wpisane_.isEmpty()) return false;
+        if (!pisze_) return false;
         switch (k->key()) {
         case Qt::Key_Backspace:
             wpisane_.chop(1);
@@ -141,7 +109,7 @@ private:
     }
 
     // The longest text the format writes ("31.12.2026": ten characters).
-    qsizetype najdluzej() const { return QDate(2000, 12, 31).toString(FormatDatyKrotki()).size(); }
+    qsizetype najdluzej() const { return QDate(2000, 12, 31).toString(PodajFormatDaty()).size(); }
 
     // The typing shown; once it reads as a date of the program's range, the calendar shows
     // that date (a text read so far that is no date leaves it on the last good one).
@@ -166,6 +134,7 @@ private:
 
     void skoncz() {
         wpisane_.clear();
+        pisze_ = false;
         linia_->hide();
     }
 
@@ -173,31 +142,10 @@ private:
     QTableView* dni_;
     QLabel* linia_ = nullptr;
     QString wpisane_;
+    bool pisze_ = false;  // a key typed since the clerk last moved to a day (wpisane_ may be empty)
 };
 
 }  // namespace
-
-DataWpisana CzytajDateWpisana(const QString& tekst) {
-    const QString format = FormatDatyKrotki();
-    QString t = tekst.trimmed();
-    const auto nieData = [&] {
-        return DataWpisana{QDate(), QStringLiteral("To nie jest data: %1. Wpisz datę w postaci %2, z kropkami lub bez.")
-                                        .arg(t, formatDlaUrzednika())};
-    };
-    if (t.isEmpty()) return nieData();
-    if (std::all_of(t.begin(), t.end(), cyfra)) {
-        const QString z = zSeparatorami(t, format);
-        if (z.isEmpty()) return nieData();
-        t = z;
-    }
-    if (const auto d = CzytajDate(t)) {
-        if (WZakresieDatProgramu(*d)) return {*d, QString()};
-        return {QDate(), QStringLiteral("Data %1 leży poza datami programu: od %2 do %3.")
-                             .arg(t, PierwszaDataProgramu().toString(format), OstatniaDataProgramu().toString(format))};
-    }
-    if (const QString powod = PowodOdmowyDaty(t); !powod.isEmpty()) return {QDate(), powod};
-    return nieData();
-}
 
 void PiszWKalendarzu(QCalendarWidget* kalendarz) {
     if (LiniaPisania(kalendarz)) return;

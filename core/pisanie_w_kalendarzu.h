@@ -2,27 +2,19 @@
 // reaches its days, reads the Polish date format wrongly (a month begun with "0" leaves it no
 // date, and the calendar then falls to the first day of its count, in the year -4714), so
 // the program's calendars take typing themselves: what the clerk types is shown under the
-// days, the calendar moves to the date once the typing reads as one, and Enter picks it; a
-// text that is no date is refused there, saying why, with the calendar open on its last good
-// date and the typing kept for mending. Escape, the arrows, Page Up/Down and a click keep
-// their meaning; the typing ends with them.
+// days, the calendar moves to the date once the typing reads as one (as the one reader of a
+// typed date reads it, CzytajDateWpisana in platform/data_wpisana.h), and Enter picks it; a
+// text that is no whole date (a part of one) is refused there, saying why, with the calendar
+// open on its last good date and the typing kept for mending. A key no date holds (a letter)
+// is refused as it is typed and begins the typing all the same: once anything is typed, Enter
+// picks only a whole date typed, never the day shown, until the clerk moves to a day again.
+// Escape, the arrows, Page Up/Down and a click keep their meaning; the typing ends with them.
 #pragma once
-#include <QDate>
-#include <QString>
 
 class QCalendarWidget;
 class QLabel;
 
 namespace tavrel {
-
-// What a text typed into a calendar reads as: a date of the program's range in its date
-// format, with its separators or without them ("10.06.2026", "10062026"); else no date and
-// the reason, in the clerk's words.
-struct DataWpisana {
-    QDate data;
-    QString odmowa;
-};
-DataWpisana CzytajDateWpisana(const QString& tekst);
 
 // The calendar made to take typing as above, its range set to the program's dates (once).
 void PiszWKalendarzu(QCalendarWidget* kalendarz);

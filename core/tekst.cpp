@@ -1,5 +1,6 @@
 #include "core/tekst.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 
 #include "platform/errors.h"
@@ -78,40 +79,9 @@ QString pierwszyNiecyfrowy(const QString& s) {
 }
 }  // namespace
 
-std::optional<QDate> CzytajDate(const QString& tekst) {
-    const QString format = FormatDatyKrotki();
-    // The usual case read directly (an import reads thousands): two-digit day and month
-    // and a four-digit year in the default format. Anything else, an impossible date
-    // included, goes the general way.
-    if (tekst.size() == 10 && format == DomyslnyFormatDaty && tekst[2] == u'.' && tekst[5] == u'.') {
-        const auto cyfry = [&](int od, int ile) {
-            int n = 0;
-            for (int i = od; i < od + ile; ++i) {
-                const char16_t c = tekst[i].unicode();
-                if (c < u'0' || c > u'9') return -1;
-                n = n * 10 + (c - u'0');
-            }
-            return n;
-        };
-        const int d = cyfry(0, 2), m = cyfry(3, 2), r = cyfry(6, 4);
-        if (d >= 0 && m >= 0 && r >= 0) {
-            const QDate data(r, m, d);
-            if (data.isValid()) return data;
-        }
-    }
-    QDate d = QDate::fromString(tekst, format);
-    if (!d.isValid()) {
-        QString luzny = format;
-        luzny.replace(QLatin1String("dd"), QLatin1String("d")).replace(QLatin1String("MM"), QLatin1String("M"));
-        d = QDate::fromString(tekst, luzny);
-    }
-    if (!d.isValid()) return std::nullopt;
-    return d;
-}
-
 QString KomunikatZlejDaty(const QString& pole, const QString& tekst) {
     return QStringLiteral("Pole '%1' nie zawiera prawidłowej daty: %2\nWpisz datę w postaci %3 lub wybierz ją z kalendarza!")
-        .arg(pole, tekst.trimmed(), FormatDatyKrotki().toLower().replace(QLatin1Char('y'), QLatin1Char('r')));
+        .arg(pole, tekst.trimmed(), FormatDatyDlaUrzednika());
 }
 
 QDate NaDate(QString& tekst) {

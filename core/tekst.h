@@ -2,6 +2,8 @@
 // single-character replacement, zero padding, dates typed with any separator, and the
 // null-safe reading of a value.
 #pragma once
+#include "platform/dateformat.h"
+
 #include <QChar>
 #include <QDate>
 #include <QString>
@@ -13,17 +15,9 @@ namespace tavrel {
 // The program's short date format ("dd.MM.yyyy"), the one dates are typed and shown in.
 QString FormatDatyKrotki();
 
-// The date value zero: the first day of the date type's count.
+// The date value zero: the first day of the date type's count (the day before the
+// program's dates, PierwszaDataProgramu in platform/data_wpisana.h).
 inline QDate DataZero() { return QDate(1899, 12, 30); }
-
-// The dates the program's calendars show and pick: from the first day after the date value
-// zero to the last day a four-digit year writes. A calendar never opens on, shows or
-// returns a date outside them.
-inline QDate PierwszaDataProgramu() { return QDate(1900, 1, 1); }
-inline QDate OstatniaDataProgramu() { return QDate(9999, 12, 31); }
-inline bool WZakresieDatProgramu(const QDate& d) {
-    return d.isValid() && d >= PierwszaDataProgramu() && d <= OstatniaDataProgramu();
-}
 
 // Splits a configuration line into key and value at the first separator. When the given
 // separator is not in the line, "#" and then ";" are tried; `separator` comes back as the
@@ -57,10 +51,9 @@ QString DopelnijZerami(const QString& tekst, bool zLewej, int dlugosc);
 // A date typed with any separator: the text's first non-digit character is replaced
 // everywhere by the separator of the program's date format and the result written back
 // into `tekst`. Returns the date, or DataZero() when the result is not a valid date.
+// (Whether a text is a date in the program's format, CzytajDate, is the format's own
+// reading: platform/dateformat.h, included here for every reader of dates.)
 QDate NaDate(QString& tekst);
-// Whether a text is a valid date in the program's format (day and month may be written
-// with one digit).
-std::optional<QDate> CzytajDate(const QString& tekst);
 // The refusal of a date box whose text is not a date (31.02.2026): names the field by its
 // caption and shows what was typed and the form expected.
 QString KomunikatZlejDaty(const QString& pole, const QString& tekst);

@@ -95,6 +95,37 @@ QDate dataZTekstu(const QString& text) {
     return d;
 }
 
+std::optional<QDate> CzytajDate(const QString& tekst) {
+    const QString format = PodajFormatDaty();
+    // The usual case read directly (an import reads thousands): two-digit day and month
+    // and a four-digit year in the default format. Anything else, an impossible date
+    // included, goes the general way.
+    if (tekst.size() == 10 && format == DomyslnyFormatDaty && tekst[2] == u'.' && tekst[5] == u'.') {
+        const auto cyfry = [&](int od, int ile) {
+            int n = 0;
+            for (int i = od; i < od + ile; ++i) {
+                const char16_t c = tekst[i].unicode();
+                if (c < u'0' || c > u'9') return -1;
+                n = n * 10 + (c - u'0');
+            }
+            return n;
+        };
+        const int d = cyfry(0, 2), m = cyfry(3, 2), r = cyfry(6, 4);
+        if (d >= 0 && m >= 0 && r >= 0) {
+            const QDate data(r, m, d);
+            if (data.isValid()) return data;
+        }
+    }
+    QDate d = QDate::fromString(tekst, format);
+    if (!d.isValid()) {
+        QString luzny = format;
+        luzny.replace(QLatin1String("dd"), QLatin1String("d")).replace(QLatin1String("MM"), QLatin1String("M"));
+        d = QDate::fromString(tekst, luzny);
+    }
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
 QLocale liczby() {
     QLocale l = polski();
     l.setNumberOptions(QLocale::OmitGroupSeparator);

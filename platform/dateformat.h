@@ -34,6 +34,10 @@ QString dataTekstWartosci(const QVariant& v);
 // The date a text holds in the current format; an invalid QDate when the text is not
 // exactly a valid date in that format (blanks around it are ignored).
 QDate dataZTekstu(const QString& text);
+// The date a text holds in the current format, its day and month also written with one digit
+// ("1.6.2026" for "dd.MM.yyyy"); nothing for a text that holds none (blanks around it
+// included). A date the clerk types is read by CzytajDateWpisana (data_wpisana.h).
+std::optional<QDate> CzytajDate(const QString& tekst);
 
 // Numbers as the program reads and writes them: Polish, decimal comma ("1,5" is one and a
 // half), written without thousands separators.

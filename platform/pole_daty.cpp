@@ -1,16 +1,14 @@
 #include "platform/pole_daty.h"
 
-#include "platform/dateformat.h"
+#include "platform/data_wpisana.h"
 #include "platform/dlugosc_pola.h"
 #include "platform/messages.h"
 #include "platform/oznaczenie_pola.h"
 
-#include <QDate>
 #include <algorithm>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStringList>
 #include <QValidator>
 
 namespace tavrel {
@@ -107,24 +105,8 @@ QString DoKursora(const QString& tekst, int pozycja) {
 }
 
 QString PowodOdmowyDaty(const QString& tekst) {
-    if (PodajFormatDaty().compare(DomyslnyFormatDaty, Qt::CaseInsensitive) != 0) return {};
-    const QStringList czesci = tekst.split(u'.');
-    if (czesci.size() > 3) return {};
-    const QString dzien = cyfry(czesci.value(0)), miesiac = cyfry(czesci.value(1)), rok = cyfry(czesci.value(2));
-    const int d = dzien.toInt(), m = miesiac.toInt();
-    if (dzien.size() == 2 && (d < 1 || d > 31))
-        return QStringLiteral("Nie ma dnia %1: dni miesiąca są od 01 do 31.").arg(dzien);
-    if (miesiac.size() == 2 && (m < 1 || m > 12))
-        return QStringLiteral("Nie ma miesiąca %1: miesiące są od 01 do 12.").arg(miesiac);
-    if (dzien.size() != 2 || miesiac.size() != 2) return {};
-    // 2000 is a leap year: the longest month of that number
-    const int najwiecej = QDate(2000, m, 1).daysInMonth();
-    if (d > najwiecej)
-        return QStringLiteral("Nie ma dnia %1.%2: ten miesiąc ma najwyżej %3 dni.").arg(dzien, miesiac).arg(najwiecej);
-    // (there is no year 0000: that is no date, not a 29th of February)
-    if (rok.size() == 4 && rok.toInt() > 0 && !QDate(rok.toInt(), m, d).isValid())
-        return QStringLiteral("Nie ma dnia %1.%2.%3: rok %3 nie jest przestępny, luty ma 28 dni.").arg(dzien, miesiac, rok);
-    return {};
+    const DataWpisana d = CzytajDateWpisana(tekst);
+    return d.niemozliwa ? d.odmowa : QString();
 }
 
 void UstawPoleDaty(QLineEdit* pole) {

@@ -14,8 +14,10 @@ class QLineEdit;
 namespace tavrel {
 
 // Why a date box refuses the text a key would leave in it (as the box holds it, a mask's
-// blanks included: "31.02.____"): the reason its mark shows; empty for a date, the beginning
-// of one, or a text the rule does not read (a date format other than "dd.MM.yyyy").
+// blanks included: "31.02.____"): a day or a month that does not exist, as the one reader of
+// a typed date finds it (CzytajDateWpisana, data_wpisana.h), the reason its mark shows;
+// empty for a date, the beginning of one, or a text the rule does not read (a date format
+// other than "dd.MM.yyyy").
 QString PowodOdmowyDaty(const QString& tekst);
 
 // The text as typed up to `pozycja` (the cursor after a key): the digits right of it, left

@@ -1,5 +1,6 @@
 #include "programmes/aiv/siedziby_aiv.h"
 
+#include "platform/data_wpisana.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/siedziby_reguly.h"
 #include "programmes/common/wartosci_pol.h"
@@ -62,7 +63,7 @@ std::optional<Odmowa> SprawdzSiedzibeAiv(const DaneSiedzibyAiv& d, const QString
             QStringLiteral("ComboObecnosc"));
     if (auto o = wspolne::ZnakWSiedzibie(d, 13, 0)) return o;
     // Values the columns cannot hold are named here rather than failing in the write.
-    if (!d.dataZaladunku.trimmed().isEmpty() && !wspolne::DataPola(d.dataZaladunku))
+    if (!d.dataZaladunku.trimmed().isEmpty() && !DataPola(d.dataZaladunku))
         return OdmowaOstrzezenie(15, QStringLiteral("Nieprawidłowa data planowanego załadunku ptaków. Popraw!"),
                                  QStringLiteral("TextDataZaladunku"));
     if (!d.doPobrania.trimmed().isEmpty() && !WartoscLiczby(d.doPobrania.trimmed(), 32767))
@@ -73,7 +74,7 @@ std::optional<Odmowa> SprawdzSiedzibeAiv(const DaneSiedzibyAiv& d, const QString
 
 QVariantMap KolumnySiedzibyAiv(const DaneSiedzibyAiv& d, bool nowa) {
     auto gps = [](QString t) { return t.replace(u';', u','); };
-    const auto data = wspolne::DataPola(d.dataZaladunku);
+    const auto data = DataPola(d.dataZaladunku);
     QVariantMap w = wspolne::AdresSiedziby(d);
     w.insert({{QStringLiteral("NrGospod"), d.nrGospod.trimmed()},
               {QStringLiteral("Uwagi"), d.uwagi.trimmed()},

@@ -2,6 +2,7 @@
 #include "platform/poprawki.h"
 
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "programmes/common/wartosci_pol.h"
 
@@ -13,7 +14,6 @@ using wspolne::Wojewodztwo;
 
 namespace {
 
-using wspolne::DataPola;
 Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) { return wspolne::OdmowaZwykla(numer, tekst, pole); }
 Odmowa ostrzezenie(int numer, const QString& tekst, const QString& pole = {}) {
     return wspolne::OdmowaOstrzezenie(numer, tekst, pole);

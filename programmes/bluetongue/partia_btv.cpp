@@ -1,11 +1,11 @@
 #include "programmes/bluetongue/partia_btv.h"
 
+#include "platform/data_wpisana.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::bluetongue {
 
-using wspolne::DataPola;
 using wspolne::Wojewodztwo;
 
 bool CzyWojewodztwo30(const QString& kod) { return Wojewodztwo(kod) == QLatin1String("30"); }

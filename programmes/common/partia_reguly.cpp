@@ -3,6 +3,7 @@
 
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "programmes/common/wartosci_pol.h"
 
@@ -29,7 +30,7 @@ Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) { retur
 Odmowa ostrzezenie(int numer, const QString& tekst, const QString& pole = {}) {
     return wspolne::OdmowaOstrzezenie(numer, tekst, pole);
 }
-std::optional<QDate> dataPola(const QString& tekst) { return wspolne::DataPola(tekst); }
+std::optional<QDate> dataPola(const QString& tekst) { return DataPola(tekst); }
 
 QDate dataZPola(const QString& tekst, const QString& kolumna) {
     if (const auto d = dataPola(tekst)) return *d;

@@ -1,6 +1,7 @@
 #include "programmes/common/partia_swin.h"
 
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/wartosci_pol.h"

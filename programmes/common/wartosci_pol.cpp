@@ -1,7 +1,6 @@
 #include "programmes/common/wartosci_pol.h"
 
 #include "core/tekst.h"
-#include "platform/dateformat.h"
 
 #include <cmath>
 
@@ -23,14 +22,6 @@ QString PodpisZeZnakiem(const QList<PodpisTekst>& pola, const QString& znak) {
         if (ma) podpis = nazwa;
     }
     return podpis;
-}
-
-std::optional<QDate> DataPola(const QString& tekst) {
-    if (const auto d = CzytajDate(tekst.trimmed())) return *d;
-    QString t = tekst.trimmed();
-    const QDate d = NaDate(t);
-    if (d.isValid() && d != DataZero()) return d;
-    return std::nullopt;
 }
 
 }  // namespace tavrel::wspolne

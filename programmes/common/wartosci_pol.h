@@ -1,8 +1,8 @@
 // The values of the frames' fields as their checks read them: numbers as the program reads
-// numbers, a date typed in a box, and the search for a forbidden character (the exchange
-// files' separator "|", a line break) over the frame's (caption, text) pairs.
+// numbers, and the search for a forbidden character (the exchange files' separator "|", a
+// line break) over the frame's (caption, text) pairs. A date the checks read from a box is
+// read as every typed date is (DataPola, platform/data_wpisana.h).
 #pragma once
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -21,9 +21,5 @@ std::optional<int> NaCalkowita16(const QString& tekst);
 // does. A line break ("\r" or "\n") is found as either of the two.
 using PodpisTekst = std::pair<QString, QString>;
 QString PodpisZeZnakiem(const QList<PodpisTekst>& pola, const QString& znak = QStringLiteral("|"));
-
-// A date typed in a box: the program's format, or the same written with another
-// separator; nothing when the text is no date.
-std::optional<QDate> DataPola(const QString& tekst);
 
 }  // namespace tavrel::wspolne

@@ -1,6 +1,7 @@
 #include "programmes/rabies/partia_wsc.h"
 #include "platform/poprawki.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/probki.h"
@@ -45,12 +46,12 @@ namespace {
 // A date box: empty, or no date.
 std::optional<Odmowa> data(int numer, const QString& tekst, const QString& pusty, const QString& zly, const QString& pole) {
     if (tekst.isEmpty()) return wspolne::OdmowaInformacja(numer, pusty, pole);
-    if (!wspolne::DataPola(tekst)) return wspolne::OdmowaInformacja(numer + 1, zly, pole);
+    if (!DataPola(tekst)) return wspolne::OdmowaInformacja(numer + 1, zly, pole);
     return std::nullopt;
 }
 
 QVariant dataLubNull(const QString& t) {
-    const auto d = wspolne::DataPola(t);
+    const auto d = DataPola(t);
     return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate));
 }
 

@@ -3,6 +3,7 @@
 
 #include "db/naglowki.h"
 #include "db/programy/tabele_programow.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -80,7 +81,7 @@ const QStringList& liczbowe() {
     return l2;
 }
 
-std::optional<QDate> data(const PolaBadania& p, const char* kol) { return wspolne::DataPola(p.value(QLatin1String(kol)).trimmed()); }
+std::optional<QDate> data(const PolaBadania& p, const char* kol) { return DataPola(p.value(QLatin1String(kol)).trimmed()); }
 
 std::optional<QTime> godzina(const PolaBadania& p, const char* kol) {
     const QTime t = QTime::fromString(p.value(QLatin1String(kol)).trimmed(), QStringLiteral("hh:mm"));

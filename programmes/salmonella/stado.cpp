@@ -2,6 +2,7 @@
 
 #include "db/pola_kolumn.h"
 
+#include "platform/data_wpisana.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/salmonella/ferma.h"
@@ -83,7 +84,7 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
     // A typed date that is no date would be stored as Null without a word: refused by name.
     for (const PoleDaty& d : polaDat()) {
         const QString t = p.value(d.kolumna).trimmed();
-        if (!t.isEmpty() && !wspolne::DataPola(t))
+        if (!t.isEmpty() && !DataPola(t))
             return wspolne::OdmowaInformacja(
                 6, QStringLiteral("Nieprawidłowa data w polu '") + d.podpis + QStringLiteral("'!") + CR +
                        QStringLiteral("Wybierz prawidłową datę z kalendarza!"),
@@ -93,7 +94,7 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
         {"DataWstawieniaStada", "Data wstawienia stada nie może być późniejsza od daty aktualnej!"},
         {"DataLikwidacjiStada", "Data likwidacji stada nie może być późniejsza od daty aktualnej!"}};
     for (const auto& [kol, tekst] : pozne) {
-        const auto d = wspolne::DataPola(p.value(QLatin1String(kol)).trimmed());
+        const auto d = DataPola(p.value(QLatin1String(kol)).trimmed());
         if (d && *d > dataRobocza)
             return wspolne::OdmowaInformacja(
                 6, QString::fromUtf8(tekst) + CR + QStringLiteral("Wybierz prawidłową datę z kalendarza!"),
@@ -189,7 +190,7 @@ std::optional<qint64> ZapiszStado(const sql::Database& b, const Kategoria& k, qi
     flagi.prepend(k.kolumnaStadaObjetego());
     for (const QString& f : flagi) w.insert(f, zaznaczone(p, f) ? QVariant(TAK_STADA) : QVariant());
     for (const PoleDaty& d : polaDat()) {
-        const auto data = wspolne::DataPola(p.value(d.kolumna).trimmed());
+        const auto data = DataPola(p.value(d.kolumna).trimmed());
         w.insert(d.kolumna, data ? QVariant(*data) : QVariant());
     }
     w.insert(QStringLiteral("PoprzedniNrStada"), c16("PoprzedniNrStada"));

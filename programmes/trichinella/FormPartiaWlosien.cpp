@@ -1,5 +1,6 @@
 #include "programmes/trichinella/FormPartiaWlosien.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/dlugosc_pola.h"
 #include "core/FormZegar.h"
 #include "core/exchange/komunikaty.h"
@@ -364,7 +365,7 @@ void FormPartiaWlosien::ComWczytPart() {
             ui->ComAnulujFr->setFocus();
             return;
         }
-        const auto dataPobr = wspolne::DataPola(ui->TextDataPobr->text().trimmed());
+        const auto dataPobr = DataPola(ui->TextDataPobr->text().trimmed());
         if (!dataPobr || dataPobr->month() != wspolne::DataRobocza().month()) {
             wymiana::PokazInnyMiesiac(dataPobr ? dataPobr->toString(QStringLiteral("MM"))
                                                : ui->TextDataPobr->text().mid(3, 2));

@@ -1,4 +1,5 @@
 #include "programmes/trichinella/partia_wlosien.h"
+#include "platform/data_wpisana.h"
 #include "platform/poprawki.h"
 
 #include "platform/errors.h"
@@ -54,7 +55,7 @@ std::optional<Odmowa> SprawdzPartieWlosien(const DanePartiiWlosien& d, const sql
         return OdmowaZwykla(5, QStringLiteral("Wprowadź poprawny numer zakładu!"), QStringLiteral("TextZaklad"));
     const auto data = [](int numer, const QString& tekst, const QString& jaka, const QString& pole) -> std::optional<Odmowa> {
         if (tekst.trimmed().isEmpty()) return OdmowaInformacja(numer, QStringLiteral("Wybierz datę ") + jaka + u'!', pole);
-        if (!wspolne::DataPola(tekst.trimmed()))
+        if (!DataPola(tekst.trimmed()))
             return OdmowaInformacja(numer, QStringLiteral("Popraw datę ") + jaka + QStringLiteral(" do formatu dd.mm.rrrr"),
                                     pole);
         return std::nullopt;
@@ -77,7 +78,7 @@ std::optional<Odmowa> PartiaWlosienIstnieje(const sql::Database& program, int nr
 namespace {
 
 QVariant dataLubNull(const QString& t) {
-    const auto d = wspolne::DataPola(t.trimmed());
+    const auto d = DataPola(t.trimmed());
     return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate));
 }
 

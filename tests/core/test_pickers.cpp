@@ -5,6 +5,7 @@
 #include "core/pickers.h"
 #include "core/pisanie_w_kalendarzu.h"
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "support/fixture.h"
 #include "support/kontrolki.h"
@@ -314,28 +315,80 @@ private Q_SLOTS:
         QCOMPARE(o.pole->text(), QString());
     }
 
-    // The rule a typed text is read by, without a calendar.
-    void whatATypedDateReadsAs_data() {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QDate>("data");
-        QTest::newRow("dots") << "10.06.2026" << QDate(2026, 6, 10);
-        QTest::newRow("no dots") << "10062026" << QDate(2026, 6, 10);
-        QTest::newRow("blanks around") << " 10.06.2026 " << QDate(2026, 6, 10);
-        QTest::newRow("first day") << "01.01.1900" << QDate(1900, 1, 1);
-        QTest::newRow("last day") << "31129999" << QDate(9999, 12, 31);
-        QTest::newRow("before the first") << "31.12.1899" << QDate();
-        QTest::newRow("seven digits") << "1006202" << QDate();
-        QTest::newRow("nine digits") << "100620261" << QDate();
-        QTest::newRow("nothing") << "" << QDate();
-        QTest::newRow("another separator") << "10-06-2026" << QDate();
+    // What the clerk types into either calendar that is no whole date (letters, a part of a
+    // date) is refused under the days and picks nothing: the calendar stays open on the day
+    // it showed and the box keeps what it held, empty or filled. Enter picks the day shown
+    // only when nothing was typed since the clerk moved to it ("→", "↓": the arrows). The
+    // keys reach the focus one by one as the calendar's own loop turns, as a clerk's arrive.
+    void enterPicksOnlyWhatWasTypedOrMovedTo_data() {
+        QTest::addColumn<bool>("roboczy");
+        QTest::addColumn<QString>("bylo");
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<int>("dni");         // the day picked, from the one the calendar opened on
+        QTest::addColumn<QString>("odmowa");  // refused: the start of the line under the days
+        for (const bool roboczy : {false, true}) {
+            const char* k = roboczy ? "working date: " : "";
+            const auto wiersz = [&](const char* n) -> QTestData& {
+                return QTest::newRow(qPrintable(QString::fromLatin1(k) + QString::fromLatin1(n)));
+            };
+            wiersz("empty, letters") << roboczy << "" << "abc\n" << 0 << "Data: \nNie wpisano daty.";
+            wiersz("filled, letters") << roboczy << "29.12.2026" << "abc\n" << 0 << "Data: \nNie wpisano daty.";
+            wiersz("filled, a letter, Enter twice") << roboczy << "29.12.2026" << "x\n\n" << 0 << "Data: \nNie wpisano daty.";
+            wiersz("empty, a part of a date") << roboczy << "" << "1206\n" << 0 << "Data: 1206\nTo nie jest data: 1206.";
+            wiersz("filled, a part of a date") << roboczy << "29.12.2026" << "1206\n" << 0 << "Data: 1206\nTo nie jest data: 1206.";
+            wiersz("filled, a part with dots") << roboczy << "29.12.2026" << "12.06\n" << 0 << "Data: 12.06\nTo nie jest data: 12.06.";
+            wiersz("empty, letters and digits") << roboczy << "" << "ab12\n" << 0 << "Data: 12\nTo nie jest data: 12.";
+            wiersz("empty, arrows") << roboczy << "" << "→↓\n" << 8 << "";
+            wiersz("filled, an arrow") << roboczy << "29.12.2026" << "→\n" << 1 << "";
+            wiersz("filled, letters, then an arrow") << roboczy << "29.12.2026" << "abc→\n" << 1 << "";
+            wiersz("filled, a part, then an arrow") << roboczy << "29.12.2026" << "12→\n" << 1 << "";
+        }
     }
-    void whatATypedDateReadsAs() {
-        QFETCH(QString, tekst);
-        QFETCH(QDate, data);
+    void enterPicksOnlyWhatWasTypedOrMovedTo() {
+        QFETCH(bool, roboczy);
+        QFETCH(QString, bylo);
+        QFETCH(QString, klawisze);
+        QFETCH(int, dni);
+        QFETCH(QString, odmowa);
+        test::Fixture fx;
         resetFormatDaty();
-        const DataWpisana d = CzytajDateWpisana(tekst);
-        QCOMPARE(d.data, data);
-        QCOMPARE(d.odmowa.isEmpty(), data.isValid());
+        OknoZPolem o(roboczy ? Wybierak::Kalendarz : Wybierak::Kalendarz1);
+        o.pole->setText(bylo);
+        QVERIFY(test::DajFokus(o.przycisk));
+        QDate otwarty, poKlawiszach;
+        QString linia;
+        bool otwarte = false;
+        QTimer czekanie;
+        Podczas p([&] {
+            QCalendarWidget* k = roboczy ? FormKalendarz::instancja()->kalendarz() : FormKalendarz1::instancja()->kalendarz();
+            otwarty = k->selectedDate();
+            test::NaWierzch(k->window());
+            const auto koniec = test::PiszPoKolei(klawisze);
+            QObject::connect(&czekanie, &QTimer::timeout, [&, k, koniec] {
+                if (!*koniec) return;
+                czekanie.stop();
+                if (!k->isVisible()) return;
+                otwarte = true;
+                poKlawiszach = k->selectedDate();
+                linia = LiniaPisania(k)->isVisible() ? LiniaPisania(k)->text() : QString();
+                test::PiszDoFokusu(QStringLiteral("\x1b"));
+            });
+            czekanie.start(5);
+        });
+        QVERIFY(o.nacisnij());
+        if (!bylo.isEmpty()) QCOMPARE(otwarty, QDate::fromString(bylo, QStringLiteral("dd.MM.yyyy")));
+        if (!odmowa.isEmpty()) {
+            QVERIFY2(otwarte, "refused, the calendar stays open");
+            QCOMPARE(poKlawiszach, otwarty);
+            QVERIFY2(linia.startsWith(odmowa), qPrintable(linia));
+            QCOMPARE(o.pole->text(), bylo);
+            QCOMPARE(o.okno.focusWidget(), o.przycisk);
+            QVERIFY(fx.messages.texts().isEmpty());
+            QVERIFY(fx.messages.beeps >= 1);
+        } else {
+            QVERIFY2(!otwarte, qPrintable(linia));
+            QCOMPARE(o.pole->text(), dataTekst(otwarty.addDays(dni)));
+        }
     }
 
     // A box holding a date outside the program's dates opens the calendar on the date it

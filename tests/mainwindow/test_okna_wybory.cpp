@@ -6,8 +6,10 @@
 // leaves the box and every other box of the window as they were, with no message, and the
 // focus on its button; a pick (a day moved to and Enter, a date typed into the calendar and
 // Enter, Enter in either list of the clock) is written into the box and the focus goes on as
-// Tab goes from the button, the same in every window. A box beside a picker button that
-// cannot be typed into is one the calendar fills from the keys typed into it.
+// Tab goes from the button, the same in every window; letters or a part of a date typed into
+// a calendar and Enter pick nothing, the calendar staying open until Escape. A box beside a
+// picker button that cannot be typed into is one the calendar fills from the keys typed into
+// it.
 #include "kazde_okno.h"
 #include "spacer_wspolne.h"
 #include "support/kontrolki.h"
@@ -74,17 +76,19 @@ QStringList pola(QWidget* okno) {
 
 // How the picker is left: its ×, Escape, a pick by the arrows and Enter (the clock: Enter in
 // its minutes), a pick typed (the calendar: the date typed with its dots, then Enter; the
-// clock: Enter in its hours).
-enum class Zamkniecie { Krzyzyk, Escape, Wybor, Wpisany };
+// clock: Enter in its hours), or (a calendar only) Escape after letters and then a part of a
+// date were each typed and refused with Enter.
+enum class Zamkniecie { Krzyzyk, Escape, Wybor, Wpisany, NieData };
 
 struct Liczniki {
     int kalendarzy = 0, zegarow = 0;
 };
 
 // The button clicked with the box holding `wartosc`, the picker closed as `jak`: what the
-// picker opened on (a date "dd.MM.yyyy" or "hh:mm"), and the value picked (empty: none).
+// picker opened on (a date "dd.MM.yyyy" or "hh:mm"), the value picked (empty: none), and
+// what a calendar closed by a text that is no date did (empty: stayed open, refusing it).
 struct Otwarcie {
-    QString otwarty, wybrane, okno;
+    QString otwarty, wybrane, okno, nieDataZamknela;
 };
 Otwarcie otworz(QPushButton* b, Zamkniecie jak) {
     Otwarcie o;
@@ -115,6 +119,16 @@ Otwarcie otworz(QPushButton* b, Zamkniecie jak) {
                 test::PiszDoFokusu(o.wybrane + u'\n');
                 if (k->isVisible()) k->hide();  // not taken: the fault is reported by what it left
                 return;
+            }
+            if (jak == Zamkniecie::NieData) {
+                test::NaWierzch(k);
+                for (const char* nieData : {"abc\n", "1206\n"}) {
+                    test::PiszDoFokusu(QString::fromLatin1(nieData));
+                    if (!k->isVisible()) {
+                        o.nieDataZamknela = QString::fromLatin1(nieData).trimmed();
+                        return;
+                    }
+                }
             }
         } else if (auto* z = qobject_cast<FormZegar*>(m)) {
             o.otwarty = FormZegar::wybrany(z->listaGodzin()) + u':' + FormZegar::wybrany(z->listaMinut());
@@ -178,12 +192,15 @@ QStringList wadyWyborow(QWidget* okno, const QString& stan, Liczniki& n) {
             wady << gdzie + QStringLiteral(": its box %1 takes no typing, and no typing opens the picker").arg(p->objectName());
         const QString bylo = p->text();
         const QString wartosc = godzina ? QStringLiteral("08:00") : robocza.toString(QStringLiteral("dd.MM.yyyy"));
-        for (const Zamkniecie jak : {Zamkniecie::Krzyzyk, Zamkniecie::Escape, Zamkniecie::Wybor, Zamkniecie::Wpisany}) {
+        for (const Zamkniecie jak :
+             {Zamkniecie::Krzyzyk, Zamkniecie::Escape, Zamkniecie::Wybor, Zamkniecie::Wpisany, Zamkniecie::NieData}) {
+            if (jak == Zamkniecie::NieData && godzina) continue;
             const bool wybor = jak == Zamkniecie::Wybor || jak == Zamkniecie::Wpisany;
-            const QString w = gdzie + (jak == Zamkniecie::Krzyzyk ? QStringLiteral(" / the ×")
+            const QString w = gdzie + (jak == Zamkniecie::Krzyzyk  ? QStringLiteral(" / the ×")
                                        : jak == Zamkniecie::Escape ? QStringLiteral(" / Escape")
                                        : jak == Zamkniecie::Wybor  ? QStringLiteral(" / a pick")
-                                                                   : QStringLiteral(" / a pick typed"));
+                                       : jak == Zamkniecie::NieData ? QStringLiteral(" / no date typed")
+                                                                    : QStringLiteral(" / a pick typed"));
             p->setText(wartosc);
             const QPointer<QWidget> dalej = poTabulatorze(b);
             const QStringList przed = pola(okno);
@@ -198,6 +215,8 @@ QStringList wadyWyborow(QWidget* okno, const QString& stan, Liczniki& n) {
                 break;
             }
             if (o.otwarty != wartosc) wady << w + QStringLiteral(": %1 opened on %2 with the box holding %3").arg(o.okno, o.otwarty, wartosc);
+            if (!o.nieDataZamknela.isEmpty())
+                wady << w + QStringLiteral(": \"%1\" and Enter closed the calendar").arg(o.nieDataZamknela);
             if (!wybor) {
                 if (pola(okno) != przed) wady << w + QStringLiteral(": the box holds \"%1\" (was %2)").arg(p->displayText(), wartosc);
             } else if (p->text() != o.wybrane && rec.texts().isEmpty()) {  // else refused by the window, saying why

@@ -76,6 +76,10 @@ private Q_SLOTS:
             wiersz("29.02.2025", "29.02.2025", "29.02.202!", "29.02.202_!");
             wiersz("29.02.2024", "29.02.2024", "29.02.2024", "29.02.2024");
             wiersz("mended by deleting", "31.02\b03.2026", "31.03.2026", "31.03.2026");
+            // read as the calendar reads it: without dots, or with another separator
+            wiersz("31022026, no dots", "31022026", "3102202!", "31.0_.____!");
+            wiersz("31-02-2026", "31-02-2026", "31-0!", "31.0_.____!");
+            wiersz("10062026, no dots", "10062026", "10062026", "10.06.2026");
         }
     }
     void typingRefusesADayThatDoesNotExist() {

@@ -129,14 +129,18 @@ inline bool Dopisz(QWidget* pole, const QString& tekst) {
 }
 
 // One key as the clerk presses it, to the control that has the focus: "\n" is Enter, "\b"
-// Backspace, "\x1b" Escape, any other character the key that types it. False (nothing
-// pressed) when no control has the focus.
+// Backspace, "\x1b" Escape, "→", "←", "↑" and "↓" the arrows, any other character the key
+// that types it. False (nothing pressed) when no control has the focus.
 inline bool NacisnijDoFokusu(QChar c) {
     QWidget* f = QApplication::focusWidget();
     if (!f) return false;
     if (c == u'\n') QTest::keyClick(f, Qt::Key_Return);
     else if (c == u'\b') QTest::keyClick(f, Qt::Key_Backspace);
     else if (c == u'\x1b') QTest::keyClick(f, Qt::Key_Escape);
+    else if (c == u'→') QTest::keyClick(f, Qt::Key_Right);
+    else if (c == u'←') QTest::keyClick(f, Qt::Key_Left);
+    else if (c == u'↑') QTest::keyClick(f, Qt::Key_Up);
+    else if (c == u'↓') QTest::keyClick(f, Qt::Key_Down);
     else QTest::keyClicks(f, QString(c));
     return true;
 }
