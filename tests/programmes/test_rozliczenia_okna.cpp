@@ -40,6 +40,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QRegularExpression>
+#include <QSet>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -894,6 +900,57 @@ private Q_SLOTS:
         QVERIFY(!tekst.contains("PL002"));  // Łódź is not selected
         QVERIFY(tekst.contains("4*11,70"));
         pdf(m, r, "rozliczenie", true);
+    }
+
+    // The settlement's print ("Drukuj" → "Rozliczenie") with rows in every tier of both
+    // sections: on the laid-out page each mark ("3*9,36") and each amount ("28,08") stands
+    // in a cell of its own, every amount right-aligned as its neighbours are.
+    void theSettlementPrintsEachAmountInItsOwnCell() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        Modul::b(l, "ComDrukuj")->click();
+        Modul::b(l, "ComDrRozlicz")->click();
+        const report::Report r = m.raporty.last();
+        QCOMPARE(r.templateName, QStringLiteral("WyliczeniowySGr"));
+        const auto wydruk = report::Reports(g().KatalogRaporty).render(r, g().BazaRobot);
+        QTextDocument* doc = wydruk->document();
+        QTextTable* tabela = nullptr;
+        for (QTextFrame* f : doc->rootFrame()->childFrames())
+            if ((tabela = qobject_cast<QTextTable*>(f))) break;
+        QVERIFY(tabela);
+        static const QRegularExpression kwota(QStringLiteral("^\\d+,\\d\\d$"));
+        static const QRegularExpression wartosc(QStringLiteral("^[\\d*,]+$"));
+        QStringList wady;
+        QSet<QString> znaki;
+        const auto tekstKomorki = [](const QTextTableCell& c) {
+            QTextCursor kursor = c.firstCursorPosition();
+            kursor.setPosition(c.lastPosition(), QTextCursor::KeepAnchor);
+            return kursor.selectedText().simplified();
+        };
+        static const QRegularExpression lp(QStringLiteral("^\\d+$"));
+        int wierszy = 0;
+        for (int w = 0; w < tabela->rows(); ++w) {
+            // the rows of the herd visits, numbered in their first cell
+            if (!lp.match(tekstKomorki(tabela->cellAt(w, 0))).hasMatch()) continue;
+            ++wierszy;
+            for (int k = 0; k < tabela->columns(); ++k) {
+                const QTextTableCell c = tabela->cellAt(w, k);
+                if (c.row() != w || c.column() != k) continue;
+                const QString tekst = tekstKomorki(c);
+                const QStringList slowa = tekst.split(u' ', Qt::SkipEmptyParts);
+                const qsizetype liczb = std::count_if(slowa.cbegin(), slowa.cend(), [](const QString& s) { return wartosc.match(s).hasMatch(); });
+                if (liczb > 1) wady << QStringLiteral("row %1: \"%2\" holds two values").arg(w).arg(tekst);
+                if (kwota.match(tekst).hasMatch() && !(c.firstCursorPosition().blockFormat().alignment() & Qt::AlignRight))
+                    wady << QStringLiteral("row %1: the amount \"%2\" is not right-aligned").arg(w).arg(tekst);
+                if (tekst.contains(u'*')) znaki << tekst;
+            }
+        }
+        QCOMPARE(wierszy, 3);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        // every tier printed: the first head, two to five, over five, of both sections
+        for (const char* z : {"1*23,40", "4*11,70", "3*9,36", "4*7,02", "2*5,304"})
+            QVERIFY2(znaki.contains(QString::fromLatin1(z)), qPrintable(QStringList(znaki.cbegin(), znaki.cend()).join(u' ')));
     }
 
     void aBillRendersToPdf() {
