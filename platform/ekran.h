@@ -102,7 +102,8 @@ void PoczatekWartosci(QComboBox* lista);
 // grows beyond the screen (a frame or panel opened in it); every closed list's value shown
 // whole or as its tooltip and from its start, as wide as its longest entry where the window
 // has the room (NajdluzszyWpisListy), and every line box's long value from its start
-// while the clerk is elsewhere (PoczatekPola; once; later calls do nothing). `wlacz` false
+// while the clerk is elsewhere, and in the box she is in unless she typed it (PoczatekPola;
+// once; later calls do nothing). `wlacz` false
 // removes it again (tests).
 void PilnujOkienNaEkranie(bool wlacz = true);
 

@@ -3,10 +3,14 @@
 #include "platform/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -41,6 +45,75 @@ bool ramkaOkna(const QWidget* w) {
     const QWidget* okno = w->window();
     return !qobject_cast<const QMessageBox*>(okno) && !okno->inherits("QFileDialog") && !okno->inherits("QAbstractPrintDialog") &&
            !okno->inherits("QPrintPreviewDialog") && !okno->inherits("QInputDialog");
+}
+
+// The list of rows (not a header) that `w` is or lies in, within its window.
+QAbstractItemView* listaZ(QWidget* w) {
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* l = qobject_cast<QAbstractItemView*>(p); l && !qobject_cast<QHeaderView*>(l)) return l;
+    return nullptr;
+}
+
+// The open choice of the window that `lista` stands under (outside it), none when the window
+// has none open.
+QWidget* wyborNadLista(const QAbstractItemView* lista) {
+    QWidget* r = OtwartaRamkaOkna(lista->window());
+    return r && RamkaWyboru(r) && !r->isAncestorOf(lista) ? r : nullptr;
+}
+
+// Whether the row `wiersz` (in the list's viewport) shows whole and clear of the frame `ramka`.
+bool wierszWidoczny(const QAbstractItemView* lista, const QRect& wiersz, const QWidget* ramka) {
+    const QWidget* v = lista->viewport();
+    if (!v->rect().contains(QRect(0, wiersz.top(), 1, wiersz.height()))) return false;
+    const QRect nad(v->mapFrom(ramka->window(), ramka->mapTo(ramka->window(), QPoint(0, 0))), ramka->size());
+    return !nad.intersects(QRect(0, wiersz.top(), v->width(), wiersz.height()));
+}
+
+// The current row of each list of the window under the open choice `ramka` marked and in
+// view, clear of the frame: the row the choice acts on.
+void biezaceWierszePodWyborem(QWidget* ramka) {
+    QWidget* okno = ramka->window();
+    if (QLayout* u = okno->layout()) u->activate();
+    for (QAbstractItemView* lista : okno->findChildren<QAbstractItemView*>()) {
+        if (qobject_cast<QHeaderView*>(lista) || !lista->isVisible() || ramka->isAncestorOf(lista)) continue;
+        const QModelIndex biezacy = lista->currentIndex();
+        QItemSelectionModel* zaznaczenie = lista->selectionModel();
+        if (!biezacy.isValid() || !zaznaczenie) continue;
+        const bool wiersze = lista->selectionBehavior() == QAbstractItemView::SelectRows;
+        if (wiersze ? !zaznaczenie->isRowSelected(biezacy.row(), biezacy.parent()) : !zaznaczenie->isSelected(biezacy))
+            zaznaczenie->select(biezacy, QItemSelectionModel::ClearAndSelect |
+                                             (wiersze ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+        for (const auto gdzie : {QAbstractItemView::EnsureVisible, QAbstractItemView::PositionAtTop, QAbstractItemView::PositionAtCenter,
+                                 QAbstractItemView::PositionAtBottom}) {
+            lista->scrollTo(biezacy, gdzie);
+            if (wierszWidoczny(lista, lista->visualRect(biezacy), ramka)) break;
+        }
+    }
+}
+
+// Whether the event, met by a list under an open choice, would change its current row (a
+// press, a click or a drag of the mouse, a key that moves through the rows or searches them).
+bool zmieniaBiezacy(const QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::MouseMove:
+        return static_cast<const QMouseEvent*>(e)->buttons() != Qt::NoButton;
+    case QEvent::KeyPress: {
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        switch (k->key()) {
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_PageUp:
+        case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Space: case Qt::Key_Select:
+            return true;
+        default:
+            return !k->text().isEmpty() && k->text().at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        }
+    }
+    default:
+        return false;
+    }
 }
 
 // What is known of a frame opened while its window stood shown: the button it was opened by
@@ -88,6 +161,7 @@ private:
     void sledzPrzycisk(QAbstractButton* b);
 
     QPointer<QAbstractButton> naciskany_;  // the button whose press runs now
+    QPointer<QWidget> wWyborze_;           // the control of an open choice the focus was on last
     qint64 licznik_ = 0;
 };
 
@@ -233,7 +307,10 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
             if (PrzyciskRamki(w)) {
                 UlozKolejnoscRamki(w);
                 QTimer::singleShot(0, w, [w] {
-                    if (RamkaOtwarta(w)) FokusDoRamki(w);
+                    if (!RamkaOtwarta(w)) return;
+                    FokusDoRamki(w);
+                    // the row a choice acts on, in view once the window made room for it
+                    if (RamkaWyboru(w)) biezaceWierszePodWyborem(w);
                 });
             }
         }
@@ -244,7 +321,27 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
     case QEvent::HideToParent:
         otwarte.remove(w);
         break;
-    case QEvent::KeyPress: {
+    case QEvent::FocusIn:
+        if (QWidget* r = RamkaWokol(w); r && RamkaWyboru(r)) wWyborze_ = w;
+        break;
+    default:
+        break;
+    }
+    // A list under an open choice keeps the row the choice acts on: what would change it
+    // (a click, the keys that move through its rows) is not taken, and the focus a click
+    // gave it goes back to the choice.
+    if (zmieniaBiezacy(e))
+        if (QAbstractItemView* lista = listaZ(w))
+            if (QWidget* r = wyborNadLista(lista)) {
+                if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+                    if (wWyborze_ && r->isAncestorOf(wWyborze_) && wWyborze_->isVisible() && wWyborze_->isEnabled())
+                        wWyborze_->setFocus(Qt::OtherFocusReason);
+                    else FokusDoRamki(r);
+                }
+                e->accept();
+                return true;
+            }
+    if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !w->isWindow()) return tab(w, k);
         // Escape that no control took closes the innermost open frame, not its window
@@ -252,10 +349,6 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
             e->accept();
             return true;
         }
-        break;
-    }
-    default:
-        break;
     }
     return false;
 }

@@ -1,7 +1,9 @@
 // The focus kept in what is open: a frame, an editor or a choice that opens over its window
 // takes the focus to its own first control, and Tab and Shift+Tab go round its controls
 // until it closes, never out to the window's lists and switches beside it; Escape closes
-// the innermost open frame before its window.
+// the innermost open frame before its window. A choice shows what it acts on: the current
+// row of each list under it stays marked and in view, and the list takes no click or key
+// that would change it while the choice is open.
 #pragma once
 #include <QList>
 #include <functional>
@@ -69,6 +71,11 @@ bool TabWRamce(QWidget* ramka, QWidget* w, bool wstecz);
 // closing (ZamykanieRamki), else by its own "Anuluj" pressed (which asks before typing is
 // dropped), a panel by its own "Zamknij", a choice by its button pressed again. A window
 // with no frame open, or whose open entry frame has no "Anuluj", meets Escape as before.
+// While a choice (RamkaWyboru) is open, each list of its window outside it keeps its current
+// row: marked (selected) and brought into view clear of the choice as it opens, and a press,
+// a drag or a key that moves through the rows is not taken there (the focus a press gave
+// the list goes back to the choice). A choice that closes on a press elsewhere
+// (ZamykajRamkeWyboru) closes first, and the list then takes the press.
 void PilnujRamek(bool wlacz = true);
 
 }  // namespace tavrel

@@ -1,7 +1,7 @@
 // Boxes that show their values: a masked box (an hour, a date) never narrower than its whole
 // mask, and a line box whose value is longer than it can show showing the value's start while
-// the clerk is elsewhere (a box scrolls to its cursor, which a value put in by the program
-// leaves at the end). Done for every window by the windows' guard (PilnujOkienNaEkranie).
+// the clerk is elsewhere, and in the box she is in unless she typed it (a box scrolls to its
+// cursor, which a value put in by the program leaves at the end). Done for every window by the windows' guard (PilnujOkienNaEkranie).
 #pragma once
 #include <QString>
 
@@ -38,8 +38,12 @@ void PelnaMaska(QLineEdit* pole);
 void PelneMaski(QWidget* w);
 
 // The box shows the start of its value while it has not the focus: now, after each change of
-// the value, and when the clerk leaves it. Once per box (later calls only scroll it to its
-// start again).
+// the value, and when the clerk leaves it. In the box the clerk is in too (a line box or a
+// list's box, not a spinner's or a grid cell's editor), a value the program puts in (a pick,
+// a load, a refusal's) shows from its start unless she is typing it, and a whole value the
+// program selects (a refusal's, the focus come by Tab) is selected from its end back to its
+// start; what she types and selects herself stays as she made it. Once per box (later calls
+// only scroll it to its start again).
 void PoczatekPola(QLineEdit* pole);
 
 }  // namespace tavrel

@@ -154,4 +154,16 @@ QString tytulOkna(const QString& title) {
     return QString(title).replace(podzial, QStringLiteral(" ")).trimmed();
 }
 
+QString tytulWydruku(const Report& report, const Printout& printout) {
+    if (const QString t = tytulOkna(report.title); !t.isEmpty()) return t;
+    QString pierwsza;
+    for (QTextBlock b = printout.document()->begin(); b.isValid(); b = b.next()) {
+        const QString t = tytulOkna(QString(b.text()).replace(QChar::LineSeparator, u' ').replace(QChar::Nbsp, u' '));
+        if (t.isEmpty()) continue;
+        if (b.blockFormat().headingLevel() > 0) return t;
+        if (pierwsza.isEmpty()) pierwsza = t;
+    }
+    return pierwsza;
+}
+
 }  // namespace tavrel::report

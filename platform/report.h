@@ -150,6 +150,11 @@ private:
     QList<Rules> rules;
 };
 
+// The title a printout's preview and document carry: the report's title, else the first
+// heading the printout shows (a bill's number: its template prints no title), else its first
+// line; on one line (tytulOkna).
+QString tytulWydruku(const Report& report, const Printout& printout);
+
 // Paints the printout's pages from..to on the printer; a printer printing to a PDF file
 // (the preview's and the print dialog's "to file") gets it whole or not at all, as toPdf.
 void drukuj(const Printout& printout, QPrinter* printer, int from = 1, int to = 0);

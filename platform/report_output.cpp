@@ -86,7 +86,7 @@ void Reports::toPdf(const Report& report, const sql::Database& db, const QString
     {
         QPdfWriter w(plik.sciezkaRobocza());
         w.setResolution(1200);
-        w.setTitle(tytulOkna(report.title));
+        w.setTitle(tytulWydruku(report, *printout));
         w.setCreator(QStringLiteral("Tavrel"));
         printout->paint(&w);
     }
@@ -116,9 +116,10 @@ void Reports::preview(const Report& report, const sql::Database& db, QWidget* pa
     const auto printout = render(report, db);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(printout->pageLayout());
-    printer.setDocName(tytulOkna(report.title));
+    const QString tytul = tytulWydruku(report, *printout);
+    printer.setDocName(tytul);
     QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(tytulOkna(report.title));
+    dialog.setWindowTitle(tytul);
     // The preview opens maximised, the page as wide as the preview; restored, it keeps most
     // of the screen, in its middle. (Placed here: a dialog that places itself as it shows
     // moves over its parent, and a display without a window manager then keeps the
@@ -149,7 +150,7 @@ bool Reports::print(const Report& report, const sql::Database& db, QWidget* pare
     const auto printout = render(report, db);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(printout->pageLayout());
-    printer.setDocName(tytulOkna(report.title));
+    printer.setDocName(tytulWydruku(report, *printout));
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, printout->pageCount());
     if (dialog.exec() != QDialog::Accepted) return false;

@@ -3,8 +3,9 @@
 // (PilnujOkienNaEkranie), typing kept in what the clerk types into (PilnujWpisywania), F10
 // for the menu bar (PilnujKlawiszaMenu), the edit boxes' masked places and lengths
 // (PilnujPolEdycji), the hour and date boxes (PilnujGodzinIDat), the question before typing
-// is dropped (PilnujZmianWOknach) and the frames that open inside a window holding the focus
-// and closed first by Escape (PilnujRamek). The program's main and the test program both call
+// is dropped (PilnujZmianWOknach) and the frames that open inside a window holding the focus,
+// closed first by Escape, and a choice keeping the row it acts on marked and in view
+// (PilnujRamek). The program's main and the test program both call
 // it, so that a test meets the windows as the clerk does.
 #pragma once
 

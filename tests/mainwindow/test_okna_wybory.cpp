@@ -9,7 +9,8 @@
 // Tab goes from the button, the same in every window; letters or a part of a date typed into
 // a calendar and Enter pick nothing, the calendar staying open until Escape. A box beside a
 // picker button that cannot be typed into is one the calendar fills from the keys typed into
-// it.
+// it. In each state, and after each pick, every line box and typed list shows its value from
+// its start, the one the focus is in too.
 #include "kazde_okno.h"
 #include "spacer_wspolne.h"
 #include "support/kontrolki.h"
@@ -179,6 +180,8 @@ QStringList wadyWyborow(QWidget* okno, const QString& stan, Liczniki& n) {
     if (!robocza.isValid()) robocza = g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
     // a day of that month other than today, which a picker closed on the old way would write
     robocza = QDate(robocza.year(), robocza.month(), QDate::currentDate().day() == 1 ? 2 : 1);
+    // every value the state loaded shown from its start, in the box the focus is in too
+    for (const QString& w : test::WartosciBezFokusuNieOdPoczatku(okno) + test::WartoscWPoluNieOdPoczatku(okno)) wady << stan + QStringLiteral(": ") + w;
     for (QPushButton* b : okno->findChildren<QPushButton*>()) {
         if (!okno->isVisible() || !przyciskWyboru(b, okno)) continue;
         QPointer<QLineEdit> p = poleObok(b, okno);
@@ -221,6 +224,10 @@ QStringList wadyWyborow(QWidget* okno, const QString& stan, Liczniki& n) {
                 if (pola(okno) != przed) wady << w + QStringLiteral(": the box holds \"%1\" (was %2)").arg(p->displayText(), wartosc);
             } else if (p->text() != o.wybrane && rec.texts().isEmpty()) {  // else refused by the window, saying why
                 wady << w + QStringLiteral(": picked %1, the box holds \"%2\"").arg(o.wybrane, p->text());
+            } else {
+                // the pick and what it set off shown from their start
+                for (const QString& x : test::WartosciBezFokusuNieOdPoczatku(okno) + test::WartoscWPoluNieOdPoczatku(okno))
+                    wady << w + QStringLiteral(": ") + x;
             }
             // what a pick sets off (a check of the month, the age from a birth date) is the window's
             if (!wybor && !rec.texts().isEmpty())

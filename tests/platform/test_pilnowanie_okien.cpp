@@ -65,6 +65,8 @@ private Q_SLOTS:
         QFETCH(bool, tak);
         OknoZRamka o;
         o.pole->setText(QStringLiteral("proponowane"));
+        // (the program's value shows from its start: the clerk goes to its end to type on)
+        QTest::keyClick(o.pole, Qt::Key_End);
         QTest::keyClicks(o.pole, QStringLiteral("x"));
         fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
         if (paskiem) o.zPaskaTytulu();

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavrel;
 
@@ -154,7 +155,7 @@ private Q_SLOTS:
             lista->setFocus();
             QApplication::processEvents();
             lista->setCurrentIndex(1);
-            QVERIFY(lista->lineEdit()->cursorPosition() != 0);
+            QCOMPARE(lista->lineEdit()->cursorPosition(), 0);
             QTest::keyClick(lista, Qt::Key_Tab);
             QVERIFY(!lista->hasFocus());
             break;
@@ -164,6 +165,85 @@ private Q_SLOTS:
         QVERIFY(lista->lineEdit());
         QCOMPARE(lista->lineEdit()->cursorPosition(), 0);
         QCOMPARE(PodpowiedzListy(lista), dlugi);
+    }
+
+    // In the box the clerk is in, a value the program puts in (a pick from the list, a
+    // lookup's load, a refusal's selection) shows from its start; what she types, and what
+    // she selects, stays where she put it.
+    void inTheBoxTheClerkIsInTheProgramsValueShowsItsStart_data() {
+        QTest::addColumn<int>("jak");
+        QTest::addColumn<bool>("odPoczatku");
+        QTest::newRow("a clinic picked by the keys") << 0 << true;
+        QTest::newRow("a line box loaded by a lookup of what was typed") << 1 << true;
+        QTest::newRow("a refusal's whole value selected") << 2 << true;
+        QTest::newRow("a line box entered by Tab") << 3 << true;
+        QTest::newRow("loaded with the box's signals held back, as it is drawn") << 7 << true;
+        QTest::newRow("typed by the clerk") << 4 << false;
+        QTest::newRow("typed into a list that completes it") << 5 << false;
+        QTest::newRow("selected whole by the clerk (Ctrl+A)") << 6 << false;
+    }
+    void inTheBoxTheClerkIsInTheProgramsValueShowsItsStart() {
+        QFETCH(int, jak);
+        QFETCH(bool, odPoczatku);
+        const QString dlugi = QStringLiteral("Gabinet Weterynaryjny Animal - Bielsko-Biala - ul. Lipowa 5");
+        QWidget okno;
+        auto* siatka = new QGridLayout(&okno);
+        auto* lista = new QComboBox(&okno);
+        lista->setEditable(true);
+        lista->addItems({QStringLiteral("Lecznica Azor — Żywiec — ul. Polna 1"), dlugi});
+        lista->setCurrentIndex(-1);
+        auto* pole = new QLineEdit(&okno);
+        auto* inne = new QLineEdit(&okno);
+        for (QWidget* w : {static_cast<QWidget*>(lista), static_cast<QWidget*>(pole)}) w->setFixedWidth(120);
+        siatka->addWidget(inne, 0, 0);
+        siatka->addWidget(lista, 0, 1);
+        siatka->addWidget(pole, 0, 2);
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        QApplication::processEvents();
+        QLineEdit* e = jak == 0 || jak == 5 ? lista->lineEdit() : pole;
+        if (jak == 3) {
+            pole->setText(dlugi);
+            inne->setFocus();
+            QTest::keyClick(inne, Qt::Key_Tab);
+            QTest::keyClick(lista, Qt::Key_Tab);
+        } else {
+            e->setFocus();
+        }
+        QApplication::processEvents();
+        QVERIFY(e->hasFocus() || lista->hasFocus());
+        switch (jak) {
+        case 0:
+            // the second clinic chosen by the arrow keys, as the clerk goes through the list
+            QTest::keyClick(lista, Qt::Key_Down);
+            QTest::keyClick(lista, Qt::Key_Down);
+            QCOMPARE(lista->currentText(), dlugi);
+            break;
+        case 1:
+            // typed a little, then the whole found by the program's lookup
+            QTest::keyClicks(pole, QStringLiteral("Gab"));
+            QTimer::singleShot(0, pole, [&] { pole->setText(dlugi); });
+            QApplication::processEvents();
+            break;
+        case 2: pole->setText(dlugi); pole->selectAll(); break;
+        case 3: break;
+        case 4: QTest::keyClicks(pole, dlugi); break;
+        case 5: QTest::keyClicks(lista, QStringLiteral("Gabinet Wet")); break;
+        case 6: QTest::keyClicks(pole, dlugi); QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier); break;
+        case 7: {
+            const QSignalBlocker cicho(pole);
+            pole->setText(dlugi);
+            break;
+        }
+        }
+        QApplication::processEvents();
+        e->repaint();
+        QVERIFY2(e == pole ? pole->hasFocus() : lista->hasFocus(), QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        QCOMPARE(e->text(), dlugi);
+        QCOMPARE(e->cursorPosition() == 0, odPoczatku);
+        // a whole value selected stays selected whole
+        if (jak == 2 || jak == 3 || jak == 6) QCOMPARE(e->selectedText(), dlugi);
+        if (jak == 5) QCOMPARE(e->cursorPosition(), 11);
     }
 };
 

@@ -1134,6 +1134,40 @@ private Q_SLOTS:
         QCOMPARE(shownPages, Reports(folder).render(r, d)->pageCount());
     }
 
+    // A preview is titled with its printout's title: the report's, else the first heading the
+    // printout shows (a bill prints its number so, and no title), else its first line.
+    void thePreviewIsTitledWithItsPrintoutsTitle_data() {
+        QTest::addColumn<QString>("szablon");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QString>("podgladu");
+        QTest::newRow("the report's title") << QStringLiteral("<h3>{{Naglowek1}}</h3><p>{{@title}}</p>") << QStringLiteral("ZESTAWIENIE\rMAJ")
+                                             << QStringLiteral("ZESTAWIENIE MAJ");
+        QTest::newRow("a bill's heading") << QStringLiteral("<p>{{Naglowek2}}</p>\n<h3 align=\"center\">{{Naglowek1}}</h3>") << QString()
+                                          << QStringLiteral("RACHUNEK Nr 12/2024");
+        QTest::newRow("an empty heading passed over")
+            << QStringLiteral("<h3>{{Naglowek4}}</h3><p>{{Naglowek2}}</p><h2>{{Naglowek1}}</h2>") << QString() << QStringLiteral("RACHUNEK Nr 12/2024");
+        QTest::newRow("no heading: the first line") << QStringLiteral("<p>&nbsp;</p><p>{{Naglowek2}}</p><p>{{Naglowek1}}</p>") << QString()
+                                                    << QStringLiteral("ul. Źródlana 7");
+    }
+    void thePreviewIsTitledWithItsPrintoutsTitle() {
+        QFETCH(QString, szablon);
+        QFETCH(QString, tytul);
+        QFETCH(QString, podgladu);
+        sql::Database d = freshRobot();
+        headers(d, {QStringLiteral("RACHUNEK Nr 12/2024"), QStringLiteral("ul. Źródlana 7")});
+        const Report r{writeTemplate(QStringLiteral("Tytulowy"), szablon), tytul, {}, {}};
+        QCOMPARE(tytulWydruku(r, *own().render(r, d)), podgladu);
+        QString caption = QStringLiteral("no preview");
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                caption = w->windowTitle();
+                w->close();
+            }
+        });
+        own().preview(r, d);
+        QCOMPARE(caption, podgladu);
+    }
+
     // The preview opens maximised: offscreen over the screen's working area, and under a
     // window manager its frame over the area the manager gives the windows.
     void previewOpensMaximised() {

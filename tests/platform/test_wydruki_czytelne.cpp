@@ -6,6 +6,7 @@
 // and values filled to the last field has no caption without its value and no value
 // without its caption. Cells that name their values by position ("Tuczniki / lochy / ...")
 // keep every position and are left out.
+// Every amount of a bill or a settlement template stands alone in its right-aligned cell.
 // Then lines that read as the clerk filled them, through the printout's text: a bill's
 // disease line that two fields both carry prints its words once, the circumstances of
 // sampling print one under another as the sample window lists them, and the bluetongue
@@ -413,6 +414,58 @@ private Q_SLOTS:
             QVERIFY2(!strony->at(i).contains(QLatin1String("__:__")), qPrintable(QStringLiteral("maska na stronie %1").arg(i + 1)));
             QVERIFY2(!samePodpisy(strony->at(i)), qPrintable(QStringLiteral("same podpisy na stronie %1").arg(i + 1)));
         }
+    }
+
+    // Every printed amount of a bill or a settlement stands in a cell of its own, right-aligned
+    // as its neighbours are: a cell holding an amount (a value printed as one, ":kwota", or
+    // one a right-aligned cell of the template prints alone) holds no other value.
+    void kwotyWeWlasnychKomorkach_data() {
+        QTest::addColumn<QString>("szablon");
+        static const QRegularExpression rozliczenia(QStringLiteral("^(Rachunek|Wyliczeniowy|ZestawRach|RozliczIlosc)"));
+        int ile = 0;
+        for (const QString& plik : QDir(test::RaportyZrodla()).entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name))
+            if (rozliczenia.match(plik).hasMatch()) {
+                QTest::newRow(qPrintable(plik)) << plik;
+                ++ile;
+            }
+        QVERIFY(ile >= 10);
+    }
+    void kwotyWeWlasnychKomorkach() {
+        QFETCH(QString, szablon);
+        QFile f(QDir(test::RaportyZrodla()).filePath(szablon));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QStringList linie = QString::fromUtf8(f.readAll()).split(u'\n');
+        linie.removeIf([](const QString& l) { return l.startsWith(u'#'); });
+        const QString tekst = linie.join(u'\n');
+        static const QRegularExpression komorka(QStringLiteral("<td\\b([^>]*)>(.*?)</td>"), QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression pole(QStringLiteral("\\{\\{\\s*([^#/@\\s}:][^}:\\s]*)(:[^}\\s]*)?[^}]*\\}\\}"));
+        static const QRegularExpression wPrawo(QStringLiteral("align\\s*=\\s*\"right\""));
+        struct Komorka {
+            bool wPrawo;
+            QStringList pola;
+            QString tresc;
+        };
+        QList<Komorka> komorki;
+        QSet<QString> kwoty;
+        for (auto it = komorka.globalMatch(tekst); it.hasNext();) {
+            const auto m = it.next();
+            Komorka k{wPrawo.match(m.captured(1)).hasMatch(), {}, m.captured(2).simplified()};
+            for (auto p = pole.globalMatch(m.captured(2)); p.hasNext();) {
+                const auto z = p.next();
+                k.pola << z.captured(1);
+                if (z.captured(2) == QLatin1String(":kwota")) kwoty.insert(z.captured(1));
+            }
+            if (k.wPrawo && k.pola.size() == 1) kwoty.insert(k.pola.first());
+            komorki << k;
+        }
+        QStringList wady;
+        for (const Komorka& k : komorki) {
+            const bool kwota = std::any_of(k.pola.cbegin(), k.pola.cend(), [&](const QString& p) { return kwoty.contains(p); });
+            if (!kwota) continue;
+            if (k.pola.size() > 1) wady << QStringLiteral("an amount shares its cell with another value: %1").arg(k.tresc);
+            else if (!k.wPrawo) wady << QStringLiteral("an amount's cell is not right-aligned: %1").arg(k.tresc);
+        }
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }
 
     void linia_data() {

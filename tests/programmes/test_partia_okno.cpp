@@ -3,8 +3,11 @@
 // the popup menu.
 #include "platform/kolejnosc_ramki.h"
 #include "support/testmain.h"
+#include "support/na_ekranie.h"
+#include "support/kontrolki.h"
 #include "test_partia_wspolne.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -302,6 +305,38 @@ private Q_SLOTS:
         s.e("TextPowiat")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(s.e("TextPowiat"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), s.w("TextIloscProbek"));
+    }
+
+    // "NOWA PARTIA": a clinic picked in "Lecznica" by the clerk in the box shows from its start
+    // ("Gabinet …"), not its end ("… ul. Lipowa 5"), in the box she is in and once she
+    // leaves it.
+    void aPickedClinicShowsItsStart() {
+        Srodowisko s;
+        g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", QStringLiteral("Gabinet Weterynaryjny Animal")},
+                                                        {"Miasto", QStringLiteral("Bielsko-Biała")}, {"Ulica", QStringLiteral("ul. Lipowa 5")},
+                                                        {"Imie", "Jan"}, {"Nazwisko", "Kos"}});
+        g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", QStringLiteral("Centrum")}, {"Miasto", QStringLiteral("Żywiec")},
+                                                        {"Ulica", QStringLiteral("ul. Polna 1")}, {"Imie", "Anna"}, {"Nazwisko", "Lis"}});
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.okno));
+        auto* lecznica = s.okno->findChild<QComboBox*>(QStringLiteral("ComboLecznica"));
+        QVERIFY(lecznica && lecznica->lineEdit());
+        QVERIFY(DajFokus(lecznica));
+        // the second clinic of the list, chosen by the arrow key as the clerk goes through it
+        QCOMPARE(lecznica->count(), 2);
+        lecznica->setCurrentIndex(0);
+        QTest::keyClick(lecznica, Qt::Key_Down);
+        QApplication::processEvents();
+        const QString pelna = QStringLiteral("Gabinet Weterynaryjny Animal — Bielsko-Biała — ul. Lipowa 5");
+        QCOMPARE(lecznica->currentText(), pelna);
+        QVERIFY(lecznica->hasFocus());
+        QVERIFY2(lecznica->lineEdit()->width() < lecznica->fontMetrics().horizontalAdvance(pelna), "the box shows the value whole");
+        QCOMPARE(lecznica->lineEdit()->cursorPosition(), 0);
+        QCOMPARE(WartosciBezFokusuNieOdPoczatku(s.okno) + WartoscWPoluNieOdPoczatku(s.okno), QStringList{});
+        QTest::keyClick(lecznica, Qt::Key_Tab);
+        QCOMPARE(lecznica->lineEdit()->cursorPosition(), 0);
     }
 
     void enterMovesOnInTheNumberBoxesAndPressesNoButton() {

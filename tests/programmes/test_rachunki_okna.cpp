@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace tavrel;
@@ -349,6 +350,41 @@ private Q_SLOTS:
         QCOMPARE(rej->dane()->tekst("RachNr"), QStringLiteral("4"));
     }
 
+    // While the print choice is open the list keeps the bill it prints: a click on another
+    // bill, or a key that moves through the list, leaves the current one marked and the focus
+    // in the choice, and "Rachunek" prints that one.
+    void thePrintChoiceKeepsTheBillItPrints() {
+        Rachunki r;
+        for (int nr = 1; nr <= 3; ++nr) Rachunki::rachunek({{"RachNr", nr}, {"Mc", "03"}, {"LabLekarz", "Kos Jan"}});
+        auto* rej = r.rejestr();
+        rej->powiaz();
+        rej->ustawBiezacy(2);
+        rej->activateWindow();
+        QApplication::setActiveWindow(rej);
+        auto* lista = Rachunki::c<QTableView>(rej, "DBGridPlan");
+        const int biezacy = lista->currentIndex().row();
+        Rachunki::b(rej, "ComDrukuj")->click();
+        QApplication::processEvents();
+        auto* ramka = Rachunki::c<QGroupBox>(rej, "FrameDruk");
+        QVERIFY(ramka->isVisible());
+        const int inny = biezacy == 0 ? 1 : 0;
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(inny, 0)).center());
+        QApplication::processEvents();
+        QCOMPARE(rej->dane()->tekst("RachNr"), QStringLiteral("2"));
+        QCOMPARE(lista->currentIndex().row(), biezacy);
+        QVERIFY(lista->selectionModel()->isRowSelected(biezacy, {}));
+        QVERIFY(ramka->isVisible());
+        QVERIFY(QApplication::focusWidget() && ramka->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(lista, Qt::Key_Down);
+        QCOMPARE(rej->dane()->tekst("RachNr"), QStringLiteral("2"));
+        Rachunki::b(rej, "ComDrRachunek")->click();
+        QCOMPARE(r.druki.size(), 1);
+        QCOMPARE(g().BazaRobot.first("SELECT RachNr FROM RachunekL1L2L3")->text("RachNr"), QStringLiteral("2"));
+        // the choice closed, the list takes clicks again
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(inny, 0)).center());
+        QCOMPARE(lista->currentIndex().row(), inny);
+    }
+
     void printChoiceAndPrintouts() {
         Rachunki r;
         msg::Recorder rec;
@@ -387,6 +423,9 @@ private Q_SLOTS:
         const auto druk = report::Reports(g().KatalogRaporty).render(r.druki[0].raport, g().BazaRobot);
         QCOMPARE(druk->pageCount(), 1);
         QVERIFY(druk->pagesText().join("\n").contains("Kos Jan"));
+        // its preview titled with the bill's number as it prints it
+        QVERIFY2(report::tytulWydruku(r.druki[0].raport, *druk).startsWith(QStringLiteral("RACHUNEK L1-L2-L3 nr 1/03/")),
+                 qPrintable(report::tytulWydruku(r.druki[0].raport, *druk)));
 
         // The month summary per vet: every bill of March, a point turned into a comma.
         Rachunki::b(rej, "ComDrukuj")->click();

@@ -6,6 +6,7 @@
 #include "platform/fokus_w_ramce.h"
 #include "platform/report.h"
 #include "programmes/billing/FormModLiczSGr.h"
+#include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/billing/FormWystawil.h"
 #include "programmes/billing/rozliczenie_sgr.h"
@@ -40,6 +41,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QRegularExpression>
+#include <QSet>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -310,6 +317,61 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
         QCOMPARE(m.fx.messages.texts(), QStringList{});
         for (const char* n : {"ComZamk", "ComDrukuj", "ComRachunek", "ComFaktura"}) QVERIFY2(Modul::b(l, n)->isEnabled(), n);
+    }
+
+    // "Rachunek L1-L2-L3" with the current herd visit scrolled out of the list: as its choice
+    // opens, the visit it bills is marked and brought into view; a click on another visit of
+    // the list under the choice changes nothing, and "Utwórz Rachunek" bills the visit shown.
+    void theBillChoiceShowsTheVisitItBills() {
+        Modul m;
+        noweStawki();
+        auto gr = m.gr();
+        for (int i = 3; i <= 40; ++i) {
+            Modul::siedziba(gr, i, 1, QStringLiteral("PL%1").arg(100 + i), "Zgierz", {{"Wlasciciel", QStringLiteral("Nowak %1").arg(i)}});
+            Modul::zwierzeta(gr, i, 2, 1000 + 10 * i);
+        }
+        auto* l = m.lista();
+        l->resize(1000, 560);
+        l->activateWindow();
+        QApplication::setActiveWindow(l);
+        QApplication::processEvents();
+        auto* siatka = Modul::c<QTableView>(l, "DBGridPlan");
+        QVERIFY(l->dane()->ile() > 30);
+        const int wybrany = l->dane()->ile() - 2;
+        l->dane()->ustawPozycje(wybrany);
+        const QString stado = l->dane()->tekst("NRGOSPOD");
+        siatka->scrollToTop();
+        QApplication::processEvents();
+        const auto widoczny = [&] {
+            const QRect w = siatka->visualRect(siatka->currentIndex());
+            return siatka->viewport()->rect().contains(QRect(0, w.top(), 1, w.height()));
+        };
+        QVERIFY(!widoczny());
+        Modul::b(l, "ComFaktura")->click();
+        QApplication::processEvents();
+        auto* ramka = Modul::c<QGroupBox>(l, "FrameSpr2");
+        QVERIFY(ramka->isVisible());
+        QCOMPARE(l->dane()->pozycja(), wybrany);
+        QVERIFY2(widoczny(), qPrintable(QStringLiteral("row %1 at %2 of %3").arg(wybrany).arg(siatka->visualRect(siatka->currentIndex()).top()).arg(siatka->viewport()->height())));
+        QVERIFY(siatka->selectionModel()->isRowSelected(wybrany, {}));
+        // a click on the first row shown, under the open choice
+        const QModelIndex inny = siatka->indexAt(QPoint(5, 5));
+        QVERIFY(inny.isValid() && inny.row() != wybrany);
+        QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(inny).center());
+        QTest::mouseDClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(inny).center());
+        QApplication::processEvents();
+        QCOMPARE(l->dane()->pozycja(), wybrany);
+        QVERIFY(ramka->isVisible());
+        QVERIFY(QApplication::focusWidget() && ramka->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(widoczny());
+        BazyRachunkow(m.fx, QStringLiteral("Rachunek"), db::KolumnyFaktura());
+        Modul::b(l, "Com2Rachunek")->click();
+        auto* edytor = FormModLiczSGrL123::instancja();
+        QVERIFY(edytor->isVisible());
+        QStringList pola;
+        for (QLineEdit* e : edytor->findChildren<QLineEdit*>()) pola << e->text();
+        QVERIFY2(pola.join(u'|').contains(stado), qPrintable(stado + QStringLiteral(": ") + pola.join(u'|')));
+        edytor->hide();
     }
 
     void anEmptyPeriodRefusesEveryFrame() {
@@ -894,6 +956,89 @@ private Q_SLOTS:
         QVERIFY(!tekst.contains("PL002"));  // Łódź is not selected
         QVERIFY(tekst.contains("4*11,70"));
         pdf(m, r, "rozliczenie", true);
+    }
+
+    // The settlement's print ("Drukuj" → "Rozliczenie") with rows in every tier of both
+    // sections: on the laid-out page each mark ("3*9,36") and each amount ("28,08") stands
+    // in a cell of its own, every amount right-aligned as its neighbours are.
+    void theSettlementPrintsEachAmountInItsOwnCell() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        Modul::b(l, "ComDrukuj")->click();
+        Modul::b(l, "ComDrRozlicz")->click();
+        const report::Report r = m.raporty.last();
+        QCOMPARE(r.templateName, QStringLiteral("WyliczeniowySGr"));
+        const auto wydruk = report::Reports(g().KatalogRaporty).render(r, g().BazaRobot);
+        QTextDocument* doc = wydruk->document();
+        QTextTable* tabela = nullptr;
+        for (QTextFrame* f : doc->rootFrame()->childFrames())
+            if ((tabela = qobject_cast<QTextTable*>(f))) break;
+        QVERIFY(tabela);
+        static const QRegularExpression kwota(QStringLiteral("^\\d+,\\d\\d$"));
+        static const QRegularExpression wartosc(QStringLiteral("^[\\d*,]+$"));
+        QStringList wady;
+        QSet<QString> znaki;
+        const auto tekstKomorki = [](const QTextTableCell& c) {
+            QTextCursor kursor = c.firstCursorPosition();
+            kursor.setPosition(c.lastPosition(), QTextCursor::KeepAnchor);
+            return kursor.selectedText().simplified();
+        };
+        static const QRegularExpression lp(QStringLiteral("^\\d+$"));
+        int wierszy = 0;
+        for (int w = 0; w < tabela->rows(); ++w) {
+            // the rows of the herd visits, numbered in their first cell
+            if (!lp.match(tekstKomorki(tabela->cellAt(w, 0))).hasMatch()) continue;
+            ++wierszy;
+            for (int k = 0; k < tabela->columns(); ++k) {
+                const QTextTableCell c = tabela->cellAt(w, k);
+                if (c.row() != w || c.column() != k) continue;
+                const QString tekst = tekstKomorki(c);
+                const QStringList slowa = tekst.split(u' ', Qt::SkipEmptyParts);
+                const qsizetype liczb = std::count_if(slowa.cbegin(), slowa.cend(), [](const QString& s) { return wartosc.match(s).hasMatch(); });
+                if (liczb > 1) wady << QStringLiteral("row %1: \"%2\" holds two values").arg(w).arg(tekst);
+                if (kwota.match(tekst).hasMatch() && !(c.firstCursorPosition().blockFormat().alignment() & Qt::AlignRight))
+                    wady << QStringLiteral("row %1: the amount \"%2\" is not right-aligned").arg(w).arg(tekst);
+                if (tekst.contains(u'*')) znaki << tekst;
+            }
+        }
+        QCOMPARE(wierszy, 3);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        // every tier printed: the first head, two to five, over five, of both sections
+        for (const char* z : {"1*23,40", "4*11,70", "3*9,36", "4*7,02", "2*5,304"})
+            QVERIFY2(znaki.contains(QString::fromLatin1(z)), qPrintable(QStringList(znaki.cbegin(), znaki.cend()).join(u' ')));
+    }
+
+    // Each printout of the settlement window opens its preview under its own title: the
+    // bills (which print no title) under the number they print, the lists under theirs.
+    void eachPreviewIsTitledWithItsPrintoutsTitle_data() {
+        QTest::addColumn<QString>("przyciski");
+        QTest::addColumn<QString>("miejscowosc");
+        QTest::addColumn<QString>("tytul");
+        QTest::newRow("Rachunek L1 /1") << "ComRachunek ComL1 ComZapisz" << QString() << "RACHUNEK Nr 12/2024";
+        QTest::newRow("Rachunek L2-L3 /1") << "ComRachunek ComL2L3 ComZapisz" << QString() << "RACHUNEK Nr 12/2024";
+        QTest::newRow("Miejscowość L1") << "ComRachunek ComMiejsL1 ComZapisz" << "Zgierz" << "RACHUNEK Nr 12/2024";
+        QTest::newRow("Rachunek L1 /2") << "ComRachunek ComLDojazdL1 ComZapisz" << QString() << "RACHUNEK Nr 12/2024";
+        QTest::newRow("Ilości próbek") << "ComDrukuj ComDrIloscPr" << QString()
+                                       << QStringLiteral("ILOŚCI POBRANYCH PRÓBEK OKRES OD 01.05.2024 DO 31.05.2024");
+        QTest::newRow("Rozliczenie") << "ComDrukuj ComDrRozlicz" << QString()
+                                     << QStringLiteral("ROZLICZENIE ILOŚCI WYKONANYCH BADAŃ OKRES OD 01.05.2024 DO 31.05.2024");
+    }
+    void eachPreviewIsTitledWithItsPrintoutsTitle() {
+        QFETCH(QString, przyciski);
+        QFETCH(QString, miejscowosc);
+        QFETCH(QString, tytul);
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        if (!miejscowosc.isEmpty()) Modul::wybierz(Modul::c<QComboBox>(l, "ComboMiejs"), miejscowosc);
+        for (const QString& p : przyciski.split(u' ')) {
+            if (p == QLatin1String("ComZapisz")) Modul::e(l, "TextRachNr")->setText(QStringLiteral("RACHUNEK Nr 12/2024"));
+            Modul::b(l, p.toLatin1())->click();
+        }
+        QVERIFY(!m.raporty.isEmpty());
+        const report::Report r = m.raporty.last();
+        QCOMPARE(report::tytulWydruku(r, *report::Reports(g().KatalogRaporty).render(r, g().BazaRobot)), tytul);
     }
 
     void aBillRendersToPdf() {

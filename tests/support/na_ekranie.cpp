@@ -2193,6 +2193,14 @@ QStringList WartosciBezFokusuNieOdPoczatku(QWidget* okno) {
     return w;
 }
 
+QStringList WartoscWPoluNieOdPoczatku(QWidget* okno) {
+    QStringList w;
+    for (QLineEdit* e : polaIListy(okno))
+        if (wPolu(e) && !e->isModified() && e->width() < szerokoscTekstu(e) && rysowaneNieOdPoczatku(e))
+            w << nieOdPoczatku(e, QStringLiteral("with the focus in it "));
+    return w;
+}
+
 QStringList WartosciPoWyjsciu(QWidget* okno) {
     QStringList w;
     okno->activateWindow();

@@ -68,6 +68,11 @@ QStringList PolaNieOdPoczatku(QWidget* okno);
 // its first character (its cursor elsewhere than at the start), whatever the box's width; one
 // line each.
 QStringList WartosciBezFokusuNieOdPoczatku(QWidget* okno);
+// The line box or typed list the window's focus is in, when it holds a value the program put
+// in (a pick, a load, a refusal: nothing typed since, QLineEdit::isModified) longer than the
+// box shows, which it does not show from its first character (a short value the window put
+// the cursor after, for the clerk to type on, shows whole); a line, or none.
+QStringList WartoscWPoluNieOdPoczatku(QWidget* okno);
 // Each visible, enabled line box and typed list of the window holding a value, entered from
 // the keyboard, its cursor taken to the value's end (as after typing or a choice from the
 // list) and left by Tab to the next control: one line for each that then shows its value

@@ -152,9 +152,9 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     // an open frame covering a control wholly or not at all, and every list's longest entry
     // whole where the window has the room, at the size the manager gives
     w << CzesciowoPodRamka(okno) << ListyBezNajdluzszegoWpisu(okno);
-    // every value shown from its first character while the clerk is elsewhere, and after
-    // she leaves its box
-    w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
+    // every value shown from its first character while the clerk is elsewhere, in the box she
+    // is in while she has typed nothing there, and after she leaves its box
+    w << WartosciBezFokusuNieOdPoczatku(okno) << WartoscWPoluNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }
