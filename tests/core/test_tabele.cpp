@@ -13,7 +13,7 @@ using namespace tavrel;
 using sql::Typ;
 
 namespace {
-QStringList pozycje(const QComboBox& c) {
+QStringList pozycjeListy(const QComboBox& c) {
     QStringList r;
     for (int i = 0; i < c.count(); ++i) r << c.itemText(i);
     return r;
@@ -84,11 +84,11 @@ private Q_SLOTS:
         const auto b = baza({{"b", "1"}, {"a", "2"}, {"b", "3"}});
         QComboBox c;
         WypelnijCombo(&c, b, "T", "A", "", "", "wszystkie");
-        QCOMPARE(pozycje(c), (QStringList{"wszystkie", "a", "b", "b"}));
+        QCOMPARE(pozycjeListy(c), (QStringList{"wszystkie", "a", "b", "b"}));
         WypelnijCombo(&c, b, "T", "A", "B", " DESC", "");
-        QCOMPARE(pozycje(c), (QStringList{"b", "a", "b"}));
+        QCOMPARE(pozycjeListy(c), (QStringList{"b", "a", "b"}));
         WypelnijCombo(&c, b, "T", "A", "", "", "*", Filtr{"B <> ?", {"2"}});
-        QCOMPARE(pozycje(c), (QStringList{"*", "b", "b"}));
+        QCOMPARE(pozycjeListy(c), (QStringList{"*", "b", "b"}));
         QVERIFY(fx.messages.entries.isEmpty());
     }
     void wypelnijComboWithoutRowsLeavesTheCombo() {
@@ -98,13 +98,13 @@ private Q_SLOTS:
         c.setEditText("tekst");
         WypelnijCombo(&c, baza({}), "T", "A", "", "", "wszystkie");
         WypelnijCombo(&c, baza({{"x"}}), "T", "A", "", "", "wszystkie", Filtr{"A = ?", {"y"}});
-        QCOMPARE(pozycje(c), (QStringList{"stara1", "stara2"}));
+        QCOMPARE(pozycjeListy(c), (QStringList{"stara1", "stara2"}));
         QCOMPARE(c.currentText(), QStringLiteral("tekst"));
     }
     void wypelnijComboStopsAtANull() {
         QComboBox c;
         WypelnijCombo(&c, baza({{"a"}, {QString()}, {"c"}}), "T", "A", "N", "", "");
-        QCOMPARE(pozycje(c), QStringList{"a"});
+        QCOMPARE(pozycjeListy(c), QStringList{"a"});
         QCOMPARE(fx.messages.titles(), QStringList{"Nie mogę wypełnić Combo: a"});
         QCOMPARE(fx.messages.texts(), QStringList{"Nieprawidłowe użycie wartości Null"});
     }
@@ -113,15 +113,15 @@ private Q_SLOTS:
         const auto b = baza({{"b", "2"}, {"a", QString()}, {QString(), "x"}});
         QComboBox c;
         WypelnijComboPola(&c, b, "T", "A", "B", "-", "");
-        QCOMPARE(pozycje(c), (QStringList{"-x", "a-", "b-2"}));
+        QCOMPARE(pozycjeListy(c), (QStringList{"-x", "a-", "b-2"}));
         QVERIFY(fx.messages.entries.isEmpty());
         // One field: the row with a Null is reported and skipped.
         WypelnijComboPola(&c, b, "T", "A", "", "-", "wybierz");
-        QCOMPARE(pozycje(c), (QStringList{"wybierz", "a", "b"}));
+        QCOMPARE(pozycjeListy(c), (QStringList{"wybierz", "a", "b"}));
         QCOMPARE(fx.messages.titles(), QStringList{"Nie mogę wypełnić Combo: wybierz"});
         fx.messages.clear();
         WypelnijComboPola(&c, baza({}), "T", "A", "B", "-", "nowa");
-        QCOMPARE(pozycje(c), (QStringList{"wybierz", "a", "b"}));
+        QCOMPARE(pozycjeListy(c), (QStringList{"wybierz", "a", "b"}));
         QVERIFY(fx.messages.entries.isEmpty());
     }
 
@@ -148,14 +148,14 @@ private Q_SLOTS:
         QComboBox c;
         c.addItems({"stara"});
         WypelnijComboUnikalne(&c, baza(wiersze), "T", pola[0], pola[1], pola[2], "-");
-        QCOMPARE(pozycje(c), wynik);
+        QCOMPARE(pozycjeListy(c), wynik);
         QVERIFY(fx.messages.entries.isEmpty());
     }
     void wypelnijComboUnikalneReportsErrors() {
         QComboBox c;
         c.addItems({"stara"});
         WypelnijComboUnikalne(&c, baza({{"a"}}), "T", "A", "BRAK", "", "-");
-        QVERIFY(pozycje(c).isEmpty());
+        QVERIFY(pozycjeListy(c).isEmpty());
         QCOMPARE(fx.messages.titles(), QStringList{"Nie mogę wypełnić Combo: "});
     }
 
