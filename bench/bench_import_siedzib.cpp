@@ -62,7 +62,7 @@ void BM_ImportSiedzib(benchmark::State& state) {
         QFile::copy(zestaw->wzor, plik);
         const sql::Database b = sql::Database::open(plik);
         state.ResumeTiming();
-        const auto w = wspolne::WczytajPlikPartiiSer(b, zestaw->linie, 2, Data, Kod, Data);
+        const auto w = wspolne::WczytajPlikPartiiZWynikami(b, zestaw->linie, 2, Data, Kod, Data);
         if (w.siedziby.size() != Siedzib || w.siedziby.last() != 2 * Siedzib) state.SkipWithError("herd seats numbered wrongly");
     }
 }

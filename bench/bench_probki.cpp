@@ -122,7 +122,7 @@ void BM_ImportWierszPoWierszu(benchmark::State& s) {
     const int wierszy = int(s.range(0));
     for (auto _ : s) {
         s.PauseTiming();
-        wspolne::KontekstProbkiSer k;
+        wspolne::KontekstKontroliProbki k;
         k.baza = zestaw->miesiac();
         k.bazaStale = g().BazaStale;
         k.kodPiw = Kod;
@@ -148,7 +148,7 @@ void BM_ImportWierszPoWierszu(benchmark::State& s) {
             p.plec = wspolne::PlecZKodu(QStringLiteral("XX"), p.gatunek, p.wiek, p.wiekTyp);
             p.ciaza = QStringLiteral("0");
             p.badaj[wspolne::EBB] = true;
-            if (wspolne::SprawdzProbke(p, k) || wspolne::ZapiszProbkeSer(k.baza, p, z).odmowa) {
+            if (wspolne::SprawdzProbke(p, k) || wspolne::ZapiszProbkeZWynikami(k.baza, p, z).odmowa) {
                 s.SkipWithError("refused");
                 break;
             }

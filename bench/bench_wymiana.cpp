@@ -112,7 +112,7 @@ void BM_PlikZamowienia(benchmark::State& state) {
         b.insert("Partia", {{"Partia", 2}, {"Powiat", Kod}, {"DataPobr", Data}});
         state.ResumeTiming();
         wspolne::SzukajDuplikatow(b, linie, {}, [](const wspolne::Duplikat&) { return true; });
-        WczytajPlikPartiiSer(b, linie, 2, Data, Kod, Data);
+        WczytajPlikPartiiZWynikami(b, linie, 2, Data, Kod, Data);
     }
 }
 
@@ -153,7 +153,7 @@ void BM_ZapisPartii(benchmark::State& state) {
     for (int s = 1; s <= 100; ++s) siedziby << s;
     const QString plik = m.dir.path() + "/partia.txt";
     for (auto _ : state) {
-        const auto l = LiniePlikuPartiiSer(b, *partia, siedziby);
+        const auto l = LiniePlikuPartiiZUwagami(b, *partia, siedziby);
         ZapiszPlikPartii(b, plik, std::get<LiniePartii>(l));
     }
 }

@@ -22,7 +22,7 @@ namespace {
 
 using wymiana::Pole;
 
-const QString InformacjaSer = QStringLiteral("INFORMACJA");
+const QString TytulInformacji = QStringLiteral("INFORMACJA");
 
 bool liczba(const QString& t) { return liczbaZTekstu(t).has_value(); }
 
@@ -99,8 +99,8 @@ namespace {
 
 // The plan of the lines into `plan`; `wiersz` counts the lines taken, so that an error
 // names the line it came from.
-void planujLinieSer(const QStringList& linie, const QString& kodAktywny, const QDate& robocza, const sql::Database& stale,
-                    const QString& rejestr, RodzajKolektora rodzaj, PlanKolektora& plan, int& wiersz) {
+void planujLinieKolektora(const QStringList& linie, const QString& kodAktywny, const QDate& robocza, const sql::Database& stale,
+                          const QString& rejestr, RodzajKolektora rodzaj, PlanKolektora& plan, int& wiersz) {
     const bool gruzlica = rodzaj == RodzajKolektora::Gruzlica;
     const auto czytane = gruzlica ? czytaneZwierzeGr : czytaneZwierze;
     wspolne::RejestrKolektora rejestry(stale, rejestr, QStringLiteral("BYDLO"));
@@ -123,7 +123,7 @@ void planujLinieSer(const QStringList& linie, const QString& kodAktywny, const Q
                 if (CzytajDate(Pole(l, 5))) p.dataOdczytu = Pole(l, 5);
             }
             if (p.powiat != kodAktywny)
-                plan.komunikaty << msg::Box{InformacjaSer,
+                plan.komunikaty << msg::Box{TytulInformacji,
                                            QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + p.powiat +
                                                QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"),
                                            msg::Icon::Information};
@@ -155,7 +155,7 @@ void planujLinieSer(const QStringList& linie, const QString& kodAktywny, const Q
             s.miejscowosc = r.miejscowosc;
             s.nrPosesja = r.nrPosesja;
             if (s.wlasciciel.trimmed().isEmpty())
-                plan.komunikaty << msg::Box{InformacjaSer,
+                plan.komunikaty << msg::Box{TytulInformacji,
                                            QStringLiteral("Brak siedziby stada: ") + s.nrGospod +
                                                QStringLiteral(", w planie badań!\nUzupełnij dane samodzielnie!"),
                                            msg::Icon::Information};
@@ -179,7 +179,7 @@ PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny
     PlanKolektora plan;
     int wiersz = 0;
     try {
-        planujLinieSer(linie, kodAktywny, robocza, stale, rejestr, rodzaj, plan, wiersz);
+        planujLinieKolektora(linie, kodAktywny, robocza, stale, rejestr, rodzaj, plan, wiersz);
     } catch (const Blad& b) {
         // The warnings gathered so far still reach the operator, before the refusal.
         throw wymiana::OdmowaPoOstrzezeniach(wymiana::BladWiersza(b, wiersz), plan.komunikaty);

@@ -29,7 +29,7 @@ void niedostepne(const QString& opis, bool rodzajMeski) {
 
 }  // namespace
 
-void UstawOknoProbekSer(std::function<void(const UstawieniaProbek&)> pokaz) { oknoProbek() = std::move(pokaz); }
+void UstawPokazOknaProbek(std::function<void(const UstawieniaProbek&)> pokaz) { oknoProbek() = std::move(pokaz); }
 void PokazOknoProbek(const UstawieniaProbek& u) {
     if (oknoProbek()) oknoProbek()(u);
     else niedostepne(QStringLiteral("Okno próbek serologicznych"), false);

@@ -25,7 +25,7 @@ struct UstawieniaProbek {
     QString sqlBadania;
     QVariantList parametryBadania;
 };
-void UstawOknoProbekSer(std::function<void(const UstawieniaProbek&)> pokaz);
+void UstawPokazOknaProbek(std::function<void(const UstawieniaProbek&)> pokaz);
 void PokazOknoProbek(const UstawieniaProbek& u);
 
 // The herd-seat register (FormGospodarstwo) and the sampling plan (FormPlanPIW) shown

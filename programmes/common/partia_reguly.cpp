@@ -111,7 +111,7 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
     if (!numer)
         return zwykla(17, QStringLiteral("Numer partii musi być liczbą od -32768 do 32767. Popraw!"),
                       QStringLiteral("TextNrPartii"));
-    return PartiaIstniejeSer(program, *numer);
+    return PartiaIstnieje(program, *numer, 16);
 }
 
 WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, const QString& kodAktywny,
@@ -152,7 +152,7 @@ WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, cons
     // The test and the insert hold the file for this workstation alone (BEGIN IMMEDIATE):
     // another workstation's batch of the same number is either seen here or waits.
     program.transaction([&] {
-        wynik.odmowa = PartiaIstniejeSer(program, *numer);
+        wynik.odmowa = PartiaIstnieje(program, *numer, 16);
         if (!wynik.odmowa) wynik.id = program.insert(QStringLiteral("Partia"), w);
     });
     return wynik;

@@ -55,10 +55,6 @@ msg::Box OstrzezenieZnakuPartii(const QString& etykieta);
 // tested for being taken).
 std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktywny, bool dodawanie,
                                     const sql::Database& program, const sql::Database& stale);
-// Refusal 16 alone: a batch of the month already has the number.
-inline std::optional<Odmowa> PartiaIstniejeSer(const sql::Database& program, int numer) {
-    return wspolne::PartiaIstnieje(program, numer, 16);
-}
 
 // Writes the batch: a new row (id empty) or the row being edited. The number is tested
 // again inside the write, which holds the database for itself from the test to the

@@ -49,9 +49,9 @@ const QList<PoleUkladu>& UkladProbki() {
     return u;
 }
 
-std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartiiSer(const sql::Database& baza,
-                                                                              const sql::Row& partia,
-                                                                              const QList<qint64>& siedziby) {
+std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartiiZUwagami(const sql::Database& baza,
+                                                                                   const sql::Row& partia,
+                                                                                   const QList<qint64>& siedziby) {
     LiniePartii wynik;
     wspolne::WierszePliku linie;
     linie.dodaj(ZnacznikPartii, WartosciUkladu(partia, UkladNaglowka()), UkladNaglowka(),
@@ -90,8 +90,8 @@ void ZapiszPlikPartii(const sql::Database& baza, const QString& sciezka, const L
     wymiana::ZapiszLiniePotwierdzone(sciezka, l.linie);
 }
 
-WczytanaPartia WczytajPlikPartiiSer(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
-                                    const QString& kodAktywny, const QDate& robocza) {
+WczytanaPartia WczytajPlikPartiiZWynikami(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
+                                          const QString& kodAktywny, const QDate& robocza) {
     static const wspolne::OpisPlikuPartii opis = [] {
         wspolne::OpisPlikuPartii o;
         o.znacznikPartii = ZnacznikPartii;
@@ -109,7 +109,7 @@ WczytanaPartia WczytajPlikPartiiSer(const sql::Database& baza, const QStringList
     return wspolne::WczytajPlikPartii(baza, linie, partia, dataPobr, kodAktywny, robocza, opis);
 }
 
-QString NazwaPlikuPartiiSer(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja) {
+QString NazwaPlikuPartiiBezPrefiksu(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja) {
     return powiat + u'-' + robocza.toString(QStringLiteral("yyyyMMdd")) + u'-' + partia + wersja;
 }
 

@@ -38,9 +38,9 @@ struct LiniePartii {
     wymiana::Linie linie;  // each with the row it stands for
     QList<std::pair<qint64, QString>> uwagiSiedzib;
 };
-std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartiiSer(const sql::Database& baza,
-                                                                              const sql::Row& partia,
-                                                                              const QList<qint64>& siedziby);
+std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartiiZUwagami(const sql::Database& baza,
+                                                                                   const sql::Row& partia,
+                                                                                   const QList<qint64>& siedziby);
 // Stores the cleaned remarks and writes the file (all or nothing for the remarks; the
 // file appears only complete).
 void ZapiszPlikPartii(const sql::Database& baza, const QString& sciezka, const LiniePartii& l);
@@ -54,12 +54,12 @@ void ZapiszPlikPartii(const sql::Database& baza, const QString& sciezka, const L
 // a sample line before the first herd seat. In district "1415" each new herd seat's
 // planned test date in the year's herd register is compared with the sampling date.
 // Returns the messages to show afterwards (plan dates, result rows that existed), in order.
-WczytanaPartia WczytajPlikPartiiSer(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
-                                    const QString& kodAktywny, const QDate& robocza);
+WczytanaPartia WczytajPlikPartiiZWynikami(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
+                                          const QString& kodAktywny, const QDate& robocza);
 
 // The proposed name: district, "-", working date yyyyMMdd, "-", batch number and the
 // version tag.
-QString NazwaPlikuPartiiSer(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja);
+QString NazwaPlikuPartiiBezPrefiksu(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja);
 
 // The faulty samples of the month (BadajEBB empty, their herd seat and batch present), one
 // line each ("Partia: <n>, Właściciel: <owner>, Próbka nr: <n>"), in stored order; a line

@@ -30,17 +30,9 @@ ZrodloPrzejecia ZSerologii() {
             QStringLiteral("pobrania")};
 }
 
-std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierzeGr(const QString& kodPiw,
-                                                                          const QDate& dataRobocza,
-                                                                          const QString& nrGospod,
-                                                                          const QDate& dataPobr,
-                                                                          const sql::Database& bazaRobot) {
-    return NastepneZwierze(ZGruzlicy(), kodPiw, dataRobocza, nrGospod, dataPobr, bazaRobot);
-}
-
-std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierze(const ZrodloPrzejecia& zr, const QString& kodPiw,
-                                                                        const QDate& dataRobocza, const QString& nrGospod,
-                                                                        const QDate& dataPobr, const sql::Database& bazaRobot) {
+std::variant<std::monostate, ZwierzeDoPrzejecia, BrakSiedzibyDoPrzejecia>
+NastepneZwierze(const ZrodloPrzejecia& zr, const QString& kodPiw, const QDate& dataRobocza, const QString& nrGospod,
+                const QDate& dataPobr, const sql::Database& bazaRobot) {
     const sql::Database baza = db::OtworzBaze(db::SciezkaMiesiaca(zr.prefiks, kodPiw, dataRobocza));
 
     // The herd seat of the tuberculin test: the only one of the herd, or the first whose
@@ -63,9 +55,9 @@ std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierze(const Zr
         }
     }
     if (!siedziba)
-        return BrakSiedzibyGr{QStringLiteral("Brak danych do pobrania z modułu ") + zr.modul +
-                              QStringLiteral(",\ro nr siedziby stada: ") + nrGospod + QStringLiteral(" i dacie ") + zr.opisDaty +
-                              QStringLiteral(": ") + dataPobr.toString(FormatDatyKrotki())};
+        return BrakSiedzibyDoPrzejecia{QStringLiteral("Brak danych do pobrania z modułu ") + zr.modul +
+                                       QStringLiteral(",\ro nr siedziby stada: ") + nrGospod + QStringLiteral(" i dacie ") +
+                                       zr.opisDaty + QStringLiteral(": ") + dataPobr.toString(FormatDatyKrotki())};
 
     const auto zwierzeta = baza.select(
         QStringLiteral("SELECT * FROM Badanie WHERE %1 = ? ORDER BY NrProbki").arg(sql::Database::q(zr.kolumnaSiedziby)),
@@ -73,7 +65,7 @@ std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierze(const Zr
     for (const sql::Row& z : zwierzeta) {
         const QVariant nr = z.value(QStringLiteral("NrProbki"));
         if (bazaRobot.first(QStringLiteral("SELECT 1 FROM BadanieGr WHERE NrProbki = ?"), {nr})) continue;
-        ZwierzeGr w;
+        ZwierzeDoPrzejecia w;
         w.nrProbki = nr.toLongLong();
         w.uwagi = z.text(QStringLiteral("Uwagi"));
         w.nrKolczyka = z.text(QStringLiteral("NrKolczyka"));

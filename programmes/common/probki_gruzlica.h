@@ -12,22 +12,17 @@
 
 namespace tavrel::wspolne {
 
-// An animal of the tuberculosis database, the columns the sample takes over.
-struct ZwierzeGr {
+// An animal of the other programme's database, the columns the sample takes over.
+struct ZwierzeDoPrzejecia {
     qint64 nrProbki = 0;
     QString uwagi, nrKolczyka, gatunek, rasa, plec, masc, wiek, wiekTyp, ciaza;
 };
 
 // No herd seat of the herd in the month: the information the operator is given.
-struct BrakSiedzibyGr {
+struct BrakSiedzibyDoPrzejecia {
     QString tekst;
 };
 
-// The next animal not yet taken over, of the herd seat of `nrGospod` in the month's
-// tuberculosis database (the month of `dataRobocza`, district `kodPiw`): with one herd
-// seat of that herd its animals; with several, those of the first whose test batch was
-// tested on `dataPobr`. Nothing when the herd seat has no animal left. The file must
-// exist; errors pass to the caller. The animal is not yet marked as taken over.
 // The other programme an animal is taken over from: its month files' prefix, its batch's
 // date column, the column of Badanie that holds the herd seat's PartiaG, and the words
 // of the "no data" notice.
@@ -36,15 +31,14 @@ struct ZrodloPrzejecia {
 };
 ZrodloPrzejecia ZGruzlicy();   // serology samples take tuberculin-tested animals
 ZrodloPrzejecia ZSerologii();  // tuberculin tests take serology samples
-// The next animal not yet taken over from the other programme (see NastepneZwierzeGr).
-std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierze(const ZrodloPrzejecia& z, const QString& kodPiw,
-                                                                        const QDate& dataRobocza, const QString& nrGospod,
-                                                                        const QDate& data, const sql::Database& bazaRobot);
-std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierzeGr(const QString& kodPiw,
-                                                                          const QDate& dataRobocza,
-                                                                          const QString& nrGospod,
-                                                                          const QDate& dataPobr,
-                                                                          const sql::Database& bazaRobot);
+// The next animal not yet taken over, of the herd seat of `nrGospod` in the other
+// programme's database of the month (the month of `dataRobocza`, district `kodPiw`): with
+// one herd seat of that herd its animals; with several, those of the first whose batch's
+// date column holds `data`. Nothing when the herd seat has no animal left. The file must
+// exist; errors pass to the caller. The animal is not yet marked as taken over.
+std::variant<std::monostate, ZwierzeDoPrzejecia, BrakSiedzibyDoPrzejecia>
+NastepneZwierze(const ZrodloPrzejecia& z, const QString& kodPiw, const QDate& dataRobocza, const QString& nrGospod,
+                const QDate& data, const sql::Database& bazaRobot);
 // Marks the animal as taken over.
 void OznaczPobrane(const sql::Database& bazaRobot, qint64 nrProbki);
 // Empties the list of animals taken over (a working database without the list has none).

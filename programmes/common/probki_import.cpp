@@ -224,7 +224,7 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
         // The checks look the month's numbers and ear tags up once per row.
         db::IndeksyNaOtwarcie(baza, db::IndeksyMiesiacaSer);
         // The dictionaries the checks compare with are read once for the sheet.
-        KontekstProbkiSer wzor = imp.kontekst;
+        KontekstKontroliProbki wzor = imp.kontekst;
         wzor.slowniki = std::make_shared<const SlownikiProbki>(CzytajSlownikiProbki(wzor.bazaStale));
         wzor.nowa = true;
         wzor.staryNrKolczyka = wzor.staryKodKreskowy = wzor.staryNrStado = wzor.staryNrProbki = QString();
@@ -247,7 +247,7 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
                 p.badaj[EBB] = !w.ebb.isEmpty();
                 p.badaj[Br] = !w.bruc.isEmpty();
 
-                const KontekstProbkiSer& k = wzor;
+                const KontekstKontroliProbki& k = wzor;
                 const auto odmow = [&](const Komunikat& odmowa) {
                     ukryj();
                     if (odmowa.rodzaj != Komunikat::Pytanie) {
@@ -263,7 +263,7 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
                 z.zImportu = true;
                 z.numery = &k;
                 if (imp.przedZapisem) imp.przedZapisem();
-                const ZapisanaProbkaSer wz = ZapiszProbkeSer(baza, p, z);
+                const ZapisanaProbkaZWynikami wz = ZapiszProbkeZWynikami(baza, p, z);
                 if (wz.odmowa) return odmow(*wz.odmowa);
                 for (const QString& t : wz.istniejace) PokazInfo(t, QStringLiteral("INFORMACJA"));
                 return true;

@@ -54,7 +54,7 @@ QString PlecZKodu(const QString& kod, const QString& gatunek, const QString& wie
 
 // What the import of a sheet takes from its window.
 struct ImportProbek {
-    KontekstProbkiSer kontekst;  // the herd seat's context (a new sample each row)
+    KontekstKontroliProbki kontekst;  // the herd seat's context (a new sample each row)
     ZapisProbki zapis;        // a new sample from an import: its herd seat and herd number
     // The age and its unit computed from a birth date as the entry frame computes them
     // (empty when it gives no number).

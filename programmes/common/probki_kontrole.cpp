@@ -17,7 +17,7 @@ namespace tavrel::wspolne {
 
 namespace {
 
-const QString CRSer = QStringLiteral("\r");
+const QString KoniecWiersza = QStringLiteral("\r");
 const QString Popraw = QStringLiteral("Popraw!");
 
 Komunikat info(const QString& t, const QString& pole = {}, bool naKoniec = false) {
@@ -29,10 +29,10 @@ Komunikat zwykly(const QString& t, const QString& pole = {}, bool naKoniec = fal
 }
 Komunikat kontrola(const QString& t, const QString& pole = {}) { return {Komunikat::Kontrola, t, pole, false, 0}; }
 
-QString woj(const KontekstProbkiSer& k) { return k.kodPiw.left(2); }
+QString woj(const KontekstKontroliProbki& k) { return k.kodPiw.left(2); }
 
 // The identifier takes part in a lookup: a new sample, or a value changed by the edit.
-bool zmieniony(const KontekstProbkiSer& k, const QString& wartosc, const QString& stara) {
+bool zmieniony(const KontekstKontroliProbki& k, const QString& wartosc, const QString& stara) {
     return k.nowa || wartosc.trimmed() != stara;
 }
 
@@ -43,50 +43,50 @@ bool naLiscie(const QStringList& lista, const QString& nazwa) {
 
 const QStringList Samce{"Buhaj", "Baran", "Kozioł", "Knur", "Ogier", "Pies", "Kot", "Samiec"};
 
-std::optional<Komunikat> k01Plec(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k01Plec(const Probka& p, const KontekstKontroliProbki& k) {
     if (p.plec.isEmpty())
         return info("Wybierz płeć!" + GdzieUzupelnic(k.bazaStale, QStringLiteral("PLEC"), QStringLiteral("Płeć"), p.gatunek),
                     "ComboPlec");
     return {};
 }
 
-std::optional<Komunikat> k02Znaki(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k02Znaki(const Probka& p, const KontekstKontroliProbki&) {
     if (auto pole = PoleZeZnakiemNiedozwolonym(p))
-        return ostrzezenie("W polu " + *pole + ", znajduje się niedozwolony znak: |" + CRSer +
+        return ostrzezenie("W polu " + *pole + ", znajduje się niedozwolony znak: |" + KoniecWiersza +
                            "Usuń znak | i zapisz ponownie!");
     return {};
 }
 
-std::optional<Komunikat> k03CiazaLiczba(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k03CiazaLiczba(const Probka& p, const KontekstKontroliProbki&) {
     if (!Liczba(p.ciaza))
-        return info("Pole okres ciąży powinno mieć wartość numeryczną!" + CRSer +
-                        "W przypadku braku okresu ciąży należy wpisać cyfrę zero!" + CRSer + Popraw,
+        return info("Pole okres ciąży powinno mieć wartość numeryczną!" + KoniecWiersza +
+                        "W przypadku braku okresu ciąży należy wpisać cyfrę zero!" + KoniecWiersza + Popraw,
                     "ComboCiaza");
     return {};
 }
 
-std::optional<Komunikat> k04CiazaMax(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k04CiazaMax(const Probka& p, const KontekstKontroliProbki&) {
     if (*Liczba(p.ciaza) > 8.5)
-        return info("Nie należy przeprowadzać badania dwa tygodnie przed końcem okresu ciąży!" + CRSer +
-                        "Maksymalny okres ciąży w którym można przeprowadzić badanie to 8.5 miesiąca!" + CRSer + Popraw,
+        return info("Nie należy przeprowadzać badania dwa tygodnie przed końcem okresu ciąży!" + KoniecWiersza +
+                        "Maksymalny okres ciąży w którym można przeprowadzić badanie to 8.5 miesiąca!" + KoniecWiersza + Popraw,
                     "ComboCiaza");
     return {};
 }
 
-std::optional<Komunikat> k05CiazaSamca(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k05CiazaSamca(const Probka& p, const KontekstKontroliProbki&) {
     if (Samce.contains(p.plec) && *Liczba(p.ciaza) != 0)
-        return info("Blokada wpisu okresu ciąży powyżej 0, dla płci: " + p.plec + "!" + CRSer + Popraw, "ComboCiaza");
+        return info("Blokada wpisu okresu ciąży powyżej 0, dla płci: " + p.plec + "!" + KoniecWiersza + Popraw, "ComboCiaza");
     return {};
 }
 
-std::optional<Komunikat> k06CiazaDlugosc(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k06CiazaDlugosc(const Probka& p, const KontekstKontroliProbki&) {
     if (p.ciaza.size() > 3) return zwykly("Maksymalna dopuszczalna długość ciąży to 3 znaki. Popraw!", "ComboCiaza");
     return {};
 }
 
-std::optional<Komunikat> k07KolczykBydla(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k07KolczykBydla(const Probka& p, const KontekstKontroliProbki&) {
     if (p.gatunek == QStringLiteral("Bydło") && p.nrKolczyka.trimmed().size() < 14)
-        return zwykly("Wprowadź pełny nr kolczyka o długości 14 znaków." + CRSer +
+        return zwykly("Wprowadź pełny nr kolczyka o długości 14 znaków." + KoniecWiersza +
                           "W przypadku sztuk zagranicznych należy uzupełnić nr kolczyka małymi x do 14 znaków np. "
                           "DE3456789xxxxx",
                       "TextNrKolczyka", true);
@@ -98,7 +98,7 @@ bool kozyOwce(const QString& g) {
     return d == QLatin1String("KOZY") || d == QLatin1String("OWCE");
 }
 
-std::optional<Komunikat> k08GatunekPartii(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k08GatunekPartii(const Probka& p, const KontekstKontroliProbki& k) {
     if (woj(k) != QLatin1String("12") && woj(k) != QLatin1String("14")) return {};
     const auto siedziba = k.baza.first(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE Partia = ? ORDER BY PartiaG"),
                                        {NumerDoZapytania(k.partia)});
@@ -108,22 +108,22 @@ std::optional<Komunikat> k08GatunekPartii(const Probka& p, const KontekstProbkiS
     if (!pierwsza) return {};
     const QString g = pierwsza->text(QStringLiteral("Gatunek"));
     if (g == p.gatunek || (kozyOwce(g) && kozyOwce(p.gatunek))) return {};
-    return kontrola("Gatunek musi być zgodny z zadeklarowaną w pierwszej próbce partii wartością: " + g + "!" + CRSer +
+    return kontrola("Gatunek musi być zgodny z zadeklarowaną w pierwszej próbce partii wartością: " + g + "!" + KoniecWiersza +
                         "Popraw wybierając z listy prawidłowy gatunek!",
                     "ComboGatunek");
 }
 
-std::optional<Komunikat> k09Reguly14(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k09Reguly14(const Probka& p, const KontekstKontroliProbki& k) {
     if (woj(k) != QLatin1String("14")) return {};
     const QString g = p.gatunek.toUpper();
     const QString zmien = QStringLiteral("Popraw wybierając z listy prawidłowy gatunek lub zmień kierunek badania!");
     if (p.badaj[BrOK] && !kozyOwce(p.gatunek))
-        return kontrola("Został zaznaczony kierunek badania BrOK - Bruceloza Owiec i Kóz" + CRSer +
-                        "Nie możesz badać gatunku: " + p.gatunek + " w kierunku BrOK!" + CRSer + zmien);
+        return kontrola("Został zaznaczony kierunek badania BrOK - Bruceloza Owiec i Kóz" + KoniecWiersza +
+                        "Nie możesz badać gatunku: " + p.gatunek + " w kierunku BrOK!" + KoniecWiersza + zmien);
     if (p.badaj[Br] && g != QStringLiteral("BYDŁO"))
-        return kontrola("Został zaznaczony kierunek badania Br - Bruceloza bydła" + CRSer + "Nie możesz badać gatunku: " +
-                        p.gatunek + " w kierunku Brucelozy bydła!" + CRSer + zmien);
-    const QString dad = CRSer + "W celu rozszerzenia listy wyboru skontaktuj się z informatykiem DAD!";
+        return kontrola("Został zaznaczony kierunek badania Br - Bruceloza bydła" + KoniecWiersza + "Nie możesz badać gatunku: " +
+                        p.gatunek + " w kierunku Brucelozy bydła!" + KoniecWiersza + zmien);
+    const QString dad = KoniecWiersza + "W celu rozszerzenia listy wyboru skontaktuj się z informatykiem DAD!";
     const bool wSlowniku = k.slowniki && k.slowniki->gatunki
                                ? naLiscie(*k.slowniki->gatunki, p.gatunek)
                                : k.bazaStale.first(QStringLiteral("SELECT NazGatunek FROM GATUNEK WHERE NazGatunek = ?"), {p.gatunek})
@@ -139,28 +139,28 @@ std::optional<Komunikat> k09Reguly14(const Probka& p, const KontekstProbkiSer& k
     return {};
 }
 
-std::optional<Komunikat> k10Rasa(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k10Rasa(const Probka& p, const KontekstKontroliProbki&) {
     if (p.rasa.size() > 12) return zwykly("Maksymalna dopuszczalna długość kodu rasy to 12 znaków. Popraw!", "ComboRasa");
     return {};
 }
 
-std::optional<Komunikat> k11Masc(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k11Masc(const Probka& p, const KontekstKontroliProbki&) {
     if (p.masc.size() > 21)
         return zwykly("Maksymalna dopuszczalna długość nazwy maści to 21 znaków. Popraw!", "ComboMasc");
     return {};
 }
 
-std::optional<Komunikat> k12NrStado(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k12NrStado(const Probka& p, const KontekstKontroliProbki&) {
     if (!Liczba(p.nrStado)) return zwykly("Nieprawidłowy numer w stadzie. Popraw!", "TextNrStado");
     return {};
 }
 
-std::optional<Komunikat> k13NrProbki(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k13NrProbki(const Probka& p, const KontekstKontroliProbki&) {
     if (!Liczba(p.nrProbki)) return info("Nieprawidłowy numer próbki. Popraw!", "TextNrProbki");
     return {};
 }
 
-std::optional<Komunikat> k14Badanie(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k14Badanie(const Probka& p, const KontekstKontroliProbki&) {
     for (bool b : p.badaj)
         if (b) return {};
     return info("Zaznacz badanie!");
@@ -177,28 +177,28 @@ bool zInnymi(const Probka& p, std::initializer_list<int> grupa) {
 }
 
 Komunikat samotne(const QString& pierwszaLinia) {
-    return ostrzezenie(pierwszaLinia + CRSer + "to nie mogą być zaznaczone inne jednostki!" + CRSer + Popraw);
+    return ostrzezenie(pierwszaLinia + KoniecWiersza + "to nie mogą być zaznaczone inne jednostki!" + KoniecWiersza + Popraw);
 }
 
-std::optional<Komunikat> k15IbrQ(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k15IbrQ(const Probka& p, const KontekstKontroliProbki& k) {
     if ((woj(k) == QLatin1String("14") || woj(k) == QLatin1String("02")) && zInnymi(p, {IBRIPV, Q}))
         return samotne("Jeżeli zaznaczasz badanie w kierunku IBR/IPV i/lub gorączki Q");
     return {};
 }
 
-std::optional<Komunikat> k16EbbBr(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k16EbbBr(const Probka& p, const KontekstKontroliProbki& k) {
     if (woj(k) == QLatin1String("02") && zInnymi(p, {EBB, Br}))
         return samotne("Jeżeli zaznaczasz badanie w kierunku EBB i/lub Brucelozy");
     return {};
 }
 
-std::optional<Komunikat> k17BrOK(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k17BrOK(const Probka& p, const KontekstKontroliProbki& k) {
     if (woj(k) == QLatin1String("02") && zInnymi(p, {BrOK}))
         return samotne("Jeżeli zaznaczasz badanie w kierunku brucelozy owiec i kóz");
     return {};
 }
 
-std::optional<Komunikat> k18Pojedyncze(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k18Pojedyncze(const Probka& p, const KontekstKontroliProbki& k) {
     if (woj(k) != QLatin1String("02")) return {};
     const std::pair<int, const char*> testy[] = {{NZK, "NZK"},
                                                  {ZSt, "zarazy stadniczej"},
@@ -210,28 +210,28 @@ std::optional<Komunikat> k18Pojedyncze(const Probka& p, const KontekstProbkiSer&
     return {};
 }
 
-std::optional<Komunikat> k19Bydlo(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k19Bydlo(const Probka& p, const KontekstKontroliProbki&) {
     if (p.gatunek.left(3).toLower() == QLatin1String("byd") && (p.badaj[NZK] || p.badaj[ZSt] || p.badaj[Nos]))
-        return ostrzezenie("Dla wybranego gatunku 'Bydło' nie należy zaznaczać kierunków:" + CRSer +
-                           "NZK, Zaraza stadnicza oraz Nosacizna!" + CRSer + Popraw);
+        return ostrzezenie("Dla wybranego gatunku 'Bydło' nie należy zaznaczać kierunków:" + KoniecWiersza +
+                           "NZK, Zaraza stadnicza oraz Nosacizna!" + KoniecWiersza + Popraw);
     return {};
 }
 
-std::optional<Komunikat> k20Wiek(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k20Wiek(const Probka& p, const KontekstKontroliProbki&) {
     const QString pole = QStringLiteral("TextWiek");
     if (p.wiek.trimmed().isEmpty()) return info("Wpisz wiek!", pole);
     const auto wiek = Liczba(p.wiek);
     if (!wiek) return info("Nieprawidłowy wiek. Popraw!", pole);
     if (p.wiekTyp == QLatin1String("tyg") && *wiek > 7)
-        return info("Dla typu wieku podawanego w tygodniach, możesz max wpisać 7 tyg." + CRSer +
-                        "Wartość 8 tygodni należy zapisać jako 2 m-c." + CRSer +
+        return info("Dla typu wieku podawanego w tygodniach, możesz max wpisać 7 tyg." + KoniecWiersza +
+                        "Wartość 8 tygodni należy zapisać jako 2 m-c." + KoniecWiersza +
                         "Większe wartości zapisuj jako miesiące lub lata!",
                     pole);
     if (p.wiekTyp == QLatin1String("m-c") && *wiek > 23.5)
-        return info("Dla typu wieku m-c, możesz max wpisać 23,5 miesiąca." + CRSer + "Większe wartości zapisuj jako lata!",
+        return info("Dla typu wieku m-c, możesz max wpisać 23,5 miesiąca." + KoniecWiersza + "Większe wartości zapisuj jako lata!",
                     pole);
     if (p.wiekTyp == QLatin1String("lat") && *wiek < 2)
-        return info("Wiek poniżej 2 lat zapisuj w miesiącach (1-23 m-c)" + CRSer + "Większe wartości zapisuj jako lata!",
+        return info("Wiek poniżej 2 lat zapisuj w miesiącach (1-23 m-c)" + KoniecWiersza + "Większe wartości zapisuj jako lata!",
                     pole);
     return {};
 }
@@ -241,46 +241,46 @@ bool ponizej(const Probka& p, double miesiace) {
     return p.wiekTyp == QLatin1String("tyg") || (p.wiekTyp == QLatin1String("m-c") && *Liczba(p.wiek) < miesiace);
 }
 
-std::optional<Komunikat> k21WiekEBB(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k21WiekEBB(const Probka& p, const KontekstKontroliProbki& k) {
     if (!p.badaj[EBB]) return {};
     const QString pole = QStringLiteral("TextWiek");
     if (k.naUzdrowieniu) {
         if (ponizej(p, 12))
-            return info("W badaniu na uzdrowienie, dla zaznaczonego badania EBB obowiązuje wiek od 12-go miesiąca!" + CRSer +
+            return info("W badaniu na uzdrowienie, dla zaznaczonego badania EBB obowiązuje wiek od 12-go miesiąca!" + KoniecWiersza +
                             "Popraw wiek lub wyłącz badanie EBB!",
                         pole);
         return {};
     }
     if (p.wiekTyp != QLatin1String("lat"))
-        return info("Dla zaznaczonego badania EBB obowiązuje wiek od 24-go miesiąca!" + CRSer +
+        return info("Dla zaznaczonego badania EBB obowiązuje wiek od 24-go miesiąca!" + KoniecWiersza +
                         "Wyjątkiem jest badanie na uzdrowienie (od 12 m-ca), należy wówczas zaznaczyć badanie na "
                         "uzdrowienie!" +
-                        CRSer + "Popraw wiek lub wyłącz badanie EBB!",
+                        KoniecWiersza + "Popraw wiek lub wyłącz badanie EBB!",
                     pole);
     return {};
 }
 
-std::optional<Komunikat> k22WiekBr(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k22WiekBr(const Probka& p, const KontekstKontroliProbki& k) {
     if (!p.badaj[Br] || k.naUzdrowieniu) return {};
     const QString pole = QStringLiteral("TextWiek");
     if (woj(k) == QLatin1String("12")) {
         if (ponizej(p, 24))
-            return info("Dla zaznaczonego badania Br obowiązuje wiek od 24-go miesiąca!" + CRSer +
+            return info("Dla zaznaczonego badania Br obowiązuje wiek od 24-go miesiąca!" + KoniecWiersza +
                             "Wyjątkiem jest badanie na uzdrowienie, należy wówczas zaznaczyć badanie na uzdrowienie!" +
-                            CRSer + "Popraw wiek lub wyłącz badanie Br!",
+                            KoniecWiersza + "Popraw wiek lub wyłącz badanie Br!",
                         pole);
         return {};
     }
     if (ponizej(p, 12))
-        return info("Dla zaznaczonego badania Br obowiązuje wiek od 12-go miesiąca!" + CRSer +
+        return info("Dla zaznaczonego badania Br obowiązuje wiek od 12-go miesiąca!" + KoniecWiersza +
                         "Wyjątkiem jest badanie na uzdrowienie (od 6-go miesiąca), należy wówczas zaznaczyć badanie "
                         "na uzdrowienie!" +
-                        CRSer + "Popraw wiek lub wyłącz badanie Br!",
+                        KoniecWiersza + "Popraw wiek lub wyłącz badanie Br!",
                     pole);
     return {};
 }
 
-std::optional<Komunikat> k23KolczykWStadzie(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k23KolczykWStadzie(const Probka& p, const KontekstKontroliProbki& k) {
     if (!zmieniony(k, p.nrKolczyka, k.staryNrKolczyka)) return {};
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrKolczyka = ?"),
                      {NumerDoZapytania(k.partiaG), p.nrKolczyka.trimmed()}))
@@ -289,17 +289,17 @@ std::optional<Komunikat> k23KolczykWStadzie(const Probka& p, const KontekstProbk
     return {};
 }
 
-std::optional<Komunikat> k24KolczykWMiesiacu(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k24KolczykWMiesiacu(const Probka& p, const KontekstKontroliProbki& k) {
     if (!zmieniony(k, p.nrKolczyka, k.staryNrKolczyka)) return {};
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE NrKolczyka = ?"), {p.nrKolczyka.trimmed()}))
         return Komunikat{Komunikat::Pytanie,
-                         "Nr kolczyka: " + p.nrKolczyka + " już istnieje w aktualnie ustawionym miesiącu!" + CRSer +
+                         "Nr kolczyka: " + p.nrKolczyka + " już istnieje w aktualnie ustawionym miesiącu!" + KoniecWiersza +
                              "Czy zapisać pomimo to?",
                          QStringLiteral("TextNrKolczyka"), false, 0};
     return {};
 }
 
-std::optional<Komunikat> k25KolczykWRoku(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k25KolczykWRoku(const Probka& p, const KontekstKontroliProbki& k) {
     if (k.kodPiw != QLatin1String("1415")) return {};
     for (const QString& f : {k.flagaNaUzdrowieniu, k.flagaPoPoronieniu, k.flagaWyjasniajace})
         if (f == QLatin1String("T")) return {};
@@ -310,18 +310,18 @@ std::optional<Komunikat> k25KolczykWRoku(const Probka& p, const KontekstProbkiSe
     const QString odpowiedz = RokZnajdzKolczyk(k.okno, p.nrKolczyka.trimmed(), QStringLiteral("Ser"), flagi,
                                                QStringLiteral("PartiaG"), k.nrGospod);
     if (odpowiedz.isEmpty()) return {};
-    Komunikat m = ostrzezenie("Nr kolczyka: " + p.nrKolczyka + " już istnieje " + odpowiedz + CRSer + Popraw,
+    Komunikat m = ostrzezenie("Nr kolczyka: " + p.nrKolczyka + " już istnieje " + odpowiedz + KoniecWiersza + Popraw,
                               "TextNrKolczyka");
     return m;
 }
 
-std::optional<Komunikat> k26KodDlugi(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k26KodDlugi(const Probka& p, const KontekstKontroliProbki& k) {
     if (!k.nowa && p.kodKreskowy.size() == 20)
-        return ostrzezenie("Zbyt długi kod kreskowy!" + CRSer + Popraw, "TextKodKreskowy");
+        return ostrzezenie("Zbyt długi kod kreskowy!" + KoniecWiersza + Popraw, "TextKodKreskowy");
     return {};
 }
 
-std::optional<Komunikat> k27KodWMiesiacu(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k27KodWMiesiacu(const Probka& p, const KontekstKontroliProbki& k) {
     const QString kod = p.kodKreskowy.trimmed();
     if (kod.isEmpty() || !zmieniony(k, p.kodKreskowy, k.staryKodKreskowy)) return {};
     const auto probka = k.baza.first(QStringLiteral("SELECT PartiaG, NrProbki FROM Badanie WHERE KodKreskowy = ?"), {kod});
@@ -336,14 +336,14 @@ std::optional<Komunikat> k27KodWMiesiacu(const Probka& p, const KontekstProbkiSe
     if (!partia) throw BladBrakRekordu();
     const QString dataTekst = DataZBazy(partia->value(QStringLiteral("DataPobr"))).toString(FormatDatyKrotki());
     return kontrola("Kod kreskowy: " + p.kodKreskowy + " już istnieje w partii nr:  " +
-                        siedziba->text(QStringLiteral("Partia")) + CRSer + "     Data pobrania próbek:  " + dataTekst +
-                        CRSer + "     Nr siedziby stada:  " + siedziba->text(QStringLiteral("NrGospod")) + CRSer +
-                        "     Właściciel:  " + siedziba->text(QStringLiteral("Wlasciciel")) + CRSer +
-                        "     Próbka nr:  " + probka->text(QStringLiteral("NrProbki")) + CRSer + Popraw,
+                        siedziba->text(QStringLiteral("Partia")) + KoniecWiersza + "     Data pobrania próbek:  " + dataTekst +
+                        KoniecWiersza + "     Nr siedziby stada:  " + siedziba->text(QStringLiteral("NrGospod")) + KoniecWiersza +
+                        "     Właściciel:  " + siedziba->text(QStringLiteral("Wlasciciel")) + KoniecWiersza +
+                        "     Próbka nr:  " + probka->text(QStringLiteral("NrProbki")) + KoniecWiersza + Popraw,
                     "TextKodKreskowy");
 }
 
-std::optional<Komunikat> k28NrStadoWSiedzibie(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k28NrStadoWSiedzibie(const Probka& p, const KontekstKontroliProbki& k) {
     if (!zmieniony(k, p.nrStado, k.staryNrStado)) return {};
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrStado = ?"),
                      {NumerDoZapytania(k.partiaG), NumerDoZapytania(p.nrStado)}))
@@ -351,7 +351,7 @@ std::optional<Komunikat> k28NrStadoWSiedzibie(const Probka& p, const KontekstPro
     return {};
 }
 
-std::optional<Komunikat> k29NrProbkiWPartii(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k29NrProbkiWPartii(const Probka& p, const KontekstKontroliProbki& k) {
     if (!zmieniony(k, p.nrProbki, k.staryNrProbki)) return {};
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE NrProbki = ? AND PartiaG IN "
                                     "(SELECT PartiaG FROM PartiaG WHERE Partia = ?)"),
@@ -360,7 +360,7 @@ std::optional<Komunikat> k29NrProbkiWPartii(const Probka& p, const KontekstProbk
     return {};
 }
 
-bool wSlowniku(const KontekstProbkiSer& k, const QString& tabela, const QString& pole, const QString& wartosc) {
+bool wSlowniku(const KontekstKontroliProbki& k, const QString& tabela, const QString& pole, const QString& wartosc) {
     try {
         return k.bazaStale
             .first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(sql::Database::q(tabela), sql::Database::q(pole)),
@@ -371,7 +371,7 @@ bool wSlowniku(const KontekstProbkiSer& k, const QString& tabela, const QString&
     }
 }
 
-std::optional<Komunikat> k30GatunekSlownik(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k30GatunekSlownik(const Probka& p, const KontekstKontroliProbki& k) {
     const bool jest = k.slowniki && k.slowniki->gatunki
                           ? naLiscie(*k.slowniki->gatunki, p.gatunek)
                           : wSlowniku(k, QStringLiteral("Gatunek"), QStringLiteral("NazGatunek"), p.gatunek);
@@ -381,7 +381,7 @@ std::optional<Komunikat> k30GatunekSlownik(const Probka& p, const KontekstProbki
     return {};
 }
 
-std::optional<Komunikat> k31PlecSlownik(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> k31PlecSlownik(const Probka& p, const KontekstKontroliProbki& k) {
     const bool jest = k.slowniki && k.slowniki->plcie ? naLiscie(*k.slowniki->plcie, p.plec)
                                                       : wSlowniku(k, QStringLiteral("Plec"), QStringLiteral("NazPlec"), p.plec);
     if (!jest)
@@ -391,7 +391,7 @@ std::optional<Komunikat> k31PlecSlownik(const Probka& p, const KontekstProbkiSer
 }
 
 // A birth date is optional; one typed must be a date (it would otherwise be lost unsaid).
-std::optional<Komunikat> k32DataUr(const Probka& p, const KontekstProbkiSer&) {
+std::optional<Komunikat> k32DataUr(const Probka& p, const KontekstKontroliProbki&) {
     if (p.dataUr.trimmed().isEmpty() || CzytajDate(p.dataUr.trimmed())) return {};
     Komunikat m = info(KomunikatZlejDaty(QStringLiteral("Data urodzenia"), p.dataUr), "TextDataUr");
     m.kursorNaKoniec = true;
@@ -481,7 +481,7 @@ const QList<Kontrola>& Kontrole() {
     return k;
 }
 
-std::optional<Komunikat> SprawdzNumeryProbki(const Probka& p, const KontekstProbkiSer& k) {
+std::optional<Komunikat> SprawdzNumeryProbki(const Probka& p, const KontekstKontroliProbki& k) {
     for (int numer : {28, 29}) {
         if (auto m = Kontrole()[numer - 1](p, k)) {
             m->kontrola = numer;
@@ -491,7 +491,7 @@ std::optional<Komunikat> SprawdzNumeryProbki(const Probka& p, const KontekstProb
     return std::nullopt;
 }
 
-std::optional<Komunikat> SprawdzProbke(const Probka& p, const KontekstProbkiSer& k,
+std::optional<Komunikat> SprawdzProbke(const Probka& p, const KontekstKontroliProbki& k,
                                        const std::function<bool(const Komunikat&)>& pytaj) {
     const auto& kontrole = Kontrole();
     for (int i = 0; i < kontrole.size(); ++i) {

@@ -49,7 +49,7 @@ struct SlownikiProbki {
 SlownikiProbki CzytajSlownikiProbki(const sql::Database& bazaStale);
 
 // Where a sample is saved and what the save compares it with.
-struct KontekstProbkiSer {
+struct KontekstKontroliProbki {
     sql::Database baza;       // the month's serology database
     sql::Database bazaStale;  // the dictionaries
     QString kodPiw;           // the active district code
@@ -97,19 +97,19 @@ std::optional<qint64> NumerCalkowity(const QString& tekst);
 // A whole number for a query (a text that is no number goes as it is and matches nothing).
 QVariant NumerDoZapytania(const QString& tekst);
 
-using Kontrola = std::function<std::optional<Komunikat>(const Probka&, const KontekstProbkiSer&)>;
+using Kontrola = std::function<std::optional<Komunikat>(const Probka&, const KontekstKontroliProbki&)>;
 // The 32 checks in their order (index 0 is check 1).
 const QList<Kontrola>& Kontrole();
 
 // The checks that a number is still free (the number in the herd seat, check 28, and the
 // sample number in the batch, check 29), for the save to run again inside its transaction:
 // another workstation may have stored either since SprawdzProbke.
-std::optional<Komunikat> SprawdzNumeryProbki(const Probka& p, const KontekstProbkiSer& k);
+std::optional<Komunikat> SprawdzNumeryProbki(const Probka& p, const KontekstKontroliProbki& k);
 
 // Runs the checks in order and answers the first refusal. A question (check 24) is put
 // through `pytaj`: Yes goes on, No ends with that question as the refusal. Database errors
 // of the lookups pass to the caller.
-std::optional<Komunikat> SprawdzProbke(const Probka& p, const KontekstProbkiSer& k,
+std::optional<Komunikat> SprawdzProbke(const Probka& p, const KontekstKontroliProbki& k,
                                        const std::function<bool(const Komunikat&)>& pytaj = Pokaz);
 
 // The field of the first of these holding "|" (the last in their order when several do),

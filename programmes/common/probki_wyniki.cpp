@@ -101,8 +101,8 @@ Komunikat PytanieOdznaczenia(int test) {
     return k;
 }
 
-ZapisanaProbkaSer ZapiszProbkeSer(const Database& baza, const Probka& p, const ZapisProbki& z) {
-    ZapisanaProbkaSer w;
+ZapisanaProbkaZWynikami ZapiszProbkeZWynikami(const Database& baza, const Probka& p, const ZapisProbki& z) {
+    ZapisanaProbkaZWynikami w;
     baza.transaction([&] {
         if (z.numery && (w.odmowa = SprawdzNumeryProbki(p, *z.numery))) return;
         QVariantMap v;
@@ -167,7 +167,7 @@ ZapisanaProbkaSer ZapiszProbkeSer(const Database& baza, const Probka& p, const Z
     return w;
 }
 
-void UsunProbkeSer(const Database& baza, qint64 id, const QVariant& partiaG, const QVariant& nrProbki) {
+void UsunProbkeZWynikami(const Database& baza, qint64 id, const QVariant& partiaG, const QVariant& nrProbki) {
     baza.transaction([&] {
         for (int i : {EBB, Br, NZK, ZSt, Nos, IBRIPV, Q, Par, BrOK})
             UsunWierszWyniku(baza, TestNr(i).tabela, partiaG, nrProbki);

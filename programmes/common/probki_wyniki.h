@@ -54,7 +54,7 @@ struct ZapisProbki {
     QString nrGospod;
     // Given: the numbers are checked again (SprawdzNumeryProbki) inside the save, which
     // holds the database for this workstation alone from the check to the insert.
-    const KontekstProbkiSer* numery = nullptr;
+    const KontekstKontroliProbki* numery = nullptr;
 };
 
 // The tests that were asked for when the edit began and are not asked now, in the order
@@ -64,7 +64,7 @@ QList<int> OdznaczoneTesty(const ZapisProbki& z, const Flagi& teraz);
 // under "Wysyłanie!", Yes/No with No the default.
 Komunikat PytanieOdznaczenia(int test);
 
-struct ZapisanaProbkaSer {
+struct ZapisanaProbkaZWynikami {
     qint64 id = -1;           // the stored Badanie row
     QStringList istniejace;   // "Próbka: ... istnieje!" for result rows that were there already
     std::optional<Komunikat> odmowa;  // a number stored meanwhile elsewhere: nothing written
@@ -79,11 +79,11 @@ struct ZapisanaProbkaSer {
 // date, the age only when given). With `z.numery` a number found taken inside the save
 // comes back as the refusal, nothing written. Errors pass to the caller with nothing
 // changed; a database another workstation held longer than the wait raises Blad 3260.
-ZapisanaProbkaSer ZapiszProbkeSer(const sql::Database& baza, const Probka& p, const ZapisProbki& z);
+ZapisanaProbkaZWynikami ZapiszProbkeZWynikami(const sql::Database& baza, const Probka& p, const ZapisProbki& z);
 
 // Deletes a sample with the rows of all nine result tables that carry its herd seat and
 // number, as one operation.
-void UsunProbkeSer(const sql::Database& baza, qint64 id, const QVariant& partiaG, const QVariant& nrProbki);
+void UsunProbkeZWynikami(const sql::Database& baza, qint64 id, const QVariant& partiaG, const QVariant& nrProbki);
 
 // The results typed for one test, in the order of the test's result columns.
 struct WynikiTestu {

@@ -92,8 +92,8 @@ std::optional<report::Report> PrzygotujProtokolFermowy(const OpisProtokoluFermow
     const sql::Database& robot = g().BazaRobot;
     db::UtworzTabeleRobocze(robot);
     for (const char* t : {"Partia", "PartiaG", "Badanie"}) CzyscTabeleRobot(QString::fromLatin1(t));
-    if (!wspolne::PrzedDrSer(QStringLiteral("Partia"), QStringLiteral("Partia"), QString::number(partia), false,
-                             QString(), QString(), powiat))
+    if (!wspolne::PrzedDrProtokolu(QStringLiteral("Partia"), QStringLiteral("Partia"), QString::number(partia), false,
+                                   QString(), QString(), powiat))
         return std::nullopt;
     PrzepiszSiedzibyFermowe(g().BazaProgramu, robot, partia);
 

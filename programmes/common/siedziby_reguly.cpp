@@ -73,8 +73,12 @@ std::optional<Odmowa> SprawdzSiedzibe(const DaneSiedziby& d, const QString& kodA
     return std::nullopt;
 }
 
-WynikSiedziby ZapiszSiedzibeSer(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
-                                std::optional<qint64> edytowany, bool sprawdzPartie) {
+TestDuplikatu TestTejSamejPartii(const sql::Database& program, const QString& nrGospod) {
+    return [program, nr = nrGospod.trimmed()](qint64 partia) { return SiedzibaWPartii(program, partia, nr, 7); };
+}
+
+WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
+                             std::optional<qint64> edytowany, const TestDuplikatu& duplikat) {
     QVariantMap w;
     w.insert(QStringLiteral("NrGospod"), d.nrGospod.trimmed());
     w.insert(QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed());
@@ -84,18 +88,10 @@ WynikSiedziby ZapiszSiedzibeSer(const sql::Database& program, const DaneSiedziby
     w.insert(QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed());
     w.insert(QStringLiteral("Uwagi"), d.uwagi.trimmed());
     w.insert(QStringLiteral("Status"), d.status.trimmed());
-    return ZapiszSiedzibeSer(program, w, partia, proponowany, edytowany, sprawdzPartie);
+    return ZapiszSiedzibe(program, w, partia, proponowany, edytowany, duplikat);
 }
 
-WynikSiedziby ZapiszSiedzibeSer(const sql::Database& program, const QVariantMap& w, qint64 partia, qint64 proponowany,
-                                std::optional<qint64> edytowany, bool sprawdzPartie) {
-    const QString nrGospod = w.value(QStringLiteral("NrGospod")).toString();
-    wspolne::TestDuplikatu test;
-    if (sprawdzPartie) test = [&](qint64 p) { return SiedzibaWPartiiSer(program, p, nrGospod); };
-    return wspolne::ZapiszSiedzibe(program, w, partia, proponowany, edytowany, test);
-}
-
-void DopiszDoRejestruSer(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem) {
+void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem) {
     const QString nr = d.nrGospod.trimmed();
     if (nr.isEmpty()) return;
     QVariantMap w{{QStringLiteral("NRGOSPOD"), nr},
@@ -109,8 +105,8 @@ void DopiszDoRejestruSer(const sql::Database& stale, const DaneSiedziby& d, bool
     wspolne::DopiszDoRejestru(stale, w);
 }
 
-std::optional<ZnalezionaSiedziba> SzukajSiedzibySer(const QString& nrGospod, const QString& kodPiw, const QDate& data,
-                                                    const sql::Database& stale, const QString& inny) {
+std::optional<ZnalezionaSiedziba> SzukajSiedzibyIWInnejBazie(const QString& nrGospod, const QString& kodPiw, const QDate& data,
+                                                             const sql::Database& stale, const QString& inny) {
     // 1. The herd register of the year, made first when it is missing.
     if (auto s = wspolne::SzukajWRejestrzeStad(nrGospod, kodPiw, data, QStringLiteral("BYDLO"))) return s;
     // 2. The herd-seat register.
@@ -134,7 +130,7 @@ QStringList TabeleWynikow() {
             QStringLiteral("IBRIPV"), QStringLiteral("Q"), QStringLiteral("Par"), QStringLiteral("BrOK")};
 }
 
-void UsunSiedzibeSer(const sql::Database& program, qint64 id, qint64 partiaG, bool zProbkami) {
+void UsunSiedzibeZWynikami(const sql::Database& program, qint64 id, qint64 partiaG, bool zProbkami) {
     // All or nothing: a herd seat is never left half deleted, with results whose samples
     // are gone.
     program.transaction([&] {

@@ -64,27 +64,20 @@ std::optional<Odmowa> ZnakWSiedzibie(const Dane& d, int numer, int krok) {
 // the owner, the locality and, in voivodeship "30", the status.
 std::optional<Odmowa> SprawdzSiedzibe(const DaneSiedziby& d, const QString& kodAktywny);
 
-// The same batch already holds the herd number: the refusal (step 7.1).
-inline std::optional<Odmowa> SiedzibaWPartiiSer(const sql::Database& program, qint64 partia, const QString& nrGospod) {
-    return wspolne::SiedzibaWPartii(program, partia, nrGospod, 7);
-}
+// The same-batch test as the save's duplicate test (ZapiszSiedzibe): the batch already
+// holds the herd number (trimmed), refusal 7 (SiedzibaWPartii). Run inside the write, which
+// holds the database from the tests to the insert, a duplicate found there comes back as
+// the refusal and nothing is written.
+TestDuplikatu TestTejSamejPartii(const sql::Database& program, const QString& nrGospod);
 
-// Writes the herd seat: adding (edytowany empty) to batch `partia` under `proponowany`
-// (replaced by the highest + 1 when that id is taken by now), or the row being edited.
-// With `sprawdzPartie` the same-batch test is repeated inside the write, which holds the
-// database from the tests to the insert; a duplicate found there comes back as the
-// refusal and nothing is written. The texts are stored trimmed.
-WynikSiedziby ZapiszSiedzibeSer(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
-                                std::optional<qint64> edytowany, bool sprawdzPartie);
-// The same for any programme's herd-seat table PartiaG: `kolumny` are the columns its
-// frame writes (NrGospod among them, the herd number the duplicate test looks for).
-WynikSiedziby ZapiszSiedzibeSer(const sql::Database& program, const QVariantMap& kolumny, qint64 partia, qint64 proponowany,
-                                std::optional<qint64> edytowany, bool sprawdzPartie);
+// ZapiszSiedzibe of the herd-seat frame's texts, stored trimmed.
+WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
+                             std::optional<qint64> edytowany, const TestDuplikatu& duplikat = {});
 
-// Adds the herd seat to the register Gospodarstwo of the constants database when its
-// (trimmed, not empty) number is not there; an existing row is never changed. Without
-// `zPosiadaczem` the keeper's address is not recorded.
-void DopiszDoRejestruSer(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem = true);
+// DopiszDoRejestru of the herd-seat frame's texts: the herd seat added to the register
+// Gospodarstwo when its (trimmed, not empty) number is not there. Without `zPosiadaczem`
+// the keeper's address is not recorded.
+void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem = true);
 
 // Seeks the herd number, as typed, in the herd register of the year (created first when
 // its file is missing), then the register Gospodarstwo, then the herd seats of the other
@@ -92,13 +85,13 @@ void DopiszDoRejestruSer(const sql::Database& stale, const DaneSiedziby& d, bool
 // serology; only when its file exists, a missing file or value being "not found" and
 // empty). The year and the month are those of `data`, the files those of the district
 // `kodPiw`. Errors (Blad) go to the caller.
-std::optional<ZnalezionaSiedziba> SzukajSiedzibySer(const QString& nrGospod, const QString& kodPiw, const QDate& data,
-                                                    const sql::Database& stale, const QString& inny = QStringLiteral("G"));
+std::optional<ZnalezionaSiedziba> SzukajSiedzibyIWInnejBazie(const QString& nrGospod, const QString& kodPiw, const QDate& data,
+                                                             const sql::Database& stale, const QString& inny = QStringLiteral("G"));
 
 // The result tables a herd seat's samples have rows in, in the order of their deletion.
 QStringList TabeleWynikow();
 // Deletes the herd seat (the PartiaG row with the identity `id`, numbered `partiaG`; with `zProbkami`
 // also its rows in the nine result tables and its samples), all or nothing.
-void UsunSiedzibeSer(const sql::Database& program, qint64 id, qint64 partiaG, bool zProbkami);
+void UsunSiedzibeZWynikami(const sql::Database& program, qint64 id, qint64 partiaG, bool zProbkami);
 
 }  // namespace tavrel::wspolne

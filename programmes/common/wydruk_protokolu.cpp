@@ -44,8 +44,8 @@ QString miejscePiw(const QString& powiat) {
 
 }  // namespace
 
-bool PrzedDrSer(const QString& tabela, const QString& kolumnaKlucza, const QString& klucz, bool naProbke,
-                const QString& klient, const QString& naglowek, const QString& powiat) {
+bool PrzedDrProtokolu(const QString& tabela, const QString& kolumnaKlucza, const QString& klucz, bool naProbke,
+                      const QString& klient, const QString& naglowek, const QString& powiat) {
     try {
         const auto wiersze = g().BazaProgramu.select(zrodlo(tabela, kolumnaKlucza, naProbke), {klucz.toLongLong()});
         const wspolne::Zwierzeta zProbkami = naProbke ? probki(klucz) : wspolne::Zwierzeta();
@@ -184,19 +184,19 @@ bool wystaw(Test t, const Partia& partia, const QString& kodAktywny) {
     const OpisTestu opis = Opis(t);
     const bool brOK = t == Test::BrOK;
     const bool inne = t != Test::Br && t != Test::EBB;
-    if (!PrzedDrSer(QStringLiteral("Partia"), QStringLiteral("Partia"), partia.numer, false, QString(), opis.naglowek, partia.powiat))
+    if (!PrzedDrProtokolu(QStringLiteral("Partia"), QStringLiteral("Partia"), partia.numer, false, QString(), opis.naglowek, partia.powiat))
         return false;
     if (opis.kolumnyDruku && g().BazaRobot.first(QStringLiteral("SELECT 1 FROM Partia")))
         g().BazaRobot.exec(QStringLiteral("UPDATE Partia SET Left2PIW = ?, CzyLP = '', CzyPieczatka = ''"), {kodAktywny.left(2)});
-    if (!PrzedDrSer(QStringLiteral("PartiaG"), QStringLiteral("Partia"), partia.numer, false, QString(),
-                    QStringLiteral("Nr kolczyka"), partia.powiat))
+    if (!PrzedDrProtokolu(QStringLiteral("PartiaG"), QStringLiteral("Partia"), partia.numer, false, QString(),
+                          QStringLiteral("Nr kolczyka"), partia.powiat))
         return false;
 
     for (const sql::Row& s : g().BazaRobot.select(QStringLiteral("SELECT PartiaG FROM PartiaG ORDER BY ") + g().BazaRobot.id())) {
         const QString partiaG = s.text(QStringLiteral("PartiaG"));
         bool ok = true;
         if (!inne) {
-            ok = PrzedDrSer(opis.tabela, QStringLiteral("Partia"), partiaG, true, QString(), QStringLiteral("Nr kolczyka"), partia.powiat);
+            ok = PrzedDrProtokolu(opis.tabela, QStringLiteral("Partia"), partiaG, true, QString(), QStringLiteral("Nr kolczyka"), partia.powiat);
         } else {
             ok = PrzedDrInne(opis.tabela, QStringLiteral("EBB"), QStringLiteral("Partia"), partiaG, true, QString());
             if (ok && brOK) ok = PrzedDrInne(opis.tabela, QStringLiteral("Br"), QStringLiteral("Partia"), partiaG, true, QString());
@@ -248,7 +248,7 @@ bool PrzygotujPartieSwin(const QString& numer, const QString& powiat, const QStr
     db::UtworzTabeleRobocze(robot);
     for (const char* t : {"Partia", "PartiaG", "Badanie"}) CzyscTabeleRobot(QString::fromLatin1(t));
     auto kopiuj = [&](const char* tabela, const char* klucz, const QString& wartosc) {
-        return PrzedDrSer(QString::fromLatin1(tabela), QString::fromLatin1(klucz), wartosc, false, QString(), QString(), powiat);
+        return PrzedDrProtokolu(QString::fromLatin1(tabela), QString::fromLatin1(klucz), wartosc, false, QString(), QString(), powiat);
     };
     if (!kopiuj("Partia", "Partia", numer) || !kopiuj("PartiaG", "Partia", numer)) return false;
     for (const sql::Row& s : robot.select(QStringLiteral("SELECT PartiaG FROM PartiaG ORDER BY ") + robot.id()))

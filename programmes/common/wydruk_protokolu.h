@@ -17,17 +17,17 @@ namespace tavrel::wspolne {
 // NrKolczPaszp and the place of the district veterinary officer PIW (of the district
 // `powiat`; an information box and a blank when it is missing). `klient`, when given, goes
 // into Klient. An error is shown under "Drukowanie<tabela>" and ends the copy: false.
-bool PrzedDrSer(const QString& tabela, const QString& kolumnaKlucza, const QString& klucz, bool naProbke,
-                const QString& klient, const QString& naglowek, const QString& powiat);
+bool PrzedDrProtokolu(const QString& tabela, const QString& kolumnaKlucza, const QString& klucz, bool naProbke,
+                      const QString& klient, const QString& naglowek, const QString& powiat);
 // For each row of the result table `zrodlo` whose key column equals `klucz`, a row of the
-// work table `cel` describing its sample (no result columns). Errors as PrzedDrSer, under the
+// work table `cel` describing its sample (no result columns). Errors as PrzedDrProtokolu, under the
 // source table's name.
 bool PrzedDrInne(const QString& zrodlo, const QString& cel, const QString& kolumnaKlucza, const QString& klucz,
                  bool naProbke, const QString& klient);
 // Counts per herd seat of the work PartiaG the rows of the work test table (examined) and
 // of them positive ("dod"), negative ("uje") and doubtful ("wąt") by the first three
 // characters of the trimmed result column; written into the herd seat's work row for the
-// tables Br, EBB and BrOK. Errors as PrzedDrSer.
+// tables Br, EBB and BrOK. Errors as PrzedDrProtokolu.
 bool LiczDodUjem(const QString& tabela, const QString& kolumnaWyniku);
 
 // The nine tests of the print column, top to bottom.

@@ -143,7 +143,7 @@ OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG) {
 }
 
 void PodlaczOknoProbek() {
-    wspolne::UstawOknoProbekSer([](const wspolne::UstawieniaProbek& u) { FormBadanie::otworz(u); });
+    wspolne::UstawPokazOknaProbek([](const wspolne::UstawieniaProbek& u) { FormBadanie::otworz(u); });
 }
 
 void PrzygotujOknoProbek() {
@@ -740,8 +740,8 @@ wspolne::Probka FormBadanie::probkaZRamki() const {
     return p;
 }
 
-wspolne::KontekstProbkiSer FormBadanie::kontekst() const {
-    wspolne::KontekstProbkiSer k;
+wspolne::KontekstKontroliProbki FormBadanie::kontekst() const {
+    wspolne::KontekstKontroliProbki k;
     k.baza = g().BazaProgramu;
     k.bazaStale = g().BazaStale;
     const db::Okres okres = db::OkresRoboczy();
@@ -770,7 +770,7 @@ void FormBadanie::zapisz() {
         if (!NowaProbka && pozBad >= 0 && pozBad < liczbaBad())
             if (const auto r = sql::ZnanyWiersz(g().BazaProgramu, QStringLiteral("Badanie"), idyBad[pozBad])) poczatekEdycji(*r);
         const wspolne::Probka p = probkaZRamki();
-        const wspolne::KontekstProbkiSer k = kontekst();
+        const wspolne::KontekstKontroliProbki k = kontekst();
         const auto odmow = [&](const wspolne::Komunikat& odmowa) {
             if (odmowa.rodzaj != wspolne::Komunikat::Pytanie) wspolne::Pokaz(odmowa);
             ustawFokus(odmowa.pole, odmowa.kursorNaKoniec);
@@ -792,7 +792,7 @@ void FormBadanie::zapisz() {
         for (int t : wspolne::OdznaczoneTesty(z, p.badaj))
             if (!Pytanie(wspolne::PytanieOdznaczenia(t).tekst, QStringLiteral("Wysyłanie!"))) return;
 
-        const wspolne::ZapisanaProbkaSer w = wspolne::ZapiszProbkeSer(g().BazaProgramu, p, z);
+        const wspolne::ZapisanaProbkaZWynikami w = wspolne::ZapiszProbkeZWynikami(g().BazaProgramu, p, z);
         if (w.odmowa) return odmow(*w.odmowa);
         if (NowaProbka) {
             const auto r = probkaNr(w.id);
@@ -856,12 +856,13 @@ void FormBadanie::zapisz() {
 void FormBadanie::pobierzZGruzlicy() {
     try {
         const db::Okres okres = db::OkresRoboczy();
-        const auto r = wspolne::NastepneZwierzeGr(okres.kodPiw, okres.data, otwarcie.nrGospod, otwarcie.dataPobr, g().BazaRobot);
-        if (auto* brak = std::get_if<wspolne::BrakSiedzibyGr>(&r)) {
+        const auto r = wspolne::NastepneZwierze(wspolne::ZGruzlicy(), okres.kodPiw, okres.data, otwarcie.nrGospod,
+                                                otwarcie.dataPobr, g().BazaRobot);
+        if (auto* brak = std::get_if<wspolne::BrakSiedzibyDoPrzejecia>(&r)) {
             PokazInfo(brak->tekst, Informacja);
             return;
         }
-        const auto* z = std::get_if<wspolne::ZwierzeGr>(&r);
+        const auto* z = std::get_if<wspolne::ZwierzeDoPrzejecia>(&r);
         if (!z) return;
         ui->TextUwagi->setPlainText(z->uwagi);
         ui->TextNrKolczyka->setText(z->nrKolczyka);
@@ -883,7 +884,7 @@ void FormBadanie::usun() {
     try {
         const auto r = biezacyBad();
         if (!r) throw BladBrakRekordu();
-        wspolne::UsunProbkeSer(g().BazaProgramu, idyBad[pozBad], numer(ui->LabPartiaG->text()), r->value(QStringLiteral("NrProbki")));
+        wspolne::UsunProbkeZWynikami(g().BazaProgramu, idyBad[pozBad], numer(ui->LabPartiaG->text()), r->value(QStringLiteral("NrProbki")));
         otworzBad(kolejnoscBad);
     } catch (const Blad&) {
         PokazBlad(Programista);

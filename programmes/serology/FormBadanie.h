@@ -134,7 +134,7 @@ private:
     void pobierzZGruzlicy();
     tavrel::wspolne::PolaZwierzecia zwierze() const;
     tavrel::wspolne::Probka probkaZRamki() const;
-    tavrel::wspolne::KontekstProbkiSer kontekst() const;
+    tavrel::wspolne::KontekstKontroliProbki kontekst() const;
     void ustawFokus(const QString& pole, bool naKoniec);
 
     // Deletion.

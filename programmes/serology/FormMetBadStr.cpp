@@ -57,7 +57,7 @@ void FormMetBadStr::ok() {
         if (wiersze.isEmpty() && !partia.isEmpty()) {
             const QString powiat =
                 g().BazaProgramu.scalar(QStringLiteral("SELECT Powiat FROM Partia WHERE Partia = ?"), {partia.toLongLong()}).toString();
-            wspolne::PrzedDrSer(QStringLiteral("Partia"), QStringLiteral("Partia"), partia, false, QString(), QStringLiteral("Nr kolczyka"), powiat);
+            wspolne::PrzedDrProtokolu(QStringLiteral("Partia"), QStringLiteral("Partia"), partia, false, QString(), QStringLiteral("Nr kolczyka"), powiat);
             wiersze = robot.select(QStringLiteral("SELECT ") + robot.idSelect() + QStringLiteral(" FROM Partia"));
         }
         if (wiersze.size() == 1) {

@@ -13,7 +13,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/partia_reguly.h"
 #include "programmes/common/siedziby_reguly.h"
-#include "programmes/common/szukanie_serologii.h"
+#include "programmes/common/szukanie_partii.h"
 #include "programmes/common/ramka_wyboru.h"
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"
@@ -779,17 +779,18 @@ void FormPartia::zapiszSiedzibe() {
         const bool sprawdz = Dodawanie || DataPartiaG->zmienione(QStringLiteral("NrGospod"), d.nrGospod);
         const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
         if (sprawdz) {
-            if (const auto o = wspolne::SiedzibaWPartiiSer(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);
+            if (const auto o = wspolne::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod, 7)) return pokazOdmowe(*o);
             if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const wspolne::WynikSiedziby w =
-            wspolne::ZapiszSiedzibeSer(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
-                                       Dodawanie ? std::nullopt : std::optional<qint64>(DataPartiaG->id()), sprawdz);
+            wspolne::ZapiszSiedzibe(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
+                                    Dodawanie ? std::nullopt : std::optional<qint64>(DataPartiaG->id()),
+                                    sprawdz ? wspolne::TestTejSamejPartii(g().BazaProgramu, d.nrGospod) : wspolne::TestDuplikatu{});
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         ui->TextNrPartiiG->setText(QString::number(w.partiaG));
         DataPartiaG->odswiez(w.id);
-        wspolne::DopiszDoRejestruSer(g().BazaStale, d);
+        wspolne::DopiszDoRejestru(g().BazaStale, d);
         ui->FramePartiaG->hide();
         Klawisze(true, true);
     } catch (const Blad&) {
@@ -810,7 +811,7 @@ bool FormPartia::usunSiedzibe() {
                       : QStringLiteral("Czy na pewno usunąć siedzibę stada: ") + nr + QStringLiteral(" z partii: ") +
                             DataPartia->tekst(QStringLiteral("Partia"));
         if (!Pytanie(pytanie, QStringLiteral("USUWANIE!"))) return false;
-        wspolne::UsunSiedzibeSer(g().BazaProgramu, DataPartiaG->id(), partiaG, zProbkami);
+        wspolne::UsunSiedzibeZWynikami(g().BazaProgramu, DataPartiaG->id(), partiaG, zProbkami);
         DataPartiaG->odswiez();
         return true;
     } catch (const Blad&) {
@@ -834,7 +835,7 @@ void FormPartia::wpiszSiedzibe(const QString& nrGospod, const QString& wlascicie
 
 void FormPartia::szukajNumeru() {
     wspolne::SzukajNumeruSiedziby(polaSiedziby(), [this](const QString& nr) {
-        const auto s = wspolne::SzukajSiedzibySer(nr, kodAktywny(), dataRobocza(), g().BazaStale);
+        const auto s = wspolne::SzukajSiedzibyIWInnejBazie(nr, kodAktywny(), dataRobocza(), g().BazaStale);
         if (s) wpiszSiedzibe(s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
         return s.has_value();
     });

@@ -103,12 +103,12 @@ public:
         const QDate robocza = dataOkna();
         p.przed = [this] { return SprBledneProbki(); };
         p.nazwa = [&](const sql::Row& partia) {
-            return wspolne::NazwaPlikuPartiiSer(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
-                                                WersjaPliku());
+            return wspolne::NazwaPlikuPartiiBezPrefiksu(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
+                                                        WersjaPliku());
         };
         p.zapisz = [](const sql::Row& partia, const QList<qint64>& siedziby,
                       const QString& sciezka) -> std::variant<bool, wymiana::NiedozwolonySeparator> {
-            const auto linie = wspolne::LiniePlikuPartiiSer(g().BazaProgramu, partia, siedziby);
+            const auto linie = wspolne::LiniePlikuPartiiZUwagami(g().BazaProgramu, partia, siedziby);
             if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) return *n;
             const wspolne::LiniePartii& l = std::get<wspolne::LiniePartii>(linie);
             wspolne::ZapiszPlikPartii(g().BazaProgramu, sciezka, l);
@@ -257,7 +257,7 @@ public:
             przebieg.pokazCzekanie();
             const qint64 partia = ui.LabPartia->text().trimmed().toLongLong();
             const QDate dataPobr = CzytajDate(wymiana::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
-            const wspolne::WczytanaPartia w = wspolne::WczytajPlikPartiiSer(g().BazaProgramu, linie, partia, dataPobr, kodAktywny(), o.dataRobocza());
+            const wspolne::WczytanaPartia w = wspolne::WczytajPlikPartiiZWynikami(g().BazaProgramu, linie, partia, dataPobr, kodAktywny(), o.dataRobocza());
             if (w.pustaLinia) o.TrybWczytania.clear();
             if (!w.siedziby.isEmpty()) {
                 ui.TextNrPartiiG->setText(QString::number(w.siedziby.last()));

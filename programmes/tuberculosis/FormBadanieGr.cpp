@@ -690,11 +690,11 @@ void FormBadanieGr::pobierzZSerologii() {
         const QString nrGospod = Partie ? Partie->zrodloSiedzib()->tekst(QStringLiteral("NrGospod")) : QString();
         const QDate dataBadania = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
         const auto r = wspolne::NastepneZwierze(wspolne::ZSerologii(), kodAktywny(), robocza, nrGospod, dataBadania, g().BazaRobot);
-        if (const auto* brak = std::get_if<wspolne::BrakSiedzibyGr>(&r)) {
+        if (const auto* brak = std::get_if<wspolne::BrakSiedzibyDoPrzejecia>(&r)) {
             PokazInfo(brak->tekst, QStringLiteral("INFORMACJA"));
             return;
         }
-        const auto* z = std::get_if<wspolne::ZwierzeGr>(&r);
+        const auto* z = std::get_if<wspolne::ZwierzeDoPrzejecia>(&r);
         if (!z) return;
         ui->TextUwagi->setText(z->uwagi);
         ui->TextNrKolczyka->setText(z->nrKolczyka);

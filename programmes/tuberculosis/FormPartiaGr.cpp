@@ -10,7 +10,7 @@
 #include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"
 #include "programmes/common/okna_zewnetrzne.h"
-#include "programmes/common/szukanie_serologii.h"
+#include "programmes/common/szukanie_partii.h"
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/ramki_okna.h"
@@ -640,7 +640,7 @@ void FormPartiaGr::zapiszSiedzibe() {
         const bool sprawdz = DodajRekord || DataPartiaG->zmienione(QStringLiteral("NrGospod"), d.nrGospod);
         if (sprawdz) {
             const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
-            if (const auto o = wspolne::SiedzibaWPartiiSer(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);
+            if (const auto o = wspolne::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod, 7)) return pokazOdmowe(*o);
             if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
@@ -688,7 +688,7 @@ void FormPartiaGr::pobierzSiedzibe() {
 
 void FormPartiaGr::szukajNumeru() {
     wspolne::SzukajNumeruSiedziby(polaSiedziby(), [this](const QString& nr) {
-        const auto s = wspolne::SzukajSiedzibySer(nr, kodAktywny(), dataRobocza(), g().BazaStale, QStringLiteral("Ser"));
+        const auto s = wspolne::SzukajSiedzibyIWInnejBazie(nr, kodAktywny(), dataRobocza(), g().BazaStale, QStringLiteral("Ser"));
         if (s) wspolne::WpiszSiedzibe(polaSiedziby(), s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
         return s.has_value();
     });

@@ -113,7 +113,7 @@ std::optional<Odmowa> SprawdzPartieGr(const DanePartiiGr& d, bool dodawanie, con
         return zwykla(8, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (d.powiat.isEmpty()) return zwykla(9, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
     if (dodawanie)
-        if (auto o = wspolne::PartiaIstniejeSer(program, *NaCalkowita16(d.nr))) {
+        if (auto o = wspolne::PartiaIstnieje(program, *NaCalkowita16(d.nr), 16)) {
             o->numer = 10;
             return o;
         }
@@ -162,7 +162,7 @@ wspolne::WynikZapisu ZapiszPartieGr(const sql::Database& program, const DanePart
         }
         const auto numer = NaCalkowita16(d.nr);
         if (!numer) throw BladPrzepelnienia();
-        wynik.odmowa = wspolne::PartiaIstniejeSer(program, *numer);
+        wynik.odmowa = wspolne::PartiaIstnieje(program, *numer, 16);
         if (wynik.odmowa) {
             wynik.odmowa->numer = 10;
             return;
@@ -231,7 +231,8 @@ wspolne::WynikSiedziby ZapiszSiedzibeGr(const sql::Database& program, const Dane
                         {QStringLiteral("IlAmpulekA"), liczba(d.ampA)},
                         {QStringLiteral("IlAmpulekBU"), ilosc(d.ampBU)},
                         {QStringLiteral("IlAmpulekAU"), ilosc(d.ampAU)}};
-    return wspolne::ZapiszSiedzibeSer(program, w, partia, proponowany, edytowany, sprawdzPartie);
+    return wspolne::ZapiszSiedzibe(program, w, partia, proponowany, edytowany,
+                                   sprawdzPartie ? wspolne::TestTejSamejPartii(program, d.nrGospod) : wspolne::TestDuplikatu{});
 }
 
 void DopiszDoRejestruGr(const sql::Database& stale, const DaneSiedzibyGr& d) {
@@ -240,7 +241,7 @@ void DopiszDoRejestruGr(const sql::Database& stale, const DaneSiedzibyGr& d) {
     s.wlasciciel = d.wlasciciel;
     s.miejscowosc = d.miejscowosc;
     s.nrPosesja = d.nrPosesja;
-    wspolne::DopiszDoRejestruSer(stale, s, false);
+    wspolne::DopiszDoRejestru(stale, s, false);
 }
 
 void UsunSiedzibeGr(const sql::Database& program, qint64 id, qint64 partiaG) {

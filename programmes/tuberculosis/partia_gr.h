@@ -59,7 +59,7 @@ struct DaneSiedzibyGr {
 // Refusals 1 to 7 (the separator, the herd number and its "02" form, owner, locality, the
 // used ampoules) and the disposal counts, which must be numbers when filled.
 std::optional<Odmowa> SprawdzSiedzibeGr(const DaneSiedzibyGr& d, const QString& kodAktywny);
-// Writes the herd seat (see wspolne::ZapiszSiedzibeSer); ampoule counts as numbers, the
+// Writes the herd seat (see wspolne::ZapiszSiedzibe); ampoule counts as numbers, the
 // disposal counts 0 when empty.
 wspolne::WynikSiedziby ZapiszSiedzibeGr(const sql::Database& program, const DaneSiedzibyGr& d, qint64 partia,
                                         qint64 proponowany, std::optional<qint64> edytowany, bool sprawdzPartie);

@@ -79,7 +79,7 @@ QList<Czytnik> CzytnikiSerologii() {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
                         if (OdmowaSkanu(linie, wspolne::UkladDuplikatow{})) return true;
-                        const auto w = wspolne::WczytajPlikPartiiSer(g().BazaProgramu, linie, 6, test::Marzec,
+                        const auto w = wspolne::WczytajPlikPartiiZWynikami(g().BazaProgramu, linie, 6, test::Marzec,
                                                      QStringLiteral("1401"), test::Marzec);
                         Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 6), TekstPliku(plik)});
                         return false;
@@ -119,7 +119,7 @@ QList<Czytnik> CzytnikiSerologii() {
 void ZapiszZiarnaSerologii(const QString& folder) {
     Serologia f;
     const auto partia = g().BazaProgramu.first(QStringLiteral("SELECT * FROM Partia WHERE Partia = 5"));
-    const auto l = wspolne::LiniePlikuPartiiSer(g().BazaProgramu, *partia, {11});
+    const auto l = wspolne::LiniePlikuPartiiZUwagami(g().BazaProgramu, *partia, {11});
     if (const auto* linie = std::get_if<wspolne::LiniePartii>(&l))
         wspolne::ZapiszPlikPartii(g().BazaProgramu, folder + QStringLiteral("/zamowienie_serologia"), *linie);
     // The laboratory's results of batch 5 and a collector's sampling, as their makers write them.

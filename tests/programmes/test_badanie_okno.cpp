@@ -697,7 +697,7 @@ private Q_SLOTS:
         QVERIFY(!f->isVisible());
         QVERIFY(!g().InicjujOkno);
         QCOMPARE(f->findChild<QComboBox*>("ComboGatunek")->count(), 4);
-        wspolne::UstawOknoProbekSer({});
+        wspolne::UstawPokazOknaProbek({});
     }
 };
 TAVREL_TEST(BadanieOknoTest)

@@ -30,8 +30,8 @@ Probka probka(qint64 nrStado, qint64 nrProbki) {
     return p;
 }
 
-KontekstProbkiSer kontekst(const sql::Database& baza) {
-    KontekstProbkiSer k;
+KontekstKontroliProbki kontekst(const sql::Database& baza) {
+    KontekstKontroliProbki k;
     k.baza = baza;
     k.partia = QString::number(Partia);
     k.partiaG = QString::number(Siedziba);
@@ -49,7 +49,7 @@ int zapisujProbki(const QStringList& a) {
     int zapisane = 0, odmowy = 0, czekania = 0;
     while (zapisane < ile && odmowy + czekania < 100 * ile) {
         const Probka p = probka(NastepnyNrStado(baza, Siedziba), NastepnyNrProbki(baza, Partia));
-        const KontekstProbkiSer k = kontekst(baza);
+        const KontekstKontroliProbki k = kontekst(baza);
         try {
             if (SprawdzNumeryProbki(p, k)) {
                 ++odmowy;
@@ -58,7 +58,7 @@ int zapisujProbki(const QStringList& a) {
             ZapisProbki z;
             z.partiaG = k.partiaG;
             z.numery = &k;
-            if (ZapiszProbkeSer(baza, p, z).odmowa) ++odmowy;
+            if (ZapiszProbkeZWynikami(baza, p, z).odmowa) ++odmowy;
             else ++zapisane;
         } catch (const Blad& b) {
             if (b.numer != nr::Zablokowany) {
@@ -127,18 +127,18 @@ private Q_SLOTS:
         // Stored by "another workstation" after this one's checks.
         p.dodajProbke(p.siedziba1, 3, 8, Kolczyk(1));
         p.dodajProbke(p.siedziba2, 1, 9, Kolczyk(2));
-        const KontekstProbkiSer k = kontekst(p.baza());
+        const KontekstKontroliProbki k = kontekst(p.baza());
         ZapisProbki z;
         z.partiaG = k.partiaG;
         z.numery = &k;
-        const ZapisanaProbkaSer w = ZapiszProbkeSer(p.baza(), probka(nrStado, nrProbki), z);
+        const ZapisanaProbkaZWynikami w = ZapiszProbkeZWynikami(p.baza(), probka(nrStado, nrProbki), z);
         QVERIFY(w.odmowa);
         QCOMPARE(w.odmowa->kontrola, kontrola);
         QCOMPARE(w.odmowa->tekst, tekst);
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 2);
         QCOMPARE(p.ile("SELECT count(*) FROM EBB"), 0);
         // Free numbers go through.
-        const ZapisanaProbkaSer dobra = ZapiszProbkeSer(p.baza(), probka(4, 20), z);
+        const ZapisanaProbkaZWynikami dobra = ZapiszProbkeZWynikami(p.baza(), probka(4, 20), z);
         QVERIFY(!dobra.odmowa);
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 3);
         QCOMPARE(p.ile("SELECT count(*) FROM EBB"), 1);

@@ -57,7 +57,7 @@ private Q_SLOTS:
     void emptyMonthOpensEmptyAndTheSamplesButtonDoesNothing() {
         Srodowisko s;
         bool otwarte = false;
-        wspolne::UstawOknoProbekSer([&](const wspolne::UstawieniaProbek&) { otwarte = true; });
+        wspolne::UstawPokazOknaProbek([&](const wspolne::UstawieniaProbek&) { otwarte = true; });
         s.otworz();
         QCOMPARE(s.zrodlo("DataPartia")->ile(), 0);
         QCOMPARE(s.zrodlo("DataPartiaG")->ile(), 0);
@@ -171,7 +171,7 @@ private Q_SLOTS:
         s.zrodlo("DataPartiaG")->ustawPozycje(1);  // herd seat 2
         QList<wspolne::UstawieniaProbek> przekazane;
         QList<bool> flagi;
-        wspolne::UstawOknoProbekSer([&](const wspolne::UstawieniaProbek& u) {
+        wspolne::UstawPokazOknaProbek([&](const wspolne::UstawieniaProbek& u) {
             przekazane << u;
             flagi << g().InicjujOkno;
             g().InicjujOkno = false;  // as the sample window's first activation does

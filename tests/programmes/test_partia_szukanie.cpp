@@ -2,7 +2,7 @@
 // batch with its herd seats.
 #include "core/FormKalendarz1.h"
 #include "programmes/common/siedziby_reguly.h"
-#include "programmes/common/szukanie_serologii.h"
+#include "programmes/common/szukanie_partii.h"
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
@@ -124,10 +124,10 @@ private Q_SLOTS:
         // A leading blank is part of the number; letter case is not.
         KryteriaSzukania k;
         k.nrGosp = QStringLiteral(" 123456789-001");
-        QVERIFY(!SzukajPartiiSer(k, QStringLiteral("1401"), 2024, [](const Trafienie&) { return true; }).pokazano);
+        QVERIFY(!SzukajPartii(SzukanieSerologii, k, QStringLiteral("1401"), 2024, [](const Trafienie&) { return true; }).pokazano);
         g().BazaProgramu.exec(QStringLiteral("UPDATE PartiaG SET NrGospod = 'abc-001' WHERE PartiaG = 3"));
         k.nrGosp = QStringLiteral("ABC-001");
-        QVERIFY(SzukajPartiiSer(k, QStringLiteral("1401"), 2024, [](const Trafienie&) { return true; }).pokazano);
+        QVERIFY(SzukajPartii(SzukanieSerologii, k, QStringLiteral("1401"), 2024, [](const Trafienie&) { return true; }).pokazano);
     }
 
     void ownerMatchesByItsBeginningInAnyCaseAndQuotesAreText_data() {
@@ -221,7 +221,7 @@ private Q_SLOTS:
         Srodowisko::probka(marzec, 2, 1, "PL0006");
         const auto zbierz = [](const KryteriaSzukania& k) {
             QStringList r;
-            SzukajPartiiSer(k, QStringLiteral("1401"), 2024, [&](const Trafienie& t) {
+            SzukajPartii(SzukanieSerologii, k, QStringLiteral("1401"), 2024, [&](const Trafienie& t) {
                 r << QStringLiteral("%1/%2/%3/%4").arg(t.miesiac).arg(t.partia).arg(t.partiaG).arg(t.nrGospod);
                 return true;
             });

@@ -50,7 +50,7 @@ public:
     }
     ~Srodowisko() {
         delete okno;
-        wspolne::UstawOknoProbekSer({});
+        wspolne::UstawPokazOknaProbek({});
         wspolne::UstawRejestrGospodarstw({});
         wspolne::UstawPlanBadan({});
         wspolne::UstawWyjscieRaportow({});
