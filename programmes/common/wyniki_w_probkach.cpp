@@ -16,7 +16,7 @@ using wymiana::Pole;
 bool koniecDanych(const QString& linia) { return linia.trimmed().isEmpty(); }
 
 // A refusal in the middle of the file: the transaction is given up.
-struct Odmowa {};
+struct Przerwanie {};
 
 struct Siedziba {
     qint64 partiaG, partia;
@@ -156,11 +156,11 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
                 }
                 if (!partiaG) {
                     w.koniec = WynikiWProbkach::BrakSiedziby;
-                    throw Odmowa{};
+                    throw Przerwanie{};
                 }
                 if (u.pustyPoczatekOdmawia && l.left(10) == QString(10, wymiana::Separator)) {
                     w.koniec = WynikiWProbkach::UszkodzonaLinia;
-                    throw Odmowa{};
+                    throw Przerwanie{};
                 }
                 const auto calkowita = [&](int pole) {
                     return wymiana::WPolu(i + 1, pole + 1, [&] { return Calkowita16(Pole(l, pole)); });
@@ -187,7 +187,7 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
                 ++w.zapisane;
             }
         });
-    } catch (const Odmowa&) {
+    } catch (const Przerwanie&) {
         w.zapisane = 0;
         w.partie.clear();
     }
@@ -206,18 +206,18 @@ WynikiBlokow WczytajBlokiWynikow(const sql::Database& baza, const QStringList& l
                 if (koniecDanych(linie[i]) || !wymiana::Znacznik(l, u.znacznik)) continue;
                 w.naglowek = true;
                 w.odmowa = !naglowek(l);
-                if (w.odmowa) throw Odmowa{};
+                if (w.odmowa) throw Przerwanie{};
                 w.wynik = WczytajWynikiWProbkach(baza, linie, i + 1, u);
                 for (qint64 p : w.wynik.partie)
                     if (!partie.contains(p)) partie << p;
-                if (w.wynik.koniec != WynikiWProbkach::KoniecDanych) throw Odmowa{};
+                if (w.wynik.koniec != WynikiWProbkach::KoniecDanych) throw Przerwanie{};
                 koniecBloku(w.wynik);
                 // The block ends at its empty line; the next header is looked for after it.
                 while (i + 1 < linie.size() && !koniecDanych(linie[i + 1])) ++i;
             }
         });
         w.wynik.partie = partie;
-    } catch (const Odmowa&) {
+    } catch (const Przerwanie&) {
         w.wynik.zapisane = 0;
         w.wynik.partie.clear();
     }
