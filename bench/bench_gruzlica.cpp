@@ -6,7 +6,7 @@
 #include "db/maszyneria.h"
 #include "platform/database.h"
 #include "platform/places.h"
-#include "programmes/common/szukanie_serologii.h"
+#include "programmes/common/cattle/szukanie_serologii.h"
 #include "programmes/tuberculosis/probki_gr.h"
 
 #include <QApplication>

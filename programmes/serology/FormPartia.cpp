@@ -13,7 +13,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/partia_reguly.h"
 #include "programmes/common/siedziby_reguly.h"
-#include "programmes/common/szukanie_serologii.h"
+#include "programmes/common/cattle/szukanie_serologii.h"
 #include "programmes/common/ramka_wyboru.h"
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"

@@ -10,7 +10,7 @@
 #include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"
 #include "programmes/common/okna_zewnetrzne.h"
-#include "programmes/common/szukanie_serologii.h"
+#include "programmes/common/cattle/szukanie_serologii.h"
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/ramki_okna.h"

@@ -2,7 +2,7 @@
 // batch with its herd seats.
 #include "core/FormKalendarz1.h"
 #include "programmes/common/siedziby_reguly.h"
-#include "programmes/common/szukanie_serologii.h"
+#include "programmes/common/cattle/szukanie_serologii.h"
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"

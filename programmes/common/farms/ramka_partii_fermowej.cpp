@@ -1,4 +1,4 @@
-#include "programmes/common/ramka_partii_fermowej.h"
+#include "programmes/common/farms/ramka_partii_fermowej.h"
 
 #include "platform/messages.h"
 

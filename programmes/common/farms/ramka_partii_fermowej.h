@@ -1,12 +1,12 @@
 // The batch frame of the farm programmes' batch windows (ASF farms, avian influenza) as
 // its boxes show it: the current Partia row loaded into the boxes the programmes share, and
-// those boxes read back into the frame's data (programmes/common/partia_fermowa.h). The
+// those boxes read back into the frame's data (programmes/common/farms/partia_fermowa.h). The
 // window loads and reads its own further boxes (the ELISA count, the district office's
 // sample numbers) itself. Templates over the window's form, whose boxes carry the shared
 // names.
 #pragma once
 #include "programmes/common/ramki_okna.h"
-#include "programmes/common/partia_fermowa.h"
+#include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/ramka_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
