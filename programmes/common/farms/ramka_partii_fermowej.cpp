@@ -2,7 +2,6 @@
 
 #include "platform/messages.h"
 
-
 namespace tavrel::wspolne {
 
 void ListaMaterialu(QComboBox* c, const QStringList& pozycje) {
