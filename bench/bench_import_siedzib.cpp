@@ -9,7 +9,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/places.h"
-#include "programmes/common/plik_partii_serologii.h"
+#include "programmes/common/cattle/plik_partii_serologii.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "db/naglowki.h"
 #include "core/poczta.h"
 #include "platform/messages.h"
-#include "programmes/common/plik_partii_serologii.h"
+#include "programmes/common/cattle/plik_partii_serologii.h"
 
 #include <QApplication>
 #include <QDir>

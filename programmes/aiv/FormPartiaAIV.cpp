@@ -16,7 +16,7 @@
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
-#include "programmes/common/ramka_partii_fermowej.h"
+#include "programmes/common/farms/ramka_partii_fermowej.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/rejestr_stron.h"
 #include "programmes/common/okna_zewnetrzne.h"

@@ -2,12 +2,12 @@
 // apart from the batch window: the frame's value lists, the material lists and what a
 // material offers the box to its right, the refusals of a batch's save in their fixed
 // order and the save itself. The frame and its checks are the farm batches' own
-// (programmes/common/partia_fermowa.h); avian influenza differs in its lists, in having
+// (programmes/common/farms/partia_fermowa.h); avian influenza differs in its lists, in having
 // no zone check and no ELISA count, and in the district office's sample numbers.
 #pragma once
 #include "platform/database.h"
 #include "programmes/common/odmowa.h"
-#include "programmes/common/partia_fermowa.h"
+#include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/szukanie_partii.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "programmes/aiv/protokol_aiv.h"
 
-#include "programmes/common/protokol_fermowy.h"
+#include "programmes/common/farms/protokol_fermowy.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // sample (its first field empty), every field closed by "|", Windows-1250, CR LF; a
 // carriage return inside a value becomes a blank, a lone line feed stays. The header's
 // first 27 fields and the sample's first 12 are the farm files' own
-// (programmes/common/plik_fermowy.h); avian influenza adds the district office's sample
+// (programmes/common/farms/plik_fermowy.h); avian influenza adds the district office's sample
 // numbers to the header, the GPS position, the use and the loading date and time to the
 // farm line, and the sample's identification number (no ELISA) to the sample line. The
 // layouts below are the one definition of the fields for the writer and the readers.

@@ -5,7 +5,7 @@
 #include "programmes/asf/partia_asf14.h"
 #include "programmes/asf/wymiana_asf.h"
 #include "programmes/common/siatki_partii.h"
-#include "programmes/common/protokol_swin.h"
+#include "programmes/common/pigs/protokol_swin.h"
 
 namespace tavrel::asf {
 

@@ -1,11 +1,11 @@
-// The batch window of the first ASF register: the pig batch window (programmes/common/
+// The batch window of the first ASF register: the pig batch window (programmes/common/pigs/
 // OknoPartiiSwin.h) with this register's declaration: the animals' column "ASF", the
 // marking "ASF" proposed, in voivodeship "30" its six materials and the purpose of the test
 // and the basis of the sampling, the collector buttons enabled for the listed districts,
 // the protocol under the ASF title with three print buttons of no action, and the sample
 // window FormBadanieASF.
 #pragma once
-#include "programmes/common/OknoPartiiSwin.h"
+#include "programmes/common/pigs/OknoPartiiSwin.h"
 
 namespace tavrel::asf {
 

@@ -15,7 +15,7 @@
 #include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
-#include "programmes/common/ramka_partii_fermowej.h"
+#include "programmes/common/farms/ramka_partii_fermowej.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaASF14.h"

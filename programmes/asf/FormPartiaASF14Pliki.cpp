@@ -12,10 +12,10 @@
 
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/wymiana_asf14.h"
-#include "programmes/common/naglowek_partii.h"
+#include "programmes/common/farms/naglowek_partii.h"
 #include "programmes/common/partie.h"
-#include "programmes/common/plik_fermowy.h"
-#include "programmes/common/ramka_partii_fermowej.h"
+#include "programmes/common/farms/plik_fermowy.h"
+#include "programmes/common/farms/ramka_partii_fermowej.h"
 #include "programmes/common/strona_plikowa.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartiaASF14.h"

@@ -1,5 +1,5 @@
 // The file side of the first ASF register's batch window: the pig batch windows' file side
-// (programmes/common/pliki_partii_swin.h) with this register's order file, pre-scan, header
+// (programmes/common/pigs/pliki_partii_swin.h) with this register's order file, pre-scan, header
 // and result file (wymiana_asf.h).
 #include "programmes/asf/FormPartiaASFPliki.h"
 
@@ -7,7 +7,7 @@
 #include "core/slowniki.h"
 #include "programmes/asf/FormPartiaASF.h"
 #include "programmes/asf/wymiana_asf.h"
-#include "programmes/common/pliki_partii_swin.h"
+#include "programmes/common/pigs/pliki_partii_swin.h"
 
 namespace tavrel::asf {
 

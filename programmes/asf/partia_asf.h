@@ -4,8 +4,8 @@
 // basis of the sampling in the districts of voivodeship "30", the materials offered there
 // and the districts whose batch window enables the collector buttons.
 #pragma once
-#include "programmes/common/partia_swin.h"
-#include "programmes/common/protokol_swin.h"
+#include "programmes/common/pigs/partia_swin.h"
+#include "programmes/common/pigs/protokol_swin.h"
 
 namespace tavrel::asf {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include "platform/database.h"
 #include "programmes/common/odmowa.h"
-#include "programmes/common/partia_fermowa.h"
+#include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/szukanie_partii.h"
 

@@ -9,7 +9,7 @@
 #include "platform/messages.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/kopia_robocza.h"
-#include "programmes/common/protokol_fermowy.h"
+#include "programmes/common/farms/protokol_fermowy.h"
 
 #include <QSettings>
 

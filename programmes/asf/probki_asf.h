@@ -4,7 +4,7 @@
 // the columns written (the PCR result, the sample's identification number and the
 // production type among them) and the write with the look-ups repeated under the write lock.
 #pragma once
-#include "programmes/common/probki_opisowe.h"
+#include "programmes/common/pigs/probki_opisowe.h"
 
 namespace tavrel::asf {
 

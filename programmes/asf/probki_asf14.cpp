@@ -1,7 +1,7 @@
 #include "programmes/asf/probki_asf14.h"
 
 #include "platform/dateformat.h"
-#include "programmes/common/probki_opisowe.h"
+#include "programmes/common/pigs/probki_opisowe.h"
 
 namespace tavrel::asf {
 

@@ -5,7 +5,7 @@
 // farm's ear tags and sample range), and the report of PismoProtokolASF14_2019.rpt.
 #pragma once
 #include "platform/report.h"
-#include "programmes/common/protokol_fermowy.h"
+#include "programmes/common/farms/protokol_fermowy.h"
 
 #include <QString>
 #include <optional>

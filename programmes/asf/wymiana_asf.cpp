@@ -1,6 +1,6 @@
 #include "programmes/asf/wymiana_asf.h"
 
-#include "programmes/common/uklad_swin.h"
+#include "programmes/common/pigs/uklad_swin.h"
 
 namespace tavrel::asf {
 

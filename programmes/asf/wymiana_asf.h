@@ -9,7 +9,7 @@
 #include "platform/database.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/plik_partii.h"
-#include "programmes/common/wyniki_swin.h"
+#include "programmes/common/pigs/wyniki_swin.h"
 
 #include <QDate>
 #include <QList>

@@ -2,8 +2,8 @@
 
 #include "core/tekst.h"
 #include "programmes/common/odmowa.h"
-#include "programmes/common/partia_fermowa.h"
-#include "programmes/common/plik_fermowy.h"
+#include "programmes/common/farms/partia_fermowa.h"
+#include "programmes/common/farms/plik_fermowy.h"
 
 namespace tavrel::asf {
 

@@ -4,7 +4,7 @@
 // carriage return inside a value becomes a blank, a lone line feed stays. The layouts
 // below are the one definition of the fields for the writer, the header import and the
 // order-file import; the header's first 27 fields and the sample's first 12 are the farm
-// files' own (programmes/common/plik_fermowy.h). The laboratory's result file
+// files' own (programmes/common/farms/plik_fermowy.h). The laboratory's result file
 // "[WynikPartiaASF]" brings the PCR and ELISA results into the sample rows. No reader
 // examines a version tag: an older file shows only by missing or non-numeric fields.
 #pragma once

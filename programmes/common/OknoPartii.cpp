@@ -10,7 +10,6 @@
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/partie.h"
-#include "programmes/common/ramka_partii_fermowej.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/partia_reguly.h"
 #include "platform/poprawki.h"
@@ -418,10 +417,28 @@ void OknoPartii::zapiszPartie() {
     }
 }
 
+// With "Automatyczna edycja próbek" (CheckNast) the saved batch current, its samples opened
+// and it marked again; a new batch current with its herd seats; an edited one shown anew
+// where it stands. Then the frame's mode is emptied and a pending automatic load of the order
+// file ("WczytAuto" while CheckWczyt is ticked) runs and is dropped.
 void OknoPartii::poZapisiePartii(qint64 id) {
-    PokazZapisanaPartie({DataPartia, DBGridPartia, CheckNast, CheckWczyt, [this] { OdswiezStada(); },
-                         [this] { otworzProbki(); }, [this] { ComPlik->click(); }},
-                        id, TrybEdycji, TrybWczytania);
+    if (CheckNast->isChecked()) {
+        PowiazPartieNa(DataPartia, id);
+        OdswiezStada();
+        otworzProbki();
+        PowiazPartieNa(DataPartia, id);
+        ZaznaczWiersz(DBGridPartia);
+    } else if (TrybEdycji != QLatin1String("Popraw")) {
+        PowiazPartieNa(DataPartia, id);
+        OdswiezStada();
+    } else {
+        DataPartia->odswiezBiezacy();
+    }
+    TrybEdycji.clear();
+    if (TrybWczytania == QLatin1String("WczytAuto") && CheckWczyt->isChecked()) {
+        ComPlik->click();
+        TrybWczytania.clear();
+    }
 }
 
 // The batch not written: the frame stays open with the typing, the buttons as it set them.

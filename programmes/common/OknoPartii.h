@@ -145,7 +145,7 @@ protected:
     // after a refusal the hook said.
     virtual std::optional<qint64> zapiszDanePartii() = 0;
     // After the frame closed on a written batch: the lists follow (the samples next, the
-    // automatic import). By default the farm windows' way (PokazZapisanaPartie).
+    // automatic import). By default the farm windows' way, told at its definition.
     virtual void poZapisiePartii(qint64 id);
     // A save that failed on the database: nothing was written, the frame stays open.
     virtual void bladZapisuPartii();

@@ -6,7 +6,7 @@
 namespace tavrel::wspolne {
 
 namespace {
-const QString Klucz = QStringLiteral("InfoBezLekarza");
+const QString KluczBezLekarza = QStringLiteral("InfoBezLekarza");
 }  // namespace
 
 const QString TekstBezLekarza = QStringLiteral(
@@ -22,14 +22,14 @@ void PrzypomnijOLekarzach(const sql::Database& stale, const QString& lekarz, con
     try {
         stale.transaction([&] {
             const auto wiersz = stale.first(
-                QStringLiteral("SELECT %1, PARAM1 FROM PARAMETRY WHERE KLUCZ = ?").arg(stale.idSelect()), {Klucz});
+                QStringLiteral("SELECT %1, PARAM1 FROM PARAMETRY WHERE KLUCZ = ?").arg(stale.idSelect()), {KluczBezLekarza});
             if (wiersz && wiersz->text(QStringLiteral("PARAM1")) == dzien) return;
             if (wiersz)
                 stale.update(QStringLiteral("PARAMETRY"), wiersz->value(sql::Wiersz).toLongLong(),
                              {{QStringLiteral("PARAM1"), dzien}});
             else
                 stale.insert(QStringLiteral("PARAMETRY"),
-                             {{QStringLiteral("KLUCZ"), Klucz}, {QStringLiteral("PARAM1"), dzien}});
+                             {{QStringLiteral("KLUCZ"), KluczBezLekarza}, {QStringLiteral("PARAM1"), dzien}});
             nalezne = true;
         });
     } catch (const Blad&) {

@@ -1,8 +1,8 @@
-// The classical swine fever sample window: the pig sample window (programmes/common/
+// The classical swine fever sample window: the pig sample window (programmes/common/pigs/
 // OknoProbekSwin.h) with this programme's declaration: its twelve grid columns, no PCR
 // result, the classical checks and write of probki_csf.h.
 #pragma once
-#include "programmes/common/OknoProbekSwin.h"
+#include "programmes/common/pigs/OknoProbekSwin.h"
 
 namespace tavrel::csf {
 

@@ -1,9 +1,9 @@
-// The classical swine fever batch window: the pig batch window (programmes/common/
+// The classical swine fever batch window: the pig batch window (programmes/common/pigs/
 // OknoPartiiSwin.h) with this programme's declaration: the animals' column "CSF", the
 // materials of the constants' register, "krew" proposed and the classical protocol; its file
 // side (FormPartiaCSFPliki.h) is the one registered for its class.
 #pragma once
-#include "programmes/common/OknoPartiiSwin.h"
+#include "programmes/common/pigs/OknoPartiiSwin.h"
 
 namespace tavrel::csf {
 

@@ -1,11 +1,11 @@
 // The file side of the classical swine fever batch window: the pig batch windows' file side
-// (programmes/common/pliki_partii_swin.h) with this programme's order file, pre-scan, header
+// (programmes/common/pigs/pliki_partii_swin.h) with this programme's order file, pre-scan, header
 // and result file (wymiana_csf.h).
 #include "programmes/csf/FormPartiaCSFPliki.h"
 
 #include "core/globals.h"
 #include "core/slowniki.h"
-#include "programmes/common/pliki_partii_swin.h"
+#include "programmes/common/pigs/pliki_partii_swin.h"
 #include "programmes/csf/FormPartiaCSF.h"
 #include "programmes/csf/wymiana_csf.h"
 

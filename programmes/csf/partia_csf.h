@@ -2,7 +2,7 @@
 // apart from the batch window: the pig batch kit's refusals and save with this programme's
 // animals column ("CSF") and words, and its search kind.
 #pragma once
-#include "programmes/common/partia_swin.h"
+#include "programmes/common/pigs/partia_swin.h"
 #include "programmes/common/szukanie_partii.h"
 
 namespace tavrel::csf {

@@ -4,7 +4,7 @@
 // three look-ups), the columns written and the write with the look-ups repeated under the
 // write lock.
 #pragma once
-#include "programmes/common/probki_opisowe.h"
+#include "programmes/common/pigs/probki_opisowe.h"
 
 namespace tavrel::csf {
 

@@ -1,7 +1,7 @@
-// The classical swine fever sampling protocol: the pig batch protocol (programmes/common/
+// The classical swine fever sampling protocol: the pig batch protocol (programmes/common/pigs/
 // protokol_swin.h) under this programme's title and cover-letter code "CSF".
 #pragma once
-#include "programmes/common/protokol_swin.h"
+#include "programmes/common/pigs/protokol_swin.h"
 
 namespace tavrel::csf {
 

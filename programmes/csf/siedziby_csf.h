@@ -1,7 +1,7 @@
 // The herd seats of a classical swine fever batch: the pig batch kit's herd-seat rules under
 // this programme's names (the African swine fever window shares them).
 #pragma once
-#include "programmes/common/siedziby_swin.h"
+#include "programmes/common/pigs/siedziby_swin.h"
 
 namespace tavrel::csf {
 

@@ -4,9 +4,9 @@
 #include "core/exchange/komunikaty.h"
 #include "platform/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
-#include "programmes/common/pliki_partii_swin.h"
-#include "programmes/common/uklad_swin.h"
-#include "programmes/common/wyniki_swin.h"
+#include "programmes/common/pigs/pliki_partii_swin.h"
+#include "programmes/common/pigs/uklad_swin.h"
+#include "programmes/common/pigs/wyniki_swin.h"
 
 namespace tavrel::csf {
 

@@ -12,9 +12,9 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "programmes/common/duplikaty.h"
-#include "programmes/common/pliki_partii_swin.h"
+#include "programmes/common/pigs/pliki_partii_swin.h"
 #include "programmes/common/plik_partii.h"
-#include "programmes/common/wyniki_swin.h"
+#include "programmes/common/pigs/wyniki_swin.h"
 #include "programmes/common/wyniki_w_probkach.h"
 
 #include <QDate>

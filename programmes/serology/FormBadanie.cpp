@@ -18,7 +18,7 @@
 #include "platform/places.h"
 #include "platform/spreadsheet.h"
 #include "platform/wpisywanie.h"
-#include "programmes/common/probki_gruzlica.h"
+#include "programmes/common/cattle/probki_gruzlica.h"
 #include "programmes/common/probki_import.h"
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/klawisze.h"

@@ -14,7 +14,7 @@
 #include "platform/messages.h"
 #include "programmes/serology/FormPartia.h"
 #include "programmes/common/partia_reguly.h"
-#include "programmes/common/plik_partii_serologii.h"
+#include "programmes/common/cattle/plik_partii_serologii.h"
 #include "programmes/serology/wyniki_laboratorium.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/celab.h"

@@ -17,7 +17,7 @@
 #include "platform/kontrolka.h"
 #include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"
-#include "programmes/common/probki_gruzlica.h"
+#include "programmes/common/cattle/probki_gruzlica.h"
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/probki_numeracja.h"
 #include "programmes/common/ramki_okna.h"

@@ -12,7 +12,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "programmes/common/duplikaty.h"
-#include "programmes/common/plik_partii_serologii.h"
+#include "programmes/common/cattle/plik_partii_serologii.h"
 
 #include <QDate>
 #include <QList>

@@ -1,5 +1,7 @@
 // The programmes' folders stand on the kits: the kit folders (common, billing, summaries)
 // include no programme's folder, and no programme includes another programme's folder.
+// Common's sub-kits (cattle, pigs, farms) hold what only some programmes share: each is
+// included only by its programmes, and stands on common as common stands on none of them.
 // Their namespaces keep the same order: each folder under programmes/ keeps its code in
 // namespaces of its own (the kit common all of its code in tavrel::wspolne), a programme's
 // namespace is opened only in that programme's folder, and a kit's only in the folders
@@ -29,9 +31,31 @@ const QMap<QString, QStringList>& KitFolderow() {
     return kity;
 }
 
-// Whether a file of folder `z` (the first folder under programmes/) may include one of `do_`.
+// Common's sub-kits and the programmes that share each, the only folders that may include it
+// (besides the sub-kit itself).
+const QMap<QString, QStringList>& PodkityWspolnego() {
+    static const QMap<QString, QStringList> podkity = {
+        {QStringLiteral("common/cattle"), {QStringLiteral("serology"), QStringLiteral("tuberculosis")}},
+        {QStringLiteral("common/farms"), {QStringLiteral("aiv"), QStringLiteral("asf")}},
+        {QStringLiteral("common/pigs"), {QStringLiteral("asf"), QStringLiteral("csf")}},
+    };
+    return podkity;
+}
+
+// The folder whose place in the order a path under programmes/ takes: a sub-kit's
+// ("common/pigs") for the files in it, otherwise the first folder ("asf" for asf/inspections/).
+QString FolderUkladu(const QString& sciezka) {
+    const QString podkit = sciezka.section(u'/', 0, 1);
+    if (sciezka.count(u'/') > 1 && PodkityWspolnego().contains(podkit)) return podkit;
+    return sciezka.section(u'/', 0, 0);
+}
+
+// Whether a file of folder `z` may include one of `do_` (both as FolderUkladu names them).
 bool WolnoWlaczyc(const QString& z, const QString& do_) {
     if (z == do_) return true;
+    const auto& podkity = PodkityWspolnego();
+    if (podkity.contains(do_)) return podkity.value(do_).contains(z);
+    if (podkity.contains(z)) return WolnoWlaczyc(QStringLiteral("common"), do_);
     const auto& kity = KitFolderow();
     if (kity.contains(z)) return kity.value(z).contains(do_);
     return kity.contains(do_);
@@ -40,7 +64,7 @@ bool WolnoWlaczyc(const QString& z, const QString& do_) {
 // Every include of `korzen`/programmes/ that breaks the folders' order, as
 // "path:line: #include ..." (paths relative to `korzen`), in path order.
 QStringList ZleWlaczenia(const QString& korzen) {
-    static const QRegularExpression wlaczenie(QStringLiteral(R"(^\s*#\s*include\s*"programmes/([^/"]+)/)"));
+    static const QRegularExpression wlaczenie(QStringLiteral(R"re(^\s*#\s*include\s*"programmes/([^/"]+/[^"]*)")re"));
     const QDir baza(korzen);
     QStringList pliki;
     QDirIterator it(baza.filePath(QStringLiteral("programmes")), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
@@ -49,7 +73,7 @@ QStringList ZleWlaczenia(const QString& korzen) {
     pliki.sort();
     QStringList zle;
     for (const QString& plik : pliki) {
-        const QString folder = plik.section(u'/', 1, 1);
+        const QString folder = FolderUkladu(plik.section(u'/', 1));
         QFile f(baza.filePath(plik));
         if (!f.open(QIODevice::ReadOnly)) {
             zle.append(plik + QStringLiteral(": not readable"));
@@ -60,7 +84,7 @@ QStringList ZleWlaczenia(const QString& korzen) {
             const QString wiersz = QString::fromUtf8(f.readLine()).trimmed();
             ++nr;
             const auto m = wlaczenie.match(wiersz);
-            if (m.hasMatch() && !WolnoWlaczyc(folder, m.captured(1)))
+            if (m.hasMatch() && !WolnoWlaczyc(folder, FolderUkladu(m.captured(1))))
                 zle.append(QStringLiteral("%1:%2: %3").arg(plik).arg(nr).arg(wiersz));
         }
     }
@@ -185,6 +209,19 @@ private Q_SLOTS:
                                                .arg(zle.size()) + zle.join(u'\n')));
     }
 
+    // Every folder under programmes/common/ is a sub-kit named here, with the programmes that
+    // share it: a new sub-kit names its programmes, and a programme named here is a folder.
+    void podkityWspolnego() {
+        const QDir programy(QDir(tavrel::test::KatalogZrodel()).filePath(QStringLiteral("programmes")));
+        QStringList foldery;
+        for (const QString& f : QDir(programy.filePath(QStringLiteral("common"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            foldery << QStringLiteral("common/") + f;
+        foldery.sort();
+        QCOMPARE(foldery, PodkityWspolnego().keys());
+        for (const QStringList& uzytkownicy : PodkityWspolnego())
+            for (const QString& p : uzytkownicy) QVERIFY2(programy.exists(p), qPrintable(p));
+    }
+
     // The rule over a small tree: one file including one header.
     void regula_data() {
         QTest::addColumn<QString>("plik");
@@ -208,6 +245,27 @@ private Q_SLOTS:
         QTest::newRow("common on summaries") << "common/a.h" << "summaries/b.h" << false;
         QTest::newRow("billing on summaries") << "billing/a.cpp" << "summaries/b.h" << false;
         QTest::newRow("summaries on billing") << "summaries/a.cpp" << "billing/b.h" << false;
+        QTest::newRow("cattle programme on cattle") << "tuberculosis/a.cpp" << "common/cattle/b.h" << true;
+        QTest::newRow("pig programme on pigs") << "csf/a.h" << "common/pigs/b.h" << true;
+        QTest::newRow("farm programme on farms") << "aiv/a.cpp" << "common/farms/b.h" << true;
+        QTest::newRow("programme's subfolder on its sub-kit") << "asf/inspection_samples/a.cpp" << "common/farms/b.h"
+                                                              << true;
+        QTest::newRow("sub-kit on itself") << "common/cattle/a.cpp" << "common/cattle/b.h" << true;
+        QTest::newRow("sub-kit on common") << "common/pigs/a.cpp" << "common/b.h" << true;
+        QTest::newRow("common's other folder is common") << "common/x/a.cpp" << "common/b.h" << true;
+        QTest::newRow("programme on another's sub-kit") << "aujeszky/a.cpp" << "common/cattle/b.h" << false;
+        QTest::newRow("cattle programme on pigs") << "serology/a.cpp" << "common/pigs/b.h" << false;
+        QTest::newRow("pig programme on farms") << "csf/a.cpp" << "common/farms/b.h" << false;
+        QTest::newRow("farm programme on cattle") << "asf/a.h" << "common/cattle/b.h" << false;
+        QTest::newRow("programme's subfolder on another's sub-kit") << "vaccination/billing/a.cpp"
+                                                                    << "common/pigs/b.h" << false;
+        QTest::newRow("common on a sub-kit") << "common/a.cpp" << "common/farms/b.h" << false;
+        QTest::newRow("common's other folder on a sub-kit") << "common/x/a.h" << "common/pigs/b.h" << false;
+        QTest::newRow("billing on a sub-kit") << "billing/a.cpp" << "common/cattle/b.h" << false;
+        QTest::newRow("summaries on a sub-kit") << "summaries/a.cpp" << "common/pigs/b.h" << false;
+        QTest::newRow("sub-kit on another") << "common/pigs/a.cpp" << "common/farms/b.h" << false;
+        QTest::newRow("sub-kit on a programme it serves") << "common/farms/a.cpp" << "asf/b.h" << false;
+        QTest::newRow("sub-kit on billing") << "common/cattle/a.h" << "billing/b.h" << false;
     }
     void regula() {
         QFETCH(QString, plik);
@@ -263,6 +321,8 @@ private Q_SLOTS:
         const QString brak;
         QTest::newRow("common in its own") << "programmes/common/a.h" << QByteArray("namespace tavrel::wspolne {\n}\n")
                                            << 0 << brak;
+        QTest::newRow("sub-kit in common's") << "programmes/common/pigs/a.h"
+                                             << QByteArray("namespace tavrel::wspolne {\n}\n") << 0 << brak;
         QTest::newRow("common nested in its own") << "programmes/common/a.cpp"
                                                   << QByteArray("namespace tavrel::wspolne::detail {\n}\n") << 0 << brak;
         QTest::newRow("programme in its own") << "programmes/serology/a.cpp"
@@ -315,6 +375,9 @@ private Q_SLOTS:
         QTest::newRow("common in an inline one of a programme's")
             << "programmes/common/a.h" << QByteArray("namespace tavrel::inline serologia {\n}\n") << 1
             << "tavrel::serologia";
+        QTest::newRow("sub-kit in a programme's it serves") << "programmes/common/farms/a.cpp"
+                                                            << QByteArray("namespace tavrel::aiv {\n}\n") << 1
+                                                            << "tavrel::aiv";
         QTest::newRow("common in billing's") << "programmes/common/a.cpp"
                                              << QByteArray("namespace tavrel::rozliczenia {\n}\n") << 1
                                              << "tavrel::rozliczenia";

@@ -2,7 +2,7 @@
 // file chosen in the open dialog, its header read into a new batch frame. Past the opening
 // check when the frame opened (FramePartia shown); nothing is saved. The serology, Aujeszky,
 // tuberculosis and bluetongue windows read the header themselves; the avian influenza and
-// ASF farm windows through the kit's reader (programmes/common/naglowek_partii.cpp); the
+// ASF farm windows through the kit's reader (programmes/common/farms/naglowek_partii.cpp); the
 // trichinella window also adds the client the header names to the plants' register.
 #include "czytniki.h"
 

@@ -7,7 +7,7 @@
 #include "platform/errors.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/kolektor.h"
-#include "programmes/common/plik_partii_serologii.h"
+#include "programmes/common/cattle/plik_partii_serologii.h"
 #include "programmes/serology/wyniki_laboratorium.h"
 #include "db/maszyneria.h"
 #include "db/stado.h"

@@ -2,7 +2,7 @@
 
 #include "platform/dateformat.h"
 #include "programmes/common/numeracja.h"
-#include "programmes/common/probki_opisowe.h"
+#include "programmes/common/pigs/probki_opisowe.h"
 #include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::asf {

@@ -1,4 +1,4 @@
-#include "programmes/common/pliki_partii_swin.h"
+#include "programmes/common/pigs/pliki_partii_swin.h"
 
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/plik.h"
@@ -7,8 +7,8 @@
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "platform/dateformat.h"
-#include "programmes/common/OknoPartiiSwin.h"
-#include "programmes/common/OknoPartiiSwinKontrolki.h"
+#include "programmes/common/pigs/OknoPartiiSwin.h"
+#include "programmes/common/pigs/OknoPartiiSwinKontrolki.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/zrodlo_danych.h"

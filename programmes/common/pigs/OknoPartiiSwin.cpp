@@ -1,4 +1,4 @@
-#include "programmes/common/OknoPartiiSwin.h"
+#include "programmes/common/pigs/OknoPartiiSwin.h"
 
 #include "platform/dlugosc_pola.h"
 #include "core/globals.h"

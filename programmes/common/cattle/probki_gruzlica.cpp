@@ -1,4 +1,4 @@
-#include "programmes/common/probki_gruzlica.h"
+#include "programmes/common/cattle/probki_gruzlica.h"
 
 #include "core/tekst.h"
 #include "db/maszyneria.h"

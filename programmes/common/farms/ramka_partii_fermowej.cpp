@@ -1,9 +1,6 @@
-#include "programmes/common/ramka_partii_fermowej.h"
+#include "programmes/common/farms/ramka_partii_fermowej.h"
 
-#include "core/siatka.h"
 #include "platform/messages.h"
-
-#include <QTableView>
 
 namespace tavrel::wspolne {
 
@@ -23,26 +20,6 @@ void DataDoLaboratorium(QLineEdit* pole, const QPoint& gdzie, const QDate& roboc
                       QStringLiteral(" jest nieprawidłowa!\nWybierz ponownie!"),
                   QStringLiteral("INFORMACJA"));
         pole->clear();
-    }
-}
-
-void PokazZapisanaPartie(const PoZapisiePartii& p, qint64 id, QString& trybRamki, QString& trybWczytania) {
-    if (p.nastepna->isChecked()) {
-        PowiazPartieNa(p.partie, id);
-        p.odswiezStada();
-        p.otworzProbki();
-        PowiazPartieNa(p.partie, id);
-        ZaznaczWiersz(p.siatka);
-    } else if (trybRamki != QLatin1String("Popraw")) {
-        PowiazPartieNa(p.partie, id);
-        p.odswiezStada();
-    } else {
-        p.partie->odswiezBiezacy();
-    }
-    trybRamki.clear();
-    if (trybWczytania == QLatin1String("WczytAuto") && p.wczyt->isChecked()) {
-        p.plik();
-        trybWczytania.clear();
     }
 }
 

@@ -14,8 +14,8 @@
 // window name with the registers' lookups (dictionaries/wybor.h) and the sampling plan's pick.
 #pragma once
 #include "programmes/common/OknoPartii.h"
-#include "programmes/common/partia_swin.h"
-#include "programmes/common/siedziby_swin.h"
+#include "programmes/common/pigs/partia_swin.h"
+#include "programmes/common/pigs/siedziby_swin.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 

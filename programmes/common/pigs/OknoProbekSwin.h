@@ -11,7 +11,7 @@
 // options last from one herd seat to the next.
 #pragma once
 #include "programmes/common/BazaOknaProbek.h"
-#include "programmes/common/probki_opisowe.h"
+#include "programmes/common/pigs/probki_opisowe.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "programmes/common/partia_fermowa.h"
+#include "programmes/common/farms/partia_fermowa.h"
 
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"

@@ -1,4 +1,4 @@
-#include "programmes/common/protokol_swin.h"
+#include "programmes/common/pigs/protokol_swin.h"
 
 #include "core/globals.h"
 #include "platform/database.h"

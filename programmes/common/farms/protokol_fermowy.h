@@ -1,4 +1,4 @@
-// The sampling protocol of a farm batch (ASF farms, avian influenza, bluetongue): the
+// The sampling protocol of a farm batch (ASF farms, avian influenza): the
 // batch's farms and their samples staged into the print work tables of the working
 // database with the columns the protocol computes: each farm's ear tags as one list and its
 // range of sample numbers in place of the building number, and the batch's detailed

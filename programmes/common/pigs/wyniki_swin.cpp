@@ -1,4 +1,4 @@
-#include "programmes/common/wyniki_swin.h"
+#include "programmes/common/pigs/wyniki_swin.h"
 
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"

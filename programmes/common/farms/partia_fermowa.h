@@ -1,4 +1,4 @@
-// The batch frame the farm programmes share (ASF farms, avian influenza, bluetongue): the
+// The batch frame the farm programmes share (ASF farms, avian influenza): the
 // three material lines (list A the material, B and C its detail, their lists depending on
 // the material as data), and the sampling-order fields (the animals sampled, the zone, the
 // storage, the seal, the kind of test, the case number, the laboratory, the analysis

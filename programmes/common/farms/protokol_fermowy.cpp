@@ -1,4 +1,4 @@
-#include "programmes/common/protokol_fermowy.h"
+#include "programmes/common/farms/protokol_fermowy.h"
 
 #include "core/globals.h"
 #include "core/robocze.h"
@@ -6,7 +6,7 @@
 #include "db/tabele_robocze.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/siatki_partii.h"
-#include "programmes/common/partia_fermowa.h"
+#include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/wydruk_protokolu.h"
 

@@ -1,4 +1,4 @@
-#include "programmes/common/naglowek_partii.h"
+#include "programmes/common/farms/naglowek_partii.h"
 
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
@@ -6,7 +6,7 @@
 #include "core/tekst.h"
 #include "platform/errors.h"
 #include "programmes/common/kontrola_wymiany.h"
-#include "programmes/common/plik_fermowy.h"
+#include "programmes/common/farms/plik_fermowy.h"
 #include "programmes/common/strona_plikowa.h"
 
 #include <QCheckBox>

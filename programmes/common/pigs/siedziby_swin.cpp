@@ -1,4 +1,4 @@
-#include "programmes/common/siedziby_swin.h"
+#include "programmes/common/pigs/siedziby_swin.h"
 
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziby_reguly.h"

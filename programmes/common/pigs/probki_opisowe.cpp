@@ -1,4 +1,4 @@
-#include "programmes/common/probki_opisowe.h"
+#include "programmes/common/pigs/probki_opisowe.h"
 
 namespace tavrel::wspolne {
 

@@ -1,12 +1,12 @@
 // The batch frame of the farm programmes' batch windows (ASF farms, avian influenza) as
 // its boxes show it: the current Partia row loaded into the boxes the programmes share, and
-// those boxes read back into the frame's data (programmes/common/partia_fermowa.h). The
+// those boxes read back into the frame's data (programmes/common/farms/partia_fermowa.h). The
 // window loads and reads its own further boxes (the ELISA count, the district office's
 // sample numbers) itself. Templates over the window's form, whose boxes carry the shared
 // names.
 #pragma once
 #include "programmes/common/ramki_okna.h"
-#include "programmes/common/partia_fermowa.h"
+#include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/ramka_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -14,11 +14,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <functional>
 #include <utility>
 
 class QLabel;
-class QTableView;
 
 namespace tavrel::wspolne {
 
@@ -148,21 +146,5 @@ QList<std::pair<QString, QWidget*>> PolaNaglowkaFermy(const QWidget* okno, const
 // and emptied, and the focus stays. Otherwise the focus moves on.
 // (The sampling date's picker, DataPobraniaWMiesiacu, is the batch window kit's.)
 void DataDoLaboratorium(QLineEdit* pole, const QPoint& gdzie, const QDate& robocza);
-
-// What follows a saved batch of a farm batch window (`id` the row written): with
-// "Automatyczna edycja próbek" (`nastepna`) the saved batch current, its samples opened and
-// it marked again; a new batch current with its farms; an edited one shown anew where it
-// stands. Then the frame's mode is emptied and a pending automatic load of the order file
-// (`trybWczytania` "WczytAuto" while `wczyt` is ticked) runs by `plik` and is dropped.
-struct PoZapisiePartii {
-    ZrodloDanych* partie;
-    QTableView* siatka;
-    QCheckBox* nastepna;  // CheckNast
-    QCheckBox* wczyt;     // CheckWczyt
-    std::function<void()> odswiezStada;
-    std::function<void()> otworzProbki;
-    std::function<void()> plik;
-};
-void PokazZapisanaPartie(const PoZapisiePartii& p, qint64 id, QString& trybRamki, QString& trybWczytania);
 
 }  // namespace tavrel::wspolne

@@ -1,4 +1,4 @@
-#include "programmes/common/plik_partii_serologii.h"
+#include "programmes/common/cattle/plik_partii_serologii.h"
 
 #include "core/exchange/linie.h"
 #include "core/exchange/plik.h"

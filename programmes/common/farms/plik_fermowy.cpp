@@ -1,4 +1,4 @@
-#include "programmes/common/plik_fermowy.h"
+#include "programmes/common/farms/plik_fermowy.h"
 
 namespace tavrel::wspolne {
 

@@ -1,10 +1,10 @@
-#include "programmes/common/OknoProbekSwin.h"
+#include "programmes/common/pigs/OknoProbekSwin.h"
 
 #include "core/globals.h"
 #include "platform/messages.h"
 #include "platform/wpisywanie.h"
 #include "programmes/common/ramki_okna.h"
-#include "programmes/common/OknoPartiiSwin.h"
+#include "programmes/common/pigs/OknoPartiiSwin.h"
 #include "ui_OknoProbekSwin.h"
 
 namespace tavrel::wspolne {

@@ -1,4 +1,4 @@
-#include "programmes/common/uklad_swin.h"
+#include "programmes/common/pigs/uklad_swin.h"
 
 namespace tavrel::wspolne {
 

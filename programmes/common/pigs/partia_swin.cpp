@@ -1,4 +1,4 @@
-#include "programmes/common/partia_swin.h"
+#include "programmes/common/pigs/partia_swin.h"
 
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"

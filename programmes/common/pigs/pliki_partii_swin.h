@@ -7,7 +7,7 @@
 #pragma once
 #include "platform/messages.h"
 #include "programmes/common/strona_plikowa.h"
-#include "programmes/common/wyniki_swin.h"
+#include "programmes/common/pigs/wyniki_swin.h"
 
 #include <optional>
 #include <type_traits>
