@@ -102,7 +102,7 @@ private:
 
 // What "Anuluj" drops: the innermost plain frame or group around it that holds a field, or
 // its whole window.
-QWidget* zakresAnulowania(QWidget* przycisk) {
+QWidget* zakresAnulowania(const QWidget* przycisk) {
     for (QWidget* p = przycisk->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
         if (p->metaObject() != &QFrame::staticMetaObject && !qobject_cast<QGroupBox*>(p)) continue;
         for (QWidget* w : p->findChildren<QWidget*>())
@@ -229,6 +229,13 @@ public:
         }
         return s;
     }
+    // The guarded frames open in `okno` that lie within `zakres` or hold it.
+    QList<QWidget*> ramkiZakresu(const QWidget* okno, const QWidget* zakres) const {
+        QList<QWidget*> ramki;
+        for (QWidget* r : std::as_const(ramki_))
+            if (r->isVisible() && r->window() == okno && (r == zakres || zakres->isAncestorOf(r) || r->isAncestorOf(zakres))) ramki << r;
+        return ramki;
+    }
     static void pilnuj(QWidget* ramka) {
         StrazPorzucenia* s = straz();
         s->ramki_ << ramka;
@@ -295,9 +302,7 @@ private:
     Anulowanie anulowanie(const QPointer<QAbstractButton>& b) {
         QWidget* zakres = zakresAnulowania(b);
         QWidget* okno = b->window();
-        QList<QWidget*> ramki;
-        for (QWidget* r : std::as_const(ramki_))
-            if (r->isVisible() && r->window() == okno && (r == zakres || zakres->isAncestorOf(r) || r->isAncestorOf(zakres))) ramki << r;
+        const QList<QWidget*> ramki = ramkiZakresu(okno, zakres);
         bool zmiany = false;
         for (QWidget* r : std::as_const(ramki)) zmiany |= RamkaZmieniona(r);
         PolaOkna* pola = PolaOkna::z(okno, false);
@@ -326,6 +331,15 @@ void PilnujZmian(std::initializer_list<QWidget*> ramki) {
 void ZapomnijZmiany(QWidget* ramka) {
     if (StrazZmian* s = StrazZmian::z(ramka)) s->zapomnij();
     if (PolaOkna* p = ramka ? PolaOkna::z(ramka->window(), false) : nullptr) p->zapomnij(ramka);
+}
+
+void ZapisanoZmiany(const QWidget* zapis) {
+    if (!zapis) return;
+    QWidget* okno = zapis->window();
+    QWidget* zakres = zapis->isWindow() ? okno : zakresAnulowania(zapis);
+    for (QWidget* r : StrazPorzucenia::straz()->ramkiZakresu(okno, zakres))
+        if (StrazZmian* s = StrazZmian::z(r)) s->zapomnij();
+    if (PolaOkna* p = PolaOkna::z(okno, false)) p->zapomnij(zakres == okno ? nullptr : zakres);
 }
 
 void PilnujZmianWOknach(bool wlacz) {

@@ -197,11 +197,13 @@ private Q_SLOTS:
     void aRecordChangedOrDeletedUnderneathIsNeverOverwritten_data() {
         QTest::addColumn<QString>("kit");
         // What A did: saved it ("zmiana"), deleted it, or nothing; or B's own save was undone
-        // by the failure of the step it was part of ("wycofany").
+        // by the failure of the step it was part of ("wycofany"); or B saved first and A then
+        // saved back what B's list had read ("po zapisie B"): B's frame, still open, saves
+        // again what it wrote.
         QTest::addColumn<QString>("wA");
         for (const char* k : {"partia", "siedziba", "probka", "rejestr", "slownik", "rachunek", "wedlug numeru", "operator",
                               "stawki", "plan", "wystawca"})
-            for (const char* a : {"zmiana", "usuniecie", "nic", "wycofany"})
+            for (const char* a : {"zmiana", "usuniecie", "nic", "wycofany", "po zapisie B"})
                 // A settings row is never deleted by the program; one missing is added again
                 // with the values saved, as at a new installation.
                 if ((QLatin1String(k) != QLatin1String("stawki") && QLatin1String(k) != QLatin1String("wystawca")) ||
@@ -227,6 +229,12 @@ private Q_SLOTS:
         else zrodlo.powiaz(g().BazaProgramu, z.tabela);
 
         const sql::Database a = drugieStanowiskoPoprawki();
+        const bool poZapisie = wA == QLatin1String("po zapisie B");
+        if (poZapisie) {
+            z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
+            QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QStringLiteral("uwaga z B"));
+            z.zapisz(a, id, QString());
+        }
         if (wA == QLatin1String("zmiana")) z.zapisz(a, id, QStringLiteral("uwaga z A"));
         if (wA == QLatin1String("usuniecie"))
             a.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql::Database::q(z.tabela), a.id()), {id});
@@ -263,9 +271,12 @@ private Q_SLOTS:
             QVERIFY(s.fx.messages.texts().constLast().contains(QStringLiteral("usunięto")));
             return;
         }
-        QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QStringLiteral("uwaga z A"));
+        // A's save kept, even where it put back what B's list had read.
+        QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), poZapisie ? QString() : QStringLiteral("uwaga z A"));
         // The box named both values.
-        QVERIFY(s.fx.messages.texts().constLast().contains(QStringLiteral("zapisano „uwaga z A”, wpisano „uwaga z B”")));
+        QVERIFY2(s.fx.messages.texts().constLast().contains(poZapisie ? QStringLiteral("zapisano (pusto), wpisano „uwaga z B”")
+                                                                      : QStringLiteral("zapisano „uwaga z A”, wpisano „uwaga z B”")),
+                 qPrintable(s.fx.messages.texts().constLast()));
         // Having seen the stored values, B's second save writes what B typed.
         z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
         QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QStringLiteral("uwaga z B"));

@@ -4,13 +4,25 @@
 // meantime. The new price list taken at A's "&OK" is stored as A's "Zapamiętaj aktualnie
 // ustawione stawki" stores it: refused over B's rates, every rate B changed named by its line
 // and programme, and written over them only at Tak.
+#include "platform/zmiany_ramek.h"
+#include "programmes/asf/billing/FormModLiczAsfStawki.h"
+#include "programmes/asf/billing/rozliczenie_asf.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/billing/FormModLiczSerGr.h"
+#include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
+#include "programmes/bluetongue/billing/rozliczenie_btv.h"
+#include "programmes/rabies/billing/FormModLiczWscStawki.h"
+#include "programmes/rabies/billing/stawki_wsc.h"
+#include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
+#include "programmes/vaccination/billing/rozliczenie_szczep.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
+
+#include <functional>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -26,6 +38,68 @@ const Stawki SerNowe{"23,40", "7,02", "5,304", "34,00"}, GrNowe{"23,40", "11,70"
 
 sql::Database drugieStanowiskoStawek() { return sql::Database::open(g().BazaStale.path()); }
 
+// A programme's rates window as its menu entry opens it (set up afresh, its month's files
+// made), the PARAMETRY key of its first box's rate (PARAM1), that box, and how a refusal
+// names it.
+struct OknoStawekProgramu {
+    std::function<QWidget*(Rozliczenia&)> otworz;
+    QString klucz;
+    const char* pole;
+    QString podpis;
+};
+
+template <class Okno>
+QWidget* pokazStawki() {
+    g().InicjujOkno = true;
+    Okno* w = Okno::instancja();
+    w->show();
+    return w;
+}
+
+OknoStawekProgramu oknoStawekProgramu(const QString& nazwa) {
+    if (nazwa == QStringLiteral("serologia i gruźlica"))
+        return {[](Rozliczenia& m) {
+                    m.ser();
+                    m.gr();
+                    return pokazStawki<FormModLiczSerGr>();
+                },
+                KluczStawekSer, "Text1sztS", QStringLiteral("Za pierwszą sztukę w stadzie (Serologia)")};
+    if (nazwa == QStringLiteral("Aujeszky"))
+        return {[](Rozliczenia& m) {
+                    m.auj();
+                    return pokazStawki<aujeszky::FormModLiczAujStawki>();
+                },
+                aujeszky::KluczStawekAuj, "Text1sztAuj", QStringLiteral("Za pierwszą sztukę w stadzie (Aujeszky)")};
+    if (nazwa == QStringLiteral("ASF"))
+        return {[](Rozliczenia& m) {
+                    m.asf();
+                    return pokazStawki<asf::FormModLiczAsfStawki>();
+                },
+                asf::KluczStawekAsf, "Text1sztAsf", QStringLiteral("Za pierwszą sztukę w stadzie (ASF)")};
+    if (nazwa == QStringLiteral("niebieski język"))
+        return {[](Rozliczenia& m) {
+                    m.btv();
+                    return pokazStawki<btv::FormModLiczBTVStawki>();
+                },
+                btv::KluczStawekBTV, "Text1sztAuj", QStringLiteral("Za pierwszą sztukę w stadzie (BTV)")};
+    if (nazwa == QStringLiteral("szczepienia"))
+        return {[](Rozliczenia& m) {
+                    m.szczep();
+                    return pokazStawki<szczep::FormModLiczSzczepStawki>();
+                },
+                szczep::KluczStawkiSzczep, "Text1sztAuj", QStringLiteral("Stawka za szczepienie (Szczepienia)")};
+    return {[](Rozliczenia&) { return pokazStawki<wscieklizna::FormModLiczWscStawki>(); }, wscieklizna::KluczStawekWsc,
+            "TextStawka1",
+            QStringLiteral("przebywającego w zakładzie leczniczym dla zwierząt - obejmująca pełne utrzymanie tego zwierzęcia")};
+}
+
+QString stawkaZapisana(const QString& klucz) {
+    return g().BazaStale.scalar(QStringLiteral("SELECT PARAM1 FROM PARAMETRY WHERE KLUCZ = ? ORDER BY %1").arg(g().BazaStale.id()), {klucz})
+        .toString();
+}
+
+const char* const OknaStawek[] = {"serologia i gruźlica", "Aujeszky", "ASF", "niebieski język", "szczepienia", "wścieklizna"};
+
 }  // namespace
 
 class StawkiRownoczesneTest : public QObject {
@@ -37,6 +111,129 @@ private Q_SLOTS:
         FormModLiczSerGr::instancja()->hide();
         if (auto* l = aujeszky::FormModLiczAuj::instancja()) l->hide();
         aujeszky::FormModLiczAujStawki::instancja()->hide();
+        asf::FormModLiczAsfStawki::instancja()->hide();
+        btv::FormModLiczBTVStawki::instancja()->hide();
+        szczep::FormModLiczSzczepStawki::instancja()->hide();
+    }
+
+    // Every programme's rates window saved twice, the other workstation's save between: B's
+    // window (this program) saves 26,00; A, its window opened afresh, saves the rate B's
+    // window had read (the list's 23,40); B presses "Zapamiętaj aktualnie ustawione stawki"
+    // again without typing. Refused with both values, A's rate kept until Tak; after each
+    // save, "Anuluj" asks only when something was typed since.
+    void aRatesWindowSavedTwiceNeverWritesOverTheSaveBetween_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<bool>("tak");
+        for (const char* o : OknaStawek)
+            for (const bool tak : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(o), tak ? "Tak" : "Nie")))
+                    << QString::fromUtf8(o) << tak;
+    }
+    void aRatesWindowSavedTwiceNeverWritesOverTheSaveBetween() {
+        QFETCH(QString, okno);
+        QFETCH(bool, tak);
+        Rozliczenia m;
+        const OknoStawekProgramu o = oknoStawekProgramu(okno);
+        QWidget* w = o.otworz(m);
+        QTRY_VERIFY(w->isVisible());
+        auto* pole = Rozliczenia::e(w, o.pole);
+        const QString przeczytana = pole->text();
+        QVERIFY(!przeczytana.isEmpty());
+        m.fx.messages.clear();
+        const auto zapamietaj = [&] { Rozliczenia::b(w, "ComZapiszStawki")->click(); };
+
+        QVERIFY(DajFokus(pole));
+        pole->selectAll();
+        QVERIFY(PiszDoFokusu(QStringLiteral("26,00")));
+        zapamietaj();
+        QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(" / ")));
+        QCOMPARE(stawkaZapisana(o.klucz), QStringLiteral("26,00"));
+        // Saved: nothing typed is left to drop.
+        QVERIFY(!OknoZmienione(w));
+
+        drugieStanowiskoStawek().exec(QStringLiteral("UPDATE PARAMETRY SET PARAM1 = ? WHERE KLUCZ = ?"), {przeczytana, o.klucz});
+        m.fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        zapamietaj();
+        QCOMPARE(m.fx.messages.entries.size(), 1);
+        const msg::Box box = m.fx.messages.entries[0].box;
+        QVERIFY2(box.text.startsWith(TekstOdmowyStawek), qPrintable(box.text));
+        QCOMPARE(box.buttons, msg::Buttons::YesNo);
+        const QString linia = QStringLiteral("%1: zapisano „%2”, wpisano „26,00”").arg(o.podpis, przeczytana);
+        QVERIFY2(box.text.contains(linia), qPrintable(box.text));
+        QCOMPARE(stawkaZapisana(o.klucz), tak ? QStringLiteral("26,00") : przeczytana);
+        QCOMPARE(pole->text(), QStringLiteral("26,00"));
+        if (!tak) {
+            // A's rate seen, the next save writes B's over it.
+            m.fx.messages.clear();
+            zapamietaj();
+            QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(" / ")));
+            QCOMPARE(stawkaZapisana(o.klucz), QStringLiteral("26,00"));
+        }
+        QVERIFY(!OknoZmienione(w));
+
+        // Typed since the save: "Anuluj" asks, and Nie keeps the window.
+        m.fx.messages.clear();
+        QVERIFY(DajFokus(pole));
+        QVERIFY(PiszDoFokusu(QStringLiteral("\b1")));
+        m.fx.messages.answer(msg::Answer::No);
+        QTest::mouseClick(Rozliczenia::b(w, "ComAnuluj"), Qt::LeftButton);
+        QCOMPARE(m.fx.messages.texts(), QStringList{QStringLiteral("Czy porzucić wprowadzone zmiany?")});
+        QVERIFY(w->isVisible());
+        // Saved once more, "Anuluj" closes the window without a question.
+        m.fx.messages.clear();
+        zapamietaj();
+        QCOMPARE(stawkaZapisana(o.klucz), QStringLiteral("26,01"));
+        QTest::mouseClick(Rozliczenia::b(w, "ComAnuluj"), Qt::LeftButton);
+        QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(" / ")));
+        QVERIFY(!w->isVisible());
+    }
+
+    // A refusal of the two programmes' rates lists every rate the stored ones differ from,
+    // the clerk's own changes in the row no other workstation changed among them: the other
+    // workstation saved the serology first-head rate; here the clerk typed a tuberculosis rate
+    // and saves, or takes the new price lists (the question's Tak) over the earlier ones.
+    void aRefusalOfTheRatesListsEveryRateTakWouldWrite_data() {
+        QTest::addColumn<bool>("cennik");
+        QTest::addColumn<QStringList>("linie");
+        QTest::newRow("own save") << false
+                                  << QStringList{"Za pierwszą sztukę w stadzie (Serologia): zapisano „26,00”, wpisano „19,50”",
+                                                 "Od 2 do 5 sztuk (Gruźlica): zapisano „9,75”, wpisano „12,50”"};
+        QTest::newRow("new list") << true
+                                  << QStringList{"Za pierwszą sztukę w stadzie (Serologia): zapisano „26,00”, wpisano „23,40”",
+                                                 "Od 2 do 5 sztuk (Serologia): zapisano „5,85”, wpisano „7,02”",
+                                                 "Powyżej 5 sztuk (Serologia): zapisano „4,42”, wpisano „5,304”",
+                                                 "Za pierwszą sztukę w stadzie (Gruźlica): zapisano „19,50”, wpisano „23,40”",
+                                                 "Od 2 do 5 sztuk (Gruźlica): zapisano „9,75”, wpisano „11,70”",
+                                                 "Powyżej 5 sztuk (Gruźlica): zapisano „7,80”, wpisano „9,36”"};
+    }
+    void aRefusalOfTheRatesListsEveryRateTakWouldWrite() {
+        QFETCH(bool, cennik);
+        QFETCH(QStringList, linie);
+        Rozliczenia m;
+        m.ser();
+        m.gr();
+        ZapiszStawki(g().BazaStale, KluczStawekSer, SerStare);
+        ZapiszStawki(g().BazaStale, KluczStawekGr, GrStare);
+        QWidget* w = pokazStawki<FormModLiczSerGr>();
+        Rozliczenia::e(w, "MebOd")->setText("01.05.2024");
+        Rozliczenia::e(w, "MebDo")->setText("31.05.2024");
+        m.fx.messages.clear();
+        if (!cennik) {
+            QVERIFY(DajFokus(Rozliczenia::e(w, "Text2sztGr")));
+            Rozliczenia::e(w, "Text2sztGr")->selectAll();
+            QVERIFY(PiszDoFokusu(QStringLiteral("12,50")));
+        }
+        ZapiszStawki(drugieStanowiskoStawek(), KluczStawekSer, {"26,00", "5,85", "4,42", "34,00"});
+        if (cennik) m.fx.messages.answer(msg::Answer::Yes);
+        m.fx.messages.answer(msg::Answer::No);
+        Rozliczenia::b(w, cennik ? "ComDrukuj" : "ComZapiszStawki")->click();
+        const msg::Box box = m.fx.messages.entries.value(cennik ? 1 : 0).box;
+        QVERIFY2(box.text.startsWith(TekstOdmowyStawek), qPrintable(box.text));
+        for (const QString& l : linie) QVERIFY2(box.text.contains(l), qPrintable(l + QStringLiteral(" / ") + box.text));
+        QCOMPARE(box.text.count(QStringLiteral(": zapisano ")), linie.size());
+        // Nothing of either programme written.
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekSer).za1, QStringLiteral("26,00"));
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekGr), GrStare);
     }
 
     // A's window read the earlier lists (or, on a new installation, made the rows with the
