@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QScopeGuard>
+#include <QSqlField>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -383,12 +384,18 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
         }
         // What is stored now is, once committed, this workstation's own read of the rows:
         // the next save of the frame compares with what this one wrote, never again with
-        // what was read before it.
+        // what was read before it. The columns it did not write keep what was known of them
+        // (another workstation's values of them, met here unseen, are not taken as seen).
         for (qsizetype i = 0; i < teraz.size(); ++i) {
-            QSqlRecord r = teraz[i].record();
+            const Row& znanyPrzed = zapisane[i].second.wiersz;
+            QSqlRecord r = (znanyPrzed.count() > 0 ? znanyPrzed : teraz[i]).record();
             for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it) {
-                const int k = r.indexOf(it.key());
-                if (k >= 0) r.setValue(k, it.value());
+                int k = r.indexOf(it.key());
+                if (k < 0) {
+                    r.append(QSqlField(it.key(), it.value().metaType()));
+                    k = r.count() - 1;
+                }
+                r.setValue(k, it.value());
             }
             const Klucz k = zapisane[i].first;
             const Odczytany o{Row(r), ChwilaOdczytu(), zapisane[i].second.podpisy, zapisane[i].second.pola};

@@ -282,6 +282,31 @@ private Q_SLOTS:
         QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QStringLiteral("uwaga z B"));
     }
 
+    // A save that wrote some of a record's fields leaves the others as the clerk saw them: a
+    // value another workstation saved in one of those meanwhile is still refused when a later
+    // save of the frame writes it.
+    void aFieldTheFirstSaveLeftIsStillComparedWithWhatWasRead() {
+        Srodowisko s;
+        tabeleRejestrowPoprawki();
+        const qint64 id = g().BazaProgramu.insert(QStringLiteral("Rejestr"), {{"Nr", 7}, {"Uwagi", ""}});
+        sql::WierszeOdczytane lista;
+        lista.wczytane(g().BazaProgramu, QStringLiteral("Rejestr"),
+                       g().BazaProgramu.select(QStringLiteral("SELECT %1, * FROM Rejestr").arg(g().BazaProgramu.idSelect())));
+        drugieStanowiskoPoprawki().exec(QStringLiteral("UPDATE Rejestr SET Nr = 8"));
+        sql::ZapiszPoprawke(g().BazaProgramu, QStringLiteral("Rejestr"), id, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z B")}});
+        QCOMPARE(uwagiPoprawki(QStringLiteral("Rejestr"), id), QStringLiteral("uwaga z B"));
+        s.fx.messages.answer(msg::Answer::No);
+        QVERIFY(odmowionoPoprawki(
+            [&] {
+                sql::ZapiszPoprawke(g().BazaProgramu, QStringLiteral("Rejestr"), id,
+                                    {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z B")}, {QStringLiteral("Nr"), 7}});
+            },
+            s.fx));
+        QVERIFY2(s.fx.messages.texts().constLast().contains(QStringLiteral("zapisano „8”, wpisano „7”")),
+                 qPrintable(s.fx.messages.texts().constLast()));
+        QCOMPARE(uwagiPoprawki(QStringLiteral("Rejestr"), id, QStringLiteral("Nr")), QStringLiteral("8"));
+    }
+
     // Tak repeats the save it was refused within, and only that save: a refusal outside a save
     // that repeats itself asks nothing and says that Zapisz pressed again writes over.
     void aRefusedSaveRepeatsItselfOnTak_data() {
