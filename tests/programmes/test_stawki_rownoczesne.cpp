@@ -22,6 +22,8 @@
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
 
+#include <QCloseEvent>
+#include <QSpontaneKeyEvent>
 #include <functional>
 
 using namespace tavrel;
@@ -98,6 +100,21 @@ QString stawkaZapisana(const QString& klucz) {
         .toString();
 }
 
+// A rates window open, its rates read, the messages of its opening cleared.
+struct OtwarteStawki {
+    OknoStawekProgramu opis;
+    QWidget* okno;
+    QLineEdit* pole;
+    // "Zapamiętaj aktualnie ustawione stawki" clicked.
+    void zapamietaj() const { QTest::mouseClick(Rozliczenia::b(okno, "ComZapiszStawki"), Qt::LeftButton); }
+};
+OtwarteStawki otworzStawki(Rozliczenia& m, const QString& nazwa) {
+    const OknoStawekProgramu o = oknoStawekProgramu(nazwa);
+    QWidget* w = o.otworz(m);
+    m.fx.messages.clear();
+    return {o, w, Rozliczenia::e(w, o.pole)};
+}
+
 const char* const OknaStawek[] = {"serologia i gruźlica", "Aujeszky", "ASF", "niebieski język", "szczepienia", "wścieklizna"};
 
 }  // namespace
@@ -133,14 +150,14 @@ private Q_SLOTS:
         QFETCH(QString, okno);
         QFETCH(bool, tak);
         Rozliczenia m;
-        const OknoStawekProgramu o = oknoStawekProgramu(okno);
-        QWidget* w = o.otworz(m);
-        QTRY_VERIFY(w->isVisible());
-        auto* pole = Rozliczenia::e(w, o.pole);
+        const OtwarteStawki s = otworzStawki(m, okno);
+        const OknoStawekProgramu& o = s.opis;
+        QWidget* w = s.okno;
+        QLineEdit* pole = s.pole;
+        QVERIFY(w->isVisible());
         const QString przeczytana = pole->text();
         QVERIFY(!przeczytana.isEmpty());
-        m.fx.messages.clear();
-        const auto zapamietaj = [&] { Rozliczenia::b(w, "ComZapiszStawki")->click(); };
+        const auto zapamietaj = [&] { s.zapamietaj(); };
 
         QVERIFY(DajFokus(pole));
         pole->selectAll();
@@ -170,22 +187,60 @@ private Q_SLOTS:
             QCOMPARE(stawkaZapisana(o.klucz), QStringLiteral("26,00"));
         }
         QVERIFY(!OknoZmienione(w));
+    }
 
-        // Typed since the save: "Anuluj" asks, and Nie keeps the window.
-        m.fx.messages.clear();
-        QVERIFY(DajFokus(pole));
-        QVERIFY(PiszDoFokusu(QStringLiteral("\b1")));
+    // After a save the window closes by "Anuluj", Escape or the title bar's × without a
+    // question; typed since, each asks, and Nie keeps the window with what was typed.
+    void aRatesWindowClosesUnaskedAfterItsSave_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QString>("zamkniecie");
+        for (const char* o : OknaStawek)
+            for (const char* z : {"Anuluj", "Escape", "×"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(o), QString::fromUtf8(z))))
+                    << QString::fromUtf8(o) << QString::fromUtf8(z);
+    }
+    void aRatesWindowClosesUnaskedAfterItsSave() {
+        QFETCH(QString, okno);
+        QFETCH(QString, zamkniecie);
+        Rozliczenia m;
+        const OtwarteStawki s = otworzStawki(m, okno);
+        QWidget* w = s.okno;
+        QLineEdit* pole = s.pole;
+        QVERIFY(w->isVisible());
+        const auto zamknij = [&] {
+            if (zamkniecie == QLatin1String("Anuluj")) {
+                QTest::mouseClick(Rozliczenia::b(w, "ComAnuluj"), Qt::LeftButton);
+            } else if (zamkniecie == QLatin1String("Escape")) {
+                QVERIFY(DajFokus(pole));
+                QVERIFY(PiszDoFokusu(QStringLiteral("\x1b")));
+            } else {
+                QCloseEvent e;
+                QSpontaneKeyEvent::setSpontaneous(&e);
+                QApplication::sendEvent(w->windowHandle(), &e);
+            }
+        };
+        const auto wpisz = [&](const QString& klawisze) {
+            QVERIFY(DajFokus(pole));
+            pole->selectAll();
+            QVERIFY(PiszDoFokusu(klawisze));
+        };
+        wpisz(QStringLiteral("26,00"));
+        s.zapamietaj();
+        QCOMPARE(stawkaZapisana(s.opis.klucz), QStringLiteral("26,00"));
+        // Typed since the save: asked, and Nie keeps the window and the typing.
+        wpisz(QStringLiteral("26,01"));
         m.fx.messages.answer(msg::Answer::No);
-        QTest::mouseClick(Rozliczenia::b(w, "ComAnuluj"), Qt::LeftButton);
+        zamknij();
         QCOMPARE(m.fx.messages.texts(), QStringList{QStringLiteral("Czy porzucić wprowadzone zmiany?")});
         QVERIFY(w->isVisible());
-        // Saved once more, "Anuluj" closes the window without a question.
+        QCOMPARE(pole->text(), QStringLiteral("26,01"));
+        // Saved once more: closed at once.
         m.fx.messages.clear();
-        zapamietaj();
-        QCOMPARE(stawkaZapisana(o.klucz), QStringLiteral("26,01"));
-        QTest::mouseClick(Rozliczenia::b(w, "ComAnuluj"), Qt::LeftButton);
+        s.zapamietaj();
+        QCOMPARE(stawkaZapisana(s.opis.klucz), QStringLiteral("26,01"));
+        zamknij();
         QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(" / ")));
-        QVERIFY(!w->isVisible());
+        QTRY_VERIFY(!w->isVisible());
     }
 
     // A refusal of the two programmes' rates lists every rate the stored ones differ from,
