@@ -26,6 +26,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace tavrel {
@@ -186,9 +187,13 @@ public:
             if ((!zakres || zakres->isAncestorOf(it.key())) && wartoscPola(it.key()) != it.value()) return true;
         return false;
     }
-    void zapomnij(const QWidget* ramka = nullptr) {
-        for (auto it = poczatek_.begin(); it != poczatek_.end();)
-            it = !ramka || ramka == it.key() || ramka->isAncestorOf(it.key()) ? poczatek_.erase(it) : std::next(it);
+    // `oprocz`: the fields inside these frames are kept.
+    void zapomnij(const QWidget* ramka = nullptr, const QList<QWidget*>& oprocz = {}) {
+        const auto wRamce = [](const QWidget* r, const QWidget* pole) { return r == pole || r->isAncestorOf(pole); };
+        for (auto it = poczatek_.begin(); it != poczatek_.end();) {
+            const bool zostaje = std::any_of(oprocz.cbegin(), oprocz.cend(), [&](const QWidget* r) { return wRamce(r, it.key()); });
+            it = !zostaje && (!ramka || wRamce(ramka, it.key())) ? poczatek_.erase(it) : std::next(it);
+        }
     }
     // The fields no longer shown, or gone, are forgotten.
     void odrzucUkryte() {
@@ -337,9 +342,17 @@ void ZapisanoZmiany(const QWidget* zapis) {
     if (!zapis) return;
     QWidget* okno = zapis->window();
     QWidget* zakres = zapis->isWindow() ? okno : zakresAnulowania(zapis);
-    for (QWidget* r : StrazPorzucenia::straz()->ramkiZakresu(okno, zakres))
+    // Saved from the window's own level, an entry frame open beside the save (one that does
+    // not hold it) keeps its typing: that frame has a save of its own.
+    QList<QWidget*> osobne;
+    for (QWidget* r : StrazPorzucenia::straz()->ramkiZakresu(okno, zakres)) {
+        if (zakres == okno && !r->isAncestorOf(zapis)) {
+            osobne << r;
+            continue;
+        }
         if (StrazZmian* s = StrazZmian::z(r)) s->zapomnij();
-    if (PolaOkna* p = PolaOkna::z(okno, false)) p->zapomnij(zakres == okno ? nullptr : zakres);
+    }
+    if (PolaOkna* p = PolaOkna::z(okno, false)) p->zapomnij(zakres == okno ? nullptr : zakres, osobne);
 }
 
 void PilnujZmianWOknach(bool wlacz) {
