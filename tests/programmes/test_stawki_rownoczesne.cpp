@@ -187,6 +187,15 @@ private Q_SLOTS:
             QCOMPARE(stawkaZapisana(o.klucz), QStringLiteral("26,00"));
         }
         QVERIFY(!OknoZmienione(w));
+        // What that save (or its Tak) wrote is what the next compares with: A's rate put back
+        // once more is refused again.
+        drugieStanowiskoStawek().exec(QStringLiteral("UPDATE PARAMETRY SET PARAM1 = ? WHERE KLUCZ = ?"), {przeczytana, o.klucz});
+        m.fx.messages.clear();
+        m.fx.messages.answer(msg::Answer::No);
+        zapamietaj();
+        QCOMPARE(m.fx.messages.entries.size(), 1);
+        QVERIFY2(m.fx.messages.texts()[0].contains(linia), qPrintable(m.fx.messages.texts()[0]));
+        QCOMPARE(stawkaZapisana(o.klucz), przeczytana);
     }
 
     // After a save the window closes by "Anuluj", Escape or the title bar's × without a
