@@ -13,7 +13,6 @@
 #include <QDateTime>
 #include <QMap>
 #include <QScopeGuard>
-#include <QSqlField>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -385,18 +384,13 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
         // What is stored now is, once committed, this workstation's own read of the rows:
         // the next save of the frame compares with what this one wrote, never again with
         // what was read before it. The columns it did not write keep what was known of them
-        // (another workstation's values of them, met here unseen, are not taken as seen).
+        // (another workstation's values of them, met here unseen, are not taken as seen), and
+        // a column the list does not read stays one no save compares.
         for (qsizetype i = 0; i < teraz.size(); ++i) {
             const Row& znanyPrzed = zapisane[i].second.wiersz;
             QSqlRecord r = (znanyPrzed.count() > 0 ? znanyPrzed : teraz[i]).record();
-            for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it) {
-                int k = r.indexOf(it.key());
-                if (k < 0) {
-                    r.append(QSqlField(it.key(), it.value().metaType()));
-                    k = r.count() - 1;
-                }
-                r.setValue(k, it.value());
-            }
+            for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it)
+                if (const int k = r.indexOf(it.key()); k >= 0) r.setValue(k, it.value());
             const Klucz k = zapisane[i].first;
             const Odczytany o{Row(r), ChwilaOdczytu(), zapisane[i].second.podpisy, zapisane[i].second.pola};
             baza.poZatwierdzeniuTransakcji([k, o] {

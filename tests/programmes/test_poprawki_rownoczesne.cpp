@@ -284,27 +284,42 @@ private Q_SLOTS:
 
     // A save that wrote some of a record's fields leaves the others as the clerk saw them: a
     // value another workstation saved in one of those meanwhile is still refused when a later
-    // save of the frame writes it.
-    void aFieldTheFirstSaveLeftIsStillComparedWithWhatWasRead() {
+    // save of the frame writes it. A field the list does not read (the defaults a bill
+    // remembers beside the issuer's lines) is compared by no save, however often saved.
+    void aSecondSaveComparesTheFieldsTheListRead_data() {
+        QTest::addColumn<bool>("czytane");
+        QTest::newRow("a field the first save left") << true;
+        QTest::newRow("a field the list does not read") << false;
+    }
+    void aSecondSaveComparesTheFieldsTheListRead() {
+        QFETCH(bool, czytane);
         Srodowisko s;
         tabeleRejestrowPoprawki();
-        const qint64 id = g().BazaProgramu.insert(QStringLiteral("Rejestr"), {{"Nr", 7}, {"Uwagi", ""}});
+        const sql::Database& b = g().BazaProgramu;
+        const qint64 id = b.insert(QStringLiteral("Rejestr"), {{"Nr", 7}, {"Uwagi", ""}});
         sql::WierszeOdczytane lista;
-        lista.wczytane(g().BazaProgramu, QStringLiteral("Rejestr"),
-                       g().BazaProgramu.select(QStringLiteral("SELECT %1, * FROM Rejestr").arg(g().BazaProgramu.idSelect())));
-        drugieStanowiskoPoprawki().exec(QStringLiteral("UPDATE Rejestr SET Nr = 8"));
-        sql::ZapiszPoprawke(g().BazaProgramu, QStringLiteral("Rejestr"), id, {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z B")}});
+        lista.wczytane(b, QStringLiteral("Rejestr"),
+                       b.select(QStringLiteral("SELECT %1, %2 FROM Rejestr").arg(b.idSelect(), czytane ? "*" : "Uwagi")));
+        const auto zapisz = [&](const QVariantMap& w) { sql::ZapiszPoprawke(b, QStringLiteral("Rejestr"), id, w); };
+        const auto nr = [&] { return uwagiPoprawki(QStringLiteral("Rejestr"), id, QStringLiteral("Nr")); };
+        const sql::Database a = drugieStanowiskoPoprawki();
+        if (!czytane) {
+            zapisz({{QStringLiteral("Nr"), 9}});
+            a.exec(QStringLiteral("UPDATE Rejestr SET Nr = 10"));
+            zapisz({{QStringLiteral("Nr"), 11}});
+            QVERIFY(s.fx.messages.entries.isEmpty());
+            QCOMPARE(nr(), QStringLiteral("11"));
+            return;
+        }
+        a.exec(QStringLiteral("UPDATE Rejestr SET Nr = 8"));
+        zapisz({{QStringLiteral("Uwagi"), QStringLiteral("uwaga z B")}});
         QCOMPARE(uwagiPoprawki(QStringLiteral("Rejestr"), id), QStringLiteral("uwaga z B"));
         s.fx.messages.answer(msg::Answer::No);
-        QVERIFY(odmowionoPoprawki(
-            [&] {
-                sql::ZapiszPoprawke(g().BazaProgramu, QStringLiteral("Rejestr"), id,
-                                    {{QStringLiteral("Uwagi"), QStringLiteral("uwaga z B")}, {QStringLiteral("Nr"), 7}});
-            },
-            s.fx));
+        QVERIFY(odmowionoPoprawki([&] { zapisz({{QStringLiteral("Uwagi"), QStringLiteral("uwaga z B")}, {QStringLiteral("Nr"), 7}}); },
+                                  s.fx));
         QVERIFY2(s.fx.messages.texts().constLast().contains(QStringLiteral("zapisano „8”, wpisano „7”")),
                  qPrintable(s.fx.messages.texts().constLast()));
-        QCOMPARE(uwagiPoprawki(QStringLiteral("Rejestr"), id, QStringLiteral("Nr")), QStringLiteral("8"));
+        QCOMPARE(nr(), QStringLiteral("8"));
     }
 
     // Tak repeats the save it was refused within, and only that save: a refusal outside a save
