@@ -28,6 +28,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 #include <sqlite3.h>
 
 namespace tavrel::sql {
@@ -55,6 +56,8 @@ struct Database::Conn {
     // next run of the same text (a loop over rows runs a few statements many times). Each
     // is reset after its run; all are dropped when the outermost transaction ends.
     mutable QHash<QString, std::shared_ptr<QSqlQuery>> przygotowane;
+    // What runs once the outermost transaction commits (poZatwierdzeniuTransakcji).
+    mutable QList<std::function<void()>> poZatwierdzeniu;
     // A SQLite connection's waits for other connections' locks (its busy handler's state,
     // which lives as long as the connection).
     Czekanie czekanie;
@@ -801,8 +804,14 @@ void Database::transaction(const std::function<void()>& work) const {
     const bool serwer = c->silnik == Silnik::PostgreSQL;
     // The statements kept for reuse live as long as the outermost transaction.
     const std::shared_ptr<Conn> polaczenie = c;
+    // What a nested transaction undone had waiting for the commit goes with it; the
+    // outermost one leaves nothing waiting, whichever way it ends.
+    const qsizetype czekajace = c->poZatwierdzeniu.size();
     const auto koniec = qScopeGuard([&] {
-        if (level == 0) polaczenie->przygotowane.clear();
+        if (level == 0) {
+            polaczenie->przygotowane.clear();
+            polaczenie->poZatwierdzeniu.clear();
+        }
     });
     // A savepoint is marked by one of a few statements, run again for every nested one
     // (one per saved row in a loop).
@@ -837,6 +846,7 @@ void Database::transaction(const std::function<void()>& work) const {
         if (level == 0) {
             wycofaj(*this);
         } else {
+            c->poZatwierdzeniu.resize(czekajace);
             try {
                 znacznik(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
                 znacznik(QStringLiteral("RELEASE SAVEPOINT ") + sp);
@@ -858,6 +868,15 @@ void Database::transaction(const std::function<void()>& work) const {
     } else {
         znacznik(QStringLiteral("RELEASE SAVEPOINT ") + sp);
     }
+    if (level == 0) {
+        const QList<std::function<void()>> po = std::exchange(c->poZatwierdzeniu, {});
+        for (const auto& f : po) f();
+    }
+}
+
+void Database::poZatwierdzeniuTransakcji(std::function<void()> po) const {
+    if (c && c->depth > 0) c->poZatwierdzeniu.append(std::move(po));
+    else po();
 }
 
 void Database::snapshot(const std::function<void()>& work) const {
@@ -874,7 +893,10 @@ void Database::snapshot(const std::function<void()>& work) const {
                           : QStringLiteral("BEGIN"));
     if (c->silnik == Silnik::PostgreSQL) ustawTransakcje(c->name, true, true);
     const std::shared_ptr<Conn> polaczenie = c;
-    const auto koniec = qScopeGuard([&] { polaczenie->przygotowane.clear(); });
+    const auto koniec = qScopeGuard([&] {
+        polaczenie->przygotowane.clear();
+        polaczenie->poZatwierdzeniu.clear();  // nothing is written in a snapshot
+    });
     ++c->depth;
     try {
         work();

@@ -139,6 +139,11 @@ public:
     // the whole set) or where the values can be read once into memory. A lookup users
     // wait on goes through an index (db/indeksy.h).
     void transaction(const std::function<void()>& work) const;
+    // `po` run once what is written now on this connection is committed: when the
+    // outermost transaction open now commits (at once outside one). Dropped unrun when that
+    // transaction, or the savepoint of a nested one it was given in, is rolled back, or its
+    // commit is not known to have been made.
+    void poZatwierdzeniuTransakcji(std::function<void()> po) const;
     // Reads that see one state of the database: every statement of `work` reads the same
     // snapshot, whatever other connections write meanwhile; nothing is locked for writing.
     // Inside a transaction it only runs `work`.

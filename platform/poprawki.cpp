@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/podpis_pola.h"
+#include "platform/zmiany_ramek.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,38 +47,38 @@ struct Klucz {
 };
 size_t qHash(const Klucz& k, size_t seed = 0) { return qHashMulti(seed, k.polaczenie, k.tabela, k.id); }
 
-// The stored values a clerk was shown at a refusal (zOdmowy), or wrote here: a read of their
-// own.
-struct Pokazany {
-    Odczytany odczyt;
-    bool zOdmowy = false;
-};
-QHash<Klucz, Pokazany>& pokazane() {
-    static QHash<Klucz, Pokazany> p;
+// The stored values a clerk was shown at a refusal, or wrote here (once the write was
+// committed): a read of their own.
+QHash<Klucz, Odczytany>& pokazane() {
+    static QHash<Klucz, Odczytany> p;
     return p;
 }
 
+// The corrections written and committed so far (a save that wrote one has stored what the
+// clerk typed).
+quint64 zapisanePoprawki = 0;
+
 Klucz klucz(const QString& polaczenie, const QString& tabela, qint64 id) { return {polaczenie, tabela.toLower(), id}; }
 
-// This workstation's reads of the row on this connection: the latest of the lists', and
-// after it what the clerk was shown or wrote since (a write whose transaction was undone
-// later leaves the list's read the one that holds). Only while a list holds the row: a
-// connection's name is given again to a later connection once the databases on it are
-// closed, and what was shown on the first says nothing of the rows of the next.
-QList<Odczytany> odczyty(const Klucz& k, const QString& tabela) {
+// The row on this connection as this workstation knows it now: the latest of the lists'
+// reads, or what the clerk was shown at a refusal or wrote since, whichever came last (a
+// write counts once its transaction committed; one undone leaves the read before it). The
+// captions and boxes are the list's. Only while a list holds the row: a connection's name
+// is given again to a later connection once the databases on it are closed, and what was
+// shown on the first says nothing of the rows of the next.
+std::optional<Odczytany> znany(const Klucz& k, const QString& tabela) {
     std::optional<Odczytany> najnowszy;
     for (const ZrodloOdczytow& z : std::as_const(zrodla()))
         if (auto o = z(k.polaczenie, tabela, k.id); o && (!najnowszy || o->kiedy > najnowszy->kiedy)) najnowszy = std::move(o);
     if (!najnowszy) {
         pokazane().remove(k);
-        return {};
+        return std::nullopt;
     }
-    QList<Odczytany> wynik{*najnowszy};
     const auto it = pokazane().find(k);
-    if (it == pokazane().end()) return wynik;
-    if (it->odczyt.kiedy > najnowszy->kiedy) wynik << it->odczyt;
-    else pokazane().erase(it);  // read again by a list since
-    return wynik;
+    if (it == pokazane().end()) return najnowszy;
+    if (it->kiedy > najnowszy->kiedy) return Odczytany{it->wiersz, it->kiedy, najnowszy->podpisy, najnowszy->pola};
+    pokazane().erase(it);  // read again by a list since
+    return najnowszy;
 }
 
 bool pusta(const QVariant& v) {
@@ -153,10 +154,16 @@ QList<std::optional<OdmowaPoprawki>>& ponawiane() {
     return p;
 }
 
-// The corrections gathered by the saves of several rows as one (ZapiszRazem) now running,
-// the innermost last.
-QList<QList<OdmowaWiersza>*>& zbierane() {
-    static QList<QList<OdmowaWiersza>*> z;
+// The rows of a save of several rows as one (ZapiszRazem): each with its stored values and
+// what the save writes, whether refused or not (a refusal lists every one of them that
+// differs), and whether one was refused.
+struct ZapisRazem {
+    QList<OdmowaWiersza> wiersze;
+    bool odmowa = false;
+};
+// Those now running, the innermost last.
+QList<ZapisRazem*>& zbierane() {
+    static QList<ZapisRazem*> z;
     return z;
 }
 
@@ -292,8 +299,7 @@ const QString PytanieNadpisania =
 // The clerk has seen the stored values: a second save compares with them.
 void pokazano(const OdmowaPoprawki& o) {
     for (const OdmowaWiersza& w : o.wiersze)
-        if (!w.usuniety)
-            pokazane().insert(klucz(o.polaczenie, w.tabela, w.id), {{w.zapisany, ChwilaOdczytu(), w.podpisy, w.pola}, true});
+        if (!w.usuniety) pokazane().insert(klucz(o.polaczenie, w.tabela, w.id), {w.zapisany, ChwilaOdczytu(), w.podpisy, w.pola});
 }
 
 // The refusal of the rows refused: within a save that repeats itself, handed to it and
@@ -318,7 +324,8 @@ void pokazano(const OdmowaPoprawki& o) {
 }
 
 // The correction of the rows found by `kolumna` (the row's identity when empty) holding
-// `wartoscKlucza`: read, compared each with this workstation's read of it, then written.
+// `wartoscKlucza`: read, compared each with what this workstation knows of it, then
+// written. A refusal lists every row found, each with what it would have been written.
 int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& kolumna, const QVariant& wartoscKlucza,
                    const QVariantMap& wartosci) {
     int ile = 0;
@@ -329,15 +336,18 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
         const QList<Row> teraz = baza.select(QStringLiteral("SELECT %1, * FROM %2 WHERE %3 = ? ORDER BY %4%5")
                                                  .arg(baza.idSelect(), Database::q(tabela), gdzie, baza.id(), zamek),
                                              {wartoscKlucza});
-        QList<OdmowaWiersza> odmowy;
-        if (teraz.isEmpty()) odmowy << OdmowaWiersza{tabela, kolumna.isEmpty() ? wartoscKlucza.toLongLong() : -1, true, {}, wartosci};
+        ZapisRazem wiersze;
+        if (teraz.isEmpty()) {
+            wiersze.wiersze << OdmowaWiersza{tabela, kolumna.isEmpty() ? wartoscKlucza.toLongLong() : -1, true, {}, wartosci, {}, {}};
+            wiersze.odmowa = true;
+        }
         QList<std::pair<Klucz, Odczytany>> zapisane;
         for (const Row& w : teraz) {
             const Klucz k = klucz(baza.connectionName(), tabela, w.value(Wiersz).toLongLong());
-            const QList<Odczytany> przed = odczyty(k, tabela);
-            // The stored row is as one of the reads when each column this save writes holds
-            // what that read holds, or what this save writes anyway.
-            const auto jakOdczyt = [&](const Odczytany& o) {
+            const std::optional<Odczytany> przed = znany(k, tabela);
+            // The stored row is as this workstation knows it when each column this save
+            // writes holds what it knows, or what this save writes anyway.
+            const auto jakZnany = [&](const Odczytany& o) {
                 for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it) {
                     if (!o.wiersz.has(it.key())) continue;
                     const QVariant zapisany = wartoscWiersza(w, it.key());
@@ -345,18 +355,19 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
                 }
                 return true;
             };
-            const Odczytany opis = przed.isEmpty() ? Odczytany{} : przed.first();
-            if (!przed.isEmpty() && std::none_of(przed.cbegin(), przed.cend(), jakOdczyt))
-                odmowy << OdmowaWiersza{tabela, k.id, false, w, wartosci, opis.podpisy, opis.pola};
+            const Odczytany opis = przed.value_or(Odczytany{});
+            wiersze.wiersze << OdmowaWiersza{tabela, k.id, false, w, wartosci, opis.podpisy, opis.pola};
+            if (przed && !jakZnany(*przed)) wiersze.odmowa = true;
             zapisane.append({k, opis});
         }
-        if (!odmowy.isEmpty()) {
-            // Gathered with the other rows saved as one, and not written.
-            if (!zbierane().isEmpty()) {
-                *zbierane().last() << odmowy;
-                return;
-            }
-            odmow(baza, odmowy);
+        // Within a save of several rows as one, gathered with the other rows, and not
+        // written when refused.
+        if (!zbierane().isEmpty()) {
+            zbierane().last()->wiersze << wiersze.wiersze;
+            zbierane().last()->odmowa |= wiersze.odmowa;
+            if (wiersze.odmowa) return;
+        } else if (wiersze.odmowa) {
+            odmow(baza, wiersze.wiersze);
         }
         if (kolumna.isEmpty()) {
             ile = baza.update(tabela, wartoscKlucza.toLongLong(), wartosci);
@@ -370,15 +381,22 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
             p << wartoscKlucza;
             ile = baza.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(Database::q(tabela), ustaw.join(u','), gdzie), p);
         }
-        // What is stored now is this workstation's own read of the rows.
+        // What is stored now is, once committed, this workstation's own read of the rows:
+        // the next save of the frame compares with what this one wrote, never again with
+        // what was read before it. The columns it did not write keep what was known of them
+        // (another workstation's values of them, met here unseen, are not taken as seen), and
+        // a column the list does not read stays one no save compares.
         for (qsizetype i = 0; i < teraz.size(); ++i) {
-            QSqlRecord r = teraz[i].record();
-            for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it) {
-                const int k = r.indexOf(it.key());
-                if (k >= 0) r.setValue(k, it.value());
-            }
-            pokazane().insert(zapisane[i].first,
-                              {{Row(r), ChwilaOdczytu(), zapisane[i].second.podpisy, zapisane[i].second.pola}, false});
+            const Row& znanyPrzed = zapisane[i].second.wiersz;
+            QSqlRecord r = (znanyPrzed.count() > 0 ? znanyPrzed : teraz[i]).record();
+            for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it)
+                if (const int k = r.indexOf(it.key()); k >= 0) r.setValue(k, it.value());
+            const Klucz k = zapisane[i].first;
+            const Odczytany o{Row(r), ChwilaOdczytu(), zapisane[i].second.podpisy, zapisane[i].second.pola};
+            baza.poZatwierdzeniuTransakcji([k, o] {
+                pokazane().insert(k, o);
+                ++zapisanePoprawki;
+            });
         }
     });
     return ile;
@@ -418,24 +436,20 @@ void ZapiszRazem(const Database& baza, const std::function<void()>& zapisy) {
     baza.transaction([&] {
         // Within another such save the rows are that one's.
         if (!zbierane().isEmpty()) return zapisy();
-        QList<OdmowaWiersza> odmowy;
-        zbierane().append(&odmowy);
+        ZapisRazem wiersze;
+        zbierane().append(&wiersze);
         {
             const auto koniec = qScopeGuard([] { zbierane().removeLast(); });
             zapisy();
         }
-        if (!odmowy.isEmpty()) odmow(baza, odmowy);
+        if (wiersze.odmowa) odmow(baza, wiersze.wiersze);
     });
 }
 
 std::optional<Row> ZnanyWiersz(const Database& baza, const QString& tabela, qint64 id) {
-    const Klucz k = klucz(baza.connectionName(), tabela, id);
-    const QList<Odczytany> o = odczyty(k, tabela);
-    if (o.isEmpty()) return std::nullopt;
-    // Values this workstation wrote count only once a list has read them again: the step
-    // that wrote them may have been undone.
-    const auto p = pokazane().constFind(k);
-    return o.size() > 1 && p != pokazane().constEnd() && p->zOdmowy ? o.constLast().wiersz : o.constFirst().wiersz;
+    const auto o = znany(klucz(baza.connectionName(), tabela, id), tabela);
+    if (!o) return std::nullopt;
+    return o->wiersz;
 }
 
 bool OdmowaPoprawki::usuniety() const {
@@ -462,6 +476,7 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
 }
 
 bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno) {
+    const quint64 przed = zapisanePoprawki;
     for (;;) {
         std::optional<OdmowaPoprawki> odmowa;
         ponawiane().append(std::nullopt);
@@ -472,7 +487,11 @@ bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno) {
             // A refusal the save left to its caller is answered here all the same.
             if (!b.pokazujeWywolujacy) throw;
         }
-        if (!odmowa) return true;
+        if (!odmowa) {
+            // What the frame holds is stored: dropping it now drops nothing typed.
+            if (okno && zapisanePoprawki != przed) ZapisanoZmiany(okno);
+            return true;
+        }
         if (!zapytaj(*odmowa, okno)) return false;
     }
 }

@@ -79,12 +79,14 @@ private:
 
 // The stored row of `tabela` with identity `id` changed to `wartosci`, as a corrected
 // record is: in one transaction the row is read (one statement, the row locked on the
-// server) and, while a list here holds it, compared in the columns written with this
-// workstation's reads of it (the list's latest read, and the values the clerk was shown at a
-// refusal or wrote since): a column counts as changed where it holds neither what a read
-// holds nor what this save writes. The row gone, or as none of the reads, throws Blad
-// nr::ZmienionyRekord and writes nothing. A row no list here holds is written as it stands;
-// only a row gone is refused. Returns 1 (the row written).
+// server) and, while a list here holds it, compared in the columns written with what this
+// workstation knows of it now (ZnanyWiersz: the list's latest read, or the values the clerk
+// was shown at a refusal or wrote since, whichever came last; a write counts once its
+// transaction committed, so that a frame saved twice compares the second time with what the
+// first wrote): a column counts as changed where it holds neither what is known nor what this
+// save writes. The row gone, or changed so, throws Blad nr::ZmienionyRekord and writes
+// nothing. A row no list here holds is written as it stands; only a row gone is refused.
+// Returns 1 (the row written).
 int ZapiszPoprawke(const Database& baza, const QString& tabela, qint64 id, const QVariantMap& wartosci);
 // The same for a record found by its own number: every row whose column `kolumna` holds
 // `klucz` is compared and written (none: refused as gone). Returns the rows written.
@@ -93,13 +95,15 @@ int ZapiszPoprawkeWedlug(const Database& baza, const QString& tabela, const QStr
 
 // Several corrections the clerk saves as one record (the rates of two programmes, a
 // window's options): `zapisy` runs as one transaction, in which a correction refused is
-// gathered rather than raised and not written; once `zapisy` has run, a refusal names every
-// row refused, and nothing of `zapisy` is written.
+// gathered rather than raised and not written; once `zapisy` has run, a refusal lists every
+// row of them, refused or not, with each value stored that differs from what Tak would
+// write (the clerk's own changes too), and nothing of `zapisy` is written.
 void ZapiszRazem(const Database& baza, const std::function<void()>& zapisy);
 
 // The row of `tabela` with identity `id` as this workstation knows it now: the latest read of
-// a list holding it, or the stored values shown at its refusal since; none while no list here
-// holds it. A frame's save takes what its edit
+// a list holding it, or the stored values shown at its refusal or written here (committed)
+// since, whichever came last; none while no list here holds it. A frame's save takes what
+// its edit
 // began with from here, so that a save over another workstation's values does with them all
 // it does with the values it read (a test unticked by it loses its results, a number changed
 // by it moves them, a question it asks is asked).
@@ -136,6 +140,9 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o);
 // changed asks whether to save over the stored values, which become the ones a second save
 // compares with: Tak runs `zapis` once more, writing what was typed; Nie leaves the frame
 // with it for a second try. True unless the last run ended with a correction refused.
+// Once a run has written a correction, what the frame of `okno` (a frame's Zapisz, else the
+// window) holds is stored: closing or cancelling it asks nothing until the clerk types again
+// (ZapisanoZmiany).
 // A correction refused outside such a save is raised with the whole box's text (and that
 // Zapisz pressed again writes over), for its handler to show as any error.
 bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno = nullptr);

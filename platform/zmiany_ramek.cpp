@@ -26,6 +26,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace tavrel {
@@ -102,7 +103,7 @@ private:
 
 // What "Anuluj" drops: the innermost plain frame or group around it that holds a field, or
 // its whole window.
-QWidget* zakresAnulowania(QWidget* przycisk) {
+QWidget* zakresAnulowania(const QWidget* przycisk) {
     for (QWidget* p = przycisk->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
         if (p->metaObject() != &QFrame::staticMetaObject && !qobject_cast<QGroupBox*>(p)) continue;
         for (QWidget* w : p->findChildren<QWidget*>())
@@ -186,9 +187,13 @@ public:
             if ((!zakres || zakres->isAncestorOf(it.key())) && wartoscPola(it.key()) != it.value()) return true;
         return false;
     }
-    void zapomnij(const QWidget* ramka = nullptr) {
-        for (auto it = poczatek_.begin(); it != poczatek_.end();)
-            it = !ramka || ramka == it.key() || ramka->isAncestorOf(it.key()) ? poczatek_.erase(it) : std::next(it);
+    // `oprocz`: the fields inside these frames are kept.
+    void zapomnij(const QWidget* ramka = nullptr, const QList<QWidget*>& oprocz = {}) {
+        const auto wRamce = [](const QWidget* r, const QWidget* pole) { return r == pole || r->isAncestorOf(pole); };
+        for (auto it = poczatek_.begin(); it != poczatek_.end();) {
+            const bool zostaje = std::any_of(oprocz.cbegin(), oprocz.cend(), [&](const QWidget* r) { return wRamce(r, it.key()); });
+            it = !zostaje && (!ramka || wRamce(ramka, it.key())) ? poczatek_.erase(it) : std::next(it);
+        }
     }
     // The fields no longer shown, or gone, are forgotten.
     void odrzucUkryte() {
@@ -228,6 +233,13 @@ public:
             qApp->installEventFilter(s);
         }
         return s;
+    }
+    // The guarded frames open in `okno` that lie within `zakres` or hold it.
+    QList<QWidget*> ramkiZakresu(const QWidget* okno, const QWidget* zakres) const {
+        QList<QWidget*> ramki;
+        for (QWidget* r : std::as_const(ramki_))
+            if (r->isVisible() && r->window() == okno && (r == zakres || zakres->isAncestorOf(r) || r->isAncestorOf(zakres))) ramki << r;
+        return ramki;
     }
     static void pilnuj(QWidget* ramka) {
         StrazPorzucenia* s = straz();
@@ -295,9 +307,7 @@ private:
     Anulowanie anulowanie(const QPointer<QAbstractButton>& b) {
         QWidget* zakres = zakresAnulowania(b);
         QWidget* okno = b->window();
-        QList<QWidget*> ramki;
-        for (QWidget* r : std::as_const(ramki_))
-            if (r->isVisible() && r->window() == okno && (r == zakres || zakres->isAncestorOf(r) || r->isAncestorOf(zakres))) ramki << r;
+        const QList<QWidget*> ramki = ramkiZakresu(okno, zakres);
         bool zmiany = false;
         for (QWidget* r : std::as_const(ramki)) zmiany |= RamkaZmieniona(r);
         PolaOkna* pola = PolaOkna::z(okno, false);
@@ -326,6 +336,23 @@ void PilnujZmian(std::initializer_list<QWidget*> ramki) {
 void ZapomnijZmiany(QWidget* ramka) {
     if (StrazZmian* s = StrazZmian::z(ramka)) s->zapomnij();
     if (PolaOkna* p = ramka ? PolaOkna::z(ramka->window(), false) : nullptr) p->zapomnij(ramka);
+}
+
+void ZapisanoZmiany(const QWidget* zapis) {
+    if (!zapis) return;
+    QWidget* okno = zapis->window();
+    QWidget* zakres = zapis->isWindow() ? okno : zakresAnulowania(zapis);
+    // Saved from the window's own level, an entry frame open beside the save (one that does
+    // not hold it) keeps its typing: that frame has a save of its own.
+    QList<QWidget*> osobne;
+    for (QWidget* r : StrazPorzucenia::straz()->ramkiZakresu(okno, zakres)) {
+        if (zakres == okno && !r->isAncestorOf(zapis)) {
+            osobne << r;
+            continue;
+        }
+        if (StrazZmian* s = StrazZmian::z(r)) s->zapomnij();
+    }
+    if (PolaOkna* p = PolaOkna::z(okno, false)) p->zapomnij(zakres == okno ? nullptr : zakres, osobne);
 }
 
 void PilnujZmianWOknach(bool wlacz) {

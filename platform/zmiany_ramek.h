@@ -39,6 +39,13 @@ bool PorzucicZmiany(QWidget* ramka);
 // what it drops (the frame around it, else its window) holds a typed change: Nie leaves
 // everything as it was, Tak lets it cancel.
 void PilnujZmianWOknach(bool wlacz = true);
+// What the save pressed by `zapis` (a frame's Zapisz, or the window saving) holds is stored:
+// the typing in what an "Anuluj" beside it would drop (the frame around it, else its window;
+// the whole window when `zapis` is one) counts as no change until the clerk types there
+// again, so that closing or cancelling after the save asks nothing; saved from the window's
+// own level, a guarded frame open beside the save keeps its typing. Called by the save that
+// repeats itself (sql::ZapisPonawiany) once it has written.
+void ZapisanoZmiany(const QWidget* zapis);
 // The window (or a frame, a field) whose typing is its own business (a register's search
 // box): it is not guarded.
 void BezPilnowaniaZmian(QWidget* w);

@@ -150,6 +150,7 @@ void FormModLiczSGrL123::zapisz() {
         // The number is checked once more inside the write: another workstation may have
         // taken it since.
         if (!ZapiszRachunek(baza, TabelaRachunkow, *model_, KolumnyZapisuSGr(), nowy)) return zajety();
+        if (!nowy) OdswiezZapisanyRachunek(*rejestr, numer);
         if (ui->CheckDrukuj->isChecked()) {
             if (nowy) rejestr->powiaz();
             if (nowy || !ui->CheckNast->isChecked()) rejestr->ustawBiezacy(numer);

@@ -62,6 +62,12 @@ void BladZapisuEdytora() {
     PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
 }
 
+void OdswiezZapisanyRachunek(OknoRachunkowZapisanych& rejestr, int numer, std::optional<qint64> wiersz) {
+    wspolne::ZrodloDanych* dane = rejestr.dane();
+    if (!dane || dane->pusty() || dane->id() < 0) return;
+    if (wiersz ? dane->id() == *wiersz : dane->pole(QStringLiteral("RachNr")).toInt() == numer) dane->odswiezBiezacy();
+}
+
 void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& rejestr, const ZapisEdytora& z, bool drukuj,
                     bool nastepny) {
     const bool nowy = g().NowyRekord;
@@ -99,7 +105,7 @@ void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& re
     try {
         // The register standing on the bill just rewritten shows (and prints) it as saved.
         wspolne::ZrodloDanych* dane = rejestr.dane();
-        if (wiersz && dane && dane->id() == *wiersz) dane->odswiezBiezacy();
+        if (!nowy) OdswiezZapisanyRachunek(rejestr, numer, wiersz);
         // The register shows the new bill (and prints it as the one just saved).
         if (nowy && (drukuj || z.rejestrPoNowym)) {
             rejestr.powiaz();

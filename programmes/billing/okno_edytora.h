@@ -38,7 +38,7 @@ QDate WybierzDateEdytora(QDialog* okno, ModelRachunku& m, const QString& pole);
 // work billed before (herd, locality, month, LiczbaZ1 and the sampling date when given),
 // the refusals after it (`poNumerze`, when given), the write (a new
 // bill's number checked again inside it; a saved one rewritten through the row it was
-// loaded from, `wiersz`, when known), the register reading that row again, the print on
+// loaded from, `wiersz`, when known), the register reading that bill again (OdswiezZapisanyRachunek), the print on
 // the printer when `drukuj` (a new bill or, without `nastepny`, the saved one made
 // current), the editor hidden and, for a saved bill with `nastepny`, the register's next
 // bill opened. A refusal or error leaves the editor open; an error shows "Błąd eksportu! ".
@@ -55,6 +55,9 @@ struct ZapisEdytora {
     // printed or not; without it only the print reloads it.
     bool rejestrPoNowym = false;
 };
+// The register standing on the saved bill just rewritten (the row `wiersz`, else the bill
+// numbered `numer`) reads it again: edited again, the bill opens with what was stored.
+void OdswiezZapisanyRachunek(OknoRachunkowZapisanych& rejestr, int numer, std::optional<qint64> wiersz = std::nullopt);
 void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& rejestr, const ZapisEdytora& z, bool drukuj,
                     bool nastepny);
 // The error box of an editor's save or defaults: "Błąd eksportu! ", the number and the

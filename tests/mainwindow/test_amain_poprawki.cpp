@@ -26,6 +26,45 @@ bool opcja(const char* klucz) {
 class UstawieniaRownoczesneTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The settings windows close after their save: saved, the other workstation's save
+    // between, opened again and saved untouched, the record keeps what the other saved.
+    void aSettingsWindowOpenedAgainSavesWhatTheOtherSaved_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::newRow("institution record") << "FormUzytkownik";
+        QTest::newRow("options") << "FormOpcje";
+    }
+    void aSettingsWindowOpenedAgainSavesWhatTheOtherSaved() {
+        QFETCH(QString, okno);
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"MailDAD", "a@piw.pl"}});
+        const bool uzytkownik = okno == QLatin1String("FormUzytkownik");
+        QWidget* w = uzytkownik ? static_cast<QWidget*>(FormUzytkownik::instancja()) : FormOpcje::instancja();
+        const auto otworz = [&] {
+            w->show();
+            QTRY_VERIFY(w->isVisible());
+        };
+        const auto zapisz = [&] {
+            m.p.fx.messages.clear();
+            w->findChild<QPushButton*>("ComZapisz")->click();
+            // The options say when their shading takes effect; nothing else is said.
+            for (const QString& t : m.p.fx.messages.texts()) QVERIFY2(!t.startsWith(TekstOdmowyUstawien), qPrintable(t));
+            QVERIFY(!w->isVisible());
+        };
+        const auto zapisane = [&] {
+            return uzytkownik ? m.podatnik("MailDAD").toString() : QString::number(opcja("PobPlan"));
+        };
+        otworz();
+        if (uzytkownik) w->findChild<QLineEdit*>("TextMailDAD")->setText("b@piw.pl");
+        else w->findChild<QCheckBox*>("CheckPobierzPlan")->setChecked(true);
+        zapisz();
+        const QString zapisaneTu = zapisane();
+        QCOMPARE(zapisaneTu, uzytkownik ? QStringLiteral("b@piw.pl") : QStringLiteral("1"));
+        if (uzytkownik) drugieStanowiskoUstawien().exec("UPDATE PODATNIK SET MailDAD = 'c@piw.pl'");
+        else drugieStanowiskoUstawien().exec("UPDATE PARAMETRY SET PARAM3 = ? WHERE KLUCZ = 'PobPlan'", {false});
+        otworz();
+        zapisz();
+        QCOMPARE(zapisane(), uzytkownik ? QStringLiteral("c@piw.pl") : QStringLiteral("0"));
+    }
+
     // The header lines have no labels of their own: each is named by its frame and its line.
     void theInstitutionRecordsLinesAreNamedAsTheClerkReadsThem() {
         GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"TX5", "ul. Polna 1"}, {"MailDAD", "a@piw.pl"}});

@@ -273,6 +273,41 @@ private Q_SLOTS:
         QCOMPARE(d.scalar("SELECT Nazwa FROM T").toString(), QStringLiteral("b"));
     }
 
+    // What waits for the commit runs once the outermost transaction committed, never when
+    // it, or the nested one it was given in, was rolled back; outside a transaction at once.
+    void whatWaitsForTheCommitRunsOnlyOnceCommitted() {
+        Database d = fresh();
+        QStringList uruchomione;
+        const auto po = [&](const char* co) { return [&uruchomione, co] { uruchomione << QString::fromLatin1(co); }; };
+        d.poZatwierdzeniuTransakcji(po("poza"));
+        QCOMPARE(uruchomione, QStringList{"poza"});
+        uruchomione.clear();
+        d.transaction([&] {
+            d.exec("INSERT INTO T (Nazwa, Kod) VALUES ('a','x')");
+            d.poZatwierdzeniuTransakcji(po("zewnetrzna"));
+            try {
+                d.transaction([&] {
+                    d.poZatwierdzeniuTransakcji(po("wycofana"));
+                    throw Blad(nr::Inny, QStringLiteral("krok"));
+                });
+            } catch (const Blad&) {
+            }
+            d.transaction([&] { d.poZatwierdzeniuTransakcji(po("zagniezdzona")); });
+            QVERIFY(uruchomione.isEmpty());
+        });
+        QCOMPARE(uruchomione, (QStringList{"zewnetrzna", "zagniezdzona"}));
+        uruchomione.clear();
+        QCOMPARE(errorOf([&] {
+                     d.transaction([&] {
+                         d.poZatwierdzeniuTransakcji(po("cofnieta"));
+                         d.exec("INSERT INTO T (Nazwa) VALUES ('zadługie')");
+                     });
+                 }),
+                 nr::ZaDlugi);
+        d.transaction([] {});
+        QVERIFY(uruchomione.isEmpty());
+    }
+
     void schemaChangesKeepValues() {
         Database d = fresh();
         d.exec("INSERT INTO T (Nazwa, Kod) VALUES ('a','x')");

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -110,6 +111,42 @@ private Q_SLOTS:
         else QTest::keyClick(o.pole, Qt::Key_Escape);
         QCOMPARE(fx.messages.texts(), QStringList{});
         QVERIFY(!o.d.isVisible());
+    }
+
+    // What a save stored counts as no typing: saved from the frame, its typing is forgotten
+    // and the window's own box still asks; saved from the window's level, the window's box is
+    // forgotten and the guarded frame open beside the save keeps its typing; typed again
+    // after the save, the window asks once more.
+    void aSaveForgetsTheTypingOfWhatItSaved_data() {
+        QTest::addColumn<bool>("zRamki");
+        QTest::addColumn<bool>("wRamce");
+        QTest::addColumn<bool>("ponownie");
+        QTest::newRow("saved from the frame") << true << true << false;
+        QTest::newRow("saved from the window, nothing typed in the frame") << false << false << false;
+        QTest::newRow("saved from the window, typed in the frame beside") << false << true << false;
+        QTest::newRow("typed again after the save") << false << false << true;
+    }
+    void aSaveForgetsTheTypingOfWhatItSaved() {
+        QFETCH(bool, zRamki);
+        QFETCH(bool, wRamce);
+        QFETCH(bool, ponownie);
+        OknoZRamka o;
+        auto* zapiszOkno = new QPushButton(QStringLiteral("Zapisz"), &o.d);
+        auto* zapiszRamke = new QPushButton(QStringLiteral("Zapisz"), o.ramka);
+        o.d.layout()->addWidget(zapiszOkno);
+        o.ramka->layout()->addWidget(zapiszRamke);
+        PilnujZmian({o.ramka});
+        QTest::keyClicks(o.pole, QStringLiteral("a"));
+        if (wRamce) QTest::keyClicks(o.wRamce, QStringLiteral("b"));
+        ZapisanoZmiany(zRamki ? zapiszRamke : zapiszOkno);
+        if (ponownie) QTest::keyClicks(o.pole, QStringLiteral("c"));
+        QCOMPARE(RamkaZmieniona(o.ramka), wRamce && !zRamki);
+        const bool pyta = zRamki || (wRamce && !zRamki) || ponownie;
+        QCOMPARE(OknoZmienione(&o.d), pyta);
+        fx.messages.answer(msg::Answer::No);
+        QTest::keyClick(o.pole, Qt::Key_Escape);
+        QCOMPARE(fx.messages.texts(), pyta ? QStringList{PytanieOZmianach} : QStringList{});
+        QCOMPARE(o.d.isVisible(), pyta);
     }
 };
 TAVREL_TEST(PilnowanieOkienTest)

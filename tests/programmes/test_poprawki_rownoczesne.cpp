@@ -197,11 +197,13 @@ private Q_SLOTS:
     void aRecordChangedOrDeletedUnderneathIsNeverOverwritten_data() {
         QTest::addColumn<QString>("kit");
         // What A did: saved it ("zmiana"), deleted it, or nothing; or B's own save was undone
-        // by the failure of the step it was part of ("wycofany").
+        // by the failure of the step it was part of ("wycofany"); or B saved first and A then
+        // saved back what B's list had read ("po zapisie B"): B's frame, still open, saves
+        // again what it wrote.
         QTest::addColumn<QString>("wA");
         for (const char* k : {"partia", "siedziba", "probka", "rejestr", "slownik", "rachunek", "wedlug numeru", "operator",
                               "stawki", "plan", "wystawca"})
-            for (const char* a : {"zmiana", "usuniecie", "nic", "wycofany"})
+            for (const char* a : {"zmiana", "usuniecie", "nic", "wycofany", "po zapisie B"})
                 // A settings row is never deleted by the program; one missing is added again
                 // with the values saved, as at a new installation.
                 if ((QLatin1String(k) != QLatin1String("stawki") && QLatin1String(k) != QLatin1String("wystawca")) ||
@@ -227,6 +229,12 @@ private Q_SLOTS:
         else zrodlo.powiaz(g().BazaProgramu, z.tabela);
 
         const sql::Database a = drugieStanowiskoPoprawki();
+        const bool poZapisie = wA == QLatin1String("po zapisie B");
+        if (poZapisie) {
+            z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
+            QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QStringLiteral("uwaga z B"));
+            z.zapisz(a, id, QString());
+        }
         if (wA == QLatin1String("zmiana")) z.zapisz(a, id, QStringLiteral("uwaga z A"));
         if (wA == QLatin1String("usuniecie"))
             a.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql::Database::q(z.tabela), a.id()), {id});
@@ -263,12 +271,55 @@ private Q_SLOTS:
             QVERIFY(s.fx.messages.texts().constLast().contains(QStringLiteral("usunięto")));
             return;
         }
-        QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QStringLiteral("uwaga z A"));
+        // A's save kept, even where it put back what B's list had read.
+        QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), poZapisie ? QString() : QStringLiteral("uwaga z A"));
         // The box named both values.
-        QVERIFY(s.fx.messages.texts().constLast().contains(QStringLiteral("zapisano „uwaga z A”, wpisano „uwaga z B”")));
+        QVERIFY2(s.fx.messages.texts().constLast().contains(poZapisie ? QStringLiteral("zapisano (pusto), wpisano „uwaga z B”")
+                                                                      : QStringLiteral("zapisano „uwaga z A”, wpisano „uwaga z B”")),
+                 qPrintable(s.fx.messages.texts().constLast()));
         // Having seen the stored values, B's second save writes what B typed.
         z.zapisz(g().BazaProgramu, id, QStringLiteral("uwaga z B"));
         QCOMPARE(uwagiPoprawki(z.tabela, id, z.kolumna), QStringLiteral("uwaga z B"));
+    }
+
+    // A save that wrote some of a record's fields leaves the others as the clerk saw them: a
+    // value another workstation saved in one of those meanwhile is still refused when a later
+    // save of the frame writes it. A field the list does not read (the defaults a bill
+    // remembers beside the issuer's lines) is compared by no save, however often saved.
+    void aSecondSaveComparesTheFieldsTheListRead_data() {
+        QTest::addColumn<bool>("czytane");
+        QTest::newRow("a field the first save left") << true;
+        QTest::newRow("a field the list does not read") << false;
+    }
+    void aSecondSaveComparesTheFieldsTheListRead() {
+        QFETCH(bool, czytane);
+        Srodowisko s;
+        tabeleRejestrowPoprawki();
+        const sql::Database& b = g().BazaProgramu;
+        const qint64 id = b.insert(QStringLiteral("Rejestr"), {{"Nr", 7}, {"Uwagi", ""}});
+        sql::WierszeOdczytane lista;
+        lista.wczytane(b, QStringLiteral("Rejestr"),
+                       b.select(QStringLiteral("SELECT %1, %2 FROM Rejestr").arg(b.idSelect(), czytane ? "*" : "Uwagi")));
+        const auto zapisz = [&](const QVariantMap& w) { sql::ZapiszPoprawke(b, QStringLiteral("Rejestr"), id, w); };
+        const auto nr = [&] { return uwagiPoprawki(QStringLiteral("Rejestr"), id, QStringLiteral("Nr")); };
+        const sql::Database a = drugieStanowiskoPoprawki();
+        if (!czytane) {
+            zapisz({{QStringLiteral("Nr"), 9}});
+            a.exec(QStringLiteral("UPDATE Rejestr SET Nr = 10"));
+            zapisz({{QStringLiteral("Nr"), 11}});
+            QVERIFY(s.fx.messages.entries.isEmpty());
+            QCOMPARE(nr(), QStringLiteral("11"));
+            return;
+        }
+        a.exec(QStringLiteral("UPDATE Rejestr SET Nr = 8"));
+        zapisz({{QStringLiteral("Uwagi"), QStringLiteral("uwaga z B")}});
+        QCOMPARE(uwagiPoprawki(QStringLiteral("Rejestr"), id), QStringLiteral("uwaga z B"));
+        s.fx.messages.answer(msg::Answer::No);
+        QVERIFY(odmowionoPoprawki([&] { zapisz({{QStringLiteral("Uwagi"), QStringLiteral("uwaga z B")}, {QStringLiteral("Nr"), 7}}); },
+                                  s.fx));
+        QVERIFY2(s.fx.messages.texts().constLast().contains(QStringLiteral("zapisano „8”, wpisano „7”")),
+                 qPrintable(s.fx.messages.texts().constLast()));
+        QCOMPARE(nr(), QStringLiteral("8"));
     }
 
     // Tak repeats the save it was refused within, and only that save: a refusal outside a save

@@ -318,6 +318,31 @@ private Q_SLOTS:
         QCOMPARE(RachunkiAsf::zapisane().size(), 2);
     }
 
+    // A saved bill edited twice: opened again after its save, the editor shows what that save
+    // stored, never what the register read first.
+    void aBillEditedAgainAfterItsSaveShowsWhatWasStored() {
+        RachunkiAsf r;
+        RachunkiAsf::rachunek({{"RachNr", 3}, {"Mc", "05"}, {"Dla", "we"}, {"RazemUslugiL1", "100,00"}, {"RazemUslugi", "100,00"},
+                               {"Razem", "100,00"}, {"LekarzNr", "77"}, {"DniaData", "20.05.2024"}, {"LabLekarz", "Kos Jan"},
+                               {"WykonaneDniaL1", "07.05.2024"}});
+        auto* rej = RachunkiAsf::rejestr();
+        auto* w = FormModLiczAsfL123::instancja();
+        rej->ustawBiezacy(3);
+        RachunkiAsf::b(rej, "ComEdytuj")->click();
+        QVERIFY(w->isVisible());
+        RachunkiAsf::e(w, "TextLekarzNr")->setText("78");
+        RachunkiAsf::b(w, "ComZapisz")->click();
+        QVERIFY2(r.fx.messages.entries.isEmpty(), qPrintable(r.fx.messages.texts().join(" / ")));
+        QTRY_VERIFY(!w->isVisible());
+        QCOMPARE(RachunkiAsf::zapisane()[0].text("LekarzNr"), QStringLiteral("78"));
+        RachunkiAsf::b(rej, "ComEdytuj")->click();
+        QVERIFY(w->isVisible());
+        QCOMPARE(RachunkiAsf::t(w, "TextLekarzNr"), QStringLiteral("78"));
+        RachunkiAsf::b(w, "ComZapisz")->click();
+        QCOMPARE(RachunkiAsf::zapisane()[0].text("LekarzNr"), QStringLiteral("78"));
+        w->hide();
+    }
+
     void theMonthsBillFileIsWrittenAndMailed() {
         RachunkiAsf r;
         msg::Recorder& rec = r.fx.messages;

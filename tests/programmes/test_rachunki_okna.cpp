@@ -102,6 +102,24 @@ struct Rachunki : Rozliczenia, DrukiRachunkow {
 
 }  // namespace
 
+namespace {
+// Bill 2 of May stored with its vet's number 5 and opened from the register by "Edytuj": its
+// row, the register, the editor.
+struct RachunekWEdytorze {
+    qint64 id;
+    FormModLiczSGrFaktura* rejestr;
+    FormModLiczSGrL123* edytor;
+};
+RachunekWEdytorze rachunekWEdytorze(Rachunki& r) {
+    Rachunki::rachunek({{"RachNr", 2}, {"Mc", "05"}, {"Razem", "7,00"}, {"DniaData", "21.05.2024"}, {"LekarzNr", "5"}});
+    RachunekWEdytorze w{g().BazaRachunek.scalar(QStringLiteral("SELECT %1 FROM Rachunek").arg(g().BazaRachunek.id())).toLongLong(),
+                        r.rejestr(), FormModLiczSGrL123::instancja()};
+    Rachunki::b(w.rejestr, "ComEdytuj")->click();
+    return w;
+}
+QString lekarzRachunku() { return g().BazaRachunek.scalar(QStringLiteral("SELECT LekarzNr FROM Rachunek")).toString(); }
+}  // namespace
+
 class RachunkiOknaTest : public QObject {
     Q_OBJECT
 
@@ -290,12 +308,8 @@ private Q_SLOTS:
     void aBillSavedOrDeletedMeanwhileIsNeverOverwritten() {
         Rachunki r;
         msg::Recorder rec;
-        Rachunki::rachunek({{"RachNr", 2}, {"Mc", "05"}, {"Razem", "7,00"}, {"DniaData", "21.05.2024"}, {"LekarzNr", "5"}});
-        const qint64 id = g().BazaRachunek.scalar(QStringLiteral("SELECT %1 FROM Rachunek").arg(g().BazaRachunek.id())).toLongLong();
-        const auto lekarz = [] { return g().BazaRachunek.scalar(QStringLiteral("SELECT LekarzNr FROM Rachunek")).toString(); };
-        auto* rej = r.rejestr();
-        auto* ed = FormModLiczSGrL123::instancja();
-        Rachunki::b(rej, "ComEdytuj")->click();
+        const auto [id, rej, ed] = rachunekWEdytorze(r);
+        const auto lekarz = lekarzRachunku;
         QVERIFY(ed->isVisible());
         const sql::Database inne = sql::Database::open(g().BazaRachunek.path());
         sql::ZapiszPoprawke(inne, QStringLiteral("Rachunek"), id, {{QStringLiteral("LekarzNr"), QStringLiteral("6")}});
@@ -331,6 +345,46 @@ private Q_SLOTS:
         QVERIFY(ed->isVisible());
         QCOMPARE(Rachunki::t(ed, "TextLekarzNr"), QStringLiteral("11"));
         ed->hide();
+    }
+
+    // A saved bill edited twice: opened again after its save, the editor shows what that save
+    // stored, so that a second save untouched neither puts back what the register read first
+    // nor writes over what another workstation saved between unseen.
+    void aBillEditedAgainAfterItsSaveShowsWhatWasStored_data() {
+        QTest::addColumn<bool>("inne");
+        QTest::newRow("alone") << false;
+        QTest::newRow("another workstation's save between") << true;
+    }
+    void aBillEditedAgainAfterItsSaveShowsWhatWasStored() {
+        QFETCH(bool, inne);
+        Rachunki r;
+        msg::Recorder rec;
+        const auto [id, rej, ed] = rachunekWEdytorze(r);
+        const auto lekarz = lekarzRachunku;
+        QVERIFY(ed->isVisible());
+        Rachunki::e(ed, "TextLekarzNr")->setText("9");
+        Rachunki::b(ed, "ComZapisz")->click();
+        QTRY_VERIFY(!ed->isVisible());
+        QCOMPARE(lekarz(), QStringLiteral("9"));
+        if (inne) {
+            const sql::Database a = sql::Database::open(g().BazaRachunek.path());
+            sql::ZapiszPoprawke(a, QStringLiteral("Rachunek"), id, {{QStringLiteral("LekarzNr"), QStringLiteral("6")}});
+        }
+        Rachunki::b(rej, "ComEdytuj")->click();
+        QVERIFY(ed->isVisible());
+        QCOMPARE(Rachunki::t(ed, "TextLekarzNr"), QStringLiteral("9"));
+        rec.clear();
+        rec.answer(msg::Answer::No);
+        Rachunki::b(ed, "ComZapisz")->click();
+        if (inne) {
+            QCOMPARE(rec.entries.size(), 1);
+            QVERIFY2(rec.texts()[0].contains(QStringLiteral("zapisano „6”, wpisano „9”")), qPrintable(rec.texts()[0]));
+            QCOMPARE(lekarz(), QStringLiteral("6"));
+            ed->hide();
+        } else {
+            QVERIFY2(rec.entries.isEmpty(), qPrintable(rec.texts().join(" / ")));
+            QCOMPARE(lekarz(), QStringLiteral("9"));
+        }
     }
 
     void deletingAsksWithNoAsTheDefault() {

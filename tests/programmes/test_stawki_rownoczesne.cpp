@@ -4,13 +4,27 @@
 // meantime. The new price list taken at A's "&OK" is stored as A's "Zapamiętaj aktualnie
 // ustawione stawki" stores it: refused over B's rates, every rate B changed named by its line
 // and programme, and written over them only at Tak.
+#include "platform/zmiany_ramek.h"
+#include "programmes/asf/billing/FormModLiczAsfStawki.h"
+#include "programmes/asf/billing/rozliczenie_asf.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/billing/FormModLiczSerGr.h"
+#include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
+#include "programmes/bluetongue/billing/rozliczenie_btv.h"
+#include "programmes/rabies/billing/FormModLiczWscStawki.h"
+#include "programmes/rabies/billing/stawki_wsc.h"
+#include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
+#include "programmes/vaccination/billing/rozliczenie_szczep.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
+
+#include <QCloseEvent>
+#include <QSpontaneKeyEvent>
+#include <functional>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -26,6 +40,83 @@ const Stawki SerNowe{"23,40", "7,02", "5,304", "34,00"}, GrNowe{"23,40", "11,70"
 
 sql::Database drugieStanowiskoStawek() { return sql::Database::open(g().BazaStale.path()); }
 
+// A programme's rates window as its menu entry opens it (set up afresh, its month's files
+// made), the PARAMETRY key of its first box's rate (PARAM1), that box, and how a refusal
+// names it.
+struct OknoStawekProgramu {
+    std::function<QWidget*(Rozliczenia&)> otworz;
+    QString klucz;
+    const char* pole;
+    QString podpis;
+};
+
+template <class Okno>
+QWidget* pokazStawki() {
+    g().InicjujOkno = true;
+    Okno* w = Okno::instancja();
+    w->show();
+    return w;
+}
+
+OknoStawekProgramu oknoStawekProgramu(const QString& nazwa) {
+    if (nazwa == QStringLiteral("serologia i gruźlica"))
+        return {[](Rozliczenia& m) {
+                    m.ser();
+                    m.gr();
+                    return pokazStawki<FormModLiczSerGr>();
+                },
+                KluczStawekSer, "Text1sztS", QStringLiteral("Za pierwszą sztukę w stadzie (Serologia)")};
+    if (nazwa == QStringLiteral("Aujeszky"))
+        return {[](Rozliczenia& m) {
+                    m.auj();
+                    return pokazStawki<aujeszky::FormModLiczAujStawki>();
+                },
+                aujeszky::KluczStawekAuj, "Text1sztAuj", QStringLiteral("Za pierwszą sztukę w stadzie (Aujeszky)")};
+    if (nazwa == QStringLiteral("ASF"))
+        return {[](Rozliczenia& m) {
+                    m.asf();
+                    return pokazStawki<asf::FormModLiczAsfStawki>();
+                },
+                asf::KluczStawekAsf, "Text1sztAsf", QStringLiteral("Za pierwszą sztukę w stadzie (ASF)")};
+    if (nazwa == QStringLiteral("niebieski język"))
+        return {[](Rozliczenia& m) {
+                    m.btv();
+                    return pokazStawki<btv::FormModLiczBTVStawki>();
+                },
+                btv::KluczStawekBTV, "Text1sztAuj", QStringLiteral("Za pierwszą sztukę w stadzie (BTV)")};
+    if (nazwa == QStringLiteral("szczepienia"))
+        return {[](Rozliczenia& m) {
+                    m.szczep();
+                    return pokazStawki<szczep::FormModLiczSzczepStawki>();
+                },
+                szczep::KluczStawkiSzczep, "Text1sztAuj", QStringLiteral("Stawka za szczepienie (Szczepienia)")};
+    return {[](Rozliczenia&) { return pokazStawki<wscieklizna::FormModLiczWscStawki>(); }, wscieklizna::KluczStawekWsc,
+            "TextStawka1",
+            QStringLiteral("przebywającego w zakładzie leczniczym dla zwierząt - obejmująca pełne utrzymanie tego zwierzęcia")};
+}
+
+QString stawkaZapisana(const QString& klucz) {
+    return g().BazaStale.scalar(QStringLiteral("SELECT PARAM1 FROM PARAMETRY WHERE KLUCZ = ? ORDER BY %1").arg(g().BazaStale.id()), {klucz})
+        .toString();
+}
+
+// A rates window open, its rates read, the messages of its opening cleared.
+struct OtwarteStawki {
+    OknoStawekProgramu opis;
+    QWidget* okno;
+    QLineEdit* pole;
+    // "Zapamiętaj aktualnie ustawione stawki" clicked.
+    void zapamietaj() const { QTest::mouseClick(Rozliczenia::b(okno, "ComZapiszStawki"), Qt::LeftButton); }
+};
+OtwarteStawki otworzStawki(Rozliczenia& m, const QString& nazwa) {
+    const OknoStawekProgramu o = oknoStawekProgramu(nazwa);
+    QWidget* w = o.otworz(m);
+    m.fx.messages.clear();
+    return {o, w, Rozliczenia::e(w, o.pole)};
+}
+
+const char* const OknaStawek[] = {"serologia i gruźlica", "Aujeszky", "ASF", "niebieski język", "szczepienia", "wścieklizna"};
+
 }  // namespace
 
 class StawkiRownoczesneTest : public QObject {
@@ -37,6 +128,176 @@ private Q_SLOTS:
         FormModLiczSerGr::instancja()->hide();
         if (auto* l = aujeszky::FormModLiczAuj::instancja()) l->hide();
         aujeszky::FormModLiczAujStawki::instancja()->hide();
+        asf::FormModLiczAsfStawki::instancja()->hide();
+        btv::FormModLiczBTVStawki::instancja()->hide();
+        szczep::FormModLiczSzczepStawki::instancja()->hide();
+    }
+
+    // Every programme's rates window saved twice, the other workstation's save between: B's
+    // window (this program) saves 26,00; A, its window opened afresh, saves the rate B's
+    // window had read (the list's 23,40); B presses "Zapamiętaj aktualnie ustawione stawki"
+    // again without typing. Refused with both values, A's rate kept until Tak; after each
+    // save, "Anuluj" asks only when something was typed since.
+    void aRatesWindowSavedTwiceNeverWritesOverTheSaveBetween_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<bool>("tak");
+        for (const char* o : OknaStawek)
+            for (const bool tak : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(o), tak ? "Tak" : "Nie")))
+                    << QString::fromUtf8(o) << tak;
+    }
+    void aRatesWindowSavedTwiceNeverWritesOverTheSaveBetween() {
+        QFETCH(QString, okno);
+        QFETCH(bool, tak);
+        Rozliczenia m;
+        const OtwarteStawki s = otworzStawki(m, okno);
+        const OknoStawekProgramu& o = s.opis;
+        QWidget* w = s.okno;
+        QLineEdit* pole = s.pole;
+        QVERIFY(w->isVisible());
+        const QString przeczytana = pole->text();
+        QVERIFY(!przeczytana.isEmpty());
+        const auto zapamietaj = [&] { s.zapamietaj(); };
+
+        QVERIFY(DajFokus(pole));
+        pole->selectAll();
+        QVERIFY(PiszDoFokusu(QStringLiteral("26,00")));
+        zapamietaj();
+        QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(" / ")));
+        QCOMPARE(stawkaZapisana(o.klucz), QStringLiteral("26,00"));
+        // Saved: nothing typed is left to drop.
+        QVERIFY(!OknoZmienione(w));
+
+        drugieStanowiskoStawek().exec(QStringLiteral("UPDATE PARAMETRY SET PARAM1 = ? WHERE KLUCZ = ?"), {przeczytana, o.klucz});
+        m.fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        zapamietaj();
+        QCOMPARE(m.fx.messages.entries.size(), 1);
+        const msg::Box box = m.fx.messages.entries[0].box;
+        QVERIFY2(box.text.startsWith(TekstOdmowyStawek), qPrintable(box.text));
+        QCOMPARE(box.buttons, msg::Buttons::YesNo);
+        const QString linia = QStringLiteral("%1: zapisano „%2”, wpisano „26,00”").arg(o.podpis, przeczytana);
+        QVERIFY2(box.text.contains(linia), qPrintable(box.text));
+        QCOMPARE(stawkaZapisana(o.klucz), tak ? QStringLiteral("26,00") : przeczytana);
+        QCOMPARE(pole->text(), QStringLiteral("26,00"));
+        if (!tak) {
+            // A's rate seen, the next save writes B's over it.
+            m.fx.messages.clear();
+            zapamietaj();
+            QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(" / ")));
+            QCOMPARE(stawkaZapisana(o.klucz), QStringLiteral("26,00"));
+        }
+        QVERIFY(!OknoZmienione(w));
+        // What that save (or its Tak) wrote is what the next compares with: A's rate put back
+        // once more is refused again.
+        drugieStanowiskoStawek().exec(QStringLiteral("UPDATE PARAMETRY SET PARAM1 = ? WHERE KLUCZ = ?"), {przeczytana, o.klucz});
+        m.fx.messages.clear();
+        m.fx.messages.answer(msg::Answer::No);
+        zapamietaj();
+        QCOMPARE(m.fx.messages.entries.size(), 1);
+        QVERIFY2(m.fx.messages.texts()[0].contains(linia), qPrintable(m.fx.messages.texts()[0]));
+        QCOMPARE(stawkaZapisana(o.klucz), przeczytana);
+    }
+
+    // After a save the window closes by "Anuluj", Escape or the title bar's × without a
+    // question; typed since, each asks, and Nie keeps the window with what was typed.
+    void aRatesWindowClosesUnaskedAfterItsSave_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QString>("zamkniecie");
+        for (const char* o : OknaStawek)
+            for (const char* z : {"Anuluj", "Escape", "×"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(o), QString::fromUtf8(z))))
+                    << QString::fromUtf8(o) << QString::fromUtf8(z);
+    }
+    void aRatesWindowClosesUnaskedAfterItsSave() {
+        QFETCH(QString, okno);
+        QFETCH(QString, zamkniecie);
+        Rozliczenia m;
+        const OtwarteStawki s = otworzStawki(m, okno);
+        QWidget* w = s.okno;
+        QLineEdit* pole = s.pole;
+        QVERIFY(w->isVisible());
+        const auto zamknij = [&] {
+            if (zamkniecie == QLatin1String("Anuluj")) {
+                QTest::mouseClick(Rozliczenia::b(w, "ComAnuluj"), Qt::LeftButton);
+            } else if (zamkniecie == QLatin1String("Escape")) {
+                QVERIFY(DajFokus(pole));
+                QVERIFY(PiszDoFokusu(QStringLiteral("\x1b")));
+            } else {
+                QCloseEvent e;
+                QSpontaneKeyEvent::setSpontaneous(&e);
+                QApplication::sendEvent(w->windowHandle(), &e);
+            }
+        };
+        const auto wpisz = [&](const QString& klawisze) {
+            QVERIFY(DajFokus(pole));
+            pole->selectAll();
+            QVERIFY(PiszDoFokusu(klawisze));
+        };
+        wpisz(QStringLiteral("26,00"));
+        s.zapamietaj();
+        QCOMPARE(stawkaZapisana(s.opis.klucz), QStringLiteral("26,00"));
+        // Typed since the save: asked, and Nie keeps the window and the typing.
+        wpisz(QStringLiteral("26,01"));
+        m.fx.messages.answer(msg::Answer::No);
+        zamknij();
+        QCOMPARE(m.fx.messages.texts(), QStringList{QStringLiteral("Czy porzucić wprowadzone zmiany?")});
+        QVERIFY(w->isVisible());
+        QCOMPARE(pole->text(), QStringLiteral("26,01"));
+        // Saved once more: closed at once.
+        m.fx.messages.clear();
+        s.zapamietaj();
+        QCOMPARE(stawkaZapisana(s.opis.klucz), QStringLiteral("26,01"));
+        zamknij();
+        QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(" / ")));
+        QTRY_VERIFY(!w->isVisible());
+    }
+
+    // A refusal of the two programmes' rates lists every rate the stored ones differ from,
+    // the clerk's own changes in the row no other workstation changed among them: the other
+    // workstation saved the serology first-head rate; here the clerk typed a tuberculosis rate
+    // and saves, or takes the new price lists (the question's Tak) over the earlier ones.
+    void aRefusalOfTheRatesListsEveryRateTakWouldWrite_data() {
+        QTest::addColumn<bool>("cennik");
+        QTest::addColumn<QStringList>("linie");
+        QTest::newRow("own save") << false
+                                  << QStringList{"Za pierwszą sztukę w stadzie (Serologia): zapisano „26,00”, wpisano „19,50”",
+                                                 "Od 2 do 5 sztuk (Gruźlica): zapisano „9,75”, wpisano „12,50”"};
+        QTest::newRow("new list") << true
+                                  << QStringList{"Za pierwszą sztukę w stadzie (Serologia): zapisano „26,00”, wpisano „23,40”",
+                                                 "Od 2 do 5 sztuk (Serologia): zapisano „5,85”, wpisano „7,02”",
+                                                 "Powyżej 5 sztuk (Serologia): zapisano „4,42”, wpisano „5,304”",
+                                                 "Za pierwszą sztukę w stadzie (Gruźlica): zapisano „19,50”, wpisano „23,40”",
+                                                 "Od 2 do 5 sztuk (Gruźlica): zapisano „9,75”, wpisano „11,70”",
+                                                 "Powyżej 5 sztuk (Gruźlica): zapisano „7,80”, wpisano „9,36”"};
+    }
+    void aRefusalOfTheRatesListsEveryRateTakWouldWrite() {
+        QFETCH(bool, cennik);
+        QFETCH(QStringList, linie);
+        Rozliczenia m;
+        m.ser();
+        m.gr();
+        ZapiszStawki(g().BazaStale, KluczStawekSer, SerStare);
+        ZapiszStawki(g().BazaStale, KluczStawekGr, GrStare);
+        QWidget* w = pokazStawki<FormModLiczSerGr>();
+        Rozliczenia::e(w, "MebOd")->setText("01.05.2024");
+        Rozliczenia::e(w, "MebDo")->setText("31.05.2024");
+        m.fx.messages.clear();
+        if (!cennik) {
+            QVERIFY(DajFokus(Rozliczenia::e(w, "Text2sztGr")));
+            Rozliczenia::e(w, "Text2sztGr")->selectAll();
+            QVERIFY(PiszDoFokusu(QStringLiteral("12,50")));
+        }
+        ZapiszStawki(drugieStanowiskoStawek(), KluczStawekSer, {"26,00", "5,85", "4,42", "34,00"});
+        if (cennik) m.fx.messages.answer(msg::Answer::Yes);
+        m.fx.messages.answer(msg::Answer::No);
+        Rozliczenia::b(w, cennik ? "ComDrukuj" : "ComZapiszStawki")->click();
+        const msg::Box box = m.fx.messages.entries.value(cennik ? 1 : 0).box;
+        QVERIFY2(box.text.startsWith(TekstOdmowyStawek), qPrintable(box.text));
+        for (const QString& l : linie) QVERIFY2(box.text.contains(l), qPrintable(l + QStringLiteral(" / ") + box.text));
+        QCOMPARE(box.text.count(QStringLiteral(": zapisano ")), linie.size());
+        // Nothing of either programme written.
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekSer).za1, QStringLiteral("26,00"));
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekGr), GrStare);
     }
 
     // A's window read the earlier lists (or, on a new installation, made the rows with the
