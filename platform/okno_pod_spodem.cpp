@@ -66,18 +66,21 @@ private:
         if (QWidget* modalne = QApplication::activeModalWidget(); modalne && modalne != okno && modalne->isVisible()) cel = modalne;
         if (!cel) return;
         QPointer<QWidget> docelowe = cel;
-        QPointer<QWidget> fokus = cel->focusWidget();
         // once the hiding is done, and again while the window system is still settling: the
-        // keys go to it unless another window has taken them meanwhile
+        // window asked to take the keys unless it or another has them meanwhile; taking them
+        // it takes its focus where it was (what the window does next, a pick moving on, is
+        // left to it)
         for (int po : {0, 150, 400}) {
-            QTimer::singleShot(po, this, [docelowe, fokus] {
+            QTimer::singleShot(po, this, [docelowe] {
                 if (!docelowe || !docelowe->isVisible()) return;
                 QWidget* teraz = QApplication::activeWindow();
-                if (teraz && teraz != docelowe && teraz->isVisible()) return;
-                if (QWidget* m = QApplication::activeModalWidget(); m && m != docelowe && m->isVisible()) return;
-                if (teraz != docelowe) docelowe->activateWindow();
-                if (fokus && fokus->window() == docelowe && fokus->isVisible() && docelowe->focusWidget() != fokus)
-                    fokus->setFocus(Qt::ActiveWindowFocusReason);
+                if (teraz == docelowe) return;
+                QWidget* m = QApplication::activeModalWidget();
+                if (m && m->isVisible() && m != docelowe) return;
+                // another window has them, but one a modal window shuts out
+                const bool zamkniete = m == docelowe;
+                if (teraz && teraz->isVisible() && !zamkniete) return;
+                docelowe->activateWindow();
             });
         }
     }

@@ -221,6 +221,7 @@ struct Klawiatura {
         widziane.clear();
         this->stan = stan;
         wOknie = std::move(krok);
+        QPointer<QWidget> fokus = QApplication::focusWidget();
         if (!wybierz(sciezka)) wady << stan + QStringLiteral(": the entry not reached by the keys");
         // a window shown without a loop of its own is still up: its closing waited for
         const auto zadneOkno = [] {
@@ -235,6 +236,11 @@ struct Klawiatura {
         if (widziane.isEmpty()) wady << stan + QStringLiteral(": no window came up");
         else if (!zadneOkno()) wady << stan + QStringLiteral(": a window stays up");
         glowneAktywne(stan);
+        // with its focus where it was
+        if (fokus && QApplication::activeWindow() == &glowne && QApplication::focusWidget() != fokus)
+            wady << stan + QStringLiteral(": the main window's focus on %1, not on %2 as before")
+                               .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"),
+                                    fokus->objectName());
     }
 };
 
