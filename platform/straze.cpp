@@ -3,6 +3,7 @@
 #include "platform/ekran.h"
 #include "platform/fokus_w_ramce.h"
 #include "platform/klawisz_menu.h"
+#include "platform/okno_pod_spodem.h"
 #include "platform/pola_edycji.h"
 #include "platform/pole_godziny.h"
 #include "platform/wpisywanie.h"
@@ -14,6 +15,7 @@ void PilnujAplikacji(bool wlacz) {
     PilnujOkienNaEkranie(wlacz);
     PilnujWpisywania(wlacz);
     PilnujKlawiszaMenu(wlacz);
+    PilnujOknaPodSpodem(wlacz);
     PilnujPolEdycji(wlacz);
     PilnujGodzinIDat(wlacz);
     PilnujZmianWOknach(wlacz);

@@ -101,11 +101,20 @@ bool WejscieX::klawisz(int klawisz, Qt::KeyboardModifiers modyfikatory) {
         }
     const quint8 k = kod(symbol(klawisz));
     if (!k) return false;
-    bool dobrze = true;
-    for (quint8 t : std::as_const(trzymane)) dobrze &= wyslij(XCB_KEY_PRESS, t);
-    dobrze &= wyslij(XCB_KEY_PRESS, k) && wyslij(XCB_KEY_RELEASE, k);
-    for (auto it = trzymane.crbegin(); it != trzymane.crend(); ++it) dobrze &= wyslij(XCB_KEY_RELEASE, *it);
-    return dobrze;
+    if (!blad_.isEmpty()) return false;
+    // the whole stroke handed to the server at once, as a hand's is: a key that opens a
+    // window with a loop of its own (a modal one) is let go before that window takes keys,
+    // not held down until it closes
+    const auto zdarzenie = [this](quint8 typ, quint8 kod) {
+        xcb_test_fake_input(x_, typ, kod, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    };
+    for (quint8 t : std::as_const(trzymane)) zdarzenie(XCB_KEY_PRESS, t);
+    zdarzenie(XCB_KEY_PRESS, k);
+    zdarzenie(XCB_KEY_RELEASE, k);
+    for (auto it = trzymane.crbegin(); it != trzymane.crend(); ++it) zdarzenie(XCB_KEY_RELEASE, *it);
+    std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
+    odbierz();
+    return true;
 }
 
 bool WejscieX::pisz(const QString& tekst) {

@@ -28,7 +28,9 @@ public:
     bool kliknij(QWidget* w);
     bool kliknij(QWidget* w, QPoint miejsce);
     // A key pressed and let go with `modyfikatory` held (Shift, Ctrl, Alt; Qt::GroupSwitchModifier
-    // for AltGr): letters, digits, Space, Enter, Tab, Escape, the arrows, F1–F12.
+    // for AltGr): letters, digits, Space, Enter, Tab, Escape, the arrows, F1–F12. The stroke
+    // reaches the server whole before the program takes it, so that a key opening a modal
+    // window is up again in that window.
     bool klawisz(int klawisz, Qt::KeyboardModifiers modyfikatory = Qt::NoModifier);
     // Each character of `tekst` (letters, digits, blanks) typed as its key, with Shift for a
     // capital.
