@@ -63,6 +63,8 @@ public:
     bool wlaczona = false;
     QHash<const QWidget*, Otwarcie> otwarte;
     QHash<const QWidget*, std::function<void()>> zamykanie;
+    QHash<const QWidget*, QPointer<QWidget>> strony;  // a further page, its frame
+    QHash<const QWidget*, std::function<void()>> escapeOkien;
 
     bool otwarta(const QWidget* w) const { return otwarte.contains(w); }
     QWidget* ostatnia(const QWidget* okno) const {
@@ -178,8 +180,20 @@ bool StrazRamek::tab(QWidget* w, QKeyEvent* k) {
 }
 
 bool StrazRamek::escape(QWidget* okno) {
+    // a further page of a frame: hidden as its collapse buttons hide it, holding what it holds
+    if (strony.contains(okno)) {
+        okno->hide();
+        return true;
+    }
     QWidget* r = OtwartaRamkaOkna(okno);
-    if (!r) return false;
+    if (!r || (RamkaWpisu(r) && RamkaOtwartaDoWpisu(r) && !przyciskRamki(r, anuluj) && !zamykanie.contains(r))) {
+        // nothing open: what the window said Escape does there, else the window's own
+        if (const auto e = escapeOkien.value(okno)) {
+            e();
+            return true;
+        }
+        return false;
+    }
     // as its window closes it, when it says how
     if (const auto z = zamykanie.value(r)) {
         z();
@@ -190,8 +204,6 @@ bool StrazRamek::escape(QWidget* okno) {
         nacisnij(b);
         return true;
     }
-    // an entry frame without one: as its window meets Escape
-    if (RamkaWpisu(r) && RamkaOtwartaDoWpisu(r)) return false;
     // a panel by its own "Zamknij"; a choice as it opened, by its button pressed again
     QAbstractButton* b = przyciskRamki(r, zamknij);
     if (!b) b = qobject_cast<QAbstractButton*>(PrzyciskRamki(r));
@@ -254,6 +266,14 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         }
         break;
     }
+    case QEvent::Close:
+        // a further page closed by the window system is hidden as by Escape, asking nothing
+        if (w->isWindow() && strony.contains(w) && e->spontaneous()) {
+            e->ignore();
+            w->hide();
+            return true;
+        }
+        break;
     default:
         break;
     }
@@ -313,6 +333,30 @@ void ZamykanieRamki(QWidget* ramka, std::function<void()> zamknij) {
     if (!s->zamykanie.contains(ramka))
         QObject::connect(ramka, &QObject::destroyed, s, [s, ramka] { s->zamykanie.remove(ramka); });
     s->zamykanie.insert(ramka, std::move(zamknij));
+}
+
+void StronaRamki(QWidget* strona, QWidget* ramka) {
+    StrazRamek* s = StrazRamek::straz();
+    if (!s->strony.contains(strona))
+        QObject::connect(strona, &QObject::destroyed, s, [s, strona] { s->strony.remove(strona); });
+    s->strony.insert(strona, ramka);
+}
+
+QWidget* RamkaStrony(const QWidget* strona) { return StrazRamek::straz()->strony.value(strona); }
+
+QList<QWidget*> StronyRamki(const QWidget* ramka) {
+    QList<QWidget*> l;
+    const StrazRamek* s = StrazRamek::straz();
+    for (auto it = s->strony.cbegin(); it != s->strony.cend(); ++it)
+        if (it.value() == ramka) l << const_cast<QWidget*>(it.key());
+    return l;
+}
+
+void EscapeOkna(QWidget* okno, std::function<void()> escape) {
+    StrazRamek* s = StrazRamek::straz();
+    if (!s->escapeOkien.contains(okno))
+        QObject::connect(okno, &QObject::destroyed, s, [s, okno] { s->escapeOkien.remove(okno); });
+    s->escapeOkien.insert(okno, std::move(escape));
 }
 
 QList<QWidget*> PolaRamkiWKolejnosci(const QWidget* ramka) {

@@ -1,7 +1,9 @@
 // The focus kept in what is open: a frame, an editor or a choice that opens over its window
 // takes the focus to its own first control, and Tab and Shift+Tab go round its controls
 // until it closes, never out to the window's lists and switches beside it; Escape closes
-// the innermost open frame before its window.
+// the innermost open frame before its window. The one rule of Escape in every window: a
+// window says only what is its own through it (a window that is a frame's further page,
+// what Escape does where nothing in the window is open), never beside it.
 #pragma once
 #include <QList>
 #include <functional>
@@ -46,6 +48,22 @@ QWidget* PrzyciskRamki(const QWidget* ramka);
 // closing gives them), before what PilnujRamek would press.
 void ZamykanieRamki(QWidget* ramka, std::function<void()> zamknij);
 
+// The window `strona` is a further page of the frame `ramka` (a window shown from it whose
+// fields belong to the record in the frame, hidden and never closed): Escape, and the window
+// system's close, hide it as its own collapse buttons do, asking nothing and keeping what it
+// holds; what is typed into it counts as typed into the frame (zmiany_ramek.h), so that the
+// frame's "Anuluj" asks for both and its Tak forgets both.
+void StronaRamki(QWidget* strona, QWidget* ramka);
+// The frame whose further page the window is (StronaRamki); none for any other window.
+QWidget* RamkaStrony(const QWidget* strona);
+// The further pages of the frame (StronaRamki).
+QList<QWidget*> StronyRamki(const QWidget* ramka);
+
+// What Escape does in the window `okno` where nothing in it is open, when that is the
+// window's own (a choice ended with none, an alarm Escape must not cut short): the rule
+// calls `escape` rather than let the window meet the key (which a dialog meets by closing).
+void EscapeOkna(QWidget* okno, std::function<void()> escape);
+
 // The frame's controls the keyboard reaches (visible, enabled, taking Tab), in its window's
 // Tab order.
 QList<QWidget*> PolaRamkiWKolejnosci(const QWidget* ramka);
@@ -67,8 +85,10 @@ bool TabWRamce(QWidget* ramka, QWidget* w, bool wstecz);
 // the button that opened it (when that one takes it); and Escape that reaches the window
 // while a frame is open closes the innermost open frame alone, as the clerk would: by its
 // closing (ZamykanieRamki), else by its own "Anuluj" pressed (which asks before typing is
-// dropped), a panel by its own "Zamknij", a choice by its button pressed again. A window
-// with no frame open, or whose open entry frame has no "Anuluj", meets Escape as before.
+// dropped), a panel by its own "Zamknij", a choice by its button pressed again; a further
+// page (StronaRamki) is hidden. A window with no frame open, or whose open entry frame has no
+// "Anuluj", does what it said (EscapeOkna), else meets Escape itself: a dialog closes, after
+// the question before typing is dropped (zmiany_ramek.h).
 void PilnujRamek(bool wlacz = true);
 
 }  // namespace tavrel

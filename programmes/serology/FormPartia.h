@@ -82,7 +82,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -103,7 +102,6 @@ private:
     wspolne::PolaPartii polaPartii() const;
     wspolne::PolaSiedziby polaSiedziby() const;
     wspolne::PolaSzukania polaSzukania() const;
-    bool escapeAnulujeRamke(QKeyEvent* e);
     void podpisSiedzib(const QString& podpis);
 
     // Batch frame.

@@ -1418,6 +1418,22 @@ QStringList WadyPilnowaniaZmian(QWidget* okno, const QString& stan) {
     QStringList wady;
     QWidget* pole = pierwszePilnowanePole(okno);
     if (!pole || !wpisz(pole)) return wady;
+    // a frame's further page is only hidden, by Escape and by the title bar's × alike: it
+    // asks nothing and keeps the typing for its frame (shown again for the walk to go on)
+    if (RamkaStrony(okno)) {
+        const QString wpisane = tekstPola(pole);
+        for (const auto& [co, zamknij] : {std::pair<QString, std::function<void()>>{QStringLiteral("Escape"), [&] { QTest::keyClick(pole, Qt::Key_Escape); }},
+                                          {QStringLiteral("the title bar's close"), [&] { ZamknijZPaskaTytulu(okno); }}}) {
+            const Pytania odp = zPytaniem(msg::Answer::No, zamknij);
+            if (odp.pytania || !odp.inne.isEmpty()) wady << QStringLiteral("%1: %2 on a frame's page asked").arg(stan, co);
+            if (okno->isVisible()) wady << QStringLiteral("%1: %2 left the frame's page open").arg(stan, co);
+            if (tekstPola(pole) != wpisane) wady << QStringLiteral("%1: %2 lost the page's typing of %3").arg(stan, co, pole->objectName());
+            okno->show();
+            QApplication::processEvents();
+        }
+        cofnijWpisanie(pole);
+        return wady;
+    }
     const PoOdmowie po{okno, pole};
     po.sprawdz(wady, stan, QStringLiteral("Escape"), zPytaniem(msg::Answer::No, [&] { QTest::keyClick(pole, Qt::Key_Escape); }));
     if (okno->isVisible() && po.pole)
@@ -1451,11 +1467,13 @@ QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw)
     if (zostaw) okno->installEventFilter(&zatrzymanie);
     const Pytania odp = zPytaniem(msg::Answer::Yes, [&] { ZamknijZPaskaTytulu(okno); });
     if (zostaw) okno->removeEventFilter(&zatrzymanie);
-    if (odp.pytania != (wpisane ? 1 : 0))
+    // a frame's further page is hidden asking nothing: its typing stays the frame's
+    const bool strona = RamkaStrony(okno) != nullptr;
+    if (odp.pytania != (wpisane && !strona ? 1 : 0))
         wady << QStringLiteral("%1: the title bar's close %2 asked %3 times")
                     .arg(stan, wpisane ? QStringLiteral("after typing into ") + pole->objectName() : QStringLiteral("with nothing typed"))
                     .arg(odp.pytania);
-    if (zostaw ? !zatrzymanie.doszlo : okno->isVisible())
+    if (zostaw && !strona ? !zatrzymanie.doszlo : okno->isVisible())
         wady << QStringLiteral("%1: the title bar's close answered Tak did not close the window").arg(stan);
     if (zostaw && pole && wpisane) cofnijWpisanie(pole);
     return wady;
@@ -1758,6 +1776,53 @@ QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa) {
         return {QStringLiteral("%1 opens with the focus on %2 (%3), which shows no focus")
                     .arg(nazwa, nazwaKontrolki(f), QString::fromLatin1(f->metaObject()->className()))};
     return {};
+}
+
+QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
+    QStringList wady;
+    msg::Recorder cicho;
+    ZamykanieNowych zamykanie(okno);
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QWidget* przed = okno->focusWidget();
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+        if (!c->isVisible() || !c->isEnabled() || c->window() != okno || c->count() == 0 || !(c->focusPolicy() & Qt::TabFocus)) continue;
+        int pierwszy = -1;
+        for (int i = 0; i < c->count() && pierwszy < 0; ++i)
+            if (c->model()->flags(c->model()->index(i, c->modelColumn(), c->rootModelIndex())) & Qt::ItemIsEnabled) pierwszy = i;
+        if (pierwszy < 0) continue;
+        const int indeks = c->currentIndex();
+        const QString tekst = c->currentText();
+        {
+            const QSignalBlocker cisza(c);
+            c->setCurrentIndex(-1);
+            if (c->isEditable()) c->setEditText(QString());
+        }
+        c->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(c, Qt::Key_Down, Qt::AltModifier);
+        QApplication::processEvents();
+        QAbstractItemView* v = c->view();
+        if (!v || !v->isVisible()) {
+            wady << QStringLiteral("%1: Alt+Down opened no list in %2").arg(stan, nazwaKontrolki(c));
+        } else {
+            QWidget* f = QApplication::focusWidget();
+            QTest::keyClick(f && f->window() == v->window() ? f : v, Qt::Key_Down);
+            QApplication::processEvents();
+            const QModelIndex i = v->currentIndex();
+            if (!i.isValid() || i.row() != pierwszy || !v->selectionModel()->isSelected(i))
+                wady << QStringLiteral("%1: %2 opened with nothing chosen marks %3 at the first Down, not its first entry \"%4\"")
+                            .arg(stan, nazwaKontrolki(c), i.isValid() ? QStringLiteral("\"%1\"").arg(i.data().toString()) : QStringLiteral("nothing"),
+                                 c->itemText(pierwszy));
+            c->hidePopup();
+            QApplication::processEvents();
+        }
+        const QSignalBlocker cisza(c);
+        c->setCurrentIndex(indeks);
+        if (c->isEditable()) c->setEditText(tekst);
+    }
+    if (przed && okno->isVisible()) przed->setFocus(Qt::OtherFocusReason);
+    return wady;
 }
 
 QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan) {

@@ -231,11 +231,12 @@ void ZamknijZPaskaTytulu(QWidget* okno);
 // The typing guard in the state the window stands in: a character typed into its first box
 // (PierwszePoleDoWpisania), then Escape and the title bar's × each answered Nie, must each
 // ask "Czy porzucić wprowadzone zmiany?" once and leave the window, what it shows and the
-// typed text as they were; the typing is then taken back. A state without a box to type
-// into is left alone. One line per fault, headed by `stan`.
+// typed text as they were; the typing is then taken back. A frame's further page
+// (StronaRamki) is only hidden by either, asking nothing and keeping the typing. A state
+// without a box to type into is left alone. One line per fault, headed by `stan`.
 QStringList WadyPilnowaniaZmian(QWidget* okno, const QString& stan);
 // The window's last step: typed into, then closed by the title bar's × answered Tak, it
-// must ask once and close. A window without a box to type into must close at once. With
+// must ask once and close (a frame's further page: asking nothing). A window without a box to type into must close at once. With
 // `zostaw` the close the question let through is taken before it reaches the window, which
 // stays open as it was (a window whose own close ends more than itself, its database).
 QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw = false);
@@ -273,6 +274,12 @@ QStringList NiewidoczneStopyTab(QWidget* okno, const QString& stan);
 // The window just opened, made active: the focus on a visible control of it that shows it
 // (FokusWidoczny); a line headed by `nazwa` when not.
 QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa);
+
+// Every visible, enabled list of values of the state (a drop-down of entries, typed or not)
+// made empty (nothing chosen, its signals held back), opened by Alt+Down and given Down once:
+// its first entry must be the one marked; one line per list that marks another or none. The
+// list is closed and given back its value, the focus given back.
+QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan);
 
 // The frame open in the state (as WadyKolejnosciRamki finds it; else, in a record's editor
 // whose own window holds its "Zapisz" and "Anuluj", a bill editor, the window) walked by the keys
