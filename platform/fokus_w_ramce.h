@@ -77,12 +77,20 @@ void FokusDoRamki(QWidget* ramka);
 // whether it did so (the key then taken).
 bool TabWRamce(QWidget* ramka, QWidget* w, bool wstecz);
 
+// The window's focus shown: the window draws its controls' focus marks (a button's, a
+// list's, whatever moved the focus there; an empty list and a locked multi-line box get a
+// focus frame over their page), and a focus on what shows none (nothing, a caption, a panel,
+// a hidden control) moves on by the Tab order to the next control that shows it (within the
+// open frame holding it). Every window as it opens (PilnujRamek).
+void PokazFokus(QWidget* okno);
+
 // Every frame that opens inside a window held alike, with no window asking for it (once for
 // the program; false switches it off again): an open frame (RamkaOtwarta) is gone through
 // by Tab as it is read (an entry frame's "Zapisz" and "Anuluj" last) and takes the focus to
 // its first control as it opens; Tab and Shift+Tab go round it, and from outside the open
 // choice of a window into it; a frame closed with the focus in it gives the focus back to
-// the button that opened it (when that one takes it); and Escape that reaches the window
+// the button that opened it (when that one takes it, or once its window gives it back),
+// shown; every window opens with its focus shown (PokazFokus); and Escape that reaches the window
 // while a frame is open closes the innermost open frame alone, as the clerk would: by its
 // closing (ZamykanieRamki), else by its own "Anuluj" pressed (which asks before typing is
 // dropped), a panel by its own "Zamknij", a choice by its button pressed again; a further

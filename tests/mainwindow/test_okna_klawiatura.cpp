@@ -398,10 +398,12 @@ private Q_SLOTS:
 };
 TAVREL_TEST(EscapeWOknachTest)
 
-// Every registered window opens with the focus on a control that shows it (its first field
-// where its opening names no other), and in no state of it (as the walks reach them) does
-// the Tab order stop where nothing shows the focus: on both desktops (a window too large for
-// the smaller one scrolls its page).
+// Every registered window opens with the focus on a control that shows it as it is drawn
+// (its first field where its opening names no other), so does every state its buttons open
+// (a frame, a choice, a window), and in no state of it (as the walks reach them) does the Tab
+// order stop where nothing shows the focus; each frame left from inside it gives the focus
+// back to the button that opened it, shown (FokusPoRamce): on both desktops (a window too
+// large for the smaller one scrolls its page).
 class FokusWOknachTest : public QObject {
     Q_OBJECT
 
@@ -412,9 +414,12 @@ private Q_SLOTS:
         const test::Pulpit pulpit(ekran);
         QStringList wady;
         int stanow = 0;
+        const test::FokusPoRamce poRamce(wady);
         const test::Ogladaj stan = [&](QWidget* w, const QString& s) {
             ++stanow;
             wady << test::NiewidoczneStopyTab(w, s);
+            // every frame, choice and window a click opened shows where the focus stands
+            if (s.contains(QLatin1Char('/'))) wady << test::FokusPrzyOtwarciu(w, s);
         };
         const int okien = test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
             wady << test::FokusPrzyOtwarciu(w, nazwa);
@@ -422,6 +427,7 @@ private Q_SLOTS:
             test::ObejdzStany(w, nazwa, stan, 2);
         });
         qInfo("%d windows, %d states", okien, stanow);
+        for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
         QVERIFY(okien > 40);
     }
