@@ -1834,15 +1834,17 @@ bool fokusNaObrazieRaz(QWidget* w) {
 
 bool FokusNaObrazie(QWidget* w) {
     if (!w || !w->isVisible() || w != QApplication::focusWidget() || w->width() < 2 || w->height() < 2) return false;
-    if (fokusNaObrazieRaz(w)) return true;
-    // a multi-line box draws no frame of its focus, and keeps its caret as the focus is taken
-    // away unheard: its caret blinking (its pictures differing over a blink) shows it
-    if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
-        const QImage przed = w->grab().toImage();
-        for (int i = 0; i < 3; ++i) {
-            QTest::qWait(QApplication::cursorFlashTime() / 2 + 20);
-            if (w->grab().toImage() != przed) return true;
-        }
+    // looked at over a blink of a caret, and as a window system settles the window's activation
+    // (a real fault stays)
+    const bool wieloliniowe = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+    const QImage przed = w->grab().toImage();
+    for (int i = 0; i < 3; ++i) {
+        if (w != QApplication::focusWidget()) return false;
+        if (fokusNaObrazieRaz(w)) return true;
+        // a multi-line box draws no frame of its focus, and keeps its caret as the focus is
+        // taken away unheard: its caret blinking (its pictures differing) shows it
+        if (wieloliniowe && i > 0 && w->grab().toImage() != przed) return true;
+        QTest::qWait(QApplication::cursorFlashTime() / 2 + 20);
     }
     return false;
 }
