@@ -363,9 +363,37 @@ private Q_SLOTS:
 };
 TAVREL_TEST(AltWOknachTest)
 
-// Every registered window, the settlement lists and the outbreak report, as opened with nothing
-// inside it open and nothing typed, left by Escape from the clerk's place (its list where it
-// has one, else the focus as it opened): the window closes, asking nothing.
+namespace {
+
+// The window as opened, with nothing inside it open and nothing typed, left by Escape from
+// the clerk's place (its list where it has one, else the focus as it opened): it must close,
+// asking nothing; one line per fault.
+QStringList WadyEscapeOkna(QWidget* w, const QString& nazwa) {
+    QStringList wady;
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    for (QAbstractItemView* l : w->findChildren<QAbstractItemView*>())
+        if (l->isVisible() && l->isEnabled() && (l->focusPolicy() & Qt::TabFocus) && l->window() == w) {
+            l->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    QWidget* f = QApplication::focusWidget();
+    const QString skad = f && f->window() == w ? f->objectName() : QStringLiteral("the window");
+    if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("Escape in %s from %s", qPrintable(nazwa), qPrintable(skad));
+    msg::Recorder r;
+    QTest::keyClick(f && f->window() == w ? f : w, Qt::Key_Escape);
+    QApplication::processEvents();
+    if (w->isVisible()) wady << QStringLiteral("%1: Escape from %2 left the window open").arg(nazwa, skad);
+    if (!r.texts().isEmpty()) wady << QStringLiteral("%1: Escape asked \"%2\"").arg(nazwa, r.texts().join(QStringLiteral(" | ")));
+    return wady;
+}
+
+}  // namespace
+
+// Every registered window, the settlement lists and the outbreak report, and the programmes'
+// own windows their entries open, as opened with nothing inside them open and nothing typed:
+// Escape closes each, asking nothing (WadyEscapeOkna).
 class EscapeWOknachTest : public QObject {
     Q_OBJECT
 
@@ -373,27 +401,22 @@ private Q_SLOTS:
     void escapeClosesEveryWindowWithNothingOpen() {
         const test::Pulpit pulpit(QSize(1280, 800));
         QStringList wady;
-        const int okien = test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
-            w->activateWindow();
-            QApplication::setActiveWindow(w);
-            QApplication::processEvents();
-            for (QAbstractItemView* l : w->findChildren<QAbstractItemView*>())
-                if (l->isVisible() && l->isEnabled() && (l->focusPolicy() & Qt::TabFocus) && l->window() == w) {
-                    l->setFocus(Qt::TabFocusReason);
-                    break;
-                }
-            QWidget* f = QApplication::focusWidget();
-            const QString skad = f && f->window() == w ? f->objectName() : QStringLiteral("the window");
-            if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("Escape in %s from %s", qPrintable(nazwa), qPrintable(skad));
-            msg::Recorder r;
-            QTest::keyClick(f && f->window() == w ? f : w, Qt::Key_Escape);
-            QApplication::processEvents();
-            if (w->isVisible()) wady << QStringLiteral("%1: Escape from %2 left the window open").arg(nazwa, skad);
-            if (!r.texts().isEmpty()) wady << QStringLiteral("%1: Escape asked \"%2\"").arg(nazwa, r.texts().join(QStringLiteral(" | ")));
-        });
+        const int okien = test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) { wady << WadyEscapeOkna(w, nazwa); });
         for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
         QVERIFY(okien > 40);
+    }
+    void escapeClosesEveryProgrammesWindowWithNothingOpen() {
+        const test::Pulpit pulpit(QSize(1280, 800));
+        QStringList wady;
+        int okien = 0;
+        test::KazdeOknoProgramow([&](QWidget* w, const QString& nazwa) {
+            ++okien;
+            wady << WadyEscapeOkna(w, nazwa);
+        });
+        for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QVERIFY(okien >= 7);
     }
 };
 TAVREL_TEST(EscapeWOknachTest)
