@@ -1838,7 +1838,13 @@ bool FokusNaObrazie(QWidget* w) {
     // (a real fault stays)
     const bool wieloliniowe = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
     const QImage przed = w->grab().toImage();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
+        // the window (made active for the look) active again, should the system have moved on
+        if (QApplication::activeWindow() != w->window()) {
+            w->window()->activateWindow();
+            QApplication::setActiveWindow(w->window());
+            QApplication::processEvents();
+        }
         if (w != QApplication::focusWidget()) return false;
         if (fokusNaObrazieRaz(w)) return true;
         // a multi-line box draws no frame of its focus, and keeps its caret as the focus is
