@@ -80,6 +80,10 @@ public:
     QHash<const QWidget*, std::function<void()>> escapeOkien;
 
     bool otwarta(const QWidget* w) const { return otwarte.contains(w); }
+    // The frame open in the window that Escape closes; none where Escape is the window's.
+    QWidget* ramkaEscape(const QWidget* okno) const;
+    // Whether Escape reaching the window is the rule's to act on (EscapeWRegule).
+    bool bierzeEscape(const QWidget* okno) const;
     QWidget* ostatnia(const QWidget* okno) const {
         const QWidget* wynik = nullptr;
         qint64 kolejny = -1;
@@ -205,14 +209,25 @@ bool StrazRamek::tab(QWidget* w, QKeyEvent* k) {
     return true;
 }
 
+QWidget* StrazRamek::ramkaEscape(const QWidget* okno) const {
+    // an entry frame with neither a closing of its window's nor an "Anuluj": as nothing open
+    QWidget* r = OtwartaRamkaOkna(okno);
+    if (r && RamkaWpisu(r) && RamkaOtwartaDoWpisu(r) && !przyciskRamki(r, anuluj) && !zamykanie.contains(r)) return nullptr;
+    return r;
+}
+
+bool StrazRamek::bierzeEscape(const QWidget* okno) const {
+    return wlaczona && okno && (strony.contains(okno) || escapeOkien.contains(okno) || ramkaEscape(okno));
+}
+
 bool StrazRamek::escape(QWidget* okno) {
     // a further page of a frame: hidden as its collapse buttons hide it, holding what it holds
     if (strony.contains(okno)) {
         okno->hide();
         return true;
     }
-    QWidget* r = OtwartaRamkaOkna(okno);
-    if (!r || (RamkaWpisu(r) && RamkaOtwartaDoWpisu(r) && !przyciskRamki(r, anuluj) && !zamykanie.contains(r))) {
+    QWidget* r = ramkaEscape(okno);
+    if (!r) {
         // nothing open: what the window said Escape does there, else the window's own
         if (const auto e = escapeOkien.value(okno)) {
             e();
@@ -404,6 +419,8 @@ QList<QWidget*> StronyRamki(const QWidget* ramka) {
         if (it.value() == ramka) l << const_cast<QWidget*>(it.key());
     return l;
 }
+
+bool EscapeWRegule(const QWidget* okno) { return StrazRamek::straz()->bierzeEscape(okno); }
 
 void EscapeOkna(QWidget* okno, std::function<void()> escape) {
     StrazRamek* s = StrazRamek::straz();

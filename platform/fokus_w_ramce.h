@@ -64,6 +64,11 @@ QList<QWidget*> StronyRamki(const QWidget* ramka);
 // calls `escape` rather than let the window meet the key (which a dialog meets by closing).
 void EscapeOkna(QWidget* okno, std::function<void()> escape);
 
+// Whether Escape reaching the window `okno` is the rule's to act on (a further page, an open
+// frame it closes, the window's own Escape), not the window's: the guards that would meet the
+// key too (the question before typing is dropped) leave it to the rule, whatever their order.
+bool EscapeWRegule(const QWidget* okno);
+
 // The frame's controls the keyboard reaches (visible, enabled, taking Tab), in its window's
 // Tab order.
 QList<QWidget*> PolaRamkiWKolejnosci(const QWidget* ramka);

@@ -269,7 +269,12 @@ protected:
         if (typ == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
+            // what the frame rule does with Escape asks as it does it (a frame's "Anuluj"),
+            // or drops nothing (a frame's further page hidden), whichever guard meets it first
+            if (EscapeWRegule(okno)) return false;
         }
+        // a frame's further page closed is only hidden: its typing stays the frame's
+        if (RamkaStrony(okno)) return false;
         QList<QWidget*> otwarte;
         for (QWidget* r : std::as_const(ramki_))
             if (r->window() == okno && r->isVisible()) otwarte << r;
