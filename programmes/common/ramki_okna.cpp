@@ -745,21 +745,6 @@ void KolorCheck(QWidget* c, bool zaznaczony, const QColor& kolor) {
     c->setPalette(p);
 }
 
-bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, std::function<void()>>> ramki) {
-    return EscapeAnulujeRamke(e, QList<std::pair<QWidget*, std::function<void()>>>(ramki));
-}
-
-bool EscapeAnulujeRamke(QKeyEvent* e, const QList<std::pair<QWidget*, std::function<void()>>>& ramki) {
-    if (e->key() != Qt::Key_Escape) return false;
-    for (const auto& [ramka, anuluj] : ramki)
-        if (ramka->isVisible()) {
-            if (PorzucicZmiany(ramka)) anuluj();
-            break;
-        }
-    e->accept();
-    return true;
-}
-
 bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej) {
     if (e->type() != QEvent::KeyPress || (o != uwagi && o != dalej)) return false;
     const int klawisz = static_cast<QKeyEvent*>(e)->key();

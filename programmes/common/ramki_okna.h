@@ -166,10 +166,6 @@ using tavrel::RamkaOdPoczatku;
 using tavrel::RamkaZmieniona;
 using tavrel::ZapomnijZmiany;
 
-// Escape cancels the first open frame of the pairs (frame, its cancel), once the user agrees
-// to drop its typed changes; the window is not closed by it. Whether the key was Escape.
-bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, std::function<void()>>> ramki);
-bool EscapeAnulujeRamke(QKeyEvent* e, const QList<std::pair<QWidget*, std::function<void()>>>& ramki);
 // Enter in a remarks box breaks no line; in `dalej` it moves to the next control. Whether
 // the event was taken.
 bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej);
