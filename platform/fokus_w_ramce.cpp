@@ -377,6 +377,8 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         if (otwarta(w)) zamknieta(w);
         break;
     case QEvent::FocusIn:
+        if (QWidget* r = RamkaWokol(w); r && RamkaWyboru(r)) wWyborze_ = w;
+        [[fallthrough]];
     case QEvent::FocusOut:
         if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) a->viewport()->update();
         break;
@@ -399,9 +401,6 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         break;
     case QEvent::HideToParent:
         otwarte.remove(w);
-        break;
-    case QEvent::FocusIn:
-        if (QWidget* r = RamkaWokol(w); r && RamkaWyboru(r)) wWyborze_ = w;
         break;
     default:
         break;
