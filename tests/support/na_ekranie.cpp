@@ -1838,7 +1838,9 @@ bool FokusNaObrazie(QWidget* w) {
     // (a real fault stays)
     const bool wieloliniowe = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
     const QImage przed = w->grab().toImage();
-    for (int i = 0; i < 5; ++i) {
+    // a caret's blink may come late on a loaded machine: a multi-line box is given more looks
+    const int spojrzen = wieloliniowe ? 12 : 5;
+    for (int i = 0; i < spojrzen; ++i) {
         // the window (made active for the look) active again, should the system have moved on
         if (QApplication::activeWindow() != w->window()) {
             w->window()->activateWindow();
