@@ -1,4 +1,5 @@
 #include "core/FormAlarm.h"
+#include "platform/fokus_w_ramce.h"
 
 #include "ui_FormAlarm.h"
 
@@ -82,6 +83,8 @@ FormAlarm::FormAlarm(QWidget* parent)
       zegar_([] { return QDateTime::currentSecsSinceEpoch(); }) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The alarm goes by itself or by its button; Escape must not cut it short.
+    EscapeOkna(this, [] {});
     ui->Picture1->setPixmap(duzyObrazek());
     ui->Picture2->setPixmap(malyObrazek());
     ui->Picture1->hide();
@@ -183,12 +186,6 @@ void FormAlarm::ukryj() {
     ui->Picture1->hide();
     ui->Picture2->hide();
     if (isVisible()) hide();
-}
-
-void FormAlarm::keyPressEvent(QKeyEvent* e) {
-    // The alarm goes by itself or by its button; Escape must not cut it short.
-    if (e->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(e);
 }
 
 void FormAlarm::closeEvent(QCloseEvent* e) {

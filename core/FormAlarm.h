@@ -51,7 +51,6 @@ public Q_SLOTS:
     void Timer1_Timer();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/pisanie_w_kalendarzu.h"
+#include "platform/fokus_w_ramce.h"
 #include "ui_FormKalendarz.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,11 @@ FormKalendarz::FormKalendarz(QWidget* parent)
     : OknoWyboru(parent), ui(std::make_unique<Ui::FormKalendarz>()) {
     ui->setupUi(this);
     PiszWKalendarzu(ui->Kalendarz);
+    // Escape ends the choice with no date, as "Anuluj".
+    EscapeOkna(this, [this] {
+        g().KodWywolania = QStringLiteral("Anuluj");
+        reject();
+    });
     ui->Kalendarz->setSelectedDate(QDate::currentDate());
     connect(ui->Kalendarz, &QCalendarWidget::clicked, this, &QDialog::accept);
     connect(ui->Kalendarz, &QCalendarWidget::activated, this, &QDialog::accept);
@@ -43,7 +49,7 @@ QCalendarWidget* FormKalendarz::kalendarz() const { return ui->Kalendarz; }
 
 void FormKalendarz::keyPressEvent(QKeyEvent* e) {
     // Any key that reaches the window itself (one the calendar and the buttons leave
-    // alone) ends the choice with the calendar's date; Escape ends it with none, as "Anuluj".
+    // alone) ends the choice with the calendar's date (Escape: the constructor's).
     // The keys that move among the days are no such key: the days move by them and then
     // pass them on, and moving never closes the calendar.
     e->accept();
@@ -59,11 +65,6 @@ void FormKalendarz::keyPressEvent(QKeyEvent* e) {
         return;
     default:
         break;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        g().KodWywolania = QStringLiteral("Anuluj");
-        reject();
-        return;
     }
     accept();
 }

@@ -1,4 +1,5 @@
 #include "core/FormKalendarz1.h"
+#include "platform/fokus_w_ramce.h"
 
 #include "core/pisanie_w_kalendarzu.h"
 #include "ui_FormKalendarz1.h"
@@ -19,6 +20,8 @@ FormKalendarz1::FormKalendarz1(QWidget* parent)
     : OknoWyboru(parent), ui(std::make_unique<Ui::FormKalendarz1>()) {
     ui->setupUi(this);
     PiszWKalendarzu(ui->Kalendarz1);
+    // Escape closes the calendar without a pick: the box stays as it was.
+    EscapeOkna(this, [this] { reject(); });
     ui->Kalendarz1->setSelectedDate(QDate::currentDate());
     // A day clicked, or Enter (activated) in the calendar, ends the choice.
     connect(ui->Kalendarz1, &QCalendarWidget::clicked, this, &QDialog::accept);
@@ -37,10 +40,8 @@ bool FormKalendarz1::zaladowany() { return !oknoKalendarza1().isNull(); }
 QCalendarWidget* FormKalendarz1::kalendarz() const { return ui->Kalendarz1; }
 
 void FormKalendarz1::keyPressEvent(QKeyEvent* e) {
-    // Escape closes the calendar without a pick (the box stays as it was); any other key that
-    // reaches the window itself does nothing.
+    // A key that reaches the window itself does nothing (Escape: the constructor's).
     e->accept();
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) reject();
 }
 
 }  // namespace tavrel

@@ -66,24 +66,14 @@ bool FormZegar::eventFilter(QObject* o, QEvent* e) {
     // ends it as well (its other keys find an hour).
     if ((o == ui->ListMin || o == ui->ListGodz) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape) return OknoWyboru::eventFilter(o, e);  // the window's: no pick
+        // (a key of no print, Escape among them, is the window's: it closes the clock with no pick)
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (enter || (o == ui->ListMin && !k->text().isEmpty())) {
+        if (enter || (o == ui->ListMin && !k->text().isEmpty() && k->text().at(0).isPrint())) {
             sprobujZamknac();
             return true;
         }
     }
     return OknoWyboru::eventFilter(o, e);
-}
-
-void FormZegar::keyPressEvent(QKeyEvent* e) {
-    // Escape closes the clock without a pick: the box keeps its hour.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        reject();
-        return;
-    }
-    OknoWyboru::keyPressEvent(e);
 }
 
 }  // namespace tavrel

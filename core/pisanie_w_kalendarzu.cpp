@@ -92,9 +92,6 @@ private:
             skoncz();
             return false;  // Enter picks the date now shown, as it picks a day moved to
         }
-        case Qt::Key_Escape:
-            skoncz();
-            return false;
         case Qt::Key_Shift:
         case Qt::Key_Control:
         case Qt::Key_Alt:

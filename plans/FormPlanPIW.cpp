@@ -323,8 +323,9 @@ void FormPlanPIW::WypelnijMiejscowoscStado(const QString& Nazwa, const QString& 
 }
 
 void FormPlanPIW::zamknij() {
-    // The grid lets go of the plan table while the window is hidden.
-    lista->otworz(g().BazaStado, tabela(), {QStringLiteral("1 = 0"), {}}, QString());
+    // The grid lets go of the plan table while the window is hidden (a herd register not
+    // open holds no table to let go of).
+    if (g().BazaStado.isOpen()) lista->otworz(g().BazaStado, tabela(), {QStringLiteral("1 = 0"), {}}, QString());
     hide();
 }
 

@@ -4,16 +4,26 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -123,6 +133,8 @@ struct Otwarcie {
     qint64 kolejny = 0;  // the order of the openings
 };
 
+QAbstractScrollArea* ramkaFokusu(QObject* w);
+
 class StrazRamek : public QObject {
 public:
     static StrazRamek* straz() {
@@ -136,8 +148,14 @@ public:
     bool wlaczona = false;
     QHash<const QWidget*, Otwarcie> otwarte;
     QHash<const QWidget*, std::function<void()>> zamykanie;
+    QHash<const QWidget*, QPointer<QWidget>> strony;  // a further page, its frame
+    QHash<const QWidget*, std::function<void()>> escapeOkien;
 
     bool otwarta(const QWidget* w) const { return otwarte.contains(w); }
+    // The frame open in the window that Escape closes; none where Escape is the window's.
+    QWidget* ramkaEscape(const QWidget* okno) const;
+    // Whether Escape reaching the window is the rule's to act on (EscapeWRegule).
+    bool bierzeEscape(const QWidget* okno) const;
     QWidget* ostatnia(const QWidget* okno) const {
         const QWidget* wynik = nullptr;
         qint64 kolejny = -1;
@@ -163,6 +181,7 @@ private:
     QPointer<QAbstractButton> naciskany_;  // the button whose press runs now
     QPointer<QWidget> wWyborze_;           // the control of an open choice the focus was on last
     qint64 licznik_ = 0;
+    bool maluje_ = false;  // a list's page drawn before its focus frame
 };
 
 // The button pressed as the clerk presses it from the keyboard (Space down and up), so that
@@ -228,13 +247,25 @@ void StrazRamek::zapamietaj(QWidget* ramka) {
 }
 
 void StrazRamek::zamknieta(QWidget* ramka) {
-    // the focus, left on a hidden choice, back on the button that opened the frame
+    // the focus, left on a hidden frame (its save, its "Anuluj", a choice), back on the
+    // button that opened the frame, shown
     const auto it = otwarte.constFind(ramka);
     if (it == otwarte.cend() || !ramka->window()->isVisible()) return;
     QWidget* f = QApplication::focusWidget();
-    QWidget* przycisk = it.value().przycisk;
-    if (f && ramka->isAncestorOf(f) && przycisk && przycisk->isVisible() && przycisk->isEnabled())
+    const QPointer<QWidget> przycisk = it.value().przycisk;
+    if (!f || !ramka->isAncestorOf(f) || !przycisk) return;
+    const auto oddaj = [przycisk] {
+        if (!przycisk || !przycisk->isVisible() || !przycisk->isEnabled()) return false;
+        przycisk->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         przycisk->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
+    if (oddaj()) return;
+    // a window that gives its buttons back once the frame is hidden: then, unless the clerk
+    // is in another open frame by then
+    QTimer::singleShot(0, przycisk, [oddaj] {
+        if (!RamkaWokol(QApplication::focusWidget())) oddaj();
+    });
 }
 
 bool StrazRamek::tab(QWidget* w, QKeyEvent* k) {
@@ -251,9 +282,32 @@ bool StrazRamek::tab(QWidget* w, QKeyEvent* k) {
     return true;
 }
 
-bool StrazRamek::escape(QWidget* okno) {
+QWidget* StrazRamek::ramkaEscape(const QWidget* okno) const {
+    // an entry frame with neither a closing of its window's nor an "Anuluj": as nothing open
     QWidget* r = OtwartaRamkaOkna(okno);
-    if (!r) return false;
+    if (r && RamkaWpisu(r) && RamkaOtwartaDoWpisu(r) && !przyciskRamki(r, anuluj) && !zamykanie.contains(r)) return nullptr;
+    return r;
+}
+
+bool StrazRamek::bierzeEscape(const QWidget* okno) const {
+    return wlaczona && okno && (strony.contains(okno) || escapeOkien.contains(okno) || ramkaEscape(okno));
+}
+
+bool StrazRamek::escape(QWidget* okno) {
+    // a further page of a frame: hidden as its collapse buttons hide it, holding what it holds
+    if (strony.contains(okno)) {
+        okno->hide();
+        return true;
+    }
+    QWidget* r = ramkaEscape(okno);
+    if (!r) {
+        // nothing open: what the window said Escape does there, else the window's own
+        if (const auto e = escapeOkien.value(okno)) {
+            e();
+            return true;
+        }
+        return false;
+    }
     // as its window closes it, when it says how
     if (const auto z = zamykanie.value(r)) {
         z();
@@ -264,8 +318,6 @@ bool StrazRamek::escape(QWidget* okno) {
         nacisnij(b);
         return true;
     }
-    // an entry frame without one: as its window meets Escape
-    if (RamkaWpisu(r) && RamkaOtwartaDoWpisu(r)) return false;
     // a panel by its own "Zamknij"; a choice as it opened, by its button pressed again
     QAbstractButton* b = przyciskRamki(r, zamknij);
     if (!b) b = qobject_cast<QAbstractButton*>(PrzyciskRamki(r));
@@ -297,6 +349,12 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
                 if (RamkaOtwartaDoWpisu(w)) FokusDoRamki(w);
             });
         }
+        // A window opens with its focus shown, once its own opening (and what that left to
+        // the events after it) is done.
+        if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
+            w->setAttribute(Qt::WA_KeyboardFocusChange);
+            QTimer::singleShot(0, w, [w] { QTimer::singleShot(0, w, [w] { PokazFokus(w); }); });
+        }
         break;
     case QEvent::ShowToParent:
         // A frame a button shows over its window as it stands opens there, and takes the
@@ -318,11 +376,31 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
     case QEvent::Hide:
         if (otwarta(w)) zamknieta(w);
         break;
-    case QEvent::HideToParent:
-        otwarte.remove(w);
-        break;
     case QEvent::FocusIn:
         if (QWidget* r = RamkaWokol(w); r && RamkaWyboru(r)) wWyborze_ = w;
+        [[fallthrough]];
+    case QEvent::FocusOut:
+        if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) a->viewport()->update();
+        break;
+    case QEvent::Paint:
+        // an empty list or a locked multi-line box holding the focus: a focus frame over its
+        // page, drawn by the style as a button's
+        if (QAbstractScrollArea* a = maluje_ ? nullptr : ramkaFokusu(w)) {
+            maluje_ = true;
+            QApplication::sendEvent(w, e);
+            maluje_ = false;
+            QPainter p(w);
+            QStyleOptionFocusRect r;
+            r.initFrom(a);
+            r.rect = w->rect().adjusted(1, 1, -1, -1);
+            r.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+            r.backgroundColor = a->palette().color(QPalette::Base);
+            a->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &r, &p, a);
+            return true;
+        }
+        break;
+    case QEvent::HideToParent:
+        otwarte.remove(w);
         break;
     default:
         break;
@@ -349,6 +427,12 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
             e->accept();
             return true;
         }
+    }
+    // a further page closed by the window system is hidden as by Escape, asking nothing
+    if (e->type() == QEvent::Close && w->isWindow() && strony.contains(w) && e->spontaneous()) {
+        e->ignore();
+        w->hide();
+        return true;
     }
     return false;
 }
@@ -408,6 +492,32 @@ void ZamykanieRamki(QWidget* ramka, std::function<void()> zamknij) {
     s->zamykanie.insert(ramka, std::move(zamknij));
 }
 
+void StronaRamki(QWidget* strona, QWidget* ramka) {
+    StrazRamek* s = StrazRamek::straz();
+    if (!s->strony.contains(strona))
+        QObject::connect(strona, &QObject::destroyed, s, [s, strona] { s->strony.remove(strona); });
+    s->strony.insert(strona, ramka);
+}
+
+QWidget* RamkaStrony(const QWidget* strona) { return StrazRamek::straz()->strony.value(strona); }
+
+QList<QWidget*> StronyRamki(const QWidget* ramka) {
+    QList<QWidget*> l;
+    const StrazRamek* s = StrazRamek::straz();
+    for (auto it = s->strony.cbegin(); it != s->strony.cend(); ++it)
+        if (it.value() == ramka) l << const_cast<QWidget*>(it.key());
+    return l;
+}
+
+bool EscapeWRegule(const QWidget* okno) { return StrazRamek::straz()->bierzeEscape(okno); }
+
+void EscapeOkna(QWidget* okno, std::function<void()> escape) {
+    StrazRamek* s = StrazRamek::straz();
+    if (!s->escapeOkien.contains(okno))
+        QObject::connect(okno, &QObject::destroyed, s, [s, okno] { s->escapeOkien.remove(okno); });
+    s->escapeOkien.insert(okno, std::move(escape));
+}
+
 QList<QWidget*> PolaRamkiWKolejnosci(const QWidget* ramka) {
     QList<QWidget*> p;
     QWidget* okno = ramka->window();
@@ -433,6 +543,50 @@ bool TabWRamce(QWidget* ramka, QWidget* w, bool wstecz) {
     QWidget* cel = wstecz ? p.last() : p.first();
     cel->setFocus(wstecz ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     return true;
+}
+
+namespace {
+
+// Whether the control shows the focus it holds as it is drawn (its window drawing the focus
+// marks, PokazFokus): a box (its caret or frame), a list (its current entry, or the frame an
+// empty one is given, ramkaFokusu), a list of values, a button, a switch or a tab; not a
+// caption, a panel or a control of no size.
+bool pokazujeFokus(const QWidget* w) {
+    if (!w || !w->isVisible() || !w->isEnabled() || w->width() < 2 || w->height() < 2) return false;
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+// The list or multi-line box whose page `w` is, holding the focus and drawing none of its
+// own: a list without entries (no current one to mark), a box that cannot be typed into (no
+// caret); its page is given a focus frame.
+QAbstractScrollArea* ramkaFokusu(QObject* w) {
+    auto* a = qobject_cast<QAbstractScrollArea*>(w->parent());
+    if (!a || a->viewport() != w || !a->hasFocus() || !a->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return nullptr;
+    if (auto* v = qobject_cast<QAbstractItemView*>(a)) return !v->model() || v->model()->rowCount(v->rootIndex()) == 0 ? a : nullptr;
+    if (auto* t = qobject_cast<QPlainTextEdit*>(a)) return t->isReadOnly() ? a : nullptr;
+    if (auto* t = qobject_cast<QTextEdit*>(a)) return t->isReadOnly() ? a : nullptr;
+    return nullptr;
+}
+
+}  // namespace
+
+void PokazFokus(QWidget* okno) {
+    if (!okno || !okno->isVisible() || qobject_cast<QMessageBox*>(okno)) return;
+    okno->setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget* f = okno->focusWidget();
+    if (f && f->focusProxy()) f = f->focusProxy();
+    if (pokazujeFokus(f) && f->window() == okno) return;
+    // on from where it stands (from the window's start when it stands nowhere), within the
+    // open frame that holds it
+    QWidget* ramka = f ? RamkaWokol(f) : nullptr;
+    QWidget* od = f && f->window() == okno ? f : okno;
+    for (QWidget* n = od->nextInFocusChain(); n && n != od; n = n->nextInFocusChain()) {
+        if (n == okno || n->window() != okno || !doTabu(n, okno) || (ramka && !ramka->isAncestorOf(n))) continue;
+        if (!pokazujeFokus(n)) continue;
+        n->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 void PilnujRamek(bool wlacz) {

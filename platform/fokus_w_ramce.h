@@ -1,9 +1,11 @@
 // The focus kept in what is open: a frame, an editor or a choice that opens over its window
 // takes the focus to its own first control, and Tab and Shift+Tab go round its controls
 // until it closes, never out to the window's lists and switches beside it; Escape closes
-// the innermost open frame before its window. A choice shows what it acts on: the current
-// row of each list under it stays marked and in view, and the list takes no click or key
-// that would change it while the choice is open.
+// the innermost open frame before its window. The one rule of Escape in every window: a
+// window says only what is its own through it (a window that is a frame's further page,
+// what Escape does where nothing in the window is open), never beside it. A choice shows
+// what it acts on: the current row of each list under it stays marked and in view, and the
+// list takes no click or key that would change it while the choice is open.
 #pragma once
 #include <QList>
 #include <functional>
@@ -48,6 +50,27 @@ QWidget* PrzyciskRamki(const QWidget* ramka);
 // closing gives them), before what PilnujRamek would press.
 void ZamykanieRamki(QWidget* ramka, std::function<void()> zamknij);
 
+// The window `strona` is a further page of the frame `ramka` (a window shown from it whose
+// fields belong to the record in the frame, hidden and never closed): Escape, and the window
+// system's close, hide it as its own collapse buttons do, asking nothing and keeping what it
+// holds; what is typed into it counts as typed into the frame (zmiany_ramek.h), so that the
+// frame's "Anuluj" asks for both and its Tak forgets both.
+void StronaRamki(QWidget* strona, QWidget* ramka);
+// The frame whose further page the window is (StronaRamki); none for any other window.
+QWidget* RamkaStrony(const QWidget* strona);
+// The further pages of the frame (StronaRamki).
+QList<QWidget*> StronyRamki(const QWidget* ramka);
+
+// What Escape does in the window `okno` where nothing in it is open, when that is the
+// window's own (a choice ended with none, an alarm Escape must not cut short): the rule
+// calls `escape` rather than let the window meet the key (which a dialog meets by closing).
+void EscapeOkna(QWidget* okno, std::function<void()> escape);
+
+// Whether Escape reaching the window `okno` is the rule's to act on (a further page, an open
+// frame it closes, the window's own Escape), not the window's: the guards that would meet the
+// key too (the question before typing is dropped) leave it to the rule, whatever their order.
+bool EscapeWRegule(const QWidget* okno);
+
 // The frame's controls the keyboard reaches (visible, enabled, taking Tab), in its window's
 // Tab order.
 QList<QWidget*> PolaRamkiWKolejnosci(const QWidget* ramka);
@@ -61,16 +84,26 @@ void FokusDoRamki(QWidget* ramka);
 // whether it did so (the key then taken).
 bool TabWRamce(QWidget* ramka, QWidget* w, bool wstecz);
 
+// The window's focus shown: the window draws its controls' focus marks (a button's, a
+// list's, whatever moved the focus there; an empty list and a locked multi-line box get a
+// focus frame over their page), and a focus on what shows none (nothing, a caption, a panel,
+// a hidden control) moves on by the Tab order to the next control that shows it (within the
+// open frame holding it). Every window as it opens (PilnujRamek).
+void PokazFokus(QWidget* okno);
+
 // Every frame that opens inside a window held alike, with no window asking for it (once for
 // the program; false switches it off again): an open frame (RamkaOtwarta) is gone through
 // by Tab as it is read (an entry frame's "Zapisz" and "Anuluj" last) and takes the focus to
 // its first control as it opens; Tab and Shift+Tab go round it, and from outside the open
 // choice of a window into it; a frame closed with the focus in it gives the focus back to
-// the button that opened it (when that one takes it); and Escape that reaches the window
+// the button that opened it (when that one takes it, or once its window gives it back),
+// shown; every window opens with its focus shown (PokazFokus); and Escape that reaches the window
 // while a frame is open closes the innermost open frame alone, as the clerk would: by its
 // closing (ZamykanieRamki), else by its own "Anuluj" pressed (which asks before typing is
-// dropped), a panel by its own "Zamknij", a choice by its button pressed again. A window
-// with no frame open, or whose open entry frame has no "Anuluj", meets Escape as before.
+// dropped), a panel by its own "Zamknij", a choice by its button pressed again; a further
+// page (StronaRamki) is hidden. A window with no frame open, or whose open entry frame has no
+// "Anuluj", does what it said (EscapeOkna), else meets Escape itself: a dialog closes, after
+// the question before typing is dropped (zmiany_ramek.h).
 // While a choice (RamkaWyboru) is open, each list of its window outside it keeps its current
 // row: marked (selected) and brought into view clear of the choice as it opens, and a press,
 // a drag or a key that moves through the rows is not taken there (the focus a press gave

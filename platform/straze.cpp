@@ -19,7 +19,6 @@ void PilnujAplikacji(bool wlacz) {
     PilnujPolEdycji(wlacz);
     PilnujGodzinIDat(wlacz);
     PilnujZmianWOknach(wlacz);
-    // after the question's guard, so that an open frame meets Escape before its window does
     PilnujRamek(wlacz);
 }
 

@@ -258,7 +258,8 @@ bool poleDoPisania(const QObject* o) {
 //   AltGr, which types the Polish letters, is not Alt (nor is Ctrl+Alt, its other form);
 // - Escape on an open drop-down or completion list closes it and leaves the box as it was
 //   when the list opened (the arrows write each entry they pass into the box); only Enter
-//   or a click picks.
+//   or a click picks;
+// - Down in an open drop-down list with nothing chosen marks its first entry.
 class KlawiszePol : public QObject {
 public:
     using QObject::QObject;
@@ -272,6 +273,7 @@ public:
                 return true;
             }
             if (k->key() == Qt::Key_Escape && !mod && o->isWidgetType()) return zamknijListe(static_cast<QWidget*>(o)->window());
+            if (k->key() == Qt::Key_Down && !mod) return pierwszyWpis(o);
             break;
         }
         case QEvent::Show:
@@ -347,6 +349,23 @@ private:
             p.pole->setModified(p.zmienione);
         }
         return true;
+    }
+    // Down in an open drop-down list with nothing chosen: its first entry marked. (The list
+    // takes its first entry as current, unmarked, as it gets the focus, and Down would go
+    // on from there to the second.) Whether the key was taken.
+    bool pierwszyWpis(QObject* o) {
+        auto* v = qobject_cast<QAbstractItemView*>(o);
+        const auto it = v ? otwarte_.constFind(v->window()) : otwarte_.cend();
+        if (it == otwarte_.cend() || !it->lista || it->lista->currentIndex() >= 0 || !v->model() || !v->selectionModel()) return false;
+        if (v->selectionModel()->isSelected(v->currentIndex())) return false;
+        QAbstractItemModel* m = v->model();
+        for (int w = 0; w < m->rowCount(v->rootIndex()); ++w) {
+            const QModelIndex i = m->index(w, it->lista->modelColumn(), v->rootIndex());
+            if (!(m->flags(i) & Qt::ItemIsEnabled) || !(m->flags(i) & Qt::ItemIsSelectable)) continue;
+            v->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+        return false;
     }
     QHash<const QObject*, Przed> otwarte_;
 };

@@ -34,7 +34,9 @@
 //   frame is open) goes on to the window unused; AltGr, which types the Polish letters, is
 //   not Alt;
 // - Escape on an open drop-down or completion list closes the list and leaves its box as it
-//   was when the list opened; only Enter or a click picks.
+//   was when the list opened; only Enter or a click picks;
+// - a drop-down list opened with nothing chosen marks its first entry at the first Down (of
+//   every kind of list alike), never the second.
 #pragma once
 #include <QList>
 

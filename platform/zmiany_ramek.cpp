@@ -1,6 +1,7 @@
 #include "platform/zmiany_ramek.h"
 
 #include "platform/ekran.h"
+#include "platform/fokus_w_ramce.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 
@@ -207,7 +208,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == okno_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) zapomnij();
+        // a frame's further page keeps its typing for the frame, which forgets it as it closes
+        if (o == okno_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide) && !RamkaStrony(okno_)) zapomnij();
         return false;
     }
 
@@ -253,6 +255,10 @@ protected:
         const QEvent::Type typ = e->type();
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
+        // a frame opened or closed starts its further pages clean
+        if (typ == QEvent::ShowToParent || typ == QEvent::HideToParent)
+            for (QWidget* s : StronyRamki(w))
+                if (PolaOkna* p = PolaOkna::z(s, false)) p->zapomnij();
         // Any key or click in the window (a shortcut, a button) first forgets the fields hidden
         // since, so that a frame it opens again starts clean.
         if (wOknach && (typ == QEvent::KeyPress || typ == QEvent::ShortcutOverride || typ == QEvent::MouseButtonPress)) {
@@ -275,7 +281,12 @@ protected:
         if (typ == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
+            // what the frame rule does with Escape asks as it does it (a frame's "Anuluj"),
+            // or drops nothing (a frame's further page hidden), whichever guard meets it first
+            if (EscapeWRegule(okno)) return false;
         }
+        // a frame's further page closed is only hidden: its typing stays the frame's
+        if (RamkaStrony(okno)) return false;
         QList<QWidget*> otwarte;
         for (QWidget* r : std::as_const(ramki_))
             if (r->window() == okno && r->isVisible()) otwarte << r;
@@ -312,12 +323,19 @@ private:
         for (QWidget* r : std::as_const(ramki)) zmiany |= RamkaZmieniona(r);
         PolaOkna* pola = PolaOkna::z(okno, false);
         zmiany |= pola && pola->zmienione(zakres == okno ? nullptr : zakres);
+        // and what was typed into the further pages of the frames it drops
+        QList<PolaOkna*> strony;
+        for (QWidget* s : okno->findChildren<QWidget*>())
+            if (QWidget* r = s->isWindow() ? RamkaStrony(s) : nullptr; r && r->window() == okno && (r == zakres || zakres->isAncestorOf(r) || r->isAncestorOf(zakres)))
+                if (PolaOkna* p = PolaOkna::z(s, false)) strony << p;
+        for (PolaOkna* p : std::as_const(strony)) zmiany |= p->zmienione();
         if (!zmiany) return Anulowanie::BezPytania;
         const bool tak = pytanieOPorzucenie();
         if (b) b->setDown(false);
         if (!tak) return Anulowanie::Nie;
         for (QWidget* r : std::as_const(ramki)) ZapomnijZmiany(r);
         if (pola) pola->zapomnij(zakres == okno ? nullptr : zakres);
+        for (PolaOkna* p : std::as_const(strony)) p->zapomnij();
         return Anulowanie::Tak;
     }
     QList<QWidget*> ramki_;

@@ -159,10 +159,6 @@ void FormPartiaBTV::przyOtwarciu() {
         w->setVisible(trzydziesci);
 }
 
-QList<std::pair<QWidget*, std::function<void()>>> FormPartiaBTV::ramkiEscape() {
-    return {{ui->FrameProtokol, [this] { zamknijPustyProtokol(); }}};
-}
-
 // The material's double click shows the vet dictionary itself, which copies nothing here.
 bool FormPartiaBTV::eventFilter(QObject* o, QEvent* e) {
     if (o == ui->ComboTkanka->lineEdit() && e->type() == QEvent::MouseButtonDblClick) {

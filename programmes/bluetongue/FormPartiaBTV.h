@@ -68,7 +68,6 @@ private:
     void przyOtwarciu() override;
     void naPartii() { OdswiezStada(); }
     void otworzOknoProbek() override;
-    QList<std::pair<QWidget*, std::function<void()>>> ramkiEscape() override;
     void kolorOpcji();
 
     // Batch frame.

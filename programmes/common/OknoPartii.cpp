@@ -286,16 +286,6 @@ void OknoPartii::uklad() {
     UlozCzekajIWydruk(this, FrameCzekaj, FrameWynik, ComDrukuj);
 }
 
-void OknoPartii::keyPressEvent(QKeyEvent* e) {
-    QList<std::pair<QWidget*, std::function<void()>>> anuluj{
-        {FramePartia, [this] { anulujPartie(); }},
-        {FramePartiaG, [this] { ComAnulujFrNaPIW->click(); }},
-        {FrameSzukaj, [this] { zamknijSzukanie(); }}};
-    anuluj += ramkiEscape();
-    if (EscapeAnulujeRamke(e, anuluj)) return;
-    QDialog::keyPressEvent(e);
-}
-
 // A double click on the background shows or hides the collector buttons (usable as the
 // window says) and, in voivodeship "16", the export button.
 void OknoPartii::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -129,7 +129,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // ---- hooks
@@ -166,8 +165,6 @@ protected:
     virtual bool kolektorDozwolony() const { return true; }
     // The sampling date picked (by default it must lie in the working month).
     virtual void dataPobrania();
-    // Frames Escape cancels besides the batch, herd-seat and search frames, with their cancel.
-    virtual QList<std::pair<QWidget*, std::function<void()>>> ramkiEscape() { return {}; }
 
     // ---- the window
     // A refusal said (its box, its control focused): whether there was one.

@@ -168,12 +168,6 @@ void OknoPartiiJednopoziomowej::resizeEvent(QResizeEvent* e) {
 // left of "D&rukuj", level with its bottom.
 void OknoPartiiJednopoziomowej::uklad() { UlozOknoPartii(this, ramki, k.FrameCzekaj, k.FrameWynik, k.ComDrukuj); }
 
-void OknoPartiiJednopoziomowej::keyPressEvent(QKeyEvent* e) {
-    if (EscapeAnulujeRamke(e, {{k.FramePartia, [this] { anulujPartie(); }}, {k.FramePartiaG, [this] { anulujProbke(); }}}))
-        return;
-    QDialog::keyPressEvent(e);
-}
-
 bool OknoPartiiJednopoziomowej::eventFilter(QObject* o, QEvent* e) {
     // The batch grid stays behind the frames over it; a double click opens nothing (the
     // samples are listed under it).

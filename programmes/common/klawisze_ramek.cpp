@@ -1,49 +1,16 @@
 #include "programmes/common/klawisze_ramek.h"
 
-#include "programmes/common/ramka_wyboru.h"
-
-#include "dictionaries/wybor.h"
-#include "platform/desktop.h"
-#include "programmes/common/klawisze.h"
-#include "programmes/common/siedziby.h"
-#include "programmes/common/stopka_ramki.h"
-#include "core/siatka.h"
-#include "core/tabele.h"
-#include "platform/ekran.h"
-#include "platform/fokus_w_ramce.h"
 #include "platform/kolejnosc_ramki.h"
-#include "platform/messages.h"
-#include "platform/zmiany_ramek.h"
-#include "programmes/common/szukanie_partii.h"
-#include "programmes/common/zrodlo_danych.h"
+#include "platform/wpisywanie.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextCursor>
 
-#include <limits>
-#include <optional>
-
 namespace tavrel::wspolne {
-
-bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, std::function<void()>>> ramki) {
-    return EscapeAnulujeRamke(e, QList<std::pair<QWidget*, std::function<void()>>>(ramki));
-}
-
-bool EscapeAnulujeRamke(QKeyEvent* e, const QList<std::pair<QWidget*, std::function<void()>>>& ramki) {
-    if (e->key() != Qt::Key_Escape) return false;
-    for (const auto& [ramka, anuluj] : ramki)
-        if (ramka->isVisible()) {
-            if (PorzucicZmiany(ramka)) anuluj();
-            break;
-        }
-    e->accept();
-    return true;
-}
 
 bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej) {
     if (e->type() != QEvent::KeyPress || (o != uwagi && o != dalej)) return false;

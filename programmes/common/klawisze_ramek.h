@@ -2,25 +2,15 @@
 // Enter in a remarks box, a focus-out within the window, the batch grid's presses and double
 // clicks, the number-of-buildings box.
 #pragma once
-#include <QList>
 #include <functional>
-#include <initializer_list>
 #include <optional>
-#include <utility>
 
 class QEvent;
-class QKeyEvent;
 class QObject;
 class QPlainTextEdit;
 class QTableView;
-class QWidget;
 
 namespace tavrel::wspolne {
-
-// Escape cancels the first open frame of the pairs (frame, its cancel), once the user agrees
-// to drop its typed changes; the window is not closed by it. Whether the key was Escape.
-bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, std::function<void()>>> ramki);
-bool EscapeAnulujeRamke(QKeyEvent* e, const QList<std::pair<QWidget*, std::function<void()>>>& ramki);
 
 // Enter in a remarks box breaks no line; in `dalej` it moves to the next control. Whether
 // the event was taken.

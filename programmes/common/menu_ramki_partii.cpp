@@ -1,25 +1,12 @@
 #include "programmes/common/menu_ramki_partii.h"
 
-#include "programmes/common/ramka_wyboru.h"
-
-#include "core/globals.h"
-#include "dictionaries/wybor.h"
-#include "programmes/common/partie.h"
-#include "programmes/common/siedziby.h"
-#include "platform/dateformat.h"
-#include "platform/fokus_w_ramce.h"
-#include "platform/kolejnosc_ramki.h"
-#include "platform/messages.h"
-#include "platform/zmiany_ramek.h"
-#include "programmes/common/szukanie_partii.h"
-
-#include <algorithm>
+#include <QAction>
+#include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
-
-#include <limits>
-#include <optional>
+#include <QObject>
 
 namespace tavrel::wspolne {
 

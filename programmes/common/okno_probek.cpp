@@ -65,9 +65,6 @@ protected:
                 ramki_->uloz();
             }
             if (typ == QEvent::Close && !o_.ramka->isHidden()) c_.anuluj();
-            else if (typ == QEvent::KeyPress &&
-                     EscapeAnulujeRamke(static_cast<QKeyEvent*>(e), {{o_.ramka, c_.anuluj}}))
-                return true;
             return false;
         }
         if (w == o_.kod && enter(e)) {

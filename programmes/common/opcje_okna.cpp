@@ -1,30 +1,13 @@
 #include "programmes/common/opcje_okna.h"
 
-#include "programmes/common/ramka_wyboru.h"
-
 #include "core/globals.h"
-#include "dictionaries/wybor.h"
-#include "platform/desktop.h"
-#include "programmes/common/klawisze.h"
-#include "programmes/common/partie.h"
-#include "programmes/common/siedziby.h"
-#include "programmes/common/stopka_ramki.h"
-#include "core/siatka.h"
-#include "core/tabele.h"
-#include "platform/dateformat.h"
-#include "platform/ekran.h"
-#include "platform/fokus_w_ramce.h"
-#include "platform/kolejnosc_ramki.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
-#include "platform/zmiany_ramek.h"
-#include "programmes/common/szukanie_partii.h"
-#include "programmes/common/zrodlo_danych.h"
 
-#include <algorithm>
 #include <QCheckBox>
-
-#include <limits>
-#include <optional>
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 namespace tavrel::wspolne {
 

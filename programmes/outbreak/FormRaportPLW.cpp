@@ -20,6 +20,7 @@
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "platform/fokus_w_ramce.h"
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 #include "programmes/outbreak/raport_plw.h"
 #include "ui_FormRaportPLW.h"
@@ -73,6 +74,9 @@ FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     edycja2_ = new FormRaportPLWedycja2(this);
     edycja2_->setObjectName(QStringLiteral("FormRaportPLWedycja2"));
     edycja2_->hide();
+    // the second page holds the report in the frame: Escape only hides it, and the frame's
+    // "Anuluj" asks for what was typed on either page
+    StronaRamki(edycja2_, ui->FrameRaport);
     DataRaport = new ZrodloDanych(QStringLiteral("DataRaport"), kolumnyRaportu(), this);
     wspolne::UstawOknoRejestru(this, DataRaport, ui->DBGridRaport);
     ui->DBGridRaport->setEditTriggers(QAbstractItemView::NoEditTriggers);

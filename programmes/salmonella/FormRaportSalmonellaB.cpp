@@ -15,6 +15,7 @@
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "platform/fokus_w_ramce.h"
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"
@@ -38,6 +39,9 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(QWidget* rodzic, RejestrBadan* reje
     KolejnoscWlasna(this);
     setModal(true);
     cd_ = new FormRaportSalmonellaCd(this);
+    // the continuation holds the test in the frame: Escape only hides it, and the frame's
+    // "Anuluj" asks for what was typed in either
+    StronaRamki(cd_, ui->FrameB);
     wspolne::OgraniczDlugosci(PolaBadaniaOkna(), this, db::programy::SalmonellaBadanie());
     ui->TextIDBadanie->hide();
     ui->LabIDBadanie->hide();

@@ -440,14 +440,6 @@ void FormBadanie::ukladRamek() {
     if (siatka->currentIndex().isValid()) siatka->scrollTo(siatka->currentIndex());
 }
 
-void FormBadanie::keyPressEvent(QKeyEvent* e) {
-    // Escape cancels an open frame, asking first when it holds typed changes; it does not
-    // leave the window, which is left through "&Zamknij" only.
-    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FrameProbka, [this] { anuluj(); }},
-                                         {ui->FrameProbkaW, [this] { anulujWynik(); }}}))
-        QDialog::keyPressEvent(e);
-}
-
 void FormBadanie::closeEvent(QCloseEvent* e) {
     // Closed through its title bar (typed changes only after the frames' guard has asked),
     // the window drops what an open frame holds: the next opening is for another herd

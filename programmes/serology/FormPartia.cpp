@@ -444,11 +444,6 @@ void FormPartia::closeEvent(QCloseEvent* e) {
     deleteLater();
 }
 
-void FormPartia::keyPressEvent(QKeyEvent* e) {
-    // Escape cancels an open frame; it does not close the window (it has no cancel button).
-    if (!escapeAnulujeRamke(e)) QDialog::keyPressEvent(e);
-}
-
 void FormPartia::mouseDoubleClickEvent(QMouseEvent* e) {
     // Only the window's own background.
     if (childAt(e->position().toPoint())) return QDialog::mouseDoubleClickEvent(e);
@@ -491,12 +486,6 @@ wspolne::SiatkiPartii FormPartia::siatki() const { return wspolne::SiatkiZ(*ui, 
 wspolne::PolaPartii FormPartia::polaPartii() const { return wspolne::PolaPartiiZ(*ui); }
 wspolne::PolaSiedziby FormPartia::polaSiedziby() const { return wspolne::PolaSiedzibyZ(*ui); }
 wspolne::PolaSzukania FormPartia::polaSzukania() const { return wspolne::PolaSzukaniaZ(*ui); }
-
-bool FormPartia::escapeAnulujeRamke(QKeyEvent* e) {
-    return wspolne::EscapeAnulujeRamke(e, {{ui->FramePartia, [this] { anulujPartie(); }},
-                                           {ui->FramePartiaG, [this] { anulujSiedzibe(); }},
-                                           {ui->FrameSzukaj, [this] { zamknijSzukanie(); }}});
-}
 
 // ================================================================== batch frame
 

@@ -85,7 +85,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -106,7 +105,6 @@ private:
     wspolne::PolaPartii polaPartii() const;
     wspolne::PolaSiedziby polaSiedziby() const;
     wspolne::PolaSzukania polaSzukania() const;
-    bool escapeAnulujeRamke(QKeyEvent* e);
     void podpisSiedzib(const QString& podpis);
 
     // Batch frame.

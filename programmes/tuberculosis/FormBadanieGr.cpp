@@ -240,13 +240,6 @@ void FormBadanieGr::uklad() {
     UlozWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
 }
 
-void FormBadanieGr::keyPressEvent(QKeyEvent* e) {
-    // Escape cancels the open frame (asking first when it holds typed changes) or the print
-    // choices; it never leaves the window, which is left through "&Zamknij".
-    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FrameProbka, [this] { anuluj(); }}, {ui->FrameSpr, [this] { drukuj(); }}}))
-        QDialog::keyPressEvent(e);
-}
-
 void FormBadanieGr::closeEvent(QCloseEvent* e) {
     // Closed through its title bar (typed changes only after the frames' guard has asked),
     // the window drops what its frame holds: the next opening and the next "&Dodaj" start

@@ -302,13 +302,6 @@ void FormPartiaGr::uklad() {
     UlozWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
 }
 
-void FormPartiaGr::keyPressEvent(QKeyEvent* e) {
-    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FramePartia, [this] { anulujPartie(); }},
-                                         {ui->FramePartiaG, [this] { anulujSiedzibe(); }},
-                                         {ui->FrameSzukaj, [this] { zamknijSzukanie(); }}}))
-        QDialog::keyPressEvent(e);
-}
-
 void FormPartiaGr::mouseDoubleClickEvent(QMouseEvent* e) {
     if (childAt(e->position().toPoint())) return QDialog::mouseDoubleClickEvent(e);
     ui->ComWczytKolektor->setEnabled(wspolne::KolektorDozwolony(kodAktywny()));

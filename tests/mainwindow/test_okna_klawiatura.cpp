@@ -23,6 +23,7 @@
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -92,6 +93,8 @@ void klawiszeTab(int od, int co) {
 
 void czytanie(int od, int co) { wStanach(test::WadyCzytania, Zostaw, od, co); }
 
+void listy(int od, int co) { wStanach(test::WadyPierwszegoWpisu, Zostaw, od, co); }
+
 }  // namespace
 
 class KlawiaturaWOknachTest : public QObject {
@@ -103,6 +106,7 @@ private Q_SLOTS:
     void tabRunsThroughAnOpenFrameFirst() { kolejnoscRamek(0, 2); }
     void tabAndShiftTabWalkAnOpenFrameByTheKeys() { klawiszeTab(0, 2); }
     void tabReadsAnOpenFrameAsItIsLaidOut() { czytanie(0, 2); }
+    void aListOpenedWithNothingChosenMarksItsFirstEntryAtTheFirstDown() { listy(0, 2); }
 };
 TAVREL_TEST(KlawiaturaWOknachTest)
 
@@ -116,6 +120,7 @@ private Q_SLOTS:
     void tabRunsThroughAnOpenFrameFirst() { kolejnoscRamek(1, 2); }
     void tabAndShiftTabWalkAnOpenFrameByTheKeys() { klawiszeTab(1, 2); }
     void tabReadsAnOpenFrameAsItIsLaidOut() { czytanie(1, 2); }
+    void aListOpenedWithNothingChosenMarksItsFirstEntryAtTheFirstDown() { listy(1, 2); }
 };
 TAVREL_TEST(KlawiaturaWOknachDrugieTest)
 
@@ -358,10 +363,70 @@ private Q_SLOTS:
 };
 TAVREL_TEST(AltWOknachTest)
 
-// Every registered window opens with the focus on a control that shows it (its first field
-// where its opening names no other), and in no state of it (as the walks reach them) does
-// the Tab order stop where nothing shows the focus: on both desktops (a window too large for
-// the smaller one scrolls its page).
+namespace {
+
+// The window as opened, with nothing inside it open and nothing typed, left by Escape from
+// the clerk's place (its list where it has one, else the focus as it opened): it must close,
+// asking nothing; one line per fault.
+QStringList WadyEscapeOkna(QWidget* w, const QString& nazwa) {
+    QStringList wady;
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    for (QAbstractItemView* l : w->findChildren<QAbstractItemView*>())
+        if (l->isVisible() && l->isEnabled() && (l->focusPolicy() & Qt::TabFocus) && l->window() == w) {
+            l->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    QWidget* f = QApplication::focusWidget();
+    const QString skad = f && f->window() == w ? f->objectName() : QStringLiteral("the window");
+    if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("Escape in %s from %s", qPrintable(nazwa), qPrintable(skad));
+    msg::Recorder r;
+    QTest::keyClick(f && f->window() == w ? f : w, Qt::Key_Escape);
+    QApplication::processEvents();
+    if (w->isVisible()) wady << QStringLiteral("%1: Escape from %2 left the window open").arg(nazwa, skad);
+    if (!r.texts().isEmpty()) wady << QStringLiteral("%1: Escape asked \"%2\"").arg(nazwa, r.texts().join(QStringLiteral(" | ")));
+    return wady;
+}
+
+}  // namespace
+
+// Every registered window, the settlement lists and the outbreak report, and the programmes'
+// own windows their entries open, as opened with nothing inside them open and nothing typed:
+// Escape closes each, asking nothing (WadyEscapeOkna).
+class EscapeWOknachTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void escapeClosesEveryWindowWithNothingOpen() {
+        const test::Pulpit pulpit(QSize(1280, 800));
+        QStringList wady;
+        const int okien = test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) { wady << WadyEscapeOkna(w, nazwa); });
+        for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QVERIFY(okien > 40);
+    }
+    void escapeClosesEveryProgrammesWindowWithNothingOpen() {
+        const test::Pulpit pulpit(QSize(1280, 800));
+        QStringList wady;
+        int okien = 0;
+        test::KazdeOknoProgramow([&](QWidget* w, const QString& nazwa) {
+            ++okien;
+            wady << WadyEscapeOkna(w, nazwa);
+        });
+        for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QVERIFY(okien >= 7);
+    }
+};
+TAVREL_TEST(EscapeWOknachTest)
+
+// Every registered window opens with the focus on a control that shows it as it is drawn
+// (its first field where its opening names no other), so does every state its buttons open
+// (a frame, a choice, a window), and in no state of it (as the walks reach them) does the Tab
+// order stop where nothing shows the focus; each frame left from inside it gives the focus
+// back to the button that opened it, shown (FokusPoRamce): on both desktops (a window too
+// large for the smaller one scrolls its page).
 class FokusWOknachTest : public QObject {
     Q_OBJECT
 
@@ -372,9 +437,12 @@ private Q_SLOTS:
         const test::Pulpit pulpit(ekran);
         QStringList wady;
         int stanow = 0;
+        const test::FokusPoRamce poRamce(wady);
         const test::Ogladaj stan = [&](QWidget* w, const QString& s) {
             ++stanow;
             wady << test::NiewidoczneStopyTab(w, s);
+            // every frame, choice and window a click opened shows where the focus stands
+            if (s.contains(QLatin1Char('/'))) wady << test::FokusPrzyOtwarciu(w, s);
         };
         const int okien = test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
             wady << test::FokusPrzyOtwarciu(w, nazwa);
@@ -382,6 +450,7 @@ private Q_SLOTS:
             test::ObejdzStany(w, nazwa, stan, 2);
         });
         qInfo("%d windows, %d states", okien, stanow);
+        for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
         QVERIFY(okien > 40);
     }

@@ -303,7 +303,7 @@ private Q_SLOTS:
     }
 
     // The sample window's keys and closing: Escape cancels the frame (asking first once
-    // something was typed; "Nie" keeps it) and never leaves the window; Enter in the
+    // something was typed; "Nie" keeps it), and with nothing open closes the window; Enter in the
     // remarks breaks no line (and moves on); the title bar's close asks
     // about what was typed, then drops the frame and the list's commands come back.
     void theSampleWindowsKeysAndClosing() {
@@ -320,8 +320,9 @@ private Q_SLOTS:
         QVERIFY(!ramka->isVisible());
         QVERIFY(dodaj->isEnabled());
         QTest::keyClick(s.probki, Qt::Key_Escape);
-        QVERIFY(s.probki->isVisible());
+        QVERIFY(!s.probki->isVisible());
         QVERIFY(s.fx.messages.entries.isEmpty());
+        s.probki->show();
 
         dodaj->click();
         QTest::keyClicks(s.p<QLineEdit>("TextWiek"), QStringLiteral("5"));

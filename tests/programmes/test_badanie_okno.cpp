@@ -643,9 +643,10 @@ private Q_SLOTS:
         QVERIFY(p.w.isVisible());
     }
 
-    // The window is left only through "&Zamknij": Escape cancels an open frame but does not
-    // hide the window, and closing it through its title bar leaves no frame open for the next
-    // herd seat, whose first sample a save would otherwise overwrite with the edited one.
+    // Escape cancels an open frame without hiding the window, and with nothing open closes
+    // the window as every window's does; closing it through its title bar leaves no frame
+    // open for the next herd seat, whose first sample a save would otherwise overwrite with
+    // the edited one.
     void leavingTheWindowLeavesNoFrameForTheNextHerdSeat() {
         Probki p;
         p.dodajProbke(p.siedziba1, 1, 1, Kolczyk(1));
@@ -658,7 +659,8 @@ private Q_SLOTS:
         QVERIFY(!p.ramkaOtwarta());
         QVERIFY(p.komendyWlaczone());
         QTest::keyClick(&p.w, Qt::Key_Escape);
-        QVERIFY(p.w.isVisible());
+        QVERIFY(!p.w.isVisible());
+        p.otworz();
         p.klik("ComPopraw");
         QVERIFY(p.ramkaOtwarta());
 

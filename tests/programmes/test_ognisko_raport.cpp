@@ -503,6 +503,61 @@ private Q_SLOTS:
         QCOMPARE(p.c<QPlainTextEdit>("TextInformacjeDodatkowe")->toPlainText(), QString());
     }
 
+    // The second page is only hidden: "x1", Enter, "x2" typed into "Informacje dodatkowe" and
+    // Escape hide it asking nothing, and opened again it holds them; the frame's "Anuluj"
+    // asks for them, its Tak closes both pages, and the next "&Dodaj" starts both empty.
+    void theSecondPageLeftByEscapeKeepsItsValuesForTheFrame() {
+        Raporty p;
+        p.otworz();
+        msg::Recorder r;
+        r.answer(msg::Answer::Yes);
+        p.klik("ComDodajPr");
+        QWidget* druga = p.okno->edycja2();
+        auto* info = Kontrolka<QPlainTextEdit>(druga, "TextInformacjeDodatkowe");
+        auto* bydlo = Kontrolka<QLineEdit>(druga, "TextKliniczneBydlo");
+        const auto naDrugiej = [&](const std::function<void()>& co) {
+            QTimer::singleShot(0, p.okno, [&, co] {
+                druga->activateWindow();
+                QApplication::setActiveWindow(druga);
+                co();
+                QWidget* f = QApplication::focusWidget();
+                QTest::keyClick(f && f->window() == druga ? f : druga, Qt::Key_Escape);
+            });
+            QTest::mouseClick(p.c<QPushButton>("ComRozwin"), Qt::LeftButton);
+            QApplication::processEvents();
+        };
+        naDrugiej([&] {
+            bydlo->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(bydlo, QStringLiteral("4"));
+            info->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(info, QStringLiteral("x1"));
+            QTest::keyClick(info, Qt::Key_Return);
+            QTest::keyClicks(info, QStringLiteral("x2"));
+        });
+        QVERIFY(druga->isHidden());
+        QCOMPARE(r.texts(), QStringList{});
+        QVERIFY(p.c<QWidget>("FrameRaport")->isVisible());
+        QString widziane;
+        naDrugiej([&] { widziane = bydlo->text() + QLatin1Char('/') + info->toPlainText(); });
+        QCOMPARE(widziane, QStringLiteral("4/x1\nx2"));
+        QVERIFY(druga->isHidden());
+        QCOMPARE(r.texts(), QStringList{});
+        // the frame's "Anuluj" asks for what the second page holds, and Tak drops both pages
+        QTest::mouseClick(p.c<QPushButton>("ComAnulujFr"), Qt::LeftButton);
+        QCOMPARE(r.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
+        QVERIFY(!p.c<QWidget>("FrameRaport")->isVisible());
+        QVERIFY(druga->isHidden());
+        QCOMPARE(p.s.ile("RaportPLW"), 0);
+        p.klik("ComDodajPr");
+        QCOMPARE(bydlo->text(), QString());
+        QCOMPARE(info->toPlainText(), QString());
+        // nothing typed since: the frame's "Anuluj" asks nothing
+        r.clear();
+        QTest::mouseClick(p.c<QPushButton>("ComAnulujFr"), Qt::LeftButton);
+        QCOMPARE(r.texts(), QStringList{});
+        QVERIFY(!p.c<QWidget>("FrameRaport")->isVisible());
+    }
+
     // Two workstations: one number is stored once, and each new report takes its own ID.
     void twoConnectionsNeverStoreOneNumberOrIdTwice() {
         Raporty p;

@@ -1,5 +1,5 @@
 // The batch windows' common machinery on bare controls: the toggled print frame, Escape
-// cancelling the first open frame, the question before typing is dropped by Escape or the
+// cancelling the open frame alone, the question before typing is dropped by Escape or the
 // window's close, an opening frame scrolled to its top, Enter in the remarks boxes, the herd-seat boxes (cleared,
 // read, filled, the address copied while the switch is on), a refusal's box and focus, the
 // switch's colour mark and the working month's check.
@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace tavrel;
 using namespace tavrel::wspolne;
@@ -148,29 +149,46 @@ private Q_SLOTS:
         QVERIFY(!ramka->isHidden());
     }
 
-    // Only the first open frame is cancelled; another key is left to the window.
-    void escapeCancelsFirstOpenFrame() {
+    // Escape through the frame rule: the open frame alone is cancelled by its "Anuluj", the
+    // innermost around the focus; another key is left to the window; with nothing open the
+    // window closes.
+    void escapeCancelsTheOpenFrameAlone() {
         QDialog w;
-        auto* a = new QGroupBox(&w);
-        auto* b = new QGroupBox(&w);
-        auto* c = new QGroupBox(&w);
-        w.show();
-        a->hide();
         QStringList anulowane;
-        auto nacisnij = [&](int klawisz) {
-            QKeyEvent e(QEvent::KeyPress, klawisz, Qt::NoModifier);
-            return EscapeAnulujeRamke(&e, {{a, [&] { anulowane << "a"; }},
-                                          {b, [&] { anulowane << "b"; }},
-                                          {c, [&] { anulowane << "c"; }}});
-        };
-        QVERIFY(nacisnij(Qt::Key_Escape));
+        QList<QGroupBox*> ramki;
+        for (const char* n : {"a", "b"}) {
+            auto* r = new QGroupBox(&w);
+            auto* pole = new QLineEdit(r);
+            pole->setObjectName(QStringLiteral("Text") + QLatin1String(n));
+            auto* anuluj = new QPushButton(QStringLiteral("&Anuluj"), r);
+            anuluj->setObjectName(QStringLiteral("ComAnulujFr") + QLatin1String(n));
+            QObject::connect(anuluj, &QPushButton::clicked, r, [&anulowane, r, n] {
+                anulowane << QLatin1String(n);
+                r->hide();
+            });
+            auto* l = new QVBoxLayout(r);
+            l->addWidget(pole);
+            l->addWidget(anuluj);
+            r->move(0, ramki.size() * 80);
+            r->hide();
+            ramki << r;
+        }
+        w.resize(300, 200);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        PokazRamke(ramki[1], QStringLiteral("B"));
+        QApplication::processEvents();
+        QLineEdit* pole = ramki[1]->findChild<QLineEdit*>();
+        QVERIFY(DajFokus(pole));
+        QTest::keyClick(pole, Qt::Key_Return);
+        QCOMPARE(anulowane, QStringList{});
+        QTest::keyClick(pole, Qt::Key_Escape);
         QCOMPARE(anulowane, QStringList{"b"});
-        QVERIFY(!nacisnij(Qt::Key_Return));
+        QVERIFY(w.isVisible());
+        QVERIFY(ramki[0]->isHidden());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape);
         QCOMPARE(anulowane, QStringList{"b"});
-        b->hide();
-        c->hide();
-        QVERIFY(nacisnij(Qt::Key_Escape));  // nothing open: taken all the same, the window stays
-        QCOMPARE(anulowane, QStringList{"b"});
+        QVERIFY(!w.isVisible());  // nothing open: the window closes
     }
 
     // A guarded frame: Escape drops it at once while nothing was typed (the values the window
@@ -199,6 +217,15 @@ private Q_SLOTS:
         auto* ramka = new QGroupBox(&w);
         auto* pole = new QLineEdit(ramka);
         auto* opcja = new QCheckBox(ramka);
+        auto* anuluj = new QPushButton(QStringLiteral("&Anuluj"), ramka);
+        anuluj->setObjectName(QStringLiteral("ComAnulujFr"));
+        auto* l = new QVBoxLayout(ramka);
+        for (QWidget* k : {static_cast<QWidget*>(pole), static_cast<QWidget*>(opcja), static_cast<QWidget*>(anuluj)}) l->addWidget(k);
+        int anulowano = 0;
+        QObject::connect(anuluj, &QPushButton::clicked, ramka, [&] {
+            ++anulowano;
+            ramka->hide();
+        });
         ramka->hide();
         PilnujZmian({ramka});
         w.show();
@@ -207,15 +234,12 @@ private Q_SLOTS:
         pole->setText(QStringLiteral("PL005"));  // the window's proposal
         if (!wpis.isEmpty()) QVERIFY(Dopisz(pole, wpis.mid(5)));
         else QVERIFY(DajFokus(pole));
-        if (przelacz) QTest::mouseClick(opcja, Qt::LeftButton);
+        if (przelacz) QTest::mouseClick(opcja, Qt::LeftButton, {}, QPoint(6, opcja->height() / 2));  // on its box
         QCOMPARE(RamkaZmieniona(ramka), pytanie);
-        int anulowano = 0;
-        QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QVERIFY(EscapeAnulujeRamke(&e, {{ramka, [&] {
-                                              ++anulowano;
-                                              ramka->hide();
-                                          }}}));
+        QVERIFY(DajFokus(pole));
+        QTest::keyClick(pole, Qt::Key_Escape);
         QCOMPARE(anulowano, anulowana ? 1 : 0);
+        QVERIFY(w.isVisible());
         QCOMPARE(r.texts(), pytanie ? QStringList{"Czy porzucić wprowadzone zmiany?"} : QStringList{});
         if (pytanie) {
             QCOMPARE(r.entries[0].box.buttons, msg::Buttons::YesNo);
@@ -259,16 +283,19 @@ private Q_SLOTS:
         QFETCH(bool, ramkaZostaje);
         msg::Recorder r;
         r.answer(msg::Answer(odpowiedz));
-        // A window whose Escape cancels its frame, as the batch windows' do, or closes it.
+        // A window whose Escape cancels its frame (by its "Anuluj", as the batch windows' frames), or closes it.
         struct OknoZRamka : QDialog {
             QGroupBox* ramka = new QGroupBox(this);
-            bool anuluje = false;
-            void keyPressEvent(QKeyEvent* e) override {
-                if (!anuluje || !EscapeAnulujeRamke(e, {{ramka, [this] { ramka->hide(); }}})) QDialog::keyPressEvent(e);
-            }
         } w;
-        w.anuluje = ramkaAnuluje;
         auto* pole = new QLineEdit(w.ramka);
+        auto* l = new QVBoxLayout(w.ramka);
+        l->addWidget(pole);
+        if (ramkaAnuluje) {
+            auto* anuluj = new QPushButton(QStringLiteral("&Anuluj"), w.ramka);
+            anuluj->setObjectName(QStringLiteral("ComAnulujFr"));
+            l->addWidget(anuluj);
+            QObject::connect(anuluj, &QPushButton::clicked, w.ramka, &QWidget::hide);
+        }
         pole->setObjectName(QStringLiteral("TextGmina"));
         w.ramka->hide();
         PilnujZmian({w.ramka});

@@ -6,6 +6,7 @@
 #include "dictionaries/FormLekarz.h"
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/partia_reguly.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 #include "test_lekarze_wspolne.h"
@@ -220,6 +221,31 @@ private Q_SLOTS:
         const auto r = g().BazaProgramu.first(QStringLiteral("SELECT CelBadania, ProbkePobrano FROM Partia"));
         QVERIFY(r->value(0).isNull());  // the two "30" columns are not written
         QVERIFY(r->value(1).isNull());
+    }
+
+    // A batch saved from the keyboard, as it was added: the focus back on "&Dodaj", shown.
+    void afterASaveTheFocusShowsOnTheButtonThatOpenedTheFrame() {
+        Srodowisko s;
+        s.otworz();
+        juzPrzypomniano(s);
+        s.okno->activateWindow();
+        QApplication::setActiveWindow(s.okno);
+        auto* dodaj = s.c<QPushButton>("ComDodajPr");
+        dodaj->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dodaj, Qt::Key_Space);
+        QApplication::processEvents();
+        QVERIFY(s.w("FramePartia")->isVisible());
+        s.combo("ComboTkanka")->setCurrentText(QStringLiteral("surowica"));
+        auto* zapisz = s.c<QPushButton>("ComZapiszFr");
+        zapisz->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(zapisz, Qt::Key_Space);
+        QApplication::processEvents();
+        QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join('|')));
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 1);
+        QVERIFY(!s.w("FramePartia")->isVisible());
+        QWidget* f = QApplication::focusWidget();
+        QVERIFY2(f == dodaj, qPrintable(f ? f->objectName() : QStringLiteral("nothing")));
+        QVERIFY(test::FokusNaObrazie(dodaj));
     }
 
     void numbersThatPass_data() {

@@ -298,6 +298,8 @@ private Q_SLOTS:
         rej->ustawBiezacy(3);
         RachunkiAsf::b(rej, "ComEdytuj")->click();
         QVERIFY(w->isVisible());
+        // opened with its number locked, the focus shows where it stands
+        QCOMPARE(FokusPrzyOtwarciu(w, QStringLiteral("the saved bill")), QStringList{});
         QCOMPARE(RachunkiAsf::combo(w, "ComboWwe")->currentText(), QStringLiteral("we"));
         QVERIFY(RachunkiAsf::k(w, "CheckPlus20")->isChecked());
         QVERIFY(RachunkiAsf::k(w, "CheckStadoPuste")->isChecked());

@@ -18,7 +18,6 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
-#include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
 
 #include <QCheckBox>
@@ -283,6 +282,8 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
         QVERIFY(!g().NowyRekord);
         QVERIFY(!RachunkiAuj::e(w, "TextRachNr")->isEnabled());
+        // opened with its number locked, the focus shows where it stands
+        QCOMPARE(FokusPrzyOtwarciu(w, QStringLiteral("the saved bill")), QStringList{});
         QVERIFY(!RachunkiAuj::k(w, "CheckNast")->isHidden());
         QCOMPARE(RachunkiAuj::combo(w, "ComboWwe")->currentText(), QStringLiteral("we"));
         QVERIFY(RachunkiAuj::k(w, "CheckPlus20")->isChecked());
@@ -330,6 +331,9 @@ private Q_SLOTS:
         auto* rej = r.rejestr();
         rej->ustawBiezacy(8);
         RachunkiAuj::b(rej, "ComDrukuj")->click();
+        // the choice opens with its first entry marked
+        QCOMPARE(FokusPrzyOtwarciu(rej, QStringLiteral("the print choice")), QStringList{});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(RachunkiAuj::b(rej, "ComDrRachunek")));
         RachunkiAuj::b(rej, "ComDrZestawienie")->click();
         QCOMPARE(r.druki.size(), 1);
         QCOMPARE(r.druki[0].raport.templateName, QStringLiteral("ZestawRachAuj"));

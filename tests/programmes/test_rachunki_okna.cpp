@@ -266,6 +266,8 @@ private Q_SLOTS:
         Rachunki::b(rej, "ComEdytuj")->click();
         QVERIFY(ed->isVisible());
         QVERIFY(!Rachunki::e(ed, "TextRachNr")->isEnabled());
+        // opened with its number locked, the focus shows where it stands
+        QCOMPARE(FokusPrzyOtwarciu(ed, QStringLiteral("the saved bill")), QStringList{});
         QVERIFY(Rachunki::c<QCheckBox>(ed, "CheckPlus20L2L3")->isChecked());
         QVERIFY(!Rachunki::c<QCheckBox>(ed, "CheckPlus15L2L3")->isChecked());
         QCOMPARE(Rachunki::t(ed, "TextUslugiPlus20L2L3"), QStringLiteral("20,00"));

@@ -825,6 +825,32 @@ private Q_SLOTS:
         QCOMPARE(o.pole("NrRachunkuZaBadaniaWodyStadoDodatnie", 5).toString(), QStringLiteral("W/7"));
     }
 
+    // The panel is the test's further page: typed into and left by Escape it hides asking
+    // nothing and keeps what was typed; the test's "Anuluj" then asks for it, and its Tak
+    // stores nothing.
+    void thePanelLeftByEscapeKeepsWhatWasTypedForTheTest() {
+        OknoRaportuSalmonelli o;
+        o.dane();
+        o.otworz();
+        o.klik("ComPoprawB");
+        o.klik("ComRozwin");
+        QWidget* cd = o.b()->cd();
+        QVERIFY(!cd->isHidden());
+        QLineEdit* pole = o.e("TextNrRachunkuZaBadaniaWodyStadoDodatnie");
+        QVERIFY(DajFokus(pole));
+        QTest::keyClicks(pole, QStringLiteral("W/8"));
+        o.s.fx.messages.clear();
+        QTest::keyClick(pole, Qt::Key_Escape);
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{});
+        QVERIFY(cd->isHidden());
+        QVERIFY(!o.b()->isHidden());
+        QCOMPARE(pole->text(), QStringLiteral("W/8"));
+        o.s.fx.messages.answer(msg::Answer::Yes);
+        QTest::mouseClick(o.c<QPushButton>("ComAnulujFrB"), Qt::LeftButton);
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
+        QVERIFY(o.pole("NrRachunkuZaBadaniaWodyStadoDodatnie", 5).toString() != QStringLiteral("W/8"));
+    }
+
     void nothingOpensOverAnOpenFrame() {
         OknoRaportuSalmonelli o;
         o.dane();

@@ -15,6 +15,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QDir>
 #include <QFrame>
 #include <QFormLayout>
@@ -1062,6 +1063,23 @@ QHash<const QWidget*, QPointer<QWidget>>& ramkiObchodu() {
 }
 // Where the walks leaving frames by Escape (EscapeZamykaRamki) write their faults.
 QStringList* wadyEscape = nullptr;
+// Where the walks looking at the focus a closed frame leaves (FokusPoRamce) write theirs.
+QStringList* wadyFokusuPoRamce = nullptr;
+
+QString nazwaOpisu(const QWidget* w);
+
+// The frame the button opened, just closed with the focus in it: the focus on the button,
+// shown as it is drawn.
+void fokusPoRamce(QWidget* okno, QAbstractButton* przycisk, bool wRamce, const QString& stan, const QString& jak) {
+    if (!wadyFokusuPoRamce || !wRamce || !okno->isVisible() || !przycisk || !przycisk->isVisible() || !przycisk->isEnabled()) return;
+    QApplication::processEvents();
+    if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("focus after %s in %s", qPrintable(jak), qPrintable(stan));
+    QWidget* f = QApplication::focusWidget();
+    if (f != przycisk)
+        *wadyFokusuPoRamce << QStringLiteral("%1: after %2 the focus is on %3, not on %4").arg(stan, jak, f ? nazwaOpisu(f) : QStringLiteral("nothing"), przycisk->objectName());
+    else if (!FokusNaObrazie(przycisk))
+        *wadyFokusuPoRamce << QStringLiteral("%1: after %2 %3 holds the focus and shows none").arg(stan, jak, przycisk->objectName());
+}
 
 QSet<QWidget*> widoczne(QWidget* okno) {
     QSet<QWidget*> s;
@@ -1133,6 +1151,7 @@ void wyjdzEscape(QWidget* okno, QWidget* ramka, const QString& stan) {
         return;
     }
     if (r && r->isVisible()) *wadyEscape << QStringLiteral("%1: Escape left %2 open").arg(stan, nazwa);
+    else fokusPoRamce(okno, qobject_cast<QAbstractButton*>(PrzyciskRamki(ramka)), true, stan, QStringLiteral("Escape"));
     for (const QPointer<QWidget>& i : std::as_const(inne))
         if (i && !i->isVisible()) *wadyEscape << QStringLiteral("%1: Escape closed %2 with %3").arg(stan, nazwaOpisu(i), nazwa);
 }
@@ -1227,8 +1246,19 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
         tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
         for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
             if (b->isVisibleTo(okno) && b->isEnabled() && !przed.contains(b) && Zamykajace.match(b->objectName()).hasMatch()) {
-                b->click();
+                // as the clerk leaves it: from inside the frame, by the button's own key
+                const bool wRamce = nowa && nowa->isVisible() && nowa->isAncestorOf(b) && przycisk;
+                const QString jak = b->objectName();
+                if (wRamce && wadyFokusuPoRamce) {
+                    okno->activateWindow();
+                    QApplication::setActiveWindow(okno);
+                    b->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(b, Qt::Key_Space);
+                } else {
+                    b->click();
+                }
                 QApplication::processEvents();
+                if (nowa && !nowa->isVisible()) fokusPoRamce(okno, przycisk, wRamce, tu, jak);
                 break;
             }
         // a panel its button opens and closes again
@@ -1243,6 +1273,9 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
 
 EscapeZamykaRamki::EscapeZamykaRamki(QStringList& wady) : przedtem_(wadyEscape) { wadyEscape = &wady; }
 EscapeZamykaRamki::~EscapeZamykaRamki() { wadyEscape = przedtem_; }
+
+FokusPoRamce::FokusPoRamce(QStringList& wady) : przedtem_(wadyFokusuPoRamce) { wadyFokusuPoRamce = &wady; }
+FokusPoRamce::~FokusPoRamce() { wadyFokusuPoRamce = przedtem_; }
 
 void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, const Ogladaj& zamykaj,
                  bool szukanie) {
@@ -1418,6 +1451,22 @@ QStringList WadyPilnowaniaZmian(QWidget* okno, const QString& stan) {
     QStringList wady;
     QWidget* pole = pierwszePilnowanePole(okno);
     if (!pole || !wpisz(pole)) return wady;
+    // a frame's further page is only hidden, by Escape and by the title bar's × alike: it
+    // asks nothing and keeps the typing for its frame (shown again for the walk to go on)
+    if (RamkaStrony(okno)) {
+        const QString wpisane = tekstPola(pole);
+        for (const auto& [co, zamknij] : {std::pair<QString, std::function<void()>>{QStringLiteral("Escape"), [&] { QTest::keyClick(pole, Qt::Key_Escape); }},
+                                          {QStringLiteral("the title bar's close"), [&] { ZamknijZPaskaTytulu(okno); }}}) {
+            const Pytania odp = zPytaniem(msg::Answer::No, zamknij);
+            if (odp.pytania || !odp.inne.isEmpty()) wady << QStringLiteral("%1: %2 on a frame's page asked").arg(stan, co);
+            if (okno->isVisible()) wady << QStringLiteral("%1: %2 left the frame's page open").arg(stan, co);
+            if (tekstPola(pole) != wpisane) wady << QStringLiteral("%1: %2 lost the page's typing of %3").arg(stan, co, pole->objectName());
+            okno->show();
+            QApplication::processEvents();
+        }
+        cofnijWpisanie(pole);
+        return wady;
+    }
     const PoOdmowie po{okno, pole};
     po.sprawdz(wady, stan, QStringLiteral("Escape"), zPytaniem(msg::Answer::No, [&] { QTest::keyClick(pole, Qt::Key_Escape); }));
     if (okno->isVisible() && po.pole)
@@ -1451,11 +1500,13 @@ QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw)
     if (zostaw) okno->installEventFilter(&zatrzymanie);
     const Pytania odp = zPytaniem(msg::Answer::Yes, [&] { ZamknijZPaskaTytulu(okno); });
     if (zostaw) okno->removeEventFilter(&zatrzymanie);
-    if (odp.pytania != (wpisane ? 1 : 0))
+    // a frame's further page is hidden asking nothing: its typing stays the frame's
+    const bool strona = RamkaStrony(okno) != nullptr;
+    if (odp.pytania != (wpisane && !strona ? 1 : 0))
         wady << QStringLiteral("%1: the title bar's close %2 asked %3 times")
                     .arg(stan, wpisane ? QStringLiteral("after typing into ") + pole->objectName() : QStringLiteral("with nothing typed"))
                     .arg(odp.pytania);
-    if (zostaw ? !zatrzymanie.doszlo : okno->isVisible())
+    if (zostaw && !strona ? !zatrzymanie.doszlo : okno->isVisible())
         wady << QStringLiteral("%1: the title bar's close answered Tak did not close the window").arg(stan);
     if (zostaw && pole && wpisane) cofnijWpisanie(pole);
     return wady;
@@ -1747,6 +1798,63 @@ QStringList NiewidoczneStopyTab(QWidget* okno, const QString& stan) {
     return wady;
 }
 
+namespace {
+
+// Takes every focus event while it stands: the controls never hear of a focus moved away and
+// back for a picture.
+class BezZdarzenFokusu : public QObject {
+public:
+    BezZdarzenFokusu() { qApp->installEventFilter(this); }
+    ~BezZdarzenFokusu() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::FocusAboutToChange;
+    }
+};
+
+// One look: the picture with the focus differs from the one without it.
+bool fokusNaObrazieRaz(QWidget* w) {
+    if (!w || !w->isVisible() || w != QApplication::focusWidget()) return false;
+    const QImage z = w->grab().toImage();
+    QImage bez;
+    {
+        const BezZdarzenFokusu cisza;
+        // a dialog's button that is its default while it holds the focus is none without it
+        auto* b = qobject_cast<QPushButton*>(w);
+        const bool zFokusu = b && b->autoDefault() && b->isDefault();
+        w->clearFocus();
+        if (zFokusu) b->setDefault(false);
+        bez = w->grab().toImage();
+        if (zFokusu) b->setDefault(true);
+        w->setFocus(Qt::OtherFocusReason);
+    }
+    return z != bez;
+}
+
+}  // namespace
+
+bool FokusNaObrazie(QWidget* w) {
+    if (!w || !w->isVisible() || w != QApplication::focusWidget() || w->width() < 2 || w->height() < 2) return false;
+    // looked at over a blink of a caret, and as a window system settles the window's activation
+    // (a real fault stays)
+    const bool wieloliniowe = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+    const QImage przed = w->grab().toImage();
+    for (int i = 0; i < 5; ++i) {
+        // the window (made active for the look) active again, should the system have moved on
+        if (QApplication::activeWindow() != w->window()) {
+            w->window()->activateWindow();
+            QApplication::setActiveWindow(w->window());
+            QApplication::processEvents();
+        }
+        if (w != QApplication::focusWidget()) return false;
+        if (fokusNaObrazieRaz(w)) return true;
+        // a multi-line box draws no frame of its focus, and keeps its caret as the focus is
+        // taken away unheard: its caret blinking (its pictures differing) shows it
+        if (wieloliniowe && i > 0 && w->grab().toImage() != przed) return true;
+        QTest::qWait(QApplication::cursorFlashTime() / 2 + 20);
+    }
+    return false;
+}
+
 QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa) {
     okno->activateWindow();
     QApplication::setActiveWindow(okno);
@@ -1754,10 +1862,65 @@ QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa) {
     QWidget* f = QApplication::focusWidget();
     if (!f || f->window() != okno)
         return {QStringLiteral("%1 opens with the focus on %2, not in the window").arg(nazwa, f ? nazwaKontrolki(f) : QStringLiteral("nothing"))};
-    if (!f->isVisible() || !FokusWidoczny(f))
+    if (!f->isVisible() || !FokusWidoczny(f) || !FokusNaObrazie(f))
         return {QStringLiteral("%1 opens with the focus on %2 (%3), which shows no focus")
                     .arg(nazwa, nazwaKontrolki(f), QString::fromLatin1(f->metaObject()->className()))};
     return {};
+}
+
+QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
+    QStringList wady;
+    msg::Recorder cicho;
+    ZamykanieNowych zamykanie(okno);
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QWidget* przed = okno->focusWidget();
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+        if (!c->isVisible() || !c->isEnabled() || c->window() != okno || c->count() == 0 || !(c->focusPolicy() & Qt::TabFocus)) continue;
+        int pierwszy = -1;
+        for (int i = 0; i < c->count() && pierwszy < 0; ++i)
+            if (c->model()->flags(c->model()->index(i, c->modelColumn(), c->rootModelIndex())) & Qt::ItemIsEnabled) pierwszy = i;
+        if (pierwszy < 0) continue;
+        const int indeks = c->currentIndex();
+        const QString tekst = c->currentText();
+        {
+            const QSignalBlocker cisza(c);
+            c->setCurrentIndex(-1);
+            if (c->isEditable()) c->setEditText(QString());
+        }
+        c->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(c, Qt::Key_Down, Qt::AltModifier);
+        QApplication::processEvents();
+        QAbstractItemView* v = c->view();
+        if (!v || !v->isVisible()) {
+            wady << QStringLiteral("%1: Alt+Down opened no list in %2").arg(stan, nazwaKontrolki(c));
+        } else if (c->currentIndex() >= 0 || v->selectionModel()->isSelected(v->currentIndex())) {
+            // opened with an entry marked (a typed list's empty text is its empty entry):
+            // its first, where nothing is chosen
+            const QModelIndex i = v->currentIndex();
+            if (c->currentIndex() < 0 && i.row() != pierwszy)
+                wady << QStringLiteral("%1: %2 opened with nothing chosen marks \"%3\", not its first entry").arg(stan, nazwaKontrolki(c), i.data().toString());
+            c->hidePopup();
+            QApplication::processEvents();
+        } else {
+            QWidget* f = QApplication::focusWidget();
+            QTest::keyClick(f && f->window() == v->window() ? f : v, Qt::Key_Down);
+            QApplication::processEvents();
+            const QModelIndex i = v->currentIndex();
+            if (!i.isValid() || i.row() != pierwszy || !v->selectionModel()->isSelected(i))
+                wady << QStringLiteral("%1: %2 opened with nothing chosen marks %3 at the first Down, not its first entry \"%4\"")
+                            .arg(stan, nazwaKontrolki(c), i.isValid() ? QStringLiteral("\"%1\"").arg(i.data().toString()) : QStringLiteral("nothing"),
+                                 c->itemText(pierwszy));
+            c->hidePopup();
+            QApplication::processEvents();
+        }
+        const QSignalBlocker cisza(c);
+        c->setCurrentIndex(indeks);
+        if (c->isEditable()) c->setEditText(tekst);
+    }
+    if (przed && okno->isVisible()) przed->setFocus(Qt::OtherFocusReason);
+    return wady;
 }
 
 QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan) {

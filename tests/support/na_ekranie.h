@@ -224,6 +224,21 @@ private:
     QStringList* przedtem_;
 };
 
+// While it stands, the walks (ObejdzStany) leave each frame a button opened from inside it,
+// as the clerk does (by Escape with EscapeZamykaRamki, else by its "Anuluj" or "Zamknij"
+// pressed by its key): the focus must then be on the button that opened the frame, shown as
+// it is drawn (FokusNaObrazie). One line of `wady` per fault, headed by the state.
+class FokusPoRamce {
+public:
+    explicit FokusPoRamce(QStringList& wady);
+    ~FokusPoRamce();
+    FokusPoRamce(const FokusPoRamce&) = delete;
+    FokusPoRamce& operator=(const FokusPoRamce&) = delete;
+
+private:
+    QStringList* przedtem_;
+};
+
 // The box a clerk types into first in the state the window stands in: the focused box, else
 // the first editable line or multi-line box following it in the window's tab order; with a
 // frame open in the window (OtwartaRamkaOkna) one of that frame's own, as its Tab goes round;
@@ -236,11 +251,12 @@ void ZamknijZPaskaTytulu(QWidget* okno);
 // The typing guard in the state the window stands in: a character typed into its first box
 // (PierwszePoleDoWpisania), then Escape and the title bar's × each answered Nie, must each
 // ask "Czy porzucić wprowadzone zmiany?" once and leave the window, what it shows and the
-// typed text as they were; the typing is then taken back. A state without a box to type
-// into is left alone. One line per fault, headed by `stan`.
+// typed text as they were; the typing is then taken back. A frame's further page
+// (StronaRamki) is only hidden by either, asking nothing and keeping the typing. A state
+// without a box to type into is left alone. One line per fault, headed by `stan`.
 QStringList WadyPilnowaniaZmian(QWidget* okno, const QString& stan);
 // The window's last step: typed into, then closed by the title bar's × answered Tak, it
-// must ask once and close. A window without a box to type into must close at once. With
+// must ask once and close (a frame's further page: asking nothing). A window without a box to type into must close at once. With
 // `zostaw` the close the question let through is taken before it reaches the window, which
 // stays open as it was (a window whose own close ends more than itself, its database).
 QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw = false);
@@ -275,9 +291,21 @@ bool FokusWidoczny(const QWidget* w);
 // Each control of the window the Tab order stops at (visible, enabled, taking the focus by
 // Tab) that shows no focus (FokusWidoczny) or has no size; one line each, headed by `stan`.
 QStringList NiewidoczneStopyTab(QWidget* okno, const QString& stan);
+// Whether the control holding the focus shows it as it is drawn: its picture with the focus
+// differs from its picture with the focus taken away (the control told nothing of either
+// move: no focus event reaches it, and the focus is given back); a multi-line box's, over a
+// blink of its caret.
+bool FokusNaObrazie(QWidget* w);
 // The window just opened, made active: the focus on a visible control of it that shows it
-// (FokusWidoczny); a line headed by `nazwa` when not.
+// (FokusWidoczny), as it is drawn (FokusNaObrazie); a line headed by `nazwa` when not.
 QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa);
+
+// Every visible, enabled list of values of the state (a drop-down of entries, typed or not)
+// made empty (nothing chosen, its signals held back), opened by Alt+Down and given Down once:
+// its first entry must be the one marked (or, opened with an entry marked, that one its
+// first); one line per list that marks another or none. The
+// list is closed and given back its value, the focus given back.
+QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan);
 
 // The frame open in the state (as WadyKolejnosciRamki finds it; else, in a record's editor
 // whose own window holds its "Zapisz" and "Anuluj", a bill editor, the window) walked by the keys

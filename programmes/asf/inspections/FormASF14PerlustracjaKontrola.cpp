@@ -349,13 +349,6 @@ bool FormASF14PerlustracjaKontrola::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-// Escape cancels an open frame; with none it closes the window.
-void FormASF14PerlustracjaKontrola::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && !ui->FrameK->isHidden()) return anulujK();
-    if (e->key() == Qt::Key_Escape && !ui->FrameU->isHidden()) return anulujU();
-    QDialog::keyPressEvent(e);
-}
-
 void FormASF14PerlustracjaKontrola::done(int r) {
     QDialog::done(r);
     // Closed other than by "&Zamknij" the window goes; the next opening reads the list anew.
