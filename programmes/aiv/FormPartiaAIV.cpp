@@ -13,6 +13,7 @@
 #include "programmes/aiv/salmonella_aiv.h"
 #include "programmes/aiv/siedziby_aiv.h"
 #include "programmes/common/kolumny_partii.h"
+#include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"

@@ -11,6 +11,7 @@
 #include "programmes/asf/protokol_asf14.h"
 #include "programmes/asf/siedziby_asf14.h"
 #include "programmes/common/kolumny_partii.h"
+#include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"

@@ -20,6 +20,7 @@
 #include "platform/places.h"
 #include "platform/zapis_pliku.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"

@@ -4,7 +4,7 @@
 
 #include "platform/messages.h"
 #include "programmes/billing/kwota.h"
-#include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramki_pod_listami.h"
 
 #include <QEvent>
 #include <QGroupBox>

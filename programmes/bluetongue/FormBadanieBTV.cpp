@@ -19,6 +19,7 @@
 #include "programmes/bluetongue/probki_btv.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/okno_probek.h"
 #include "programmes/common/partie.h"

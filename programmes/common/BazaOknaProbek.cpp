@@ -6,8 +6,10 @@
 #include "platform/messages.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/numeracja.h"
+#include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
 #include "platform/poprawki.h"
+#include "programmes/common/ramki_pod_listami.h"
 
 #include <QCheckBox>
 #include <QComboBox>

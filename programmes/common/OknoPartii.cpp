@@ -1,5 +1,8 @@
 #include "programmes/common/OknoPartii.h"
 
+#include "programmes/common/klawisze_ramek.h"
+#include "programmes/common/menu_ramki_partii.h"
+#include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramka_wyboru.h"
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -7,6 +10,7 @@
 #include "dictionaries/wybor.h"
 #include "platform/messages.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/partie.h"

@@ -1,5 +1,7 @@
 #include "programmes/common/OknoPartiiJednopoziomowej.h"
 
+#include "programmes/common/klawisze_ramek.h"
+#include "programmes/common/menu_ramki_partii.h"
 #include "programmes/common/ramka_wyboru.h"
 #include "core/exchange/komunikaty.h"
 #include "core/globals.h"
@@ -9,6 +11,7 @@
 #include "platform/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/okna_zewnetrzne.h"

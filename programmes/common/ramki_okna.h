@@ -1,8 +1,9 @@
-// The batch windows' frames: the entry frames shown one at a time under the lists (laid out,
-// guarded against dropped changes, cancelled by Escape), their popup menus and switches,
-// and the boxes of the batch frame, the herd-seat frame and the search frame that every
-// programme's batch window fills and reads the same way. Plain functions over the controls
-// the window passes; the window keeps its own rules and texts.
+// The boxes of the batch frame, the herd-seat frame and the search frame that every
+// programme's batch window fills and reads the same way, and the guarded frames as the kit
+// names them. Plain functions over the controls the window passes; the window keeps its own
+// rules and texts. The frames' layout stands in ramki_pod_listami.h, the batch frame's menu
+// in menu_ramki_partii.h, the frames' own keys in klawisze_ramek.h, the options' switches in
+// opcje_okna.h.
 #pragma once
 #include "platform/zmiany_ramek.h"
 #include "programmes/common/odmowa.h"
@@ -40,124 +41,6 @@ namespace tavrel::wspolne {
 class ZrodloDanych;
 struct KryteriaSzukania;
 
-// ------------------------------------------------------------------ frames and controls
-
-// The register aids of a batch frame. Its popup menu `menu1`: "Wstaw kod powiatu" (`menPIW`,
-// running `powiat`), "Dopisz lecznicę/lekarza" (`menLecznica`, running `lekarz`), a
-// separator and "Ukryj" (`menUkryj`, no action of its own); a right press on the frame, the
-// district code or the district's name pops it up where the mouse is. A double click on
-// the district code runs `powiat`, on the clinic box's text `lekarz`.
-// A frame without a district or clinic box passes null for them.
-struct PolaMenuPartii {
-    QWidget* ramka;         // FramePartia
-    QWidget* powiat;        // TextPowiat
-    QWidget* nazwaPowiatu;  // LabelNazPowiat
-    QComboBox* lecznica;    // ComboLecznica
-};
-template <class Ui>
-PolaMenuPartii PolaMenuPartiiZ(const Ui& ui) {
-    return {ui.FramePartia, ui.TextPowiat, ui.LabelNazPowiat, ui.ComboLecznica};
-}
-QMenu* MenuRamkiPartii(QDialog* okno, const PolaMenuPartii& p, const std::function<void()>& powiat,
-                       const std::function<void()>& lekarz);
-
-// A frame's grids laid out to `szerokosc`: each grid of the frame's own layout that needs more
-// width has each of its rows split into two rows, between the two items where the halves
-// come out the most even (an item never torn, a caption never parted from its box), so that
-// the frame grows lower rather than wider. Whether anything was moved. Used before a frame
-// would scroll sideways.
-bool ZawinWiersze(QWidget* ramka, int szerokosc);
-
-// Entry frames under the lists: while one of `ramki` is open it lies centred at the foot of
-// the window and the window's content (its lists and buttons) takes the room above it, so
-// that no row, caption or scroll bar of a list lies under the frame. A window too low for
-// the frame and its content's least height grows within the screen. A frame wider than the
-// window wraps its rows first (ZawinWiersze). A window that places
-// its own controls (no layout) gives `ulozZawartosc`, which lays them out above `zapas()`,
-// and the least height of its content.
-class RamkiPodListami : public QObject {
-public:
-    RamkiPodListami(QWidget* okno, QList<QWidget*> ramki, std::function<void()> ulozZawartosc = {},
-                    int najmniejszaZawartosc = 0);
-    // The height kept at the window's foot for the open frame (0 with none open).
-    int zapas() const { return zapas_; }
-    // The open frame placed and the content given the room above it; run when the window
-    // changes its size (a frame shown or hidden runs it by itself).
-    void uloz();
-    // The window's column of buttons beside its lists, idle while a frame is open: while the
-    // open frame would scroll for want of height, each run of its buttons one under another
-    // lies side by side in up to three columns, so that the column holds the lists beside it
-    // no higher than they need; the frame closed, the column is back as it was.
-    void skladajKolumne(QBoxLayout* kolumna) { kolumna_ = kolumna; }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    QWidget* okno_;
-    QList<QWidget*> ramki_;
-    std::function<void()> ulozZawartosc_;
-    int najmniejszaZawartosc_;
-    QBoxLayout* kolumna_ = nullptr;
-    QList<QGridLayout*> zlozone_;  // the runs of the column laid side by side
-    void zloz();
-    void rozloz();
-    // The window's content laid out above the room kept for the open frame (zapas_).
-    void ulozTresc();
-    int dol_ = 0;  // the layout's own lower margin
-    int zapas_ = 0;
-    bool trwa_ = false;
-};
-
-// Where an open frame of `rozmiar` stands at the foot of the window `okno` (its lower edge at
-// `dol`) among the window's controls `kontrolki` (their places in the window, the lists the
-// frames are laid over not among them), so that it covers each control wholly or not at
-// all: a control half under a frame reads as broken. Centred when that holds; else moved
-// sideways as little as it takes, a few pixels clear of the control it would cut or over it
-// with as much to spare; else grown over the controls it cuts (and again over those the
-// larger frame cuts), within the window. The frame's place and size.
-QRect MiejsceRamki(const QRect& okno, int dol, QSize rozmiar, const QList<QRect>& kontrolki);
-
-// The box layout within `uklad` that holds `kontrolka` itself (null when none does).
-QBoxLayout* UkladKontrolki(QLayout* uklad, const QWidget* kontrolka);
-
-// A grid beside a frame that narrows it: while the frame is shown the grid shows only its
-// leading columns that fit its room whole, so that it never scrolls sideways and no heading
-// is cut at its edge; the frame hidden, every column is back. The first column stays even
-// when it alone is wider than the room.
-void KolumnyObokRamki(QTableView* siatka, QWidget* ramka);
-
-// The window's dividers (lines placed among its controls) beneath every control beside them:
-// lowest in the stacking order, and each control they cross filling its background, so
-// that a line shows between the grids, captions and buttons and never through them. Run
-// after each placing of the dividers.
-void LinieZaKontrolkami(std::initializer_list<QWidget*> linie);
-
-// Where a divider `grubosc` px thick stands in the room `przerwa` the controls leave it:
-// along the room's middle, across its whole width (a horizontal line) or height (an upright
-// one). Empty (the line not drawn) when the room is not a pixel wider than the line on
-// either side, so that a line never stands over a control.
-QRect MiejsceLinii(Qt::Orientation kierunek, const QRect& przerwa, int grubosc);
-// The divider placed in that room (MiejsceLinii; a line with no room takes no room).
-void UlozLinie(QWidget* linia, Qt::Orientation kierunek, const QRect& przerwa, int grubosc);
-
-// The waiting frame centred over the window and the print choice beside the print button
-// (UlozWyborWydruku; after the window was laid out or resized).
-void UlozCzekajIWydruk(QWidget* okno, QWidget* czekaj, QWidget* wydruk, QWidget* drukuj);
-
-// A frame shown over the lists (an entry frame with the title of what it does now). A
-// frame that opens (it was hidden) starts at its top (RamkaOdPoczatku); one already open
-// (the next entry of a series) stays where the user is.
-void PokazRamke(QWidget* ramka);
-void PokazRamke(QGroupBox* ramka, const QString& tytul);
-// A frame toggled (the print choices): shown and raised when hidden; whether it is shown now.
-bool PrzelaczRamke(QWidget* ramka);
-// The options window's loader of an option box: one PARAMETRY row of the key sets the box,
-// none (or several) adds the key switched off.
-void UstawCheck(QCheckBox* check, const QString& klucz);
-// A switch's (or an option's) text in `kolor` while it is on, black while off.
-void KolorCheck(QWidget* c, bool zaznaczony, const QColor& kolor);
-
 // The guarded frames and the frame's top (platform/zmiany_ramek.h), as the windows' kit
 // names them.
 using tavrel::PilnujZmian;
@@ -165,26 +48,6 @@ using tavrel::PorzucicZmiany;
 using tavrel::RamkaOdPoczatku;
 using tavrel::RamkaZmieniona;
 using tavrel::ZapomnijZmiany;
-
-// Enter in a remarks box breaks no line; in `dalej` it moves to the next control. Whether
-// the event was taken.
-bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej);
-// Enter in a multi-line remarks box that keeps the remarks on one line: no line break, the
-// caret to the end of the text. Whether the event was taken.
-bool EnterNaKoniecUwag(QObject* o, QEvent* e, QPlainTextEdit* uwagi);
-// A focus-out to another control of the window, not to a message box, popup or program,
-// nor to the "Anuluj" that drops what was typed.
-bool WyjscieWOknie(QEvent* e);
-
-// The batch grid's events (a press, a double click, the focus): the grid goes behind the
-// frames over it; a double click on its rows runs `otworz` and is taken, the rest passes
-// on (false). Nothing (no answer) for another object or event.
-std::optional<bool> ZdarzenieSiatkiPartii(QObject* o, QEvent* e, QTableView* siatka, const std::function<void()>& otworz);
-// The number-of-buildings box of an open herd-seat frame: leaving it runs `jedenBudynek`
-// (passed on, false); Enter runs it and, when that moved the focus nowhere (false), goes on
-// by `dalej` (taken, true). Nothing for another event.
-std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek,
-                                      const std::function<void()>& dalej);
 
 // ------------------------------------------------------------------ the batch frame
 

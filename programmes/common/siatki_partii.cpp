@@ -1,5 +1,4 @@
 #include "programmes/common/siatki_partii.h"
-#include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramka_wyboru.h"
 
 #include "core/globals.h"
@@ -11,6 +10,7 @@
 #include "platform/desktop.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siedziby.h"
 #include "core/siatka.h"
 #include "core/tabele.h"

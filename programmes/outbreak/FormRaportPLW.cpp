@@ -15,6 +15,7 @@
 #include "platform/kolumny_zawijane.h"
 #include "platform/messages.h"
 #include "platform/pola_wartosci.h"
+#include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_roczny.h"

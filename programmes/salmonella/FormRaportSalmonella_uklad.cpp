@@ -4,7 +4,7 @@
 // for it) and the arithmetic lays the lists out in the room above it, so that no frame
 // hides a list; a frame higher than the lists leave room for takes the flock and test
 // lists' room too, the farm list alone above it.
-#include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramki_pod_listami.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/salmonella/uklad.h"
 #include "ui_FormRaportSalmonella.h"

@@ -19,6 +19,7 @@
 #include "platform/spreadsheet.h"
 #include "platform/wpisywanie.h"
 #include "programmes/common/cattle/probki_gruzlica.h"
+#include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/probki_import.h"
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/klawisze.h"
@@ -27,6 +28,7 @@
 #include "programmes/common/probki_wyniki.h"
 #include "ui_FormBadanie.h"
 #include "platform/poprawki.h"
+#include "programmes/common/ramki_pod_listami.h"
 
 #include <QApplication>
 #include <QCloseEvent>

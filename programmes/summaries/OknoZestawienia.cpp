@@ -9,7 +9,7 @@
 #include "db/maszyneria.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramki_pod_listami.h"
 
 #include <QBoxLayout>
 #include <QEvent>

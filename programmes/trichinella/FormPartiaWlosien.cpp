@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
+#include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"

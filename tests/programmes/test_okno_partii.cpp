@@ -4,6 +4,9 @@
 // read, filled, the address copied while the switch is on), a refusal's box and focus, the
 // switch's colour mark and the working month's check.
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/klawisze_ramek.h"
+#include "programmes/common/opcje_okna.h"
+#include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "platform/messages.h"
 #include "support/testmain.h"

@@ -16,7 +16,7 @@
 #include "platform/ekran.h"
 #include "perlustracja_wspolne.h"
 #include "programmes/common/partie.h"
-#include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/stopka_ramki.h"
 #include "support/kontrolki.h"
 #include "support/dziecko.h"

@@ -9,8 +9,8 @@
 #include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/asf/inspections/FormASF14PerlustracjaKontrola.h"
 #include "programmes/asf/inspections/druki_asf14.h"
-#include "programmes/common/ramki_okna.h"
 #include "programmes/common/plik_pdf.h"
+#include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormASF14Perlustracja.h"
 

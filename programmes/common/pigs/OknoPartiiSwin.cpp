@@ -6,6 +6,7 @@
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "platform/messages.h"
+#include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"

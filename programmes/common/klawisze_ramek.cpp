@@ -1,0 +1,67 @@
+#include "programmes/common/klawisze_ramek.h"
+
+#include "platform/kolejnosc_ramki.h"
+#include "platform/wpisywanie.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextCursor>
+
+namespace tavrel::wspolne {
+
+bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej) {
+    if (e->type() != QEvent::KeyPress || (o != uwagi && o != dalej)) return false;
+    const int klawisz = static_cast<QKeyEvent*>(e)->key();
+    if (klawisz != Qt::Key_Return && klawisz != Qt::Key_Enter) return false;
+    if (o == dalej) NastepnePole();
+    return true;
+}
+
+bool EnterNaKoniecUwag(QObject* o, QEvent* e, QPlainTextEdit* uwagi) {
+    if (o != uwagi || !EnterWUwagach(o, e, uwagi, nullptr)) return false;
+    uwagi->moveCursor(QTextCursor::End);
+    return true;
+}
+
+bool WyjscieWOknie(QEvent* e) {
+    if (e->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+    // the focus already stands on the control it goes to: the clerk leaving for "Anuluj"
+    // drops the frame, and a lookup of what is being dropped would only stand in the way
+    return powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason &&
+           !PrzyciskAnuluj(QApplication::focusWidget());
+}
+
+std::optional<bool> ZdarzenieSiatkiPartii(QObject* o, QEvent* e, QTableView* siatka, const std::function<void()>& otworz) {
+    const QEvent::Type typ = e->type();
+    if ((o != siatka && o != siatka->viewport()) ||
+        (typ != QEvent::MouseButtonPress && typ != QEvent::MouseButtonDblClick && typ != QEvent::FocusIn))
+        return std::nullopt;
+    siatka->lower();
+    if (typ == QEvent::MouseButtonDblClick && o == siatka->viewport()) {
+        otworz();
+        return true;
+    }
+    return false;
+}
+
+std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek,
+                                      const std::function<void()>& dalej) {
+    if (e->type() == QEvent::FocusOut) {
+        jedenBudynek();
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (!jedenBudynek()) dalej();
+            return true;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tavrel::wspolne

@@ -1,0 +1,38 @@
+// The keys and events of a batch window's frames and grids that the window answers itself:
+// Enter in a remarks box, a focus-out within the window, the batch grid's presses and double
+// clicks, the number-of-buildings box.
+#pragma once
+#include <functional>
+#include <optional>
+
+class QEvent;
+class QObject;
+class QPlainTextEdit;
+class QTableView;
+
+namespace tavrel::wspolne {
+
+// Enter in a remarks box breaks no line; in `dalej` it moves to the next control. Whether
+// the event was taken.
+bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej);
+
+// Enter in a multi-line remarks box that keeps the remarks on one line: no line break, the
+// caret to the end of the text. Whether the event was taken.
+bool EnterNaKoniecUwag(QObject* o, QEvent* e, QPlainTextEdit* uwagi);
+
+// A focus-out to another control of the window, not to a message box, popup or program,
+// nor to the "Anuluj" that drops what was typed.
+bool WyjscieWOknie(QEvent* e);
+
+// The batch grid's events (a press, a double click, the focus): the grid goes behind the
+// frames over it; a double click on its rows runs `otworz` and is taken, the rest passes
+// on (false). Nothing (no answer) for another object or event.
+std::optional<bool> ZdarzenieSiatkiPartii(QObject* o, QEvent* e, QTableView* siatka, const std::function<void()>& otworz);
+
+// The number-of-buildings box of an open herd-seat frame: leaving it runs `jedenBudynek`
+// (passed on, false); Enter runs it and, when that moved the focus nowhere (false), goes on
+// by `dalej` (taken, true). Nothing for another event.
+std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek,
+                                      const std::function<void()>& dalej);
+
+}  // namespace tavrel::wspolne
