@@ -1845,6 +1845,8 @@ bool FokusNaObrazie(QWidget* w) {
         if (QApplication::activeWindow() != w->window()) {
             w->window()->activateWindow();
             QApplication::setActiveWindow(w->window());
+            // a window manager on a loaded machine may take its time to give the keys back
+            QTest::qWaitForWindowActive(w->window(), 2000);
             QApplication::processEvents();
         }
         if (w != QApplication::focusWidget()) return false;
