@@ -140,22 +140,13 @@ void najmniejszyZRamka(QWidget* okno) {
     if (okno->width() < naEkranie.width() || okno->height() < naEkranie.height()) okno->resize(okno->size().expandedTo(naEkranie));
 }
 
-// Whether a layout of `l` (or one it holds) places `w`.
-bool wUkladzie(const QLayout* l, const QWidget* w) {
-    for (int i = 0; l && i < l->count(); ++i) {
-        QLayoutItem* it = l->itemAt(i);
-        if (it->widget() == w || wUkladzie(it->layout(), w)) return true;
-    }
-    return false;
-}
-
 // A frame opening in a window (a plain frame or a group box, not a window's scrolled page) that
 // may ask for room (not a choice placed over a list by its own rule).
 bool ramkaWOknie(const QWidget* w) {
     if (w->isWindow() || !(w->metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(w))) return false;
     const QWidget* rodzic = w->parentWidget();
     if (!rodzic || qobject_cast<const QAbstractScrollArea*>(rodzic->parentWidget())) return false;
-    return !RamkaWyboru(w) || wUkladzie(rodzic->layout(), w);
+    return !RamkaWyboru(w) || WUkladzie(rodzic->layout(), w);
 }
 
 // A window whose content scrolls made no narrower than its least size (else its page's

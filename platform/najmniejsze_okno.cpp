@@ -30,6 +30,14 @@
 
 namespace tavrel {
 
+bool WUkladzie(const QLayout* l, const QWidget* w) {
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget() == w || WUkladzie(it->layout(), w)) return true;
+    }
+    return false;
+}
+
 namespace {
 
 // Whether `w` is a part of a composite control (a list's box, a grid's cell editor, a
@@ -51,15 +59,6 @@ bool kontrolka(const QWidget* k, const QWidget* okno) {
            qobject_cast<const QGroupBox*>(k) || qobject_cast<const QAbstractItemView*>(k);
 }
 
-// Whether a layout of `l` (or one it holds) places `w`.
-bool wUkladzie(const QLayout* l, const QWidget* w) {
-    for (int i = 0; l && i < l->count(); ++i) {
-        QLayoutItem* it = l->itemAt(i);
-        if (it->widget() == w || wUkladzie(it->layout(), w)) return true;
-    }
-    return false;
-}
-
 // An open frame lying over the window's content: a panel filling its background (or a choice)
 // that no layout places; it covers a control wholly or not at all.
 bool ramkaNadTrescia(const QWidget* w) {
@@ -69,7 +68,7 @@ bool ramkaNadTrescia(const QWidget* w) {
     if (!w->autoFillBackground() && !RamkaWyboru(w)) return false;
     // (not a scroll area's view, nor the page in it)
     const QWidget* rodzic = w->parentWidget();
-    return rodzic && !wUkladzie(rodzic->layout(), w) && !qobject_cast<const QAbstractScrollArea*>(rodzic) &&
+    return rodzic && !WUkladzie(rodzic->layout(), w) && !qobject_cast<const QAbstractScrollArea*>(rodzic) &&
            !qobject_cast<const QAbstractScrollArea*>(rodzic->parentWidget());
 }
 
@@ -129,7 +128,7 @@ bool przewijaWBok(const QScrollArea* s) {
 // box asks to be: the layout squeezing it so is the window too small.
 int szerokoscWartosci(const QLineEdit* e) {
     const QWidget* p = e->parentWidget();
-    if (e->displayText().isEmpty() || !p || !wUkladzie(p->layout(), e)) return 0;
+    if (e->displayText().isEmpty() || !p || !WUkladzie(p->layout(), e)) return 0;
     return std::min(SzerokoscTekstuPola(e, e->displayText()), e->sizeHint().width());
 }
 

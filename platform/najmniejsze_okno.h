@@ -9,9 +9,13 @@
 #pragma once
 #include <QSize>
 
+class QLayout;
 class QWidget;
 
 namespace tavrel {
+
+// Whether a layout of `l` (or one it holds) places `w`.
+bool WUkladzie(const QLayout* l, const QWidget* w);
 
 // Whether every visible control of the window at its present size is whole and none lies
 // over another (an open frame lying over the content covers a control wholly or not at all),

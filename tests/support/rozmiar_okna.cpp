@@ -2,6 +2,7 @@
 
 #include "platform/ekran.h"
 #include "platform/fokus_w_ramce.h"
+#include "platform/najmniejsze_okno.h"
 #include "support/na_ekranie.h"
 
 #include <QAbstractButton>
@@ -184,15 +185,6 @@ int odstepUkladu(const QWidget* w) {
     return std::max(odstep, 6);
 }
 
-// Whether a layout places `w` (one of its panel's layouts holds it).
-bool wUkladzie(const QLayout* l, const QWidget* w) {
-    for (int i = 0; l && i < l->count(); ++i) {
-        QLayoutItem* it = l->itemAt(i);
-        if (it->widget() == w || wUkladzie(it->layout(), w)) return true;
-    }
-    return false;
-}
-
 // The width a push button needs to show its caption with the style's margins and frame.
 int szerokoscNapisu(const QPushButton* b) {
     QStyleOptionButton o;
@@ -209,7 +201,7 @@ QStringList PrzyciskiSzerszeNizNapis(QWidget* okno) {
     QStringList w;
     for (QPushButton* b : okno->findChildren<QPushButton*>()) {
         if (b->window() != okno || !b->isVisibleTo(okno) || b->text().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")) ||
-            !b->parentWidget() || !wUkladzie(b->parentWidget()->layout(), b))
+            !b->parentWidget() || !WUkladzie(b->parentWidget()->layout(), b))
             continue;
         const int trzeba = szerokoscNapisu(b) + 2 * odstepUkladu(b);
         if (b->width() > 2 * trzeba && b->width() > trzeba + 60)
@@ -281,7 +273,7 @@ QStringList PustePasy(QWidget* okno) {
     int wiersz = 0;
     for (QTableView* t : okno->findChildren<QTableView*>()) {
         QWidget* panel = t->parentWidget();
-        if (t->window() != okno || !t->isVisibleTo(okno) || !panel || !wUkladzie(panel->layout(), t) ||
+        if (t->window() != okno || !t->isVisibleTo(okno) || !panel || !WUkladzie(panel->layout(), t) ||
             t->maximumHeight() <= t->height())
             continue;
         rosnaca = true;
