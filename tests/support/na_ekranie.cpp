@@ -2235,11 +2235,6 @@ namespace {
 // lines (without "@size": on every desktop), with the text of the fault it shows (only that
 // fault is let pass). Each entry goes once its part is mended.
 const QList<QPair<QString, QString>> Naprawiane{
-    // dragged to its least size with "NOWA PARTIA" open over an empty list, the frame's page
-    // scrolls sideways by its scroll bar's width
-    {QStringLiteral("FormPartia/ComDodajPr"), QStringLiteral("PrzewijanieOkna scrolls sideways")},
-    // the print choice, placed by its own rule beside "Drukuj", lies over the herd-seat list
-    {QStringLiteral("FormPartiaCSF/ComDrukuj"), QStringLiteral("DBGridPartiaG at")},
 };
 
 // The state `stan` (with its desktop) is the entry's or one reached from it.
