@@ -1,7 +1,10 @@
 #include "platform/filtr_aplikacji.h"
 #include "platform/ekran.h"
+#include "platform/fokus_w_ramce.h"
 #include "platform/menedzer_okien.h"
+#include "platform/najmniejsze_okno.h"
 #include "platform/pola_wartosci.h"
+#include "platform/proporcje.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -81,6 +84,106 @@ private:
     bool przyciete_ = false;
 };
 
+// The window's least size, as its first showing found it (NajmniejszyRozmiar).
+constexpr char Najmniejszy[] = "tavrelNajmniejszy";
+constexpr char NajmniejszyUstawiony[] = "tavrelNajmniejszyUstawiony";
+QSize najmniejszy(const QWidget* okno) { return okno->property(Najmniejszy).toSize(); }
+
+// The least size the window may be made within the working area: its own least size, or the
+// area's where that is larger (its content then scrolls).
+QSize najmniejszyNaEkranie(const QWidget* okno, QSize n) {
+    const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    n = n.expandedTo(QSize(0, 0));
+    if (obszar.isEmpty()) return n;
+    // a page higher than the area scrolls beside its scroll bar, one wider above it
+    const int pasek = okno->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, okno);
+    const QSize zPaskami(n.width() + (n.height() > obszar.height() ? pasek : 0), n.height() + (n.width() > obszar.width() ? pasek : 0));
+    return zPaskami.boundedTo(obszar);
+}
+QSize najmniejszyNaEkranie(const QWidget* okno) { return najmniejszyNaEkranie(okno, najmniejszy(okno)); }
+
+// The window's least size found as it is first shown, and the window made no smaller than it
+// (within the working area), the least its layout needs besides.
+void najmniejszyPrzyPokazaniu(QWidget* okno) {
+    if (okno->property(Najmniejszy).isValid()) return;
+    okno->setProperty(Najmniejszy, NajmniejszyRozmiar(okno, ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size()));
+    if (!najmniejszy(okno).isValid()) return;
+    QSize n = najmniejszyNaEkranie(okno);
+    if (QLayout* l = okno->layout()) {
+        // a laid-out window whose layout asks for as much keeps its layout's own least size,
+        // which grows with a frame opened in it
+        const QSize uklad = l->totalMinimumSize();
+        if (uklad.width() >= n.width() && uklad.height() >= n.height()) return;
+        n = n.expandedTo(uklad);
+    }
+    okno->setProperty(NajmniejszyUstawiony, true);
+    okno->setMinimumSize(okno->minimumSize().expandedTo(n));
+}
+
+void najmniejszyPrzewijanego(QWidget* okno);
+
+// A frame opened in the window: the window's least size found again with the frame open, the
+// larger kept, and the window grown to it where it is smaller (within the working area).
+void najmniejszyZRamka(QWidget* okno) {
+    const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    const QSize n = NajmniejszyRozmiar(okno, obszar).expandedTo(najmniejszy(okno));
+    if (!n.isValid()) return;
+    okno->setProperty(Najmniejszy, n);
+    const QSize naEkranie = najmniejszyNaEkranie(okno);
+    if (!okno->layout() || okno->property(NajmniejszyUstawiony).toBool() ||
+        naEkranie.width() > okno->layout()->totalMinimumSize().width() ||
+        naEkranie.height() > okno->layout()->totalMinimumSize().height()) {
+        okno->setProperty(NajmniejszyUstawiony, true);
+        okno->setMinimumSize(okno->minimumSize().expandedTo(naEkranie));
+    }
+    if (okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly)) najmniejszyPrzewijanego(okno);
+    if (okno->width() < naEkranie.width() || okno->height() < naEkranie.height()) okno->resize(okno->size().expandedTo(naEkranie));
+}
+
+// A frame opening in a window (a plain frame or a group box, not a window's scrolled page) that
+// may ask for room (not a choice placed over a list by its own rule).
+bool ramkaWOknie(const QWidget* w) {
+    if (w->isWindow() || !(w->metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(w))) return false;
+    const QWidget* rodzic = w->parentWidget();
+    if (!rodzic || qobject_cast<const QAbstractScrollArea*>(rodzic->parentWidget())) return false;
+    return !RamkaWyboru(w) || WUkladzie(rodzic->layout(), w);
+}
+
+// A window whose content scrolls made no narrower than its least size (else its page's
+// layout's) beside the upright scroll bar (it may be lower than that at any time), nor lower,
+// within the area: what is lower scrolls.
+void najmniejszyPrzewijanego(QWidget* okno) {
+    auto* przewijanie = okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly);
+    QWidget* strona = przewijanie ? przewijanie->widget() : nullptr;
+    if (!strona) return;
+    QSize n = najmniejszy(okno).isValid() ? najmniejszy(okno) : strona->minimumSizeHint().expandedTo(QSize(0, 0));
+    if (n.isEmpty()) return;
+    n.rwidth() += okno->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, okno);
+    const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    if (!obszar.isEmpty()) n = n.boundedTo(obszar);
+    if (n != okno->minimumSize()) okno->setMinimumSize(n);
+}
+
+// The window's buttons, boxes and captions in proportion (proporcje.h).
+void wProporcji(QWidget* okno) {
+    PrzyciskiWedlugNapisow(okno);
+    PolaPrzyNapisach(okno);
+    NapisyPrzyPolach(okno);
+}
+
+// A laid-out window given a least size of its own: its layout's least size, grown with a
+// frame opened in it, raises it again (an explicit least size stops the layout doing so).
+void najmniejszyZUkladem(QWidget* okno) {
+    if (!okno->property(NajmniejszyUstawiony).toBool() || !okno->layout()) return;
+    // (a window whose content scrolls: by its page, beside the scroll bar)
+    if (okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly)) {
+        najmniejszyPrzewijanego(okno);
+        return;
+    }
+    const QSize n = najmniejszyNaEkranie(okno).expandedTo(okno->layout()->totalMinimumSize());
+    if (n != okno->minimumSize()) okno->setMinimumSize(n);
+}
+
 }  // namespace
 
 // A layout with its widgets as it stands, or, in a widget that places its controls itself,
@@ -129,6 +232,7 @@ void PrzewijajZawartosc(QWidget* okno) {
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(przewijanie);
     przewijanie->lower();
+    // the window as small as the area lets its page be: smaller, its page scrolls
     okno->setMinimumSize(0, 0);
     przewijanie->show();
     for (qsizetype i = 1; i < porzadek.size(); ++i) QWidget::setTabOrder(porzadek[i - 1], porzadek[i]);
@@ -173,9 +277,24 @@ public:
             if (oknoStrzezone(w)) {
                 PelneDaty(w);
                 PelneMaski(w);
+                // its buttons and captions in proportion before its least size is found
+                if (!w->property(Najmniejszy).isValid()) wProporcji(w);
+                // (the sizes tried are no resize of the window to fit)
+                dopasowywane.insert(w);
+                najmniejszyPrzyPokazaniu(w);
+                dopasowywane.remove(w);
                 DopasujDoEkranu(w);
                 sprawdzPozniej(w);
             }
+            break;
+        case QEvent::LayoutRequest:
+            if (oknoStrzezone(w)) najmniejszyZUkladem(w);
+            // a scrolled window's page grown (a frame opened on it): the window no narrower
+            else if (w->objectName() == QLatin1String("StronaOkna") && w->window() != w && oknoStrzezone(w->window()) &&
+                     w->parentWidget() && w->parentWidget()->parentWidget() &&
+                     w->parentWidget()->parentWidget()->objectName() == QLatin1String(NazwaPrzewijania) &&
+                     w->parentWidget()->parentWidget()->parentWidget() == w->window())
+                najmniejszyPrzewijanego(w->window());
             break;
         case QEvent::Move:
             // Placed by the window manager, which frames it only now: looked at again with
@@ -198,7 +317,10 @@ public:
                 PelnaDataListy(c);
                 NajdluzszyWpisListy(c);
             }
-            else if (!w->isWindow()) RamkaNaTresc(w);
+            else if (!w->isWindow()) {
+                RamkaNaTresc(w);
+                if (ramkaWOknie(w)) zmierzPozniej(w->window());
+            }
             break;
         case QEvent::Resize:
             // A shown window grown for a frame or a panel it opened: fitted again once it
@@ -248,6 +370,22 @@ public:
     }
 
 private:
+    // The least size of a window shown before found again with the frame opened in it (its
+    // buttons and captions in proportion first), once the window has placed the frame (once
+    // however many frames open meanwhile).
+    void zmierzPozniej(QWidget* okno) {
+        if (!oknoStrzezone(okno) || !okno->isVisible() || !okno->property(Najmniejszy).isValid() || mierzone.contains(okno)) return;
+        mierzone.insert(okno);
+        QTimer::singleShot(0, this, [this, okno, p = QPointer<QWidget>(okno)] {
+            mierzone.remove(okno);
+            if (!p || !p->isVisible()) return;
+            wProporcji(p);
+            dopasowywane.insert(p);
+            najmniejszyZRamka(p);
+            dopasowywane.remove(p);
+        });
+    }
+    QSet<QWidget*> mierzone;
     // The window fitted again a moment later, when the manager has framed and placed it
     // (once however many moves ask for it meanwhile).
     void sprawdzPozniej(QWidget* w) {
@@ -311,13 +449,17 @@ void DopasujDoEkranu(QWidget* okno) {
     const RamkaMenedzera ramka = RamkaZMenedzera(okno);
     const QMargins obrzeze = RamkaOkna(okno);
     const QSize najwiecej = obszar.marginsRemoved(obrzeze).size();
-    const QSize najmniej = okno->minimumSize().expandedTo(okno->layout() ? okno->layout()->minimumSize() : QSize());
+    const QSize najmniej =
+        okno->minimumSize().expandedTo(okno->layout() ? okno->layout()->minimumSize() : QSize()).expandedTo(najmniejszy(okno));
     if (najmniej.width() > najwiecej.width() || najmniej.height() > najwiecej.height()) PrzewijajZawartosc(okno);
     if (okno->width() > najwiecej.width() || okno->height() > najwiecej.height()) {
         okno->resize(okno->size().boundedTo(najwiecej));
         // A window that places its controls itself has placed them for its new size now;
-        // what still lies beyond its edge is reached by scrolling.
-        if (!okno->layout() && dzieciPozaOknem(okno)) PrzewijajZawartosc(okno);
+        // what still lies beyond its edge is reached by scrolling (not in a window whose
+        // least size it still has: its placement is whole there).
+        const QSize n = najmniejszy(okno);
+        const bool cale = n.isValid() && okno->width() >= n.width() && okno->height() >= n.height();
+        if (!okno->layout() && !cale && dzieciPozaOknem(okno)) PrzewijajZawartosc(okno);
     }
     // The window placed so that the frame around it lies in the area. Before the manager has
     // framed it: its inside where the reserve puts it, so that a frame thinner than the

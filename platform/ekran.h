@@ -1,6 +1,7 @@
 // Windows kept on the screen: every top-level window, as it is shown, is made no larger than
-// the screen's working area and moved wholly inside it; a window whose content needs more
-// room than the area gets a scroll bar instead of controls lying beyond the screen's edge.
+// the screen's working area and moved wholly inside it, and no smaller than it is whole at; a
+// window whose content needs more room than the area gets a scroll bar instead of controls
+// lying beyond the screen's edge.
 // Installed once on the application, so that no window has to ask for it; tests may stand
 // in a smaller screen area to see the program as on a small monitor.
 #pragma once
@@ -98,8 +99,10 @@ QString PodpowiedzListy(const QComboBox* lista);
 void PoczatekWartosci(QComboBox* lista);
 
 // Every top-level window of the application fitted as it is shown, its date boxes and its
-// masked and hour boxes made wide enough first (PelneDaty, PelneMaski), and again when it
-// grows beyond the screen (a frame or panel opened in it); every closed list's value shown
+// masked and hour boxes made wide enough first (PelneDaty, PelneMaski), made no smaller than
+// its least size (NajmniejszyRozmiar, found as it is first shown and again as a frame opens
+// in it; within the working area, a larger least size leaving its content to scroll), and
+// fitted again when it grows beyond the screen (a frame or panel opened in it); every closed list's value shown
 // whole or as its tooltip and from its start, as wide as its longest entry where the window
 // has the room (NajdluzszyWpisListy), and every line box's long value from its start
 // while the clerk is elsewhere, and in the box she is in unless she typed it (PoczatekPola;

@@ -104,10 +104,12 @@ bool zawinSiatke(QGridLayout* siatka, int szerokosc) {
         n += podzial.value(w, kolumn) < kolumn ? 2 : 1;
     }
     for (const Pozycja& p : pozycje) siatka->removeItem(p.element);
+    // (each keeping its place in its cell: a picker beside its box)
     for (const Pozycja& p : pozycje) {
         const int k = podzial.value(p.wiersz, kolumn);
-        if (p.kolumna < k) siatka->addItem(p.element, nowy.value(p.wiersz), p.kolumna, 1, p.kolumn);
-        else siatka->addItem(p.element, nowy.value(p.wiersz) + 1, p.kolumna - k, 1, p.kolumn);
+        const Qt::Alignment a = p.element->alignment();
+        if (p.kolumna < k) siatka->addItem(p.element, nowy.value(p.wiersz), p.kolumna, 1, p.kolumn, a);
+        else siatka->addItem(p.element, nowy.value(p.wiersz) + 1, p.kolumna - k, 1, p.kolumn, a);
     }
     for (int c = 0; c < siatka->columnCount(); ++c) siatka->setColumnStretch(c, 0);
     siatka->invalidate();
@@ -266,8 +268,9 @@ bool RamkiPodListami::eventFilter(QObject* o, QEvent* e) {
     // wrapped again rather than scrolled sideways.
     if (e->type() == QEvent::LayoutRequest && o->objectName() == QLatin1String("StronaOkna")) {
         auto* strona = static_cast<QWidget*>(o);
+        // (a page of controls placed by hand has no rows to wrap, and keeps its width)
         if (auto* s = qobject_cast<QScrollArea*>(strona->parentWidget() ? strona->parentWidget()->parentWidget() : nullptr);
-            s && s->isVisible() && strona->minimumSizeHint().width() > s->viewport()->width() &&
+            s && s->isVisible() && strona->layout() && strona->minimumSizeHint().width() > s->viewport()->width() &&
             ZawinWiersze(strona, s->viewport()->width()) && strona->minimumWidth() > s->viewport()->width())
             // the least width the page was held to (its rows before wrapping) given up too
             strona->setMinimumWidth(std::max(strona->minimumSizeHint().width(), s->viewport()->width()));
@@ -317,8 +320,14 @@ void RamkiPodListami::uloz() {
             naturalny = tresc->totalSizeHint().expandedTo(tresc->totalMinimumSize()) +
                         QSize(m.left() + m.right(), m.top() + m.bottom() + WysokoscStopki(otwarta));
         }
+        // (a frame placing its controls itself: the size it was made, however small the
+        // window made it since)
+        if (!otwarta->layout() && !otwarta->property("tavrelRozmiarWlasny").isValid())
+            otwarta->setProperty("tavrelRozmiarWlasny", otwarta->size());
         if (!naturalny.isValid())
-            naturalny = otwarta->layout() ? otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()) : otwarta->size();
+            naturalny = otwarta->layout() ? otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint())
+                                          : otwarta->property("tavrelRozmiarWlasny").toSize();
+        const QSize pelny = naturalny;
         // Narrower than its own width, its wrapping captions need more height: the height its
         // layout needs at the width it gets, lest its rows be squeezed below their boxes.
         naturalny = naturalny.boundedTo(okno_->size());
@@ -386,7 +395,9 @@ void RamkiPodListami::uloz() {
             otwarta->resize(naturalny);
         }
         if (otwarta->height() > miejsce) {
-            otwarta->setProperty("RozmiarNaturalny", naturalny);
+            // (a frame placing its controls itself keeps its own size: a window narrower
+            // for a moment does not make it so for good)
+            otwarta->setProperty("RozmiarNaturalny", otwarta->layout() ? naturalny : pelny);
             PrzewijajZawartosc(otwarta);
             PrzyciskiPodPrzewijaniem(otwarta);
             if (auto* strona = otwarta->findChild<QWidget*>(QStringLiteral("StronaOkna"))) strona->installEventFilter(this);

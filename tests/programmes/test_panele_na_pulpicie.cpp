@@ -22,6 +22,7 @@
 #include "support/dziecko.h"
 #include "support/na_ekranie.h"
 #include "support/pod_menedzerem.h"
+#include "support/rozmiar_okna.h"
 #include "support/testmain.h"
 #include "test_aiv_okna_wspolne.h"
 #include "test_asf_pojedyncze_wspolne.h"
@@ -177,6 +178,68 @@ private Q_SLOTS:
         s.klik("ComDodajPr");
         const QStringList w = wadyPanelu(s.okno, "FramePartia", QStringLiteral("FormPartiaASF14_partia"));
         QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
+    }
+
+    // The serology batch window dragged smaller than it is whole ("REDAGOWANIE ZLECENIA -
+    // SEROLOGIA" at 780×560 cut the herd seats' "Usuń" and their caption, at 700×500 drew the
+    // batch's number over "Data:" and "Próbki" across the file switch): it stays at its least
+    // size, every control whole and none over another; so with a record in each list and with
+    // the frame for a new batch open.
+    void theBatchWindowStaysWholeDraggedSmaller_data() {
+        QTest::addColumn<QSize>("rozmiar");
+        QTest::addColumn<bool>("ramka");
+        QTest::newRow("780x560") << QSize(780, 560) << false;
+        QTest::newRow("700x500") << QSize(700, 500) << false;
+        QTest::newRow("700x500 with NOWA PARTIA open") << QSize(700, 500) << true;
+    }
+    void theBatchWindowStaysWholeDraggedSmaller() {
+        QFETCH(QSize, rozmiar);
+        QFETCH(bool, ramka);
+        Srodowisko s(QStringLiteral("1426"));
+        Srodowisko::partia(g().BazaProgramu, 2461, {{"POWIAT", 1426}, {"LEKARZ", "Jan Kowalski"}});
+        Srodowisko::siedziba(g().BazaProgramu, 1, 2461, QStringLiteral("123456789-001"));
+        const Pulpit pulpit(QSize(1024, 768));
+        QWidget* w = s.otworz();
+        if (ramka) {
+            Kontrolka<QAbstractButton>(w, "ComDodajPr")->click();
+            QApplication::processEvents();
+        }
+        const QSize dany = PrzeciagnietyDo(w, rozmiar);
+        ZapiszObraz(w, QStringLiteral("FormPartia_przeciagniete_%1x%2").arg(rozmiar.width()).arg(rozmiar.height()));
+        const QStringList wady = WadyRozmiaru(w);
+        QVERIFY2(wady.isEmpty(), qPrintable(QStringLiteral("at %1×%2:\n").arg(dany.width()).arg(dany.height()) + wady.join('\n')));
+    }
+
+    // Controls in proportion at 1024×768: the ASF pig batch window's "NOWA PARTIA" with its
+    // "..." beside "Data pobrania" and "Data wprowadzenia wyników" (they were about 250 px
+    // wide) and its herd-seat frame with "Gmina" beside its box (about 230 px away), the
+    // bluetongue window's lists taking the room (an empty band lay between them and about
+    // 110 px at the foot), every batch window's column of buttons no wider than their captions.
+    void theControlsStandInProportion_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QString>("przycisk");
+        QTest::newRow("ASF NOWA PARTIA") << QStringLiteral("FormPartiaASF14") << QStringLiteral("ComDodajPr");
+        QTest::newRow("ASF herd seat") << QStringLiteral("FormPartiaASF14") << QStringLiteral("ComDodajG");
+        QTest::newRow("BTV") << QStringLiteral("FormPartiaBTV") << QString();
+        QTest::newRow("serology") << QStringLiteral("FormPartia") << QString();
+    }
+    void theControlsStandInProportion() {
+        QFETCH(QString, okno);
+        QFETCH(QString, przycisk);
+        OtwartaPartia o;
+        const Pulpit pulpit(QSize(1024, 768));
+        QWidget* w = o.otworz(okno, true);
+        // maximised as it opens: the desktop less the frame a window manager adds
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(QSize(1024, 768) - QSize(16, 40));
+        QApplication::processEvents();
+        if (!przycisk.isEmpty()) {
+            Kontrolka<QAbstractButton>(w, qPrintable(przycisk))->click();
+            QApplication::processEvents();
+        }
+        ZapiszObraz(w, QStringLiteral("proporcje_%1_%2").arg(okno, przycisk));
+        const QStringList wady = WadyProporcji(w, okno);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
     // Every date box of the open frame shows a whole date ("28.08.2026") at each width the

@@ -472,8 +472,9 @@ private Q_SLOTS:
         QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
     }
 
-    // The print choice opens at the left of "D&rukuj", as low as the list's scroll bar lets
-    // it, also after a frame under the lists was open and moved the button.
+    // The print choice opens beside "D&rukuj" (at its left, or where the button, no wider than
+    // its caption, leaves the room at its right), level with it, also after a frame under the
+    // lists was open and moved the button.
     void thePrintChoiceSitsByThePrintButtonAfterAFrameClosed() {
         Wsc s;
         otworzZProbka(s);
@@ -486,7 +487,8 @@ private Q_SLOTS:
         QVERIFY(wynik->isVisible());
         const QRect d(drukuj->mapTo(s.okno, QPoint()), drukuj->size());
         const QRect w(wynik->mapTo(s.okno, QPoint()), wynik->size());
-        QCOMPARE(w.right() + 1, d.left());
+        QVERIFY2(w.right() + 1 == d.left() || w.left() == d.right() + 1,
+                 qPrintable(QStringLiteral("%1..%2 beside %3..%4").arg(w.left()).arg(w.right()).arg(d.left()).arg(d.right())));
         QVERIFY(w.bottom() <= d.bottom());
         QVERIFY(w.bottom() >= d.top() - w.height());
     }

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/pola_wartosci.h"
 #include "platform/wpisywanie.h"
+#include "support/rozmiar_okna.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -84,15 +85,22 @@ QWidget* stronaKontrolki(QWidget* w, QWidget* okno) {
     return okno;
 }
 
-QString opis(const QWidget* w) {
+QString opis(const QWidget* w) { return OpisKontrolki(w); }
+
+}  // namespace
+
+QString OpisKontrolki(const QWidget* w) {
     QString t;
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) t = b->text();
     else if (auto* l = qobject_cast<const QLabel*>(w)) t = l->text();
     else if (auto* e = qobject_cast<const QLineEdit*>(w)) t = e->text();
     else if (auto* c = qobject_cast<const QComboBox*>(w)) t = c->currentText();
     else if (auto* g = qobject_cast<const QGroupBox*>(w)) t = g->title();
-    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), t.left(40));
+    const QString n = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    return QStringLiteral("%1 \"%2\"").arg(n, t.left(40));
 }
+
+namespace {
 
 // The width a line box needs to show its whole text (or `tekst`).
 int szerokoscTekstu(const QLineEdit* e, const QString& tekst = {}) {
@@ -254,8 +262,8 @@ QStringList NieczytelneKontrolki(QWidget* okno) {
         if (!qobject_cast<QAbstractButton*>(k) && !qobject_cast<QLabel*>(k) && !qobject_cast<QLineEdit*>(k) &&
             !qobject_cast<QComboBox*>(k) && !qobject_cast<QGroupBox*>(k))
             continue;
-        // A combo's own line box is the combo's business.
-        if (qobject_cast<QComboBox*>(k->parentWidget())) continue;
+        // A combo's own line box is the combo's business, a grid's corner button the grid's.
+        if (qobject_cast<QComboBox*>(k->parentWidget()) || qobject_cast<QAbstractItemView*>(k->parentWidget())) continue;
         // The part of it its panels leave visible, up to the window or its scroll page.
         QWidget* strona = stronaKontrolki(k, okno);
         QRect widac(k->mapTo(strona, QPoint(0, 0)), k->size());
@@ -2445,6 +2453,8 @@ QStringList WadyWStanach(QWidget* okno, const QString& nazwa, QSize ekran, int g
     const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
         obejrzane << stan + rozmiar;
         wady << WadyStanu(w, stan + rozmiar);
+        // and dragged to its least size and below, its controls in proportion
+        wady << WadyNajmniejszego(w, stan + rozmiar) << WadyProporcji(w, stan + rozmiar);
     };
     ogladaj(okno, nazwa);
     ObejdzStany(okno, nazwa, ogladaj, glebokosc, {}, true);

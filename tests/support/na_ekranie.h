@@ -26,6 +26,9 @@ struct Pulpit {
     QSize rozmiar;
 };
 
+// A control as the faults name it: its name (its class's without one) and the text it shows.
+QString OpisKontrolki(const QWidget* w);
+
 // The window (with the frame the window system adds) beyond the screen or scrolling its
 // whole content sideways, and each of its
 // buttons beyond the window or beyond the page of the scroll area holding it; one line each,

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "support/dziecko.h"
 #include "support/na_ekranie.h"
+#include "support/rozmiar_okna.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -261,6 +262,8 @@ void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wad
         stany << stan;
         wady << WadyPodMenedzerem(w, stan);
         wady << KlawiaturaPodMenedzerem(w, stan);
+        // dragged to its least size and below, as the manager lets it be made
+        wady << WadyNajmniejszego(w, stan);
     };
     ogladaj(okno, nazwa);
     // every frame a click opens left by Escape: it alone closes

@@ -1,0 +1,31 @@
+// The least size of a window: the smallest size at which every control of it is whole (inside
+// the window and its panels, as wide and high as its text needs) and none lies over another.
+// It is derived from the window itself, not given per window: a laid-out window starts from
+// its layout's minimum, and a window placing its controls itself is tried at smaller sizes,
+// its own placement (its resize event) run at each, without the window system seeing the
+// tries. The window guard (ekran.h) makes every window no smaller than that as it is first
+// shown, within the screen's working area: a least size beyond the area leaves the window
+// the area's size with its content scrolling.
+#pragma once
+#include <QSize>
+
+class QLayout;
+class QWidget;
+
+namespace tavrel {
+
+// Whether a layout of `l` (or one it holds) places `w`.
+bool WUkladzie(const QLayout* l, const QWidget* w);
+
+// Whether every visible control of the window at its present size is whole and none lies
+// over another (an open frame lying over the content covers a control wholly or not at all),
+// nothing of it read by scrolling sideways.
+bool KontrolkiCale(QWidget* okno);
+
+// The window's least size (KontrolkiCale): no larger than its present size where it is whole
+// at that, else no larger than its present size grown to `najwiecej` (the working area); an
+// empty size when it is not whole even there (its least size is its layout's alone). The window is given back its size, and nothing of the
+// tries reaches the window system.
+QSize NajmniejszyRozmiar(QWidget* okno, QSize najwiecej = {});
+
+}  // namespace tavrel

@@ -1,0 +1,114 @@
+#include "platform/proporcje.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace tavrel {
+
+namespace {
+
+// The layout among `l` and those it holds that places `w` as one of its items.
+QLayout* ukladZ(QLayout* l, const QWidget* w) {
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget() == w) return l;
+        if (QLayout* w2 = ukladZ(it->layout(), w)) return w2;
+    }
+    return nullptr;
+}
+
+// The boxes a caption names.
+bool pole(const QWidget* k) {
+    return qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) || qobject_cast<const QAbstractSpinBox*>(k) ||
+           qobject_cast<const QPlainTextEdit*>(k) || qobject_cast<const QTextEdit*>(k);
+}
+
+}  // namespace
+
+void PrzyciskiWedlugNapisow(QWidget* w) {
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        QWidget* rodzic = b->parentWidget();
+        if (b->isWindow() || b->text().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")) || !rodzic ||
+            b->maximumWidth() < QWIDGETSIZE_MAX)
+            continue;
+        QLayout* l = ukladZ(rodzic->layout(), b);
+        QSizePolicy p = b->sizePolicy();
+        if (!l || !(p.horizontalPolicy() & QSizePolicy::GrowFlag)) continue;
+        p.setHorizontalPolicy(QSizePolicy::Maximum);
+        b->setSizePolicy(p);
+        if (auto* siatka = qobject_cast<QGridLayout*>(l)) {
+            const int i = siatka->indexOf(b);
+            QLayoutItem* it = i >= 0 ? siatka->itemAt(i) : nullptr;
+            if (it && !(it->alignment() & Qt::AlignHorizontal_Mask))
+                siatka->setAlignment(b, (it->alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft);
+        }
+    }
+}
+
+void PolaPrzyNapisach(QWidget* w) {
+    for (QWidget* k : w->findChildren<QWidget*>()) {
+        QWidget* rodzic = k->parentWidget();
+        if (!pole(k) || k->isWindow() || !rodzic || k->maximumWidth() >= QWIDGETSIZE_MAX || qobject_cast<QComboBox*>(rodzic)) continue;
+        QLayout* l = ukladZ(rodzic->layout(), k);
+        const int i = l ? l->indexOf(k) : -1;
+        QLayoutItem* it = i >= 0 ? l->itemAt(i) : nullptr;
+        if (it && !(it->alignment() & Qt::AlignHorizontal_Mask)) l->setAlignment(k, (it->alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft);
+    }
+}
+
+void NapisyPrzyPolach(QWidget* w) {
+    // the room a caption may leave between its own edge and its box
+    constexpr int Odstep = 12;
+    // a text ending this much before its box stands apart from it
+    constexpr int Daleko = 40;
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        QWidget* panel = l->parentWidget();
+        const Qt::Alignment a = l->alignment();
+        if (!panel || l->isWindow() || l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() ||
+            l->textFormat() == Qt::RichText || (a & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) || !l->isVisibleTo(w))
+            continue;
+        // (a heading in capitals names no box)
+        if (l->text() == l->text().toUpper()) continue;
+        // in a grid, a box in the cell right after it: its caption, whatever widths the grid
+        // gives the two later
+        // (the cells left empty between them its own too)
+        if (auto* siatka = qobject_cast<QGridLayout*>(ukladZ(panel->layout(), l))) {
+            int wiersz = 0, kolumna = 0, wierszy = 0, kolumn = 0;
+            siatka->getItemPosition(siatka->indexOf(l), &wiersz, &kolumna, &wierszy, &kolumn);
+            int k = kolumna + kolumn;
+            while (k < siatka->columnCount() && !siatka->itemAtPosition(wiersz, k)) ++k;
+            QLayoutItem* nastepny = k < siatka->columnCount() ? siatka->itemAtPosition(wiersz, k) : nullptr;
+            if (nastepny && nastepny->widget() && pole(nastepny->widget())) {
+                const Qt::Alignment prawo = (a & Qt::AlignVertical_Mask) | Qt::AlignRight;
+                l->setAlignment(prawo);
+                if (k > kolumna + kolumn && wierszy == 1) {
+                    siatka->removeWidget(l);
+                    siatka->addWidget(l, wiersz, kolumna, 1, k - kolumna);
+                }
+                continue;
+            }
+        }
+        const QRect r = l->geometry();
+        const int tekst = l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 2 * l->frameWidth() + l->indent();
+        if (r.width() - tekst <= Daleko) continue;
+        // the nearest control at its right on its line
+        const QWidget* obok = nullptr;
+        for (const QWidget* c : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (c == l || c->isWindow() || !c->isVisibleTo(w)) continue;
+            const QRect g = c->geometry();
+            if (g.left() <= r.right() || r.center().y() < g.top() || r.center().y() > g.bottom()) continue;
+            if (!obok || g.left() < obok->x()) obok = c;
+        }
+        if (!obok || !pole(obok) || obok->x() - r.right() - 1 > Odstep) continue;
+        l->setAlignment((a & Qt::AlignVertical_Mask) | Qt::AlignRight);
+    }
+}
+
+}  // namespace tavrel

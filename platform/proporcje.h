@@ -1,0 +1,31 @@
+// Controls in proportion to what they show: a button a layout places no wider than its
+// caption needs (the layout's room left beside it rather than given to it), a box narrower
+// than its cell at the cell's left, and a caption standing left of its box drawn at its right
+// edge, beside the box, however wide its column is. Done by the window guard (ekran.h) for every window as it is first shown and for every
+// frame as it opens; a button whose width its window sets (a fixed or largest width of its
+// own) and a caption aligned by its window are left as they are.
+#pragma once
+
+class QWidget;
+
+namespace tavrel {
+
+// Each visible push button of `w` and its children that a layout places and lets grow: made
+// no wider than its caption needs (its size hint), a button in a grid's cell standing at the
+// cell's left, beside what is left of it.
+void PrzyciskiWedlugNapisow(QWidget* w);
+
+// Each box of `w` and its children no wider than its own largest width that a layout places
+// in a wider cell: at the cell's left, beside the caption before it (not in the cell's
+// middle).
+void PolaPrzyNapisach(QWidget* w);
+
+// Each visible caption of `w` and its children drawn from its left edge that stands for a box:
+// in a grid, the box in the next cell of its row that holds anything (the empty cells between
+// taken into its own); placed otherwise, the nearest control at its
+// right on its line, its own width reaching close to the box while its text ends far from
+// it. Its text drawn at its right edge instead, beside the box. A heading in capitals is left
+// as it is.
+void NapisyPrzyPolach(QWidget* w);
+
+}  // namespace tavrel

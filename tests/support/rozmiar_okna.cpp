@@ -1,0 +1,309 @@
+#include "support/rozmiar_okna.h"
+
+#include "platform/ekran.h"
+#include "platform/fokus_w_ramce.h"
+#include "platform/najmniejsze_okno.h"
+#include "support/na_ekranie.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace tavrel::test {
+
+namespace {
+
+QString miejsce(const QRect& r) { return QStringLiteral("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+QString opis(const QWidget* w) { return OpisKontrolki(w); }
+
+// The page of the scroll area nearest holding `w` (its own content scrolls there), else the
+// window.
+QWidget* strona(const QWidget* w, QWidget* okno) {
+    for (QWidget* p = w->parentWidget(); p && p != okno; p = p->parentWidget()) {
+        QWidget* widok = p->parentWidget();
+        if (auto* s = qobject_cast<QAbstractScrollArea*>(widok ? widok->parentWidget() : nullptr);
+            s && s->viewport() == widok && !qobject_cast<QAbstractItemView*>(s))
+            return p;
+    }
+    return okno;
+}
+
+// The part of `w` it draws on: a caption its text (as its alignment places it), a switch its
+// mark with its text, any other control the whole of it; in `s`'s coordinates.
+QRect rysowane(const QWidget* w, const QWidget* s) {
+    QRect r = w->rect();
+    if (auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
+        const QRect tresc = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const QSize tekst = l->fontMetrics().size(Qt::TextShowMnemonic, l->text()).boundedTo(tresc.size());
+        r = QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()), tekst, tresc);
+    } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        r.setWidth(std::min(r.width(), w->sizeHint().width()));
+    }
+    return QRect(w->mapTo(s, r.topLeft()), r.size());
+}
+
+// The part of `r` (in `s`'s coordinates) the panels between `w` and `s` leave in view.
+QRect przyciete(QRect r, const QWidget* w, const QWidget* s) {
+    for (const QWidget* p = w == s ? nullptr : w->parentWidget(); p && p != s; p = p->parentWidget()) r &= QRect(p->mapTo(s, QPoint(0, 0)), p->size());
+    return r & s->rect();
+}
+
+// A control a clerk reads or works as one thing: a caption with text, a button, a box, a list
+// of values, a multi-line box, a group box, a grid (not the parts of one of them).
+bool kontrolka(const QWidget* k, const QWidget* okno) {
+    if (k->objectName().startsWith(QLatin1String("qt_"))) return false;
+    for (const QWidget* p = k->parentWidget(); p && p != okno; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QPlainTextEdit*>(p) || qobject_cast<const QTextEdit*>(p))
+            return false;
+    if (auto* l = qobject_cast<const QLabel*>(k)) return !l->text().trimmed().isEmpty() || !l->pixmap().isNull();
+    return qobject_cast<const QAbstractButton*>(k) || qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) ||
+           qobject_cast<const QAbstractSpinBox*>(k) || qobject_cast<const QPlainTextEdit*>(k) || qobject_cast<const QTextEdit*>(k) ||
+           qobject_cast<const QGroupBox*>(k) || qobject_cast<const QAbstractItemView*>(k);
+}
+
+// Whether an open frame over the window's content (not one holding `k`) covers `k`: what it
+// covers is the frame's business (CzesciowoPodRamka).
+bool podRamka(const QWidget* k, const QList<QWidget*>& ramki, QWidget* okno) {
+    for (const QWidget* f : ramki) {
+        if (f == k || f->isAncestorOf(k)) continue;
+        const QRect a(f->mapTo(okno, QPoint(0, 0)), f->size()), b(k->mapTo(okno, QPoint(0, 0)), k->size());
+        if (a.intersects(b)) return true;
+    }
+    return false;
+}
+
+struct Miejsce {
+    QWidget* k;
+    QWidget* s;
+    QRect r;  // on its page `s`, clipped by its panels
+};
+
+}  // namespace
+
+QStringList Nachodzace(QWidget* okno) {
+    QStringList w;
+    // the open frames over the content, and the choices (a print choice's frame of buttons
+    // alone), which lie over a list's rows by their own rule (WyborWydrukuZakrywa)
+    QList<QWidget*> ramki = RamkiNadTrescia(okno);
+    for (QWidget* f : okno->findChildren<QWidget*>())
+        if (f->window() == okno && f->isVisibleTo(okno) && !ramki.contains(f) && RamkaWyboru(f)) ramki << f;
+    QList<Miejsce> m;
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(okno) || !kontrolka(k, okno) || ramki.contains(k) || podRamka(k, ramki, okno))
+            continue;
+        QWidget* s = strona(k, okno);
+        const QRect r = przyciete(rysowane(k, s), k, s);
+        if (!r.isEmpty()) m << Miejsce{k, s, r};
+    }
+    for (qsizetype i = 0; i < m.size(); ++i)
+        for (qsizetype j = i + 1; j < m.size(); ++j) {
+            const Miejsce& a = m[i];
+            const Miejsce& b = m[j];
+            if (a.k->isAncestorOf(b.k) || b.k->isAncestorOf(a.k)) continue;
+            QRect ra = a.r, rb = b.r;
+            if (a.s != b.s) {
+                // on two pages (or a page and the window): where each shows in the window
+                ra = przyciete(QRect(a.s->mapTo(okno, ra.topLeft()), ra.size()), a.s, okno);
+                rb = przyciete(QRect(b.s->mapTo(okno, rb.topLeft()), rb.size()), b.s, okno);
+            }
+            const QRect wspolne = ra & rb;
+            // a pixel's touch of two frames is no overlap
+            if (wspolne.width() < 3 || wspolne.height() < 3) continue;
+            w << QStringLiteral("%1 at %2 over %3 at %4").arg(opis(a.k), miejsce(ra), opis(b.k), miejsce(rb));
+        }
+    return w;
+}
+
+QStringList WadyRozmiaru(QWidget* okno) {
+    QApplication::processEvents();
+    QStringList w = NieczytelneKontrolki(okno);
+    w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno);
+    return w;
+}
+
+QSize PrzeciagnietyDo(QWidget* okno, QSize rozmiar) {
+    okno->resize(rozmiar.expandedTo(QSize(1, 1)));
+    QApplication::processEvents();
+    return okno->size();
+}
+
+QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
+    // a maximised window is the window manager's: dragged only once made normal again
+    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return {};
+    const QSize byl = okno->size();
+    QStringList w;
+    const auto sprawdz = [&](QSize rozmiar) {
+        const QString przy = QStringLiteral("%1 dragged to %2×%3: ").arg(stan).arg(rozmiar.width()).arg(rozmiar.height());
+        QStringList wady = WadyRozmiaru(okno);
+        // a window with no least size loses everything: its first faults tell enough
+        if (wady.size() > 8) {
+            const qsizetype ile = wady.size();
+            wady = wady.mid(0, 8);
+            wady << QStringLiteral("… %1 faults in all").arg(ile);
+        }
+        for (const QString& l : std::as_const(wady)) w << przy + l;
+    };
+    const QSize najmniej = PrzeciagnietyDo(okno, QSize(1, 1));
+    sprawdz(najmniej);
+    if (const QSize nizej = PrzeciagnietyDo(okno, najmniej - QSize(100, 100)); nizej != najmniej) sprawdz(nizej);
+    okno->resize(byl);
+    QApplication::processEvents();
+    return w;
+}
+
+namespace {
+
+// The room the layout holding `w` leaves about it: its spacing (or its parent's), at least
+// the style's.
+int odstepUkladu(const QWidget* w) {
+    const QWidget* rodzic = w->parentWidget();
+    const QLayout* l = rodzic ? rodzic->layout() : nullptr;
+    int odstep = l ? l->spacing() : -1;
+    if (odstep < 0) odstep = w->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, w);
+    return std::max(odstep, 6);
+}
+
+// The width a push button needs to show its caption with the style's margins and frame.
+int szerokoscNapisu(const QPushButton* b) {
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    const QString tekst = QString(b->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const QSize tresc(b->fontMetrics().horizontalAdvance(tekst), b->fontMetrics().height());
+    return b->style()->sizeFromContents(QStyle::CT_PushButton, &o, tresc, b).width();
+}
+
+}  // namespace
+
+QStringList PrzyciskiSzerszeNizNapis(QWidget* okno) {
+    QStringList w;
+    for (QPushButton* b : okno->findChildren<QPushButton*>()) {
+        if (b->window() != okno || !b->isVisibleTo(okno) || b->text().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")) ||
+            !b->parentWidget() || !WUkladzie(b->parentWidget()->layout(), b))
+            continue;
+        const int trzeba = szerokoscNapisu(b) + 2 * odstepUkladu(b);
+        if (b->width() > 2 * trzeba && b->width() > trzeba + 60)
+            w << QStringLiteral("%1 %2 px wide, its caption needs %3").arg(opis(b)).arg(b->width()).arg(trzeba);
+    }
+    return w;
+}
+
+namespace {
+
+// The boxes a caption stands for.
+bool pole(const QWidget* k) {
+    return qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) || qobject_cast<const QAbstractSpinBox*>(k) ||
+           qobject_cast<const QPlainTextEdit*>(k) || qobject_cast<const QTextEdit*>(k);
+}
+
+}  // namespace
+
+QStringList NapisyDalekoOdPol(QWidget* okno) {
+    QStringList w;
+    QList<QWidget*> wszystkie;
+    for (QWidget* k : okno->findChildren<QWidget*>())
+        if (k->window() == okno && k->isVisibleTo(okno) && kontrolka(k, okno)) wszystkie << k;
+    for (QWidget* k : std::as_const(wszystkie)) {
+        auto* l = qobject_cast<QLabel*>(k);
+        // (a heading in capitals names no box)
+        if (!l || l->wordWrap() || !l->pixmap().isNull() || l->text() == l->text().toUpper()) continue;
+        QWidget* panel = l->parentWidget();
+        const QRect tekst = rysowane(l, panel);
+        // the nearest control at its right on its line, in the same panel
+        QWidget* obok = nullptr;
+        for (QWidget* c : std::as_const(wszystkie)) {
+            if (c == l || c->parentWidget() == nullptr || !(c->parentWidget() == panel || panel->isAncestorOf(c))) continue;
+            const QRect r(c->mapTo(panel, QPoint(0, 0)), c->size());
+            const int srodek = tekst.center().y();
+            if (r.left() <= tekst.right() || srodek < r.top() || srodek > r.bottom()) continue;
+            if (!obok || r.left() < obok->mapTo(panel, QPoint(0, 0)).x()) obok = c;
+        }
+        if (!obok || !pole(obok)) continue;
+        const int odstep = obok->mapTo(panel, QPoint(0, 0)).x() - tekst.right() - 1;
+        if (odstep > 120) w << QStringLiteral("%1 ends %2 px from its box %3").arg(opis(l)).arg(odstep).arg(opis(obok));
+    }
+    return w;
+}
+
+namespace {
+
+// Whether `c` shows the clerk anything: an empty caption is room left empty.
+bool cosPokazuje(const QWidget* c) {
+    if (auto* l = qobject_cast<const QLabel*>(c)) return !l->text().trimmed().isEmpty() || !l->pixmap().isNull();
+    return true;
+}
+
+// The lowest point of what the window shows (its visible controls), in its coordinates.
+int dolTresci(QWidget* okno) {
+    int dol = 0;
+    for (QWidget* k : okno->findChildren<QWidget*>())
+        if (k->window() == okno && k->isVisibleTo(okno) && kontrolka(k, okno) && cosPokazuje(k) &&
+            strona(k, okno) == okno)
+            dol = std::max(dol, k->mapTo(okno, QPoint(0, k->height() - 1)).y());
+    return dol;
+}
+
+}  // namespace
+
+QStringList PustePasy(QWidget* okno) {
+    QStringList w;
+    bool rosnaca = false;
+    int wiersz = 0;
+    for (QTableView* t : okno->findChildren<QTableView*>()) {
+        QWidget* panel = t->parentWidget();
+        if (t->window() != okno || !t->isVisibleTo(okno) || !panel || !WUkladzie(panel->layout(), t) ||
+            t->maximumHeight() <= t->height())
+            continue;
+        rosnaca = true;
+        const QRect r = t->geometry();
+        int dol = panel->contentsRect().bottom() - (panel->layout() ? panel->layout()->contentsMargins().bottom() : 0);
+        for (QWidget* c : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (c == t || c->isWindow() || !c->isVisibleTo(panel) || !cosPokazuje(c)) continue;
+            const QRect g = c->geometry();
+            if (g.top() > r.bottom() && g.left() <= r.right() && g.right() >= r.left()) dol = std::min(dol, g.top() - 1);
+        }
+        wiersz = std::max(wiersz, t->verticalHeader()->defaultSectionSize());
+        const int odstep = panel->layout() && panel->layout()->spacing() > 0 ? panel->layout()->spacing() : 6;
+        const int pusto = dol - r.bottom();
+        if (pusto > wiersz + 2 * odstep)
+            w << QStringLiteral("%1 at %2 leaves %3 px empty under it (a row is %4 px)").arg(opis(t), miejsce(r)).arg(pusto).arg(wiersz);
+    }
+    // a laid-out window whose lists could grow leaving its foot empty
+    if (rosnaca && okno->layout() && !okno->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly)) {
+        const int dol = okno->height() - 1 - okno->layout()->contentsMargins().bottom();
+        const int pusto = dol - dolTresci(okno);
+        if (pusto > wiersz + 2 * std::max(6, okno->layout()->spacing()))
+            w << QStringLiteral("the window leaves %1 px empty at its foot (a row is %2 px)").arg(pusto).arg(wiersz);
+    }
+    return w;
+}
+
+QStringList WadyProporcji(QWidget* okno, const QString& stan) {
+    QStringList w = PrzyciskiSzerszeNizNapis(okno) + NapisyDalekoOdPol(okno) + PustePasy(okno);
+    for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
+    return w;
+}
+
+}  // namespace tavrel::test

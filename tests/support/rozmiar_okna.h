@@ -1,0 +1,57 @@
+// A window at the least size the clerk can drag it to, and its controls in proportion: what
+// of a window overlaps (two controls drawn one over the other), what of it is lost when it
+// is dragged as small as it lets itself be made and below, a button far wider than its
+// caption, a caption far from its box and a list leaving an empty band beside it.
+#pragma once
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+namespace tavrel::test {
+
+// Each pair of visible controls of the window drawn one over the other: captions (by the
+// text they draw), buttons, switches, boxes, lists of values, multi-line boxes, grids and
+// group boxes, a control inside another (a group's box) not counted, nor what an open frame
+// over the window's content covers (CzesciowoPodRamka: wholly or not at all). Controls of one
+// scrolled page are compared on the page, so that what lies scrolled away counts too. One
+// line each.
+QStringList Nachodzace(QWidget* okno);
+
+// What of the window as it stands at its size a clerk cannot reach or read: a control cut by
+// the window or its panel or narrower than its text (NieczytelneKontrolki), a button beyond
+// the window or its scrolled page, the window's content scrolling sideways (PozaEkranem), two
+// controls one over the other (Nachodzace). One line each.
+QStringList WadyRozmiaru(QWidget* okno);
+
+// The size the window takes when dragged to `rozmiar`: as small as that, or its least size.
+QSize PrzeciagnietyDo(QWidget* okno, QSize rozmiar);
+
+// The window dragged to its least size (as small as it lets itself be made) and 100 px
+// below that each way: at each size every control whole and reached (scrolling where the
+// window scrolls) and none over another (WadyRozmiaru). The window is given back its size;
+// a maximised window is left as it is. One line each, headed by `stan` and the size.
+QStringList WadyNajmniejszego(QWidget* okno, const QString& stan);
+
+// Each visible push button of the window placed by a layout wider than its caption needs by
+// far (a caption's width with the style's margins, plus the layout's spacing each side:
+// more than twice that and more than 60 px beyond it), a button the window sizes by hand
+// left alone; one line each.
+QStringList PrzyciskiSzerszeNizNapis(QWidget* okno);
+
+// Each visible caption of the window (not a heading in capitals) standing left of its box on
+// the box's line (the nearest box to its right in the same panel, nothing between) whose
+// text ends far from the box: more than 120 px; one line each.
+QStringList NapisyDalekoOdPol(QWidget* okno);
+
+// Each visible list (grid) of the window laid out with room to grow that leaves under it,
+// to the next control below showing anything (an empty caption is empty room) or to the foot
+// of its panel, an empty band higher than a row and two spacings (the list could show more
+// rows there), and a laid-out window with such a list leaving as much empty at its foot
+// under all it shows; one line each.
+QStringList PustePasy(QWidget* okno);
+
+// The three above, each line headed by `stan`.
+QStringList WadyProporcji(QWidget* okno, const QString& stan);
+
+}  // namespace tavrel::test
