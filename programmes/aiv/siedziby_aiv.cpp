@@ -3,7 +3,6 @@
 #include "platform/data_wpisana.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/siedziby_reguly.h"
-#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::aiv {
 

@@ -3,7 +3,6 @@
 #include "core/exchange/linie.h"
 #include "core/tekst.h"
 
-#include "programmes/common/odmowa.h"
 #include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/farms/plik_fermowy.h"
 

@@ -1,7 +1,6 @@
 #include "programmes/asf/wymiana_asf14.h"
 
 #include "core/tekst.h"
-#include "programmes/common/odmowa.h"
 #include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/farms/plik_fermowy.h"
 

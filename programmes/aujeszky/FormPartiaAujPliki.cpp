@@ -33,7 +33,6 @@
 #include "programmes/aujeszky/wyniki_auj.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/kontrola_wymiany.h"
-#include "programmes/common/odmowa.h"
 #include "programmes/common/strona_plikowa.h"
 #include "programmes/common/terminy.h"
 #include "programmes/common/zrodlo_danych.h"

@@ -3,7 +3,6 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
-#include "programmes/common/odmowa.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/common/zrodlo_danych.h"
 

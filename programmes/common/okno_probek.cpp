@@ -10,7 +10,6 @@
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/numeracja.h"
-#include "programmes/common/odmowa.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/probki.h"
 #include "programmes/common/wartosci_pol.h"

@@ -5,7 +5,6 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
-#include "programmes/common/odmowa.h"
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/probki_numeracja.h"
 #include "programmes/common/wartosci_pol.h"

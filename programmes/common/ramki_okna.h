@@ -6,7 +6,6 @@
 // opcje_okna.h.
 #pragma once
 #include "platform/zmiany_ramek.h"
-#include "programmes/common/odmowa.h"
 
 #include <QList>
 #include <QObject>

@@ -20,7 +20,6 @@
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
-#include "programmes/common/wartosci_pol.h"
 #include "programmes/trichinella/partia_wlosien.h"
 #include "programmes/trichinella/plik_wlosien.h"
 #include "programmes/trichinella/probki_wlosien.h"

@@ -5,7 +5,6 @@
 #include "platform/errors.h"
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/common/import_wynikow.h"
-#include "programmes/common/odmowa.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/probki_kontrole.h"
 #include "programmes/common/wartosci_pol.h"

@@ -4,7 +4,6 @@
 #include "db/przeglad.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/kolejne_numery.h"
-#include "programmes/common/odmowa.h"
 #include "programmes/common/wartosci_pol.h"
 #include "support/fixture.h"
 #include "support/testmain.h"

@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
                          qPrintable(m));
         failed += int(sciezkiWindows.size());
         sciezkiWindows.clear();
-        // A batch window made without its file side: the program registers none under its name.
+        // A batch window made without its file side: the program registers none for its class.
         for (const QString& okno : tavrel::wspolne::ZabierzOknaBezStronyPlikowej()) {
-            std::fprintf(stderr, "FAIL!  : %s: the batch window %s was made without a file side (none registered under its name)\n",
+            std::fprintf(stderr, "FAIL!  : %s: the batch window %s was made without a file side (none registered for its class)\n",
                          name.c_str(), qPrintable(okno));
             ++failed;
         }
