@@ -523,8 +523,8 @@ private Q_SLOTS:
     void billingWithoutADistrict() {
         GlowneZMenu m("", QDate(2024, 7, 1));
         m.kliknij("ModLiczAuj");
-        // the databases are opened first, named for no district; then the refusal
-        QCOMPARE(m.pliki(2024), (QStringList{"AujPIW202407.mdb", "RachunekPIW2024.mdb"}));
+        // the refusal before anything is made: no database named for no district
+        QCOMPARE(m.pliki(2024), QStringList());
         QCOMPARE(m.p.fx.messages.texts().last(),
                  QStringLiteral("Aby wejść do modułu rozliczeniowego musisz wcześniej uzupełnić 4-cyfrowy kod powiatu w "
                                 "danych użytkownika!"));
