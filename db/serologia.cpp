@@ -7,6 +7,7 @@
 #include "db/kolumny.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/rodzaj_czynnosci.h"
 
 namespace tavrel::db {
 
@@ -106,6 +107,8 @@ bool ComTworzBazy(const Okres& okres) {
         }
         const sql::Database baza = OtworzBaze(sciezka);
         g().BazaProgramu = baza;
+        // Tables and columns added one after another: a lost link keeps those added.
+        const sql::RodzajCzynnosci uzupelnianie(sql::Czynnosc::UzupelnianieBazy);
         if (!UzupelnijTabele(baza, TabeleMiesiacaSer(okres.kodPiw))) return false;
         Czekaj czekaj(QStringLiteral("Aktualizacja baz danych. Proszę czekać ..."));
         try {

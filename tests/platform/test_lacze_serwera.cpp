@@ -328,6 +328,21 @@ private Q_SLOTS:
                           polaczenie ? QSqlError::ConnectionError : QSqlError::StatementError, stan);
         QCOMPARE(utraconeLacze(e), utracone);
     }
+
+    // A statement's link gone is said in Polish, never in the client library's words.
+    void aLinkThatWentIsSaidInPolish_data() { aLinkThatWentIsToldFromARefusal_data(); }
+    void aLinkThatWentIsSaidInPolish() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, stan);
+        QFETCH(bool, polaczenie);
+        QFETCH(bool, utracone);
+        if (polaczenie || !utracone) QSKIP("a failed connection is said by opisBrakuPolaczenia; a refusal is no lost link");
+        const QSqlError e("QPSQL: Unable to create query", tekst + "(" + stan + ")", QSqlError::StatementError, stan);
+        const Blad b = bladSilnika(e, "/dane/Stale.mdb");
+        QCOMPARE(b.opis, QStringLiteral("Nie można połączyć się z serwerem bazy danych: serwer przerwał połączenie (został "
+                                        "zatrzymany lub uruchamia się ponownie). Można spróbować ponownie, gdy serwer znów "
+                                        "odpowie."));
+    }
 };
 TAVREL_TEST(UtraconeLaczeTest)
 
