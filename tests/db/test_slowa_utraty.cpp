@@ -1,21 +1,28 @@
-// The words of a lost link to the server fit the act that met it: a month's database being
-// made, an import running (nothing typed: no "typed data kept", the act to be repeated), a
-// month's tables and columns being completed at its opening (what was added stays, the next
-// opening completes the rest: never "nothing saved"); a month's creation says it in the box
-// every lost link is said in. On a server of this test's own, stopped or its link cut.
+// The words of a lost link to the server fit the act that met it and are the program's
+// Polish ones: a month's database being made, an import running, the move of an
+// installation's files onto the server (nothing typed: no "typed data kept", the act to be
+// repeated), a month's tables and columns being completed at its opening (what was added
+// stays, the next opening completes the rest: never "nothing saved"); a month's creation
+// says it in the box every lost link is said in. On a server of this test's own, stopped or
+// its link cut.
 #include "core/exchange/przebieg.h"
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
+#include "db/przeniesienie.h"
 #include "db/serologia.h"
 #include "platform/database.h"
 #include "platform/lacze_serwera.h"
 #include "support/fixture.h"
+#include "support/opis_bledu.h"
 #include "support/serwer_wlasny.h"
 #include "support/stare_bazy.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tavrel;
@@ -38,13 +45,15 @@ class SlowaUtratyTest : public QObject {
         ustawSerwer(w, [](const QString& p) { return !QFileInfo(p).fileName().contains("Robot", Qt::CaseInsensitive); });
     }
     static db::Okres marzec() { return {QDate(2024, 3, 15), QStringLiteral("0805"), QStringLiteral("MARZEC")}; }
-    static QString blad(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const Blad& b) {
-            return b.opis;
-        }
-        return {};
+    static QString blad(const std::function<void()>& f) { return test::OpisBledu(f); }
+
+    // The words of the client library and of Qt's driver that no line may hold.
+    static QString angielskie(const QString& linia) {
+        static const QRegularExpression slowa(
+            QStringLiteral("\\b(connection|server|failed|FATAL|QPSQL|Unable|database system|terminat\\w*|SSL|closed|"
+                           "recovery|refused|socket)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        return slowa.match(linia).captured(0);
     }
 
 private Q_SLOTS:
@@ -173,6 +182,78 @@ private Q_SLOTS:
         fx.messages.clear();
         QVERIFY(db::ComTworzBazy(marzec()));
         for (const QString& k : bezKolumn) QVERIFY2(g().BazaProgramu.column("Partia", k), qPrintable(k));
+    }
+
+    // The move of an installation's files onto the server, the server stopped at once as the
+    // first file's write is committed: that file, and the files after it while the server is
+    // down, are reported in the program's Polish words (never the client library's or Qt's
+    // English, never "typed data kept"), the files after its restart move, and a second run
+    // moves the rest, nothing twice.
+    void aMoveBrokenByAServerStopSpeaksPolish() {
+        QTemporaryDir dane;
+        QDir().mkpath(dane.filePath("2024"));
+        // The installation's files, made on this workstation.
+        ustawSerwer(std::nullopt);
+        {
+            Database st = Database::create(dane.filePath("Stale.mdb"));
+            st.createTable({"Lekarz", {{"Nazwisko", Typ::Text, 30}, {"Ile", Typ::Integer}}});
+            for (int i = 0; i < 50; ++i) st.exec("INSERT INTO Lekarz (Nazwisko, Ile) VALUES (?, ?)", {QStringLiteral("Łoś %1").arg(i), i});
+            for (int m = 1; m <= 5; ++m) {
+                Database d = Database::create(dane.filePath(QStringLiteral("2024/Ser1426PIW20240%1.mdb").arg(m)));
+                d.createTable({"Partia", {{"Partia", Typ::Integer}, {"Uwagi", Typ::Memo}}});
+                d.exec("INSERT INTO Partia (Partia, Uwagi) VALUES (1, 'pierwsza'), (2, 'druga')");
+            }
+        }
+        naSerwer();
+        // The server stops at once as the first file's write is committed; it is started
+        // again once two more files have met it stopped.
+        bool zatrzymany = false;
+        ustawPunktyZatwierdzenia(
+            [&](const Database&) {
+                if (zatrzymany) return;
+                zatrzymany = true;
+                QVERIFY(s->zatrzymaj());
+            },
+            {});
+        QStringList linie;
+        const auto w = db::PrzeniesNaSerwer(dane.path(), [&](const QString& l) {
+            linie << l;
+            if (linie.size() == 3) {
+                ustawPunktyZatwierdzenia({}, {});
+                QVERIFY2(s->uruchom(), qPrintable(s->blad()));
+            }
+        });
+        QVERIFY(zatrzymany);
+        QCOMPARE(linie.size(), 6);
+        for (const QString& l : linie) {
+            QVERIFY2(angielskie(l).isEmpty(), qPrintable(angielskie(l) + " in: " + l));
+            QVERIFY2(!l.contains("Wpisane dane"), qPrintable(l));
+        }
+        // The file under the stop, then two files while the server was down.
+        QVERIFY2(linie[0].contains("Stale.mdb: przenoszenie przerwane (3152 Utracono połączenie z serwerem bazy danych"),
+                 qPrintable(linie[0]));
+        QVERIFY2(linie[0].contains("powtórzysz tę czynność") || linie[0].contains("Można powtórzyć tę czynność"),
+                 qPrintable(linie[0]));
+        for (int i = 1; i <= 2; ++i)
+            QVERIFY2(linie[i].contains(": nie przeniesiono, na serwerze nic nie zmieniono (") &&
+                         linie[i].contains("Nie można połączyć się z serwerem bazy danych"),
+                     qPrintable(linie[i]));
+        for (int i = 3; i < 6; ++i) QVERIFY2(linie[i].contains(": przeniesiono do schematu"), qPrintable(linie[i]));
+        QCOMPARE(w.bledy, 3);
+        QCOMPARE(w.przeniesione, 3);
+
+        // Once the server answers, a second run moves the rest and nothing twice.
+        linie.clear();
+        const auto w2 = db::PrzeniesNaSerwer(dane.path(), [&](const QString& l) { linie << l; });
+        QVERIFY2(w2.bledy == 0, qPrintable(linie.join('\n')));
+        QCOMPARE(w2.przeniesione + w2.uzupelnione, 3);
+        QCOMPARE(w2.wczesniej, 3);
+        QCOMPARE(Database::open(dane.filePath("Stale.mdb")).scalar("SELECT count(*) FROM Lekarz").toInt(), 50);
+        for (int m = 1; m <= 5; ++m)
+            QCOMPARE(Database::open(dane.filePath(QStringLiteral("2024/Ser1426PIW20240%1.mdb").arg(m)))
+                         .scalar("SELECT count(*) FROM Partia")
+                         .toInt(),
+                     2);
     }
 };
 TAVREL_TEST(SlowaUtratyTest)

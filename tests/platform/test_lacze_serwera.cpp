@@ -1,6 +1,7 @@
 #include "platform/database.h"
 #include "platform/lacze_serwera.h"
 #include "platform/bledy_silnika.h"
+#include "support/opis_bledu.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
 
@@ -57,14 +58,7 @@ class LaczeSerweraTest : public QObject {
         w.sslmode = QStringLiteral("require");
         return w;
     }
-    static QString blad(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const Blad& b) {
-            return b.opis;
-        }
-        return {};
-    }
+    static QString blad(const std::function<void()>& f) { return test::OpisBledu(f); }
 
 private Q_SLOTS:
     void initTestCase() {
