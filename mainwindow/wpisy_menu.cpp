@@ -160,9 +160,23 @@ void samoOkno(const QString& okno) {
 
 // --- Saved bills ------------------------------------------------------------------------------
 
+const QString BrakKodu = QStringLiteral(
+    "Aby wejść do modułu rozliczeniowego musisz wcześniej uzupełnić 4-cyfrowy kod powiatu w danych użytkownika!");
+
+// A settlement, a register of saved bills and the rabies rates ask for the district before
+// anything is made: the year's bills database and the months are named after it, and one
+// made without it would be left behind once it is set.
+bool bezPowiatu(const db::Okres& o) {
+    if (!o.kodPiw.isEmpty()) return false;
+    g().InicjujOkno = true;
+    PokazInfo(BrakKodu, Informacja);
+    return true;
+}
+
 // The year's bills database, made and brought up to date by its chain, opened once more
-// as BazaRachunek.
+// as BazaRachunek; for a district only (asked for first).
 bool otworzRachunki(const db::Okres& o) {
+    if (bezPowiatu(o)) return false;
     if (!db::ComRachunek(o)) return false;
     g().BazaRachunek = db::OtworzBaze(db::SciezkaRoku(QStringLiteral("Rachunek"), o.kodPiw, o.data.year()));
     return true;
@@ -186,19 +200,6 @@ void listaRachunkow(const QString& tabela, const QString& okno) {
 
 // --- Billing modules -----------------------------------------------------------------------
 
-const QString BrakKodu = QStringLiteral(
-    "Aby wejść do modułu rozliczeniowego musisz wcześniej uzupełnić 4-cyfrowy kod powiatu w danych użytkownika!");
-
-// A settlement asks for the district before anything is made: the year's bills database
-// and the months are named after it, and one made without it would be left behind once it
-// is set.
-bool bezPowiatu(const db::Okres& o) {
-    if (!o.kodPiw.isEmpty()) return false;
-    g().InicjujOkno = true;
-    PokazInfo(BrakKodu, Informacja);
-    return true;
-}
-
 QString brakBazy(const QString& modul, const QString& prefiks, const db::Okres& o, const QString& dalej) {
     return db::KomunikatBrakuBazy(modul, prefiks, o, dalej);
 }
@@ -208,7 +209,6 @@ void modulRozliczeniowy(const std::function<bool(const db::Okres&)>& lancuch, co
     if (brakOkna(okno)) return;
     const db::Okres o = db::OkresRoboczy();
     try {
-        if (bezPowiatu(o)) return;
         if (!otworzRachunki(o)) return;
         // A month database the chain could not make is said below, after the chain's box.
         lancuch(o);
@@ -405,7 +405,6 @@ void ModLiczSGr() {
     if (brakOkna(QStringLiteral("FormModLiczSerGr"))) return;
     const db::Okres o = db::OkresRoboczy();
     try {
-        if (bezPowiatu(o)) return;
         if (!otworzRachunki(o)) return;
         // The month's serology database as a change of the working date opens it.
         db::ComTworzBazy(o);
