@@ -245,13 +245,14 @@ std::optional<Odczytany> WierszeOdczytane::odczyt(const QString& polaczenie, con
 namespace {
 
 // The box of the open windows named after `kolumna` (TextMailDAD for MailDAD), in the
-// active window first.
-QWidget* poleKolumny(const QString& kolumna) {
+// active window first; or of the active window alone.
+QWidget* poleKolumny(const QString& kolumna, bool tylkoAktywne = false) {
     QList<QWidget*> okna;
     if (QWidget* w = QApplication::activeWindow()) okna << w;
-    if (QWidget* f = QApplication::focusWidget()) okna << f->window();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) okna << w;
+    if (QWidget* f = QApplication::focusWidget(); f && !tylkoAktywne) okna << f->window();
+    if (!tylkoAktywne)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) okna << w;
     for (QWidget* okno : okna)
         for (QWidget* w : okno->findChildren<QWidget*>())
             if (KolumnaZNazwyPola(w->objectName()).compare(kolumna, Qt::CaseInsensitive) == 0) return w;
@@ -298,8 +299,9 @@ QString tytulRamki(const QGroupBox* g) {
 }
 
 // How the clerk knows a column of a refused row: by the caption of the box the window shows
-// it in (the window's own box for it, else a box named after it, else the one box of the
-// window saving that shows what was typed, else the list's caption), never by the column's
+// it in (the window's own box for it, else a box of the window saving named after it, else
+// its one box that shows what was typed, else the list's caption, else a box of another
+// open window named after it), never by the column's
 // name; a tick box's values as ticked or not; a value shown as a choice among option
 // buttons (a frame the window gave, or the frame of the option checked) by the frame's
 // title and each value by its option's caption. A column its list captions empty (a
@@ -328,9 +330,10 @@ PoleOdmowy poleOdmowy(const OdmowaWiersza& w, const QString& kolumna, const QVar
         return PoleOdmowy{p, false, przycisk && przycisk->isCheckable()};
     };
     if (auto p = zPola(qobject_cast<const QWidget*>(w.pola.value(k).data()))) return *p;
-    if (auto p = zPola(poleKolumny(kolumna))) return *p;
+    if (auto p = zPola(poleKolumny(kolumna, true))) return *p;
     if (auto p = zPola(poleZWartoscia(wpisane))) return *p;
     if (lista != w.podpisy.constEnd()) return {*lista};
+    if (auto p = zPola(poleKolumny(kolumna))) return *p;
     return {kolumna};
 }
 
