@@ -445,7 +445,9 @@ QRect ZasiegOkna(const QWidget* okno) {
 
 void DopasujDoEkranu(QWidget* okno) {
     const QRect obszar = ObszarEkranu(okno);
-    if (obszar.isEmpty() || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    // (nor while the window is tried at other sizes: its placement growing it at a size tried
+    // is no size to fit, nor a cause to make its content scroll)
+    if (obszar.isEmpty() || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || WProbie(okno)) return;
     const RamkaMenedzera ramka = RamkaZMenedzera(okno);
     const QMargins obrzeze = RamkaOkna(okno);
     const QSize najwiecej = obszar.marginsRemoved(obrzeze).size();

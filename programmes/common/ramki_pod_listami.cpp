@@ -387,8 +387,16 @@ void RamkiPodListami::uloz() {
         }
         // Still too low for both: a frame of one column of rows with the window's width beside
         // it takes that width (its rows side by side) before it scrolls; else the frame lower,
-        // its content scrolling.
-        const int miejsce = std::max(NajnizszaRamka, okno_->height() - zawartosc - odstep);
+        // its content scrolling. (The height counted is no more than the working area lets the
+        // window have: a window higher for a moment, before the manager framed it, would leave
+        // the frame a height the window cannot keep, and the lists above it squeezed under it.)
+        const int najwyzszeOkno = [&] {
+            const QRect obszar = ObszarEkranu(okno_);
+            if (obszar.isEmpty() || (okno_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return okno_->height();
+            const QMargins obrzeze = RamkaOkna(okno_);
+            return std::min(okno_->height(), obszar.height() - obrzeze.top() - obrzeze.bottom());
+        }();
+        const int miejsce = std::max(NajnizszaRamka, najwyzszeOkno - zawartosc - odstep);
         if (otwarta->height() > miejsce && !otwarta->property("RozmiarNaturalny").isValid() &&
             RzedyObok(otwarta, okno_->width() - pasek)) {
             naturalny = otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()).boundedTo(okno_->size());
