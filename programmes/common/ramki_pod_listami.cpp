@@ -390,11 +390,11 @@ void RamkiPodListami::uloz() {
         // its content scrolling. (The height counted is no more than the working area lets the
         // window have: a window higher for a moment, before the manager framed it, would leave
         // the frame a height the window cannot keep, and the lists above it squeezed under it.)
+        // (Nor, maximised, more than the window keeps once made normal again: else the frame
+        // laid out at the larger height holds the window larger than the area as it is restored.)
         const int najwyzszeOkno = [&] {
-            const QRect obszar = ObszarEkranu(okno_);
-            if (obszar.isEmpty() || (okno_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return okno_->height();
-            const QMargins obrzeze = RamkaOkna(okno_);
-            return std::min(okno_->height(), obszar.height() - obrzeze.top() - obrzeze.bottom());
+            const QSize n = NajwiekszeNormalne(okno_);
+            return n.isEmpty() ? okno_->height() : std::min(okno_->height(), n.height());
         }();
         const int miejsce = std::max(NajnizszaRamka, najwyzszeOkno - zawartosc - odstep);
         if (otwarta->height() > miejsce && !otwarta->property("RozmiarNaturalny").isValid() &&

@@ -29,9 +29,18 @@ QSize PrzeciagnietyDo(QWidget* okno, QSize rozmiar);
 
 // The window dragged to its least size (as small as it lets itself be made) and 100 px
 // below that each way: at each size every control whole and reached (scrolling where the
-// window scrolls) and none over another (WadyRozmiaru). The window is given back its size;
+// window scrolls) and none over another (WadyRozmiaru); then dragged larger, maximised and
+// restored (WadyRosniecia). The window is given back its size;
 // a maximised window is left as it is. One line each, headed by `stan` and the size.
 QStringList WadyNajmniejszego(QWidget* okno, const QString& stan);
+
+// The window dragged larger (by 200×150, within the working area): a window holding lists
+// none of which takes the room it was given (its controls kept at their first place and
+// size), and what of it is then cut or over another (WadyRozmiaru); then maximised and made
+// normal again: what of it is cut while maximised, and each control not back where it
+// stood. The window is given back its size; a maximised window is left as it is. One line
+// each, headed by `stan`. (WadyNajmniejszego runs it too.)
+QStringList WadyRosniecia(QWidget* okno, const QString& stan);
 
 // Each visible push button of the window placed by a layout wider than its caption needs by
 // far (a caption's width with the style's margins, plus the layout's spacing each side:
