@@ -103,7 +103,7 @@ void PokazAdres(const QWidget* okno, const sql::Row& wiersz) {
                {QStringLiteral("TextUwagi"), QStringLiteral("Uwagi")}});
 }
 
-void RamkaRejestru::przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> klawisze, bool zLista) {
+void RamkaRejestru::przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> klawisze, bool zLista, bool wlasnyUklad) {
     lista_ = lista;
     ramka_ = ramka;
     klawisze_ = std::move(klawisze);
@@ -112,7 +112,7 @@ void RamkaRejestru::przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> kl
     // The frame stands over the whole list it edits, and the window's lists take the room
     // the window is given.
     RamkaNadLista(ramka_, lista_->siatka());
-    RosnijZOknem(ramka_->window());
+    if (!wlasnyUklad) RosnijZOknem(ramka_->window());
     // The frame's boxes hold what their columns hold.
     db::PowiazRamkiOkna(ramka_->window(), ramka_->window()->objectName());
     // Escape (which closes the window) and the window's close ask before typing goes.

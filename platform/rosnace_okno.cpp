@@ -24,6 +24,8 @@ constexpr char Rosnace[] = "tavrelRosnijZOknem";
 constexpr char NadLista[] = "tavrelRamkaNadLista";
 // Controls nearer than this stand together and move as one.
 constexpr int Razem = 14;
+// The least room kept between a control and the window's edge.
+constexpr int Margines = 10;
 
 bool rozciagana(const QWidget* w) {
     return qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
@@ -172,7 +174,17 @@ private:
                           QPoint(x.f(p.projekt.right() + 1) - 1, y.f(p.projekt.bottom() + 1) - 1));
             } else {
                 const QRect g = zasieg[korzen(int(i))];
-                r = p.projekt.translated(x.przesun(g.left(), g.right() + 1), y.przesun(g.top(), g.bottom() + 1));
+                // (and never nearer the window's edge than it was drawn, up to a margin: a
+                // window too small for it then has it over a list, which its least size
+                // does not allow)
+                const auto wBrzegach = [](int przesuniecie, int od, int do_, int dlugosc, int drawn) {
+                    const int przed = std::min(od, Margines), za = std::min(drawn - do_, Margines);
+                    przesuniecie = std::min(przesuniecie, dlugosc - za - do_);
+                    return std::max(przesuniecie, przed - od);
+                };
+                const int dx = wBrzegach(x.przesun(g.left(), g.right() + 1), g.left(), g.right() + 1, okno_->width(), projekt_.width());
+                const int dy = wBrzegach(y.przesun(g.top(), g.bottom() + 1), g.top(), g.bottom() + 1, okno_->height(), projekt_.height());
+                r = p.projekt.translated(dx, dy);
                 // a caption over a list's width stretches with it
                 if (qobject_cast<QLabel*>(p.w) && x.wzdluz(p.projekt.left(), p.projekt.right() + 1)) {
                     r.setLeft(x.f(p.projekt.left()));

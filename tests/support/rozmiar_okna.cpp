@@ -139,10 +139,27 @@ QStringList Nachodzace(QWidget* okno) {
     return w;
 }
 
+QStringList PrzyKrawedzi(QWidget* okno) {
+    QStringList w;
+    const QList<QWidget*> ramki = RamkiNadTrescia(okno);
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(okno) || !kontrolka(k, okno) || qobject_cast<QLabel*>(k) || strona(k, okno) != okno)
+            continue;
+        bool wRamce = false;
+        for (const QWidget* f : ramki) wRamce |= f == k || f->isAncestorOf(k);
+        if (wRamce) continue;
+        const QRect r = przyciete(QRect(k->mapTo(okno, QPoint(0, 0)), k->size()), k, okno);
+        if (r.isEmpty()) continue;
+        if (r.left() < 2 || r.top() < 2 || r.right() > okno->width() - 3 || r.bottom() > okno->height() - 3)
+            w << QStringLiteral("%1 at %2 touches the window's border (%3×%4)").arg(opis(k), miejsce(r)).arg(okno->width()).arg(okno->height());
+    }
+    return w;
+}
+
 QStringList WadyRozmiaru(QWidget* okno) {
     QApplication::processEvents();
     QStringList w = NieczytelneKontrolki(okno);
-    w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno);
+    w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyKrawedzi(okno);
     return w;
 }
 

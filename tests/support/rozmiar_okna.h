@@ -18,10 +18,16 @@ namespace tavrel::test {
 // line each.
 QStringList Nachodzace(QWidget* okno);
 
+// Each visible control of the window (not a caption, nor one on a scrolled page or in an open
+// frame over the content) touching the window's border: within a pixel of its edge, no
+// margin left; one line each.
+QStringList PrzyKrawedzi(QWidget* okno);
+
 // What of the window as it stands at its size a clerk cannot reach or read: a control cut by
 // the window or its panel or narrower than its text (NieczytelneKontrolki), a button beyond
 // the window or its scrolled page, the window's content scrolling sideways (PozaEkranem), two
-// controls one over the other (Nachodzace). One line each.
+// controls one over the other (Nachodzace), a control touching the window's border
+// (PrzyKrawedzi). One line each.
 QStringList WadyRozmiaru(QWidget* okno);
 
 // The size the window takes when dragged to `rozmiar`: as small as that, or its least size.
