@@ -2,7 +2,8 @@
 // and a fair copy saved (a refusal shown with its focus, the frame left open), "Za&pisz"
 // reopening the record, the edit's sampling round, the delete's question, the list's
 // header order, the numbers frame refused before a save and its ordinals after, the
-// remarks' Enter and the practice's vets.
+// remarks' Enter and the practice's vets; the window maximised with a record saved and its
+// frame closed by Escape keeping its layout, offscreen and under a window manager.
 #include "core/FormKalendarz1.h"
 #include "dictionaries/gospodarstwo.h"
 #include "plans/wybor_planu.h"

@@ -937,13 +937,10 @@ QStringList LinieNaKontrolkach(QWidget* okno) {
 
 namespace {
 
-// Whether `w` is an open frame lying over the window's content: a panel (a group box or a
-// bare frame) filling its background, placed over the controls of its parent rather than
-// laid out among them, and holding controls of its own.
-bool ramkaNadTrescia(const QWidget* w, const QWidget* okno) {
-    if (w == okno || w->isWindow() || !w->autoFillBackground() || !w->isVisibleTo(okno) ||
-        w->objectName().startsWith(QLatin1String("qt_")))
-        return false;
+// Whether `w` is a panel (a group box or a bare frame) placed over the controls of its parent
+// rather than laid out among them, and holding controls of its own.
+bool panelNadKontrolkami(const QWidget* w, const QWidget* okno) {
+    if (w == okno || w->isWindow() || !w->isVisibleTo(okno) || w->objectName().startsWith(QLatin1String("qt_"))) return false;
     if (!qobject_cast<const QGroupBox*>(w) && w->metaObject() != &QFrame::staticMetaObject &&
         w->metaObject() != &QWidget::staticMetaObject)
         return false;
@@ -958,6 +955,10 @@ bool ramkaNadTrescia(const QWidget* w, const QWidget* okno) {
             return true;
     return false;
 }
+
+// Whether `w` is an open frame lying over the window's content: such a panel filling its
+// background.
+bool ramkaNadTrescia(const QWidget* w, const QWidget* okno) { return w->autoFillBackground() && panelNadKontrolkami(w, okno); }
 
 // Whether the control is one a clerk reads or works (not a list the frames are laid over, nor
 // a part of a composite control).
@@ -1021,22 +1022,7 @@ namespace {
 
 // A panel placed by hand over its parent's controls and holding controls of its own (an entry,
 // search or register frame), whether or not it fills its background; a choice is not one.
-bool ramkaNadKontrolkami(const QWidget* w, const QWidget* okno) {
-    if (w == okno || w->isWindow() || !w->isVisibleTo(okno) || w->objectName().startsWith(QLatin1String("qt_")) || RamkaWyboru(w))
-        return false;
-    if (!qobject_cast<const QGroupBox*>(w) && w->metaObject() != &QFrame::staticMetaObject &&
-        w->metaObject() != &QWidget::staticMetaObject)
-        return false;
-    const QWidget* rodzic = w->parentWidget();
-    if (!rodzic || wUkladzie(rodzic->layout(), w)) return false;
-    if (qobject_cast<const QAbstractScrollArea*>(rodzic) || qobject_cast<const QAbstractScrollArea*>(rodzic->parentWidget()))
-        return false;
-    for (const QWidget* k : w->findChildren<QWidget*>())
-        if (k->isVisibleTo(w) && (qobject_cast<const QAbstractButton*>(k) || qobject_cast<const QLineEdit*>(k) ||
-                                  qobject_cast<const QComboBox*>(k)))
-            return true;
-    return false;
-}
+bool ramkaNadKontrolkami(const QWidget* w, const QWidget* okno) { return !RamkaWyboru(w) && panelNadKontrolkami(w, okno); }
 
 }  // namespace
 
