@@ -52,6 +52,10 @@ private Q_SLOTS:
         PQconninfoFree(opis);
         QMap<QString, QString> oczekiwane{{"port", "5433"}, {"connect_timeout", "10"}};
         if (!host.isEmpty()) oczekiwane.insert("host", host);
+        // A link over the network is watched by the system as well.
+        if (!host.isEmpty() && !host.startsWith('/'))
+            oczekiwane.insert({{"keepalives", "1"}, {"keepalives_idle", "5"}, {"keepalives_interval", "2"},
+                               {"keepalives_count", "3"}, {"tcp_user_timeout", "10000"}});
         if (!baza.isEmpty()) oczekiwane.insert("dbname", baza);
         if (!uzytkownik.isEmpty()) oczekiwane.insert("user", uzytkownik);
         if (!sslmode.isEmpty()) oczekiwane.insert("sslmode", sslmode);
