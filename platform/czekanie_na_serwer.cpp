@@ -170,9 +170,11 @@ protected:
     }
 };
 
-// The waits now under way on this thread: a wait inside another (a timer's statement during
-// a wait) blocks the thread rather than turn the windows' events again.
+// The waits now under way on this thread, and the waiting window shown by one of them: a wait
+// inside another (a timer's statement during a wait: a timer never runs inside its own turn)
+// turns the windows' events as well, under the window already shown.
 thread_local int trwajace = 0;
+thread_local OknoLaczenia* pokazane = nullptr;
 
 }  // namespace
 
@@ -195,7 +197,7 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
         if (blad) std::rethrow_exception(blad);
         return true;
     }
-    const bool okna = zOknami() && trwajace == 0;
+    const bool okna = zOknami();
     ++trwajace;
     std::unique_ptr<OknoLaczenia> okno;
     std::unique_ptr<BezWejscia> bezWejscia;
@@ -207,6 +209,7 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
             qApp->removeEventFilter(bezWejscia.get());
         }
         if (okno) {
+            pokazane = nullptr;
             okno.reset();
             ukryjKlepsydre();
         }
@@ -219,9 +222,10 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
     bool uciete = false;
     for (;;) {
         if (okna) {
-            if (!okno && czas.elapsed() >= ProgOknaLaczeniaMs) {
+            if (!okno && !pokazane && czas.elapsed() >= ProgOknaLaczeniaMs) {
                 okno = std::make_unique<OknoLaczenia>(s, co == Oczekiwanie::Polaczenie ? tekstLaczenia(s) : tekstOczekiwania(s),
                                                       tekstCzekania(co));
+                pokazane = okno.get();
                 okno->show();
                 pokazKlepsydre();
                 bezWejscia = std::make_unique<BezWejscia>();
@@ -229,7 +233,7 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
             }
             // The windows drawn and their timers run; until the wait shows, what the clerk
             // types waits for its end (a quick call's typing goes on), afterwards it is dropped.
-            QCoreApplication::processEvents(okno ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::processEvents(pokazane ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         }
         if (koniec->czekaj(okna ? 15 : 50)) break;
         if (uciete || !zyje) continue;

@@ -65,8 +65,8 @@ private:
 // for it as told above. `zyje` says whether the server answers a new link (run on a
 // thread of its own too); `przerwij` ends the link under the call, from the waiting thread,
 // so that the call returns. False when the server was found mute and the call was cut;
-// `praca` has returned either way. A wait inside a wait (a timer's statement) is shown by
-// the outer one. Without `zyje` the call is never cut (it is bounded by itself).
+// `praca` has returned either way. A wait inside a wait (a timer's statement) goes on under
+// the window shown. Without `zyje` the call is never cut (it is bounded by itself).
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca,
                     const std::function<bool()>& zyje = {}, const std::function<void()>& przerwij = {});
 // Whether this thread is inside such a wait.
