@@ -395,7 +395,6 @@ bool otworzPonownie(const QString& name) {
 
 namespace {
 
-
 // The client library's description of a link that asks whether the server lives: its first
 // word bounded by the client library's shortest connect timeout.
 QByteArray opisPytania(const Serwer& s) {
