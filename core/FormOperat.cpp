@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "ui_FormOperat.h"
 #include "platform/poprawki.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -31,6 +32,11 @@ const QString BezAdministratora =
 
 FormOperat::FormOperat(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormOperat>()) {
     ui->setupUi(this);
+    // The close box: an open edit is dropped, nothing written.
+    ZamykanieOkna(this, [this] {
+        if (ui->FrameOperat->isVisible()) anuluj();
+        reject();
+    });
     setModal(true);
     for (const Uprawnienie& u : Uprawnienia()) {
         auto* c = findChild<QCheckBox*>(QStringLiteral("Check") + u.kolumna);
@@ -301,11 +307,6 @@ void FormOperat::zapisz() {
 void FormOperat::anuluj() {
     ui->FrameOperat->hide();
     Klawisze(true);
-}
-
-void FormOperat::reject() {
-    if (ui->FrameOperat->isVisible()) anuluj();
-    QDialog::reject();
 }
 
 void FormOperat::usun() {

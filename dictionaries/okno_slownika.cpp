@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/zmiany_ramek.h"
 #include "platform/poprawki.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -208,7 +209,14 @@ void WierszeWUwagach(QWidget* okno) {
     for (QPlainTextEdit* t : okno->findChildren<QPlainTextEdit*>()) ZachowajEnter({t});
 }
 
-OknoRejestru::OknoRejestru(QWidget* parent) : QDialog(parent) { setModal(true); }
+OknoRejestru::OknoRejestru(QWidget* parent) : QDialog(parent) {
+    setModal(true);
+    // the close box cancels an open frame, then hides the window
+    ZamykanieOkna(this, [this] {
+        if (ramka_.widoczna()) ramka_.zamknij();
+        hide();
+    });
+}
 
 void OknoRejestru::otworzListe(Lista& lista, const QString& tabela, const Filtr& filtr, const QString& kolejnosc) {
     try {
@@ -216,11 +224,6 @@ void OknoRejestru::otworzListe(Lista& lista, const QString& tabela, const Filtr&
     } catch (const Blad&) {
         PokazBlad(windowTitle());
     }
-}
-
-void OknoRejestru::reject() {
-    if (ramka_.widoczna()) ramka_.zamknij();
-    hide();
 }
 
 // ---------------------------------------------------------------- one table
