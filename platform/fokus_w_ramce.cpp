@@ -1,5 +1,6 @@
 #include "platform/fokus_w_ramce.h"
 
+#include "platform/filtr_aplikacji.h"
 #include "platform/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
@@ -138,11 +139,10 @@ QAbstractScrollArea* ramkaFokusu(QObject* w);
 class StrazRamek : public QObject {
 public:
     static StrazRamek* straz() {
+        // what windows said of their frames is kept whether the rule is on or not; the rule
+        // goes onto the application only where the guards are installed (PilnujRamek)
         static StrazRamek* s = nullptr;
-        if (!s) {
-            s = new StrazRamek(qApp);
-            qApp->installEventFilter(s);
-        }
+        if (!s) s = new StrazRamek(qApp);
         return s;
     }
     bool wlaczona = false;
@@ -656,6 +656,7 @@ void KlawiszeOkna(QWidget* okno, std::function<bool(const QKeyEvent&)> klawisz, 
 
 void PilnujRamek(bool wlacz) {
     StrazRamek::straz()->wlaczona = wlacz;
+    FiltrNaAplikacji(StrazRamek::straz(), wlacz);
 }
 
 }  // namespace tavrel
