@@ -94,12 +94,16 @@ AKCESORY = {
     "model": "QAbstractItemModel", "selectionModel": "QItemSelectionModel",
     "itemDelegate": "QAbstractItemDelegate", "completer": "QCompleter", "validator": "QValidator",
     "menuBar": "QMenuBar", "statusBar": "QStatusBar", "tabBar": "QTabBar", "menu": "QMenu",
-    "document": "QTextDocument", "textCursor": "QTextCursor", "layout": "QLayout",
+    "document": "QTextDocument", "textCursor": "QTextCursor",
     "style": "QStyle", "calendarWidget": "QCalendarWidget", "defaultButton": "QPushButton",
     "clickedButton": "QAbstractButton", "checkedButton": "QAbstractButton", "screen": "QScreen",
     "mimeData": "QMimeData", "clipboard": "QClipboard", "viewport": "QWidget",
 }
-AKCESOR = re.compile(r"(?:->|\.)\s*(%s)\s*\(\s*\)" % "|".join(sorted(AKCESORY)))
+# Names the project's own classes use too (a report's layout(), a list's model()) count only
+# with a call on what they return; the others wherever they are called.
+POSPOLITE = {"view", "popup", "header", "model", "menu", "document", "style", "screen"}
+AKCESOR = re.compile(r"(?:->|\.)\s*(%s)\s*\(\s*\)|(?:->|\.)\s*(%s)\s*\(\s*\)\s*->" % (
+    "|".join(sorted(set(AKCESORY) - POSPOLITE)), "|".join(sorted(POSPOLITE))))
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 KLASA_QT = re.compile(r"(?<![\w:])Q[A-Z]\w*\b")
@@ -318,7 +322,7 @@ def podejrzane(build):
         for k in sorted(set(KLASA_QT.findall(kod_bez_wlaczen))):
             if k in klasy and klasy[k] not in zasieg and k not in zapowiedziane:
                 brak.append(k)
-        for a in sorted(set(AKCESOR.findall(kod_bez_wlaczen))):
+        for a in sorted({x or y for x, y in AKCESOR.findall(kod_bez_wlaczen)}):
             k = AKCESORY[a]
             if k in klasy and klasy[k] not in zasieg and k not in brak:
                 brak.append("%s (%s())" % (k, a))
