@@ -119,8 +119,9 @@ void PokazFokus(QWidget* okno);
 // closing (ZamykanieRamki), else by its own "Anuluj" pressed (which asks before typing is
 // dropped), a panel by its own "Zamknij", a choice by its button pressed again; a further
 // page (StronaRamki) is hidden. A window with no frame open, or whose open entry frame has no
-// "Anuluj", does what it said (EscapeOkna), else meets Escape itself: a dialog closes, after
-// the question before typing is dropped (zmiany_ramek.h).
+// "Anuluj", does what it said (EscapeOkna), else meets Escape itself: it closes as it said
+// (ZamykanieOkna), else as a dialog closes, after the question before typing is dropped
+// (zmiany_ramek.h).
 // While a choice (RamkaWyboru) is open, each list of its window outside it keeps its current
 // row: marked (selected) and brought into view clear of the choice as it opens, and a press,
 // a drag or a key that moves through the rows is not taken there (the focus a press gave
