@@ -86,8 +86,21 @@ void nieWybor(QComboBox* c) {
     e->setCursorPosition(kursor);
 }
 
+// A typed list whose text is blank (the window cleared it, the clerk erased it) holds no
+// choice: its index goes too, quietly (nothing was chosen), so that the first Down picks its
+// first entry and the list opens with nothing marked, as a list never chosen from does. Qt
+// keeps the index of the entry last shown, and Down would go on from there to the next. A
+// blank entry of its own stays chosen: it is what the list shows.
+void bezWyboru(QComboBox* c) {
+    if (!c->isEditable() || c->currentIndex() < 0 || !c->currentText().isEmpty() || c->itemText(c->currentIndex()).isEmpty()) return;
+    const QSignalBlocker cicho(c);
+    c->setCurrentIndex(-1);
+}
+
 // The property of a multi-line box already watched for tabs.
 constexpr char BezTabow[] = "tavrelBezTabulatorow";
+// The property of a list already watched for a blank text.
+constexpr char PilnowanaLista[] = "tavrelBezWyboru";
 // The property of a control whose window keeps its focus policy as it set it.
 constexpr char WlasnyFokus[] = "tavrelWlasnyFokus";
 
@@ -110,6 +123,11 @@ public:
                     connect(t, &QTextEdit::textChanged, t, [w] { bezTabulatorow(w); });
                 }
                 bezTabulatorow(w);
+            }
+            if (auto* c = qobject_cast<QComboBox*>(o); c && !c->property(PilnowanaLista).toBool()) {
+                c->setProperty(PilnowanaLista, true);
+                connect(c, &QComboBox::editTextChanged, c, [c] { bezWyboru(c); });
+                bezWyboru(c);
             }
             // A scroll area shows nothing of a focus it would hold (a Tab stop where the clerk
             // sees none, the window opening with its focus there): its fields take the focus,

@@ -36,7 +36,9 @@
 // - Escape on an open drop-down or completion list closes the list and leaves its box as it
 //   was when the list opened; only Enter or a click picks;
 // - a drop-down list opened with nothing chosen marks its first entry at the first Down (of
-//   every kind of list alike), never the second.
+//   every kind of list alike), never the second; a typed list whose text is blank (the window
+//   cleared it, the clerk erased it) has nothing chosen, so that Down on it closed takes its
+//   first entry too and it opens with nothing marked.
 #pragma once
 #include <QList>
 

@@ -395,6 +395,81 @@ private Q_SLOTS:
         QCOMPARE(tekstPola(), QStringLiteral("ął"));
     }
 
+    // A list whose text the window blanks (or the clerk erases) holds no choice: given the
+    // focus and one Down it takes its first entry, and opened (Alt+Down, F4) it marks none,
+    // Down marking its first; whichever entry it showed before. A list not typed into shows no
+    // choice only with none.
+    void aListShowingNoChoiceTakesItsFirstEntryAtTheFirstDown_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("jak");  // how the list came to show nothing
+        QTest::addColumn<int>("klawisz");  // 0: Down on the closed list; else the key opening it
+        for (const auto& [pole, jak] : {std::pair{"wpisywana", "setEditText"}, std::pair{"wpisywana", "setCurrentText"},
+                                        std::pair{"wpisywana", "clear"}, std::pair{"wpisywana", "erased"},
+                                        std::pair{"wpisywana", "blanked while hidden"}, std::pair{"lista", "setCurrentIndex"}})
+            for (const auto& [nazwa, klawisz] : {std::pair{"closed", 0}, std::pair{"Alt+Down", int(Qt::Key_Down)}, std::pair{"F4", int(Qt::Key_F4)}})
+                QTest::addRow("%s, %s, %s", pole, jak, nazwa) << pole << jak << klawisz;
+    }
+    void aListShowingNoChoiceTakesItsFirstEntryAtTheFirstDown() {
+        QFETCH(QString, pole);
+        QFETCH(QString, jak);
+        QFETCH(int, klawisz);
+        Rodzaje r;
+        QVERIFY(QTest::qWaitForWindowActive(&r.okno));
+        auto* c = static_cast<QComboBox*>(r.pole(pole));
+        c->setCurrentIndex(2);  // "Kozy", chosen before
+        if (jak == QLatin1String("setEditText")) c->setEditText(QString());
+        if (jak == QLatin1String("setCurrentText")) c->setCurrentText(QString());
+        if (jak == QLatin1String("clear")) c->lineEdit()->clear();
+        if (jak == QLatin1String("setCurrentIndex")) c->setCurrentIndex(-1);
+        if (jak == QLatin1String("blanked while hidden")) {
+            r.okno.hide();
+            c->setCurrentIndex(1);
+            c->setEditText(QString());
+            r.okno.show();
+            r.okno.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&r.okno));
+        }
+        c->setFocus(Qt::TabFocusReason);
+        if (jak == QLatin1String("erased"))
+            for (int i = 0; i < 4; ++i) QTest::keyClick(c, Qt::Key_Backspace);
+        QCOMPARE(c->currentText(), QString());
+        QCOMPARE(c->currentIndex(), -1);
+        QStringList wybrane;
+        QObject::connect(c, &QComboBox::textActivated, [&](const QString& t) { wybrane << t; });
+        if (klawisz == 0) {
+            QTest::keyClick(c, Qt::Key_Down);
+            QCOMPARE(c->currentText(), QStringLiteral("Bydło"));
+            QCOMPARE(wybrane, QStringList{QStringLiteral("Bydło")});
+            return;
+        }
+        QTest::keyClick(c, Qt::Key(klawisz), klawisz == Qt::Key_Down ? Qt::AltModifier : Qt::NoModifier);
+        QAbstractItemView* widok = c->view();
+        QTRY_VERIFY(widok->isVisible());
+        QVERIFY(!widok->selectionModel()->hasSelection());
+        QTest::keyClick(widok, Qt::Key_Down);
+        QCOMPARE(widok->currentIndex().row(), 0);
+        QVERIFY(widok->selectionModel()->isSelected(widok->currentIndex()));
+        QTest::keyClick(widok, Qt::Key_Return);
+        QTRY_VERIFY(!widok->isVisible());
+        QCOMPARE(c->currentText(), QStringLiteral("Bydło"));
+        QCOMPARE(wybrane, QStringList{QStringLiteral("Bydło")});
+    }
+
+    // A blank entry of the list's own is its choice: it stays, and Down goes on to the next.
+    void aBlankEntryOfItsOwnStaysChosen() {
+        Rodzaje r;
+        QVERIFY(QTest::qWaitForWindowActive(&r.okno));
+        r.wpisywana->insertItem(0, QString());
+        r.wpisywana->setCurrentIndex(2);
+        r.wpisywana->setEditText(QString());
+        QCOMPARE(r.wpisywana->currentIndex(), -1);
+        r.wpisywana->setCurrentIndex(0);
+        QCOMPARE(r.wpisywana->currentIndex(), 0);
+        r.wpisywana->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(r.wpisywana, Qt::Key_Down);
+        QCOMPARE(r.wpisywana->currentText(), QStringLiteral("Bydło"));
+    }
+
     // Escape on an open drop-down or completion list closes it and leaves the box as it was
     // when the list opened, though the arrows wrote the entries they passed into the box, or
     // the list stood on an entry the box did not show; nothing is chosen, the window stays.

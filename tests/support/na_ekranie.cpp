@@ -1880,6 +1880,84 @@ QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa) {
     return {};
 }
 
+namespace {
+
+// The list's first entry a Down may pick: its first enabled entry with a text; -1 for none.
+int pierwszyWpisListy(const QComboBox* c) {
+    for (int i = 0; i < c->count(); ++i)
+        if ((c->model()->flags(c->model()->index(i, c->modelColumn(), c->rootModelIndex())) & Qt::ItemIsEnabled) &&
+            !c->itemText(i).isEmpty())
+            return i;
+    return -1;
+}
+
+// A list of the state the clerk may pick from: visible, enabled, reached by Tab, with an
+// entry to pick.
+bool listaDoWyboru(const QComboBox* c, const QWidget* okno) {
+    return c->isVisible() && c->isEnabled() && c->window() == okno && (c->focusPolicy() & Qt::TabFocus) && pierwszyWpisListy(c) >= 0;
+}
+
+// The list as it stands, showing no choice (no text), given the focus and one Down, closed
+// and opened (Alt+Down): its first entry chosen, or marked; given back its value after
+// each, quietly (what the window did on the choice, such as filling another list, stays).
+// One line per fault.
+QStringList wadyListyBezWyboru(QComboBox* c, const QString& stan) {
+    QStringList wady;
+    const int pierwszy = pierwszyWpisListy(c);
+    const int indeks = c->currentIndex();
+    const QString tekst = c->currentText();
+    const auto oddaj = [&] {
+        const QSignalBlocker cisza(c);
+        c->setCurrentIndex(indeks);
+        if (c->isEditable()) c->setEditText(tekst);
+    };
+    c->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    // what the Down chose (a hint list writes its choice elsewhere and shows none again)
+    QStringList wybrane;
+    const QMetaObject::Connection wybor = QObject::connect(c, &QComboBox::textActivated, c, [&](const QString& t) { wybrane << t; });
+    QTest::keyClick(f && (f == c || c->isAncestorOf(f)) ? f : c, Qt::Key_Down);
+    QApplication::processEvents();
+    QObject::disconnect(wybor);
+    const QString wziete = !wybrane.isEmpty() ? wybrane.first() : c->currentIndex() >= 0 ? c->itemText(c->currentIndex()) : QString();
+    if (wybrane.isEmpty() && c->currentIndex() < 0)
+        wady << QStringLiteral("%1: %2 showing no choice takes nothing at the first Down, not its first entry \"%3\"")
+                    .arg(stan, nazwaKontrolki(c), c->itemText(pierwszy));
+    else if (wziete != c->itemText(pierwszy))
+        wady << QStringLiteral("%1: %2 showing no choice takes \"%3\" at the first Down, not its first entry \"%4\"")
+                    .arg(stan, nazwaKontrolki(c), wziete, c->itemText(pierwszy));
+    oddaj();
+    if (!c->isVisible() || !c->isEnabled()) return wady;
+    c->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    f = QApplication::focusWidget();
+    QTest::keyClick(f && (f == c || c->isAncestorOf(f)) ? f : c, Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    QAbstractItemView* v = c->view();
+    if (!v || !v->isVisible()) return wady << QStringLiteral("%1: Alt+Down opened no list in %2").arg(stan, nazwaKontrolki(c));
+    // a blank entry marked is the list's own empty choice, which it shows
+    if (v->selectionModel()->isSelected(v->currentIndex()) && v->currentIndex().row() != pierwszy &&
+        !v->currentIndex().data().toString().isEmpty()) {
+        wady << QStringLiteral("%1: %2 showing no choice opens with \"%3\" marked").arg(stan, nazwaKontrolki(c), v->currentIndex().data().toString());
+    } else if (v->currentIndex().row() != pierwszy || !v->selectionModel()->isSelected(v->currentIndex())) {
+        f = QApplication::focusWidget();
+        QTest::keyClick(f && f->window() == v->window() ? f : v, Qt::Key_Down);
+        QApplication::processEvents();
+        const QModelIndex i = v->currentIndex();
+        if (!i.isValid() || i.row() != pierwszy || !v->selectionModel()->isSelected(i))
+            wady << QStringLiteral("%1: %2 showing no choice, opened, marks %3 at the first Down, not its first entry \"%4\"")
+                        .arg(stan, nazwaKontrolki(c), i.isValid() ? QStringLiteral("\"%1\"").arg(i.data().toString()) : QStringLiteral("nothing"),
+                             c->itemText(pierwszy));
+    }
+    c->hidePopup();
+    QApplication::processEvents();
+    oddaj();
+    return wady;
+}
+
+}  // namespace
+
 QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
     QStringList wady;
     msg::Recorder cicho;
@@ -1887,6 +1965,9 @@ QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
     okno->activateWindow();
     QApplication::setActiveWindow(okno);
     QWidget* przed = okno->focusWidget();
+    // the lists as the state shows them: those showing no choice
+    for (QComboBox* c : okno->findChildren<QComboBox*>())
+        if (listaDoWyboru(c, okno) && c->currentText().isEmpty()) wady << wadyListyBezWyboru(c, stan);
     for (QComboBox* c : okno->findChildren<QComboBox*>()) {
         if (!c->isVisible() || !c->isEnabled() || c->window() != okno || c->count() == 0 || !(c->focusPolicy() & Qt::TabFocus)) continue;
         int pierwszy = -1;

@@ -304,10 +304,13 @@ bool FokusNaObrazie(QWidget* w);
 QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa);
 
 // Every visible, enabled list of values of the state (a drop-down of entries, typed or not)
-// made empty (nothing chosen, its signals held back), opened by Alt+Down and given Down once:
-// its first entry must be the one marked (or, opened with an entry marked, that one its
-// first); one line per list that marks another or none. The
-// list is closed and given back its value, the focus given back.
+// showing no choice as the state shows it (no text), given the focus and one Down: its first
+// entry (with a text) must be the one it then holds; opened by Alt+Down it must mark none
+// but that one, and one Down must mark that one. Then every such list made empty (nothing
+// chosen, its signals held back), opened by Alt+Down and given Down once: its first entry
+// must be the one marked (or, opened with an entry marked, that one its first); one line per
+// list that marks another or none. Each list is closed and given back its value (what the
+// window did on a choice stays), the focus given back.
 QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan);
 
 // The frame open in the state (as WadyKolejnosciRamki finds it; else, in a record's editor
