@@ -283,6 +283,14 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
+        case QEvent::ShortcutOverride: {
+            // a drop-down list chooses by Enter as the key is first offered to it
+            auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)))
+                return wybierzIDalej(o, k);
+            break;
+        }
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
             const auto mod = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -292,6 +300,8 @@ public:
             }
             if (k->key() == Qt::Key_Escape && !mod && o->isWidgetType()) return zamknijListe(static_cast<QWidget*>(o)->window());
             if (k->key() == Qt::Key_Down && !mod) return pierwszyWpis(o);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !mod && !(k->modifiers() & Qt::ShiftModifier))
+                return wybierzIDalej(o, k);
             break;
         }
         case QEvent::Show:
@@ -385,7 +395,28 @@ private:
         }
         return false;
     }
+    // Enter in an open drop-down or completion list: the list's own Enter chooses the entry
+    // marked and closes it, then the focus moves on from its box as Enter does from every
+    // field (one Enter, as the clerk types on), unless the choice itself sent the focus
+    // elsewhere, the list stayed open (nothing marked) or the box's Enter is its own.
+    // Whether the key was taken.
+    bool wybierzIDalej(QObject* o, QKeyEvent* k) {
+        auto* v = qobject_cast<QAbstractItemView*>(o);
+        const auto it = v && !wybiera_ ? otwarte_.constFind(v->window()) : otwarte_.cend();
+        if (it == otwarte_.cend()) return false;
+        QPointer<QWidget> pole = it->lista ? static_cast<QWidget*>(it->lista.data()) : it->pole.data();
+        if (!pole || !EnterPrzechodzi(pole)) return false;
+        const QPointer<QWidget> lista = v->window();
+        wybiera_ = true;
+        QApplication::sendEvent(o, k);
+        wybiera_ = false;
+        const QWidget* f = QApplication::focusWidget();
+        if (lista && lista->isVisible()) return true;
+        if (pole && f && (f == pole || pole->isAncestorOf(f))) NastepnePole(pole);
+        return true;
+    }
     QHash<const QObject*, Przed> otwarte_;
+    bool wybiera_ = false;  // the list's own Enter under way
 };
 
 }  // namespace

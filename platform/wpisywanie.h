@@ -13,8 +13,8 @@
 //     reaches the window (its default button, its closing or saving). It acts only when the
 //     field left the key alone: a field that takes Enter itself (a lookup) keeps it;
 //   - a list (editable or not, with or without a completer): Enter takes the value shown and
-//     moves on; while its drop-down or completer is open Enter chooses the item and closes
-//     it, the next Enter moves on;
+//     moves on; while its drop-down or completer is open Enter chooses the item marked, closes
+//     it and moves on, as from the list closed (unless the choice sent the focus elsewhere);
 //   - a multi-line box: Tab and Shift+Tab move on and back, Enter moves on and breaks no
 //     line, and no tab stays in its text however it came (typed, pasted: a blank instead);
 //   - a push or tool button: Enter on it presses it, as Space does; Enter in a field never

@@ -296,19 +296,27 @@ private Q_SLOTS:
         QCOMPARE(tekst(w), QStringLiteral("h5h6h7 a b "));
     }
 
-    // An open drop-down or completer takes Enter as the choice of its item and closes; the
-    // next Enter moves on.
-    void anOpenListChoosesByEnterThenMovesOn_data() {
+    // An open drop-down or completer takes Enter as the choice of its item, closes and moves
+    // on, as Enter does from the list closed: one Enter. A choice that sends the focus
+    // elsewhere itself is not moved on from again, and a box whose Enter is its own keeps
+    // the focus.
+    void anOpenListChoosesByEnterAndMovesOn_data() {
         QTest::addColumn<QString>("pole");
-        QTest::newRow("list") << "lista";
-        QTest::newRow("typed list") << "wpisywana";
-        QTest::newRow("completer") << "podpowiadana";
+        QTest::addColumn<QString>("jak");
+        for (const char* p : {"lista", "wpisywana", "podpowiadana"})
+            for (const char* j : {"", "the choice moves the focus", "its own Enter"}) QTest::addRow("%s%s%s", p, *j ? ", " : "", j) << p << j;
     }
-    void anOpenListChoosesByEnterThenMovesOn() {
+    void anOpenListChoosesByEnterAndMovesOn() {
         QFETCH(QString, pole);
+        QFETCH(QString, jak);
         Rodzaje r;
         QVERIFY(QTest::qWaitForWindowActive(&r.okno));
         QWidget* w = r.pole(pole);
+        if (jak == QLatin1String("its own Enter")) ZachowajEnter({w});
+        if (jak == QLatin1String("the choice moves the focus")) {
+            if (auto* c = qobject_cast<QComboBox*>(w)) QObject::connect(c, &QComboBox::activated, [&r] { r.po->setFocus(); });
+            else QObject::connect(static_cast<QLineEdit*>(w)->completer(), qOverload<const QString&>(&QCompleter::activated), [&r] { r.po->setFocus(); });
+        }
         w->setFocus(Qt::TabFocusReason);
         QAbstractItemView* widok = nullptr;
         if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -328,9 +336,8 @@ private Q_SLOTS:
             QCOMPARE(e->text(), QStringLiteral("Kowalczyk"));
         }
         QTRY_VERIFY(!widok->isVisible());
-        QCOMPARE(fokus(), w);
-        QTest::keyClick(w, Qt::Key_Return);
-        QCOMPARE(fokus(), r.obok(w, 1));
+        QWidget* gdzie = jak.isEmpty() ? r.obok(w, 1) : jak == QLatin1String("its own Enter") ? w : r.po;
+        QCOMPARE(fokus(), gdzie);
         QVERIFY(r.wcisniete.isEmpty());
     }
 

@@ -1897,6 +1897,22 @@ bool listaDoWyboru(const QComboBox* c, const QWidget* okno) {
     return c->isVisible() && c->isEnabled() && c->window() == okno && (c->focusPolicy() & Qt::TabFocus) && pierwszyWpisListy(c) >= 0;
 }
 
+// Enter in the open list `c`, an entry marked: it must pick it, close and move the focus on,
+// as from every field (where the list's Enter is not its own). One line per fault.
+QStringList wadyEnteraWLiscie(QComboBox* c, const QString& stan) {
+    QAbstractItemView* v = c->view();
+    if (!v->isVisible() || !v->selectionModel()->isSelected(v->currentIndex())) return {};
+    const QString zaznaczony = v->currentIndex().data().toString();
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f && f->window() == v->window() ? f : v, Qt::Key_Return);
+    QApplication::processEvents();
+    f = QApplication::focusWidget();
+    if (v->isVisible()) return {QStringLiteral("%1: Enter left %2 open").arg(stan, nazwaKontrolki(c))};
+    if (EnterPrzechodzi(c) && f && (f == c || c->isAncestorOf(f)))
+        return {QStringLiteral("%1: Enter in %2 open picked \"%3\" and kept the focus").arg(stan, nazwaKontrolki(c), zaznaczony)};
+    return {};
+}
+
 // The list as it stands, showing no choice (no text), given the focus and one Down, closed
 // and opened (Alt+Down): its first entry chosen, or marked; given back its value after
 // each, quietly (what the window did on the choice, such as filling another list, stays).
@@ -1950,6 +1966,7 @@ QStringList wadyListyBezWyboru(QComboBox* c, const QString& stan) {
                         .arg(stan, nazwaKontrolki(c), i.isValid() ? QStringLiteral("\"%1\"").arg(i.data().toString()) : QStringLiteral("nothing"),
                              c->itemText(pierwszy));
     }
+    wady << wadyEnteraWLiscie(c, stan);
     c->hidePopup();
     QApplication::processEvents();
     oddaj();
@@ -2005,6 +2022,7 @@ QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
                 wady << QStringLiteral("%1: %2 opened with nothing chosen marks %3 at the first Down, not its first entry \"%4\"")
                             .arg(stan, nazwaKontrolki(c), i.isValid() ? QStringLiteral("\"%1\"").arg(i.data().toString()) : QStringLiteral("nothing"),
                                  c->itemText(pierwszy));
+            wady << wadyEnteraWLiscie(c, stan);
             c->hidePopup();
             QApplication::processEvents();
         }

@@ -309,8 +309,10 @@ QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa);
 // but that one, and one Down must mark that one. Then every such list made empty (nothing
 // chosen, its signals held back), opened by Alt+Down and given Down once: its first entry
 // must be the one marked (or, opened with an entry marked, that one its first); one line per
-// list that marks another or none. Each list is closed and given back its value (what the
-// window did on a choice stays), the focus given back.
+// list that marks another or none. An entry so marked, Enter must pick it, close the list and
+// move the focus on (where the list's Enter is not its own: EnterPrzechodzi). Each list is
+// closed and given back its value (what the window did on a choice stays), the focus given
+// back.
 QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan);
 
 // The frame open in the state (as WadyKolejnosciRamki finds it; else, in a record's editor

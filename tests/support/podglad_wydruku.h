@@ -8,6 +8,8 @@
 #include <QMetaType>
 #include <functional>
 
+class QWidget;
+
 namespace tavrel::test {
 
 enum class DrukZPodgladu { TabIEnter, CtrlP, LiteraAlt };
