@@ -7,6 +7,10 @@
 //   takes the focus by a click, as a Tab already selects it, so that what the clerk types
 //   replaces it ("1" gives "1", not "291"); a click in a box that has the focus places the
 //   cursor as usual;
+// - a value the program put in a box (untouched, the cursor at its start as the program
+//   leaves it) is selected when the window gives the box the focus itself (its own jump, a
+//   frame opening, the window opening or active again), as a Tab selects it: typing replaces
+//   it; a box whose window put the cursor after a prefix to be continued keeps it there;
 // - one keyboard per kind of field:
 //   - a line box, a masked or date box, a number box, a check box: Enter (Return or the
 //     keypad's Enter, without Ctrl, Alt or Shift) moves the focus on as Tab does, and never

@@ -402,6 +402,70 @@ private Q_SLOTS:
         QCOMPARE(tekstPola(), QStringLiteral("ął"));
     }
 
+    // A value the window put in a box and gives the focus to itself (its jump, the window
+    // opening) is typed over; a prefix the window left the cursor after is typed on. A long
+    // value selected shows from its start.
+    void aValueTheWindowProposesInTheBoxItFocusesIsTypedOver_data() {
+        QTest::addColumn<QString>("jak");
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<QString>("wynik");
+        QTest::newRow("the window's jump") << "setFocus" << "1" << "12" << "12";
+        QTest::newRow("the window opening") << "opening" << "400,00" << "410,00" << "410,00";
+        QTest::newRow("a frame's box shown and focused") << "shown" << "Koty" << "Psy" << "Psy";
+        QTest::newRow("a typed list's box") << "typed list" << "PL" << "DE" << "DE";
+        QTest::newRow("a prefix to be continued") << "prefix" << "PL005" << "123" << "PL005123";
+        QTest::newRow("a long value") << "setFocus" << "Gabinet Weterynaryjny Animal — Bielsko-Biała — ul. Lipowa 5" << "G" << "G";
+    }
+    void aValueTheWindowProposesInTheBoxItFocusesIsTypedOver() {
+        QFETCH(QString, jak);
+        QFETCH(QString, wartosc);
+        QFETCH(QString, wpisane);
+        QFETCH(QString, wynik);
+        QWidget okno;
+        auto* l = new QVBoxLayout(&okno);
+        auto* przed = new QLineEdit(&okno);
+        auto* pole = new QLineEdit(&okno);
+        pole->setMaximumWidth(80);
+        auto* lista = new QComboBox(&okno);
+        lista->setEditable(true);
+        lista->addItems({QStringLiteral("PL"), QStringLiteral("DE")});
+        l->addWidget(przed);
+        l->addWidget(pole);
+        l->addWidget(lista);
+        QLineEdit* e = jak == QLatin1String("typed list") ? lista->lineEdit() : pole;
+        QWidget* cel = jak == QLatin1String("typed list") ? static_cast<QWidget*>(lista) : pole;
+        if (jak == QLatin1String("opening")) {
+            pole->setText(wartosc);
+            pole->setFocus();
+            okno.show();
+            okno.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
+        } else {
+            if (jak == QLatin1String("shown")) pole->hide();
+            okno.show();
+            okno.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
+            przed->setFocus();
+            if (jak == QLatin1String("typed list")) {
+                lista->setCurrentText(wartosc);
+            } else {
+                pole->setText(wartosc);
+            }
+            if (jak == QLatin1String("shown")) pole->show();
+            cel->setFocus();
+            if (jak == QLatin1String("prefix")) pole->end(false);
+        }
+        QApplication::processEvents();
+        QCOMPARE(fokus(), cel);
+        if (wynik == wpisane) {
+            QCOMPARE(e->selectedText(), wartosc);
+            QCOMPARE(e->cursorPosition(), 0);  // shown from its start
+        }
+        QTest::keyClicks(QApplication::focusWidget(), wpisane);
+        QCOMPARE(e->text(), wynik);
+    }
+
     // A list whose text the window blanks (or the clerk erases) holds no choice: given the
     // focus and one Down it takes its first entry, and opened (Alt+Down, F4) it marks none,
     // Down marking its first; whichever entry it showed before. A list not typed into shows no

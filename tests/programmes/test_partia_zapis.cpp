@@ -269,6 +269,24 @@ private Q_SLOTS:
         QTRY_VERIFY(!widok->isVisible());
     }
 
+    // "&Dodaj" pressed by its key puts the focus in the batch number holding the proposed "1":
+    // what the clerk types replaces it.
+    void theProposedBatchNumberIsTypedOver() {
+        Srodowisko s;
+        s.otworz();
+        juzPrzypomniano(s);
+        NaWierzch(s.okno);
+        auto* dodaj = s.c<QPushButton>("ComDodajPr");
+        dodaj->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dodaj, Qt::Key_Space);
+        QApplication::processEvents();
+        QLineEdit* nr = s.e("TextNrPartii");
+        QCOMPARE(QApplication::focusWidget(), nr);
+        QCOMPARE(nr->text(), QStringLiteral("1"));
+        QTest::keyClicks(nr, "12");
+        QCOMPARE(nr->text(), QStringLiteral("12"));
+    }
+
     // A batch saved from the keyboard, as it was added: the focus back on "&Dodaj", shown.
     void afterASaveTheFocusShowsOnTheButtonThatOpenedTheFrame() {
         Srodowisko s;

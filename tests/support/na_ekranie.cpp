@@ -1975,6 +1975,40 @@ QStringList wadyListyBezWyboru(QComboBox* c, const QString& stan) {
 
 }  // namespace
 
+QStringList WadyPropozycjiWPolu(QWidget* okno, const QString& stan) {
+    msg::Recorder cicho;
+    ZamykanieNowych zamykanie(okno);
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    if (!f || f->window() != okno) return {};
+    auto* e = qobject_cast<QLineEdit*>(f);
+    if (auto* c = qobject_cast<QComboBox*>(f)) e = c->isEditable() ? c->lineEdit() : nullptr;
+    if (!e || !e->isVisible() || !e->isEnabled() || e->isReadOnly() || !e->inputMask().isEmpty() || e->text().isEmpty() ||
+        e->isModified())
+        return {};
+    for (const QWidget* p = e->parentWidget(); p && p != okno; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractItemView*>(p)) return {};
+    const QString wartosc = e->text();
+    const QString klawisz = wartosc.left(1);
+    QTest::keyClicks(f, klawisz);
+    QApplication::processEvents();
+    const QString po = e->text();
+    QStringList wady;
+    // typed over, or typed on after a prefix the window left the cursor after
+    if (po != klawisz && po != wartosc + klawisz)
+        wady << QStringLiteral("%1: \"%2\" typed into %3 holding the proposed \"%4\" gave \"%5\"")
+                    .arg(stan, klawisz, nazwaKontrolki(f), wartosc, po);
+    if (okno->isVisible() && e->text() != wartosc) {
+        const QSignalBlocker cisza(e);
+        e->setText(wartosc);
+        e->setModified(false);
+        e->setCursorPosition(0);
+    }
+    return wady;
+}
+
 QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
     QStringList wady;
     msg::Recorder cicho;

@@ -303,6 +303,13 @@ bool FokusNaObrazie(QWidget* w);
 // (FokusWidoczny), as it is drawn (FokusNaObrazie); a line headed by `nazwa` when not.
 QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa);
 
+// The box the state's window gives the focus to (made active, the focus where the window put
+// it) holding a value the program put there (untouched; a line box or a typed list's, not a
+// masked box, a spinner or a grid's cell): the value's first character typed into it must
+// replace the value, or follow it where the window left the cursor after a prefix to be
+// continued, never go before it; a line, or none. The value is given back.
+QStringList WadyPropozycjiWPolu(QWidget* okno, const QString& stan);
+
 // Every visible, enabled list of values of the state (a drop-down of entries, typed or not)
 // showing no choice as the state shows it (no text), given the focus and one Down: its first
 // entry (with a text) must be the one it then holds; opened by Alt+Down it must mark none
