@@ -31,9 +31,13 @@ void PokazOdmowe(QWidget* okno, const Odmowa& o) {
     if (o.pole.isEmpty() || !okno) return;
     QWidget* w = okno->findChild<QWidget*>(o.pole);
     if (!w) return;
+    auto* e = qobject_cast<QLineEdit*>(w);
+    const bool zaznaczone = e && e->hasSelectedText();
     PokazKontrolke(w);
-    if (o.zaznacz)
-        if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+    if (!e) return;
+    // selected as the refusal says: not by the focus coming to a value the program put there
+    if (o.zaznacz) e->selectAll();
+    else if (!zaznaczone && e->hasSelectedText()) e->deselect();
 }
 
 }  // namespace tavrel

@@ -342,6 +342,74 @@ private Q_SLOTS:
         QCOMPARE(g().BazaRobot.scalar(QStringLiteral("SELECT Partia FROM Partia")).toInt(), 5);
     }
 
+    // Each of the nine prints made by the keys, its preview closed by Escape or printed into a
+    // file: the column closed after it, the window's buttons enabled again, and the column
+    // opened again what Escape closes, the window staying.
+    void eachPrintClosesTheColumn_data() {
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<bool>("doPliku");
+        for (const char* b : {"ComDrBrOK", "ComDrPar", "ComDrIBRIPV", "ComDrQ", "ComDrNos", "ComDrZSt", "ComDrNZK", "ComDrBr", "ComDrEBB"}) {
+            QTest::addRow("%s, preview closed", b) << QString::fromLatin1(b) << false;
+            QTest::addRow("%s, printed to a file", b) << QString::fromLatin1(b) << true;
+        }
+    }
+    void eachPrintClosesTheColumn() {
+        QFETCH(QString, przycisk);
+        QFETCH(bool, doPliku);
+        Srodowisko s;
+        partia5();
+        UstawWyjscieRaportow({});
+        g().KatalogRaporty = szablony();
+        s.otworz();
+        s.zrodlo("DataPartia")->ustawPozycje(1);
+        QTemporaryDir d;
+        const QStringList wady = WadyPoWydrukuZWyboru(s.okno, s.w("ComDrukuj"), s.w("FrameWynik"), s.okno->findChild<QWidget*>(przycisk),
+                                                      doPliku ? d.filePath(QStringLiteral("protokol.pdf")) : QString());
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        QVERIFY(s.w("ComDodajPr")->isEnabled());
+        QVERIFY(s.w("DBGridPartia")->isEnabled());
+        // with nothing open, Escape closes the window
+        QTest::keyClick(s.okno, Qt::Key_Escape);
+        QVERIFY(!s.okno->isVisible());
+    }
+
+    // The window left with its column open (hidden as it stood, or closed by the title bar's
+    // ×) opens without it: the same window opened again, and a new one over the same settings.
+    void theWindowOpensWithTheColumnClosed_data() {
+        QTest::addColumn<bool>("nowe");
+        QTest::newRow("the same window opened again") << false;
+        QTest::newRow("a new window after a restart") << true;
+    }
+    void theWindowOpensWithTheColumnClosed() {
+        QFETCH(bool, nowe);
+        Srodowisko s;
+        partia5();
+        s.otworz();
+        s.klik("ComDrukuj");
+        QVERIFY(s.w("FrameWynik")->isVisible());
+        if (nowe) {
+            QPointer<QWidget> okno = s.okno;
+            ZamknijZPaskaTytulu(s.okno);
+            QApplication::processEvents();
+            QVERIFY(!okno || !okno->isVisible());
+            if (!okno) s.okno = nullptr;  // closed for good
+            s.otworz();
+        } else {
+            // hidden as it stood, the column open
+            s.okno->hide();
+            s.okno->przygotuj();
+            s.okno->show();
+        }
+        QApplication::processEvents();
+        QVERIFY(s.w("FrameWynik")->isHidden());
+        QVERIFY(s.w("ComZamk")->isEnabled());
+        QVERIFY(s.w("ComDodajPr")->isEnabled());
+        QVERIFY(s.w("DBGridPartia")->isEnabled());
+        NaWierzch(s.okno);
+        QTest::keyClick(s.okno, Qt::Key_Escape);
+        QVERIFY(!s.okno->isVisible());
+    }
+
     void noHerdSeatsNothingToPrint() {
         Srodowisko s;
         Srodowisko::partia(g().BazaProgramu, 1);

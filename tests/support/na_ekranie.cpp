@@ -1925,6 +1925,135 @@ QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa) {
     return {};
 }
 
+namespace {
+
+// The list's first entry a Down may pick: its first enabled entry with a text; -1 for none.
+int pierwszyWpisListy(const QComboBox* c) {
+    for (int i = 0; i < c->count(); ++i)
+        if ((c->model()->flags(c->model()->index(i, c->modelColumn(), c->rootModelIndex())) & Qt::ItemIsEnabled) &&
+            !c->itemText(i).isEmpty())
+            return i;
+    return -1;
+}
+
+// A list of the state the clerk may pick from: visible, enabled, reached by Tab, with an
+// entry to pick.
+bool listaDoWyboru(const QComboBox* c, const QWidget* okno) {
+    return c->isVisible() && c->isEnabled() && c->window() == okno && (c->focusPolicy() & Qt::TabFocus) && pierwszyWpisListy(c) >= 0;
+}
+
+// Enter in the open list `c`, an entry marked: it must pick it, close and move the focus on,
+// as from every field (where the list's Enter is not its own). One line per fault.
+QStringList wadyEnteraWLiscie(QComboBox* c, const QString& stan) {
+    QAbstractItemView* v = c->view();
+    if (!v->isVisible() || !v->selectionModel()->isSelected(v->currentIndex())) return {};
+    const QString zaznaczony = v->currentIndex().data().toString();
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f && f->window() == v->window() ? f : v, Qt::Key_Return);
+    QApplication::processEvents();
+    f = QApplication::focusWidget();
+    if (v->isVisible()) return {QStringLiteral("%1: Enter left %2 open").arg(stan, nazwaKontrolki(c))};
+    if (EnterPrzechodzi(c) && f && (f == c || c->isAncestorOf(f)))
+        return {QStringLiteral("%1: Enter in %2 open picked \"%3\" and kept the focus").arg(stan, nazwaKontrolki(c), zaznaczony)};
+    return {};
+}
+
+// The list as it stands, showing no choice (no text), given the focus and one Down, closed
+// and opened (Alt+Down): its first entry chosen, or marked; given back its value after
+// each, quietly (what the window did on the choice, such as filling another list, stays).
+// One line per fault.
+QStringList wadyListyBezWyboru(QComboBox* c, const QString& stan) {
+    QStringList wady;
+    const int pierwszy = pierwszyWpisListy(c);
+    const int indeks = c->currentIndex();
+    const QString tekst = c->currentText();
+    const auto oddaj = [&] {
+        const QSignalBlocker cisza(c);
+        c->setCurrentIndex(indeks);
+        if (c->isEditable()) c->setEditText(tekst);
+    };
+    c->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    // what the Down chose (a hint list writes its choice elsewhere and shows none again)
+    QStringList wybrane;
+    const QMetaObject::Connection wybor = QObject::connect(c, &QComboBox::textActivated, c, [&](const QString& t) { wybrane << t; });
+    QTest::keyClick(f && (f == c || c->isAncestorOf(f)) ? f : c, Qt::Key_Down);
+    QApplication::processEvents();
+    QObject::disconnect(wybor);
+    const QString wziete = !wybrane.isEmpty() ? wybrane.first() : c->currentIndex() >= 0 ? c->itemText(c->currentIndex()) : QString();
+    if (wybrane.isEmpty() && c->currentIndex() < 0)
+        wady << QStringLiteral("%1: %2 showing no choice takes nothing at the first Down, not its first entry \"%3\"")
+                    .arg(stan, nazwaKontrolki(c), c->itemText(pierwszy));
+    else if (wziete != c->itemText(pierwszy))
+        wady << QStringLiteral("%1: %2 showing no choice takes \"%3\" at the first Down, not its first entry \"%4\"")
+                    .arg(stan, nazwaKontrolki(c), wziete, c->itemText(pierwszy));
+    oddaj();
+    if (!c->isVisible() || !c->isEnabled()) return wady;
+    c->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    f = QApplication::focusWidget();
+    QTest::keyClick(f && (f == c || c->isAncestorOf(f)) ? f : c, Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    QAbstractItemView* v = c->view();
+    if (!v || !v->isVisible()) return wady << QStringLiteral("%1: Alt+Down opened no list in %2").arg(stan, nazwaKontrolki(c));
+    // a blank entry marked is the list's own empty choice, which it shows
+    if (v->selectionModel()->isSelected(v->currentIndex()) && v->currentIndex().row() != pierwszy &&
+        !v->currentIndex().data().toString().isEmpty()) {
+        wady << QStringLiteral("%1: %2 showing no choice opens with \"%3\" marked").arg(stan, nazwaKontrolki(c), v->currentIndex().data().toString());
+    } else if (v->currentIndex().row() != pierwszy || !v->selectionModel()->isSelected(v->currentIndex())) {
+        f = QApplication::focusWidget();
+        QTest::keyClick(f && f->window() == v->window() ? f : v, Qt::Key_Down);
+        QApplication::processEvents();
+        const QModelIndex i = v->currentIndex();
+        if (!i.isValid() || i.row() != pierwszy || !v->selectionModel()->isSelected(i))
+            wady << QStringLiteral("%1: %2 showing no choice, opened, marks %3 at the first Down, not its first entry \"%4\"")
+                        .arg(stan, nazwaKontrolki(c), i.isValid() ? QStringLiteral("\"%1\"").arg(i.data().toString()) : QStringLiteral("nothing"),
+                             c->itemText(pierwszy));
+    }
+    wady << wadyEnteraWLiscie(c, stan);
+    c->hidePopup();
+    QApplication::processEvents();
+    oddaj();
+    return wady;
+}
+
+}  // namespace
+
+QStringList WadyPropozycjiWPolu(QWidget* okno, const QString& stan) {
+    msg::Recorder cicho;
+    ZamykanieNowych zamykanie(okno);
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    if (!f || f->window() != okno) return {};
+    auto* e = qobject_cast<QLineEdit*>(f);
+    if (auto* c = qobject_cast<QComboBox*>(f)) e = c->isEditable() ? c->lineEdit() : nullptr;
+    if (!e || !e->isVisible() || !e->isEnabled() || e->isReadOnly() || !e->inputMask().isEmpty() || e->text().isEmpty() ||
+        e->isModified())
+        return {};
+    for (const QWidget* p = e->parentWidget(); p && p != okno; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractItemView*>(p)) return {};
+    const QString wartosc = e->text();
+    const QString klawisz = wartosc.left(1);
+    QTest::keyClicks(f, klawisz);
+    QApplication::processEvents();
+    const QString po = e->text();
+    QStringList wady;
+    // typed over, or typed on after a prefix the window left the cursor after
+    if (po != klawisz && po != wartosc + klawisz)
+        wady << QStringLiteral("%1: \"%2\" typed into %3 holding the proposed \"%4\" gave \"%5\"")
+                    .arg(stan, klawisz, nazwaKontrolki(f), wartosc, po);
+    if (okno->isVisible() && e->text() != wartosc) {
+        const QSignalBlocker cisza(e);
+        e->setText(wartosc);
+        e->setModified(false);
+        e->setCursorPosition(0);
+    }
+    return wady;
+}
+
 QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
     QStringList wady;
     msg::Recorder cicho;
@@ -1932,6 +2061,9 @@ QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
     okno->activateWindow();
     QApplication::setActiveWindow(okno);
     QWidget* przed = okno->focusWidget();
+    // the lists as the state shows them: those showing no choice
+    for (QComboBox* c : okno->findChildren<QComboBox*>())
+        if (listaDoWyboru(c, okno) && c->currentText().isEmpty()) wady << wadyListyBezWyboru(c, stan);
     for (QComboBox* c : okno->findChildren<QComboBox*>()) {
         if (!c->isVisible() || !c->isEnabled() || c->window() != okno || c->count() == 0 || !(c->focusPolicy() & Qt::TabFocus)) continue;
         int pierwszy = -1;
@@ -1969,6 +2101,7 @@ QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
                 wady << QStringLiteral("%1: %2 opened with nothing chosen marks %3 at the first Down, not its first entry \"%4\"")
                             .arg(stan, nazwaKontrolki(c), i.isValid() ? QStringLiteral("\"%1\"").arg(i.data().toString()) : QStringLiteral("nothing"),
                                  c->itemText(pierwszy));
+            wady << wadyEnteraWLiscie(c, stan);
             c->hidePopup();
             QApplication::processEvents();
         }
