@@ -20,14 +20,19 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace tavrel {
 
@@ -133,7 +138,28 @@ struct Otwarcie {
     qint64 kolejny = 0;  // the order of the openings
 };
 
+// What is known of a window opened over another: the control it was opened from (the button
+// being pressed, else the focus of the window that held the keys), and the depth of the event
+// loops as it showed (a window with a loop of its own closes one deeper, before the code that
+// opened it goes on).
+struct OtwarcieOkna {
+    QPointer<QWidget> kontrolka;
+    QPointer<QWidget> okno;
+    int poziom = 0;
+};
+
+// A window of the program's own (a main window or a dialog, not a message box or a standard
+// dialog): one that opens with the focus on its first box and gives it back as it closes.
+bool oknoProgramu(const QWidget* w) {
+    if (!w || !w->isWindow() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)) return false;
+    return !qobject_cast<const QMessageBox*>(w) && !w->inherits("QFileDialog") && !w->inherits("QAbstractPrintDialog") &&
+           !w->inherits("QPrintPreviewDialog") && !w->inherits("QInputDialog") && !w->inherits("QPageSetupDialog");
+}
+
 QAbstractScrollArea* ramkaFokusu(QObject* w);
+QWidget* pierwszyStop(QWidget* okno);
+QWidget* pierwszePole(QWidget* okno, const QWidget* ramka);
+void ramkaPrzyPustym(QAbstractScrollArea* a);
 
 class StrazRamek : public QObject {
 public:
@@ -150,6 +176,9 @@ public:
     QHash<const QWidget*, std::function<void()>> zamykanie;
     QHash<const QWidget*, QPointer<QWidget>> strony;  // a further page, its frame
     QHash<const QWidget*, std::function<void()>> escapeOkien;
+    QHash<const QWidget*, OtwarcieOkna> okna;                 // an open window, whence it opened
+    QHash<const QWidget*, QPointer<QWidget>> przyciskiRamek;  // a frame, the button that opened it last
+    QHash<const QWidget*, QPointer<QWidget>> fokusPrzyPokazaniu;  // a window showing, the focus its opening named
 
     bool otwarta(const QWidget* w) const { return otwarte.contains(w); }
     // The frame open in the window that Escape closes; none where Escape is the window's.
@@ -177,6 +206,18 @@ private:
     bool tab(QWidget* w, QKeyEvent* k);
     bool escape(QWidget* okno);
     void sledzPrzycisk(QAbstractButton* b);
+    void otwarteOkno(QWidget* okno);
+    void zamknieteOkno(QWidget* okno);
+    void oddajPoOknie(const OtwarcieOkna& o, const QPointer<QWidget>& przedtem, int proba);
+    void sledzOkno(QWidget* okno);
+    void fokusNaPierwszymPolu(QWidget* okno);
+
+public:
+    // The control to give the focus back to for `k`: itself while it takes it, else, hidden
+    // with a frame that closed, the button that opened the frame (and so on out).
+    QWidget* doOddania(QWidget* k) const;
+
+private:
 
     QPointer<QAbstractButton> naciskany_;  // the button whose press runs now
     QPointer<QWidget> wWyborze_;           // the control of an open choice the focus was on last
@@ -238,11 +279,13 @@ void StrazRamek::zapamietaj(QWidget* ramka) {
         przycisk = nullptr;
     if (QWidget* zewnatrz = RamkaWokol(ramka); przycisk && zewnatrz && !zewnatrz->isAncestorOf(przycisk)) przycisk = nullptr;
     if (!przycisk && !RamkaWpisu(ramka)) return;
-    const bool nowa = !otwarte.contains(ramka);
+    const bool nowa = !otwarte.contains(ramka) && !przyciskiRamek.contains(ramka);
     otwarte.insert(ramka, {przycisk, ++licznik_});
+    if (przycisk) przyciskiRamek.insert(ramka, przycisk);
     if (nowa) connect(ramka, &QObject::destroyed, this, [this, ramka] {
             otwarte.remove(ramka);
             zamykanie.remove(ramka);
+            przyciskiRamek.remove(ramka);
         });
 }
 
@@ -251,7 +294,8 @@ void StrazRamek::zamknieta(QWidget* ramka) {
     // button that opened the frame, shown
     const auto it = otwarte.constFind(ramka);
     if (it == otwarte.cend() || !ramka->window()->isVisible()) return;
-    QWidget* f = QApplication::focusWidget();
+    // the window's own focus (a message box or a preview may stand over the window)
+    QWidget* f = ramka->window()->focusWidget();
     const QPointer<QWidget> przycisk = it.value().przycisk;
     if (!f || !ramka->isAncestorOf(f) || !przycisk) return;
     const auto oddaj = [przycisk] {
@@ -265,6 +309,89 @@ void StrazRamek::zamknieta(QWidget* ramka) {
     // is in another open frame by then
     QTimer::singleShot(0, przycisk, [oddaj] {
         if (!RamkaWokol(QApplication::focusWidget())) oddaj();
+    });
+}
+
+void StrazRamek::sledzOkno(QWidget* okno) {
+    if (okno->property("tavrelOknoSledzone").toBool()) return;
+    okno->setProperty("tavrelOknoSledzone", true);
+    connect(okno, &QObject::destroyed, this, [this, okno] {
+        okna.remove(okno);
+        fokusPrzyPokazaniu.remove(okno);
+    });
+}
+
+void StrazRamek::otwarteOkno(QWidget* okno) {
+    sledzOkno(okno);
+    fokusPrzyPokazaniu.insert(okno, okno->focusWidget());
+    QWidget* k = naciskany_;
+    if (!k || k->window() == okno) {
+        QWidget* a = QApplication::activeWindow();
+        if (!a || a == okno || !a->isVisible()) a = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
+        k = a && a != okno ? a->focusWidget() : nullptr;
+    }
+    if (k && (k->window() == okno || !k->window()->isVisible())) k = nullptr;
+    okna.insert(okno, {k, k ? k->window() : nullptr, QThread::currentThread()->loopLevel()});
+}
+
+void StrazRamek::zamknieteOkno(QWidget* okno) {
+    // opened again, it opens as the first time: with no focus of its own left from before (its
+    // opening places it, else its first box takes it) and its pages at their tops; a frame's
+    // further page, hidden and not closed, keeps both
+    if (!strony.contains(okno)) {
+        if (QWidget* f = okno->focusWidget()) f->clearFocus();
+        for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
+            s->verticalScrollBar()->setValue(s->verticalScrollBar()->minimum());
+            s->horizontalScrollBar()->setValue(s->horizontalScrollBar()->minimum());
+        }
+    }
+    const OtwarcieOkna o = okna.take(okno);
+    if (!o.kontrolka || !o.okno || !o.okno->isVisible()) return;
+    oddajPoOknie(o, o.okno->focusWidget(), 0);
+}
+
+void StrazRamek::fokusNaPierwszymPolu(QWidget* okno) {
+    // a window whose opening named no control: its first box, not the first control the window
+    // system gave the focus to (a button)
+    if (!okno->isVisible() || !oknoProgramu(okno) || fokusPrzyPokazaniu.value(okno)) return;
+    QWidget* f = okno->focusWidget();
+    if (f && (RamkaWokol(f) || f != pierwszyStop(okno))) return;
+    if (QWidget* p = pierwszePole(okno, nullptr); p && p != f) p->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* StrazRamek::doOddania(QWidget* k) const {
+    for (int krok = 0; k && krok < 16; ++krok) {
+        if (!k->window()->isVisible()) return nullptr;
+        if (k->isVisible() && k->isEnabled() && k->focusPolicy() != Qt::NoFocus) return k;
+        QWidget* dalej = nullptr;
+        for (QWidget* p = k->parentWidget(); p && !p->isWindow() && !dalej; p = p->parentWidget())
+            if (!p->isVisible()) dalej = przyciskiRamek.value(p);
+        k = dalej;
+    }
+    return nullptr;
+}
+
+void StrazRamek::oddajPoOknie(const OtwarcieOkna& o, const QPointer<QWidget>& przedtem, int proba) {
+    // once the code that opened the window has gone on from it (its own loop left), unless that
+    // code placed the focus itself meanwhile (a pick moving on, a refused box); a control not
+    // yet given back (its window enables its buttons again a moment later) is waited for a
+    // little
+    QTimer::singleShot(proba == 0 ? 0 : 25, this, [this, o, przedtem, proba] {
+        if (!o.okno || !o.okno->isVisible() || !o.kontrolka) return;
+        if (QThread::currentThread()->loopLevel() > o.poziom) {
+            if (proba < 200) oddajPoOknie(o, przedtem, proba + 1);
+            return;
+        }
+        QWidget* teraz = o.okno->focusWidget();
+        if (teraz != przedtem && teraz && teraz->isVisible() && teraz->isEnabled()) return;
+        QWidget* cel = doOddania(o.kontrolka);
+        if (!cel) {
+            if (proba < 16) oddajPoOknie(o, przedtem, proba + 1);
+            return;
+        }
+        if (cel == teraz) return;
+        o.okno->setAttribute(Qt::WA_KeyboardFocusChange);
+        cel->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -352,8 +479,14 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         // A window opens with its focus shown, once its own opening (and what that left to
         // the events after it) is done.
         if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
+            if (!e->spontaneous() && !qobject_cast<QMessageBox*>(w)) otwarteOkno(w);
             w->setAttribute(Qt::WA_KeyboardFocusChange);
-            QTimer::singleShot(0, w, [w] { QTimer::singleShot(0, w, [w] { PokazFokus(w); }); });
+            QTimer::singleShot(0, w, [this, w] {
+                QTimer::singleShot(0, w, [this, w] {
+                    fokusNaPierwszymPolu(w);
+                    PokazFokus(w);
+                });
+            });
         }
         break;
     case QEvent::ShowToParent:
@@ -375,15 +508,17 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         break;
     case QEvent::Hide:
         if (otwarta(w)) zamknieta(w);
+        if (w->isWindow() && !e->spontaneous() && (okna.contains(w) || oknoProgramu(w))) zamknieteOkno(w);
         break;
     case QEvent::FocusIn:
         if (QWidget* r = RamkaWokol(w); r && RamkaWyboru(r)) wWyborze_ = w;
+        if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) ramkaPrzyPustym(a);
         [[fallthrough]];
     case QEvent::FocusOut:
         if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) a->viewport()->update();
         break;
     case QEvent::Paint:
-        // an empty list or a locked multi-line box holding the focus: a focus frame over its
+        // an empty list or an empty or locked multi-line box holding the focus: a focus frame over its
         // page, drawn by the style as a button's
         if (QAbstractScrollArea* a = maluje_ ? nullptr : ramkaFokusu(w)) {
             maluje_ = true;
@@ -559,14 +694,61 @@ bool pokazujeFokus(const QWidget* w) {
 
 // The list or multi-line box whose page `w` is, holding the focus and drawing none of its
 // own: a list without entries (no current one to mark), a box that cannot be typed into (no
-// caret); its page is given a focus frame.
+// caret) or holds nothing (its caret, at the page's very edge, is lost in the border); its page
+// is given a focus frame.
 QAbstractScrollArea* ramkaFokusu(QObject* w) {
     auto* a = qobject_cast<QAbstractScrollArea*>(w->parent());
     if (!a || a->viewport() != w || !a->hasFocus() || !a->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return nullptr;
     if (auto* v = qobject_cast<QAbstractItemView*>(a)) return !v->model() || v->model()->rowCount(v->rootIndex()) == 0 ? a : nullptr;
-    if (auto* t = qobject_cast<QPlainTextEdit*>(a)) return t->isReadOnly() ? a : nullptr;
-    if (auto* t = qobject_cast<QTextEdit*>(a)) return t->isReadOnly() ? a : nullptr;
+    if (auto* t = qobject_cast<QPlainTextEdit*>(a)) return t->isReadOnly() || t->document()->isEmpty() ? a : nullptr;
+    if (auto* t = qobject_cast<QTextEdit*>(a)) return t->isReadOnly() || t->document()->isEmpty() ? a : nullptr;
     return nullptr;
+}
+
+// A multi-line box drawn anew whole as it comes to hold something or nothing, so that the
+// focus frame of an empty one comes and goes whole.
+void ramkaPrzyPustym(QAbstractScrollArea* a) {
+    QTextDocument* d = nullptr;
+    if (auto* t = qobject_cast<QPlainTextEdit*>(a)) d = t->document();
+    else if (auto* t = qobject_cast<QTextEdit*>(a)) d = t->document();
+    if (!d || a->property("tavrelPustySledzony").toBool()) return;
+    a->setProperty("tavrelPustySledzony", true);
+    auto pusty = std::make_shared<bool>(d->isEmpty());
+    QObject::connect(d, &QTextDocument::contentsChanged, a, [a, d, pusty] {
+        if (d->isEmpty() == *pusty) return;
+        *pusty = d->isEmpty();
+        a->viewport()->update();
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The control the window system gives the focus to in a window that names none: the first of
+// its Tab order.
+QWidget* pierwszyStop(QWidget* okno) {
+    for (QWidget* n = okno->nextInFocusChain(); n && n != okno; n = n->nextInFocusChain())
+        if (n->window() == okno && doTabu(n, okno)) return n;
+    return nullptr;
+}
+
+// The first box of the window's Tab order (within the frame `ramka` when given) that shows its
+// focus: a box or a list before a button, and any control before a button that saves or
+// cancels.
+QWidget* pierwszePole(QWidget* okno, const QWidget* ramka) {
+    QWidget* przycisk = nullptr;
+    QWidget* konczacy = nullptr;
+    for (QWidget* n = okno->nextInFocusChain(); n && n != okno; n = n->nextInFocusChain()) {
+        if (n->window() != okno || !doTabu(n, okno) || (ramka && !ramka->isAncestorOf(n)) || !pokazujeFokus(n)) continue;
+        if (!qobject_cast<QAbstractButton*>(n)) return n;
+        if (PrzyciskKonczacy(n)) {
+            if (!konczacy) konczacy = n;
+        } else if (!przycisk) {
+            przycisk = n;
+        }
+    }
+    return przycisk ? przycisk : konczacy;
 }
 
 }  // namespace
@@ -576,6 +758,14 @@ void PokazFokus(QWidget* okno) {
     okno->setAttribute(Qt::WA_KeyboardFocusChange);
     QWidget* f = okno->focusWidget();
     if (f && f->focusProxy()) f = f->focusProxy();
+    // a window opening on a button that saves or cancels: on its first box instead (one Space
+    // must not end what the clerk came to do)
+    if (f && f->window() == okno && PrzyciskKonczacy(f) && oknoProgramu(okno)) {
+        if (QWidget* p = pierwszePole(okno, RamkaWokol(f)); p && p != f) {
+            p->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
     if (pokazujeFokus(f) && f->window() == okno) return;
     // on from where it stands (from the window's start when it stands nowhere), within the
     // open frame that holds it
