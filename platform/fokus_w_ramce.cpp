@@ -148,6 +148,14 @@ struct OtwarcieOkna {
     int poziom = 0;
 };
 
+// The focus of a window waiting to be given back as a window over it closed: where it stood
+// then, and whether that control was disabled or hidden since (the window system then moved
+// the focus on by itself, which is not the window's own placing of it).
+struct Oddanie {
+    QPointer<QWidget> przedtem;
+    bool utracony = false;
+};
+
 // A window of the program's own (a main window or a dialog, not a message box or a standard
 // dialog): one that opens with the focus on its first box and gives it back as it closes.
 bool oknoProgramu(const QWidget* w) {
@@ -208,8 +216,15 @@ private:
     void sledzPrzycisk(QAbstractButton* b);
     void otwarteOkno(QWidget* okno);
     void zamknieteOkno(QWidget* okno);
-    void oddajPoOknie(const OtwarcieOkna& o, const QPointer<QWidget>& przedtem, int proba);
+    void oddajPoOknie(const OtwarcieOkna& o, const std::shared_ptr<Oddanie>& oddanie, int proba);
+    QList<std::shared_ptr<Oddanie>> oddawane_;  // the focus of windows waiting to be given back
     void sledzOkno(QWidget* okno);
+    // `w` disabled or hidden: a focus waiting to be given back that stood in it was moved on
+    // by the window system
+    void utracony(const QWidget* w) {
+        for (const auto& o : std::as_const(oddawane_))
+            if (o->przedtem && (o->przedtem == w || w->isAncestorOf(o->przedtem))) o->utracony = true;
+    }
     void fokusNaPierwszymPolu(QWidget* okno);
 
 public:
@@ -275,17 +290,21 @@ void StrazRamek::zapamietaj(QWidget* ramka) {
     // Opened by the push button being pressed (not a switch), outside the frame; a frame
     // shown inside an open frame by a button outside that one is a part of its opening.
     QPushButton* przycisk = qobject_cast<QPushButton*>(naciskany_.data());
-    if (przycisk && (przycisk->isCheckable() || przycisk->window() != ramka->window() || ramka->isAncestorOf(przycisk)))
-        przycisk = nullptr;
+    if (przycisk && (przycisk->window() != ramka->window() || ramka->isAncestorOf(przycisk))) przycisk = nullptr;
+    // the button the focus goes back to once the frame is gone, a switch's too
+    if (przycisk) {
+        if (!przyciskiRamek.contains(ramka) && !otwarte.contains(ramka))
+            connect(ramka, &QObject::destroyed, this, [this, ramka] { przyciskiRamek.remove(ramka); });
+        przyciskiRamek.insert(ramka, przycisk);
+    }
+    if (przycisk && przycisk->isCheckable()) przycisk = nullptr;
     if (QWidget* zewnatrz = RamkaWokol(ramka); przycisk && zewnatrz && !zewnatrz->isAncestorOf(przycisk)) przycisk = nullptr;
     if (!przycisk && !RamkaWpisu(ramka)) return;
-    const bool nowa = !otwarte.contains(ramka) && !przyciskiRamek.contains(ramka);
+    const bool nowa = !otwarte.contains(ramka);
     otwarte.insert(ramka, {przycisk, ++licznik_});
-    if (przycisk) przyciskiRamek.insert(ramka, przycisk);
     if (nowa) connect(ramka, &QObject::destroyed, this, [this, ramka] {
             otwarte.remove(ramka);
             zamykanie.remove(ramka);
-            przyciskiRamek.remove(ramka);
         });
 }
 
@@ -298,10 +317,12 @@ void StrazRamek::zamknieta(QWidget* ramka) {
     QWidget* f = ramka->window()->focusWidget();
     const QPointer<QWidget> przycisk = it.value().przycisk;
     if (!f || !ramka->isAncestorOf(f) || !przycisk) return;
-    const auto oddaj = [przycisk] {
-        if (!przycisk || !przycisk->isVisible() || !przycisk->isEnabled()) return false;
-        przycisk->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        przycisk->setFocus(Qt::OtherFocusReason);
+    // (a button hidden with the choice it stood in: the one that opened the choice)
+    const auto oddaj = [this, przycisk] {
+        QWidget* cel = przycisk ? doOddania(przycisk) : nullptr;
+        if (!cel) return false;
+        cel->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        cel->setFocus(Qt::OtherFocusReason);
         return true;
     };
     if (oddaj()) return;
@@ -347,7 +368,10 @@ void StrazRamek::zamknieteOkno(QWidget* okno) {
     }
     const OtwarcieOkna o = okna.take(okno);
     if (!o.kontrolka || !o.okno || !o.okno->isVisible()) return;
-    oddajPoOknie(o, o.okno->focusWidget(), 0);
+    auto oddanie = std::make_shared<Oddanie>();
+    oddanie->przedtem = o.okno->focusWidget();
+    oddawane_ << oddanie;
+    oddajPoOknie(o, oddanie, 0);
 }
 
 void StrazRamek::fokusNaPierwszymPolu(QWidget* okno) {
@@ -371,24 +395,23 @@ QWidget* StrazRamek::doOddania(QWidget* k) const {
     return nullptr;
 }
 
-void StrazRamek::oddajPoOknie(const OtwarcieOkna& o, const QPointer<QWidget>& przedtem, int proba) {
+void StrazRamek::oddajPoOknie(const OtwarcieOkna& o, const std::shared_ptr<Oddanie>& oddanie, int proba) {
     // once the code that opened the window has gone on from it (its own loop left), unless that
     // code placed the focus itself meanwhile (a pick moving on, a refused box); a control not
     // yet given back (its window enables its buttons again a moment later) is waited for a
     // little
-    QTimer::singleShot(proba == 0 ? 0 : 25, this, [this, o, przedtem, proba] {
-        if (!o.okno || !o.okno->isVisible() || !o.kontrolka) return;
-        if (QThread::currentThread()->loopLevel() > o.poziom) {
-            if (proba < 200) oddajPoOknie(o, przedtem, proba + 1);
-            return;
-        }
+    QTimer::singleShot(proba == 0 ? 0 : 25, this, [this, o, oddanie, proba] {
+        const auto dalej = [&](int ile) {
+            if (proba < ile) oddajPoOknie(o, oddanie, proba + 1);
+            else oddawane_.removeOne(oddanie);
+        };
+        if (!o.okno || !o.okno->isVisible() || !o.kontrolka) return dalej(0);
+        if (QThread::currentThread()->loopLevel() > o.poziom) return dalej(200);
         QWidget* teraz = o.okno->focusWidget();
-        if (teraz != przedtem && teraz && teraz->isVisible() && teraz->isEnabled()) return;
+        if (!oddanie->utracony && teraz != oddanie->przedtem && teraz && teraz->isVisible() && teraz->isEnabled()) return dalej(0);
         QWidget* cel = doOddania(o.kontrolka);
-        if (!cel) {
-            if (proba < 16) oddajPoOknie(o, przedtem, proba + 1);
-            return;
-        }
+        if (!cel) return dalej(16);
+        oddawane_.removeOne(oddanie);
         if (cel == teraz) return;
         o.okno->setAttribute(Qt::WA_KeyboardFocusChange);
         cel->setFocus(Qt::OtherFocusReason);
@@ -536,6 +559,10 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         break;
     case QEvent::HideToParent:
         otwarte.remove(w);
+        utracony(w);
+        break;
+    case QEvent::EnabledChange:
+        if (!w->isEnabled()) utracony(w);
         break;
     default:
         break;
