@@ -235,6 +235,13 @@ public:
 private:
 
     QPointer<QAbstractButton> naciskany_;  // the button whose press runs now
+    // the presses running, the innermost last, with the depth of the event loops as each began
+    struct Nacisk {
+        QPointer<QAbstractButton> przycisk;
+        int poziom = 0;
+    };
+    QList<Nacisk> naciski_;
+    void koniecNacisku(const QPointer<QAbstractButton>& p, int po);
     QPointer<QWidget> wWyborze_;           // the control of an open choice the focus was on last
     qint64 licznik_ = 0;
     bool maluje_ = false;  // a list's page drawn before its focus frame
@@ -278,11 +285,25 @@ void StrazRamek::sledzPrzycisk(QAbstractButton* b) {
     // A frame shown while a button's press runs (its click, by the pointer, a key or a call)
     // was opened by it: the press starts as the button goes down and ends once the events
     // of its letting go are done.
-    connect(b, &QAbstractButton::pressed, this, [this, b] { naciskany_ = b; });
-    connect(b, &QAbstractButton::released, this, [this, b] {
-        QTimer::singleShot(0, this, [this, p = QPointer<QAbstractButton>(b)] {
-            if (naciskany_ == p) naciskany_ = nullptr;
-        });
+    // The press runs on through the loop of a window it opens (a question before the window it
+    // opens after it): it ends once the events are back at the depth it started at.
+    // A press inside that window (its question's "Tak") runs within it, and the outer one is
+    // the press again once it ends.
+    connect(b, &QAbstractButton::pressed, this, [this, b] {
+        naciski_.removeIf([b](const Nacisk& n) { return !n.przycisk || n.przycisk == b; });
+        naciski_.append({b, QThread::currentThread()->loopLevel()});
+        naciskany_ = b;
+    });
+    connect(b, &QAbstractButton::released, this, [this, b] { koniecNacisku(b, 0); });
+}
+
+void StrazRamek::koniecNacisku(const QPointer<QAbstractButton>& p, int po) {
+    QTimer::singleShot(po, this, [this, p] {
+        const auto it = std::find_if(naciski_.begin(), naciski_.end(), [&p](const Nacisk& n) { return p && n.przycisk == p; });
+        if (it != naciski_.end() && QThread::currentThread()->loopLevel() > it->poziom) return koniecNacisku(p, 50);
+        if (it != naciski_.end()) naciski_.erase(it);
+        naciski_.removeIf([](const Nacisk& n) { return !n.przycisk; });
+        naciskany_ = naciski_.isEmpty() ? nullptr : naciski_.last().przycisk.data();
     });
 }
 
@@ -345,7 +366,12 @@ void StrazRamek::sledzOkno(QWidget* okno) {
 void StrazRamek::otwarteOkno(QWidget* okno) {
     sledzOkno(okno);
     fokusPrzyPokazaniu.insert(okno, okno->focusWidget());
+    // the button being pressed, unless the clerk is in another modal window meanwhile (one its
+    // press opened)
     QWidget* k = naciskany_;
+    if (QWidget* m = QApplication::activeModalWidget();
+        k && m && m != okno && m->isVisible() && m != k->window() && !qobject_cast<QMessageBox*>(m))
+        k = nullptr;
     if (!k || k->window() == okno) {
         QWidget* a = QApplication::activeWindow();
         if (!a || a == okno || !a->isVisible()) a = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
