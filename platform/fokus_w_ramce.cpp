@@ -217,7 +217,6 @@ private:
     void otwarteOkno(QWidget* okno);
     void zamknieteOkno(QWidget* okno);
     void oddajPoOknie(const OtwarcieOkna& o, const std::shared_ptr<Oddanie>& oddanie, int proba);
-    QList<std::shared_ptr<Oddanie>> oddawane_;  // the focus of windows waiting to be given back
     void sledzOkno(QWidget* okno);
     // `w` disabled or hidden: a focus waiting to be given back that stood in it was moved on
     // by the window system
@@ -226,13 +225,9 @@ private:
             if (o->przedtem && (o->przedtem == w || w->isAncestorOf(o->przedtem))) o->utracony = true;
     }
     void fokusNaPierwszymPolu(QWidget* okno);
-
-public:
     // The control to give the focus back to for `k`: itself while it takes it, else, hidden
     // with a frame that closed, the button that opened the frame (and so on out).
     QWidget* doOddania(QWidget* k) const;
-
-private:
 
     QPointer<QAbstractButton> naciskany_;  // the button whose press runs now
     // the presses running, the innermost last, with the depth of the event loops as each began
@@ -242,6 +237,7 @@ private:
     };
     QList<Nacisk> naciski_;
     void koniecNacisku(const QPointer<QAbstractButton>& p, int po);
+    QList<std::shared_ptr<Oddanie>> oddawane_;  // the focus of windows waiting to be given back
     QPointer<QWidget> wWyborze_;           // the control of an open choice the focus was on last
     qint64 licznik_ = 0;
     bool maluje_ = false;  // a list's page drawn before its focus frame
@@ -773,10 +769,6 @@ void ramkaPrzyPustym(QAbstractScrollArea* a) {
         a->viewport()->update();
     });
 }
-
-}  // namespace
-
-namespace {
 
 // The control the window system gives the focus to in a window that names none: the first of
 // its Tab order.
