@@ -362,9 +362,12 @@ void StrazRamek::sledzOkno(QWidget* okno) {
 void StrazRamek::otwarteOkno(QWidget* okno) {
     sledzOkno(okno);
     fokusPrzyPokazaniu.insert(okno, okno->focusWidget());
-    // the button being pressed, unless the clerk is in another modal window meanwhile (one its
-    // press opened)
-    QWidget* k = naciskany_;
+    // the button being pressed (the innermost press whose window still stands: a question's
+    // "Tak" that just closed its box is passed over for the press that asked it), unless the
+    // clerk is in another modal window meanwhile (one its press opened)
+    QWidget* k = nullptr;
+    for (auto it = naciski_.crbegin(); it != naciski_.crend() && !k; ++it)
+        if (it->przycisk && it->przycisk->window() != okno && it->przycisk->window()->isVisible()) k = it->przycisk;
     if (QWidget* m = QApplication::activeModalWidget();
         k && m && m != okno && m->isVisible() && m != k->window() && !qobject_cast<QMessageBox*>(m))
         k = nullptr;
