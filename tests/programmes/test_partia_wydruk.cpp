@@ -13,7 +13,11 @@
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QFileInfo>
 
@@ -306,6 +310,33 @@ private Q_SLOTS:
         QTemporaryDir d;
         const QStringList wady = DrukujZPodgladu([&] { s.klik("ComDrEBB"); }, sposob, d.filePath(QStringLiteral("protokol.pdf")));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+    }
+
+    // A protocol's preview closed by Escape gives the focus back to the button the clerk
+    // printed from (its column closed by then: the column's "Drukuj"), shown.
+    void thePreviewGivesTheFocusBackToItsButton() {
+        Srodowisko s;
+        partia5();
+        QWidget* okno = nullptr;
+        UstawWyjscieRaportow([&](const report::Report&) {
+            QDialog podglad(okno);
+            QTimer::singleShot(0, &podglad, [&] { QTest::keyClick(&podglad, Qt::Key_Escape); });
+            podglad.exec();
+        });
+        s.otworz();
+        okno = s.w("ComDrukuj")->window();
+        s.zrodlo("DataPartia")->ustawPozycje(1);
+        for (const char* p : {"ComDrukuj", "ComDrEBB"}) {
+            QApplication::processEvents();
+            auto* b = qobject_cast<QPushButton*>(s.w(p));
+            QVERIFY2(b && b->isVisible() && DajFokus(b), p);
+            QTest::keyClick(b, Qt::Key_Space);
+        }
+        const QString oczekiwany = s.w("ComDrEBB")->isVisible() ? QStringLiteral("ComDrEBB") : QStringLiteral("ComDrukuj");
+        QTest::qWaitFor([&] { return okno->focusWidget() && okno->focusWidget()->objectName() == oczekiwany; }, 1000);
+        QCOMPARE(okno->focusWidget() ? okno->focusWidget()->objectName() : QStringLiteral("nothing"), oczekiwany);
+        NaWierzch(okno);
+        QVERIFY(FokusNaObrazie(okno->focusWidget()));
     }
 
     void thePrintColumnOpensClosesAndPrints() {

@@ -1134,6 +1134,24 @@ void fokusPoRamce(QWidget* okno, QAbstractButton* przycisk, bool wRamce, const Q
         *wadyFokusuPoRamce << QStringLiteral("%1: after %2 %3 holds the focus and shows none").arg(stan, jak, przycisk->objectName());
 }
 
+// The window the button of `okno` opened (modal or beside it), just closed: the focus back on
+// the button, shown as it is drawn.
+void fokusPoOknie(QWidget* okno, QAbstractButton* przycisk, const QString& stan) {
+    if (!wadyFokusuPoRamce || !okno->isVisible() || !przycisk || !przycisk->isVisible() || !przycisk->isEnabled()) return;
+    // (its window may enable its buttons again a moment after)
+    QTest::qWaitFor([&] { return okno->focusWidget() == przycisk; }, 500);
+    if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("focus after %s closed", qPrintable(stan));
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QApplication::processEvents();
+    QWidget* f = okno->focusWidget();
+    if (f != przycisk)
+        *wadyFokusuPoRamce << QStringLiteral("%1: after it closed the focus is on %2, not on %3")
+                                  .arg(stan, f ? nazwaOpisu(f) : QStringLiteral("nothing"), przycisk->objectName());
+    else if (!FokusNaObrazie(przycisk))
+        *wadyFokusuPoRamce << QStringLiteral("%1: after it closed %2 holds the focus and shows none").arg(stan, przycisk->objectName());
+}
+
 QSet<QWidget*> widoczne(QWidget* okno) {
     QSet<QWidget*> s;
     // a scroll bar coming or going as the window settles shows nothing of its own
@@ -1254,12 +1272,14 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
         // a window the click shows modally: looked at and walked while it is up
         QTimer czujka;
         czujka.setInterval(5);
+        QString modalny;  // the state of the modal window the click showed
         QObject::connect(&czujka, &QTimer::timeout, [&] {
             QWidget* m = QApplication::activeModalWidget();
             if (!m || m == okno || oknaPrzed.contains(m)) return;
             czujka.stop();
             QPointer<QWidget> w = m;
             const QString stan = tu + QLatin1Char('/') + m->objectName();
+            modalny = stan;
             // opened from a frame: the innermost open thing, holding the clerk as a frame does
             if (wRamce) ramkiObchodu().insert(m, m);
             ogladaj(m, stan);
@@ -1274,15 +1294,20 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
         przycisk->click();
         czujka.stop();
         QApplication::processEvents();
+        // the modal window closed, nothing else opened in its opener: the focus back on the button
+        if (!modalny.isEmpty() && okno->isVisible() && widoczne(okno) == przed) fokusPoOknie(okno, przycisk, modalny);
         // a window the click showed beside this one
         for (QWidget* w : oknaNaEkranie()) {
             if (w == okno || oknaPrzed.contains(w) || w->isAncestorOf(okno)) continue;
             QPointer<QWidget> p = w;
-            ogladaj(w, tu + QLatin1Char('/') + w->objectName());
+            const QString stan = tu + QLatin1Char('/') + w->objectName();
+            ogladaj(w, stan);
             QSet<QString> wNim;
-            if (p) obejdz(w, tu + QLatin1Char('/') + w->objectName(), ogladaj, glebokosc - 1, wNim, zamykaj, szukanie);
-            if (p && p->isVisible() && zamykaj) zamykaj(p, tu + QLatin1Char('/') + w->objectName());
+            if (p) obejdz(w, stan, ogladaj, glebokosc - 1, wNim, zamykaj, szukanie);
+            if (p && p->isVisible() && zamykaj) zamykaj(p, stan);
             if (p && p->isVisible()) zamknij(p);
+            QApplication::processEvents();
+            if (okno->isVisible() && widoczne(okno) == przed) fokusPoOknie(okno, przycisk, stan);
         }
         if (!okno->isVisible() || widoczne(okno) == przed) continue;
         // a frame or panel the click opened in the window: looked at, walked, left (by
@@ -1922,7 +1947,14 @@ QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa) {
     if (!f->isVisible() || !FokusWidoczny(f) || !FokusNaObrazie(f))
         return {QStringLiteral("%1 opens with the focus on %2 (%3), which shows no focus")
                     .arg(nazwa, nazwaKontrolki(f), QString::fromLatin1(f->metaObject()->className()))};
-    return {};
+    // never on a button that saves or cancels, one Space from ending what the clerk came to do
+    if (PrzyciskKonczacy(f)) return {QStringLiteral("%1 opens with the focus on its button %2").arg(nazwa, nazwaKontrolki(f))};
+    // its pages at their tops, but for the one holding the focus
+    QStringList wady;
+    for (QScrollArea* a : okno->findChildren<QScrollArea*>())
+        if (a->isVisible() && a->verticalScrollBar()->value() != a->verticalScrollBar()->minimum() && !a->isAncestorOf(f))
+            wady << QStringLiteral("%1 opens with %2 scrolled away from its top").arg(nazwa, nazwaKontrolki(a));
+    return wady;
 }
 
 namespace {

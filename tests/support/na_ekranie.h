@@ -236,8 +236,9 @@ private:
 
 // While it stands, the walks (ObejdzStany) leave each frame a button opened from inside it,
 // as the clerk does (by Escape with EscapeZamykaRamki, else by its "Anuluj" or "Zamknij"
-// pressed by its key): the focus must then be on the button that opened the frame, shown as
-// it is drawn (FokusNaObrazie). One line of `wady` per fault, headed by the state.
+// pressed by its key), and close each window a button opened (modal or beside its window):
+// the focus must then be on the button that opened the frame or the window, shown as it is
+// drawn (FokusNaObrazie). One line of `wady` per fault, headed by the state.
 class FokusPoRamce {
 public:
     explicit FokusPoRamce(QStringList& wady);
@@ -307,7 +308,9 @@ QStringList NiewidoczneStopyTab(QWidget* okno, const QString& stan);
 // blink of its caret.
 bool FokusNaObrazie(QWidget* w);
 // The window just opened, made active: the focus on a visible control of it that shows it
-// (FokusWidoczny), as it is drawn (FokusNaObrazie); a line headed by `nazwa` when not.
+// (FokusWidoczny), as it is drawn (FokusNaObrazie), never on a button that saves or cancels
+// (PrzyciskKonczacy), and every scrolled page of it not holding the focus at its top; a line
+// headed by `nazwa` per fault.
 QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa);
 
 // The box the state's window gives the focus to (made active, the focus where the window put
