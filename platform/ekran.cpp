@@ -169,6 +169,7 @@ void wProporcji(QWidget* okno) {
     PrzyciskiWedlugNapisow(okno);
     PolaPrzyNapisach(okno);
     NapisyPrzyPolach(okno);
+    NapisyCale(okno);
 }
 
 // A laid-out window given a least size of its own: its layout's least size, grown with a

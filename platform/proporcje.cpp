@@ -1,6 +1,7 @@
 #include "platform/proporcje.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,7 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace tavrel {
 
@@ -108,6 +112,32 @@ void NapisyPrzyPolach(QWidget* w) {
         }
         if (!obok || !pole(obok) || obok->x() - r.right() - 1 > Odstep) continue;
         l->setAlignment((a & Qt::AlignVertical_Mask) | Qt::AlignRight);
+    }
+}
+
+void NapisyCale(QWidget* w) {
+    for (QWidget* k : w->findChildren<QWidget*>()) {
+        QWidget* panel = k->parentWidget();
+        auto* l = qobject_cast<QLabel*>(k);
+        const bool przelacznik = qobject_cast<QCheckBox*>(k) || qobject_cast<QRadioButton*>(k);
+        if (!panel || k->isWindow() || !(przelacznik || l) || k->objectName().startsWith(QLatin1String("qt_")) ||
+            ukladZ(panel->layout(), k))
+            continue;
+        if (l && (l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() || (l->alignment() & (Qt::AlignRight | Qt::AlignHCenter))))
+            continue;
+        if (przelacznik && static_cast<QAbstractButton*>(k)->text().trimmed().isEmpty()) continue;
+        const int trzeba = std::min(k->sizeHint().width(), k->maximumWidth());
+        if (k->width() >= trzeba) continue;
+        const QRect r(k->pos(), QSize(trzeba, k->height()));
+        if (r.right() >= panel->width()) continue;
+        bool wolne = true;
+        for (const QWidget* c : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (c != k && !c->isWindow() && !c->objectName().startsWith(QLatin1String("qt_")) && c->geometry().intersects(r) &&
+                !c->geometry().intersects(k->geometry())) {
+                wolne = false;
+                break;
+            }
+        if (wolne) k->resize(r.size());
     }
 }
 

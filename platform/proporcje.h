@@ -28,4 +28,9 @@ void PolaPrzyNapisach(QWidget* w);
 // as it is.
 void NapisyPrzyPolach(QWidget* w);
 
+// Each caption, check box and option button of `w` and its children that its window places
+// itself (no layout places it) narrower than its text: made as wide as its text needs, where
+// that room at its right stays inside its panel and clear of every other control there.
+void NapisyCale(QWidget* w);
+
 }  // namespace tavrel
