@@ -167,6 +167,7 @@ void najmniejszyPrzewijanego(QWidget* okno) {
 // The window's buttons, boxes and captions in proportion (proporcje.h).
 void wProporcji(QWidget* okno) {
     PrzyciskiWedlugNapisow(okno);
+    PrzyciskiRowno(okno);
     PolaPrzyNapisach(okno);
     NapisyPrzyPolach(okno);
     NapisyCale(okno);
