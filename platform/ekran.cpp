@@ -168,6 +168,7 @@ void najmniejszyPrzewijanego(QWidget* okno) {
 void wProporcji(QWidget* okno) {
     PrzyciskiWedlugNapisow(okno);
     PrzyciskiRowno(okno);
+    OdstepyWRzedach(okno);
     PolaPrzyNapisach(okno);
     NapisyPrzyPolach(okno);
     NapisyCale(okno);

@@ -176,6 +176,34 @@ void PrzyciskiRowno(QWidget* w) {
     }
 }
 
+namespace {
+
+// A caption with a word in it (not a separator such as "/").
+bool napisZeSlowem(const QLayoutItem* it) {
+    auto* l = it ? qobject_cast<const QLabel*>(it->widget()) : nullptr;
+    if (!l || !l->pixmap().isNull()) return false;
+    const QString t = l->text();
+    return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+}  // namespace
+
+void OdstepyWRzedach(QWidget* w) {
+    QList<QBoxLayout*> rzedy;
+    for (QBoxLayout* l : w->findChildren<QBoxLayout*>())
+        if (l->direction() == QBoxLayout::LeftToRight || l->direction() == QBoxLayout::RightToLeft) rzedy << l;
+    if (auto* l = qobject_cast<QBoxLayout*>(w->layout()); l && !rzedy.contains(l) && (l->direction() == QBoxLayout::LeftToRight || l->direction() == QBoxLayout::RightToLeft))
+        rzedy << l;
+    const int odstep = std::max(6, w->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    for (QBoxLayout* l : std::as_const(rzedy)) {
+        if (l->spacing() >= 4) continue;
+        // two buttons of the row, or two captions with words one right after the other
+        bool stykaja = przyciskiUkladu(l, Qt::Horizontal).size() > 0;
+        for (int i = 0; !stykaja && i + 1 < l->count(); ++i) stykaja = napisZeSlowem(l->itemAt(i)) && napisZeSlowem(l->itemAt(i + 1));
+        if (stykaja) l->setSpacing(odstep);
+    }
+}
+
 void PolaPrzyNapisach(QWidget* w) {
     for (QWidget* k : w->findChildren<QWidget*>()) {
         QWidget* rodzic = k->parentWidget();

@@ -27,6 +27,11 @@ int SzerokoscNapisuPrzycisku(const QPushButton* b);
 // beside another in a box's row: of one height, the highest's.
 void PrzyciskiRowno(QWidget* w);
 
+// Each row of `w` and its children a box lays out closer than a few pixels that holds two
+// buttons, or two captions with words one right after the other: given the style's spacing,
+// so that they neither touch nor read as one.
+void OdstepyWRzedach(QWidget* w);
+
 // Each box of `w` and its children no wider than its own largest width that a layout places
 // in a wider cell: at the cell's left, beside the caption before it (not in the cell's
 // middle).

@@ -362,8 +362,27 @@ QStringList PustePasy(QWidget* okno) {
     return w;
 }
 
+QStringList NapisyRazem(QWidget* okno) {
+    QStringList w;
+    QList<QLabel*> napisy;
+    for (QLabel* l : okno->findChildren<QLabel*>()) {
+        const QString t = l->text();
+        if (l->window() == okno && l->isVisibleTo(okno) && !l->wordWrap() && l->pixmap().isNull() && kontrolka(l, okno) &&
+            std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+            napisy << l;
+    }
+    for (const QLabel* a : std::as_const(napisy))
+        for (const QLabel* b : std::as_const(napisy)) {
+            if (a == b || a->parentWidget() != b->parentWidget()) continue;
+            const QRect ra = rysowane(a, a->parentWidget()), rb = rysowane(b, b->parentWidget());
+            if (rb.left() <= ra.right() - 2 || ra.center().y() < rb.top() || ra.center().y() > rb.bottom()) continue;
+            if (rb.left() - ra.right() - 1 < 3) w << QStringLiteral("%1 runs into %2").arg(opis(a), opis(b));
+        }
+    return w;
+}
+
 QStringList WadyProporcji(QWidget* okno, const QString& stan) {
-    QStringList w = PrzyciskiSzerszeNizNapis(okno) + PrzyciskiNierowne(okno) + NapisyDalekoOdPol(okno) + PustePasy(okno);
+    QStringList w = PrzyciskiSzerszeNizNapis(okno) + PrzyciskiNierowne(okno) + NapisyDalekoOdPol(okno) + NapisyRazem(okno) + PustePasy(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }

@@ -50,6 +50,10 @@ QStringList PrzyciskiNierowne(QWidget* okno);
 // text ends far from the box: more than 120 px; one line each.
 QStringList NapisyDalekoOdPol(QWidget* okno);
 
+// Each pair of visible captions with words of one panel on one line whose texts stand less
+// than a few pixels apart (they read as one); one line each.
+QStringList NapisyRazem(QWidget* okno);
+
 // Each visible list (grid) of the window laid out with room to grow that leaves under it,
 // to the next control below showing anything (an empty caption is empty room) or to the foot
 // of its panel, an empty band higher than a row and two spacings (the list could show more
@@ -57,7 +61,7 @@ QStringList NapisyDalekoOdPol(QWidget* okno);
 // under all it shows; one line each.
 QStringList PustePasy(QWidget* okno);
 
-// The four above, each line headed by `stan`.
+// The five above, each line headed by `stan`.
 QStringList WadyProporcji(QWidget* okno, const QString& stan);
 
 }  // namespace tavrel::test
