@@ -226,8 +226,8 @@ void NapisyPrzyPolach(QWidget* w) {
         if (!panel || l->isWindow() || l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() ||
             l->textFormat() == Qt::RichText || (a & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) || !l->isVisibleTo(w))
             continue;
-        // (a heading in capitals names no box)
-        if (l->text() == l->text().toUpper()) continue;
+        // (a heading in capitals names no box; a caption ending with a colon does, "Q:")
+        if (l->text() == l->text().toUpper() && !l->text().trimmed().endsWith(u':')) continue;
         // in a grid, a box in the cell right after it: its caption, whatever widths the grid
         // gives the two later
         // (the cells left empty between them its own too)

@@ -289,8 +289,9 @@ QStringList NapisyDalekoOdPol(QWidget* okno) {
         if (k->window() == okno && k->isVisibleTo(okno) && kontrolka(k, okno)) wszystkie << k;
     for (QWidget* k : std::as_const(wszystkie)) {
         auto* l = qobject_cast<QLabel*>(k);
-        // (a heading in capitals names no box)
-        if (!l || l->wordWrap() || !l->pixmap().isNull() || l->text() == l->text().toUpper()) continue;
+        // (a heading in capitals names no box; a caption ending with a colon does, "Q:")
+        if (!l || l->wordWrap() || !l->pixmap().isNull() || (l->text() == l->text().toUpper() && !l->text().trimmed().endsWith(u':')))
+            continue;
         QWidget* panel = l->parentWidget();
         const QRect tekst = rysowane(l, panel);
         // the nearest control at its right on its line, in the same panel
