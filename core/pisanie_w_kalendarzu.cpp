@@ -4,6 +4,7 @@
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QKeyEvent>
@@ -22,7 +23,11 @@ bool cyfra(QChar c) { return c >= u'0' && c <= u'9'; }
 class Pisanie : public QObject {
 public:
     Pisanie(QCalendarWidget* k, QTableView* dni) : QObject(k), k_(k), dni_(dni) {
-        linia_ = new QLabel(dni);
+        // under the days in the calendar's own column, so that it covers none of them: the
+        // calendar grows by it while it shows
+        auto* kolumna = qobject_cast<QBoxLayout*>(k->layout());
+        linia_ = new QLabel(kolumna ? static_cast<QWidget*>(k) : dni);
+        if (kolumna) kolumna->addWidget(linia_);
         linia_->setObjectName(QString::fromLatin1(NazwaLinii));
         linia_->setWordWrap(true);
         linia_->setFrameShape(QFrame::Box);
@@ -120,9 +125,14 @@ private:
         ustawLinie();
         linia_->show();
         linia_->raise();
+        // a window of a fixed size (the calendars') takes the line's height at once
+        if (QWidget* okno = k_->window(); okno->layout() && okno->layout()->sizeConstraint() == QLayout::SetFixedSize)
+            okno->layout()->activate();
     }
 
     void ustawLinie() {
+        // (in the calendar's column its layout places it)
+        if (linia_->parentWidget() != dni_) return;
         linia_->setFixedWidth(dni_->width());
         const int h = linia_->heightForWidth(dni_->width());
         linia_->setFixedHeight(h > 0 ? h : linia_->sizeHint().height());

@@ -18,7 +18,8 @@ namespace tavrel {
 
 // The calendar made to take typing as above, its range set to the program's dates (once).
 void PiszWKalendarzu(QCalendarWidget* kalendarz);
-// The line under the days that shows the typing and a refusal (hidden while nothing is typed).
+// The line under the days (in the calendar's column, covering none of them) that shows the
+// typing and a refusal (hidden while nothing is typed).
 QLabel* LiniaPisania(const QCalendarWidget* kalendarz);
 
 }  // namespace tavrel

@@ -126,6 +126,8 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
 
     connect(ui->ComboStado, &QComboBox::activated, this, &FormPlanPIW::zmianaGatunku);
     connect(ui->ComboMiejscowosc, &QComboBox::activated, this, &FormPlanPIW::zmianaMiejscowosci);
+    // "wszystkie" stands in the list also while a register has no locality to list under it
+    ui->ComboMiejscowosc->setMinimumContentsLength(static_cast<int>(Wszystkie.size()));
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormPlanPIW::zamknij);
     connect(ui->ComUzyj, &QPushButton::clicked, this, &FormPlanPIW::pobierz);
     connect(lista, &slowniki::Lista::podwojneKlikniecie, this, &FormPlanPIW::pobierz);

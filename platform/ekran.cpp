@@ -170,8 +170,11 @@ void najmniejszyPrzewijanego(QWidget* okno) {
 // The window's buttons, boxes and captions in proportion (proporcje.h).
 void wProporcji(QWidget* okno) {
     PrzyciskiWedlugNapisow(okno);
+    PrzyciskiRowno(okno);
+    OdstepyWRzedach(okno);
     PolaPrzyNapisach(okno);
     NapisyPrzyPolach(okno);
+    NapisyCale(okno);
 }
 
 // A laid-out window given a least size of its own: its layout's least size, grown with a

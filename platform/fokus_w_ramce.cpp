@@ -77,21 +77,22 @@ QWidget* wyborNadLista(const QAbstractItemView* lista) {
     return r && RamkaWyboru(r) && !r->isAncestorOf(lista) ? r : nullptr;
 }
 
-// Whether the row `wiersz` (in the list's viewport) shows whole and clear of the frame `ramka`.
+// Whether the row `wiersz` (in the list's viewport) shows whole and clear of the frame `ramka`
+// (of any frame: none given).
 bool wierszWidoczny(const QAbstractItemView* lista, const QRect& wiersz, const QWidget* ramka) {
     const QWidget* v = lista->viewport();
     if (!v->rect().contains(QRect(0, wiersz.top(), 1, wiersz.height()))) return false;
+    if (!ramka || !ramka->isVisible()) return true;
     const QRect nad(v->mapFrom(ramka->window(), ramka->mapTo(ramka->window(), QPoint(0, 0))), ramka->size());
     return !nad.intersects(QRect(0, wiersz.top(), v->width(), wiersz.height()));
 }
 
-// The current row of each list of the window under the open choice `ramka` marked and in
-// view, clear of the frame: the row the choice acts on.
-void biezaceWierszePodWyborem(QWidget* ramka) {
-    QWidget* okno = ramka->window();
+}  // namespace
+
+void BiezaceWierszeWidoczne(QWidget* okno, const QWidget* ramka) {
     if (QLayout* u = okno->layout()) u->activate();
     for (QAbstractItemView* lista : okno->findChildren<QAbstractItemView*>()) {
-        if (qobject_cast<QHeaderView*>(lista) || !lista->isVisible() || ramka->isAncestorOf(lista)) continue;
+        if (qobject_cast<QHeaderView*>(lista) || !lista->isVisible() || (ramka && ramka->isAncestorOf(lista))) continue;
         const QModelIndex biezacy = lista->currentIndex();
         QItemSelectionModel* zaznaczenie = lista->selectionModel();
         if (!biezacy.isValid() || !zaznaczenie) continue;
@@ -106,6 +107,8 @@ void biezaceWierszePodWyborem(QWidget* ramka) {
         }
     }
 }
+
+namespace {
 
 // Whether the event, met by a list under an open choice, would change its current row (a
 // press, a click or a drag of the mouse, a key that moves through the rows or searches them).
@@ -330,6 +333,11 @@ void StrazRamek::zamknieta(QWidget* ramka) {
     // button that opened the frame, shown
     const auto it = otwarte.constFind(ramka);
     if (it == otwarte.cend() || !ramka->window()->isVisible()) return;
+    // the row it acted on still marked and in view, once the window took back the room it gave
+    if (it.value().przycisk)
+        QTimer::singleShot(0, ramka->window(), [okno = QPointer<QWidget>(ramka->window())] {
+            if (okno && okno->isVisible()) BiezaceWierszeWidoczne(okno, OtwartaRamkaOkna(okno));
+        });
     // the window's own focus (a message box or a preview may stand over the window)
     QWidget* f = ramka->window()->focusWidget();
     const QPointer<QWidget> przycisk = it.value().przycisk;
@@ -548,8 +556,9 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
                 QTimer::singleShot(0, w, [w] {
                     if (!RamkaOtwarta(w)) return;
                     FokusDoRamki(w);
-                    // the row a choice acts on, in view once the window made room for it
-                    if (RamkaWyboru(w)) biezaceWierszePodWyborem(w);
+                    // the row the frame acts on (a choice's, a correction's), in view once
+                    // the window made room for it
+                    BiezaceWierszeWidoczne(w->window(), w);
                 });
             }
         }

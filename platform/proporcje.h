@@ -6,14 +6,31 @@
 // own) and a caption aligned by its window are left as they are.
 #pragma once
 
+class QPushButton;
 class QWidget;
 
 namespace tavrel {
 
 // Each visible push button of `w` and its children that a layout places and lets grow: made
-// no wider than its caption needs (its size hint), a button in a grid's cell standing at the
-// cell's left, beside what is left of it.
+// no wider than its caption needs (its size hint; a small button, MalyPrzycisk, no wider than
+// its sign), a button in a grid's cell standing at the cell's left, beside what is left of it.
 void PrzyciskiWedlugNapisow(QWidget* w);
+
+// Whether the push button's caption is a sign alone ("...", "=", ">>"): a small button.
+bool MalyPrzycisk(const QPushButton* b);
+// The width the button's caption needs with the style's margins and frame (not the style's
+// least width for a button with a caption).
+int SzerokoscNapisuPrzycisku(const QPushButton* b);
+
+// The push buttons of `w` and its children a layout places one under another (a box's
+// column, a grid's column in rows one after another): of one width, the widest's need; one
+// beside another in a box's row: of one height, the highest's.
+void PrzyciskiRowno(QWidget* w);
+
+// Each row of `w` and its children a box lays out closer than a few pixels that holds two
+// buttons, or two captions with words one right after the other: given the style's spacing,
+// so that they neither touch nor read as one.
+void OdstepyWRzedach(QWidget* w);
 
 // Each box of `w` and its children no wider than its own largest width that a layout places
 // in a wider cell: at the cell's left, beside the caption before it (not in the cell's
@@ -24,8 +41,13 @@ void PolaPrzyNapisach(QWidget* w);
 // in a grid, the box in the next cell of its row that holds anything (the empty cells between
 // taken into its own); placed otherwise, the nearest control at its
 // right on its line, its own width reaching close to the box while its text ends far from
-// it. Its text drawn at its right edge instead, beside the box. A heading in capitals is left
-// as it is.
+// it. Its text drawn at its right edge instead, beside the box. A heading in capitals (not
+// ending with a colon) is left as it is.
 void NapisyPrzyPolach(QWidget* w);
+
+// Each caption, check box and option button of `w` and its children that its window places
+// itself (no layout places it) narrower than its text: made as wide as its text needs, where
+// that room at its right stays inside its panel and clear of every other control there.
+void NapisyCale(QWidget* w);
 
 }  // namespace tavrel

@@ -154,16 +154,43 @@ QString tytulOkna(const QString& title) {
     return QString(title).replace(podzial, QStringLiteral(" ")).trimmed();
 }
 
-QString tytulWydruku(const Report& report, const Printout& printout) {
-    if (const QString t = tytulOkna(report.title); !t.isEmpty()) return t;
-    QString pierwsza;
-    for (QTextBlock b = printout.document()->begin(); b.isValid(); b = b.next()) {
-        const QString t = tytulOkna(QString(b.text()).replace(QChar::LineSeparator, u' ').replace(QChar::Nbsp, u' '));
-        if (t.isEmpty()) continue;
-        if (b.blockFormat().headingLevel() > 0) return t;
-        if (pierwsza.isEmpty()) pierwsza = t;
+namespace {
+// A line the printout sets apart as a heading: a heading of its markup, or a line wholly bold
+// in type larger than the body's.
+bool naglowkowy(const QTextBlock& b, double punktyTresci) {
+    if (b.blockFormat().headingLevel() > 0) return true;
+    bool tekst = false;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (!f.isValid() || f.text().trimmed().isEmpty()) continue;
+        const QTextCharFormat cf = f.charFormat();
+        const double punkty = cf.hasProperty(QTextFormat::FontPointSize) ? cf.fontPointSize() : punktyTresci;
+        if (cf.fontWeight() < QFont::Bold || punkty <= punktyTresci) return false;
+        tekst = true;
     }
-    return pierwsza;
+    return tekst;
+}
+QString jednaLinia(const QTextBlock& b) {
+    return tytulOkna(QString(b.text()).replace(QChar::LineSeparator, u' ').replace(QChar::Nbsp, u' '));
+}
+}  // namespace
+
+QString tytulWydruku(const Report& report, const Printout& printout) {
+    const QString tytul = tytulOkna(report.title);
+    const double punktyTresci = printout.document()->defaultFont().pointSizeF();
+    QString pierwsza, naglowek;
+    for (QTextBlock b = printout.document()->begin(); b.isValid(); b = b.next()) {
+        const QString t = jednaLinia(b);
+        if (t.isEmpty()) continue;
+        if (pierwsza.isEmpty()) pierwsza = t;
+        if (!naglowkowy(b, punktyTresci)) continue;
+        // The report's title printed as a heading is the printout's title; printed under a
+        // heading of its own (a summary's period under its name), it is the subtitle.
+        if (!tytul.isEmpty() && t.contains(tytul)) return tytul;
+        if (naglowek.isEmpty()) naglowek = t;
+    }
+    if (!naglowek.isEmpty()) return naglowek;
+    return tytul.isEmpty() ? pierwsza : tytul;
 }
 
 }  // namespace tavrel::report

@@ -150,9 +150,11 @@ private:
     QList<Rules> rules;
 };
 
-// The title a printout's preview and document carry: the report's title, else the first
-// heading the printout shows (a bill's number: its template prints no title), else its first
-// line; on one line (tytulOkna).
+// The title a printout's preview and document carry, as the printout prints it: its first
+// heading (a heading of the markup, or a line wholly bold in type larger than the body's; a
+// bill's number, a summary's name above its period), the report's title where the printout
+// prints that as a heading, else the report's title, else the printout's first line; on one
+// line (tytulOkna).
 QString tytulWydruku(const Report& report, const Printout& printout);
 
 // Paints the printout's pages from..to on the printer; a printer printing to a PDF file

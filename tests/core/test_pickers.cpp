@@ -265,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(test::DajFokus(o.przycisk));
         QDate otwarty, poOdmowie;
         QString linia;
-        bool otwarte = false;
+        bool otwarte = false, pokrywa = false;
         Podczas p([&] {
             QCalendarWidget* k = roboczy ? FormKalendarz::instancja()->kalendarz() : FormKalendarz1::instancja()->kalendarz();
             otwarty = k->selectedDate();
@@ -275,6 +275,16 @@ private Q_SLOTS:
             otwarte = true;
             poOdmowie = k->selectedDate();
             linia = LiniaPisania(k)->isVisible() ? LiniaPisania(k)->text() : QString();
+            // the line stands under the days, its text whole, covering no row of weeks
+            if (QLabel* l = LiniaPisania(k); l->isVisible()) {
+                QApplication::processEvents();
+                auto* dni = k->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+                const QModelIndex ostatni = dni->model()->index(dni->model()->rowCount() - 1, dni->model()->columnCount() - 1);
+                const QRect wiersz = dni->visualRect(ostatni);
+                const QRect r(l->mapTo(k->window(), QPoint(0, 0)), l->size());
+                const QRect w(dni->viewport()->mapTo(k->window(), QPoint(0, wiersz.top())), QSize(dni->viewport()->width(), wiersz.height()));
+                pokrywa = r.intersects(w) || l->height() < l->heightForWidth(l->width()) || !k->window()->rect().contains(r);
+            }
             if (krzyzyk) test::ZamknijZPaskaTytulu(k->window());
             else QVERIFY(test::PiszDoFokusu(QStringLiteral("\x1b")));
         });
@@ -285,6 +295,7 @@ private Q_SLOTS:
             QVERIFY2(otwarte, "refused, the calendar stays open");
             QCOMPARE(poOdmowie, otwarty);
             QVERIFY2(linia.contains(odmowa), qPrintable(linia));
+            QVERIFY2(!pokrywa, "the line of the typing covers the last row of weeks or is cut");
             QCOMPARE(o.pole->text(), bylo);
             QCOMPARE(o.okno.focusWidget(), o.przycisk);
             QVERIFY(fx.messages.texts().isEmpty());

@@ -4,6 +4,7 @@
 #include "plans/FormPlanPIW.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 
 #include <QAction>
@@ -151,6 +152,11 @@ private Q_SLOTS:
         QCOMPARE(o.tekst("LabIlosc"), QStringLiteral("0"));
         QCOMPARE(o.combo("ComboMiejscowosc")->count(), 0);
         QCOMPARE(o.combo("ComboMiejscowosc")->currentText(), QStringLiteral("wszystkie"));
+        // the list shows "wszystkie" whole, with or without the localities under it
+        QVERIFY2(test::NieczytelneKontrolki(o.w).filter("ComboMiejscowosc").isEmpty(), qPrintable(test::NieczytelneKontrolki(o.w).join('\n')));
+        o.wybierz("ComboStado", "Kozy");
+        o.wybierz("ComboMiejscowosc", "wszystkie");
+        QVERIFY2(test::NieczytelneKontrolki(o.w).filter("ComboMiejscowosc").isEmpty(), qPrintable(test::NieczytelneKontrolki(o.w).join('\n')));
     }
 
     void pickWritesIntoTheCallerAndEndsTheLookup() {

@@ -1140,14 +1140,27 @@ private Q_SLOTS:
         QCOMPARE(shownPages, Reports(folder).render(r, d)->pageCount());
     }
 
-    // A preview is titled with its printout's title: the report's, else the first heading the
-    // printout shows (a bill prints its number so, and no title), else its first line.
+    // A preview is titled with its printout's title as the printout prints it: its first heading
+    // (a bill prints its number so, and no title; a summary its name above the period it is
+    // given as its report's title), the report's title where it is printed as the heading or no
+    // line is, else its first line.
     void thePreviewIsTitledWithItsPrintoutsTitle_data() {
         QTest::addColumn<QString>("szablon");
         QTest::addColumn<QString>("tytul");
         QTest::addColumn<QString>("podgladu");
-        QTest::newRow("the report's title") << QStringLiteral("<h3>{{Naglowek1}}</h3><p>{{@title}}</p>") << QStringLiteral("ZESTAWIENIE\rMAJ")
+        QTest::newRow("the report's title") << QStringLiteral("<p><b>{{Naglowek1}}</b></p><h3>{{@title}}</h3>") << QStringLiteral("ZESTAWIENIE\rMAJ")
                                              << QStringLiteral("ZESTAWIENIE MAJ");
+        QTest::newRow("the report's title under a smaller heading")
+            << QStringLiteral("@font 8\n<p style=\"font-size:11pt\"><b>{{Naglowek1}}</b></p><h3>{{@title}}</h3>") << QStringLiteral("ZESTAWIENIE")
+            << QStringLiteral("ZESTAWIENIE");
+        QTest::newRow("the report's title printed plainly") << QStringLiteral("<p>{{Naglowek2}}</p><p><b>{{@title}}</b></p>")
+                                                            << QStringLiteral("ZESTAWIENIE\rMAJ") << QStringLiteral("ZESTAWIENIE MAJ");
+        // A summary's name printed above the period its report's title gives: the name.
+        QTest::newRow("the report's title printed as a subtitle")
+            << QStringLiteral("@font 9\n<p align=\"center\" style=\"font-size:12pt\"><b>{{Naglowek1}}</b></p>\n<p align=\"center\">{{@title}}</p>")
+            << QStringLiteral("W OKRESIE OD  30.12.2026  DO  30.12.2026, POWIAT: 2461") << QStringLiteral("RACHUNEK Nr 12/2024");
+        QTest::newRow("the subtitle under a heading") << QStringLiteral("<h3>{{Naglowek1}}</h3><p>{{@title}}</p>") << QStringLiteral("MAJ")
+                                                      << QStringLiteral("RACHUNEK Nr 12/2024");
         QTest::newRow("a bill's heading") << QStringLiteral("<p>{{Naglowek2}}</p>\n<h3 align=\"center\">{{Naglowek1}}</h3>") << QString()
                                           << QStringLiteral("RACHUNEK Nr 12/2024");
         QTest::newRow("an empty heading passed over")

@@ -460,6 +460,9 @@ private Q_SLOTS:
         QCOMPARE(p.c<QGroupBox>("FrameProbka")->title(), "EDYCJA PRÓBKI");
         QVERIFY(!p.pole("TextNrStado")->isEnabled());
         QVERIFY(p.check("CheckAutoKodKr")->isVisible());
+        // every caption and switch of the frame shows its text whole (the bar-code mode's too)
+        const QStringList uciete = NieczytelneKontrolki(p.c<QGroupBox>("FrameProbka"));
+        QVERIFY2(uciete.isEmpty(), qPrintable(uciete.join('\n')));
         QVERIFY(!p.check("CheckNastSer")->isVisible());
         QCOMPARE(p.tekst("TextNrStado"), "4");
         QCOMPARE(p.tekst("TextNrProbki"), "9");

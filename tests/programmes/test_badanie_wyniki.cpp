@@ -82,6 +82,13 @@ private Q_SLOTS:
         p.klik("ComWynik");
         QVERIFY(p.ramkaWynikuOtwarta());
         QCOMPARE(p.c<QGroupBox>("FrameProbkaW")->title(), " WYNIK BADANIA ");
+        // each test's caption beside its box: "Q:" ends close to its first box as "Nos.:" does
+        QApplication::processEvents();
+        for (const auto& [napis, pole] : {std::pair{"LabelQ", "TextQOWDmiano"}, std::pair{"LabelNos", "TextNosOWDmiano"}}) {
+            auto* l = p.c<QLabel>(napis);
+            const int koniec = l->alignment() & Qt::AlignRight ? l->geometry().right() : l->x() + l->fontMetrics().horizontalAdvance(l->text());
+            QVERIFY2(p.c<QLineEdit>(pole)->x() - koniec <= 16, napis);
+        }
         QVERIFY(!p.komendyWlaczone());
         QVERIFY(p.check("CheckNastW")->isChecked());
         QVERIFY(!p.c<QPushButton>("ComZamknijFrW")->isVisible());

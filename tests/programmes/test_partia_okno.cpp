@@ -8,6 +8,7 @@
 #include "test_partia_wspolne.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -370,6 +371,66 @@ private Q_SLOTS:
         s.e("TextPowiat")->clear();
         s.okno->findChild<QAction*>("menLecznica")->trigger();
         QCOMPARE(s.fx.messages.texts(), QStringList{"Wprowadź kod powiatu przed dopisaniem lekarza!"});
+    }
+
+    // A correction frame acts on the current row of its list: the row is marked and in view
+    // while the frame is open, the list squeezed beside it, and again after Escape closes
+    // it, however far the list was scrolled away from it.
+    void theRowACorrectionActsOnIsMarkedAndInView_data() {
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<QString>("siatka");
+        QTest::addColumn<QString>("ramka");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QSize>("ekran");
+        for (const QSize ekran : {QSize(1280, 800), QSize(1024, 768)}) {
+            const QString przy = QStringLiteral("@%1x%2").arg(ekran.width()).arg(ekran.height());
+            QTest::newRow(qPrintable("herd seat" + przy)) << "ComPoprawG" << "DBGridPartiaG" << "FramePartiaG" << "EDYCJA SIEDZIBY STADA" << ekran;
+            QTest::newRow(qPrintable("batch" + przy)) << "ComPopraw" << "DBGridPartia" << "FramePartia" << "" << ekran;
+        }
+    }
+    void theRowACorrectionActsOnIsMarkedAndInView() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, siatka);
+        QFETCH(QString, ramka);
+        QFETCH(QString, tytul);
+        QFETCH(QSize, ekran);
+        const Pulpit pulpit(ekran);
+        Srodowisko s;
+        const auto& b = g().BazaProgramu;
+        // batches 1…40 (the newest first in the list), batch 40 with herd seats 1…40
+        for (int nr = 1; nr <= 40; ++nr) Srodowisko::partia(b, nr);
+        for (int nr = 1; nr <= 40; ++nr) Srodowisko::siedziba(b, nr, 40, QStringLiteral("%1-001").arg(100000000 + nr), QStringLiteral("Nowak %1").arg(nr));
+        s.otworz();
+        s.okno->setWindowState(Qt::WindowMaximized);
+        QApplication::processEvents();
+        auto* lista = s.c<QTableView>(qPrintable(siatka));
+        const int wiersz = 34;
+        lista->setCurrentIndex(lista->model()->index(wiersz, 1));
+        lista->clearSelection();
+        lista->scrollToTop();
+        QApplication::processEvents();
+        const QString nr = lista->model()->index(wiersz, 0).data().toString();
+        const auto widac = [&](const QString& kiedy) {
+            const QRect r = lista->visualRect(lista->model()->index(wiersz, 0));
+            QVERIFY2(lista->viewport()->rect().contains(QRect(0, r.top(), 1, r.height())),
+                     qPrintable(QStringLiteral("%1: row %2 at %3 out of the list's %4 px").arg(kiedy, nr).arg(r.top()).arg(lista->viewport()->height())));
+            QVERIFY2(lista->selectionModel()->isRowSelected(wiersz, {}), qPrintable(kiedy + QStringLiteral(": the row not marked")));
+            QCOMPARE(lista->currentIndex().row(), wiersz);
+        };
+        QTest::mouseClick(s.b(qPrintable(przycisk)), Qt::LeftButton);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        auto* r = s.c<QWidget>(qPrintable(ramka));
+        QVERIFY(r->isVisible());
+        if (!tytul.isEmpty()) QCOMPARE(s.c<QGroupBox>(qPrintable(ramka))->title(), tytul);
+        widac(QStringLiteral("open"));
+        QWidget* f = QApplication::focusWidget();
+        QVERIFY(f && r->isAncestorOf(f));
+        QTest::keyClick(f, Qt::Key_Escape);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QVERIFY(!r->isVisible());
+        widac(QStringLiteral("closed"));
     }
 
     void layoutKeepsTheButtonsInsideTheWindow() {

@@ -99,6 +99,8 @@ private Q_SLOTS:
         QVERIFY2(l->isVisible(), qPrintable(r.fx.messages.texts().join('|')));
         QCOMPARE(l->objectName(), QStringLiteral("FormModLiczBTV"));
         QCOMPARE(l->windowTitle(), QStringLiteral("MODUŁ ROZLICZENIOWY - BTV"));
+        // over the main window whole, its status line too, as the ASF settlement list
+        QVERIFY(l->windowState() & Qt::WindowMaximized);
         QCOMPARE(RachunkiBTV::b(l, "ComFaktura")->text(), QStringLiteral("&Rachunek BTV"));
         QCOMPARE(Rozliczenia::naglowki(l, true), (QStringList{"Nr siedziby stada", "Właściciel", "Miejscowość pobrania", "Nr posesji", "Data pobrania",
                                         "Nr badania", "Ilość BTV", "Lekarz", "Kwota BTV", "Razem [PLN]"}));

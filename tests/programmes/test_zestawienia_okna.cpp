@@ -133,6 +133,12 @@ private Q_SLOTS:
         // the template prints from what the option left
         const auto druk = report::Reports(g().KatalogRaporty).render(*w.raport, g().BazaRobot);
         QVERIFY(druk->pageCount() >= 1);
+        // its preview titled with the summary's name the printout heads with, not the period
+        // under it; without a name, with the title
+        const QString tytulPodgladu = szablon == "GRIloscStad" ? "ILOŚĆ MIEJSCOWOŚCI, STAD I ZWIERZĄT ZBADANYCH W KIERUNKU GRUŹLICY"
+                                      : !naglowek1.trimmed().isEmpty() ? naglowek1
+                                                                       : report::tytulOkna(tytul);
+        QCOMPARE(report::tytulWydruku(*w.raport, *druk), tytulPodgladu);
     }
 
     void missingResultsAndHistoryTemplatesPrintTheirRows() {

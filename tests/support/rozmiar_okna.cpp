@@ -3,6 +3,7 @@
 #include "platform/ekran.h"
 #include "platform/fokus_w_ramce.h"
 #include "platform/najmniejsze_okno.h"
+#include "platform/proporcje.h"
 #include "support/na_ekranie.h"
 
 #include <QAbstractButton>
@@ -329,16 +330,77 @@ int szerokoscNapisu(const QPushButton* b) {
 
 }  // namespace
 
+namespace {
+
+// The window's visible push buttons with a caption that a layout places.
+QList<QPushButton*> przyciskiWUkladzie(QWidget* okno) {
+    QList<QPushButton*> l;
+    for (QPushButton* b : okno->findChildren<QPushButton*>())
+        if (b->window() == okno && b->isVisibleTo(okno) && !b->text().isEmpty() && !b->objectName().startsWith(QLatin1String("qt_")) &&
+            b->parentWidget() && WUkladzie(b->parentWidget()->layout(), b))
+            l << b;
+    return l;
+}
+
+// Whether `b` stands beside another of `przyciski` on its line, a spacing apart.
+bool obokInnego(const QPushButton* b, const QList<QPushButton*>& przyciski) {
+    const QRect r = b->geometry();
+    return std::any_of(przyciski.cbegin(), przyciski.cend(), [&](const QPushButton* c) {
+        const QRect g = c->geometry();
+        return c != b && c->parentWidget() == b->parentWidget() && r.center().y() >= g.top() && r.center().y() <= g.bottom() &&
+               (std::abs(g.left() - r.right()) <= 12 || std::abs(r.left() - g.right()) <= 12);
+    });
+}
+
+// Whether `a` and `b` stand one under the other in one column: one panel, one left edge, a
+// spacing apart, of one kind (small or not), neither of them one of a row of buttons under a
+// wider one.
+bool wStosie(const QPushButton* a, const QPushButton* b, const QList<QPushButton*>& przyciski) {
+    // (a small button, MalyPrzycisk, beside its box, not one of a column of buttons)
+    if (a == b || a->parentWidget() != b->parentWidget() || MalyPrzycisk(a) != MalyPrzycisk(b)) return false;
+    const QRect ra = a->geometry(), rb = b->geometry();
+    if (std::abs(ra.left() - rb.left()) > 2 || !(std::abs(rb.top() - ra.bottom()) <= 12 || std::abs(ra.top() - rb.bottom()) <= 12))
+        return false;
+    return !obokInnego(ra.width() < rb.width() ? a : b, przyciski);
+}
+
+}  // namespace
+
 QStringList PrzyciskiSzerszeNizNapis(QWidget* okno) {
     QStringList w;
-    for (QPushButton* b : okno->findChildren<QPushButton*>()) {
-        if (b->window() != okno || !b->isVisibleTo(okno) || b->text().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")) ||
-            !b->parentWidget() || !WUkladzie(b->parentWidget()->layout(), b))
-            continue;
-        const int trzeba = szerokoscNapisu(b) + 2 * odstepUkladu(b);
+    const QList<QPushButton*> przyciski = przyciskiWUkladzie(okno);
+    for (QPushButton* b : przyciski) {
+        // (a stacked button as wide as the widest caption of its column)
+        int napis = szerokoscNapisu(b);
+        for (const QPushButton* c : przyciski)
+            if (wStosie(b, c, przyciski)) napis = std::max(napis, szerokoscNapisu(c));
+        const int trzeba = napis + 2 * odstepUkladu(b);
         if (b->width() > 2 * trzeba && b->width() > trzeba + 60)
             w << QStringLiteral("%1 %2 px wide, its caption needs %3").arg(opis(b)).arg(b->width()).arg(trzeba);
+        // a button of a sign alone beside its box: about as wide as the sign
+        else if (const int znak = std::max(SzerokoscNapisuPrzycisku(b), b->height()); MalyPrzycisk(b) && b->width() > znak + 12)
+            w << QStringLiteral("%1 %2 px wide, its sign needs %3").arg(opis(b)).arg(b->width()).arg(znak);
     }
+    return w;
+}
+
+QStringList PrzyciskiNierowne(QWidget* okno) {
+    QStringList w;
+    const QList<QPushButton*> przyciski = przyciskiWUkladzie(okno);
+    for (qsizetype i = 0; i < przyciski.size(); ++i)
+        for (qsizetype j = i + 1; j < przyciski.size(); ++j) {
+            const QPushButton* a = przyciski[i];
+            const QPushButton* b = przyciski[j];
+            if (a->parentWidget() != b->parentWidget()) continue;
+            const QRect ra = a->geometry(), rb = b->geometry();
+            if (wStosie(a, b, przyciski) && std::abs(ra.width() - rb.width()) > 2)
+                w << QStringLiteral("%1 %2 px wide stacked with %3 %4 px wide").arg(opis(a)).arg(ra.width()).arg(opis(b)).arg(rb.width());
+            // one beside the other on a line, a spacing apart
+            const bool rzad = ra.center().y() >= rb.top() && ra.center().y() <= rb.bottom() &&
+                              (std::abs(rb.left() - ra.right()) <= 12 || std::abs(ra.left() - rb.right()) <= 12);
+            if (rzad && std::abs(ra.height() - rb.height()) > 2)
+                w << QStringLiteral("%1 %2 px high beside %3 %4 px high").arg(opis(a)).arg(ra.height()).arg(opis(b)).arg(rb.height());
+        }
     return w;
 }
 
@@ -359,8 +421,9 @@ QStringList NapisyDalekoOdPol(QWidget* okno) {
         if (k->window() == okno && k->isVisibleTo(okno) && kontrolka(k, okno)) wszystkie << k;
     for (QWidget* k : std::as_const(wszystkie)) {
         auto* l = qobject_cast<QLabel*>(k);
-        // (a heading in capitals names no box)
-        if (!l || l->wordWrap() || !l->pixmap().isNull() || l->text() == l->text().toUpper()) continue;
+        // (a heading in capitals names no box; a caption ending with a colon does, "Q:")
+        if (!l || l->wordWrap() || !l->pixmap().isNull() || (l->text() == l->text().toUpper() && !l->text().trimmed().endsWith(u':')))
+            continue;
         QWidget* panel = l->parentWidget();
         const QRect tekst = rysowane(l, panel);
         // the nearest control at its right on its line, in the same panel
@@ -432,8 +495,27 @@ QStringList PustePasy(QWidget* okno) {
     return w;
 }
 
+QStringList NapisyRazem(QWidget* okno) {
+    QStringList w;
+    QList<QLabel*> napisy;
+    for (QLabel* l : okno->findChildren<QLabel*>()) {
+        const QString t = l->text();
+        if (l->window() == okno && l->isVisibleTo(okno) && !l->wordWrap() && l->pixmap().isNull() && kontrolka(l, okno) &&
+            std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+            napisy << l;
+    }
+    for (const QLabel* a : std::as_const(napisy))
+        for (const QLabel* b : std::as_const(napisy)) {
+            if (a == b || a->parentWidget() != b->parentWidget()) continue;
+            const QRect ra = rysowane(a, a->parentWidget()), rb = rysowane(b, b->parentWidget());
+            if (rb.left() <= ra.right() - 2 || ra.center().y() < rb.top() || ra.center().y() > rb.bottom()) continue;
+            if (rb.left() - ra.right() - 1 < 3) w << QStringLiteral("%1 runs into %2").arg(opis(a), opis(b));
+        }
+    return w;
+}
+
 QStringList WadyProporcji(QWidget* okno, const QString& stan) {
-    QStringList w = PrzyciskiSzerszeNizNapis(okno) + NapisyDalekoOdPol(okno) + PustePasy(okno);
+    QStringList w = PrzyciskiSzerszeNizNapis(okno) + PrzyciskiNierowne(okno) + NapisyDalekoOdPol(okno) + NapisyRazem(okno) + PustePasy(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }

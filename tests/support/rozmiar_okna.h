@@ -51,13 +51,23 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan);
 // Each visible push button of the window placed by a layout wider than its caption needs by
 // far (a caption's width with the style's margins, plus the layout's spacing each side:
 // more than twice that and more than 60 px beyond it), a button the window sizes by hand
-// left alone; one line each.
+// left alone, and a button of a sign alone ("...", "=") wider than its sign by more than a
+// few pixels; one line each.
 QStringList PrzyciskiSzerszeNizNapis(QWidget* okno);
+
+// Each pair of visible laid-out push buttons of one panel stacked one under the other (one
+// left edge, a spacing apart) of two widths, or side by side on a line (a spacing apart) of
+// two heights; one line each.
+QStringList PrzyciskiNierowne(QWidget* okno);
 
 // Each visible caption of the window (not a heading in capitals) standing left of its box on
 // the box's line (the nearest box to its right in the same panel, nothing between) whose
 // text ends far from the box: more than 120 px; one line each.
 QStringList NapisyDalekoOdPol(QWidget* okno);
+
+// Each pair of visible captions with words of one panel on one line whose texts stand less
+// than a few pixels apart (they read as one); one line each.
+QStringList NapisyRazem(QWidget* okno);
 
 // Each visible list (grid) of the window laid out with room to grow that leaves under it,
 // to the next control below showing anything (an empty caption is empty room) or to the foot
@@ -66,7 +76,7 @@ QStringList NapisyDalekoOdPol(QWidget* okno);
 // under all it shows; one line each.
 QStringList PustePasy(QWidget* okno);
 
-// The three above, each line headed by `stan`.
+// The five above, each line headed by `stan`.
 QStringList WadyProporcji(QWidget* okno, const QString& stan);
 
 }  // namespace tavrel::test

@@ -16,6 +16,8 @@ const OpisRozliczeniaSwin& OpisRozliczeniaBTV() {
         d.symbol = QStringLiteral("BTV");
         d.symbolRamki = QStringLiteral("BTV");
         d.nrBadania = true;
+        // (the settlement list covers the main window whole, its status line too)
+        d.maksymalnie = true;
         d.tabela = TabelaRachunkowBTV;
         d.naglowekRachunkow = QStringLiteral("BTV - RACHUNKI ZAPISANE PRZEZ UŻYTKOWNIKA");
         d.plik = &PlikRachunkowBTV();
