@@ -5,6 +5,7 @@
 #include "programmes/common/stopka_ramki.h"
 #include "platform/ekran.h"
 #include "platform/kolejnosc_ramki.h"
+#include "platform/najmniejsze_okno.h"
 #include "platform/zmiany_ramek.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
@@ -228,6 +230,127 @@ QRect MiejsceRamki(const QRect& okno, int dol, QSize rozmiar, const QList<QRect>
     return r;
 }
 
+namespace {
+
+// The blank of `t` nearest its middle (-1 when it has none).
+int srodekTekstu(const QString& t) {
+    int najlepszy = -1;
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i] == QLatin1Char(' ') && (najlepszy < 0 || std::abs(i - t.size() / 2) < std::abs(najlepszy - t.size() / 2))) najlepszy = i;
+    return najlepszy;
+}
+
+// Whether the layout item holds a list (a list's row is the list's, not one of buttons).
+bool zLista(QLayoutItem* e) {
+    if (auto* w = e->widget()) return qobject_cast<QAbstractItemView*>(w) || !w->findChildren<QAbstractItemView*>().isEmpty();
+    if (QLayout* l = e->layout())
+        for (int i = 0; i < l->count(); ++i)
+            if (zLista(l->itemAt(i))) return true;
+    return false;
+}
+
+// The rows (horizontal box layouts holding no list) within `l`, which must be no wider than
+// `szerokosc`, too wide for that, each with the box layout holding it: beside a list (a
+// horizontal layout holding one) each part gives up as much as the whole is too wide.
+void szerokieRzedy(QLayout* l, int szerokosc, QList<std::pair<QBoxLayout*, QBoxLayout*>>& rzedy) {
+    auto* box = qobject_cast<QBoxLayout*>(l);
+    const bool wPoziomie = box && box->direction() == QBoxLayout::LeftToRight;
+    const int nad = l->minimumSize().width() - szerokosc;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayout* pod = l->itemAt(i)->layout();
+        if (!pod) continue;
+        const int wolno = wPoziomie ? pod->minimumSize().width() - nad : szerokosc - l->contentsMargins().left() - l->contentsMargins().right();
+        if (pod->minimumSize().width() <= wolno) continue;
+        auto* rzad = qobject_cast<QBoxLayout*>(pod);
+        if (rzad && box && rzad->direction() == QBoxLayout::LeftToRight && !wPoziomie && !zLista(l->itemAt(i)))
+            rzedy << std::pair{box, rzad};
+        else
+            szerokieRzedy(pod, wolno, rzedy);
+    }
+}
+
+// The row split into two where the halves' least widths come out the most even.
+bool podzielRzad(QBoxLayout* rodzic, QBoxLayout* rzad) {
+    QList<int> szerokosci;
+    int suma = 0, widocznych = 0;
+    for (int i = 0; i < rzad->count(); ++i) {
+        QLayoutItem* e = rzad->itemAt(i);
+        const int s = e->isEmpty() ? 0 : e->minimumSize().width();
+        szerokosci << s;
+        suma += s;
+        widocznych += !e->isEmpty() && !e->spacerItem();
+    }
+    if (widocznych < 2) return false;
+    int najlepszy = -1, roznica = std::numeric_limits<int>::max(), lewa = 0;
+    for (int k = 1; k < rzad->count(); ++k) {
+        lewa += szerokosci[k - 1];
+        // (both halves showing something)
+        bool przed = false, po = false;
+        for (int i = 0; i < rzad->count(); ++i)
+            if (!rzad->itemAt(i)->isEmpty() && !rzad->itemAt(i)->spacerItem()) (i < k ? przed : po) = true;
+        if (przed && po && std::abs(suma - 2 * lewa) < roznica) {
+            roznica = std::abs(suma - 2 * lewa);
+            najlepszy = k;
+        }
+    }
+    if (najlepszy < 0) return false;
+    const bool doPrawej = rzad->count() > 0 && rzad->itemAt(0)->spacerItem();
+    auto* nowy = new QHBoxLayout;
+    nowy->setObjectName(rzad->objectName() + QStringLiteral("Dalej"));
+    nowy->setSpacing(rzad->spacing());
+    nowy->setContentsMargins(0, 0, 0, 0);
+    if (doPrawej) nowy->addStretch(1);
+    while (rzad->count() > najlepszy) {
+        QLayoutItem* e = rzad->takeAt(najlepszy);
+        if (QWidget* w = e->widget()) {
+            const Qt::Alignment a = e->alignment();
+            delete e;
+            nowy->addWidget(w, 0, a);
+        } else {
+            nowy->addItem(e);
+        }
+    }
+    rodzic->insertLayout(rodzic->indexOf(rzad) + 1, nowy);
+    return true;
+}
+
+}  // namespace
+
+bool WezszeRzedy(QWidget* okno, int szerokosc) {
+    QLayout* l = okno->layout();
+    if (!l) return false;
+    const auto szersze = [&] {
+        l->invalidate();
+        return l->minimumSize().width() > szerokosc;
+    };
+    if (!szersze()) return false;
+    bool zmiana = false;
+    // the switches' long captions first, in two lines
+    for (QCheckBox* c : okno->findChildren<QCheckBox*>()) {
+        if (c->window() != okno || !WUkladzie(l, c) || c->text().contains(QLatin1Char('\n')) ||
+            c->sizeHint().width() <= szerokosc / 3)
+            continue;
+        bool wRamce = false;
+        for (const QWidget* p = c->parentWidget(); p && p != okno && !wRamce; p = p->parentWidget())
+            wRamce = p->autoFillBackground() || qobject_cast<const QGroupBox*>(p);
+        const int przerwa = srodekTekstu(c->text());
+        if (wRamce || przerwa < 0) continue;
+        c->setText(c->text().left(przerwa) + QLatin1Char('\n') + c->text().mid(przerwa + 1));
+        zmiana = true;
+    }
+    // then the rows still too wide, split (again while a half is still too wide)
+    for (int raz = 0; raz < 3 && szersze(); ++raz) {
+        QList<std::pair<QBoxLayout*, QBoxLayout*>> rzedy;
+        szerokieRzedy(l, szerokosc, rzedy);
+        bool teraz = false;
+        for (const auto& [rodzic, rzad] : std::as_const(rzedy)) teraz |= podzielRzad(rodzic, rzad);
+        if (!teraz) break;
+        zmiana = true;
+    }
+    l->invalidate();
+    return zmiana;
+}
+
 RamkiPodListami::RamkiPodListami(QWidget* okno, QList<QWidget*> ramki, std::function<void()> ulozZawartosc,
                                  int najmniejszaZawartosc)
     : QObject(okno), okno_(okno), ramki_(std::move(ramki)), ulozZawartosc_(std::move(ulozZawartosc)),
@@ -242,9 +365,29 @@ RamkiPodListami::RamkiPodListami(QWidget* okno, QList<QWidget*> ramki, std::func
         for (QGroupBox* panel : r->findChildren<QGroupBox*>())
             if (panel->isHidden()) panel->installEventFilter(this);
     }
+    // a batch window's rows narrowed as it is first shown (its controls then as they show)
+    for (QWidget* r : std::as_const(ramki_))
+        if (r && r->objectName() == QLatin1String("FramePartia") && okno_->layout()) okno_->installEventFilter(this);
+}
+
+void RamkiPodListami::zwezRzedy() {
+    if (zwezone_) return;
+    zwezone_ = true;
+    QLayout* l = okno_->layout();
+    int najszersza = 0;
+    for (QWidget* r : std::as_const(ramki_))
+        najszersza = std::max(najszersza, r->layout() ? r->sizeHint().expandedTo(r->minimumSizeHint()).width() : r->width());
+    if (l && najszersza > 0 && WezszeRzedy(okno_, najszersza + l->contentsMargins().left() + l->contentsMargins().right())) {
+        l->activate();
+        okno_->updateGeometry();
+    }
 }
 
 bool RamkiPodListami::eventFilter(QObject* o, QEvent* e) {
+    if (o == okno_) {
+        if (e->type() == QEvent::Show) zwezRzedy();
+        return QObject::eventFilter(o, e);
+    }
     if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && ramki_.contains(o) && okno_->isVisible()) uloz();
     else if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) && !ramki_.contains(o) && okno_->isVisible()) {
         uloz();
@@ -374,7 +517,13 @@ void RamkiPodListami::uloz() {
         // least width of its own, that row whole; a frame still laid out whole needs no more
         // than its content)
         const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 16;
-        const int trzeba = std::max(naturalny.width() + pasek, otwarta->property("tavrel_stopka").toBool()
+        // (a frame placing its controls itself, already scrolling, needs its page's width
+        // beside the bar: its controls may reach beyond the size it was drawn)
+        int tresc = naturalny.width();
+        if (auto* s = otwarta->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
+            s && s->widget() && !s->widget()->layout())
+            tresc = std::max(tresc, s->widget()->minimumWidth());
+        const int trzeba = std::max(tresc + pasek, otwarta->property("tavrel_stopka").toBool()
                                                                    ? otwarta->minimumSizeHint().width()
                                                                    : 0);
         if (okno_->width() < trzeba) {
@@ -412,7 +561,7 @@ void RamkiPodListami::uloz() {
             PrzyciskiPodPrzewijaniem(otwarta);
             if (auto* strona = otwarta->findChild<QWidget*>(QStringLiteral("StronaOkna"))) strona->installEventFilter(this);
             // wider by the scroll bar, so that no line of the content scrolls sideways
-            otwarta->resize(std::min(okno_->width(), naturalny.width() + pasek), miejsce);
+            otwarta->resize(std::min(okno_->width(), std::max(tresc, naturalny.width()) + pasek), miejsce);
         }
         zapas_ = otwarta->height() + odstep;
     } else {

@@ -30,19 +30,32 @@ namespace tavrel::wspolne {
 // would scroll sideways.
 bool ZawinWiersze(QWidget* ramka, int szerokosc);
 
+// The window's own rows (beside and above its lists, the frames' aside) made no wider than
+// `szerokosc` where the window's layout needs more: a switch's long caption broken into two
+// lines at the blank nearest its middle, then each row of buttons and switches still wider
+// split into two rows, one under the other, where the halves come out the most even (a row
+// pushed to the right by a stretch keeps to the right on both). The lists scroll rather than
+// widen the window. Whether anything changed.
+bool WezszeRzedy(QWidget* okno, int szerokosc);
+
 // Entry frames under the lists: while one of `ramki` is open it lies centred at the foot of
 // the window and the window's content (its lists and buttons) takes the room above it, so
 // that no row, caption or scroll bar of a list lies under the frame. A window too low for
 // the frame and its content's least height grows within the screen. A frame wider than the
 // window wraps its rows first (ZawinWiersze). A window that places
 // its own controls (no layout) gives `ulozZawartosc`, which lays them out above `zapas()`,
-// and the least height of its content.
+// and the least height of its content. A laid-out batch window's own rows (one holding the
+// batch frame, FramePartia) are made no wider than its widest frame with the window's
+// margins as it is first shown (WezszeRzedy), so that its least width is its frames' and a
+// second window fits beside it.
 class RamkiPodListami : public QObject {
 public:
     RamkiPodListami(QWidget* okno, QList<QWidget*> ramki, std::function<void()> ulozZawartosc = {},
                     int najmniejszaZawartosc = 0);
     // The height kept at the window's foot for the open frame (0 with none open).
     int zapas() const { return zapas_; }
+    // The frames laid out under the lists.
+    const QList<QWidget*>& ramki() const { return ramki_; }
     // The open frame placed and the content given the room above it; run when the window
     // changes its size (a frame shown or hidden runs it by itself).
     void uloz();
@@ -61,6 +74,10 @@ private:
     std::function<void()> ulozZawartosc_;
     int najmniejszaZawartosc_;
     QBoxLayout* kolumna_ = nullptr;
+    // The window's rows made no wider than its widest frame (WezszeRzedy), once, as a batch
+    // window is first shown.
+    void zwezRzedy();
+    bool zwezone_ = false;
     QList<QGridLayout*> zlozone_;  // the runs of the column laid side by side
     void zloz();
     void rozloz();
