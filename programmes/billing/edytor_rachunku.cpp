@@ -217,11 +217,15 @@ void ModelRachunku::liczPomoc() {
     ustaw(WartPomoc, w ? w->format() : QString());
 }
 
+QStringList ModelRachunku::czesciRazem() const {
+    QStringList czesci{RazemUslug, RazemZuzyte, RazemDojazd};
+    if (dodatki_.pomoc) czesci << WartPomoc;
+    return czesci;
+}
+
 void ModelRachunku::liczRazem() {
     Kwota suma;
-    QStringList czesci{RazemUslug, RazemDojazd, RazemZuzyte};
-    if (dodatki_.pomoc) czesci << WartPomoc;
-    for (const QString& p : czesci) {
+    for (const QString& p : czesciRazem()) {
         const auto k = Kwota::czytajPusteJakoZero(tekst(p));
         if (!k) {
             // A total typed as text: the total to pay cannot be formed.

@@ -85,6 +85,11 @@ public:
     // does not overwrite the services total.
     void ustawWczytywanie(bool tak) { wczytywanie_ = tak; }
 
+    // The parts the total to pay (TextRazem) adds up, in the order of the bill's words
+    // "usługi + zużyte materiały + dojazd + pomocnik": the services total, the consumables,
+    // the travel and, where the bill has it, the technical staff.
+    QStringList czesciRazem() const;
+
 Q_SIGNALS:
     void zaznaczenieZmienione(const QString& pole, bool tak);
 

@@ -6,6 +6,8 @@
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 
+#include <QHash>
+
 namespace tavrel::rozliczenia {
 
 namespace {
@@ -161,7 +163,25 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
             return OdmowaOstrzezenie(0, b->tekst, b->pole, Ostrzezenie);
         }
     }
-    return std::nullopt;
+    return SprawdzRazem(m);
+}
+
+std::optional<Odmowa> SprawdzRazem(const ModelRachunku& m) {
+    const QString razem = QStringLiteral("TextRazem");
+    if (Kwota::czyLiczba(m.tekst(razem))) return std::nullopt;
+    static const QHash<QString, QString> nazwy{{QStringLiteral("TextRazemUslugi"), QStringLiteral("usługi")},
+                                               {QStringLiteral("TextRazemZuzyte"), QStringLiteral("zużyte materiały")},
+                                               {QStringLiteral("TextRazemDojazd"), QStringLiteral("dojazd")},
+                                               {QStringLiteral("TextWartPomoc"), QStringLiteral("pomocnik")}};
+    Odmowa o = OdmowaOstrzezenie(0, QStringLiteral("Kwota „Razem do zapłaty” nie jest liczbą. Popraw!"), razem, Ostrzezenie);
+    for (const QString& p : m.czesciRazem())
+        if (!Kwota::czytajPusteJakoZero(m.tekst(p))) {
+            o = OdmowaOstrzezenie(0, QStringLiteral("Nie można obliczyć kwoty „Razem do zapłaty”: kwota „%1” nie jest liczbą. Popraw!").arg(nazwy.value(p)),
+                                  p, Ostrzezenie);
+            break;
+        }
+    o.zaznacz = true;
+    return o;
 }
 
 std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m) {

@@ -52,8 +52,13 @@ using tavrel::Odmowa;
 // lines 1 to 3 and their total, the technical staff of a bill that has it, the visit to an
 // empty herd of a bill that has it (SprawdzStadoPuste), the hours in
 // district "1415": a bill of one section compares its sampling hours, else the injection,
-// reading and sampling pairs); nothing when the bill passes.
+// reading and sampling pairs, then the total to pay (SprawdzRazem)); nothing when the bill
+// passes.
 std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw);
+// A bill is never stored or printed without its total to pay: a total that is no amount is
+// refused, naming the first of its parts that is no amount either (its box then takes the
+// focus, its text selected), else the total's own box.
+std::optional<Odmowa> SprawdzRazem(const ModelRachunku& m);
 // A bill of a visit to an empty herd (CheckStadoPuste ticked), before its number is
 // checked: minutes, price and value numbers or empty, then minutes given ("Wprowadź
 // ilość!"). Nothing for another bill.

@@ -37,7 +37,7 @@ namespace {
 
 // The Aujeszky billing of May 2024 with the year's bills and the bill defaults.
 struct RachunkiAuj : Rozliczenia, OknaRachunkow<FormModLiczAujL123, FormModLiczAujFaktura, FormModLiczAuj, FormModLiczAujStawki> {
-    RachunkiAuj() {
+    explicit RachunkiAuj(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
         g().KatalogRaporty = Szablony("RachunekL1L2L3Auj.rpt");
         BazyRachunkow(fx, QStringLiteral("RachunekAuj"), db::KolumnyFakturaAuj());
         auj();
@@ -49,7 +49,7 @@ struct RachunkiAuj : Rozliczenia, OknaRachunkow<FormModLiczAujL123, FormModLiczA
     // "Utwórz Rachunek" over a settlement of one herd visit with `probek` samples.
     FormModLiczAujL123* nowy(int probek = 4) {
         auto m = auj();
-        m.insert("Partia", {{"Partia", 1}, {"DataPobr", QDate(2024, 5, 6)}, {"LEKARZ", "Kos Jan"}, {"POWIAT", 1401}, {"BadanieNr", "1"}});
+        m.insert("Partia", {{"Partia", 1}, {"DataPobr", QDate(2024, 5, 6)}, {"LEKARZ", "Kos Jan"}, {"POWIAT", powiat()}, {"BadanieNr", "1"}});
         m.insert("PartiaG", {{"PartiaG", 1}, {"Partia", 1}, {"NrGospod", "PL001"}, {"Wlasciciel", "Kowalski Jan"},
                              {"MiejscowoscPobr", "Zgierz"}, {"NrPosesja", "Polna 1"}, {"Ogolem", 30}});
         for (int i = 0; i < probek; ++i) m.insert("Badanie", {{"PartiaG", 1}, {"NrStado", i + 1}, {"NrProbki", i + 1}});
@@ -94,6 +94,17 @@ private Q_SLOTS:
         }
         const QStringList wady = rachunki::WadyEdytoraSwin(w, QStringLiteral("FormModLiczAujL123"), ekran);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // Letters over the total or over one of its parts, typed and saved by the clerk's keys:
+    // never a bill stored or printed without its total (in the districts of voivodeship 14
+    // the computed boxes take no typing). The ASF and bluetongue bills are the same editor.
+    void lettersInAnAmountNeverLeaveABillWithoutItsTotal_data() { rachunki::KwotyLiterami(); }
+    void lettersInAnAmountNeverLeaveABillWithoutItsTotal() {
+        RachunkiAuj r(QStringLiteral("1201"));
+        auto* w = r.nowy(4);
+        QVERIFY2(w->isVisible(), qPrintable(r.fx.messages.texts().join('\n')));
+        rachunki::KwotaLiteramiIZapis(w, r.fx.messages, r, &RachunkiAuj::zapisane);
     }
 
     void aBillIsDraftedAndSavedPastEveryRefusal() {

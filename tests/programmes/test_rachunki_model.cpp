@@ -205,8 +205,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("tekst");
-        const Zapisy dobry{{"TextDniaData", "29.02.2024"}, {"TextLekarzNr", " "}};
+        const Zapisy dobry{{"TextDniaData", "29.02.2024"}, {"TextLekarzNr", " "}, {"TextKwota1L1", "40"}};
         QTest::newRow("passes") << dobry << "1401" << "" << "";
+        // Never a bill stored without its total to pay: the part that is no amount is named.
+        QTest::newRow("no total") << Zapisy{{"TextDniaData", "29.02.2024"}, {"TextLekarzNr", " "}} << "1401" << "TextRazem"
+                                  << "Kwota „Razem do zapłaty” nie jest liczbą. Popraw!";
+        QTest::newRow("letters for the travel") << dobry + Zapisy{{"TextRazemDojazd", "abc"}} << "1401" << "TextRazemDojazd"
+                                                << "Nie można obliczyć kwoty „Razem do zapłaty”: kwota „dojazd” nie jest liczbą. Popraw!";
+        QTest::newRow("letters for the services") << dobry + Zapisy{{"TextRazemUslugi", "x"}} << "1401" << "TextRazemUslugi"
+                                                  << "Nie można obliczyć kwoty „Razem do zapłaty”: kwota „usługi” nie jest liczbą. Popraw!";
+        QTest::newRow("letters for the total are formed again")
+            << dobry + Zapisy{{"TextRazem", "abc"}} << "1401" << "" << "";
         QTest::newRow("no date") << Zapisy{{"TextDniaData", ""}} << "1401" << "TextDniaData"
                                  << "Wybierz datę wystawienia rachunku";
         QTest::newRow("letters for a date") << Zapisy{{"TextDniaData", "abc"}} << "1401" << "TextDniaData"

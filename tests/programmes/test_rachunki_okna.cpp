@@ -44,7 +44,7 @@ namespace {
 
 // The billing of May 2024 with the year's bills database and the bill defaults.
 struct Rachunki : Rozliczenia, DrukiRachunkow {
-    Rachunki() {
+    explicit Rachunki(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
         g().KatalogRaporty = Szablony("RachunekL1L2L3.rpt");
         g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
         g().BazaRachunek.createTable({QStringLiteral("Rachunek"), db::KolumnyFaktura()});
@@ -125,6 +125,17 @@ class RachunkiOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Letters over the total or over one of its parts, typed and saved by the clerk's keys:
+    // never a bill stored or printed without its total (in the districts of voivodeship 14
+    // the computed boxes take no typing).
+    void lettersInAnAmountNeverLeaveABillWithoutItsTotal_data() { rachunki::KwotyLiterami(); }
+    void lettersInAnAmountNeverLeaveABillWithoutItsTotal() {
+        Rachunki r(QStringLiteral("1201"));
+        auto* w = r.nowy();
+        FormModLiczSGrFaktura::instancja()->powiaz();
+        rachunki::KwotaLiteramiIZapis(w, r.fx.messages, r, &Rachunki::zapisane);
+    }
+
     // The editor of a herd visit's bill on a desktop: on the screen without sideways
     // scrolling, every box and caption whole, the headings over their columns, the number
     // on one line with its "/".

@@ -481,6 +481,18 @@ private Q_SLOTS:
         QCOMPARE(g().BazaRobot.scalar("SELECT Razem FROM RachunekL1L2L3").toString(), kwota);
     }
 
+    // Letters over the total or over one of its parts, typed and saved by the clerk's keys:
+    // never a bill stored or printed without its total (in the districts of voivodeship 14
+    // the computed boxes take no typing).
+    void lettersInAnAmountNeverLeaveABillWithoutItsTotal_data() { rachunki::KwotyLiterami(); }
+    void lettersInAnAmountNeverLeaveABillWithoutItsTotal() {
+        RachunkiSzczep r(QStringLiteral("1201"));
+        r.zapis(1, 6, "PL001", 12);
+        r.lista();
+        auto* w = r.draft("Com2Rachunek");
+        rachunki::KwotaLiteramiIZapis(w, r.fx.messages, r, &RachunkiSzczep::zapisane);
+    }
+
     void aNumberBeyondTheColumnEndsAtTheErrorBox() {
         RachunkiSzczep r;
         r.zapis(1, 6, "PL001", 12);

@@ -13,10 +13,13 @@
 #include "programmes/billing/zapis_rachunku.h"
 #include "db/naglowki.h"
 #include "support/na_ekranie.h"
+#include "support/kontrolki.h"
+#include "programmes/billing/kwota.h"
 #include "support/strona.h"
 #include "support/godziny_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -327,6 +330,66 @@ inline QStringList WadyKlawiaturyEdytora(QWidget* okno, const QString& nazwa) {
         w << QStringLiteral("%1: the vet's number, read after the bill's, holds \"%2\"").arg(nazwa, lekarz->text());
     for (auto it = przed.cbegin(); it != przed.cend(); ++it) it.key()->setText(it.value());
     return w;
+}
+
+// The rows of a bill editor's amounts typed over with letters (KwotaLiteramiIZapis): the box,
+// and the refusal of its save ("" where the total to pay is formed again from its parts and
+// the bill saved with it).
+inline void KwotyLiterami() {
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<QString>("odmowa");
+    QTest::newRow("letters in the total") << "TextRazem" << "";
+    QTest::newRow("letters in the travel")
+        << "TextRazemDojazd" << "Nie można obliczyć kwoty „Razem do zapłaty”: kwota „dojazd” nie jest liczbą. Popraw!";
+}
+
+// The clerk types letters over a box of the drafted editor `w` (clicked, its text typed over,
+// Tab) and presses "Zapisz" with the printing ticked. A refused save names the box, which
+// holds the focus with its letters selected, and stores and prints nothing; the amount typed
+// back and "Zapisz" pressed again, as a total typed over at once, the bill is stored and
+// printed with the total to pay and the words it had. `zapisane` reads the stored bills.
+template <class Zapisane>
+void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapisane zapisane) {
+    QFETCH(QString, pole);
+    QFETCH(QString, odmowa);
+    auto* razem = w->findChild<QLineEdit*>(QStringLiteral("TextRazem"));
+    auto* e = w->findChild<QLineEdit*>(pole);
+    auto* zapisz = w->findChild<QAbstractButton*>(QStringLiteral("ComZapisz"));
+    QVERIFY(razem && e && zapisz);
+    const QString kwota = razem->text(), slownie = w->findChild<QLineEdit*>(QStringLiteral("TextSlownie"))->text();
+    const QString bylo = e->text();
+    QVERIFY2(rozliczenia::Kwota::czyLiczba(kwota) && !slownie.isEmpty(), qPrintable(kwota + " / " + slownie));
+    w->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj"))->setChecked(true);
+    auto wpisz = [&](const QString& tekst) {
+        NaWierzch(w);
+        QTest::mouseClick(e, Qt::LeftButton);
+        QVERIFY(e->hasFocus());
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, tekst);
+        QTest::keyClick(e, Qt::Key_Tab);
+        rec.clear();
+        QTest::mouseClick(zapisz, Qt::LeftButton);
+    };
+    wpisz(QStringLiteral("abc"));
+    if (!odmowa.isEmpty()) {
+        QCOMPARE(rec.texts(), QStringList{odmowa});
+        QVERIFY(w->isVisible());
+        QCOMPARE(QApplication::focusWidget(), e);
+        QCOMPARE(e->selectedText(), QStringLiteral("abc"));
+        QVERIFY(zapisane().isEmpty());
+        QVERIFY(d.druki.isEmpty());
+        wpisz(bylo);
+    }
+    QVERIFY2(rec.entries.isEmpty(), qPrintable(rec.texts().join('\n')));
+    QVERIFY(!w->isVisible());
+    w->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj"))->setChecked(false);
+    const auto z = zapisane();
+    QCOMPARE(z.size(), 1);
+    QCOMPARE(z[0].text("Razem"), kwota);
+    QCOMPARE(z[0].text("Slownie"), slownie);
+    QCOMPARE(d.druki.size(), 1);
+    QCOMPARE(g().BazaRobot.scalar("SELECT Razem FROM RachunekL1L2L3").toString(), kwota);
 }
 
 }  // namespace rachunki
