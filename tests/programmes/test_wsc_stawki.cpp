@@ -333,6 +333,27 @@ private Q_SLOTS:
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
+    // Letters over the total or over one of its parts of a bill drafted by "&Dodaj", typed and
+    // saved by the clerk's keys: never a bill stored or printed without its total (in the
+    // districts of voivodeship 14 the computed boxes take no typing).
+    void lettersInAnAmountNeverLeaveABillWithoutItsTotal_data() { rachunki::KwotyLiterami(); }
+    void lettersInAnAmountNeverLeaveABillWithoutItsTotal() {
+        OknoStawek w;
+        DrukiRachunkow d;
+        Wsc::rachunekStale();
+        w.s.kod->setText(QStringLiteral("1201"));
+        auto* st = OknoStawek::stawkiZLekarzem();
+        auto* r = OknoStawek::dodajZRejestru();
+        auto* e = FormModLiczWscL123::instancja();
+        e->show();
+        Kontrolka<QLineEdit>(e, "TextDojazdKm")->setText(QStringLiteral("10"));
+        Kontrolka<QLineEdit>(e, "TextLekarzNr")->setText(QStringLiteral("77"));
+        rachunki::KwotaLiteramiIZapis(e, w.s.fx.messages, d, [] { return g().BazaRachunek.select("SELECT * FROM " + TabelaRachunkowWsc); });
+        e->hide();
+        r->hide();
+        st->hide();
+    }
+
     // The editor drafted by "&Dodaj" in voivodeship "14" from the keyboard: read as the bill
     // reads, the number's parts first, the computed boxes passed over, "Anuluj" asking.
     void theEditorFromTheKeyboard() {
