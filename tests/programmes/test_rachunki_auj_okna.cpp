@@ -107,6 +107,13 @@ private Q_SLOTS:
         rachunki::KwotaLiteramiIZapis(w, r.fx.messages, r, &RachunkiAuj::zapisane);
     }
 
+    // No engine size remembered: the first Down on "Pojemność silnika" takes "do 900 cm3".
+    void theFirstDownOnTheEngineSizeTakesItsFirstEntry() {
+        RachunkiAuj r;
+        g().BazaStale.exec(QStringLiteral("UPDATE Rachunek SET Silnik = NULL"));
+        rachunki::SilnikPierwszymWpisem(r.nowy(4), r.fx.messages, r, &RachunkiAuj::zapisane);
+    }
+
     void aBillIsDraftedAndSavedPastEveryRefusal() {
         RachunkiAuj r;
         msg::Recorder& rec = r.fx.messages;

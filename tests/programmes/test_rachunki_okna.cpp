@@ -128,6 +128,15 @@ private Q_SLOTS:
     // Letters over the total or over one of its parts, typed and saved by the clerk's keys:
     // never a bill stored or printed without its total (in the districts of voivodeship 14
     // the computed boxes take no typing).
+    // No engine size remembered: the first Down on "Pojemność silnika" takes "do 900 cm3".
+    void theFirstDownOnTheEngineSizeTakesItsFirstEntry() {
+        Rachunki r;
+        g().BazaStale.exec(QStringLiteral("UPDATE Rachunek SET Silnik = NULL"));
+        auto* w = r.nowy();
+        FormModLiczSGrFaktura::instancja()->powiaz();
+        rachunki::SilnikPierwszymWpisem(w, r.fx.messages, r, &Rachunki::zapisane);
+    }
+
     void lettersInAnAmountNeverLeaveABillWithoutItsTotal_data() { rachunki::KwotyLiterami(); }
     void lettersInAnAmountNeverLeaveABillWithoutItsTotal() {
         Rachunki r(QStringLiteral("1201"));

@@ -493,6 +493,15 @@ private Q_SLOTS:
         rachunki::KwotaLiteramiIZapis(w, r.fx.messages, r, &RachunkiSzczep::zapisane);
     }
 
+    // No engine size remembered: the first Down on "Pojemność silnika" takes "do 900 cm3".
+    void theFirstDownOnTheEngineSizeTakesItsFirstEntry() {
+        RachunkiSzczep r;
+        g().BazaStale.exec(QStringLiteral("UPDATE Rachunek SET Silnik = NULL"));
+        r.zapis(1, 6, "PL001", 12);
+        r.lista();
+        rachunki::SilnikPierwszymWpisem(r.draft("Com2Rachunek"), r.fx.messages, r, &RachunkiSzczep::zapisane);
+    }
+
     void aNumberBeyondTheColumnEndsAtTheErrorBox() {
         RachunkiSzczep r;
         r.zapis(1, 6, "PL001", 12);

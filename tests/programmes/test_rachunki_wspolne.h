@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -390,6 +391,35 @@ void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapi
     QCOMPARE(z[0].text("Slownie"), slownie);
     QCOMPARE(d.druki.size(), 1);
     QCOMPARE(g().BazaRobot.scalar("SELECT Razem FROM RachunekL1L2L3").toString(), kwota);
+}
+
+// A bill drafted with no engine size remembered: "Pojemność silnika" shows none, and the
+// clerk's first Down on it takes its first entry, "do 900 cm3", never the second; the bill
+// saved with the printing ticked is stored and printed with it. `zapisane` reads the stored
+// bills.
+template <class Zapisane>
+void SilnikPierwszymWpisem(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapisane zapisane) {
+    auto* silnik = w->findChild<QComboBox*>(QStringLiteral("ComboSilnik"));
+    QVERIFY(silnik && w->isVisible());
+    QCOMPARE(silnik->currentText(), QString());
+    const QString pierwszy = silnik->itemText(0);
+    QVERIFY(pierwszy.startsWith(QLatin1String("do 900 cm3")));
+    NaWierzch(w);
+    silnik->setFocus(Qt::TabFocusReason);
+    QVERIFY(silnik->hasFocus());
+    QTest::keyClick(silnik, Qt::Key_Down);
+    QCOMPARE(silnik->currentText(), pierwszy);
+    w->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj"))->setChecked(true);
+    rec.clear();
+    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("ComZapisz")), Qt::LeftButton);
+    QVERIFY2(rec.entries.isEmpty(), qPrintable(rec.texts().join('\n')));
+    QVERIFY(!w->isVisible());
+    w->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj"))->setChecked(false);
+    const auto z = zapisane();
+    QCOMPARE(z.size(), 1);
+    QCOMPARE(z[0].text("Silnik"), pierwszy);
+    QCOMPARE(d.druki.size(), 1);
+    QCOMPARE(g().BazaRobot.scalar("SELECT Silnik FROM RachunekL1L2L3").toString(), pierwszy);
 }
 
 }  // namespace rachunki

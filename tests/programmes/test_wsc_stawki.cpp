@@ -354,6 +354,24 @@ private Q_SLOTS:
         st->hide();
     }
 
+    // No engine size remembered: the first Down on "Pojemność silnika" of a bill drafted by
+    // "&Dodaj" takes "do 900 cm3".
+    void theFirstDownOnTheEngineSizeTakesItsFirstEntry() {
+        OknoStawek w;
+        DrukiRachunkow d;
+        Wsc::rachunekStale();
+        g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"LekarzNr", "77"}});
+        auto* st = OknoStawek::stawkiZLekarzem();
+        auto* r = OknoStawek::dodajZRejestru();
+        auto* e = FormModLiczWscL123::instancja();
+        e->show();
+        Kontrolka<QLineEdit>(e, "TextLekarzNr")->setText(QStringLiteral("77"));
+        rachunki::SilnikPierwszymWpisem(e, w.s.fx.messages, d, [] { return g().BazaRachunek.select("SELECT * FROM " + TabelaRachunkowWsc); });
+        e->hide();
+        r->hide();
+        st->hide();
+    }
+
     // The editor drafted by "&Dodaj" in voivodeship "14" from the keyboard: read as the bill
     // reads, the number's parts first, the computed boxes passed over, "Anuluj" asking.
     void theEditorFromTheKeyboard() {
