@@ -20,6 +20,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "support/godziny_wspolne.h"
 #include "support/kontrolki.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
@@ -474,6 +475,22 @@ private Q_SLOTS:
         Rachunki::b(rej, "ComUsun")->click();
         QCOMPARE(Rachunki::zapisane().size(), 1);
         QCOMPARE(rej->dane()->tekst("RachNr"), QStringLiteral("4"));
+    }
+
+    // Each print of the saved bills' "Drukuj" choice, the preview closed by Escape: the
+    // choice closed, the window's buttons enabled again, and Escape on the choice opened again
+    // closing the choice only.
+    void theSavedBillsPrintChoiceClosesAfterEachPrint() {
+        Rachunki r;
+        for (int nr = 1; nr <= 2; ++nr)
+            Rachunki::rachunek({{"RachNr", nr}, {"Mc", "05"}, {"LabLekarz", "Kos Jan"}, {"Razem", "7,00"}, {"DniaData", "21.05.2024"}});
+        auto* rej = r.rejestr();
+        rej->powiaz();
+        rej->ustawBiezacy(1);
+        UstawDrukowanieRachunkow({});
+        const QStringList wady = WadyDrukowZWyboru(rej, QStringLiteral("FrameDruk"));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        rej->hide();
     }
 
     // While the print choice is open the list keeps the bill it prints: a click on another

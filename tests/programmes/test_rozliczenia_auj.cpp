@@ -11,6 +11,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "test_rachunki_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
@@ -377,6 +378,19 @@ private Q_SLOTS:
         ModulAuj::b(l, "ComDrukuj")->click();
         QCOMPARE(m.fx.messages.texts(), QStringList{"Brak danych do rachunku!"});
         QVERIFY(!Rozliczenia::c<QGroupBox>(l, "FrameDruk")->isVisible());
+    }
+
+    // Each print of the settlement's "Drukuj" choice, the preview closed by Escape: the
+    // choice closed, the window's buttons enabled again, and Escape on the choice opened again
+    // closing the choice only. (The ASF and bluetongue settlements are the same window.)
+    void theSettlementsPrintChoiceClosesAfterEachPrint() {
+        ModulAuj m;
+        m.partia(1, 7, "Kos Jan");
+        m.siedziba(1, 1, "A", 7);
+        auto* w = m.stawki();
+        ModulAuj::b(w, "ComDrukuj")->click();
+        const QStringList wady = WadyDrukowZWyboru(FormModLiczAuj::instancja(), QStringLiteral("FrameDruk"));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
     void theSettlementPrintouts() {

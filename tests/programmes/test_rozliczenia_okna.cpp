@@ -268,6 +268,17 @@ private Q_SLOTS:
         QVERIFY(Modul::b(l, "Com2Dojazd")->isHidden());
     }
 
+    // Each print of the settlement's "Drukuj" choice, the preview closed by Escape: the
+    // choice closed, the window's buttons enabled again, and Escape on the choice opened again
+    // closing the choice only.
+    void theSettlementsPrintChoiceClosesAfterEachPrint() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        const QStringList wady = WadyDrukowZWyboru(l, QStringLiteral("FrameDruk"));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void frameTogglesLockTheMainButtons() {
         Modul m;
         noweStawki();

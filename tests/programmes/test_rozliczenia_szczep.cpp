@@ -9,6 +9,7 @@
 #include "programmes/vaccination/billing/FormModLiczSzczep.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/vaccination/billing/rozliczenie_szczep.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
 
@@ -59,6 +60,16 @@ private Q_SLOTS:
     void cleanup() {
         FormModLiczSzczep::instancja()->hide();
         FormModLiczSzczepStawki::instancja()->hide();
+    }
+
+    // Each print of the settlement's "Drukuj" choice, the preview closed by Escape: the
+    // choice closed, the window's buttons enabled again, and Escape on the choice opened again
+    // closing the choice only.
+    void theSettlementsPrintChoiceClosesAfterEachPrint() {
+        ModulSzczep m;
+        m.zapis(1, 6, "PL001", 12);
+        const QStringList wady = WadyDrukowZWyboru(m.lista(), QStringLiteral("FrameDruk"));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
     void theRateIsCreatedAndTheVetsListedAsSpelled() {

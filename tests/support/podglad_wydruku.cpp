@@ -158,9 +158,9 @@ QStringList WadyPoWydrukuZWyboru(QWidget* okno, QWidget* drukuj, QWidget* ramka,
     return wady;
 }
 
-QStringList WadyDrukowZWyboru(QWidget* okno) {
-    auto* ramka = okno->findChild<QWidget*>(QStringLiteral("FrameWynik"));
-    auto* drukuj = okno->findChild<QWidget*>(QStringLiteral("ComDrukuj"));
+QStringList WadyDrukowZWyboru(QWidget* okno, const QString& nazwaRamki, const QString& nazwaDrukuj) {
+    auto* ramka = okno->findChild<QWidget*>(nazwaRamki);
+    auto* drukuj = okno->findChild<QWidget*>(nazwaDrukuj);
     if (!ramka || !drukuj) return {QStringLiteral("%1: no print choice").arg(okno->objectName())};
     wspolne::UstawWyjscieRaportow({});
     const QString raporty = g().KatalogRaporty;

@@ -27,10 +27,11 @@ void WierszeDrukuZPodgladu();
 // before it opened enabled again, and, opened again, the choice must be what Escape closes,
 // the window staying open; the choice is then closed. One line per fault.
 QStringList WadyPoWydrukuZWyboru(QWidget* okno, QWidget* drukuj, QWidget* ramka, QWidget* przycisk, const QString& pdf = {});
-// Every button of a batch window's print choice (`FrameWynik`, opened by `ComDrukuj`) so
-// tried (WadyPoWydrukuZWyboru), each printed into the real preview from the program's report
-// templates (the reports' folder given back after).
-QStringList WadyDrukowZWyboru(QWidget* okno);
+// Every button of a window's print choice (a batch window's `FrameWynik`, opened by
+// `ComDrukuj`, unless named) so tried (WadyPoWydrukuZWyboru), each printed into the real
+// preview from the program's report templates (the reports' folder given back after).
+QStringList WadyDrukowZWyboru(QWidget* okno, const QString& ramka = QStringLiteral("FrameWynik"),
+                              const QString& drukuj = QStringLiteral("ComDrukuj"));
 
 }  // namespace tavrel::test
 
