@@ -61,7 +61,7 @@ QDate pokazKalendarz(QString& dataTekst, const QString& tytul, bool dalejPoWybor
     Okno* w = Okno::instancja();
     QString kopia = dataTekst;
     const QDate d = NaDate(kopia);
-    if (CzytajDate(kopia) && WZakresieDatProgramu(d)) {
+    if (WZakresieDatProgramu(d)) {
         dataTekst = kopia;
         w->kalendarz()->setSelectedDate(d);
     }

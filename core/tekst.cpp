@@ -89,7 +89,7 @@ QDate NaDate(QString& tekst) {
         pierwszyNiecyfrowy(QDate::currentDate().toString(FormatDatyKrotki()).trimmed());
     const QString separatorTekstu = pierwszyNiecyfrowy(tekst);
     tekst = ZamienZnak(tekst, separatorTekstu, separatorSystemu);
-    return CzytajDate(tekst).value_or(DataZero());
+    return DataPola(tekst).value_or(DataZero());
 }
 
 QVariant ZamienNull(const QVariant& wartosc, const QVariant& domyslna) {
@@ -99,13 +99,6 @@ QVariant ZamienNull(const QVariant& wartosc, const QVariant& domyslna) {
         wartosc.toString().isEmpty())
         return domyslna;
     return wartosc;
-}
-
-QDate DataZWartosci(const QVariant& v) {
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
 }  // namespace tavrel

@@ -3,6 +3,7 @@
 #include "core/exchange/linie.h"
 #include "core/tekst.h"
 #include "plans/wykonanie.h"
+#include "platform/data_wpisana.h"
 
 namespace tavrel::plany {
 
@@ -58,7 +59,7 @@ const QStringList& KolumnyBadan() {
 
 std::optional<QString> SprawdzPrzydzial(const QString& data, bool jestLekarz, const QString& kodPiw,
                                         const QString& tabela, const QList<bool>& testy) {
-    if (!CzytajDate(data.trimmed())) return QStringLiteral("Ustaw datę badania!");
+    if (!DataPola(data)) return QStringLiteral("Ustaw datę badania!");
     if (!jestLekarz) return QStringLiteral("Wybierz lekarza!");
     if (kodPiw.left(2).toInt() == 14) {
         // In this voivodeship cattle and pigs are assigned without a test; sheep and goats

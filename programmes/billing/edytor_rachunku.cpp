@@ -1,5 +1,6 @@
 #include "programmes/billing/edytor_rachunku.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/billing/kwota.h"
@@ -245,7 +246,7 @@ void ModelRachunku::przeliczTermin() {
 }
 
 QString TerminPlatnosci(const QString& dniaData, const QString& dni) {
-    const QDate d = dataZTekstu(dniaData);
+    const QDate d = DataPola(dniaData).value_or(QDate());
     const auto n = Kwota::czytaj(dni);
     if (!d.isValid() || !n) return {};
     const QDate t = d.addDays(n->zaokraglonaBankowo());

@@ -1,6 +1,7 @@
 #include "programmes/billing/zapis_rachunku.h"
 #include "platform/poprawki.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "programmes/billing/kwota.h"
@@ -112,7 +113,7 @@ QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& k
             break;
         case Regula::NiePusty:
             if (t.isEmpty()) break;
-            if (const QDate d = dataZTekstu(t); d.isValid()) w.insert(k.kolumna, d);
+            if (const QDate d = DataPola(t).value_or(QDate()); d.isValid()) w.insert(k.kolumna, d);
             else throw niezgodnosc(t);
             break;
         case Regula::Liczba:
@@ -128,7 +129,7 @@ QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& k
             w.insert(k.kolumna, t.isEmpty() ? QStringLiteral("0") : t);
             break;
         case Regula::DataLubNic:
-            if (const QDate d = dataZTekstu(t); d.isValid()) w.insert(k.kolumna, d);
+            if (const QDate d = DataPola(t).value_or(QDate()); d.isValid()) w.insert(k.kolumna, d);
             else w.insert(k.kolumna, QVariant());
             break;
         }
@@ -137,7 +138,7 @@ QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& k
 }
 
 std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw) {
-    if (!dataZTekstu(m.tekst(QStringLiteral("TextDniaData"))).isValid())
+    if (!DataPola(m.tekst(QStringLiteral("TextDniaData"))))
         return OdmowaInformacja(0, QStringLiteral("Wybierz datę wystawienia rachunku"), QStringLiteral("TextDniaData"), Informacja);
     if (m.tekst(QStringLiteral("TextLekarzNr")).isEmpty())
         return OdmowaInformacja(0, QStringLiteral("Wprowadź nr lekarza wykonującego usługę!\r"
@@ -175,7 +176,7 @@ std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m) {
 
 std::optional<Odmowa> SprawdzWizyte(const ModelRachunku& m) {
     if (!m.zaznaczone(QStringLiteral("CheckStadoPuste"))) return std::nullopt;
-    if (!dataZTekstu(m.tekst(QStringLiteral("TextDataStadoPuste"))).isValid())
+    if (!DataPola(m.tekst(QStringLiteral("TextDataStadoPuste"))))
         return OdmowaInformacja(0, QStringLiteral("Wybierz datę wizyty!"), QStringLiteral("ComDataStadoPuste"), Informacja);
     if (m.tekst(QStringLiteral("TextNrGospod")).trimmed().isEmpty())
         return OdmowaInformacja(0, QStringLiteral("Wprowadź nr siedziby stada!"), QStringLiteral("TextNrGospod"), Informacja);
@@ -208,7 +209,7 @@ std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela,
         }
     }
     for (const QString& kol : daty) {
-        if (const QDate d = dataZTekstu(m.tekst(kol)); d.isValid()) {
+        if (const QDate d = DataPola(m.tekst(kol)).value_or(QDate()); d.isValid()) {
             gdzie += QStringLiteral(" AND ") + kol + QStringLiteral(" = ?");
             p << d;
         }

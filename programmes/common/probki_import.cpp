@@ -93,7 +93,7 @@ QString PlecZKodu(const QString& kod, const QString& gatunek, const QString& wie
     if (gatunek != QStringLiteral("Bydło")) return QString();
     if (kod == QLatin1String("XY")) return QStringLiteral("Buhaj");
     if (kod == QLatin1String("XX")) {
-        const auto lata = Liczba(wiek);
+        const auto lata = liczbaZTekstu(wiek);
         return lata && *lata >= 2 && wiekTyp == QLatin1String("lat") ? QStringLiteral("Krowa")
                                                                        : QStringLiteral("Jałówka");
     }
@@ -171,7 +171,7 @@ std::pair<QString, QString> WiekWOknie(QWidget* okno, const QString& dataUr) {
     wiek->clear();
     typ->setEditText(QString());
     LiczWiek(okno, badanie->text());
-    if (!Liczba(wiek->text())) return {};
+    if (!liczbaZTekstu(wiek->text())) return {};
     return {wiek->text(), typ->currentText()};
 }
 

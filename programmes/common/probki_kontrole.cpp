@@ -3,6 +3,7 @@
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/common/probki_kolczyk.h"
@@ -57,7 +58,7 @@ std::optional<Komunikat> k02Znaki(const Probka& p, const KontekstKontroliProbki&
 }
 
 std::optional<Komunikat> k03CiazaLiczba(const Probka& p, const KontekstKontroliProbki&) {
-    if (!Liczba(p.ciaza))
+    if (!liczbaZTekstu(p.ciaza))
         return info("Pole okres ciąży powinno mieć wartość numeryczną!" + KoniecWiersza +
                         "W przypadku braku okresu ciąży należy wpisać cyfrę zero!" + KoniecWiersza + Popraw,
                     "ComboCiaza");
@@ -65,7 +66,7 @@ std::optional<Komunikat> k03CiazaLiczba(const Probka& p, const KontekstKontroliP
 }
 
 std::optional<Komunikat> k04CiazaMax(const Probka& p, const KontekstKontroliProbki&) {
-    if (*Liczba(p.ciaza) > 8.5)
+    if (*liczbaZTekstu(p.ciaza) > 8.5)
         return info("Nie należy przeprowadzać badania dwa tygodnie przed końcem okresu ciąży!" + KoniecWiersza +
                         "Maksymalny okres ciąży w którym można przeprowadzić badanie to 8.5 miesiąca!" + KoniecWiersza + Popraw,
                     "ComboCiaza");
@@ -73,7 +74,7 @@ std::optional<Komunikat> k04CiazaMax(const Probka& p, const KontekstKontroliProb
 }
 
 std::optional<Komunikat> k05CiazaSamca(const Probka& p, const KontekstKontroliProbki&) {
-    if (Samce.contains(p.plec) && *Liczba(p.ciaza) != 0)
+    if (Samce.contains(p.plec) && *liczbaZTekstu(p.ciaza) != 0)
         return info("Blokada wpisu okresu ciąży powyżej 0, dla płci: " + p.plec + "!" + KoniecWiersza + Popraw, "ComboCiaza");
     return {};
 }
@@ -150,12 +151,12 @@ std::optional<Komunikat> k11Masc(const Probka& p, const KontekstKontroliProbki&)
 }
 
 std::optional<Komunikat> k12NrStado(const Probka& p, const KontekstKontroliProbki&) {
-    if (!Liczba(p.nrStado)) return zwykly("Nieprawidłowy numer w stadzie. Popraw!", "TextNrStado");
+    if (!liczbaZTekstu(p.nrStado)) return zwykly("Nieprawidłowy numer w stadzie. Popraw!", "TextNrStado");
     return {};
 }
 
 std::optional<Komunikat> k13NrProbki(const Probka& p, const KontekstKontroliProbki&) {
-    if (!Liczba(p.nrProbki)) return info("Nieprawidłowy numer próbki. Popraw!", "TextNrProbki");
+    if (!liczbaZTekstu(p.nrProbki)) return info("Nieprawidłowy numer próbki. Popraw!", "TextNrProbki");
     return {};
 }
 
@@ -219,7 +220,7 @@ std::optional<Komunikat> k19Bydlo(const Probka& p, const KontekstKontroliProbki&
 std::optional<Komunikat> k20Wiek(const Probka& p, const KontekstKontroliProbki&) {
     const QString pole = QStringLiteral("TextWiek");
     if (p.wiek.trimmed().isEmpty()) return info("Wpisz wiek!", pole);
-    const auto wiek = Liczba(p.wiek);
+    const auto wiek = liczbaZTekstu(p.wiek);
     if (!wiek) return info("Nieprawidłowy wiek. Popraw!", pole);
     if (p.wiekTyp == QLatin1String("tyg") && *wiek > 7)
         return info("Dla typu wieku podawanego w tygodniach, możesz max wpisać 7 tyg." + KoniecWiersza +
@@ -237,7 +238,7 @@ std::optional<Komunikat> k20Wiek(const Probka& p, const KontekstKontroliProbki&)
 
 // Unit "tyg", or unit "m-c" and fewer months than `miesiace`.
 bool ponizej(const Probka& p, double miesiace) {
-    return p.wiekTyp == QLatin1String("tyg") || (p.wiekTyp == QLatin1String("m-c") && *Liczba(p.wiek) < miesiace);
+    return p.wiekTyp == QLatin1String("tyg") || (p.wiekTyp == QLatin1String("m-c") && *liczbaZTekstu(p.wiek) < miesiace);
 }
 
 std::optional<Komunikat> k21WiekEBB(const Probka& p, const KontekstKontroliProbki& k) {
@@ -333,7 +334,7 @@ std::optional<Komunikat> k27KodWMiesiacu(const Probka& p, const KontekstKontroli
     const auto partia = k.baza.first(QStringLiteral("SELECT DataPobr FROM Partia WHERE Partia = ?"),
                                      {siedziba->value(QStringLiteral("Partia"))});
     if (!partia) throw BladBrakRekordu();
-    const QString dataTekst = DataZBazy(partia->value(QStringLiteral("DataPobr"))).toString(FormatDatyKrotki());
+    const QString dataTekst = DataZWartosci(partia->value(QStringLiteral("DataPobr"))).toString(FormatDatyKrotki());
     return kontrola("Kod kreskowy: " + p.kodKreskowy + " już istnieje w partii nr:  " +
                         siedziba->text(QStringLiteral("Partia")) + KoniecWiersza + "     Data pobrania próbek:  " + dataTekst +
                         KoniecWiersza + "     Nr siedziby stada:  " + siedziba->text(QStringLiteral("NrGospod")) + KoniecWiersza +
@@ -391,7 +392,7 @@ std::optional<Komunikat> k31PlecSlownik(const Probka& p, const KontekstKontroliP
 
 // A birth date is optional; one typed must be a date (it would otherwise be lost unsaid).
 std::optional<Komunikat> k32DataUr(const Probka& p, const KontekstKontroliProbki&) {
-    if (p.dataUr.trimmed().isEmpty() || CzytajDate(p.dataUr.trimmed())) return {};
+    if (p.dataUr.trimmed().isEmpty() || DataPola(p.dataUr)) return {};
     Komunikat m = info(KomunikatZlejDaty(QStringLiteral("Data urodzenia"), p.dataUr), "TextDataUr");
     m.kursorNaKoniec = true;
     return m;
@@ -436,23 +437,13 @@ bool Pokaz(const Komunikat& k) {
     return false;
 }
 
-std::optional<double> Liczba(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    static const QLocale polski(QLocale::Polish, QLocale::Poland);
-    const double v = polski.toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
 QVariant NumerDoZapytania(const QString& tekst) {
     if (auto n = NumerCalkowity(tekst)) return *n;
     return tekst.trimmed();
 }
 
 std::optional<qint64> NumerCalkowity(const QString& tekst) {
-    const auto v = Liczba(tekst);
+    const auto v = liczbaZTekstu(tekst);
     if (!v || std::fabs(*v) > 9e15) return std::nullopt;
     return calkowita(*v);  // halves to the even number, as the engine rounds
 }

@@ -89,8 +89,6 @@ struct Komunikat {
 // Shows the message in its box (a question answers whether the save may go on).
 bool Pokaz(const Komunikat& k);
 
-// A number typed by the operator, read as the workstation reads numbers (decimal comma).
-std::optional<double> Liczba(const QString& tekst);
 // A whole number of a sample's numbering (rounded as the database rounds a number into an
 // Integer column); nothing when the text is not a number.
 std::optional<qint64> NumerCalkowity(const QString& tekst);

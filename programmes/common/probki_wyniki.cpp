@@ -1,6 +1,7 @@
 #include "programmes/common/probki_wyniki.h"
 #include "platform/poprawki.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "core/globals.h"
 #include "core/tekst.h"
@@ -111,13 +112,13 @@ ZapisanaProbkaZWynikami ZapiszProbkeZWynikami(const Database& baza, const Probka
         v[QStringLiteral("KodKreskowy")] = t(p.kodKreskowy);
         v[QStringLiteral("Uwagi")] = t(p.uwagi);
         v[QStringLiteral("NrKolczyka")] = t(p.nrKolczyka);
-        v[QStringLiteral("DataUr")] = t(CzytajDate(p.dataUr) ? p.dataUr : QString());
+        v[QStringLiteral("DataUr")] = t(dataTekst(DataPola(p.dataUr).value_or(QDate())));
         v[QStringLiteral("Gatunek")] = t(p.gatunek);
         v[QStringLiteral("Rasa")] = t(p.rasa);
         v[QStringLiteral("Plec")] = t(p.plec);
         v[QStringLiteral("Masc")] = t(p.masc);
         if (!p.wiek.isEmpty()) {
-            const auto wiek = Liczba(p.wiek);
+            const auto wiek = liczbaZTekstu(p.wiek);
             if (!wiek) throw BladTypu();
             v[QStringLiteral("Wiek")] = *wiek;
         }

@@ -8,6 +8,7 @@
 #include "core/wydruk.h"
 #include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/ekran.h"
 #include "platform/errors.h"
@@ -218,7 +219,7 @@ void FormRaportPLW::dodaj() {
             ui->TextPLWw->clear();
         }
         const QString robocza = EtykietaGlowna(QStringLiteral("LabelData"));
-        const QDate data = dataZTekstu(robocza.trimmed());
+        const QDate data = DataPola(robocza).value_or(QDate());
         const QDate d = data.isValid() ? data : g().DataRobocza;
         ui->TextMc->setText(QString::number(d.month()));
         ui->TextRok->setText(QString::number(d.year()));

@@ -134,7 +134,7 @@ OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG) {
                 siedziba->text(QStringLiteral("MiejscowoscPobr")) + QStringLiteral("        Właściciel: ") +
                 siedziba->text(QStringLiteral("Wlasciciel"));
     o.labelKod = partia->text(QStringLiteral("Powiat"));
-    o.dataPobr = wspolne::DataZBazy(partia->value(QStringLiteral("DataPobr")));
+    o.dataPobr = DataZWartosci(partia->value(QStringLiteral("DataPobr")));
     o.labData = o.dataPobr.toString(FormatDatyKrotki());
     o.flagaNaUzdrowieniu = partia->text(QStringLiteral("NaUzdrowieniu"));
     o.flagaPoPoronieniu = partia->text(QStringLiteral("PoPoronieniu"));

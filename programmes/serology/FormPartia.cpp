@@ -8,6 +8,7 @@
 #include "core/tekst.h"
 #include "dictionaries/FormLekarz.h"
 #include "dictionaries/wybor.h"
+#include "platform/data_wpisana.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "programmes/common/klawisze_ramek.h"
@@ -854,7 +855,7 @@ void FormPartia::dataSzukania() {
 void FormPartia::szukaj() {
     const wspolne::KryteriaSzukania k = wspolne::CzytajKryteria(polaSzukania());
     try {
-        const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        const QDate robocza = DataPola(ui->LabData->text()).value_or(QDate());
         const auto r = wspolne::SzukajZPytaniami(wspolne::SzukanieSerologii, k, ui->LabelKodPiw->text(),
                                                  dataRobocza().year(), robocza);
         if (r.co == wspolne::Rozstrzygniecie::Odmowiono) pokazOdmowe(*r.odmowa);

@@ -6,6 +6,7 @@
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "dictionaries/wybor.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"
@@ -721,7 +722,7 @@ void FormPartiaGr::szukaj() {
             return;
         }
         const wspolne::Trafienie& t = *w.zatrzymane;
-        const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        const QDate robocza = DataPola(ui->LabData->text()).value_or(QDate());
         const QDate data = wspolne::DataTrafienia(t, k);
         if (data.isValid() && robocza.isValid() && data.month() == robocza.month()) {
             wspolne::PokazTrafienie(siatki(), ui->DBGridPartiaGCaption, t.partia, t.partiaG);

@@ -2,6 +2,7 @@
 #include "platform/poprawki.h"
 
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/tuberculosis/odczyty.h"
@@ -217,7 +218,7 @@ qint64 ZapiszZwierze(const sql::Database& program, const DaneZwierzecia& d, qint
                   {QStringLiteral("Rasa"), d.rasa},             {QStringLiteral("Plec"), d.plec},
                   {QStringLiteral("Masc"), d.masc},             {QStringLiteral("WiekTyp"), d.wiekTyp},
                   {QStringLiteral("Ciaza"), d.ciaza},
-                  {QStringLiteral("DataUr"), CzytajDate(d.dataUr.trimmed()) ? d.dataUr.trimmed() : QString()}};
+                  {QStringLiteral("DataUr"), dataTekst(DataPola(d.dataUr).value_or(QDate()))}};
     if (const auto wiek = Liczba(d.wiek)) w.insert(QStringLiteral("Wiek"), *wiek);
     qint64 id = -1;
     program.transaction([&] {

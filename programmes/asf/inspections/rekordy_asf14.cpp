@@ -1,6 +1,7 @@
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "platform/poprawki.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 
@@ -171,7 +172,7 @@ std::optional<wspolne::Odmowa> SprawdzRekord(const RodzajRekordu& r, const QStri
         return wspolne::OdmowaInformacja(1, QStringLiteral("W polu uwagi nie może znajdować się średnik!") + CRRekordu +
                                                 QStringLiteral("Popraw!"),
                                          QStringLiteral("TextUwagi"));
-    if (!dataZTekstu(data).isValid())
+    if (!DataPola(data))
         return wspolne::OdmowaInformacja(2, QStringLiteral("Wybierz datę!"), r.poleData);
     // The number is the key of the record's child rows: only a whole number is stored.
     const auto n = liczbaCala(nr);
