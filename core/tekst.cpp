@@ -89,7 +89,7 @@ QDate NaDate(QString& tekst) {
         pierwszyNiecyfrowy(QDate::currentDate().toString(FormatDatyKrotki()).trimmed());
     const QString separatorTekstu = pierwszyNiecyfrowy(tekst);
     tekst = ZamienZnak(tekst, separatorTekstu, separatorSystemu);
-    return DataPola(tekst).value_or(DataZero());
+    return CzytajDate(tekst).value_or(DataZero());
 }
 
 QVariant ZamienNull(const QVariant& wartosc, const QVariant& domyslna) {

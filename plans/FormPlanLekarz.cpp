@@ -16,6 +16,7 @@
 #include "plans/wykonanie_okno.h"
 #include "platform/data_wpisana.h"
 #include "platform/messages.h"
+#include "platform/odmowa.h"
 #include "platform/places.h"
 #include "ui_FormPlanLekarz.h"
 
@@ -280,11 +281,8 @@ void FormPlanLekarz::liczStadaPrzypisane() {
 void FormPlanLekarz::przypisz(bool miejscowosc) {
     const db::Okres okres = db::OkresRoboczy();
     if (const auto odmowa = SprawdzPrzydzial(ui->TextDataBad->text(), wybranyLekarz().has_value(), okres.kodPiw, tabela_,
-                                             testy())) {
-        PokazInfo(*odmowa, Info);
-        if (odmowa->startsWith(QStringLiteral("Ustaw"))) ui->ComDataBad->setFocus();
-        return;
-    }
+                                             testy()))
+        return PokazOdmowe(this, *odmowa);
     if (all_->pusta()) return;
     try {
         db::Klepsydra k;

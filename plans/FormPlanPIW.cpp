@@ -25,7 +25,7 @@
 #include "plans/wykonanie_podlaczenie.h"
 #include "platform/codepage.h"
 #include "platform/data_wpisana.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "platform/kontrolka.h"
 #include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"

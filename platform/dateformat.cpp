@@ -88,7 +88,8 @@ QString dataTekstWartosci(const QVariant& v) {
     return d.isValid() ? dataTekst(d) : v.toString();
 }
 
-std::optional<QDate> CzytajDate(const QString& tekst) {
+std::optional<QDate> CzytajDate(const QString& surowy) {
+    const QString tekst = surowy.trimmed();
     const QString format = PodajFormatDaty();
     // The usual case read directly (an import reads thousands): two-digit day and month
     // and a four-digit year in the default format. Anything else, an impossible date

@@ -36,7 +36,7 @@ QString dataTekstWartosci(const QVariant& v);
 QDate DataZWartosci(const QVariant& v);
 // A date the program wrote, as an exchange file, a sheet or a stored text carries it: the
 // current format, its day and month also written with one digit ("1.6.2026" for
-// "dd.MM.yyyy"); nothing for a text that holds none (blanks around it included). A box's
+// "dd.MM.yyyy"), blanks around it ignored; nothing for a text that holds none. A box's
 // text, whatever wrote it, is read by the one reader of a typed date (DataPola,
 // data_wpisana.h), never by this.
 std::optional<QDate> CzytajDate(const QString& tekst);

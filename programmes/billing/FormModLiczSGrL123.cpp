@@ -118,10 +118,7 @@ void FormModLiczSGrL123::kalendarz(const QString& pole) { WybierzDateEdytora(thi
 void FormModLiczSGrL123::czas() {
     if (KodPiw() != QLatin1String("1415")) return;
     const bool zIniekcja = DataPola(model_->tekst(QStringLiteral("TextWykonaneDniaL2L3"))).has_value();
-    if (const auto b = SprawdzGodziny(*model_, zIniekcja)) {
-        PokazOstrzezenie(b->tekst, QStringLiteral("OSTRZEŻENIE"));
-        if (QWidget* w = findChild<QWidget*>(b->pole)) w->setFocus();
-    }
+    if (const auto o = SprawdzGodziny(*model_, zIniekcja)) PokazOdmowe(this, *o);
 }
 
 void FormModLiczSGrL123::zapisz() {

@@ -11,6 +11,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/odmowa.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/wydruk_rachunku.h"
 
@@ -211,7 +212,7 @@ void OknoRachunkowZapisanych::wyslij() {
                                                               {mc});
         if (opis_.etykietaPola)
             if (const auto o = KreskaWRachunkach(*opis_.plik, rachunki, opis_.etykietaPola)) {
-                PokazInfo(*o, EksportDoPliku);
+                PokazOdmowe(this, OdmowaInformacja(0, *o, {}, EksportDoPliku));
                 return;
             }
         wymiana::ZapiszLinie(*plik, LiniePlikuRachunkow(*opis_.plik, rachunki, robocza.toString(QStringLiteral("yyyy")), mc,

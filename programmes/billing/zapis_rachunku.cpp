@@ -153,15 +153,8 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
     if (const auto o = pierwszaNieliczba(m, liczby)) return o;
     if (m.dodatki().stadoPuste)
         if (auto o = SprawdzStadoPuste(m)) return o;
-    if (kodPiw == QLatin1String("1415")) {
-        if (m.sekcje().size() == 1) {
-            const QString od = QStringLiteral("MaskEdBoxGodzOdL1");
-            if (m.tekst(od) > m.tekst(QStringLiteral("MaskEdBoxGodzDoL1")))
-                return OdmowaOstrzezenie(0, QStringLiteral("Godzina pobrania OD nie może być większa od godziny pobrania DO!\rPopraw!"), od, Ostrzezenie);
-        } else if (const auto b = SprawdzGodziny(m, true)) {
-            return OdmowaOstrzezenie(0, b->tekst, b->pole, Ostrzezenie);
-        }
-    }
+    if (kodPiw == QLatin1String("1415"))
+        if (auto o = SprawdzGodziny(m, true, m.sekcje().size() == 1)) return o;
     return std::nullopt;
 }
 

@@ -248,13 +248,12 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
                 p.badaj[Br] = !w.bruc.isEmpty();
 
                 const KontekstKontroliProbki& k = wzor;
-                const auto odmow = [&](const Komunikat& odmowa) {
+                const auto odmow = [&](Odmowa odmowa) {
                     ukryj();
-                    if (odmowa.rodzaj != Komunikat::Pytanie) {
-                        Komunikat m = odmowa;
-                        m.tekst = QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz) + m.tekst;
-                        Pokaz(m);
-                    }
+                    // no window to focus: the box alone, naming the sheet's row
+                    if (!odmowa.okno.text.isEmpty())
+                        odmowa.okno.text = QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz) + odmowa.okno.text;
+                    PokazOdmowe(nullptr, odmowa);
                     return false;
                 };
                 if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);

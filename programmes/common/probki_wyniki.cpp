@@ -93,13 +93,21 @@ QList<int> OdznaczoneTesty(const ZapisProbki& z, const Flagi& teraz) {
     return r;
 }
 
-Komunikat PytanieOdznaczenia(int test) {
+PoczatekEdycjiProbki PoczatekEdycji(const Database& baza, qint64 id, const sql::Row& przeczytany) {
+    const auto znany = sql::ZnanyWiersz(baza, QStringLiteral("Badanie"), id);
+    const sql::Row& r = znany ? *znany : przeczytany;
+    PoczatekEdycjiProbki p{r.text(QStringLiteral("NrProbki")), r.text(QStringLiteral("NrStado")),
+                           r.text(QStringLiteral("KodKreskowy")), r.text(QStringLiteral("NrKolczyka"))};
+    for (int i = 0; i < LiczbaTestow; ++i) p.badaj[size_t(i)] = Zlecony(r.text(TestNr(i).flaga));
+    return p;
+}
+
+msg::Box PytanieOdznaczenia(int test) {
     static const char* const nazwy[LiczbaTestow] = {"EBB", "Br", "NZK", "ZST", "Nos", "Q", "IBR/IPV", "PAR", "BrOK"};
-    Komunikat k;
-    k.rodzaj = Komunikat::Pytanie;
-    k.tekst = QStringLiteral("Odznaczono badanie ") + QString::fromUtf8(nazwy[test]) + QStringLiteral("!\r") +
-              QStringLiteral("Czy na pewno usunąć dane dotyczące tego badania?");
-    return k;
+    return msg::Box{QStringLiteral("Wysyłanie!"),
+                    QStringLiteral("Odznaczono badanie ") + QString::fromUtf8(nazwy[test]) + QStringLiteral("!\r") +
+                        QStringLiteral("Czy na pewno usunąć dane dotyczące tego badania?"),
+                    msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};
 }
 
 ZapisanaProbkaZWynikami ZapiszProbkeZWynikami(const Database& baza, const Probka& p, const ZapisProbki& z) {

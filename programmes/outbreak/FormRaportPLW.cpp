@@ -1,6 +1,7 @@
 #include "programmes/outbreak/FormRaportPLW.h"
 
 #include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -263,11 +264,7 @@ void FormRaportPLW::zamknij() {
 }
 
 void FormRaportPLW::zapisz() {
-    if (const auto m = OdmowaNumeruRaportu(ui->TextNrRaportu->text())) {
-        PokazInfo(*m, QStringLiteral("INFORMACJA"));
-        ui->TextNrRaportu->setFocus();
-        return;
-    }
+    if (const auto o = OdmowaNumeruRaportu(ui->TextNrRaportu->text())) return wspolne::PokazOdmowe(this, *o);
     // A date or number that its column cannot take is named rather than stored as nothing.
     if (const wspolne::PolePojedynczej* p = wspolne::PoleNiezgodne(PolaRaportuPLW(), this)) {
         wspolne::PokazPoleNiezgodne(*p, this);

@@ -1,6 +1,6 @@
 #include "programmes/serology/FormPartia.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
@@ -773,7 +773,7 @@ void FormPartia::zapiszSiedzibe() {
         const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
         if (sprawdz) {
             if (const auto o = wspolne::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod, 7)) return pokazOdmowe(*o);
-            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
+            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) wspolne::PokazOdmowe(this, *ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const wspolne::WynikSiedziby w =

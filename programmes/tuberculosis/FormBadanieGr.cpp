@@ -1,6 +1,6 @@
 #include "programmes/tuberculosis/FormBadanieGr.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "db/pola_kolumn.h"
 #include "core/FormKalendarz1.h"
 #include "core/exchange/komunikaty.h"
@@ -630,7 +630,7 @@ void FormBadanieGr::zapisz() {
         const qint64 id = ZapiszZwierze(g().BazaProgramu, d, partiaG(), DodajRekord ? std::nullopt : std::optional<qint64>(DataBad->id()),
                                         badaj(), o);
         DataBad->odswiez(id);
-        if (const auto w = OstrzezenieWyniku(badaj(), o.wynik)) msg::ask(*w);
+        if (const auto w = OstrzezenieWyniku(badaj(), o.wynik)) PokazOdmowe(this, *w);
 
         if (DodajRekord) {
             if (ui->CheckNast->isChecked()) {

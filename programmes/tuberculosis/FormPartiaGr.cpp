@@ -1,6 +1,6 @@
 #include "programmes/tuberculosis/FormPartiaGr.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
@@ -638,7 +638,7 @@ void FormPartiaGr::zapiszSiedzibe() {
         if (sprawdz) {
             const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
             if (const auto o = wspolne::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod, 7)) return pokazOdmowe(*o);
-            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
+            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) wspolne::PokazOdmowe(this, *ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const auto w = ZapiszSiedzibeGr(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),

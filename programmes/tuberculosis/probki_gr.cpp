@@ -263,7 +263,7 @@ void UsunZwierze(const sql::Database& program, qint64 id, qint64 partiaG, int nr
     });
 }
 
-std::optional<msg::Box> OstrzezenieWyniku(const QString& badaj, const QString& wynik) {
+std::optional<Odmowa> OstrzezenieWyniku(const QString& badaj, const QString& wynik) {
     QString w;
     if (wynik == Dodatni) w = QStringLiteral("dodatni");
     else if (wynik == Watpliwy) w = QStringLiteral("wątpliwy");
@@ -275,7 +275,7 @@ std::optional<msg::Box> OstrzezenieWyniku(const QString& badaj, const QString& w
         tekst = QStringLiteral("Uwaga! Wynik ") + w + QStringLiteral(" w badaniu porównawczym!");
     else
         return std::nullopt;
-    return Box{QStringLiteral("OSTRZEŻENIE"), tekst, Icon::Warning};
+    return wspolne::OdmowaOstrzezenie(0, tekst);
 }
 
 }  // namespace tavrel::gruzlica

@@ -8,7 +8,7 @@
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/common/klawisze_ramek.h"

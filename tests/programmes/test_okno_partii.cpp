@@ -466,7 +466,13 @@ private Q_SLOTS:
         QCOMPARE(o.w.focusWidget(), o.nr);
         QCOMPARE(o.nr->selectedText(), QStringLiteral("PL1"));
 
+        // A name no control bears is the check's fault: logged (and, by default under
+        // tests, the end of the program); the box is shown and the focus stays.
+        const bool konczy = ZlaKontrolkaOdmowyKonczy(false);
+        o.w.setObjectName(QStringLiteral("OknoProby"));
+        QTest::ignoreMessage(QtCriticalMsg, "Odmowa wskazuje kontrolkę NieMaTakiego, której okno OknoProby nie ma.");
         PokazOdmowe(&o.w, OdmowaInformacja(5, "Brak pola", "NieMaTakiego"));
+        ZlaKontrolkaOdmowyKonczy(konczy);
         QCOMPARE(r.entries.size(), 2);
         QCOMPARE(o.w.focusWidget(), o.nr);
     }

@@ -7,7 +7,7 @@
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"

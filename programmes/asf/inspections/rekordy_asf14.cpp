@@ -213,7 +213,11 @@ std::optional<qint64> ZapiszRekord(const sql::Database& baza, const RodzajRekord
             stary = baza.first(QStringLiteral("SELECT ") + r.kolumnaNr + QStringLiteral(" AS nr FROM ") + t +
                                    QStringLiteral(" WHERE ") + baza.id() + QStringLiteral(" = ?"),
                                {id});
-            if (!stary) throw Blad(nr::RekordUsuniety, QStringLiteral("Rekord został usunięty."));
+            // a record gone is refused as every correction is, by the correction's save
+            if (!stary) {
+                sql::ZapiszPoprawke(baza, r.tabela, id, wartosci);
+                return;
+            }
         }
         const QVariant poprzedni = stary ? stary->value(QStringLiteral("nr")) : QVariant();
         // A correction that keeps its number is not looked up (rows of older data may share it).
