@@ -60,12 +60,34 @@ QString ostrzezenieSiostry(const QString& program) {
              places::local(QStringLiteral("C:\\Tavrel\\SubstR.bat")));
 }
 
+// A network folder as the settings write it ("\\serwer\dane\"), which names no drive.
+bool folderSieciowy(const QString& path) {
+    return path.startsWith(QLatin1String("\\\\")) || path.startsWith(QLatin1String("//"));
+}
+
+// The folder a setting's folder hangs from: its drive ("S:\"), or a network folder's server
+// and share ("\\serwer\dane\") as the setting writes them.
+QString korzenFolderu(const QString& folder) {
+    if (!folderSieciowy(folder)) return folder.left(3);
+    const QChar ukosnik = folder.at(0);
+    const int poSerwerze = folder.indexOf(ukosnik, 2);
+    if (poSerwerze < 0) return folder;
+    const int poUdziale = folder.indexOf(ukosnik, poSerwerze + 1);
+    return poUdziale < 0 ? folder : folder.left(poUdziale + 1);
+}
+
+// A drive named by its path on this machine; a network folder as the settings write it,
+// with what to check instead of a drive to map.
 [[noreturn]] void brakPolaczenia(const QString& path) {
-    PokazKomunikat(QStringLiteral("Brak połączenia z dyskiem (") + places::local(path) +
-                       QStringLiteral(") na którym znajdują się bazy danych!\n"
-                                      "Przed ponownym uruchomieniem programu zamapuj katalog z bazami "
-                                      "danych jako dysk ") +
-                       path.left(2) + QStringLiteral("\n(lokalnie jest to ") + places::programDir() +
+    const bool sieciowy = folderSieciowy(path);
+    const QString rada = sieciowy ? QStringLiteral("Przed ponownym uruchomieniem programu sprawdź, czy katalog sieciowy "
+                                                   "z bazami danych jest dostępny z tego komputera")
+                                  : QStringLiteral("Przed ponownym uruchomieniem programu zamapuj katalog z bazami "
+                                                   "danych jako dysk ") +
+                                        path.left(2);
+    PokazKomunikat(QStringLiteral("Brak połączenia z dyskiem (") + (sieciowy ? path : places::local(path)) +
+                       QStringLiteral(") na którym znajdują się bazy danych!\n") + rada +
+                       QStringLiteral("\n(lokalnie jest to ") + places::programDir() +
                        QStringLiteral(", sieciowo katalog Tavrel na serwerze)!"),
                    QStringLiteral("POŁĄCZENIE"), msg::Icon::Warning);
     ZakonczProgram();
@@ -250,7 +272,7 @@ void WczytajParametry() {
                            TytulBladParametrow, msg::Icon::Warning);
         for (const auto& [klucz, wartosc] : ini.ustawienia) {
             if (klucz == QLatin1String("STALE")) {
-                SprPolaczenie(wartosc.left(3));
+                SprPolaczenie(korzenFolderu(wartosc));
                 pustaBazaStalych(wartosc + QStringLiteral("Stale.mdb"));
                 otworzBaze(g().BazaStale, wartosc + QStringLiteral("Stale.mdb"));
             } else if (klucz == QLatin1String("ROBOT")) {

@@ -42,9 +42,10 @@ void TworzKatalog(const QString& winPath);
 // and the start goes on.
 void WczytajParametry();
 
-// Checks that the folder (Windows form, as a rule "R:\" or the first three characters of a
-// folder) is reachable and that drive R: does not belong to a sibling program. Returns
-// only when the check passes; otherwise shows its box and ends the program.
+// Checks that the folder (Windows form, as a rule "R:\", a folder's drive or a network
+// folder's server and share) is reachable and that drive R: does not belong to a sibling
+// program. Returns only when the check passes; otherwise shows its box (a drive by its path
+// on this machine, a network folder as the settings write it) and ends the program.
 void SprPolaczenie(const QString& path);
 
 // Moves the period database files of the years 2005 .. this year that still lie directly

@@ -10,6 +10,7 @@
 #include "db/okna.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/rodzaj_czynnosci.h"
 
 namespace tavrel::db {
 
@@ -98,6 +99,8 @@ bool TworzBazyGr(const Okres& okres) {
         if (PlikIstnieje(sciezka)) {
             const sql::Database baza = OtworzBaze(sciezka);
             g().BazaProgramu = baza;
+            // Tables and columns added one after another: a lost link keeps those added.
+            const sql::RodzajCzynnosci uzupelnianie(sql::Czynnosc::UzupelnianieBazy);
             if (!UzupelnijTabele(baza, TabeleMiesiacaGr(okres.kodPiw, false))) return false;
             for (const Dodana& d : dodanePrzed) sprawdz(baza, d);
             bool uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("PartiaG"), sql::Typ::Long);

@@ -5,6 +5,7 @@
 #include "db/indeksy.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/rodzaj_czynnosci.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +55,15 @@ sql::Database OtworzBaze(const QString& sciezka, bool tylkoOdczyt) {
 
 void Komunikat(const QString& tekst) { msg::ask({QString(), tekst, msg::Icon::None, msg::Buttons::Ok}); }
 
-void KomunikatBledu(const Blad& b) { Komunikat(QString::number(b.numer) + b.opis); }
+void KomunikatBledu(const Blad& b) {
+    // A lost link is no fault of the database: said as every other box says it, the number
+    // still before the text.
+    if (b.numer == nr::UtraconeLacze) {
+        msg::ask({TytulBrakuPolaczenia, QString::number(b.numer) + b.opis, msg::Icon::Warning});
+        return;
+    }
+    Komunikat(QString::number(b.numer) + b.opis);
+}
 
 namespace {
 
@@ -135,6 +144,8 @@ bool UtworzTabele(const QString& sciezka, const QString& nazTab,
 bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
                      const std::function<void(const sql::Database&)>& indeksy) {
     const QString lokalna = places::local(sciezka);
+    // Nothing the clerk typed goes into a new database.
+    const sql::RodzajCzynnosci tworzenie(sql::Czynnosc::BezWpisywania);
     auto nieUdalo = [&] {
         Komunikat(QStringLiteral("Tworzenie nowej bazy ") + lokalna +
                   QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
@@ -171,6 +182,7 @@ bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
 }
 
 bool UzupelnijTabele(const sql::Database& baza, const QList<Tworca>& tabele) {
+    const sql::RodzajCzynnosci uzupelnianie(sql::Czynnosc::UzupelnianieBazy);
     try {
         QList<sql::Table> brakujace;
         for (const Tworca& t : tabele) {

@@ -48,7 +48,8 @@ sql::Database OtworzBaze(const QString& sciezka, bool tylkoOdczyt = false);
 
 // A plain box: the text, only OK, no title of its own.
 void Komunikat(const QString& tekst);
-// The plain box of an error: its number immediately followed by its description.
+// The plain box of an error: its number immediately followed by its description; a lost link
+// to the server under the title "BRAK POŁĄCZENIA Z SERWEREM" with the warning icon.
 void KomunikatBledu(const Blad& b);
 
 // Creates a new, empty database. An existing one is left untouched: "<path> już

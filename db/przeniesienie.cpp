@@ -5,6 +5,7 @@
 #include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/lacze_serwera.h"
+#include "platform/rodzaj_czynnosci.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -528,6 +529,8 @@ QStringList PlikiDoPrzeniesienia(const QString& folderDanych) {
 WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::function<void(const QString&)>& raport,
                                     const OpcjePrzeniesienia& opcje) {
     WynikPrzeniesienia wynik;
+    // The files move as they stand: a lost link says nothing of typing kept.
+    const sql::RodzajCzynnosci przenoszenie(sql::Czynnosc::BezWpisywania);
     if (!sql::serwer()) {
         raport(QStringLiteral("Nie wskazano serwera bazy danych (ustawienie baza/silnik = postgresql)."));
         ++wynik.bledy;
@@ -610,7 +613,11 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
             }
         } catch (const Blad& b) {
             ++wynik.bledy;
-            QString linia = QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono (%2 %3).").arg(plik).arg(b.numer).arg(b.opis);
+            // A link lost under the write says itself what became of it (a commit whose
+            // answer never came may have gone through).
+            QString linia = b.numer == nr::UtraconeLacze
+                                ? QStringLiteral("%1: przenoszenie przerwane (%2 %3)").arg(plik).arg(b.numer).arg(b.opis)
+                                : QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono (%2 %3).").arg(plik).arg(b.numer).arg(b.opis);
             if (!przenumerowane.isEmpty())
                 linia += QStringLiteral(" W pliku partie mają już nowe numery: %1.").arg(przenumerowane.join(QStringLiteral(", ")));
             raport(linia);

@@ -6,6 +6,7 @@
 #include "db/kolumny.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/rodzaj_czynnosci.h"
 
 namespace tavrel::db {
 
@@ -102,6 +103,8 @@ bool ComRachunek(const Okres& okres) {
         if (!PlikIstnieje(sciezka)) return TworzBazeRachunek(sciezka);
         const sql::Database baza = OtworzBaze(sciezka);
         g().BazaRachunek = baza;
+        // Columns added one after another: a lost link keeps those added.
+        const sql::RodzajCzynnosci uzupelnianie(sql::Czynnosc::UzupelnianieBazy);
 
         SondaSzerokosci(baza, QStringLiteral("Rachunek"), QStringLiteral("IlZuzLek1"), 5);
         auto sonda = [&](const QString& tabela) {

@@ -7,6 +7,7 @@
 #include "db/kolumny.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/rodzaj_czynnosci.h"
 
 namespace tavrel::db {
 
@@ -106,8 +107,9 @@ bool ComTworzBazy(const Okres& okres) {
         }
         const sql::Database baza = OtworzBaze(sciezka);
         g().BazaProgramu = baza;
+        // Tables and columns added one after another: a lost link keeps those added.
+        const sql::RodzajCzynnosci uzupelnianie(sql::Czynnosc::UzupelnianieBazy);
         if (!UzupelnijTabele(baza, TabeleMiesiacaSer(okres.kodPiw))) return false;
-        IndeksyNaOtwarcie(baza, IndeksyMiesiacaSer);
         Czekaj czekaj(QStringLiteral("Aktualizacja baz danych. Proszę czekać ..."));
         try {
             SondaSzerokosci(baza, QStringLiteral("BrOK"), QStringLiteral("OWDmiano"), 8);
@@ -118,10 +120,13 @@ bool ComTworzBazy(const Okres& okres) {
             // the next opening.
             for (const auto& p : poszerzane)
                 ZmienDlugPola(baza, QString::fromLatin1(p[0]), QString::fromLatin1(p[1]), Typ::Text, true, 8);
+            IndeksyNaOtwarcie(baza, IndeksyMiesiacaSer);
             return true;
         }
         for (const KolumnaDodanaSerologii& d : kolumnyDodaneSerologii)
             SprBrakKol(baza, QString::fromLatin1(d.tabela), QString::fromLatin1(d.kolumna), d.typ, d.zerDlDozw, d.rozmiar);
+        // The indexes once the columns they name are there (the bar code's is added above).
+        IndeksyNaOtwarcie(baza, IndeksyMiesiacaSer);
         return true;
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));

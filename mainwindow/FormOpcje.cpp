@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/poprawki.h"
+#include "platform/wybor_opcji.h"
 
 #include <QPointer>
 
@@ -50,8 +51,12 @@ FormOpcje::FormOpcje(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         connect(r, &QRadioButton::toggled, this, &FormOpcje::koloruj);
     sql::PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &QWidget::hide);
-    // The fields as a refusal of the save names them: each option by its box.
-    odczytPodatnika.ustawPodpisy({{QStringLiteral("drukszerokiauj"), QStringLiteral("Rodzaj wydruku protokołu")}});
+    // The protocol's kind as the options stand for it: read, saved and named by a refusal
+    // (the frame's title, the option's caption) from the buttons alone.
+    UstawWartoscOpcji(ui->OptionSzer1, QStringLiteral("1"));
+    UstawWartoscOpcji(ui->OptionSzer2, QStringLiteral("2"));
+    UstawWartoscOpcji(ui->OptionSzer3, QStringLiteral("3"));
+    odczytPodatnika.ustawPola({{QStringLiteral("DrukSzerokiAuj"), ui->FrameTypProtokolu}});
     const std::pair<const char*, QWidget*> opcje[] = {{"TloaMain", ui->CheckTloaMain},
                                                       {"PobPlan", ui->CheckPobierzPlan},
                                                       {"Szyfr7z", ui->CheckSzyfr7z},
@@ -87,10 +92,9 @@ void FormOpcje::Aktywuj() {
     // another workstation is not overwritten unseen.
     odczytPodatnika.wczytane(stale, QStringLiteral("PODATNIK"), p ? QList<sql::Row>{*p} : QList<sql::Row>{});
     if (p) {
-        const QString typ = p->text(QStringLiteral("DrukSzerokiAuj"));
-        if (typ == QLatin1String("2")) ui->OptionSzer2->setChecked(true);
-        else if (typ == QLatin1String("3")) ui->OptionSzer3->setChecked(true);
-        else ui->OptionSzer1->setChecked(true);
+        // Any other value shows as the first kind.
+        QAbstractButton* typ = OpcjaWartosci(ui->FrameTypProtokolu, p->text(QStringLiteral("DrukSzerokiAuj")));
+        (typ ? typ : ui->OptionSzer1)->setChecked(true);
         koloruj();
     }
     UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
@@ -126,10 +130,7 @@ void FormOpcje::ComZapisz_Click() {
         sql::ZapiszRazem(stale, [&] {
             ZapiszCheck(ui->CheckTloaMain, QStringLiteral("TloaMain"));
             if (const auto p = stale.first(QStringLiteral("SELECT %1 FROM PODATNIK ORDER BY %2").arg(stale.idSelect(), stale.id()))) {
-                QString typ;
-                if (ui->OptionSzer1->isChecked()) typ = QStringLiteral("1");
-                else if (ui->OptionSzer2->isChecked()) typ = QStringLiteral("2");
-                else if (ui->OptionSzer3->isChecked()) typ = QStringLiteral("3");
+                const QString typ = WartoscWybranej(ui->FrameTypProtokolu);
                 if (!typ.isEmpty())
                     sql::ZapiszPoprawke(stale, QStringLiteral("PODATNIK"), p->value(sql::Wiersz).toLongLong(),
                                         {{QStringLiteral("DrukSzerokiAuj"), typ}});

@@ -160,9 +160,23 @@ void samoOkno(const QString& okno) {
 
 // --- Saved bills ------------------------------------------------------------------------------
 
+const QString BrakKodu = QStringLiteral(
+    "Aby wejść do modułu rozliczeniowego musisz wcześniej uzupełnić 4-cyfrowy kod powiatu w danych użytkownika!");
+
+// A settlement, a register of saved bills and the rabies rates ask for the district before
+// anything is made: the year's bills database and the months are named after it, and one
+// made without it would be left behind once it is set.
+bool bezPowiatu(const db::Okres& o) {
+    if (!o.kodPiw.isEmpty()) return false;
+    g().InicjujOkno = true;
+    PokazInfo(BrakKodu, Informacja);
+    return true;
+}
+
 // The year's bills database, made and brought up to date by its chain, opened once more
-// as BazaRachunek.
+// as BazaRachunek; for a district only (asked for first).
 bool otworzRachunki(const db::Okres& o) {
+    if (bezPowiatu(o)) return false;
     if (!db::ComRachunek(o)) return false;
     g().BazaRachunek = db::OtworzBaze(db::SciezkaRoku(QStringLiteral("Rachunek"), o.kodPiw, o.data.year()));
     return true;
@@ -186,9 +200,6 @@ void listaRachunkow(const QString& tabela, const QString& okno) {
 
 // --- Billing modules -----------------------------------------------------------------------
 
-const QString BrakKodu = QStringLiteral(
-    "Aby wejść do modułu rozliczeniowego musisz wcześniej uzupełnić 4-cyfrowy kod powiatu w danych użytkownika!");
-
 QString brakBazy(const QString& modul, const QString& prefiks, const db::Okres& o, const QString& dalej) {
     return db::KomunikatBrakuBazy(modul, prefiks, o, dalej);
 }
@@ -202,10 +213,6 @@ void modulRozliczeniowy(const std::function<bool(const db::Okres&)>& lancuch, co
         // A month database the chain could not make is said below, after the chain's box.
         lancuch(o);
         g().InicjujOkno = true;
-        if (o.kodPiw.isEmpty()) {
-            PokazInfo(BrakKodu, Informacja);
-            return;
-        }
         const QString sciezka = db::SciezkaMiesiaca(prefiks, o.kodPiw, o.data);
         if (!db::PlikIstnieje(sciezka)) {
             PokazInfo(brakBazy(modul, prefiks, o, dalej), Informacja);
@@ -399,15 +406,9 @@ void ModLiczSGr() {
     const db::Okres o = db::OkresRoboczy();
     try {
         if (!otworzRachunki(o)) return;
-        // The month's serology database as a change of the working date opens it: only for
-        // a district. With none set (a new installation) no month is offered or made, and
-        // the clerk is asked for the district below.
-        if (!o.kodPiw.isEmpty()) db::ComTworzBazy(o);
+        // The month's serology database as a change of the working date opens it.
+        db::ComTworzBazy(o);
         g().InicjujOkno = true;
-        if (o.kodPiw.isEmpty()) {
-            PokazInfo(BrakKodu, Informacja);
-            return;
-        }
         // Either programme may be billed alone: a missing month file is said and passed.
         const QString ser = db::SciezkaMiesiaca(QStringLiteral("Ser"), o.kodPiw, o.data);
         if (db::PlikIstnieje(ser)) g().BazaProgramu = db::OtworzBaze(ser);

@@ -13,6 +13,36 @@ Blad bladSerwera(const QString& tekst) {
 }
 
 namespace {
+// The client library's words for a link that went, which name no state (an ended TLS
+// stream's, a closed socket's, a server restarting).
+bool slowaUtraty(const QString& t) {
+    static const QLatin1String teksty[]{QLatin1String("server closed the connection"),
+                                        QLatin1String("no connection to the server"),
+                                        QLatin1String("terminating connection"),
+                                        QLatin1String("could not send data to server"),
+                                        QLatin1String("could not receive data from server"),
+                                        QLatin1String("connection to server was lost"),
+                                        QLatin1String("SSL SYSCALL error"),
+                                        QLatin1String("SSL connection has been closed unexpectedly"),
+                                        QLatin1String("unexpected eof while reading"),
+                                        QLatin1String("lost synchronization with server"),
+                                        QLatin1String("connection pointer is NULL"),
+                                        QLatin1String("the database system is in recovery mode"),
+                                        QLatin1String("the database system is shutting down"),
+                                        QLatin1String("the database system is starting up"),
+                                        QLatin1String("the database system is not yet accepting connections")};
+    for (const QLatin1String w : teksty)
+        if (t.contains(w, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// The server's link gone or not yet standing again (its SQLSTATE of class 08, the server
+// ending or refusing the session), said in Polish: the client library's words are English.
+Blad przerwanePolaczenie() {
+    return bladSerwera(QStringLiteral("serwer przerwał połączenie (został zatrzymany lub uruchamia się ponownie). Można "
+                                      "spróbować ponownie, gdy serwer znów odpowie."));
+}
+
 QString duplikat(const QString& t) {
     return QStringLiteral("Zmiany nie zostały wprowadzone, ponieważ powtórzyłyby wartość, która w indeksie musi być "
                           "jedyna: %1").arg(t);
@@ -30,21 +60,7 @@ bool utraconeLacze(const QSqlError& e) {
         stan == QLatin1String("57P03"))
         return true;
     if (e.type() == QSqlError::ConnectionError) return true;
-    static const QLatin1String teksty[]{QLatin1String("server closed the connection"),
-                                        QLatin1String("no connection to the server"),
-                                        QLatin1String("terminating connection"),
-                                        QLatin1String("could not send data to server"),
-                                        QLatin1String("could not receive data from server"),
-                                        QLatin1String("connection to server was lost"),
-                                        QLatin1String("SSL SYSCALL error"),
-                                        QLatin1String("SSL connection has been closed unexpectedly"),
-                                        QLatin1String("unexpected eof while reading"),
-                                        QLatin1String("lost synchronization with server"),
-                                        QLatin1String("connection pointer is NULL")};
-    const QString t = e.text();
-    for (const QLatin1String w : teksty)
-        if (t.contains(w, Qt::CaseInsensitive)) return true;
-    return false;
+    return slowaUtraty(e.text());
 }
 
 Blad bladSilnika(const QSqlError& e, const QString& context) {
@@ -65,6 +81,11 @@ Blad bladSilnika(const QSqlError& e, const QString& context) {
         return with(nr::PustyTekst, QStringLiteral("Pole '%1' nie może być ciągiem o zerowej długości.").arg(col));
     }
     if (auto pelny = BladPelnegoDysku(stan, context)) return *pelny;
+    // A server's link gone: its state, or where it gave none (SQLite's codes are numbers) the
+    // client library's words.
+    if (stan.startsWith(QLatin1String("08")) || stan.startsWith(QLatin1String("57P")) ||
+        (stan.isEmpty() && slowaUtraty(e.text())))
+        return przerwanePolaczenie();
     const QString gdzie = context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context);
     // The server names its failures by SQLSTATE.
     if (stan.size() == 5) {  // SQLite's own codes have at most four digits
@@ -97,8 +118,6 @@ Blad bladSilnika(const QSqlError& e, const QString& context) {
             return with(nr::BrakPliku, QStringLiteral("Nie można odnaleźć pliku '%1'.").arg(context));
         if (stan == QLatin1String("42601"))
             return with(nr::Skladnia, QStringLiteral("Błąd składni: %1").arg(t));
-        if (stan.startsWith(QLatin1String("08")) || stan.startsWith(QLatin1String("57P")))
-            return bladSerwera(t);
         if (stan == QLatin1String("42501"))
             return with(nr::PlikZajety, QStringLiteral("Brak uprawnień do bazy danych%1: %2").arg(gdzie, t));
         return with(nr::Inny, t);

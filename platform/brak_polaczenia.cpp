@@ -114,7 +114,19 @@ QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString
         przyczyna = QStringLiteral("Serwer nie wpuszcza tego komputera, tego użytkownika lub tej bazy (brak wpisu w pliku "
                                    "pg_hba.conf serwera).");
     else if (kod == QLatin1String("57P03") ||
-             zawieraKtorys(t, {QLatin1String("Connection refused"), QLatin1String("No such file or directory"), QLatin1String("could not translate host name"),
+             zawieraKtorys(t, {QLatin1String("the database system is in recovery mode"),
+                               QLatin1String("the database system is not yet accepting connections"),
+                               QLatin1String("server closed the connection unexpectedly"), QLatin1String("terminating connection"),
+                               QLatin1String("could not receive data from server"), QLatin1String("Connection reset by peer"),
+                               QLatin1String("SSL SYSCALL error"), QLatin1String("unexpected eof while reading")}))
+        // A server stopped at once starts again by recovering its data: it answers, and
+        // ends every link, until the recovery is done.
+        przyczyna = QStringLiteral("Serwer przerwał połączenie: został zatrzymany lub uruchamia się ponownie (odtwarza dane) "
+                                   "i jeszcze nie przyjmuje połączeń. Spróbuj ponownie za chwilę.");
+    else if (kod == QLatin1String("53300") || zawieraKtorys(t, {QLatin1String("too many clients")}))
+        przyczyna = QStringLiteral("Serwer ma już tyle połączeń, ile pozwala jego ustawienie max_connections: spróbuj "
+                                   "ponownie za chwilę albo zwiększ to ustawienie na serwerze.");
+    else if (zawieraKtorys(t, {QLatin1String("Connection refused"), QLatin1String("No such file or directory"), QLatin1String("could not translate host name"),
                          QLatin1String("Name or service not known"), QLatin1String("Temporary failure in name resolution"), QLatin1String("timeout expired"),
                          QLatin1String("No route to host"), QLatin1String("Network is unreachable"), QLatin1String("could not connect to server"),
                          QLatin1String("the database system is starting up"), QLatin1String("the database system is shutting down")}))
@@ -122,8 +134,17 @@ QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString
                                    "(%1) i port (%2), sieć i zaporę sieciową.")
                         .arg(host)
                         .arg(s.port);
-    else
-        przyczyna = QStringLiteral("Odpowiedź serwera: %1").arg(t);
+    else {
+        // The library's own words are English: the clerk reads that the cause is not known
+        // here (with the server's code of it), the administrator finds the words in the log.
+        qWarning("%s", qPrintable(t));
+        przyczyna = kod.isEmpty() ? QStringLiteral("Serwer nie przyjął połączenia z przyczyny, której program nie rozpoznaje "
+                                                   "(opis biblioteki klienta serwera jest w dzienniku programu).")
+                                  : QStringLiteral("Serwer nie przyjął połączenia z przyczyny, której program nie rozpoznaje "
+                                                   "(kod błędu serwera %1; opis biblioteki klienta serwera jest w dzienniku "
+                                                   "programu).")
+                                        .arg(kod);
+    }
     return naglowek + u'\n' + przyczyna;
 }
 

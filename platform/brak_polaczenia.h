@@ -2,8 +2,8 @@
 // own message is English and often names only a symptom ("fe_sendauth: no password
 // supplied" for a password file the library skipped because others can read it); the
 // office's administrator reads the server, port and database that were asked for and the
-// cause in Polish, with what to mend. A cause not known here is followed by the library's
-// own text. The classification is a plain function over the library's message, the
+// cause in Polish, with what to mend. A cause not known here is said to be so, the library's
+// text going to the log. The classification is a plain function over the library's message, the
 // server's SQLSTATE and the files it concerns, so it is tested without a server.
 #pragma once
 #include <QString>
@@ -30,8 +30,10 @@ QString plikUrzedu(const Serwer& s);
 // reachable; a certificate for another host or not signed by the authority; the authority's
 // file missing; a server without encryption where it is required, or refusing an
 // unencrypted link (under prefer or allow: the server's own ssl is off); a server refusing
-// this computer. Any other failure
-// gives the library's text `tekst`. `kod` is the server's SQLSTATE when the server answered.
+// this computer; a server stopped or restarting (recovering its data) that ends the link; a
+// server with all its connections taken. Any other failure says in Polish that the cause is
+// not known here, with the server's code; the library's English text `tekst` goes to the
+// program's log (standard error) alone. `kod` is the server's SQLSTATE when the server answered.
 QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString& kod, const QString& hasla);
 
 // While it lives, this thread's messages of the C library and the client library are the

@@ -7,6 +7,7 @@
 #include "platform/kolacja_polska.h"
 #include "platform/lacze_serwera_p.h"
 #include "platform/places.h"
+#include "platform/rodzaj_czynnosci.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -314,24 +315,35 @@ bool utraconeLaczeNa(const QSqlError& e, const QString& name) {
 }
 
 // What the clerk reads when an action met a lost link: what happened to the work, and that
-// the same action may be repeated (the link is reopened by it) once the server answers.
+// the same action may be repeated (the link is reopened by it) once the server answers, in
+// the words of the act under way (rodzaj_czynnosci.h): typing kept only where it was typed.
 Blad bladUtraty(Utracone co) {
     const auto s = serwer();
     const QString gdzie = s ? QStringLiteral(" (%1:%2, baza %3)").arg(s->host).arg(s->port).arg(s->baza) : QString();
+    const Czynnosc czynnosc = RodzajCzynnosci::biezaca();
     QString skutek;
     switch (co) {
     case Utracone::Niezapisane:
-        skutek = QStringLiteral("Zmiany nie zostały zapisane. Wpisane dane zostały zachowane: można zapisać je ponownie, "
-                                "gdy serwer znów odpowie.");
+        skutek = czynnosc == Czynnosc::Zapis
+                     ? QStringLiteral("Zmiany nie zostały zapisane. Wpisane dane zostały zachowane: można zapisać je "
+                                      "ponownie, gdy serwer znów odpowie.")
+                     : QStringLiteral("Zmiany nie zostały zapisane. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
         break;
     case Utracone::NicDoZapisu:
         skutek = QStringLiteral("Niczego nie zapisano. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
         break;
     case Utracone::NieWiadomo:
-        skutek = QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer znów "
-                                "odpowie, sprawdź je, zanim zapiszesz je ponownie.");
+        skutek = czynnosc == Czynnosc::Zapis
+                     ? QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer "
+                                      "znów odpowie, sprawdź je, zanim zapiszesz je ponownie.")
+                     : QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer "
+                                      "znów odpowie, sprawdź, co zostało zapisane, zanim powtórzysz tę czynność.");
         break;
     }
+    // A database's completion keeps each table and column it added before the link went.
+    if (czynnosc == Czynnosc::UzupelnianieBazy)
+        skutek = QStringLiteral("Tabele i kolumny dodane do bazy przed utratą połączenia zostają w niej; brakujące zostaną "
+                                "dodane przy następnym otwarciu bazy, gdy serwer znów odpowie.");
     return Blad(nr::UtraconeLacze, QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2").arg(gdzie, skutek));
 }
 

@@ -197,7 +197,7 @@ void PokazBlad(const QString& title) {
     if (b.pokazujeWywolujacy) return;
     // A lost link to the server is no fault for the programmer: the title names it, the
     // text says what was not saved and that the action may be repeated.
-    msg::ask({b.numer == nr::UtraconeLacze ? QStringLiteral("BRAK POŁĄCZENIA Z SERWEREM") : title, b.opis, msg::Icon::Warning});
+    msg::ask({b.numer == nr::UtraconeLacze ? TytulBrakuPolaczenia : title, b.opis, msg::Icon::Warning});
 }
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
     msg::service().alarm({text, caption, seconds, closeButton});

@@ -97,6 +97,8 @@ namespace tavrel {
 // error being handled, a timed alarm, a plain message, a Yes/No question, and the bell.
 void PokazInfo(const QString& prompt, const QString& title);
 void PokazOstrzezenie(const QString& prompt, const QString& title);
+// The title of every box that says the link to the database server is gone.
+inline const QString TytulBrakuPolaczenia = QStringLiteral("BRAK POŁĄCZENIA Z SERWEREM");
 // Inside a catch block: the description of the error being handled under the title
 // (the number is never shown); a lost link to the server is shown under its own title; an
 // error the action repeating itself answers (Blad::pokazujeWywolujacy) is not shown here.

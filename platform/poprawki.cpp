@@ -5,10 +5,15 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/podpis_pola.h"
+#include "platform/wybor_opcji.h"
 #include "platform/zmiany_ramek.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <QDate>
 #include <QDateTime>
@@ -243,41 +248,93 @@ std::optional<Odczytany> WierszeOdczytane::odczyt(const QString& polaczenie, con
 namespace {
 
 // The box of the open windows named after `kolumna` (TextMailDAD for MailDAD), in the
-// active window first.
-QWidget* poleKolumny(const QString& kolumna) {
+// active window first; or of the active window alone.
+QWidget* poleKolumny(const QString& kolumna, bool tylkoAktywne = false) {
     QList<QWidget*> okna;
     if (QWidget* w = QApplication::activeWindow()) okna << w;
-    if (QWidget* f = QApplication::focusWidget()) okna << f->window();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) okna << w;
+    if (QWidget* f = QApplication::focusWidget(); f && !tylkoAktywne) okna << f->window();
+    if (!tylkoAktywne)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) okna << w;
     for (QWidget* okno : okna)
         for (QWidget* w : okno->findChildren<QWidget*>())
             if (KolumnaZNazwyPola(w->objectName()).compare(kolumna, Qt::CaseInsensitive) == 0) return w;
     return nullptr;
 }
 
+// The box of the window saving (the active one) that shows the text `wpisane` the save
+// writes, when exactly one does: a line or list box holding it, or a checked option whose
+// caption it is (its frame then stands for the column). A column the window shows under
+// another name (Ulica in the box captioned "Adres") is so found by what the clerk typed.
+const QWidget* poleZWartoscia(const QVariant& wpisane) {
+    const QString t = wpisane.toString().trimmed();
+    QWidget* okno = QApplication::activeWindow();
+    if (t.isEmpty() || !okno) return nullptr;
+    const QWidget* znalezione = nullptr;
+    int ile = 0;
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        QString pokazane;
+        const QWidget* pole = w;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) pokazane = e->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w)) pokazane = c->currentText();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) pokazane = p->toPlainText();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable() && b->isChecked() && b->autoExclusive()) {
+            pokazane = b->text().remove(u'&');
+            pole = qobject_cast<QGroupBox*>(b->parentWidget());
+        }
+        if (!pole || pokazane.trimmed() != t) continue;
+        // a combo box's own line edit is the combo box
+        if (qobject_cast<QComboBox*>(w->parentWidget()) && qobject_cast<QLineEdit*>(w)) continue;
+        znalezione = pole;
+        ++ile;
+    }
+    return ile == 1 ? znalezione : nullptr;
+}
+
+// A frame's title as the clerk reads it, without its accelerator mark and closing colon.
+QString tytulRamki(const QGroupBox* g) {
+    QString t = g->title();
+    t.remove(u'&');
+    t = t.trimmed();
+    if (t.endsWith(u':')) t.chop(1);
+    return t.trimmed();
+}
+
 // How the clerk knows a column of a refused row: by the caption of the box the window shows
-// it in (the window's own box for it, else the list's caption, else a box named after it),
-// never by the column's name; a tick box's values as ticked or not. A column its list
-// captions empty (a password's code) is not shown.
+// it in (the window's own box for it, else a box of the window saving named after it, else
+// its one box that shows what was typed, else the list's caption, else a box of another
+// open window named after it), never by the column's
+// name; a tick box's values as ticked or not; a value shown as a choice among option
+// buttons (a frame the window gave, or the frame of the option checked) by the frame's
+// title and each value by its option's caption. A column its list captions empty (a
+// password's code) is not shown.
 struct PoleOdmowy {
     QString podpis;
     bool ukryte = false;
     bool zaznaczenie = false;
+    const QWidget* wybor = nullptr;  // the frame of option buttons that shows the values
 };
 
-PoleOdmowy poleOdmowy(const OdmowaWiersza& w, const QString& kolumna) {
+PoleOdmowy poleOdmowy(const OdmowaWiersza& w, const QString& kolumna, const QVariant& wpisane) {
     const QString k = kolumna.toLower();
     const auto lista = w.podpisy.constFind(k);
     if (lista != w.podpisy.constEnd() && lista->isEmpty()) return {{}, true};
     const auto zPola = [](const QWidget* pole) -> std::optional<PoleOdmowy> {
+        if (!pole) return std::nullopt;
+        if (const auto* ramka = qobject_cast<const QGroupBox*>(pole)) {
+            const QString t = tytulRamki(ramka);
+            if (t.isEmpty()) return std::nullopt;
+            return PoleOdmowy{t, false, false, RamkaOpcji(ramka) ? ramka : nullptr};
+        }
         const QString p = PodpisWOknie(pole);
         if (p.isEmpty()) return std::nullopt;
         const auto* przycisk = qobject_cast<const QAbstractButton*>(pole);
         return PoleOdmowy{p, false, przycisk && przycisk->isCheckable()};
     };
-    if (const QWidget* pole = qobject_cast<const QWidget*>(w.pola.value(k).data()))
-        if (auto p = zPola(pole)) return *p;
+    if (auto p = zPola(qobject_cast<const QWidget*>(w.pola.value(k).data()))) return *p;
+    if (auto p = zPola(poleKolumny(kolumna, true))) return *p;
+    if (auto p = zPola(poleZWartoscia(wpisane))) return *p;
     if (lista != w.podpisy.constEnd()) return {*lista};
     if (auto p = zPola(poleKolumny(kolumna))) return *p;
     return {kolumna};
@@ -468,9 +525,14 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
         for (auto it = w.wpisane.cbegin(); it != w.wpisane.cend(); ++it) {
             const QVariant zapisany = wartoscWiersza(w.zapisany, it.key());
             if (rowne(zapisany, it.value())) continue;
-            const PoleOdmowy p = poleOdmowy(w, it.key());
+            const PoleOdmowy p = poleOdmowy(w, it.key(), it.value());
             if (p.ukryte) continue;
-            const auto tekst = [&](const QVariant& v) { return p.zaznaczenie ? tekstZaznaczenia(v) : tekstWartosci(v); };
+            const auto tekst = [&](const QVariant& v) {
+                if (p.zaznaczenie) return tekstZaznaczenia(v);
+                if (p.wybor)
+                    if (const QString o = TekstOpcji(p.wybor, v.toString()); !o.isEmpty()) return QStringLiteral("„%1”").arg(o);
+                return tekstWartosci(v);
+            };
             roznice << QStringLiteral("%1: zapisano %2, wpisano %3").arg(p.podpis, tekst(zapisany), tekst(it.value()));
         }
     QString t = TekstZmiany;

@@ -128,8 +128,10 @@ struct OdmowaPoprawki {
 
 // The text the clerk reads at a refused correction: the message, each field whose stored
 // value differs from what was typed, with both values, named as the clerk reads its box in
-// the window (its caption; a tick as ticked or not; a column captioned empty, as a password's
-// code, left out), every row refused, and the choice.
+// the window (its caption, or the one box of the window that shows what was typed; a tick as
+// ticked or not; a value chosen among option buttons by its frame's title and its option's
+// caption, platform/wybor_opcji.h; a column captioned empty, as a password's code, left
+// out), every row refused, and the choice.
 QString TekstOdmowyPoprawki(const OdmowaPoprawki& o);
 
 // A frame's whole save (its checks, the write, the frame closed), run so that a correction

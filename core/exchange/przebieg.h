@@ -4,6 +4,7 @@
 #pragma once
 #include "core/poczta.h"
 #include "platform/database.h"
+#include "platform/rodzaj_czynnosci.h"
 
 #include <QString>
 #include <functional>
@@ -16,6 +17,8 @@ namespace tavrel::wymiana {
 // An import run. From its start the window's buttons are off (`klawisze(false)`); from
 // pokazCzekanie() the waiting frame is shown with the hourglass. However the run ends,
 // the frame is hidden, the pointer restored and the buttons turned on (`klawisze(true)`).
+// While it runs nothing the clerk typed is being saved: a lost link says the import may be
+// repeated (sql::RodzajCzynnosci).
 class PrzebiegImportu {
 public:
     PrzebiegImportu(std::function<void(bool)> klawisze, QWidget* ramkaCzekaj);
@@ -32,6 +35,7 @@ private:
     std::function<void(bool)> klawisze_;
     QWidget* ramka_;
     bool kursor_ = false;
+    sql::RodzajCzynnosci czynnosc_{sql::Czynnosc::BezWpisywania};
 };
 
 // The hourglass for the length of a scope.

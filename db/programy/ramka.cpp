@@ -7,6 +7,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/messages.h"
+#include "platform/rodzaj_czynnosci.h"
 #include "core/globals.h"
 
 #include <QGuiApplication>
@@ -171,6 +172,8 @@ bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
         }
         const sql::Database baza = OtworzBaze(sciezka);
         g().BazaProgramu = baza;
+        // Tables and columns added one after another: a lost link keeps those added.
+        const sql::RodzajCzynnosci uzupelnianie(sql::Czynnosc::UzupelnianieBazy);
         if (!uzupelnijTabele(sciezka, baza, opis.uklad)) return false;
         if (opis.aktualizuj && !opis.aktualizuj(baza)) return false;
         return !opis.poOtwarciu || opis.poOtwarciu();

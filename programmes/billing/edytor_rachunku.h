@@ -91,6 +91,7 @@ Q_SIGNALS:
 
 protected:
     void poZmianie(const QString& pole) override;
+    void liczRazem() override;
 
 private:
     void sumujKwoty();
@@ -102,7 +103,6 @@ private:
     void liczDojazd();
     void liczStadoPuste();
     void liczPomoc();
-    void liczRazem();
 
     QList<SekcjaRachunku> sekcje_;
     int linie_;

@@ -26,7 +26,10 @@ void PolaRachunku::ustawWidoczne(const QString& pole, bool widoczne) {
 void PolaRachunku::slownie() {
     const QString razem = tekst(QStringLiteral("TextRazem"));
     if (!Kwota::czyLiczba(razem)) {
-        ustaw(QStringLiteral("TextRazem"), QString());
+        // Formed again from the parts: writing the same amount back, or the empty box of a
+        // total that cannot be formed, runs this step no more.
+        if (!razem.isEmpty()) ustaw(QStringLiteral("TextRazem"), QString());
+        liczRazem();
         return;
     }
     if (const auto s = SlownieRachunku(razem)) {

@@ -29,8 +29,12 @@ Q_SIGNALS:
 
 protected:
     virtual void poZmianie(const QString& pole) = 0;
-    // The words of the total to pay (TextRazem) into TextSlownie; a total that is no number
-    // is emptied and the words stay.
+    // The total to pay (TextRazem) formed from its parts; empty when a part is no number.
+    virtual void liczRazem() = 0;
+    // The words of the total to pay (TextRazem) into TextSlownie. A total that is no number
+    // (letters typed over it) is formed again from its parts, so that a bill is never stored
+    // or printed without the amount its words read; it is emptied, and the words stay, only
+    // where a part is no number either.
     void slownie();
 
 private:

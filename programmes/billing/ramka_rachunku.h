@@ -31,6 +31,7 @@ public:
 
 protected:
     void poZmianie(const QString& pole) override;
+    void liczRazem() override { sumujRachunek(); }
 
 private:
     // Adds up three boxes after rounding each to two places; a box that is not a number

@@ -313,6 +313,27 @@ private Q_SLOTS:
         QVERIFY(fx.messages.texts().first().contains("jako dysk S:\n"));
     }
 
+    // A network folder in the settings is named as they write it, its server and share, and
+    // no drive is named to be mapped.
+    void aNetworkFolderIsNamedAsTheSettingsWriteIt_data() {
+        QTest::addColumn<QByteArray>("stale");
+        QTest::newRow("the share itself") << QByteArray("\\\\serwer.nieistnieje.invalid\\dane\\");
+        QTest::newRow("a folder of the share") << QByteArray("\\\\serwer.nieistnieje.invalid\\dane\\Baza\\");
+    }
+    void aNetworkFolderIsNamedAsTheSettingsWriteIt() {
+        QFETCH(QByteArray, stale);
+        test::Fixture fx;
+        instalacja(fx, "ROBOT=C:\\Tavrel\\Dane\\\r\nSTALE=" + stale + "\r\n");
+        QVERIFY(konczy(WczytajParametry));
+        QCOMPARE(fx.messages.titles(), QStringList{"POŁĄCZENIE"});
+        QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Warning);
+        QCOMPARE(fx.messages.texts().first(),
+                 QStringLiteral("Brak połączenia z dyskiem (\\\\serwer.nieistnieje.invalid\\dane\\) na którym znajdują się "
+                                "bazy danych!\nPrzed ponownym uruchomieniem programu sprawdź, czy katalog sieciowy z bazami "
+                                "danych jest dostępny z tego komputera\n(lokalnie jest to ") +
+                     fx.program() + QStringLiteral(", sieciowo katalog Tavrel na serwerze)!"));
+    }
+
     void anotherDriveStillNeedsR() {
         // R:\ is checked first, whatever the constants folder is.
         test::Fixture fx;

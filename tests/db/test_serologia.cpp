@@ -159,6 +159,32 @@ private Q_SLOTS:
         QCOMPARE(indeksy(), nowe);
     }
 
+    // A month whose columns are added at its opening (the bar code among them) has every
+    // index of a new month after that first opening, on either engine.
+    void aFirstOpeningAfterMissingColumnsMakesEveryIndex() {
+        test::Fixture fx;
+        const auto indeksy = [] {
+            const sql::Database& b = g().BazaProgramu;
+            const QString pytanie =
+                b.silnik() == sql::Silnik::SQLite
+                    ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'ix%' ORDER BY name")
+                    : QStringLiteral("SELECT indexname AS name FROM pg_indexes WHERE schemaname = current_schema() AND "
+                                     "indexname LIKE 'ix%' ORDER BY indexname");
+            QStringList r;
+            for (const auto& w : b.select(pytanie)) r << w.text("name");
+            return r;
+        };
+        QVERIFY(ComTworzBazy(marzec()));
+        const QStringList nowe = indeksy();
+        QVERIFY(nowe.contains("ix_badanie_kodkreskowy"));
+        g().BazaProgramu.close();
+        sql::Database::remove(places::local(Sciezka));
+        staraBaza({{"Badanie", {"KodKreskowy"}}});
+        QVERIFY(ComTworzBazy(marzec()));
+        QVERIFY(g().BazaProgramu.column("Badanie", "KodKreskowy"));
+        QCOMPARE(indeksy(), nowe);
+    }
+
     void olderFileIsUpgradedAndKeepsItsValues() {
         test::Fixture fx;
         staraBaza({{"Partia", {"CelBadania", "Plik1", "Plik2", "DataWyniki", "Wyniki", "Czystopis"}},

@@ -322,6 +322,35 @@ private Q_SLOTS:
         QCOMPARE(s.ile("Lekarz"), 2);
     }
 
+    // A vet open in "Korekta" here while another workstation saves his street and kind: the
+    // refusal names each field by the caption the frame shows it under (the street is the
+    // box captioned "Adres", the kind the frame "Rodzaj"), each value as shown, never by the
+    // list's column names.
+    void aRefusalNamesTheFieldsAsTheFrameShowsThem() {
+        Slowniki s;
+        const qint64 a = lekarz(s, 1, "A", "Jan", "Abacki", "Zgierz", "Polna 1");
+        s.stale().update("Lekarz", a, {{"Rodzaj", "Lekarz"}, {"LekarzNr", "5"}});
+        OknoLekarzy o;
+        o.w.activateWindow();
+        QApplication::setActiveWindow(&o.w);
+        klik(&o.w, "ComLaborKor");
+        QVERIFY(o.ramka());
+        sql::Database::open(s.stale().path()).exec("UPDATE Lekarz SET Ulica = 'Leśna 2', Rodzaj = 'Zakład leczniczy'");
+        wpisz(&o.w, "TextAdres", "Polna 3");
+        kontrolka<QRadioButton>(&o.w, "OptionLekarz")->setChecked(true);
+        s.komunikaty().answer(msg::Answer::No);
+        klik(&o.w, "ComLaborZap");
+        QCOMPARE(s.komunikaty().entries.size(), 1);
+        const QString t = s.komunikaty().entries[0].box.text;
+        QVERIFY2(t.startsWith("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy."), qPrintable(t));
+        QVERIFY2(t.contains("\nAdres: zapisano „Leśna 2”, wpisano „Polna 3”"), qPrintable(t));
+        QVERIFY2(t.contains("\nRodzaj: zapisano „Zakład leczniczy”, wpisano „Lekarz”"), qPrintable(t));
+        QVERIFY2(!t.contains("Ulica"), qPrintable(t));
+        QCOMPARE(s.wiersz("Lekarz", a).text("Ulica"), QString("Leśna 2"));
+        QVERIFY(o.ramka());
+        klik(&o.w, "ComLaborRez");
+    }
+
     void deleteAsks() {
         Slowniki s;
         lekarz(s, 1, "A", "Jan", "Abacki", "M");

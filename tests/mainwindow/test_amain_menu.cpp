@@ -486,11 +486,29 @@ private Q_SLOTS:
     }
 
     void rabiesRatesWindow() {
-        GlowneZMenu m("", QDate(2024, 7, 1));  // every district code, also none
+        GlowneZMenu m("1426", QDate(2024, 7, 1));  // every district code
         m.kliknij("menRachWsc");
         QCOMPARE(m.okna->nazwy(), QStringList{"FormModLiczWscStawki"});
         QVERIFY(m.ostatnie().inicjuj);
-        QCOMPARE(m.ostatnie().bazaRachunek, QStringLiteral("RachunekPIW2024.mdb"));
+        QCOMPARE(m.ostatnie().bazaRachunek, QStringLiteral("Rachunek1426PIW2024.mdb"));
+    }
+
+    // Without a district the rabies rates and every register of saved bills ask for it, and
+    // no year's bills database is made without it in its name.
+    void billsWithoutADistrictAskForIt_data() {
+        QTest::addColumn<QString>("pozycja");
+        for (const char* p : {"menRachWsc", "menRachZap", "menRachZapAuj", "menRachZapBTV", "menRachZapSzczep", "menRachZapASF"})
+            QTest::newRow(p) << p;
+    }
+    void billsWithoutADistrictAskForIt() {
+        QFETCH(QString, pozycja);
+        GlowneZMenu m("", QDate(2024, 7, 1));
+        m.kliknij(pozycja);
+        QVERIFY(m.okna->otwarte.isEmpty());
+        QCOMPARE(m.p.fx.messages.texts(),
+                 QStringList{QStringLiteral("Aby wejść do modułu rozliczeniowego musisz wcześniej uzupełnić 4-cyfrowy kod "
+                                            "powiatu w danych użytkownika!")});
+        QCOMPARE(m.pliki(2024), QStringList());
     }
 
     void billingModules_data() {
@@ -523,8 +541,8 @@ private Q_SLOTS:
     void billingWithoutADistrict() {
         GlowneZMenu m("", QDate(2024, 7, 1));
         m.kliknij("ModLiczAuj");
-        // the databases are opened first, named for no district; then the refusal
-        QCOMPARE(m.pliki(2024), (QStringList{"AujPIW202407.mdb", "RachunekPIW2024.mdb"}));
+        // the refusal before anything is made: no database named for no district
+        QCOMPARE(m.pliki(2024), QStringList());
         QCOMPARE(m.p.fx.messages.texts().last(),
                  QStringLiteral("Aby wejść do modułu rozliczeniowego musisz wcześniej uzupełnić 4-cyfrowy kod powiatu w "
                                 "danych użytkownika!"));

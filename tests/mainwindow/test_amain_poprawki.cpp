@@ -7,6 +7,7 @@
 #include "test_amain_pomoc.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 
 using namespace tavrel;
 using tavrel::test::GlowneZPodatnikiem;
@@ -84,6 +85,30 @@ private Q_SLOTS:
         QVERIFY2(!b.text.contains("TX5") && !b.text.contains("MailDAD"), qPrintable(b.text));
         QCOMPARE(m.podatnik("TX5").toString(), QStringLiteral("ul. Polna 3"));
         QVERIFY(!u->isVisible());
+    }
+
+    // The protocol's kind, a choice among three options, saved at the other workstation:
+    // named by the frame the window shows it in, each value by its option's caption, never
+    // by the number stored.
+    void theProtocolsKindIsNamedByItsFrameAndOptions() {
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"DrukSzerokiAuj", "3"}});
+        FormOpcje* o = FormOpcje::instancja();
+        o->Aktywuj();
+        o->show();
+        QVERIFY(o->findChild<QRadioButton*>("OptionSzer3")->isChecked());
+        drugieStanowiskoUstawien().exec("UPDATE PODATNIK SET DrukSzerokiAuj = '1'");
+        o->findChild<QRadioButton*>("OptionSzer2")->setChecked(true);
+        m.p.fx.messages.clear();
+        m.p.fx.messages.answer(msg::Answer::Yes);
+        o->findChild<QPushButton*>("ComZapisz")->click();
+        QVERIFY(!m.p.fx.messages.entries.isEmpty());
+        const msg::Box b = m.p.fx.messages.entries[0].box;
+        QVERIFY(b.text.startsWith(TekstOdmowyUstawien));
+        QVERIFY2(b.text.contains("Typ protokołu (szerokość naklejanych kodów kreskowych): zapisano „Normalny”, wpisano „Średni”"),
+                 qPrintable(b.text));
+        QVERIFY2(!b.text.contains("Rodzaj wydruku") && !b.text.contains("„1”") && !b.text.contains("„2”"), qPrintable(b.text));
+        QCOMPARE(m.podatnik("DrukSzerokiAuj").toString(), QStringLiteral("2"));
+        o->hide();
     }
 
     // Two options saved at the other workstation: both named by their ticks, nothing written

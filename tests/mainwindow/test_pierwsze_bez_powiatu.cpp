@@ -1,7 +1,7 @@
 // A new installation's serology entries before the district is set, from the main window as
 // the clerk opens them: the serology and tuberculosis settlement, the serology export to DAD
 // and the cleaning of the serology month ask for the district first, offer no month
-// database, make none and show no error. A
+// database, make none (nor the year's bills database) and show no error. A
 // district saved meanwhile at a second workstation (a second connection to the same
 // constants: the SQLite file, or the server in the entry's ".serwer" run) is the first
 // workstation's at its next entry, without a restart.
@@ -49,6 +49,15 @@ struct NowaInstalacja {
                 const QString sciezka = db::SciezkaMiesiaca(QString::fromLatin1(prefiks), kod, o.data);
                 if (db::PlikIstnieje(sciezka)) l << QFileInfo(places::local(sciezka)).fileName();
             }
+        return l;
+    }
+    // The year's bills databases there are, for no district and for "0201".
+    QStringList rachunki() const {
+        QStringList l;
+        for (const QString& kod : {QString(), QStringLiteral("0201")}) {
+            const QString sciezka = db::SciezkaRoku(QStringLiteral("Rachunek"), kod, db::OkresRoboczy().data.year());
+            if (db::PlikIstnieje(sciezka)) l << QFileInfo(places::local(sciezka)).fileName();
+        }
         return l;
     }
 };
@@ -112,6 +121,7 @@ private Q_SLOTS:
         oczekiwane << Informacja + QStringLiteral(": ") + w.prosba;
         QCOMPARE(pudla(n.p.fx.messages), oczekiwane);
         QCOMPARE(n.miesiace(), QStringList());
+        QCOMPARE(n.rachunki(), QStringList());
         QVERIFY(n.okna.otwarte.isEmpty());
         QVERIFY(!g().BazaProgramu.isOpen());
     }

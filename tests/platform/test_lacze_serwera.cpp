@@ -1,6 +1,7 @@
 #include "platform/database.h"
 #include "platform/lacze_serwera.h"
 #include "platform/bledy_silnika.h"
+#include "support/opis_bledu.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
 
@@ -57,14 +58,7 @@ class LaczeSerweraTest : public QObject {
         w.sslmode = QStringLiteral("require");
         return w;
     }
-    static QString blad(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const Blad& b) {
-            return b.opis;
-        }
-        return {};
-    }
+    static QString blad(const std::function<void()>& f) { return test::OpisBledu(f); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -327,6 +321,21 @@ private Q_SLOTS:
                           polaczenie ? tekst : tekst + "(" + stan + ")",
                           polaczenie ? QSqlError::ConnectionError : QSqlError::StatementError, stan);
         QCOMPARE(utraconeLacze(e), utracone);
+    }
+
+    // A statement's link gone is said in Polish, never in the client library's words.
+    void aLinkThatWentIsSaidInPolish_data() { aLinkThatWentIsToldFromARefusal_data(); }
+    void aLinkThatWentIsSaidInPolish() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, stan);
+        QFETCH(bool, polaczenie);
+        QFETCH(bool, utracone);
+        if (polaczenie || !utracone) QSKIP("a failed connection is said by opisBrakuPolaczenia; a refusal is no lost link");
+        const QSqlError e("QPSQL: Unable to create query", tekst + "(" + stan + ")", QSqlError::StatementError, stan);
+        const Blad b = bladSilnika(e, "/dane/Stale.mdb");
+        QCOMPARE(b.opis, QStringLiteral("Nie można połączyć się z serwerem bazy danych: serwer przerwał połączenie (został "
+                                        "zatrzymany lub uruchamia się ponownie). Można spróbować ponownie, gdy serwer znów "
+                                        "odpowie."));
     }
 };
 TAVREL_TEST(UtraconeLaczeTest)

@@ -140,8 +140,30 @@ private Q_SLOTS:
             << "28000" << "600"
             << "Serwer nie wpuszcza tego komputera, tego użytkownika lub tej bazy (brak wpisu w pliku pg_hba.conf "
                "serwera)." << "";
-        QTest::newRow("any other") << "FATAL:  sorry, too many clients already" << "53300" << "600"
-                                   << "Odpowiedź serwera: FATAL:  sorry, too many clients already" << "";
+        QTest::newRow("too many clients") << "FATAL:  sorry, too many clients already" << "53300" << "600"
+                                          << "Serwer ma już tyle połączeń, ile pozwala jego ustawienie max_connections: "
+                                             "spróbuj ponownie za chwilę albo zwiększ to ustawienie na serwerze." << "";
+        // A server stopped at once and starting again, as the move onto it met it.
+        const QString wznawiany = "Serwer przerwał połączenie: został zatrzymany lub uruchamia się ponownie (odtwarza dane) "
+                                  "i jeszcze nie przyjmuje połączeń. Spróbuj ponownie za chwilę.";
+        QTest::newRow("recovery mode") << "connection to server at \"127.0.0.1\", port 55488 failed: FATAL:  the database "
+                                          "system is in recovery mode\nQPSQL: Unable to connect"
+                                       << "" << "600" << wznawiany << "";
+        QTest::newRow("closed while connecting")
+            << "connection to server at \"127.0.0.1\", port 55488 failed: server closed the connection unexpectedly\n\tThis "
+               "probably means the server terminated abnormally\n\tbefore or while processing the request.\nQPSQL: Unable "
+               "to connect"
+            << "" << "600" << wznawiany << "";
+        QTest::newRow("not yet accepting") << "FATAL:  the database system is not yet accepting connections" << "57P03"
+                                           << "600" << wznawiany << "";
+        // Never the library's English: the cause is said to be unknown, with the server's code.
+        QTest::newRow("any other") << "FATAL:  out of memory\nQPSQL: Unable to connect" << "53200" << "600"
+                                   << "Serwer nie przyjął połączenia z przyczyny, której program nie rozpoznaje (kod błędu "
+                                      "serwera 53200; opis biblioteki klienta serwera jest w dzienniku programu)." << "";
+        QTest::newRow("any other without a code") << "\nQPSQL: Unable to connect" << "" << "600"
+                                                  << "Serwer nie przyjął połączenia z przyczyny, której program nie "
+                                                     "rozpoznaje (opis biblioteki klienta serwera jest w dzienniku "
+                                                     "programu)." << "";
         QTest::newRow("local socket refused by the peer rule")
             << "connection to server on socket \"/run/postgresql/.s.PGSQL.5433\" failed: FATAL:  Peer authentication failed "
                "for user \"piw\""

@@ -58,9 +58,10 @@ private Q_SLOTS:
         QTest::newRow("total with one decimal") << Zapisy{{"TextRazem", "12,5"}}
                                                 << Zapisy{{"TextSlownie", "dwanaście  5/100  PLN"}};
         QTest::newRow("zero total") << Zapisy{{"TextRazem", "0,00"}} << Zapisy{{"TextSlownie", "ZERO  00/100  PLN"}};
-        QTest::newRow("a total that is no number is emptied, the words stay")
-            << Zapisy{{"TextRazem", "200"}, {"TextRazem", "abc"}}
-            << Zapisy{{"TextRazem", ""}, {"TextSlownie", "dwieście  00/100  PLN"}};
+        // Never a total empty under the words of another amount.
+        QTest::newRow("a total that is no number is formed again from its parts, its words with it")
+            << Zapisy{{"TextKwota1L1", "40"}, {"TextRazem", "200"}, {"TextRazem", "abc"}}
+            << Zapisy{{"TextRazem", "40,00"}, {"TextSlownie", "czterdzieści  00/100  PLN"}};
         QTest::newRow("empty tiers keep the minimum fee")
             << Zapisy{{"TextUslugiL1", "34,00"}, {"TextKwota1L1", ""}, {"TextKwota1L1", "x"}, {"TextKwota1L1", ""}}
             << Zapisy{{"TextUslugiL1", "34,00"}, {"TextRazemUslugiL1", "34,00"}, {"TextRazem", "34,00"}};

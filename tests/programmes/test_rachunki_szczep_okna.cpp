@@ -6,6 +6,7 @@
 // month's bills file byte for byte with its mail, and the printouts rendered to PDF.
 #include "db/naglowki.h"
 #include "platform/desktop.h"
+#include "programmes/billing/kwota.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunek_swin.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -14,6 +15,7 @@
 #include "programmes/vaccination/billing/FormModLiczSzczepL123.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/vaccination/billing/rachunek_szczep.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
@@ -440,6 +442,43 @@ private Q_SLOTS:
         QCOMPARE(g().BazaRobot.scalar("SELECT RachNr FROM RachunekL1L2L3").toInt(), 18);
         QCOMPARE(g().BazaRobot.scalar("SELECT W2 FROM RachunekL1L2L3").toString(), QStringLiteral("Lecznica Pod Lipą"));
         RachunkiSzczep::k(w, "CheckDrukuj")->setChecked(false);
+    }
+
+    // Letters typed over the amount to pay leave no bill without its total: the box reads
+    // the amount formed from the bill's parts again, as its words do, and the bill is
+    // stored and printed with it. (In the districts of voivodeship 14 the computed boxes
+    // take no typing.)
+    void aBillIsNeverSavedWithoutItsTotal() {
+        RachunkiSzczep r(QStringLiteral("1201"));
+        r.zapis(1, 6, "PL001", 12);
+        r.lista();
+        auto* w = r.draft("Com2Rachunek");
+        QLineEdit* razem = RachunkiSzczep::e(w, "TextRazem");
+        const QString kwota = razem->text();
+        QVERIFY2(Kwota::czyLiczba(kwota), qPrintable(kwota));
+        const QString slownie = RachunkiSzczep::t(w, "TextSlownie");
+        QVERIFY(!slownie.isEmpty());
+        // The box takes the focus by a click, as the clerk gives it; its amount typed over.
+        NaWierzch(w);
+        QTest::mouseClick(razem, Qt::LeftButton);
+        QVERIFY(razem->hasFocus());
+        QTest::keyClick(razem, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(razem, "abc");
+        QTest::keyClick(razem, Qt::Key_Tab);
+        QCOMPARE(razem->text(), kwota);
+        QCOMPARE(RachunkiSzczep::t(w, "TextSlownie"), slownie);
+        RachunkiSzczep::k(w, "CheckDrukuj")->setChecked(true);
+        r.fx.messages.clear();
+        RachunkiSzczep::b(w, "ComZapisz")->click();
+        QVERIFY2(r.fx.messages.entries.isEmpty(), qPrintable(r.fx.messages.texts().join('\n')));
+        QVERIFY(!w->isVisible());
+        RachunkiSzczep::k(w, "CheckDrukuj")->setChecked(false);
+        const auto z = RachunkiSzczep::zapisane();
+        QCOMPARE(z.size(), 1);
+        QCOMPARE(z[0].text("Razem"), kwota);
+        QCOMPARE(z[0].text("Slownie"), slownie);
+        QCOMPARE(r.druki.size(), 1);
+        QCOMPARE(g().BazaRobot.scalar("SELECT Razem FROM RachunekL1L2L3").toString(), kwota);
     }
 
     void aNumberBeyondTheColumnEndsAtTheErrorBox() {

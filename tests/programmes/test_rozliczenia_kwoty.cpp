@@ -185,13 +185,14 @@ private Q_SLOTS:
         QCOMPARE(r.tekst(suma), QStringLiteral("11,00"));
     }
 
-    void aTotalTypedAsTextEmptiesTheGrandTotal() {
+    void aTotalTypedAsTextIsFormedAgainAPartTypedAsTextEmptiesIt() {
         test::Fixture fx;
         RamkaRachunku r;
         r.ustaw("TextKwota1", "12");
         r.ustaw("TextRazem", "abc");
-        QCOMPARE(r.tekst("TextRazem"), QString());
-        QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("dwanaście  00/100  PLN"));  // the words stay
+        // the grand total formed again from its parts, its words with it
+        QCOMPARE(r.tekst("TextRazem"), QStringLiteral("12,00"));
+        QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("dwanaście  00/100  PLN"));
         r.ustaw("TextRazemDojazd", "xx");
         QCOMPARE(r.tekst("TextRazem"), QString());
         // a drug quantity with letters empties its line value without a message

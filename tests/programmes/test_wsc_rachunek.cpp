@@ -92,7 +92,7 @@ private Q_SLOTS:
         QTest::newRow("total typed 12") << QStringList{"TextRazem=12"} << QStringList{"TextSlownie=dwanaście  00/100  PLN"}
                                         << QStringList{};
         QTest::newRow("total typed abc") << QStringList{"TextRazem=12", "TextRazem=abc"}
-                                         << QStringList{"TextRazem=", "TextSlownie=dwanaście  00/100  PLN"} << QStringList{};
+                                         << QStringList{"TextRazem=0,00", "TextSlownie=ZERO  00/100  PLN"} << QStringList{};
     }
     void theAmounts() {
         QFETCH(QStringList, zapisy);

@@ -1,0 +1,28 @@
+// What the act under way does with the clerk's typing, for the words the clerk reads when it
+// meets a lost link to the server (the database layer's message): by default a save of what
+// the clerk typed, which the window keeps for a second save; an act where nothing was typed
+// (an import, a month's database made, the move onto the server), which the clerk repeats;
+// or the completion of a database's tables and columns at its opening, which keeps what it
+// added and completes the rest at the next opening. The act that began last speaks, whatever
+// thread runs its statements.
+#pragma once
+
+namespace tavrel::sql {
+
+enum class Czynnosc { Zapis, BezWpisywania, UzupelnianieBazy };
+
+// While it lives, `czynnosc` is the act under way (acts within it take its place until they end).
+class RodzajCzynnosci {
+public:
+    explicit RodzajCzynnosci(Czynnosc czynnosc);
+    ~RodzajCzynnosci();
+    RodzajCzynnosci(const RodzajCzynnosci&) = delete;
+    RodzajCzynnosci& operator=(const RodzajCzynnosci&) = delete;
+    // The act that began last and has not ended; Zapis when none.
+    static Czynnosc biezaca();
+
+private:
+    Czynnosc czynnosc_;
+};
+
+}  // namespace tavrel::sql
