@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "ui_FormOperat.h"
 #include "platform/poprawki.h"
+#include "platform/rosnace_okno.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -62,9 +63,12 @@ FormOperat::FormOperat(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
         e->installEventFilter(this);
     }
 
-    // The edit frame lies over the list.
+    // The edit frame lies over the whole list, with its own background, and the list takes
+    // the room the window is given.
     ui->FrameOperat->setGeometry(ui->DBGridOper->geometry());
     ui->FrameOperat->hide();
+    RamkaNadLista(ui->FrameOperat, ui->DBGridOper);
+    RosnijZOknem(this);
     zmianaHasla = false;
     // The fields as a refusal of a correction names them; the password's code and the
     // surname's key are not shown.

@@ -29,7 +29,7 @@ FormLabor::FormLabor(QWidget* parent) : OknoRejestru(parent), ui(std::make_uniqu
                            {QStringLiteral("Telefon"), QStringLiteral("Telefon")},
                            {QStringLiteral("Email"), QStringLiteral("Email")},
                            {QStringLiteral("Uwagi"), QStringLiteral("Uwagi")}});
-    ramka_.przygotuj(DataLabor, ui->FrameLabor, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod});
+    ramka_.przygotuj(DataLabor, ui->FrameLabor, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod}, true, true);
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     WierszeWUwagach(this);
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormLabor::dodaj);

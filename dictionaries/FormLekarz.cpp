@@ -43,7 +43,7 @@ FormLekarz::FormLekarz(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
                             {QStringLiteral("Rodzaj"), QStringLiteral("Rodzaj")},
                             {QStringLiteral("Uwagi"), QStringLiteral("Uwagi")}});
     ui->TextID->hide();
-    ramka_.przygotuj(DataLekarz, ui->FrameLabor, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod});
+    ramka_.przygotuj(DataLekarz, ui->FrameLabor, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod}, true, true);
     WierszeWUwagach(this);
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 

@@ -69,7 +69,7 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     szukaj_ = findChild<QPushButton*>(QStringLiteral("ComSzukaj"));
     zamknij_ = findChild<QPushButton*>(QStringLiteral("ComZamknij"));
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
-    ramka_.przygotuj(lista_, findChild<QGroupBox*>(QStringLiteral("FrameEdycja")), {zamknij_, popraw_, usun_, dodaj_, szukaj_});
+    ramka_.przygotuj(lista_, findChild<QGroupBox*>(QStringLiteral("FrameEdycja")), {zamknij_, popraw_, usun_, dodaj_, szukaj_}, true, true);
     // The order option not selected follows the buttons (the selected one stays enabled).
     ramka_.takze([this](bool wlacz) {
         wgKodow_->setEnabled(wlacz || wgKodow_->isChecked());

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/zmiany_ramek.h"
 #include "platform/poprawki.h"
+#include "platform/rosnace_okno.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -102,12 +103,16 @@ void PokazAdres(const QWidget* okno, const sql::Row& wiersz) {
                {QStringLiteral("TextUwagi"), QStringLiteral("Uwagi")}});
 }
 
-void RamkaRejestru::przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> klawisze, bool zLista) {
+void RamkaRejestru::przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> klawisze, bool zLista, bool wlasnyUklad) {
     lista_ = lista;
     ramka_ = ramka;
     klawisze_ = std::move(klawisze);
     zLista_ = zLista;
     ramka_->hide();
+    // The frame stands over the whole list it edits, and the window's lists take the room
+    // the window is given.
+    RamkaNadLista(ramka_, lista_->siatka());
+    if (!wlasnyUklad) RosnijZOknem(ramka_->window());
     // The frame's boxes hold what their columns hold.
     db::PowiazRamkiOkna(ramka_->window(), ramka_->window()->objectName());
     // Escape (which closes the window) and the window's close ask before typing goes.

@@ -35,8 +35,10 @@ namespace tavrel::slowniki {
 class RamkaRejestru {
 public:
     // `klawisze`: the buttons Klawisze switches; `zLista`: the list and its navigator
-    // follow them.
-    void przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> klawisze, bool zLista = true);
+    // follow them. The frame is kept over the whole list (RamkaNadLista) and, unless the
+    // window follows its size by its own arrangement (`wlasnyUklad`: UlozRejestr), the
+    // window's controls grow with it (RosnijZOknem).
+    void przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> klawisze, bool zLista = true, bool wlasnyUklad = false);
     // What else the window switches with its buttons.
     void takze(std::function<void(bool)> klawisze) { takze_ = std::move(klawisze); }
 

@@ -98,24 +98,28 @@ void UlozRejestr(const UkladRejestru& u) {
     auto naSrodek = [&](QWidget* w) {
         if (w) w->move(std::max(0, W / 2 - w->width() / 2), w->y());
     };
+    // (the edit frame follows the grid it covers: RamkaNadLista)
     naSrodek(u.tytul);
-    naSrodek(u.ramka);
     QWidget* z = u.zamknij;
     const int zh = z->height();
     const int top = std::max(0, int(H - 2.6 * zh));
     z->move(std::max(0, W - z->width() - Tw(650)), top);
     const int g = std::clamp(int(std::lround(z->width() / 20.0)), 0, 255);
+    // (a button never nearer the window's left edge than a margin, nor the grid lower than
+    // its headings and two rows: a window too small for them has them over one another,
+    // which its least size does not allow)
+    constexpr int Margines = 10;
     int lewa = z->x();
     for (QWidget* b : u.przyciski) {
         lewa = lewa - b->width() - g;
-        b->move(std::max(0, lewa), top);
+        b->move(std::max(Margines, lewa), top);
     }
     int navTop = top;
     if (u.nawigator) {
         if (u.nawigatorNadLinia) navTop = std::max(0, top - zh - g);
         u.nawigator->move(u.siatka->x(), navTop);
     }
-    u.siatka->resize(std::max(0, W - Tw(600)), std::max(0, int(navTop - 2.5 * zh)));
+    u.siatka->resize(std::max(0, W - Tw(600)), std::max(3 * zh, int(navTop - 2.5 * zh)));
 }
 
 void WypelnijSzukajWg(QComboBox* wybor, QLineEdit* szukane, const QStringList& pola) {

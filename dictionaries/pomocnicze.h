@@ -65,11 +65,12 @@ void UstawTekstKontrolki(QWidget* kontrolka, const QString& tekst);
 inline int Tw(double twips) { return int(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5)); }
 
 // The arrangement of the register windows that follow their size (laboratories,
-// veterinarians, offices): the title and the edit frame centred across the window, the
+// veterinarians, offices): the title centred across the window (the edit frame kept over the
+// grid, RamkaNadLista), the
 // close button Z in the bottom right corner, the other buttons to its left on its line, a
 // gap of Z's width / 20 apart, the navigator at the grid's left on Z's line (or one button
 // height and a gap above it), and the grid widened and lengthened to fill the rest. No
-// size is ever set below zero.
+// button nearer the left edge than a margin, no grid lower than three buttons' height.
 struct UkladRejestru {
     QWidget* okno = nullptr;
     QWidget* tytul = nullptr;

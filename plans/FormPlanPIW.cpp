@@ -32,6 +32,7 @@
 #include "ui_FormPlanPIW.h"
 #include "platform/poprawki.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -198,9 +199,18 @@ void FormPlanPIW::ukladRamek() {
         w->adjustSize();
         w->move(qMax(0, (width() - w->width()) / 2), qMax(0, (height() - w->height()) / 2));
     };
-    for (QWidget* w : {static_cast<QWidget*>(ui->FrameZ), static_cast<QWidget*>(ui->FrameStado),
-                       static_cast<QWidget*>(ui->FrameProtokol), static_cast<QWidget*>(ui->FrameCzekaj)})
-        naSrodku(w);
+    for (QWidget* w : {static_cast<QWidget*>(ui->FrameProtokol), static_cast<QWidget*>(ui->FrameCzekaj)}) naSrodku(w);
+    // The entry frames stand over the whole list, with their own background, so that nothing
+    // of the list shows beside or through them.
+    for (QWidget* w : {static_cast<QWidget*>(ui->FrameZ), static_cast<QWidget*>(ui->FrameStado)}) {
+        w->adjustSize();
+        w->setAutoFillBackground(true);
+        const QRect lista(ui->DBGridPlan->mapTo(this, QPoint(0, 0)), ui->DBGridPlan->size());
+        const QSize rozmiar = lista.size().expandedTo(w->size()).boundedTo(size());
+        w->setGeometry(QRect(QPoint(std::clamp(lista.x(), 0, std::max(0, width() - rozmiar.width())),
+                                    std::clamp(lista.y(), 0, std::max(0, height() - rozmiar.height()))),
+                             rozmiar));
+    }
     ui->FrameDoDAD->adjustSize();
     ui->FrameDoDAD->resize(qMax(ui->FrameDoDAD->width(), ui->FrameCzekaj->width()), ui->FrameDoDAD->height());
     ui->FrameDoDAD->move(ui->FrameCzekaj->x(), ui->FrameCzekaj->y() + ui->FrameCzekaj->height());

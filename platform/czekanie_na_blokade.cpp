@@ -1,5 +1,6 @@
 #include "platform/czekanie_na_blokade.h"
 
+#include "platform/czekanie_na_serwer.h"
 #include "platform/klepsydra.h"
 
 #include <QCoreApplication>
@@ -22,19 +23,31 @@ std::atomic<int> limitCzekania{CzekanieDomyslne};
 int czekanieMs() { return limitCzekania.load(); }
 void ustawCzekanieMs(int ms) { limitCzekania = ms > 0 ? ms : CzekanieDomyslne; }
 
+namespace {
+
+struct Pokazana {
+    Pokazana() { pokazKlepsydre(); }
+    ~Pokazana() { ukryjKlepsydre(); }
+};
+
+// The timer's function holds the hourglass; it runs (and lets it go) at the program's next
+// turn, the turns of a wait on the server (which draws the windows meanwhile) not counted.
+void trzymajDoNastepnejTury(std::shared_ptr<Pokazana> k) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [k] {
+        if (czekanieNaSerwerTrwa()) trzymajDoNastepnejTury(k);
+    });
+}
+
+}  // namespace
+
 void klepsydraCzekania() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return;
-    struct Pokazana {
-        Pokazana() { pokazKlepsydre(); }
-        ~Pokazana() { ukryjKlepsydre(); }
-    };
     static std::weak_ptr<Pokazana> biezaca;
     if (biezaca.lock()) return;
     auto k = std::make_shared<Pokazana>();
     biezaca = k;
-    // The timer's function holds the hourglass; it runs (and lets it go) at the next turn.
-    QTimer::singleShot(0, app, [k] {});
+    trzymajDoNastepnejTury(std::move(k));
 }
 
 int czekajNaBlokade(void* p, int proba) {

@@ -2,7 +2,8 @@
 // connection holds waits for it up to a limit (30 s unless set otherwise: about as long as
 // a person waits on a save before thinking something is wrong), the hourglass showing
 // meanwhile, and then fails as locked (3260). SQLite waits through its busy handler; the
-// server through its lock timeout, set from the same limit.
+// server through its lock timeout, set from the same limit, under the waiting window that
+// says the database is taken by another workstation (czekanie_na_serwer.h).
 #pragma once
 #include <QElapsedTimer>
 #include <QtGlobal>

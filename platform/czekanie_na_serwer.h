@@ -1,14 +1,20 @@
-// The wait for the database server while a connection to it is made. The client library
-// first makes a trial link in a thread of its own, so that the program goes on drawing its
-// windows; once that has taken more than half a second a small window "Łączenie z serwerem
-// bazy danych …" names the server, and it stays until the connection stands or its failure
-// is known. The wait is bounded by the connection's own timeout (its connect options), as
-// a connection made straight away is. A failed trial is the connection's failure: the
-// connection is not tried a second time. Without windows (a command-line run) or off the
-// program's main thread nothing is tried or shown here.
+// The waits for the database server. Every call that talks to the server (a connection, a
+// statement, a commit, a wait behind another workstation's lock) is made on a thread of
+// this file's own while the calling thread waits for it: on the program's main thread its
+// windows go on being drawn and its timers run, and once the call has taken more than half
+// a second a small window names the server and what is waited for, the hourglass shows,
+// and nothing the clerk types or clicks reaches a window (it is dropped, not kept for
+// later). A server that answers nothing for ten seconds is asked whether it lives (a new
+// link's first word, bounded by two seconds): a server that answers goes on being waited
+// for (another workstation's lock, a long statement, each bounded by the server itself),
+// one that does not is mute, and the call is cut (`przerwij`) and refused as a lost link.
+//
+// At the start the connection is first tried by a trial link (CzekanieNaSerwer), whose
+// failure is the connection's failure: the connection is not tried a second time.
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,8 +24,13 @@ namespace tavrel::sql {
 
 struct Serwer;
 
-// How long a connection is waited for before the window shows.
+// How long a call is waited for before the window shows.
 inline constexpr int ProgOknaLaczeniaMs = 500;
+// How long a server may leave a call unanswered before it is asked whether it lives.
+inline constexpr int GranicaMilczeniaMs = 10000;
+
+// What a call waits for, as the waiting window's second line says it.
+enum class Oczekiwanie { Polaczenie, Polecenie, Zatwierdzenie, Blokada };
 
 // The client library's description of a connection to `s` with the connect options
 // `opcje` ("key=value" separated by ";"), as Qt's server driver hands it over: each value
@@ -29,19 +40,39 @@ QByteArray opisPolaczenia(const Serwer& s, const QString& opcje);
 // <baza> …".
 QString tekstLaczenia(const Serwer& s);
 
-// The waiting window (objectName "OknoLaczenia", its text in "LabelLaczenie"): no buttons,
-// in the middle of the screen, the program's other windows taking no input meanwhile.
+// The waiting window's first line for a call other than a connection: "Oczekiwanie na
+// serwer bazy danych <host>, port <port>, baza <baza> …".
+QString tekstOczekiwania(const Serwer& s);
+// Its second line: what is waited for; `zyje` once the server has been found to answer
+// after a long silence (the call waits inside the server).
+QString tekstCzekania(Oczekiwanie co, bool zyje = false);
+
+// The waiting window (objectName "OknoLaczenia", its text in "LabelLaczenie", what is
+// waited for in "LabelCzekanie"): no buttons, in the middle of the screen, the program's
+// other windows taking no input meanwhile.
 class OknoLaczenia : public QWidget {
     Q_OBJECT
 public:
-    explicit OknoLaczenia(const Serwer& s);
+    explicit OknoLaczenia(const Serwer& s, const QString& tekst = {}, const QString& co = {});
+    void ustawCo(const QString& co);
 
 private:
     QLabel* napis;
+    QLabel* czego;
 };
 
-// A connection about to be made: the trial link, with the window while it takes long. The
-// window stays until this goes (the real connection made meanwhile), then closes.
+// Runs `praca`, a call over one link to the server `s`, on a thread of its own and waits
+// for it as told above. `zyje` says whether the server answers a new link (run on a
+// thread of its own too); `przerwij` ends the link under the call, from the waiting thread,
+// so that the call returns. False when the server was found mute and the call was cut;
+// `praca` has returned either way. A wait inside a wait (a timer's statement) goes on under
+// the window shown. Without `zyje` the call is never cut (it is bounded by itself).
+bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca,
+                    const std::function<bool()>& zyje = {}, const std::function<void()>& przerwij = {});
+// Whether this thread is inside such a wait.
+bool czekanieNaSerwerTrwa();
+
+// A connection about to be made: the trial link, with the window while it takes long.
 class CzekanieNaSerwer {
 public:
     CzekanieNaSerwer(const Serwer& s, const QString& opcje);
@@ -54,10 +85,7 @@ public:
     const std::optional<QString>& blad() const { return blad_; }
 
 private:
-    void zamknij();
-
     std::optional<QString> blad_;
-    std::unique_ptr<OknoLaczenia> okno;
 };
 
 }  // namespace tavrel::sql

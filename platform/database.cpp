@@ -542,14 +542,15 @@ Wykonanie run(const Database& d, const QString& sql, const QVariantList& params,
         // (as on SQLite, where the caller may go on after catching the failure).
         QSqlQuery sp(db);
         wykonajNaSerwerze(sp, d.connectionName(), d.path(), QStringLiteral("SAVEPOINT tavrel_st"));
-        if (!q->exec(tekst)) {
+        if (!wykonajCzekajac(*q, d.connectionName(), tekst)) {
             const QSqlError blad = q->lastError();
-            if (utraconeLaczeNa(blad, d.connectionName())) {
+            if (oniemiale(d.connectionName()) || utraconeLaczeNa(blad, d.connectionName())) {
                 oznaczZerwane(d.connectionName());
                 throw bladUtraty(odczytWTransakcji(d.connectionName()) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
             }
             QSqlQuery cofnij(db);
-            cofnij.exec(QStringLiteral("ROLLBACK TO SAVEPOINT tavrel_st; RELEASE SAVEPOINT tavrel_st"));
+            wykonajCzekajac(cofnij, d.connectionName(),
+                            QStringLiteral("ROLLBACK TO SAVEPOINT tavrel_st; RELEASE SAVEPOINT tavrel_st"));
             throw Database::mapError(blad, d.path());
         }
         wykonajNaSerwerze(sp, d.connectionName(), d.path(), QStringLiteral("RELEASE SAVEPOINT tavrel_st"));
@@ -771,15 +772,19 @@ void zatwierdzNaSerwerze(const Database& d) {
     bool liczba = false;
     xid.toULongLong(&liczba);
     if (!liczba) return;  // the transaction wrote nothing: nothing is lost
+    // The commit went to a server that answered nothing: it may yet be done when it answers.
+    if (oniemiale(name)) throw bladUtraty(Utracone::NieWiadomo);
     QString stan;
     QElapsedTimer czas;
     czas.start();
     for (;;) {
         if (otworzPonownie(name)) {
             QSqlQuery q(d.qt());
-            if (q.exec(QStringLiteral("SELECT pg_xact_status('%1'::xid8)").arg(xid)) && q.next()) {
+            if (wykonajCzekajac(q, name, QStringLiteral("SELECT pg_xact_status('%1'::xid8)").arg(xid)) && q.next()) {
                 stan = q.value(0).toString();
                 if (stan != QLatin1String("in progress")) break;
+            } else if (oniemiale(name)) {
+                break;
             } else if (utraconeLaczeNa(q.lastError(), name)) {
                 oznaczZerwane(name);
             } else {

@@ -11,7 +11,10 @@
 // (see platform/errors.h). A link to the server that breaks under an open database (the
 // server restarted) is opened again by the next statement outside a transaction; the
 // action that met it fails with nr::UtraconeLacze, saying what was not saved, and a commit
-// whose reply was lost is looked up on the server before the caller is told. Engine-specific
+// whose reply was lost is looked up on the server before the caller is told. Every call to
+// the server is made off the calling thread while it waits with its windows drawn
+// (czekanie_na_serwer.h); a server that answers nothing for ten seconds, nor a new link, is
+// a lost link, and a commit sent to it is told as not known to be saved. Engine-specific
 // SQL lives here and in db/ only. Behind this interface: the rows (wiersz.h), the server
 // link (its settings and which databases it holds in lacze_serwera.h, its internals in
 // lacze_serwera_p.h for the layer's own sources), the Polish collation (kolacja_polska.h),

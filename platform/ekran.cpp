@@ -125,6 +125,9 @@ void najmniejszyPrzewijanego(QWidget* okno);
 // A frame opened in the window: the window's least size found again with the frame open, the
 // larger kept, and the window grown to it where it is smaller (within the working area).
 void najmniejszyZRamka(QWidget* okno) {
+    // (not while maximised: the sizes it is tried at are the manager's, and its least size
+    // measured there would keep it larger than the working area once it is made normal again)
+    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
     const QSize n = NajmniejszyRozmiar(okno, obszar).expandedTo(najmniejszy(okno));
     if (!n.isValid()) return;
@@ -180,7 +183,11 @@ void najmniejszyZUkladem(QWidget* okno) {
         najmniejszyPrzewijanego(okno);
         return;
     }
-    const QSize n = najmniejszyNaEkranie(okno).expandedTo(okno->layout()->totalMinimumSize());
+    QSize n = najmniejszyNaEkranie(okno).expandedTo(okno->layout()->totalMinimumSize());
+    // (no more than the working area holds: a frame laid out at a maximised window's height
+    // gives that back as the window is made normal again, the frame scrolling rather than the
+    // whole window)
+    if (const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size(); !obszar.isEmpty()) n = n.boundedTo(obszar);
     if (n != okno->minimumSize()) okno->setMinimumSize(n);
 }
 
@@ -415,6 +422,9 @@ void UstawObszarEkranu(const QRect& obszar) { obszarTestowy() = obszar; }
 
 namespace {
 
+// What a window manager adds at the least: a title bar and thin edges.
+constexpr int Pasek = 32, Brzeg = 8;
+
 QMargins obrzeze(const RamkaMenedzera& r) {
     return QMargins(r.wnetrze.left() - r.ramka.left(), r.wnetrze.top() - r.ramka.top(), r.ramka.right() - r.wnetrze.right(),
                     r.ramka.bottom() - r.wnetrze.bottom());
@@ -428,11 +438,20 @@ QMargins RamkaOkna(const QWidget* okno) {
     // A window without a frame gets none.
     if (okno->windowFlags() & Qt::FramelessWindowHint) return {};
     // What a window manager adds at the least: a title bar and thin edges.
-    constexpr int Pasek = 32, Brzeg = 8;
     const QRect ramka = okno->frameGeometry();
     const QRect wnetrze = okno->geometry();
     return QMargins(std::max(Brzeg, wnetrze.left() - ramka.left()), std::max(Pasek, wnetrze.top() - ramka.top()),
                     std::max(Brzeg, ramka.right() - wnetrze.right()), std::max(Brzeg, ramka.bottom() - wnetrze.bottom()));
+}
+
+QSize NajwiekszeNormalne(const QWidget* okno) {
+    const QRect obszar = ObszarEkranu(okno);
+    if (obszar.isEmpty()) return {};
+    QMargins m = RamkaOkna(okno);
+    if ((okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !(okno->windowFlags() & Qt::FramelessWindowHint)) {
+        m = QMargins(std::max(Brzeg, m.left()), std::max(Pasek, m.top()), std::max(Brzeg, m.right()), std::max(Brzeg, m.bottom()));
+    }
+    return obszar.marginsRemoved(m).size();
 }
 
 QRect ZasiegOkna(const QWidget* okno) {
@@ -445,13 +464,25 @@ QRect ZasiegOkna(const QWidget* okno) {
 
 void DopasujDoEkranu(QWidget* okno) {
     const QRect obszar = ObszarEkranu(okno);
-    if (obszar.isEmpty() || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    // (nor while the window is tried at other sizes: its placement growing it at a size tried
+    // is no size to fit, nor a cause to make its content scroll)
+    if (obszar.isEmpty() || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || WProbie(okno)) return;
     const RamkaMenedzera ramka = RamkaZMenedzera(okno);
     const QMargins obrzeze = RamkaOkna(okno);
     const QSize najwiecej = obszar.marginsRemoved(obrzeze).size();
-    const QSize najmniej =
-        okno->minimumSize().expandedTo(okno->layout() ? okno->layout()->minimumSize() : QSize()).expandedTo(najmniejszy(okno));
-    if (najmniej.width() > najwiecej.width() || najmniej.height() > najwiecej.height()) PrzewijajZawartosc(okno);
+    const auto najmniej = [okno] {
+        return okno->minimumSize().expandedTo(okno->layout() ? okno->layout()->minimumSize() : QSize()).expandedTo(najmniejszy(okno));
+    };
+    const auto zaDuze = [&] { return najmniej().width() > najwiecej.width() || najmniej().height() > najwiecej.height(); };
+    // A laid-out window larger than the area first made as large as the area holds, its
+    // placement run at that size: a frame laid out for a larger window (maximised a moment
+    // before) gives the room back, and only what still needs more makes the content scroll.
+    if (zaDuze() && okno->layout() && !okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly) &&
+        (okno->width() > najwiecej.width() || okno->height() > najwiecej.height())) {
+        okno->resize(okno->size().boundedTo(najwiecej));
+        okno->layout()->activate();
+    }
+    if (zaDuze()) PrzewijajZawartosc(okno);
     if (okno->width() > najwiecej.width() || okno->height() > najwiecej.height()) {
         okno->resize(okno->size().boundedTo(najwiecej));
         // A window that places its controls itself has placed them for its new size now;

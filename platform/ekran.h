@@ -26,6 +26,10 @@ void UstawObszarEkranu(const QRect& obszar);
 // lies wholly on the screen once framed. Never less than the reserve; none for a window
 // without a frame (FramelessWindowHint).
 QMargins RamkaOkna(const QWidget* okno);
+// The largest size the window may take in the working area while not maximised: the area
+// less the frame about it (RamkaOkna; while maximised, whose frame the manager draws thinner,
+// no less than the reserve). Empty without a working area.
+QSize NajwiekszeNormalne(const QWidget* okno);
 // The rectangle the window takes on the screen with its frame.
 QRect ZasiegOkna(const QWidget* okno);
 

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -24,6 +25,7 @@
 #include <libpq-fe.h>
 #include <mutex>
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace tavrel::sql {
 
@@ -36,6 +38,19 @@ std::optional<Serwer> biezacySerwer;
 std::function<bool(const QString&)> regulaWspolnych;
 // Whether a link to the server set has stood since it was set (the start is over).
 std::atomic<bool> laczeStalo{false};
+
+// A server found mute: when it was last asked, so that the calls of one action meet one wait
+// (the server set anew is not known to be mute).
+struct Niemy {
+    std::mutex m;
+    bool jest = false;
+    QElapsedTimer zapytany;
+};
+Niemy& niemy() {
+    static Niemy n;
+    return n;
+}
+constexpr int PonownePytanieMs = 1000;
 
 bool pod(const QString& folder, const QString& path) {
     const QString f = QDir::cleanPath(folder);
@@ -51,6 +66,10 @@ void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> ws
         biezacySerwer = std::move(s);
         regulaWspolnych = std::move(wspolna);
         laczeStalo = false;
+    }
+    {
+        std::lock_guard<std::mutex> l(niemy().m);
+        niemy().jest = false;
     }
     oproznijPule();  // idle connections belong to the server set before
 }
@@ -89,6 +108,11 @@ QString opcjePolaczenia(const Serwer& s) {
     QStringList opcje{QStringLiteral("connect_timeout=10")};
     // No host is the client library's default socket as well.
     if (s.host.isEmpty() || s.host.startsWith(u'/')) return opcje.join(u';');
+    // A network link that goes (a cable, a switched-off server) is found by the system
+    // within seconds, not hours; a server that takes the link and answers nothing is found
+    // by the program's own bound (czekanie_na_serwer.h).
+    opcje << QStringLiteral("keepalives=1") << QStringLiteral("keepalives_idle=5") << QStringLiteral("keepalives_interval=2")
+          << QStringLiteral("keepalives_count=3") << QStringLiteral("tcp_user_timeout=10000");
     static const QStringList tryby{QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
                                    QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
     const QString tryb = s.sslmode.trimmed().isEmpty() ? QStringLiteral("require") : s.sslmode.trimmed().toLower();
@@ -209,22 +233,28 @@ namespace {
 
 // Runs a statement without values on a server connection (several statements may be
 // separated by ";").
-void wykonaj(QSqlDatabase& db, const QString& sql, const QString& context) {
+void wykonaj(QSqlDatabase& db, const QString& name, const QString& sql, const QString& context) {
     QSqlQuery q(db);
-    if (!q.exec(sql)) throw bladSilnika(q.lastError(), context);
+    if (!wykonajCzekajac(q, name, sql)) {
+        if (oniemiale(name)) throw bladUtraty(Utracone::NicDoZapisu);
+        throw bladSilnika(q.lastError(), context);
+    }
 }
 
-void utworzKolacje(QSqlDatabase& db) {
-    QSqlQuery(db).exec(QStringLiteral("SET client_min_messages = warning"));
+void utworzKolacje(QSqlDatabase& db, const QString& name) {
+    QSqlQuery ciszej(db);
+    wykonajCzekajac(ciszej, name, QStringLiteral("SET client_min_messages = warning"));
     // Letter case ignored, Polish letters after their base letters, as on SQLite.
     const QString sql = QStringLiteral(
         "CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = 'pl-u-ks-level2', deterministic = false)")
                             .arg(KolacjaSerwera);
     QSqlQuery q(db);
-    if (q.exec(sql)) return;
+    if (wykonajCzekajac(q, name, sql)) return;
+    if (oniemiale(name)) throw bladUtraty(Utracone::NicDoZapisu);
     // Another workstation made it at the same moment.
     QSqlQuery jest(db);
-    if (jest.exec(QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'tavrel_pl'")) && jest.next()) return;
+    if (wykonajCzekajac(jest, name, QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'tavrel_pl'")) && jest.next())
+        return;
     throw bladSilnika(q.lastError(), QStringLiteral("tavrel_pl"));
 }
 
@@ -243,6 +273,7 @@ struct Lacze {
     QString schemat;  // as the search path names it
     bool tylkoOdczyt = false;
     bool zerwane = false;
+    bool niemy = false;  // cut as the server answered nothing
     bool wTransakcji = false;
     bool odczyt = false;  // the transaction only reads (a snapshot)
 };
@@ -354,21 +385,136 @@ bool otworzPonownie(const QString& name) {
     QSqlDatabase db = QSqlDatabase::database(name, false);
     if (!db.isValid()) return false;
     db.close();
-    if (!db.open()) return false;
+    bool otwarta = false;
+    if (!naLaczu(name, Oczekiwanie::Polaczenie, [&] { otwarta = db.open(); }) || !otwarta) return false;
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
-                               "SET search_path TO %1; SET lock_timeout = %2; SET default_transaction_read_only = %3")
-                    .arg(stan.schemat)
-                    .arg(czekanieMs())
-                    .arg(stan.tylkoOdczyt ? QStringLiteral("on") : QStringLiteral("off")))) {
+    if (!wykonajCzekajac(q, name,
+                         QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                                        "SET search_path TO %1; SET lock_timeout = %2; SET default_transaction_read_only = %3")
+                             .arg(stan.schemat)
+                             .arg(czekanieMs())
+                             .arg(stan.tylkoOdczyt ? QStringLiteral("on") : QStringLiteral("off")))) {
         db.close();
         return false;
     }
     zLaczem(name, [](Lacze& l) {
         l.zerwane = false;
+        l.niemy = false;
         l.wTransakcji = false;
     });
     return true;
+}
+
+namespace {
+
+// The client library's description of a link that asks whether the server lives: its first
+// word bounded by the client library's shortest connect timeout.
+QByteArray opisPytania(const Serwer& s) {
+    QString opcje;
+    try {
+        opcje = opcjePolaczenia(s);
+    } catch (const Blad&) {
+    }
+    return opisPolaczenia(s, opcje + QStringLiteral(";connect_timeout=2"));
+}
+
+// Whether the server answers a new link (any answer, a refusal too).
+bool zyje(const QByteArray& opis) { return PQping(opis.constData()) != PQPING_NO_RESPONSE; }
+
+// Before a call: a server found mute is asked again (not more often than every two
+// second); false while it stays mute.
+bool odpowiada(const Serwer& s) {
+    {
+        std::lock_guard<std::mutex> l(niemy().m);
+        if (!niemy().jest) return true;
+        if (niemy().zapytany.isValid() && niemy().zapytany.elapsed() < PonownePytanieMs) return false;
+    }
+    const QByteArray opis = opisPytania(s);
+    bool tak = false;
+    czekajNaSerwer(s, Oczekiwanie::Polaczenie, [&] { tak = zyje(opis); });
+    std::lock_guard<std::mutex> l(niemy().m);
+    niemy().jest = !tak;
+    niemy().zapytany.start();
+    return tak;
+}
+
+void oznaczNiemego(const QString& name) {
+    {
+        std::lock_guard<std::mutex> l(niemy().m);
+        niemy().jest = true;
+        niemy().zapytany.start();
+    }
+    if (name.isEmpty()) return;
+    zLaczem(name, [](Lacze& l) {
+        l.zerwane = true;
+        l.niemy = true;
+    });
+}
+
+}  // namespace
+
+bool oniemiale(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.niemy; });
+}
+
+namespace {
+
+// One call at a time over a connection: a call made inside another's wait (a timer's
+// statement) waits for that one to end.
+std::shared_ptr<std::mutex> wylacznosc(const QString& name) {
+    static std::mutex m;
+    static QHash<QString, std::weak_ptr<std::mutex>> wszystkie;
+    std::lock_guard<std::mutex> l(m);
+    std::shared_ptr<std::mutex> w = wszystkie.value(name).lock();
+    if (!w) {
+        for (auto it = wszystkie.begin(); it != wszystkie.end();) it = it->expired() ? wszystkie.erase(it) : std::next(it);
+        w = std::make_shared<std::mutex>();
+        wszystkie.insert(name, w);
+    }
+    return w;
+}
+
+}  // namespace
+
+bool naLaczu(const QString& name, Oczekiwanie co, const std::function<void()>& praca) {
+    const auto s = serwer();
+    if (!s) {
+        praca();
+        return true;
+    }
+    if (!odpowiada(*s)) {
+        oznaczNiemego(name);
+        return false;
+    }
+    std::function<bool()> pytanie;
+    std::function<void()> przerwij;
+    const PGconn* const p =
+        name.isEmpty() || co == Oczekiwanie::Polaczenie ? nullptr : polaczenieBiblioteki(QSqlDatabase::database(name, false));
+    // A connection being made is bounded by its connect timeout; a call over a link is
+    // cut by ending the link under it (the blocked call then returns at once).
+    if (const int gniazdo = p ? PQsocket(p) : -1; gniazdo >= 0) {
+        pytanie = [opis = opisPytania(*s)] { return zyje(opis); };
+        przerwij = [gniazdo] { ::shutdown(gniazdo, SHUT_RDWR); };
+    }
+    const std::shared_ptr<std::mutex> jeden = name.isEmpty() ? nullptr : wylacznosc(name);
+    const auto sam = [&] {
+        std::unique_lock<std::mutex> l;
+        if (jeden) l = std::unique_lock<std::mutex>(*jeden);
+        praca();
+    };
+    if (czekajNaSerwer(*s, co, sam, pytanie, przerwij)) return true;
+    oznaczNiemego(name);
+    return false;
+}
+
+bool wykonajCzekajac(QSqlQuery& q, const QString& name, const QString& tekst) {
+    static const QRegularExpression zatwierdzenie(QStringLiteral("^\\s*COMMIT\\b"), QRegularExpression::CaseInsensitiveOption);
+    const Oczekiwanie co = zatwierdzenie.match(tekst).hasMatch()              ? Oczekiwanie::Zatwierdzenie
+                           : tekst.contains(QLatin1String("pg_advisory_xact_lock(")) ? Oczekiwanie::Blokada
+                                                                                     : Oczekiwanie::Polecenie;
+    bool ok = false;
+    if (!naLaczu(name, co, [&] { ok = q.exec(tekst); })) return false;
+    return ok;
 }
 
 namespace {
@@ -441,10 +587,11 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     if (!name.isEmpty()) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         QSqlQuery q(db);
-        if (db.isOpen() && q.exec(QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
-                                                 "SET default_transaction_read_only = off")
-                                       .arg(sciezkaWyszukiwania)
-                                       .arg(czekanieMs()))) {
+        if (db.isOpen() && wykonajCzekajac(q, name,
+                                           QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
+                                                          "SET default_transaction_read_only = off")
+                                               .arg(sciezkaWyszukiwania)
+                                               .arg(czekanieMs()))) {
             zapamietajLacze(name, sciezkaWyszukiwania);
             return name;
         }
@@ -481,9 +628,14 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
             throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, *czekanie->blad(), {}, plikHasel()));
         }
         bool otwarta = false;
-        {
+        const bool odpowiada = naLaczu(QString(), Oczekiwanie::Polaczenie, [&] {
             const KomunikatyBibliotekiBezTlumaczenia angielskie;
             otwarta = db.open();
+        });
+        if (!odpowiada) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw bladUtraty(Utracone::NicDoZapisu);
         }
         if (!otwarta) {
             const QSqlError e = db.lastError();
@@ -498,13 +650,13 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
             static std::optional<Blad> bladKolacji;
             std::call_once(kolacja, [&] {
                 try {
-                    utworzKolacje(db);
+                    utworzKolacje(db, name);
                 } catch (const Blad& b) {
                     bladKolacji = b;
                 }
             });
             if (bladKolacji) throw *bladKolacji;
-            wykonaj(db,
+            wykonaj(db, name,
                     QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
                                    "SET search_path TO %1; SET lock_timeout = %2")
                         .arg(sciezkaWyszukiwania)
@@ -522,11 +674,16 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
 }
 
 bool schematIstnieje(const QString& name, const QString& schema) {
+    przywrocLacze(name, Utracone::NicDoZapisu);
     QSqlDatabase db = QSqlDatabase::database(name, false);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"));
-    q.addBindValue(schema);
-    if (!q.exec()) throw bladSilnika(q.lastError(), schema);
+    if (!wykonajCzekajac(q, name, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ") + literal(schema))) {
+        if (oniemiale(name) || utraconeLaczeNa(q.lastError(), name)) {
+            oznaczZerwane(name);
+            throw bladUtraty(Utracone::NicDoZapisu);
+        }
+        throw bladSilnika(q.lastError(), schema);
+    }
     return q.next();
 }
 
@@ -534,14 +691,17 @@ bool schematIstnieje(const QString& name, const QString& schema) {
 // statement that may be sent again goes once more on the reopened link, outside a
 // transaction.
 void wykonajNaSerwerze(QSqlQuery& q, const QString& name, const QString& sciezka, const QString& tekst) {
-    if (q.exec(tekst)) return;
-    if (!utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
+    if (wykonajCzekajac(q, name, tekst)) return;
+    const bool niemy = oniemiale(name);
+    if (!niemy && !utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
     oznaczZerwane(name);
     if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
+    // A write of its own sent to a mute server may yet be done once it answers.
+    if (niemy) throw bladUtraty(coUtracone(tekst) == Utracone::NicDoZapisu ? Utracone::NicDoZapisu : Utracone::NieWiadomo);
     if (!ponowialne(tekst)) throw bladUtraty(Utracone::Niezapisane);
     if (otworzPonownie(name)) {
         q = QSqlQuery(QSqlDatabase::database(name, false));
-        if (q.exec(tekst)) return;
+        if (wykonajCzekajac(q, name, tekst)) return;
         if (!utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
         oznaczZerwane(name);
     }

@@ -11,9 +11,11 @@
 // need not be restarted. Inside a transaction nothing is reopened: what the transaction
 // wrote went with the link, and its statements fail until it ends.
 #pragma once
+#include "platform/czekanie_na_serwer.h"
 #include "platform/errors.h"
 
 #include <QString>
+#include <functional>
 
 class QSqlError;
 class QSqlQuery;
@@ -71,6 +73,19 @@ bool otworzPonownie(const QString& name);
 void przywrocLacze(const QString& name, Utracone co);
 // What a statement refused on a lost link has not done.
 Utracone coUtracone(const QString& sql);
+// Runs `praca`, a call over the server connection `name` (a statement, its opening; no name:
+// a connection being made), off this thread with the wait shown (czekajNaSerwer). A server
+// found mute cuts the link under the call: the link is marked lost, and the server is not
+// asked again for a second (the calls meanwhile are refused at once, so that an action
+// meets one wait, not one per statement). False then, `praca` not run when the server was
+// found mute before it.
+bool naLaczu(const QString& name, Oczekiwanie co, const std::function<void()>& praca);
+// q.exec(tekst) so, the window saying a commit or the wait behind another's lock by the
+// statement. False when the statement failed or was cut (oniemiale).
+bool wykonajCzekajac(QSqlQuery& q, const QString& name, const QString& tekst);
+// Whether the link `name` was cut as the server was mute (until the link is opened again):
+// what was sent over it may yet be done once the server answers.
+bool oniemiale(const QString& name);
 // Runs a statement on the server connection `name` of the database at `sciezka`.
 void wykonajNaSerwerze(QSqlQuery& q, const QString& name, const QString& sciezka, const QString& tekst);
 

@@ -217,6 +217,12 @@ bool KontrolkiCale(QWidget* okno) {
 }
 
 namespace {
+constexpr char WProbieNazwa[] = "tavrelWProbie";
+}  // namespace
+
+bool WProbie(const QWidget* okno) { return okno->property(WProbieNazwa).toBool(); }
+
+namespace {
 
 // The window's sizes tried with its own placement, the window system told nothing: the window
 // counts as not yet made for the tries, so that a resize changes its size alone and its resize
@@ -227,6 +233,7 @@ public:
         : okno_(okno), byl_(okno->size()), utworzone_(okno->testAttribute(Qt::WA_WState_Created)),
           czekal_(okno->testAttribute(Qt::WA_PendingResizeEvent)) {
         okno_->setAttribute(Qt::WA_WState_Created, false);
+        okno_->setProperty(WProbieNazwa, true);
     }
     ~Proby() {
         ustaw(byl_);
@@ -240,6 +247,7 @@ public:
         uklady();
         okno_->setAttribute(Qt::WA_PendingResizeEvent, czekal_);
         okno_->setAttribute(Qt::WA_WState_Created, utworzone_);
+        okno_->setProperty(WProbieNazwa, QVariant());
     }
     Proby(const Proby&) = delete;
     Proby& operator=(const Proby&) = delete;

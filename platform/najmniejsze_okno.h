@@ -22,6 +22,11 @@ bool WUkladzie(const QLayout* l, const QWidget* w);
 // nothing of it read by scrolling sideways.
 bool KontrolkiCale(QWidget* okno);
 
+// Whether the window is being tried at other sizes by NajmniejszyRozmiar just now: what its
+// placement does at a size tried (a frame laid out, the window grown for it) is no resize
+// the window system or the fit to the screen should act on.
+bool WProbie(const QWidget* okno);
+
 // The window's least size (KontrolkiCale): no larger than its present size where it is whole
 // at that, else no larger than its present size grown to `najwiecej` (the working area); an
 // empty size when it is not whole even there (its least size is its layout's alone). The window is given back its size, and nothing of the

@@ -387,8 +387,16 @@ void RamkiPodListami::uloz() {
         }
         // Still too low for both: a frame of one column of rows with the window's width beside
         // it takes that width (its rows side by side) before it scrolls; else the frame lower,
-        // its content scrolling.
-        const int miejsce = std::max(NajnizszaRamka, okno_->height() - zawartosc - odstep);
+        // its content scrolling. (The height counted is no more than the working area lets the
+        // window have: a window higher for a moment, before the manager framed it, would leave
+        // the frame a height the window cannot keep, and the lists above it squeezed under it.)
+        // (Nor, maximised, more than the window keeps once made normal again: else the frame
+        // laid out at the larger height holds the window larger than the area as it is restored.)
+        const int najwyzszeOkno = [&] {
+            const QSize n = NajwiekszeNormalne(okno_);
+            return n.isEmpty() ? okno_->height() : std::min(okno_->height(), n.height());
+        }();
+        const int miejsce = std::max(NajnizszaRamka, najwyzszeOkno - zawartosc - odstep);
         if (otwarta->height() > miejsce && !otwarta->property("RozmiarNaturalny").isValid() &&
             RzedyObok(otwarta, okno_->width() - pasek)) {
             naturalny = otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()).boundedTo(okno_->size());

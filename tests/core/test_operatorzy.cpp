@@ -8,6 +8,7 @@
 #include "support/fixture.h"
 #include "support/testmain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -523,6 +524,42 @@ private Q_SLOTS:
         QCOMPARE(r.text("OP_RODZAJ"), QStringLiteral("Operator"));
         QCOMPARE(r.text("UprSerologia"), QString());
         QVERIFY(SprawdzHaslo("NOWE", r.text("OP_HASLO")));
+    }
+
+    // The frame "NOWY OPERATOR" / "KOREKTA DANYCH OPERATORA" covers the whole list with its
+    // own background (no heading or row of the list shows through its captions), and keeps
+    // covering it as the window is dragged larger, the list taking the room and the buttons
+    // keeping their size beside it.
+    void theFrameCoversTheWholeListWithItsBackground_data() {
+        QTest::addColumn<QString>("przycisk");
+        QTest::newRow("Dodaj") << QStringLiteral("ComDodaj");
+        QTest::newRow("Popraw") << QStringLiteral("ComPopraw");
+    }
+    void theFrameCoversTheWholeListWithItsBackground() {
+        QFETCH(QString, przycisk);
+        Stale s;
+        s.zalogujJako("Admin Adam", "001", "Administrator", "adam");
+        s.dodaj("001", "Admin Adam", "adam", "Administrator");
+        FormOperat w;
+        w.show();
+        QApplication::processEvents();
+        auto* lista = c<QTableView>(w, "DBGridOper");
+        const QSize listaByla = lista->size();
+        const QSize dodajByl = b(w, "ComDodaj")->size();
+        b(w, qPrintable(przycisk))->click();
+        QApplication::processEvents();
+        QVERIFY(ramka(w));
+        const auto pokrywa = [&] {
+            auto* f = c<QGroupBox>(w, "FrameOperat");
+            return f->autoFillBackground() && f->geometry().contains(lista->geometry()) && f->isVisible();
+        };
+        QVERIFY(pokrywa());
+        w.resize(w.size() + QSize(200, 150));
+        QApplication::processEvents();
+        QCOMPARE(lista->size(), listaByla + QSize(200, 150));
+        QCOMPARE(b(w, "ComDodaj")->size(), dodajByl);
+        QVERIFY(b(w, "ComDodaj")->x() >= lista->geometry().right());
+        QVERIFY(pokrywa());
     }
 
     void addingNumbersAndWritesANewOperator() {

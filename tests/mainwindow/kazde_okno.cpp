@@ -102,9 +102,12 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
                      glowne.UstawMaile(QString(), QStringLiteral("lab@piw.pl"));
                      return przyOknieZMenu(glowne, "menRaportPLW", co);
                  }};
+    // (TAVREL_OKNA: the names of the windows alone to walk, by commas, for looking into one)
+    const QStringList tylko = qEnvironmentVariable("TAVREL_OKNA").split(QLatin1Char(','), Qt::SkipEmptyParts);
     int sprawdzone = 0;
     for (qsizetype i = od; i < okna.size(); i += co) {
         const QString& nazwa = okna[i].nazwa;
+        if (!tylko.isEmpty() && !tylko.contains(nazwa)) continue;
         p.fx.messages.clear();
         sprawdzone += okna[i].przy([&](QWidget* w, bool modalnie) {
             QPointer<QWidget> okno = w;

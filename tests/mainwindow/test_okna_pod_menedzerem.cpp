@@ -3,7 +3,9 @@
 // fresh installation: the whole frame the manager draws (title bar and close button
 // included) lies inside the working area, no box with an input mask is narrower than its
 // mask, no box shows the end of its value instead of its start, nothing scrolls sideways,
-// and a message box the window shows opens centred over it. The windows are opened by a
+// no frame lies over a list it does not cover whole with its own background, each state
+// dragged to its least size, larger, maximised and restored keeps its controls whole and in
+// place, and a message box the window shows opens centred over it. The windows are opened by a
 // child process of this program on the display; without Xvfb or openbox the test says so
 // and fails.
 #include "kazde_okno.h"

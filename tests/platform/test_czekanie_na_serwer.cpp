@@ -1,17 +1,29 @@
 // The trial link made while the clerk sees the wait for the server: the client library
 // reads its description back as the server's settings stand, blanks, quotes and
 // backslashes in the values and the connect options included, as the real connection
-// (Qt's driver) gets them.
+// (Qt's driver) gets them. A long call to the server keeps the windows drawn and the
+// timers running, shows the waiting window after half a second, drops what is typed
+// meanwhile, and is cut when the server stays silent and answers no new link.
 #include "platform/czekanie_na_serwer.h"
 #include "platform/lacze_serwera.h"
 #include "support/testmain.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <libpq-fe.h>
+#include <thread>
 
 using namespace tavrel;
 using namespace tavrel::sql;
+
+Q_DECLARE_METATYPE(tavrel::sql::Oczekiwanie)
 
 class CzekanieNaSerwerTest : public QObject {
     Q_OBJECT
@@ -52,6 +64,10 @@ private Q_SLOTS:
         PQconninfoFree(opis);
         QMap<QString, QString> oczekiwane{{"port", "5433"}, {"connect_timeout", "10"}};
         if (!host.isEmpty()) oczekiwane.insert("host", host);
+        // A link over the network is watched by the system as well.
+        if (!host.isEmpty() && !host.startsWith('/'))
+            oczekiwane.insert({{"keepalives", "1"}, {"keepalives_idle", "5"}, {"keepalives_interval", "2"},
+                               {"keepalives_count", "3"}, {"tcp_user_timeout", "10000"}});
         if (!baza.isEmpty()) oczekiwane.insert("dbname", baza);
         if (!uzytkownik.isEmpty()) oczekiwane.insert("user", uzytkownik);
         if (!sslmode.isEmpty()) oczekiwane.insert("sslmode", sslmode);
@@ -67,6 +83,130 @@ private Q_SLOTS:
         QCOMPARE(tekstLaczenia(s), QStringLiteral("Łączenie z serwerem bazy danych serwer.piw.local, port 5432, baza tavrel …"));
         s.host.clear();
         QCOMPARE(tekstLaczenia(s), QStringLiteral("Łączenie z serwerem bazy danych localhost, port 5432, baza tavrel …"));
+        QCOMPARE(tekstOczekiwania(s), QStringLiteral("Oczekiwanie na serwer bazy danych localhost, port 5432, baza tavrel …"));
+    }
+
+    // A call of `trwa` ms (a server that answers `zyje` when asked, the call ending at once
+    // when cut) with a line box focused, keys typed into it a second into the wait.
+    void aLongCallKeepsTheWindowsDrawnAndDropsInput_data() {
+        QTest::addColumn<int>("trwa");
+        QTest::addColumn<bool>("zyje");
+        QTest::addColumn<bool>("odpowiedzial");
+        QTest::addColumn<int>("najwyzejMs");
+        QTest::addColumn<Oczekiwanie>("co");
+        QTest::addColumn<QString>("czego");
+        QTest::newRow("a commit of a second and a half")
+            << 1500 << true << true << 2500 << Oczekiwanie::Zatwierdzenie << "Serwer zapisuje zmiany.";
+        QTest::newRow("a mute server: cut after ten seconds")
+            << 60000 << false << false << GranicaMilczeniaMs + 1500 << Oczekiwanie::Polecenie << "Serwer wykonuje polecenie.";
+        QTest::newRow("a server that answers: waited for")
+            << GranicaMilczeniaMs + 1500 << true << true << GranicaMilczeniaMs + 2500 << Oczekiwanie::Polecenie
+            << "Serwer odpowiada, a polecenie wciąż trwa (być może czeka na dane zajęte przez inne stanowisko).";
+        QTest::newRow("another workstation's lock")
+            << 1500 << true << true << 2500 << Oczekiwanie::Blokada
+            << "Baza danych jest zajęta przez inne stanowisko: zapis czeka, aż tamto stanowisko skończy swój zapis.";
+    }
+    void aLongCallKeepsTheWindowsDrawnAndDropsInput() {
+        QFETCH(int, trwa);
+        QFETCH(bool, zyje);
+        QFETCH(bool, odpowiedzial);
+        QFETCH(int, najwyzejMs);
+        QFETCH(Oczekiwanie, co);
+        QFETCH(QString, czego);
+        Serwer s;
+        s.host = QStringLiteral("serwer.piw.local");
+        s.port = 5432;
+        s.baza = QStringLiteral("tavrel");
+        QLineEdit pole;
+        pole.show();
+        pole.activateWindow();
+        pole.setFocus();
+        QElapsedTimer czas;
+        qint64 poprzednie = 0, przerwa = 0, okno = -1;
+        QString napis, ostatnie;
+        bool wpisane = false;
+        QTimer zegar;
+        zegar.setInterval(50);
+        QObject::connect(&zegar, &QTimer::timeout, [&] {
+            przerwa = std::max(przerwa, czas.elapsed() - poprzednie);
+            poprzednie = czas.elapsed();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("OknoLaczenia") && w->isVisible()) {
+                    if (okno < 0) okno = czas.elapsed();
+                    napis = w->findChild<QLabel*>(QStringLiteral("LabelLaczenie"))->text();
+                    ostatnie = w->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))->text();
+                }
+            if (!wpisane && czas.elapsed() >= 1000) {
+                wpisane = true;
+                QTest::keyClicks(&pole, QStringLiteral("abc"));
+            }
+        });
+        std::atomic<bool> uciete{false};
+        czas.start();
+        zegar.start();
+        const bool wynik = czekajNaSerwer(
+            s, co,
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < trwa && !uciete) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            },
+            [zyje] { return zyje; }, [&] { uciete = true; });
+        const qint64 razem = czas.elapsed();
+        zegar.stop();
+        QCOMPARE(wynik, odpowiedzial);
+        QVERIFY2(razem < najwyzejMs, qPrintable(QString::number(razem)));
+        if (!odpowiedzial) QVERIFY2(razem >= GranicaMilczeniaMs, qPrintable(QString::number(razem)));
+        QVERIFY2(przerwa < 200, qPrintable(QString::number(przerwa)));
+        QVERIFY2(okno >= ProgOknaLaczeniaMs && okno < ProgOknaLaczeniaMs + 200, qPrintable(QString::number(okno)));
+        QCOMPARE(napis, tekstOczekiwania(s));
+        QCOMPARE(ostatnie, czego);
+        // What was typed during the wait never reached the box; typing afterwards does.
+        QCOMPARE(pole.text(), QString());
+        QVERIFY(!QApplication::overrideCursor());
+        QTest::keyClicks(&pole, QStringLiteral("d"));
+        QCOMPARE(pole.text(), QStringLiteral("d"));
+    }
+
+    // A timer's call during a wait (the sessions' heartbeat) waits under the window shown:
+    // the windows go on being drawn, one waiting window stands, and both calls end.
+    void aWaitInsideAWaitGoesOnUnderTheSameWindow() {
+        Serwer s;
+        s.host = QStringLiteral("serwer.piw.local");
+        QElapsedTimer czas;
+        qint64 poprzednie = 0, przerwa = 0;
+        int najwiecejOkien = 0;
+        bool wewnetrzne = false;
+        QTimer zegar;
+        zegar.setInterval(50);
+        QObject::connect(&zegar, &QTimer::timeout, [&] {
+            przerwa = std::max(przerwa, czas.elapsed() - poprzednie);
+            poprzednie = czas.elapsed();
+            int okna = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                okna += w->objectName() == QLatin1String("OknoLaczenia") && w->isVisible();
+            najwiecejOkien = std::max(najwiecejOkien, okna);
+        });
+        QTimer::singleShot(700, [&] {
+            wewnetrzne = czekajNaSerwer(s, Oczekiwanie::Polecenie, [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
+        });
+        czas.start();
+        zegar.start();
+        QVERIFY(czekajNaSerwer(s, Oczekiwanie::Polecenie, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); }));
+        zegar.stop();
+        QVERIFY(wewnetrzne);
+        QCOMPARE(najwiecejOkien, 1);
+        QVERIFY2(przerwa < 200, qPrintable(QString::number(przerwa)));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A call that ends within the first moments shows no window and takes no turn of events.
+    void aQuickCallShowsNothing() {
+        Serwer s;
+        bool zrobione = false;
+        QVERIFY(czekajNaSerwer(s, Oczekiwanie::Polecenie, [&] { zrobione = true; }));
+        QVERIFY(zrobione);
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(w->objectName() != QLatin1String("OknoLaczenia"));
     }
 };
 TAVREL_TEST(CzekanieNaSerwerTest)

@@ -501,14 +501,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sslmode");
         QTest::addColumn<QString>("sslrootcert");
         QTest::addColumn<QString>("opcje");  // empty: refused
-        QTest::newRow("default: required") << "serwer.piw.local" << "" << "" << "connect_timeout=10;sslmode=require";
+        QTest::newRow("default: required") << "serwer.piw.local" << "" << "" << "connect_timeout=10;keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000;sslmode=require";
         QTest::newRow("verify-full with the authority")
             << "10.0.0.5" << "verify-full" << "/etc/tavrel/ca.crt"
-            << "connect_timeout=10;sslmode=verify-full;sslrootcert='/etc/tavrel/ca.crt'";
+            << "connect_timeout=10;keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000;sslmode=verify-full;sslrootcert='/etc/tavrel/ca.crt'";
         QTest::newRow("blank and quote in the path")
             << "serwer" << "Verify-CA " << "/home/a b/o'k\\.crt"
-            << "connect_timeout=10;sslmode=verify-ca;sslrootcert='/home/a b/o\\'k\\\\.crt'";
-        QTest::newRow("disabled on purpose") << "localhost" << "disable" << "" << "connect_timeout=10;sslmode=disable";
+            << "connect_timeout=10;keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000;sslmode=verify-ca;sslrootcert='/home/a b/o\\'k\\\\.crt'";
+        QTest::newRow("disabled on purpose") << "localhost" << "disable" << "" << "connect_timeout=10;keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000;sslmode=disable";
         QTest::newRow("socket folder") << "/run/postgresql" << "verify-full" << "/etc/ca.crt" << "connect_timeout=10";
         QTest::newRow("no host: the default socket") << "" << "verify-full" << "" << "connect_timeout=10";
         QTest::newRow("unknown mode") << "serwer" << "yes" << "" << "";
@@ -557,11 +557,11 @@ private Q_SLOTS:
             ust.setValue("baza/sslrootcert", "/etc/tavrel/ca.crt");
             ust.sync();
             wczytajUstawieniaSerwera();
-            QCOMPARE(opcjePolaczenia(*serwer()), QStringLiteral("connect_timeout=10;sslmode=verify-full;sslrootcert='/etc/tavrel/ca.crt'"));
+            QCOMPARE(opcjePolaczenia(*serwer()), QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000;sslmode=verify-full;sslrootcert='/etc/tavrel/ca.crt'"));
             qputenv("TAVREL_DB_SSLMODE", "verify-ca");
             qputenv("TAVREL_DB_SSLROOTCERT", "/tmp/ca.crt");
             wczytajUstawieniaSerwera();
-            QCOMPARE(opcjePolaczenia(*serwer()), QStringLiteral("connect_timeout=10;sslmode=verify-ca;sslrootcert='/tmp/ca.crt'"));
+            QCOMPARE(opcjePolaczenia(*serwer()), QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000;sslmode=verify-ca;sslrootcert='/tmp/ca.crt'"));
         });
     }
 

@@ -270,6 +270,45 @@ private Q_SLOTS:
         QCOMPARE(d.scalar("SELECT count(*) FROM Partia WHERE Partia = 2").toInt(), 1);
         QCOMPARE(ile(d), 2);
     }
+
+    // Every process of the server stopped just before the commit goes (a hung server, a
+    // network gone quiet): the commit is cut within the bound and told as not known to be
+    // saved, nothing waits for the server meanwhile, and once it answers again the server
+    // has done the commit it had taken (once) and the next action works over a new link.
+    void aCommitSentToAMuteServerIsNotKnownToBeSaved_data() {
+        QTest::addColumn<bool>("siec");
+        QTest::newRow("local socket") << false;
+        QTest::newRow("encrypted TCP") << true;
+    }
+    void aCommitSentToAMuteServerIsNotKnownToBeSaved() {
+        QFETCH(bool, siec);
+        if (siec) ustawSerwer(przezSiec(), [](const QString&) { return true; });
+        const auto bezSieci = qScopeGuard([&] {
+            s->wznow();
+            ustawPunktyZatwierdzenia({}, {});
+            ustawSerwer(przezGniazdo(), [](const QString&) { return true; });
+        });
+        const Database d = nowa(siec ? "NiemySiec" : "NiemyGniazdo");
+        zapisz(d, 1);
+        ustawPunktyZatwierdzenia([&](const Database&) { QVERIFY(s->wstrzymaj()); }, {});
+        QElapsedTimer czas;
+        czas.start();
+        const QString b = blad([&] { zapisz(d, 2); });
+        const qint64 trwalo = czas.elapsed();
+        s->wznow();
+        ustawPunktyZatwierdzenia({}, {});
+        QVERIFY2(b.startsWith("Utracono połączenie z serwerem bazy danych"), qPrintable(b));
+        QVERIFY2(b.contains("nie wiadomo, czy zmiany zostały zapisane"), qPrintable(b));
+        QVERIFY2(trwalo < 20000, qPrintable(QString::number(trwalo)));
+        QString w;
+        QTRY_VERIFY(s->sql(QStringLiteral("SELECT count(*) FROM %1.partia WHERE partia = 2").arg(nazwaSchematu(d.path())), &w,
+                           Baza) &&
+                    w.trimmed() == "1");
+        QTest::qWait(1100);  // the server found mute is asked again after a second
+        QCOMPARE(ile(d), 2);
+        zapisz(d, 3);
+        QCOMPARE(ile(d), 3);
+    }
 };
 TAVREL_TEST(LaczeSerweraTest)
 

@@ -2,7 +2,8 @@
 // and a fair copy saved (a refusal shown with its focus, the frame left open), "Za&pisz"
 // reopening the record, the edit's sampling round, the delete's question, the list's
 // header order, the numbers frame refused before a save and its ordinals after, the
-// remarks' Enter and the practice's vets.
+// remarks' Enter and the practice's vets; the window maximised with a record saved and its
+// frame closed by Escape keeping its layout, offscreen and under a window manager.
 #include "core/FormKalendarz1.h"
 #include "dictionaries/gospodarstwo.h"
 #include "plans/wybor_planu.h"
@@ -10,6 +11,8 @@
 #include "programmes/vaccination/szczepienia.h"
 #include "platform/dlugosc_pola.h"
 #include "support/na_ekranie.h"
+#include "support/pod_menedzerem.h"
+#include "support/dziecko.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
@@ -103,7 +106,81 @@ QStringList czytelnyRekord(Szczep& s, const QString& nazwa) {
     return w;
 }
 
+// The vaccination window maximised, a record saved by "Za&pisz" and its frame closed by
+// Escape, then the window closed and opened again: what of its layout did not stay as it was
+// before the frame opened (maximised, no scroll bar of its own, the list where it was).
+QStringList ukladPoZamknieciuRamki() {
+    Szczep s;
+    Szczep::rekord(1);
+    const auto ustoi = [&s] {
+        // (under a window manager: once the manager has framed and maximised it)
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) RamkaNaEkranie(s.okno);
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(20);
+        }
+    };
+    const auto maksymalnie = [&] {
+        s.okno->showMaximized();
+        ustoi();
+    };
+    s.otworz();
+    ustoi();
+    const auto miejsceListy = [&s] {
+        auto* lista = s.c<QTableView>("DBGridPartia");
+        return QRect(lista->mapTo(s.okno, QPoint(0, 0)), lista->size());
+    };
+    // the window as it stands maximised, made normal again, and maximised by the clerk with
+    // the record's frame open
+    maksymalnie();
+    const QRect przedtem = miejsceListy();
+    const QSize okno = s.okno->size();
+    const auto jakPrzedtem = [&](const char* kiedy) {
+        ustoi();
+        QStringList w;
+        if (!(s.okno->windowState() & Qt::WindowMaximized)) w << QStringLiteral("no longer maximised");
+        if (s.okno->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly))
+            w << QStringLiteral("the window's content scrolls");
+        if (s.okno->size() != okno)
+            w << QStringLiteral("the window %1×%2, was %3×%4").arg(s.okno->width()).arg(s.okno->height()).arg(okno.width()).arg(okno.height());
+        const QRect r = miejsceListy();
+        if (r != przedtem)
+            w << QStringLiteral("the list at %1,%2 %3×%4, was %5,%6 %7×%8")
+                     .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                     .arg(przedtem.x()).arg(przedtem.y()).arg(przedtem.width()).arg(przedtem.height());
+        for (QString& l : w) l.prepend(QString::fromLatin1(kiedy) + QStringLiteral(": "));
+        return w;
+    };
+    s.okno->showNormal();
+    ustoi();
+    s.klik("ComDodajPr");
+    ustoi();
+    maksymalnie();
+    wypelnijCzystopis(s);
+    s.c<QRadioButton>("OptionNie")->setChecked(true);
+    s.klik("ComZapiszOnly");
+    ustoi();
+    QStringList wady;
+    if (!s.fx.messages.entries.isEmpty()) wady << QStringLiteral("the save showed: ") + s.fx.messages.texts().join(QLatin1Char(' '));
+    if (!s.c<QWidget>("FramePartia")->isVisible()) wady << QStringLiteral("the frame closed by its save");
+    QTest::keyClick(s.okno->focusWidget() ? s.okno->focusWidget() : s.okno, Qt::Key_Escape);
+    ustoi();
+    if (s.c<QWidget>("FramePartia")->isVisible()) wady << QStringLiteral("the frame still open after Escape");
+    wady << jakPrzedtem("after Escape");
+    s.okno->hide();
+    s.otworz();
+    maksymalnie();
+    wady << jakPrzedtem("opened again");
+    return wady;
+}
+
+int ukladSzczepieniaPodMenedzerem(const QStringList&) {
+    if (!MenedzerDziecka()) return 0;
+    return ZglosPodMenedzerem(ukladPoZamknieciuRamki(), 1);
+}
+
 }  // namespace
+TAVREL_CHILD(UkladSzczepieniaPodMenedzerem, ukladSzczepieniaPodMenedzerem)
 
 class SzczepieniaOknoTest : public QObject {
     Q_OBJECT
@@ -139,6 +216,23 @@ private Q_SLOTS:
         wady << test::PozaEkranem(s.okno, "FramePartia") << test::NieczytelneKontrolki(s.okno);
         test::ZapiszObraz(s.okno, "FormPartiaSzczep_nowe" + rozmiar);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // The window maximised on a desktop, a record saved by "Za&pisz" (its frame staying open)
+    // and the frame closed by Escape: the window stays maximised, its content laid out as
+    // before the frame opened (the list where it was and as high, no scroll bar of the
+    // window's own), and opened again it is as it was; offscreen and under a window manager.
+    void aSavedRecordsFrameClosedByEscapeLeavesTheLayout_data() { Pulpity(); }
+    void aSavedRecordsFrameClosedByEscapeLeavesTheLayout() {
+        QFETCH(QSize, ekran);
+        const test::Pulpit pulpit(ekran);
+        const QStringList wady = ukladPoZamknieciuRamki();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
+    }
+    void aSavedRecordsFrameClosedByEscapeLeavesTheLayoutUnderAWindowManager_data() { Pulpity(); }
+    void aSavedRecordsFrameClosedByEscapeLeavesTheLayoutUnderAWindowManager() {
+        QFETCH(QSize, ekran);
+        SprawdzPodMenedzerem(ekran, QStringLiteral("UkladSzczepieniaPodMenedzerem"));
     }
 
     // The vaccine register opened by "Edytuj" inside the record frame, and its entry frame

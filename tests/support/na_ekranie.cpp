@@ -937,13 +937,10 @@ QStringList LinieNaKontrolkach(QWidget* okno) {
 
 namespace {
 
-// Whether `w` is an open frame lying over the window's content: a panel (a group box or a
-// bare frame) filling its background, placed over the controls of its parent rather than
-// laid out among them, and holding controls of its own.
-bool ramkaNadTrescia(const QWidget* w, const QWidget* okno) {
-    if (w == okno || w->isWindow() || !w->autoFillBackground() || !w->isVisibleTo(okno) ||
-        w->objectName().startsWith(QLatin1String("qt_")))
-        return false;
+// Whether `w` is a panel (a group box or a bare frame) placed over the controls of its parent
+// rather than laid out among them, and holding controls of its own.
+bool panelNadKontrolkami(const QWidget* w, const QWidget* okno) {
+    if (w == okno || w->isWindow() || !w->isVisibleTo(okno) || w->objectName().startsWith(QLatin1String("qt_"))) return false;
     if (!qobject_cast<const QGroupBox*>(w) && w->metaObject() != &QFrame::staticMetaObject &&
         w->metaObject() != &QWidget::staticMetaObject)
         return false;
@@ -958,6 +955,10 @@ bool ramkaNadTrescia(const QWidget* w, const QWidget* okno) {
             return true;
     return false;
 }
+
+// Whether `w` is an open frame lying over the window's content: such a panel filling its
+// background.
+bool ramkaNadTrescia(const QWidget* w, const QWidget* okno) { return w->autoFillBackground() && panelNadKontrolkami(w, okno); }
 
 // Whether the control is one a clerk reads or works (not a list the frames are laid over, nor
 // a part of a composite control).
@@ -1017,6 +1018,50 @@ QStringList CzesciowoPodRamka(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// A panel placed by hand over its parent's controls and holding controls of its own (an entry,
+// search or register frame), whether or not it fills its background; a choice is not one.
+bool ramkaNadKontrolkami(const QWidget* w, const QWidget* okno) { return !RamkaWyboru(w) && panelNadKontrolkami(w, okno); }
+
+}  // namespace
+
+QStringList ListyPodRamka(QWidget* okno) {
+    QStringList w;
+    const QList<QAbstractItemView*> listy = okno->findChildren<QAbstractItemView*>();
+    for (QWidget* f : okno->findChildren<QWidget*>()) {
+        if (f->window() != okno || !ramkaNadKontrolkami(f, okno)) continue;
+        // (a frame inside another is the outer frame's)
+        bool wewnatrz = false;
+        for (const QWidget* p = f->parentWidget(); p && p != okno && !wewnatrz; p = p->parentWidget())
+            wewnatrz = ramkaNadKontrolkami(p, okno);
+        if (wewnatrz) continue;
+        const QRect ramka = widocznaCzesc(f, okno);
+        if (ramka.isEmpty()) continue;
+        const QString nazwa = f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName();
+        for (QAbstractItemView* l : listy) {
+            bool czesc = false;
+            for (const QWidget* p = l->parentWidget(); p && p != okno && !czesc; p = p->parentWidget())
+                czesc = qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p);
+            if (czesc || l->window() != okno || !l->isVisibleTo(okno) || f->isAncestorOf(l) || l->isAncestorOf(f)) continue;
+            // (on a scrolled page, where scrolling brings it into view)
+            const QRect r = QRect(l->mapTo(okno, QPoint(0, 0)), l->size()) & okno->rect();
+            const QRect wspolne = r & ramka;
+            // (a frame's border touching a list's is no cover)
+            if (wspolne.width() < 3 || wspolne.height() < 3 || ponad(l, f)) continue;
+            if (wspolne != r)
+                w << QStringLiteral("the frame %1 at %2 lies over the list %3 at %4 in part (%5×%6 of it)")
+                         .arg(nazwa, miejsce(ramka), opis(l), miejsce(r))
+                         .arg(wspolne.width())
+                         .arg(wspolne.height());
+            else if (!f->autoFillBackground())
+                w << QStringLiteral("the frame %1 at %2 covers the list %3 at %4 without a background of its own")
+                         .arg(nazwa, miejsce(ramka), opis(l), miejsce(r));
+        }
+    }
+    return w;
+}
+
 QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QApplication::processEvents();
     QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno) +
@@ -1025,7 +1070,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno);
-    w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno);
+    w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
     w << FokusPozaWidokiem(okno);

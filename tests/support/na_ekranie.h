@@ -177,6 +177,13 @@ QStringList LinieNaKontrolkach(QWidget* okno);
 // entry, search or print-choice frame); a control wholly under it or wholly clear of it is
 // fine, and so are the grids the frames are laid over. One line each.
 QStringList CzesciowoPodRamka(QWidget* okno);
+// Each visible list (grid) of the window that a frame opened over its parent's controls (a
+// group box or bare panel no layout places, holding controls of its own; not a choice laid
+// over a list's rows by its own rule) lies over without owning it: over a part of it, or over
+// the whole of it without filling its own background, the list's headings and rows showing
+// through. A frame beside or under the lists, or covering a list whole with its background,
+// is fine. One line each.
+QStringList ListyPodRamka(QWidget* okno);
 // The open frames lying over the window's content, as CzesciowoPodRamka finds them.
 QList<QWidget*> RamkiNadTrescia(QWidget* okno);
 

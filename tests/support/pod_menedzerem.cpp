@@ -152,7 +152,7 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     w << LinieNaKontrolkach(okno);
     // an open frame covering a control wholly or not at all, and every list's longest entry
     // whole where the window has the room, at the size the manager gives
-    w << CzesciowoPodRamka(okno) << ListyBezNajdluzszegoWpisu(okno);
+    w << CzesciowoPodRamka(okno) << ListyPodRamka(okno) << ListyBezNajdluzszegoWpisu(okno);
     // every value shown from its first character while the clerk is elsewhere, in the box she
     // is in while she has typed nothing there, and after she leaves its box
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartoscWPoluNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
@@ -275,6 +275,8 @@ void SprawdzPodMenedzerem(QSize rozmiar, const QString& praca, int najmniej) {
     int obejrzane = 0;
     QStringList stany;
     const QStringList wady = BezNaprawianych(WadyWDzieckuPodMenedzerem(rozmiar, praca, obejrzane, &stany), stany);
+    // (each whole: the failure's own message is cut short)
+    for (const QString& l : wady) qWarning("%s", qPrintable(l));
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
     QVERIFY2(obejrzane >= najmniej, qPrintable(QStringLiteral("%1 windows looked at").arg(obejrzane)));
 }

@@ -45,7 +45,8 @@ bool MenedzerGotowy();
 // narrower than its whole mask, a
 // box not holding the focus that shows the end of a value too long for it instead of its
 // start, the window or a frame of it scrolling sideways, a separator line across a control
-// (LinieNaKontrolkach), a control partly under an open frame (CzesciowoPodRamka), a list
+// (LinieNaKontrolkach), a control partly under an open frame (CzesciowoPodRamka), a list a
+// frame lies over without covering it whole with its background (ListyPodRamka), a list
 // cutting its longest entry (ListyBezNajdluzszegoWpisu); each line headed by `stan`.
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 

@@ -26,6 +26,9 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTextEdit>
+#include <QThread>
+#include <QHash>
+#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -136,10 +139,27 @@ QStringList Nachodzace(QWidget* okno) {
     return w;
 }
 
+QStringList PrzyKrawedzi(QWidget* okno) {
+    QStringList w;
+    const QList<QWidget*> ramki = RamkiNadTrescia(okno);
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(okno) || !kontrolka(k, okno) || qobject_cast<QLabel*>(k) || strona(k, okno) != okno)
+            continue;
+        bool wRamce = false;
+        for (const QWidget* f : ramki) wRamce |= f == k || f->isAncestorOf(k);
+        if (wRamce) continue;
+        const QRect r = przyciete(QRect(k->mapTo(okno, QPoint(0, 0)), k->size()), k, okno);
+        if (r.isEmpty()) continue;
+        if (r.left() < 2 || r.top() < 2 || r.right() > okno->width() - 3 || r.bottom() > okno->height() - 3)
+            w << QStringLiteral("%1 at %2 touches the window's border (%3×%4)").arg(opis(k), miejsce(r)).arg(okno->width()).arg(okno->height());
+    }
+    return w;
+}
+
 QStringList WadyRozmiaru(QWidget* okno) {
     QApplication::processEvents();
     QStringList w = NieczytelneKontrolki(okno);
-    w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno);
+    w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyKrawedzi(okno);
     return w;
 }
 
@@ -147,6 +167,116 @@ QSize PrzeciagnietyDo(QWidget* okno, QSize rozmiar) {
     okno->resize(rozmiar.expandedTo(QSize(1, 1)));
     QApplication::processEvents();
     return okno->size();
+}
+
+namespace {
+
+// The lists of the window a clerk reads (not a list's drop-down, a heading, a part of another).
+QList<QAbstractItemView*> listyOkna(QWidget* okno) {
+    QList<QAbstractItemView*> l;
+    for (QAbstractItemView* v : okno->findChildren<QAbstractItemView*>()) {
+        bool czesc = false;
+        for (const QWidget* p = v->parentWidget(); p && p != okno && !czesc; p = p->parentWidget())
+            czesc = qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p);
+        if (!czesc && v->window() == okno && v->isVisibleTo(okno) && v->width() > 0 && v->height() > 0) l << v;
+    }
+    return l;
+}
+
+// Where each visible control of the window stands on its page (scrolled where the window
+// scrolls it: the place on the page, not the scroll, is the layout's).
+QHash<QWidget*, QRect> miejscaKontrolek(QWidget* okno) {
+    QHash<QWidget*, QRect> m;
+    for (QWidget* k : okno->findChildren<QWidget*>())
+        if (k->window() == okno && k->isVisibleTo(okno) && kontrolka(k, okno)) {
+            const QWidget* s = strona(k, okno);
+            m.insert(k, QRect(k->mapTo(s, QPoint(0, 0)), k->size()));
+        }
+    return m;
+}
+
+// The window resized and, under a window manager, waited for until the manager's answers to
+// this and any earlier resize have come (the window standing still at its size).
+void ustalRozmiar(QWidget* okno, QSize rozmiar, bool czekaj = true) {
+    if (okno->size() == rozmiar && !czekaj) return;
+    okno->resize(rozmiar);
+    QApplication::processEvents();
+    if (!czekaj || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    QSize bylo;
+    for (int i = 0, stoi = 0; i < 50 && stoi < 3; ++i) {
+        QThread::msleep(20);
+        QApplication::processEvents();
+        stoi = okno->size() == bylo ? stoi + 1 : 0;
+        bylo = okno->size();
+    }
+    if (okno->size() != rozmiar) {
+        okno->resize(rozmiar);
+        QApplication::processEvents();
+    }
+}
+
+// The window's state changed (maximised, made normal again), waited for until the window
+// system has done it and the window stands still.
+void zmienStan(QWidget* okno, Qt::WindowStates stan) {
+    okno->setWindowState(stan);
+    QSize bylo;
+    for (int i = 0, stoi = 0; i < 100 && stoi < 3; ++i) {
+        QApplication::processEvents();
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) break;
+        QThread::msleep(20);
+        stoi = okno->size() == bylo && ((okno->windowState() & Qt::WindowMaximized) == (stan & Qt::WindowMaximized)) ? stoi + 1 : 0;
+        bylo = okno->size();
+    }
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
+    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return {};
+    QStringList w;
+    const QSize byl = okno->size();
+    // dragged larger, as far as the working area lets it
+    const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    const QSize wiecej = obszar.isEmpty() ? byl + QSize(200, 150) : (byl + QSize(200, 150)).boundedTo(obszar);
+    const QList<QAbstractItemView*> listy = listyOkna(okno);
+    QHash<QAbstractItemView*, QSize> przedtem;
+    for (QAbstractItemView* l : listy) przedtem.insert(l, l->size());
+    // (the toolkit's size at once; the manager's answers waited for once it is given back)
+    ustalRozmiar(okno, wiecej, false);
+    const QSize jest = okno->size();
+    if (!listy.isEmpty() && (jest.width() > byl.width() + 40 || jest.height() > byl.height() + 40)) {
+        bool rosnie = false;
+        for (QAbstractItemView* l : listy)
+            rosnie |= l->width() > przedtem.value(l).width() || l->height() > przedtem.value(l).height();
+        if (!rosnie)
+            w << QStringLiteral("%1 dragged to %2×%3: no list takes the room it was given (%4 stays %5×%6)")
+                     .arg(stan)
+                     .arg(jest.width())
+                     .arg(jest.height())
+                     .arg(opis(listy.first()))
+                     .arg(listy.first()->width())
+                     .arg(listy.first()->height());
+        for (const QString& l : WadyRozmiaru(okno))
+            w << QStringLiteral("%1 dragged to %2×%3: ").arg(stan).arg(jest.width()).arg(jest.height()) + l;
+    }
+    ustalRozmiar(okno, byl);
+    // maximised and made normal again: every control back where it stood
+    const QHash<QWidget*, QRect> miejsca = miejscaKontrolek(okno);
+    const Qt::WindowStates bylStan = okno->windowState();
+    zmienStan(okno, bylStan | Qt::WindowMaximized);
+    for (const QString& l : WadyRozmiaru(okno)) w << stan + QStringLiteral(" maximised: ") + l;
+    zmienStan(okno, bylStan);
+    ustalRozmiar(okno, byl, false);
+    const QHash<QWidget*, QRect> potem = miejscaKontrolek(okno);
+    int roznych = 0;
+    for (auto i = miejsca.cbegin(); i != miejsca.cend(); ++i) {
+        const QRect r = potem.value(i.key());
+        if (r == i.value() || ++roznych > 4) continue;
+        w << QStringLiteral("%1 maximised and restored: %2 at %3, was at %4")
+                 .arg(stan, opis(i.key()), r.isNull() ? QStringLiteral("nowhere") : miejsce(r), miejsce(i.value()));
+    }
+    return w;
 }
 
 QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
@@ -170,6 +300,8 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
     if (const QSize nizej = PrzeciagnietyDo(okno, najmniej - QSize(100, 100)); nizej != najmniej) sprawdz(nizej);
     okno->resize(byl);
     QApplication::processEvents();
+    // and dragged larger, maximised and restored
+    w << WadyRosniecia(okno, stan);
     return w;
 }
 

@@ -18,10 +18,16 @@ namespace tavrel::test {
 // line each.
 QStringList Nachodzace(QWidget* okno);
 
+// Each visible control of the window (not a caption, nor one on a scrolled page or in an open
+// frame over the content) touching the window's border: within a pixel of its edge, no
+// margin left; one line each.
+QStringList PrzyKrawedzi(QWidget* okno);
+
 // What of the window as it stands at its size a clerk cannot reach or read: a control cut by
 // the window or its panel or narrower than its text (NieczytelneKontrolki), a button beyond
 // the window or its scrolled page, the window's content scrolling sideways (PozaEkranem), two
-// controls one over the other (Nachodzace). One line each.
+// controls one over the other (Nachodzace), a control touching the window's border
+// (PrzyKrawedzi). One line each.
 QStringList WadyRozmiaru(QWidget* okno);
 
 // The size the window takes when dragged to `rozmiar`: as small as that, or its least size.
@@ -29,9 +35,18 @@ QSize PrzeciagnietyDo(QWidget* okno, QSize rozmiar);
 
 // The window dragged to its least size (as small as it lets itself be made) and 100 px
 // below that each way: at each size every control whole and reached (scrolling where the
-// window scrolls) and none over another (WadyRozmiaru). The window is given back its size;
+// window scrolls) and none over another (WadyRozmiaru); then dragged larger, maximised and
+// restored (WadyRosniecia). The window is given back its size;
 // a maximised window is left as it is. One line each, headed by `stan` and the size.
 QStringList WadyNajmniejszego(QWidget* okno, const QString& stan);
+
+// The window dragged larger (by 200×150, within the working area): a window holding lists
+// none of which takes the room it was given (its controls kept at their first place and
+// size), and what of it is then cut or over another (WadyRozmiaru); then maximised and made
+// normal again: what of it is cut while maximised, and each control not back where it
+// stood. The window is given back its size; a maximised window is left as it is. One line
+// each, headed by `stan`. (WadyNajmniejszego runs it too.)
+QStringList WadyRosniecia(QWidget* okno, const QString& stan);
 
 // Each visible push button of the window placed by a layout wider than its caption needs by
 // far (a caption's width with the style's margins, plus the layout's spacing each side:

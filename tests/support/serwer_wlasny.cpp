@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <unistd.h>
 
 namespace tavrel::test {
@@ -140,6 +141,40 @@ bool WlasnySerwer::dziala() const {
     if (!ok_) return false;
     return jakoSerwer(katalogProgramow() + QStringLiteral("/pg_ctl"), {QStringLiteral("-D"), dane(), QStringLiteral("status")}) == 0;
 }
+
+namespace {
+
+// The server's main process (the first line of its pid file) and every process it started.
+QList<pid_t> procesySerwera(const QString& dane) {
+    QFile plik(dane + QStringLiteral("/postmaster.pid"));
+    if (!plik.open(QIODevice::ReadOnly)) return {};
+    const pid_t glowny = pid_t(plik.readLine().trimmed().toLongLong());
+    if (glowny <= 0) return {};
+    QList<pid_t> procesy{glowny};
+    for (const QString& n : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool liczba = false;
+        const pid_t pid = pid_t(n.toLongLong(&liczba));
+        if (!liczba) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(n));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        // "pid (name) state ppid …": the name may hold blanks, so read after its bracket.
+        const QByteArray w = stat.readAll();
+        const QList<QByteArray> pola = w.mid(w.lastIndexOf(')') + 2).split(' ');
+        if (pola.size() > 1 && pola[1].toLongLong() == glowny) procesy << pid;
+    }
+    return procesy;
+}
+
+bool sygnal(const QString& dane, int numer) {
+    const QList<pid_t> procesy = procesySerwera(dane);
+    for (pid_t p : procesy) ::kill(p, numer);
+    return !procesy.isEmpty();
+}
+
+}  // namespace
+
+bool WlasnySerwer::wstrzymaj() { return ok_ && sygnal(dane(), SIGSTOP); }
+bool WlasnySerwer::wznow() { return ok_ && sygnal(dane(), SIGCONT); }
 
 bool WlasnySerwer::sql(const QString& polecenie, QString* wyjscie, const QString& baza) const {
     return jakoSerwer(QStringLiteral("psql"),

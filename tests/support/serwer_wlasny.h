@@ -43,6 +43,11 @@ public:
     // Stops it at once (as a crash or a power cut would: the clients' links are cut).
     bool zatrzymaj();
     bool dziala() const;
+    // Every process of the running server stopped where it stands (SIGSTOP: a hung server,
+    // a network gone quiet; the system still takes its links) or let go on (SIGCONT). False
+    // when the server's processes were not found.
+    bool wstrzymaj();
+    bool wznow();
     // Runs a program of the server's (psql, createdb, …) or any command as the account the
     // server runs as; returns its exit code, its output in `wyjscie`.
     int jakoSerwer(const QString& program, const QStringList& argumenty, QString* wyjscie = nullptr) const;

@@ -1,0 +1,34 @@
+// A window that places its controls itself (drawn at fixed places, no layout) made to grow and
+// shrink with its size as a laid-out one does: its lists and multi-line boxes take the room
+// the window gains or gives up, its buttons, captions and line boxes keep their size and stay
+// together beside them; and the edit frame such a window opens over its list kept over the
+// whole list, wherever the list goes, with its own background.
+#pragma once
+
+class QWidget;
+
+namespace tavrel {
+
+// The controls of `okno` (its own, not a frame's) placed again at every size of the window,
+// from where they were drawn at its size now:
+// - each list (grid) and multi-line box stretches across the room it stands in: the window's
+//   width (height) beyond its drawn one is shared among the stretches of the window's width
+//   (height) the lists and multi-line boxes span, in proportion to their drawn lengths; a
+//   window smaller than drawn shrinks them alike, to no less than a list's headings and two
+//   rows (a multi-line box's two lines);
+// - every other control keeps its size, and controls standing together (a column or row of
+//   buttons, a caption and its box, less than a spacing apart) move as one: by as much as
+//   the window before them grew, standing beside a stretch, or, standing within a stretch's
+//   span (buttons under a list), with the nearer end of that stretch; a caption spanning a
+//   list's width stretches with it;
+// - a frame kept over a list (RamkaNadLista) is left to follow its list.
+// Once per window; a window whose content was put onto a scrolled page is left to the page.
+void RosnijZOknem(QWidget* okno);
+
+// The frame `ramka` (placed by hand in the window holding `lista`) kept over the whole of
+// `lista` whenever it is shown or the list moves or changes its size: at the list's place,
+// as large as the list and no smaller than the frame was drawn, filling its own background so
+// that nothing of the list shows through.
+void RamkaNadLista(QWidget* ramka, QWidget* lista);
+
+}  // namespace tavrel

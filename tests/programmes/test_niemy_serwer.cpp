@@ -1,0 +1,279 @@
+// A workstation whose server goes mute (every one of its processes stopped: a hung server, a
+// network gone quiet while the system still takes the links) or whose save waits behind
+// another workstation's lock: the save ends within a bound with one message, the windows are
+// drawn and the program's timers run all through the wait, the waiting window names the
+// server and what is waited for, what the clerk types meanwhile is dropped, and once the
+// server answers again the same save works and the batch is saved once.
+#include "core/globals.h"
+#include "platform/database.h"
+#include "platform/lacze_serwera.h"
+#include "support/serwer_wlasny.h"
+#include "support/testmain.h"
+#include "test_csf_wspolne.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+namespace {
+
+QWidget* oknoCzekania() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("OknoLaczenia") && w->isVisible()) return w;
+    return nullptr;
+}
+
+// What the clerk meets through one save's wait: how long it took, when the waiting window
+// showed and what it said, the longest gap between two turns of a 50 ms timer, and the
+// keys typed into the remarks two seconds into the wait.
+struct Przebieg {
+    qint64 razem = -1, okno = -1, najdluzszaPrzerwa = 0;
+    int tykniecia = 0;
+    QString napis, czego;
+};
+
+Przebieg zapisz(CsfOkna& s) {
+    Przebieg p;
+    QElapsedTimer czas;
+    qint64 poprzednie = 0;
+    bool wpisane = false;
+    QTimer zegar;
+    zegar.setInterval(50);
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        const qint64 teraz = czas.elapsed();
+        p.najdluzszaPrzerwa = std::max(p.najdluzszaPrzerwa, teraz - poprzednie);
+        poprzednie = teraz;
+        ++p.tykniecia;
+        if (QWidget* o = oknoCzekania(); o && p.okno < 0) {
+            p.okno = teraz;
+            p.napis = o->findChild<QLabel*>(QStringLiteral("LabelLaczenie"))->text();
+            p.czego = o->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))->text();
+        }
+        if (!wpisane && teraz >= 2000) {
+            wpisane = true;
+            auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
+            QTest::keyClicks(uwagi, QStringLiteral("xyz"));
+            QTest::keyClick(uwagi, Qt::Key_Escape);
+        }
+    });
+    czas.start();
+    zegar.start();
+    s.klik("ComZapiszFr");
+    p.razem = czas.elapsed();
+    zegar.stop();
+    // The timer's last turn to the end of the wait counts too.
+    p.najdluzszaPrzerwa = std::max(p.najdluzszaPrzerwa, p.razem - poprzednie);
+    return p;
+}
+
+}  // namespace
+
+class NiemySerwerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WlasnySerwer> serwer_;
+    std::optional<sql::Serwer> poprzedni;
+
+    // The workstation on the server over TCP on 127.0.0.1, unencrypted.
+    void naSerwer() {
+        sql::Serwer w;
+        w.host = QStringLiteral("127.0.0.1");
+        w.port = serwer_->port();
+        w.baza = QStringLiteral("biuro");
+        w.uzytkownik = WlasnySerwer::superuzytkownik();
+        w.sslmode = QStringLiteral("disable");
+        sql::ustawSerwer(w, [](const QString& p) {
+            return !QFileInfo(p).fileName().contains(QLatin1String("Robot"), Qt::CaseInsensitive);
+        });
+    }
+
+    // The first batch saved through the window, the second one typed, its remarks focused.
+    void drugaPartia(CsfOkna& s) {
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.combo("ComboCSF")->setCurrentIndex(1);
+        s.klik("ComZapiszFr");
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join('\n')));
+        QCOMPARE(s.ile(QStringLiteral("Partia")), 1);
+        s.klik("ComDodajPr");
+        QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("2"));
+        s.combo("ComboCSF")->setCurrentIndex(1);
+        auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
+        uwagi->setPlainText(QStringLiteral("pilne"));
+        uwagi->setFocus();
+    }
+
+    // The batch's frame as it was typed, the typing during the wait not in it.
+    void ramkaZachowana(CsfOkna& s) {
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("2"));
+        QCOMPARE(s.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("pilne"));
+        QCOMPARE(s.combo("ComboCSF")->currentIndex(), 1);
+    }
+
+    // The batches on the server, asked of it by another link.
+    int partieNaSerwerze(const CsfOkna& s) {
+        QString w;
+        if (!serwer_->sql(QStringLiteral("SELECT count(*) FROM %1.partia").arg(sql::nazwaSchematu(s.b().path())), &w,
+                          QStringLiteral("biuro")))
+            return -1;
+        return w.trimmed().toInt();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
+        serwer_ = std::make_unique<WlasnySerwer>();
+        QVERIFY2(serwer_->ok(), qPrintable(serwer_->blad()));
+        QVERIFY2(serwer_->uruchom({QStringLiteral("listen_addresses='127.0.0.1'")}), qPrintable(serwer_->blad()));
+        QVERIFY(serwer_->sql(QStringLiteral("CREATE DATABASE biuro")));
+        poprzedni = sql::serwer();
+    }
+    void init() {
+        QVERIFY(serwer_->sql(QStringLiteral("DO $$ DECLARE n name; BEGIN FOR n IN SELECT nspname FROM pg_namespace WHERE "
+                                            "nspname NOT LIKE 'pg\\_%' AND nspname NOT IN ('public', 'information_schema') "
+                                            "LOOP EXECUTE format('DROP SCHEMA %I CASCADE', n); END LOOP; END $$"),
+                             nullptr, QStringLiteral("biuro")));
+    }
+    void cleanup() {
+        serwer_->wznow();
+        sql::Database::setBusyTimeoutMs(0);
+        sql::ustawSerwer(poprzedni);
+    }
+
+    void aSaveOnAMuteServerIsALostLinkWithinTheBound() {
+        naSerwer();
+        CsfOkna s;
+        QCOMPARE(s.b().silnik(), sql::Silnik::PostgreSQL);
+        drugaPartia(s);
+        if (QTest::currentTestFailed()) return;
+
+        QVERIFY(serwer_->wstrzymaj());
+        // Let go after half a minute whatever happens here (a save that never ends included),
+        // and at the latest when the case ends.
+        std::mutex m;
+        std::condition_variable cv;
+        bool koniec = false;
+        std::thread straznik([&] {
+            std::unique_lock<std::mutex> l(m);
+            cv.wait_for(l, std::chrono::seconds(30), [&] { return koniec; });
+            serwer_->wznow();
+        });
+        const auto wznow = qScopeGuard([&] {
+            {
+                std::lock_guard<std::mutex> l(m);
+                koniec = true;
+            }
+            cv.notify_all();
+            straznik.join();
+        });
+        const Przebieg p = zapisz(s);
+        qInfo("mute save: %lld ms, window after %lld ms, %d timer turns (%.1f a second), longest gap %lld ms", p.razem, p.okno,
+              p.tykniecia, p.tykniecia * 1000.0 / std::max<qint64>(p.razem, 1), p.najdluzszaPrzerwa);
+        QVERIFY2(p.razem < 20000, qPrintable(QString::number(p.razem)));
+        QVERIFY2(p.najdluzszaPrzerwa < 1000, qPrintable(QString::number(p.najdluzszaPrzerwa)));
+        QVERIFY2(p.okno >= 400 && p.okno < 1000, qPrintable(QString::number(p.okno)));
+        QCOMPARE(p.napis, QStringLiteral("Oczekiwanie na serwer bazy danych 127.0.0.1, port %1, baza biuro …").arg(serwer_->port()));
+        QVERIFY2(!p.czego.isEmpty(), "the window names what is waited for");
+        QVERIFY(!oknoCzekania());
+        const QStringList teksty = s.komunikaty().texts();
+        QCOMPARE(teksty.size(), 1);
+        QVERIFY2(teksty[0].startsWith(QStringLiteral("Utracono połączenie z serwerem bazy danych (127.0.0.1:%1, baza biuro).")
+                                          .arg(serwer_->port())),
+                 qPrintable(teksty[0]));
+        ramkaZachowana(s);
+        s.komunikaty().clear();
+
+        serwer_->wznow();
+        // The cut save's transaction ends with its link: at most the one batch.
+        QTRY_COMPARE(partieNaSerwerze(s), 1);
+        // The clerk reads the message, then saves again: the link is opened again.
+        QTest::qWait(1100);
+        s.klik("ComZapiszFr");
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join('\n')));
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());
+        QCOMPARE(partieNaSerwerze(s), 2);
+        QCOMPARE(s.pole(QStringLiteral("SELECT Uwagi FROM Partia WHERE Partia = 2")), QStringLiteral("pilne"));
+    }
+
+    // Another workstation's save holding the schema's write lock, or a table locked by hand
+    // from another link: the waiting window, then the one message of a locked database.
+    void aSaveBehindAnotherLockShowsTheWaitAndOneMessage_data() {
+        QTest::addColumn<bool>("tabela");
+        QTest::newRow("another workstation's save") << false;
+        QTest::newRow("a table locked from another link") << true;
+    }
+    void aSaveBehindAnotherLockShowsTheWaitAndOneMessage() {
+        QFETCH(bool, tabela);
+        // Past the bound after which the server is asked whether it lives.
+        sql::Database::setBusyTimeoutMs(12000);
+        naSerwer();
+        CsfOkna s;
+        drugaPartia(s);
+        if (QTest::currentTestFailed()) return;
+        const QString schemat = sql::nazwaSchematu(s.b().path());
+        QProcess inny;
+        // The other link ended, its session too (the server notices a client gone only
+        // when it next writes to it).
+        const auto zwolnij = [&] {
+            inny.kill();
+            inny.waitForFinished();
+            serwer_->sql(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'biuro' "
+                                        "AND application_name = 'psql' AND pid <> pg_backend_pid()"),
+                         nullptr, QStringLiteral("biuro"));
+        };
+        const auto koniec = qScopeGuard(zwolnij);
+        if (tabela) {
+            inny.start(QStringLiteral("psql"),
+                       {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), serwer_->gniazdo(),
+                        QStringLiteral("-p"), QString::number(serwer_->port()), QStringLiteral("-U"),
+                        WlasnySerwer::superuzytkownik(), QStringLiteral("-d"), QStringLiteral("biuro"), QStringLiteral("-c"),
+                        QStringLiteral("BEGIN; LOCK TABLE %1.partia IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep(120)").arg(schemat)});
+            QVERIFY(inny.waitForStarted());
+            QString w;
+            QTRY_VERIFY(serwer_->sql(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'relation' AND "
+                                                    "mode = 'AccessExclusiveLock' AND granted AND relation = '%1.partia'::regclass")
+                                         .arg(schemat),
+                                     &w, QStringLiteral("biuro")) &&
+                        w.trimmed().toInt() > 0);
+        } else {
+            QVERIFY(serwer_->trzymajZapis(inny, QStringLiteral("biuro"), schemat));
+        }
+        const Przebieg p = zapisz(s);
+        qInfo("locked save: %lld ms, window after %lld ms, %d timer turns, longest gap %lld ms", p.razem, p.okno, p.tykniecia,
+              p.najdluzszaPrzerwa);
+        QVERIFY2(p.razem >= 11000 && p.razem < 20000, qPrintable(QString::number(p.razem)));
+        QVERIFY2(p.najdluzszaPrzerwa < 1000, qPrintable(QString::number(p.najdluzszaPrzerwa)));
+        QVERIFY2(p.okno >= 400 && p.okno < 1000, qPrintable(QString::number(p.okno)));
+        if (!tabela) QVERIFY2(p.czego.contains(QStringLiteral("zajęta przez inne stanowisko")), qPrintable(p.czego));
+        QVERIFY(!oknoCzekania());
+        const QStringList teksty = s.komunikaty().texts();
+        QCOMPARE(teksty.size(), 1);
+        QVERIFY2(teksty[0].startsWith(QStringLiteral("Baza danych jest zablokowana przez innego użytkownika")), qPrintable(teksty[0]));
+        QCOMPARE(s.komunikaty().titles(), QStringList{QStringLiteral("Powiadom programistę!")});
+        ramkaZachowana(s);
+        s.komunikaty().clear();
+
+        zwolnij();
+        QTRY_COMPARE(partieNaSerwerze(s), 1);
+        s.klik("ComZapiszFr");
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join('\n')));
+        QCOMPARE(partieNaSerwerze(s), 2);
+    }
+};
+TAVREL_TEST(NiemySerwerTest)
+
+#include "test_niemy_serwer.moc"
