@@ -57,16 +57,16 @@ public:
 // window wait to be built after the login.
 class BudowaPrzyLogowaniu : public QObject {
 public:
-    explicit BudowaPrzyLogowaniu(std::unique_ptr<aMain>& okno) : okno(okno) { qApp->installEventFilter(this); }
+    explicit BudowaPrzyLogowaniu(std::unique_ptr<aMain>& okno) : okno(okno) { DolaczStraz(MiejsceStrazy::Logowanie, this); }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && qobject_cast<frmLoginLab*>(o)) {
-            qApp->removeEventFilter(this);
+            OdlaczStraz(this);
             QTimer::singleShot(0, this, [this] { zbuduj(); });
         }
         return false;
     }
     aMain& zbuduj() {
-        qApp->removeEventFilter(this);
+        OdlaczStraz(this);
         if (!okno) okno = std::make_unique<aMain>();
         return *okno;
     }
@@ -99,7 +99,7 @@ public:
         w->haslo = we.readLine();
         w->koniec = we.readLine();
         w->administrator = we.readLine();
-        qApp->installEventFilter(w.get());
+        DolaczStraz(MiejsceStrazy::WejscieTestowe, w.get());
         return w;
     }
     bool eventFilter(QObject* o, QEvent* e) override {

@@ -26,6 +26,26 @@ FormKalendarz::FormKalendarz(QWidget* parent)
         g().KodWywolania = QStringLiteral("Anuluj");
         reject();
     });
+    // Any other key that reaches the window itself (one the calendar and the buttons leave
+    // alone) ends the choice with the calendar's date. The keys that move among the days are
+    // no such key: the days move by them and then pass them on, and moving never closes the
+    // calendar.
+    KlawiszeOkna(this, [this](const QKeyEvent& k) {
+        switch (k.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            accept();
+            return true;
+        }
+    });
     ui->Kalendarz->setSelectedDate(QDate::currentDate());
     connect(ui->Kalendarz, &QCalendarWidget::clicked, this, &QDialog::accept);
     connect(ui->Kalendarz, &QCalendarWidget::activated, this, &QDialog::accept);
@@ -46,27 +66,5 @@ FormKalendarz* FormKalendarz::instancja() {
 bool FormKalendarz::zaladowany() { return !oknoKalendarza().isNull(); }
 
 QCalendarWidget* FormKalendarz::kalendarz() const { return ui->Kalendarz; }
-
-void FormKalendarz::keyPressEvent(QKeyEvent* e) {
-    // Any key that reaches the window itself (one the calendar and the buttons leave
-    // alone) ends the choice with the calendar's date (Escape: the constructor's).
-    // The keys that move among the days are no such key: the days move by them and then
-    // pass them on, and moving never closes the calendar.
-    e->accept();
-    switch (e->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return;
-    default:
-        break;
-    }
-    accept();
-}
 
 }  // namespace tavrel

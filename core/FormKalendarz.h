@@ -23,9 +23,6 @@ public:
     static bool zaladowany();
     QCalendarWidget* kalendarz() const;
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     explicit FormKalendarz(QWidget* parent = nullptr);
     std::unique_ptr<Ui::FormKalendarz> ui;

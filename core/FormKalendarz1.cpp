@@ -22,6 +22,8 @@ FormKalendarz1::FormKalendarz1(QWidget* parent)
     PiszWKalendarzu(ui->Kalendarz1);
     // Escape closes the calendar without a pick: the box stays as it was.
     EscapeOkna(this, [this] { reject(); });
+    // Any other key that reaches the window itself does nothing.
+    KlawiszeOkna(this, [](const QKeyEvent&) { return true; });
     ui->Kalendarz1->setSelectedDate(QDate::currentDate());
     // A day clicked, or Enter (activated) in the calendar, ends the choice.
     connect(ui->Kalendarz1, &QCalendarWidget::clicked, this, &QDialog::accept);
@@ -38,10 +40,5 @@ FormKalendarz1* FormKalendarz1::instancja() {
 bool FormKalendarz1::zaladowany() { return !oknoKalendarza1().isNull(); }
 
 QCalendarWidget* FormKalendarz1::kalendarz() const { return ui->Kalendarz1; }
-
-void FormKalendarz1::keyPressEvent(QKeyEvent* e) {
-    // A key that reaches the window itself does nothing (Escape: the constructor's).
-    e->accept();
-}
 
 }  // namespace tavrel

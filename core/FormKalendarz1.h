@@ -22,9 +22,6 @@ public:
     static bool zaladowany();
     QCalendarWidget* kalendarz() const;
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     explicit FormKalendarz1(QWidget* parent = nullptr);
     std::unique_ptr<Ui::FormKalendarz1> ui;

@@ -7,6 +7,7 @@
 #include "ui_FormOperat.h"
 #include "platform/poprawki.h"
 #include "platform/rosnace_okno.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -32,6 +33,11 @@ const QString BezAdministratora =
 
 FormOperat::FormOperat(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormOperat>()) {
     ui->setupUi(this);
+    // The close box: an open edit is dropped, nothing written.
+    ZamykanieOkna(this, [this] {
+        if (ui->FrameOperat->isVisible()) anuluj();
+        reject();
+    });
     setModal(true);
     for (const Uprawnienie& u : Uprawnienia()) {
         auto* c = findChild<QCheckBox*>(QStringLiteral("Check") + u.kolumna);
@@ -305,11 +311,6 @@ void FormOperat::zapisz() {
 void FormOperat::anuluj() {
     ui->FrameOperat->hide();
     Klawisze(true);
-}
-
-void FormOperat::reject() {
-    if (ui->FrameOperat->isVisible()) anuluj();
-    QDialog::reject();
 }
 
 void FormOperat::usun() {

@@ -25,10 +25,6 @@ public:
     // loaded, hidden, between showings.
     static void pokaz(QWidget* parent = nullptr);
 
-public Q_SLOTS:
-    // The close box: an open edit is dropped, nothing written.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

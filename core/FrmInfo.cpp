@@ -1,5 +1,6 @@
 #include "core/FrmInfo.h"
 
+#include "platform/fokus_w_ramce.h"
 #include "platform/kontrolka.h"
 #include "ui_FrmInfo.h"
 
@@ -18,8 +19,16 @@ QPointer<FrmInfo>& oknoInformacji() {
 FrmInfo::FrmInfo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FrmInfo>()) {
     ui->setupUi(this);
     connect(ui->cmdZamknij, &QPushButton::clicked, this, &QWidget::hide);
-    // The button takes the focus, so its keys are watched as well as the window's own.
-    ui->cmdZamknij->installEventFilter(this);
+    // Any key closes the window, Escape too; the button takes the focus, so its keys are
+    // the window's as well.
+    EscapeOkna(this, [this] { klawisz(); });
+    KlawiszeOkna(
+        this,
+        [this](const QKeyEvent&) {
+            klawisz();
+            return true;
+        },
+        true);
 }
 
 FrmInfo::~FrmInfo() = default;
@@ -34,19 +43,6 @@ bool FrmInfo::zaladowany() { return !oknoInformacji().isNull(); }
 void FrmInfo::klawisz() {
     wyladuj_ = true;
     hide();
-}
-
-bool FrmInfo::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        klawisz();
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
-
-void FrmInfo::keyPressEvent(QKeyEvent* e) {
-    e->accept();
-    klawisz();
 }
 
 void PokazInformacje(const QString& wersja) {

@@ -18,10 +18,6 @@ public:
     ~FrmInfo() override;
     bool doWyladowania() const { return wyladuj_; }
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     explicit FrmInfo(QWidget* parent = nullptr);
     void klawisz();

@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/wpisywanie.h"
 #include "ui_frmLoginLab.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QFocusEvent>
 #include <QLocale>
@@ -32,6 +33,11 @@ bool ruchUzytkownika(const QEvent* e) {
 
 frmLoginLab::frmLoginLab(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmLoginLab>()) {
     ui->setupUi(this);
+    // the close box: not logged in
+    ZamykanieOkna(this, [this] {
+        g().Zalogowany = false;
+        reject();
+    });
     setModal(true);
     for (QWidget* x : std::initializer_list<QWidget*>{ui->TextOperat, ui->TextOperatRodz, ui->TextProg, ui->LabDataOld})
         x->hide();
@@ -216,9 +222,4 @@ void frmLoginLab::anuluj() {
     g().Zalogowany = false;
     anulowany = true;
     hide();
-}
-
-void frmLoginLab::reject() {
-    g().Zalogowany = false;
-    QDialog::reject();
 }

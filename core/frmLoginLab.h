@@ -49,9 +49,6 @@ public:
     };
     static DostepFormatu& formatDaty();
 
-public Q_SLOTS:
-    void reject() override;  // the close box: not logged in
-
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -7,6 +7,7 @@
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"
 #include "platform/wpisywanie.h"
+#include "platform/straze.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -136,7 +137,7 @@ private:
     bool otworz() {
         if (czeka_ || !przycisk_ || !przycisk_->isEnabled()) return false;
         czeka_ = true;
-        qApp->installEventFilter(this);
+        DolaczStraz(MiejsceStrazy::KlawiszeKalendarza, this);
         QTimer::singleShot(0, this, [this] {
             const QPointer<OtwieranieKalendarza> ja(this);
             // runs once the calendar is up, inside its modal display
@@ -144,7 +145,7 @@ private:
             przycisk_->setFocus(Qt::OtherFocusReason);
             przycisk_->click();
             if (!ja) return;
-            qApp->removeEventFilter(this);
+            OdlaczStraz(this);
             czeka_ = false;
             okno_ = nullptr;
             klawisze_.clear();

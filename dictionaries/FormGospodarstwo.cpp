@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "ui_FormGospodarstwo.h"
 #include "platform/poprawki.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -31,6 +32,12 @@ void odswiezEkran() { QCoreApplication::processEvents(); }
 
 FormGospodarstwo::FormGospodarstwo(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<Ui::FormGospodarstwo>()) {
     ui->setupUi(this);
+    // not while a herd seat is being taken over
+    ZamykanieOkna(this, [this] {
+        if (wBiegu) return;
+        if (ramka_.widoczna()) ramka_.zamknij();
+        zamknij();
+    });
     DataDane = new Lista(ui->DBGridLekarz, ui->DataDane, QStringLiteral("Siedziby stad"),
                          {{QStringLiteral("Nr siedziby stada"), QStringLiteral("NRGOSPOD")},
                           {QStringLiteral("Właściciel"), QStringLiteral("Wlasciciel")},
@@ -231,12 +238,6 @@ void FormGospodarstwo::usunWszystkie() {
 void FormGospodarstwo::zamknij() {
     g().InicjujOkno = false;
     hide();
-}
-
-void FormGospodarstwo::reject() {
-    if (wBiegu) return;
-    if (ramka_.widoczna()) ramka_.zamknij();
-    zamknij();
 }
 
 void FormGospodarstwo::PobierzSiedzibe() {

@@ -27,9 +27,6 @@ public:
     // The pick (a double click on the list, "&Pobierz").
     void PobierzSiedzibe();
 
-public Q_SLOTS:
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -8,6 +8,7 @@
 #include "dictionaries/pomocnicze.h"
 #include "platform/messages.h"
 #include "ui_FormGrTworzPartiaG.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QGuiApplication>
 
@@ -20,6 +21,10 @@ const char* const Ampulki[] = {"IlAmpulekB", "IlAmpulekA", "IlAmpulekBU", "IlAmp
 
 FormGrTworzPartiaG::FormGrTworzPartiaG(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormGrTworzPartiaG>()) {
     ui->setupUi(this);
+    // The close box cancels, as "&Anuluj" does; not while the conversion runs.
+    ZamykanieOkna(this, [this] {
+        if (!wBiegu) anuluj();
+    });
     setModal(true);
     const QDate data = db::OkresRoboczy().data;
     ui->LabelRok->setText(data.isValid() ? QString::number(data.year()) : QString());
@@ -35,11 +40,6 @@ FormGrTworzPartiaG::~FormGrTworzPartiaG() = default;
 void FormGrTworzPartiaG::anuluj() {
     koniec = true;
     hide();
-}
-
-void FormGrTworzPartiaG::reject() {
-    // The close box cancels, as "&Anuluj" does; not while the conversion runs.
-    if (!wBiegu) anuluj();
 }
 
 void FormGrTworzPartiaG::przetworzMiesiac(const QString& sciezka) {

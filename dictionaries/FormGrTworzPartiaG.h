@@ -20,9 +20,6 @@ public:
     // Whether the program is to end now (the conversion has finished or was cancelled).
     bool koniecProgramu() const { return koniec; }
 
-public Q_SLOTS:
-    void reject() override;
-
 private:
     void przetworz();
     void anuluj();

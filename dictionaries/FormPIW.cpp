@@ -14,6 +14,7 @@
 #include "ui_FormDAD.h"
 #include "ui_FormPIW.h"
 #include "platform/poprawki.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -42,7 +43,13 @@ OpisUrzedu OpisUrzedu::dla(const QString& tabela, const QString& kolumnaKodu, bo
     return o;
 }
 
-OknoUrzedu::OknoUrzedu(QWidget* parent) : OknoRejestru(parent) {}
+OknoUrzedu::OknoUrzedu(QWidget* parent) : OknoRejestru(parent) {
+    ZamykanieOkna(this, [this] {
+        if (ramka_.widoczna()) ramka_.zamknij();
+        if (szuk_->isVisible()) koniecSzukania();
+        hide();
+    });
+}
 
 void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     opis_ = std::move(opis);
@@ -264,12 +271,6 @@ void OknoUrzedu::usun() {
 void OknoUrzedu::zamknij() { hide(); }
 
 void OknoUrzedu::wybierz() { hide(); }
-
-void OknoUrzedu::reject() {
-    if (ramka_.widoczna()) ramka_.zamknij();
-    if (szuk_->isVisible()) koniecSzukania();
-    hide();
-}
 
 }  // namespace tavrel::slowniki
 

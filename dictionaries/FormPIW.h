@@ -52,9 +52,6 @@ public:
     void otworz();
     Lista& lista() { return *lista_; }
 
-public Q_SLOTS:
-    void reject() override;
-
 protected:
     explicit OknoUrzedu(QWidget* parent);
     void przygotuj(OpisUrzedu opis);

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "ui_FormPodp.h"
 #include "platform/poprawki.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -22,6 +23,10 @@ constexpr int NajdluzszaPodpowiedz = 150;
 
 FormPodp::FormPodp(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<Ui::FormPodp>()) {
     ui->setupUi(this);
+    ZamykanieOkna(this, [this] {
+        if (ramka_.widoczna()) ramka_.zamknij();
+        zamknij();
+    });
     DataPodp = new Lista(ui->DBGridPodp, ui->DataPodp, QStringLiteral("UWAGI"),
                          {{QStringLiteral("Nr"), QStringLiteral("IDPODP")},
                           {QStringLiteral("Podpowiedz"), QStringLiteral("PODPOWIEDZ")}});
@@ -119,11 +124,6 @@ void FormPodp::usun() {
 void FormPodp::zamknij() {
     OdswiezPodpowiedzi();
     hide();
-}
-
-void FormPodp::reject() {
-    if (ramka_.widoczna()) ramka_.zamknij();
-    zamknij();
 }
 
 void OdswiezPodpowiedzi() {

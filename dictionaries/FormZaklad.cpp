@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "ui_FormZaklad.h"
 #include "platform/poprawki.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QPointer>
 
@@ -24,6 +25,10 @@ const QString Tabela = QStringLiteral("ZAKLAD");
 
 FormZaklad::FormZaklad(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<Ui::FormZaklad>()) {
     ui->setupUi(this);
+    ZamykanieOkna(this, [this] {
+        if (ramka_.widoczna()) ramka_.zamknij();
+        zamknij();
+    });
     // The edit frame's order of fields is laid down for it: kept as set.
     KolejnoscWlasna(ui->FrameEdycja);
     DataDane = new Lista(ui->DBGridLekarz, ui->DataDane, QStringLiteral("Klienci"),
@@ -178,11 +183,6 @@ void FormZaklad::koniecWyboru() {
 void FormZaklad::zamknij() {
     if (g().KodWywolania == QLatin1String("Uzyj")) koniecWyboru();
     hide();
-}
-
-void FormZaklad::reject() {
-    if (ramka_.widoczna()) ramka_.zamknij();
-    zamknij();
 }
 
 void FormZaklad::pobierz() {

@@ -24,9 +24,6 @@ public:
     tavrel::slowniki::Lista& lista() { return *DataDane; }
     // Klawisze: "&Zamknij", "&Popraw", "&Usuń", "&Dodaj", the data source and the list.
 
-public Q_SLOTS:
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* e) override;
 

@@ -11,6 +11,7 @@
 #include "platform/zmiany_ramek.h"
 #include "platform/poprawki.h"
 #include "platform/rosnace_okno.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -213,7 +214,14 @@ void WierszeWUwagach(QWidget* okno) {
     for (QPlainTextEdit* t : okno->findChildren<QPlainTextEdit*>()) ZachowajEnter({t});
 }
 
-OknoRejestru::OknoRejestru(QWidget* parent) : QDialog(parent) { setModal(true); }
+OknoRejestru::OknoRejestru(QWidget* parent) : QDialog(parent) {
+    setModal(true);
+    // the close box cancels an open frame, then hides the window
+    ZamykanieOkna(this, [this] {
+        if (ramka_.widoczna()) ramka_.zamknij();
+        hide();
+    });
+}
 
 void OknoRejestru::otworzListe(Lista& lista, const QString& tabela, const Filtr& filtr, const QString& kolejnosc) {
     try {
@@ -221,11 +229,6 @@ void OknoRejestru::otworzListe(Lista& lista, const QString& tabela, const Filtr&
     } catch (const Blad&) {
         PokazBlad(windowTitle());
     }
-}
-
-void OknoRejestru::reject() {
-    if (ramka_.widoczna()) ramka_.zamknij();
-    hide();
 }
 
 // ---------------------------------------------------------------- one table

@@ -103,9 +103,6 @@ class OknoRejestru : public QDialog {
 public:
     void Klawisze(bool wlacz) { ramka_.Klawisze(wlacz); }
 
-public Q_SLOTS:
-    void reject() override;
-
 protected:
     explicit OknoRejestru(QWidget* parent);
     // The list opened on the constants database (Lista::otworz); an error gets its box

@@ -31,6 +31,8 @@
 #include "platform/messages.h"
 #include "ui_FormPlanPIW.h"
 #include "platform/poprawki.h"
+#include "platform/fokus_w_ramce.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -86,6 +88,8 @@ FormPlanPIW* FormPlanPIW::instancja() {
 
 FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPlanPIW) {
     ui->setupUi(this);
+    // Escape and the close box close the plan as its "Zamknij" does.
+    ZamykanieOkna(this, [this] { zamknij(); });
     // the print choice placed anew each time it opens, by what the window shows then
     UkladajWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
     // No button is the dialog's default: Enter in the list or the search box must never
@@ -180,17 +184,9 @@ void FormPlanPIW::resizeEvent(QResizeEvent* e) {
     ukladRamek();
 }
 
-void FormPlanPIW::reject() { zamknij(); }
-
 bool FormPlanPIW::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     // Enter ends the remarks: no line break, the focus moves on to "&Zapisz".
-    if (obiekt == ui->TextUwagi && zdarzenie->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(zdarzenie);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            ui->ComZapiszFrZ->setFocus();
-            return true;
-        }
-    }
+    if (KlawiszWUwagach(obiekt, zdarzenie, ui->TextUwagi, {PoEnterze::Dalej, ui->ComZapiszFrZ})) return true;
     return QDialog::eventFilter(obiekt, zdarzenie);
 }
 

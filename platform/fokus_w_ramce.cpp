@@ -1,5 +1,6 @@
 #include "platform/fokus_w_ramce.h"
 
+#include "platform/filtr_aplikacji.h"
 #include "platform/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
@@ -138,11 +139,10 @@ QAbstractScrollArea* ramkaFokusu(QObject* w);
 class StrazRamek : public QObject {
 public:
     static StrazRamek* straz() {
+        // what windows said of their frames is kept whether the rule is on or not; the rule
+        // goes onto the application only where the guards are installed (PilnujRamek)
         static StrazRamek* s = nullptr;
-        if (!s) {
-            s = new StrazRamek(qApp);
-            qApp->installEventFilter(s);
-        }
+        if (!s) s = new StrazRamek(qApp);
         return s;
     }
     bool wlaczona = false;
@@ -589,8 +589,74 @@ void PokazFokus(QWidget* okno) {
     }
 }
 
+namespace {
+
+// What a window said of its own closing and keys (ZamykanieOkna, KlawiszeOkna): a filter on
+// the window itself (and on its controls, for the keys met there first), which the
+// application's guards, the frame rule and the question before typing is dropped among
+// them, meet before it.
+class WlasneOkna : public QObject {
+public:
+    static WlasneOkna* z(QWidget* okno) {
+        // found by its name: a class without its own meta-object is any object to findChild
+        auto* w = static_cast<WlasneOkna*>(okno->findChild<QObject*>(Nazwa(), Qt::FindDirectChildrenOnly));
+        if (!w) {
+            w = new WlasneOkna(okno);
+            w->setObjectName(Nazwa());
+            okno->installEventFilter(w);
+        }
+        return w;
+    }
+    std::function<void()> zamknij;
+    std::function<bool(const QKeyEvent&)> klawisz;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* okno = static_cast<QWidget*>(parent());
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+                // Escape the rule left to the window: its closing, where it said one
+                if (o != okno || !zamknij) return false;
+                zamknij();
+                e->accept();
+                return true;
+            }
+            if (!klawisz || !klawisz(*k)) return false;
+            e->accept();
+            return true;
+        }
+        if (e->type() == QEvent::Close && o == okno && zamknij && !zamyka_ && okno->isVisible()) {
+            // a close() the window's closing calls itself closes as a dialog does
+            zamyka_ = true;
+            zamknij();
+            zamyka_ = false;
+            e->setAccepted(!okno->isVisible());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    explicit WlasneOkna(QWidget* okno) : QObject(okno) {}
+    static QString Nazwa() { return QStringLiteral("tavrelWlasneOkna"); }
+    bool zamyka_ = false;
+};
+
+}  // namespace
+
+void ZamykanieOkna(QWidget* okno, std::function<void()> zamknij) { WlasneOkna::z(okno)->zamknij = std::move(zamknij); }
+
+void KlawiszeOkna(QWidget* okno, std::function<bool(const QKeyEvent&)> klawisz, bool zKontrolek) {
+    WlasneOkna* w = WlasneOkna::z(okno);
+    w->klawisz = std::move(klawisz);
+    if (zKontrolek)
+        for (QWidget* k : okno->findChildren<QWidget*>()) k->installEventFilter(w);
+}
+
 void PilnujRamek(bool wlacz) {
     StrazRamek::straz()->wlaczona = wlacz;
+    FiltrNaAplikacji(StrazRamek::straz(), wlacz);
 }
 
 }  // namespace tavrel

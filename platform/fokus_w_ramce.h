@@ -3,13 +3,16 @@
 // until it closes, never out to the window's lists and switches beside it; Escape closes
 // the innermost open frame before its window. The one rule of Escape in every window: a
 // window says only what is its own through it (a window that is a frame's further page,
-// what Escape does where nothing in the window is open), never beside it. A choice shows
+// what Escape does where nothing in the window is open, how the window closes, what the
+// keys reaching it do), never beside it: no window of its own decides Escape (a reject of
+// its own, a handler taking every key). A choice shows
 // what it acts on: the current row of each list under it stays marked and in view, and the
 // list takes no click or key that would change it while the choice is open.
 #pragma once
 #include <QList>
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace tavrel {
@@ -66,6 +69,20 @@ QList<QWidget*> StronyRamki(const QWidget* ramka);
 // calls `escape` rather than let the window meet the key (which a dialog meets by closing).
 void EscapeOkna(QWidget* okno, std::function<void()> escape);
 
+// How the window `okno` closes when the clerk closes it, when that is the window's own (an
+// open frame of its cancelled with it, the login left undone, a conversion that must run to
+// its end): Escape where nothing in the window is open (and the window said no EscapeOkna)
+// and the window system's close (its title bar's ×, a close() called) run `zamknij` rather
+// than the window's own closing (a dialog's reject); the window stays while `zamknij` leaves
+// it shown. The question before typing is dropped (zmiany_ramek.h) is asked first.
+void ZamykanieOkna(QWidget* okno, std::function<void()> zamknij);
+
+// What the keys that reach the window `okno` do, when that is the window's own (a window any
+// key closes, a calendar whose keys end the choice): each key no control of it took (with
+// `zKontrolek`, each key met by its controls too, before them), Escape apart (the rule's:
+// EscapeOkna, ZamykanieOkna), goes to `klawisz`, and is taken when that returns true.
+void KlawiszeOkna(QWidget* okno, std::function<bool(const QKeyEvent&)> klawisz, bool zKontrolek = false);
+
 // Whether Escape reaching the window `okno` is the rule's to act on (a further page, an open
 // frame it closes, the window's own Escape), not the window's: the guards that would meet the
 // key too (the question before typing is dropped) leave it to the rule, whatever their order.
@@ -102,8 +119,9 @@ void PokazFokus(QWidget* okno);
 // closing (ZamykanieRamki), else by its own "Anuluj" pressed (which asks before typing is
 // dropped), a panel by its own "Zamknij", a choice by its button pressed again; a further
 // page (StronaRamki) is hidden. A window with no frame open, or whose open entry frame has no
-// "Anuluj", does what it said (EscapeOkna), else meets Escape itself: a dialog closes, after
-// the question before typing is dropped (zmiany_ramek.h).
+// "Anuluj", does what it said (EscapeOkna), else meets Escape itself: it closes as it said
+// (ZamykanieOkna), else as a dialog closes, after the question before typing is dropped
+// (zmiany_ramek.h).
 // While a choice (RamkaWyboru) is open, each list of its window outside it keeps its current
 // row: marked (selected) and brought into view clear of the choice as it opens, and a press,
 // a drag or a key that moves through the rows is not taken there (the focus a press gave

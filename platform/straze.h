@@ -1,18 +1,36 @@
 // The application-wide guards every window of the program meets, installed together by one
-// call: the windows fitted on the screen, no smaller than they are whole at, with their values
-// shown from the start (PilnujOkienNaEkranie), typing kept in what the clerk types into
-// (PilnujWpisywania), F10 for the menu bar (PilnujKlawiszaMenu), the keys given back to the
-// window beneath a window that closes (PilnujOknaPodSpodem), the edit boxes' masked places
-// and lengths (PilnujPolEdycji), the hour and date boxes (PilnujGodzinIDat), the question
-// before typing is dropped (PilnujZmianWOknach) and the frames that open inside a window
+// call in the order written in it: the windows fitted on the screen, no smaller than they are
+// whole at, with their values shown from the start (PilnujOkienNaEkranie), typing kept in what
+// the clerk types into (PilnujWpisywania), F10 for the menu bar (PilnujKlawiszaMenu), the keys
+// given back to the window beneath a window that closes (PilnujOknaPodSpodem), the edit boxes'
+// masked places and lengths (PilnujPolEdycji), the hour and date boxes (PilnujGodzinIDat), the
+// question before typing is dropped (PilnujZmianWOknach), the frames that open inside a window
 // holding the focus, closed first by Escape, and a choice keeping the row it acts on marked
-// and in view (PilnujRamek). The program's main and the test program both call
-// it, so that a test meets the windows as the clerk does.
+// and in view (PilnujRamek), and then the places of the guards the higher folders hold
+// (MiejsceStrazy). The application meets the guard installed last first. No filter goes onto
+// the application anywhere else (filtr_aplikacji.h). The program's main and the test program
+// both call it, so that a test meets the windows as the clerk does.
 #pragma once
+
+class QObject;
 
 namespace tavrel {
 
-// Installs (or with false removes) every application-wide guard.
+// The places of the guards a higher folder holds, in the order PilnujAplikacji installs them
+// after the platform's own: each a filter on the application through which the filters
+// joined to it (DolaczStraz) meet every event, in the order they joined.
+enum class MiejsceStrazy {
+    ZamykanieWyborow,    // a choice frame closed by a press elsewhere in its window, met before the frame rule
+    KlawiszeKalendarza,  // the keys typed while a date box's calendar opens, kept for it
+    Logowanie,           // the main window built once the login window is painted
+    WejscieTestowe,      // a started program driven by a test through its standard input
+};
+// `filtr` meets the application's events in its place, while the guards are on, until it is
+// destroyed or leaves (OdlaczStraz); an event it takes goes no further.
+void DolaczStraz(MiejsceStrazy miejsce, QObject* filtr);
+void OdlaczStraz(QObject* filtr);
+
+// Installs (or with false removes) every application-wide guard, the places above among them.
 void PilnujAplikacji(bool wlacz = true);
 
 }  // namespace tavrel

@@ -4,6 +4,7 @@
 #include "platform/fokus_w_ramce.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
+#include "platform/filtr_aplikacji.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -229,11 +230,10 @@ private:
 class StrazPorzucenia : public QObject {
 public:
     static StrazPorzucenia* straz() {
+        // the guarded frames are kept whether the guard is on or not; it goes onto the
+        // application only where the guards are installed (PilnujZmianWOknach)
         static StrazPorzucenia* s = nullptr;
-        if (!s) {
-            s = new StrazPorzucenia(qApp);
-            qApp->installEventFilter(s);
-        }
+        if (!s) s = new StrazPorzucenia(qApp);
         return s;
     }
     // The guarded frames open in `okno` that lie within `zakres` or hold it.
@@ -375,6 +375,7 @@ void ZapisanoZmiany(const QWidget* zapis) {
 
 void PilnujZmianWOknach(bool wlacz) {
     StrazPorzucenia::straz()->wOknach = wlacz;
+    FiltrNaAplikacji(StrazPorzucenia::straz(), wlacz);
 }
 
 void BezPilnowaniaZmian(QWidget* w) {

@@ -38,6 +38,7 @@ bool PorzucicZmiany(QWidget* ramka);
 // pressed (a click, Space, Enter, its Alt letter) asks the same question while a field of
 // what it drops (the frame around it, else its window) holds a typed change: Nie leaves
 // everything as it was, Tak lets it cancel.
+// The frames PilnujZmian guards are asked for while this guard is on the application.
 void PilnujZmianWOknach(bool wlacz = true);
 // What the save pressed by `zapis` (a frame's Zapisz, or the window saving) holds is stored:
 // the typing in what an "Anuluj" beside it would drop (the frame around it, else its window;

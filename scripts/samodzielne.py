@@ -15,6 +15,11 @@ anew each time). This check finds the files the precompiled headers hide cheaply
    std::function, std::sort ...) likewise. In a header a forward declaration reached through
    the project's own headers is enough (a header passes pointers along); a source includes
    the class it uses.
+   A class reached through a member's return type counts as named: a call of one of Qt's
+   accessors that return a pointer to a class (combo->lineEdit(), view->horizontalHeader(),
+   area->verticalScrollBar() ...) needs that class's header in the file's reach, whatever
+   the file does with the result (a cast to QObject*, a comparison, a call on it), as the
+   compiler needs the class to be complete for each of these.
 3. The files found are compiled alone without the precompiled headers: a file that compiles
    is let through (it uses the class through a pointer only); a file that does not fails
    the check with the compiler's message. Nothing found, nothing is compiled.
@@ -79,6 +84,26 @@ def bez_komentarzy_i_napisow(tekst):
     return "\n".join(w for w in kod.split("\n")
                      if not w.lstrip().startswith("#") or re.match(r"\s*#\s*include", w))
 
+
+# Qt's accessors returning a pointer (or a value) of a class the caller's includes may not
+# define, with that class: a call on the result, a cast or a comparison needs its header.
+AKCESORY = {
+    "lineEdit": "QLineEdit", "view": "QAbstractItemView", "popup": "QAbstractItemView",
+    "horizontalHeader": "QHeaderView", "verticalHeader": "QHeaderView", "header": "QHeaderView",
+    "horizontalScrollBar": "QScrollBar", "verticalScrollBar": "QScrollBar",
+    "model": "QAbstractItemModel", "selectionModel": "QItemSelectionModel",
+    "itemDelegate": "QAbstractItemDelegate", "completer": "QCompleter", "validator": "QValidator",
+    "menuBar": "QMenuBar", "statusBar": "QStatusBar", "tabBar": "QTabBar", "menu": "QMenu",
+    "document": "QTextDocument", "textCursor": "QTextCursor",
+    "style": "QStyle", "calendarWidget": "QCalendarWidget", "defaultButton": "QPushButton",
+    "clickedButton": "QAbstractButton", "checkedButton": "QAbstractButton", "screen": "QScreen",
+    "mimeData": "QMimeData", "clipboard": "QClipboard", "viewport": "QWidget",
+}
+# Names the project's own classes use too (a report's layout(), a list's model()) count only
+# with a call on what they return; the others wherever they are called.
+POSPOLITE = {"view", "popup", "header", "model", "menu", "document", "style", "screen"}
+AKCESOR = re.compile(r"(?:->|\.)\s*(%s)\s*\(\s*\)|(?:->|\.)\s*(%s)\s*\(\s*\)\s*->" % (
+    "|".join(sorted(set(AKCESORY) - POSPOLITE)), "|".join(sorted(POSPOLITE))))
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 KLASA_QT = re.compile(r"(?<![\w:])Q[A-Z]\w*\b")
@@ -297,6 +322,10 @@ def podejrzane(build):
         for k in sorted(set(KLASA_QT.findall(kod_bez_wlaczen))):
             if k in klasy and klasy[k] not in zasieg and k not in zapowiedziane:
                 brak.append(k)
+        for a in sorted({x or y for x, y in AKCESOR.findall(kod_bez_wlaczen)}):
+            k = AKCESORY[a]
+            if k in klasy and klasy[k] not in zasieg and k not in brak:
+                brak.append("%s (%s())" % (k, a))
         for n in sorted(set(NAZWA_STD.findall(kod_bez_wlaczen))):
             if n in STD and not any(p.endswith("/" + d) for p in zasieg for d in STD[n]):
                 brak.append("std::" + n)

@@ -27,6 +27,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaAuj.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -250,7 +251,7 @@ bool FormPartiaAuj::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [this] { otworzProbki(); })) return *w;
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
+    if (KlawiszWUwagach(o, e, ui->TextUwagi)) return true;
     return OknoPartii::eventFilter(o, e);
 }
 

@@ -6,6 +6,7 @@
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "ui_FormWystawil.h"
 #include "platform/poprawki.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -21,6 +22,8 @@ QPointer<FormWystawil>& okno() {
 
 FormWystawil::FormWystawil(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormWystawil>()) {
     ui->setupUi(this);
+    // The close box and Escape cancel as "&Anuluj" does.
+    ZamykanieOkna(this, [this] { anuluj(); });
     sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormWystawil::anuluj);
 }

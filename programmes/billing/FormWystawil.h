@@ -29,10 +29,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
 
-public Q_SLOTS:
-    // The close box and Escape cancel as "&Anuluj" does.
-    void reject() override { anuluj(); }
-
 private:
     void wczytaj();
     void zapisz();

@@ -17,6 +17,7 @@
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/partia_reguly.h"
 #include "platform/poprawki.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -314,8 +315,8 @@ bool OknoPartii::eventFilter(QObject* o, QEvent* e) {
     };
     if (const auto w = ZdarzenieSiatkiPartii(o, e, DBGridPartia, otworz)) return *w;
     // The remarks stay on one line, the caret at their end.
-    if (EnterNaKoniecUwag(o, e, TextUwagi)) return true;
-    if (auto* uwagiG = findChild<QPlainTextEdit*>(QStringLiteral("TextUwagiG")); uwagiG && EnterNaKoniecUwag(o, e, uwagiG))
+    if (KlawiszWUwagach(o, e, TextUwagi, {PoEnterze::NaKoniec})) return true;
+    if (auto* uwagiG = findChild<QPlainTextEdit*>(QStringLiteral("TextUwagiG")); uwagiG && KlawiszWUwagach(o, e, uwagiG, {PoEnterze::NaKoniec}))
         return true;
     return QDialog::eventFilter(o, e);
 }

@@ -16,6 +16,7 @@
 #include "programmes/common/partie.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "platform/poprawki.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,7 +174,7 @@ bool OknoPartiiJednopoziomowej::eventFilter(QObject* o, QEvent* e) {
     // samples are listed under it).
     if (const auto w = ZdarzenieSiatkiPartii(o, e, k.DBGridPartia, [] {})) return *w;
     // Enter breaks no line in either remarks box; in the sample's it moves on.
-    if (EnterWUwagach(o, e, k.TextUwagi, k.TextUwagiG)) return true;
+    if (KlawiszWUwagach(o, e, k.TextUwagi) || KlawiszWUwagach(o, e, k.TextUwagiG, {PoEnterze::Dalej})) return true;
     return QDialog::eventFilter(o, e);
 }
 

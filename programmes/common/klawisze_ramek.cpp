@@ -6,25 +6,9 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QTableView>
-#include <QTextCursor>
 
 namespace tavrel::wspolne {
-
-bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej) {
-    if (e->type() != QEvent::KeyPress || (o != uwagi && o != dalej)) return false;
-    const int klawisz = static_cast<QKeyEvent*>(e)->key();
-    if (klawisz != Qt::Key_Return && klawisz != Qt::Key_Enter) return false;
-    if (o == dalej) NastepnePole();
-    return true;
-}
-
-bool EnterNaKoniecUwag(QObject* o, QEvent* e, QPlainTextEdit* uwagi) {
-    if (o != uwagi || !EnterWUwagach(o, e, uwagi, nullptr)) return false;
-    uwagi->moveCursor(QTextCursor::End);
-    return true;
-}
 
 bool WyjscieWOknie(QEvent* e) {
     if (e->type() != QEvent::FocusOut) return false;

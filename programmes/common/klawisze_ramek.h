@@ -1,24 +1,15 @@
 // The keys and events of a batch window's frames and grids that the window answers itself:
-// Enter in a remarks box, a focus-out within the window, the batch grid's presses and double
-// clicks, the number-of-buildings box.
+// a focus-out within the window, the batch grid's presses and double clicks, the
+// number-of-buildings box (Enter in a remarks box: platform/enter_w_uwagach.h).
 #pragma once
 #include <functional>
 #include <optional>
 
 class QEvent;
 class QObject;
-class QPlainTextEdit;
 class QTableView;
 
 namespace tavrel::wspolne {
-
-// Enter in a remarks box breaks no line; in `dalej` it moves to the next control. Whether
-// the event was taken.
-bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej);
-
-// Enter in a multi-line remarks box that keeps the remarks on one line: no line break, the
-// caret to the end of the text. Whether the event was taken.
-bool EnterNaKoniecUwag(QObject* o, QEvent* e, QPlainTextEdit* uwagi);
 
 // A focus-out to another control of the window, not to a message box, popup or program,
 // nor to the "Anuluj" that drops what was typed.

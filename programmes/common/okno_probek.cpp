@@ -16,6 +16,7 @@
 #include "programmes/common/zrodlo_danych.h"
 
 #include "core/siatka.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -72,7 +73,7 @@ protected:
             else o_.zapisz->setFocus();
             return true;
         }
-        if (EnterNaKoniecUwag(w, e, o_.uwagi)) return true;
+        if (KlawiszWUwagach(w, e, o_.uwagi, {PoEnterze::NaKoniec})) return true;
         // The event's kind first: a list being destroyed still sends events, and is then no
         // scroll area to ask for its viewport.
         if ((typ == QEvent::KeyPress || typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove) &&

@@ -2,6 +2,7 @@
 
 #include "platform/fokus_w_ramce.h"
 #include "platform/miejsce_wyboru.h"
+#include "platform/straze.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -33,7 +34,7 @@ class ZamykanieWyboru : public QObject {
 public:
     ZamykanieWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()> zamknij)
         : QObject(ramka), ramka_(ramka), przycisk_(przycisk), zamknij_(std::move(zamknij)) {
-        qApp->installEventFilter(this);
+        DolaczStraz(MiejsceStrazy::ZamykanieWyborow, this);
     }
 
     void zamknij() {

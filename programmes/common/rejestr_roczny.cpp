@@ -12,6 +12,7 @@
 #include "platform/report.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -171,27 +172,6 @@ int PrzedDr(const sql::Database& program, const sql::Database& robot, const sql:
     return int(wiersze.size());
 }
 
-namespace {
-
-class FiltrUwag : public QObject {
-public:
-    explicit FiltrUwag(QPlainTextEdit* uwagi) : QObject(uwagi), uwagi_(uwagi) {}
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            uwagi_->moveCursor(QTextCursor::End);
-            return true;
-        }
-        return k->text() == QLatin1String(";");
-    }
-
-private:
-    QPlainTextEdit* uwagi_;
-};
-
-}  // namespace
-
 void BezSrednika(QLineEdit* e) {
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
         if (!t.contains(u';')) return;
@@ -201,6 +181,6 @@ void BezSrednika(QLineEdit* e) {
     });
 }
 
-void UwagiBezSrednikaIEntera(QPlainTextEdit* uwagi) { uwagi->installEventFilter(new FiltrUwag(uwagi)); }
+void UwagiBezSrednikaIEntera(QPlainTextEdit* uwagi) { PilnujUwag(uwagi, {PoEnterze::NaKoniec, nullptr, QStringLiteral(";")}); }
 
 }  // namespace tavrel::wspolne

@@ -36,6 +36,8 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(QWidget* rodzic, RejestrBadan* reje
       ui(std::make_unique<Ui::FormRaportSalmonellaB>()),
       rejestr_(rejestr) {
     ui->setupUi(this);
+    // Escape and the close button act as "&Anuluj".
+    ZamykanieOkna(this, [this] { anuluj(); });
     // The test's order of entry is laid down for this window: kept as set.
     KolejnoscWlasna(this);
     setModal(true);
@@ -168,8 +170,6 @@ void FormRaportSalmonellaB::pokaz() {
     wspolne::RamkaOdPoczatku(this);
     ui->TextB_HalaProdukcyjna->setFocus();
 }
-
-void FormRaportSalmonellaB::reject() { anuluj(); }
 
 void FormRaportSalmonellaB::anuluj() {
     cd_->hide();

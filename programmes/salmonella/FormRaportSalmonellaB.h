@@ -44,9 +44,6 @@ public:
     std::optional<qint64> wierszPoprawiany() const { return wierszPoprawiany_; }
 
 public:
-    // Escape and the close button act as "&Anuluj".
-    void reject() override;
-
 private:
     void pokaz();
     void przyciskiPodPrzewijaniem();

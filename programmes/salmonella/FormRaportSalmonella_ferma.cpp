@@ -19,6 +19,7 @@
 #include "programmes/salmonella/uklad.h"
 #include "ui_FormRaportSalmonella.h"
 #include "platform/poprawki.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -35,22 +36,6 @@ using wspolne::ZrodloDanych;
 namespace {
 
 const QString POWIADOM = QStringLiteral("Powiadom programistę!");
-
-// Enter in the farm's remarks adds no line break and changes nothing: the caret goes to the
-// end of its line.
-class EnterWUwagach : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int klawisz = static_cast<QKeyEvent*>(e)->key();
-        if (klawisz != Qt::Key_Return && klawisz != Qt::Key_Enter) return false;
-        if (auto* uwagi = qobject_cast<QPlainTextEdit*>(o)) uwagi->moveCursor(QTextCursor::EndOfBlock);
-        return true;
-    }
-};
 
 // The search frame follows the mouse dragged from its own surface (not from a control in
 // it), so that it can be moved off the farm it hides.
@@ -110,7 +95,9 @@ void FormRaportSalmonella::polaczRamki() {
                                          int(std::ceil(NajnizszaGora(siatka * 15.0) / 15)));
     ui->TextIDStado->hide();
     ui->LabIDStado->hide();
-    ui->TextUwagi->installEventFilter(new EnterWUwagach(ui->TextUwagi));
+    // Enter in the farm's remarks adds no line break and changes nothing: the caret goes to
+    // the end of its line.
+    PilnujUwag(ui->TextUwagi, {PoEnterze::NaKoniecWiersza});
     ui->FrameSzukaj->installEventFilter(new PrzeciaganaRamka(ui->FrameSzukaj));
 
     // The farm grid's menu: the owner data completed from the farms' first tests.

@@ -9,6 +9,7 @@
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/common/wydruk_protokolu.h"
 #include "ui_FormMetBadStr.h"
+#include "platform/fokus_w_ramce.h"
 
 #include <QPointer>
 
@@ -23,6 +24,8 @@ QPointer<FormMetBadStr>& okno() {
 
 FormMetBadStr::FormMetBadStr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormMetBadStr>()) {
     ui->setupUi(this);
+    // There is no cancel: the close box hides the dialog as it stands, storing nothing.
+    ZamykanieOkna(this, [this] { hide(); });
     // The two norms hold lines: Enter breaks them there.
     ZachowajEnter({ui->TextNorma1, ui->TextNorma2});
     ui->ComOk->setAutoDefault(false);

@@ -24,10 +24,6 @@ public:
     static void pokaz(const QString& partia, QWidget* rodzic = nullptr);
     void ustawPartie(const QString& partia);
 
-public Q_SLOTS:
-    // There is no cancel: the close box hides the dialog as it stands, storing nothing.
-    void reject() override { hide(); }
-
 private:
     void ok();
     std::unique_ptr<Ui::FormMetBadStr> ui;

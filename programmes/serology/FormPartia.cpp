@@ -28,6 +28,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartia.h"
 #include "platform/poprawki.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -465,7 +466,7 @@ bool FormPartia::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, ui->TextUwagiG)) return true;
+    if (KlawiszWUwagach(o, e, ui->TextUwagi) || KlawiszWUwagach(o, e, ui->TextUwagiG, {PoEnterze::Dalej})) return true;
     if (o == ui->TextNrGospodarstwa && wspolne::WyjscieWOknie(e)) szukajNumeru();
     if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
         rejestrLekarzy();

@@ -27,6 +27,7 @@
 #include "programmes/tuberculosis/partia_gr.h"
 #include "ui_FormPartiaGr.h"
 #include "platform/poprawki.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -315,7 +316,7 @@ bool FormPartiaGr::eventFilter(QObject* o, QEvent* e) {
         otworzProbki();
         return true;
     }
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, ui->TextUwagiG)) return true;
+    if (KlawiszWUwagach(o, e, ui->TextUwagi) || KlawiszWUwagach(o, e, ui->TextUwagiG, {PoEnterze::Dalej})) return true;
     if (wspolne::WyjscieWOknie(e)) {
         if (o == ui->TextNrGospodarstwa) szukajNumeru();
         if (o == ui->TextPowiat) {

@@ -28,6 +28,7 @@
 #include "programmes/vaccination/szczepienia.h"
 #include "ui_FormPartiaSzczep.h"
 #include "platform/poprawki.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -349,7 +350,7 @@ void FormPartiaSzczep::sortuj(bool siatkaPartii, int kolumna) {
 
 bool FormPartiaSzczep::eventFilter(QObject* o, QEvent* e) {
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [this] { edycja(); })) return *w;
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
+    if (KlawiszWUwagach(o, e, ui->TextUwagi)) return true;
     return QDialog::eventFilter(o, e);
 }
 

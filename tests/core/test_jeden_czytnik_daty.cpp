@@ -14,7 +14,7 @@
 namespace {
 
 // The argument list opening at `od` (its "("), to its closing ")"; empty when unbalanced.
-QString Argumenty(const QString& kod, qsizetype od) {
+QString ArgumentyCzytnika(const QString& kod, qsizetype od) {
     int glebokosc = 0;
     for (qsizetype i = od; i < kod.size(); ++i) {
         if (kod[i] == u'(') ++glebokosc;
@@ -36,7 +36,7 @@ QStringList DatyZPolaObok(const QString& korzen) {
         if (plik.startsWith(QLatin1String("platform/"))) continue;
         for (auto it = czytnik.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
-            const QString argumenty = Argumenty(kod, m.capturedEnd() - 1);
+            const QString argumenty = ArgumentyCzytnika(kod, m.capturedEnd() - 1);
             if (!tekstPola.match(argumenty).hasMatch()) continue;
             QString nazwa = m.captured(1);
             nazwa.remove(QRegularExpression(QStringLiteral(R"(\s|^\.|^->)")));

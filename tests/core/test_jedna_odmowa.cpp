@@ -17,7 +17,7 @@
 namespace {
 
 // The closing ")" of the "(" at `od`; -1 when unbalanced.
-qsizetype KoniecNawiasu(const QString& kod, qsizetype od) {
+qsizetype NawiasOdmowy(const QString& kod, qsizetype od) {
     int g = 0;
     for (qsizetype i = od; i >= 0 && i < kod.size(); ++i) {
         if (kod[i] == u'(') ++g;
@@ -27,7 +27,7 @@ qsizetype KoniecNawiasu(const QString& kod, qsizetype od) {
 }
 
 // The block opening at the "{" at `od`, without its braces.
-QString Cialo(const QString& kod, qsizetype od) {
+QString BlokOdmowy(const QString& kod, qsizetype od) {
     int g = 0;
     for (qsizetype i = od; i < kod.size(); ++i) {
         if (kod[i] == u'{') ++g;
@@ -38,7 +38,7 @@ QString Cialo(const QString& kod, qsizetype od) {
 
 // The arguments of each message box the code shows as a statement, its answer not read (a
 // question's answer is read: compared, returned, assigned or handed on).
-QStringList PokazanePudelka(const QString& kod) {
+QStringList PudelkaOdmowy(const QString& kod) {
     static const QRegularExpression pudelko(QStringLiteral(
         R"((?<![\w.>:])(?:msg\s*::\s*ask|Pokaz(?:Info|Ostrzezenie|Komunikat)|QMessageBox\s*::\s*(?:information|warning|critical))\s*\()"));
     QStringList argumenty;
@@ -47,7 +47,7 @@ QStringList PokazanePudelka(const QString& kod) {
         qsizetype p = m.capturedStart() - 1;
         while (p >= 0 && kod[p].isSpace()) --p;
         const bool instrukcja = p < 0 || QStringView(u";{}):").contains(kod[p]) || kod.mid(p - 3, 4) == u"else";
-        const qsizetype koniec = KoniecNawiasu(kod, m.capturedEnd() - 1);
+        const qsizetype koniec = NawiasOdmowy(kod, m.capturedEnd() - 1);
         if (instrukcja && koniec > 0) argumenty << kod.mid(m.capturedEnd(), koniec - m.capturedEnd());
     }
     return argumenty;
@@ -82,7 +82,7 @@ QStringList DrugieOdmowy(const QString& korzen) {
         for (auto it = typ.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
             const bool drugi = m.captured(1) == u"Odmowa" ? plik != JedynyPlik
-                                                           : komunikatIPole.match(Cialo(kod, m.capturedEnd() - 1)).hasMatch();
+                                                           : komunikatIPole.match(BlokOdmowy(kod, m.capturedEnd() - 1)).hasMatch();
             if (drugi) znalezione << QStringLiteral("%1:%2: a refusal type %3").arg(plik).arg(wiersz(m.capturedStart())).arg(m.captured(1));
         }
         if (plik != JegoZrodlo)
@@ -96,21 +96,21 @@ QStringList DrugieOdmowy(const QString& korzen) {
         }
         for (auto it = zwracanaLambda.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
-            if (!PokazanePudelka(Cialo(kod, m.capturedEnd() - 1)).isEmpty())
+            if (!PudelkaOdmowy(BlokOdmowy(kod, m.capturedEnd() - 1)).isEmpty())
                 znalezione << QStringLiteral("%1:%2: a lambda handed back showing a box").arg(plik).arg(wiersz(m.capturedStart()));
         }
         for (auto it = warunek.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
             const QString x = QRegularExpression::escape(m.captured(1));
             // What runs on the condition: its block, or its one statement.
-            const qsizetype koniecWarunku = KoniecNawiasu(kod, kod.indexOf(u'(', m.capturedStart()));
+            const qsizetype koniecWarunku = NawiasOdmowy(kod, kod.indexOf(u'(', m.capturedStart()));
             if (koniecWarunku < 0) continue;
             qsizetype i = koniecWarunku + 1;
             while (i < kod.size() && kod[i].isSpace()) ++i;
-            const QString dalej = i < kod.size() && kod[i] == u'{' ? Cialo(kod, i) : kod.mid(i, kod.indexOf(u';', i) - i);
+            const QString dalej = i < kod.size() && kod[i] == u'{' ? BlokOdmowy(kod, i) : kod.mid(i, kod.indexOf(u';', i) - i);
             const QRegularExpression odpowiedz(QStringLiteral(R"(\*\s*%1\b|\b%1\s*->)").arg(x));
             const QRegularExpression fokus(QStringLiteral(R"(findChild\s*<[^>]*>\s*\(\s*%1\s*(?:->|\.)\s*\w+)").arg(x));
-            const QStringList pudelka = PokazanePudelka(dalej);
+            const QStringList pudelka = PudelkaOdmowy(dalej);
             if (fokus.match(dalej).hasMatch() ||
                 std::any_of(pudelka.begin(), pudelka.end(), [&](const QString& a) { return odpowiedz.match(a).hasMatch(); }))
                 znalezione << QStringLiteral("%1:%2: a check's answer shown apart").arg(plik).arg(wiersz(m.capturedStart()));

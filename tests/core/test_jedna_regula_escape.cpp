@@ -1,8 +1,10 @@
 // Escape has one rule in the program: the frame rule (platform/fokus_w_ramce.*) decides what
 // it does in every window, and a window says what is its own only through that rule (a
-// further page, its own Escape where nothing in it is open). No other program file handles
-// the key itself: a window's keyPressEvent or filter naming Escape would be a second rule,
-// met or missed by the order the guards were installed in. Besides the rule, only the guards
+// further page, its own Escape where nothing in it is open, its closing, the keys reaching
+// it). No other program file handles the key itself: a window's keyPressEvent or filter
+// naming Escape would be a second rule, met or missed by the order the guards were installed
+// in; so would a window's own reject() (which a dialog's Escape and close box run) and a
+// key handler that takes every key (Escape among them) without asking which it is. Besides the rule, only the guards
 // it stands on name the key: the question before typing is dropped (zmiany_ramek.cpp) and
 // an open drop-down list closed first (wpisywanie.cpp).
 #include "support/strona.h"
@@ -13,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +42,61 @@ QStringList DrugieRegulyEscape(const QString& korzen) {
     return znalezione;
 }
 
+// The body of the function whose opening brace stands at `od` (the text between its braces).
+QString Cialo(const QString& kod, qsizetype od) {
+    int glebokosc = 0;
+    for (qsizetype i = od; i < kod.size(); ++i) {
+        if (kod[i] == u'{') ++glebokosc;
+        else if (kod[i] == u'}' && --glebokosc == 0) return kod.mid(od + 1, i - od - 1);
+    }
+    return kod.mid(od + 1);
+}
+
+// Whether code asks which key it met (its code, its text, its modifiers, a standard key).
+bool PytaOKlawisz(const QString& kod) {
+    static const QRegularExpression pyta(QStringLiteral(R"((?:->|\.)\s*(?:key|text|modifiers|matches)\s*\()"));
+    return kod.contains(pyta);
+}
+
+// Every place of the program's files under `korzen` outside the rule's own where a window
+// decides Escape without naming it, as "path:line: text" in path order: a reject() of its
+// own, a keyPressEvent that takes every key (it never asks which, or accepts each first),
+// a filter's branch on a key press that takes it without asking which key it is.
+QStringList WlasneZamkniecia(const QString& korzen) {
+    static const QRegularExpression odrzuc(QStringLiteral(R"(\breject\s*\(\s*\)\s*(?:override\b|\{))"));
+    static const QRegularExpression klawisze(QStringLiteral(R"(\bkeyPressEvent\s*\(\s*QKeyEvent\s*\*\s*(\w+)\s*\)\s*(?:override\s*)?\{)"));
+    static const QRegularExpression filtr(QStringLiteral(R"(\bif\s*\(([^;{]*type\s*\(\s*\)\s*==\s*QEvent\s*::\s*KeyPress\b[^;{]*)\)\s*(\{|return\s+true\s*;))"));
+    QStringList znalezione;
+    for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
+        if (MiejscaEscape.contains(plik)) continue;
+        const QStringList wiersze = [&] {
+            QFile f(QDir(korzen).filePath(plik));
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n') : QStringList{};
+        }();
+        QList<qsizetype> miejsca;
+        for (auto it = odrzuc.globalMatch(kod); it.hasNext();) miejsca << it.next().capturedStart();
+        for (auto it = klawisze.globalMatch(kod); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString cialo = Cialo(kod, m.capturedEnd() - 1);
+            const QRegularExpression najpierw(QStringLiteral(R"(^\s*%1\s*->\s*accept\s*\(\s*\)\s*;)").arg(m.captured(1)));
+            if (!PytaOKlawisz(cialo) || cialo.contains(najpierw)) miejsca << m.capturedStart();
+        }
+        for (auto it = filtr.globalMatch(kod); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (PytaOKlawisz(m.captured(1))) continue;
+            const QString cialo = m.captured(2) == u'{' ? Cialo(kod, m.capturedStart(2)) : m.captured(2);
+            if (cialo.contains(QRegularExpression(QStringLiteral(R"(\breturn\s+true\b)"))) && !PytaOKlawisz(cialo))
+                miejsca << m.capturedStart();
+        }
+        std::sort(miejsca.begin(), miejsca.end());
+        for (const qsizetype g : miejsca) {
+            const int w = tavrel::test::WierszKodu(kod, g);
+            znalezione << QStringLiteral("%1:%2: %3").arg(plik).arg(w).arg(wiersze.value(w - 1).trimmed());
+        }
+    }
+    return znalezione;
+}
+
 }  // namespace
 
 class JednaRegulaEscapeTest : public QObject {
@@ -48,6 +107,45 @@ private Q_SLOTS:
         const QStringList z = DrugieRegulyEscape(tavrel::test::KatalogZrodel());
         QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nEscape handled outside the frame rule (%1):\n").arg(z.size()) +
                                          z.join(u'\n')));
+    }
+
+    void wlasneZamkniecia() {
+        const QStringList z = WlasneZamkniecia(tavrel::test::KatalogZrodel());
+        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA window deciding Escape beside the frame rule (%1):\n").arg(z.size()) +
+                                         z.join(u'\n')));
+    }
+
+    void wlasne_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("zly");
+        QTest::newRow("a reject of its own") << "dictionaries/FormA.h" << "public Q_SLOTS:\n    void reject() override;" << true;
+        QTest::newRow("a reject defined inline") << "programmes/a/FormA.h" << "    void reject() override { anuluj(); }" << true;
+        QTest::newRow("a reject defined") << "core/FormA.cpp" << "void FormA::reject() {\n    hide();\n}" << true;
+        QTest::newRow("a reject called") << "core/FormA.cpp" << "void FormA::zamknij() {\n    reject();\n}" << false;
+        QTest::newRow("through the rule") << "core/FormA.cpp" << "    ZamykanieOkna(this, [this] { anuluj(); });" << false;
+        QTest::newRow("every key taken") << "core/FormA.cpp" << "void FormA::keyPressEvent(QKeyEvent* e) {\n    e->accept();\n    zamknij();\n}" << true;
+        QTest::newRow("every key accepted first") << "core/FormA.cpp"
+            << "void FormA::keyPressEvent(QKeyEvent* e) {\n    e->accept();\n    switch (e->key()) {\n    case Qt::Key_Up:\n        return;\n    default:\n        accept();\n    }\n}" << true;
+        QTest::newRow("one key taken") << "core/FormA.cpp"
+            << "void FormA::keyPressEvent(QKeyEvent* e) {\n    if (e->key() == Qt::Key_F2) return zmien();\n    QDialog::keyPressEvent(e);\n}" << false;
+        QTest::newRow("a filter taking every key") << "core/FormA.cpp"
+            << "bool FormA::eventFilter(QObject* o, QEvent* e) {\n    if (e->type() == QEvent::KeyPress) {\n        zamknij();\n        return true;\n    }\n    return false;\n}" << true;
+        QTest::newRow("a filter taking one key") << "core/FormA.cpp"
+            << "bool FormA::eventFilter(QObject* o, QEvent* e) {\n    if (o == pole && e->type() == QEvent::KeyPress) {\n        const auto* k = static_cast<QKeyEvent*>(e);\n        if (k->key() == Qt::Key_F4) return true;\n    }\n    return false;\n}" << false;
+        QTest::newRow("a filter passing keys on") << "core/FormA.cpp"
+            << "bool FormA::eventFilter(QObject* o, QEvent* e) {\n    if (e->type() == QEvent::KeyPress) licz();\n    return false;\n}" << false;
+        QTest::newRow("the rule's own") << "platform/fokus_w_ramce.cpp" << "void FormA::reject() {\n    hide();\n}" << false;
+    }
+    void wlasne() {
+        QFETCH(QString, plik);
+        QFETCH(QString, kod);
+        QFETCH(bool, zly);
+        QTemporaryDir d;
+        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), "#include \"x.h\"\n" + kod.toUtf8() + "\n"));
+        const QStringList z = WlasneZamkniecia(d.path());
+        QCOMPARE(z.size(), zly ? 1 : 0);
+        if (zly) QVERIFY2(z.first().startsWith(plik + QStringLiteral(":2: ")) || z.first().startsWith(plik + QStringLiteral(":3: ")), qPrintable(z.first()));
     }
 
     void regula_data() {

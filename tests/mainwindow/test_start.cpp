@@ -101,7 +101,7 @@ void przyLogowaniu(Login co) {
     QTimer::singleShot(0, [co] {
         frmLoginLab* w = frmLoginLab::instance();
         if (co == Login::Anuluj) return w->findChild<QPushButton*>("cmdCancel")->click();
-        if (co == Login::Zamknij) return w->reject();
+        if (co == Login::Zamknij) return void(w->close());
         auto* login = w->findChild<QLineEdit*>("TextLogin");
         login->insert("jan");
         QTest::keyClick(login, Qt::Key_Return);

@@ -9,6 +9,7 @@
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "platform/dlugosc_pola.h"
+#include "platform/enter_w_uwagach.h"
 #include "platform/messages.h"
 #include "platform/odmowa.h"
 #include "support/testmain.h"
@@ -388,9 +389,12 @@ private Q_SLOTS:
         QObject uwagi, uwagiG, inny;
         QObject* o[] = {&uwagi, &uwagiG, &inny};
         QKeyEvent e(QEvent::KeyPress, klawisz, Qt::NoModifier);
-        QCOMPARE(EnterWUwagach(o[ktory], &e, &uwagi, &uwagiG), wziete);
+        const auto enter = [&](QObject* w, QEvent* z) {
+            return KlawiszWUwagach(w, z, &uwagi) || KlawiszWUwagach(w, z, &uwagiG, {PoEnterze::Dalej});
+        };
+        QCOMPARE(enter(o[ktory], &e), wziete);
         QFocusEvent f(QEvent::FocusOut, Qt::PopupFocusReason);
-        QVERIFY(!EnterWUwagach(&uwagi, &f, &uwagi, &uwagiG));
+        QVERIFY(!enter(&uwagi, &f));
     }
 
     void focusLeftWithinWindow() {

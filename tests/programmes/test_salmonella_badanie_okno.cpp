@@ -533,7 +533,7 @@ private Q_SLOTS:
         QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 2);
         o.klik("ComDodajB");
         QCOMPARE(o.e("TextIDBadanie")->text(), QStringLiteral("10"));
-        o.b()->reject();  // Escape or the close button
+        o.b()->close();  // the close button (Escape: the frame first)
         QVERIFY(o.b()->isHidden());
         QVERIFY(o.wlaczone());
 

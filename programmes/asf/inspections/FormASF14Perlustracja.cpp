@@ -21,6 +21,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_FormASF14Perlustracja.h"
 #include "platform/poprawki.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -391,7 +392,7 @@ bool FormASF14Perlustracja::eventFilter(QObject* o, QEvent* e) {
     if (o == ui->TextUwagi && e->type() == QEvent::KeyPress) {
         // A semicolon is refused by the save: it is not typed into the remarks.
         if (static_cast<QKeyEvent*>(e)->text() == QLatin1String(";")) return true;
-        if (wspolne::EnterNaKoniecUwag(o, e, ui->TextUwagi)) return true;
+        if (KlawiszWUwagach(o, e, ui->TextUwagi, {PoEnterze::NaKoniec})) return true;
     }
     return QDialog::eventFilter(o, e);
 }

@@ -16,6 +16,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormASF14PerlustracjaKontrola.h"
 #include "platform/poprawki.h"
+#include "platform/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -345,7 +346,7 @@ void FormASF14PerlustracjaKontrola::wybranoUchybienie(int indeks) {
 }
 
 bool FormASF14PerlustracjaKontrola::eventFilter(QObject* o, QEvent* e) {
-    if (o == ui->TextUwagi && wspolne::EnterNaKoniecUwag(o, e, ui->TextUwagi)) return true;
+    if (KlawiszWUwagach(o, e, ui->TextUwagi, {PoEnterze::NaKoniec})) return true;
     return QDialog::eventFilter(o, e);
 }
 

@@ -1,0 +1,136 @@
+// The application's guards are installed at one place, in the order written there: no program
+// file but that one puts a filter on the application (the order would be the order of first
+// use), a higher folder's filter joins a place of it, and switching the guards off takes every
+// one of them off the application, the frame rule and the places among them.
+#include "platform/fokus_w_ramce.h"
+#include "platform/straze.h"
+#include "support/strona.h"
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavrel;
+
+namespace {
+
+// The one place the application's filters are put on it and the guards' switches that call it.
+const QStringList MiejsceStrazy{QStringLiteral("platform/straze.cpp")};
+
+// Every line of the program's files under `korzen` that puts a filter on the application
+// outside the one place, or switches one there but from a guard of the platform's own, as
+// "path:line: text" in path order.
+QStringList FiltryAplikacjiPozaMiejscem(const QString& korzen) {
+    static const QRegularExpression naAplikacji(QStringLiteral(
+        R"((?:\bqApp|\bQ(?:Core|Gui)?Application\s*::\s*instance\s*\(\s*\))\s*->\s*installEventFilter\b|\bQ(?:Core|Gui)?Application\s*::\s*installEventFilter\b|\b(?:app|aplikacja)\s*\.\s*installEventFilter\b)"));
+    static const QRegularExpression przelacznik(QStringLiteral(R"(\b(?:FiltrNaAplikacji|PrzelaczFiltrAplikacji)\b)"));
+    QStringList znalezione;
+    for (const auto& [plik, kod] : test::KodProgramu(korzen)) {
+        if (MiejsceStrazy.contains(plik)) continue;
+        const bool platforma = plik.startsWith(QLatin1String("platform/"));
+        const QStringList wiersze = kod.split(u'\n');
+        for (qsizetype i = 0; i < wiersze.size(); ++i)
+            if (wiersze[i].contains(naAplikacji) || (!platforma && wiersze[i].contains(przelacznik)))
+                znalezione << QStringLiteral("%1:%2: %3").arg(plik).arg(i + 1).arg(wiersze[i].trimmed());
+    }
+    return znalezione;
+}
+
+// A filter that counts the key presses it meets.
+class Licznik : public QObject {
+public:
+    int klawisze = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) ++klawisze;
+        return false;
+    }
+};
+
+}  // namespace
+
+class StrazeAplikacjiTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void drzewoProgramu() {
+        const QStringList z = FiltryAplikacjiPozaMiejscem(test::KatalogZrodel());
+        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA filter put on the application outside platform/straze.cpp (%1):\n").arg(z.size()) +
+                                         z.join(u'\n')));
+    }
+
+    void regula_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("wiersz");
+        QTest::addColumn<bool>("zly");
+        QTest::newRow("qApp") << "programmes/common/a.cpp" << "qApp->installEventFilter(this);" << true;
+        QTest::newRow("the core application") << "core/a.cpp" << "QCoreApplication::instance()->installEventFilter(f);" << true;
+        QTest::newRow("the application") << "core/a.cpp" << "QApplication::instance()->installEventFilter(f);" << true;
+        QTest::newRow("main's application") << "app/main.cpp" << "app.installEventFilter(&f);" << true;
+        QTest::newRow("the platform's switch higher up") << "core/a.cpp" << "PrzelaczFiltrAplikacji<Straz>(wlacz);" << true;
+        QTest::newRow("the platform's switch") << "platform/a.cpp" << "PrzelaczFiltrAplikacji<Straz>(wlacz);" << false;
+        QTest::newRow("a widget's filter") << "core/a.cpp" << "pole->installEventFilter(this);" << false;
+        QTest::newRow("joined to a place") << "core/a.cpp" << "DolaczStraz(MiejsceStrazy::KlawiszeKalendarza, this);" << false;
+        QTest::newRow("the one place") << "platform/straze.cpp" << "qApp->installEventFilter(filtr);" << false;
+        QTest::newRow("a comment") << "core/a.cpp" << "// qApp->installEventFilter(this) would be a second place" << false;
+    }
+    void regula() {
+        QFETCH(QString, plik);
+        QFETCH(QString, wiersz);
+        QFETCH(bool, zly);
+        QTemporaryDir d;
+        QVERIFY(test::ZapiszPlikDrzewa(d.filePath(plik), "#include \"x.h\"\n" + wiersz.toUtf8() + "\n"));
+        QCOMPARE(FiltryAplikacjiPozaMiejscem(d.path()), zly ? QStringList{plik + QStringLiteral(":2: ") + wiersz} : QStringList{});
+    }
+
+    // A filter joined to a place meets the application's events while the guards are on, and
+    // none once they are off; on again, it meets them again.
+    void placesSwitchedOff() {
+        const auto zawsze = qScopeGuard([] { PilnujAplikacji(true); });
+        Licznik licznik;
+        DolaczStraz(MiejsceStrazy::KlawiszeKalendarza, &licznik);
+        QWidget w;
+        QTest::keyClick(&w, Qt::Key_A);
+        QCOMPARE(licznik.klawisze, 1);
+        PilnujAplikacji(false);
+        QTest::keyClick(&w, Qt::Key_A);
+        QCOMPARE(licznik.klawisze, 1);
+        PilnujAplikacji(true);
+        QTest::keyClick(&w, Qt::Key_A);
+        QCOMPARE(licznik.klawisze, 2);
+        OdlaczStraz(&licznik);
+        QTest::keyClick(&w, Qt::Key_A);
+        QCOMPARE(licznik.klawisze, 2);
+    }
+
+    // The frame rule is off the application with the guards: a window's own Escape said to
+    // the rule (EscapeOkna) is not run, the dialog meets the key itself and closes.
+    void frameRuleSwitchedOff() {
+        const auto zawsze = qScopeGuard([] { PilnujAplikacji(true); });
+        QDialog d;
+        int escape = 0;
+        EscapeOkna(&d, [&] { ++escape; });
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QCOMPARE(escape, 1);
+        QVERIFY(d.isVisible());
+        PilnujAplikacji(false);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QCOMPARE(escape, 1);
+        QVERIFY(!d.isVisible());
+        PilnujAplikacji(true);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QCOMPARE(escape, 2);
+        QVERIFY(d.isVisible());
+    }
+};
+
+TAVREL_TEST(StrazeAplikacjiTest)
+#include "test_straze_aplikacji.moc"
