@@ -46,7 +46,9 @@ FormOpcje::FormOpcje(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     setModal(true);
     ui->TabStrip1->addTab(QStringLiteral("&Parametry"));
     ui->TabStrip1->addTab(QStringLiteral("&Ogólne"));
+    // the page follows the tab however it is chosen: a click, its Alt letter, the arrow keys
     connect(ui->TabStrip1, &QTabBar::tabBarClicked, this, &FormOpcje::TabStrip1_Click);
+    connect(ui->TabStrip1, &QTabBar::currentChanged, this, &FormOpcje::TabStrip1_Click);
     for (QRadioButton* r : {ui->OptionSzer1, ui->OptionSzer2, ui->OptionSzer3})
         connect(r, &QRadioButton::toggled, this, &FormOpcje::koloruj);
     sql::PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });

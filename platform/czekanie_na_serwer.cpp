@@ -1,6 +1,7 @@
 #include "platform/czekanie_na_serwer.h"
 
 #include "platform/brak_polaczenia.h"
+#include "platform/filtr_aplikacji.h"
 #include "platform/klepsydra.h"
 #include "platform/ustawienia_serwera.h"
 
@@ -206,7 +207,7 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
             // What was typed or clicked while the wait stood and still waits in the window
             // system's queue goes the same way.
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            qApp->removeEventFilter(bezWejscia.get());
+            FiltrNaAplikacji(bezWejscia.get(), false);
         }
         if (okno) {
             pokazane = nullptr;
@@ -229,7 +230,7 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
                 okno->show();
                 pokazKlepsydre();
                 bezWejscia = std::make_unique<BezWejscia>();
-                qApp->installEventFilter(bezWejscia.get());
+                FiltrNaAplikacji(bezWejscia.get(), true);  // in front of every guard while it lasts
             }
             // The windows drawn and their timers run; until the wait shows, what the clerk
             // types waits for its end (a quick call's typing goes on), afterwards it is dropped.

@@ -21,14 +21,19 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace tavrel {
 
@@ -134,7 +139,36 @@ struct Otwarcie {
     qint64 kolejny = 0;  // the order of the openings
 };
 
+// What is known of a window opened over another: the control it was opened from (the button
+// being pressed, else the focus of the window that held the keys), and the depth of the event
+// loops as it showed (a window with a loop of its own closes one deeper, before the code that
+// opened it goes on).
+struct OtwarcieOkna {
+    QPointer<QWidget> kontrolka;
+    QPointer<QWidget> okno;
+    int poziom = 0;
+};
+
+// The focus of a window waiting to be given back as a window over it closed: where it stood
+// then, and whether that control was disabled or hidden since (the window system then moved
+// the focus on by itself, which is not the window's own placing of it).
+struct Oddanie {
+    QPointer<QWidget> przedtem;
+    bool utracony = false;
+};
+
+// A window of the program's own (a main window or a dialog, not a message box or a standard
+// dialog): one that opens with the focus on its first box and gives it back as it closes.
+bool oknoProgramu(const QWidget* w) {
+    if (!w || !w->isWindow() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)) return false;
+    return !qobject_cast<const QMessageBox*>(w) && !w->inherits("QFileDialog") && !w->inherits("QAbstractPrintDialog") &&
+           !w->inherits("QPrintPreviewDialog") && !w->inherits("QInputDialog") && !w->inherits("QPageSetupDialog");
+}
+
 QAbstractScrollArea* ramkaFokusu(QObject* w);
+QWidget* pierwszyStop(QWidget* okno);
+QWidget* pierwszePole(QWidget* okno, const QWidget* ramka);
+void ramkaPrzyPustym(QAbstractScrollArea* a);
 
 class StrazRamek : public QObject {
 public:
@@ -150,6 +184,9 @@ public:
     QHash<const QWidget*, std::function<void()>> zamykanie;
     QHash<const QWidget*, QPointer<QWidget>> strony;  // a further page, its frame
     QHash<const QWidget*, std::function<void()>> escapeOkien;
+    QHash<const QWidget*, OtwarcieOkna> okna;                 // an open window, whence it opened
+    QHash<const QWidget*, QPointer<QWidget>> przyciskiRamek;  // a frame, the button that opened it last
+    QHash<const QWidget*, QPointer<QWidget>> fokusPrzyPokazaniu;  // a window showing, the focus its opening named
 
     bool otwarta(const QWidget* w) const { return otwarte.contains(w); }
     // The frame open in the window that Escape closes; none where Escape is the window's.
@@ -177,8 +214,30 @@ private:
     bool tab(QWidget* w, QKeyEvent* k);
     bool escape(QWidget* okno);
     void sledzPrzycisk(QAbstractButton* b);
+    void otwarteOkno(QWidget* okno);
+    void zamknieteOkno(QWidget* okno);
+    void oddajPoOknie(const OtwarcieOkna& o, const std::shared_ptr<Oddanie>& oddanie, int proba);
+    void sledzOkno(QWidget* okno);
+    // `w` disabled or hidden: a focus waiting to be given back that stood in it was moved on
+    // by the window system
+    void utracony(const QWidget* w) {
+        for (const auto& o : std::as_const(oddawane_))
+            if (o->przedtem && (o->przedtem == w || w->isAncestorOf(o->przedtem))) o->utracony = true;
+    }
+    void fokusNaPierwszymPolu(QWidget* okno);
+    // The control to give the focus back to for `k`: itself while it takes it, else, hidden
+    // with a frame that closed, the button that opened the frame (and so on out).
+    QWidget* doOddania(QWidget* k) const;
 
     QPointer<QAbstractButton> naciskany_;  // the button whose press runs now
+    // the presses running, the innermost last, with the depth of the event loops as each began
+    struct Nacisk {
+        QPointer<QAbstractButton> przycisk;
+        int poziom = 0;
+    };
+    QList<Nacisk> naciski_;
+    void koniecNacisku(const QPointer<QAbstractButton>& p, int po);
+    QList<std::shared_ptr<Oddanie>> oddawane_;  // the focus of windows waiting to be given back
     QPointer<QWidget> wWyborze_;           // the control of an open choice the focus was on last
     qint64 licznik_ = 0;
     bool maluje_ = false;  // a list's page drawn before its focus frame
@@ -222,11 +281,25 @@ void StrazRamek::sledzPrzycisk(QAbstractButton* b) {
     // A frame shown while a button's press runs (its click, by the pointer, a key or a call)
     // was opened by it: the press starts as the button goes down and ends once the events
     // of its letting go are done.
-    connect(b, &QAbstractButton::pressed, this, [this, b] { naciskany_ = b; });
-    connect(b, &QAbstractButton::released, this, [this, b] {
-        QTimer::singleShot(0, this, [this, p = QPointer<QAbstractButton>(b)] {
-            if (naciskany_ == p) naciskany_ = nullptr;
-        });
+    // The press runs on through the loop of a window it opens (a question before the window it
+    // opens after it): it ends once the events are back at the depth it started at.
+    // A press inside that window (its question's "Tak") runs within it, and the outer one is
+    // the press again once it ends.
+    connect(b, &QAbstractButton::pressed, this, [this, b] {
+        naciski_.removeIf([b](const Nacisk& n) { return !n.przycisk || n.przycisk == b; });
+        naciski_.append({b, QThread::currentThread()->loopLevel()});
+        naciskany_ = b;
+    });
+    connect(b, &QAbstractButton::released, this, [this, b] { koniecNacisku(b, 0); });
+}
+
+void StrazRamek::koniecNacisku(const QPointer<QAbstractButton>& p, int po) {
+    QTimer::singleShot(po, this, [this, p] {
+        const auto it = std::find_if(naciski_.begin(), naciski_.end(), [&p](const Nacisk& n) { return p && n.przycisk == p; });
+        if (it != naciski_.end() && QThread::currentThread()->loopLevel() > it->poziom) return koniecNacisku(p, 50);
+        if (it != naciski_.end()) naciski_.erase(it);
+        naciski_.removeIf([](const Nacisk& n) { return !n.przycisk; });
+        naciskany_ = naciski_.isEmpty() ? nullptr : naciski_.last().przycisk.data();
     });
 }
 
@@ -234,8 +307,14 @@ void StrazRamek::zapamietaj(QWidget* ramka) {
     // Opened by the push button being pressed (not a switch), outside the frame; a frame
     // shown inside an open frame by a button outside that one is a part of its opening.
     QPushButton* przycisk = qobject_cast<QPushButton*>(naciskany_.data());
-    if (przycisk && (przycisk->isCheckable() || przycisk->window() != ramka->window() || ramka->isAncestorOf(przycisk)))
-        przycisk = nullptr;
+    if (przycisk && (przycisk->window() != ramka->window() || ramka->isAncestorOf(przycisk))) przycisk = nullptr;
+    // the button the focus goes back to once the frame is gone, a switch's too
+    if (przycisk) {
+        if (!przyciskiRamek.contains(ramka) && !otwarte.contains(ramka))
+            connect(ramka, &QObject::destroyed, this, [this, ramka] { przyciskiRamek.remove(ramka); });
+        przyciskiRamek.insert(ramka, przycisk);
+    }
+    if (przycisk && przycisk->isCheckable()) przycisk = nullptr;
     if (QWidget* zewnatrz = RamkaWokol(ramka); przycisk && zewnatrz && !zewnatrz->isAncestorOf(przycisk)) przycisk = nullptr;
     if (!przycisk && !RamkaWpisu(ramka)) return;
     const bool nowa = !otwarte.contains(ramka);
@@ -251,13 +330,16 @@ void StrazRamek::zamknieta(QWidget* ramka) {
     // button that opened the frame, shown
     const auto it = otwarte.constFind(ramka);
     if (it == otwarte.cend() || !ramka->window()->isVisible()) return;
-    QWidget* f = QApplication::focusWidget();
+    // the window's own focus (a message box or a preview may stand over the window)
+    QWidget* f = ramka->window()->focusWidget();
     const QPointer<QWidget> przycisk = it.value().przycisk;
     if (!f || !ramka->isAncestorOf(f) || !przycisk) return;
-    const auto oddaj = [przycisk] {
-        if (!przycisk || !przycisk->isVisible() || !przycisk->isEnabled()) return false;
-        przycisk->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        przycisk->setFocus(Qt::OtherFocusReason);
+    // (a button hidden with the choice it stood in: the one that opened the choice)
+    const auto oddaj = [this, przycisk] {
+        QWidget* cel = przycisk ? doOddania(przycisk) : nullptr;
+        if (!cel) return false;
+        cel->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        cel->setFocus(Qt::OtherFocusReason);
         return true;
     };
     if (oddaj()) return;
@@ -265,6 +347,99 @@ void StrazRamek::zamknieta(QWidget* ramka) {
     // is in another open frame by then
     QTimer::singleShot(0, przycisk, [oddaj] {
         if (!RamkaWokol(QApplication::focusWidget())) oddaj();
+    });
+}
+
+void StrazRamek::sledzOkno(QWidget* okno) {
+    if (okno->property("tavrelOknoSledzone").toBool()) return;
+    okno->setProperty("tavrelOknoSledzone", true);
+    connect(okno, &QObject::destroyed, this, [this, okno] {
+        okna.remove(okno);
+        fokusPrzyPokazaniu.remove(okno);
+    });
+}
+
+void StrazRamek::otwarteOkno(QWidget* okno) {
+    sledzOkno(okno);
+    fokusPrzyPokazaniu.insert(okno, okno->focusWidget());
+    // the button being pressed (the innermost press whose window still stands: a question's
+    // "Tak" that just closed its box is passed over for the press that asked it), unless the
+    // clerk is in another modal window meanwhile (one its press opened)
+    QWidget* k = nullptr;
+    for (auto it = naciski_.crbegin(); it != naciski_.crend() && !k; ++it)
+        if (it->przycisk && it->przycisk->window() != okno && it->przycisk->window()->isVisible()) k = it->przycisk;
+    if (QWidget* m = QApplication::activeModalWidget();
+        k && m && m != okno && m->isVisible() && m != k->window() && !qobject_cast<QMessageBox*>(m))
+        k = nullptr;
+    if (!k || k->window() == okno) {
+        QWidget* a = QApplication::activeWindow();
+        if (!a || a == okno || !a->isVisible()) a = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
+        k = a && a != okno ? a->focusWidget() : nullptr;
+    }
+    if (k && (k->window() == okno || !k->window()->isVisible())) k = nullptr;
+    okna.insert(okno, {k, k ? k->window() : nullptr, QThread::currentThread()->loopLevel()});
+}
+
+void StrazRamek::zamknieteOkno(QWidget* okno) {
+    // opened again, it opens as the first time: with no focus of its own left from before (its
+    // opening places it, else its first box takes it) and its pages at their tops; a frame's
+    // further page, hidden and not closed, keeps both
+    if (!strony.contains(okno)) {
+        if (QWidget* f = okno->focusWidget()) f->clearFocus();
+        for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
+            s->verticalScrollBar()->setValue(s->verticalScrollBar()->minimum());
+            s->horizontalScrollBar()->setValue(s->horizontalScrollBar()->minimum());
+        }
+    }
+    const OtwarcieOkna o = okna.take(okno);
+    if (!o.kontrolka || !o.okno || !o.okno->isVisible()) return;
+    auto oddanie = std::make_shared<Oddanie>();
+    oddanie->przedtem = o.okno->focusWidget();
+    oddawane_ << oddanie;
+    oddajPoOknie(o, oddanie, 0);
+}
+
+void StrazRamek::fokusNaPierwszymPolu(QWidget* okno) {
+    // a window whose opening named no control: its first box, not the first control the window
+    // system gave the focus to (a button)
+    if (!okno->isVisible() || !oknoProgramu(okno) || fokusPrzyPokazaniu.value(okno)) return;
+    QWidget* f = okno->focusWidget();
+    if (f && (RamkaWokol(f) || f != pierwszyStop(okno))) return;
+    if (QWidget* p = pierwszePole(okno, nullptr); p && p != f) p->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* StrazRamek::doOddania(QWidget* k) const {
+    for (int krok = 0; k && krok < 16; ++krok) {
+        if (!k->window()->isVisible()) return nullptr;
+        if (k->isVisible() && k->isEnabled() && k->focusPolicy() != Qt::NoFocus) return k;
+        QWidget* dalej = nullptr;
+        for (QWidget* p = k->parentWidget(); p && !p->isWindow() && !dalej; p = p->parentWidget())
+            if (!p->isVisible()) dalej = przyciskiRamek.value(p);
+        k = dalej;
+    }
+    return nullptr;
+}
+
+void StrazRamek::oddajPoOknie(const OtwarcieOkna& o, const std::shared_ptr<Oddanie>& oddanie, int proba) {
+    // once the code that opened the window has gone on from it (its own loop left), unless that
+    // code placed the focus itself meanwhile (a pick moving on, a refused box); a control not
+    // yet given back (its window enables its buttons again a moment later) is waited for a
+    // little
+    QTimer::singleShot(proba == 0 ? 0 : 25, this, [this, o, oddanie, proba] {
+        const auto dalej = [&](int ile) {
+            if (proba < ile) oddajPoOknie(o, oddanie, proba + 1);
+            else oddawane_.removeOne(oddanie);
+        };
+        if (!o.okno || !o.okno->isVisible() || !o.kontrolka) return dalej(0);
+        if (QThread::currentThread()->loopLevel() > o.poziom) return dalej(200);
+        QWidget* teraz = o.okno->focusWidget();
+        if (!oddanie->utracony && teraz != oddanie->przedtem && teraz && teraz->isVisible() && teraz->isEnabled()) return dalej(0);
+        QWidget* cel = doOddania(o.kontrolka);
+        if (!cel) return dalej(16);
+        oddawane_.removeOne(oddanie);
+        if (cel == teraz) return;
+        o.okno->setAttribute(Qt::WA_KeyboardFocusChange);
+        cel->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -352,8 +527,14 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         // A window opens with its focus shown, once its own opening (and what that left to
         // the events after it) is done.
         if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
+            if (!e->spontaneous() && !qobject_cast<QMessageBox*>(w)) otwarteOkno(w);
             w->setAttribute(Qt::WA_KeyboardFocusChange);
-            QTimer::singleShot(0, w, [w] { QTimer::singleShot(0, w, [w] { PokazFokus(w); }); });
+            QTimer::singleShot(0, w, [this, w] {
+                QTimer::singleShot(0, w, [this, w] {
+                    fokusNaPierwszymPolu(w);
+                    PokazFokus(w);
+                });
+            });
         }
         break;
     case QEvent::ShowToParent:
@@ -375,15 +556,17 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         break;
     case QEvent::Hide:
         if (otwarta(w)) zamknieta(w);
+        if (w->isWindow() && !e->spontaneous() && (okna.contains(w) || oknoProgramu(w))) zamknieteOkno(w);
         break;
     case QEvent::FocusIn:
         if (QWidget* r = RamkaWokol(w); r && RamkaWyboru(r)) wWyborze_ = w;
+        if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) ramkaPrzyPustym(a);
         [[fallthrough]];
     case QEvent::FocusOut:
         if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) a->viewport()->update();
         break;
     case QEvent::Paint:
-        // an empty list or a locked multi-line box holding the focus: a focus frame over its
+        // an empty list or an empty or locked multi-line box holding the focus: a focus frame over its
         // page, drawn by the style as a button's
         if (QAbstractScrollArea* a = maluje_ ? nullptr : ramkaFokusu(w)) {
             maluje_ = true;
@@ -401,6 +584,10 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         break;
     case QEvent::HideToParent:
         otwarte.remove(w);
+        utracony(w);
+        break;
+    case QEvent::EnabledChange:
+        if (!w->isEnabled()) utracony(w);
         break;
     default:
         break;
@@ -559,14 +746,57 @@ bool pokazujeFokus(const QWidget* w) {
 
 // The list or multi-line box whose page `w` is, holding the focus and drawing none of its
 // own: a list without entries (no current one to mark), a box that cannot be typed into (no
-// caret); its page is given a focus frame.
+// caret) or holds nothing (its caret, at the page's very edge, is lost in the border); its page
+// is given a focus frame.
 QAbstractScrollArea* ramkaFokusu(QObject* w) {
     auto* a = qobject_cast<QAbstractScrollArea*>(w->parent());
     if (!a || a->viewport() != w || !a->hasFocus() || !a->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return nullptr;
     if (auto* v = qobject_cast<QAbstractItemView*>(a)) return !v->model() || v->model()->rowCount(v->rootIndex()) == 0 ? a : nullptr;
-    if (auto* t = qobject_cast<QPlainTextEdit*>(a)) return t->isReadOnly() ? a : nullptr;
-    if (auto* t = qobject_cast<QTextEdit*>(a)) return t->isReadOnly() ? a : nullptr;
+    if (auto* t = qobject_cast<QPlainTextEdit*>(a)) return t->isReadOnly() || t->document()->isEmpty() ? a : nullptr;
+    if (auto* t = qobject_cast<QTextEdit*>(a)) return t->isReadOnly() || t->document()->isEmpty() ? a : nullptr;
     return nullptr;
+}
+
+// A multi-line box drawn anew whole as it comes to hold something or nothing, so that the
+// focus frame of an empty one comes and goes whole.
+void ramkaPrzyPustym(QAbstractScrollArea* a) {
+    QTextDocument* d = nullptr;
+    if (auto* t = qobject_cast<QPlainTextEdit*>(a)) d = t->document();
+    else if (auto* t = qobject_cast<QTextEdit*>(a)) d = t->document();
+    if (!d || a->property("tavrelPustySledzony").toBool()) return;
+    a->setProperty("tavrelPustySledzony", true);
+    auto pusty = std::make_shared<bool>(d->isEmpty());
+    QObject::connect(d, &QTextDocument::contentsChanged, a, [a, d, pusty] {
+        if (d->isEmpty() == *pusty) return;
+        *pusty = d->isEmpty();
+        a->viewport()->update();
+    });
+}
+
+// The control the window system gives the focus to in a window that names none: the first of
+// its Tab order.
+QWidget* pierwszyStop(QWidget* okno) {
+    for (QWidget* n = okno->nextInFocusChain(); n && n != okno; n = n->nextInFocusChain())
+        if (n->window() == okno && doTabu(n, okno)) return n;
+    return nullptr;
+}
+
+// The first box of the window's Tab order (within the frame `ramka` when given) that shows its
+// focus: a box or a list before a button, and any control before a button that saves or
+// cancels.
+QWidget* pierwszePole(QWidget* okno, const QWidget* ramka) {
+    QWidget* przycisk = nullptr;
+    QWidget* konczacy = nullptr;
+    for (QWidget* n = okno->nextInFocusChain(); n && n != okno; n = n->nextInFocusChain()) {
+        if (n->window() != okno || !doTabu(n, okno) || (ramka && !ramka->isAncestorOf(n)) || !pokazujeFokus(n)) continue;
+        if (!qobject_cast<QAbstractButton*>(n)) return n;
+        if (PrzyciskKonczacy(n)) {
+            if (!konczacy) konczacy = n;
+        } else if (!przycisk) {
+            przycisk = n;
+        }
+    }
+    return przycisk ? przycisk : konczacy;
 }
 
 }  // namespace
@@ -576,6 +806,14 @@ void PokazFokus(QWidget* okno) {
     okno->setAttribute(Qt::WA_KeyboardFocusChange);
     QWidget* f = okno->focusWidget();
     if (f && f->focusProxy()) f = f->focusProxy();
+    // a window opening on a button that saves or cancels: on its first box instead (one Space
+    // must not end what the clerk came to do)
+    if (f && f->window() == okno && PrzyciskKonczacy(f) && oknoProgramu(okno)) {
+        if (QWidget* p = pierwszePole(okno, RamkaWokol(f)); p && p != f) {
+            p->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
     if (pokazujeFokus(f) && f->window() == okno) return;
     // on from where it stands (from the window's start when it stands nowhere), within the
     // open frame that holds it

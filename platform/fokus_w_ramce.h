@@ -114,7 +114,13 @@ void PokazFokus(QWidget* okno);
 // its first control as it opens; Tab and Shift+Tab go round it, and from outside the open
 // choice of a window into it; a frame closed with the focus in it gives the focus back to
 // the button that opened it (when that one takes it, or once its window gives it back),
-// shown; every window opens with its focus shown (PokazFokus); and Escape that reaches the window
+// shown; every window opens with its focus shown (PokazFokus), on the control its opening
+// named, else on its first box, never on a button that saves or cancels, its pages at their
+// tops, the first time and every time it opens again; a window closed (a window, a preview, a
+// choice window) gives the focus back to the control it was opened from (the button whose
+// press opened it, through the questions that press asked), shown, once the code that opened
+// it has gone on and unless that code placed the focus itself, a control hidden since with
+// its frame or choice handing it on to the button that opened that; and Escape that reaches the window
 // while a frame is open closes the innermost open frame alone, as the clerk would: by its
 // closing (ZamykanieRamki), else by its own "Anuluj" pressed (which asks before typing is
 // dropped), a panel by its own "Zamknij", a choice by its button pressed again; a further

@@ -68,12 +68,15 @@ void PokazOdmowe(QWidget* okno, const Odmowa& o) {
     if (o.pole.isEmpty() || !okno) return;
     QWidget* w = kontrolkaOdmowy(okno, o.pole);
     if (!w) return;
-    PokazKontrolke(w);
     QLineEdit* e = qobject_cast<QLineEdit*>(w);
     if (auto* c = qobject_cast<QComboBox*>(w)) e = c->lineEdit();
+    const bool zaznaczone = e && e->hasSelectedText();
+    PokazKontrolke(w);
     if (e) {
+        // selected as the refusal says: not by the focus coming to a value the program put there
         if (o.zaznacz) e->selectAll();
         else if (o.naKoniec) e->end(false);
+        else if (!zaznaczone && e->hasSelectedText()) e->deselect();
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
         if (o.zaznacz) t->selectAll();
         else if (o.naKoniec) t->moveCursor(QTextCursor::End);

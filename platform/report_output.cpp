@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/places.h"
+#include "platform/plik_wydruku.h"
 #include "platform/podglad_klawiatura.h"
 #include "platform/zapis_pliku.h"
 
@@ -131,6 +132,7 @@ void Reports::preview(const Report& report, const sql::Database& db, QWidget* pa
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     if (auto* podglad = dialog.findChild<QPrintPreviewWidget*>()) podglad->setZoomMode(QPrintPreviewWidget::FitToWidth);
     KlawiszePodgladu(&dialog);
+    ProponujPlikWydruku(&dialog, tytul);
     // An error must not cross the dialog's event loop: it closes the dialog and is raised
     // once the dialog is gone.
     std::optional<Blad> error;
@@ -150,9 +152,11 @@ bool Reports::print(const Report& report, const sql::Database& db, QWidget* pare
     const auto printout = render(report, db);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(printout->pageLayout());
-    printer.setDocName(tytulWydruku(report, *printout));
+    const QString tytul = tytulWydruku(report, *printout);
+    printer.setDocName(tytul);
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, printout->pageCount());
+    ProponujPlikWydruku(&dialog, tytul);
     if (dialog.exec() != QDialog::Accepted) return false;
     drukuj(*printout, &printer, printer.fromPage(), printer.toPage());
     return true;

@@ -86,8 +86,39 @@ void nieWybor(QComboBox* c) {
     e->setCursorPosition(kursor);
 }
 
+// A typed list whose text is blank (the window cleared it, the clerk erased it) holds no
+// choice: its index goes too, quietly (nothing was chosen), so that the first Down picks its
+// first entry and the list opens with nothing marked, as a list never chosen from does. Qt
+// keeps the index of the entry last shown, and Down would go on from there to the next. A
+// blank entry of its own stays chosen: it is what the list shows.
+void bezWyboru(QComboBox* c) {
+    if (!c->isEditable() || c->currentIndex() < 0 || !c->currentText().isEmpty() || c->itemText(c->currentIndex()).isEmpty()) return;
+    const QSignalBlocker cicho(c);
+    c->setCurrentIndex(-1);
+}
+
+// A box the window gave the focus to itself (its own jump, a frame opening, the window
+// opening or active again) holding a value the program put there, untouched, with the cursor
+// where the program leaves it (at its start): the value selected, as Tab selects it, so that
+// what the clerk types replaces it ("12" over a proposed "1" gives "12", not "121"). A box
+// whose window put the cursor elsewhere (after a prefix to be continued, "PL005") or where the
+// clerk placed it or typed keeps it; so do masked boxes (a mask's blanks are typed over) and
+// the boxes of spinners and of a grid's cells.
+void doNadpisania(QWidget* pole) {
+    auto* e = qobject_cast<QLineEdit*>(pole);
+    if (auto* c = qobject_cast<QComboBox*>(pole)) e = c->isEditable() ? c->lineEdit() : nullptr;
+    if (!e || !e->isEnabled() || e->isReadOnly() || !e->inputMask().isEmpty() || e->text().isEmpty() || e->isModified() ||
+        e->hasSelectedText() || e->cursorPosition() != 0)
+        return;
+    for (const QWidget* p = e->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractItemView*>(p)) return;
+    e->selectAll();
+}
+
 // The property of a multi-line box already watched for tabs.
 constexpr char BezTabow[] = "tavrelBezTabulatorow";
+// The property of a list already watched for a blank text.
+constexpr char PilnowanaLista[] = "tavrelBezWyboru";
 // The property of a control whose window keeps its focus policy as it set it.
 constexpr char WlasnyFokus[] = "tavrelWlasnyFokus";
 
@@ -110,6 +141,11 @@ public:
                     connect(t, &QTextEdit::textChanged, t, [w] { bezTabulatorow(w); });
                 }
                 bezTabulatorow(w);
+            }
+            if (auto* c = qobject_cast<QComboBox*>(o); c && !c->property(PilnowanaLista).toBool()) {
+                c->setProperty(PilnowanaLista, true);
+                connect(c, &QComboBox::editTextChanged, c, [c] { bezWyboru(c); });
+                bezWyboru(c);
             }
             // A scroll area shows nothing of a focus it would hold (a Tab stop where the clerk
             // sees none, the window opening with its focus there): its fields take the focus,
@@ -150,6 +186,7 @@ public:
                 QTimer::singleShot(0, this, [w] {
                     if (w && maFokus(w)) PokazZPodpisem(w);
                 });
+                if (powod == Qt::OtherFocusReason || powod == Qt::ActiveWindowFocusReason) doNadpisania(pole);
             }
             break;
         }
@@ -265,6 +302,14 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
+        case QEvent::ShortcutOverride: {
+            // a drop-down list chooses by Enter as the key is first offered to it
+            auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)))
+                return wybierzIDalej(o, k);
+            break;
+        }
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
             const auto mod = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -274,6 +319,8 @@ public:
             }
             if (k->key() == Qt::Key_Escape && !mod && o->isWidgetType()) return zamknijListe(static_cast<QWidget*>(o)->window());
             if (k->key() == Qt::Key_Down && !mod) return pierwszyWpis(o);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !mod && !(k->modifiers() & Qt::ShiftModifier))
+                return wybierzIDalej(o, k);
             break;
         }
         case QEvent::Show:
@@ -367,7 +414,28 @@ private:
         }
         return false;
     }
+    // Enter in an open drop-down or completion list: the list's own Enter chooses the entry
+    // marked and closes it, then the focus moves on from its box as Enter does from every
+    // field (one Enter, as the clerk types on), unless the choice itself sent the focus
+    // elsewhere, the list stayed open (nothing marked) or the box's Enter is its own.
+    // Whether the key was taken.
+    bool wybierzIDalej(QObject* o, QKeyEvent* k) {
+        auto* v = qobject_cast<QAbstractItemView*>(o);
+        const auto it = v && !wybiera_ ? otwarte_.constFind(v->window()) : otwarte_.cend();
+        if (it == otwarte_.cend()) return false;
+        QPointer<QWidget> pole = it->lista ? static_cast<QWidget*>(it->lista.data()) : it->pole.data();
+        if (!pole || !EnterPrzechodzi(pole)) return false;
+        const QPointer<QWidget> lista = v->window();
+        wybiera_ = true;
+        QApplication::sendEvent(o, k);
+        wybiera_ = false;
+        const QWidget* f = QApplication::focusWidget();
+        if (lista && lista->isVisible()) return true;
+        if (pole && f && (f == pole || pole->isAncestorOf(f))) NastepnePole(pole);
+        return true;
+    }
     QHash<const QObject*, Przed> otwarte_;
+    bool wybiera_ = false;  // the list's own Enter under way
 };
 
 }  // namespace

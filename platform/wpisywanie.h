@@ -7,14 +7,18 @@
 //   takes the focus by a click, as a Tab already selects it, so that what the clerk types
 //   replaces it ("1" gives "1", not "291"); a click in a box that has the focus places the
 //   cursor as usual;
+// - a value the program put in a box (untouched, the cursor at its start as the program
+//   leaves it) is selected when the window gives the box the focus itself (its own jump, a
+//   frame opening, the window opening or active again), as a Tab selects it: typing replaces
+//   it; a box whose window put the cursor after a prefix to be continued keeps it there;
 // - one keyboard per kind of field:
 //   - a line box, a masked or date box, a number box, a check box: Enter (Return or the
 //     keypad's Enter, without Ctrl, Alt or Shift) moves the focus on as Tab does, and never
 //     reaches the window (its default button, its closing or saving). It acts only when the
 //     field left the key alone: a field that takes Enter itself (a lookup) keeps it;
 //   - a list (editable or not, with or without a completer): Enter takes the value shown and
-//     moves on; while its drop-down or completer is open Enter chooses the item and closes
-//     it, the next Enter moves on;
+//     moves on; while its drop-down or completer is open Enter chooses the item marked, closes
+//     it and moves on, as from the list closed (unless the choice sent the focus elsewhere);
 //   - a multi-line box: Tab and Shift+Tab move on and back, Enter moves on and breaks no
 //     line, and no tab stays in its text however it came (typed, pasted: a blank instead);
 //   - a push or tool button: Enter on it presses it, as Space does; Enter in a field never
@@ -36,7 +40,9 @@
 // - Escape on an open drop-down or completion list closes the list and leaves its box as it
 //   was when the list opened; only Enter or a click picks;
 // - a drop-down list opened with nothing chosen marks its first entry at the first Down (of
-//   every kind of list alike), never the second.
+//   every kind of list alike), never the second; a typed list whose text is blank (the window
+//   cleared it, the clerk erased it) has nothing chosen, so that Down on it closed takes its
+//   first entry too and it opens with nothing marked.
 #pragma once
 #include <QList>
 

@@ -403,7 +403,7 @@ public:
     void ComDrAuj() {
         if (o.DataPartia->pusty()) {
             PokazKomunikat(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"), msg::Icon::Warning);
-            return ComDrukuj();
+            return wspolne::ZamknijWybor(ui.FrameWynik);
         }
         try {
             std::optional<Klepsydra> kursor(std::in_place);
@@ -423,7 +423,7 @@ public:
             o.Klawisze(true, false);
             return;
         }
-        ComDrukuj();
+        wspolne::ZamknijWybor(ui.FrameWynik);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "db/maszyneria.h"
 #include "platform/data_wpisana.h"
 #include "platform/messages.h"
+#include "platform/odmowa.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rozliczenie_sgr.h"
@@ -91,8 +92,10 @@ bool OknoStawekSwin::sprawdzStawki(int ile) {
     for (int i = 0; i < ile; ++i) {
         if (Kwota::czyLiczba(pola[i]->text())) continue;
         dobre = false;
-        PokazInfo(BladStawki(i), Informacja);
-        pola[i]->setFocus();
+        // the rate refused comes back selected, to be typed over
+        Odmowa o = OdmowaInformacja(0, BladStawki(i), pola[i]->objectName(), Informacja);
+        o.zaznacz = true;
+        PokazOdmowe(this, o);
     }
     return dobre;
 }

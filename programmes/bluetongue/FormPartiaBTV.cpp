@@ -14,6 +14,7 @@
 #include "programmes/common/kolumny_partii.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramka_wyboru.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
@@ -386,9 +387,7 @@ void FormPartiaBTV::usunPartie() {
 void FormPartiaBTV::protokol() {
     if (DataPartia->pusty()) {
         PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
-        ui->FrameWynik->hide();
-        Klawisze(true, true);
-        return;
+        return wspolne::ZamknijWybor(ui->FrameWynik);
     }
     try {
         const PartiaProtokoluBtv p{ui->LabPartia->text(), DataPartia->tekst(QStringLiteral("Powiat")),
@@ -402,8 +401,7 @@ void FormPartiaBTV::protokol() {
             r = PrzygotujProtokolBtv(p, kodAktywny());
         }
         if (r) wspolne::UruchomRaport(*r, this);
-        ui->FrameWynik->hide();
-        Klawisze(true, true);
+        wspolne::ZamknijWybor(ui->FrameWynik);
     } catch (const Blad&) {
         PokazBlad(Drukowanie);
         Klawisze(true, false);

@@ -649,7 +649,7 @@ void OknoPartii::drukujProtokol(const std::function<void()>& druk) {
             return;
         }
     }
-    drukuj();
+    ZamknijWybor(FrameWynik);
 }
 
 }  // namespace tavrel::wspolne

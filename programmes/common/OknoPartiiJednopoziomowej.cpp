@@ -391,8 +391,7 @@ void OknoPartiiJednopoziomowej::wydruk(const std::function<report::Report()>& pr
             return;
         }
     }
-    k.FrameWynik->hide();
-    Klawisze(true, true);
+    ZamknijWybor(k.FrameWynik);
 }
 
 }  // namespace tavrel::wspolne

@@ -26,23 +26,37 @@
 
 namespace tavrel::wspolne {
 
+// The name of a choice's closing among its frame's children.
+constexpr char NazwaZamykania[] = "tavrelZamykanieWyboru";
+
 namespace {
 
 // The choice closed by a press anywhere else in its window but on its button (its focus,
-// Tab and Escape are every open frame's: PilnujRamek).
+// Tab and Escape are every open frame's: PilnujRamek), and as its window is shown.
 class ZamykanieWyboru : public QObject {
 public:
     ZamykanieWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()> zamknij)
         : QObject(ramka), ramka_(ramka), przycisk_(przycisk), zamknij_(std::move(zamknij)) {
+        setObjectName(QString::fromLatin1(NazwaZamykania));
         DolaczStraz(MiejsceStrazy::ZamykanieWyborow, this);
     }
 
     void zamknij() {
         if (ramka_->isVisible()) zamknij_();
     }
+    // Also while its window is hidden: the choice not hidden itself.
+    void zamknijZostawiony() {
+        if (!ramka_->isHidden()) zamknij_();
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        // a window hidden with its choice open (closed by its title bar's ×, by the program)
+        // opens without it
+        if (e->type() == QEvent::Show && !e->spontaneous() && o == ramka_->window()) {
+            zamknijZostawiony();
+            return false;
+        }
         if (e->type() != QEvent::MouseButtonPress || !ramka_->isVisible() || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (w->window() == ramka_->window() && w != ramka_ && !ramka_->isAncestorOf(w) && w != przycisk_ &&
@@ -66,6 +80,13 @@ void ZamykajRamkeWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()>
     // Queued: the choice's own action runs first, over the frame as it stood.
     for (QPushButton* b : ramka->findChildren<QPushButton*>())
         QObject::connect(b, &QAbstractButton::clicked, z, [z] { z->zamknij(); }, Qt::QueuedConnection);
+}
+
+void ZamknijWybor(QWidget* ramka) {
+    if (auto* z = static_cast<ZamykanieWyboru*>(ramka->findChild<QObject*>(QString::fromLatin1(NazwaZamykania), Qt::FindDirectChildrenOnly)))
+        z->zamknijZostawiony();
+    else
+        ramka->hide();
 }
 
 }  // namespace tavrel::wspolne

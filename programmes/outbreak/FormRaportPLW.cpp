@@ -121,12 +121,21 @@ FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormRaportPLW::drukuj);
     connect(ui->ComRozwin, &QPushButton::clicked, this, [this] { edycja2_->exec(); });
     // The unit and the disease name follow each other when one is picked from its list;
-    // typing starts no look-up.
+    // typing starts no look-up. A dictionary that cannot be read says so and leaves the other
+    // list as it was.
     connect(ui->ComboJednostkaChorobowa, &QComboBox::textActivated, this, [this](const QString& t) {
-        if (const auto n = NazwaChoroby(g().BazaStale, t)) ui->ComboNazwaChoroby->setEditText(*n);
+        try {
+            if (const auto n = NazwaChoroby(g().BazaStale, t)) ui->ComboNazwaChoroby->setEditText(*n);
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + t);
+        }
     });
     connect(ui->ComboNazwaChoroby, &QComboBox::textActivated, this, [this](const QString& t) {
-        if (const auto s = SkrotChoroby(g().BazaStale, t)) ui->ComboJednostkaChorobowa->setEditText(*s);
+        try {
+            if (const auto s = SkrotChoroby(g().BazaStale, t)) ui->ComboJednostkaChorobowa->setEditText(*s);
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + t);
+        }
     });
     for (const char* d : {"DataPrzekazania", "DataPodejrzenia", "DataStwierdzenia", "DataWprowadzeniaCzynnika",
                           "DataPrzewidywanaUboju", "DataZakonczeniaUboju", "DataPrzewidywanaUnieszkodliwiania",

@@ -905,7 +905,7 @@ void FormPartia::drukuj() {
 void FormPartia::drukujTest(wspolne::Test t) {
     if (DataPartia->pusty()) {
         msg::ask({Drukowanie, QStringLiteral("Brak danych do wydruku!"), msg::Icon::Warning});
-        return drukuj();
+        return wspolne::ZamknijWybor(ui->FrameWynik);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -919,7 +919,7 @@ void FormPartia::drukujTest(wspolne::Test t) {
             return;
         }
         wspolne::UruchomRaport(*raport, this);
-        drukuj();
+        wspolne::ZamknijWybor(ui->FrameWynik);
     } catch (const Blad&) {
         if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         PokazBlad(QStringLiteral("Drukowanie"));

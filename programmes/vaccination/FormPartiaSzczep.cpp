@@ -790,7 +790,7 @@ void FormPartiaSzczep::protokol() {
         const report::Report r = PrzygotujProtokolSzczep(ui->LabPartia->text().toLongLong());
         kursor.reset();
         wspolne::UruchomRaport(r, this);
-        drukuj();
+        wspolne::ZamknijWybor(ui->FrameWynik);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Drukowanie"));
         Klawisze(true, false);

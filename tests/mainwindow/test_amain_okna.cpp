@@ -3,6 +3,7 @@
 // window of the users now working with its record of sessions.
 #include "mainwindow/FormOpcje.h"
 #include "platform/dlugosc_pola.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
@@ -460,6 +461,32 @@ private Q_SLOTS:
         QVERIFY(!pole<QWidget>(o, "FrameOgolne")->isHidden());
         Q_EMIT tab->tabBarClicked(0);
         QVERIFY(!pole<QWidget>(o, "FrameParametry")->isHidden());
+        o->hide();
+    }
+
+    // A tab's letter (Alt+O, Alt+P) and the arrow keys on the tabs show its page, as a click does.
+    void aTabsLetterShowsItsPage() {
+        GlowneZPodatnikiem m;
+        FormOpcje* o = FormOpcje::instancja();
+        o->show();
+        auto* tab = pole<QTabBar>(o, "TabStrip1");
+        auto* parametry = pole<QWidget>(o, "FrameParametry");
+        auto* ogolne = pole<QWidget>(o, "FrameOgolne");
+        test::NaWierzch(o);
+        QTest::keyClick(o, Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(tab->currentIndex(), 1);
+        QVERIFY(parametry->isHidden());
+        QVERIFY(!ogolne->isHidden());
+        QTest::keyClick(o, Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(tab->currentIndex(), 0);
+        QVERIFY(!parametry->isHidden());
+        QVERIFY(ogolne->isHidden());
+        QVERIFY(test::DajFokus(tab));
+        QTest::keyClick(tab, Qt::Key_Right);
+        QCOMPARE(tab->currentIndex(), 1);
+        QVERIFY(!ogolne->isHidden());
+        QTest::keyClick(tab, Qt::Key_Left);
+        QVERIFY(!parametry->isHidden());
         o->hide();
     }
 

@@ -15,7 +15,10 @@
 //   EscapeZamykaRamki);
 // - Enter moves on: pressed from the first field of each state to the last, the focus moves
 //   forward every time, and no button is pressed, no window or frame opens or closes, no
-//   message appears.
+//   message appears;
+// - a list showing no choice takes its first entry at the first Down, closed or open, and
+//   Enter in it open picks and moves on (WadyPierwszegoWpisu); a value the window proposes in
+//   the box it focuses is typed over (WadyPropozycjiWPolu).
 #include "kazde_okno.h"
 #include "platform/oznaczenie_pola.h"
 #include "platform/pola_edycji.h"
@@ -95,6 +98,8 @@ void czytanie(int od, int co) { wStanach(test::WadyCzytania, Zostaw, od, co); }
 
 void listy(int od, int co) { wStanach(test::WadyPierwszegoWpisu, Zostaw, od, co); }
 
+void propozycje(int od, int co) { wStanach(test::WadyPropozycjiWPolu, Zostaw, od, co); }
+
 }  // namespace
 
 class KlawiaturaWOknachTest : public QObject {
@@ -107,6 +112,7 @@ private Q_SLOTS:
     void tabAndShiftTabWalkAnOpenFrameByTheKeys() { klawiszeTab(0, 2); }
     void tabReadsAnOpenFrameAsItIsLaidOut() { czytanie(0, 2); }
     void aListOpenedWithNothingChosenMarksItsFirstEntryAtTheFirstDown() { listy(0, 2); }
+    void aValueProposedInTheFocusedBoxIsTypedOver() { propozycje(0, 2); }
 };
 TAVREL_TEST(KlawiaturaWOknachTest)
 
@@ -121,6 +127,7 @@ private Q_SLOTS:
     void tabAndShiftTabWalkAnOpenFrameByTheKeys() { klawiszeTab(1, 2); }
     void tabReadsAnOpenFrameAsItIsLaidOut() { czytanie(1, 2); }
     void aListOpenedWithNothingChosenMarksItsFirstEntryAtTheFirstDown() { listy(1, 2); }
+    void aValueProposedInTheFocusedBoxIsTypedOver() { propozycje(1, 2); }
 };
 TAVREL_TEST(KlawiaturaWOknachDrugieTest)
 

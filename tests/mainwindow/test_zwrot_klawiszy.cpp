@@ -405,6 +405,11 @@ void stawkiPoKalendarzach(Klawiatura& k, bool wpisz) {
                         }
                         listaIPytania(k, w, lista);
                         if (!lista) k.wady << stan + QStringLiteral(": no settlement list came up");
+                        // the focus back on the "OK" that opened the list, past its question
+                        const QWidget* ok = przycisk(w, QStringLiteral("OK"));
+                        if (lista && ok && !QTest::qWaitFor([&] { return w->focusWidget() == ok; }, 2000))
+                            k.wady << stan + QStringLiteral(": after the settlement list the focus is on %1, not on \"OK\"")
+                                                 .arg(w->focusWidget() ? w->focusWidget()->objectName() : QStringLiteral("nothing"));
                         if (wpisz) {
                             k.x.kliknij(w->findChild<QWidget*>(QStringLiteral("Text1szt")));
                             k.x.pisz(QStringLiteral("1"));

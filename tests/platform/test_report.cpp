@@ -1,9 +1,12 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/menedzer_okien.h"
+#include "platform/podglad_klawiatura.h"
+#include "platform/plik_wydruku.h"
 #include "platform/report.h"
 #include "support/dziecko.h"
 #include "support/fixture.h"
+#include "support/kontrolki.h"
 #include "support/pod_menedzerem.h"
 #include "support/strona.h"
 #include "support/testmain.h"
@@ -23,6 +26,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QLineEdit>
 #include <QScreen>
 #include <QProcess>
 #include <QRegularExpression>
@@ -1195,6 +1201,80 @@ private Q_SLOTS:
         });
         QVERIFY(!own().print({name, {}, {}, {}}, d));
         QVERIFY(shown);
+    }
+
+    // A print to a file proposes a file that can be written: the title's characters a file
+    // name cannot hold (a bill number's "/" among them) made "-", in the export folder.
+    void aPrintToAFileProposesANameThatCanBeWritten_data() {
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QString>("nazwa");
+        QTest::newRow("a bill's number") << QStringLiteral("RACHUNEK ASF nr 1/12/2026") << QStringLiteral("RACHUNEK ASF nr 1-12-2026");
+        QTest::newRow("a settlement's month") << QStringLiteral("ROZLICZENIE L2L3/1 za 03/2024") << QStringLiteral("ROZLICZENIE L2L3-1 za 03-2024");
+        QTest::newRow("a colon") << QStringLiteral("RAPORT: BTV") << QStringLiteral("RAPORT- BTV");
+        QTest::newRow("every character a name cannot hold")
+            << QStringLiteral("a\\b*c?d\"e<f>g|h") << QStringLiteral("a-b-c-d-e-f-g-h");
+        QTest::newRow("a control character") << QStringLiteral("RACHUNEK\tnr 5") << QStringLiteral("RACHUNEK-nr 5");
+        QTest::newRow("Polish letters kept") << Polish << Polish;
+        QTest::newRow("dots and spaces at the ends left off") << QStringLiteral(" ..Wykaz stad. ") << QStringLiteral("Wykaz stad");
+        QTest::newRow("nothing left") << QStringLiteral(" . ") << QStringLiteral("wydruk");
+        QTest::newRow("no title") << QString() << QStringLiteral("wydruk");
+        QTest::newRow("a long title cut") << QString(300, u'ż') << QString(120, u'ż');
+    }
+    void aPrintToAFileProposesANameThatCanBeWritten() {
+        QFETCH(QString, tytul);
+        QFETCH(QString, nazwa);
+        QCOMPARE(NazwaPlikuWydruku(tytul), nazwa);
+        const QString plik = PlikWydruku(tytul);
+        QCOMPARE(plik, QDir(fx.program() + QStringLiteral("/Eksport")).filePath(nazwa + QStringLiteral(".pdf")));
+        QDir().mkpath(QFileInfo(plik).absolutePath());
+        QFile f(plik);
+        QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(plik + QStringLiteral(": ") + f.errorString()));
+        f.close();
+        QVERIFY(f.remove());
+    }
+
+    // The preview's "Drukuj" and the print of a bill titled with its number offer that file,
+    // and Enter in the print dialog writes it there.
+    void thePrintDialogOffersTheWritableFileAndPrintsIntoIt_data() {
+        QTest::addColumn<bool>("podglad");
+        QTest::newRow("from the preview") << true;
+        QTest::newRow("the print") << false;
+    }
+    void thePrintDialogOffersTheWritableFileAndPrintsIntoIt() {
+        QFETCH(bool, podglad);
+        sql::Database d = freshRobot();
+        const QString tytul = QStringLiteral("RACHUNEK ASF nr 1/12/2026");
+        const Report r{writeTemplate(QStringLiteral("Rachunek"), QStringLiteral("<p>x</p>")), tytul, {}, {}};
+        const QString plik = PlikWydruku(tytul);
+        QFile::remove(plik);
+        QString oferta = QStringLiteral("no print dialog");
+        const auto wDialogu = [&](QWidget* w) {
+            auto* pole = w->findChild<QLineEdit*>(QStringLiteral("filename"));
+            oferta = pole ? pole->text() : QStringLiteral("no file box");
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+            QWidget* f = QApplication::focusWidget();
+            QTest::keyClick(f ? f : w, Qt::Key_Return);
+            if (w->isVisible()) static_cast<QDialog*>(w)->reject();
+        };
+        const auto toDialog = [](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; };
+        if (podglad) {
+            test::gdyModalne(
+                [&](QWidget* w) {
+                    test::gdyModalne(wDialogu, toDialog);
+                    QAction* druk = AkcjaDrukowania(static_cast<QPrintPreviewDialog*>(w));
+                    QVERIFY(druk);
+                    druk->trigger();
+                    if (w->isVisible()) w->close();
+                },
+                [](QWidget* w) { return qobject_cast<QPrintPreviewDialog*>(w) != nullptr; });
+            own().preview(r, d);
+        } else {
+            test::gdyModalne(wDialogu, toDialog);
+            QVERIFY(own().print(r, d));
+        }
+        QCOMPARE(oferta, plik);
+        QVERIFY2(QFileInfo(plik).isFile() && QFileInfo(plik).size() > 0, qPrintable(plik));
     }
 };
 

@@ -296,19 +296,27 @@ private Q_SLOTS:
         QCOMPARE(tekst(w), QStringLiteral("h5h6h7 a b "));
     }
 
-    // An open drop-down or completer takes Enter as the choice of its item and closes; the
-    // next Enter moves on.
-    void anOpenListChoosesByEnterThenMovesOn_data() {
+    // An open drop-down or completer takes Enter as the choice of its item, closes and moves
+    // on, as Enter does from the list closed: one Enter. A choice that sends the focus
+    // elsewhere itself is not moved on from again, and a box whose Enter is its own keeps
+    // the focus.
+    void anOpenListChoosesByEnterAndMovesOn_data() {
         QTest::addColumn<QString>("pole");
-        QTest::newRow("list") << "lista";
-        QTest::newRow("typed list") << "wpisywana";
-        QTest::newRow("completer") << "podpowiadana";
+        QTest::addColumn<QString>("jak");
+        for (const char* p : {"lista", "wpisywana", "podpowiadana"})
+            for (const char* j : {"", "the choice moves the focus", "its own Enter"}) QTest::addRow("%s%s%s", p, *j ? ", " : "", j) << p << j;
     }
-    void anOpenListChoosesByEnterThenMovesOn() {
+    void anOpenListChoosesByEnterAndMovesOn() {
         QFETCH(QString, pole);
+        QFETCH(QString, jak);
         Rodzaje r;
         QVERIFY(QTest::qWaitForWindowActive(&r.okno));
         QWidget* w = r.pole(pole);
+        if (jak == QLatin1String("its own Enter")) ZachowajEnter({w});
+        if (jak == QLatin1String("the choice moves the focus")) {
+            if (auto* c = qobject_cast<QComboBox*>(w)) QObject::connect(c, &QComboBox::activated, [&r] { r.po->setFocus(); });
+            else QObject::connect(static_cast<QLineEdit*>(w)->completer(), qOverload<const QString&>(&QCompleter::activated), [&r] { r.po->setFocus(); });
+        }
         w->setFocus(Qt::TabFocusReason);
         QAbstractItemView* widok = nullptr;
         if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -328,9 +336,8 @@ private Q_SLOTS:
             QCOMPARE(e->text(), QStringLiteral("Kowalczyk"));
         }
         QTRY_VERIFY(!widok->isVisible());
-        QCOMPARE(fokus(), w);
-        QTest::keyClick(w, Qt::Key_Return);
-        QCOMPARE(fokus(), r.obok(w, 1));
+        QWidget* gdzie = jak.isEmpty() ? r.obok(w, 1) : jak == QLatin1String("its own Enter") ? w : r.po;
+        QCOMPARE(fokus(), gdzie);
         QVERIFY(r.wcisniete.isEmpty());
     }
 
@@ -393,6 +400,145 @@ private Q_SLOTS:
             for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) QTest::sendKeyEvent(t == QEvent::KeyPress ? QTest::Press : QTest::Release, f, Qt::Key_unknown, litera, mod);
         }
         QCOMPARE(tekstPola(), QStringLiteral("ął"));
+    }
+
+    // A value the window put in a box and gives the focus to itself (its jump, the window
+    // opening) is typed over; a prefix the window left the cursor after is typed on. A long
+    // value selected shows from its start.
+    void aValueTheWindowProposesInTheBoxItFocusesIsTypedOver_data() {
+        QTest::addColumn<QString>("jak");
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<QString>("wynik");
+        QTest::newRow("the window's jump") << "setFocus" << "1" << "12" << "12";
+        QTest::newRow("the window opening") << "opening" << "400,00" << "410,00" << "410,00";
+        QTest::newRow("a frame's box shown and focused") << "shown" << "Koty" << "Psy" << "Psy";
+        QTest::newRow("a typed list's box") << "typed list" << "PL" << "DE" << "DE";
+        QTest::newRow("a prefix to be continued") << "prefix" << "PL005" << "123" << "PL005123";
+        QTest::newRow("a long value") << "setFocus" << "Gabinet Weterynaryjny Animal — Bielsko-Biała — ul. Lipowa 5" << "G" << "G";
+    }
+    void aValueTheWindowProposesInTheBoxItFocusesIsTypedOver() {
+        QFETCH(QString, jak);
+        QFETCH(QString, wartosc);
+        QFETCH(QString, wpisane);
+        QFETCH(QString, wynik);
+        QWidget okno;
+        auto* l = new QVBoxLayout(&okno);
+        auto* przed = new QLineEdit(&okno);
+        auto* pole = new QLineEdit(&okno);
+        pole->setMaximumWidth(80);
+        auto* lista = new QComboBox(&okno);
+        lista->setEditable(true);
+        lista->addItems({QStringLiteral("PL"), QStringLiteral("DE")});
+        l->addWidget(przed);
+        l->addWidget(pole);
+        l->addWidget(lista);
+        QLineEdit* e = jak == QLatin1String("typed list") ? lista->lineEdit() : pole;
+        QWidget* cel = jak == QLatin1String("typed list") ? static_cast<QWidget*>(lista) : pole;
+        if (jak == QLatin1String("opening")) {
+            pole->setText(wartosc);
+            pole->setFocus();
+            okno.show();
+            okno.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
+        } else {
+            if (jak == QLatin1String("shown")) pole->hide();
+            okno.show();
+            okno.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
+            przed->setFocus();
+            if (jak == QLatin1String("typed list")) {
+                lista->setCurrentText(wartosc);
+            } else {
+                pole->setText(wartosc);
+            }
+            if (jak == QLatin1String("shown")) pole->show();
+            cel->setFocus();
+            if (jak == QLatin1String("prefix")) pole->end(false);
+        }
+        QApplication::processEvents();
+        QCOMPARE(fokus(), cel);
+        if (wynik == wpisane) {
+            QCOMPARE(e->selectedText(), wartosc);
+            QCOMPARE(e->cursorPosition(), 0);  // shown from its start
+        }
+        QTest::keyClicks(QApplication::focusWidget(), wpisane);
+        QCOMPARE(e->text(), wynik);
+    }
+
+    // A list whose text the window blanks (or the clerk erases) holds no choice: given the
+    // focus and one Down it takes its first entry, and opened (Alt+Down, F4) it marks none,
+    // Down marking its first; whichever entry it showed before. A list not typed into shows no
+    // choice only with none.
+    void aListShowingNoChoiceTakesItsFirstEntryAtTheFirstDown_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("jak");  // how the list came to show nothing
+        QTest::addColumn<int>("klawisz");  // 0: Down on the closed list; else the key opening it
+        for (const auto& [pole, jak] : {std::pair{"wpisywana", "setEditText"}, std::pair{"wpisywana", "setCurrentText"},
+                                        std::pair{"wpisywana", "clear"}, std::pair{"wpisywana", "erased"},
+                                        std::pair{"wpisywana", "blanked while hidden"}, std::pair{"lista", "setCurrentIndex"}})
+            for (const auto& [nazwa, klawisz] : {std::pair{"closed", 0}, std::pair{"Alt+Down", int(Qt::Key_Down)}, std::pair{"F4", int(Qt::Key_F4)}})
+                QTest::addRow("%s, %s, %s", pole, jak, nazwa) << pole << jak << klawisz;
+    }
+    void aListShowingNoChoiceTakesItsFirstEntryAtTheFirstDown() {
+        QFETCH(QString, pole);
+        QFETCH(QString, jak);
+        QFETCH(int, klawisz);
+        Rodzaje r;
+        QVERIFY(QTest::qWaitForWindowActive(&r.okno));
+        auto* c = static_cast<QComboBox*>(r.pole(pole));
+        c->setCurrentIndex(2);  // "Kozy", chosen before
+        if (jak == QLatin1String("setEditText")) c->setEditText(QString());
+        if (jak == QLatin1String("setCurrentText")) c->setCurrentText(QString());
+        if (jak == QLatin1String("clear")) c->lineEdit()->clear();
+        if (jak == QLatin1String("setCurrentIndex")) c->setCurrentIndex(-1);
+        if (jak == QLatin1String("blanked while hidden")) {
+            r.okno.hide();
+            c->setCurrentIndex(1);
+            c->setEditText(QString());
+            r.okno.show();
+            r.okno.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&r.okno));
+        }
+        c->setFocus(Qt::TabFocusReason);
+        if (jak == QLatin1String("erased"))
+            for (int i = 0; i < 4; ++i) QTest::keyClick(c, Qt::Key_Backspace);
+        QCOMPARE(c->currentText(), QString());
+        QCOMPARE(c->currentIndex(), -1);
+        QStringList wybrane;
+        QObject::connect(c, &QComboBox::textActivated, [&](const QString& t) { wybrane << t; });
+        if (klawisz == 0) {
+            QTest::keyClick(c, Qt::Key_Down);
+            QCOMPARE(c->currentText(), QStringLiteral("Bydło"));
+            QCOMPARE(wybrane, QStringList{QStringLiteral("Bydło")});
+            return;
+        }
+        QTest::keyClick(c, Qt::Key(klawisz), klawisz == Qt::Key_Down ? Qt::AltModifier : Qt::NoModifier);
+        QAbstractItemView* widok = c->view();
+        QTRY_VERIFY(widok->isVisible());
+        QVERIFY(!widok->selectionModel()->hasSelection());
+        QTest::keyClick(widok, Qt::Key_Down);
+        QCOMPARE(widok->currentIndex().row(), 0);
+        QVERIFY(widok->selectionModel()->isSelected(widok->currentIndex()));
+        QTest::keyClick(widok, Qt::Key_Return);
+        QTRY_VERIFY(!widok->isVisible());
+        QCOMPARE(c->currentText(), QStringLiteral("Bydło"));
+        QCOMPARE(wybrane, QStringList{QStringLiteral("Bydło")});
+    }
+
+    // A blank entry of the list's own is its choice: it stays, and Down goes on to the next.
+    void aBlankEntryOfItsOwnStaysChosen() {
+        Rodzaje r;
+        QVERIFY(QTest::qWaitForWindowActive(&r.okno));
+        r.wpisywana->insertItem(0, QString());
+        r.wpisywana->setCurrentIndex(2);
+        r.wpisywana->setEditText(QString());
+        QCOMPARE(r.wpisywana->currentIndex(), -1);
+        r.wpisywana->setCurrentIndex(0);
+        QCOMPARE(r.wpisywana->currentIndex(), 0);
+        r.wpisywana->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(r.wpisywana, Qt::Key_Down);
+        QCOMPARE(r.wpisywana->currentText(), QStringLiteral("Bydło"));
     }
 
     // Escape on an open drop-down or completion list closes it and leaves the box as it was

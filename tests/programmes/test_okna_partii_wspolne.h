@@ -12,6 +12,7 @@
 #include "support/fixture.h"
 #include "support/na_ekranie.h"
 #include "support/okno_glowne.h"
+#include "support/podglad_wydruku.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -211,7 +212,9 @@ inline void SprawdzTabeleProtokolu(int siedzib, int probek) {
 
 // "D&rukuj" of the batch window `s` (a fixture finding its controls by c<T>) pressed twice:
 // first it opens the print choice with itself alone usable (the window's close button off),
-// then it prints and the choice closes.
+// then it closes the choice. Then each print of the choice made by the keys, its preview
+// closed by Escape (WadyPoWydrukuZWyboru): the choice closed after it, the window's buttons
+// enabled again, the choice opened again what Escape closes.
 template <class Okna>
 void WyborWydruku(const Okna& s) {
     s.klik("ComDrukuj");
@@ -223,6 +226,8 @@ void WyborWydruku(const Okna& s) {
     // opened beside the print button, it leaves the lists' scroll bars and every control free
     const QStringList zakryte = WyborWydrukuZakrywa(s.okno);
     QVERIFY2(zakryte.isEmpty(), qPrintable(zakryte.join('\n')));
+    const QStringList wady = WadyDrukowZWyboru(s.okno);
+    QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
 }
 
 }  // namespace tavrel::test

@@ -12,6 +12,7 @@
 #include "programmes/common/terminy.h"
 #include "support/na_ekranie.h"
 #include "support/strona.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "test_celab_wspolne.h"
 #include "test_partia_auj_wspolne.h"
@@ -358,6 +359,9 @@ private Q_SLOTS:
         QVERIFY2(zakryte.isEmpty(), qPrintable(zakryte.join('\n')));
         QCOMPARE(robot.wydruki.size(), 1);
         QCOMPARE(robot.wydruki[0].templateName, QString("ProtokolAuj"));
+        // printed into the preview by the keys, the column closed after it
+        const QStringList wady = WadyDrukowZWyboru(w.s.okno);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
         QCOMPARE(robot.wydruki[0].title,
                  QString("PROTOKÓŁ POBRANIA PRÓB DO BADAŃ W KIERUNKU CHOROBY AUJESZKYEGO, STADO NA UZDROWIENIU     BADANIE PŁATNE"));
         const sql::Database& r = g().BazaRobot;

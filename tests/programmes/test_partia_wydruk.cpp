@@ -13,7 +13,11 @@
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QFileInfo>
 
@@ -308,6 +312,33 @@ private Q_SLOTS:
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }
 
+    // A protocol's preview closed by Escape gives the focus back to the button the clerk
+    // printed from (its column closed by then: the column's "Drukuj"), shown.
+    void thePreviewGivesTheFocusBackToItsButton() {
+        Srodowisko s;
+        partia5();
+        QWidget* okno = nullptr;
+        UstawWyjscieRaportow([&](const report::Report&) {
+            QDialog podglad(okno);
+            QTimer::singleShot(0, &podglad, [&] { QTest::keyClick(&podglad, Qt::Key_Escape); });
+            podglad.exec();
+        });
+        s.otworz();
+        okno = s.w("ComDrukuj")->window();
+        s.zrodlo("DataPartia")->ustawPozycje(1);
+        for (const char* p : {"ComDrukuj", "ComDrEBB"}) {
+            QApplication::processEvents();
+            auto* b = qobject_cast<QPushButton*>(s.w(p));
+            QVERIFY2(b && b->isVisible() && DajFokus(b), p);
+            QTest::keyClick(b, Qt::Key_Space);
+        }
+        const QString oczekiwany = s.w("ComDrEBB")->isVisible() ? QStringLiteral("ComDrEBB") : QStringLiteral("ComDrukuj");
+        QTest::qWaitFor([&] { return okno->focusWidget() && okno->focusWidget()->objectName() == oczekiwany; }, 1000);
+        QCOMPARE(okno->focusWidget() ? okno->focusWidget()->objectName() : QStringLiteral("nothing"), oczekiwany);
+        NaWierzch(okno);
+        QVERIFY(FokusNaObrazie(okno->focusWidget()));
+    }
+
     void thePrintColumnOpensClosesAndPrints() {
         Srodowisko s;
         partia5();
@@ -340,6 +371,74 @@ private Q_SLOTS:
         QVERIFY(s.w("ComZamk")->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(g().BazaRobot.scalar(QStringLiteral("SELECT Partia FROM Partia")).toInt(), 5);
+    }
+
+    // Each of the nine prints made by the keys, its preview closed by Escape or printed into a
+    // file: the column closed after it, the window's buttons enabled again, and the column
+    // opened again what Escape closes, the window staying.
+    void eachPrintClosesTheColumn_data() {
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<bool>("doPliku");
+        for (const char* b : {"ComDrBrOK", "ComDrPar", "ComDrIBRIPV", "ComDrQ", "ComDrNos", "ComDrZSt", "ComDrNZK", "ComDrBr", "ComDrEBB"}) {
+            QTest::addRow("%s, preview closed", b) << QString::fromLatin1(b) << false;
+            QTest::addRow("%s, printed to a file", b) << QString::fromLatin1(b) << true;
+        }
+    }
+    void eachPrintClosesTheColumn() {
+        QFETCH(QString, przycisk);
+        QFETCH(bool, doPliku);
+        Srodowisko s;
+        partia5();
+        UstawWyjscieRaportow({});
+        g().KatalogRaporty = szablony();
+        s.otworz();
+        s.zrodlo("DataPartia")->ustawPozycje(1);
+        QTemporaryDir d;
+        const QStringList wady = WadyPoWydrukuZWyboru(s.okno, s.w("ComDrukuj"), s.w("FrameWynik"), s.okno->findChild<QWidget*>(przycisk),
+                                                      doPliku ? d.filePath(QStringLiteral("protokol.pdf")) : QString());
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        QVERIFY(s.w("ComDodajPr")->isEnabled());
+        QVERIFY(s.w("DBGridPartia")->isEnabled());
+        // with nothing open, Escape closes the window
+        QTest::keyClick(s.okno, Qt::Key_Escape);
+        QVERIFY(!s.okno->isVisible());
+    }
+
+    // The window left with its column open (hidden as it stood, or closed by the title bar's
+    // ×) opens without it: the same window opened again, and a new one over the same settings.
+    void theWindowOpensWithTheColumnClosed_data() {
+        QTest::addColumn<bool>("nowe");
+        QTest::newRow("the same window opened again") << false;
+        QTest::newRow("a new window after a restart") << true;
+    }
+    void theWindowOpensWithTheColumnClosed() {
+        QFETCH(bool, nowe);
+        Srodowisko s;
+        partia5();
+        s.otworz();
+        s.klik("ComDrukuj");
+        QVERIFY(s.w("FrameWynik")->isVisible());
+        if (nowe) {
+            QPointer<QWidget> okno = s.okno;
+            ZamknijZPaskaTytulu(s.okno);
+            QApplication::processEvents();
+            QVERIFY(!okno || !okno->isVisible());
+            if (!okno) s.okno = nullptr;  // closed for good
+            s.otworz();
+        } else {
+            // hidden as it stood, the column open
+            s.okno->hide();
+            s.okno->przygotuj();
+            s.okno->show();
+        }
+        QApplication::processEvents();
+        QVERIFY(s.w("FrameWynik")->isHidden());
+        QVERIFY(s.w("ComZamk")->isEnabled());
+        QVERIFY(s.w("ComDodajPr")->isEnabled());
+        QVERIFY(s.w("DBGridPartia")->isEnabled());
+        NaWierzch(s.okno);
+        QTest::keyClick(s.okno, Qt::Key_Escape);
+        QVERIFY(!s.okno->isVisible());
     }
 
     void noHerdSeatsNothingToPrint() {

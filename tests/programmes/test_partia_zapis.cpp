@@ -6,12 +6,14 @@
 #include "dictionaries/FormLekarz.h"
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/partia_reguly.h"
+#include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "support/urzednik.h"
 #include "test_partia_wspolne.h"
 #include "test_lekarze_wspolne.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QTimer>
 
@@ -222,6 +224,68 @@ private Q_SLOTS:
         const auto r = g().BazaProgramu.first(QStringLiteral("SELECT CelBadania, ProbkePobrano FROM Partia"));
         QVERIFY(r->value(0).isNull());  // the two "30" columns are not written
         QVERIFY(r->value(1).isNull());
+    }
+
+    // The clinic and the material of a new batch show no choice: the first Down takes the
+    // first entry of each, and after a batch is saved with another material the next new
+    // batch's list opens with none marked, Down marking its first.
+    void theListsOfANewBatchTakeTheirFirstEntryAtTheFirstDown() {
+        Srodowisko s;
+        for (const auto& [nazwa, miasto, nazwisko] : {std::tuple{"Animal", "Zgierz", "Kos"}, std::tuple{"Centrum", "Łódź", "Lis"}})
+            g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", nazwa}, {"Miasto", miasto}, {"Ulica", "Polna 1"},
+                                                            {"Imie", "Jan"}, {"Nazwisko", nazwisko}});
+        g().BazaStale.insert(QStringLiteral("TKANKA"), {{"IDTkanka", 1}, {"NazTkanka", "krew"}});
+        g().BazaStale.insert(QStringLiteral("TKANKA"), {{"IDTkanka", 2}, {"NazTkanka", "surowica"}});
+        s.otworz();
+        juzPrzypomniano(s);
+        NaWierzch(s.okno);
+        s.klik("ComDodajPr");
+        auto* lecznica = s.combo("ComboLecznica");
+        auto* tkanka = s.combo("ComboTkanka");
+        const QString pierwsza = lecznica->itemText(0);
+        QCOMPARE(lecznica->currentText(), QString());
+        QVERIFY(DajFokus(lecznica, Qt::TabFocusReason));
+        QTest::keyClick(lecznica, Qt::Key_Down);
+        QCOMPARE(lecznica->currentText(), pierwsza);
+        QCOMPARE(tkanka->currentText(), QString());
+        QVERIFY(DajFokus(tkanka, Qt::TabFocusReason));
+        QTest::keyClick(tkanka, Qt::Key_Down);
+        QCOMPARE(tkanka->currentText(), QStringLiteral("krew"));
+        // saved with the second material
+        tkanka->setCurrentIndex(tkanka->findText(QStringLiteral("surowica")));
+        s.klik("ComZapiszFr");
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 1);
+        s.fx.messages.clear();
+        s.klik("ComDodajPr");
+        QCOMPARE(tkanka->currentText(), QString());
+        QVERIFY(DajFokus(tkanka, Qt::TabFocusReason));
+        QTest::keyClick(tkanka, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* widok = tkanka->view();
+        QTRY_VERIFY(widok->isVisible());
+        QVERIFY(!widok->selectionModel()->hasSelection());
+        QTest::keyClick(widok, Qt::Key_Down);
+        QCOMPARE(widok->currentIndex().data().toString(), QStringLiteral("krew"));
+        QVERIFY(widok->selectionModel()->isSelected(widok->currentIndex()));
+        QTest::keyClick(widok, Qt::Key_Escape);
+        QTRY_VERIFY(!widok->isVisible());
+    }
+
+    // "&Dodaj" pressed by its key puts the focus in the batch number holding the proposed "1":
+    // what the clerk types replaces it.
+    void theProposedBatchNumberIsTypedOver() {
+        Srodowisko s;
+        s.otworz();
+        juzPrzypomniano(s);
+        NaWierzch(s.okno);
+        auto* dodaj = s.c<QPushButton>("ComDodajPr");
+        dodaj->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dodaj, Qt::Key_Space);
+        QApplication::processEvents();
+        QLineEdit* nr = s.e("TextNrPartii");
+        QCOMPARE(QApplication::focusWidget(), nr);
+        QCOMPARE(nr->text(), QStringLiteral("1"));
+        QTest::keyClicks(nr, "12");
+        QCOMPARE(nr->text(), QStringLiteral("12"));
     }
 
     // A batch saved from the keyboard, as it was added: the focus back on "&Dodaj", shown.

@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tavrel;
@@ -414,6 +415,29 @@ private Q_SLOTS:
         QCOMPARE(r.raporty.last().templateName, QStringLiteral("RachunekL123Miejs"));
         QCOMPARE(g().BazaRobot.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
         RachunkiAsf::b(l, "ComAnuluj")->click();
+    }
+
+    // The bill frame "RACHUNEK L1/1" left by Escape: the focus back on "Rachunek", whose choice
+    // opened it (its button "L1" hidden with the choice), not on the list's sort box.
+    void theBillFrameLeftByEscapeGivesTheFocusBackToRachunek() {
+        RachunkiAsf r(QStringLiteral("1001"));
+        r.wizytaAsf(1, 1, "A", 1);
+        auto* l = r.lista();
+        l->dane()->ustawPozycje(l->dane()->znajdz("NRGOSPOD", "A"));
+        for (const char* p : {"ComRachunek", "ComL1"}) {
+            QApplication::processEvents();
+            QPushButton* b = RachunkiAsf::b(l, p);
+            QVERIFY2(b->isVisible() && DajFokus(b), p);
+            QTest::keyClick(b, Qt::Key_Space);
+        }
+        QApplication::processEvents();
+        QVERIFY(RachunkiAsf::c<QGroupBox>(l, "FramePrzedDr")->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!RachunkiAsf::c<QGroupBox>(l, "FramePrzedDr")->isVisible());
+        QTest::qWaitFor([&] { return l->focusWidget() == RachunkiAsf::b(l, "ComRachunek"); }, 1000);
+        QCOMPARE(l->focusWidget() ? l->focusWidget()->objectName() : QStringLiteral("nothing"), QStringLiteral("ComRachunek"));
+        QVERIFY(FokusNaObrazie(l->focusWidget()));
+        l->hide();
     }
 
     void theBillPrintsToPdf() {

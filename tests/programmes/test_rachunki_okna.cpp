@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -147,6 +148,55 @@ private Q_SLOTS:
         const QStringList wady = rachunki::WadyKlawiaturyEdytora(w, QStringLiteral("FormModLiczSGrL123"));
         w->hide();
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // The editor opens on its first box, its page at its top, every time: a new bill again
+    // after the last was left with the focus on "Zapisz" and the page at its foot, and a saved
+    // bill opened by "Edytuj" (its number locked: on the box after it). Its empty "Uwagi"
+    // shows the focus given to it.
+    void theEditorOpensOnItsFirstBoxEveryTime_data() {
+        QTest::addColumn<bool>("zapisany");
+        QTest::newRow("a new bill again") << false;
+        QTest::newRow("a saved bill by Edytuj") << true;
+    }
+    void theEditorOpensOnItsFirstBoxEveryTime() {
+        QFETCH(bool, zapisany);
+        Rachunki r;
+        const Pulpit pulpit(QSize(1024, 768));
+        auto* w = r.nowy();
+        QTest::qWait(20);
+        QCOMPARE(FokusPrzyOtwarciu(w, QStringLiteral("the editor")), QStringList{});
+        QWidget* pierwsze = w->focusWidget();
+        QVERIFY(pierwsze);
+        QCOMPARE(pierwsze->objectName(), QStringLiteral("TextRachNr"));
+        auto* uwagi = Rachunki::c<QPlainTextEdit>(w, "TextUwagi");
+        uwagi->clear();
+        QVERIFY(DajFokus(uwagi));
+        QVERIFY2(FokusNaObrazie(uwagi), "the empty Uwagi shows no focus");
+        // left on "Zapisz", the page at its foot
+        auto* zapisz = Rachunki::b(w, "ComZapisz");
+        QVERIFY(DajFokus(zapisz));
+        QScrollBar* strona = PrzewinietaNaDol(zapisz);
+        w->hide();
+        QApplication::processEvents();
+        if (zapisany) rachunekWEdytorze(r);
+        else r.nowy();
+        QVERIFY(w->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(FokusPrzyOtwarciu(w, QStringLiteral("the editor opened again")), QStringList{});
+        QWidget* f = w->focusWidget();
+        QVERIFY(f);
+        // the first box of its Tab order that takes the focus
+        QWidget* oczekiwane = nullptr;
+        for (QWidget* n = w->nextInFocusChain(); n && n != w && !oczekiwane; n = n->nextInFocusChain())
+            if (n->window() == w && n->isVisible() && n->isEnabled() && (n->focusPolicy() & Qt::TabFocus) && !n->focusProxy() &&
+                !qobject_cast<QAbstractButton*>(n))
+                oczekiwane = n;
+        QVERIFY(oczekiwane);
+        QCOMPARE(f->objectName(), oczekiwane->objectName());
+        QCOMPARE(f->objectName() == QLatin1String("TextRachNr"), !zapisany);
+        if (strona) QCOMPARE(strona->value(), strona->minimum());
+        w->hide();
     }
 
     void aNewBillIsFilledAndSavedPastEveryRefusal() {

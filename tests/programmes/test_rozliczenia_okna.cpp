@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +35,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -128,6 +131,24 @@ private Q_SLOTS:
         Modul::b(w, "ComZapiszStawki")->click();
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekGr).za6, QStringLiteral("9,360"));
         QVERIFY(m.fx.messages.entries.isEmpty());
+    }
+
+    // The rates window opens on its first box every time, never on the button that stores
+    // the rates where the clerk left it.
+    void theRatesWindowOpensOnItsFirstBoxEveryTime() {
+        Modul m;
+        auto* w = m.stawki();
+        QTest::qWait(20);
+        QCOMPARE(FokusPrzyOtwarciu(w, QStringLiteral("the rates window")), QStringList{});
+        const QString pierwsze = w->focusWidget()->objectName();
+        QVERIFY(DajFokus(Modul::b(w, "ComZapiszStawki")));
+        w->hide();
+        QApplication::processEvents();
+        m.stawki();
+        QTest::qWait(20);
+        QCOMPARE(FokusPrzyOtwarciu(w, QStringLiteral("the rates window opened again")), QStringList{});
+        QCOMPARE(w->focusWidget()->objectName(), pierwsze);
+        w->hide();
     }
 
     void aPeriodAcrossThePriceChangeIsRefused() {
@@ -608,6 +629,94 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(FokusWidoczny(QApplication::focusWidget()));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TextRachNr"));
+    }
+
+    // A printout's preview, a bill's frame and a choice, each closed, give the focus back to
+    // the button the clerk opened them from, shown: a button hidden with the choice it stood
+    // in hands it on to the button that opened the choice ("Drukuj", "Rachunek").
+    void theFocusGoesBackToWhatOpenedThePreviewOrTheFrame_data() {
+        QTest::addColumn<QString>("przyciski");  // pressed by Space in turn; "Escape" in the focus
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("Rozliczenie, its preview closed") << "ComDrukuj ComDrRozlicz" << "ComDrukuj";
+        QTest::newRow("Ilości próbek, its preview closed") << "ComDrukuj ComDrIloscPr" << "ComDrukuj";
+        QTest::newRow("RACHUNEK L1/1 left by Escape") << "ComRachunek ComL1 Escape" << "ComRachunek";
+        QTest::newRow("RACHUNEK L2L3/1 left by Escape") << "ComRachunek ComL2L3 Escape" << "ComRachunek";
+        QTest::newRow("RACHUNEK L2L3/1 printed, its preview closed: on its Drukuj") << "ComRachunek ComL2L3 ComZapisz" << "ComZapisz";
+        QTest::newRow("the print choice left by Escape") << "ComDrukuj Escape" << "ComDrukuj";
+    }
+    void theFocusGoesBackToWhatOpenedThePreviewOrTheFrame() {
+        QFETCH(QString, przyciski);
+        QFETCH(QString, fokus);
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        // the preview a window of its own over the list, closed by Escape
+        int podgladow = 0;
+        wspolne::UstawWyjscieRaportow([&](const report::Report& r) {
+            m.raporty.append(r);
+            QDialog podglad(l);
+            QTimer::singleShot(0, &podglad, [&] {
+                ++podgladow;
+                QTest::keyClick(&podglad, Qt::Key_Escape);
+            });
+            podglad.exec();
+        });
+        for (const QString& p : przyciski.split(u' ')) {
+            QApplication::processEvents();
+            if (p == QLatin1String("Escape")) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                continue;
+            }
+            if (p == QLatin1String("ComZapisz")) Modul::e(l, "TextRachNr")->setText(QStringLiteral("RACHUNEK Nr 12/2024"));
+            QPushButton* b = Modul::b(l, p.toLatin1());
+            QVERIFY2(b->isVisible() && DajFokus(b), qPrintable(p));
+            QTest::keyClick(b, Qt::Key_Space);
+        }
+        QCOMPARE(podgladow, m.raporty.size());
+        QTest::qWaitFor([&] { return l->focusWidget() && l->focusWidget()->objectName() == fokus; }, 1000);
+        QWidget* f = l->focusWidget();
+        QCOMPARE(f ? f->objectName() : QStringLiteral("nothing"), fokus);
+        NaWierzch(l);
+        QVERIFY(FokusNaObrazie(f));
+    }
+
+    // A window the list opens ("Rachunki zapisane"), closed by Escape, and the list itself,
+    // opened by "OK" of the rates window and closed: the focus back on the button that opened
+    // it ("Rachunki zapisane" hidden with its choice: the button that opened the choice).
+    void theFocusGoesBackToWhatOpenedAWindow() {
+        Modul m;
+        noweStawki();
+        auto* stawki = m.stawki();
+        QVERIFY(DajFokus(Modul::b(stawki, "ComDrukuj")));
+        QTest::keyClick(Modul::b(stawki, "ComDrukuj"), Qt::Key_Space);
+        auto* l = FormModLiczSGr::instancja();
+        QVERIFY(l->isVisible());
+        QPointer<QDialog> rejestr;
+        rozliczenia::UstawOtwieranieOkien([&](const rozliczenia::OknoZNazwy&) {
+            rejestr = new QDialog(l);
+            rejestr->setAttribute(Qt::WA_DeleteOnClose);
+            rejestr->show();
+        });
+        for (const char* p : {"ComFaktura", "Com2Faktury"}) {
+            QApplication::processEvents();
+            QVERIFY2(DajFokus(Modul::b(l, p)), p);
+            QTest::keyClick(Modul::b(l, p), Qt::Key_Space);
+        }
+        QVERIFY(rejestr && rejestr->isVisible());
+        NaWierzch(rejestr);
+        QTest::keyClick(rejestr, Qt::Key_Escape);
+        QVERIFY(!rejestr || !rejestr->isVisible());
+        QTest::qWaitFor([&] { return l->focusWidget() == Modul::b(l, "ComFaktura"); }, 1000);
+        QCOMPARE(l->focusWidget() ? l->focusWidget()->objectName() : QStringLiteral("nothing"), QStringLiteral("ComFaktura"));
+        // the list closed: "OK" of the rates window again
+        QVERIFY(DajFokus(Modul::b(l, "ComZamk")));
+        QTest::keyClick(Modul::b(l, "ComZamk"), Qt::Key_Space);
+        QVERIFY(!l->isVisible());
+        QTest::qWaitFor([&] { return stawki->focusWidget() == Modul::b(stawki, "ComDrukuj"); }, 1000);
+        QCOMPARE(stawki->focusWidget() ? stawki->focusWidget()->objectName() : QStringLiteral("nothing"), QStringLiteral("ComDrukuj"));
+        NaWierzch(stawki);
+        QVERIFY(FokusNaObrazie(stawki->focusWidget()));
+        stawki->hide();
     }
 
     // The bill L1/1's preview printed by the keyboard alone.

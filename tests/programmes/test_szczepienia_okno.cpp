@@ -325,6 +325,26 @@ private Q_SLOTS:
         QVERIFY(s.c<QWidget>("ComDodajPr")->isEnabled());
     }
 
+    // The record saved and its frame closed ("Zapisz i zamknij", by its key): the focus back on
+    // "Dodaj", which opened the frame, shown.
+    void theFocusGoesBackToDodajAfterTheSave() {
+        Szczep s;
+        Szczep::rekord(1);
+        s.otworz();
+        for (const char* p : {"ComDodajPr", "ComZapiszFr"}) {
+            QApplication::processEvents();
+            QWidget* b = s.c<QWidget>(p);
+            QVERIFY2(b->isVisible() && test::DajFokus(b), p);
+            QTest::keyClick(b, Qt::Key_Space);
+        }
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(!s.c<QWidget>("FramePartia")->isVisible());
+        QWidget* dodaj = s.c<QWidget>("ComDodajPr");
+        QTest::qWaitFor([&] { return s.okno->focusWidget() == dodaj; }, 1000);
+        QCOMPARE(s.okno->focusWidget() ? s.okno->focusWidget()->objectName() : QStringLiteral("nothing"), QStringLiteral("ComDodajPr"));
+        QVERIFY(test::FokusNaObrazie(dodaj));
+    }
+
     void aRefusalLeavesTheFrameOpenWithItsFocus() {
         Szczep s;
         s.otworz();

@@ -6,6 +6,7 @@
 #include "platform/report.h"
 #include "programmes/vaccination/protokol_szczep.h"
 #include "support/na_ekranie.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
 #include "test_wymiana_wspolne.h"
@@ -76,6 +77,9 @@ private Q_SLOTS:
         // opened beside the print button, it leaves the lists' scroll bars and every control free
         const QStringList zakryte = WyborWydrukuZakrywa(s.okno);
         QVERIFY2(zakryte.isEmpty(), qPrintable(zakryte.join('\n')));
+        // printed into the preview by the keys, the choice closed after it
+        const QStringList wady = WadyDrukowZWyboru(s.okno);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 };
 

@@ -575,6 +575,11 @@ private Q_SLOTS:
             QFile::copy(pdf, docs + "/" + plik + ".pdf");
             test::ObrazStrony(*wydruk).save(docs + "/" + plik + ".png");
         }
+        // every print of the choice made into the preview by the keys: the choice closed after it
+        if (rodzaj == int(RodzajProtokolu::Pobrania)) {
+            const QStringList wady = WadyDrukowZWyboru(s.okno);
+            QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        }
     }
 
     // A sample the work table cannot take stops the protocol: nothing is started, the box

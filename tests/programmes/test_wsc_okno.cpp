@@ -5,10 +5,12 @@
 // deletions with what stays.
 #include "core/globals.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "support/wybory.h"
 #include "test_wsc_wspolne.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -104,6 +106,42 @@ private Q_SLOTS:
             s.okno->grab().save(docs + "/FormPartiaWscieklizna.png");
             s.klik("ComAnulujFr");
         }
+    }
+
+    // The sender and the kind of tests of a new batch show no choice: the first Down takes
+    // the first vet and the first kind, closed or opened by Alt+Down.
+    void theListsOfANewBatchTakeTheirFirstEntryAtTheFirstDown_data() {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<bool>("otwarta");
+        for (const char* l : {"ComboNadsylajacy", "ComboRodzajBadan", "ComboRodzajMat"}) {
+            QTest::addRow("%s, closed", l) << l << false;
+            QTest::addRow("%s, opened", l) << l << true;
+        }
+    }
+    void theListsOfANewBatchTakeTheirFirstEntryAtTheFirstDown() {
+        QFETCH(QString, lista);
+        QFETCH(bool, otwarta);
+        Wsc s;
+        s.otworz();
+        NaWierzch(s.okno);
+        s.klik("ComDodajPr");
+        auto* c = s.combo(qPrintable(lista));
+        QCOMPARE(c->currentText(), QString());
+        int pierwszy = 0;
+        while (c->itemText(pierwszy).isEmpty()) ++pierwszy;
+        QVERIFY(DajFokus(c, Qt::TabFocusReason));
+        if (otwarta) {
+            QTest::keyClick(c, Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(c->view()->isVisible());
+            QTest::keyClick(c->view(), Qt::Key_Down);
+            QCOMPARE(c->view()->currentIndex().row(), pierwszy);
+            QTest::keyClick(c->view(), Qt::Key_Return);
+            QTRY_VERIFY(!c->view()->isVisible());
+            QVERIFY(QApplication::focusWidget() != c);  // Enter moved on
+        } else {
+            QTest::keyClick(c, Qt::Key_Down);
+        }
+        QCOMPARE(c->currentText(), c->itemText(pierwszy));
     }
 
     void anEmptyYearProposesOneAndDoesNothingElse() {

@@ -158,6 +158,27 @@ private Q_SLOTS:
         QCOMPARE(OknoStawek::wiersz(), (QStringList{"400,00", "200,00", "300,00"}));
     }
 
+    // The window opens with the focus on the first rate: what the clerk types replaces the
+    // rate proposed; a rate refused comes back selected, to be typed over again.
+    void aProposedOrRefusedRateIsTypedOver() {
+        OknoStawek w;
+        NaWierzch(w.okno);
+        QLineEdit* pierwsza = w.e("TextStawka1");
+        QCOMPARE(QApplication::focusWidget(), pierwsza);
+        QTest::keyClicks(pierwsza, "410,00");
+        QCOMPARE(pierwsza->text(), QStringLiteral("410,00"));
+        QLineEdit* druga = w.e("TextStawka2");
+        QVERIFY(DajFokus(druga, Qt::TabFocusReason));
+        QTest::keyClick(druga, Qt::Key_End);
+        QTest::keyClicks(druga, "x");
+        w.klik("ComZapiszStawki");
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{QStringLiteral("Błędna 2 stawka. Popraw!")});
+        QCOMPARE(QApplication::focusWidget(), druga);
+        QCOMPARE(druga->selectedText(), QStringLiteral("200,00x"));
+        QTest::keyClicks(druga, "210,00");
+        QCOMPARE(druga->text(), QStringLiteral("210,00"));
+    }
+
     // The guard on the working date: the boxes against the list in force, compared as texts.
     void thePriceListGuard_data() {
         QTest::addColumn<QDate>("data");

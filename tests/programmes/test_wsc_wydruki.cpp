@@ -11,6 +11,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "support/na_ekranie.h"
 #include "support/strona.h"
+#include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "test_wsc_wspolne.h"
 
@@ -102,6 +103,9 @@ private Q_SLOTS:
         QCOMPARE(nry, (QStringList{"2", "1", "3"}));
         QCOMPARE(wiek, (QStringList{"poniżej 1 roku", "", "powyżej 3 lat"}));
         w.pdf(r, QStringLiteral("ProtokolWscieklizna"), QStringLiteral("Kowalski Piotr"));
+        // every print of the choice made into the preview by the keys: the choice closed after it
+        const QStringList wady = WadyDrukowZWyboru(w.s.okno);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }
 
     // An office without its "w:" form: the notice, a single space, the protocol still printed;

@@ -1134,6 +1134,24 @@ void fokusPoRamce(QWidget* okno, QAbstractButton* przycisk, bool wRamce, const Q
         *wadyFokusuPoRamce << QStringLiteral("%1: after %2 %3 holds the focus and shows none").arg(stan, jak, przycisk->objectName());
 }
 
+// The window the button of `okno` opened (modal or beside it), just closed: the focus back on
+// the button, shown as it is drawn.
+void fokusPoOknie(QWidget* okno, QAbstractButton* przycisk, const QString& stan) {
+    if (!wadyFokusuPoRamce || !okno->isVisible() || !przycisk || !przycisk->isVisible() || !przycisk->isEnabled()) return;
+    // (its window may enable its buttons again a moment after)
+    QTest::qWaitFor([&] { return okno->focusWidget() == przycisk; }, 500);
+    if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("focus after %s closed", qPrintable(stan));
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QApplication::processEvents();
+    QWidget* f = okno->focusWidget();
+    if (f != przycisk)
+        *wadyFokusuPoRamce << QStringLiteral("%1: after it closed the focus is on %2, not on %3")
+                                  .arg(stan, f ? nazwaOpisu(f) : QStringLiteral("nothing"), przycisk->objectName());
+    else if (!FokusNaObrazie(przycisk))
+        *wadyFokusuPoRamce << QStringLiteral("%1: after it closed %2 holds the focus and shows none").arg(stan, przycisk->objectName());
+}
+
 QSet<QWidget*> widoczne(QWidget* okno) {
     QSet<QWidget*> s;
     // a scroll bar coming or going as the window settles shows nothing of its own
@@ -1254,12 +1272,14 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
         // a window the click shows modally: looked at and walked while it is up
         QTimer czujka;
         czujka.setInterval(5);
+        QString modalny;  // the state of the modal window the click showed
         QObject::connect(&czujka, &QTimer::timeout, [&] {
             QWidget* m = QApplication::activeModalWidget();
             if (!m || m == okno || oknaPrzed.contains(m)) return;
             czujka.stop();
             QPointer<QWidget> w = m;
             const QString stan = tu + QLatin1Char('/') + m->objectName();
+            modalny = stan;
             // opened from a frame: the innermost open thing, holding the clerk as a frame does
             if (wRamce) ramkiObchodu().insert(m, m);
             ogladaj(m, stan);
@@ -1274,15 +1294,20 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
         przycisk->click();
         czujka.stop();
         QApplication::processEvents();
+        // the modal window closed, nothing else opened in its opener: the focus back on the button
+        if (!modalny.isEmpty() && okno->isVisible() && widoczne(okno) == przed) fokusPoOknie(okno, przycisk, modalny);
         // a window the click showed beside this one
         for (QWidget* w : oknaNaEkranie()) {
             if (w == okno || oknaPrzed.contains(w) || w->isAncestorOf(okno)) continue;
             QPointer<QWidget> p = w;
-            ogladaj(w, tu + QLatin1Char('/') + w->objectName());
+            const QString stan = tu + QLatin1Char('/') + w->objectName();
+            ogladaj(w, stan);
             QSet<QString> wNim;
-            if (p) obejdz(w, tu + QLatin1Char('/') + w->objectName(), ogladaj, glebokosc - 1, wNim, zamykaj, szukanie);
-            if (p && p->isVisible() && zamykaj) zamykaj(p, tu + QLatin1Char('/') + w->objectName());
+            if (p) obejdz(w, stan, ogladaj, glebokosc - 1, wNim, zamykaj, szukanie);
+            if (p && p->isVisible() && zamykaj) zamykaj(p, stan);
             if (p && p->isVisible()) zamknij(p);
+            QApplication::processEvents();
+            if (okno->isVisible() && widoczne(okno) == przed) fokusPoOknie(okno, przycisk, stan);
         }
         if (!okno->isVisible() || widoczne(okno) == przed) continue;
         // a frame or panel the click opened in the window: looked at, walked, left (by
@@ -1922,7 +1947,143 @@ QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa) {
     if (!f->isVisible() || !FokusWidoczny(f) || !FokusNaObrazie(f))
         return {QStringLiteral("%1 opens with the focus on %2 (%3), which shows no focus")
                     .arg(nazwa, nazwaKontrolki(f), QString::fromLatin1(f->metaObject()->className()))};
+    // never on a button that saves or cancels, one Space from ending what the clerk came to do
+    if (PrzyciskKonczacy(f)) return {QStringLiteral("%1 opens with the focus on its button %2").arg(nazwa, nazwaKontrolki(f))};
+    // its pages at their tops, but for the one holding the focus
+    QStringList wady;
+    for (QScrollArea* a : okno->findChildren<QScrollArea*>())
+        if (a->isVisible() && a->verticalScrollBar()->value() != a->verticalScrollBar()->minimum() && !a->isAncestorOf(f))
+            wady << QStringLiteral("%1 opens with %2 scrolled away from its top").arg(nazwa, nazwaKontrolki(a));
+    return wady;
+}
+
+namespace {
+
+// The list's first entry a Down may pick: its first enabled entry with a text; -1 for none.
+int pierwszyWpisListy(const QComboBox* c) {
+    for (int i = 0; i < c->count(); ++i)
+        if ((c->model()->flags(c->model()->index(i, c->modelColumn(), c->rootModelIndex())) & Qt::ItemIsEnabled) &&
+            !c->itemText(i).isEmpty())
+            return i;
+    return -1;
+}
+
+// A list of the state the clerk may pick from: visible, enabled, reached by Tab, with an
+// entry to pick.
+bool listaDoWyboru(const QComboBox* c, const QWidget* okno) {
+    return c->isVisible() && c->isEnabled() && c->window() == okno && (c->focusPolicy() & Qt::TabFocus) && pierwszyWpisListy(c) >= 0;
+}
+
+// Enter in the open list `c`, an entry marked: it must pick it, close and move the focus on,
+// as from every field (where the list's Enter is not its own). One line per fault.
+QStringList wadyEnteraWLiscie(QComboBox* c, const QString& stan) {
+    QAbstractItemView* v = c->view();
+    if (!v->isVisible() || !v->selectionModel()->isSelected(v->currentIndex())) return {};
+    const QString zaznaczony = v->currentIndex().data().toString();
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f && f->window() == v->window() ? f : v, Qt::Key_Return);
+    QApplication::processEvents();
+    f = QApplication::focusWidget();
+    if (v->isVisible()) return {QStringLiteral("%1: Enter left %2 open").arg(stan, nazwaKontrolki(c))};
+    if (EnterPrzechodzi(c) && f && (f == c || c->isAncestorOf(f)))
+        return {QStringLiteral("%1: Enter in %2 open picked \"%3\" and kept the focus").arg(stan, nazwaKontrolki(c), zaznaczony)};
     return {};
+}
+
+// The list as it stands, showing no choice (no text), given the focus and one Down, closed
+// and opened (Alt+Down): its first entry chosen, or marked; given back its value after
+// each, quietly (what the window did on the choice, such as filling another list, stays).
+// One line per fault.
+QStringList wadyListyBezWyboru(QComboBox* c, const QString& stan) {
+    QStringList wady;
+    const int pierwszy = pierwszyWpisListy(c);
+    const int indeks = c->currentIndex();
+    const QString tekst = c->currentText();
+    const auto oddaj = [&] {
+        const QSignalBlocker cisza(c);
+        c->setCurrentIndex(indeks);
+        if (c->isEditable()) c->setEditText(tekst);
+    };
+    c->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    // what the Down chose (a hint list writes its choice elsewhere and shows none again)
+    QStringList wybrane;
+    const QMetaObject::Connection wybor = QObject::connect(c, &QComboBox::textActivated, c, [&](const QString& t) { wybrane << t; });
+    QTest::keyClick(f && (f == c || c->isAncestorOf(f)) ? f : c, Qt::Key_Down);
+    QApplication::processEvents();
+    QObject::disconnect(wybor);
+    const QString wziete = !wybrane.isEmpty() ? wybrane.first() : c->currentIndex() >= 0 ? c->itemText(c->currentIndex()) : QString();
+    if (wybrane.isEmpty() && c->currentIndex() < 0)
+        wady << QStringLiteral("%1: %2 showing no choice takes nothing at the first Down, not its first entry \"%3\"")
+                    .arg(stan, nazwaKontrolki(c), c->itemText(pierwszy));
+    else if (wziete != c->itemText(pierwszy))
+        wady << QStringLiteral("%1: %2 showing no choice takes \"%3\" at the first Down, not its first entry \"%4\"")
+                    .arg(stan, nazwaKontrolki(c), wziete, c->itemText(pierwszy));
+    oddaj();
+    if (!c->isVisible() || !c->isEnabled()) return wady;
+    c->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    f = QApplication::focusWidget();
+    QTest::keyClick(f && (f == c || c->isAncestorOf(f)) ? f : c, Qt::Key_Down, Qt::AltModifier);
+    QApplication::processEvents();
+    QAbstractItemView* v = c->view();
+    if (!v || !v->isVisible()) return wady << QStringLiteral("%1: Alt+Down opened no list in %2").arg(stan, nazwaKontrolki(c));
+    // a blank entry marked is the list's own empty choice, which it shows
+    if (v->selectionModel()->isSelected(v->currentIndex()) && v->currentIndex().row() != pierwszy &&
+        !v->currentIndex().data().toString().isEmpty()) {
+        wady << QStringLiteral("%1: %2 showing no choice opens with \"%3\" marked").arg(stan, nazwaKontrolki(c), v->currentIndex().data().toString());
+    } else if (v->currentIndex().row() != pierwszy || !v->selectionModel()->isSelected(v->currentIndex())) {
+        f = QApplication::focusWidget();
+        QTest::keyClick(f && f->window() == v->window() ? f : v, Qt::Key_Down);
+        QApplication::processEvents();
+        const QModelIndex i = v->currentIndex();
+        if (!i.isValid() || i.row() != pierwszy || !v->selectionModel()->isSelected(i))
+            wady << QStringLiteral("%1: %2 showing no choice, opened, marks %3 at the first Down, not its first entry \"%4\"")
+                        .arg(stan, nazwaKontrolki(c), i.isValid() ? QStringLiteral("\"%1\"").arg(i.data().toString()) : QStringLiteral("nothing"),
+                             c->itemText(pierwszy));
+    }
+    wady << wadyEnteraWLiscie(c, stan);
+    c->hidePopup();
+    QApplication::processEvents();
+    oddaj();
+    return wady;
+}
+
+}  // namespace
+
+QStringList WadyPropozycjiWPolu(QWidget* okno, const QString& stan) {
+    msg::Recorder cicho;
+    ZamykanieNowych zamykanie(okno);
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    if (!f || f->window() != okno) return {};
+    auto* e = qobject_cast<QLineEdit*>(f);
+    if (auto* c = qobject_cast<QComboBox*>(f)) e = c->isEditable() ? c->lineEdit() : nullptr;
+    if (!e || !e->isVisible() || !e->isEnabled() || e->isReadOnly() || !e->inputMask().isEmpty() || e->text().isEmpty() ||
+        e->isModified())
+        return {};
+    for (const QWidget* p = e->parentWidget(); p && p != okno; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractItemView*>(p)) return {};
+    const QString wartosc = e->text();
+    const QString klawisz = wartosc.left(1);
+    QTest::keyClicks(f, klawisz);
+    QApplication::processEvents();
+    const QString po = e->text();
+    QStringList wady;
+    // typed over, or typed on after a prefix the window left the cursor after
+    if (po != klawisz && po != wartosc + klawisz)
+        wady << QStringLiteral("%1: \"%2\" typed into %3 holding the proposed \"%4\" gave \"%5\"")
+                    .arg(stan, klawisz, nazwaKontrolki(f), wartosc, po);
+    if (okno->isVisible() && e->text() != wartosc) {
+        const QSignalBlocker cisza(e);
+        e->setText(wartosc);
+        e->setModified(false);
+        e->setCursorPosition(0);
+    }
+    return wady;
 }
 
 QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
@@ -1932,6 +2093,9 @@ QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
     okno->activateWindow();
     QApplication::setActiveWindow(okno);
     QWidget* przed = okno->focusWidget();
+    // the lists as the state shows them: those showing no choice
+    for (QComboBox* c : okno->findChildren<QComboBox*>())
+        if (listaDoWyboru(c, okno) && c->currentText().isEmpty()) wady << wadyListyBezWyboru(c, stan);
     for (QComboBox* c : okno->findChildren<QComboBox*>()) {
         if (!c->isVisible() || !c->isEnabled() || c->window() != okno || c->count() == 0 || !(c->focusPolicy() & Qt::TabFocus)) continue;
         int pierwszy = -1;
@@ -1969,6 +2133,7 @@ QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
                 wady << QStringLiteral("%1: %2 opened with nothing chosen marks %3 at the first Down, not its first entry \"%4\"")
                             .arg(stan, nazwaKontrolki(c), i.isValid() ? QStringLiteral("\"%1\"").arg(i.data().toString()) : QStringLiteral("nothing"),
                                  c->itemText(pierwszy));
+            wady << wadyEnteraWLiscie(c, stan);
             c->hidePopup();
             QApplication::processEvents();
         }

@@ -236,8 +236,9 @@ private:
 
 // While it stands, the walks (ObejdzStany) leave each frame a button opened from inside it,
 // as the clerk does (by Escape with EscapeZamykaRamki, else by its "Anuluj" or "Zamknij"
-// pressed by its key): the focus must then be on the button that opened the frame, shown as
-// it is drawn (FokusNaObrazie). One line of `wady` per fault, headed by the state.
+// pressed by its key), and close each window a button opened (modal or beside its window):
+// the focus must then be on the button that opened the frame or the window, shown as it is
+// drawn (FokusNaObrazie). One line of `wady` per fault, headed by the state.
 class FokusPoRamce {
 public:
     explicit FokusPoRamce(QStringList& wady);
@@ -307,14 +308,28 @@ QStringList NiewidoczneStopyTab(QWidget* okno, const QString& stan);
 // blink of its caret.
 bool FokusNaObrazie(QWidget* w);
 // The window just opened, made active: the focus on a visible control of it that shows it
-// (FokusWidoczny), as it is drawn (FokusNaObrazie); a line headed by `nazwa` when not.
+// (FokusWidoczny), as it is drawn (FokusNaObrazie), never on a button that saves or cancels
+// (PrzyciskKonczacy), and every scrolled page of it not holding the focus at its top; a line
+// headed by `nazwa` per fault.
 QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa);
 
+// The box the state's window gives the focus to (made active, the focus where the window put
+// it) holding a value the program put there (untouched; a line box or a typed list's, not a
+// masked box, a spinner or a grid's cell): the value's first character typed into it must
+// replace the value, or follow it where the window left the cursor after a prefix to be
+// continued, never go before it; a line, or none. The value is given back.
+QStringList WadyPropozycjiWPolu(QWidget* okno, const QString& stan);
+
 // Every visible, enabled list of values of the state (a drop-down of entries, typed or not)
-// made empty (nothing chosen, its signals held back), opened by Alt+Down and given Down once:
-// its first entry must be the one marked (or, opened with an entry marked, that one its
-// first); one line per list that marks another or none. The
-// list is closed and given back its value, the focus given back.
+// showing no choice as the state shows it (no text), given the focus and one Down: its first
+// entry (with a text) must be the one it then holds; opened by Alt+Down it must mark none
+// but that one, and one Down must mark that one. Then every such list made empty (nothing
+// chosen, its signals held back), opened by Alt+Down and given Down once: its first entry
+// must be the one marked (or, opened with an entry marked, that one its first); one line per
+// list that marks another or none. An entry so marked, Enter must pick it, close the list and
+// move the focus on (where the list's Enter is not its own: EnterPrzechodzi). Each list is
+// closed and given back its value (what the window did on a choice stays), the focus given
+// back.
 QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan);
 
 // The frame open in the state (as WadyKolejnosciRamki finds it; else, in a record's editor

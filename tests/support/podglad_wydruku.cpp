@@ -1,15 +1,21 @@
 #include "support/podglad_wydruku.h"
 
+#include "core/globals.h"
 #include "platform/podglad_klawiatura.h"
+#include "programmes/common/okna_zewnetrzne.h"
+#include "support/strona.h"
 #include "support/kontrolki.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -95,6 +101,78 @@ QStringList DrukujZPodgladu(const std::function<void()>& otworz, DrukZPodgladu s
     if (!bylPodglad) wady << QStringLiteral("no print preview opened");
     else if (!bylDialog) wady << QStringLiteral("the key opened no print dialog");
     else if (!QFileInfo(pdf).isFile() || QFileInfo(pdf).size() == 0) wady << QStringLiteral("no PDF written: ") + pdf;
+    return wady;
+}
+
+QStringList WadyPoWydrukuZWyboru(QWidget* okno, QWidget* drukuj, QWidget* ramka, QWidget* przycisk, const QString& pdf) {
+    QStringList wady;
+    const QString nazwaPrzycisku = przycisk->objectName();
+    const auto spacja = [](QWidget* w) {
+        NaWierzch(w->window());
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w, Qt::Key_Space);
+        QApplication::processEvents();
+    };
+    NaWierzch(okno);
+    QList<QPointer<QAbstractButton>> wlaczone;
+    for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->window() == okno && !ramka->isAncestorOf(b)) wlaczone << b;
+    spacja(drukuj);
+    if (!ramka->isVisible()) return {QStringLiteral("%1: the choice did not open").arg(nazwaPrzycisku)};
+    if (pdf.isEmpty()) {
+        bool bylPodglad = false;
+        gdyModalne(
+            [&](QWidget* podglad) {
+                bylPodglad = true;
+                NaWierzch(podglad);
+                QWidget* f = QApplication::focusWidget();
+                QTest::keyClick(f && f->window() == podglad ? f : podglad, Qt::Key_Escape);
+                if (podglad->isVisible()) {
+                    wady << QStringLiteral("%1: Escape left the preview open").arg(nazwaPrzycisku);
+                    static_cast<QDialog*>(podglad)->reject();
+                }
+            },
+            [](QWidget* m) { return qobject_cast<QPrintPreviewDialog*>(m) != nullptr; });
+        spacja(przycisk);
+        if (!bylPodglad) wady << QStringLiteral("%1: no print preview opened").arg(nazwaPrzycisku);
+    } else {
+        for (const QString& w : DrukujZPodgladu([&] { spacja(przycisk); }, DrukZPodgladu::CtrlP, pdf))
+            wady << nazwaPrzycisku + QStringLiteral(": ") + w;
+    }
+    QApplication::processEvents();
+    if (!okno->isVisible()) return wady << QStringLiteral("%1: the print closed the window").arg(nazwaPrzycisku);
+    if (!ramka->isHidden()) wady << QStringLiteral("%1: the choice stayed open after the print").arg(nazwaPrzycisku);
+    for (const QPointer<QAbstractButton>& b : std::as_const(wlaczone))
+        if (b && !b->isEnabled()) wady << QStringLiteral("%1: \"%2\" (%3) left disabled after the print").arg(nazwaPrzycisku, b->text(), b->objectName());
+    // opened again, the choice is what Escape closes
+    if (ramka->isHidden()) spacja(drukuj);
+    if (!ramka->isVisible()) return wady << QStringLiteral("%1: the choice did not open again after the print").arg(nazwaPrzycisku);
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f && f->window() == okno ? f : okno, Qt::Key_Escape);
+    QApplication::processEvents();
+    if (!okno->isVisible()) return wady << QStringLiteral("%1: Escape with the choice open closed the window").arg(nazwaPrzycisku);
+    if (!ramka->isHidden()) {
+        wady << QStringLiteral("%1: Escape left the choice open").arg(nazwaPrzycisku);
+        spacja(drukuj);
+    }
+    return wady;
+}
+
+QStringList WadyDrukowZWyboru(QWidget* okno) {
+    auto* ramka = okno->findChild<QWidget*>(QStringLiteral("FrameWynik"));
+    auto* drukuj = okno->findChild<QWidget*>(QStringLiteral("ComDrukuj"));
+    if (!ramka || !drukuj) return {QStringLiteral("%1: no print choice").arg(okno->objectName())};
+    wspolne::UstawWyjscieRaportow({});
+    const QString raporty = g().KatalogRaporty;
+    g().KatalogRaporty = RaportyZrodla();
+    QStringList wady;
+    int przyciskow = 0;
+    for (QPushButton* b : ramka->findChildren<QPushButton*>()) {
+        ++przyciskow;
+        wady << WadyPoWydrukuZWyboru(okno, drukuj, ramka, b);
+    }
+    g().KatalogRaporty = raporty;
+    if (przyciskow == 0) wady << QStringLiteral("%1: the print choice has no button").arg(okno->objectName());
     return wady;
 }
 

@@ -8,6 +8,8 @@
 #include <QMetaType>
 #include <functional>
 
+class QWidget;
+
 namespace tavrel::test {
 
 enum class DrukZPodgladu { TabIEnter, CtrlP, LiteraAlt };
@@ -17,6 +19,18 @@ enum class DrukZPodgladu { TabIEnter, CtrlP, LiteraAlt };
 QStringList DrukujZPodgladu(const std::function<void()>& otworz, DrukZPodgladu sposob, const QString& pdf);
 // The rows of a test of each way (column "sposob").
 void WierszeDrukuZPodgladu();
+
+// A print of the window's print choice `ramka` (opened by `drukuj`) by its button `przycisk`,
+// as the clerk makes it by the keys: the choice opened by Space on `drukuj`, the button
+// pressed by Space, the preview it opens closed by Escape (or, with `pdf`, printed into that
+// file by Ctrl+P). Afterwards the choice must be closed, every button of the window enabled
+// before it opened enabled again, and, opened again, the choice must be what Escape closes,
+// the window staying open; the choice is then closed. One line per fault.
+QStringList WadyPoWydrukuZWyboru(QWidget* okno, QWidget* drukuj, QWidget* ramka, QWidget* przycisk, const QString& pdf = {});
+// Every button of a batch window's print choice (`FrameWynik`, opened by `ComDrukuj`) so
+// tried (WadyPoWydrukuZWyboru), each printed into the real preview from the program's report
+// templates (the reports' folder given back after).
+QStringList WadyDrukowZWyboru(QWidget* okno);
 
 }  // namespace tavrel::test
 

@@ -6,6 +6,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/odmowa.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/rabies/billing/FormModLiczWscFaktura.h"
@@ -85,8 +86,10 @@ void FormModLiczWscStawki::inicjuj() {
 bool FormModLiczWscStawki::sprawdzStawki() {
     const int n = PierwszaBlednaStawka(stawki());
     if (!n) return true;
-    PokazInfo(BladStawkiWsc(n), QStringLiteral("INFORMACJA"));
-    (n == 1 ? ui->TextStawka1 : n == 2 ? ui->TextStawka2 : ui->TextStawka3)->setFocus();
+    // the rate refused comes back selected, to be typed over
+    Odmowa o = OdmowaInformacja(0, BladStawkiWsc(n), QStringLiteral("TextStawka%1").arg(n));
+    o.zaznacz = true;
+    PokazOdmowe(this, o);
     return false;
 }
 
