@@ -63,16 +63,6 @@ private Q_SLOTS:
         FormModLiczSzczepStawki::instancja()->hide();
     }
 
-    // Each print of the settlement's "Drukuj" choice, the preview closed by Escape: the
-    // choice closed, the window's buttons enabled again, and Escape on the choice opened again
-    // closing the choice only.
-    void theSettlementsPrintChoiceClosesAfterEachPrint() {
-        ModulSzczep m;
-        m.zapis(1, 6, "PL001", 12);
-        const QStringList wady = WadyDrukowZWyboru(m.lista(), QStringLiteral("FrameDruk"));
-        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
-    }
-
     void theRateIsCreatedAndTheVetsListedAsSpelled() {
         ModulSzczep m;
         m.zapis(1, 6, "A", 1, {{"LEKARZ", "Kos Jan"}});
@@ -385,6 +375,16 @@ private Q_SLOTS:
             QCOMPARE(g().BazaRobot.scalar("SELECT Naglowek1 FROM OGOLNE").toString(), QStringLiteral("szczep."));
         }
         m.pdf(r, szablon);
+    }
+
+    // Each print of the settlement's "Drukuj" choice, the preview closed by Escape: the
+    // choice closed, the window's buttons enabled again, and Escape on the choice opened again
+    // closing the choice only.
+    void theSettlementsPrintChoiceClosesAfterEachPrint() {
+        ModulSzczep m;
+        m.zapis(1, 6, "PL001", 12);
+        const QStringList wady = WadyDrukowZWyboru(m.lista(), QStringLiteral("FrameDruk"));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 };
 
