@@ -333,6 +333,21 @@ inline QStringList WadyKlawiaturyEdytora(QWidget* okno, const QString& nazwa) {
     return w;
 }
 
+// After "Zapisz" with the printing ticked: nothing said, the editor closed (its printing
+// unticked again), one bill stored and one printed, each with `wartosc` in its column `kolumna`.
+template <class Zapisane>
+void ZapisanyIWydrukowany(QWidget* w, const msg::Recorder& rec, const DrukiRachunkow& d, Zapisane zapisane,
+                          const QString& kolumna, const QString& wartosc) {
+    QVERIFY2(rec.entries.isEmpty(), qPrintable(rec.texts().join('\n')));
+    QVERIFY(!w->isVisible());
+    w->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj"))->setChecked(false);
+    const auto z = zapisane();
+    QCOMPARE(z.size(), 1);
+    QCOMPARE(z[0].text(kolumna), wartosc);
+    QCOMPARE(d.druki.size(), 1);
+    QCOMPARE(g().BazaRobot.scalar(QStringLiteral("SELECT %1 FROM RachunekL1L2L3").arg(kolumna)).toString(), wartosc);
+}
+
 // The rows of a bill editor's amounts typed over with letters (KwotaLiteramiIZapis): the box,
 // and the refusal of its save ("" where the total to pay is formed again from its parts and
 // the bill saved with it).
@@ -382,15 +397,9 @@ void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapi
         QVERIFY(d.druki.isEmpty());
         wpisz(bylo);
     }
-    QVERIFY2(rec.entries.isEmpty(), qPrintable(rec.texts().join('\n')));
-    QVERIFY(!w->isVisible());
-    w->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj"))->setChecked(false);
-    const auto z = zapisane();
-    QCOMPARE(z.size(), 1);
-    QCOMPARE(z[0].text("Razem"), kwota);
-    QCOMPARE(z[0].text("Slownie"), slownie);
-    QCOMPARE(d.druki.size(), 1);
-    QCOMPARE(g().BazaRobot.scalar("SELECT Razem FROM RachunekL1L2L3").toString(), kwota);
+    ZapisanyIWydrukowany(w, rec, d, zapisane, QStringLiteral("Razem"), kwota);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(zapisane()[0].text("Slownie"), slownie);
 }
 
 // A bill drafted with no engine size remembered: "Pojemność silnika" shows none, and the
@@ -412,14 +421,7 @@ void SilnikPierwszymWpisem(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Za
     w->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj"))->setChecked(true);
     rec.clear();
     QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("ComZapisz")), Qt::LeftButton);
-    QVERIFY2(rec.entries.isEmpty(), qPrintable(rec.texts().join('\n')));
-    QVERIFY(!w->isVisible());
-    w->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj"))->setChecked(false);
-    const auto z = zapisane();
-    QCOMPARE(z.size(), 1);
-    QCOMPARE(z[0].text("Silnik"), pierwszy);
-    QCOMPARE(d.druki.size(), 1);
-    QCOMPARE(g().BazaRobot.scalar("SELECT Silnik FROM RachunekL1L2L3").toString(), pierwszy);
+    ZapisanyIWydrukowany(w, rec, d, zapisane, QStringLiteral("Silnik"), pierwszy);
 }
 
 }  // namespace rachunki

@@ -102,6 +102,30 @@ struct OknoStawek {
     QStringList pokazane;  // the windows shown modally
 };
 
+// The stored rabies bills.
+QList<sql::Row> zapisaneWsc() { return g().BazaRachunek.select("SELECT * FROM " + TabelaRachunkowWsc); }
+using ZapisaneWsc = QList<sql::Row> (*)();
+
+// `sprawdz` run over the editor of a bill drafted by "&Dodaj" in district "1201", the vet's
+// number and 10 km of travel typed, no engine size remembered.
+void wEdytorzeZDodaj(void (*sprawdz)(QWidget*, msg::Recorder&, DrukiRachunkow&, ZapisaneWsc)) {
+    OknoStawek w;
+    DrukiRachunkow d;
+    Wsc::rachunekStale();
+    g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"LekarzNr", "77"}});
+    w.s.kod->setText(QStringLiteral("1201"));
+    auto* st = OknoStawek::stawkiZLekarzem();
+    auto* r = OknoStawek::dodajZRejestru();
+    auto* e = FormModLiczWscL123::instancja();
+    e->show();
+    Kontrolka<QLineEdit>(e, "TextDojazdKm")->setText(QStringLiteral("10"));
+    Kontrolka<QLineEdit>(e, "TextLekarzNr")->setText(QStringLiteral("77"));
+    sprawdz(e, w.s.fx.messages, d, &zapisaneWsc);
+    e->hide();
+    r->hide();
+    st->hide();
+}
+
 }  // namespace
 
 class WscStawkiTest : public QObject {
@@ -337,40 +361,11 @@ private Q_SLOTS:
     // saved by the clerk's keys: never a bill stored or printed without its total (in the
     // districts of voivodeship 14 the computed boxes take no typing).
     void lettersInAnAmountNeverLeaveABillWithoutItsTotal_data() { rachunki::KwotyLiterami(); }
-    void lettersInAnAmountNeverLeaveABillWithoutItsTotal() {
-        OknoStawek w;
-        DrukiRachunkow d;
-        Wsc::rachunekStale();
-        w.s.kod->setText(QStringLiteral("1201"));
-        auto* st = OknoStawek::stawkiZLekarzem();
-        auto* r = OknoStawek::dodajZRejestru();
-        auto* e = FormModLiczWscL123::instancja();
-        e->show();
-        Kontrolka<QLineEdit>(e, "TextDojazdKm")->setText(QStringLiteral("10"));
-        Kontrolka<QLineEdit>(e, "TextLekarzNr")->setText(QStringLiteral("77"));
-        rachunki::KwotaLiteramiIZapis(e, w.s.fx.messages, d, [] { return g().BazaRachunek.select("SELECT * FROM " + TabelaRachunkowWsc); });
-        e->hide();
-        r->hide();
-        st->hide();
-    }
+    void lettersInAnAmountNeverLeaveABillWithoutItsTotal() { wEdytorzeZDodaj(&rachunki::KwotaLiteramiIZapis<ZapisaneWsc>); }
 
     // No engine size remembered: the first Down on "Pojemność silnika" of a bill drafted by
     // "&Dodaj" takes "do 900 cm3".
-    void theFirstDownOnTheEngineSizeTakesItsFirstEntry() {
-        OknoStawek w;
-        DrukiRachunkow d;
-        Wsc::rachunekStale();
-        g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"LekarzNr", "77"}});
-        auto* st = OknoStawek::stawkiZLekarzem();
-        auto* r = OknoStawek::dodajZRejestru();
-        auto* e = FormModLiczWscL123::instancja();
-        e->show();
-        Kontrolka<QLineEdit>(e, "TextLekarzNr")->setText(QStringLiteral("77"));
-        rachunki::SilnikPierwszymWpisem(e, w.s.fx.messages, d, [] { return g().BazaRachunek.select("SELECT * FROM " + TabelaRachunkowWsc); });
-        e->hide();
-        r->hide();
-        st->hide();
-    }
+    void theFirstDownOnTheEngineSizeTakesItsFirstEntry() { wEdytorzeZDodaj(&rachunki::SilnikPierwszymWpisem<ZapisaneWsc>); }
 
     // The editor drafted by "&Dodaj" in voivodeship "14" from the keyboard: read as the bill
     // reads, the number's parts first, the computed boxes passed over, "Anuluj" asking.
