@@ -11,6 +11,7 @@
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wydruk_rachunku.h"
+#include "programmes/billing/zapis_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/okna_zewnetrzne.h"
 
@@ -91,6 +92,10 @@ void PokazBladSzkicuRachunku() {
 
 void DrukujRachunekRamki(const RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic) {
     if (!GodzinyDoZapisu(rodzic)) return;
+    if (const auto o = SprawdzRazem(ramka, RamkaRachunku::czesciRazem())) {
+        PokazOdmowe(rodzic, *o);
+        return;
+    }
     try {
         if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, ramka, opis)) return;
         SztucznyRuch(g().BazaRobot, QStringLiteral("Rachunek"));

@@ -77,10 +77,14 @@ void RamkaRachunku::liczDojazd() {
     if (const auto w = Kwota::iloczyn(*km, *stawka)) ustaw(QStringLiteral("TextRazemDojazd"), w->format());
 }
 
+QStringList RamkaRachunku::czesciRazem() {
+    return {QStringLiteral("TextRazemUslugi"), QStringLiteral("TextRazemDojazd"), QStringLiteral("TextRazemZuzyte")};
+}
+
 void RamkaRachunku::sumujRachunek() {
     Kwota suma;
-    for (const char* p : {"TextRazemUslugi", "TextRazemDojazd", "TextRazemZuzyte"}) {
-        const auto k = Kwota::czytajPusteJakoZero(tekst(QString::fromLatin1(p)));
+    for (const QString& p : czesciRazem()) {
+        const auto k = Kwota::czytajPusteJakoZero(tekst(p));
         if (!k) {
             // A total typed as text: the grand total cannot be formed.
             ustaw(QStringLiteral("TextRazem"), QString());

@@ -15,6 +15,7 @@
 #include "programmes/billing/pola_rachunku.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -28,6 +29,9 @@ class RamkaRachunku : public PolaRachunku {
     Q_OBJECT
 public:
     explicit RamkaRachunku(QObject* rodzic = nullptr);
+
+    // The parts the grand total adds up: the services, the travel and the consumables.
+    static QStringList czesciRazem();
 
 protected:
     void poZmianie(const QString& pole) override;

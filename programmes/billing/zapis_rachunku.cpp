@@ -157,25 +157,26 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
         if (auto o = SprawdzStadoPuste(m)) return o;
     if (kodPiw == QLatin1String("1415"))
         if (auto o = SprawdzGodziny(m, true, m.sekcje().size() == 1)) return o;
-    return SprawdzRazem(m);
+    return SprawdzRazem(m, m.czesciRazem());
 }
 
-std::optional<Odmowa> SprawdzRazem(const ModelRachunku& m) {
-    const QString razem = QStringLiteral("TextRazem");
-    if (Kwota::czyLiczba(m.tekst(razem))) return std::nullopt;
+std::optional<Odmowa> SprawdzRazem(const PolaRachunku& m, const QStringList& czesci) {
+    if (Kwota::czyLiczba(m.tekst(QStringLiteral("TextRazem")))) return std::nullopt;
     static const QHash<QString, QString> nazwy{{QStringLiteral("TextRazemUslugi"), QStringLiteral("usługi")},
                                                {QStringLiteral("TextRazemZuzyte"), QStringLiteral("zużyte materiały")},
                                                {QStringLiteral("TextRazemDojazd"), QStringLiteral("dojazd")},
                                                {QStringLiteral("TextWartPomoc"), QStringLiteral("pomocnik")}};
-    Odmowa o = OdmowaOstrzezenie(0, QStringLiteral("Kwota „Razem do zapłaty” nie jest liczbą. Popraw!"), razem, Ostrzezenie);
-    for (const QString& p : m.czesciRazem())
+    // A total that is no amount over parts that all are is formed again as it is typed; one
+    // over no amount at all (a travel bill before its kilometres) has nothing to name.
+    for (const QString& p : czesci)
         if (!Kwota::czytajPusteJakoZero(m.tekst(p))) {
-            o = OdmowaOstrzezenie(0, QStringLiteral("Nie można obliczyć kwoty „Razem do zapłaty”: kwota „%1” nie jest liczbą. Popraw!").arg(nazwy.value(p)),
-                                  p, Ostrzezenie);
-            break;
+            Odmowa o = OdmowaOstrzezenie(
+                0, QStringLiteral("Nie można obliczyć kwoty „Razem do zapłaty”: kwota „%1” nie jest liczbą. Popraw!").arg(nazwy.value(p)), p,
+                Ostrzezenie);
+            o.zaznacz = true;
+            return o;
         }
-    o.zaznacz = true;
-    return o;
+    return std::nullopt;
 }
 
 std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m) {

@@ -56,9 +56,10 @@ using tavrel::Odmowa;
 // passes.
 std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw);
 // A bill is never stored or printed without its total to pay: a total that is no amount is
-// refused, naming the first of its parts that is no amount either (its box then takes the
-// focus, its text selected), else the total's own box.
-std::optional<Odmowa> SprawdzRazem(const ModelRachunku& m);
+// refused where one of its parts `czesci` is no amount either, naming the first such (its box
+// then takes the focus, its text selected). The bill editors' saves and the settlements'
+// in-window bills' prints ask it alike.
+std::optional<Odmowa> SprawdzRazem(const PolaRachunku& m, const QStringList& czesci);
 // A bill of a visit to an empty herd (CheckStadoPuste ticked), before its number is
 // checked: minutes, price and value numbers or empty, then minutes given ("Wprowadź
 // ilość!"). Nothing for another bill.

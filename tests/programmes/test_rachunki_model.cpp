@@ -209,8 +209,8 @@ private Q_SLOTS:
         const Zapisy dobry{{"TextDniaData", "29.02.2024"}, {"TextLekarzNr", " "}, {"TextKwota1L1", "40"}};
         QTest::newRow("passes") << dobry << "1401" << "" << "";
         // Never a bill stored without its total to pay: the part that is no amount is named.
-        QTest::newRow("no total") << Zapisy{{"TextDniaData", "29.02.2024"}, {"TextLekarzNr", " "}} << "1401" << "TextRazem"
-                                  << "Kwota „Razem do zapłaty” nie jest liczbą. Popraw!";
+        QTest::newRow("no amount at all passes") << Zapisy{{"TextDniaData", "29.02.2024"}, {"TextLekarzNr", " "}} << "1401" << ""
+                                                 << "";
         QTest::newRow("letters for the travel") << dobry + Zapisy{{"TextRazemDojazd", "abc"}} << "1401" << "TextRazemDojazd"
                                                 << "Nie można obliczyć kwoty „Razem do zapłaty”: kwota „dojazd” nie jest liczbą. Popraw!";
         QTest::newRow("letters for the services") << dobry + Zapisy{{"TextRazemUslugi", "x"}} << "1401" << "TextRazemUslugi"

@@ -12,6 +12,7 @@
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/billing/wydruk_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "programmes/billing/kwota.h"
 #include "support/strona.h"
 #include "support/kontrolki.h"
 #include "support/dziecko.h"
@@ -749,6 +750,50 @@ private Q_SLOTS:
     }
 
     // The bills composed in the bill frame, box by box.
+    // Letters typed over the travel of the in-window bill: "Drukuj" refuses the bill naming
+    // that part, its box focused, and prints nothing; the travel typed back, it prints with its
+    // total. Letters over the total itself are the total formed again.
+    void theInWindowBillIsNeverPrintedWithoutItsTotal() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        auto* ramka = Modul::c<QGroupBox>(l, "FramePrzedDr");
+        QVERIFY(ramka->isVisible());
+        const auto zamknij = qScopeGuard([&] {
+            if (ramka->isVisible()) Modul::b(l, "ComAnuluj")->click();
+            l->hide();
+        });
+        auto* razem = Modul::e(l, "TextRazem");
+        const QString kwota = razem->text();
+        QVERIFY2(Kwota::czyLiczba(kwota), qPrintable(kwota));
+        auto* dojazd = Modul::e(l, "TextRazemDojazd");
+        const int drukow = m.raporty.size();
+        auto wpisz = [&](QLineEdit* e, const QString& tekst) {
+            NaWierzch(l);
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(e, Qt::Key_Delete);
+            QTest::keyClicks(e, tekst);
+            QTest::keyClick(e, Qt::Key_Tab);
+            m.fx.messages.clear();
+            QTest::mouseClick(Modul::b(l, "ComZapisz"), Qt::LeftButton);
+        };
+        wpisz(dojazd, QStringLiteral("abc"));
+        QCOMPARE(m.fx.messages.texts(),
+                 QStringList{QStringLiteral("Nie można obliczyć kwoty „Razem do zapłaty”: kwota „dojazd” nie jest liczbą. Popraw!")});
+        QCOMPARE(QApplication::focusWidget(), dojazd);
+        QCOMPARE(m.raporty.size(), drukow);
+        wpisz(dojazd, QString());
+        QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join('\n')));
+        QCOMPARE(m.raporty.size(), drukow + 1);
+        QCOMPARE(g().BazaRobot.scalar("SELECT Razem FROM Rachunek").toString(), kwota);
+        wpisz(razem, QStringLiteral("abc"));
+        QCOMPARE(razem->text(), kwota);
+        QCOMPARE(m.raporty.size(), drukow + 2);
+    }
+
     void aTuberculinBillOfOneHerd() {
         Modul m;
         noweStawki();
