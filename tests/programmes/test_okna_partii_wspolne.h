@@ -194,16 +194,17 @@ inline void WierszPoprawkiWidoczny(QWidget* okno, const QString& przycisk, const
     widac(QStringLiteral("closed"));
 }
 
-// The rows of a table of corrections: "Popraw" on a herd seat and on a batch, each at
-// 1280×800 and at 1024×768 (columns przycisk, siatka, ramka, ekran).
-inline void WierszePoprawek() {
+// The rows of a table of corrections: "Popraw" on a herd seat (in a one-level window on a
+// sample: `dolny` names the row) and on a batch, each at 1280×800 and at 1024×768 (columns
+// przycisk, siatka, ramka, ekran).
+inline void WierszePoprawek(const QString& dolny = QStringLiteral("herd seat")) {
     QTest::addColumn<QString>("przycisk");
     QTest::addColumn<QString>("siatka");
     QTest::addColumn<QString>("ramka");
     QTest::addColumn<QSize>("ekran");
     for (const QSize ekran : {QSize(1280, 800), QSize(1024, 768)}) {
         const QString przy = QStringLiteral("@%1x%2").arg(ekran.width()).arg(ekran.height());
-        QTest::newRow(qPrintable("herd seat" + przy)) << "ComPoprawG" << "DBGridPartiaG" << "FramePartiaG" << ekran;
+        QTest::newRow(qPrintable(dolny + przy)) << "ComPoprawG" << "DBGridPartiaG" << "FramePartiaG" << ekran;
         QTest::newRow(qPrintable("batch" + przy)) << "ComPopraw" << "DBGridPartia" << "FramePartia" << ekran;
     }
 }
