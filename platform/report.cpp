@@ -151,7 +151,7 @@ std::unique_ptr<Printout> Reports::render(const Report& report, const sql::Datab
 
 QString tytulOkna(const QString& title) {
     static const QRegularExpression podzial(QStringLiteral("\\s*(\r\n|\r|\n)\\s*"));
-    return QString(title).replace(podzial, QStringLiteral(" ")).trimmed();
+    return QString(title).replace(podzial, QStringLiteral(" ")).simplified();
 }
 
 namespace {

@@ -111,7 +111,8 @@ class QWidget;
 namespace tavrel::report {
 
 // The title as a window or a document name shows it: on one line, each line break of the
-// title (which the printout keeps) a blank.
+// title (which the printout keeps) a blank, and a run of blanks (a period's dates the
+// printout sets apart by two) one.
 QString tytulOkna(const QString& title);
 
 // A rendered printout: the document, laid out on its pages, and the page footers.

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/dateformat.h"
+#include "platform/etykieta_zawijana.h"
 #include "platform/messages.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/opcje_okna.h"
@@ -117,14 +118,15 @@ RamkiPodListami* UstawOknoProbek(const OknoProbek& o, const QString& nazwa, cons
 void PokazNaglowekProbek(const NaglowekProbek& n, const ZrodloDanych& partie, const ZrodloDanych& siedziby) {
     // The office's name and address, of any length, break into lines within the header
     // rather than take the window wider than the screen (its end cut or scrolled to); the
-    // header's spare width goes to them first.
-    n.zaklad->setWordWrap(true);
+    // header's spare width goes to them first; squeezed, the header grows a line rather than
+    // cut them.
     n.zaklad->setSizePolicy(QSizePolicy::Expanding, n.zaklad->sizePolicy().verticalPolicy());
     const QString powiat = partie.tekst(QStringLiteral("Powiat"));
     if (const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM PIW WHERE IDPIW = ?"), {powiat}))
         n.zaklad->setText(QStringLiteral(" - ") + r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") +
                           r->text(QStringLiteral("KodPocztowy")) + u' ' + r->text(QStringLiteral("Miasto")) +
                           QStringLiteral(", ") + r->text(QStringLiteral("Ulica")));
+    WysokoscWszystkichWierszy(n.zaklad);
     n.partia->setText(partie.tekst(QStringLiteral("Partia")));
     n.partiaG->setText(siedziby.tekst(QStringLiteral("PartiaG")));
     n.gosp->setText(QStringLiteral("Siedziba stada: ") + siedziby.tekst(QStringLiteral("NrGospod")) + u'-' +

@@ -23,6 +23,7 @@
 #include "platform/report.h"
 #include "support/strona.h"
 #include "support/testmain.h"
+#include "test_okna_partii_wspolne.h"
 #include "test_aiv_okna_wspolne.h"
 #include "test_wymiana_wspolne.h"
 
@@ -111,6 +112,23 @@ class AivOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A correction acts on the current row of its list: the row is marked and in view
+    // while the frame is open and again after Escape closes it, however far the list was
+    // scrolled away from it.
+    void theRowACorrectionActsOnIsMarkedAndInView_data() { WierszePoprawek(); }
+    void theRowACorrectionActsOnIsMarkedAndInView() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, siatka);
+        QFETCH(QString, ramka);
+        QFETCH(QSize, ekran);
+        const Pulpit pulpit(ekran);
+        AivOkna s;
+        for (int nr = 1; nr <= 40; ++nr) AivOkna::partia(nr);
+        for (int nr = 1; nr <= 40; ++nr) AivOkna::ferma(nr, 40, QStringLiteral("%1-001").arg(100000000 + nr));
+        s.otworz();
+        WierszPoprawkiWidoczny(s.okno, przycisk, siatka, ramka);
+    }
+
     void openingShowsTheNewestBatchItsFarmsAndTheBaseLists() {
         AivOkna s;
         AivOkna::partia(3);

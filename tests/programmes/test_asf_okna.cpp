@@ -12,6 +12,8 @@
 #include "programmes/asf/protokol_asf14.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/kontrolki.h"
+#include "support/na_ekranie.h"
+#include "support/rozmiar_okna.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "test_asf_wspolne.h"
@@ -52,6 +54,23 @@ class AsfOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A correction acts on the current row of its list: the row is marked and in view
+    // while the frame is open and again after Escape closes it, however far the list was
+    // scrolled away from it.
+    void theRowACorrectionActsOnIsMarkedAndInView_data() { WierszePoprawek(); }
+    void theRowACorrectionActsOnIsMarkedAndInView() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, siatka);
+        QFETCH(QString, ramka);
+        QFETCH(QSize, ekran);
+        const Pulpit pulpit(ekran);
+        Asf s;
+        for (int nr = 1; nr <= 40; ++nr) Asf::partia(g().BazaProgramu, nr);
+        for (int nr = 1; nr <= 40; ++nr) Asf::ferma(g().BazaProgramu, nr, 40, QStringLiteral("%1-001").arg(100000000 + nr));
+        s.otworz();
+        WierszPoprawkiWidoczny(s.okno, przycisk, siatka, ramka);
+    }
+
     void openingShowsTheNewestBatchAndItsFarms() {
         Asf s;
         Asf::partia(g().BazaProgramu, 3);
@@ -384,6 +403,43 @@ private Q_SLOTS:
         s.klik("ComMapa");
         QCOMPARE(pulpit.urls.size(), 1);
         QCOMPARE(pulpit.urls[0].toString(), QStringLiteral("https://www.google.com/maps/place/Mazowieckie+Nowa+Wieś+Polna+5"));
+    }
+
+    // The office's name and address in the sample window's header, broken over lines, keep
+    // every line whole, the window dragged to its least size, and while the sample frame is
+    // open: as it opens, maximised and dragged to its least size.
+    void theOfficeLineKeepsItsLinesWhole_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void theOfficeLineKeepsItsLinesWhole() {
+        QFETCH(QSize, ekran);
+        const Pulpit pulpit(ekran);
+        Asf s;
+        Asf::partia(g().BazaProgramu, 7);
+        Asf::ferma(g().BazaProgramu, 70, 7, QStringLiteral("123456789-007"));
+        s.otworz();
+        QWidget* w = s.otworzProbki();
+        QVERIFY(s.p<QLabel>("LabZaklad")->text().contains(QStringLiteral("Polna 1")));
+        QStringList wady;
+        const QSize byl = w->size();
+        QSize najmniej = PrzeciagnietyDo(w, QSize(1, 1));
+        for (const QString& l : ZawijaneNizszeNizTekst(w))
+            wady << QStringLiteral("no frame, at %1×%2: ").arg(najmniej.width()).arg(najmniej.height()) + l;
+        PrzeciagnietyDo(w, byl);
+        s.p<QPushButton>("ComDodajPr")->click();
+        QApplication::processEvents();
+        QVERIFY(s.p<QWidget>("FrameProbka")->isVisible());
+        for (const QString& l : ZawijaneNizszeNizTekst(w)) wady << QStringLiteral("as opened: ") + l;
+        w->setWindowState(Qt::WindowMaximized);
+        QApplication::processEvents();
+        for (const QString& l : ZawijaneNizszeNizTekst(w)) wady << QStringLiteral("maximised: ") + l;
+        w->setWindowState(Qt::WindowNoState);
+        najmniej = PrzeciagnietyDo(w, QSize(1, 1));
+        for (const QString& l : ZawijaneNizszeNizTekst(w))
+            wady << QStringLiteral("at %1×%2: ").arg(najmniej.width()).arg(najmniej.height()) + l;
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join("\n")));
     }
 
     void theSampleWindowKeepsToTheFarmsLimitAndChainsSamples() {

@@ -60,6 +60,23 @@ class SiedzibaAujTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A correction acts on the current row of its list: the row is marked and in view
+    // while the frame is open and again after Escape closes it, however far the list was
+    // scrolled away from it.
+    void theRowACorrectionActsOnIsMarkedAndInView_data() { WierszePoprawek(); }
+    void theRowACorrectionActsOnIsMarkedAndInView() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, siatka);
+        QFETCH(QString, ramka);
+        QFETCH(QSize, ekran);
+        const Pulpit pulpit(ekran);
+        Auj s(QStringLiteral("1601"));
+        for (int nr = 1; nr <= 40; ++nr) Auj::partia(g().BazaProgramu, nr);
+        for (int nr = 1; nr <= 40; ++nr) Auj::siedziba(g().BazaProgramu, nr, 40, QStringLiteral("%1-001").arg(100000000 + nr));
+        s.otworz();
+        WierszPoprawkiWidoczny(s.okno, przycisk, siatka, ramka);
+    }
+
     void refusalsInTheirOrder_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("wady");

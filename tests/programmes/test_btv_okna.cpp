@@ -42,6 +42,23 @@ class BtvOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A correction acts on the current row of its list: the row is marked and in view
+    // while the frame is open and again after Escape closes it, however far the list was
+    // scrolled away from it.
+    void theRowACorrectionActsOnIsMarkedAndInView_data() { WierszePoprawek(); }
+    void theRowACorrectionActsOnIsMarkedAndInView() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, siatka);
+        QFETCH(QString, ramka);
+        QFETCH(QSize, ekran);
+        const Pulpit pulpit(ekran);
+        Btv s;
+        for (int nr = 1; nr <= 40; ++nr) s.partia(nr);
+        for (int nr = 1; nr <= 40; ++nr) s.siedziba(nr, 40, QStringLiteral("%1-001").arg(100000000 + nr));
+        s.otworz();
+        WierszPoprawkiWidoczny(s.okno, przycisk, siatka, ramka);
+    }
+
     void openingGridsSortAndTheRedLine() {
         Btv s;
         s.partia(10, {{"NaUzdrowieniu", "T"}, {"DataPobr", QDate(2024, 3, 2)}});

@@ -46,6 +46,23 @@ class CsfOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A correction acts on the current row of its list: the row is marked and in view
+    // while the frame is open and again after Escape closes it, however far the list was
+    // scrolled away from it.
+    void theRowACorrectionActsOnIsMarkedAndInView_data() { WierszePoprawek(); }
+    void theRowACorrectionActsOnIsMarkedAndInView() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, siatka);
+        QFETCH(QString, ramka);
+        QFETCH(QSize, ekran);
+        const Pulpit pulpit(ekran);
+        CsfOkna s;
+        for (int nr = 1; nr <= 40; ++nr) s.partia(nr);
+        for (int nr = 1; nr <= 40; ++nr) s.siedziba(nr, 40, QStringLiteral("%1-001").arg(100000000 + nr));
+        s.otworz();
+        WierszPoprawkiWidoczny(s.okno, przycisk, siatka, ramka);
+    }
+
     // A new batch whose proposal fails (the month's batches unreadable) says so and leaves its
     // frame open with the window switched off, as a failed save does: no "Drukuj" opens a print
     // choice beside the frame, the focus stays in the frame from its first control to its last,

@@ -13,6 +13,7 @@
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_gruzlica_wspolne.h"
+#include "test_okna_partii_wspolne.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -35,6 +36,22 @@ class GruzlicaPartieTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A correction acts on the current row of its list: the row is marked and in view
+    // while the frame is open and again after Escape closes it, however far the list was
+    // scrolled away from it.
+    void theRowACorrectionActsOnIsMarkedAndInView_data() { WierszePoprawek(); }
+    void theRowACorrectionActsOnIsMarkedAndInView() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, siatka);
+        QFETCH(QString, ramka);
+        QFETCH(QSize, ekran);
+        const Pulpit pulpit(ekran);
+        SrodowiskoGr s;
+        for (int nr = 1; nr <= 40; ++nr) s.partiaGr(nr);
+        for (int nr = 1; nr <= 40; ++nr) s.siedzibaGr(nr, 40, QStringLiteral("%1-001").arg(100000000 + nr));
+        WierszPoprawkiWidoczny(s.otworzGr(), przycisk, siatka, ramka);
+    }
+
     void refusalsOfTheBatch_data() {
         QTest::addColumn<int>("przypadek");
         QTest::addColumn<QString>("tekst");

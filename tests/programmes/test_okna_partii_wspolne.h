@@ -15,6 +15,7 @@
 #include "support/podglad_wydruku.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QStringList>
 #include <QHeaderView>
 #include <QTableView>
@@ -150,6 +152,62 @@ struct KontrolkiOkien {
     Okno* okno = nullptr;
     Probki* probki = nullptr;
 };
+
+// The row a correction acts on, marked and in view: in the batch window `okno`, maximised,
+// row `wiersz` of its grid `siatka` current, unmarked, with the list scrolled to its top;
+// `przycisk` pressed, its frame `ramka` open shows the row marked and in view, the focus in
+// the frame; Escape closes the frame, and the row stays current, marked and in view.
+inline void WierszPoprawkiWidoczny(QWidget* okno, const QString& przycisk, const QString& siatka, const QString& ramka,
+                                   int wiersz = 34) {
+    okno->setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    auto* lista = okno->findChild<QTableView*>(siatka);
+    QVERIFY2(lista, qPrintable(siatka));
+    QVERIFY2(lista->model()->rowCount() > wiersz, qPrintable(QStringLiteral("%1 rows in %2").arg(lista->model()->rowCount()).arg(siatka)));
+    lista->setCurrentIndex(lista->model()->index(wiersz, 1));
+    lista->clearSelection();
+    lista->scrollToTop();
+    QApplication::processEvents();
+    const QString nr = lista->model()->index(wiersz, 0).data().toString();
+    const auto widac = [&](const QString& kiedy) {
+        const QRect r = lista->visualRect(lista->model()->index(wiersz, 0));
+        QVERIFY2(lista->viewport()->rect().contains(QRect(0, r.top(), 1, r.height())),
+                 qPrintable(QStringLiteral("%1: row %2 at %3 out of the list's %4 px").arg(kiedy, nr).arg(r.top()).arg(lista->viewport()->height())));
+        QVERIFY2(lista->selectionModel()->isRowSelected(wiersz, {}), qPrintable(kiedy + QStringLiteral(": the row not marked")));
+        QCOMPARE(lista->currentIndex().row(), wiersz);
+    };
+    auto* b = okno->findChild<QAbstractButton*>(przycisk);
+    QVERIFY2(b, qPrintable(przycisk));
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto* r = okno->findChild<QWidget*>(ramka);
+    QVERIFY2(r && r->isVisible(), qPrintable(ramka));
+    widac(QStringLiteral("open"));
+    if (QTest::currentTestFailed()) return;
+    QWidget* f = QApplication::focusWidget();
+    QVERIFY(f && r->isAncestorOf(f));
+    QTest::keyClick(f, Qt::Key_Escape);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QVERIFY(!r->isVisible());
+    widac(QStringLiteral("closed"));
+}
+
+// The rows of a table of corrections: "Popraw" on a herd seat (in a one-level window on a
+// sample: `dolny` names the row) and on a batch, each at 1280×800 and at 1024×768 (columns
+// przycisk, siatka, ramka, ekran).
+inline void WierszePoprawek(const QString& dolny = QStringLiteral("herd seat")) {
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<QString>("siatka");
+    QTest::addColumn<QString>("ramka");
+    QTest::addColumn<QSize>("ekran");
+    for (const QSize ekran : {QSize(1280, 800), QSize(1024, 768)}) {
+        const QString przy = QStringLiteral("@%1x%2").arg(ekran.width()).arg(ekran.height());
+        QTest::newRow(qPrintable(dolny + przy)) << "ComPoprawG" << "DBGridPartiaG" << "FramePartiaG" << ekran;
+        QTest::newRow(qPrintable("batch" + przy)) << "ComPopraw" << "DBGridPartia" << "FramePartia" << ekran;
+    }
+}
 
 // The test fixture with its own Fixture, for a fixture base that has none.
 struct ZFixture {

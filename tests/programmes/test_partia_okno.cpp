@@ -401,36 +401,8 @@ private Q_SLOTS:
         for (int nr = 1; nr <= 40; ++nr) Srodowisko::partia(b, nr);
         for (int nr = 1; nr <= 40; ++nr) Srodowisko::siedziba(b, nr, 40, QStringLiteral("%1-001").arg(100000000 + nr), QStringLiteral("Nowak %1").arg(nr));
         s.otworz();
-        s.okno->setWindowState(Qt::WindowMaximized);
-        QApplication::processEvents();
-        auto* lista = s.c<QTableView>(qPrintable(siatka));
-        const int wiersz = 34;
-        lista->setCurrentIndex(lista->model()->index(wiersz, 1));
-        lista->clearSelection();
-        lista->scrollToTop();
-        QApplication::processEvents();
-        const QString nr = lista->model()->index(wiersz, 0).data().toString();
-        const auto widac = [&](const QString& kiedy) {
-            const QRect r = lista->visualRect(lista->model()->index(wiersz, 0));
-            QVERIFY2(lista->viewport()->rect().contains(QRect(0, r.top(), 1, r.height())),
-                     qPrintable(QStringLiteral("%1: row %2 at %3 out of the list's %4 px").arg(kiedy, nr).arg(r.top()).arg(lista->viewport()->height())));
-            QVERIFY2(lista->selectionModel()->isRowSelected(wiersz, {}), qPrintable(kiedy + QStringLiteral(": the row not marked")));
-            QCOMPARE(lista->currentIndex().row(), wiersz);
-        };
-        QTest::mouseClick(s.b(qPrintable(przycisk)), Qt::LeftButton);
-        QApplication::processEvents();
-        QApplication::processEvents();
-        auto* r = s.c<QWidget>(qPrintable(ramka));
-        QVERIFY(r->isVisible());
+        WierszPoprawkiWidoczny(s.okno, przycisk, siatka, ramka);
         if (!tytul.isEmpty()) QCOMPARE(s.c<QGroupBox>(qPrintable(ramka))->title(), tytul);
-        widac(QStringLiteral("open"));
-        QWidget* f = QApplication::focusWidget();
-        QVERIFY(f && r->isAncestorOf(f));
-        QTest::keyClick(f, Qt::Key_Escape);
-        QApplication::processEvents();
-        QApplication::processEvents();
-        QVERIFY(!r->isVisible());
-        widac(QStringLiteral("closed"));
     }
 
     void layoutKeepsTheButtonsInsideTheWindow() {

@@ -284,7 +284,7 @@ inline QStringList WadyEdytora(QWidget* okno, const QString& nazwa, const QSize&
             QApplication::processEvents();
         }
         const QString przy = QStringLiteral("%1 %2×%3: ").arg(nazwa).arg(okno->width()).arg(okno->height());
-        for (const QString& t : NieczytelneKontrolki(okno) + ListyPrzewijaneWBok(okno) + PodpisyNieObok(okno) + NaglowkiNieNadKolumnami(okno) + NumerRozbity(okno))
+        for (const QString& t : NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno) + ListyPrzewijaneWBok(okno) + PodpisyNieObok(okno) + NaglowkiNieNadKolumnami(okno) + NumerRozbity(okno))
             w << przy + t;
         ZapiszObraz(okno, QStringLiteral("%1_%2x%3%4").arg(nazwa).arg(ekran.width()).arg(ekran.height()).arg(raz ? "_duzy" : ""));
     }

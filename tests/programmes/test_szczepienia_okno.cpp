@@ -15,6 +15,7 @@
 #include "support/dziecko.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
+#include "test_okna_partii_wspolne.h"
 #include "test_szczepienia_wspolne.h"
 
 #include <QApplication>
@@ -186,6 +187,25 @@ class SzczepieniaOknoTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A correction acts on the current row of its list (a record, a vaccinated animal's
+    // number): the row is marked and in view while the frame is open and again after Escape
+    // closes it, however far the list was scrolled away from it.
+    void theRowACorrectionActsOnIsMarkedAndInView_data() { WierszePoprawek(QStringLiteral("number")); }
+    void theRowACorrectionActsOnIsMarkedAndInView() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, siatka);
+        QFETCH(QString, ramka);
+        QFETCH(QSize, ekran);
+        const test::Pulpit pulpit(ekran);
+        Szczep s;
+        for (int nr = 1; nr <= 40; ++nr) Szczep::rekord(nr, {{"NrGospod", QStringLiteral("%1-001").arg(100000000 + nr)}});
+        // (the boars' numbers of the first and of the last record, whichever the list opens on)
+        for (const int rekord : {1, 40})
+            for (int nr = 1; nr <= 40; ++nr) Szczep::numer(rekord, "Knurow1", nr, QStringLiteral("N%1").arg(nr));
+        s.otworz();
+        WierszPoprawkiWidoczny(s.okno, przycisk, siatka, ramka);
+    }
+
     // As a clerk opens it on a desktop, with a record loaded and its frame opened: the window
     // with its frame on the screen, every button and box whole ("Wyślij partię", "Wczytaj z
     // pliku", "Zamknij", the sample list's buttons, the frame "NOWE SZCZEPIENIE" with its

@@ -21,6 +21,7 @@
 #include "support/strona.h"
 #include "support/podglad_wydruku.h"
 #include "support/testmain.h"
+#include "test_okna_partii_wspolne.h"
 #include "support/wybory.h"
 #include "test_wlosnie_wspolne.h"
 
@@ -55,6 +56,23 @@ class WlosnieOknoTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A correction acts on the current row of its list: the row is marked and in view
+    // while the frame is open and again after Escape closes it, however far the list was
+    // scrolled away from it.
+    void theRowACorrectionActsOnIsMarkedAndInView_data() { WierszePoprawek(QStringLiteral("sample")); }
+    void theRowACorrectionActsOnIsMarkedAndInView() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, siatka);
+        QFETCH(QString, ramka);
+        QFETCH(QSize, ekran);
+        const Pulpit pulpit(ekran);
+        Wlosnie s;
+        for (int nr = 1; nr <= 40; ++nr) Wlosnie::partia(g().BazaProgramu, nr);
+        for (int nr = 1; nr <= 40; ++nr) Wlosnie::probka(g().BazaProgramu, 40, nr);
+        s.otworz();
+        WierszPoprawkiWidoczny(s.okno, przycisk, siatka, ramka);
+    }
+
     void openingShowsTheNewestBatchItsSamplesAndTheLists() {
         Wlosnie s;
         Wlosnie::partia(g().BazaProgramu, 3);

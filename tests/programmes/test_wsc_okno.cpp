@@ -7,6 +7,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
+#include "test_okna_partii_wspolne.h"
 #include "support/wybory.h"
 #include "test_wsc_wspolne.h"
 
@@ -71,6 +72,23 @@ class WscOknoTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A correction acts on the current row of its list: the row is marked and in view
+    // while the frame is open and again after Escape closes it, however far the list was
+    // scrolled away from it.
+    void theRowACorrectionActsOnIsMarkedAndInView_data() { WierszePoprawek(QStringLiteral("sample")); }
+    void theRowACorrectionActsOnIsMarkedAndInView() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, siatka);
+        QFETCH(QString, ramka);
+        QFETCH(QSize, ekran);
+        const Pulpit pulpit(ekran);
+        Wsc s;
+        for (int nr = 1; nr <= 40; ++nr) Wsc::partia(g().BazaProgramu, nr);
+        for (int nr = 1; nr <= 40; ++nr) Wsc::probka(g().BazaProgramu, 40, nr);
+        s.otworz();
+        WierszPoprawkiWidoczny(s.okno, przycisk, siatka, ramka);
+    }
+
     void openingShowsTheNewestBatchItsSamplesAndTheLists() {
         Wsc s;
         Wsc::partia(g().BazaProgramu, 3);

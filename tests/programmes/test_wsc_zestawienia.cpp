@@ -183,6 +183,10 @@ private Q_SLOTS:
         QCOMPARE(o.druki[0].templateName, QStringLiteral("WscGPS"));
         QCOMPARE(o.druki[0].title, QStringLiteral("OKRES OD 20.12.2023 DO 10.01.2024"));
         QCOMPARE(g().BazaRobot.first("SELECT Naglowek1 FROM OGOLNE")->text("Naglowek1"), NaglowekWscGPS);
+        // its preview titled with the heading the printout opens with, not the period under it
+        g().KatalogRaporty = RaportyZrodla();
+        const auto druk = report::Reports(g().KatalogRaporty).render(o.druki[0], g().BazaRobot);
+        QCOMPARE(report::tytulWydruku(o.druki[0], *druk), NaglowekWscGPS);
         QCOMPARE(Lata::wiersze(), (QStringList{"10/01/24|52,25|-18.5", "20/12/23|51.1|19.1", "20/12/23||"}));
         QVERIFY(Kontrolka<QWidget>(o.w, "FrameCzekaj")->isHidden());
     }

@@ -734,6 +734,32 @@ private Q_SLOTS:
         QCOMPARE(S::ile("GRIloscStad"), 0);
     }
 
+    // Every printed summary's preview is titled with the summary's name its printout heads
+    // with, not with the period printed under it.
+    void everyPreviewTitledWithItsPrintoutsName() {
+        S s;
+        auto mar = s.asf(2024, 3);
+        s.rejestr("Stado");
+        const QString strefy[] = {S::Strefa1, S::Strefa3, S::Strefa4};
+        for (int p = 1; p <= 3; ++p) {
+            S::partiaAsf(mar, p, QDate(2024, 3, p + 1), strefy[p - 1]);
+            for (int h = 0; h < 2; ++h) {
+                const int id = p * 10 + h;
+                S::siedzibaAsf(mar, id, p, QString("PL0612%1").arg(h, 3, 10, QChar('0')), {{"Ogolem", 10 * p + h}});
+                S::probkaAsf(mar, id, 1, "dodatni", "T", QString::fromUtf8("wątpliwy"), "T");
+                S::probkaAsf(mar, id, 2, "ujemny", "T", "", "T");
+            }
+        }
+        auto z = s.zadanieAsf(Sty, Gru);
+        z.rokTekst = z.rokOdTekst = z.rokDoTekst = "2024";
+        const auto podglady = PodgladyOpcji(OpcjeZestawieniaAsf(), z);
+        QCOMPARE(podglady.size(), OpcjeZestawieniaAsf().size());
+        for (const auto& p : podglady) {
+            QVERIFY2(p.tytul == p.poczatek.value(0), qPrintable(p.opcja + ": " + p.tytul + " / " + p.poczatek.join(" / ")));
+            QVERIFY2(!p.tytul.startsWith("W OKRESIE") && !p.tytul.contains("  "), qPrintable(p.opcja + ": " + p.tytul));
+        }
+    }
+
     void countsRenderToPdf() {
         S s;
         auto mar = s.asf(2024, 3);

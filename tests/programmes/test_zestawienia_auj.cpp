@@ -688,6 +688,38 @@ private Q_SLOTS:
         QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscZwierzat"), 72);
     }
 
+    // Every printed summary's preview is titled with the summary's name its printout heads
+    // with, not with the period printed under it.
+    void everyPreviewTitledWithItsPrintoutsName() {
+        ZestawieniaAuj s;
+        for (const char* prefiks : {"Stado", "StadoM"}) {
+            const QString sciezka = db::SciezkaRoku(prefiks, "1401", 2024);
+            QDir().mkpath(QFileInfo(s.fx.local(sciezka)).absolutePath());
+            db::TworzBazeStado(sciezka);
+        }
+        auto mar = s.auj(2024, 3);
+        const char* rundy[] = {"1", "2", "M"};
+        for (int p = 1; p <= 3; ++p) {
+            ZestawieniaAuj::partiaAuj(mar, p, QDate(2024, 3, p + 1), rundy[p - 1], {{"LEKARZ", "lek. wet. Jan Nowak"}});
+            for (int h = 0; h < 2; ++h) {
+                const int id = p * 10 + h;
+                ZestawieniaAuj::siedzibaAuj(mar, id, p, QString("PL0612%1").arg(h, 3, 10, QChar('0')),
+                                            {{"Ogolem", 10 * p + h}, {"Rodzaj", "tuczarnia"}, {"Gmina", "Opinogóra"}});
+                ZestawieniaAuj::probkaAuj(mar, id, 1, "dodatni");
+                ZestawieniaAuj::probkaAuj(mar, id, 2, QString::fromUtf8("wątpliwy"));
+                ZestawieniaAuj::probkaAuj(mar, id, 3, "");
+            }
+        }
+        auto z = s.zadanieAuj(Sty, Gru);
+        z.rokTekst = z.rokOdTekst = z.rokDoTekst = "2024";
+        const auto podglady = PodgladyOpcji(OpcjeZestawieniaAuj(), z);
+        QCOMPARE(podglady.size(), OpcjeZestawieniaAuj().size());
+        for (const auto& p : podglady) {
+            QVERIFY2(p.tytul == p.poczatek.value(0), qPrintable(p.opcja + ": " + p.tytul + " / " + p.poczatek.join(" / ")));
+            QVERIFY2(!p.tytul.startsWith("W OKRESIE") && !p.tytul.contains("  "), qPrintable(p.opcja + ": " + p.tytul));
+        }
+    }
+
     void sizeRangesAndHerdTypes() {
         using namespace zestawienia;
         const QList<std::pair<qint64, int>> granice{{-1, 0}, {0, 0}, {1, 1}, {10, 1}, {11, 11}, {25, 11}, {26, 26},

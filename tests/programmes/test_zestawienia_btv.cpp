@@ -397,6 +397,32 @@ private Q_SLOTS:
 
     // The collective report with bluetongue rows prints as PDF (into the folder
     // TAVREL_DOKUMENTY names, when set).
+    // Every printed summary's preview is titled with the summary's name its printout heads
+    // with, not with the period printed under it.
+    void everyPreviewTitledWithItsPrintoutsName() {
+        S s;
+        auto mar = s.btv(2024, 3);
+        const char* rundy[] = {"1", "2", "M"};
+        for (int p = 1; p <= 3; ++p) {
+            S::partiaBTV(mar, p, QDate(2024, 3, p + 1), rundy[p - 1]);
+            for (int h = 0; h < 2; ++h) {
+                const int id = p * 10 + h;
+                S::siedziba(mar, id, p, QString("PL0612%1").arg(h, 3, 10, QChar('0')), {{"Ogolem", 10 * p + h}});
+                S::probkaBTV(mar, id, 1, "dodatni", {{"NrKolczyka", "DE0000000001"}});
+                S::probkaBTV(mar, id, 2, QString::fromUtf8("wątpliwy"));
+                S::probkaBTV(mar, id, 3, "");
+            }
+        }
+        auto z = s.zadanieBTV(Sty, Gru);
+        z.rokTekst = z.rokOdTekst = z.rokDoTekst = "2024";
+        const auto podglady = PodgladyOpcji(OpcjeZestawieniaBTV(), z);
+        QCOMPARE(podglady.size(), OpcjeZestawieniaBTV().size());
+        for (const auto& p : podglady) {
+            QVERIFY2(p.tytul == p.poczatek.value(0), qPrintable(p.opcja + ": " + p.tytul + " / " + p.poczatek.join(" / ")));
+            QVERIFY2(!p.tytul.startsWith("W OKRESIE") && !p.tytul.contains("  "), qPrintable(p.opcja + ": " + p.tytul));
+        }
+    }
+
     void collectiveRendersToPdf() {
         S s;
         g().KatalogRaporty = RaportyZrodla();

@@ -8,6 +8,7 @@
 #include "dictionaries/dict_fixture.h"
 #include "platform/report.h"
 #include "programmes/summaries/OknoZestawienia.h"
+#include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/warunki.h"
 #include "support/strona.h"
 
@@ -303,5 +304,28 @@ struct OknoZestawien : Baza {
         QVERIFY(!widac("FrameCzekaj"));
     }
 };
+
+
+// Each option of a summary window that prints over the files the test wrote, run as the
+// window's print runs it: its button's name, its preview's title and the lines its first
+// page opens with (the heading the clerk reads first).
+struct PodgladOpcji {
+    QString opcja, tytul;
+    QStringList poczatek;
+};
+inline QList<PodgladOpcji> PodgladyOpcji(const QList<zestawienia::Opcja>& opcje, const zestawienia::Zadanie& z) {
+    g().KatalogRaporty = RaportyZrodla();
+    QList<PodgladOpcji> podglady;
+    for (const auto& o : opcje) {
+        const auto w = zestawienia::Wykonaj(o, z);
+        if (!w.raport) continue;
+        const auto druk = report::Reports(g().KatalogRaporty).render(*w.raport, g().BazaRobot);
+        QStringList linie;
+        for (const QString& l : druk->pagesText().value(0).split('\n'))
+            if (!l.trimmed().isEmpty() && linie.size() < 3) linie << l.simplified();
+        podglady.push_back({o.nazwa, report::tytulWydruku(*w.raport, *druk), linie});
+    }
+    return podglady;
+}
 
 }  // namespace tavrel::test

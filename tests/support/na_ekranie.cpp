@@ -221,6 +221,16 @@ QStringList PozaEkranem(QWidget* okno, const QString& nazwa) {
     return w;
 }
 
+QStringList ZawijaneNizszeNizTekst(QWidget* okno) {
+    QStringList w;
+    for (QLabel* l : okno->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(okno) || !l->wordWrap() || l->text().trimmed().isEmpty()) continue;
+        const int trzeba = l->heightForWidth(l->width());
+        if (l->height() < trzeba) w << QStringLiteral("%1 %2×%3 needs %4 px high").arg(opis(l)).arg(l->width()).arg(l->height()).arg(trzeba);
+    }
+    return w;
+}
+
 QStringList PrzewijaneWBok(QWidget* okno) {
     QStringList w;
     for (QScrollArea* s : okno->findChildren<QScrollArea*>())

@@ -43,6 +43,10 @@ QStringList PozaEkranem(QWidget* okno, const QString& nazwa);
 // shown.
 QStringList NieczytelneKontrolki(QWidget* okno);
 
+// Each visible label of the window breaking its text over lines that is lower, at its width,
+// than its lines need (its first and last lines cut); one line each.
+QStringList ZawijaneNizszeNizTekst(QWidget* okno);
+
 // Each scroll area of the window (its own, a frame's) scrolling sideways; one line each.
 QStringList PrzewijaneWBok(QWidget* okno);
 // The vertical scroll bar of the nearest scroll area holding `w` (a frame's own or its
