@@ -210,6 +210,11 @@ bool KontrolkiCale(QWidget* okno) {
                 ra = QRect(a.s->mapTo(okno, ra.topLeft()), ra.size()) & widoczne(a.s, okno);
                 rb = QRect(b.s->mapTo(okno, rb.topLeft()), rb.size()) & widoczne(b.s, okno);
             }
+            // (two buttons of one panel a pixel apart or less touch: a layout squeezed below
+            // its spacing reads as one button)
+            if (qobject_cast<const QPushButton*>(a.k) && qobject_cast<const QPushButton*>(b.k) &&
+                a.k->parentWidget() == b.k->parentWidget())
+                ra.adjust(-4, -4, 4, 4);
             const QRect wspolne = ra & rb;
             if (wspolne.width() >= 3 && wspolne.height() >= 3) return false;
         }

@@ -19,7 +19,7 @@ bool WUkladzie(const QLayout* l, const QWidget* w);
 
 // Whether every visible control of the window at its present size is whole and none lies
 // over another (an open frame lying over the content covers a control wholly or not at all),
-// nothing of it read by scrolling sideways.
+// no two buttons of a panel touch, nothing of it read by scrolling sideways.
 bool KontrolkiCale(QWidget* okno);
 
 // Whether the window is being tried at other sizes by NajmniejszyRozmiar just now: what its

@@ -11,10 +11,13 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/miejsce_wyboru.h"
 #include "platform/odmowa.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/wydruk_rachunku.h"
+#include "programmes/common/ramki_pod_listami.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -46,7 +49,12 @@ QWidget* OknoRachunkowZapisanych::kontrolka(const char* nazwa) const {
 void OknoRachunkowZapisanych::przygotuj() {
     dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), opis_.kolumny, this);
     dane_->ustawSiatke(static_cast<QTableView*>(kontrolka("DBGridPlan")));
-    kontrolka("FrameDruk")->hide();
+    // The print choice stands over the window beside "Drukuj", out of the row of buttons: as
+    // it opens, none of the other buttons moves.
+    QWidget* wybor = kontrolka("FrameDruk");
+    if (QBoxLayout* rzad = wspolne::UkladKontrolki(layout(), wybor)) rzad->removeWidget(wybor);
+    wybor->hide();
+    UkladajWyborWydruku(wybor, kontrolka("ComDrukuj"));
     kontrolka("FrameCzekaj")->hide();
     auto przycisk = [this](const char* n) { return static_cast<QPushButton*>(kontrolka(n)); };
     connect(przycisk("ComEdytuj"), &QPushButton::clicked, this, [this] { ComEdytuj_Click(); });

@@ -4,6 +4,7 @@
 
 #include "programmes/common/stopka_ramki.h"
 #include "platform/ekran.h"
+#include "platform/element_ukladu.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/najmniejsze_okno.h"
 #include "platform/zmiany_ramek.h"
@@ -114,6 +115,7 @@ bool zawinSiatke(QGridLayout* siatka, int szerokosc) {
         const Qt::Alignment a = p.element->alignment();
         if (p.kolumna < k) siatka->addItem(p.element, nowy.value(p.wiersz), p.kolumna, 1, p.kolumn, a);
         else siatka->addItem(p.element, nowy.value(p.wiersz) + 1, p.kolumna - k, 1, p.kolumn, a);
+        PrzyjetyElement(siatka, p.element);
     }
     for (int c = 0; c < siatka->columnCount(); ++c) siatka->setColumnStretch(c, 0);
     siatka->invalidate();
@@ -308,6 +310,7 @@ bool podzielRzad(QBoxLayout* rodzic, QBoxLayout* rzad) {
             nowy->addWidget(w, 0, a);
         } else {
             nowy->addItem(e);
+            PrzyjetyElement(nowy, e);
         }
     }
     rodzic->insertLayout(rodzic->indexOf(rzad) + 1, nowy);

@@ -1,5 +1,6 @@
 #include "programmes/common/stopka_ramki.h"
 
+#include "platform/element_ukladu.h"
 #include "platform/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
@@ -187,6 +188,7 @@ bool RzedyObok(QWidget* ramka, int szerokosc) {
         if (m.r >= podzial) {
             siatka->removeItem(m.it);
             obok->addItem(m.it, m.r - podzial, m.c, m.rs, m.cs);
+            PrzyjetyElement(obok, m.it);
             naKolumnie(m.it, 1);
         }
     obok->setRowStretch(wiersze - podzial, 1);

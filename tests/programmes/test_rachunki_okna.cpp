@@ -528,6 +528,42 @@ private Q_SLOTS:
         QCOMPARE(lista->currentIndex().row(), inny);
     }
 
+    // "Drukuj" opens its choice over the window beside it: no other button of the row moves or
+    // changes its size, nor the list, and each is back as it was once the choice closes.
+    void thePrintChoiceLeavesTheButtonRowAsItIs() {
+        Rachunki r;
+        Rachunki::rachunek({{"RachNr", 1}, {"Mc", "03"}, {"LabLekarz", "Kos Jan"}});
+        auto* rej = r.rejestr();
+        rej->powiaz();
+        QApplication::processEvents();
+        const QStringList nazwy{"ComEdytuj", "ComUsun", "ComRachunek", "ComDrukuj", "ComZamk", "DBGridPlan"};
+        const auto miejsca = [&] {
+            QStringList m;
+            for (const QString& n : nazwy) {
+                auto* k = rej->findChild<QWidget*>(n);
+                const QRect g(k->mapTo(rej, QPoint(0, 0)), k->size());
+                m << QStringLiteral("%1 (%2, %3) %4×%5").arg(n).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+            }
+            return m;
+        };
+        const QStringList przed = miejsca();
+        Rachunki::b(rej, "ComDrukuj")->click();
+        QApplication::processEvents();
+        auto* ramka = Rachunki::c<QGroupBox>(rej, "FrameDruk");
+        QVERIFY(ramka->isVisible());
+        QCOMPARE(miejsca(), przed);
+        // the choice whole inside the window, over none of the row's buttons
+        QVERIFY(rej->rect().contains(QRect(ramka->mapTo(rej, QPoint(0, 0)), ramka->size())));
+        for (const QString& n : nazwy.mid(0, 5)) {
+            auto* b = rej->findChild<QWidget*>(n);
+            QVERIFY2(!ramka->geometry().intersects(QRect(b->mapTo(ramka->parentWidget(), QPoint(0, 0)), b->size())), qPrintable(n));
+        }
+        Rachunki::b(rej, "ComDrukuj")->click();
+        QApplication::processEvents();
+        QVERIFY(!ramka->isVisible());
+        QCOMPARE(miejsca(), przed);
+    }
+
     void printChoiceAndPrintouts() {
         Rachunki r;
         msg::Recorder rec;

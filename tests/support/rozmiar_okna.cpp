@@ -32,6 +32,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <functional>
 
 namespace tavrel::test {
 
@@ -160,7 +161,7 @@ QStringList PrzyKrawedzi(QWidget* okno) {
 QStringList WadyRozmiaru(QWidget* okno) {
     QApplication::processEvents();
     QStringList w = NieczytelneKontrolki(okno);
-    w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyKrawedzi(okno);
+    w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno);
     return w;
 }
 
@@ -384,14 +385,21 @@ QStringList PrzyciskiSzerszeNizNapis(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// `f` for each pair of the buttons of one panel.
+void paryPanelu(const QList<QPushButton*>& przyciski, const std::function<void(const QPushButton*, const QPushButton*)>& f) {
+    for (qsizetype i = 0; i < przyciski.size(); ++i)
+        for (qsizetype j = i + 1; j < przyciski.size(); ++j)
+            if (przyciski[i]->parentWidget() == przyciski[j]->parentWidget()) f(przyciski[i], przyciski[j]);
+}
+
+}  // namespace
+
 QStringList PrzyciskiNierowne(QWidget* okno) {
     QStringList w;
     const QList<QPushButton*> przyciski = przyciskiWUkladzie(okno);
-    for (qsizetype i = 0; i < przyciski.size(); ++i)
-        for (qsizetype j = i + 1; j < przyciski.size(); ++j) {
-            const QPushButton* a = przyciski[i];
-            const QPushButton* b = przyciski[j];
-            if (a->parentWidget() != b->parentWidget()) continue;
+    paryPanelu(przyciski, [&](const QPushButton* a, const QPushButton* b) {
             const QRect ra = a->geometry(), rb = b->geometry();
             if (wStosie(a, b, przyciski) && std::abs(ra.width() - rb.width()) > 2)
                 w << QStringLiteral("%1 %2 px wide stacked with %3 %4 px wide").arg(opis(a)).arg(ra.width()).arg(opis(b)).arg(rb.width());
@@ -400,7 +408,25 @@ QStringList PrzyciskiNierowne(QWidget* okno) {
                               (std::abs(rb.left() - ra.right()) <= 12 || std::abs(ra.left() - rb.right()) <= 12);
             if (rzad && std::abs(ra.height() - rb.height()) > 2)
                 w << QStringLiteral("%1 %2 px high beside %3 %4 px high").arg(opis(a)).arg(ra.height()).arg(opis(b)).arg(rb.height());
-        }
+        });
+    return w;
+}
+
+QStringList PrzyciskiStykajace(QWidget* okno) {
+    QStringList w;
+    QList<QPushButton*> przyciski;
+    for (QPushButton* b : okno->findChildren<QPushButton*>())
+        if (b->window() == okno && b->isVisibleTo(okno) && kontrolka(b, okno)) przyciski << b;
+    paryPanelu(przyciski, [&](const QPushButton* a, const QPushButton* b) {
+            const QRect ra = a->geometry(), rb = b->geometry();
+            // (their edges a pixel apart or less; one over the other is Nachodzace's)
+            const auto styka = [](int od, int koniec) { return od - koniec - 1 >= 0 && od - koniec - 1 <= 1; };
+            const bool wiersz = std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top()) >= std::min(ra.height(), rb.height()) / 2;
+            const bool kolumna = std::min(ra.right(), rb.right()) - std::max(ra.left(), rb.left()) >= std::min(ra.width(), rb.width()) / 2;
+            if ((wiersz && (styka(rb.left(), ra.right()) || styka(ra.left(), rb.right()))) ||
+                (kolumna && (styka(rb.top(), ra.bottom()) || styka(ra.top(), rb.bottom()))))
+                w << QStringLiteral("%1 at %2 touches %3 at %4").arg(opis(a), miejsce(ra), opis(b), miejsce(rb));
+        });
     return w;
 }
 

@@ -26,8 +26,8 @@ QStringList PrzyKrawedzi(QWidget* okno);
 // What of the window as it stands at its size a clerk cannot reach or read: a control cut by
 // the window or its panel or narrower than its text (NieczytelneKontrolki), a button beyond
 // the window or its scrolled page, the window's content scrolling sideways (PozaEkranem), two
-// controls one over the other (Nachodzace), a control touching the window's border
-// (PrzyKrawedzi). One line each.
+// controls one over the other (Nachodzace), two buttons touching (PrzyciskiStykajace), a
+// control touching the window's border (PrzyKrawedzi). One line each.
 QStringList WadyRozmiaru(QWidget* okno);
 
 // The size the window takes when dragged to `rozmiar`: as small as that, or its least size.
@@ -59,6 +59,10 @@ QStringList PrzyciskiSzerszeNizNapis(QWidget* okno);
 // left edge, a spacing apart) of two widths, or side by side on a line (a spacing apart) of
 // two heights; one line each.
 QStringList PrzyciskiNierowne(QWidget* okno);
+
+// Each pair of visible push buttons of one panel side by side or one under the other whose
+// edges stand a pixel apart or less (they touch, no spacing between); one line each.
+QStringList PrzyciskiStykajace(QWidget* okno);
 
 // Each visible caption of the window (not a heading in capitals) standing left of its box on
 // the box's line (the nearest box to its right in the same panel, nothing between) whose
