@@ -60,11 +60,9 @@ private:
 template <class Okno>
 QDate pokazKalendarz(QString& dataTekst, const QString& tytul, bool dalejPoWyborze) {
     Okno* w = Okno::instancja();
-    QString kopia = dataTekst;
-    const QDate d = NaDate(kopia);
-    if (CzytajDate(kopia) && WZakresieDatProgramu(d)) {
-        dataTekst = kopia;
-        w->kalendarz()->setSelectedDate(d);
+    if (const auto d = DataPola(dataTekst)) {
+        dataTekst = tavrel::dataTekst(*d);
+        w->kalendarz()->setSelectedDate(*d);
     }
     w->setWindowTitle(tytul);
     // the keys the clerk types go to the days, whatever had the focus there last

@@ -101,11 +101,4 @@ QVariant ZamienNull(const QVariant& wartosc, const QVariant& domyslna) {
     return wartosc;
 }
 
-QDate DataZWartosci(const QVariant& v) {
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
 }  // namespace tavrel

@@ -58,10 +58,6 @@ QDate NaDate(QString& tekst);
 // caption and shows what was typed and the form expected.
 QString KomunikatZlejDaty(const QString& pole, const QString& tekst);
 
-// A stored date value (a date, a date and time, or its ISO text) as a date; an invalid
-// date for a missing value or another text.
-QDate DataZWartosci(const QVariant& v);
-
 // The default when the value is missing: Null, never assigned, or a text of length 0.
 // Any other value comes back unchanged with its own type (a text of blanks, 0, a date).
 QVariant ZamienNull(const QVariant& wartosc, const QVariant& domyslna);

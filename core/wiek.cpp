@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/messages.h"
 
 #include <QComboBox>
@@ -71,9 +72,9 @@ std::optional<Wiek> ObliczWiek(const QDate& urodzenie, const QDate& badanie) {
 void LiczWiek(QWidget* okno, const QString& dataBadania) {
     const QString tekstUr = tekst(okno, "TextDataUr");
     if (tekstUr.size() != 10) return;
-    const auto urodzenie = CzytajDate(tekstUr);
+    const auto urodzenie = DataPola(tekstUr);
     if (!urodzenie) return;
-    const auto badanie = CzytajDate(dataBadania.trimmed());
+    const auto badanie = DataPola(dataBadania);
     if (!badanie) throw BladTypu();
 
     const auto wiek = ObliczWiek(*urodzenie, *badanie);

@@ -7,7 +7,7 @@
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/zaklady.h"
 #include "platform/desktop.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "platform/zmiany_ramek.h"

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "dictionaries/menu_slownikow.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "ui_FormRoboczy.h"
@@ -55,7 +56,7 @@ void FormRoboczy::scal() {
         for (int d = 1; d <= 6; ++d) {
             ui->TextNr->setText(QString::number(100 + d));
             ui->TextData->setText(QStringLiteral("0") + QString::number(d) + QStringLiteral(".07.2006"));
-            const QDate dzien = dataZTekstu(ui->TextData->text());
+            const QDate dzien = DataPola(ui->TextData->text()).value_or(QDate());
             const QVariant nowaPartia = ui->TextNr->text().toLongLong();
             // A day is merged whole or not at all.
             baza.transaction([&] {

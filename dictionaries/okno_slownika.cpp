@@ -6,7 +6,7 @@
 #include "db/pola_kolumn.h"
 #include "db/tabele.h"
 #include "dictionaries/pomocnicze.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "platform/messages.h"
 #include "platform/zmiany_ramek.h"
 #include "platform/poprawki.h"

@@ -6,7 +6,7 @@
 #include "db/maszyneria.h"
 #include "db/pola_kolumn.h"
 #include "platform/database.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/poprawki.h"

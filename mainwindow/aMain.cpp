@@ -33,6 +33,7 @@
 #include "mainwindow/sesje.h"
 #include "mainwindow/wpisy.h"
 #include "mainwindow/wpisy_menu.h"
+#include "platform/data_wpisana.h"
 #include "platform/database.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
@@ -444,7 +445,7 @@ void aMain::UstawLabelData(const QString& tekst) {
 }
 
 void aMain::LabelData_Change() {
-    const QDate d = QDate::fromString(ui->LabelData->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+    const QDate d = DataPola(ui->LabelData->text()).value_or(QDate());
     ui->LabMonth->setText(db::MiesiacWielkimi(d.month()));
     const QString kod = ui->LabelKodPiw->text();
     if (kod.isEmpty()) return;

@@ -14,7 +14,9 @@
 #include "db/maszyneria.h"
 #include "plans/wykonanie.h"
 #include "plans/wykonanie_okno.h"
+#include "platform/data_wpisana.h"
 #include "platform/messages.h"
+#include "platform/odmowa.h"
 #include "platform/places.h"
 #include "ui_FormPlanLekarz.h"
 
@@ -211,7 +213,7 @@ QList<bool> FormPlanLekarz::testy() const {
 
 Przydzial FormPlanLekarz::przydzial() const {
     const int i = ui->ComboLekarz->currentIndex();
-    return {lekarze_.value(i - 1), CzytajDate(ui->TextDataBad->text().trimmed()).value_or(QDate()), testy(),
+    return {lekarze_.value(i - 1), DataPola(ui->TextDataBad->text()).value_or(QDate()), testy(),
             ui->CheckNaUzdr->isChecked()};
 }
 
@@ -279,11 +281,8 @@ void FormPlanLekarz::liczStadaPrzypisane() {
 void FormPlanLekarz::przypisz(bool miejscowosc) {
     const db::Okres okres = db::OkresRoboczy();
     if (const auto odmowa = SprawdzPrzydzial(ui->TextDataBad->text(), wybranyLekarz().has_value(), okres.kodPiw, tabela_,
-                                             testy())) {
-        PokazInfo(*odmowa, Info);
-        if (odmowa->startsWith(QStringLiteral("Ustaw"))) ui->ComDataBad->setFocus();
-        return;
-    }
+                                             testy()))
+        return PokazOdmowe(this, *odmowa);
     if (all_->pusta()) return;
     try {
         db::Klepsydra k;
@@ -329,7 +328,7 @@ void FormPlanLekarz::odpisz(bool miejscowosc) {
 void FormPlanLekarz::wybierzDate() {
     QString tekst = ui->TextDataBad->text();
     const QDate d = PokazKalendarz1(tekst, QString());
-    if (d.isValid()) ui->TextDataBad->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
+    if (d.isValid()) ui->TextDataBad->setText(dataTekst(d));
 }
 
 bool FormPlanLekarz::Send_Mail(const QString& Sendto, const QString& Subject, const QString& Text,

@@ -24,7 +24,8 @@
 #include "plans/wykonanie.h"
 #include "plans/wykonanie_podlaczenie.h"
 #include "platform/codepage.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/data_wpisana.h"
+#include "platform/odmowa.h"
 #include "platform/kontrolka.h"
 #include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"
@@ -647,7 +648,7 @@ void FormPlanPIW::popraw() {
         for (const QString& k : KolumnySiedziby())
             if (auto* e = ui->FrameStado->findChild<QLineEdit*>(QStringLiteral("Text") + k)) e->setText(w.text(k));
         const QDate d = DataZWartosci(w.value(QStringLiteral("DataDodania")));
-        ui->TextDataDodania->setText(d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+        ui->TextDataDodania->setText(dataTekst(d));
         ukladRamek();
         ui->FrameStado->show();
         ui->FrameStado->raise();
@@ -719,7 +720,7 @@ void FormPlanPIW::zapiszInformacje() {
             i.mlodeBr = ui->CheckMlodeBr->isChecked();
             i.mlodeAuj = ui->CheckMlodeAuj->isChecked();
             i.uwagi = ui->TextUwagi->toPlainText();
-            if (!i.pusteData.trimmed().isEmpty() && !CzytajDate(i.pusteData.trimmed())) {
+            if (!i.pusteData.trimmed().isEmpty() && !DataPola(i.pusteData)) {
                 PokazInfo(KomunikatZlejDaty(QStringLiteral("Data"), i.pusteData), QStringLiteral("INFORMACJA"));
                 ui->TextPusteData->setFocus();
                 return;

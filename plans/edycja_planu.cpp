@@ -2,6 +2,7 @@
 
 #include "core/tekst.h"
 #include "plans/plan.h"
+#include "platform/data_wpisana.h"
 #include "platform/poprawki.h"
 
 namespace tavrel::plany {
@@ -25,7 +26,7 @@ std::optional<Odmowa> SprawdzSiedzibe(const sql::Database& stado, const QString&
     if (ZnajdzSiedzibe(stado, tabela, nr, id))
         return OdmowaOstrzezenie(0, QStringLiteral("Nr siedziby stada: ") + nr + QStringLiteral(" już istnieje w bazie danych. Popraw!"),
                                  QStringLiteral("TextNR_STADA"), QStringLiteral("KONTROLA POPRAWNOŚCI"));
-    if (!id && !CzytajDate(d.dataDodania))
+    if (!id && !DataPola(d.dataDodania))
         return OdmowaInformacja(0, QStringLiteral("Wybierz datę dodania siedziby stada do planu!"), QStringLiteral("ComDataDodania"));
     return std::nullopt;
 }
@@ -36,7 +37,7 @@ qint64 ZapiszSiedzibe(const sql::Database& stado, const QString& tabela, const D
     if (d.dataDodania.isEmpty()) {
         v.insert(QStringLiteral("DataDodania"), QVariant());
     } else {
-        const auto data = CzytajDate(d.dataDodania);
+        const auto data = DataPola(d.dataDodania);
         if (!data) throw BladTypu();
         v.insert(QStringLiteral("DataDodania"), *data);
     }
@@ -66,7 +67,7 @@ InformacjeStada CzytajInformacje(const sql::Row& w) {
     i.mlodeBr = tak("MlodeBr");
     i.mlodeAuj = tak("MlodeAuj");
     const QDate d = DataZWartosci(w.value(QStringLiteral("PusteData")));
-    i.pusteData = d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    i.pusteData = dataTekst(d);
     i.uwagi = w.text(QStringLiteral("Uwagi"));
     return i;
 }
@@ -75,7 +76,7 @@ void ZapiszInformacje(const sql::Database& stado, const QString& tabela, qint64 
     auto tak = [](bool b) { return b ? QVariant(QStringLiteral("T")) : QVariant(); };
     QVariant data;
     if (!i.pusteData.trimmed().isEmpty()) {
-        const auto d = CzytajDate(i.pusteData.trimmed());
+        const auto d = DataPola(i.pusteData);
         if (!d) throw BladTypu();
         data = *d;
     }

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "db/maszyneria.h"
+#include "platform/data_wpisana.h"
 
 namespace tavrel::plany {
 
@@ -171,8 +172,7 @@ void UsunWszystkieSiedziby(const Database& stado, const QString& tabela) { Czysc
 QVariant WartoscPolaTekstowego(const QString& t) { return t.isEmpty() ? QVariant(QString(0, QChar())) : QVariant(t); }
 
 QDate DataRoboczaGlowna() {
-    const QDate d = QDate::fromString(EtykietaGlowna(QStringLiteral("LabelData")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-    return d.isValid() ? d : g().DataRobocza;
+    return DataPola(EtykietaGlowna(QStringLiteral("LabelData"))).value_or(g().DataRobocza);
 }
 
 }  // namespace tavrel::plany

@@ -3,6 +3,7 @@
 #include "core/exchange/linie.h"
 #include "core/tekst.h"
 #include "plans/wykonanie.h"
+#include "platform/data_wpisana.h"
 
 namespace tavrel::plany {
 
@@ -56,17 +57,17 @@ const QStringList& KolumnyBadan() {
     return k;
 }
 
-std::optional<QString> SprawdzPrzydzial(const QString& data, bool jestLekarz, const QString& kodPiw,
-                                        const QString& tabela, const QList<bool>& testy) {
-    if (!CzytajDate(data.trimmed())) return QStringLiteral("Ustaw datę badania!");
-    if (!jestLekarz) return QStringLiteral("Wybierz lekarza!");
+std::optional<Odmowa> SprawdzPrzydzial(const QString& data, bool jestLekarz, const QString& kodPiw,
+                                       const QString& tabela, const QList<bool>& testy) {
+    if (!DataPola(data)) return OdmowaInformacja(0, QStringLiteral("Ustaw datę badania!"), QStringLiteral("ComDataBad"));
+    if (!jestLekarz) return OdmowaInformacja(0, QStringLiteral("Wybierz lekarza!"));
+    const auto kierunek = [] { return OdmowaInformacja(0, QStringLiteral("Zaznacz kierunek badania")); };
     if (kodPiw.left(2).toInt() == 14) {
         // In this voivodeship cattle and pigs are assigned without a test; sheep and goats
         // need the brucellosis box.
-        if ((tabela == QLatin1String("OWCE") || tabela == QLatin1String("KOZY")) && !testy.value(1))
-            return QStringLiteral("Zaznacz kierunek badania");
+        if ((tabela == QLatin1String("OWCE") || tabela == QLatin1String("KOZY")) && !testy.value(1)) return kierunek();
     } else if (!testy.contains(true)) {
-        return QStringLiteral("Zaznacz kierunek badania");
+        return kierunek();
     }
     return std::nullopt;
 }

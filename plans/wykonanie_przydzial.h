@@ -5,6 +5,7 @@
 // list (";" file that the plan's text import reads back).
 #pragma once
 #include "platform/database.h"
+#include "platform/odmowa.h"
 #include "platform/report.h"
 
 #include <QDate>
@@ -36,11 +37,11 @@ struct Przydzial {
     bool naUzdrowieniu = false;
 };
 
-// The checks before an assignment, in order; the refusal's text, or nothing:
-// "Ustaw datę badania!" (no valid date in `data`), "Wybierz lekarza!" (no vet),
-// "Zaznacz kierunek badania" (no test ticked; in voivodeship 14 only sheep and goats need
-// the brucellosis box, cattle and pigs none).
-std::optional<QString> SprawdzPrzydzial(const QString& data, bool jestLekarz, const QString& kodPiw,
+// The checks before an assignment, in order; the refusal ("INFORMACJA"), or nothing:
+// "Ustaw datę badania!" (no valid date in `data`, the focus to the date's button ComDataBad),
+// "Wybierz lekarza!" (no vet), "Zaznacz kierunek badania" (no test ticked; in voivodeship 14
+// only sheep and goats need the brucellosis box, cattle and pigs none).
+std::optional<Odmowa> SprawdzPrzydzial(const QString& data, bool jestLekarz, const QString& kodPiw,
                                         const QString& tabela, const QList<bool>& testy);
 
 // One herd seat (by row identity): the vet, the date, each test "T" or Null, the mark.

@@ -1,5 +1,7 @@
 #include "platform/bledy_silnika.h"
 
+#include "platform/brak_polaczenia.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <sqlite3.h>
@@ -7,7 +9,7 @@
 namespace tavrel::sql {
 
 Blad bladSerwera(const QString& tekst) {
-    return Blad(nr::PlikZajety, QStringLiteral("Nie można połączyć się z serwerem bazy danych: %1").arg(tekst.trimmed()));
+    return Blad(nr::PlikZajety, NieMoznaPolaczyc() + QStringLiteral(": ") + tekst.trimmed());
 }
 
 namespace {

@@ -56,10 +56,11 @@ bool zezwalaBezSzyfrowania(const QString& sslmode) {
 
 }  // namespace
 
+QString NieMoznaPolaczyc() { return QStringLiteral("Nie można połączyć się z serwerem bazy danych"); }
+
 QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString& kod, const QString& hasla) {
     const QString host = s.host.isEmpty() ? QStringLiteral("localhost") : s.host;
-    const QString naglowek =
-        QStringLiteral("Nie można połączyć się z serwerem bazy danych %1, port %2, baza %3.").arg(host).arg(s.port).arg(s.baza);
+    const QString naglowek = QStringLiteral("%1 %2, port %3, baza %4.").arg(NieMoznaPolaczyc(), host).arg(s.port).arg(s.baza);
     const QString t = tekst.trimmed();
     QString przyczyna;
     if (kod == QLatin1String("28P01") || zawieraKtorys(t, {QLatin1String("password authentication failed")}))

@@ -12,6 +12,10 @@ namespace tavrel::sql {
 
 struct Serwer;
 
+// How every message of a server that cannot be reached begins: "Nie można połączyć się z
+// serwerem bazy danych" (the server named after it, or the link's failure after a colon).
+QString NieMoznaPolaczyc();
+
 // The file the client library reads passwords from: PGPASSFILE, else ~/.pgpass.
 QString plikHasel();
 // The authority's certificate a verifying link checks the server against: the setting

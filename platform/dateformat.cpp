@@ -76,26 +76,20 @@ QString dataTekst(const QDate& d) {
     return polski().toString(d, PodajFormatDaty());
 }
 
+QDate DataZWartosci(const QVariant& v) {
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
 QString dataTekstWartosci(const QVariant& v) {
-    QDate d;
-    if (v.typeId() == QMetaType::QDate) d = v.toDate();
-    else if (v.typeId() == QMetaType::QDateTime) d = v.toDateTime().date();
-    else d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    const QDate d = DataZWartosci(v);
     return d.isValid() ? dataTekst(d) : v.toString();
 }
 
-QDate dataZTekstu(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return {};
-    const QString format = PodajFormatDaty();
-    const QDate d = polski().toDate(t, format);
-    // The parser is lenient about the width of numbers ("1.2.2024" for "dd.MM.yyyy");
-    // only a text that the format writes back exactly is a date in that format.
-    if (!d.isValid() || polski().toString(d, format) != t) return {};
-    return d;
-}
-
-std::optional<QDate> CzytajDate(const QString& tekst) {
+std::optional<QDate> CzytajDate(const QString& surowy) {
+    const QString tekst = surowy.trimmed();
     const QString format = PodajFormatDaty();
     // The usual case read directly (an import reads thousands): two-digit day and month
     // and a four-digit year in the default format. Anything else, an impossible date

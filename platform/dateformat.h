@@ -31,12 +31,14 @@ QString dataTekst(const QDate& d);
 // A stored date (a date, a date with its time, or a text beginning with an ISO date) written
 // so; a text that holds no such date as it stands.
 QString dataTekstWartosci(const QVariant& v);
-// The date a text holds in the current format; an invalid QDate when the text is not
-// exactly a valid date in that format (blanks around it are ignored).
-QDate dataZTekstu(const QString& text);
-// The date a text holds in the current format, its day and month also written with one digit
-// ("1.6.2026" for "dd.MM.yyyy"); nothing for a text that holds none (blanks around it
-// included). A date the clerk types is read by CzytajDateWpisana (data_wpisana.h).
+// A stored date value (a date, a date and time, or its ISO text) as a date; an invalid date
+// for a missing value or another text.
+QDate DataZWartosci(const QVariant& v);
+// A date the program wrote, as an exchange file, a sheet or a stored text carries it: the
+// current format, its day and month also written with one digit ("1.6.2026" for
+// "dd.MM.yyyy"), blanks around it ignored; nothing for a text that holds none. A box's
+// text, whatever wrote it, is read by the one reader of a typed date (DataPola,
+// data_wpisana.h), never by this.
 std::optional<QDate> CzytajDate(const QString& tekst);
 
 // Numbers as the program reads and writes them: Polish, decimal comma ("1,5" is one and a

@@ -111,14 +111,4 @@ std::optional<ZaDlugaWartosc> SprawdzDlugosciPol(const QWidget* ramka) {
     return std::nullopt;
 }
 
-bool DlugosciPolPrzyjete(const QWidget* ramka) {
-    const auto z = SprawdzDlugosciPol(ramka);
-    if (!z) return true;
-    PokazInfo(z->tekst, QStringLiteral("INFORMACJA"));
-    PokazKontrolke(z->pole);
-    if (auto* e = qobject_cast<QLineEdit*>(z->pole)) e->selectAll();
-    else if (auto* c = qobject_cast<QComboBox*>(z->pole); c && c->lineEdit()) c->lineEdit()->selectAll();
-    return false;
-}
-
 }  // namespace tavrel

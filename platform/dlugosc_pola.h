@@ -37,9 +37,7 @@ struct ZaDlugaWartosc {
 };
 // The first box bound to a column among `ramka` and its children (in the tab order a clerk
 // goes) whose value is longer than the column; nullopt when every value fits.
+// (The refusal made of it and shown: OdmowaDlugosci and DlugosciPolPrzyjete, odmowa.h.)
 std::optional<ZaDlugaWartosc> SprawdzDlugosciPol(const QWidget* ramka);
-// The same shown: the refusal in an "INFORMACJA" box and the focus on the box, its text
-// selected; false when a value was refused.
-bool DlugosciPolPrzyjete(const QWidget* ramka);
 
 }  // namespace tavrel

@@ -1,5 +1,6 @@
 #include "platform/poprawki.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -115,7 +116,9 @@ QDateTime chwilaWartosci(const QVariant& v) {
     QDateTime d = QDateTime::fromString(t, Qt::ISODate);
     if (!d.isValid()) d = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!d.isValid()) d = QDate::fromString(t.left(10), Qt::ISODate).startOfDay();
-    if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy")).startOfDay();
+    // a date typed in a box, in the program's format or as the clerk may type it
+    if (!d.isValid())
+        if (const auto z = DataPola(t)) d = z->startOfDay();
     return d;
 }
 

@@ -12,6 +12,7 @@
 #include "db/programy/bazy_programow.h"
 #include "exports/sprawozdania/liczenie.h"
 #include "platform/messages.h"
+#include "platform/odmowa.h"
 #include "platform/places.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "platform/poprawki.h"
@@ -249,7 +250,7 @@ bool FormSzczepBadZwalcz::SprPrzedWyslij(const QString& nazwa, const QString& mc
     try {
         g().BazaStado = db::OtworzBaze(nazwa);
         if (const auto luka = Luka(g().BazaStado, mc)) {
-            PokazInfo(*luka, Informacja);
+            PokazOdmowe(this, OdmowaInformacja(0, *luka, {}, Informacja));
             return false;
         }
         return true;

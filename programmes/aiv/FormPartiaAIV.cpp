@@ -1,6 +1,6 @@
 #include "programmes/aiv/FormPartiaAIV.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"

@@ -54,8 +54,8 @@ void FormBadanieASF14::otwarcie() {
 FormBadanieASF14::Dodanie FormBadanieASF14::limitDodania() {
     const auto l = wspolne::LimitProbekSiedziby(ui->LabMaxIlPr->text(), DataBad->ile());
     if (!l) return Dodanie::wolno;
-    msg::ask(l->okno);
-    return l->osiagniety ? Dodanie::odmowione : Dodanie::wstrzymane;
+    wspolne::PokazOdmowe(this, *l);
+    return l->numer == wspolne::LimitOsiagniety ? Dodanie::odmowione : Dodanie::wstrzymane;
 }
 
 void FormBadanieASF14::wyczyscWlasne(bool seria) {

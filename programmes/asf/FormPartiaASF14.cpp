@@ -1,6 +1,6 @@
 #include "programmes/asf/FormPartiaASF14.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tekst.h"

@@ -11,6 +11,7 @@
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/wydruk.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/asf/FormMapa.h"
@@ -459,7 +460,7 @@ void FormProbkaASF14::mail() {
         if (!r) throw BladBrakRekordu();
         if (const auto n = SeparatorProbkiAsf(*r)) return wymiana::PokazNiedozwolonySeparator(*n);
         const QString kod = KodRodzaju(kodAsf());
-        const QDate robocza = dataZTekstu(EtykietaGlowna(QStringLiteral("LabelData")));
+        const QDate robocza = DataPola(EtykietaGlowna(QStringLiteral("LabelData"))).value_or(QDate());
         const QString folder = wymiana::UtworzFolderDnia(robocza.isValid() ? robocza : g().DataRobocza);
         const auto sciezka = wymiana::WybierzZapis(this, folder + NazwaPlikuProbkiAsf(*r, kod),
                                                    {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
@@ -486,7 +487,7 @@ void FormProbkaASF14::wczytaj() {
         if (!wybrany) return;
         const QStringList linie = wymiana::CzytajLinie(wymiana::PlikDoOdczytu(*wybrany, szyfr));
         przebieg.pokazCzekanie();
-        const QDate robocza = dataZTekstu(EtykietaGlowna(QStringLiteral("LabelData")));
+        const QDate robocza = DataPola(EtykietaGlowna(QStringLiteral("LabelData"))).value_or(QDate());
         const WynikiProbekAsf w =
             WczytajWynikiProbekAsf(g().BazaProgramu, linie, tabela(), kodAsf(),
                                    EtykietaGlowna(QStringLiteral("LabelKodPiw")),
@@ -565,7 +566,7 @@ void FormProbkaASF14::TworzMape() {
     try {
         std::optional<wymiana::Klepsydra> kursor(std::in_place);
         if (!DataProbka->biezacy()) throw BladBrakRekordu();
-        const QDate data = dataZTekstu(ui->LabData->text());
+        const QDate data = DataPola(ui->LabData->text()).value_or(QDate());
         const QDate robocza = data.isValid() ? data : g().DataRobocza;
         const QString folder = wymiana::UtworzFolderDnia(robocza);
         const QList<sql::Row> wiersze = WierszeMapy(g().BazaProgramu, tabela(), oknoMapy()->wybor(),

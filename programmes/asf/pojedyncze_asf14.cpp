@@ -5,6 +5,7 @@
 #include "db/programy/tabele_programow.h"
 #include "db/indeksy.h"
 #include "db/tabele_robocze.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/common/import_wynikow.h"
@@ -249,7 +250,7 @@ std::optional<Odmowa> SprawdzProbke(const std::function<QString(const QString&)>
         return info(QStringLiteral("Wybierz prawidłową wartość z listy rozwijanej: Strefa programu"), "ComboStrefaProgramu");
     if (zle("TextWiekLat")) return info(QStringLiteral("Błędny wiek! Popraw!"), "TextWiekLat");
     if (zle("TextWiekMc")) return info(QStringLiteral("Błędny wiek! Popraw!"), "TextWiekMc");
-    if (!dataZTekstu(t("TextDataPobr").trimmed()).isValid())
+    if (!DataPola(t("TextDataPobr").trimmed()))
         return info(QStringLiteral("Wybierz datę pobrania!"), "TextDataPobr");
     if (zle("TextLiczbaBadanPCR")) return info(QStringLiteral("Błędna liczba badań PCR! Popraw!"), "TextLiczbaBadanPCR");
     if (zle("TextLiczbaBadanELISA"))

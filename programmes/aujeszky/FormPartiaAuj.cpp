@@ -1,6 +1,6 @@
 #include "programmes/aujeszky/FormPartiaAuj.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"

@@ -17,6 +17,7 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "platform/codepage.h"
+#include "platform/data_wpisana.h"
 #include "platform/desktop.h"
 #include "platform/kontrolka.h"
 #include "platform/messages.h"
@@ -95,7 +96,7 @@ public:
             ZapiszPlikPartiiAuj();
     }
 
-    QDate dataOkna() const { return CzytajDate(ui.LabData->text().trimmed()).value_or(o.dataRobocza()); }
+    QDate dataOkna() const { return DataPola(ui.LabData->text()).value_or(o.dataRobocza()); }
 
     wspolne::OknoWymiany oknoWymiany() const { return {&o, o.DataPartia, o.DataPartiaG, ui.DBGridPartiaG}; }
 
@@ -148,7 +149,7 @@ public:
             ui.TextDataPobr->setText(pole(7));
             const QString kod = o.kodAktywny();
             if (ui.TextPowiat->text() != kod) wspolne::PokazPowiatNaglowka(ui.TextPowiat->text());
-            const auto data = CzytajDate(ui.TextDataPobr->text());
+            const auto data = DataPola(ui.TextDataPobr->text());
             if (!data) throw BladTypu();
             if (!wymiana::TenSamMiesiac(*data, o.dataRobocza())) {
                 wymiana::PokazInnyMiesiac(data->toString(QStringLiteral("MM")));

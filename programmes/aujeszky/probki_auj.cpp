@@ -133,21 +133,17 @@ WynikProbki ZapiszProbkeAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k, std:
     return wspolne::ZapiszProbkeSwini(p, wspolny(k), KolumnyProbkiAuj(p, k), edytowany);
 }
 
-std::optional<msg::Box> LimitDodania(const QString& kodAktywny, const QString& powtorne, const QString& maxIlPr,
-                                     const QString& ogolem, int ile) {
+std::optional<Odmowa> LimitDodania(const QString& kodAktywny, const QString& powtorne, const QString& maxIlPr,
+                                   const QString& ogolem, int ile) {
     const QString woj = wspolne::Wojewodztwo(kodAktywny);
     bool ok = false;
     const int m = maxIlPr.trimmed().toInt(&ok);
     if ((woj == QLatin1String("14") || woj == QLatin1String("02")) && powtorne != QLatin1String("T") && ok && ile >= m)
-        return msg::Box{QStringLiteral("INFORMACJA"),
-                        QStringLiteral("Maksymalna ilość próbek do pobrania w edytowanej siedzibie stada wynosi: ") +
-                            QString::number(m) + CR + QStringLiteral("Przerywam dodawanie!"),
-                        msg::Icon::Information};
+        return OdmowaInformacja(0, QStringLiteral("Maksymalna ilość próbek do pobrania w edytowanej siedzibie stada wynosi: ") +
+                                       QString::number(m) + CR + QStringLiteral("Przerywam dodawanie!"));
     if (!ogolem.trimmed().isEmpty() && ile >= ogolem.trimmed().toLongLong())
-        return msg::Box{QStringLiteral("INFORMACJA"),
-                        QStringLiteral("Nie można pobrać więcej próbek niż stan pogłowia świń w stadzie ogółem: ") +
-                            ogolem.trimmed() + CR + QStringLiteral("Przerywam dodawanie!"),
-                        msg::Icon::Information};
+        return OdmowaInformacja(0, QStringLiteral("Nie można pobrać więcej próbek niż stan pogłowia świń w stadzie ogółem: ") +
+                                       ogolem.trimmed() + CR + QStringLiteral("Przerywam dodawanie!"));
     return std::nullopt;
 }
 

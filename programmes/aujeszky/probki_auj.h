@@ -63,8 +63,8 @@ WynikProbki ZapiszProbkeAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k, std:
 // The limits of "&Dodaj": the herd seat's maximum (voivodeships "14" and "02", not a repeat
 // test, `maxIlPr` a number) and its herd size (`ogolem` not empty). The refusal's box, or
 // nullopt when one more sample may be added to the `ile` samples listed.
-std::optional<msg::Box> LimitDodania(const QString& kodAktywny, const QString& powtorne, const QString& maxIlPr,
-                                     const QString& ogolem, int ile);
+std::optional<Odmowa> LimitDodania(const QString& kodAktywny, const QString& powtorne, const QString& maxIlPr,
+                                   const QString& ogolem, int ile);
 
 // The ear tag of a pig from its herd number: "-" removed, "PL" put in front unless it
 // begins so (letter case ignored).

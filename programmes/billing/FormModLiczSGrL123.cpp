@@ -4,6 +4,7 @@
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/kontrolka.h"
@@ -48,7 +49,7 @@ FormModLiczSGrL123::FormModLiczSGrL123(QWidget* rodzic)
     : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSGrL123>()),
       model_(new ModelRachunku({QStringLiteral("L1"), QStringLiteral("L2L3")}, 6, this)) {
     ui->setupUi(this);
-    ui->TextDniaData->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    ui->TextDniaData->setText(dataTekst(QDate::currentDate()));
     ui->ComboSilnik->setEditText(QStringLiteral("powyżej 900 cm3"));
     for (QComboBox* c : {ui->ComboNazZuzLek4, ui->ComboNazZuzLek5, ui->ComboNazZuzLek6}) c->setEditText(QString());
     ui->ComboTerminDni->setEditText(QString());
@@ -116,11 +117,8 @@ void FormModLiczSGrL123::kalendarz(const QString& pole) { WybierzDateEdytora(thi
 
 void FormModLiczSGrL123::czas() {
     if (KodPiw() != QLatin1String("1415")) return;
-    const bool zIniekcja = dataZTekstu(model_->tekst(QStringLiteral("TextWykonaneDniaL2L3"))).isValid();
-    if (const auto b = SprawdzGodziny(*model_, zIniekcja)) {
-        PokazOstrzezenie(b->tekst, QStringLiteral("OSTRZEŻENIE"));
-        if (QWidget* w = findChild<QWidget*>(b->pole)) w->setFocus();
-    }
+    const bool zIniekcja = DataPola(model_->tekst(QStringLiteral("TextWykonaneDniaL2L3"))).has_value();
+    if (const auto o = SprawdzGodziny(*model_, zIniekcja)) PokazOdmowe(this, *o);
 }
 
 void FormModLiczSGrL123::zapisz() {

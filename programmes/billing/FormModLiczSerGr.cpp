@@ -6,6 +6,7 @@
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "db/maszyneria.h"
+#include "platform/data_wpisana.h"
 #include "platform/messages.h"
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/billing/dane_sgr.h"
@@ -126,8 +127,8 @@ bool FormModLiczSerGr::zapamietaj() {
 
 void FormModLiczSerGr::ok() {
     try {
-        const auto od = CzytajDate(ui->MebOd->text());
-        const auto do_ = CzytajDate(ui->MebDo->text());
+        const auto od = DataPola(ui->MebOd->text());
+        const auto do_ = DataPola(ui->MebDo->text());
         if (!od || !do_) throw BladTypu();
         StrazCennika straz;
         straz.pytaniePoprzednie = QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r") + cennikNowy() +

@@ -1,6 +1,7 @@
 #include "programmes/billing/OknoEdytoraRachunku.h"
 
 #include "core/tabele.h"
+#include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/kontrolka.h"
 #include "platform/pole_godziny.h"
@@ -30,7 +31,7 @@ OknoEdytoraRachunku::~OknoEdytoraRachunku() = default;
 
 void OknoEdytoraRachunku::polacz(const KontrolkiEdytora& kontrolki) {
     k = kontrolki;
-    k.TextDniaData->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    k.TextDniaData->setText(dataTekst(QDate::currentDate()));
     k.ComboSilnik->setEditText(QStringLiteral("powyżej 900 cm3"));
     k.ComboWwe->setEditText(QStringLiteral("w"));
     for (const QString& p : opis.pomijane) Kontrolka<QWidget>(this, p)->installEventFilter(this);

@@ -42,7 +42,7 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
     ui->TextChA->setText(opis.symbol);
     ui->LabBadanieL2L3->setText(QStringLiteral("Pobranie próbek do badań w  kierunku %1 w dniu").arg(opis.symbol));
     ui->LabLiczbaZ1->setText(QStringLiteral("Ilość pobranych prób ") + opis.symbol);
-    ui->TextDniaData->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    ui->TextDniaData->setText(dataTekst(QDate::currentDate()));
     ui->ComboSilnik->setEditText(QStringLiteral("powyżej 900 cm3"));
     ui->ComboWwe->setEditText(QStringLiteral("w"));
     for (QComboBox* c : {ui->ComboNazZuzLek4, ui->ComboNazZuzLek5, ui->ComboNazZuzLek6, ui->ComboTerminDni, ui->ComboMinutStadoPuste})

@@ -6,6 +6,7 @@
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "db/maszyneria.h"
+#include "platform/data_wpisana.h"
 #include "platform/messages.h"
 #include "platform/odmowa.h"
 #include "programmes/billing/okna_rozliczen.h"
@@ -113,8 +114,8 @@ bool OknoStawekSwin::ZapiszStawki() {
 
 void OknoStawekSwin::ok() {
     try {
-        const auto od = CzytajDate(ui->MebOd->text());
-        const auto do_ = CzytajDate(ui->MebDo->text());
+        const auto od = DataPola(ui->MebOd->text());
+        const auto do_ = DataPola(ui->MebDo->text());
         if (!od || !do_) throw BladTypu();
 
         StrazCennika straz;

@@ -112,13 +112,6 @@ private:
 
 }  // namespace
 
-QDate DataZPola(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return {};
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
 bool PrzygotujDaneGr(const sql::Database& robot, const OkresRozliczenia& p) {
     try {
         const QString plik = sciezka(QStringLiteral("G"), p.okres);
@@ -260,7 +253,7 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p) {
             for (int t = 0; t < 5; ++t) l.ilosci[t] = w.value(QString::fromLatin1(Ilosci[t])).toLongLong();
             l.kolczyki = w.value(QStringLiteral("Kolczyki")).toInt();
             if (!w.value(QStringLiteral("NRGOSPOD")).isNull())
-                wizyty[klucz(w.text(QStringLiteral("NRGOSPOD")), DataZPola(w.value(QStringLiteral("DataPobr"))).toString(Qt::ISODate))]
+                wizyty[klucz(w.text(QStringLiteral("NRGOSPOD")), DataZWartosci(w.value(QStringLiteral("DataPobr"))).toString(Qt::ISODate))]
                     .push_back(linie.size());
             linie.push_back(l);
         }
@@ -287,7 +280,7 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p) {
                 if (licznik[BrOK] > 0) wymog = Wymog::Wlasna;
                 if (licznik[Ibr] > 0 || licznik[Q] > 0) wymog = Wymog::Wlasna;
             }
-            const QDate data = DataZPola(s.value(QStringLiteral("DataPobr")));
+            const QDate data = DataZWartosci(s.value(QStringLiteral("DataPobr")));
             const QString kluczWizyty = nrGospod.isNull() ? QString() : klucz(nrGospod.toString(), data.toString(Qt::ISODate));
             std::optional<size_t> cel;
             if (!nrGospod.isNull()) {

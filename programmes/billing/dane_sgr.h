@@ -76,7 +76,4 @@ QString WarunekPartii(const QString& kolumnaDaty, const OkresRozliczenia& p, QVa
 // A batch's vet as a settlement row holds it: trimmed, cut to 30 characters, trimmed again.
 QString LekarzWiersza(const QVariant& v);
 
-// A stored date (a date, a date and time, or their ISO text); invalid for Null.
-QDate DataZPola(const QVariant& v);
-
 }  // namespace tavrel::rozliczenia

@@ -1,5 +1,6 @@
 #include "programmes/billing/edytor_rachunku.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/billing/kwota.h"
@@ -245,7 +246,7 @@ void ModelRachunku::przeliczTermin() {
 }
 
 QString TerminPlatnosci(const QString& dniaData, const QString& dni) {
-    const QDate d = dataZTekstu(dniaData);
+    const QDate d = DataPola(dniaData).value_or(QDate());
     const auto n = Kwota::czytaj(dni);
     if (!d.isValid() || !n) return {};
     const QDate t = d.addDays(n->zaokraglonaBankowo());
@@ -265,7 +266,7 @@ std::optional<PytanieStawki> SprawdzStawkeSilnika(const QString& kodPiw, const Q
     return std::nullopt;
 }
 
-std::optional<BladGodzin> SprawdzGodziny(const ModelRachunku& m, bool zIniekcja) {
+std::optional<Odmowa> SprawdzGodziny(const ModelRachunku& m, bool zIniekcja, bool jednaSekcja) {
     struct Para {
         const char* od;
         const char* do_;
@@ -275,10 +276,15 @@ std::optional<BladGodzin> SprawdzGodziny(const ModelRachunku& m, bool zIniekcja)
         {"MaskEdBoxGodzOdL1", "MaskEdBoxGodzDoL1", "Godzina iniekcji OD nie może być większa od godziny iniekcji DO!"},
         {"MaskEdBoxGodzOdL1odczyt", "MaskEdBoxGodzDoL1odczyt", "Godzina odczytu OD nie może być większa od godziny odczytu DO!"},
         {"MaskEdBoxGodzOdL2L3", "MaskEdBoxGodzDoL2L3", "Godzina pobrania OD nie może być większa od godziny pobrania DO!"}};
+    static const Para jedna{pary[0].od, pary[0].do_, pary[2].tekst};
+    const auto odmowa = [&](const Para& p) -> std::optional<Odmowa> {
+        if (m.tekst(QString::fromLatin1(p.od)) <= m.tekst(QString::fromLatin1(p.do_))) return std::nullopt;
+        return OdmowaOstrzezenie(0, QString::fromUtf8(p.tekst) + QStringLiteral("\rPopraw!"), QString::fromLatin1(p.od));
+    };
+    if (jednaSekcja) return odmowa(jedna);
     for (const Para& p : pary) {
         if (!zIniekcja && p.od == pary[0].od) continue;
-        if (m.tekst(QString::fromLatin1(p.od)) > m.tekst(QString::fromLatin1(p.do_)))
-            return BladGodzin{QString::fromUtf8(p.tekst) + QStringLiteral("\rPopraw!"), QString::fromLatin1(p.od)};
+        if (auto o = odmowa(p)) return o;
     }
     return std::nullopt;
 }

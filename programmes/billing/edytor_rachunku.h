@@ -15,6 +15,7 @@
 // its controls to the model by objectName (PowiazEdytor), so a bill can be composed,
 // checked and saved without widgets.
 #pragma once
+#include "platform/odmowa.h"
 #include "programmes/billing/pola_rachunku.h"
 
 #include <QDate>
@@ -128,13 +129,10 @@ struct PytanieStawki {
 std::optional<PytanieStawki> SprawdzStawkeSilnika(const QString& kodPiw, const QString& silnik, const QString& stawka);
 
 // The first pair of hour boxes (from, to) out of order, compared as texts: the warning
-// and the box that gets the focus. The injection pair is compared only with
-// `zIniekcja`.
-struct BladGodzin {
-    QString tekst;  // the message, "\r" and "Popraw!"
-    QString pole;
-};
-std::optional<BladGodzin> SprawdzGodziny(const ModelRachunku& m, bool zIniekcja);
+// ("OSTRZEŻENIE", the message, "\r" and "Popraw!") and the "from" box that gets the focus.
+// The injection pair is compared only with `zIniekcja`; a bill of one section (`jednaSekcja`)
+// has only its first pair, its sampling hours.
+std::optional<Odmowa> SprawdzGodziny(const ModelRachunku& m, bool zIniekcja, bool jednaSekcja = false);
 
 // Whether the bill's box (by objectName) holds an amount of money: a tier's amount, the
 // services and their surcharges, the lowest fee, a price, a value or a total.

@@ -4,6 +4,7 @@
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
+#include "platform/dateformat.h"
 #include "platform/ekran.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -42,7 +43,7 @@ void WybierzDatePola(QLineEdit* pole, QWidget* przycisk) {
     FormKalendarz1::instancja()->move(przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
     QString t = pole->text();
     const QDate d = PokazKalendarz1(t, QString());
-    if (d.isValid()) pole->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
+    if (d.isValid()) pole->setText(dataTekst(d));
 }
 
 QDate WybierzDateEdytora(QDialog* okno, ModelRachunku& m, const QString& pole) {
@@ -51,7 +52,7 @@ QDate WybierzDateEdytora(QDialog* okno, ModelRachunku& m, const QString& pole) {
     QString tekst = m.tekst(pole);
     const QDate d = PokazKalendarz1(tekst, QString());
     if (!d.isValid()) return d;
-    m.ustaw(pole, d.toString(QStringLiteral("dd.MM.yyyy")));
+    m.ustaw(pole, dataTekst(d));
     return d;
 }
 

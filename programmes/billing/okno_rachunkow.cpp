@@ -7,9 +7,11 @@
 #include "core/robocze.h"
 #include "core/slowniki.h"
 #include "core/tabele.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/odmowa.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/wydruk_rachunku.h"
 
@@ -203,14 +205,14 @@ void OknoRachunkowZapisanych::wyslij() {
             this, folder + NazwaPlikuRachunkow(mc, dane_->tekst(QStringLiteral("LabLekarz")), dzis, opis_.program),
             {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
         if (!plik) return;
-        QDate robocza = dataZTekstu(EtykietaGlowna(QStringLiteral("LabelData")));
+        QDate robocza = DataPola(EtykietaGlowna(QStringLiteral("LabelData"))).value_or(QDate());
         if (!robocza.isValid()) robocza = g().DataRobocza;
         const QList<sql::Row> rachunki = dane_->baza().select(QStringLiteral("SELECT * FROM ") + sql::Database::q(opis_.tabela) +
                                                                   QStringLiteral(" WHERE Mc = ? ORDER BY ") + dane_->baza().id(),
                                                               {mc});
         if (opis_.etykietaPola)
             if (const auto o = KreskaWRachunkach(*opis_.plik, rachunki, opis_.etykietaPola)) {
-                PokazInfo(*o, EksportDoPliku);
+                PokazOdmowe(this, OdmowaInformacja(0, *o, {}, EksportDoPliku));
                 return;
             }
         wymiana::ZapiszLinie(*plik, LiniePlikuRachunkow(*opis_.plik, rachunki, robocza.toString(QStringLiteral("yyyy")), mc,

@@ -1,5 +1,6 @@
 #include "programmes/billing/rachunek_swin.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "programmes/billing/dane_sgr.h"
 #include "platform/pole_godziny.h"
@@ -27,7 +28,7 @@ QString liczba(const sql::Row& r, const char* k) {
 // first ten characters are none.
 void ustawDate(ModelRachunku& m, const QDate& d, bool calosc = false) {
     const QString t = m.tekst(QStringLiteral("TextDniaData"));
-    if (!dataZTekstu(calosc ? t : t.left(10)).isValid()) m.ustaw(QStringLiteral("TextDniaData"), d.toString(QStringLiteral("dd.MM.yyyy")));
+    if (!DataPola(calosc ? t : t.left(10))) m.ustaw(QStringLiteral("TextDniaData"), dataTekst(d));
 }
 
 void miesiac(ModelRachunku& m, const DaneRachunkuSwin& d) {
@@ -417,7 +418,7 @@ void WczytajRachunekSwin(ModelRachunku& m, const sql::Row& r) {
     doPola(QStringLiteral("TextMiejscowoscPobr"), QStringLiteral("LabMIEJSCOWOSCPOBR"));
     doPola(QStringLiteral("ComboLekarz"), QStringLiteral("LabLekarz"));
     const QString wizyta = t(QStringLiteral("WykonaneDniaL1"));
-    m.ustaw(QStringLiteral("TextDataStadoPuste"), dataZTekstu(wizyta).isValid() ? wizyta : QString());
+    m.ustaw(QStringLiteral("TextDataStadoPuste"), CzytajDate(wizyta) ? wizyta : QString());
     if (r.has(QStringLiteral("Gatunek"))) doPola(QStringLiteral("ComboGatunek"), QStringLiteral("Gatunek"));
     teksty({"DataKosztu"});
     // The totals and words as saved, whatever the steps above recomputed.

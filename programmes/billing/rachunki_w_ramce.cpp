@@ -23,7 +23,7 @@ QString tekst(const sql::Row& w, const QString& k) {
 }
 Kwota kwota(const sql::Row& w, const QString& k) { return Kwota::zWartosci(w.has(k) ? w.value(k) : QVariant()); }
 QString data(const sql::Row& w, const QString& k) {
-    const QDate d = DataZPola(w.value(k));
+    const QDate d = DataZWartosci(w.value(k));
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 QString znak(const sql::Row& w, const QString& k) { return ZamienZnak(tekst(w, k), QStringLiteral("*"), QStringLiteral(" x ")); }
@@ -31,7 +31,7 @@ QString znak(const sql::Row& w, const QString& k) { return ZamienZnak(tekst(w, k
 }  // namespace
 
 void PoczatekRamki(RamkaRachunku& r, const KontekstRamki& k, const QString& miejsce) {
-    r.ustaw(QStringLiteral("TextDniaData"), k.dzis.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" r."));
+    r.ustaw(QStringLiteral("TextDniaData"), dataTekst(k.dzis) + QStringLiteral(" r."));
     if (k.ustawienia) {
         r.ustaw(QStringLiteral("TextDniaM"), miejsce);
         r.ustaw(QStringLiteral("TextW"), k.ustawienia->w);
@@ -254,7 +254,7 @@ void WypelnijRamkeDojazd(RamkaRachunku& r, const QString& rodzaj, const sql::Row
     const bool l1 = rodzaj == QLatin1String("L1D");
     r.ustawWidoczne(QStringLiteral("LabWlasciciel"), false);
     r.ustawWidoczne(QStringLiteral("TextWlasciciel"), false);
-    r.ustaw(QStringLiteral("TextDniaData"), k.dzis.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" r."));
+    r.ustaw(QStringLiteral("TextDniaData"), dataTekst(k.dzis) + QStringLiteral(" r."));
     r.ustaw(QStringLiteral("Lab1PrRoz"), QString());
     PoczatekRamki(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString());
     for (const QString& p : PolaSztuk) r.ustaw(p, QString());

@@ -217,7 +217,7 @@ void WczytajPlikRachunkow(const sql::Database& baza, const QString& tabela, cons
                 if (k.isEmpty()) continue;
                 const sql::Typ typ = typy.value(k.toLower(), sql::Typ::Text);
                 if (typ == sql::Typ::Date) {
-                    if (const QDate d = dataZTekstu(pole); d.isValid()) w.insert(k, d);
+                    if (const auto d = CzytajDate(pole)) w.insert(k, *d);
                 } else if (typ == sql::Typ::Integer || typ == sql::Typ::Long) {
                     w.insert(k, liczbaCalkowita(k, pole));
                 } else {

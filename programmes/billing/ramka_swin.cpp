@@ -1,5 +1,6 @@
 #include "programmes/billing/ramka_swin.h"
 
+#include "platform/dateformat.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/kwota.h"
 
@@ -40,8 +41,8 @@ void koniec(RamkaRachunku& r) {
 void WypelnijRamkeSwin(RamkaRachunku& r, const sql::Row& w, const KontekstRamki& k, const OpisRozliczeniaSwin& o) {
     poczatek(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString(), tekstRamkiSwin(w, "IloscEBB"), o);
     if (!k.opcje.pozostawDate) {
-        const QDate d = DataZPola(w.value(QStringLiteral("DataPobr")));
-        r.ustaw(QStringLiteral("TextWykonaneDnia"), d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+        const QDate d = DataZWartosci(w.value(QStringLiteral("DataPobr")));
+        r.ustaw(QStringLiteral("TextWykonaneDnia"), dataTekst(d));
     }
     GodzinyRamki(r, k);
     r.ustaw(QStringLiteral("TextUwagi"), QString());

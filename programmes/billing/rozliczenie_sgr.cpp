@@ -134,7 +134,7 @@ void LiczKwotyStad(const sql::Database& robot, const StawkiRozliczenia& s, const
         for (const char* k : {"Za1sztGr", "Za2sztGr", "Za6sztGr"}) w.staraGr += Kwota::zWartosci(r.value(QString::fromLatin1(k)));
         for (const char* k : {"Za1sztS", "Za2sztS", "Za6sztS"}) w.staraS += Kwota::zWartosci(r.value(QString::fromLatin1(k)));
         w.wizyta = r.text(QStringLiteral("NRGOSPOD")).toUpper() + QChar(0x1f) +
-                   DataZPola(r.value(QStringLiteral("DataPobr"))).toString(Qt::ISODate);
+                   DataZWartosci(r.value(QStringLiteral("DataPobr"))).toString(Qt::ISODate);
         wizyty[w.wizyta].push_back(wiersze.size());
         wiersze.push_back(w);
     }

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "db/tabele.h"
+#include "platform/dateformat.h"
 #include "platform/messages.h"
 
 #include <QHash>
@@ -48,7 +49,7 @@ bool PrzygotujWizytyStad(const sql::Database& robot, const OkresRozliczenia& p, 
         QHash<QString, size_t> wedlugKlucza;
         for (const auto& partia : partie) {
             const qint64 nr = partia.value(0).toLongLong();
-            const QDate data = DataZPola(partia.value(1));
+            const QDate data = DataZWartosci(partia.value(1));
             for (const auto& s : siedziby.value(nr)) {
                 const qint64 n = probki.value(s.value(0).toLongLong());
                 if (n == 0) continue;

@@ -1,5 +1,6 @@
 #include "programmes/billing/wypelnij_edytor.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/pole_godziny.h"
 #include "programmes/billing/kwota.h"
@@ -25,7 +26,7 @@ Kwota liczba(const sql::Row& r, const char* k) { return Kwota::zWartosci(wartosc
 
 void ustawDate(ModelRachunku& m, const QDate& d) {
     const QString t = m.tekst(QStringLiteral("TextDniaData"));
-    if (!dataZTekstu(t.left(10)).isValid()) m.ustaw(QStringLiteral("TextDniaData"), d.toString(QStringLiteral("dd.MM.yyyy")));
+    if (!DataPola(t.left(10))) m.ustaw(QStringLiteral("TextDniaData"), dataTekst(d));
 }
 
 void naglowek(ModelRachunku& m, const DaneWypelnienia& d) {
@@ -144,10 +145,10 @@ void WypelnijRachunekStado(ModelRachunku& m, const sql::Row& w, const DaneWypeln
     const bool d1415 = d.kodPiw == QLatin1String("1415");
     ustawDate(m, d.robocza);
     if (d1415) {
-        QDate dzien = dataZTekstu(data(w, "DataOdczytu"));
-        if (!dzien.isValid()) dzien = dataZTekstu(data(w, "DataPobr"));
+        QDate dzien = DataZWartosci(wartosc(w, "DataOdczytu"));
+        if (!dzien.isValid()) dzien = DataZWartosci(wartosc(w, "DataPobr"));
         if (!dzien.isValid()) dzien = d.robocza;
-        m.ustaw(QStringLiteral("TextDniaData"), dzien.toString(QStringLiteral("dd.MM.yyyy")));
+        m.ustaw(QStringLiteral("TextDniaData"), dataTekst(dzien));
     }
     naglowek(m, d);
     m.ustaw(QStringLiteral("LabNRGOSPOD"), tekst(w, "NRGOSPOD"));

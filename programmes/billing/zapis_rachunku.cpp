@@ -1,6 +1,7 @@
 #include "programmes/billing/zapis_rachunku.h"
 #include "platform/poprawki.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "programmes/billing/kwota.h"
@@ -112,7 +113,7 @@ QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& k
             break;
         case Regula::NiePusty:
             if (t.isEmpty()) break;
-            if (const QDate d = dataZTekstu(t); d.isValid()) w.insert(k.kolumna, d);
+            if (const QDate d = DataPola(t).value_or(QDate()); d.isValid()) w.insert(k.kolumna, d);
             else throw niezgodnosc(t);
             break;
         case Regula::Liczba:
@@ -128,7 +129,7 @@ QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& k
             w.insert(k.kolumna, t.isEmpty() ? QStringLiteral("0") : t);
             break;
         case Regula::DataLubNic:
-            if (const QDate d = dataZTekstu(t); d.isValid()) w.insert(k.kolumna, d);
+            if (const QDate d = DataPola(t).value_or(QDate()); d.isValid()) w.insert(k.kolumna, d);
             else w.insert(k.kolumna, QVariant());
             break;
         }
@@ -137,7 +138,7 @@ QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& k
 }
 
 std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw) {
-    if (!dataZTekstu(m.tekst(QStringLiteral("TextDniaData"))).isValid())
+    if (!DataPola(m.tekst(QStringLiteral("TextDniaData"))))
         return OdmowaInformacja(0, QStringLiteral("Wybierz datę wystawienia rachunku"), QStringLiteral("TextDniaData"), Informacja);
     if (m.tekst(QStringLiteral("TextLekarzNr")).isEmpty())
         return OdmowaInformacja(0, QStringLiteral("Wprowadź nr lekarza wykonującego usługę!\r"
@@ -152,15 +153,8 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
     if (const auto o = pierwszaNieliczba(m, liczby)) return o;
     if (m.dodatki().stadoPuste)
         if (auto o = SprawdzStadoPuste(m)) return o;
-    if (kodPiw == QLatin1String("1415")) {
-        if (m.sekcje().size() == 1) {
-            const QString od = QStringLiteral("MaskEdBoxGodzOdL1");
-            if (m.tekst(od) > m.tekst(QStringLiteral("MaskEdBoxGodzDoL1")))
-                return OdmowaOstrzezenie(0, QStringLiteral("Godzina pobrania OD nie może być większa od godziny pobrania DO!\rPopraw!"), od, Ostrzezenie);
-        } else if (const auto b = SprawdzGodziny(m, true)) {
-            return OdmowaOstrzezenie(0, b->tekst, b->pole, Ostrzezenie);
-        }
-    }
+    if (kodPiw == QLatin1String("1415"))
+        if (auto o = SprawdzGodziny(m, true, m.sekcje().size() == 1)) return o;
     return std::nullopt;
 }
 
@@ -175,7 +169,7 @@ std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m) {
 
 std::optional<Odmowa> SprawdzWizyte(const ModelRachunku& m) {
     if (!m.zaznaczone(QStringLiteral("CheckStadoPuste"))) return std::nullopt;
-    if (!dataZTekstu(m.tekst(QStringLiteral("TextDataStadoPuste"))).isValid())
+    if (!DataPola(m.tekst(QStringLiteral("TextDataStadoPuste"))))
         return OdmowaInformacja(0, QStringLiteral("Wybierz datę wizyty!"), QStringLiteral("ComDataStadoPuste"), Informacja);
     if (m.tekst(QStringLiteral("TextNrGospod")).trimmed().isEmpty())
         return OdmowaInformacja(0, QStringLiteral("Wprowadź nr siedziby stada!"), QStringLiteral("TextNrGospod"), Informacja);
@@ -208,7 +202,7 @@ std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela,
         }
     }
     for (const QString& kol : daty) {
-        if (const QDate d = dataZTekstu(m.tekst(kol)); d.isValid()) {
+        if (const QDate d = DataPola(m.tekst(kol)).value_or(QDate()); d.isValid()) {
             gdzie += QStringLiteral(" AND ") + kol + QStringLiteral(" = ?");
             p << d;
         }

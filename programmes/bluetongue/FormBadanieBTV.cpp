@@ -1,6 +1,6 @@
 #include "programmes/bluetongue/FormBadanieBTV.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -343,7 +343,7 @@ void FormBadanieBTV::kalendarz() {
     QString tekst = ui->TextDataUr->text();
     const QDate d = PokazKalendarz1(tekst, QString());
     if (!d.isValid()) return;
-    ui->TextDataUr->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
+    ui->TextDataUr->setText(dataTekst(d));
     wiekZDaty();
 }
 

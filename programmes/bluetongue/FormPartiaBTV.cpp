@@ -1,6 +1,6 @@
 #include "programmes/bluetongue/FormPartiaBTV.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/globals.h"
 #include "core/poczta.h"
 #include "core/siatka.h"
@@ -353,7 +353,7 @@ std::optional<wspolne::WynikSiedziby> FormPartiaBTV::zapiszDaneSiedziby() {
     const bool sprawdz = sprawdzSiedzibe(d.nrGospod);
     if (sprawdz) {
         if (odmowa(SiedzibaBtvWPartii(g().BazaProgramu, nrPartii(), d.nrGospod))) return std::nullopt;
-        if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
+        if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) wspolne::PokazOdmowe(this, *ostrzezenie);
     }
     if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
     return ZapiszSiedzibeBtv(g().BazaProgramu, g().BazaStale, d, ui->LabPartia->text().toLongLong(), nrSiedziby(),
@@ -430,12 +430,7 @@ void FormPartiaBTV::pustyProtokol() {
     p.lekarz = ui->ComboLekarzProtokol->currentText();
     p.drukujLp = ui->CheckDrLP->isChecked();
     p.drukujPieczatke = ui->CheckDrPieczatka->isChecked();
-    QString pole;
-    if (const auto b = SprawdzPustyProtokolBtv(p, &pole)) {
-        msg::ask(*b);
-        if (auto* w = findChild<QWidget*>(pole)) w->setFocus();
-        return;
-    }
+    if (const auto o = SprawdzPustyProtokolBtv(p)) return wspolne::PokazOdmowe(this, *o);
     if (ui->CheckDrStado->isChecked() && !DataPartiaG->pusty()) {
         p.nrGospod = DataPartiaG->tekst(QStringLiteral("NrGospod"));
         p.wlasciciel = DataPartiaG->tekst(QStringLiteral("Wlasciciel"));

@@ -15,6 +15,7 @@
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "db/maszyneria.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/kontrolka.h"
@@ -211,7 +212,7 @@ public:
             if (etap == QLatin1String(p.kod)) Kontrolka<QRadioButton>(&o, QString::fromLatin1(p.opcja))->setChecked(true);
         ui.TextDataPobr->setText(pole(3));
         if (ui.TextPowiat->text() != o.kodAktywny()) wspolne::PokazPowiatNaglowka(ui.TextPowiat->text());
-        const auto data = CzytajDate(ui.TextDataPobr->text().trimmed());
+        const auto data = DataPola(ui.TextDataPobr->text());
         if (!data) throw BladTypu();
         if (!wymiana::TenSamMiesiac(*data, o.dataRobocza())) {
             wymiana::PokazInnyMiesiac(data->toString(QStringLiteral("MM")));

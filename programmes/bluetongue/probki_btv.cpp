@@ -1,5 +1,6 @@
 #include "programmes/bluetongue/probki_btv.h"
 
+#include "platform/data_wpisana.h"
 #include "core/tekst.h"
 #include "db/indeksy.h"
 #include "programmes/common/partie.h"
@@ -240,7 +241,7 @@ QVariantMap KolumnyProbkiBTV(const ProbkaBTV& p, const KontekstProbkiBTV& k) {
                   {QStringLiteral("KodKreskowy"), p.kodKreskowy},
                   {QStringLiteral("Uwagi"), p.uwagi},
                   {QStringLiteral("NrKolczyka"), p.nrKolczyka},
-                  {QStringLiteral("DataUr"), CzytajDate(p.dataUr) ? p.dataUr : QString()},
+                  {QStringLiteral("DataUr"), dataTekst(DataPola(p.dataUr).value_or(QDate()))},
                   {QStringLiteral("Gatunek"), p.gatunek},
                   {QStringLiteral("Rasa"), p.rasa},
                   {QStringLiteral("Plec"), p.plec},

@@ -64,20 +64,12 @@ std::optional<report::Report> PrzygotujProtokolBtv(const PartiaProtokoluBtv& p, 
     return raport(TytulProtokoluBtv(p.naUzdrowieniu, p.badanieNr), p.numer.toLongLong());
 }
 
-std::optional<msg::Box> SprawdzPustyProtokolBtv(const PustyProtokolBtv& p, QString* pole) {
+std::optional<Odmowa> SprawdzPustyProtokolBtv(const PustyProtokolBtv& p) {
     const plany::LiczbaWierszy l = plany::SprawdzLiczbeWierszy(p.wiersze);
-    auto odmowa = [&](const msg::Box& b, const char* kontrolka) {
-        if (pole) *pole = QString::fromLatin1(kontrolka);
-        return b;
-    };
-    if (l.odmowa) return odmowa({QStringLiteral("OSTRZEŻENIE"), *l.odmowa, msg::Icon::Warning}, "TextIlw");
-    if (p.badanieNr.isEmpty())
-        return odmowa({QStringLiteral("INFORMACJA"), QStringLiteral("Wybierz nr próbkobrania!"), msg::Icon::Information},
-                      "ComboBadanieNr");
+    if (l.odmowa) return OdmowaOstrzezenie(0, *l.odmowa, QStringLiteral("TextIlw"));
+    if (p.badanieNr.isEmpty()) return OdmowaInformacja(0, QStringLiteral("Wybierz nr próbkobrania!"), QStringLiteral("ComboBadanieNr"));
     if (p.badanieNr.size() > 1)
-        return odmowa({QStringLiteral("INFORMACJA"), QStringLiteral("Nieprawidłowy nr próbkobrania!\nWybierz ponownie!"),
-                       msg::Icon::Information},
-                      "ComboBadanieNr");
+        return OdmowaInformacja(0, QStringLiteral("Nieprawidłowy nr próbkobrania!\nWybierz ponownie!"), QStringLiteral("ComboBadanieNr"));
     return std::nullopt;
 }
 

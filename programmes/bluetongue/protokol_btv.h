@@ -5,6 +5,7 @@
 // ProtokolBTV.rpt, whose ordinal numbers and stamp follow the two printing flags.
 #pragma once
 #include "platform/messages.h"
+#include "programmes/common/odmowa.h"
 #include "platform/report.h"
 
 #include <QDate>
@@ -53,7 +54,7 @@ struct PustyProtokolBtv {
 // The refusals of "&OK" in their order: the number of lines empty or no number (warnings,
 // the focus to TextIlw), the sampling number empty or longer than one character
 // ("INFORMACJA", the focus to ComboBadanieNr). Nothing when it may print.
-std::optional<msg::Box> SprawdzPustyProtokolBtv(const PustyProtokolBtv& p, QString* pole = nullptr);
+std::optional<Odmowa> SprawdzPustyProtokolBtv(const PustyProtokolBtv& p);
 // The blank protocol staged (batch 1, herd seat 1, the lines numbered from 1, the seat of the
 // active district's officer when the office is known) and the report to start.
 report::Report PrzygotujPustyProtokolBtv(const PustyProtokolBtv& p, const QString& kodAktywny);

@@ -11,17 +11,6 @@
 
 namespace tavrel::wspolne {
 
-namespace {
-
-QDate dataZWartosci(const QVariant& v) {
-    if (v.isNull() || !v.isValid()) return {};
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
-}  // namespace
-
 WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie, const UkladDuplikatow& u,
                             const std::function<bool(const Duplikat&)>& pytaj) {
     if (linie.isEmpty()) return WynikSkanu::ZlyFormat;
@@ -69,7 +58,7 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
             if (p == partie.constEnd()) continue;
             const Duplikat d{u.poczatekPytania, u.srodekPytania, kolczyk, nrGospod, s->text(QStringLiteral("Wlasciciel")),
                              s->text(QStringLiteral("MiejscowoscPobr")), s->text(QStringLiteral("NrPosesja")),
-                             QString::number(partia), dataZWartosci(*p), u.podpisDaty};
+                             QString::number(partia), DataZWartosci(*p), u.podpisDaty};
             if (!pytaj(d)) return WynikSkanu::Odmowa;
             break;
         }

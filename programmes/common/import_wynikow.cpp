@@ -254,7 +254,7 @@ WynikiPoIdentyfikatorze WczytajWynikiPoIdentyfikatorze(const sql::Database& baza
                     if (!l.startsWith(u.znacznik)) continue;
                     if (pole(u.polePowiatu) != kodPiw) throw odmowa(W::InnyPowiat, pole(u.polePowiatu));
                     if (pole(u.poleRoku).left(4) != rok) throw odmowa(W::InnyRok, pole(u.poleRoku).left(4));
-                    dataSpr = dataZTekstu(pole(u.poleDatySprawozdania));
+                    dataSpr = CzytajDate(pole(u.poleDatySprawozdania)).value_or(QDate());
                     nrSpr = pole(u.poleNrSprawozdania);
                     naglowek = true;
                     continue;

@@ -1,7 +1,7 @@
 // What every batch and sample window repeats: the order a click on a grid's
 // header gives (one clause, the clicked column, toggling between ascending and
 // descending), and the switching of a window's buttons and grids on and off together
-// while a frame is open over them.
+// while a frame is open over them (Klawisze: no key is handled here).
 #pragma once
 #include <QString>
 #include <initializer_list>
@@ -15,7 +15,9 @@ namespace tavrel::wspolne {
 // field descending; otherwise ascending.
 QString NastepneSortowanie(const QString& sortowanie, const QString& pole);
 
-// Enables or disables the controls together.
+// Enables or disables the controls together: a window's buttons and grids, switched off
+// while a frame is open over them and on again as it closes. (The name is the one every
+// window's procedure for this bears, "klawisze" meaning its buttons; it handles no key.)
 void Klawisze(std::initializer_list<QWidget*> kontrolki, bool wlaczone);
 
 }  // namespace tavrel::wspolne

@@ -91,7 +91,7 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
         o.zaznacz = true;
         return o;
     }
-    if (d.wyniki && !CzytajDate(d.dataWyniki.trimmed()))
+    if (d.wyniki && !dataPola(d.dataWyniki))
         return Odmowa{12,
                       Box{Informacja,
                           QStringLiteral("Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\n") +

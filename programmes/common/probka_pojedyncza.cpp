@@ -3,6 +3,7 @@
 #include "platform/dlugosc_pola.h"
 #include "db/pola_kolumn.h"
 #include "db/naglowki.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -114,12 +115,12 @@ QVariantMap OdczytajRamke(const QList<PolePojedynczej>& pola, const QWidget* ram
             else v = t.trimmed();
             break;
         case OdczytPola::DataLubNull: {
-            const QDate d = dataZTekstu(t.trimmed());
+            const QDate d = DataPola(t).value_or(QDate());
             v = d.isValid() ? QVariant(d) : QVariant();
             break;
         }
         case OdczytPola::Data: {
-            const QDate d = dataZTekstu(t.trimmed());
+            const QDate d = DataPola(t).value_or(QDate());
             v = d.isValid() ? QVariant(d) : QVariant();
             break;
         }
@@ -163,7 +164,7 @@ const PolePojedynczej* PoleNiezgodne(const QList<PolePojedynczej>& pola, const Q
         if (t.isEmpty()) continue;
         bool dobre = true;
         if (p.odczyt == OdczytPola::Data || p.odczyt == OdczytPola::DataLubNull)
-            dobre = dataZTekstu(t).isValid();
+            dobre = DataPola(t).has_value();
         else if (p.odczyt == OdczytPola::LiczbaLubNull && p.regula == RegulaPola::Calkowita)
             dobre = CalkowitaWZakresie(t, -32768, 32767).has_value();
         else if (p.odczyt == OdczytPola::Dlugi)

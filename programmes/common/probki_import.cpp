@@ -93,7 +93,7 @@ QString PlecZKodu(const QString& kod, const QString& gatunek, const QString& wie
     if (gatunek != QStringLiteral("Bydło")) return QString();
     if (kod == QLatin1String("XY")) return QStringLiteral("Buhaj");
     if (kod == QLatin1String("XX")) {
-        const auto lata = Liczba(wiek);
+        const auto lata = liczbaZTekstu(wiek);
         return lata && *lata >= 2 && wiekTyp == QLatin1String("lat") ? QStringLiteral("Krowa")
                                                                        : QStringLiteral("Jałówka");
     }
@@ -171,7 +171,7 @@ std::pair<QString, QString> WiekWOknie(QWidget* okno, const QString& dataUr) {
     wiek->clear();
     typ->setEditText(QString());
     LiczWiek(okno, badanie->text());
-    if (!Liczba(wiek->text())) return {};
+    if (!liczbaZTekstu(wiek->text())) return {};
     return {wiek->text(), typ->currentText()};
 }
 
@@ -248,13 +248,12 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
                 p.badaj[Br] = !w.bruc.isEmpty();
 
                 const KontekstKontroliProbki& k = wzor;
-                const auto odmow = [&](const Komunikat& odmowa) {
+                const auto odmow = [&](Odmowa odmowa) {
                     ukryj();
-                    if (odmowa.rodzaj != Komunikat::Pytanie) {
-                        Komunikat m = odmowa;
-                        m.tekst = QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz) + m.tekst;
-                        Pokaz(m);
-                    }
+                    // no window to focus: the box alone, naming the sheet's row
+                    if (!odmowa.okno.text.isEmpty())
+                        odmowa.okno.text = QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz) + odmowa.okno.text;
+                    PokazOdmowe(nullptr, odmowa);
                     return false;
                 };
                 if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);

@@ -3,6 +3,7 @@
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/common/probki_kolczyk.h"
@@ -19,14 +20,27 @@ namespace {
 const QString KoniecWiersza = QStringLiteral("\r");
 const QString Popraw = QStringLiteral("Popraw!");
 
-Komunikat info(const QString& t, const QString& pole = {}, bool naKoniec = false) {
-    return {Komunikat::Informacja, t, pole, naKoniec, 0};
+// The refusals' four boxes: "INFORMACJA", "OSTRZEŻENIE", the plain box and "KONTROLA
+// POPRAWNOŚCI" (exclamation icon); numbered by SprawdzProbke in the checks' order.
+Odmowa naKoniec(Odmowa o, bool tak) {
+    o.naKoniec = tak;
+    return o;
 }
-Komunikat ostrzezenie(const QString& t, const QString& pole = {}) { return {Komunikat::Ostrzezenie, t, pole, false, 0}; }
-Komunikat zwykly(const QString& t, const QString& pole = {}, bool naKoniec = false) {
-    return {Komunikat::Zwykly, t, pole, naKoniec, 0};
+Odmowa info(const QString& t, const QString& pole = {}, bool doKonca = false) {
+    return naKoniec(OdmowaInformacja(0, t, pole), doKonca);
 }
-Komunikat kontrola(const QString& t, const QString& pole = {}) { return {Komunikat::Kontrola, t, pole, false, 0}; }
+Odmowa ostrzezenie(const QString& t, const QString& pole = {}) { return OdmowaOstrzezenie(0, t, pole); }
+Odmowa zwykly(const QString& t, const QString& pole = {}, bool doKonca = false) {
+    return naKoniec(OdmowaZwykla(0, t, pole), doKonca);
+}
+Odmowa kontrola(const QString& t, const QString& pole = {}) {
+    return OdmowaOstrzezenie(0, t, pole, QStringLiteral("KONTROLA POPRAWNOŚCI"));
+}
+// Check 24's question: Yes lets the save go on.
+Odmowa pytanie(const QString& t, const QString& pole) {
+    return Odmowa{0, msg::Box{QStringLiteral("KONTROLA POPRAWNOŚCI!"), t, msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No},
+                  pole};
+}
 
 QString woj(const KontekstKontroliProbki& k) { return k.kodPiw.left(2); }
 
@@ -42,48 +56,48 @@ bool naLiscie(const QStringList& lista, const QString& nazwa) {
 
 const QStringList Samce{"Buhaj", "Baran", "Kozioł", "Knur", "Ogier", "Pies", "Kot", "Samiec"};
 
-std::optional<Komunikat> k01Plec(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k01Plec(const Probka& p, const KontekstKontroliProbki& k) {
     if (p.plec.isEmpty())
         return info("Wybierz płeć!" + GdzieUzupelnic(k.bazaStale, QStringLiteral("PLEC"), QStringLiteral("Płeć"), p.gatunek),
                     "ComboPlec");
     return {};
 }
 
-std::optional<Komunikat> k02Znaki(const Probka& p, const KontekstKontroliProbki&) {
+std::optional<Odmowa> k02Znaki(const Probka& p, const KontekstKontroliProbki&) {
     if (auto pole = PoleZeZnakiemNiedozwolonym(p))
         return ostrzezenie("W polu " + *pole + ", znajduje się niedozwolony znak: |" + KoniecWiersza +
                            "Usuń znak | i zapisz ponownie!");
     return {};
 }
 
-std::optional<Komunikat> k03CiazaLiczba(const Probka& p, const KontekstKontroliProbki&) {
-    if (!Liczba(p.ciaza))
+std::optional<Odmowa> k03CiazaLiczba(const Probka& p, const KontekstKontroliProbki&) {
+    if (!liczbaZTekstu(p.ciaza))
         return info("Pole okres ciąży powinno mieć wartość numeryczną!" + KoniecWiersza +
                         "W przypadku braku okresu ciąży należy wpisać cyfrę zero!" + KoniecWiersza + Popraw,
                     "ComboCiaza");
     return {};
 }
 
-std::optional<Komunikat> k04CiazaMax(const Probka& p, const KontekstKontroliProbki&) {
-    if (*Liczba(p.ciaza) > 8.5)
+std::optional<Odmowa> k04CiazaMax(const Probka& p, const KontekstKontroliProbki&) {
+    if (*liczbaZTekstu(p.ciaza) > 8.5)
         return info("Nie należy przeprowadzać badania dwa tygodnie przed końcem okresu ciąży!" + KoniecWiersza +
                         "Maksymalny okres ciąży w którym można przeprowadzić badanie to 8.5 miesiąca!" + KoniecWiersza + Popraw,
                     "ComboCiaza");
     return {};
 }
 
-std::optional<Komunikat> k05CiazaSamca(const Probka& p, const KontekstKontroliProbki&) {
-    if (Samce.contains(p.plec) && *Liczba(p.ciaza) != 0)
+std::optional<Odmowa> k05CiazaSamca(const Probka& p, const KontekstKontroliProbki&) {
+    if (Samce.contains(p.plec) && *liczbaZTekstu(p.ciaza) != 0)
         return info("Blokada wpisu okresu ciąży powyżej 0, dla płci: " + p.plec + "!" + KoniecWiersza + Popraw, "ComboCiaza");
     return {};
 }
 
-std::optional<Komunikat> k06CiazaDlugosc(const Probka& p, const KontekstKontroliProbki&) {
+std::optional<Odmowa> k06CiazaDlugosc(const Probka& p, const KontekstKontroliProbki&) {
     if (p.ciaza.size() > 3) return zwykly("Maksymalna dopuszczalna długość ciąży to 3 znaki. Popraw!", "ComboCiaza");
     return {};
 }
 
-std::optional<Komunikat> k07KolczykBydla(const Probka& p, const KontekstKontroliProbki&) {
+std::optional<Odmowa> k07KolczykBydla(const Probka& p, const KontekstKontroliProbki&) {
     if (p.gatunek == QStringLiteral("Bydło") && p.nrKolczyka.trimmed().size() < 14)
         return zwykly("Wprowadź pełny nr kolczyka o długości 14 znaków." + KoniecWiersza +
                           "W przypadku sztuk zagranicznych należy uzupełnić nr kolczyka małymi x do 14 znaków np. "
@@ -97,7 +111,7 @@ bool kozyOwce(const QString& g) {
     return d == QLatin1String("KOZY") || d == QLatin1String("OWCE");
 }
 
-std::optional<Komunikat> k08GatunekPartii(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k08GatunekPartii(const Probka& p, const KontekstKontroliProbki& k) {
     if (woj(k) != QLatin1String("12") && woj(k) != QLatin1String("14")) return {};
     const auto siedziba = k.baza.first(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE Partia = ? ORDER BY PartiaG"),
                                        {NumerDoZapytania(k.partia)});
@@ -112,7 +126,7 @@ std::optional<Komunikat> k08GatunekPartii(const Probka& p, const KontekstKontrol
                     "ComboGatunek");
 }
 
-std::optional<Komunikat> k09Reguly14(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k09Reguly14(const Probka& p, const KontekstKontroliProbki& k) {
     if (woj(k) != QLatin1String("14")) return {};
     const QString g = p.gatunek.toUpper();
     const QString zmien = QStringLiteral("Popraw wybierając z listy prawidłowy gatunek lub zmień kierunek badania!");
@@ -128,7 +142,7 @@ std::optional<Komunikat> k09Reguly14(const Probka& p, const KontekstKontroliProb
                                : k.bazaStale.first(QStringLiteral("SELECT NazGatunek FROM GATUNEK WHERE NazGatunek = ?"), {p.gatunek})
                                      .has_value();
     if (!wSlowniku) return info("Wybierz gatunek z listy rozwijanej!" + dad, "ComboGatunek");
-    auto plcie = [&](const QStringList& dozwolone) -> std::optional<Komunikat> {
+    auto plcie = [&](const QStringList& dozwolone) -> std::optional<Odmowa> {
         if (dozwolone.contains(p.plec)) return {};
         return info("Wybierz płeć z listy rozwijanej: " + dozwolone.join(QStringLiteral(", ")) + "!" + dad, "ComboPlec");
     };
@@ -138,28 +152,28 @@ std::optional<Komunikat> k09Reguly14(const Probka& p, const KontekstKontroliProb
     return {};
 }
 
-std::optional<Komunikat> k10Rasa(const Probka& p, const KontekstKontroliProbki&) {
+std::optional<Odmowa> k10Rasa(const Probka& p, const KontekstKontroliProbki&) {
     if (p.rasa.size() > 12) return zwykly("Maksymalna dopuszczalna długość kodu rasy to 12 znaków. Popraw!", "ComboRasa");
     return {};
 }
 
-std::optional<Komunikat> k11Masc(const Probka& p, const KontekstKontroliProbki&) {
+std::optional<Odmowa> k11Masc(const Probka& p, const KontekstKontroliProbki&) {
     if (p.masc.size() > 21)
         return zwykly("Maksymalna dopuszczalna długość nazwy maści to 21 znaków. Popraw!", "ComboMasc");
     return {};
 }
 
-std::optional<Komunikat> k12NrStado(const Probka& p, const KontekstKontroliProbki&) {
-    if (!Liczba(p.nrStado)) return zwykly("Nieprawidłowy numer w stadzie. Popraw!", "TextNrStado");
+std::optional<Odmowa> k12NrStado(const Probka& p, const KontekstKontroliProbki&) {
+    if (!liczbaZTekstu(p.nrStado)) return zwykly("Nieprawidłowy numer w stadzie. Popraw!", "TextNrStado");
     return {};
 }
 
-std::optional<Komunikat> k13NrProbki(const Probka& p, const KontekstKontroliProbki&) {
-    if (!Liczba(p.nrProbki)) return info("Nieprawidłowy numer próbki. Popraw!", "TextNrProbki");
+std::optional<Odmowa> k13NrProbki(const Probka& p, const KontekstKontroliProbki&) {
+    if (!liczbaZTekstu(p.nrProbki)) return info("Nieprawidłowy numer próbki. Popraw!", "TextNrProbki");
     return {};
 }
 
-std::optional<Komunikat> k14Badanie(const Probka& p, const KontekstKontroliProbki&) {
+std::optional<Odmowa> k14Badanie(const Probka& p, const KontekstKontroliProbki&) {
     for (bool b : p.badaj)
         if (b) return {};
     return info("Zaznacz badanie!");
@@ -175,29 +189,29 @@ bool zInnymi(const Probka& p, std::initializer_list<int> grupa) {
     return wGrupie && poza;
 }
 
-Komunikat samotne(const QString& pierwszaLinia) {
+Odmowa samotne(const QString& pierwszaLinia) {
     return ostrzezenie(pierwszaLinia + KoniecWiersza + "to nie mogą być zaznaczone inne jednostki!" + KoniecWiersza + Popraw);
 }
 
-std::optional<Komunikat> k15IbrQ(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k15IbrQ(const Probka& p, const KontekstKontroliProbki& k) {
     if ((woj(k) == QLatin1String("14") || woj(k) == QLatin1String("02")) && zInnymi(p, {IBRIPV, Q}))
         return samotne("Jeżeli zaznaczasz badanie w kierunku IBR/IPV i/lub gorączki Q");
     return {};
 }
 
-std::optional<Komunikat> k16EbbBr(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k16EbbBr(const Probka& p, const KontekstKontroliProbki& k) {
     if (woj(k) == QLatin1String("02") && zInnymi(p, {EBB, Br}))
         return samotne("Jeżeli zaznaczasz badanie w kierunku EBB i/lub Brucelozy");
     return {};
 }
 
-std::optional<Komunikat> k17BrOK(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k17BrOK(const Probka& p, const KontekstKontroliProbki& k) {
     if (woj(k) == QLatin1String("02") && zInnymi(p, {BrOK}))
         return samotne("Jeżeli zaznaczasz badanie w kierunku brucelozy owiec i kóz");
     return {};
 }
 
-std::optional<Komunikat> k18Pojedyncze(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k18Pojedyncze(const Probka& p, const KontekstKontroliProbki& k) {
     if (woj(k) != QLatin1String("02")) return {};
     const std::pair<int, const char*> testy[] = {{NZK, "NZK"},
                                                  {ZSt, "zarazy stadniczej"},
@@ -209,17 +223,17 @@ std::optional<Komunikat> k18Pojedyncze(const Probka& p, const KontekstKontroliPr
     return {};
 }
 
-std::optional<Komunikat> k19Bydlo(const Probka& p, const KontekstKontroliProbki&) {
+std::optional<Odmowa> k19Bydlo(const Probka& p, const KontekstKontroliProbki&) {
     if (p.gatunek.left(3).toLower() == QLatin1String("byd") && (p.badaj[NZK] || p.badaj[ZSt] || p.badaj[Nos]))
         return ostrzezenie("Dla wybranego gatunku 'Bydło' nie należy zaznaczać kierunków:" + KoniecWiersza +
                            "NZK, Zaraza stadnicza oraz Nosacizna!" + KoniecWiersza + Popraw);
     return {};
 }
 
-std::optional<Komunikat> k20Wiek(const Probka& p, const KontekstKontroliProbki&) {
+std::optional<Odmowa> k20Wiek(const Probka& p, const KontekstKontroliProbki&) {
     const QString pole = QStringLiteral("TextWiek");
     if (p.wiek.trimmed().isEmpty()) return info("Wpisz wiek!", pole);
-    const auto wiek = Liczba(p.wiek);
+    const auto wiek = liczbaZTekstu(p.wiek);
     if (!wiek) return info("Nieprawidłowy wiek. Popraw!", pole);
     if (p.wiekTyp == QLatin1String("tyg") && *wiek > 7)
         return info("Dla typu wieku podawanego w tygodniach, możesz max wpisać 7 tyg." + KoniecWiersza +
@@ -237,10 +251,10 @@ std::optional<Komunikat> k20Wiek(const Probka& p, const KontekstKontroliProbki&)
 
 // Unit "tyg", or unit "m-c" and fewer months than `miesiace`.
 bool ponizej(const Probka& p, double miesiace) {
-    return p.wiekTyp == QLatin1String("tyg") || (p.wiekTyp == QLatin1String("m-c") && *Liczba(p.wiek) < miesiace);
+    return p.wiekTyp == QLatin1String("tyg") || (p.wiekTyp == QLatin1String("m-c") && *liczbaZTekstu(p.wiek) < miesiace);
 }
 
-std::optional<Komunikat> k21WiekEBB(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k21WiekEBB(const Probka& p, const KontekstKontroliProbki& k) {
     if (!p.badaj[EBB]) return {};
     const QString pole = QStringLiteral("TextWiek");
     if (k.naUzdrowieniu) {
@@ -259,7 +273,7 @@ std::optional<Komunikat> k21WiekEBB(const Probka& p, const KontekstKontroliProbk
     return {};
 }
 
-std::optional<Komunikat> k22WiekBr(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k22WiekBr(const Probka& p, const KontekstKontroliProbki& k) {
     if (!p.badaj[Br] || k.naUzdrowieniu) return {};
     const QString pole = QStringLiteral("TextWiek");
     if (woj(k) == QLatin1String("12")) {
@@ -279,7 +293,7 @@ std::optional<Komunikat> k22WiekBr(const Probka& p, const KontekstKontroliProbki
     return {};
 }
 
-std::optional<Komunikat> k23KolczykWStadzie(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k23KolczykWStadzie(const Probka& p, const KontekstKontroliProbki& k) {
     if (!zmieniony(k, p.nrKolczyka, k.staryNrKolczyka)) return {};
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrKolczyka = ?"),
                      {NumerDoZapytania(k.partiaG), p.nrKolczyka.trimmed()}))
@@ -288,17 +302,16 @@ std::optional<Komunikat> k23KolczykWStadzie(const Probka& p, const KontekstKontr
     return {};
 }
 
-std::optional<Komunikat> k24KolczykWMiesiacu(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k24KolczykWMiesiacu(const Probka& p, const KontekstKontroliProbki& k) {
     if (!zmieniony(k, p.nrKolczyka, k.staryNrKolczyka)) return {};
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE NrKolczyka = ?"), {p.nrKolczyka.trimmed()}))
-        return Komunikat{Komunikat::Pytanie,
-                         "Nr kolczyka: " + p.nrKolczyka + " już istnieje w aktualnie ustawionym miesiącu!" + KoniecWiersza +
-                             "Czy zapisać pomimo to?",
-                         QStringLiteral("TextNrKolczyka"), false, 0};
+        return pytanie("Nr kolczyka: " + p.nrKolczyka + " już istnieje w aktualnie ustawionym miesiącu!" + KoniecWiersza +
+                           "Czy zapisać pomimo to?",
+                       QStringLiteral("TextNrKolczyka"));
     return {};
 }
 
-std::optional<Komunikat> k25KolczykWRoku(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k25KolczykWRoku(const Probka& p, const KontekstKontroliProbki& k) {
     if (k.kodPiw != QLatin1String("1415")) return {};
     for (const QString& f : {k.flagaNaUzdrowieniu, k.flagaPoPoronieniu, k.flagaWyjasniajace})
         if (f == QLatin1String("T")) return {};
@@ -309,18 +322,18 @@ std::optional<Komunikat> k25KolczykWRoku(const Probka& p, const KontekstKontroli
     const QString odpowiedz = RokZnajdzKolczyk(k.okno, p.nrKolczyka.trimmed(), QStringLiteral("Ser"), flagi,
                                                QStringLiteral("PartiaG"), k.nrGospod);
     if (odpowiedz.isEmpty()) return {};
-    Komunikat m = ostrzezenie("Nr kolczyka: " + p.nrKolczyka + " już istnieje " + odpowiedz + KoniecWiersza + Popraw,
+    Odmowa m = ostrzezenie("Nr kolczyka: " + p.nrKolczyka + " już istnieje " + odpowiedz + KoniecWiersza + Popraw,
                               "TextNrKolczyka");
     return m;
 }
 
-std::optional<Komunikat> k26KodDlugi(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k26KodDlugi(const Probka& p, const KontekstKontroliProbki& k) {
     if (!k.nowa && p.kodKreskowy.size() == 20)
         return ostrzezenie("Zbyt długi kod kreskowy!" + KoniecWiersza + Popraw, "TextKodKreskowy");
     return {};
 }
 
-std::optional<Komunikat> k27KodWMiesiacu(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k27KodWMiesiacu(const Probka& p, const KontekstKontroliProbki& k) {
     const QString kod = p.kodKreskowy.trimmed();
     if (kod.isEmpty() || !zmieniony(k, p.kodKreskowy, k.staryKodKreskowy)) return {};
     const auto probka = k.baza.first(QStringLiteral("SELECT PartiaG, NrProbki FROM Badanie WHERE KodKreskowy = ?"), {kod});
@@ -333,7 +346,7 @@ std::optional<Komunikat> k27KodWMiesiacu(const Probka& p, const KontekstKontroli
     const auto partia = k.baza.first(QStringLiteral("SELECT DataPobr FROM Partia WHERE Partia = ?"),
                                      {siedziba->value(QStringLiteral("Partia"))});
     if (!partia) throw BladBrakRekordu();
-    const QString dataTekst = DataZBazy(partia->value(QStringLiteral("DataPobr"))).toString(FormatDatyKrotki());
+    const QString dataTekst = DataZWartosci(partia->value(QStringLiteral("DataPobr"))).toString(FormatDatyKrotki());
     return kontrola("Kod kreskowy: " + p.kodKreskowy + " już istnieje w partii nr:  " +
                         siedziba->text(QStringLiteral("Partia")) + KoniecWiersza + "     Data pobrania próbek:  " + dataTekst +
                         KoniecWiersza + "     Nr siedziby stada:  " + siedziba->text(QStringLiteral("NrGospod")) + KoniecWiersza +
@@ -342,7 +355,7 @@ std::optional<Komunikat> k27KodWMiesiacu(const Probka& p, const KontekstKontroli
                     "TextKodKreskowy");
 }
 
-std::optional<Komunikat> k28NrStadoWSiedzibie(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k28NrStadoWSiedzibie(const Probka& p, const KontekstKontroliProbki& k) {
     if (!zmieniony(k, p.nrStado, k.staryNrStado)) return {};
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrStado = ?"),
                      {NumerDoZapytania(k.partiaG), NumerDoZapytania(p.nrStado)}))
@@ -350,7 +363,7 @@ std::optional<Komunikat> k28NrStadoWSiedzibie(const Probka& p, const KontekstKon
     return {};
 }
 
-std::optional<Komunikat> k29NrProbkiWPartii(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k29NrProbkiWPartii(const Probka& p, const KontekstKontroliProbki& k) {
     if (!zmieniony(k, p.nrProbki, k.staryNrProbki)) return {};
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE NrProbki = ? AND PartiaG IN "
                                     "(SELECT PartiaG FROM PartiaG WHERE Partia = ?)"),
@@ -370,7 +383,7 @@ bool wSlowniku(const KontekstKontroliProbki& k, const QString& tabela, const QSt
     }
 }
 
-std::optional<Komunikat> k30GatunekSlownik(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k30GatunekSlownik(const Probka& p, const KontekstKontroliProbki& k) {
     const bool jest = k.slowniki && k.slowniki->gatunki
                           ? naLiscie(*k.slowniki->gatunki, p.gatunek)
                           : wSlowniku(k, QStringLiteral("Gatunek"), QStringLiteral("NazGatunek"), p.gatunek);
@@ -380,7 +393,7 @@ std::optional<Komunikat> k30GatunekSlownik(const Probka& p, const KontekstKontro
     return {};
 }
 
-std::optional<Komunikat> k31PlecSlownik(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> k31PlecSlownik(const Probka& p, const KontekstKontroliProbki& k) {
     const bool jest = k.slowniki && k.slowniki->plcie ? naLiscie(*k.slowniki->plcie, p.plec)
                                                       : wSlowniku(k, QStringLiteral("Plec"), QStringLiteral("NazPlec"), p.plec);
     if (!jest)
@@ -390,11 +403,9 @@ std::optional<Komunikat> k31PlecSlownik(const Probka& p, const KontekstKontroliP
 }
 
 // A birth date is optional; one typed must be a date (it would otherwise be lost unsaid).
-std::optional<Komunikat> k32DataUr(const Probka& p, const KontekstKontroliProbki&) {
-    if (p.dataUr.trimmed().isEmpty() || CzytajDate(p.dataUr.trimmed())) return {};
-    Komunikat m = info(KomunikatZlejDaty(QStringLiteral("Data urodzenia"), p.dataUr), "TextDataUr");
-    m.kursorNaKoniec = true;
-    return m;
+std::optional<Odmowa> k32DataUr(const Probka& p, const KontekstKontroliProbki&) {
+    if (p.dataUr.trimmed().isEmpty() || DataPola(p.dataUr)) return {};
+    return info(KomunikatZlejDaty(QStringLiteral("Data urodzenia"), p.dataUr), "TextDataUr", true);
 }
 
 }  // namespace
@@ -414,37 +425,7 @@ SlownikiProbki CzytajSlownikiProbki(const sql::Database& bazaStale) {
     return {lista(QStringLiteral("Gatunek"), QStringLiteral("NazGatunek")), lista(QStringLiteral("Plec"), QStringLiteral("NazPlec"))};
 }
 
-QString Komunikat::tytul() const {
-    switch (rodzaj) {
-    case Informacja: return QStringLiteral("INFORMACJA");
-    case Ostrzezenie: return QStringLiteral("OSTRZEŻENIE");
-    case Zwykly: return QString();
-    case Kontrola: return QStringLiteral("KONTROLA POPRAWNOŚCI");
-    case Pytanie: return QStringLiteral("KONTROLA POPRAWNOŚCI!");
-    }
-    return QString();
-}
-
-bool Pokaz(const Komunikat& k) {
-    switch (k.rodzaj) {
-    case Komunikat::Informacja: PokazInfo(k.tekst, k.tytul()); return false;
-    case Komunikat::Ostrzezenie:
-    case Komunikat::Kontrola: PokazOstrzezenie(k.tekst, k.tytul()); return false;
-    case Komunikat::Zwykly: PokazKomunikat(k.tekst); return false;
-    case Komunikat::Pytanie: return Pytanie(k.tekst, k.tytul());
-    }
-    return false;
-}
-
-std::optional<double> Liczba(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    static const QLocale polski(QLocale::Polish, QLocale::Poland);
-    const double v = polski.toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+bool TakNaPytanie(const msg::Box& pytanie) { return msg::ask(pytanie) == msg::Answer::Yes; }
 
 QVariant NumerDoZapytania(const QString& tekst) {
     if (auto n = NumerCalkowity(tekst)) return *n;
@@ -452,7 +433,7 @@ QVariant NumerDoZapytania(const QString& tekst) {
 }
 
 std::optional<qint64> NumerCalkowity(const QString& tekst) {
-    const auto v = Liczba(tekst);
+    const auto v = liczbaZTekstu(tekst);
     if (!v || std::fabs(*v) > 9e15) return std::nullopt;
     return calkowita(*v);  // halves to the even number, as the engine rounds
 }
@@ -480,24 +461,27 @@ const QList<Kontrola>& Kontrole() {
     return k;
 }
 
-std::optional<Komunikat> SprawdzNumeryProbki(const Probka& p, const KontekstKontroliProbki& k) {
+std::optional<Odmowa> SprawdzNumeryProbki(const Probka& p, const KontekstKontroliProbki& k) {
     for (int numer : {28, 29}) {
         if (auto m = Kontrole()[numer - 1](p, k)) {
-            m->kontrola = numer;
+            m->numer = numer;
             return m;
         }
     }
     return std::nullopt;
 }
 
-std::optional<Komunikat> SprawdzProbke(const Probka& p, const KontekstKontroliProbki& k,
-                                       const std::function<bool(const Komunikat&)>& pytaj) {
+std::optional<Odmowa> SprawdzProbke(const Probka& p, const KontekstKontroliProbki& k,
+                                    const std::function<bool(const msg::Box&)>& pytaj) {
     const auto& kontrole = Kontrole();
     for (int i = 0; i < kontrole.size(); ++i) {
         auto m = kontrole[i](p, k);
         if (!m) continue;
-        m->kontrola = i + 1;
-        if (m->rodzaj == Komunikat::Pytanie && pytaj && pytaj(*m)) continue;
+        m->numer = i + 1;
+        if (m->okno.buttons == msg::Buttons::YesNo) {
+            if (pytaj && pytaj(m->okno)) continue;
+            m->okno = {};  // asked already: the refusal only moves the focus
+        }
         return m;
     }
     return std::nullopt;

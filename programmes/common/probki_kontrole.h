@@ -7,6 +7,8 @@
 // refusal it makes; the sample window and the spreadsheet import both run it.
 #pragma once
 #include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/odmowa.h"
 #include "programmes/common/probki_testy.h"
 
 #include <QDate>
@@ -69,48 +71,34 @@ struct KontekstKontroliProbki {
     std::shared_ptr<const SlownikiProbki> slowniki;
 };
 
-// A message of a check, as the box shows it, and the field the input focus goes to.
-struct Komunikat {
-    enum Rodzaj {
-        Informacja,   // "INFORMACJA", information icon
-        Ostrzezenie,  // "OSTRZEŻENIE", exclamation icon
-        Zwykly,       // no title of its own, no icon
-        Kontrola,     // "KONTROLA POPRAWNOŚCI", exclamation icon
-        Pytanie,      // "KONTROLA POPRAWNOŚCI!", Yes/No, No the default; Yes lets the save go on
-    };
-    Rodzaj rodzaj = Informacja;
-    QString tekst;
-    QString pole;              // objectName of the field to focus; empty: the focus stays
-    bool kursorNaKoniec = false;
-    int kontrola = 0;          // the number of the check that gave it (1 to 32)
-    QString tytul() const;
-};
+// The question a check asks (check 24's, "KONTROLA POPRAWNOŚCI!", Yes/No with No the
+// default) put to the clerk: Yes lets the save go on.
+bool TakNaPytanie(const msg::Box& pytanie);
 
-// Shows the message in its box (a question answers whether the save may go on).
-bool Pokaz(const Komunikat& k);
-
-// A number typed by the operator, read as the workstation reads numbers (decimal comma).
-std::optional<double> Liczba(const QString& tekst);
 // A whole number of a sample's numbering (rounded as the database rounds a number into an
 // Integer column); nothing when the text is not a number.
 std::optional<qint64> NumerCalkowity(const QString& tekst);
 // A whole number for a query (a text that is no number goes as it is and matches nothing).
 QVariant NumerDoZapytania(const QString& tekst);
 
-using Kontrola = std::function<std::optional<Komunikat>(const Probka&, const KontekstKontroliProbki&)>;
+// Each check answers the program's one refusal (its number, box and control, the cursor put
+// at the end of the control's text or its text selected), shown by PokazOdmowe; a question
+// is a refusal whose box asks Yes/No.
+using Kontrola = std::function<std::optional<Odmowa>(const Probka&, const KontekstKontroliProbki&)>;
 // The 32 checks in their order (index 0 is check 1).
 const QList<Kontrola>& Kontrole();
 
 // The checks that a number is still free (the number in the herd seat, check 28, and the
 // sample number in the batch, check 29), for the save to run again inside its transaction:
 // another workstation may have stored either since SprawdzProbke.
-std::optional<Komunikat> SprawdzNumeryProbki(const Probka& p, const KontekstKontroliProbki& k);
+std::optional<Odmowa> SprawdzNumeryProbki(const Probka& p, const KontekstKontroliProbki& k);
 
 // Runs the checks in order and answers the first refusal. A question (check 24) is put
-// through `pytaj`: Yes goes on, No ends with that question as the refusal. Database errors
-// of the lookups pass to the caller.
-std::optional<Komunikat> SprawdzProbke(const Probka& p, const KontekstKontroliProbki& k,
-                                       const std::function<bool(const Komunikat&)>& pytaj = Pokaz);
+// through `pytaj`: Yes goes on, No ends with that question's refusal, its box already
+// answered and so empty (only its control focused). Database errors of the lookups pass to
+// the caller.
+std::optional<Odmowa> SprawdzProbke(const Probka& p, const KontekstKontroliProbki& k,
+                                    const std::function<bool(const msg::Box&)>& pytaj = TakNaPytanie);
 
 // The field of the first of these holding "|" (the last in their order when several do),
 // as the message names it: "Gatunek", "Nr kolczyka", "Rasa", "Pleć", "Maść", "Wiek",

@@ -12,11 +12,4 @@ OcenaKolczyka OcenKolczyk(const QString& kolczyk) {
     return {QString(), std::nullopt};
 }
 
-QDate DataZBazy(const QVariant& v) {
-    if (v.isNull()) return QDate();
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
 }  // namespace tavrel::wspolne

@@ -19,7 +19,5 @@ struct OcenaKolczyka {
 };
 OcenaKolczyka OcenKolczyk(const QString& kolczyk);
 
-// A date column's value (stored as ISO text) as a date; an invalid date when empty.
-QDate DataZBazy(const QVariant& v);
 
 }  // namespace tavrel::wspolne

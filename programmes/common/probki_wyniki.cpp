@@ -1,6 +1,7 @@
 #include "programmes/common/probki_wyniki.h"
 #include "platform/poprawki.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "core/globals.h"
 #include "core/tekst.h"
@@ -92,13 +93,21 @@ QList<int> OdznaczoneTesty(const ZapisProbki& z, const Flagi& teraz) {
     return r;
 }
 
-Komunikat PytanieOdznaczenia(int test) {
+PoczatekEdycjiProbki PoczatekEdycji(const Database& baza, qint64 id, const sql::Row& przeczytany) {
+    const auto znany = sql::ZnanyWiersz(baza, QStringLiteral("Badanie"), id);
+    const sql::Row& r = znany ? *znany : przeczytany;
+    PoczatekEdycjiProbki p{r.text(QStringLiteral("NrProbki")), r.text(QStringLiteral("NrStado")),
+                           r.text(QStringLiteral("KodKreskowy")), r.text(QStringLiteral("NrKolczyka"))};
+    for (int i = 0; i < LiczbaTestow; ++i) p.badaj[size_t(i)] = Zlecony(r.text(TestNr(i).flaga));
+    return p;
+}
+
+msg::Box PytanieOdznaczenia(int test) {
     static const char* const nazwy[LiczbaTestow] = {"EBB", "Br", "NZK", "ZST", "Nos", "Q", "IBR/IPV", "PAR", "BrOK"};
-    Komunikat k;
-    k.rodzaj = Komunikat::Pytanie;
-    k.tekst = QStringLiteral("Odznaczono badanie ") + QString::fromUtf8(nazwy[test]) + QStringLiteral("!\r") +
-              QStringLiteral("Czy na pewno usunąć dane dotyczące tego badania?");
-    return k;
+    return msg::Box{QStringLiteral("Wysyłanie!"),
+                    QStringLiteral("Odznaczono badanie ") + QString::fromUtf8(nazwy[test]) + QStringLiteral("!\r") +
+                        QStringLiteral("Czy na pewno usunąć dane dotyczące tego badania?"),
+                    msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};
 }
 
 ZapisanaProbkaZWynikami ZapiszProbkeZWynikami(const Database& baza, const Probka& p, const ZapisProbki& z) {
@@ -111,13 +120,13 @@ ZapisanaProbkaZWynikami ZapiszProbkeZWynikami(const Database& baza, const Probka
         v[QStringLiteral("KodKreskowy")] = t(p.kodKreskowy);
         v[QStringLiteral("Uwagi")] = t(p.uwagi);
         v[QStringLiteral("NrKolczyka")] = t(p.nrKolczyka);
-        v[QStringLiteral("DataUr")] = t(CzytajDate(p.dataUr) ? p.dataUr : QString());
+        v[QStringLiteral("DataUr")] = t(dataTekst(DataPola(p.dataUr).value_or(QDate())));
         v[QStringLiteral("Gatunek")] = t(p.gatunek);
         v[QStringLiteral("Rasa")] = t(p.rasa);
         v[QStringLiteral("Plec")] = t(p.plec);
         v[QStringLiteral("Masc")] = t(p.masc);
         if (!p.wiek.isEmpty()) {
-            const auto wiek = Liczba(p.wiek);
+            const auto wiek = liczbaZTekstu(p.wiek);
             if (!wiek) throw BladTypu();
             v[QStringLiteral("Wiek")] = *wiek;
         }

@@ -42,6 +42,16 @@ QStringList UtworzWierszeImportu(const sql::Database& baza, const QVariant& part
                                  qint16 nrProbki, const Flagi& flagi);
 
 // How a sample is stored from the entry frame.
+// What an edited sample's checks and save go on from: its identifiers and the tests asked for,
+// from its row `id` as this workstation knows it now (sql::ZnanyWiersz: the stored values
+// shown at a refused correction of it, when the clerk saves over them), else from
+// `przeczytany`, the row the window's list read.
+struct PoczatekEdycjiProbki {
+    QString nrProbki, nrStado, kodKreskowy, nrKolczyka;
+    Flagi badaj{};
+};
+PoczatekEdycjiProbki PoczatekEdycji(const sql::Database& baza, qint64 id, const sql::Row& przeczytany);
+
 struct ZapisProbki {
     bool nowa = true;
     qint64 id = -1;           // the edited row (an edit only)
@@ -62,12 +72,12 @@ struct ZapisProbki {
 QList<int> OdznaczoneTesty(const ZapisProbki& z, const Flagi& teraz);
 // The question about one of them ("Odznaczono badanie <test>!" and the line that asks),
 // under "Wysyłanie!", Yes/No with No the default.
-Komunikat PytanieOdznaczenia(int test);
+msg::Box PytanieOdznaczenia(int test);
 
 struct ZapisanaProbkaZWynikami {
     qint64 id = -1;           // the stored Badanie row
     QStringList istniejace;   // "Próbka: ... istnieje!" for result rows that were there already
-    std::optional<Komunikat> odmowa;  // a number stored meanwhile elsewhere: nothing written
+    std::optional<Odmowa> odmowa;  // a number stored meanwhile elsewhere: nothing written
 };
 
 // Stores the sample and keeps its result rows in step, as one operation: the row is added

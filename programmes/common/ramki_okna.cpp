@@ -13,6 +13,7 @@
 #include "programmes/common/stopka_ramki.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/ekran.h"
 #include "platform/fokus_w_ramce.h"
@@ -95,7 +96,7 @@ QDate WybierzDateDoPola(QLineEdit* pole, const QPoint& gdzie) {
 }
 
 bool WMiesiacuRoboczym(const QDate& d, const QLabel* labData) {
-    const QDate robocza = CzytajDate(labData->text().trimmed()).value_or(QDate());
+    const QDate robocza = DataPola(labData->text()).value_or(QDate());
     return d.toString(QStringLiteral("yyyyMM")) == robocza.toString(QStringLiteral("yyyyMM"));
 }
 

@@ -1,11 +1,13 @@
 // The batch windows' file sides (their exchange files' buttons: order files out and in,
 // results, collectors, the laboratory system's XML). A programme's side is registered for
-// its window's class by the programme's …Pliki.cpp, which the program asks of every
-// programme at its start (glowne::ZarejestrujStronyPlikowe); each batch window attaches the
-// side registered for its class as it is made (DolaczStronePlikowa). One way for every
-// programme, no window stands on its file side, and side and window meet by their types:
-// a side registered for another class than its window's does not compile, a window whose
-// class has no side is named at the program's start.
+// its window's class by the programme's …Pliki.cpp, all of them as the windows are registered
+// (glowne::ZarejestrujStronyPlikowe, in mainwindow/rejestr_okien.cpp); each batch window
+// attaches the side registered for its class as it is made (DolaczStronePlikowa). One way for
+// every programme, no window stands on its file side, and side and window meet by their
+// types: a side registered for another class than its window's does not compile; a window
+// made without a side for its class is kept by its class (ZabierzOknaBezStronyPlikowej),
+// and the test programs fail naming it. The program itself says nothing of one: its file
+// buttons stay unconnected.
 #pragma once
 #include <QMetaObject>
 #include <QObject>

@@ -14,6 +14,7 @@
 #include "programmes/common/siedziby.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
+#include "platform/data_wpisana.h"
 #include "platform/ekran.h"
 #include "platform/messages.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -42,7 +43,7 @@ void UstawOknoPartii(QDialog* okno, const QString& nazwa) {
 QString KodAktywny() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
 
 QDate DataRobocza() {
-    if (const auto d = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed())) return *d;
+    if (const auto d = DataPola(EtykietaGlowna(QStringLiteral("LabelData")).trimmed())) return *d;
     return g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
 }
 
@@ -228,7 +229,7 @@ void OtworzOknoPartii(QLabel* labiNFO, QLabel* labData, QLabel* labelKodPiw, con
 }
 
 QDate DataOkna(const QLabel* labData) {
-    if (const auto d = CzytajDate(labData->text().trimmed())) return *d;
+    if (const auto d = DataPola(labData->text())) return *d;
     return DataRobocza();
 }
 

@@ -167,21 +167,16 @@ bool JedenBudynek(const QString& budynkow, const QString& budynekNr, const QStri
     return liczby().toDouble(budynkow.trimmed()) == 1.0;
 }
 
-std::optional<LimitProbek> LimitProbekSiedziby(const QString& doPobrania, int ile) {
+std::optional<Odmowa> LimitProbekSiedziby(const QString& doPobrania, int ile) {
     const QString t = doPobrania.trimmed();
     if (!CzyLiczba(t))
-        return LimitProbek{{QStringLiteral("INFORMACJA"),
-                            QStringLiteral("Brak zadeklarowanej ilości próbek do pobrania na poziomie siedziby stada!\n"
-                                           "Przerywam dodawanie!"),
-                            msg::Icon::Information},
-                           false};
+        return OdmowaInformacja(BrakLiczbyDoPobrania,
+                                QStringLiteral("Brak zadeklarowanej ilości próbek do pobrania na poziomie siedziby stada!\n"
+                                               "Przerywam dodawanie!"));
     const qint64 limit = qint64(liczby().toDouble(t));
     if (ile < limit) return std::nullopt;
-    return LimitProbek{{QStringLiteral("INFORMACJA"),
-                        QStringLiteral("Maksymalna ilość próbek do pobrania w edytowanej siedzibie stada wynosi: ") + t +
-                            QStringLiteral("\nPrzerywam dodawanie!"),
-                        msg::Icon::Information},
-                       true};
+    return OdmowaInformacja(LimitOsiagniety, QStringLiteral("Maksymalna ilość próbek do pobrania w edytowanej siedzibie stada wynosi: ") +
+                                                 t + QStringLiteral("\nPrzerywam dodawanie!"));
 }
 
 }  // namespace tavrel::wspolne

@@ -68,12 +68,10 @@ std::optional<QString> DoPobraniaPoWyborze(const QString& ogolem, const QString&
 bool JedenBudynek(const QString& budynkow, const QString& budynekNr, const QString& wBudynku);
 
 // Whether one more sample may be added to the `ile` samples of a herd seat whose number to
-// take is `doPobrania` (as text): nothing when it may; otherwise the box to show and
-// whether the limit was reached (the frame then closes) rather than no number declared.
-struct LimitProbek {
-    msg::Box okno;
-    bool osiagniety = false;
-};
-std::optional<LimitProbek> LimitProbekSiedziby(const QString& doPobrania, int ile);
+// take is `doPobrania` (as text): nothing when it may; otherwise the refusal, numbered
+// BrakLiczbyDoPobrania when no number is declared, LimitOsiagniety when the limit was
+// reached (the frame then closes).
+enum NumerLimituProbek { BrakLiczbyDoPobrania = 1, LimitOsiagniety = 2 };
+std::optional<Odmowa> LimitProbekSiedziby(const QString& doPobrania, int ile);
 
 }  // namespace tavrel::wspolne

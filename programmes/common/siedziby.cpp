@@ -77,14 +77,12 @@ std::optional<Odmowa> SiedzibaWPartii(const sql::Database& program, qint64 parti
                   QStringLiteral("TextNrGospodarstwa"), false};
 }
 
-std::optional<msg::Box> SiedzibaWMiesiacu(const sql::Database& program, const QString& nrGospod) {
+std::optional<Odmowa> SiedzibaWMiesiacu(const sql::Database& program, const QString& nrGospod) {
     const auto r = program.first(QStringLiteral("SELECT Partia FROM PartiaG WHERE NrGospod = ?"), {nrGospod});
     if (!r) return std::nullopt;
-    return msg::Box{QStringLiteral("OSTRZEŻENIE"),
-                    QStringLiteral("Nr siedziby stada: ") + nrGospod +
-                        QStringLiteral(" w aktualnie ustawionym miesiącu już występuje w partii nr: ") +
-                        r->text(QStringLiteral("Partia")) + QStringLiteral("."),
-                    msg::Icon::Warning};
+    return OdmowaOstrzezenie(0, QStringLiteral("Nr siedziby stada: ") + nrGospod +
+                                    QStringLiteral(" w aktualnie ustawionym miesiącu już występuje w partii nr: ") +
+                                    r->text(QStringLiteral("Partia")) + QStringLiteral("."));
 }
 
 bool UsunSiedzibe(const sql::Database& program, qint64 id, qint64 partiaG, std::optional<qint64> partiaId) {

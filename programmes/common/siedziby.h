@@ -73,7 +73,7 @@ std::optional<Odmowa> BudynekWPartii(const sql::Database& program, qint64 partia
 std::optional<Odmowa> SiedzibaWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod, int numer);
 // Another herd seat of the month has it: the warning ("OSTRZEŻENIE") naming the first one's
 // batch; the save goes on after it.
-std::optional<msg::Box> SiedzibaWMiesiacu(const sql::Database& program, const QString& nrGospod);
+std::optional<Odmowa> SiedzibaWMiesiacu(const sql::Database& program, const QString& nrGospod);
 
 // Deletes the herd seat (the PartiaG row with the identity `id`, numbered `partiaG`) with
 // its samples, all or nothing; and, when `zPartia`, the batch row `partiaId` as well once

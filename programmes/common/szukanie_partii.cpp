@@ -17,13 +17,6 @@ namespace {
 
 const QString Szukanie = QStringLiteral("SZUKANIE!");
 
-QDate dataZWiersza(const QVariant& v) {
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
 }  // namespace
 
 std::optional<Odmowa> SprawdzKryteria(const KryteriaSzukania& k) {
@@ -126,7 +119,7 @@ WynikSzukania SzukajPartii(const RodzajSzukania& rodzaj, const KryteriaSzukania&
         t.partia = w.value(1).toLongLong();
         t.nrGospod = w.text(QStringLiteral("NrGospod"));
         t.wlasciciel = w.text(QStringLiteral("Wlasciciel"));
-        t.dataPobr = dataZWiersza(w.value(4));
+        t.dataPobr = DataZWartosci(w.value(4));
         if (!poKolczyku && data && t.dataPobr != *data) return true;
         wynik.pokazano = true;
         if (dalej(t)) return true;

@@ -1,6 +1,7 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 
 #include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/pickers.h"

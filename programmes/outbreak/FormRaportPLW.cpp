@@ -1,6 +1,7 @@
 #include "programmes/outbreak/FormRaportPLW.h"
 
 #include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -8,6 +9,7 @@
 #include "core/wydruk.h"
 #include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/ekran.h"
 #include "platform/errors.h"
@@ -227,7 +229,7 @@ void FormRaportPLW::dodaj() {
             ui->TextPLWw->clear();
         }
         const QString robocza = EtykietaGlowna(QStringLiteral("LabelData"));
-        const QDate data = dataZTekstu(robocza.trimmed());
+        const QDate data = DataPola(robocza).value_or(QDate());
         const QDate d = data.isValid() ? data : g().DataRobocza;
         ui->TextMc->setText(QString::number(d.month()));
         ui->TextRok->setText(QString::number(d.year()));
@@ -271,11 +273,7 @@ void FormRaportPLW::zamknij() {
 }
 
 void FormRaportPLW::zapisz() {
-    if (const auto m = OdmowaNumeruRaportu(ui->TextNrRaportu->text())) {
-        PokazInfo(*m, QStringLiteral("INFORMACJA"));
-        ui->TextNrRaportu->setFocus();
-        return;
-    }
+    if (const auto o = OdmowaNumeruRaportu(ui->TextNrRaportu->text())) return wspolne::PokazOdmowe(this, *o);
     // A date or number that its column cannot take is named rather than stored as nothing.
     if (const wspolne::PolePojedynczej* p = wspolne::PoleNiezgodne(PolaRaportuPLW(), this)) {
         wspolne::PokazPoleNiezgodne(*p, this);

@@ -168,10 +168,12 @@ std::optional<QString> SiedzibaPLW(const sql::Database& stale, const QString& ko
     return std::nullopt;
 }
 
-std::optional<QString> OdmowaNumeruRaportu(const QString& nrTekst) {
-    if (nrTekst.isEmpty()) return QStringLiteral("Wprowadź nr raportu!");
+std::optional<wspolne::Odmowa> OdmowaNumeruRaportu(const QString& nrTekst) {
+    const QString pole = QStringLiteral("TextNrRaportu");
+    if (nrTekst.isEmpty()) return wspolne::OdmowaInformacja(1, QStringLiteral("Wprowadź nr raportu!"), pole);
     // A number the 16-bit column cannot take is refused here, not by the database.
-    if (!wspolne::CalkowitaWZakresie(nrTekst, -32768, 32767)) return QStringLiteral("Nieprawidłowy nr raportu. Popraw!");
+    if (!wspolne::CalkowitaWZakresie(nrTekst, -32768, 32767))
+        return wspolne::OdmowaInformacja(2, QStringLiteral("Nieprawidłowy nr raportu. Popraw!"), pole);
     return std::nullopt;
 }
 

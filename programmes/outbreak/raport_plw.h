@@ -7,6 +7,7 @@
 #pragma once
 #include "platform/database.h"
 #include "platform/report.h"
+#include "programmes/common/odmowa.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/common/rejestr_roczny.h"
 
@@ -39,9 +40,9 @@ std::optional<QString> SkrotChoroby(const sql::Database& stale, const QString& n
 // The seat of the district's officer (PIW.W); nothing when the office is missing.
 std::optional<QString> SiedzibaPLW(const sql::Database& stale, const QString& kodPiw);
 
-// Steps 1 and 2 of the save: the message for a number box that is empty or not a whole
-// number the column can take; nothing when it passes.
-std::optional<QString> OdmowaNumeruRaportu(const QString& nrTekst);
+// Steps 1 and 2 of the save: the refusal ("INFORMACJA", the focus to TextNrRaportu) of a
+// number box that is empty or not a whole number the column can take; nothing when it passes.
+std::optional<wspolne::Odmowa> OdmowaNumeruRaportu(const QString& nrTekst);
 
 // Writes the report (its values by column, the number's text as typed) as a new row, its
 // ID the table's highest + 1, or into the row `wiersz`; a number another report holds

@@ -1,6 +1,6 @@
 #include "programmes/rabies/FormPartiaWscieklizna.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/exchange/linie.h"
 #include "core/globals.h"
 #include "core/siatka.h"

@@ -4,7 +4,7 @@
 #include "db/indeksy.h"
 #include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "platform/wpisywanie.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/opcje_okna.h"

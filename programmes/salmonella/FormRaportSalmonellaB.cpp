@@ -1,6 +1,7 @@
 #include "programmes/salmonella/FormRaportSalmonellaB.h"
 
 #include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/odmowa.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/salmonella/arkusz_giw.h"
@@ -58,7 +59,7 @@ void FormRaportSalmonella::wyslij() {
     try {
         if (const auto brak = PierwszyBrakPobrania(b)) {
             pokazBadanie(*brak);
-            PokazOstrzezenie(OstrzezenieBrakuPobrania(*brak), QStringLiteral("OSTRZEŻENIE"));
+            PokazOdmowe(this, OdmowaOstrzezenie(0, OstrzezenieBrakuPobrania(*brak)));
             return;
         }
     } catch (const Blad&) {

@@ -4,7 +4,7 @@
 // farm list), the deletion after its question, the date buttons and the frame's set-up by
 // category.
 #include "core/globals.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/common/ramki_okna.h"

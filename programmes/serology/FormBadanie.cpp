@@ -1,6 +1,6 @@
 #include "programmes/serology/FormBadanie.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "db/pola_kolumn.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
@@ -134,7 +134,7 @@ OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG) {
                 siedziba->text(QStringLiteral("MiejscowoscPobr")) + QStringLiteral("        Właściciel: ") +
                 siedziba->text(QStringLiteral("Wlasciciel"));
     o.labelKod = partia->text(QStringLiteral("Powiat"));
-    o.dataPobr = wspolne::DataZBazy(partia->value(QStringLiteral("DataPobr")));
+    o.dataPobr = DataZWartosci(partia->value(QStringLiteral("DataPobr")));
     o.labData = o.dataPobr.toString(FormatDatyKrotki());
     o.flagaNaUzdrowieniu = partia->text(QStringLiteral("NaUzdrowieniu"));
     o.flagaPoPoronieniu = partia->text(QStringLiteral("PoPoronieniu"));
@@ -713,11 +713,12 @@ void FormBadanie::popraw() {
 }
 
 void FormBadanie::poczatekEdycji(const sql::Row& r) {
-    StaryNrProbki = r.text(QStringLiteral("NrProbki"));
-    StaryNrStado = r.text(QStringLiteral("NrStado"));
-    StaryKodKreskowy = r.text(QStringLiteral("KodKreskowy"));
-    StaryNrKolczyka = r.text(QStringLiteral("NrKolczyka"));
-    for (int i = 0; i < wspolne::LiczbaTestow; ++i) StaryBadaj[size_t(i)] = wspolne::Zlecony(r.text(wspolne::TestNr(i).flaga));
+    const wspolne::PoczatekEdycjiProbki p = wspolne::PoczatekEdycji(g().BazaProgramu, idyBad[pozBad], r);
+    StaryNrProbki = p.nrProbki;
+    StaryNrStado = p.nrStado;
+    StaryKodKreskowy = p.kodKreskowy;
+    StaryNrKolczyka = p.nrKolczyka;
+    StaryBadaj = p.badaj;
 }
 
 void FormBadanie::anuluj() {
@@ -762,13 +763,10 @@ void FormBadanie::zapisz() {
         // An edit goes on from the sample as this workstation knows it now: the stored values
         // shown at a refusal, when the clerk saves over them, are what the edit changes.
         if (!NowaProbka && pozBad >= 0 && pozBad < liczbaBad())
-            if (const auto r = sql::ZnanyWiersz(g().BazaProgramu, QStringLiteral("Badanie"), idyBad[pozBad])) poczatekEdycji(*r);
+            if (const auto r = biezacyBad()) poczatekEdycji(*r);
         const wspolne::Probka p = probkaZRamki();
         const wspolne::KontekstKontroliProbki k = kontekst();
-        const auto odmow = [&](const wspolne::Komunikat& odmowa) {
-            if (odmowa.rodzaj != wspolne::Komunikat::Pytanie) wspolne::Pokaz(odmowa);
-            ustawFokus(odmowa.pole, odmowa.kursorNaKoniec);
-        };
+        const auto odmow = [&](const Odmowa& odmowa) { PokazOdmowe(this, odmowa); };
         if (auto odmowa = wspolne::SprawdzProbke(p, k)) return odmow(*odmowa);
         if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
         wspolne::ZapisProbki z;
@@ -784,7 +782,7 @@ void FormBadanie::zapisz() {
         // The tests no longer asked lose their results only when the operator agrees to
         // each; a No leaves the sample and its rows as they were.
         for (int t : wspolne::OdznaczoneTesty(z, p.badaj))
-            if (!Pytanie(wspolne::PytanieOdznaczenia(t).tekst, QStringLiteral("Wysyłanie!"))) return;
+            if (!wspolne::TakNaPytanie(wspolne::PytanieOdznaczenia(t))) return;
 
         const wspolne::ZapisanaProbkaZWynikami w = wspolne::ZapiszProbkeZWynikami(g().BazaProgramu, p, z);
         if (w.odmowa) return odmow(*w.odmowa);

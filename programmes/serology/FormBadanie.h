@@ -167,6 +167,8 @@ private:
     QString StaryNrProbki, StaryNrStado, StaryKodKreskowy, StaryNrKolczyka;
     tavrel::wspolne::Flagi StaryBadaj{};
     // What an edit of the sample row `r` begins with: its numbers, bar code, ear tag and tests.
+    // The edit's start (the Stary… values) from the current row `r` as this workstation
+    // knows it now (wspolne::PoczatekEdycji).
     void poczatekEdycji(const tavrel::sql::Row& r);
     qint64 OstatniNrStado = 0, OstatniNrProbki = 0;
 };

@@ -1,6 +1,6 @@
 #include "programmes/serology/FormPartia.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
@@ -8,6 +8,7 @@
 #include "core/tekst.h"
 #include "dictionaries/FormLekarz.h"
 #include "dictionaries/wybor.h"
+#include "platform/data_wpisana.h"
 #include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "programmes/common/klawisze_ramek.h"
@@ -773,7 +774,7 @@ void FormPartia::zapiszSiedzibe() {
         const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
         if (sprawdz) {
             if (const auto o = wspolne::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod, 7)) return pokazOdmowe(*o);
-            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
+            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) wspolne::PokazOdmowe(this, *ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const wspolne::WynikSiedziby w =
@@ -855,7 +856,7 @@ void FormPartia::dataSzukania() {
 void FormPartia::szukaj() {
     const wspolne::KryteriaSzukania k = wspolne::CzytajKryteria(polaSzukania());
     try {
-        const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        const QDate robocza = DataPola(ui->LabData->text()).value_or(QDate());
         const auto r = wspolne::SzukajZPytaniami(wspolne::SzukanieSerologii, k, ui->LabelKodPiw->text(),
                                                  dataRobocza().year(), robocza);
         if (r.co == wspolne::Rozstrzygniecie::Odmowiono) pokazOdmowe(*r.odmowa);

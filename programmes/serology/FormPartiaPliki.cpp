@@ -23,6 +23,7 @@
 #include "programmes/common/strona_plikowa.h"
 #include "programmes/common/kolektor.h"
 #include "db/maszyneria.h"
+#include "platform/data_wpisana.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartia.h"
 
@@ -96,7 +97,7 @@ public:
         return dalej;
     }
 
-    QDate dataOkna() const { return CzytajDate(ui.LabData->text().trimmed()).value_or(o.dataRobocza()); }
+    QDate dataOkna() const { return DataPola(ui.LabData->text()).value_or(o.dataRobocza()); }
 
     void ZapiszPlikPartii() {
         wspolne::ZapisPlikuPartii p;
@@ -308,7 +309,7 @@ public:
                 ui.ComAnulujFr->setFocus();
                 return;
             }
-            const auto data = CzytajDate(ui.TextDataPobr->text());
+            const auto data = DataPola(ui.TextDataPobr->text());
             if (!data) {
                 o.anulujPartie();
                 return wymiana::PokazZlyFormat();

@@ -7,6 +7,7 @@
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "db/maszyneria.h"
+#include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/common/ramki_pod_listami.h"
@@ -38,7 +39,7 @@ OknoZestawienia::OknoZestawienia(QWidget* rodzic, QString prefiks) : QDialog(rod
 QString OknoZestawienia::kodAktywny() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
 
 QDate OknoZestawienia::dataRobocza() {
-    if (const auto d = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed())) return *d;
+    if (const auto d = DataPola(EtykietaGlowna(QStringLiteral("LabelData")).trimmed())) return *d;
     return g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
 }
 
@@ -174,8 +175,8 @@ void OknoZestawienia::drukuj() {
         }
     } koniec{this, size()};
     try {
-        const auto od = CzytajDate(k.MebOd->text());
-        const auto do_ = CzytajDate(k.MebDo->text());
+        const auto od = DataPola(k.MebOd->text());
+        const auto do_ = DataPola(k.MebDo->text());
         if (!od || !do_) throw BladTypu();
         if (*od > *do_) {
             PokazKomunikat(QStringLiteral("Nieprawidłowy zakres dat! Popraw!"), QStringLiteral("Data"), msg::Icon::Warning);

@@ -6,6 +6,7 @@
 #include "core/robocze.h"
 #include "core/tekst.h"
 #include "db/maszyneria.h"
+#include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 
@@ -106,8 +107,8 @@ void OknoZestawieniaRoczne::data(bool od) {
 }
 
 std::optional<std::pair<QDate, QDate>> OknoZestawieniaRoczne::okres(const QString& odmowa) const {
-    const auto od = CzytajDate(k.MebOd->text());
-    const auto do_ = CzytajDate(k.MebDo->text());
+    const auto od = DataPola(k.MebOd->text());
+    const auto do_ = DataPola(k.MebDo->text());
     if (!od || !do_) throw BladTypu();
     if (*od > *do_) {
         PokazKomunikat(odmowa, QStringLiteral("Data"), msg::Icon::Warning);

@@ -1,7 +1,7 @@
 #include "programmes/trichinella/FormPartiaWlosien.h"
 
 #include "platform/data_wpisana.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/FormZegar.h"
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"

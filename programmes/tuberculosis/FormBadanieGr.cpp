@@ -1,6 +1,6 @@
 #include "programmes/tuberculosis/FormBadanieGr.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "db/pola_kolumn.h"
 #include "core/FormKalendarz1.h"
 #include "core/exchange/komunikaty.h"
@@ -13,6 +13,7 @@
 #include "core/wiek.h"
 #include "core/worksheet.h"
 #include "dictionaries/wybor.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/kontrolka.h"
 #include "platform/miejsce_wyboru.h"
@@ -629,7 +630,7 @@ void FormBadanieGr::zapisz() {
         const qint64 id = ZapiszZwierze(g().BazaProgramu, d, partiaG(), DodajRekord ? std::nullopt : std::optional<qint64>(DataBad->id()),
                                         badaj(), o);
         DataBad->odswiez(id);
-        if (const auto w = OstrzezenieWyniku(badaj(), o.wynik)) msg::ask(*w);
+        if (const auto w = OstrzezenieWyniku(badaj(), o.wynik)) PokazOdmowe(this, *w);
 
         if (DodajRekord) {
             if (ui->CheckNast->isChecked()) {
@@ -681,9 +682,9 @@ void FormBadanieGr::usun() {
 
 void FormBadanieGr::pobierzZSerologii() {
     try {
-        const QDate robocza = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed()).value_or(g().DataRobocza);
+        const QDate robocza = DataPola(EtykietaGlowna(QStringLiteral("LabelData")).trimmed()).value_or(g().DataRobocza);
         const QString nrGospod = Partie ? Partie->zrodloSiedzib()->tekst(QStringLiteral("NrGospod")) : QString();
-        const QDate dataBadania = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        const QDate dataBadania = DataPola(ui->LabData->text()).value_or(QDate());
         const auto r = wspolne::NastepneZwierze(wspolne::ZSerologii(), kodAktywny(), robocza, nrGospod, dataBadania, g().BazaRobot);
         if (const auto* brak = std::get_if<wspolne::BrakSiedzibyDoPrzejecia>(&r)) {
             PokazInfo(brak->tekst, QStringLiteral("INFORMACJA"));
@@ -767,7 +768,7 @@ void FormBadanieGr::wczytajArkusz() {
         const int n = LiczWierszeXLS(*sciezka) + 1;
         const spreadsheet::Sheet arkusz = spreadsheet::Workbook::open(*sciezka).sheet(1);
         const PlanArkuszaGr plan = PlanujArkuszGr(arkusz, n);
-        const QDate dataBadania = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        const QDate dataBadania = DataPola(ui->LabData->text()).value_or(QDate());
         for (const wspolne::WierszArkusza& w : plan.wiersze) {
             nowaProbka();
             wpisz(WpisZArkusza(w, dataBadania));

@@ -1,11 +1,12 @@
 #include "programmes/tuberculosis/FormPartiaGr.h"
 
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "dictionaries/wybor.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/miejsce_wyboru.h"
 #include "platform/messages.h"
@@ -638,7 +639,7 @@ void FormPartiaGr::zapiszSiedzibe() {
         if (sprawdz) {
             const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
             if (const auto o = wspolne::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod, 7)) return pokazOdmowe(*o);
-            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
+            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) wspolne::PokazOdmowe(this, *ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const auto w = ZapiszSiedzibeGr(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
@@ -722,7 +723,7 @@ void FormPartiaGr::szukaj() {
             return;
         }
         const wspolne::Trafienie& t = *w.zatrzymane;
-        const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        const QDate robocza = DataPola(ui->LabData->text()).value_or(QDate());
         const QDate data = wspolne::DataTrafienia(t, k);
         if (data.isValid() && robocza.isValid() && data.month() == robocza.month()) {
             wspolne::PokazTrafienie(siatki(), ui->DBGridPartiaGCaption, t.partia, t.partiaG);

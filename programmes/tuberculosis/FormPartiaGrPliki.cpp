@@ -11,6 +11,7 @@
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "platform/messages.h"
+#include "platform/odmowa.h"
 #include "platform/places.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "db/maszyneria.h"
@@ -135,11 +136,12 @@ private:
         try {
             if (o.DataPartia->pusty()) return nieBadano(kod, miesiac);
             if (const auto p = PartiaBezOdczytu(g().BazaProgramu)) {
-                PokazInfo(QStringLiteral("Przerywam wysyłanie z powodu braku daty odczytu w partii nr: ") +
-                              p->text(QStringLiteral("Partia")) + QStringLiteral("\rDataBadania: ") +
-                              wspolne::TekstWartosci(p->value(QStringLiteral("DataBadania")), sql::Typ::Date) +
-                              QStringLiteral("\rUzupełnij datę odczytu i wyślij ponownie!"),
-                          TytulInformacji);
+                PokazOdmowe(nullptr, OdmowaInformacja(0,
+                                                      QStringLiteral("Przerywam wysyłanie z powodu braku daty odczytu w partii nr: ") +
+                                                          p->text(QStringLiteral("Partia")) + QStringLiteral("\rDataBadania: ") +
+                                                          wspolne::TekstWartosci(p->value(QStringLiteral("DataBadania")), sql::Typ::Date) +
+                                                          QStringLiteral("\rUzupełnij datę odczytu i wyślij ponownie!"),
+                                                      {}, TytulInformacji));
                 pokazPartie(p->value(QStringLiteral("Partia")).toLongLong());
                 ui.ComPopraw->setFocus();
                 return;
@@ -224,7 +226,7 @@ private:
         przebieg.pokazCzekanie();
         if (const auto odmowa = OdmowaRodzaju(linie, rodzaj)) {
             przebieg.ukryjCzekanie();
-            msg::ask(*odmowa);
+            PokazOdmowe(nullptr, *odmowa);
             return true;
         }
         const auto wynik = wspolne::SzukajDuplikatow(g().BazaProgramu, linie, UkladDuplikatowGr(rodzaj), [&](const wspolne::Duplikat& d) {

@@ -2,6 +2,7 @@
 #include "platform/poprawki.h"
 
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "programmes/common/wartosci_pol.h"
 
@@ -24,14 +25,7 @@ Odmowa informacja(int numer, const QString& tekst, const QString& pole) {
 }
 
 // A date box's text as a date: the program's format or the same with another separator.
-std::optional<QDate> data(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (const auto d = CzytajDate(t)) return *d;
-    QString k = t;
-    const QDate d = NaDate(k);
-    if (d.isValid() && d != DataZero()) return d;
-    return std::nullopt;
-}
+std::optional<QDate> data(const QString& tekst) { return DataPola(tekst); }
 
 struct PoleDaty {
     const QString DanePartiiGr::*tekst;

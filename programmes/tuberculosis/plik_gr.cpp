@@ -303,7 +303,7 @@ wspolne::UkladDuplikatow UkladDuplikatowGr(QChar rodzaj) {
     return u;
 }
 
-std::optional<msg::Box> OdmowaRodzaju(const QStringList& linie, QChar rodzaj) {
+std::optional<Odmowa> OdmowaRodzaju(const QStringList& linie, QChar rodzaj) {
     const QString l = linie.isEmpty() ? QString() : wymiana::Dopelnij(linie.first(), Separatory);
     if (!linie.isEmpty() && l.startsWith(ZnacznikRodzaju(rodzaj))) return std::nullopt;
     const QString znak = l.mid(16, 3);
@@ -320,7 +320,7 @@ std::optional<msg::Box> OdmowaRodzaju(const QStringList& linie, QChar rodzaj) {
         tekst = QStringLiteral("Niepoprawny format wczytywanego pliku!\r"
                                "Być może plik został stworzony w starszej nieaktualnej już wersji programu! \r"
                                "Sprawdź plik i wczytaj ponownie!");
-    return msg::Box{Wczytywanie, tekst, msg::Icon::Warning};
+    return OdmowaOstrzezenie(0, tekst, {}, Wczytywanie);
 }
 
 NaglowekGr CzytajNaglowekGr(const QString& linia) {

@@ -11,6 +11,7 @@
 #include "core/exchange/linie.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "programmes/common/odmowa.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/cattle/plik_partii_serologii.h"
 
@@ -95,7 +96,7 @@ wspolne::UkladDuplikatow UkladDuplikatowGr(QChar rodzaj);
 // What the check says of the file's first line before it scans: none when it is of the
 // kind; else the refusal's box (a month file read as a batch, a batch file read as a
 // month, any other line or an empty file).
-std::optional<msg::Box> OdmowaRodzaju(const QStringList& linie, QChar rodzaj);
+std::optional<Odmowa> OdmowaRodzaju(const QStringList& linie, QChar rodzaj);
 
 // A batch header as the header import fills the batch frame.
 struct NaglowekGr {

@@ -2,6 +2,7 @@
 #include "platform/poprawki.h"
 
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/tuberculosis/odczyty.h"
@@ -217,7 +218,7 @@ qint64 ZapiszZwierze(const sql::Database& program, const DaneZwierzecia& d, qint
                   {QStringLiteral("Rasa"), d.rasa},             {QStringLiteral("Plec"), d.plec},
                   {QStringLiteral("Masc"), d.masc},             {QStringLiteral("WiekTyp"), d.wiekTyp},
                   {QStringLiteral("Ciaza"), d.ciaza},
-                  {QStringLiteral("DataUr"), CzytajDate(d.dataUr.trimmed()) ? d.dataUr.trimmed() : QString()}};
+                  {QStringLiteral("DataUr"), dataTekst(DataPola(d.dataUr).value_or(QDate()))}};
     if (const auto wiek = Liczba(d.wiek)) w.insert(QStringLiteral("Wiek"), *wiek);
     qint64 id = -1;
     program.transaction([&] {
@@ -262,7 +263,7 @@ void UsunZwierze(const sql::Database& program, qint64 id, qint64 partiaG, int nr
     });
 }
 
-std::optional<msg::Box> OstrzezenieWyniku(const QString& badaj, const QString& wynik) {
+std::optional<Odmowa> OstrzezenieWyniku(const QString& badaj, const QString& wynik) {
     QString w;
     if (wynik == Dodatni) w = QStringLiteral("dodatni");
     else if (wynik == Watpliwy) w = QStringLiteral("wątpliwy");
@@ -274,7 +275,7 @@ std::optional<msg::Box> OstrzezenieWyniku(const QString& badaj, const QString& w
         tekst = QStringLiteral("Uwaga! Wynik ") + w + QStringLiteral(" w badaniu porównawczym!");
     else
         return std::nullopt;
-    return Box{QStringLiteral("OSTRZEŻENIE"), tekst, Icon::Warning};
+    return wspolne::OdmowaOstrzezenie(0, tekst);
 }
 
 }  // namespace tavrel::gruzlica

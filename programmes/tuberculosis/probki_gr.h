@@ -70,6 +70,6 @@ std::optional<Odczyt> WczytajOdczyt(const sql::Database& program, const QString&
 void UsunZwierze(const sql::Database& program, qint64 id, qint64 partiaG, int nrProbki, const QString& badaj);
 
 // The warning after the save of a positive or doubtful animal; nullopt otherwise.
-std::optional<msg::Box> OstrzezenieWyniku(const QString& badaj, const QString& wynik);
+std::optional<Odmowa> OstrzezenieWyniku(const QString& badaj, const QString& wynik);
 
 }  // namespace tavrel::gruzlica

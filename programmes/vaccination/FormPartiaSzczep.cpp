@@ -6,8 +6,9 @@
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "dictionaries/wybor.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "platform/kontrolka.h"
 #include "platform/messages.h"
 #include "programmes/common/klawisze_ramek.h"
@@ -252,7 +253,7 @@ FormPartiaSzczep* FormPartiaSzczep::instancja() { return wspolne::InstancjaOkna<
 
 wspolne::SiatkiPartii FormPartiaSzczep::siatki() const { return wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG); }
 
-QDate FormPartiaSzczep::dataOkna() const { return CzytajDate(ui->LabData->text().trimmed()).value_or(wspolne::DataRobocza()); }
+QDate FormPartiaSzczep::dataOkna() const { return DataPola(ui->LabData->text()).value_or(wspolne::DataRobocza()); }
 
 void FormPartiaSzczep::przygotuj(const QString& tytul) {
     if (!tytul.isEmpty()) ui->Label9->setText(tytul);

@@ -2,6 +2,7 @@
 #include "platform/poprawki.h"
 
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "programmes/common/wartosci_pol.h"
 
@@ -63,7 +64,7 @@ std::optional<Odmowa> sprawdzCzystopis(const DaneSzczepienia& d, const sql::Data
     using wspolne::OdmowaInformacja;
     using wspolne::OdmowaOstrzezenie;
     using wspolne::OdmowaZwykla;
-    if (!CzytajDate(d.data.trimmed())) return OdmowaZwykla(1, QStringLiteral("Wybierz datę szczepienia!"), QStringLiteral("ComDataSzczep"));
+    if (!DataPola(d.data)) return OdmowaZwykla(1, QStringLiteral("Wybierz datę szczepienia!"), QStringLiteral("ComDataSzczep"));
     if (d.lekarz.isEmpty()) return OdmowaZwykla(2, QStringLiteral("Wybierz lecznicę i lekarza!"), QStringLiteral("ComboLecznica"));
     if (d.nrGospod.isEmpty())
         return OdmowaInformacja(3, QStringLiteral("Wpisz numer siedziby stada!"), QStringLiteral("TextNrGospodarstwa"));
@@ -252,7 +253,7 @@ WynikZapisu ZapiszSzczepienie(const sql::Database& program, const DaneSzczepieni
     if (d.data.isEmpty()) {
         w.insert(QStringLiteral("DataSzczep"), QVariant());
     } else {
-        const auto data = CzytajDate(d.data.trimmed());
+        const auto data = DataPola(d.data);
         if (!data) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów: Data szczepienia (") + d.data + u')');
         w.insert(QStringLiteral("DataSzczep"), *data);
     }
@@ -378,7 +379,7 @@ std::optional<std::pair<QString, QString>> SzczepionkaONazwie(const sql::Databas
 
 std::optional<Odmowa> SprawdzSzczepionke(const QString& nazwa, const QString& data) {
     if (nazwa.trimmed().isEmpty()) return wspolne::OdmowaInformacja(1, QStringLiteral("Wpisz nazwę!"), QStringLiteral("TextSzNazwa"));
-    if (!CzytajDate(data.trimmed())) return wspolne::OdmowaZwykla(2, QStringLiteral("Wybierz datę ważności!"), QStringLiteral("ComSzData"));
+    if (!DataPola(data)) return wspolne::OdmowaZwykla(2, QStringLiteral("Wybierz datę ważności!"), QStringLiteral("ComSzData"));
     return std::nullopt;
 }
 

@@ -1,36 +1,88 @@
 // A refusal is one type and one display: platform/odmowa.h declares the program's Odmowa and
-// PokazOdmowe, and no other program file defines a type named Odmowa, a frame's refusal of
-// its own shape (a type named Odmowa… holding a message and the control to focus), or a
-// free function showing one. A window's own member that hands its refusal on to PokazOdmowe
-// (the kit's windows' pokazOdmowe) is no second display.
+// PokazOdmowe, and no other program file defines a type named Odmowa, a refusal of its own
+// shape (whatever its name: a type holding a message and the control to focus), or a free
+// function showing one; no check answers a bare message box (a function returning an
+// optional box), nor hands back a lambda that shows one; and no check's answer is shown by a
+// message box of its own or has its control focused by hand. A window's own member that hands
+// its refusal on to PokazOdmowe (the kit's windows' pokazOdmowe) is no second display, and a
+// question asked (its answer read) is no refusal.
 #include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// The closing ")" of the "(" at `od`; -1 when unbalanced.
+qsizetype NawiasOdmowy(const QString& kod, qsizetype od) {
+    int g = 0;
+    for (qsizetype i = od; i >= 0 && i < kod.size(); ++i) {
+        if (kod[i] == u'(') ++g;
+        else if (kod[i] == u')' && --g == 0) return i;
+    }
+    return -1;
+}
+
+// The block opening at the "{" at `od`, without its braces.
+QString BlokOdmowy(const QString& kod, qsizetype od) {
+    int g = 0;
+    for (qsizetype i = od; i < kod.size(); ++i) {
+        if (kod[i] == u'{') ++g;
+        else if (kod[i] == u'}' && --g == 0) return kod.mid(od + 1, i - od - 1);
+    }
+    return kod.mid(od + 1);
+}
+
+// The arguments of each message box the code shows as a statement, its answer not read (a
+// question's answer is read: compared, returned, assigned or handed on).
+QStringList PudelkaOdmowy(const QString& kod) {
+    static const QRegularExpression pudelko(QStringLiteral(
+        R"((?<![\w.>:])(?:msg\s*::\s*ask|Pokaz(?:Info|Ostrzezenie|Komunikat)|QMessageBox\s*::\s*(?:information|warning|critical))\s*\()"));
+    QStringList argumenty;
+    for (auto it = pudelko.globalMatch(kod); it.hasNext();) {
+        const auto m = it.next();
+        qsizetype p = m.capturedStart() - 1;
+        while (p >= 0 && kod[p].isSpace()) --p;
+        const bool instrukcja = p < 0 || QStringView(u";{}):").contains(kod[p]) || kod.mid(p - 3, 4) == u"else";
+        const qsizetype koniec = NawiasOdmowy(kod, m.capturedEnd() - 1);
+        if (instrukcja && koniec > 0) argumenty << kod.mid(m.capturedEnd(), koniec - m.capturedEnd());
+    }
+    return argumenty;
+}
 
 const QString JedynyPlik = QStringLiteral("platform/odmowa.h");
 const QString JegoZrodlo = QStringLiteral("platform/odmowa.cpp");
 
 // The second refusals of the program's files under `korzen`, as "path:line: what".
 QStringList DrugieOdmowy(const QString& korzen) {
-    // A type named Odmowa, or one named Odmowa… whose body holds a message and a control.
+    // A type named Odmowa, or any type whose body holds a message and a control.
     static const QRegularExpression typ(
-        QStringLiteral(R"(\b(?:struct|class|enum\s+class|enum)\s+(Odmowa\w*)\s*(?::[^{;]*)?\{([^{}]*)\})"));
+        QStringLiteral(R"(\b(?:struct|class|enum\s+class|enum)\s+(\w+)\s*(?::[^{;]*)?\{)"));
     static const QRegularExpression komunikatIPole(
-        QStringLiteral(R"(\bQString\s+(?:tekst|komunikat)\b[\s\S]*\bQString\s+(?:pole|kontrolka|fokus)\b|)"
-                       R"(\bQString\s+(?:pole|kontrolka|fokus)\b[\s\S]*\bQString\s+(?:tekst|komunikat)\b)"));
+        QStringLiteral(R"(\bQString\s+(?:tekst|komunikat)\s*[;={][\s\S]*\bQString\s+(?:pole|kontrolka|fokus)\s*[;={]|)"
+                       R"(\bQString\s+(?:pole|kontrolka|fokus)\s*[;={][\s\S]*\bQString\s+(?:tekst|komunikat)\s*[;={])"));
     // A free function showing a refusal: PokazOdmowe defined anywhere but its own file.
     static const QRegularExpression pokaz(QStringLiteral(R"((?:^|[;{}]\s*)(?:void|bool)\s+PokazOdmowe\w*\s*\([^)]*\)\s*\{)"));
+    // A check answering a bare box: a function declared to return an optional message box.
+    static const QRegularExpression golePudelko(
+        QStringLiteral(R"(\bstd\s*::\s*optional\s*<\s*(?:(?:tavrel\s*::\s*)?msg\s*::\s*)?(?:Box|QMessageBox\s*\*?)\s*>\s*(?:\w+\s*::\s*)*(\w+)\s*\()"));
+    // A lambda handed back that shows a box.
+    static const QRegularExpression zwracanaLambda(QStringLiteral(R"(\breturn\s*\[[^\]]*\]\s*(?:\([^)]*\))?[^{;]*\{)"));
+    // A check's answer, held by the condition that found it, shown by a box of its own or its
+    // control focused by hand: `if (auto x = Check(...)) PokazInfo(*x, ...)`, `msg::ask(*x)`
+    // as a statement, `x->tekst` into a box, `findChild<…>(x->pole)`.
+    static const QRegularExpression warunek(
+        QStringLiteral(R"(\bif\s*\(\s*(?:const\s+)?auto\s*&?\s*(\w+)\s*=\s*[\w:]+\s*\()"));
     QStringList znalezione;
     for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
         const auto wiersz = [&](qsizetype gdzie) { return tavrel::test::WierszKodu(kod, gdzie); };
         for (auto it = typ.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
-            const bool drugi = m.captured(1) == u"Odmowa" ? plik != JedynyPlik : komunikatIPole.match(m.captured(2)).hasMatch();
+            const bool drugi = m.captured(1) == u"Odmowa" ? plik != JedynyPlik
+                                                           : komunikatIPole.match(BlokOdmowy(kod, m.capturedEnd() - 1)).hasMatch();
             if (drugi) znalezione << QStringLiteral("%1:%2: a refusal type %3").arg(plik).arg(wiersz(m.capturedStart())).arg(m.captured(1));
         }
         if (plik != JegoZrodlo)
@@ -38,6 +90,31 @@ QStringList DrugieOdmowy(const QString& korzen) {
                 const auto m = it.next();
                 znalezione << QStringLiteral("%1:%2: a refusal shown apart").arg(plik).arg(wiersz(m.capturedEnd()));
             }
+        for (auto it = golePudelko.globalMatch(kod); it.hasNext();) {
+            const auto m = it.next();
+            znalezione << QStringLiteral("%1:%2: a check answering a bare box %3").arg(plik).arg(wiersz(m.capturedStart())).arg(m.captured(1));
+        }
+        for (auto it = zwracanaLambda.globalMatch(kod); it.hasNext();) {
+            const auto m = it.next();
+            if (!PudelkaOdmowy(BlokOdmowy(kod, m.capturedEnd() - 1)).isEmpty())
+                znalezione << QStringLiteral("%1:%2: a lambda handed back showing a box").arg(plik).arg(wiersz(m.capturedStart()));
+        }
+        for (auto it = warunek.globalMatch(kod); it.hasNext();) {
+            const auto m = it.next();
+            const QString x = QRegularExpression::escape(m.captured(1));
+            // What runs on the condition: its block, or its one statement.
+            const qsizetype koniecWarunku = NawiasOdmowy(kod, kod.indexOf(u'(', m.capturedStart()));
+            if (koniecWarunku < 0) continue;
+            qsizetype i = koniecWarunku + 1;
+            while (i < kod.size() && kod[i].isSpace()) ++i;
+            const QString dalej = i < kod.size() && kod[i] == u'{' ? BlokOdmowy(kod, i) : kod.mid(i, kod.indexOf(u';', i) - i);
+            const QRegularExpression odpowiedz(QStringLiteral(R"(\*\s*%1\b|\b%1\s*->)").arg(x));
+            const QRegularExpression fokus(QStringLiteral(R"(findChild\s*<[^>]*>\s*\(\s*%1\s*(?:->|\.)\s*\w+)").arg(x));
+            const QStringList pudelka = PudelkaOdmowy(dalej);
+            if (fokus.match(dalej).hasMatch() ||
+                std::any_of(pudelka.begin(), pudelka.end(), [&](const QString& a) { return odpowiedz.match(a).hasMatch(); }))
+                znalezione << QStringLiteral("%1:%2: a check's answer shown apart").arg(plik).arg(wiersz(m.capturedStart()));
+        }
     }
     return znalezione;
 }
@@ -75,6 +152,40 @@ private Q_SLOTS:
                                                      << "";
         QTest::newRow("a window handing its refusal on")
             << "programmes/x/F.cpp" << "void F::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }" << "";
+        QTest::newRow("a refusal of its own shape under another name")
+            << "programmes/billing/e.h" << "struct BladGodzin {\n    QString tekst;\n    QString pole;\n};"
+            << "programmes/billing/e.h:1: a refusal type BladGodzin";
+        QTest::newRow("a sample check's message and control")
+            << "programmes/common/k.h"
+            << "struct Komunikat {\n    enum Rodzaj { A, B };\n    QString tekst;\n    QString pole;\n};"
+            << "programmes/common/k.h:1: a refusal type Komunikat";
+        QTest::newRow("a check answering a bare box")
+            << "programmes/aujeszky/p.h" << "std::optional<msg::Box> LimitDodania(const QString& k, int ile);"
+            << "programmes/aujeszky/p.h:1: a check answering a bare box LimitDodania";
+        QTest::newRow("its definition in a namespace")
+            << "programmes/common/s.cpp" << "std::optional<Box> wspolne::SiedzibaWMiesiacu(const sql::Database& b) {\n}"
+            << "programmes/common/s.cpp:1: a check answering a bare box SiedzibaWMiesiacu";
+        QTest::newRow("a check answering the one refusal")
+            << "programmes/aujeszky/p.h" << "std::optional<Odmowa> LimitDodania(const QString& k, int ile);" << "";
+        QTest::newRow("a lambda handed back showing a box")
+            << "programmes/x/k.cpp" << "Kontrola k() {\n    return [](const P& p) { if (p.x) msg::ask({QString(), t}); return false; };\n}"
+            << "programmes/x/k.cpp:2: a lambda handed back showing a box";
+        QTest::newRow("a lambda handed back asking")
+            << "programmes/x/k.cpp" << "Pytaj k() {\n    return [](const msg::Box& b) { return msg::ask(b) == msg::Answer::Yes; };\n}" << "";
+        QTest::newRow("a check's text shown by a box of its own")
+            << "plans/F.cpp" << "void F::f() {\n    if (const auto odmowa = SprawdzPrzydzial(d, l)) {\n        PokazInfo(*odmowa, Info);\n        return;\n    }\n}"
+            << "plans/F.cpp:2: a check's answer shown apart";
+        QTest::newRow("a check's box shown by ask")
+            << "programmes/t/F.cpp" << "if (const auto w = OstrzezenieWyniku(b, o.wynik)) msg::ask(*w);"
+            << "programmes/t/F.cpp:1: a check's answer shown apart";
+        QTest::newRow("a check's control focused by hand")
+            << "programmes/b/F.cpp"
+            << "if (const auto b = SprawdzGodziny(m, z)) {\n    PokazOstrzezenie(b->tekst, T);\n    if (QWidget* w = findChild<QWidget*>(b->pole)) w->setFocus();\n}"
+            << "programmes/b/F.cpp:1: a check's answer shown apart";
+        QTest::newRow("a check's refusal shown by the one display")
+            << "programmes/b/F.cpp" << "if (const auto o = SprawdzGodziny(m, z)) PokazOdmowe(this, *o);" << "";
+        QTest::newRow("a question's answer read")
+            << "programmes/b/F.cpp" << "if (const auto p = SprawdzStawke(k, s)) {\n    if (msg::ask(p->pytanie) == msg::Answer::Yes) zmien();\n}" << "";
     }
     void regula() {
         QFETCH(QString, plik);

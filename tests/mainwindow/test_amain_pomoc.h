@@ -16,6 +16,7 @@
 #include "core/config.h"
 #include "platform/database.h"
 #include "platform/dateformat.h"
+#include "support/kontrolki.h"
 #include "support/fixture.h"
 #include "support/urzednik.h"
 
@@ -74,14 +75,14 @@ struct GlowneZPodatnikiem {
 
 // The operator logs in as soon as the login window is up.
 inline void PrzyLogowaniu() {
-    QTimer::singleShot(0, [] {
+    test::gdyModalne([](QWidget*) {
         frmLoginLab* w = frmLoginLab::instance();
         auto* login = w->findChild<QLineEdit*>("TextLogin");
         login->insert("jan");
         QTest::keyClick(login, Qt::Key_Return);
         w->findChild<QLineEdit*>("txtPassword")->insert("Tajne1");
         w->findChild<QPushButton*>("cmdOK")->click();
-    });
+    }, [](QWidget* m) { return m == frmLoginLab::instance(); });
 }
 
 // The state after a login without the main window's start-up: the databases open and the

@@ -24,6 +24,7 @@
 #include "programmes/test_gruzlica_wspolne.h"
 #include "programmes/test_partia_wspolne.h"
 #include "programmes/test_rozliczenia_wspolne.h"
+#include "support/kontrolki.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -64,14 +65,14 @@ private Q_SLOTS:
             b.insert("PIW", {{"IDPIW", "1412"}, {"NAZWA", "PIW Warszawa"}, {"Miasto", "Warszawa"}});
             b.insert("PARAMETRY", {{"KLUCZ", "SendInfoGr"}, {"PARAM1", QDate::currentDate().toString("dd.MM.yyyy")}});
         }
-        QTimer::singleShot(0, [] {
+        test::gdyModalne([](QWidget*) {
             frmLoginLab* w = frmLoginLab::instance();
             auto* login = w->findChild<QLineEdit*>("TextLogin");
             login->insert("anna");
             QTest::keyClick(login, Qt::Key_Return);
             w->findChild<QLineEdit*>("txtPassword")->insert("Tajne1");
             w->findChild<QPushButton*>("cmdOK")->click();
-        });
+        }, [](QWidget* m) { return m == frmLoginLab::instance(); });
         {
             aMain w;
             w.Laduj();

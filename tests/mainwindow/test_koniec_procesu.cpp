@@ -9,6 +9,7 @@
 #include "mainwindow/pierwszystart.h"
 #include "platform/database.h"
 #include "platform/dateformat.h"
+#include "support/kontrolki.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/testmain.h"
@@ -46,12 +47,12 @@ void uzywana(const test::Fixture& fx) {
         b.insert("PODATNIK", {{"KodPIW1", "1426"}});
     }
     resetFormatDaty();
-    QTimer::singleShot(0, [] {
+    test::gdyModalne([](QWidget*) {
         frmLoginLab* w = frmLoginLab::instance();
         w->findChild<QLineEdit*>("TextLogin")->setText("jan");
         w->findChild<QLineEdit*>("txtPassword")->setText("Tajne1");
         w->findChild<QPushButton*>("cmdOK")->click();
-    });
+    }, [](QWidget* m) { return m == frmLoginLab::instance(); });
     {
         aMain w;
         w.Laduj();

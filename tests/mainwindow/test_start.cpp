@@ -11,6 +11,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/places.h"
+#include "support/kontrolki.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -98,7 +99,7 @@ void gotowa(const test::Fixture& fx, const QVariantMap& podatnik = {{"KodPIW1", 
 // What the operator does in the login window once it is up: logs in, cancels or closes it.
 enum class Login { Wejdz, Anuluj, Zamknij };
 void przyLogowaniu(Login co) {
-    QTimer::singleShot(0, [co] {
+    test::gdyModalne([co](QWidget*) {
         frmLoginLab* w = frmLoginLab::instance();
         if (co == Login::Anuluj) return w->findChild<QPushButton*>("cmdCancel")->click();
         if (co == Login::Zamknij) return void(w->close());
@@ -107,7 +108,7 @@ void przyLogowaniu(Login co) {
         QTest::keyClick(login, Qt::Key_Return);
         w->findChild<QLineEdit*>("txtPassword")->insert("Tajne1");
         w->findChild<QPushButton*>("cmdOK")->click();
-    });
+    }, [](QWidget* m) { return m == frmLoginLab::instance(); });
 }
 
 // The login window lives for the run; each test starts a run of its own.

@@ -47,7 +47,9 @@ private Q_SLOTS:
         QFETCH(QString, tabela);
         QFETCH(int, test);
         QFETCH(QString, odmowa);
-        QCOMPARE(SprawdzPrzydzial(data, lekarz, kod, tabela, tylko(test)).value_or(""), odmowa);
+        const auto o = SprawdzPrzydzial(data, lekarz, kod, tabela, tylko(test));
+        QCOMPARE(o ? o->okno.text : QString(), odmowa);
+        if (o) QCOMPARE(o->okno.title, QStringLiteral("INFORMACJA"));
     }
 
     void assignAndUnassignOneAndByLocality() {

@@ -50,7 +50,7 @@ private Q_SLOTS:
         QTest::newRow("no leap day") << dmy << "29.02.2023" << QDate();
         QTest::newRow("no such day") << dmy << "31.04.2024" << QDate();
         QTest::newRow("month 13") << dmy << "01.13.2024" << QDate();
-        QTest::newRow("short numbers") << dmy << "5.3.2024" << QDate();
+        QTest::newRow("short numbers") << dmy << "5.3.2024" << QDate(2024, 3, 5);
         QTest::newRow("two-digit year") << dmy << "05.03.24" << QDate();
         QTest::newRow("trailing text") << dmy << "05.03.2024r" << QDate();
         QTest::newRow("other format") << dmy << "2024-03-05" << QDate();
@@ -64,8 +64,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QDate, date);
         UstawFormatDaty(format);
-        QCOMPARE(dataZTekstu(text), date);
-        if (date.isValid()) QCOMPARE(dataTekst(date), text.trimmed());
+        QCOMPARE(CzytajDate(text).value_or(QDate()), date);
+        if (date.isValid()) QCOMPARE(CzytajDate(dataTekst(date)), std::optional<QDate>(date));
     }
 
     void missingDateIsEmptyText() { QCOMPARE(dataTekst(QDate()), QString()); }

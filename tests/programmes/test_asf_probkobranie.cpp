@@ -282,11 +282,11 @@ private Q_SLOTS:
         QFETCH(QString, doPobrania);
         QFETCH(int, ile);
         QFETCH(bool, odmowa);
-        const auto b = asf::LimitProbek(doPobrania, ile);
+        const auto b = asf::OdmowaLimituProbek(doPobrania, ile);
         QCOMPARE(b.has_value(), odmowa);
         if (b) {
-            QCOMPARE(b->title, QStringLiteral("INFORMACJA"));
-            QCOMPARE(b->text, QStringLiteral("Maksymalna ilość próbek do pobrania wynosi: 4\rPrzerywam dodawanie!"));
+            QCOMPARE(b->okno.title, QStringLiteral("INFORMACJA"));
+            QCOMPARE(b->okno.text, QStringLiteral("Maksymalna ilość próbek do pobrania wynosi: 4\rPrzerywam dodawanie!"));
         }
     }
 

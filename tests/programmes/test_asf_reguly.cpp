@@ -337,15 +337,15 @@ private Q_SLOTS:
 
     void theSampleLimitOfAFarm() {
         const auto brak = wspolne::LimitProbekSiedziby(QString(), 0);
-        QVERIFY(brak && !brak->osiagniety);
+        QVERIFY(brak && brak->numer == wspolne::BrakLiczbyDoPobrania);
         QCOMPARE(brak->okno.text, QStringLiteral("Brak zadeklarowanej ilości próbek do pobrania na poziomie siedziby stada!\n"
                                                  "Przerywam dodawanie!"));
         QVERIFY(!wspolne::LimitProbekSiedziby(QStringLiteral("3"), 2));
         const auto pelny = wspolne::LimitProbekSiedziby(QStringLiteral("3"), 3);
-        QVERIFY(pelny && pelny->osiagniety);
+        QVERIFY(pelny && pelny->numer == wspolne::LimitOsiagniety);
         QCOMPARE(pelny->okno.text,
                  QStringLiteral("Maksymalna ilość próbek do pobrania w edytowanej siedzibie stada wynosi: 3\nPrzerywam dodawanie!"));
-        QVERIFY(wspolne::LimitProbekSiedziby(QStringLiteral("0"), 0)->osiagniety);
+        QCOMPARE(wspolne::LimitProbekSiedziby(QStringLiteral("0"), 0)->numer, int(wspolne::LimitOsiagniety));
     }
 
     void theMaterialListsDependOnTheMaterial_data() {

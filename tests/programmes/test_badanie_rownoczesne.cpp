@@ -133,8 +133,8 @@ private Q_SLOTS:
         z.numery = &k;
         const ZapisanaProbkaZWynikami w = ZapiszProbkeZWynikami(p.baza(), probka(nrStado, nrProbki), z);
         QVERIFY(w.odmowa);
-        QCOMPARE(w.odmowa->kontrola, kontrola);
-        QCOMPARE(w.odmowa->tekst, tekst);
+        QCOMPARE(w.odmowa->numer, kontrola);
+        QCOMPARE(w.odmowa->okno.text, tekst);
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 2);
         QCOMPARE(p.ile("SELECT count(*) FROM EBB"), 0);
         // Free numbers go through.

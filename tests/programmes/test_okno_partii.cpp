@@ -8,12 +8,15 @@
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/szukanie_siedziby.h"
+#include "platform/dlugosc_pola.h"
 #include "platform/enter_w_uwagach.h"
 #include "platform/messages.h"
+#include "platform/odmowa.h"
 #include "support/testmain.h"
 #include "support/kontrolki.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
@@ -470,9 +473,75 @@ private Q_SLOTS:
         QCOMPARE(o.w.focusWidget(), o.nr);
         QCOMPARE(o.nr->selectedText(), QStringLiteral("PL1"));
 
+        // A name no control bears is the check's fault: logged (and, by default under
+        // tests, the end of the program); the box is shown and the focus stays.
+        const bool konczy = ZlaKontrolkaOdmowyKonczy(false);
+        o.w.setObjectName(QStringLiteral("OknoProby"));
+        QTest::ignoreMessage(QtCriticalMsg, "Odmowa wskazuje kontrolkę NieMaTakiego, której okno OknoProby nie ma.");
         PokazOdmowe(&o.w, OdmowaInformacja(5, "Brak pola", "NieMaTakiego"));
+        ZlaKontrolkaOdmowyKonczy(konczy);
         QCOMPARE(r.entries.size(), 2);
         QCOMPARE(o.w.focusWidget(), o.nr);
+    }
+
+    // A refusal's control takes the focus with its text as the refusal says, a list's typed
+    // text as a box's; the length refusal is shown so, on a list as on a box.
+    void aRefusalSelectsTheTextOrPutsTheCursorAtItsEnd_data() {
+        QTest::addColumn<QString>("kontrolka");
+        QTest::addColumn<QString>("jak");  // zaznacz, koniec, dlugosc
+        for (const char* k : {"QLineEdit", "QComboBox", "QPlainTextEdit"})
+            for (const char* j : {"zaznacz", "koniec", "dlugosc"})
+                if (QLatin1String(k) != QLatin1String("QPlainTextEdit") || QLatin1String(j) != QLatin1String("dlugosc"))
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(k), QLatin1String(j))))
+                        << QString::fromLatin1(k) << QString::fromLatin1(j);
+    }
+    void aRefusalSelectsTheTextOrPutsTheCursorAtItsEnd() {
+        QFETCH(QString, kontrolka);
+        QFETCH(QString, jak);
+        QDialog w;
+        auto* l = new QVBoxLayout(&w);
+        auto* inne = new QLineEdit(&w);
+        l->addWidget(inne);
+        QWidget* pole = nullptr;
+        QLineEdit* tekst = nullptr;
+        QPlainTextEdit* wiele = nullptr;
+        if (kontrolka == u"QLineEdit") pole = tekst = new QLineEdit(QStringLiteral("Kowalski"), &w);
+        if (kontrolka == u"QComboBox") {
+            auto* c = new QComboBox(&w);
+            c->setEditable(true);
+            c->setEditText(QStringLiteral("Kowalski"));
+            pole = c;
+            tekst = c->lineEdit();
+        }
+        if (kontrolka == u"QPlainTextEdit") pole = wiele = new QPlainTextEdit(QStringLiteral("Kowalski"), &w);
+        pole->setObjectName(QStringLiteral("PoleOdmowy"));
+        l->addWidget(pole);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        inne->setFocus();
+        if (tekst) tekst->setCursorPosition(2);
+        msg::Recorder r;
+        if (jak == u"dlugosc") {
+            UstawDlugoscKolumny(pole, 5, QStringLiteral("Właściciel"));
+            QVERIFY(!DlugosciPolPrzyjete(&w));
+            QCOMPARE(r.titles(), QStringList{QStringLiteral("INFORMACJA")});
+        } else {
+            Odmowa o = OdmowaOstrzezenie(1, QStringLiteral("Popraw!"), QStringLiteral("PoleOdmowy"));
+            o.zaznacz = jak == u"zaznacz";
+            o.naKoniec = jak == u"koniec";
+            PokazOdmowe(&w, o);
+            QCOMPARE(r.texts(), QStringList{QStringLiteral("Popraw!")});
+        }
+        QVERIFY(pole->hasFocus());
+        const bool zaznaczony = jak != u"koniec";
+        if (tekst) {
+            QCOMPARE(tekst->selectedText(), zaznaczony ? QStringLiteral("Kowalski") : QString());
+            if (!zaznaczony) QCOMPARE(tekst->cursorPosition(), 8);
+        } else {
+            QCOMPARE(wiele->textCursor().selectedText(), zaznaczony ? QStringLiteral("Kowalski") : QString());
+            if (!zaznaczony) QVERIFY(wiele->textCursor().atEnd());
+        }
     }
 
     void colourMark() {

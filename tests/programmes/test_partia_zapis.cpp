@@ -9,6 +9,7 @@
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
+#include "support/urzednik.h"
 #include "test_partia_wspolne.h"
 #include "test_lekarze_wspolne.h"
 
@@ -398,6 +399,34 @@ private Q_SLOTS:
         QCOMPARE(s.zrodlo("DataPartia")->pozycja(), 0);
         QCOMPARE(s.l("LabPartia")->text(), QStringLiteral("5"));
         QCOMPARE(s.zrodlo("DataPartiaG")->ile(), 0);
+    }
+
+    // The results' date typed as the clerk may type it, without separators or with another
+    // one, with every sample's result marked: the one reader of a typed date takes it for the
+    // mark's check as for the save, and the batch is written with both.
+    void aResultsDateTypedWithoutSeparatorsIsTakenWithTheMark_data() {
+        QTest::addColumn<QString>("wpisana");
+        QTest::newRow("no separators") << "10062026";
+        QTest::newRow("another separator") << "10-06-2026";
+        QTest::newRow("the format's") << "10.06.2026";
+    }
+    void aResultsDateTypedWithoutSeparatorsIsTakenWithTheMark() {
+        QFETCH(QString, wpisana);
+        Srodowisko s;
+        DopiszLekarzy();
+        s.otworz();
+        juzPrzypomniano(s);
+        poprawnaPartia(s);
+        QTest::mouseClick(s.check("CheckWyniki"), Qt::LeftButton, {}, QPoint(6, s.check("CheckWyniki")->height() / 2));
+        QVERIFY(s.check("CheckWyniki")->isChecked());
+        QVERIFY(Wpisz(s.okno, "TextDataWyniki", wpisana));
+        QCOMPARE(s.e("TextDataWyniki")->text(), wpisana);
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.texts(), QStringList{});
+        const auto r = g().BazaProgramu.first(QStringLiteral("SELECT Wyniki, DataWyniki FROM Partia"));
+        QVERIFY(r);
+        QCOMPARE(r->text("Wyniki"), QStringLiteral("T"));
+        QCOMPARE(r->text("DataWyniki").left(10), QStringLiteral("2026-06-10"));
     }
 
     void anEmptySampleCountAndAnEmptyDateAreSavedEmpty() {

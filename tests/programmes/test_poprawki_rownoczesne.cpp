@@ -9,6 +9,8 @@
 #include "dictionaries/pomocnicze.h"
 #include "platform/poprawki.h"
 #include "plans/edycja_planu.h"
+#include "programmes/asf/inspections/kontrole_asf14.h"
+#include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/stawki.h"
 #include "programmes/billing/ustawienia_rachunku.h"
@@ -144,6 +146,25 @@ KitPoprawki kitPoprawki(const QString& nazwa) {
                 [](const sql::Database& b, qint64, const QString& u) { rozliczenia::ZapiszLinieWystawcy(b, {u}); },
                 [](const sql::Database& b, qint64, sql::WierszeOdczytane& o) { rozliczenia::OdczytajLinieWystawcy(b, o); },
                 QStringLiteral("W1")};
+    // An ASF inspection record (its number checked first, its row read for its old number).
+    if (nazwa == QLatin1String("asf rekord"))
+        return {QStringLiteral("Rejestr"),
+                [](const sql::Database& b) { return b.insert(QStringLiteral("Rejestr"), {{"Nr", 7}, {"Uwagi", ""}}); },
+                [](const sql::Database& b, qint64 id, const QString& u) {
+                    asf::RodzajRekordu r{};
+                    r.tabela = QStringLiteral("Rejestr");
+                    r.kolumnaNr = QStringLiteral("Nr");
+                    asf::ZapiszRekord(b, r, {{QStringLiteral("Uwagi"), u}}, 7, id);
+                }};
+    // A control of an ASF inspection, numbered within it.
+    if (nazwa == QLatin1String("asf kontrola"))
+        return {QStringLiteral("PerlustracjaKontrola"),
+                [](const sql::Database& b) {
+                    return b.insert(QStringLiteral("PerlustracjaKontrola"), {{"NrPerlustracji", 3}, {"NrKontroli", 1}, {"Uwagi", ""}});
+                },
+                [](const sql::Database& b, qint64 id, const QString& u) {
+                    asf::ZapiszKontrole(b, 3, {{QStringLiteral("Uwagi"), u}}, 1, id);
+                }};
     // A saved bill, rewritten through the row it was loaded from.
     return {QStringLiteral("Rachunek"),
             [](const sql::Database& b) { return b.insert(QStringLiteral("Rachunek"), {{"RachNr", 12}, {"Uwagi", ""}}); },
@@ -171,6 +192,10 @@ void tabeleRejestrowPoprawki() {
     QList<sql::Column> plan{{QStringLiteral("Uwagi"), sql::Typ::Text, 50}, {QStringLiteral("PusteData"), sql::Typ::Date}};
     for (const char* k : {"Puste", "MlodeEBB", "MlodeBr", "MlodeAuj"}) plan.append({QString::fromLatin1(k), sql::Typ::Text, 1});
     g().BazaProgramu.createTable({QStringLiteral("Plan"), plan});
+    g().BazaProgramu.createTable({QStringLiteral("PerlustracjaKontrola"),
+                                  {{QStringLiteral("NrPerlustracji"), sql::Typ::Long},
+                                   {QStringLiteral("NrKontroli"), sql::Typ::Long},
+                                   {QStringLiteral("Uwagi"), sql::Typ::Text, 50}}});
 }
 
 // The save expected refused: Blad nr::ZmienionyRekord; its box shown as the windows show it
@@ -202,7 +227,7 @@ private Q_SLOTS:
         // again what it wrote.
         QTest::addColumn<QString>("wA");
         for (const char* k : {"partia", "siedziba", "probka", "rejestr", "slownik", "rachunek", "wedlug numeru", "operator",
-                              "stawki", "plan", "wystawca"})
+                              "stawki", "plan", "wystawca", "asf rekord", "asf kontrola"})
             for (const char* a : {"zmiana", "usuniecie", "nic", "wycofany", "po zapisie B"})
                 // A settings row is never deleted by the program; one missing is added again
                 // with the values saved, as at a new installation.

@@ -197,7 +197,8 @@ private Q_SLOTS:
         for (const auto& [p, t] : godziny) m->ustaw(p, t);
         const auto b = SprawdzGodziny(*m, zIniekcja);
         QCOMPARE(b ? b->pole : QString(), pole);
-        if (b) QVERIFY(b->tekst.endsWith(QStringLiteral("\rPopraw!")));
+        if (b) QVERIFY(b->okno.text.endsWith(QStringLiteral("\rPopraw!")));
+        if (b) QCOMPARE(b->okno.title, QStringLiteral("OSTRZEŻENIE"));
     }
 
     void saveRefusalsInOrder_data() {

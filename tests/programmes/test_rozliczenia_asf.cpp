@@ -3,6 +3,7 @@
 // for by name only after a sound build), the month's herd visits gathered from the ASF
 // farm file (merging, vet filter and cut, both district kinds, a batch without vet), the
 // tiers at the ASF rates, and the month's bill file of the saved bills.
+#include "platform/dateformat.h"
 #include "core/exchange/linie.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/asf/billing/rozliczenie_asf.h"
@@ -195,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(w[0].value("OgolemS").toInt(), 5);
         QCOMPARE(w[0].value("IloscEBB").toInt(), 5);
         QCOMPARE(w[0].text("Lekarz"), QStringLiteral("Kowalczyk-Wiśniewska Małgorzat"));
-        QCOMPARE(DataZPola(w[1].value("DataPobr")), QDate(2024, 5, 7));
+        QCOMPARE(tavrel::DataZWartosci(w[1].value("DataPobr")), QDate(2024, 5, 7));
         QCOMPARE(w[1].value("OgolemS").toInt(), 1);
         QCOMPARE(w[1].text("Lekarz"), QStringLiteral("Kos Jan"));
     }

@@ -3,6 +3,7 @@
 // first and last herd seat, vet filter and cut, both district kinds), the tiers of each
 // line, and the settlement list driven through its controls (localities, order, frames,
 // printouts rendered to PDF).
+#include "platform/dateformat.h"
 #include "db/naglowki.h"
 #include "platform/report.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
@@ -218,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(w[0].value("IloscEBB").toInt(), 5);
         // the first batch has no vet: the later one's, trimmed and cut to 30
         QCOMPARE(w[0].text("Lekarz"), QStringLiteral("Kowalczyk-Wiśniewska Małgorzat"));
-        QCOMPARE(DataZPola(w[1].value("DataPobr")), QDate(2024, 5, 7));
+        QCOMPARE(tavrel::DataZWartosci(w[1].value("DataPobr")), QDate(2024, 5, 7));
         QCOMPARE(w[1].value("OgolemS").toInt(), 1);
         QCOMPARE(w[1].text("Lekarz"), QStringLiteral("Kos Jan"));
     }

@@ -1,6 +1,7 @@
 // The month data of the serology and tuberculosis settlement (the tuberculosis and
 // serology scans, the ear-tag lookup, the vets list), the tiers of each herd visit at the
 // rates, and the settlement's localities.
+#include "platform/dateformat.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
@@ -67,8 +68,8 @@ private Q_SLOTS:
         QCOMPARE(w[2].text("NRGOSPOD"), QStringLiteral("PL004"));
         QCOMPARE(w[1].value("OgolemGr").toInt(), 7);
         QCOMPARE(w[1].value("PartiaGr").toInt(), 1);
-        QCOMPARE(DataZPola(w[1].value("DataPobr")), QDate(2024, 5, 6));
-        QCOMPARE(DataZPola(w[1].value("DataOdczytu")), QDate(2024, 5, 9));
+        QCOMPARE(tavrel::DataZWartosci(w[1].value("DataPobr")), QDate(2024, 5, 6));
+        QCOMPARE(tavrel::DataZWartosci(w[1].value("DataOdczytu")), QDate(2024, 5, 9));
         QCOMPARE(w[1].text("Lekarz"), QStringLiteral("Kos Jan"));
         QCOMPARE(w[1].text("NaUzdrowieniu"), QStringLiteral("T"));
         QCOMPARE(w[1].value("IlAmpulekB").toInt(), 3);
@@ -162,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(w[1].value("IloscBrOK").toInt(), 1);
         QCOMPARE(w[1].value("IloscIBRIPV").toInt(), 1);
         QVERIFY(w[1].value("OgolemGr").isNull());
-        QCOMPARE(DataZPola(w[1].value("DataPobr")), d.addDays(1));
+        QCOMPARE(tavrel::DataZWartosci(w[1].value("DataPobr")), d.addDays(1));
     }
 
     // In the voivodeships "14" and "02" the tests narrow the row a herd seat may join.

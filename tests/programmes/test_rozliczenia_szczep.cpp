@@ -3,6 +3,7 @@
 // records (merging, first and last record, vet filter and cut, both district kinds,
 // period edges), the one-rate pricing, and the settlement list driven through its
 // controls (localities, orders, "Dojazd", printouts rendered to PDF).
+#include "platform/dateformat.h"
 #include "platform/report.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -179,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(w[0].value("IlZuzLek1").toString(), QString());  // the first record's doses, not summed
         QCOMPARE(w[0].value("PartiaS").toInt(), 12);
         QCOMPARE(w[0].text("Lekarz"), QStringLiteral("Kowalczyk-Wiśniewska Małgorzat"));
-        QCOMPARE(DataZPola(w[1].value("DataPobr")), QDate(2024, 5, 7));
+        QCOMPARE(tavrel::DataZWartosci(w[1].value("DataPobr")), QDate(2024, 5, 7));
         QCOMPARE(w[1].value("OgolemS").toInt(), 5);
         QCOMPARE(w[1].text("IlZuzLek1"), QStringLiteral("40"));
         QVERIFY(w[0].value("Za1sztS").isNull());  // no amount before the list prices

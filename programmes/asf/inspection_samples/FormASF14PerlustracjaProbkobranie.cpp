@@ -104,9 +104,9 @@ void FormASF14PerlustracjaProbkobranie::otwarcie() {
 }
 
 FormASF14PerlustracjaProbkobranie::Dodanie FormASF14PerlustracjaProbkobranie::limitDodania() {
-    const auto limit = LimitProbek(ui->LabMaxIlPr->text(), DataBad->ile());
+    const auto limit = OdmowaLimituProbek(ui->LabMaxIlPr->text(), DataBad->ile());
     if (!limit) return Dodanie::wolno;
-    msg::ask(*limit);
+    wspolne::PokazOdmowe(this, *limit);
     return Dodanie::odmowione;
 }
 

@@ -151,13 +151,11 @@ NastepnaProbka NastepnaPoZapisie(const ProbkaPerlustracji& zapisana, bool zwieks
     return n;
 }
 
-std::optional<msg::Box> LimitProbek(const QString& doPobrania, qint64 ileProbek) {
+std::optional<Odmowa> OdmowaLimituProbek(const QString& doPobrania, qint64 ileProbek) {
     const auto limit = wspolne::NaCalkowita16(doPobrania);
     if (!wspolne::CzyLiczba(doPobrania) || !limit || ileProbek < *limit) return std::nullopt;
-    return msg::Box{QStringLiteral("INFORMACJA"),
-                    QStringLiteral("Maksymalna ilość próbek do pobrania wynosi: ") + doPobrania + QStringLiteral("\r") +
-                        QStringLiteral("Przerywam dodawanie!"),
-                    msg::Icon::Information};
+    return OdmowaInformacja(0, QStringLiteral("Maksymalna ilość próbek do pobrania wynosi: ") + doPobrania + QStringLiteral("\r") +
+                                   QStringLiteral("Przerywam dodawanie!"));
 }
 
 std::pair<int, int> ProponowaneNumery(const sql::Database& baza, const RodzajProbkobrania& r, qint64 rodzic) {

@@ -88,8 +88,8 @@ struct NastepnaProbka {
 NastepnaProbka NastepnaPoZapisie(const ProbkaPerlustracji& zapisana, bool zwiekszKod);
 
 // The limit of a new sample: with a number to take (the text of LabMaxIlPr) that reads as
-// a number and a list already holding at least that many rows, the box refusing the start.
-std::optional<msg::Box> LimitProbek(const QString& doPobrania, qint64 ileProbek);
+// a number and a list already holding at least that many rows, the refusal of the start.
+std::optional<wspolne::Odmowa> OdmowaLimituProbek(const QString& doPobrania, qint64 ileProbek);
 
 // The numbers a new sample of the parent is offered: the highest in the herd + 1 and the
 // highest sample number + 1 (1 for the first, and when the highest is 0 or below); gaps

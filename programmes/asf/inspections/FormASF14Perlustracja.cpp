@@ -5,8 +5,9 @@
 #include "core/siatka.h"
 #include "db/pola_kolumn.h"
 #include "dictionaries/wybor.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/odmowa.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
@@ -330,7 +331,7 @@ void FormASF14Perlustracja::zapisz() {
     try {
         const qint64 nr = *calkowitaZTekstu(nrTekst.trimmed());
         QVariantMap w;
-        w.insert(rodzaj_.kolumnaData, dataZTekstu(ui->TextDataPerlustracji->text()));
+        w.insert(rodzaj_.kolumnaData, DataPola(ui->TextDataPerlustracji->text()).value_or(QDate()));
         for (const auto& [pole, kolumna] : polaTekstowe()) w.insert(kolumna, tekst(pole).trimmed());
         for (const auto& [pole, kolumna] : PolaLiczb()) w.insert(kolumna, WartoscLiczby(tekst(pole)));
         if (rodzaj_.oswiadczenie) {

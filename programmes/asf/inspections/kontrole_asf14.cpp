@@ -50,7 +50,11 @@ std::optional<qint64> zapiszKontrole(const sql::Database& baza, const Miejsce& m
             const auto w = baza.first(QStringLiteral("SELECT ") + m.kolumnaNr + QStringLiteral(" AS nr FROM ") + m.tabela +
                                           QStringLiteral(" WHERE ") + baza.id() + QStringLiteral(" = ?"),
                                       {id});
-            if (!w) throw Blad(nr::RekordUsuniety, QStringLiteral("Rekord został usunięty."));
+            // a row gone is refused as every correction is, by the correction's save
+            if (!w) {
+                sql::ZapiszPoprawke(baza, m.tabela, id, wartosci);
+                return;
+            }
             poprzedni = w->value(QStringLiteral("nr"));
         }
         QVariantList p = m.klucz;

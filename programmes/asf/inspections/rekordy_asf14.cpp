@@ -1,6 +1,7 @@
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "platform/poprawki.h"
 
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 
@@ -171,7 +172,7 @@ std::optional<wspolne::Odmowa> SprawdzRekord(const RodzajRekordu& r, const QStri
         return wspolne::OdmowaInformacja(1, QStringLiteral("W polu uwagi nie może znajdować się średnik!") + CRRekordu +
                                                 QStringLiteral("Popraw!"),
                                          QStringLiteral("TextUwagi"));
-    if (!dataZTekstu(data).isValid())
+    if (!DataPola(data))
         return wspolne::OdmowaInformacja(2, QStringLiteral("Wybierz datę!"), r.poleData);
     // The number is the key of the record's child rows: only a whole number is stored.
     const auto n = liczbaCala(nr);
@@ -212,7 +213,11 @@ std::optional<qint64> ZapiszRekord(const sql::Database& baza, const RodzajRekord
             stary = baza.first(QStringLiteral("SELECT ") + r.kolumnaNr + QStringLiteral(" AS nr FROM ") + t +
                                    QStringLiteral(" WHERE ") + baza.id() + QStringLiteral(" = ?"),
                                {id});
-            if (!stary) throw Blad(nr::RekordUsuniety, QStringLiteral("Rekord został usunięty."));
+            // a record gone is refused as every correction is, by the correction's save
+            if (!stary) {
+                sql::ZapiszPoprawke(baza, r.tabela, id, wartosci);
+                return;
+            }
         }
         const QVariant poprzedni = stary ? stary->value(QStringLiteral("nr")) : QVariant();
         // A correction that keeps its number is not looked up (rows of older data may share it).

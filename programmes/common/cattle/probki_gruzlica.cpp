@@ -46,7 +46,7 @@ NastepneZwierze(const ZrodloPrzejecia& zr, const QString& kodPiw, const QDate& d
         for (const sql::Row& s : siedziby) {
             const auto partia = baza.first(QStringLiteral("SELECT Partia, %1 FROM Partia WHERE Partia = ?").arg(sql::Database::q(zr.kolumnaDaty)),
                                            {s.value(QStringLiteral("Partia"))});
-            if (!partia || DataZBazy(partia->value(1)) != dataPobr) continue;
+            if (!partia || DataZWartosci(partia->value(1)) != dataPobr) continue;
             const auto pierwsza = baza.first(
                 QStringLiteral("SELECT PartiaG FROM PartiaG WHERE Partia = ? AND NrGospod = ? ORDER BY PartiaG"),
                 {partia->value(QStringLiteral("Partia")), nrGospod});

@@ -4,6 +4,7 @@
 #include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/farms/plik_fermowy.h"
@@ -45,7 +46,7 @@ void WczytajNaglowekPartii(const NaglowekDoRamki& n) {
         n.nowaPartia();
         for (const auto& [kolumna, kontrolka] : n.pola) wpisz(kontrolka, pole(PozycjaNaglowka(*n.uklad, kolumna)));
         if (n.powiat->text() != n.kodAktywny) PokazPowiatNaglowka(n.powiat->text());
-        const auto data = CzytajDate(n.dataPobr->text().trimmed());
+        const auto data = DataPola(n.dataPobr->text());
         if (!data) throw BladTypu();
         if (!wymiana::TenSamMiesiac(*data, n.robocza)) {
             wymiana::PokazInnyMiesiac(data->toString(QStringLiteral("MM")));

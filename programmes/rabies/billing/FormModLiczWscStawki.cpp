@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
+#include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/odmowa.h"
@@ -104,7 +105,7 @@ bool FormModLiczWscStawki::zapamietaj() {
 
 void FormModLiczWscStawki::ok() {
     try {
-        const auto data = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
+        const auto data = DataPola(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
         if (!data) throw BladTypu();
         StrazCennika straz;
         straz.pytaniePoprzednie =

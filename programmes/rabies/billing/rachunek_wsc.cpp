@@ -1,6 +1,7 @@
 #include "programmes/rabies/billing/rachunek_wsc.h"
 
 #include "db/deklaracje.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/rachunki_zapisane.h"
@@ -100,8 +101,8 @@ QHash<QString, int> DlugosciPolWsc() {
 }
 
 void WypelnijNowyRachunekWsc(ModelRachunku& m, const DaneRachunkuWsc& d) {
-    if (!dataZTekstu(m.tekst(QStringLiteral("TextDniaData"))).isValid())
-        ustaw(m, "TextDniaData", d.robocza.toString(QStringLiteral("dd.MM.yyyy")));
+    if (!DataPola(m.tekst(QStringLiteral("TextDniaData"))))
+        ustaw(m, "TextDniaData", dataTekst(d.robocza));
     ustaw(m, "TextMc", d.robocza.toString(QStringLiteral("MM")));
     ustaw(m, "TextRok", d.robocza.toString(QStringLiteral("yyyy")));
     for (const char* l : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabDataPobr"}) ustaw(m, l, QString());
@@ -109,8 +110,8 @@ void WypelnijNowyRachunekWsc(ModelRachunku& m, const DaneRachunkuWsc& d) {
     ustaw(m, "FramePrzedDr", QStringLiteral("RACHUNEK WŚCIEKLIZNA"));
     ustaw(m, "TextWykonaneDniaL1", QString());
     ustaw(m, "TextWlasciciel", QString());
-    if (!dataZTekstu(m.tekst(QStringLiteral("TextDniaData")).left(10)).isValid())
-        ustaw(m, "TextDniaData", d.dzis.toString(QStringLiteral("dd.MM.yyyy")));
+    if (!DataPola(m.tekst(QStringLiteral("TextDniaData")).left(10)))
+        ustaw(m, "TextDniaData", dataTekst(d.dzis));
     if (d.ustawienia) {
         const sql::Row& u = *d.ustawienia;
         ustaw(m, "TextDniaM", tekst(u, "Miejscowosc"));

@@ -5,6 +5,7 @@
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "db/maszyneria.h"
+#include "platform/data_wpisana.h"
 #include "platform/messages.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
@@ -100,8 +101,8 @@ void FormModLiczSzczepStawki::ZapiszStawki() {
 void FormModLiczSzczepStawki::ok() {
     db::Klepsydra k;
     try {
-        const auto od = CzytajDate(ui->MebOd->text());
-        const auto do_ = CzytajDate(ui->MebDo->text());
+        const auto od = DataPola(ui->MebOd->text());
+        const auto do_ = DataPola(ui->MebDo->text());
         if (!od || !do_) throw BladTypu();
         const db::Okres okres = db::OkresRoboczy();
         if (!SprawdzOkres(*od, *do_, okres)) return;

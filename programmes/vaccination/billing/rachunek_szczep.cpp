@@ -1,6 +1,7 @@
 #include "programmes/vaccination/billing/rachunek_szczep.h"
 
 #include "db/deklaracje.h"
+#include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/pole_godziny.h"
 #include "programmes/billing/kwota.h"
@@ -34,7 +35,7 @@ const QString UPana = QStringLiteral("Za usługi wykonane u Pana (ni) Nazwisko i
 // else its first ten characters).
 void ustawDate(ModelRachunku& m, const QDate& d, bool calosc) {
     const QString t = m.tekst(QStringLiteral("TextDniaData"));
-    if (!dataZTekstu(calosc ? t : t.left(10)).isValid()) ustaw(m, "TextDniaData", d.toString(QStringLiteral("dd.MM.yyyy")));
+    if (!DataPola(calosc ? t : t.left(10))) ustaw(m, "TextDniaData", dataTekst(d));
 }
 
 void miesiac(ModelRachunku& m, const DaneRachunkuSzczep& d) {

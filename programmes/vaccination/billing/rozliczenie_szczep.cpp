@@ -27,7 +27,7 @@ bool PrzygotujDaneSzczep(const sql::Database& robot, const OkresRozliczenia& p) 
         for (const auto& z : zapisy) {
             const sql::Row& r = z.partia;
             const QVariant nrGosp = r.value(QStringLiteral("NrGospod"));
-            const QDate dzien = DataZPola(r.value(QStringLiteral("DataSzczep")));
+            const QDate dzien = DataZWartosci(r.value(QStringLiteral("DataSzczep")));
             // A record without a herd number matches no line, as no value equals Null.
             const QString klucz =
                 nrGosp.isNull() ? QString() : nrGosp.toString().toUpper() + QChar(0x1f) + dzien.toString(Qt::ISODate);
