@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QThread>
+#include <QWindow>
 #include <QHash>
 #include <QGuiApplication>
 
@@ -217,16 +219,44 @@ void ustalRozmiar(QWidget* okno, QSize rozmiar, bool czekaj = true) {
     }
 }
 
+// Whether the window system has answered a change of the window's state: the toolkit takes
+// the state it is asked for at once, the window system's own word on it comes as a
+// spontaneous state change of the native window.
+class OdpowiedzStanu : public QObject {
+public:
+    explicit OdpowiedzStanu(QWindow* w) : okno_(w) {
+        if (okno_) okno_->installEventFilter(this);
+    }
+    ~OdpowiedzStanu() override {
+        if (okno_) okno_->removeEventFilter(this);
+    }
+    bool jest() const { return jest_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == okno_ && e->type() == QEvent::WindowStateChange && e->spontaneous()) jest_ = true;
+        return false;
+    }
+
+private:
+    QPointer<QWindow> okno_;
+    bool jest_ = false;
+};
+
 // The window's state changed (maximised, made normal again), waited for until the window
-// system has done it and the window stands still.
+// system has done it (its answer, or the window at another size) and the window stands
+// still.
 void zmienStan(QWidget* okno, Qt::WindowStates stan) {
+    const QSize przedtem = okno->size();
+    const OdpowiedzStanu odpowiedz(okno->windowHandle());
     okno->setWindowState(stan);
     QSize bylo;
     for (int i = 0, stoi = 0; i < 100 && stoi < 3; ++i) {
         QApplication::processEvents();
         if (QGuiApplication::platformName() != QLatin1String("xcb")) break;
         QThread::msleep(20);
-        stoi = okno->size() == bylo && ((okno->windowState() & Qt::WindowMaximized) == (stan & Qt::WindowMaximized)) ? stoi + 1 : 0;
+        const bool zrobione = odpowiedz.jest() || okno->size() != przedtem;
+        stoi = zrobione && okno->size() == bylo && ((okno->windowState() & Qt::WindowMaximized) == (stan & Qt::WindowMaximized)) ? stoi + 1 : 0;
         bylo = okno->size();
     }
     QApplication::processEvents();
