@@ -4,14 +4,14 @@
 #include "core/globals.h"
 #include "db/przeniesienie.h"
 #include "mainwindow/aMain.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/jezyk.h"
-#include "platform/kontrolka.h"
-#include "platform/lacze_serwera.h"
-#include "platform/messages.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/sql/lacze_serwera.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"
-#include "platform/straze.h"
+#include "platform/desktop/straze.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "db/maszyneria.h"
 #include "db/programy/tabele_programow.h"
 #include "db/tabele.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
 #include "programmes/asf/partia_asf14.h"
 #include "programmes/asf/probki_asf14.h"

@@ -3,7 +3,7 @@
 // 2,000 sample lines read by sample identifier, and the map page of all 10,000 samples.
 #include "core/globals.h"
 #include "db/programy/tabele_programow.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
 #include "programmes/asf/mapa_asf14.h"
 #include "programmes/asf/pojedyncze_asf14.h"

@@ -8,7 +8,7 @@
 #include "bench/uruchom.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/codepage.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
 #include "programmes/aiv/wymiana_aiv.h"
 #include "programmes/asf/wymiana_asf14.h"

@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/programy/tabele_programow.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
 #include "programmes/aujeszky/probki_auj.h"
 #include "programmes/common/szukanie_partii.h"

@@ -9,7 +9,7 @@
 #include "db/maszyneria.h"
 #include "db/programy/tabele_programow.h"
 #include "db/tabele.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
 #include "programmes/aujeszky/kolektor_auj.h"
 #include "programmes/aujeszky/wyniki_auj.h"

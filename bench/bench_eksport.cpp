@@ -7,8 +7,8 @@
 #include "db/programy/bazy_programow.h"
 #include "db/serologia.h"
 #include "exports/eksport_miesieczny.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "miesiac_gr.h"
 #include "db/maszyneria.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/tuberculosis/probki_gr.h"

@@ -4,7 +4,7 @@
 // through the save's checks into it.
 #include "core/exchange/linie.h"
 #include "db/maszyneria.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
 #include "programmes/tuberculosis/plik_gr.h"
 #include "programmes/tuberculosis/probki_gr.h"

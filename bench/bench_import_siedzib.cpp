@@ -6,8 +6,8 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/serologia.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 #include "programmes/common/cattle/plik_partii_serologii.h"
 

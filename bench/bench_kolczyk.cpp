@@ -10,8 +10,8 @@
 #include "core/globals.h"
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
-#include "platform/database.h"
-#include "platform/lacze_serwera.h"
+#include "platform/sql/database.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/places.h"
 #include "programmes/common/probki_kolczyk.h"
 

@@ -12,8 +12,8 @@
 #include "core/operatorzy.h"
 #include "mainwindow/aMain.h"
 #include "mainwindow/pierwszystart.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "db/serologia.h"
 #include "db/tabele.h"
 #include "dictionaries/gospodarstwo.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "db/stado.h"
 #include "plans/import_planu.h"
 #include "platform/codepage.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "db/maszyneria.h"
 #include "db/stado.h"
 #include "db/tabele.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 #include "plans/wykonanie.h"
 

@@ -8,8 +8,8 @@
 #include "db/maszyneria.h"
 #include "db/serologia.h"
 #include "db/tabele.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 #include "programmes/common/probki_import.h"
 

@@ -8,9 +8,9 @@
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
 #include "db/tabele.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 

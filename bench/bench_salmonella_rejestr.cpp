@@ -6,7 +6,7 @@
 #include "db/programy/tabele_programow.h"
 #include "db/stale_aktualizacja.h"
 #include "db/tabele.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"

@@ -8,8 +8,8 @@
 #include "db/tabele.h"
 #include "exports/sprawozdania/liczenie.h"
 #include "exports/sprawozdania/sprawozdania.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 
 #include <QDir>

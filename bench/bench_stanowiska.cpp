@@ -8,9 +8,9 @@
 // tavrel_bench_stanowiska [folder] [saves per workstation]
 // (TAVREL_DB_WAIT, in seconds, sets how long a save waits, as the program's setting does.)
 #include "db/deklaracje.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
-#include "platform/lacze_serwera.h"
+#include "platform/sql/lacze_serwera.h"
 #include "programmes/common/partia_reguly.h"
 
 #include <QCoreApplication>

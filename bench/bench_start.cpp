@@ -8,7 +8,7 @@
 #include "core/globals.h"
 #include "core/operatorzy.h"
 #include "mainwindow/pierwszystart.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
 #include "bench/uruchom.h"
 

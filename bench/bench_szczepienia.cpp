@@ -5,7 +5,7 @@
 #include "bench/uruchom.h"
 #include "core/exchange/linie.h"
 #include "db/programy/tabele_programow.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/vaccination/plik_szczepien.h"
 

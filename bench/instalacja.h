@@ -9,8 +9,8 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/tabele.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 #include "programmes/summaries/warunki.h"
 

@@ -6,7 +6,7 @@
 #include "db/deklaracje.h"
 #include "db/indeksy.h"
 #include "db/maszyneria.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QDir>

@@ -3,7 +3,7 @@
 // saved bills in it), and a new bill as the save's checks meet it.
 #pragma once
 #include "core/globals.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
 #include "programmes/billing/edytor_rachunku.h"
 

@@ -1,5 +1,5 @@
 #include "core/FormAlarm.h"
-#include "platform/fokus_w_ramce.h"
+#include "platform/desktop/fokus_w_ramce.h"
 
 #include "ui_FormAlarm.h"
 

@@ -2,7 +2,7 @@
 // given number of seconds (or when "Zamknij" is pressed). Once loaded it stays loaded for
 // the life of the program, hidden between showings, and its timer keeps ticking.
 #pragma once
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 
 #include <QDialog>
 #include <QString>

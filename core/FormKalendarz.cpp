@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "core/pisanie_w_kalendarzu.h"
-#include "platform/fokus_w_ramce.h"
+#include "platform/desktop/fokus_w_ramce.h"
 #include "ui_FormKalendarz.h"
 
 #include <QKeyEvent>

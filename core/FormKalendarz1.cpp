@@ -1,5 +1,5 @@
 #include "core/FormKalendarz1.h"
-#include "platform/fokus_w_ramce.h"
+#include "platform/desktop/fokus_w_ramce.h"
 
 #include "core/pisanie_w_kalendarzu.h"
 #include "ui_FormKalendarz1.h"

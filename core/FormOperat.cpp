@@ -3,11 +3,11 @@
 #include "core/globals.h"
 #include "core/operatorzy.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "ui_FormOperat.h"
-#include "platform/poprawki.h"
-#include "platform/rosnace_okno.h"
-#include "platform/fokus_w_ramce.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/rosnace_okno.h"
+#include "platform/desktop/fokus_w_ramce.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

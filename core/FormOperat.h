@@ -3,7 +3,7 @@
 // not one may only correct his own record (the row he logged in with), without his kind
 // and rights. Logins and numbers stay unique.
 #pragma once
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 #include <QDialog>
 #include <QList>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "core/globals.h"
 #include "core/operatorzy.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/wpisywanie.h"
 #include "ui_FormPierwszyAdministrator.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 using namespace tavrel;
 

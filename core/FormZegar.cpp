@@ -1,7 +1,7 @@
 #include "core/FormZegar.h"
 
 #include "core/tekst.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "ui_FormZegar.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "core/FrmInfo.h"
 
-#include "platform/fokus_w_ramce.h"
-#include "platform/kontrolka.h"
+#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/kontrolka.h"
 #include "ui_FrmInfo.h"
 
 #include <QKeyEvent>

@@ -2,9 +2,9 @@
 
 #include "core/tekst.h"
 #include "platform/codepage.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 #include "platform/zapis_pliku.h"
 

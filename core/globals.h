@@ -1,7 +1,7 @@
 // Program-wide state: the open databases, the folders, the working date, the operator who
 // logged in, and the small flags and tokens through which windows talk to each other.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QList>

@@ -3,8 +3,8 @@
 #include "core/globals.h"
 #include "core/tekst.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/poprawki.h"
+#include "platform/desktop/messages.h"
+#include "platform/sql/poprawki.h"
 
 #include <sodium.h>
 

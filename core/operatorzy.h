@@ -3,7 +3,7 @@
 // operator's record. The login window, the operators window and the first-administrator
 // dialog all go through these functions.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QString>

@@ -6,8 +6,8 @@
 #include "core/globals.h"
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"
-#include "platform/wpisywanie.h"
-#include "platform/straze.h"
+#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/straze.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // row of report header lines OGOLNE, the localities of the year's herd seats
 // MiejscowoscPIW) and two lookups in the constants database that report builders use.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QString>
 

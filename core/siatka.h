@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include "platform/wpisywanie.h"
+#include "platform/desktop/wpisywanie.h"
 
 class QAbstractItemView;
 class QTableView;

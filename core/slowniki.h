@@ -2,7 +2,7 @@
 // of a spreadsheet cell, the version tag of exported file names, a dictionary value added
 // when missing, and the client register opened as a picker.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QString>
 #include <functional>

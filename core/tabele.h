@@ -5,7 +5,7 @@
 // Table and column names (and the optional filter's condition and an ORDER BY tail) come
 // from the calling code only; every value goes into the statement as a parameter.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QString>

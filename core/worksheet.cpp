@@ -1,8 +1,8 @@
 #include "core/worksheet.h"
 
 #include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/spreadsheet.h"
+#include "platform/desktop/messages.h"
+#include "platform/sheets/spreadsheet.h"
 
 #include <QApplication>
 #include <QLabel>

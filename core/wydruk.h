@@ -2,7 +2,7 @@
 // database, unless another output is set (tests set one to see what would be printed).
 // Every printing window, whatever its library, starts its report here.
 #pragma once
-#include "platform/report.h"
+#include "platform/report/report.h"
 
 #include <functional>
 

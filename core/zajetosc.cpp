@@ -1,6 +1,6 @@
 #include "core/zajetosc.h"
 
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 
 namespace tavrel {
 

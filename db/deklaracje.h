@@ -4,7 +4,7 @@
 // the creators in serologia.h, gruzlica.h, stado.h, rachunki.h and stale_aktualizacja.h
 // make the tables from them.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // tables a database lacks created, the columns an existing table lacks added, and a
 // staging table's columns widened to take a source's values.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QString>

@@ -8,9 +8,9 @@
 #include "db/indeksy.h"
 #include "db/kolumny.h"
 #include "db/okna.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
-#include "platform/rodzaj_czynnosci.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 
 namespace tavrel::db {
 

@@ -6,7 +6,7 @@
 // lacks them, and the imports do the same for the files they write (a table missing from
 // an old month is left alone).
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <functional>
 

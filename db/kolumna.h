@@ -1,7 +1,7 @@
 // Short forms for the column declarations of the database definitions: every Text and Memo
 // column accepts the empty string, no other column has the flag.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 namespace tavrel::db::kol {
 

@@ -6,7 +6,7 @@
 // all-or-nothing: a column change that fails half-way, or a migration that fails after its
 // column was added, leaves the file as it was before the call.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QVariant>
 

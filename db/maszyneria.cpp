@@ -3,9 +3,9 @@
 #include "core/globals.h"
 #include "core/slowniki.h"
 #include "db/indeksy.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
-#include "platform/rodzaj_czynnosci.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 // through places::local()).
 #pragma once
 #include "core/exchange/przebieg.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "db/pliki_obok.h"
 
 #include "db/maszyneria.h"
-#include "platform/lacze_serwera.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/places.h"
 
 #include <QFileInfo>

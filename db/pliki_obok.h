@@ -3,7 +3,7 @@
 // machine has cores), so that a look-up over years of month files is not one file after
 // another. The answer is the one a walk of the files in their order would give.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QList>

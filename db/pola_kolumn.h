@@ -4,7 +4,7 @@
 // letter case) is bound by its name, any other by the pairs given. Only text columns limit a
 // box; a Memo, a number or a date do not.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QString>

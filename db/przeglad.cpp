@@ -1,7 +1,7 @@
 #include "db/przeglad.h"
 
 #include "db/maszyneria.h"
-#include "platform/bazy_razem.h"
+#include "platform/sql/bazy_razem.h"
 #include "platform/places.h"
 
 #include <QCoreApplication>

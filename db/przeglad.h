@@ -9,7 +9,7 @@
 // (kinds, passes and counting sets kept in memory, not a walk each); what it writes
 // into the working database goes in one transaction at the end.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QHash>

@@ -2,10 +2,10 @@
 
 #include "db/deklaracje.h"
 
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
-#include "platform/lacze_serwera.h"
-#include "platform/rodzaj_czynnosci.h"
+#include "platform/sql/lacze_serwera.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -4,9 +4,9 @@
 #include "core/globals.h"
 #include "db/deklaracje.h"
 #include "db/kolumny.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
-#include "platform/rodzaj_czynnosci.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 
 namespace tavrel::db {
 

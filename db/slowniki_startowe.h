@@ -4,7 +4,7 @@
 // batch and sample before anyone opens a dictionary. Only a new database gets them: an
 // installation's own dictionaries are never touched.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 namespace tavrel::db {
 

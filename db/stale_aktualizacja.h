@@ -4,7 +4,7 @@
 // first start has just created as over one of any older version.
 #pragma once
 #include "db/tabele_sond.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 namespace tavrel::db {
 

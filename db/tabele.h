@@ -4,7 +4,7 @@
 // new file as over an old one.
 #pragma once
 #include "db/deklaracje_tabel.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 namespace tavrel::db {
 

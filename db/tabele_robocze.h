@@ -9,7 +9,7 @@
 // pig-herd columns of the Aujeszky protocol. Beside them, the staging of a protocol that belongs to no batch: one batch
 // numbered 1 with one herd seat and a chosen number of empty sample rows.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <optional>

@@ -4,7 +4,7 @@
 // the result column each disease gets (KolWynik). They stand here, apart from the databases
 // they belong to, because those databases' own upgrades run the probe.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "db/zrzut.h"
 
 #include "core/globals.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
-#include "platform/lacze_serwera.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/zapis_pliku.h"
 
 #include <QFile>

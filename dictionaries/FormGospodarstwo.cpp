@@ -9,12 +9,12 @@
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
-#include "platform/desktop.h"
-#include "platform/kontrolka.h"
-#include "platform/messages.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/messages.h"
 #include "ui_FormGospodarstwo.h"
-#include "platform/poprawki.h"
-#include "platform/fokus_w_ramce.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/fokus_w_ramce.h"
 
 #include <QGuiApplication>
 #include <QPointer>

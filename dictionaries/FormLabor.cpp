@@ -5,9 +5,9 @@
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "dictionaries/pomocnicze.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "ui_FormLabor.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QPointer>
 

@@ -6,9 +6,9 @@
 #include "dictionaries/combo.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "ui_FormLekarz.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QComboBox>
 #include <QLabel>

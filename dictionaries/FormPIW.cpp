@@ -6,15 +6,15 @@
 #include "core/siatka.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/zaklady.h"
-#include "platform/desktop.h"
-#include "platform/odmowa.h"
-#include "platform/kontrolka.h"
-#include "platform/messages.h"
-#include "platform/zmiany_ramek.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/odmowa.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/zmiany_ramek.h"
 #include "ui_FormDAD.h"
 #include "ui_FormPIW.h"
-#include "platform/poprawki.h"
-#include "platform/fokus_w_ramce.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/fokus_w_ramce.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

@@ -6,10 +6,10 @@
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "ui_FormPodp.h"
-#include "platform/poprawki.h"
-#include "platform/fokus_w_ramce.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/fokus_w_ramce.h"
 
 #include <QKeyEvent>
 #include <QPointer>

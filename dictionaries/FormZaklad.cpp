@@ -7,12 +7,12 @@
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
-#include "platform/kolejnosc_ramki.h"
-#include "platform/kontrolka.h"
-#include "platform/messages.h"
+#include "platform/desktop/kolejnosc_ramki.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/messages.h"
 #include "ui_FormZaklad.h"
-#include "platform/poprawki.h"
-#include "platform/fokus_w_ramce.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/fokus_w_ramce.h"
 
 #include <QPointer>
 

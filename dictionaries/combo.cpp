@@ -1,6 +1,6 @@
 #include "dictionaries/combo.h"
 
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 
 #include <QComboBox>
 

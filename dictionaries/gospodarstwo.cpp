@@ -9,10 +9,10 @@
 #include "db/maszyneria.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
-#include "platform/report.h"
-#include "platform/spreadsheet.h"
+#include "platform/report/report.h"
+#include "platform/sheets/spreadsheet.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // programme databases of the active district and renumber it, the herd-number report,
 // and the two bulk fills (from the batches of the month databases and from a workbook).
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QList>

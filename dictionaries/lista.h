@@ -5,8 +5,8 @@
 // reaches the row it was started on, whatever the list shows by then.
 #pragma once
 #include "core/tabele.h"
-#include "platform/database.h"
-#include "platform/poprawki.h"
+#include "platform/sql/database.h"
+#include "platform/sql/poprawki.h"
 
 #include <QAbstractTableModel>
 #include <QList>

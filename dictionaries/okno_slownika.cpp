@@ -6,12 +6,12 @@
 #include "db/pola_kolumn.h"
 #include "db/tabele.h"
 #include "dictionaries/pomocnicze.h"
-#include "platform/odmowa.h"
-#include "platform/messages.h"
-#include "platform/zmiany_ramek.h"
-#include "platform/poprawki.h"
-#include "platform/rosnace_okno.h"
-#include "platform/fokus_w_ramce.h"
+#include "platform/desktop/odmowa.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/zmiany_ramek.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/rosnace_okno.h"
+#include "platform/desktop/fokus_w_ramce.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

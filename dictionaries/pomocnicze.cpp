@@ -1,8 +1,8 @@
 #include "dictionaries/pomocnicze.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "db/naglowki.h"
-#include "platform/zmiany_ramek.h"
+#include "platform/desktop/zmiany_ramek.h"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // number of a dictionary, the text of any kind of box, and the placement of the buttons
 // of the register windows that arrange themselves to their size.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "dictionaries/menu_slownikow.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "ui_FormChoroba.h"
 #include "ui_FormGatunek.h"
 #include "ui_FormMasc.h"

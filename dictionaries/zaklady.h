@@ -8,7 +8,7 @@
 // (a binary file, a list with other fields) adds no rows, and then stored in one
 // transaction: all of its new plants or none.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
 
 #include <QList>

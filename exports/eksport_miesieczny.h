@@ -15,7 +15,7 @@
 #pragma once
 #include "core/exchange/linie.h"
 #include "db/maszyneria.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QList>

@@ -8,8 +8,8 @@
 #include "db/serologia.h"
 #include "db/zrzut.h"
 #include "platform/codepage.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 #include "platform/zapis_pliku.h"
 

@@ -3,11 +3,11 @@
 #include "ui_FormOpcje.h"
 
 #include "core/globals.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/poprawki.h"
-#include "platform/wybor_opcji.h"
+#include "platform/desktop/messages.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/wybor_opcji.h"
 
 #include <QPointer>
 

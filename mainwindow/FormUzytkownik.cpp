@@ -5,11 +5,11 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/pola_kolumn.h"
-#include "platform/database.h"
-#include "platform/odmowa.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/odmowa.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/poprawki.h"
+#include "platform/desktop/messages.h"
+#include "platform/sql/poprawki.h"
 
 #include <QPointer>
 #include <QRegularExpression>

@@ -34,10 +34,10 @@
 #include "mainwindow/wpisy.h"
 #include "mainwindow/wpisy_menu.h"
 #include "platform/data_wpisana.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"
 

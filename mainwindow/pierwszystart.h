@@ -7,7 +7,7 @@
 // hidden working files, see sql::usunPorzuconeRobocze) is removed from the data and working
 // folders.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "mainwindow/sesje.h"
 
 #include "core/globals.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
 
 #include <QFileInfo>

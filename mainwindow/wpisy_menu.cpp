@@ -6,11 +6,11 @@
 #include "db/rachunki.h"
 #include "db/serologia.h"
 #include "db/stado.h"
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -15,8 +15,8 @@
 #include "plans/wykonanie.h"
 #include "plans/wykonanie_okno.h"
 #include "platform/data_wpisana.h"
-#include "platform/messages.h"
-#include "platform/odmowa.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/odmowa.h"
 #include "platform/places.h"
 #include "ui_FormPlanLekarz.h"
 

@@ -25,14 +25,14 @@
 #include "plans/wykonanie_podlaczenie.h"
 #include "platform/codepage.h"
 #include "platform/data_wpisana.h"
-#include "platform/odmowa.h"
-#include "platform/kontrolka.h"
-#include "platform/miejsce_wyboru.h"
-#include "platform/messages.h"
+#include "platform/desktop/odmowa.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/miejsce_wyboru.h"
+#include "platform/desktop/messages.h"
 #include "ui_FormPlanPIW.h"
-#include "platform/poprawki.h"
-#include "platform/fokus_w_ramce.h"
-#include "platform/enter_w_uwagach.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/enter_w_uwagach.h"
 
 #include <algorithm>
 #include <QApplication>

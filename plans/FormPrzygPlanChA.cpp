@@ -9,7 +9,7 @@
 #include "db/maszyneria.h"
 #include "plans/plan.h"
 #include "platform/codepage.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 #include "ui_FormPrzygPlanChA.h"
 

@@ -5,7 +5,7 @@
 #include "db/maszyneria.h"
 #include "db/tabele_robocze.h"
 #include "plans/import_planu.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "core/wydruk.h"
 #include "ui_FormPustyProtokol.h"
 

@@ -3,7 +3,7 @@
 #include "core/tekst.h"
 #include "plans/plan.h"
 #include "platform/data_wpisana.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 namespace tavrel::plany {
 

@@ -4,8 +4,8 @@
 // names, and the tab sheet of the rows shown.
 #pragma once
 #include "core/exchange/arkusz.h"
-#include "platform/database.h"
-#include "platform/odmowa.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/odmowa.h"
 
 #include <QDate>
 #include <QList>

@@ -9,8 +9,8 @@
 // row it arose in ("Wiersz N: ..."), and a stop above lines or rows holding data tells
 // where it stopped, so that nothing is left out without a word.
 #pragma once
-#include "platform/database.h"
-#include "platform/spreadsheet.h"
+#include "platform/sql/database.h"
+#include "platform/sheets/spreadsheet.h"
 
 #include <QString>
 #include <QStringList>

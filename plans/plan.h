@@ -8,7 +8,7 @@
 //
 // A herd number is always a parameter; table names come from the code (the species list).
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QList>

@@ -9,7 +9,7 @@
 // general one for the sampling plan, the monitoring one for the monitoring plan).
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QList>

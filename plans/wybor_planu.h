@@ -3,7 +3,7 @@
 // cut), as data. The boxes are written through the lookups' registry exactly as typing
 // would write them, so the calling window's own reaction to a changed box runs.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QString>

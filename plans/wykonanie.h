@@ -8,8 +8,8 @@
 #pragma once
 #include "core/exchange/linie.h"
 #include "core/exchange/przebieg.h"
-#include "platform/database.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/report/report.h"
 
 #include <QDate>
 #include <QHash>

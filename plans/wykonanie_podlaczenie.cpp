@@ -10,7 +10,7 @@
 #include "plans/FormPustyProtokol.h"
 #include "plans/wykonanie_okno.h"
 #include "plans/wykonanie_podlaczenie.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "ui_FormPlanPIW.h"
 
 #include <QApplication>

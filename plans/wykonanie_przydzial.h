@@ -4,9 +4,9 @@
 // locality and their undoing, the counters of the assignment window, and the per-vet herd
 // list (";" file that the plan's text import reads back).
 #pragma once
-#include "platform/database.h"
-#include "platform/odmowa.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/odmowa.h"
+#include "platform/report/report.h"
 
 #include <QDate>
 #include <QList>

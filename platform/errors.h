@@ -78,7 +78,7 @@ constexpr int BrakBiezacegoRekordu = 3021;
 constexpr int BladArchiwizatora = 2;         // a fatal error
 constexpr int PrzerwanyArchiwizator = 255;   // stopped (it did not finish in its time)
 // A record corrected here was changed or deleted at another workstation while its frame was
-// open: nothing was written (see platform/poprawki.h).
+// open: nothing was written (see platform/sql/poprawki.h).
 constexpr int ZmienionyRekord = 3197;
 }  // namespace nr
 

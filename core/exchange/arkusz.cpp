@@ -3,8 +3,8 @@
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
 #include "core/exchange/przebieg.h"
-#include "platform/messages.h"
-#include "platform/spreadsheet.h"
+#include "platform/desktop/messages.h"
+#include "platform/sheets/spreadsheet.h"
 
 #include <QDir>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include "core/poczta.h"
 #include "core/slowniki.h"
 #include "platform/mail.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 
 namespace tavrel::wymiana {
 

@@ -13,7 +13,7 @@
 // its closing separator. A file is written whole or not at all.
 #pragma once
 #include "platform/errors.h"
-#include "platform/wiersz.h"
+#include "platform/sql/wiersz.h"
 
 #include <QHash>
 #include <QList>

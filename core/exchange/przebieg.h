@@ -3,8 +3,8 @@
 // archiver and the mail program.
 #pragma once
 #include "core/poczta.h"
-#include "platform/database.h"
-#include "platform/rodzaj_czynnosci.h"
+#include "platform/sql/database.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 
 #include <QString>
 #include <functional>

@@ -3,7 +3,7 @@
 // a table's declaration joins the groups it has with its own columns, in the table's order.
 #pragma once
 #include "db/kolumna.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QString>

@@ -6,8 +6,8 @@
 #include "core/config.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
-#include "platform/messages.h"
-#include "platform/rodzaj_czynnosci.h"
+#include "platform/desktop/messages.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 #include "core/globals.h"
 
 #include <QGuiApplication>

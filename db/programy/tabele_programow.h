@@ -7,7 +7,7 @@
 // Text(4) when the code begins with the digit 0 (so that the leading zero is kept), and
 // Integer otherwise. The choice is made when the table is created and never changed.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QString>

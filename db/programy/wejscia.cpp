@@ -5,7 +5,7 @@
 #include "db/okna.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/okna_programow.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 
 namespace tavrel::db::programy {
 

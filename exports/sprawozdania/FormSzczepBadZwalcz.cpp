@@ -11,11 +11,11 @@
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
 #include "exports/sprawozdania/liczenie.h"
-#include "platform/messages.h"
-#include "platform/odmowa.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/odmowa.h"
 #include "platform/places.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "exports/sprawozdania/liczenie.h"
-#include "platform/kontrolka.h"
-#include "platform/messages.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -12,7 +12,7 @@
 // counted in StadoTMP and the positive samples in SerWynik, emptied first with the other
 // counting tables.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QString>
 #include <functional>

@@ -11,10 +11,10 @@
 #include "db/programy/bazy_programow.h"
 #include "exports/sprawozdania/liczenie.h"
 #include "exports/sprawozdania/rozliczenie.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QComboBox>
 #include <QRadioButton>

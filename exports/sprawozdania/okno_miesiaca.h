@@ -10,7 +10,7 @@
 // heading, and the edit buttons find nothing to open.
 #pragma once
 #include "exports/sprawozdania/sprawozdania.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QDialog>

@@ -13,7 +13,7 @@
 // whose district, paragraph code, paragraph name and test direction are in the table
 // already overwrites that row, else it is added.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QString>
 #include <QStringList>

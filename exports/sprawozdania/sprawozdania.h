@@ -12,9 +12,9 @@
 // nothing).
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
-#include "platform/odmowa.h"
+#include "platform/desktop/odmowa.h"
 
 #include <QDate>
 #include <QList>

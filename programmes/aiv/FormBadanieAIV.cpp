@@ -1,7 +1,7 @@
 #include "programmes/aiv/FormBadanieAIV.h"
 
-#include "platform/kolejnosc_ramki.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/kolejnosc_ramki.h"
+#include "platform/desktop/wpisywanie.h"
 #include "programmes/aiv/probki_aiv.h"
 #include "programmes/common/OknoPartii.h"
 #include "programmes/common/ramki_okna.h"

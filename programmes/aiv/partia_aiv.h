@@ -5,7 +5,7 @@
 // (programmes/common/farms/partia_fermowa.h); avian influenza differs in its lists, in having
 // no zone check and no ELISA count, and in the district office's sample numbers.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/szukanie_partii.h"

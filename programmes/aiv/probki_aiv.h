@@ -5,7 +5,7 @@
 // is the farm programmes' (wspolne::ProbkaSwini) with the PCR test, the sample's
 // identification number and the interview; no sample limit applies to a farm.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probki.h"
 

@@ -4,7 +4,7 @@
 // characters, the seat of the district officer, the voivodeship, the material texts by
 // kind, each farm's ear tags and sample range), and the report PismoProtokolAIV.rpt.
 #pragma once
-#include "platform/report.h"
+#include "platform/report/report.h"
 
 #include <QString>
 #include <QVariantMap>

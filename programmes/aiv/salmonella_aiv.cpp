@@ -2,7 +2,7 @@
 
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
 
 #include <QDate>

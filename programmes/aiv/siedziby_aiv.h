@@ -7,7 +7,7 @@
 // siedziba_fermowa.h); poultry has no categories of animals, adds the GPS position, the
 // use and the planned loading, and keeps the stored status on an edit.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/siedziby.h"
 

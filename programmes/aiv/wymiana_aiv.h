@@ -9,7 +9,7 @@
 // layouts below are the one definition of the fields for the writer and the readers.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/wyniki_w_probkach.h"

@@ -1,7 +1,7 @@
 #include "programmes/asf/FormBadanieASF14.h"
 
-#include "platform/messages.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/wpisywanie.h"
 #include "programmes/asf/probki_asf14.h"
 #include "programmes/common/OknoPartii.h"
 #include "programmes/common/siatki_partii.h"

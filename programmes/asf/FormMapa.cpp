@@ -1,7 +1,7 @@
 #include "programmes/asf/FormMapa.h"
 
 #include "core/globals.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "ui_FormMapa.h"
 
 #include <QCloseEvent>

@@ -13,11 +13,11 @@
 #include "core/wydruk.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/asf/FormMapa.h"
 #include "programmes/asf/mapa_asf14.h"
 #include "programmes/asf/pojedyncze_asf14.h"
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "platform/places.h"
 #include "platform/zapis_pliku.h"
 #include "programmes/common/ramki_okna.h"
@@ -26,7 +26,7 @@
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormProbkaASF14.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QKeyEvent>
 #include <QUrl>

@@ -7,7 +7,7 @@
 // offline. The map service's script address and key, the tile servers and the border
 // server are settings (mapa/skrypt, mapa/klucz, mapa/osm, mapa/ump, mapa/granice).
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QByteArray>
 #include <QDate>

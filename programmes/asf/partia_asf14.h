@@ -3,7 +3,7 @@
 // order, the save (a new number taken meanwhile moves the batch on to the next free one),
 // the separator check.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/partie.h"

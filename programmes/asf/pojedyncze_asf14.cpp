@@ -1,5 +1,5 @@
 #include "programmes/asf/pojedyncze_asf14.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "core/exchange/przebieg.h"
 #include "db/programy/tabele_programow.h"
@@ -7,7 +7,7 @@
 #include "db/tabele_robocze.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/farms/protokol_fermowy.h"

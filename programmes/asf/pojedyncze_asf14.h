@@ -7,9 +7,9 @@
 // cover letter in the work table. Everything here is callable without the window.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
-#include "platform/odmowa.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/odmowa.h"
+#include "platform/report/report.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/probka_pojedyncza.h"
 

@@ -4,7 +4,7 @@
 // columns written and the write with the three uniqueness checks run again under the write
 // lock.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probki.h"

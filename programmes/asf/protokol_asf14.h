@@ -4,7 +4,7 @@
 // seat of the district officer, the voivodeship, the detailed materials by kind, each
 // farm's ear tags and sample range), and the report of PismoProtokolASF14_2019.rpt.
 #pragma once
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/common/farms/protokol_fermowy.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 // columns written, the write with the farm number and the duplicate building checked again
 // and the register row in the same step.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/siedziby.h"

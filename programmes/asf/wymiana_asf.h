@@ -6,7 +6,7 @@
 // (the farm register writes another layout under the same marker).
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/pigs/wyniki_swin.h"

@@ -9,7 +9,7 @@
 // examines a version tag: an older file shows only by missing or non-numeric fields.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/celab.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/plik_partii.h"

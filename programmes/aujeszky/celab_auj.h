@@ -4,7 +4,7 @@
 // carrying the coded fields of the laboratory's dictionaries. The file's frame (header,
 // groups, escaping, settings) is the shared writer's (programmes/common/celab.h).
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/celab.h"
 
 #include <QDate>

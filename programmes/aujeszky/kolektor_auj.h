@@ -8,8 +8,8 @@
 // as one transaction with its numbers taken inside it: an error leaves the month as it
 // was; a batch of another month ends the plan, the batches before it are written.
 #pragma once
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/kolektor_partii.h"
 
 #include <QDate>

@@ -1,5 +1,5 @@
 #include "programmes/aujeszky/partia_auj.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"

@@ -2,7 +2,7 @@
 // from the batch window: the refusals of a batch's save in their fixed order, the save
 // itself, the separator check and the district office's label.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziby.h"

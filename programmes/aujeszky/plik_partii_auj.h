@@ -7,7 +7,7 @@
 // writer, the header import and the order-file import.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/plik_partii.h"
 

@@ -4,7 +4,7 @@
 // sample limits of "&Dodaj", the ear tag built from a herd number, the bar code the next
 // sample continues from, and the all-or-nothing renumbering.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probki.h"

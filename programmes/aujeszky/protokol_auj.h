@@ -3,7 +3,7 @@
 // copier of the serology protocols, column by column by name), the sample count and the
 // protocol's own columns written into the copied batch, and the report of ProtokolAuj.rpt.
 #pragma once
-#include "platform/report.h"
+#include "platform/report/report.h"
 
 #include <QDate>
 #include <QString>

@@ -4,7 +4,7 @@
 // register row, the sample limit of a herd seat, the sows-and-boars sum and the caption
 // of the herd-seat list.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/siedziby.h"

@@ -9,7 +9,7 @@
 // numbers; or (districts "16") a herd seat by its herd number alone and a sample by its
 // number within the herd seat alone.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/wyniki_w_probkach.h"
 
 #include <QDate>

@@ -4,8 +4,8 @@
 #include "core/tabele.h"
 #include "db/tabele.h"
 #include "platform/errors.h"
-#include "platform/kontrolka.h"
-#include "platform/messages.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/messages.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/billing/FormWystawil.h"
 #include "programmes/billing/dane_sgr.h"
@@ -17,7 +17,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormModLiczSGr.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QPointer>
 

@@ -7,8 +7,8 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/kontrolka.h"
-#include "platform/messages.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/messages.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rejestr_rachunkow_sgr.h"
@@ -17,8 +17,8 @@
 
 #include <QKeyEvent>
 #include <QPointer>
-#include "platform/pole_godziny.h"
-#include "platform/poprawki.h"
+#include "platform/desktop/pole_godziny.h"
+#include "platform/sql/poprawki.h"
 #include <QTimer>
 
 namespace tavrel::rozliczenia {

@@ -7,13 +7,13 @@
 #include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "platform/data_wpisana.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
 #include "ui_FormModLiczSerGr.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QGuiApplication>
 #include <QPointer>

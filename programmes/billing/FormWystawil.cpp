@@ -1,12 +1,12 @@
 #include "programmes/billing/FormWystawil.h"
 
 #include "core/globals.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "ui_FormWystawil.h"
-#include "platform/poprawki.h"
-#include "platform/fokus_w_ramce.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/fokus_w_ramce.h"
 
 #include <QLineEdit>
 #include <QPointer>

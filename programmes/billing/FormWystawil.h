@@ -3,7 +3,7 @@
 // database, which every bill printed afterwards copies. The window is hidden, not
 // destroyed, when it closes.
 #pragma once
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QDialog>
 #include <memory>

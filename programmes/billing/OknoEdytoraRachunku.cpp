@@ -3,12 +3,12 @@
 #include "core/tabele.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/kontrolka.h"
-#include "platform/pole_godziny.h"
-#include "platform/messages.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/messages.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rachunek_swin.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,16 +5,16 @@
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/kontrolka.h"
-#include "platform/messages.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/messages.h"
 #include "plans/FormPlanPIW.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rachunek_swin.h"
 #include "ui_OknoEdytoraSwin.h"
 
-#include "platform/pole_godziny.h"
-#include "platform/poprawki.h"
+#include "platform/desktop/pole_godziny.h"
+#include "platform/sql/poprawki.h"
 
 namespace tavrel::rozliczenia {
 

@@ -4,8 +4,8 @@
 #include "core/robocze.h"
 #include "core/tabele.h"
 #include "db/tabele.h"
-#include "platform/kontrolka.h"
-#include "platform/messages.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/messages.h"
 #include "dictionaries/wybor.h"
 #include "platform/errors.h"
 #include "programmes/billing/ustawienia_rachunku.h"
@@ -22,7 +22,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_OknoRozliczeniaSwin.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QTableView>
 

@@ -7,13 +7,13 @@
 #include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "platform/data_wpisana.h"
-#include "platform/messages.h"
-#include "platform/odmowa.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "ui_OknoStawekSwin.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QGuiApplication>
 

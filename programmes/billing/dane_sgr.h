@@ -5,7 +5,7 @@
 // chosen. Only counts are gathered here; the rates come later (LiczKwotyStad).
 #pragma once
 #include "db/maszyneria.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QString>

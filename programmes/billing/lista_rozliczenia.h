@@ -4,8 +4,8 @@
 // recurring settings are remembered. Each step says its own errors in its own box, as the
 // windows did.
 #pragma once
-#include "platform/database.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/report/report.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 // a window is said not to be available yet.
 #pragma once
 #include "core/globals.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "programmes/billing/okno_edytora.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
 #include "platform/dateformat.h"
-#include "platform/ekran.h"
+#include "platform/desktop/ekran.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QDialog>

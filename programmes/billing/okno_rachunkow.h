@@ -6,7 +6,7 @@
 // out its controls (the same objectNames in every programme), describes what differs
 // (OpisRachunkowZapisanych) and loads a bill into its editor. One instance per programme, hidden when closed.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/common/zrodlo_danych.h"
 

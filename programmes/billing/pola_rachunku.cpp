@@ -1,6 +1,6 @@
 #include "programmes/billing/pola_rachunku.h"
 
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/slownie.h"
 

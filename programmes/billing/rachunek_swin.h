@@ -5,7 +5,7 @@
 // checks of its save, a stored bill loaded back and the per-vet summary row. The
 // programme's texts and table come from its declaration.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/opis_rozliczenia_swin.h"
 #include "programmes/billing/zapis_rachunku.h"

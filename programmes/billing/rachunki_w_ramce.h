@@ -6,7 +6,7 @@
 // service date under "Pozostaw datę", the hours under "Pozostaw godzinę", the travel rate
 // when no settings are remembered. None writes to a database.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/ramka_rachunku.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 

@@ -5,7 +5,7 @@
 // columns in the file's own order, each followed by "|", and trailing empty fields).
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QString>

@@ -3,7 +3,7 @@
 // the rates window (LiczKwotyStad) and the localities of the settlement offered as its
 // filter.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/stawki.h"
 
 #include <QDate>

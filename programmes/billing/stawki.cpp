@@ -1,7 +1,7 @@
 #include "programmes/billing/stawki.h"
 
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 
 namespace tavrel::rozliczenia {
 

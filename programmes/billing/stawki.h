@@ -3,8 +3,8 @@
 // 5 in PARAM2, heads above 5 in KOMENT, the lowest fee of a bill in PARAM5), and the tiers
 // by which a herd visit's heads are paid.
 #pragma once
-#include "platform/database.h"
-#include "platform/poprawki.h"
+#include "platform/sql/database.h"
+#include "platform/sql/poprawki.h"
 #include "programmes/billing/kwota.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "programmes/billing/uklad_edytora.h"
 
-#include "platform/ekran.h"
-#include "platform/pola_wartosci.h"
+#include "platform/desktop/ekran.h"
+#include "platform/desktop/pola_wartosci.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // issue, the office billed, travel rate, drug names, and the seven lines of the bill's
 // issuer), and the number a new bill of a year is proposed under.
 #pragma once
-#include "platform/database.h"
-#include "platform/poprawki.h"
+#include "platform/sql/database.h"
+#include "platform/sql/poprawki.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // lines from the remembered settings, and the template it prints with. Five settlement
 // windows print the same table and templates; they differ only in the wording below.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/ramka_rachunku.h"
 
 #include <QString>

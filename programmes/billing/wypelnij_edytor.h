@@ -4,7 +4,7 @@
 // write runs the editor's change steps), leaves what it does not write as the previous bill
 // left it, and writes nothing to a database.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/edytor_rachunku.h"
 
 #include <QDate>

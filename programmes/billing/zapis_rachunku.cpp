@@ -1,5 +1,5 @@
 #include "programmes/billing/zapis_rachunku.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"

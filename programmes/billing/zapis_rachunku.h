@@ -5,8 +5,8 @@
 // are one write transaction, so that two workstations cannot store one number twice.
 // Also the defaults row of the constants database that new bills are filled from.
 #pragma once
-#include "platform/database.h"
-#include "platform/odmowa.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/billing/edytor_rachunku.h"
 
 #include <QList>
@@ -45,7 +45,7 @@ const QList<KolumnaZapisu>& KolumnyZapisuSGr();
 // numbers are converted here, so that a caption that is no date raises Blad (13).
 QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& kolumny);
 
-// A refusal of the save (platform/odmowa.h): its box, and the box that gets the focus.
+// A refusal of the save (platform/desktop/odmowa.h): its box, and the box that gets the focus.
 using tavrel::Odmowa;
 
 // The checks of the boxes in their order (date of issue, vet number, the consumables of

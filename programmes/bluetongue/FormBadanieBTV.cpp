@@ -1,6 +1,6 @@
 #include "programmes/bluetongue/FormBadanieBTV.h"
 
-#include "platform/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -12,9 +12,9 @@
 #include "db/indeksy.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
-#include "platform/desktop.h"
-#include "platform/messages.h"
-#include "platform/spreadsheet.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/messages.h"
+#include "platform/sheets/spreadsheet.h"
 #include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/bluetongue/probki_btv.h"
 #include "programmes/common/klawisze.h"
@@ -29,7 +29,7 @@
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/probki_numeracja.h"
 #include "ui_FormBadanieBTV.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QHeaderView>
 

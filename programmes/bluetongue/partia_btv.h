@@ -3,7 +3,7 @@
 // a batch's save in their fixed order, the save itself and the search over the year's month
 // files.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/szukanie_partii.h"
 

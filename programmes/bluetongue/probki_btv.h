@@ -4,8 +4,8 @@
 // the bar code and the numbers checked again under the write lock, and the reading of an
 // animal list worksheet into an empty herd seat.
 #pragma once
-#include "platform/database.h"
-#include "platform/spreadsheet.h"
+#include "platform/sql/database.h"
+#include "platform/sheets/spreadsheet.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probki.h"

@@ -3,7 +3,7 @@
 // refusals of the save in their fixed order, the duplicate tests (the batch refuses, the
 // month warns), the write with the register row, and the one-building fill.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/siedziby.h"
 

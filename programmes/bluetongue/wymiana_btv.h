@@ -8,7 +8,7 @@
 // building and the animals in it.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/kolektor_partii.h"
 #include "programmes/common/plik_partii.h"

@@ -3,12 +3,12 @@
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "dictionaries/wybor.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 #include "programmes/common/ramki_pod_listami.h"
 
 #include <QCheckBox>

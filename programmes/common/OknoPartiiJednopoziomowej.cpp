@@ -8,15 +8,15 @@
 #include "core/siatka.h"
 #include "dictionaries/wybor.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/okna_zewnetrzne.h"
-#include "platform/poprawki.h"
-#include "platform/enter_w_uwagach.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/enter_w_uwagach.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // vets are entered; the day it was said is kept in the constants database, so the other
 // saves of that day, and another start of the program, stay quiet.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QString>

@@ -9,7 +9,7 @@
 // namespace URI, "celab/strona" the upload page, "celab/sha1" the installation's SHA-1
 // value); the README names them.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QList>

@@ -3,7 +3,7 @@
 // the herd seat and batch that hold it, and the operator decides whether to go on. The
 // scan reads only; it looks at exactly the lines the import will read.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QString>

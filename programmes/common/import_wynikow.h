@@ -5,7 +5,7 @@
 // test asked for every sample has its main result. A programme supplies only its layout
 // (the tests with their fields, tables and columns).
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "programmes/common/klawisze_ramek.h"
 
-#include "platform/kolejnosc_ramki.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/kolejnosc_ramki.h"
+#include "platform/desktop/wpisywanie.h"
 
 #include <QApplication>
 #include <QFocusEvent>

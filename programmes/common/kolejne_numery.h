@@ -5,7 +5,7 @@
 // is free, and an import of thousands of herd seats takes its numbers in constant time
 // rather than with a scan of the table per line.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QString>
 #include <optional>

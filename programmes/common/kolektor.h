@@ -8,8 +8,8 @@
 // refusal part way leaves the month as it was, and then written as one transaction with
 // its numbers taken inside it.
 #pragma once
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/probki_testy.h"
 

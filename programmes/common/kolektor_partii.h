@@ -19,8 +19,8 @@
 // after the import.
 #pragma once
 #include "core/wiek.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/plik_partii.h"
 
 #include <QDate>

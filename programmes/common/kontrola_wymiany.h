@@ -2,7 +2,7 @@
 // of a batch against the samples recorded before its order file is written, the question
 // about replacing a batch's results date, and the two refusals of an order-file import.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QString>

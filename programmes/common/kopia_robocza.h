@@ -5,7 +5,7 @@
 // beside them. The rows are read from the month's database once, with the details they
 // need looked up in memory, and written by one prepared statement in one transaction.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QHash>
 #include <QList>

@@ -2,7 +2,7 @@
 // file (Badanie rows under PartiaG rows under a Partia): the next number in the herd
 // seat, the next in the batch, the next bar code of a series.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QString>
 #include <QVariant>

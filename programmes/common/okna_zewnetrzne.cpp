@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "core/wydruk.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 
 namespace tavrel::wspolne {
 

@@ -3,7 +3,7 @@
 // lookups, and the output of a started report. Each provider registers its opener at start; until it has, opening one
 // says plainly that it is not available yet (the report goes to the print preview).
 #pragma once
-#include "platform/report.h"
+#include "platform/report/report.h"
 
 #include <QString>
 #include <QVariantList>

@@ -1,5 +1,5 @@
 #include "programmes/common/partia_reguly.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "core/slowniki.h"
 #include "core/tekst.h"

@@ -3,8 +3,8 @@
 // batch's save in their fixed order, the proposed number, the save itself, and the split
 // of the practice text.
 #pragma once
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/partie.h"
 

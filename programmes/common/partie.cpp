@@ -1,5 +1,5 @@
 #include "programmes/common/partie.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "platform/data_wpisana.h"
 #include "platform/errors.h"

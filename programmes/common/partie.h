@@ -1,7 +1,7 @@
 // What every programme's batch save shares: the voivodeship a district code lies in, the
 // number a new batch is offered, and the refusal of a number the month already holds.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 
 #include <QString>

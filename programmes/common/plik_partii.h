@@ -5,7 +5,7 @@
 // only, so a field is defined once for both directions.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QList>

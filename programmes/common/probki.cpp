@@ -1,5 +1,5 @@
 #include "programmes/common/probki.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "platform/dateformat.h"
 #include "programmes/common/wartosci_pol.h"

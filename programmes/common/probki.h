@@ -4,7 +4,7 @@
 // again under the write lock, and the bar code a herd seat's next sample continues from.
 // Numbers are compared as numbers; an edited sample is compared only where it changed.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 // birth date, the pregnancy, the marks of the EBB, bovine brucellosis and tuberculin tests,
 // and the tuberculin readings (skin folds before and after, the oedema's character).
 #pragma once
-#include "platform/spreadsheet.h"
+#include "platform/sheets/spreadsheet.h"
 #include "programmes/common/probki_kontrole.h"
 #include "programmes/common/probki_wyniki.h"
 

@@ -8,7 +8,7 @@
 #include "db/maszyneria.h"
 #include "db/pliki_obok.h"
 #include "db/przeglad.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
 #include "programmes/common/probki_numeracja.h"
 #include "programmes/common/probki_testy.h"

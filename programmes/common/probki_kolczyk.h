@@ -7,7 +7,7 @@
 // species' lists, the proposals of a species chosen, the colour of a breed, and an animal
 // written into the boxes.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QString>

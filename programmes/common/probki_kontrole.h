@@ -6,9 +6,9 @@
 // sex against the dictionaries. One ordered list of plain functions, each answering the
 // refusal it makes; the sample window and the spreadsheet import both run it.
 #pragma once
-#include "platform/database.h"
-#include "platform/messages.h"
-#include "platform/odmowa.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/probki_testy.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 // What the serology sample window shows beside its numbers (which come from the shared
 // numbering): the verdict on an ear tag, and dates as the database gives them back.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/numeracja.h"
 
 #include <QColor>

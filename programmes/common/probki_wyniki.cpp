@@ -1,11 +1,11 @@
 #include "programmes/common/probki_wyniki.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "core/globals.h"
 #include "core/tekst.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 
 namespace tavrel::wspolne {
 

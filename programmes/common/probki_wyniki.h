@@ -4,7 +4,7 @@
 // storing, renumbering and deleting a sample and saving its results each run all or
 // nothing.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/probki_kontrole.h"
 #include "programmes/common/probki_testy.h"
 

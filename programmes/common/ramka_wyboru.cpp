@@ -1,8 +1,8 @@
 #include "programmes/common/ramka_wyboru.h"
 
-#include "platform/fokus_w_ramce.h"
-#include "platform/miejsce_wyboru.h"
-#include "platform/straze.h"
+#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/miejsce_wyboru.h"
+#include "platform/desktop/straze.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

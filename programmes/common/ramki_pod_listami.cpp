@@ -3,11 +3,11 @@
 #include "programmes/common/ramka_wyboru.h"
 
 #include "programmes/common/stopka_ramki.h"
-#include "platform/ekran.h"
-#include "platform/element_ukladu.h"
-#include "platform/kolejnosc_ramki.h"
-#include "platform/najmniejsze_okno.h"
-#include "platform/zmiany_ramek.h"
+#include "platform/desktop/ekran.h"
+#include "platform/desktop/element_ukladu.h"
+#include "platform/desktop/kolejnosc_ramki.h"
+#include "platform/desktop/najmniejsze_okno.h"
+#include "platform/desktop/zmiany_ramek.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,5 +1,5 @@
 #include "programmes/common/rejestr_roczny.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "core/exchange/przebieg.h"
 #include "core/pickers.h"
@@ -8,11 +8,11 @@
 #include "db/pola_kolumn.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/report.h"
+#include "platform/desktop/messages.h"
+#include "platform/report/report.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "platform/enter_w_uwagach.h"
+#include "platform/desktop/enter_w_uwagach.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -9,7 +9,7 @@
 // workstations never store one number twice; a register that numbers its rows by a
 // second column (ID) takes that number in the same transaction.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 // The herd register of the year (the file Stado<district>PIW<yyyy>, one table per
 // species: BYDLO, SWINIE, ...) as the batch windows consult it for a typed herd number.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QHash>

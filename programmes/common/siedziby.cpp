@@ -1,5 +1,5 @@
 #include "programmes/common/siedziby.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "core/config.h"
 

@@ -4,7 +4,7 @@
 // constants database, the deletes of a herd seat and of a batch, and the map page of a
 // herd seat's address.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 
 #include <QVariantMap>

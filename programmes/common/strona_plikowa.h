@@ -5,7 +5,7 @@
 // group; the boxes, the dialogs and the order of the steps are the same.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/celab.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/plik_partii.h"

@@ -3,7 +3,7 @@
 #include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "db/przeglad.h"
-#include "platform/bazy_razem.h"
+#include "platform/sql/bazy_razem.h"
 #include "platform/dateformat.h"
 
 #include <QCoreApplication>

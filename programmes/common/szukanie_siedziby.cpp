@@ -4,13 +4,13 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "dictionaries/wybor.h"
-#include "platform/desktop.h"
-#include "platform/dlugosc_pola.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/dlugosc_pola.h"
 #include "programmes/common/klawisze.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
-#include "platform/ekran.h"
-#include "platform/messages.h"
+#include "platform/desktop/ekran.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QLineEdit>

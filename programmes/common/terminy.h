@@ -4,7 +4,7 @@
 // whole; the later search looks at what was read. One row per herd goes into the work
 // table SprStadoAuj of the working database, which the template SprStadoAuj.rpt prints.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
 
 #include <QDate>

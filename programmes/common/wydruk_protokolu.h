@@ -3,7 +3,7 @@
 // the working database (BazaRobot), and the protocol of each of the nine tests (title,
 // template, animal-identifier heading) printed from them.
 #pragma once
-#include "platform/report.h"
+#include "platform/report/report.h"
 
 #include <QString>
 #include <optional>

@@ -10,7 +10,7 @@
 // clears a stored result); the laboratory's remark goes only into a sample without one.
 // A programme gives only its layout: the fields, the columns and the tie-break.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 // its box, and the mail. Each programme gives its file's name, lines, address and subject.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QString>

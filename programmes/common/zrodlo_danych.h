@@ -3,8 +3,8 @@
 // database's row identity, so the current row can be read, changed or deleted. Values
 // are shown as the program shows them (dates in its short format).
 #pragma once
-#include "platform/database.h"
-#include "platform/poprawki.h"
+#include "platform/sql/database.h"
+#include "platform/sql/poprawki.h"
 
 #include <QList>
 #include <QObject>

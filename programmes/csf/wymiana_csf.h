@@ -9,8 +9,8 @@
 // number within the herd seat alone.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/pigs/pliki_partii_swin.h"
 #include "programmes/common/plik_partii.h"

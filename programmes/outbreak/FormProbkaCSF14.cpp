@@ -1,7 +1,7 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 
-#include "platform/dlugosc_pola.h"
-#include "platform/odmowa.h"
+#include "platform/desktop/dlugosc_pola.h"
+#include "platform/desktop/odmowa.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -10,7 +10,7 @@
 #include "db/programy/tabele_programow.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
@@ -18,7 +18,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/probka_csf14.h"
 #include "ui_FormProbkaCSF14.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 
-#include "platform/ekran.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/ekran.h"
+#include "platform/desktop/wpisywanie.h"
 #include "ui_FormRaportPLWedycja2.h"
 
 #include <QShowEvent>

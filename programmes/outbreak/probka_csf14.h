@@ -5,9 +5,9 @@
 // transaction) and the protocol's print copy with its cover-letter number. Everything here
 // is callable without the window.
 #pragma once
-#include "platform/database.h"
-#include "platform/odmowa.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/odmowa.h"
+#include "platform/report/report.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/common/rejestr_roczny.h"
 

@@ -5,8 +5,8 @@
 // written in one transaction) and the print copy with the measures taken as sentences and
 // the full report number. Everything here is callable without the window.
 #pragma once
-#include "platform/database.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/report/report.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/common/rejestr_roczny.h"

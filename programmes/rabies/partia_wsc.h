@@ -5,7 +5,7 @@
 // GPS rule and the writes, which check the batch or sample number again inside their
 // transaction so that two workstations cannot store one number twice.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 // comes back.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/plik_partii.h"
 
 #include <QDate>

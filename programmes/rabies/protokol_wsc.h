@@ -5,8 +5,8 @@
 // form and town), the counts into ZbadanoWiek; a copy that fails stops the printout, so that
 // none prints from a partial staging.
 #pragma once
-#include "platform/database.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/report/report.h"
 
 #include <QDate>
 #include <QList>

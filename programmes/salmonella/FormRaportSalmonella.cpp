@@ -4,8 +4,8 @@
 #include "db/indeksy.h"
 #include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
-#include "platform/odmowa.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/odmowa.h"
+#include "platform/desktop/wpisywanie.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
@@ -19,7 +19,7 @@
 #include "programmes/salmonella/kategorie.h"
 #include "programmes/salmonella/ramki.h"
 #include "ui_FormRaportSalmonella.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QComboBox>
 #include <QHash>

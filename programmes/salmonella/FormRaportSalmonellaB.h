@@ -7,7 +7,7 @@
 // The window keeps its own mode: the row it corrects, or none for a new test, set by each
 // opening; no other frame of the register can change it while it is open.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 
-#include "platform/kolejnosc_ramki.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/kolejnosc_ramki.h"
+#include "platform/desktop/wpisywanie.h"
 #include "ui_FormRaportSalmonellaCd.h"
 
 namespace tavrel::salmonella {

@@ -5,7 +5,7 @@
 // henhouse buttons are off, so no henhouse is left under a farm that is never saved.
 #include "core/globals.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
@@ -18,8 +18,8 @@
 #include "programmes/salmonella/ramki.h"
 #include "programmes/salmonella/uklad.h"
 #include "ui_FormRaportSalmonella.h"
-#include "platform/poprawki.h"
-#include "platform/enter_w_uwagach.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QMenu>

@@ -4,7 +4,7 @@
 // empty (a postal code of the empty mask "__-___" included) never blanks the farm's own.
 // Every farm in one transaction.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 namespace tavrel::salmonella {
 

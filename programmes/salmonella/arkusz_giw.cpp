@@ -7,7 +7,7 @@
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/robocze.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/salmonella/raport.h"
 
 #include <QDir>

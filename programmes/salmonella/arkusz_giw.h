@@ -7,7 +7,7 @@
 // sheet writer: a text a spreadsheet would take for a formula goes after an apostrophe.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDateTime>
 #include <QList>

@@ -10,7 +10,7 @@
 // The refusals are given the window's texts keyed by the `Badanie` column names (an hour
 // or postcode box as its mask shows it, "__:__" when empty).
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/salmonella/kategorie.h"

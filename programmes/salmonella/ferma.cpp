@@ -1,8 +1,8 @@
 #include "programmes/salmonella/ferma.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "db/indeksy.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/wartosci_pol.h"
 

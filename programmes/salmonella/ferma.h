@@ -6,7 +6,7 @@
 //
 // A farm frame is given to these rules as its texts keyed by the `Ferma` column names.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/salmonella/kategorie.h"
 

@@ -1,5 +1,5 @@
 #include "programmes/salmonella/kurnik.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/wartosci_pol.h"

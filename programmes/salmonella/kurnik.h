@@ -2,7 +2,7 @@
 // farm's highest + 1, so it is never one the farm has), the save's checks, the write with
 // its `IdKurnik` and the duplicate check in one transaction, and the deletion.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 
 #include <optional>

@@ -8,7 +8,7 @@
 // Each button's copy is read first and written in one transaction, so a failure leaves
 // the year as it was and the button can simply be pressed again.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QList>

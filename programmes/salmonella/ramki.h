@@ -5,7 +5,7 @@
 // "tak" when ticked (and a box is ticked only for exactly "tak"), a masked box's text is
 // what it shows, blanks as "_" ("__-___" when empty), a date is shown dd.MM.yyyy.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/salmonella/kategorie.h"
 
 #include <QList>

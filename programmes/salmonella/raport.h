@@ -10,7 +10,7 @@
 // section, the record and the field under the headings the windows show.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QDateTime>

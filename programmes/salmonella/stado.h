@@ -6,7 +6,7 @@
 // A flock frame is given to these rules as its texts keyed by the `Stado` column names;
 // a check box's text is "tak" when ticked and empty otherwise.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/salmonella/kategorie.h"
 

@@ -8,7 +8,7 @@
 // The window is made once and only hidden when closed, so its controls keep their contents
 // from one opening to the next, except what an opening or a command sets again.
 #pragma once
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/probki_kontrole.h"

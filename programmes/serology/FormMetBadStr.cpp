@@ -2,14 +2,14 @@
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
-#include "platform/messages.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/wpisywanie.h"
 #include "programmes/common/partia_reguly.h"
 #include "programmes/common/tabele_robocze.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/common/wydruk_protokolu.h"
 #include "ui_FormMetBadStr.h"
-#include "platform/fokus_w_ramce.h"
+#include "platform/desktop/fokus_w_ramce.h"
 
 #include <QPointer>
 

@@ -6,7 +6,7 @@
 // window's entry fills the period and shows the window modally; "&Anuluj" only hides it.
 #pragma once
 #include "core/exchange/arkusz.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 
 #include <QDate>
 #include <QDialog>

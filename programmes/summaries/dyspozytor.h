@@ -4,7 +4,7 @@
 // template reads, and gives back the report (template and title) to print. The serology
 // and tuberculosis summary windows hand it their options; later summary windows do the same.
 #pragma once
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "platform/errors.h"
 #include "programmes/summaries/warunki.h"
 

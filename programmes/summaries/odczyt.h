@@ -3,7 +3,7 @@
 // conditions, each with its samples that meet the sample conditions, every list in the
 // order the rows were stored. One statement per table and month; the rows are grouped here.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/summaries/warunki.h"
 
 #include <QHash>

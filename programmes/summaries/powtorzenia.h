@@ -2,7 +2,7 @@
 // numbers) met more than once over a walk, with one report line per occurrence; and the
 // history of herd seats, one line per herd number with the dates met per column.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QHash>

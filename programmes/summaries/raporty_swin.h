@@ -7,7 +7,7 @@
 // month files (Uklad) and how a batch or a herd seat is read where the programmes differ.
 // An error ends a builder with its box, keeps what it wrote and stops the print.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/odczyt.h"
 #include "programmes/summaries/warunki.h"

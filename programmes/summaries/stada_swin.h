@@ -3,7 +3,7 @@
 // a herd seat, the commune of a herd number from the year's herd registers, and the
 // sampling rounds with the words the detail reports print for them.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QHash>
 #include <QString>

@@ -4,7 +4,7 @@
 // history of herd seats and the repeated-herd-seat listing, each parameterised by the
 // programme's month database.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/odczyt.h"
 

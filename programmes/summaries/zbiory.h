@@ -4,7 +4,7 @@
 // walks the months and lives in its work table between builders, so a builder that reads
 // the set of the one before (the collective tuberculosis report) finds it there.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "programmes/trichinella/partia_wlosien.h"
 #include "platform/data_wpisana.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "platform/errors.h"
 #include "programmes/common/partie.h"

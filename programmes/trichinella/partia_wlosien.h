@@ -3,7 +3,7 @@
 // refusals of the batch save in their fixed order, and the write, which runs the number
 // check again inside its transaction so that two workstations cannot store one number twice.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 // into the batch the header became.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/plik_partii.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // fixed lists, the proposals of a new sample, the ten refusals of the save in their fixed
 // order, and the write, which runs the two uniqueness checks again inside its transaction.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 
 #include <QDate>

@@ -5,8 +5,8 @@
 // print (the place and date line, the laboratory, the client's address); a copy that fails
 // stops the protocol, so that none prints short of samples.
 #pragma once
-#include "platform/database.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/report/report.h"
 
 #include <QString>
 

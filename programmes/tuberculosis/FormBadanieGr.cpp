@@ -1,6 +1,6 @@
 #include "programmes/tuberculosis/FormBadanieGr.h"
 
-#include "platform/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "db/pola_kolumn.h"
 #include "core/FormKalendarz1.h"
 #include "core/exchange/komunikaty.h"
@@ -15,9 +15,9 @@
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/kontrolka.h"
-#include "platform/miejsce_wyboru.h"
-#include "platform/messages.h"
+#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/miejsce_wyboru.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/cattle/probki_gruzlica.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/probki_kolczyk.h"
@@ -32,7 +32,7 @@
 #include "programmes/tuberculosis/partia_probek_gr.h"
 #include "programmes/tuberculosis/probki_gr.h"
 #include "ui_FormBadanieGr.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 // ended; each animal becomes an entry of the sample window with its age from the birth
 // date, its sex from the chromosome code and its raw readings.
 #pragma once
-#include "platform/spreadsheet.h"
+#include "platform/sheets/spreadsheet.h"
 #include "programmes/common/probki_import.h"
 #include "programmes/tuberculosis/probki_gr.h"
 

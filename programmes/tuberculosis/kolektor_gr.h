@@ -3,7 +3,7 @@
 // under the write lock (numbers taken inside it); the animals go through the sample
 // window's own add and save, each as an entry made from its collector line.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/kolektor.h"
 #include "programmes/tuberculosis/probki_gr.h"
 

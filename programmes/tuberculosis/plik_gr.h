@@ -9,8 +9,8 @@
 // them back into the working month, each file as one transaction.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/cattle/plik_partii_serologii.h"

@@ -1,5 +1,5 @@
 #include "programmes/tuberculosis/probki_gr.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"

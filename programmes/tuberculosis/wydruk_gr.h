@@ -5,8 +5,8 @@
 // to one result; the template and title of each result sheet; the examination card; and
 // the test report of one herd seat.
 #pragma once
-#include "platform/database.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/report/report.h"
 
 #include <QString>
 #include <optional>

@@ -16,7 +16,7 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/rejestr_stron.h"

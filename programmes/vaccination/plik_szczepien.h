@@ -6,7 +6,7 @@
 // layouts shared by the writer and the reader.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/vaccination/szczepienia.h"
 

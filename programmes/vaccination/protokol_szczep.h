@@ -3,7 +3,7 @@
 // stamp flag and the numbers of each breeding category joined into one text; Badanie: its
 // numbers), and the report of ProtokolSzczep.rpt over them.
 #pragma once
-#include "platform/report.h"
+#include "platform/report/report.h"
 
 namespace tavrel::szczepienia {
 

@@ -5,7 +5,7 @@
 // reading of a month's records with their numbers that the window, the files and the
 // other programmes' reports share.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 
 #include <QList>

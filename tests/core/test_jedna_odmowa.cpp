@@ -1,4 +1,4 @@
-// A refusal is one type and one display: platform/odmowa.h declares the program's Odmowa and
+// A refusal is one type and one display: platform/desktop/odmowa.h declares the program's Odmowa and
 // PokazOdmowe, and no other program file defines a type named Odmowa, a refusal of its own
 // shape (whatever its name: a type holding a message and the control to focus), or a free
 // function showing one; no check answers a bare message box (a function returning an
@@ -53,8 +53,8 @@ QStringList PudelkaOdmowy(const QString& kod) {
     return argumenty;
 }
 
-const QString JedynyPlik = QStringLiteral("platform/odmowa.h");
-const QString JegoZrodlo = QStringLiteral("platform/odmowa.cpp");
+const QString JedynyPlik = QStringLiteral("platform/desktop/odmowa.h");
+const QString JegoZrodlo = QStringLiteral("platform/desktop/odmowa.cpp");
 
 // The second refusals of the program's files under `korzen`, as "path:line: what".
 QStringList DrugieOdmowy(const QString& korzen) {
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("plik");
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("znalezione");  // empty: nothing
-        QTest::newRow("the one type in its file") << "platform/odmowa.h" << "struct Odmowa {\n int numer = 0;\n};" << "";
+        QTest::newRow("the one type in its file") << "platform/desktop/odmowa.h" << "struct Odmowa {\n int numer = 0;\n};" << "";
         QTest::newRow("a second type of the name")
             << "plans/edycja_planu.h" << "namespace p {\nstruct Odmowa {\n QString tekst;\n};\n}" << "plans/edycja_planu.h:2: a refusal type Odmowa";
         QTest::newRow("an enum of the name")
@@ -143,12 +143,12 @@ private Q_SLOTS:
             << "programmes/asf/p.h" << "struct OdmowaProbki {\n    QString komunikat;\n    QString kontrolka;\n};"
             << "programmes/asf/p.h:1: a refusal type OdmowaProbki";
         QTest::newRow("another thing named so: a correction's rows")
-            << "platform/poprawki.h" << "struct OdmowaWiersza {\n    QString tabela;\n    qint64 id = -1;\n};" << "";
+            << "platform/sql/poprawki.h" << "struct OdmowaWiersza {\n    QString tabela;\n    qint64 id = -1;\n};" << "";
         QTest::newRow("an exception named so") << "core/k.h" << "struct OdmowaPoOstrzezeniach : Blad {\n    QList<int> o;\n};" << "";
         QTest::newRow("a display of its own")
             << "programmes/billing/okno_edytora.cpp" << "void PokazOdmowe(const Odmowa& o, QWidget* okno) {\n}"
             << "programmes/billing/okno_edytora.cpp:1: a refusal shown apart";
-        QTest::newRow("the one display in its file") << "platform/odmowa.cpp" << "void PokazOdmowe(QWidget* okno, const Odmowa& o) {\n}"
+        QTest::newRow("the one display in its file") << "platform/desktop/odmowa.cpp" << "void PokazOdmowe(QWidget* okno, const Odmowa& o) {\n}"
                                                      << "";
         QTest::newRow("a window handing its refusal on")
             << "programmes/x/F.cpp" << "void F::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }" << "";

@@ -1,10 +1,10 @@
 // No circle of includes between the program's files. A header and the source of the same
-// path and name (platform/database.h and platform/database.cpp) are one unit: a unit stands
+// path and name (platform/sql/database.h and platform/sql/database.cpp) are one unit: a unit stands
 // on another when one of its files includes the other's header, so that two sources that
 // include each other's header (the one calling the other back) stand on each other. The
 // program's folders are counted (app/, core/, db/, dictionaries/, exports/, mainwindow/,
 // plans/, platform/, programmes/), the tests not; only the quoted includes of the source
-// tree ("platform/database.h") are edges, Qt's and the system's headers are not.
+// tree ("platform/sql/database.h") are edges, Qt's and the system's headers are not.
 //
 // A circle is broken as the tree's were: the window that calls its opener back does so
 // through a header of its own or hands its answer back, the part both use moves into a

@@ -1,6 +1,6 @@
 #include "platform/errors.h"
 #include "core/tekst.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 

@@ -2,7 +2,7 @@
 // and a text column as the programme files declare one.
 #pragma once
 #include "db/maszyneria.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 namespace tavrel::test {
 

@@ -1,7 +1,7 @@
 #include "db/maszyneria.h"
 #include "db/przeglad.h"
 #include "db/tabele.h"
-#include "platform/bazy_razem.h"
+#include "platform/sql/bazy_razem.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/testmain.h"

@@ -2,7 +2,7 @@
 #include "dictionaries/FormGospodarstwo.h"
 #include "dictionaries/gospodarstwo.h"
 #include "dict_fixture.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "support/dziecko.h"
 #include "support/strona.h"
 #include "support/testmain.h"

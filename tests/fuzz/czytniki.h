@@ -3,7 +3,7 @@
 // before and after every refusal, and checks what an accepted file wrote. The suite's test
 // of the driver reads every seed through the same pieces.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
 #include "programmes/common/duplikaty.h"
 

@@ -9,7 +9,7 @@
 #include "db/tabele.h"
 #include "dictionaries/gospodarstwo.h"
 #include "platform/errors.h"
-#include "platform/spreadsheet.h"
+#include "platform/sheets/spreadsheet.h"
 #include "programmes/asf/inspections/kontrole_asf14.h"
 #include "programmes/bluetongue/probki_btv.h"
 #include "programmes/common/probki_import.h"

@@ -7,7 +7,7 @@
 #include "plans/import_planu.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
-#include "platform/spreadsheet.h"
+#include "platform/sheets/spreadsheet.h"
 #include "core/exchange/linie.h"
 #include "core/globals.h"
 #include "programmes/trichinella/plik_wlosien.h"

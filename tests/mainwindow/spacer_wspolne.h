@@ -4,8 +4,8 @@
 #pragma once
 #include "core/globals.h"
 #include "mainwindow/aMain.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "platform/sql/database.h"
+#include "platform/desktop/messages.h"
 #include "support/urzednik.h"
 
 #include <QAbstractButton>

@@ -14,7 +14,7 @@
 #include "mainwindow/pierwszystart.h"
 #include "mainwindow/sesje.h"
 #include "core/config.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/dateformat.h"
 #include "support/kontrolki.h"
 #include "support/fixture.h"

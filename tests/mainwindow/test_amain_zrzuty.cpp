@@ -12,7 +12,7 @@
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/aMain.h"
 #include "mainwindow/pierwszystart.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/dateformat.h"
 #include "programmes/test_aujeszky_wspolne.h"
 #include "programmes/test_badanie_wspolne.h"

@@ -7,7 +7,7 @@
 #include "core/operatorzy.h"
 #include "mainwindow/aMain.h"
 #include "mainwindow/pierwszystart.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/dateformat.h"
 #include "support/kontrolki.h"
 #include "support/fixture.h"

@@ -3,7 +3,7 @@
 // without ever opening a dictionary.
 #include "db/maszyneria.h"
 #include "db/serologia.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/serology/FormBadanie.h"

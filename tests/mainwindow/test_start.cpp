@@ -7,7 +7,7 @@
 #include "db/tabele.h"
 #include "mainwindow/aMain.h"
 #include "mainwindow/pierwszystart.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/places.h"

@@ -5,7 +5,7 @@
 // gone by then; a port nobody listens on is told at once, with no window.
 #include "mainwindow/pierwszystart.h"
 #include "platform/errors.h"
-#include "platform/lacze_serwera.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/places.h"
 #include "support/dziecko.h"
 #include "support/fixture.h"

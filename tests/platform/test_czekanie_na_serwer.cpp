@@ -4,8 +4,8 @@
 // (Qt's driver) gets them. A long call to the server keeps the windows drawn and the
 // timers running, shows the waiting window after half a second, drops what is typed
 // meanwhile, and is cut when the server stays silent and answers no new link.
-#include "platform/czekanie_na_serwer.h"
-#include "platform/lacze_serwera.h"
+#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/lacze_serwera.h"
 #include "support/testmain.h"
 
 #include <QApplication>

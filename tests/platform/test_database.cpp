@@ -1,5 +1,5 @@
-#include "platform/database.h"
-#include "platform/lacze_serwera.h"
+#include "platform/sql/database.h"
+#include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/testmain.h"

@@ -3,8 +3,8 @@
 // do there instead of a line break, and the characters a box does not take. The boxes keep
 // their Enter from the guards' Enter as Tab (ZachowajEnter), as a window whose remarks are
 // the rule's does.
-#include "platform/enter_w_uwagach.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/wpisywanie.h"
 #include "support/testmain.h"
 
 #include <QApplication>

@@ -66,16 +66,16 @@ private Q_SLOTS:
         QVERIFY2(zle.isEmpty(), qPrintable(QStringLiteral("\nPrivate headers included outside their layer (%1):\n")
                                                .arg(zle.size()) + zle.join(u'\n')));
         // The database layer's server link is one of them.
-        QVERIFY(QFile::exists(tavrel::test::KatalogZrodel() + QStringLiteral("/platform/lacze_serwera_p.h")));
+        QVERIFY(QFile::exists(tavrel::test::KatalogZrodel() + QStringLiteral("/platform/sql/lacze_serwera_p.h")));
     }
 
     // The rule over a small tree: one file including one private header.
     void regula_data() {
         QTest::addColumn<QString>("plik");
         QTest::addColumn<bool>("wolno");
-        QTest::newRow("a source of its folder") << "platform/database.cpp" << true;
-        QTest::newRow("another private header of its folder") << "platform/inne_p.h" << true;
-        QTest::newRow("a public header of its folder") << "platform/database.h" << false;
+        QTest::newRow("a source of its folder") << "platform/sql/database.cpp" << true;
+        QTest::newRow("another private header of its folder") << "platform/sql/inne_p.h" << true;
+        QTest::newRow("a public header of its folder") << "platform/sql/database.h" << false;
         QTest::newRow("a source of another folder") << "db/maszyneria.cpp" << false;
         QTest::newRow("a test") << "tests/platform/test_database.cpp" << false;
     }
@@ -83,9 +83,9 @@ private Q_SLOTS:
         QFETCH(QString, plik);
         QFETCH(bool, wolno);
         QTemporaryDir d;
-        const QByteArray linia = "#include \"platform/lacze_serwera_p.h\"";
+        const QByteArray linia = "#include \"platform/sql/lacze_serwera_p.h\"";
         QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), "#pragma once\n" + linia + "\n"));
-        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath("platform/lacze_serwera_p.h"), "#pragma once\n"));
+        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath("platform/sql/lacze_serwera_p.h"), "#pragma once\n"));
         const QStringList oczekiwane =
             wolno ? QStringList() : QStringList{QStringLiteral("%1:2: %2").arg(plik, QString::fromUtf8(linia))};
         QCOMPARE(ZleWlaczenia(d.path()), oczekiwane);

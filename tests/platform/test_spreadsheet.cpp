@@ -1,5 +1,5 @@
 #include "platform/errors.h"
-#include "platform/spreadsheet.h"
+#include "platform/sheets/spreadsheet.h"
 #include "support/fixture.h"
 #include "support/sheetwriter.h"
 #include "support/testmain.h"

@@ -5,7 +5,7 @@
 // that they run side by side.
 #include "db/tabele.h"
 #include "db/tabele_robocze.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "support/fixture.h"
 #include "support/strona.h"
 #include "support/testmain.h"

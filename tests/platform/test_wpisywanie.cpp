@@ -3,8 +3,8 @@
 // scrolling the panel beneath otherwise; a number the program proposed is selected when its
 // box takes the focus by a click or by Tab, so that typing replaces it, while a box the clerk
 // typed in, a text, or a click inside the box being edited keep the cursor where it falls.
-#include "platform/podpis_pola.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/podpis_pola.h"
+#include "platform/desktop/wpisywanie.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
 

@@ -14,7 +14,7 @@
 // in it (the window hides those fields outside the voivodeship that keeps them).
 #include "db/tabele.h"
 #include "db/tabele_robocze.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "support/fixture.h"
 #include "support/strona.h"
 #include "support/testmain.h"

@@ -9,10 +9,10 @@
 // and rendered to PDF.
 #include "core/globals.h"
 #include "platform/codepage.h"
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "platform/mail.h"
 #include "platform/places.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/asf/FormBadanieASF.h"
 #include "programmes/asf/FormPartiaASF.h"
 #include "programmes/asf/partia_asf.h"

@@ -3,7 +3,7 @@
 // material rows, new, save (its conversions and refusals), correction, copy and delete,
 // the sample file with its mail, the result file and the two printouts.
 #include "core/exchange/linie.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/asf/FormMapa.h"
 #include "programmes/asf/pojedyncze_asf14.h"
 #include "support/strona.h"

@@ -2,7 +2,7 @@
 // taken in one step, a number taken meanwhile is refused, a save that waits too long
 // for another workstation is told to try again, and a sample another saved or deleted while
 // it was open here is never overwritten or made again without a word.
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 #include "programmes/common/probki_numeracja.h"
 #include "programmes/common/probki_wyniki.h"
 #include "support/dziecko.h"

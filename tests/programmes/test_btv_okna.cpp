@@ -10,7 +10,7 @@
 #include "db/maszyneria.h"
 #include "db/stado.h"
 #include "platform/mail.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/bluetongue/protokol_btv.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "support/kontrolki.h"

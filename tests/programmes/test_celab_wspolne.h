@@ -4,7 +4,7 @@
 #pragma once
 #include "core/globals.h"
 #include "platform/codepage.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "test_wymiana_wspolne.h"
 
 #include <QByteArray>

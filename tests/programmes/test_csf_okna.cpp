@@ -11,7 +11,7 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/stado.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/csf/protokol_csf.h"
 #include "support/na_ekranie.h"
 #include "support/strona.h"

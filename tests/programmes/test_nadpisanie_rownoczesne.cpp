@@ -9,7 +9,7 @@
 // changed back taken as a change, the numbers moved with their record, a flag a test set kept.
 #include "dictionaries/FormGospodarstwo.h"
 #include "dictionaries/FormZaklad.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 #include "programmes/outbreak/FormProbkaCSF14.h"
 #include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/aujeszky/siedziby_auj.h"

@@ -5,8 +5,8 @@
 // server and what is waited for, what the clerk types meanwhile is dropped, and once the
 // server answers again the same save works and the batch is saved once.
 #include "core/globals.h"
-#include "platform/database.h"
-#include "platform/lacze_serwera.h"
+#include "platform/sql/database.h"
+#include "platform/sql/lacze_serwera.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
 #include "test_csf_wspolne.h"

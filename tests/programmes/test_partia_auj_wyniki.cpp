@@ -6,7 +6,7 @@
 #include "db/tabele.h"
 #include "db/tabele_robocze.h"
 #include "core/robocze.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/aujeszky/celab_auj.h"
 #include "programmes/aujeszky/protokol_auj.h"
 #include "programmes/common/terminy.h"

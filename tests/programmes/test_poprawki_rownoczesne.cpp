@@ -7,7 +7,7 @@
 #include "db/tabele.h"
 #include "dictionaries/lista.h"
 #include "dictionaries/pomocnicze.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 #include "plans/edycja_planu.h"
 #include "programmes/asf/inspections/kontrole_asf14.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"

@@ -1,7 +1,7 @@
 // What the tests of the bill editor's model share: a stored bill row made of given values,
 // and the two surcharges of one section that exclude each other.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/edytor_rachunku.h"
 
 #include <QSqlField>

@@ -7,8 +7,8 @@
 // editor on a desktop seen and read whole).
 #pragma once
 #include "platform/mail.h"
-#include "platform/messages.h"
-#include "platform/report.h"
+#include "platform/desktop/messages.h"
+#include "platform/report/report.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/zapis_rachunku.h"
 #include "db/naglowki.h"

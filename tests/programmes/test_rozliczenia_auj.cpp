@@ -5,7 +5,7 @@
 // printouts rendered to PDF).
 #include "platform/dateformat.h"
 #include "db/naglowki.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"

@@ -8,7 +8,7 @@
 #include "db/tabele.h"
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/bluetongue/billing/rozliczenie_btv.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"

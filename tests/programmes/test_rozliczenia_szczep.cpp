@@ -4,7 +4,7 @@
 // period edges), the one-rate pricing, and the settlement list driven through its
 // controls (localities, orders, "Dojazd", printouts rendered to PDF).
 #include "platform/dateformat.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/vaccination/billing/FormModLiczSzczep.h"

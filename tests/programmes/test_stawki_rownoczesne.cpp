@@ -4,7 +4,7 @@
 // meantime. The new price list taken at A's "&OK" is stored as A's "Zapamiętaj aktualnie
 // ustawione stawki" stores it: refused over B's rates, every rate B changed named by its line
 // and programme, and written over them only at Tak.
-#include "platform/zmiany_ramek.h"
+#include "platform/desktop/zmiany_ramek.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/asf/billing/rozliczenie_asf.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"

@@ -3,7 +3,7 @@
 // a missing value not copied, a second print holding only its own record), the report
 // rendered to PDF, and the print frame of the window opened and closed by "D&rukuj".
 #include "core/globals.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/vaccination/protokol_szczep.h"
 #include "support/na_ekranie.h"
 #include "support/podglad_wydruku.h"

@@ -5,7 +5,7 @@
 // PDF.
 #include "core/globals.h"
 #include "db/tabele_robocze.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/rabies/protokol_wsc.h"
 #include "programmes/common/okna_zewnetrzne.h"

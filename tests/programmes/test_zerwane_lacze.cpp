@@ -5,8 +5,8 @@
 // workstation's session stays one session.
 #include "core/globals.h"
 #include "mainwindow/sesje.h"
-#include "platform/database.h"
-#include "platform/lacze_serwera.h"
+#include "platform/sql/database.h"
+#include "platform/sql/lacze_serwera.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
 #include "test_csf_wspolne.h"

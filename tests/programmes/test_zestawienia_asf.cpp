@@ -1,5 +1,5 @@
 #include "db/stado.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/asf/strefy_asf.h"
 #include "programmes/asf/partia_asf14.h"
 #include "programmes/asf/summaries/zestawienia_asf.h"

@@ -1,6 +1,6 @@
 #include "core/robocze.h"
 #include "db/stado.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/asf/summaries/FormZestawienieAsf.h"
 #include "programmes/asf/summaries/zestawienia_asf.h"
 #include "programmes/summaries/dyspozytor.h"

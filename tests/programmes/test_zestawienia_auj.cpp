@@ -3,7 +3,7 @@
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "support/testmain.h"
 
 #include <QTemporaryDir>

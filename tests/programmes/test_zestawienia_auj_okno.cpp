@@ -1,5 +1,5 @@
 #include "core/robocze.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
 #include "programmes/aujeszky/summaries/zestawienia_auj.h"
 #include "programmes/serology/summaries/zestawienia_ser.h"

@@ -4,7 +4,7 @@
 #include "core/robocze.h"
 #include "core/tekst.h"
 #include "programmes/summaries/wspolne.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "support/testmain.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "core/robocze.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/bluetongue/summaries/FormZestawienieBTV.h"
 #include "programmes/bluetongue/summaries/zestawienia_btv.h"
 #include "programmes/summaries/dyspozytor.h"

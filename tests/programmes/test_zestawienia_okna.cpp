@@ -1,5 +1,5 @@
 #include "core/robocze.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
 #include "programmes/serology/summaries/zestawienia_ser.h"
 #include "programmes/summaries/dyspozytor.h"

@@ -6,7 +6,7 @@
 #include "db/gruzlica.h"
 #include "db/serologia.h"
 #include "dictionaries/dict_fixture.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/summaries/OknoZestawienia.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/warunki.h"

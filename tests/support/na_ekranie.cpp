@@ -1,14 +1,14 @@
 #include "support/na_ekranie.h"
 
 #include "db/pola_kolumn.h"
-#include "platform/dlugosc_pola.h"
-#include "platform/ekran.h"
-#include "platform/fokus_w_ramce.h"
-#include "platform/zmiany_ramek.h"
-#include "platform/kolejnosc_ramki.h"
-#include "platform/messages.h"
-#include "platform/pola_wartosci.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/dlugosc_pola.h"
+#include "platform/desktop/ekran.h"
+#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/kolejnosc_ramki.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/pola_wartosci.h"
+#include "platform/desktop/wpisywanie.h"
 #include "support/rozmiar_okna.h"
 
 #include <QAbstractButton>

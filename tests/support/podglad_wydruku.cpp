@@ -1,7 +1,7 @@
 #include "support/podglad_wydruku.h"
 
 #include "core/globals.h"
-#include "platform/podglad_klawiatura.h"
+#include "platform/report/podglad_klawiatura.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "support/strona.h"
 #include "support/kontrolki.h"

@@ -1,9 +1,9 @@
 #include "support/rozmiar_okna.h"
 
-#include "platform/ekran.h"
-#include "platform/fokus_w_ramce.h"
-#include "platform/najmniejsze_okno.h"
-#include "platform/proporcje.h"
+#include "platform/desktop/ekran.h"
+#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/najmniejsze_okno.h"
+#include "platform/desktop/proporcje.h"
 #include "support/na_ekranie.h"
 
 #include <QAbstractButton>

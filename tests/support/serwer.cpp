@@ -1,7 +1,7 @@
 #include "support/serwer.h"
 
-#include "platform/database.h"
-#include "platform/lacze_serwera.h"
+#include "platform/sql/database.h"
+#include "platform/sql/lacze_serwera.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // form), and a file another workstation holds locked in a write.
 #pragma once
 #include "db/maszyneria.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/places.h"
 
 #include <QDir>

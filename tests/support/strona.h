@@ -2,8 +2,8 @@
 // layout's resolution), for the pictures of printouts kept with the documentation, and a
 // staged report printed to PDF and rendered for its text.
 #pragma once
-#include "platform/database.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/report/report.h"
 
 #include <QImage>
 #include <QString>

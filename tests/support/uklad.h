@@ -1,6 +1,6 @@
 // What the tests of the table declarations share about a file's layout.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QStringList>
 

@@ -12,7 +12,7 @@
 #include "mainwindow/sesje.h"
 #include "platform/dateformat.h"
 #include "platform/places.h"
-#include "platform/report.h"
+#include "platform/report/report.h"
 #include "programmes/billing/okna_rozliczen.h"
 
 #include <QAbstractButton>

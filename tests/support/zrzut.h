@@ -2,7 +2,7 @@
 // rows in storage order. Comparing two of them shows that an opening changed nothing, or
 // that an upgrade kept every value.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 namespace tavrel::test {
 QString zrzut(const sql::Database& b);

@@ -5,7 +5,7 @@
 #include "core/tabele.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/ramki_okna.h"
 #include "ui_FormASF14PerlustracjaProbkobranie.h"
 

@@ -6,7 +6,7 @@
 // that runs the two uniqueness checks again inside its transaction, and what the next
 // sample of a series starts from (numbers one higher, the bar code's successor).
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/asf/probki_asf14.h"
 #include "programmes/common/odmowa.h"

@@ -7,9 +7,9 @@
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/ramki_okna.h"
@@ -20,8 +20,8 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_FormASF14Perlustracja.h"
-#include "platform/poprawki.h"
-#include "platform/enter_w_uwagach.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QPointer>

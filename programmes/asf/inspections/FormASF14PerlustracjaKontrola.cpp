@@ -4,9 +4,9 @@
 #include "core/siatka.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/places.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/wpisywanie.h"
 #include "programmes/asf/inspections/kontrole_asf14.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/common/klawisze_ramek.h"
@@ -15,8 +15,8 @@
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormASF14PerlustracjaKontrola.h"
-#include "platform/poprawki.h"
-#include "platform/enter_w_uwagach.h"
+#include "platform/sql/poprawki.h"
+#include "platform/desktop/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -8,7 +8,7 @@
 // The window is made once and hidden by "&Zamknij", keeping the list of typical shortcomings
 // it read when made; closed any other way it goes, and the next opening reads the list anew.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDialog>
 #include <memory>

@@ -5,8 +5,8 @@
 // print. The texts the row composes (the owner, the address line, the protocol name) are
 // plain functions beside them.
 #pragma once
-#include "platform/database.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/report/report.h"
 
 #include <QDate>
 #include <QString>

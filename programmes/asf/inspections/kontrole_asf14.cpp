@@ -1,9 +1,9 @@
 #include "programmes/asf/inspections/kontrole_asf14.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include "platform/dateformat.h"
 #include "platform/places.h"
-#include "platform/spreadsheet.h"
+#include "platform/sheets/spreadsheet.h"
 
 #include <cmath>
 

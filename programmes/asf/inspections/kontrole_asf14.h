@@ -5,7 +5,7 @@
 // that take a control's shortcomings along, and the list of typical shortcomings the
 // inspectorate keeps in a workbook (Uchybienia.xls in the program folder's Import folder).
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "platform/errors.h"
 #include "programmes/common/odmowa.h"
 

@@ -4,7 +4,7 @@
 // rule, the number to take, the pig total and the samples-to-take table, the save's
 // refusals, the numbered write and the delete that takes the record's child rows along.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 
 #include <QString>

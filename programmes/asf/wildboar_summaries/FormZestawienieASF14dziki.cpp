@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "db/maszyneria.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/asf/wildboar_summaries/zestawienia_dzikow.h"
 
 #include <QPointer>

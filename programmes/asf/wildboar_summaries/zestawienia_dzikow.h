@@ -8,8 +8,8 @@
 // of 27 columns ("DzikiOdstrzelone_<yyyy-mm-dd>").
 #pragma once
 #include "core/exchange/arkusz.h"
-#include "platform/database.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/report/report.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 // The month's bill file of the saved Aujeszky bills (its 92 places per bill).
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/rachunki_zapisane.h"
 
 namespace tavrel::rozliczenia::aujeszky {

@@ -5,7 +5,7 @@
 #pragma once
 #include "core/exchange/linie.h"
 #include "programmes/common/plik_partii.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QVariantMap>

@@ -3,7 +3,7 @@
 // connection of its own and only read; the animals already taken over are listed by their
 // number in the work table BadanieGr of the working database.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDate>
 #include <QString>

@@ -5,7 +5,7 @@
 // counts) with their checks and the columns they fill, and the batch's columns after the
 // laboratory's results were read.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/wyniki_w_probkach.h"
 

@@ -4,8 +4,8 @@
 // range of sample numbers in place of the building number, and the batch's detailed
 // materials described per kind by each programme's own rules.
 #pragma once
-#include "platform/database.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/report/report.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "programmes/common/farms/ramka_partii_fermowej.h"
 
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 
 namespace tavrel::wspolne {
 

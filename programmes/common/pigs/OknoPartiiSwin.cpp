@@ -1,11 +1,11 @@
 #include "programmes/common/pigs/OknoPartiiSwin.h"
 
-#include "platform/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_stron.h"

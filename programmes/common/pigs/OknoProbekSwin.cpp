@@ -1,8 +1,8 @@
 #include "programmes/common/pigs/OknoProbekSwin.h"
 
 #include "core/globals.h"
-#include "platform/messages.h"
-#include "platform/wpisywanie.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/wpisywanie.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/pigs/OknoPartiiSwin.h"
 #include "ui_OknoProbekSwin.h"

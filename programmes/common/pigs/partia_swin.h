@@ -5,7 +5,7 @@
 // column and words and whether its batches carry the purpose of the test and the basis of
 // the sampling.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // boar, a species other than the batch's animals) and the three look-ups, in the orders the
 // two programmes give them, and the columns both write.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probki.h"
 

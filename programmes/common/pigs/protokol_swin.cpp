@@ -1,7 +1,7 @@
 #include "programmes/common/pigs/protokol_swin.h"
 
 #include "core/globals.h"
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/wydruk_protokolu.h"

@@ -4,7 +4,7 @@
 // officer, the voivodeship, the cover-letter reference) and the report of ProtokolCSF.rpt,
 // under the programme's title.
 #pragma once
-#include "platform/report.h"
+#include "platform/report/report.h"
 
 #include <QDate>
 #include <QString>

@@ -5,7 +5,7 @@
 // which repeats the same-batch test and adds a new herd number to the constants' register
 // in one step.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/siedziby.h"
 

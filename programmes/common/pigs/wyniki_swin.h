@@ -5,7 +5,7 @@
 // finds a sample by its number within the herd seat alone and reads no PCR result. Every
 // batch the file wrote is completed or loses its results flag.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/common/wyniki_w_probkach.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "programmes/rabies/billing/FormModLiczWscFaktura.h"
 
 #include "core/globals.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "platform/errors.h"
 #include "programmes/rabies/billing/FormModLiczWscL123.h"

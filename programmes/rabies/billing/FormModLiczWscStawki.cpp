@@ -5,15 +5,15 @@
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/odmowa.h"
+#include "platform/desktop/messages.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/rabies/billing/FormModLiczWscFaktura.h"
 #include "programmes/rabies/billing/stawki_wsc.h"
 #include "programmes/rabies/billing/warunki_wsc.h"
 #include "ui_FormModLiczWscStawki.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QGuiApplication>
 #include <QPointer>

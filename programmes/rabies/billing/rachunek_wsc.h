@@ -4,7 +4,7 @@
 // the most each box may take, a new bill drafted from the rates window and the remembered
 // defaults, the refusals of its save and a saved bill loaded back.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/stawki.h"
 #include "programmes/billing/zapis_rachunku.h"

@@ -2,7 +2,7 @@
 // bills database and the month's bill file "RACHUNEKWSC", whose bill line carries the 44
 // columns of the table in the table's own order, then five empty places.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/rachunki_zapisane.h"
 
 #include <QString>

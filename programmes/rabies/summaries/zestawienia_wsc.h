@@ -6,8 +6,8 @@
 // them. Errors (Blad) pass to the caller; what the years before wrote stays.
 #pragma once
 #include "core/exchange/arkusz.h"
-#include "platform/database.h"
-#include "platform/report.h"
+#include "platform/sql/database.h"
+#include "platform/report/report.h"
 
 #include <QDate>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "core/tabele.h"
 #include "db/maszyneria.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/serology/summaries/zestawienia_ser.h"
 #include "ui_FormZestawienieSer.h"
 

@@ -5,7 +5,7 @@
 // drafted into the bill editor (of a herd seat, a locality, or travel). Shown by the rate
 // window, whose boxes (rate, period, vet) it reads; hidden, not destroyed, when it closes.
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 
 #include <QDialog>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "platform/errors.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"

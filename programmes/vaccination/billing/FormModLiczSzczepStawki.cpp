@@ -6,7 +6,7 @@
 #include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "platform/data_wpisana.h"
-#include "platform/messages.h"
+#include "platform/desktop/messages.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/dane_sgr.h"
@@ -14,7 +14,7 @@
 #include "programmes/vaccination/billing/rozliczenie_szczep.h"
 #include "programmes/vaccination/billing/warunki_szczep.h"
 #include "ui_FormModLiczSzczepStawki.h"
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QGuiApplication>
 #include <QPointer>

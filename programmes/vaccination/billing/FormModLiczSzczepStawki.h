@@ -5,7 +5,7 @@
 // destroyed, when it closes; it sets itself up each time it is shown with the
 // first-activation flag InicjujOkno raised.
 #pragma once
-#include "platform/poprawki.h"
+#include "platform/sql/poprawki.h"
 
 #include <QDialog>
 #include <memory>

@@ -5,7 +5,7 @@
 // row of the month statement and the columns of the month's bills file. The same-work
 // lookup and the remembered defaults are the pig programmes' (rachunek_swin).
 #pragma once
-#include "platform/database.h"
+#include "platform/sql/database.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/billing/zapis_rachunku.h"

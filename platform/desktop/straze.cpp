@@ -1,0 +1,89 @@
+#include "platform/desktop/straze.h"
+
+#include "platform/desktop/ekran.h"
+#include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisz_menu.h"
+#include "platform/desktop/okno_pod_spodem.h"
+#include "platform/desktop/pola_edycji.h"
+#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/zmiany_ramek.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+namespace tavrel {
+
+void FiltrNaAplikacji(QObject* filtr, bool wlacz) {
+    if (!filtr || !qApp) return;
+    // a filter installed again would move to the front: one on already keeps its place
+    if (!wlacz) {
+        qApp->removeEventFilter(filtr);
+        filtr->setProperty("tavrelNaAplikacji", false);
+    } else if (!filtr->property("tavrelNaAplikacji").toBool()) {
+        qApp->installEventFilter(filtr);
+        filtr->setProperty("tavrelNaAplikacji", true);
+    }
+}
+
+namespace {
+
+// A place of the higher folders' guards: one filter on the application handing each event to
+// the filters joined to it.
+class MiejsceFiltrow : public QObject {
+public:
+    using QObject::QObject;
+    QList<QPointer<QObject>> filtry;
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QList<QPointer<QObject>> teraz = filtry;
+        for (const QPointer<QObject>& f : teraz)
+            if (f && f->eventFilter(o, e)) return true;
+        return false;
+    }
+};
+
+constexpr int LiczbaMiejsc = int(MiejsceStrazy::WejscieTestowe) + 1;
+
+MiejsceFiltrow* miejsce(MiejsceStrazy m) {
+    static std::array<QPointer<MiejsceFiltrow>, LiczbaMiejsc> miejsca;
+    QPointer<MiejsceFiltrow>& p = miejsca[size_t(m)];
+    if (!p && qApp) p = new MiejsceFiltrow(qApp);
+    return p;
+}
+
+}  // namespace
+
+void DolaczStraz(MiejsceStrazy m, QObject* filtr) {
+    MiejsceFiltrow* p = miejsce(m);
+    if (!p || !filtr || p->filtry.contains(filtr)) return;
+    p->filtry.removeAll(nullptr);
+    p->filtry << filtr;
+}
+
+void OdlaczStraz(QObject* filtr) {
+    for (int m = 0; m < LiczbaMiejsc; ++m)
+        if (MiejsceFiltrow* p = miejsce(MiejsceStrazy(m))) p->filtry.removeAll(filtr);
+}
+
+void PilnujAplikacji(bool wlacz) {
+    PilnujOkienNaEkranie(wlacz);
+    PilnujWpisywania(wlacz);
+    PilnujKlawiszaMenu(wlacz);
+    PilnujOknaPodSpodem(wlacz);
+    PilnujPolEdycji(wlacz);
+    PilnujGodzinIDat(wlacz);
+    PilnujZmianWOknach(wlacz);
+    PilnujRamek(wlacz);
+    for (const MiejsceStrazy m : {MiejsceStrazy::ZamykanieWyborow, MiejsceStrazy::KlawiszeKalendarza,
+                                  MiejsceStrazy::Logowanie, MiejsceStrazy::WejscieTestowe})
+        FiltrNaAplikacji(miejsce(m), wlacz);
+}
+
+}  // namespace tavrel

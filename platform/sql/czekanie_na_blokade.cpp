@@ -1,0 +1,72 @@
+#include "platform/sql/czekanie_na_blokade.h"
+
+#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/desktop/klepsydra.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <iterator>
+#include <memory>
+#include <sqlite3.h>
+
+namespace tavrel::sql {
+
+namespace {
+// How long a statement waits for another workstation's lock (see Database::setBusyTimeoutMs).
+constexpr int CzekanieDomyslne = 30000;
+std::atomic<int> limitCzekania{CzekanieDomyslne};
+}  // namespace
+
+int czekanieMs() { return limitCzekania.load(); }
+void ustawCzekanieMs(int ms) { limitCzekania = ms > 0 ? ms : CzekanieDomyslne; }
+
+namespace {
+
+struct Pokazana {
+    Pokazana() { pokazKlepsydre(); }
+    ~Pokazana() { ukryjKlepsydre(); }
+};
+
+// The timer's function holds the hourglass; it runs (and lets it go) at the program's next
+// turn, the turns of a wait on the server (which draws the windows meanwhile) not counted.
+void trzymajDoNastepnejTury(std::shared_ptr<Pokazana> k) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [k] {
+        if (czekanieNaSerwerTrwa()) trzymajDoNastepnejTury(k);
+    });
+}
+
+}  // namespace
+
+void klepsydraCzekania() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return;
+    static std::weak_ptr<Pokazana> biezaca;
+    if (biezaca.lock()) return;
+    auto k = std::make_shared<Pokazana>();
+    biezaca = k;
+    trzymajDoNastepnejTury(std::move(k));
+}
+
+int czekajNaBlokade(void* p, int proba) {
+    auto& c = *static_cast<Czekanie*>(p);
+    // A new wait: the statement's first call, or one after a pause longer than any sleep here.
+    if (proba == 0 || !c.od.isValid() || c.od.elapsed() - c.ostatnie > 1000) {
+        c.od.start();
+        c.ostatnie = 0;
+        klepsydraCzekania();
+    }
+    const qint64 limit = czekanieMs();
+    const qint64 minelo = c.od.elapsed();
+    if (minelo >= limit) return 0;
+    // Short sleeps first (a commit usually ends within milliseconds), then a tenth of a second.
+    static constexpr int Kroki[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int krok = proba < int(std::size(Kroki)) ? Kroki[proba] : 100;
+    sqlite3_sleep(int(std::min<qint64>(krok, limit - minelo)));
+    c.ostatnie = c.od.elapsed();
+    return 1;
+}
+
+}  // namespace tavrel::sql

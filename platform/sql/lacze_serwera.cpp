@@ -1,0 +1,711 @@
+#include "platform/sql/lacze_serwera.h"
+
+#include "platform/sql/bledy_silnika.h"
+#include "platform/sql/brak_polaczenia.h"
+#include "platform/sql/czekanie_na_blokade.h"
+#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/kolacja_polska.h"
+#include "platform/sql/lacze_serwera_p.h"
+#include "platform/places.h"
+#include "platform/sql/rodzaj_czynnosci.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <atomic>
+#include <libpq-fe.h>
+#include <mutex>
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace tavrel::sql {
+
+// ---------------------------------------------------------------- the server
+
+namespace {
+
+std::mutex serwerMutex;
+std::optional<Serwer> biezacySerwer;
+std::function<bool(const QString&)> regulaWspolnych;
+// Whether a link to the server set has stood since it was set (the start is over).
+std::atomic<bool> laczeStalo{false};
+
+// A server found mute: when it was last asked, so that the calls of one action meet one wait
+// (the server set anew is not known to be mute).
+struct Niemy {
+    std::mutex m;
+    bool jest = false;
+    QElapsedTimer zapytany;
+};
+Niemy& niemy() {
+    static Niemy n;
+    return n;
+}
+constexpr int PonownePytanieMs = 1000;
+
+bool pod(const QString& folder, const QString& path) {
+    const QString f = QDir::cleanPath(folder);
+    const QString p = QDir::cleanPath(path);
+    return p.startsWith(f + '/', Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> wspolna) {
+    {
+        std::lock_guard<std::mutex> l(serwerMutex);
+        biezacySerwer = std::move(s);
+        regulaWspolnych = std::move(wspolna);
+        laczeStalo = false;
+    }
+    {
+        std::lock_guard<std::mutex> l(niemy().m);
+        niemy().jest = false;
+    }
+    oproznijPule();  // idle connections belong to the server set before
+}
+
+std::optional<Serwer> serwer() {
+    std::lock_guard<std::mutex> l(serwerMutex);
+    return biezacySerwer;
+}
+
+void wczytajUstawieniaSerwera() {
+    QSettings ust(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+    auto wartosc = [&](const char* zmienna, const QString& klucz, const QString& domyslna = {}) {
+        const QString z = qEnvironmentVariable(zmienna);
+        if (!z.isEmpty()) return z;
+        return ust.value(klucz, domyslna).toString();
+    };
+    // Seconds, a fraction allowed; a value that is not a positive number keeps the 30 s.
+    const double czekanie = wartosc("TAVREL_DB_WAIT", QStringLiteral("baza/czekanie")).trimmed().toDouble();
+    ustawCzekanieMs(czekanie > 0 && czekanie < 3600 ? int(czekanie * 1000) : 0);
+    const QString silnik = wartosc("TAVREL_DB_ENGINE", QStringLiteral("baza/silnik"), QStringLiteral("sqlite")).trimmed().toLower();
+    if (silnik != QLatin1String("postgresql")) {
+        ustawSerwer(std::nullopt);
+        return;
+    }
+    Serwer s;
+    s.host = wartosc("TAVREL_DB_HOST", QStringLiteral("baza/host"), QStringLiteral("localhost"));
+    s.port = wartosc("TAVREL_DB_PORT", QStringLiteral("baza/port"), QStringLiteral("5432")).toInt();
+    s.baza = wartosc("TAVREL_DB_NAME", QStringLiteral("baza/nazwa"), QStringLiteral("tavrel"));
+    s.uzytkownik = wartosc("TAVREL_DB_USER", QStringLiteral("baza/uzytkownik"), qEnvironmentVariable("USER"));
+    s.sslmode = wartosc("TAVREL_DB_SSLMODE", QStringLiteral("baza/sslmode"), s.sslmode).trimmed().toLower();
+    s.sslrootcert = wartosc("TAVREL_DB_SSLROOTCERT", QStringLiteral("baza/sslrootcert"));
+    ustawSerwer(s);
+}
+
+QString opcjePolaczenia(const Serwer& s) {
+    QStringList opcje{QStringLiteral("connect_timeout=10")};
+    // No host is the client library's default socket as well.
+    if (s.host.isEmpty() || s.host.startsWith(u'/')) return opcje.join(u';');
+    // A network link that goes (a cable, a switched-off server) is found by the system
+    // within seconds, not hours; a server that takes the link and answers nothing is found
+    // by the program's own bound (czekanie_na_serwer.h).
+    opcje << QStringLiteral("keepalives=1") << QStringLiteral("keepalives_idle=5") << QStringLiteral("keepalives_interval=2")
+          << QStringLiteral("keepalives_count=3") << QStringLiteral("tcp_user_timeout=10000");
+    static const QStringList tryby{QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                   QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    const QString tryb = s.sslmode.trimmed().isEmpty() ? QStringLiteral("require") : s.sslmode.trimmed().toLower();
+    if (!tryby.contains(tryb))
+        throw Blad(nr::PlikZajety, QStringLiteral("Nieznany sposób szyfrowania połączenia z serwerem (baza/sslmode): "
+                                                  "\"%1\"; dozwolone: %2.")
+                                       .arg(s.sslmode, tryby.join(QStringLiteral(", "))));
+    opcje << QStringLiteral("sslmode=") + tryb;
+    if (!s.sslrootcert.isEmpty()) {
+        // Qt turns every ";" into the blank between options, so a path holding one would
+        // name another file.
+        if (s.sslrootcert.contains(u';'))
+            throw Blad(nr::PlikZajety, QStringLiteral("Ścieżka certyfikatu serwera (baza/sslrootcert) nie może "
+                                                      "zawierać znaku \";\": %1").arg(s.sslrootcert));
+        // Quoted as the client library reads a value, so a path with blanks stays one value.
+        QString sciezka = s.sslrootcert;
+        sciezka.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+        opcje << QStringLiteral("sslrootcert='%1'").arg(sciezka);
+    }
+    return opcje.join(u';');
+}
+
+bool naSerwerze(const QString& path) {
+    if (!serwer()) return false;
+    std::function<bool(const QString&)> regula;
+    {
+        std::lock_guard<std::mutex> l(serwerMutex);
+        regula = regulaWspolnych;
+    }
+    if (regula) return regula(QFileInfo(path).absoluteFilePath());
+    return wspolnaWFolderze(path, places::local(places::daneWin()));
+}
+
+bool bazaRobocza(const QString& path) {
+    const QString plik = QFileInfo(path).fileName();
+    QStringView nazwa = plik;
+    while (nazwa.startsWith(u'.')) nazwa = nazwa.mid(1);
+    return nazwa.startsWith(QLatin1String("Robot"), Qt::CaseInsensitive);
+}
+
+bool wspolnaWFolderze(const QString& path, const QString& wspolny) {
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    const QString folder = QDir::cleanPath(QFileInfo(wspolny).absoluteFilePath());
+    if (folder != QDir::rootPath() && !pod(folder, abs)) return false;
+    // The working database and its spare or temporary copies stay on this workstation.
+    return !bazaRobocza(abs);
+}
+
+QString nazwaSchematu(const QString& path) {
+    QString n = QFileInfo(path).fileName();
+    const int kropka = n.lastIndexOf('.');
+    if (kropka > 0) n.truncate(kropka);
+    return n.toLower();
+}
+
+// ---------------------------------------------------------------- connections
+
+namespace {
+std::atomic<int> connectionCounter{0};
+}  // namespace
+
+QString nowaNazwa() { return QStringLiteral("tavrel_%1").arg(++connectionCounter); }
+
+QString literal(const QString& s) {
+    QString t = s;
+    t.replace('\'', QLatin1String("''"));
+    return '\'' + t + '\'';
+}
+
+namespace {
+
+// Server connections are costly to make, so a closed database hands its connection back
+// here and the next opening of any schema takes it up again.
+struct Pula {
+    std::mutex m;
+    QStringList wolne;
+};
+Pula& pula() {
+    static Pula p;
+    return p;
+}
+
+constexpr int WielkoscPuli = 8;
+}  // namespace
+
+// The pooled connections are closed while the application object still exists (its
+// database drivers go with it).
+void oproznijPule() {
+    QStringList wolne;
+    {
+        std::lock_guard<std::mutex> l(pula().m);
+        wolne.swap(pula().wolne);
+    }
+    for (const QString& n : wolne) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(n, false);
+            if (db.isValid()) db.close();
+        }
+        QSqlDatabase::removeDatabase(n);
+    }
+}
+
+bool oddajDoPuli(const QString& name) {
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isValid() || !db.isOpen()) return false;
+    std::lock_guard<std::mutex> l(pula().m);
+    if (pula().wolne.size() >= WielkoscPuli || !QCoreApplication::instance()) return false;
+    static const bool zapisane = [] {
+        qAddPostRoutine(oproznijPule);
+        return true;
+    }();
+    Q_UNUSED(zapisane);
+    pula().wolne << name;
+    return true;
+}
+
+namespace {
+
+// Runs a statement without values on a server connection (several statements may be
+// separated by ";").
+void wykonaj(QSqlDatabase& db, const QString& name, const QString& sql, const QString& context) {
+    QSqlQuery q(db);
+    if (!wykonajCzekajac(q, name, sql)) {
+        if (oniemiale(name)) throw bladUtraty(Utracone::NicDoZapisu);
+        throw bladSilnika(q.lastError(), context);
+    }
+}
+
+void utworzKolacje(QSqlDatabase& db, const QString& name) {
+    QSqlQuery ciszej(db);
+    wykonajCzekajac(ciszej, name, QStringLiteral("SET client_min_messages = warning"));
+    // Letter case ignored, Polish letters after their base letters, as on SQLite.
+    const QString sql = QStringLiteral(
+        "CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = 'pl-u-ks-level2', deterministic = false)")
+                            .arg(KolacjaSerwera);
+    QSqlQuery q(db);
+    if (wykonajCzekajac(q, name, sql)) return;
+    if (oniemiale(name)) throw bladUtraty(Utracone::NicDoZapisu);
+    // Another workstation made it at the same moment.
+    QSqlQuery jest(db);
+    if (wykonajCzekajac(jest, name, QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'tavrel_pl'")) && jest.next())
+        return;
+    throw bladSilnika(q.lastError(), QStringLiteral("tavrel_pl"));
+}
+
+// ---------------------------------------------------------------- a lost link
+//
+// A link to the server that breaks under an open workstation (the server restarted, the
+// network went away) is not given up for good: the connection is marked, and the next
+// statement run outside a transaction opens it again under the same name, set up as
+// before, so that every copy of the database (the constants, the month, the sessions
+// record) goes on over the new link and the program need not be restarted. Inside a
+// transaction nothing is reopened: what the transaction wrote went with the link, and its
+// statements fail until it ends. A commit whose reply was lost is looked up on the new link
+// by the transaction's number before the caller hears of it.
+
+struct Lacze {
+    QString schemat;  // as the search path names it
+    bool tylkoOdczyt = false;
+    bool zerwane = false;
+    bool niemy = false;  // cut as the server answered nothing
+    bool wTransakcji = false;
+    bool odczyt = false;  // the transaction only reads (a snapshot)
+};
+
+std::mutex laczaMutex;
+QHash<QString, Lacze>& lacza() {
+    static QHash<QString, Lacze> l;
+    return l;
+}
+
+template <typename F>
+auto zLaczem(const QString& name, F&& f) {
+    std::lock_guard<std::mutex> l(laczaMutex);
+    return f(lacza()[name]);
+}
+}  // namespace
+
+void zapamietajLacze(const QString& name, const QString& schemat) {
+    zLaczem(name, [&](Lacze& l) { l = Lacze{schemat}; });
+}
+
+void zapomnijLacze(const QString& name) {
+    std::lock_guard<std::mutex> l(laczaMutex);
+    lacza().remove(name);
+}
+
+bool zerwane(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.zerwane; });
+}
+void oznaczZerwane(const QString& name) {
+    zLaczem(name, [](Lacze& l) { l.zerwane = true; });
+}
+bool wTransakcji(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.wTransakcji; });
+}
+void ustawTransakcje(const QString& name, bool trwa, bool odczyt) {
+    zLaczem(name, [&](Lacze& l) {
+        l.wTransakcji = trwa;
+        l.odczyt = trwa && odczyt;
+    });
+}
+bool odczytWTransakcji(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.odczyt; });
+}
+
+void ustawTylkoOdczyt(const QString& name) {
+    zLaczem(name, [](Lacze& l) { l.tylkoOdczyt = true; });
+}
+
+namespace {
+
+// The client library's connection behind a Qt connection (Qt's driver hands it out, named
+// by its struct's name); null when the driver is not the server's or has none.
+PGconn* polaczenieBiblioteki(const QSqlDatabase& db) {
+    const QVariant uchwyt = db.driver() ? db.driver()->handle() : QVariant();
+    if (!uchwyt.isValid() || (qstrcmp(uchwyt.typeName(), "pg_conn*") != 0 && qstrcmp(uchwyt.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(uchwyt.constData());
+}
+
+}  // namespace
+
+bool utraconeLaczeNa(const QSqlError& e, const QString& name) {
+    // The client library marks the connection bad once the link has gone, whatever words it
+    // used for it.
+    if (!name.isEmpty())
+        if (PGconn* const p = polaczenieBiblioteki(QSqlDatabase::database(name, false)); p && PQstatus(p) == CONNECTION_BAD)
+            return true;
+    return utraconeLacze(e);
+}
+
+// What the clerk reads when an action met a lost link: what happened to the work, and that
+// the same action may be repeated (the link is reopened by it) once the server answers, in
+// the words of the act under way (rodzaj_czynnosci.h): typing kept only where it was typed.
+Blad bladUtraty(Utracone co) {
+    const auto s = serwer();
+    const QString gdzie = s ? QStringLiteral(" (%1:%2, baza %3)").arg(s->host).arg(s->port).arg(s->baza) : QString();
+    const Czynnosc czynnosc = RodzajCzynnosci::biezaca();
+    QString skutek;
+    switch (co) {
+    case Utracone::Niezapisane:
+        skutek = czynnosc == Czynnosc::Zapis
+                     ? QStringLiteral("Zmiany nie zostały zapisane. Wpisane dane zostały zachowane: można zapisać je "
+                                      "ponownie, gdy serwer znów odpowie.")
+                     : QStringLiteral("Zmiany nie zostały zapisane. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+        break;
+    case Utracone::NicDoZapisu:
+        skutek = QStringLiteral("Niczego nie zapisano. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+        break;
+    case Utracone::NieWiadomo:
+        skutek = czynnosc == Czynnosc::Zapis
+                     ? QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer "
+                                      "znów odpowie, sprawdź je, zanim zapiszesz je ponownie.")
+                     : QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer "
+                                      "znów odpowie, sprawdź, co zostało zapisane, zanim powtórzysz tę czynność.");
+        break;
+    }
+    // A database's completion keeps each table and column it added before the link went.
+    if (czynnosc == Czynnosc::UzupelnianieBazy)
+        skutek = QStringLiteral("Tabele i kolumny dodane do bazy przed utratą połączenia zostają w niej; brakujące zostaną "
+                                "dodane przy następnym otwarciu bazy, gdy serwer znów odpowie.");
+    return Blad(nr::UtraconeLacze, QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2").arg(gdzie, skutek));
+}
+
+// Opens a marked link again under its name, set up as it was; false (the link stays marked)
+// while the server does not answer.
+bool otworzPonownie(const QString& name) {
+    const Lacze stan = zLaczem(name, [](Lacze& l) { return l; });
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isValid()) return false;
+    db.close();
+    bool otwarta = false;
+    if (!naLaczu(name, Oczekiwanie::Polaczenie, [&] { otwarta = db.open(); }) || !otwarta) return false;
+    QSqlQuery q(db);
+    if (!wykonajCzekajac(q, name,
+                         QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                                        "SET search_path TO %1; SET lock_timeout = %2; SET default_transaction_read_only = %3")
+                             .arg(stan.schemat)
+                             .arg(czekanieMs())
+                             .arg(stan.tylkoOdczyt ? QStringLiteral("on") : QStringLiteral("off")))) {
+        db.close();
+        return false;
+    }
+    zLaczem(name, [](Lacze& l) {
+        l.zerwane = false;
+        l.niemy = false;
+        l.wTransakcji = false;
+    });
+    return true;
+}
+
+namespace {
+
+// The client library's description of a link that asks whether the server lives: its first
+// word bounded by the client library's shortest connect timeout.
+QByteArray opisPytania(const Serwer& s) {
+    QString opcje;
+    try {
+        opcje = opcjePolaczenia(s);
+    } catch (const Blad&) {
+    }
+    return opisPolaczenia(s, opcje + QStringLiteral(";connect_timeout=2"));
+}
+
+// Whether the server answers a new link (any answer, a refusal too).
+bool zyje(const QByteArray& opis) { return PQping(opis.constData()) != PQPING_NO_RESPONSE; }
+
+// Before a call: a server found mute is asked again (not more often than every two
+// second); false while it stays mute.
+bool odpowiada(const Serwer& s) {
+    {
+        std::lock_guard<std::mutex> l(niemy().m);
+        if (!niemy().jest) return true;
+        if (niemy().zapytany.isValid() && niemy().zapytany.elapsed() < PonownePytanieMs) return false;
+    }
+    const QByteArray opis = opisPytania(s);
+    bool tak = false;
+    czekajNaSerwer(s, Oczekiwanie::Polaczenie, [&] { tak = zyje(opis); });
+    std::lock_guard<std::mutex> l(niemy().m);
+    niemy().jest = !tak;
+    niemy().zapytany.start();
+    return tak;
+}
+
+void oznaczNiemego(const QString& name) {
+    {
+        std::lock_guard<std::mutex> l(niemy().m);
+        niemy().jest = true;
+        niemy().zapytany.start();
+    }
+    if (name.isEmpty()) return;
+    zLaczem(name, [](Lacze& l) {
+        l.zerwane = true;
+        l.niemy = true;
+    });
+}
+
+}  // namespace
+
+bool oniemiale(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.niemy; });
+}
+
+namespace {
+
+// One call at a time over a connection: a call made inside another's wait (a timer's
+// statement) waits for that one to end.
+std::shared_ptr<std::mutex> wylacznosc(const QString& name) {
+    static std::mutex m;
+    static QHash<QString, std::weak_ptr<std::mutex>> wszystkie;
+    std::lock_guard<std::mutex> l(m);
+    std::shared_ptr<std::mutex> w = wszystkie.value(name).lock();
+    if (!w) {
+        for (auto it = wszystkie.begin(); it != wszystkie.end();) it = it->expired() ? wszystkie.erase(it) : std::next(it);
+        w = std::make_shared<std::mutex>();
+        wszystkie.insert(name, w);
+    }
+    return w;
+}
+
+}  // namespace
+
+bool naLaczu(const QString& name, Oczekiwanie co, const std::function<void()>& praca) {
+    const auto s = serwer();
+    if (!s) {
+        praca();
+        return true;
+    }
+    if (!odpowiada(*s)) {
+        oznaczNiemego(name);
+        return false;
+    }
+    std::function<bool()> pytanie;
+    std::function<void()> przerwij;
+    const PGconn* const p =
+        name.isEmpty() || co == Oczekiwanie::Polaczenie ? nullptr : polaczenieBiblioteki(QSqlDatabase::database(name, false));
+    // A connection being made is bounded by its connect timeout; a call over a link is
+    // cut by ending the link under it (the blocked call then returns at once).
+    if (const int gniazdo = p ? PQsocket(p) : -1; gniazdo >= 0) {
+        pytanie = [opis = opisPytania(*s)] { return zyje(opis); };
+        przerwij = [gniazdo] { ::shutdown(gniazdo, SHUT_RDWR); };
+    }
+    const std::shared_ptr<std::mutex> jeden = name.isEmpty() ? nullptr : wylacznosc(name);
+    const auto sam = [&] {
+        std::unique_lock<std::mutex> l;
+        if (jeden) l = std::unique_lock<std::mutex>(*jeden);
+        praca();
+    };
+    if (czekajNaSerwer(*s, co, sam, pytanie, przerwij)) return true;
+    oznaczNiemego(name);
+    return false;
+}
+
+bool wykonajCzekajac(QSqlQuery& q, const QString& name, const QString& tekst) {
+    static const QRegularExpression zatwierdzenie(QStringLiteral("^\\s*COMMIT\\b"), QRegularExpression::CaseInsensitiveOption);
+    const Oczekiwanie co = zatwierdzenie.match(tekst).hasMatch()              ? Oczekiwanie::Zatwierdzenie
+                           : tekst.contains(QLatin1String("pg_advisory_xact_lock(")) ? Oczekiwanie::Blokada
+                                                                                     : Oczekiwanie::Polecenie;
+    bool ok = false;
+    if (!naLaczu(name, co, [&] { ok = q.exec(tekst); })) return false;
+    return ok;
+}
+
+namespace {
+
+// Whether the server has ended the link while it stood idle (the server restarted, or ended
+// this workstation's session): its last word, or the end of the stream, waits unread on the
+// link, and the client library learns of it only when asked. A statement sent over such a
+// link would be refused as lost although it never reached the server, so the link is looked
+// at first, without a round trip: nothing waiting on an idle link means that it stands.
+bool zakonczonePrzezSerwer(const QSqlDatabase& db) {
+    PGconn* const polaczenie = polaczenieBiblioteki(db);
+    if (!polaczenie) return false;
+    if (PQstatus(polaczenie) != CONNECTION_OK) return true;
+    const int gniazdo = PQsocket(polaczenie);
+    if (gniazdo < 0) return true;
+    // Whatever has come on the idle link is taken in, until nothing more waits: a notice the
+    // server may send at any time, or its goodbye, then the link's end.
+    for (int i = 0; i < 16; ++i) {
+        pollfd czeka{gniazdo, POLLIN, 0};
+        if (::poll(&czeka, 1, 0) <= 0) return false;
+        if (!PQconsumeInput(polaczenie) || PQstatus(polaczenie) != CONNECTION_OK) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Before a statement on a server connection: a marked link (or one the driver has closed,
+// or the server ended while it was idle) is reopened, outside a transaction; inside one,
+// or while the server does not answer, the statement fails with the lost link's message.
+void przywrocLacze(const QString& name, Utracone co) {
+    if (name.isEmpty()) return;
+    if (!zerwane(name)) {
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen() && !zakonczonePrzezSerwer(db)) return;
+    }
+    if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
+    oznaczZerwane(name);
+    if (!otworzPonownie(name)) throw bladUtraty(co);
+}
+
+namespace {
+
+// A statement that may be sent again on a reopened link when the link was found lost as it
+// was sent: it reads, or begins a transaction, so running it twice changes nothing.
+bool ponowialne(const QString& sql) {
+    static const QRegularExpression czyta(QStringLiteral("^\\s*(SELECT|BEGIN|SET|SHOW)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return czyta.match(sql).hasMatch();
+}
+}  // namespace
+
+// What a statement refused on a lost link has not done: a read (or the start of a snapshot)
+// saved nothing; anything else, the start of a transaction too, left changes unsaved.
+Utracone coUtracone(const QString& sql) {
+    static const QRegularExpression czyta(QStringLiteral("^\\s*(SELECT|SET|SHOW)\\b|^\\s*BEGIN\\b.*\\bREAD ONLY\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return czyta.match(sql).hasMatch() ? Utracone::NicDoZapisu : Utracone::Niezapisane;
+}
+
+// A server connection, from the pool or new, set to the schema.
+QString polaczSerwer(const QString& sciezkaWyszukiwania) {
+    const auto s = serwer();
+    if (!s) throw bladSerwera(QStringLiteral("nie wskazano serwera"));
+    QString name;
+    {
+        std::lock_guard<std::mutex> l(pula().m);
+        if (!pula().wolne.isEmpty()) name = pula().wolne.takeLast();
+    }
+    if (!name.isEmpty()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        QSqlQuery q(db);
+        if (db.isOpen() && wykonajCzekajac(q, name,
+                                           QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
+                                                          "SET default_transaction_read_only = off")
+                                               .arg(sciezkaWyszukiwania)
+                                               .arg(czekanieMs()))) {
+            zapamietajLacze(name, sciezkaWyszukiwania);
+            return name;
+        }
+        db.close();
+        QSqlDatabase::removeDatabase(name);
+        zapomnijLacze(name);
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        throw bladSerwera(QStringLiteral("brak sterownika PostgreSQL (pakiet libqt6sql6-psql)"));
+    name = nowaNazwa();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(s->host);
+        db.setPort(s->port);
+        db.setDatabaseName(s->baza);
+        db.setUserName(s->uzytkownik);
+        QString opcje;
+        try {
+            opcje = opcjePolaczenia(*s);
+        } catch (...) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw;
+        }
+        db.setConnectOptions(opcje);
+        // Until a link to the server has stood (the start), the clerk sees the wait for a
+        // server slow to answer; a server that did not answer the trial link is not asked a
+        // second time.
+        std::optional<CzekanieNaSerwer> czekanie;
+        if (!laczeStalo) czekanie.emplace(*s, opcje);
+        if (czekanie && czekanie->blad()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, *czekanie->blad(), {}, plikHasel()));
+        }
+        bool otwarta = false;
+        const bool odpowiada = naLaczu(QString(), Oczekiwanie::Polaczenie, [&] {
+            const KomunikatyBibliotekiBezTlumaczenia angielskie;
+            otwarta = db.open();
+        });
+        if (!odpowiada) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw bladUtraty(Utracone::NicDoZapisu);
+        }
+        if (!otwarta) {
+            const QSqlError e = db.lastError();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, e.databaseText() + u'\n' + e.driverText(),
+                                                               e.nativeErrorCode(), plikHasel()));
+        }
+        laczeStalo = true;
+        try {
+            static std::once_flag kolacja;
+            static std::optional<Blad> bladKolacji;
+            std::call_once(kolacja, [&] {
+                try {
+                    utworzKolacje(db, name);
+                } catch (const Blad& b) {
+                    bladKolacji = b;
+                }
+            });
+            if (bladKolacji) throw *bladKolacji;
+            wykonaj(db, name,
+                    QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                                   "SET search_path TO %1; SET lock_timeout = %2")
+                        .arg(sciezkaWyszukiwania)
+                        .arg(czekanieMs()),
+                    s->baza);
+        } catch (...) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw;
+        }
+    }
+    zapamietajLacze(name, sciezkaWyszukiwania);
+    return name;
+}
+
+bool schematIstnieje(const QString& name, const QString& schema) {
+    przywrocLacze(name, Utracone::NicDoZapisu);
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    QSqlQuery q(db);
+    if (!wykonajCzekajac(q, name, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ") + literal(schema))) {
+        if (oniemiale(name) || utraconeLaczeNa(q.lastError(), name)) {
+            oznaczZerwane(name);
+            throw bladUtraty(Utracone::NicDoZapisu);
+        }
+        throw bladSilnika(q.lastError(), schema);
+    }
+    return q.next();
+}
+
+// Runs a statement on the server. A link found lost as the statement went is marked; a
+// statement that may be sent again goes once more on the reopened link, outside a
+// transaction.
+void wykonajNaSerwerze(QSqlQuery& q, const QString& name, const QString& sciezka, const QString& tekst) {
+    if (wykonajCzekajac(q, name, tekst)) return;
+    const bool niemy = oniemiale(name);
+    if (!niemy && !utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
+    oznaczZerwane(name);
+    if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
+    // A write of its own sent to a mute server may yet be done once it answers.
+    if (niemy) throw bladUtraty(coUtracone(tekst) == Utracone::NicDoZapisu ? Utracone::NicDoZapisu : Utracone::NieWiadomo);
+    if (!ponowialne(tekst)) throw bladUtraty(Utracone::Niezapisane);
+    if (otworzPonownie(name)) {
+        q = QSqlQuery(QSqlDatabase::database(name, false));
+        if (wykonajCzekajac(q, name, tekst)) return;
+        if (!utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
+        oznaczZerwane(name);
+    }
+    throw bladUtraty(coUtracone(tekst));
+}
+
+}  // namespace tavrel::sql

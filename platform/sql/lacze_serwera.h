@@ -1,0 +1,43 @@
+// The server that holds the shared databases, as the workstation's settings give it: the
+// options a connection to it is opened with, and which databases it holds and under which
+// schema names. The link itself (its pool, a link lost and opened again) is the database
+// layer's own business (lacze_serwera_p.h); the databases are reached through database.h.
+#pragma once
+#include "platform/sql/ustawienia_serwera.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace tavrel::sql {
+
+// The options a server connection is opened with (Qt's connect options: "key=value"
+// separated by ";"): the connect timeout, and for a host on the network (not a socket
+// folder starting with "/", not empty) the sslmode and
+// the authority's certificate. A sslmode the client library does not know is refused
+// (Blad naming the setting) rather than passed on.
+QString opcjePolaczenia(const Serwer& s);
+// Sets the server for the shared databases (std::nullopt: every database is a local
+// file). Databases already open stay where they are. `wspolna`, when given, replaces the
+// rule of which databases are shared (naSerwerze).
+void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> wspolna = {});
+std::optional<Serwer> serwer();
+// Reads the server from the settings ("baza/silnik" = sqlite | postgresql, "baza/host",
+// "baza/port", "baza/nazwa", "baza/uzytkownik", "baza/sslmode", "baza/sslrootcert"; the
+// variables TAVREL_DB_ENGINE, TAVREL_DB_HOST, TAVREL_DB_PORT, TAVREL_DB_NAME,
+// TAVREL_DB_USER, TAVREL_DB_SSLMODE, TAVREL_DB_SSLROOTCERT win).
+void wczytajUstawieniaSerwera();
+// Whether the database at that local path is held by the server: a server is set and
+// wspolnaWFolderze(path, the data drive's Dane folder), unless ustawSerwer was given a rule.
+bool naSerwerze(const QString& path);
+// Whether a file is the working database or one of its copies and temporary files
+// ("Robot.mdb", "Robot.mdb.nowy", ".Robot.mdb.<id>", "Robot.mdb-journal", …): its name,
+// leading dots aside, begins with "Robot" in any letter case. These stay on the workstation.
+bool bazaRobocza(const QString& path);
+// The rule of which databases are shared: those in the folder `wspolny` or below it (a
+// local folder; "/" takes in every folder), except the working database and its copies.
+bool wspolnaWFolderze(const QString& path, const QString& wspolny);
+// The server schema of a database file: its name without the extension, in lower case.
+QString nazwaSchematu(const QString& path);
+
+}  // namespace tavrel::sql

@@ -1,0 +1,154 @@
+// Records open for correction at several workstations at once. A frame that corrects a
+// record is filled from a list that read the record's row; its save writes only while the
+// stored row still holds, in every column the save writes, what that list read (no value and
+// an empty text are one value). Another workstation's save in between, or its deletion of the
+// record, refuses the save: nothing is written, the error being handled says so
+// (nr::ZmienionyRekord), and the save that repeats itself (ZapisPonawiany) tells the clerk,
+// who may look at the stored values and save over them knowingly. The frame and what was
+// typed stay.
+#pragma once
+#include "platform/sql/database.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QAbstractButton;
+class QObject;
+class QWidget;
+
+namespace tavrel::sql {
+
+// A row as a list read it: its values, the moment of the read (ChwilaOdczytu), the
+// captions under which the list shows its columns and the boxes of the window that show them
+// (both by lower-case column name).
+struct Odczytany {
+    Row wiersz;
+    quint64 kiedy = 0;
+    QHash<QString, QString> podpisy;
+    QHash<QString, QPointer<QObject>> pola;
+};
+
+// A new moment of reading, later than every one given before.
+quint64 ChwilaOdczytu();
+
+// A list's rows of one table as it read them, registered as a holder of reads while it
+// lives: each row with the moment it was read, and the captions of its columns.
+class WierszeOdczytane {
+public:
+    WierszeOdczytane();
+    ~WierszeOdczytane();
+    WierszeOdczytane(const WierszeOdczytane&) = delete;
+    WierszeOdczytane& operator=(const WierszeOdczytane&) = delete;
+    // The rows just read from `tabela` (each with its identity, sql::Wiersz).
+    void wczytane(const Database& baza, const QString& tabela, const QList<Row>& wiersze);
+    // Row `i` read again, or one read and added at the end.
+    void wczytany(int i, const Row& wiersz);
+    void dodany(const Row& wiersz);
+    // One row of `tabela` read on its own (a settings record the window shows): it takes the
+    // place of a row with its identity read before, or is added.
+    void wczytanyWiersz(const Database& baza, const QString& tabela, const Row& wiersz);
+    void wyczysc();
+    void ustawPodpisy(QHash<QString, QString> podpisy) { podpisy_ = std::move(podpisy); }
+    // The boxes of the window that show the columns (column → box), of every row, or of the
+    // rows whose column `kolumnaKlucza` holds `klucz` (a settings table's row of one key): a
+    // refusal names each column as the clerk reads its box.
+    void ustawPola(const QList<std::pair<QString, QWidget*>>& pola, const QString& kolumnaKlucza = {},
+                   const QVariant& klucz = {});
+
+private:
+    std::optional<Odczytany> odczyt(const QString& polaczenie, const QString& tabela, qint64 id) const;
+    struct PolaWierszy {
+        QString kolumnaKlucza;
+        QVariant klucz;
+        QHash<QString, QPointer<QObject>> pola;
+    };
+    Database baza_;
+    QString tabela_;
+    QList<Row> wiersze_;
+    QList<quint64> chwile_;
+    QHash<QString, QString> podpisy_;
+    QList<PolaWierszy> pola_;
+    int znak_ = 0;
+};
+
+// The stored row of `tabela` with identity `id` changed to `wartosci`, as a corrected
+// record is: in one transaction the row is read (one statement, the row locked on the
+// server) and, while a list here holds it, compared in the columns written with what this
+// workstation knows of it now (ZnanyWiersz: the list's latest read, or the values the clerk
+// was shown at a refusal or wrote since, whichever came last; a write counts once its
+// transaction committed, so that a frame saved twice compares the second time with what the
+// first wrote): a column counts as changed where it holds neither what is known nor what this
+// save writes. The row gone, or changed so, throws Blad nr::ZmienionyRekord and writes
+// nothing. A row no list here holds is written as it stands; only a row gone is refused.
+// Returns 1 (the row written).
+int ZapiszPoprawke(const Database& baza, const QString& tabela, qint64 id, const QVariantMap& wartosci);
+// The same for a record found by its own number: every row whose column `kolumna` holds
+// `klucz` is compared and written (none: refused as gone). Returns the rows written.
+int ZapiszPoprawkeWedlug(const Database& baza, const QString& tabela, const QString& kolumna, const QVariant& klucz,
+                         const QVariantMap& wartosci);
+
+// Several corrections the clerk saves as one record (the rates of two programmes, a
+// window's options): `zapisy` runs as one transaction, in which a correction refused is
+// gathered rather than raised and not written; once `zapisy` has run, a refusal lists every
+// row of them, refused or not, with each value stored that differs from what Tak would
+// write (the clerk's own changes too), and nothing of `zapisy` is written.
+void ZapiszRazem(const Database& baza, const std::function<void()>& zapisy);
+
+// The row of `tabela` with identity `id` as this workstation knows it now: the latest read of
+// a list holding it, or the stored values shown at its refusal or written here (committed)
+// since, whichever came last; none while no list here holds it. A frame's save takes what
+// its edit
+// began with from here, so that a save over another workstation's values does with them all
+// it does with the values it read (a test unticked by it loses its results, a number changed
+// by it moves them, a question it asks is asked).
+std::optional<Row> ZnanyWiersz(const Database& baza, const QString& tabela, qint64 id);
+
+// A refused correction: each row refused, the stored values beside what the save would
+// have written.
+struct OdmowaWiersza {
+    QString tabela;
+    qint64 id = -1;
+    bool usuniety = false;                    // the record is gone
+    Row zapisany;                             // the stored row (when not gone)
+    QVariantMap wpisane;                      // what the save would have written
+    QHash<QString, QString> podpisy;          // the list's captions
+    QHash<QString, QPointer<QObject>> pola;   // the window's boxes
+};
+struct OdmowaPoprawki {
+    QString polaczenie;
+    QList<OdmowaWiersza> wiersze;
+    bool usuniety() const;  // a row of it gone: nothing can be saved over it
+};
+
+// The text the clerk reads at a refused correction: the message, each field whose stored
+// value differs from what was typed, with both values, named as the clerk reads its box in
+// the window (its caption, or the one box of the window that shows what was typed; a tick as
+// ticked or not; a value chosen among option buttons by its frame's title and its option's
+// caption, platform/desktop/wybor_opcji.h; a column captioned empty, as a password's code, left
+// out), every row refused, and the choice.
+QString TekstOdmowyPoprawki(const OdmowaPoprawki& o);
+
+// A frame's whole save (its checks, the write, the frame closed), run so that a correction
+// it refused repeats itself: `zapis` runs; a correction refused within it is raised to the
+// frame's handlers as an error they show nothing of (Blad::pokazujeWywolujacy), and once
+// `zapis` has ended its box is shown here, titled with the title of `okno`'s window (else
+// "ZAPIS"). A record gone is only said (OK): the frame stays with what was typed. A record
+// changed asks whether to save over the stored values, which become the ones a second save
+// compares with: Tak runs `zapis` once more, writing what was typed; Nie leaves the frame
+// with it for a second try. True unless the last run ended with a correction refused.
+// Once a run has written a correction, what the frame of `okno` (a frame's Zapisz, else the
+// window) holds is stored: closing or cancelling it asks nothing until the clerk types again
+// (ZapisanoZmiany).
+// A correction refused outside such a save is raised with the whole box's text (and that
+// Zapisz pressed again writes over), for its handler to show as any error.
+bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno = nullptr);
+// `przycisk` (a frame's Zapisz) saves its frame so while `kontekst` lives.
+void PolaczZapis(QAbstractButton* przycisk, QObject* kontekst, std::function<void()> zapis);
+
+}  // namespace tavrel::sql

@@ -1,0 +1,142 @@
+// The platform layer stands in rooms by concern: the database layer in platform/sql/, the
+// printouts' engine in platform/report/, the spreadsheets in platform/sheets/, the desktop's
+// guards, boxes and message boxes in platform/desktop/, and in platform/ itself only the
+// services that need none of them (places, code pages, dates, files written whole, mail,
+// 7-Zip, a single instance). What a file includes tells its concern: a file reaching the
+// database engines, the workbook libraries, the printer or the widgets stands in the room of
+// that concern, so that a new file put beside the wrong ones fails here.
+#include "support/strona.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The rooms and what only their files may include (a Qt module, or a library's header).
+struct Pokoj {
+    QString nazwa;
+    QStringList moduly;    // Qt modules whose headers the room may include
+    QStringList naglowki;  // other libraries' headers only this room includes
+};
+
+const QList<Pokoj>& Pokoje() {
+    static const QList<Pokoj> p{
+        {QStringLiteral("sql"), {QStringLiteral("QtSql"), QStringLiteral("QtWidgets")},
+         {QStringLiteral("libpq-fe.h"), QStringLiteral("sqlite3.h")}},
+        {QStringLiteral("report"), {QStringLiteral("QtPrintSupport"), QStringLiteral("QtWidgets")}, {}},
+        {QStringLiteral("sheets"), {}, {QStringLiteral("zip.h"), QStringLiteral("freexl.h")}},
+        {QStringLiteral("desktop"), {QStringLiteral("QtWidgets")}, {}},
+    };
+    return p;
+}
+
+// The Qt module a header named <Name> belongs to, among those the rooms keep to themselves
+// (empty for the modules every room may use: Core, Gui, Network, Xml).
+QString ModulQt(const QString& naglowek) {
+    static const QString katalog = QLibraryInfo::path(QLibraryInfo::HeadersPath);
+    for (const QString& m : {QStringLiteral("QtSql"), QStringLiteral("QtPrintSupport"), QStringLiteral("QtWidgets")})
+        if (QFileInfo::exists(katalog + u'/' + m + u'/' + naglowek)) return m;
+    return {};
+}
+
+// Each file of `korzen`'s platform/ standing outside the room its includes ask for, as
+// "path: reason", in path order. The precompiled header, which serves every library, is
+// left out.
+QStringList PozaPokojem(const QString& korzen) {
+    static const QRegularExpression wlaczenie(QStringLiteral("^\\s*#\\s*include\\s*<([^>]+)>"));
+    const QDir baza(korzen);
+    QStringList pliki;
+    QDirIterator it(baza.filePath(QStringLiteral("platform")), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) pliki.append(baza.relativeFilePath(it.next()));
+    pliki.sort();
+    QStringList zle;
+    for (const QString& plik : pliki) {
+        if (plik == QLatin1String("platform/pch.h")) continue;
+        const QStringList czesci = plik.split(u'/');
+        const QString pokoj = czesci.size() > 2 ? czesci.at(1) : QString();
+        const Pokoj* wlasny = nullptr;
+        for (const Pokoj& p : Pokoje())
+            if (p.nazwa == pokoj) wlasny = &p;
+        if (czesci.size() > 3 || (!pokoj.isEmpty() && !wlasny)) {
+            zle.append(QStringLiteral("%1: not in one of platform's rooms").arg(plik));
+            continue;
+        }
+        QFile f(baza.filePath(plik));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        while (!f.atEnd()) {
+            const auto m = wlaczenie.match(QString::fromUtf8(f.readLine()));
+            if (!m.hasMatch()) continue;
+            const QString naglowek = m.captured(1);
+            const QString modul = ModulQt(naglowek);
+            QStringList gdzie;  // the rooms that may include it
+            for (const Pokoj& p : Pokoje())
+                if ((!modul.isEmpty() && p.moduly.contains(modul)) || p.naglowki.contains(naglowek))
+                    gdzie.append(p.nazwa);
+            const bool tylkoPokoje = !modul.isEmpty() || !gdzie.isEmpty();
+            if (tylkoPokoje && !gdzie.contains(pokoj))
+                zle.append(QStringLiteral("%1: includes <%2>, which belongs in platform/%3/")
+                               .arg(plik, naglowek, gdzie.join(QStringLiteral("/ or platform/"))));
+        }
+    }
+    return zle;
+}
+
+}  // namespace
+
+class PokojePlatformyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The program's platform layer keeps every file in the room of its concern.
+    void drzewoProgramu() {
+        const QStringList zle = PozaPokojem(tavrel::test::KatalogZrodel());
+        QVERIFY2(zle.isEmpty(), qPrintable(QStringLiteral("\nPlatform files outside their rooms (%1):\n")
+                                               .arg(zle.size()) + zle.join(u'\n')));
+        // Each room's interface is where the README sends a reader.
+        for (const char* naglowek : {"platform/sql/database.h", "platform/report/report.h",
+                                     "platform/sheets/spreadsheet.h", "platform/desktop/straze.h"})
+            QVERIFY2(QFile::exists(tavrel::test::KatalogZrodel() + u'/' + QLatin1String(naglowek)), naglowek);
+    }
+
+    // The rule over a small tree: one file with one include.
+    void regula_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("naglowek");
+        QTest::addColumn<bool>("wolno");
+        QTest::newRow("the database layer's engine") << "platform/sql/database.cpp" << "QSqlQuery" << true;
+        QTest::newRow("an engine outside the database layer") << "platform/places.cpp" << "QSqlQuery" << false;
+        QTest::newRow("the client library outside it") << "platform/desktop/ekran.cpp" << "libpq-fe.h" << false;
+        QTest::newRow("a widget on the desktop") << "platform/desktop/ekran.cpp" << "QWidget" << true;
+        QTest::newRow("a widget among the services") << "platform/mail.cpp" << "QDialog" << false;
+        QTest::newRow("a widget among the sheets") << "platform/sheets/spreadsheet.cpp" << "QLabel" << false;
+        QTest::newRow("the printer among the printouts") << "platform/report/report_output.cpp" << "QPrinter" << true;
+        QTest::newRow("the printer on the desktop") << "platform/desktop/ekran.cpp" << "QPrinter" << false;
+        QTest::newRow("a workbook library among the sheets") << "platform/sheets/spreadsheet_xlsx.cpp" << "zip.h"
+                                                             << true;
+        QTest::newRow("a workbook library elsewhere") << "platform/zapis_pliku.cpp" << "zip.h" << false;
+        QTest::newRow("the core anywhere") << "platform/places.cpp" << "QString" << true;
+        QTest::newRow("a room nobody named") << "platform/inne/plik.cpp" << "QString" << false;
+        QTest::newRow("a room within a room") << "platform/sql/inne/plik.cpp" << "QString" << false;
+    }
+    void regula() {
+        QFETCH(QString, plik);
+        QFETCH(QString, naglowek);
+        QFETCH(bool, wolno);
+        QTemporaryDir d;
+        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), "#include <" + naglowek.toUtf8() + ">\n"));
+        const QStringList zle = PozaPokojem(d.path());
+        QCOMPARE(zle.isEmpty(), wolno);
+        if (!wolno) QVERIFY2(zle.constFirst().startsWith(plik + u':'), qPrintable(zle.join(u'\n')));
+    }
+};
+
+TAVREL_TEST(PokojePlatformyTest)
+#include "test_pokoje_platformy.moc"
