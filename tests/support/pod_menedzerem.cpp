@@ -23,7 +23,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 namespace tavrel::test {
 
@@ -138,9 +137,9 @@ QStringList PytanieNieNaSrodku(const std::function<void()>& pytaj, const std::fu
     return w;
 }
 
-QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan, QRect ramka) {
+QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     QStringList w;
-    if (ramka.isEmpty()) ramka = RamkaNaEkranie(okno);
+    const QRect ramka = RamkaNaEkranie(okno);
     const QRect obszar = ObszarZMenedzera();
     if (ramka.isEmpty())
         w << QStringLiteral("not framed by the window manager");
@@ -161,8 +160,8 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan, QRect ramka) {
     return w;
 }
 
-QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa, QRect ramka) {
-    const QRect ramkaOkna = ramka.isEmpty() ? RamkaNaEkranie(okno) : ramka;
+QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa) {
+    const QRect ramkaOkna = RamkaNaEkranie(okno);
     if (ramkaOkna.isEmpty()) return {nazwa + QStringLiteral(": not framed by the window manager")};
     // The program's own boxes on the screen rather than the test's recorder.
     msg::Service* przedtem = &msg::service();
@@ -258,13 +257,10 @@ QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan) {
 void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc) {
     QApplication::processEvents();
     wady << FokusPrzyOtwarciu(okno, nazwa);
-    // the window's frame waited for once for the message box and the window as it opened:
-    // neither the focus's look nor the box moves it (a state's frame is waited for anew)
-    QRect ramka = RamkaNaEkranie(okno);
-    wady << KomunikatNieNadOknem(okno, nazwa, ramka);
+    wady << KomunikatNieNadOknem(okno, nazwa);
     const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
         stany << stan;
-        wady << WadyPodMenedzerem(w, stan, w == okno ? std::exchange(ramka, QRect()) : QRect());
+        wady << WadyPodMenedzerem(w, stan);
         wady << KlawiaturaPodMenedzerem(w, stan);
         // dragged to its least size and below, as the manager lets it be made
         wady << WadyNajmniejszego(w, stan);

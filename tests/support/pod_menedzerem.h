@@ -48,14 +48,12 @@ bool MenedzerGotowy();
 // (LinieNaKontrolkach), a control partly under an open frame (CzesciowoPodRamka), a list a
 // frame lies over without covering it whole with its background (ListyPodRamka), a list
 // cutting its longest entry (ListyBezNajdluzszegoWpisu); each line headed by `stan`.
-// `ramka`, when given, is the window's frame as RamkaNaEkranie found it standing (nothing
-// moved since), not waited for again.
-QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan, QRect ramka = {});
+QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 
 // A message box the window shows (the program's own information box, asked while the
 // window is up): not centred over the window as the manager draws both, as a line headed by
-// `nazwa`; the box closed again. `ramka` as for WadyPodMenedzerem.
-QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa, QRect ramka = {});
+// `nazwa`; the box closed again.
+QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa);
 
 // The program's own questions that `pytaj` brings up on the screen, each answered No: not
 // centred over the window `okno` gives as it is asked (the window it speaks for, as the
