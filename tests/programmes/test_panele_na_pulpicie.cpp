@@ -238,7 +238,8 @@ private Q_SLOTS:
             QApplication::processEvents();
         }
         ZapiszObraz(w, QStringLiteral("proporcje_%1_%2").arg(okno, przycisk));
-        const QStringList wady = WadyProporcji(w, okno);
+        QStringList wady = WadyProporcji(w, okno);
+        for (const QString& l : PodpisyDalekoOdPol(w)) wady << okno + QStringLiteral(": ") + l;
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 

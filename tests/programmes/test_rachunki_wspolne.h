@@ -172,8 +172,8 @@ inline void DwaPulpity() {
 }
 
 // A caption and the box it names, as the bill editors pair them (those the editor has).
-inline const QList<std::pair<const char*, const char*>>& PodpisyEdytora() {
-    static const QList<std::pair<const char*, const char*>> p{
+inline const ParyPodpisow& PodpisyEdytora() {
+    static const ParyPodpisow p{
         {"LabRachNr", "TextRachNr"},          {"LabDniaM", "TextDniaM"},
         {"LabDnia", "TextDniaData"},          {"LabGodzOdL1", "MaskEdBoxGodzOdL1"},
         {"LabGodzDoL1", "MaskEdBoxGodzDoL1"}, {"LabGodzOdL1odczyt", "MaskEdBoxGodzOdL1odczyt"},
@@ -191,30 +191,6 @@ inline const QList<std::pair<const char*, const char*>>& PodpisyEdytora() {
         {"LabRazemL1", "TextRazemUslugiL1"},  {"LabGodzDo", "MaskEdBoxGodzDo"},
         {"LabGodz", "MaskEdBoxGodzOd"}};
     return p;
-}
-
-// Each shown box of the pairs whose caption is hidden or not just left of it on its row.
-inline QStringList PodpisyNieObok(QWidget* okno) {
-    QStringList w;
-    for (const auto& [p, b] : PodpisyEdytora()) {
-        QWidget* podpis = okno->findChild<QWidget*>(QString::fromLatin1(p));
-        QWidget* pole = okno->findChild<QWidget*>(QString::fromLatin1(b));
-        if (!podpis || !pole || !pole->isVisibleTo(okno)) continue;
-        if (!podpis->isVisibleTo(okno)) {
-            w << QStringLiteral("%1 shown without its caption %2").arg(b, p);
-            continue;
-        }
-        QRect rp = Miejsce(okno, podpis);
-        const QRect rb = Miejsce(okno, pole);
-        // where a caption's text ends, not its label (which may be wider)
-        if (auto* l = qobject_cast<QLabel*>(podpis); l && !(l->alignment() & Qt::AlignRight))
-            rp.setRight(std::min(rp.right(), rp.left() + l->contentsMargins().left() + std::max(0, l->indent()) +
-                                                 l->fontMetrics().horizontalAdvance(l->text())));
-        const int y = rp.center().y();
-        if (rp.right() >= rb.left() || rb.left() - rp.right() > 40 || y < rb.top() || y > rb.bottom())
-            w << QStringLiteral("caption %1 not beside %2").arg(Gdzie(QString::fromLatin1(p), rp), Gdzie(QString::fromLatin1(b), rb));
-    }
-    return w;
 }
 
 // Each heading of the materials' table not standing over its column (the first line's box).
@@ -284,7 +260,7 @@ inline QStringList WadyEdytora(QWidget* okno, const QString& nazwa, const QSize&
             QApplication::processEvents();
         }
         const QString przy = QStringLiteral("%1 %2×%3: ").arg(nazwa).arg(okno->width()).arg(okno->height());
-        for (const QString& t : NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno) + ListyPrzewijaneWBok(okno) + PodpisyNieObok(okno) + NaglowkiNieNadKolumnami(okno) + NumerRozbity(okno))
+        for (const QString& t : NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno) + ListyPrzewijaneWBok(okno) + PodpisyDalekoOdPol(okno, PodpisyEdytora()) + NaglowkiNieNadKolumnami(okno) + NumerRozbity(okno))
             w << przy + t;
         ZapiszObraz(okno, QStringLiteral("%1_%2x%3%4").arg(nazwa).arg(ekran.width()).arg(ekran.height()).arg(raz ? "_duzy" : ""));
     }

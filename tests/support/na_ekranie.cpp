@@ -15,7 +15,9 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QImage>
 #include <QDir>
 #include <QFrame>
@@ -86,6 +88,8 @@ QWidget* stronaKontrolki(QWidget* w, QWidget* okno) {
 }
 
 QString opis(const QWidget* w) { return OpisKontrolki(w); }
+
+QString miejsce(const QRect& r) { return QStringLiteral("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 }  // namespace
 
@@ -723,6 +727,248 @@ QStringList NaglowkiNadKolumnami(QWidget* okno) {
     return w;
 }
 
+QRect RysowanaCzesc(const QWidget* w, const QWidget* s) {
+    QRect r = w->rect();
+    if (auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
+        const QRect tresc = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const QSize tekst = l->fontMetrics().size(Qt::TextShowMnemonic, l->text()).boundedTo(tresc.size());
+        r = QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()), tekst, tresc);
+    } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        r.setWidth(std::min(r.width(), w->sizeHint().width()));
+    }
+    return QRect(w->mapTo(s, r.topLeft()), r.size());
+}
+
+namespace {
+
+// The boxes a caption names, beside them or over them.
+bool poleObok(const QWidget* k) {
+    return qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) || qobject_cast<const QAbstractSpinBox*>(k) ||
+           qobject_cast<const QPlainTextEdit*>(k) || qobject_cast<const QTextEdit*>(k);
+}
+bool poleNizej(const QWidget* k) { return poleObok(k) || qobject_cast<const QAbstractItemView*>(k); }
+
+// A caption as the check reads it: a label showing one line of text, not a part of a
+// composite control.
+bool podpis(const QLabel* l, const QWidget* okno) {
+    if (l->window() != okno || !l->isVisibleTo(okno) || l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty())
+        return false;
+    for (const QWidget* p = l->parentWidget(); p && p != okno; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+            return false;
+    return true;
+}
+
+// A label showing a value or a number rather than words ("1426", "1)"): it stands between a
+// caption and its box as a part of the box.
+bool wartosc(const QWidget* w) {
+    auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || l->text().trimmed().isEmpty()) return false;
+    const QString t = l->text();
+    return std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+// A title in capitals (no colon) names no box beside it.
+bool tytul(const QLabel* l) { return l->text() == l->text().toUpper() && !l->text().trimmed().endsWith(u':') && !wartosc(l); }
+
+// Whether the item shows nothing: a hidden widget, an empty caption, a spacer.
+bool pusty(QLayoutItem* it) {
+    auto* l = it ? qobject_cast<QLabel*>(it->widget()) : nullptr;
+    return it->isEmpty() || it->spacerItem() || (l && l->text().trimmed().isEmpty() && l->pixmap().isNull());
+}
+
+// The box an item stands for beside a caption: its box, a value, or the first shown widget
+// of a row it holds (a box with its "..." button); another control, or a group of controls
+// (a grid, a column), stands for none.
+QWidget* poleObokElementu(QLayoutItem* it) {
+    QWidget* w = it->widget();
+    if (auto* b = qobject_cast<QBoxLayout*>(it->layout()); !w && b && (b->direction() == QBoxLayout::LeftToRight || b->direction() == QBoxLayout::RightToLeft))
+        for (int i = 0; i < b->count() && !w; ++i)
+            if (!pusty(b->itemAt(i))) w = b->itemAt(i)->widget();
+    return w && (poleObok(w) || wartosc(w)) ? w : nullptr;
+}
+
+// The layout among `l` and those it holds that holds `w` as an item of its own; its index.
+QLayout* ukladZ(QLayout* l, const QWidget* w, int* indeks) {
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget() == w) {
+            *indeks = i;
+            return l;
+        }
+        if (QLayout* z = ukladZ(it->layout(), w, indeks)) return z;
+    }
+    return nullptr;
+}
+
+struct ParaPodpisu {
+    QWidget* pole = nullptr;
+    bool nad = false;      // a heading over its box
+    int koniecTekstu = 0;  // where the caption's text (its column's widest) ends, in the window
+    bool luzno = false;    // paired by its place alone, held to the loose bound
+};
+
+// The right end of the caption's text, in the window.
+int koniecTekstu(const QLabel* l, QWidget* okno) { return RysowanaCzesc(l, okno).right(); }
+
+// The caption's box as its layout places them: the grid's cell right of it (past empty ones),
+// else the box of its column right below it; a row's or a column's next item past spacers.
+ParaPodpisu paraZUkladu(QLabel* l, QLayout* uklad, int i, QWidget* okno) {
+    ParaPodpisu p;
+    p.koniecTekstu = koniecTekstu(l, okno);
+    const bool naglowek = !wartosc(l);
+    if (auto* g = qobject_cast<QGridLayout*>(uklad)) {
+        int r, c, rs, cs;
+        g->getItemPosition(i, &r, &c, &rs, &cs);
+        for (int k = c + cs; k < g->columnCount(); ++k) {
+            QLayoutItem* obok = g->itemAtPosition(r, k);
+            if (!obok || obok == g->itemAt(i)) break;
+            if (pusty(obok)) continue;
+            p.pole = tytul(l) ? nullptr : poleObokElementu(obok);
+            break;
+        }
+        // a heading: the box right below it, of its own column (not one spanning it)
+        for (int k = r + rs; naglowek && !p.pole && k < g->rowCount(); ++k) {
+            QLayoutItem* pod = g->itemAtPosition(k, c);
+            if (!pod) break;
+            if (pod->isEmpty()) continue;
+            int pr, pc, prs, pcs;
+            g->getItemPosition(g->indexOf(pod), &pr, &pc, &prs, &pcs);
+            if (pc == c && pod->widget() && poleNizej(pod->widget())) {
+                p.pole = pod->widget();
+                p.nad = true;
+            }
+            break;
+        }
+        if (p.pole && !p.nad && !(l->alignment() & Qt::AlignRight)) {
+            // a column of captions: its widest text
+            const int lewa = l->mapTo(okno, QPoint(0, 0)).x();
+            for (int k = 0; k < g->rowCount(); ++k) {
+                QLayoutItem* it = g->itemAtPosition(k, c);
+                auto* inny = it ? qobject_cast<QLabel*>(it->widget()) : nullptr;
+                if (!inny || it->isEmpty() || !podpis(inny, okno) || inny->mapTo(okno, QPoint(0, 0)).x() != lewa) continue;
+                int rr, cc, rrs, ccs;
+                g->getItemPosition(g->indexOf(inny), &rr, &cc, &rrs, &ccs);
+                if (cc == c && ccs == cs) p.koniecTekstu = std::max(p.koniecTekstu, koniecTekstu(inny, okno));
+            }
+        }
+    } else if (auto* f = qobject_cast<QFormLayout*>(uklad)) {
+        int r;
+        QFormLayout::ItemRole rola;
+        f->getItemPosition(i, &r, &rola);
+        if (QLayoutItem* pole = f->itemAt(r, QFormLayout::FieldRole); rola == QFormLayout::LabelRole && pole && !pusty(pole))
+            p.pole = poleObokElementu(pole);
+    } else if (auto* b = qobject_cast<QBoxLayout*>(uklad)) {
+        const bool wiersz = b->direction() == QBoxLayout::LeftToRight || b->direction() == QBoxLayout::RightToLeft;
+        // the next item showing anything, a widget of its own (a layout holds a group)
+        for (int k = i + 1; k < b->count(); ++k) {
+            QLayoutItem* it = b->itemAt(k);
+            if (pusty(it)) continue;
+            if (QWidget* w = it->widget(); w && wiersz && !tytul(l) && (poleObok(w) || wartosc(w))) p.pole = w;
+            else if (w && !wiersz && naglowek && poleNizej(w)) p.pole = w;
+            p.nad = !wiersz && p.pole;
+            break;
+        }
+    }
+    return p;
+}
+
+// The nearest control right of the caption on its line, in its panel (nothing between).
+QWidget* obokWPanelu(QLabel* l, const QList<QWidget*>& kontrolki) {
+    QWidget* panel = l->parentWidget();
+    const QRect tekst = RysowanaCzesc(l, panel);
+    QWidget* obok = nullptr;
+    int x = INT_MAX;
+    for (QWidget* c : kontrolki) {
+        if (c == l || !panel->isAncestorOf(c)) continue;
+        const QRect r = RysowanaCzesc(c, panel);
+        const int srodek = tekst.center().y();
+        if (r.left() <= tekst.right() || srodek < r.top() || srodek > r.bottom() || r.left() >= x) continue;
+        obok = c;
+        x = r.left();
+    }
+    return obok && (poleObok(obok) || wartosc(obok)) ? obok : nullptr;
+}
+
+}  // namespace
+
+QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary) {
+    QStringList w;
+    // the controls a caption may stand beside (those between it and its box count)
+    QList<QWidget*> kontrolki;
+    QList<QLabel*> napisy;
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(okno) || k->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (auto* l = qobject_cast<QLabel*>(k)) {
+            if (podpis(l, okno)) {
+                napisy << l;
+                kontrolki << l;
+            }
+        } else if (poleNizej(k) || qobject_cast<QAbstractButton*>(k) || qobject_cast<QGroupBox*>(k)) {
+            bool czesc = false;
+            for (const QWidget* p = k->parentWidget(); p && p != okno && !czesc; p = p->parentWidget())
+                czesc = qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) ||
+                        qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QPlainTextEdit*>(p) || qobject_cast<const QTextEdit*>(p);
+            if (!czesc) kontrolki << k;
+        }
+    }
+    QHash<QLabel*, ParaPodpisu> para;
+    // the pairs the window must show
+    for (const auto& [n, b] : pary) {
+        auto* l = okno->findChild<QLabel*>(n);
+        QWidget* pole = okno->findChild<QWidget*>(b);
+        if (!l || !pole || !pole->isVisibleTo(okno)) continue;
+        if (!l->isVisibleTo(okno)) w << QStringLiteral("%1 shown without its caption %2").arg(opis(pole), n);
+        else para.insert(l, ParaPodpisu{pole, false, koniecTekstu(l, okno), false});
+    }
+    // the others as their layouts, else their places, pair them
+    QHash<QLabel*, QWidget*> wolne;
+    for (QLabel* l : std::as_const(napisy)) {
+        if (para.contains(l)) continue;
+        int i = -1;
+        if (QLayout* u = ukladZ(l->parentWidget()->layout(), l, &i)) {
+            if (ParaPodpisu p = paraZUkladu(l, u, i, okno); p.pole) para.insert(l, p);
+            // a layout pairing it with none: a box right of it far off all the same
+            else if (QWidget* obok = obokWPanelu(l, kontrolki); obok && !tytul(l))
+                para.insert(l, ParaPodpisu{obok, false, koniecTekstu(l, okno), true});
+        } else if (QWidget* obok = obokWPanelu(l, kontrolki); obok && !tytul(l)) {
+            wolne.insert(l, obok);
+        }
+    }
+    // captions placed by hand: the widest text of their column before one column of boxes
+    const auto x = [okno](const QWidget* k) { return k->mapTo(okno, QPoint(0, 0)).x(); };
+    for (auto i = wolne.cbegin(); i != wolne.cend(); ++i) {
+        int koniec = koniecTekstu(i.key(), okno);
+        for (auto j = wolne.cbegin(); j != wolne.cend(); ++j)
+            if (j.key()->parentWidget() == i.key()->parentWidget() && std::abs(x(j.key()) - x(i.key())) <= 3 &&
+                std::abs(x(j.value()) - x(i.value())) <= 3)
+                koniec = std::max(koniec, koniecTekstu(j.key(), okno));
+        para.insert(i.key(), ParaPodpisu{i.value(), false, koniec, false});
+    }
+    for (auto i = para.cbegin(); i != para.cend(); ++i) {
+        QLabel* l = i.key();
+        const ParaPodpisu& p = i.value();
+        const QRect tekst = RysowanaCzesc(l, okno), r = RysowanaCzesc(p.pole, okno);
+        if (p.nad) {
+            const int odstep = r.top() - tekst.bottom() - 1;
+            if (odstep > PodpisNad || odstep < -tekst.height() / 2)
+                w << QStringLiteral("%1 at %2 stands %3 px over its box %4 at %5").arg(opis(l), miejsce(tekst)).arg(odstep).arg(opis(p.pole), miejsce(r));
+            continue;
+        }
+        const int odstep = r.left() - p.koniecTekstu - 1, dy = tekst.center().y() - r.center().y();
+        // a line box (or a value): the caption's text on its middle; a taller box: beside it
+        const bool liniowe = r.height() < 2 * l->fontMetrics().height() + 4;
+        const bool naWysokosci = liniowe ? std::abs(dy) <= 4 : tekst.center().y() >= r.top() && tekst.center().y() <= r.bottom();
+        if (tekst.right() >= r.left() || odstep > (p.luzno ? 120 : PodpisObok) || !naWysokosci)
+            w << QStringLiteral("%1 at %2 stands %3 px left of its box %4 at %5, %6 px off its middle")
+                     .arg(opis(l), miejsce(tekst))
+                     .arg(odstep)
+                     .arg(opis(p.pole), miejsce(r))
+                     .arg(dy);
+    }
+    return w;
+}
+
 QStringList RamkaPodWysokimiListami(QWidget* okno) {
     QStringList wady;
     for (auto* s : okno->findChildren<QScrollArea*>(QStringLiteral("PrzewijanieOkna"))) {
@@ -991,8 +1237,6 @@ QRect widocznaCzesc(const QWidget* k, const QWidget* okno) {
     return r & okno->rect();
 }
 
-QString miejsce(const QRect& r) { return QStringLiteral("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
-
 }  // namespace
 
 QList<QWidget*> RamkiNadTrescia(QWidget* okno) {
@@ -1080,7 +1324,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno);
-    w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno);
+    w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno) << PodpisyDalekoOdPol(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
     w << FokusPozaWidokiem(okno);

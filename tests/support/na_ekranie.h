@@ -6,7 +6,10 @@
 #pragma once
 #include <QSize>
 #include <QStringList>
+#include <QList>
+#include <QRect>
 #include <functional>
+#include <utility>
 
 class QComboBox;
 class QLineEdit;
@@ -115,6 +118,32 @@ QStringList NapisyWezszeNizTekst(QWidget* w);
 // one line each.
 QStringList NaglowkiNadKolumnami(QWidget* okno);
 
+// The part of `w` it draws on: a caption its text (as its alignment places it), a switch its
+// mark with its text, any other control the whole of it; in `s`'s coordinates.
+QRect RysowanaCzesc(const QWidget* w, const QWidget* s);
+
+// A caption and the box it names, by their object names, where the test knows the pairs.
+using ParyPodpisow = QList<std::pair<QString, QString>>;
+// Each visible caption of the window standing apart from the box it names, as the clerk reads
+// them: a caption beside its box (left of it, on its line) whose text ends more than a small
+// gap (PodpisObok) from the box, or whose text is not centred on a line box's height (a
+// taller box: beside its height); a heading over its column's box whose text ends more than
+// a few pixels (PodpisNad) above the box. Where a layout holds the caption its box is the
+// layout's next item (a grid's cell right of it, else right below it when the cell beside
+// holds no box; a row's or a column's next item past spacers), and a caption whose next item
+// is a group of controls (a layout of its own) or another caption heads a group and is left
+// alone; the gap in a grid's column of captions is measured from the widest caption's text.
+// A caption no layout places is paired with the nearest control right of it on its line
+// (nothing between), the gap measured from the widest text of the captions standing in one
+// column with it before one column of boxes; a caption a layout places but pairs with none
+// is held to the loose bound of a caption far from its box (more than 120 px; not a heading
+// in capitals). `pary` names pairs the window must show together: a box shown without its
+// caption, or its caption not left of it on its line, is a fault too. One line each.
+QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary = {});
+// The gap a caption's text may leave to its box beside it, and a heading's to its box below.
+constexpr int PodpisObok = 40;
+constexpr int PodpisNad = 10;
+
 // An entry frame that scrolls while a list above it keeps more than a few rows in view: the
 // frame could have had that room. One line per such list.
 QStringList RamkaPodWysokimiListami(QWidget* okno);
@@ -197,7 +226,8 @@ QList<QWidget*> RamkiNadTrescia(QWidget* okno);
 // (NaglowkiNadKolumnami), a scrolling frame under lists that could give it room
 // (RamkaPodWysokimiListami), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a
 // separator line across a control (LinieNaKontrolkach), a control partly under an open
-// frame (CzesciowoPodRamka), a box the window gives the focus to left out of view
+// frame (CzesciowoPodRamka), a caption apart from its box or a heading from its column
+// (PodpisyDalekoOdPol), a box the window gives the focus to left out of view
 // (FokusPozaWidokiem); each line headed by `stan`. The picture is saved as `stan`.
 QStringList WadyStanu(QWidget* okno, const QString& stan);
 

@@ -56,20 +56,6 @@ QWidget* strona(const QWidget* w, QWidget* okno) {
     return okno;
 }
 
-// The part of `w` it draws on: a caption its text (as its alignment places it), a switch its
-// mark with its text, any other control the whole of it; in `s`'s coordinates.
-QRect rysowane(const QWidget* w, const QWidget* s) {
-    QRect r = w->rect();
-    if (auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
-        const QRect tresc = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-        const QSize tekst = l->fontMetrics().size(Qt::TextShowMnemonic, l->text()).boundedTo(tresc.size());
-        r = QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()), tekst, tresc);
-    } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
-        r.setWidth(std::min(r.width(), w->sizeHint().width()));
-    }
-    return QRect(w->mapTo(s, r.topLeft()), r.size());
-}
-
 // The part of `r` (in `s`'s coordinates) the panels between `w` and `s` leave in view.
 QRect przyciete(QRect r, const QWidget* w, const QWidget* s) {
     for (const QWidget* p = w == s ? nullptr : w->parentWidget(); p && p != s; p = p->parentWidget()) r &= QRect(p->mapTo(s, QPoint(0, 0)), p->size());
@@ -121,7 +107,7 @@ QStringList Nachodzace(QWidget* okno) {
         if (k->window() != okno || !k->isVisibleTo(okno) || !kontrolka(k, okno) || ramki.contains(k) || podRamka(k, ramki, okno))
             continue;
         QWidget* s = strona(k, okno);
-        const QRect r = przyciete(rysowane(k, s), k, s);
+        const QRect r = przyciete(RysowanaCzesc(k, s), k, s);
         if (!r.isEmpty()) m << Miejsce{k, s, r};
     }
     for (qsizetype i = 0; i < m.size(); ++i)
@@ -163,7 +149,7 @@ QStringList PrzyKrawedzi(QWidget* okno) {
 QStringList WadyRozmiaru(QWidget* okno) {
     QApplication::processEvents();
     QStringList w = NieczytelneKontrolki(okno);
-    w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno);
+    w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno) << PodpisyDalekoOdPol(okno);
     return w;
 }
 
@@ -462,44 +448,6 @@ QStringList PrzyciskiStykajace(QWidget* okno) {
 
 namespace {
 
-// The boxes a caption stands for.
-bool pole(const QWidget* k) {
-    return qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) || qobject_cast<const QAbstractSpinBox*>(k) ||
-           qobject_cast<const QPlainTextEdit*>(k) || qobject_cast<const QTextEdit*>(k);
-}
-
-}  // namespace
-
-QStringList NapisyDalekoOdPol(QWidget* okno) {
-    QStringList w;
-    QList<QWidget*> wszystkie;
-    for (QWidget* k : okno->findChildren<QWidget*>())
-        if (k->window() == okno && k->isVisibleTo(okno) && kontrolka(k, okno)) wszystkie << k;
-    for (QWidget* k : std::as_const(wszystkie)) {
-        auto* l = qobject_cast<QLabel*>(k);
-        // (a heading in capitals names no box; a caption ending with a colon does, "Q:")
-        if (!l || l->wordWrap() || !l->pixmap().isNull() || (l->text() == l->text().toUpper() && !l->text().trimmed().endsWith(u':')))
-            continue;
-        QWidget* panel = l->parentWidget();
-        const QRect tekst = rysowane(l, panel);
-        // the nearest control at its right on its line, in the same panel
-        QWidget* obok = nullptr;
-        for (QWidget* c : std::as_const(wszystkie)) {
-            if (c == l || c->parentWidget() == nullptr || !(c->parentWidget() == panel || panel->isAncestorOf(c))) continue;
-            const QRect r(c->mapTo(panel, QPoint(0, 0)), c->size());
-            const int srodek = tekst.center().y();
-            if (r.left() <= tekst.right() || srodek < r.top() || srodek > r.bottom()) continue;
-            if (!obok || r.left() < obok->mapTo(panel, QPoint(0, 0)).x()) obok = c;
-        }
-        if (!obok || !pole(obok)) continue;
-        const int odstep = obok->mapTo(panel, QPoint(0, 0)).x() - tekst.right() - 1;
-        if (odstep > 120) w << QStringLiteral("%1 ends %2 px from its box %3").arg(opis(l)).arg(odstep).arg(opis(obok));
-    }
-    return w;
-}
-
-namespace {
-
 // Whether `c` shows the clerk anything: an empty caption is room left empty.
 bool cosPokazuje(const QWidget* c) {
     if (auto* l = qobject_cast<const QLabel*>(c)) return !l->text().trimmed().isEmpty() || !l->pixmap().isNull();
@@ -563,7 +511,7 @@ QStringList NapisyRazem(QWidget* okno) {
     for (const QLabel* a : std::as_const(napisy))
         for (const QLabel* b : std::as_const(napisy)) {
             if (a == b || a->parentWidget() != b->parentWidget()) continue;
-            const QRect ra = rysowane(a, a->parentWidget()), rb = rysowane(b, b->parentWidget());
+            const QRect ra = RysowanaCzesc(a, a->parentWidget()), rb = RysowanaCzesc(b, b->parentWidget());
             if (rb.left() <= ra.right() - 2 || ra.center().y() < rb.top() || ra.center().y() > rb.bottom()) continue;
             if (rb.left() - ra.right() - 1 < 3) w << QStringLiteral("%1 runs into %2").arg(opis(a), opis(b));
         }
@@ -571,7 +519,7 @@ QStringList NapisyRazem(QWidget* okno) {
 }
 
 QStringList WadyProporcji(QWidget* okno, const QString& stan) {
-    QStringList w = PrzyciskiSzerszeNizNapis(okno) + PrzyciskiNierowne(okno) + NapisyDalekoOdPol(okno) + NapisyRazem(okno) + PustePasy(okno);
+    QStringList w = PrzyciskiSzerszeNizNapis(okno) + PrzyciskiNierowne(okno) + NapisyRazem(okno) + PustePasy(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }

@@ -1,7 +1,7 @@
 // A window at the least size the clerk can drag it to, and its controls in proportion: what
 // of a window overlaps (two controls drawn one over the other), what of it is lost when it
 // is dragged as small as it lets itself be made and below, a button far wider than its
-// caption, a caption far from its box and a list leaving an empty band beside it.
+// caption and a list leaving an empty band beside it.
 #pragma once
 #include <QSize>
 #include <QStringList>
@@ -27,7 +27,8 @@ QStringList PrzyKrawedzi(QWidget* okno);
 // the window or its panel or narrower than its text (NieczytelneKontrolki), a button beyond
 // the window or its scrolled page, the window's content scrolling sideways (PozaEkranem), two
 // controls one over the other (Nachodzace), two buttons touching (PrzyciskiStykajace), a
-// control touching the window's border (PrzyKrawedzi). One line each.
+// control touching the window's border (PrzyKrawedzi), a caption apart from its box or a
+// heading from its column (PodpisyDalekoOdPol). One line each.
 QStringList WadyRozmiaru(QWidget* okno);
 
 // The size the window takes when dragged to `rozmiar`: as small as that, or its least size.
@@ -64,11 +65,6 @@ QStringList PrzyciskiNierowne(QWidget* okno);
 // edges stand a pixel apart or less (they touch, no spacing between); one line each.
 QStringList PrzyciskiStykajace(QWidget* okno);
 
-// Each visible caption of the window (not a heading in capitals) standing left of its box on
-// the box's line (the nearest box to its right in the same panel, nothing between) whose
-// text ends far from the box: more than 120 px; one line each.
-QStringList NapisyDalekoOdPol(QWidget* okno);
-
 // Each pair of visible captions with words of one panel on one line whose texts stand less
 // than a few pixels apart (they read as one); one line each.
 QStringList NapisyRazem(QWidget* okno);
@@ -80,7 +76,7 @@ QStringList NapisyRazem(QWidget* okno);
 // under all it shows; one line each.
 QStringList PustePasy(QWidget* okno);
 
-// The five above, each line headed by `stan`.
+// The four above, each line headed by `stan`.
 QStringList WadyProporcji(QWidget* okno, const QString& stan);
 
 }  // namespace tavrel::test
