@@ -1074,8 +1074,8 @@ QStringList ListyPodRamka(QWidget* okno) {
 
 QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QApplication::processEvents();
-    QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno) +
-                    RamkaPodWysokimiListami(okno);
+    QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno) +
+                    NaglowkiNadKolumnami(okno) + RamkaPodWysokimiListami(okno);
     w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno) << ListyBezNajdluzszegoWpisu(okno);
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);

@@ -193,7 +193,8 @@ QList<QWidget*> RamkiNadTrescia(QWidget* okno);
 
 // Everything of the window as it stands that a clerk cannot see or read: the window beyond
 // the screen or scrolling sideways, a button beyond it (PozaEkranem), a control cut or
-// narrower than its text (NieczytelneKontrolki), table headings not over their columns
+// narrower than its text (NieczytelneKontrolki), a label breaking its text over lines lower
+// than its lines (ZawijaneNizszeNizTekst), table headings not over their columns
 // (NaglowkiNadKolumnami), a scrolling frame under lists that could give it room
 // (RamkaPodWysokimiListami), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a
 // separator line across a control (LinieNaKontrolkach), a control partly under an open
