@@ -148,8 +148,9 @@ QStringList PrzyKrawedzi(QWidget* okno) {
 
 QStringList WadyRozmiaru(QWidget* okno) {
     QApplication::processEvents();
-    QStringList w = NieczytelneKontrolki(okno);
-    w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno) << PodpisyDalekoOdPol(okno);
+    QStringList w = NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno);
+    w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno)
+      << PodpisyDalekoOdPol(okno);
     return w;
 }
 
