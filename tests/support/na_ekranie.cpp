@@ -805,7 +805,8 @@ struct ParaPodpisu {
     QWidget* pole = nullptr;
     bool nad = false;      // a heading over its box
     int koniecTekstu = 0;  // where the caption's text (its column's widest) ends, in the window
-    bool luzno = false;    // paired by its place alone, held to the loose bound
+    bool luzno = false;    // a layout pairing it with none: held to the loose bound
+    bool zMiejsca = false; // paired by its place alone (on the box's height already)
 };
 
 // The right end of the caption's text, in the window.
@@ -900,10 +901,9 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary) {
     for (QWidget* k : okno->findChildren<QWidget*>()) {
         if (k->window() != okno || !k->isVisibleTo(okno) || k->objectName().startsWith(QLatin1String("qt_"))) continue;
         if (auto* l = qobject_cast<QLabel*>(k)) {
-            if (podpis(l, okno)) {
-                napisy << l;
-                kontrolki << l;
-            }
+            // (a caption broken over lines stands between a caption and a box too)
+            if (podpis(l, okno)) napisy << l;
+            if (!l->text().trimmed().isEmpty() || !l->pixmap().isNull()) kontrolki << l;
         } else if (poleNizej(k) || qobject_cast<QAbstractButton*>(k) || qobject_cast<QGroupBox*>(k)) {
             bool czesc = false;
             for (const QWidget* p = k->parentWidget(); p && p != okno && !czesc; p = p->parentWidget())
@@ -930,7 +930,7 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary) {
             if (ParaPodpisu p = paraZUkladu(l, u, i, okno); p.pole) para.insert(l, p);
             // a layout pairing it with none: a box right of it far off all the same
             else if (QWidget* obok = obokWPanelu(l, kontrolki); obok && !tytul(l))
-                para.insert(l, ParaPodpisu{obok, false, koniecTekstu(l, okno), true});
+                para.insert(l, ParaPodpisu{obok, false, koniecTekstu(l, okno), true, true});
         } else if (QWidget* obok = obokWPanelu(l, kontrolki); obok && !tytul(l)) {
             wolne.insert(l, obok);
         }
@@ -943,7 +943,7 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary) {
             if (j.key()->parentWidget() == i.key()->parentWidget() && std::abs(x(j.key()) - x(i.key())) <= 3 &&
                 std::abs(x(j.value()) - x(i.value())) <= 3)
                 koniec = std::max(koniec, koniecTekstu(j.key(), okno));
-        para.insert(i.key(), ParaPodpisu{i.value(), false, koniec, false});
+        para.insert(i.key(), ParaPodpisu{i.value(), false, koniec, false, true});
     }
     for (auto i = para.cbegin(); i != para.cend(); ++i) {
         QLabel* l = i.key();
@@ -958,7 +958,7 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary) {
         const int odstep = r.left() - p.koniecTekstu - 1, dy = tekst.center().y() - r.center().y();
         // a line box (or a value): the caption's text on its middle; a taller box: beside it
         const bool liniowe = r.height() < 2 * l->fontMetrics().height() + 4;
-        const bool naWysokosci = liniowe ? std::abs(dy) <= 4 : tekst.center().y() >= r.top() && tekst.center().y() <= r.bottom();
+        const bool naWysokosci = p.zMiejsca || (liniowe ? std::abs(dy) <= 4 : tekst.center().y() >= r.top() && tekst.center().y() <= r.bottom());
         if (tekst.right() >= r.left() || odstep > (p.luzno ? 120 : PodpisObok) || !naWysokosci)
             w << QStringLiteral("%1 at %2 stands %3 px left of its box %4 at %5, %6 px off its middle")
                      .arg(opis(l), miejsce(tekst))

@@ -134,10 +134,10 @@ using ParyPodpisow = QList<std::pair<QString, QString>>;
 // is a group of controls (a layout of its own) or another caption heads a group and is left
 // alone; the gap in a grid's column of captions is measured from the widest caption's text.
 // A caption no layout places is paired with the nearest control right of it on its line
-// (nothing between), the gap measured from the widest text of the captions standing in one
-// column with it before one column of boxes; a caption a layout places but pairs with none
-// is held to the loose bound of a caption far from its box (more than 120 px; not a heading
-// in capitals). `pary` names pairs the window must show together: a box shown without its
+// (its text on the control's height, nothing between), the gap measured from the widest text
+// of the captions standing in one column with it before one column of boxes; a caption a
+// layout places but pairs with none is held to the loose bound of a caption far from its box
+// (more than 120 px; not a heading in capitals). `pary` names pairs the window must show together: a box shown without its
 // caption, or its caption not left of it on its line, is a fault too. One line each.
 QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary = {});
 // The gap a caption's text may leave to its box beside it, and a heading's to its box below.
