@@ -129,20 +129,24 @@ using ParyPodpisow = QList<std::pair<QString, QString>>;
 // gap (PodpisObok) from the box, or whose text is not centred on a line box's height (a
 // taller box: beside its height); a heading over its column's box whose text ends more than
 // a few pixels (PodpisNad) above the box. Where a layout holds the caption its box is the
-// layout's next item (a grid's cell right of it, else right below it when the cell beside
-// holds no box; a row's or a column's next item past spacers), and a caption whose next item
+// layout's next item (a grid's cell right of it, else the box of its own column right below
+// it when the cell beside holds no box; a row's or a column's next item past spacers; a value
+// a label shows, "1426" or "1)", counts as a box and as a caption of the box after it; a
+// title in capitals names no box beside it), and a caption whose next item
 // is a group of controls (a layout of its own) or another caption heads a group and is left
 // alone; the gap in a grid's column of captions is measured from the widest caption's text.
 // A caption no layout places is paired with the nearest control right of it on its line
 // (its text on the control's height, nothing between), the gap measured from the widest text
 // of the captions standing in one column with it before one column of boxes; a caption a
 // layout places but pairs with none is held to the loose bound of a caption far from its box
-// (more than 120 px; not a heading in capitals). `pary` names pairs the window must show together: a box shown without its
-// caption, or its caption not left of it on its line, is a fault too. One line each.
+// (more than 120 px; not a heading in capitals). `pary` names pairs the window must show
+// together: a box shown without its caption, or its caption not left of it on its line, is a
+// fault too. One line each.
 QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary = {});
-// The gap a caption's text may leave to its box beside it, and a heading's to its box below.
+// The gap a caption's text may leave to its box beside it, and a heading's to its box below
+// (a box centred on a caption of two lines beside it stands that much lower).
 constexpr int PodpisObok = 40;
-constexpr int PodpisNad = 10;
+constexpr int PodpisNad = 14;
 
 // An entry frame that scrolls while a list above it keeps more than a few rows in view: the
 // frame could have had that room. One line per such list.
