@@ -49,6 +49,12 @@ QStringList ZawijaneNizszeNizTekst(QWidget* okno);
 
 // Each scroll area of the window (its own, a frame's) scrolling sideways; one line each.
 QStringList PrzewijaneWBok(QWidget* okno);
+// Each scroll area of the window (its own, a frame's) scrolling, either way, by fewer pixels
+// than a line of a box (30), not counting what of its page is empty bands across it (heights
+// no control it shows stands in, between its controls and below the last, beyond a gap of
+// 12 px each): a scroll bar for next to nothing, where the content should have taken the
+// room; one line each.
+QStringList PrzewijaneOKilkaPikseli(QWidget* okno);
 // The vertical scroll bar of the nearest scroll area holding `w` (a frame's own or its
 // window's), scrolled to its end; null when none holds it or it does not scroll.
 QScrollBar* PrzewinietaNaDol(QWidget* w);
@@ -195,7 +201,8 @@ QList<QWidget*> RamkiNadTrescia(QWidget* okno);
 // the screen or scrolling sideways, a button beyond it (PozaEkranem), a control cut or
 // narrower than its text (NieczytelneKontrolki), table headings not over their columns
 // (NaglowkiNadKolumnami), a scrolling frame under lists that could give it room
-// (RamkaPodWysokimiListami), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a
+// (RamkaPodWysokimiListami), a scroll area scrolling by a few pixels only
+// (PrzewijaneOKilkaPikseli), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a
 // separator line across a control (LinieNaKontrolkach), a control partly under an open
 // frame (CzesciowoPodRamka), a box the window gives the focus to left out of view
 // (FokusPozaWidokiem); each line headed by `stan`. The picture is saved as `stan`.
