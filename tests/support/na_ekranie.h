@@ -167,8 +167,10 @@ QStringList KonczacePozaWidokiem(QWidget* okno);
 // Each scrolled page of the window (its own, a frame's) whose first or last box, given the
 // focus as the window gives it itself (a refusal sending the clerk back, a jump of its own:
 // neither Tab nor a click) while the page stands scrolled away from it, is not then wholly in
-// the page's view (a box higher than the view: from its top); one line each. The page and
-// the focus are given back.
+// the page's view (a box higher than the view: from its top); and whose last Tab stop, reached
+// by Tab with the page at its top, leaves what the page shows under it (a note at its foot,
+// which no key reaches) outside the view where the view could hold both; one line each. The
+// page and the focus are given back.
 QStringList FokusPozaWidokiem(QWidget* okno);
 
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
@@ -199,7 +201,8 @@ QList<QWidget*> RamkiNadTrescia(QWidget* okno);
 
 // Everything of the window as it stands that a clerk cannot see or read: the window beyond
 // the screen or scrolling sideways, a button beyond it (PozaEkranem), a control cut or
-// narrower than its text (NieczytelneKontrolki), table headings not over their columns
+// narrower than its text (NieczytelneKontrolki), a label breaking its text over lines lower
+// than its lines (ZawijaneNizszeNizTekst), table headings not over their columns
 // (NaglowkiNadKolumnami), a scrolling frame under lists that could give it room
 // (RamkaPodWysokimiListami), a scroll area scrolling by a few pixels only
 // (PrzewijaneOKilkaPikseli), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a

@@ -148,6 +148,8 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     // masked boxes (hours, dates) whole, long values shown from their start
     w << MaskiWezszeNizWzor(okno) << PolaNieOdPoczatku(okno);
     w << PrzewijaneWBok(okno) << PrzycieteWBok(okno) << PrzewijaneOKilkaPikseli(okno);
+    // every label breaking its text over lines as high as its lines, at the manager's size
+    w << ZawijaneNizszeNizTekst(okno);
     // separator lines between the controls at the size the manager gives the window
     w << LinieNaKontrolkach(okno);
     // an open frame covering a control wholly or not at all, and every list's longest entry
