@@ -144,6 +144,19 @@ struct OtwartaPartia {
 
 }  // namespace
 
+namespace {
+
+// The serology batch window opened with its "NOWA PARTIA" frame, opened by "Dodaj"; the frame.
+QWidget* nowaPartiaSerologii(Srodowisko& s) {
+    s.otworz();
+    QApplication::processEvents();
+    s.klik("ComDodajPr");
+    QApplication::processEvents();
+    return s.w("FramePartia");
+}
+
+}  // namespace
+
 class PaneleNaPulpicieTest : public QObject {
     Q_OBJECT
 
@@ -596,11 +609,7 @@ private Q_SLOTS:
         QFETCH(QSize, ekran);
         Srodowisko s;
         const Pulpit pulpit(ekran);
-        s.otworz();
-        QApplication::processEvents();
-        s.klik("ComDodajPr");
-        QApplication::processEvents();
-        QWidget* ramka = s.w("FramePartia");
+        QWidget* ramka = nowaPartiaSerologii(s);
         QVERIFY(ramka->isVisible());
         auto* przewijanie = ramka->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
         QVERIFY2(przewijanie, "the frame does not scroll on this desktop");
@@ -642,11 +651,7 @@ private Q_SLOTS:
     void theBatchFrameGivesUpItsEmptyBandsRatherThanScroll() {
         Srodowisko s;
         const Pulpit pulpit(QSize(1024, 768));
-        s.otworz();
-        QApplication::processEvents();
-        s.klik("ComDodajPr");
-        QApplication::processEvents();
-        QWidget* ramka = s.w("FramePartia");
+        QWidget* ramka = nowaPartiaSerologii(s);
         QVERIFY(ramka->isVisible());
         QVERIFY(!s.w("ComboCelBadania")->isVisible());
         for (auto* p : ramka->findChildren<QScrollArea*>(QStringLiteral("PrzewijanieOkna")))
