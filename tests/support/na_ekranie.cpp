@@ -62,6 +62,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <vector>
 #include <climits>
 #include <tuple>
 #include <cstdlib>
@@ -243,6 +244,48 @@ QStringList PrzewijaneWBok(QWidget* okno) {
                      .arg(s->objectName())
                      .arg(s->viewport()->width())
                      .arg(s->widget() ? s->widget()->width() : 0);
+    return w;
+}
+
+namespace {
+// The room of a page's empty bands across it (heights where no control it shows stands,
+// between its controls and below the last) beyond a gap of 12 px each: room the page scrolls
+// through for nothing.
+int pustePasy(QWidget* strona) {
+    std::vector<std::pair<int, int>> zajete;
+    for (QWidget* c : strona->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && c->isVisibleTo(strona) && c->height() > 0) zajete.emplace_back(c->y(), c->y() + c->height());
+    std::sort(zajete.begin(), zajete.end());
+    int pusto = 0, dol = -1;
+    for (const auto& [od, do_] : zajete) {
+        if (dol >= 0 && od - dol > 12) pusto += od - dol - 12;
+        dol = std::max(dol, do_);
+    }
+    if (dol >= 0 && strona->height() - dol > 12) pusto += strona->height() - dol - 12;
+    return pusto;
+}
+}  // namespace
+
+QStringList PrzewijaneOKilkaPikseli(QWidget* okno) {
+    // a line of a box
+    constexpr int wiersz = 30;
+    QStringList w;
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
+        if (!s->isVisibleTo(okno) || s->window() != okno || !s->widget()) continue;
+        for (const QScrollBar* pasek : {s->verticalScrollBar(), s->horizontalScrollBar()}) {
+            if (!pasek->isVisibleTo(s) || pasek->maximum() <= 0) continue;
+            const bool wDol = pasek->orientation() == Qt::Vertical;
+            const int pusto = wDol ? pustePasy(s->widget()) : 0;
+            if (pasek->maximum() - pusto < wiersz)
+                w << QStringLiteral("%1 of %2 scrolls %3 by %4 px only%5 (its view %6×%7)")
+                         .arg(s->objectName(), s->parentWidget() ? s->parentWidget()->objectName() : QString(),
+                              wDol ? QStringLiteral("down") : QStringLiteral("sideways"))
+                         .arg(pasek->maximum())
+                         .arg(pusto > 0 ? QStringLiteral(", beside %1 px of empty bands").arg(pusto) : QString())
+                         .arg(s->viewport()->width())
+                         .arg(s->viewport()->height());
+        }
+    }
     return w;
 }
 
@@ -1323,7 +1366,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno) << ListyBezNajdluzszegoWpisu(okno);
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
-    w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno);
+    w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno) << PrzewijaneOKilkaPikseli(okno);
     w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno) << PodpisyDalekoOdPol(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages

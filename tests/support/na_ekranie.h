@@ -52,6 +52,12 @@ QStringList ZawijaneNizszeNizTekst(QWidget* okno);
 
 // Each scroll area of the window (its own, a frame's) scrolling sideways; one line each.
 QStringList PrzewijaneWBok(QWidget* okno);
+// Each scroll area of the window (its own, a frame's) scrolling, either way, by fewer pixels
+// than a line of a box (30), not counting what of its page is empty bands across it (heights
+// no control it shows stands in, between its controls and below the last, beyond a gap of
+// 12 px each): a scroll bar for next to nothing, where the content should have taken the
+// room; one line each.
+QStringList PrzewijaneOKilkaPikseli(QWidget* okno);
 // The vertical scroll bar of the nearest scroll area holding `w` (a frame's own or its
 // window's), scrolled to its end; null when none holds it or it does not scroll.
 QScrollBar* PrzewinietaNaDol(QWidget* w);
@@ -231,7 +237,8 @@ QList<QWidget*> RamkiNadTrescia(QWidget* okno);
 // narrower than its text (NieczytelneKontrolki), a label breaking its text over lines lower
 // than its lines (ZawijaneNizszeNizTekst), table headings not over their columns
 // (NaglowkiNadKolumnami), a scrolling frame under lists that could give it room
-// (RamkaPodWysokimiListami), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a
+// (RamkaPodWysokimiListami), a scroll area scrolling by a few pixels only
+// (PrzewijaneOKilkaPikseli), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a
 // separator line across a control (LinieNaKontrolkach), a control partly under an open
 // frame (CzesciowoPodRamka), a caption apart from its box or a heading from its column
 // (PodpisyDalekoOdPol), a box the window gives the focus to left out of view
