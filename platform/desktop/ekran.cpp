@@ -5,6 +5,7 @@
 #include "platform/desktop/najmniejsze_okno.h"
 #include "platform/desktop/pola_wartosci.h"
 #include "platform/desktop/proporcje.h"
+#include "platform/desktop/zwarta_strona.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -201,6 +202,16 @@ void wProporcji(QWidget* okno) {
     NapisyCale(okno);
 }
 
+// A laid-out window a few pixels higher than the working area lets it be draws its rows
+// closer together rather than its content scroll (as it is first shown).
+void blizszeRzedyOkna(QWidget* okno) {
+    QLayout* l = okno->layout();
+    const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    if (!l || obszar.isEmpty()) return;
+    const int brak = l->totalMinimumSize().height() - obszar.height();
+    if (brak > 0 && brak < KilkaPikseli) BlizszeRzedy(okno, brak);
+}
+
 // A laid-out window given a least size of its own: its layout's least size, grown with a
 // frame opened in it, raises it again (an explicit least size stops the layout doing so).
 void najmniejszyZUkladem(QWidget* okno) {
@@ -312,7 +323,10 @@ public:
                 PelneDaty(w);
                 PelneMaski(w);
                 // its buttons and captions in proportion before its least size is found
-                if (!w->property(Najmniejszy).isValid()) wProporcji(w);
+                if (!w->property(Najmniejszy).isValid()) {
+                    wProporcji(w);
+                    blizszeRzedyOkna(w);
+                }
                 // (the sizes tried are no resize of the window to fit)
                 dopasowywane.insert(w);
                 najmniejszyPrzyPokazaniu(w);

@@ -135,7 +135,9 @@ int szerokoscWartosci(const QLineEdit* e) {
 // The size the control needs to show its text whole (an empty size: any).
 QSize potrzeba(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
-        if (l->wordWrap() || !l->pixmap().isNull()) return {};
+        if (!l->pixmap().isNull()) return {};
+        // a caption breaking its text over lines: as high as its lines at the width it has
+        if (l->wordWrap()) return QSize(0, l->text().trimmed().isEmpty() ? 0 : l->heightForWidth(l->width()));
         return l->minimumSizeHint();
     }
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) {

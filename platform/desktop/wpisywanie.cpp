@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tavrel {
 
 bool LiczbaProponowana(const QLineEdit* pole) {
@@ -183,8 +185,9 @@ public:
                 QWidget* pole = static_cast<QWidget*>(o);
                 if (zmienianyKolkiem(pole->parentWidget())) pole = pole->parentWidget();  // a list's text
                 QPointer<QWidget> w = pole;
-                QTimer::singleShot(0, this, [w] {
-                    if (w && maFokus(w)) PokazZPodpisem(w);
+                const bool tabem = powod == Qt::TabFocusReason;
+                QTimer::singleShot(0, this, [w, tabem] {
+                    if (w && maFokus(w)) PokazZPodpisem(w, tabem);
                 });
                 if (powod == Qt::OtherFocusReason || powod == Qt::ActiveWindowFocusReason) doNadpisania(pole);
             }
@@ -455,7 +458,24 @@ void NastepnePole(QWidget* pole) {
     QApplication::sendEvent(pole, &tab);
 }
 
-void PokazZPodpisem(QWidget* pole) {
+namespace {
+
+// Whether no control the keyboard reaches lies under `pole` on the page `strona`: Tab takes
+// the focus from it off the page.
+bool ostatniNaStronie(const QWidget* pole, const QWidget* strona) {
+    const int dol = pole->mapTo(strona, QPoint(0, pole->height())).y();
+    for (const QWidget* k : strona->findChildren<QWidget*>()) {
+        if (k == pole || pole->isAncestorOf(k) || k->isAncestorOf(pole) || !k->isVisibleTo(strona) || !k->isEnabled() ||
+            !(k->focusPolicy() & Qt::TabFocus) || k->focusProxy())
+            continue;
+        if (k->mapTo(strona, QPoint(0, 0)).y() >= dol) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void PokazZPodpisem(QWidget* pole, bool tabem) {
     const QLabel* podpis = EtykietaPola(pole);
     for (QWidget* p = pole->parentWidget(); p; p = p->parentWidget()) {
         auto* s = qobject_cast<QScrollArea*>(p);
@@ -465,6 +485,9 @@ void PokazZPodpisem(QWidget* pole) {
         // not scrolled to
         if (podpis && s->widget()->isAncestorOf(podpis) && podpis->isVisibleTo(s->widget()))
             r |= QRect(podpis->mapTo(s->widget(), QPoint(0, 0)), podpis->size());
+        // Tab to the page's last stop: what the page holds under it (a note at its foot, which
+        // no key reaches) with it, as far as the view holds both
+        if (tabem && ostatniNaStronie(pole, s->widget())) r.setBottom(std::max(r.bottom(), s->widget()->height() - 1));
         // its far edge first, then its near one: what does not fit shows from its start
         s->ensureVisible(r.right(), r.bottom(), 4, 4);
         s->ensureVisible(r.left(), r.top(), 4, 4);

@@ -67,8 +67,9 @@ void NastepnePole(QWidget* pole);
 
 // The field, with its caption, scrolled wholly into view in every scroll area holding it (its
 // start shown first when it is larger than the view). Done for every field the focus comes
-// to but by a click.
-void PokazZPodpisem(QWidget* pole);
+// to but by a click. Reached by Tab (`tabem`) as the last Tab stop of a page (none lies under
+// it), the page's foot too: what is written under it no key would bring into view.
+void PokazZPodpisem(QWidget* pole, bool tabem = false);
 
 // Whether the control is a multi-line box (plain or rich text).
 bool PoleWieloliniowe(const QObject* pole);

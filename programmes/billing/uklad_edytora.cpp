@@ -2,6 +2,7 @@
 
 #include "platform/desktop/ekran.h"
 #include "platform/desktop/pola_wartosci.h"
+#include "platform/desktop/zwarta_strona.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -393,45 +393,6 @@ void szerokoscRamki(QWidget* ramka, QScrollArea* s) {
                            2 * s->frameWidth() + m.left() + m.right() + 6);
 }
 
-// The number of gaps between the rows the page's layout shows (a row of hidden controls
-// takes none).
-int przerwyRzedow(QLayout* l) {
-    QSet<int> rzedy;
-    for (int i = 0; i < l->count(); ++i) {
-        if (l->itemAt(i)->isEmpty()) continue;
-        int r = i, k = 0, rs = 1, ks = 1;
-        if (auto* g = qobject_cast<QGridLayout*>(l)) g->getItemPosition(i, &r, &k, &rs, &ks);
-        rzedy.insert(r);
-    }
-    return std::max(0, int(rzedy.size()) - 1);
-}
-
-// The vertical spacing of the page's rows (a grid's, or a column's of rows), read or set.
-int odstepRzedow(QLayout* l) {
-    if (auto* g = qobject_cast<QGridLayout*>(l)) return g->verticalSpacing();
-    return l->spacing();
-}
-void ustawOdstepRzedow(QLayout* l, int odstep) {
-    if (auto* g = qobject_cast<QGridLayout*>(l)) g->setVerticalSpacing(odstep);
-    else l->setSpacing(odstep);
-}
-
-// Each layout within `l` given the spacing it now takes from the layout it lies in, so that
-// the rows drawn closer together keep their controls as far apart side by side.
-void odstepyWlasne(QLayout* l) {
-    if (auto* g = qobject_cast<QGridLayout*>(l)) {
-        g->setHorizontalSpacing(g->horizontalSpacing());
-        g->setVerticalSpacing(g->verticalSpacing());
-    } else {
-        l->setSpacing(l->spacing());
-    }
-    for (int i = 0; i < l->count(); ++i)
-        if (QLayout* pod = l->itemAt(i)->layout()) odstepyWlasne(pod);
-}
-
-// The least room between a bill's rows: its boxes still apart.
-constexpr int NajmniejszyOdstep = 2;
-
 // A frame beside the settlement's list (a bill that is its window's whole content is sized by
 // its window), open.
 bool obokListy(const QWidget* ramka) {
@@ -440,30 +401,17 @@ bool obokListy(const QWidget* ramka) {
 }
 
 // What the page lacks in height to be seen whole in its view, its rows as far apart as laid
-// out (that spacing read at the first time and kept).
+// out.
 int brakWysokosci(QScrollArea* s) {
-    QLayout* rzedy = s->widget()->layout();
-    if (const QVariant uloz = s->widget()->property("OdstepRzedow"); uloz.isValid()) {
-        ustawOdstepRzedow(rzedy, uloz.toInt());
-    } else {
-        s->widget()->setProperty("OdstepRzedow", odstepRzedow(rzedy));
-        odstepyWlasne(rzedy);
-    }
-    rzedy->invalidate();
+    RzedyJakUlozone(s->widget());
     return s->widget()->sizeHint().height() - s->viewport()->height() + 2 * s->frameWidth() + 2;
 }
 
-// The rows drawn closer together by `brak`, shared among the gaps between them, when that
-// brings the whole bill into view with its rows no closer than NajmniejszyOdstep; a bill that
-// would scroll all the same keeps its rows as laid out.
+// The rows drawn closer together by `brak` (BlizszeRzedy) when that brings the whole bill into
+// view with its rows still apart; a bill that would scroll all the same keeps its rows as
+// laid out.
 void blizejRzedy(QScrollArea* s, int brak) {
-    QLayout* rzedy = s->widget()->layout();
-    const int przerwy = przerwyRzedow(rzedy);
-    if (brak <= 0 || przerwy == 0) return;
-    const int odstep = odstepRzedow(rzedy) - (brak + przerwy - 1) / przerwy;
-    if (odstep < NajmniejszyOdstep) return;
-    ustawOdstepRzedow(rzedy, odstep);
-    rzedy->activate();
+    if (brak > 0 && BlizszeRzedy(s->widget(), brak) > 0) s->widget()->layout()->activate();
 }
 
 // The window of a frame opened too low for its content grown (within the screen) by what the

@@ -8,6 +8,7 @@
 #include "platform/desktop/kolejnosc_ramki.h"
 #include "platform/desktop/najmniejsze_okno.h"
 #include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/zwarta_strona.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -50,6 +51,9 @@ void UlozCzekajIWydruk(QWidget* okno, QWidget* czekaj, QWidget* wydruk, QWidget*
 namespace {
 // An entry frame's least height when its content scrolls.
 constexpr int NajnizszaRamka = 160;
+// The most empty room kept between two rows of a frame placing its controls itself that
+// lacks the height for them.
+constexpr int PustyPas = 12;
 }  // namespace
 
 namespace {
@@ -451,7 +455,12 @@ void RamkiPodListami::uloz() {
     QLayout* l = okno_->layout();
     const int odstep = 6;
     if (otwarta) {
-        // The frame's own size (kept from before its content was put to scroll).
+        // The frame's own size (kept from before its content was put to scroll), its rows as
+        // far apart as laid out (drawn closer below when it is a few pixels short).
+        if (auto* s = otwarta->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly))
+            RzedyJakUlozone(s->widget());
+        else
+            RzedyJakUlozone(otwarta);
         // Wider than the window: its rows wrapped before anything is cut or scrolls sideways.
         if (!otwarta->property("RozmiarNaturalny").isValid()) ZawinWiersze(otwarta, okno_->width());
         QSize naturalny = otwarta->property("RozmiarNaturalny").toSize();
@@ -475,7 +484,7 @@ void RamkiPodListami::uloz() {
         if (!naturalny.isValid())
             naturalny = otwarta->layout() ? otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint())
                                           : otwarta->property("tavrelRozmiarWlasny").toSize();
-        const QSize pelny = naturalny;
+        QSize pelny = naturalny;
         // Narrower than its own width, its wrapping captions need more height: the height its
         // layout needs at the width it gets, lest its rows be squeezed below their boxes.
         naturalny = naturalny.boundedTo(okno_->size());
@@ -551,11 +560,31 @@ void RamkiPodListami::uloz() {
             return n.isEmpty() ? okno_->height() : std::min(okno_->height(), n.height());
         }();
         const int miejsce = std::max(NajnizszaRamka, najwyzszeOkno - zawartosc - odstep);
+        // A frame a few pixels higher than its room draws its rows closer together instead
+        // (a scrolling one its page's rows), before anything else is tried.
+        if (const int brak = otwarta->height() - miejsce; brak > 0 && brak < KilkaPikseli) {
+            auto* s = otwarta->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
+            QWidget* rzedy = s ? s->widget() : otwarta;
+            if (const int zyskane = rzedy && rzedy->layout() ? BlizszeRzedy(rzedy, brak) : 0; zyskane > 0) {
+                naturalny.rheight() -= zyskane;
+                otwarta->resize(otwarta->width(), otwarta->height() - zyskane);
+                if (s) s->widget()->setMinimumSize(s->widget()->layout()->totalMinimumSize());
+            }
+        }
         if (otwarta->height() > miejsce && !otwarta->property("RozmiarNaturalny").isValid() &&
             RzedyObok(otwarta, okno_->width() - pasek)) {
             naturalny = otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()).boundedTo(okno_->size());
             otwarta->resize(naturalny);
         }
+        // A frame placing its controls itself gives up the empty bands its hidden controls
+        // leave across it before it scrolls.
+        if (otwarta->height() > miejsce && !otwarta->layout() &&
+            !otwarta->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly))
+            if (const int pas = ZamknijPustePasy(otwarta, PustyPas); pas > 0) {
+                pelny.rheight() -= pas;
+                naturalny.rheight() -= pas;
+                otwarta->setProperty("tavrelRozmiarWlasny", pelny);
+            }
         if (otwarta->height() > miejsce) {
             // (a frame placing its controls itself keeps its own size: a window narrower
             // for a moment does not make it so for good)
@@ -591,6 +620,13 @@ void RamkiPodListami::uloz() {
                 otwarta->resize(szerokosc, otwarta->height());
                 if (fl) fl->activate();
             }
+            // (a page a few pixels higher than its view at its least, its boxes as low as they
+            // go, draws its rows closer together rather than scroll by so little)
+            if (const int brak = strona->minimumHeight() - s->viewport()->height(); brak > 0 && brak < KilkaPikseli)
+                if (BlizszeRzedy(strona, brak) > 0) {
+                    strona->setMinimumSize(strona->layout()->totalMinimumSize());
+                    if (fl) fl->activate();
+                }
         }
         // Where it covers each control of the window wholly or not at all; a frame grown
         // higher for it (over a control it would cut at its top) takes that room from the

@@ -42,7 +42,10 @@ bool WezszeRzedy(QWidget* okno, int szerokosc);
 // the window and the window's content (its lists and buttons) takes the room above it, so
 // that no row, caption or scroll bar of a list lies under the frame. A window too low for
 // the frame and its content's least height grows within the screen. A frame wider than the
-// window wraps its rows first (ZawinWiersze). A window that places
+// window wraps its rows first (ZawinWiersze). A frame (or its scrolled page) a few pixels
+// higher than its room draws its rows closer together instead of scrolling, and one placing
+// its controls itself gives up the empty bands its hidden controls leave (zwarta_strona.h).
+// A window that places
 // its own controls (no layout) gives `ulozZawartosc`, which lays them out above `zapas()`,
 // and the least height of its content. A laid-out batch window's own rows (one holding the
 // batch frame, FramePartia) are made no wider than its widest frame with the window's

@@ -143,8 +143,9 @@ void PrzyciskiPodPrzewijaniem(QWidget* ramka) {
         // a page without a layout as low as what is left on it
         if (!tresc) {
             QRect zasieg;
+            // (a hidden control takes no room)
             for (QWidget* c : strona->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                if (!c->isWindow()) zasieg |= c->geometry();
+                if (!c->isWindow() && !c->isHidden()) zasieg |= c->geometry();
             strona->setMinimumHeight(zasieg.bottom() + 7);
         }
     }

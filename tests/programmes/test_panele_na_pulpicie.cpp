@@ -144,6 +144,19 @@ struct OtwartaPartia {
 
 }  // namespace
 
+namespace {
+
+// The serology batch window opened with its "NOWA PARTIA" frame, opened by "Dodaj"; the frame.
+QWidget* nowaPartiaSerologii(Srodowisko& s) {
+    s.otworz();
+    QApplication::processEvents();
+    s.klik("ComDodajPr");
+    QApplication::processEvents();
+    return s.w("FramePartia");
+}
+
+}  // namespace
+
 class PaneleNaPulpicieTest : public QObject {
     Q_OBJECT
 
@@ -583,29 +596,27 @@ private Q_SLOTS:
     }
 
     // A scrolling entry frame keeps its "Zapisz" and "Anuluj" in a fixed row at its foot: the
-    // serology "NOWA PARTIA" frame, too low for the desktop, scrolls its fields while its
-    // buttons lie under the scrolled part, inside the frame, in one place whichever part of
-    // the record is in view, and after every field of the frame in its tab order. (On the
-    // desktop of 1280×800 the lists give the frame room enough to open whole.)
+    // serology "NOWA PARTIA" frame, too low for a netbook's desktop of 1024×600, scrolls its
+    // fields while its buttons lie under the scrolled part, inside the frame, in one place
+    // whichever part of the record is in view, and after every field of the frame in its tab
+    // order. (On the desktops of 1280×800 and 1024×768 the frame opens whole: the lists give it
+    // room, and it gives up the empty bands its hidden rows leave.)
     void theFrameKeepsItsButtonsAtItsFoot_data() {
         QTest::addColumn<QSize>("ekran");
-        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1024x600") << QSize(1024, 600);
     }
     void theFrameKeepsItsButtonsAtItsFoot() {
         QFETCH(QSize, ekran);
         Srodowisko s;
         const Pulpit pulpit(ekran);
-        s.otworz();
-        QApplication::processEvents();
-        s.klik("ComDodajPr");
-        QApplication::processEvents();
-        QWidget* ramka = s.w("FramePartia");
+        QWidget* ramka = nowaPartiaSerologii(s);
         QVERIFY(ramka->isVisible());
         auto* przewijanie = ramka->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
         QVERIFY2(przewijanie, "the frame does not scroll on this desktop");
         QWidget* strona = przewijanie->widget();
         QScrollBar* pasek = przewijanie->verticalScrollBar();
-        QVERIFY(pasek->maximum() > 0);
+        // (scrolling for real, not by a few pixels)
+        QVERIFY2(pasek->maximum() >= 30, qPrintable(QString::number(pasek->maximum())));
         for (const char* n : {"ComZapiszFr", "ComAnulujFr"}) {
             QPushButton* b = s.b(n);
             QVERIFY2(ramka->isAncestorOf(b) && !strona->isAncestorOf(b), n);
@@ -630,6 +641,31 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < porzadek.size(); ++i)
             if (strona->isAncestorOf(porzadek[i]))
                 QVERIFY2(i < std::min(zapisz, anuluj), qPrintable(porzadek[i]->objectName()));
+    }
+
+    // The serology "NOWA PARTIA" frame on a desktop of 1024×768, its rows of the aim and of
+    // the sampled animals hidden (a district outside "30…"): it was drawn 16 px higher than its
+    // room and scrolled by 43 px beside an empty band of 75 px. It gives up the band instead:
+    // it opens whole, nothing of it scrolling, the rows below the band moved up under "Data
+    // pobrania" in the order drawn, "Zapisz" and "Anuluj" under them, all inside the frame.
+    void theBatchFrameGivesUpItsEmptyBandsRatherThanScroll() {
+        Srodowisko s;
+        const Pulpit pulpit(QSize(1024, 768));
+        QWidget* ramka = nowaPartiaSerologii(s);
+        QVERIFY(ramka->isVisible());
+        QVERIFY(!s.w("ComboCelBadania")->isVisible());
+        for (auto* p : ramka->findChildren<QScrollArea*>(QStringLiteral("PrzewijanieOkna")))
+            QCOMPARE(p->verticalScrollBar()->maximum(), 0);
+        QVERIFY(s.okno->rect().contains(ramka->geometry()));
+        const auto dol = [&](const char* n) { return s.w(n)->mapTo(ramka, QPoint(0, s.w(n)->height())).y(); };
+        const auto gora = [&](const char* n) { return s.w(n)->mapTo(ramka, QPoint(0, 0)).y(); };
+        QVERIFY2(gora("TextUwagi") - dol("TextDataPobr") <= 12, qPrintable(QString::number(gora("TextUwagi") - dol("TextDataPobr"))));
+        QVERIFY(gora("TextPlik1") >= dol("TextUwagi"));
+        QVERIFY(gora("TextPlik2") >= dol("TextPlik1"));
+        for (const char* n : {"ComZapiszFr", "ComAnulujFr"}) {
+            QVERIFY2(gora(n) >= dol("TextPlik2"), n);
+            QVERIFY2(ramka->rect().contains(QRect(s.w(n)->mapTo(ramka, QPoint(0, 0)), s.w(n)->size())), n);
+        }
     }
 
     // A frame of one column of rows too low for the window, with room beside it, puts its

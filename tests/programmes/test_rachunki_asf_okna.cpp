@@ -14,7 +14,9 @@
 #include "programmes/billing/rachunek_swin.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/kontrolki.h"
+#include "support/dziecko.h"
 #include "support/na_ekranie.h"
+#include "support/pod_menedzerem.h"
 #include "support/testmain.h"
 #include "test_rachunki_wspolne.h"
 
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace tavrel;
@@ -86,6 +89,22 @@ struct RachunkiAsf : Rozliczenia, OknaRachunkow<FormModLiczAsfL123, FormModLiczA
     QStringList otwarte;
 };
 
+// In the child on the display under the window manager: the editor drafted from the
+// settlement as the editors' walk looks at it (WadyEdytoraSwin, the display's size for the
+// desktop), as the manager frames it, and its page's last box reached by Tab with what lies
+// under it (FokusPozaWidokiem).
+int edytorAsfPodMenedzerem(const QStringList&) {
+    if (!MenedzerDziecka()) return 0;
+    RachunkiAsf r;
+    auto* w = r.nowy(1);
+    const QString nazwa = QStringLiteral("FormModLiczAsfL123");
+    QStringList wady = WadyPodMenedzerem(w, nazwa);
+    for (const QString& l : FokusPozaWidokiem(w)) wady << nazwa + QStringLiteral(": ") + l;
+    wady << rachunki::WadyEdytoraSwin(w, nazwa, w->screen()->size());
+    return ZglosPodMenedzerem(wady, 1);
+}
+TAVREL_CHILD(EdytorAsfPodMenedzerem, edytorAsfPodMenedzerem)
+
 }  // namespace
 
 class RachunkiAsfOknaTest : public QObject {
@@ -104,6 +123,13 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
         const QStringList wady = rachunki::WadyEdytoraSwin(w, QStringLiteral("FormModLiczAsfL123"), ekran);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+    // The same under a real window manager on each desktop, and the page's last box reached by
+    // Tab shows the note under it.
+    void theEditorFitsADesktopUnderAWindowManager_data() { Pulpity(); }
+    void theEditorFitsADesktopUnderAWindowManager() {
+        QFETCH(QSize, ekran);
+        SprawdzPodMenedzerem(ekran, QStringLiteral("EdytorAsfPodMenedzerem"));
     }
 
     // "&OK" shows the settlement window with the ASF caption, period, columns and tiers.

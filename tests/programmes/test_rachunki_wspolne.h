@@ -14,6 +14,7 @@
 #include "db/naglowki.h"
 #include "support/na_ekranie.h"
 #include "support/kontrolki.h"
+#include "support/rozmiar_okna.h"
 #include "programmes/billing/kwota.h"
 #include "support/strona.h"
 #include "support/godziny_wspolne.h"
@@ -27,6 +28,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTest>
@@ -273,20 +276,32 @@ inline QStringList NumerRozbity(QWidget* okno) {
 // read: the editor beyond the screen or scrolling sideways (a list beside it too), a control cut or narrower than
 // its text, a caption not beside its box, a heading of the materials not over its column,
 // the number not read as one; then the same with the editor made as large as the desktop
-// holds (as maximised). The editor is given back its size.
+// holds (as maximised), and dragged to its least size. The picture of each is saved, and of
+// its page scrolled to its foot. The editor is given back its size.
 inline QStringList WadyEdytora(QWidget* okno, const QString& nazwa, const QSize& ekran) {
     QApplication::processEvents();
     QStringList w = PozaEkranem(okno, nazwa);
     const QSize rozmiar = okno->size();
-    for (int raz = 0; raz < 2; ++raz) {
+    for (int raz = 0; raz < 3; ++raz) {
         if (raz == 1) {
             okno->resize(ekran - QSize(16, 40));
             QApplication::processEvents();
         }
+        if (raz == 2) PrzeciagnietyDo(okno, QSize(1, 1));
         const QString przy = QStringLiteral("%1 %2×%3: ").arg(nazwa).arg(okno->width()).arg(okno->height());
         for (const QString& t : NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno) + ListyPrzewijaneWBok(okno) + PodpisyNieObok(okno) + NaglowkiNieNadKolumnami(okno) + NumerRozbity(okno))
             w << przy + t;
-        ZapiszObraz(okno, QStringLiteral("%1_%2x%3%4").arg(nazwa).arg(ekran.width()).arg(ekran.height()).arg(raz ? "_duzy" : ""));
+        const QString obraz = QStringLiteral("%1_%2x%3%4").arg(nazwa).arg(ekran.width()).arg(ekran.height()).arg(raz == 1 ? "_duzy" : raz == 2 ? "_najmniejszy" : "");
+        ZapiszObraz(okno, obraz);
+        // and its page scrolled to its foot, the last lines in view
+        for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
+            QScrollBar* pasek = s->verticalScrollBar();
+            if (!s->isVisibleTo(okno) || pasek->maximum() <= 0) continue;
+            const int bylo = pasek->value();
+            pasek->setValue(pasek->maximum());
+            ZapiszObraz(okno, obraz + QStringLiteral("_stopka"));
+            pasek->setValue(bylo);
+        }
     }
     okno->resize(rozmiar);
     QApplication::processEvents();

@@ -60,6 +60,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <vector>
 #include <climits>
 #include <tuple>
 #include <cstdlib>
@@ -239,6 +240,48 @@ QStringList PrzewijaneWBok(QWidget* okno) {
                      .arg(s->objectName())
                      .arg(s->viewport()->width())
                      .arg(s->widget() ? s->widget()->width() : 0);
+    return w;
+}
+
+namespace {
+// The room of a page's empty bands across it (heights where no control it shows stands,
+// between its controls and below the last) beyond a gap of 12 px each: room the page scrolls
+// through for nothing.
+int pustePasy(QWidget* strona) {
+    std::vector<std::pair<int, int>> zajete;
+    for (QWidget* c : strona->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && c->isVisibleTo(strona) && c->height() > 0) zajete.emplace_back(c->y(), c->y() + c->height());
+    std::sort(zajete.begin(), zajete.end());
+    int pusto = 0, dol = -1;
+    for (const auto& [od, do_] : zajete) {
+        if (dol >= 0 && od - dol > 12) pusto += od - dol - 12;
+        dol = std::max(dol, do_);
+    }
+    if (dol >= 0 && strona->height() - dol > 12) pusto += strona->height() - dol - 12;
+    return pusto;
+}
+}  // namespace
+
+QStringList PrzewijaneOKilkaPikseli(QWidget* okno) {
+    // a line of a box
+    constexpr int wiersz = 30;
+    QStringList w;
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
+        if (!s->isVisibleTo(okno) || s->window() != okno || !s->widget()) continue;
+        for (const QScrollBar* pasek : {s->verticalScrollBar(), s->horizontalScrollBar()}) {
+            if (!pasek->isVisibleTo(s) || pasek->maximum() <= 0) continue;
+            const bool wDol = pasek->orientation() == Qt::Vertical;
+            const int pusto = wDol ? pustePasy(s->widget()) : 0;
+            if (pasek->maximum() - pusto < wiersz)
+                w << QStringLiteral("%1 of %2 scrolls %3 by %4 px only%5 (its view %6×%7)")
+                         .arg(s->objectName(), s->parentWidget() ? s->parentWidget()->objectName() : QString(),
+                              wDol ? QStringLiteral("down") : QStringLiteral("sideways"))
+                         .arg(pasek->maximum())
+                         .arg(pusto > 0 ? QStringLiteral(", beside %1 px of empty bands").arg(pusto) : QString())
+                         .arg(s->viewport()->width())
+                         .arg(s->viewport()->height());
+        }
+    }
     return w;
 }
 
@@ -1074,12 +1117,12 @@ QStringList ListyPodRamka(QWidget* okno) {
 
 QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QApplication::processEvents();
-    QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno) +
-                    RamkaPodWysokimiListami(okno);
+    QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno) +
+                    NaglowkiNadKolumnami(okno) + RamkaPodWysokimiListami(okno);
     w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno) << ListyBezNajdluzszegoWpisu(okno);
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
-    w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno);
+    w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno) << PrzewijaneOKilkaPikseli(okno);
     w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
@@ -2249,6 +2292,64 @@ QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan) {
     return wady;
 }
 
+namespace {
+
+QWidget* poprzedniWKolejnosci(QWidget* w, QWidget* okno);
+
+// Whether `k` is a part of a control on the page (a list's box, a grid's cell, a multi-line
+// box's own page), which its control stands for.
+bool czescNaStronie(const QWidget* k, const QWidget* strona) {
+    for (const QWidget* p = k->parentWidget(); p && p != strona; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
+// The page's last Tab stop reached by Tab from the stop before it, the page scrolled to its
+// top: what the page shows under it (a note at its foot, which no key reaches) out of the
+// view, where the view could hold it with the stop; a line, or none.
+QString podOstatnimPrzystankiem(QScrollArea* s, QWidget* okno) {
+    QWidget* strona = s->widget();
+    QWidget* ostatni = nullptr;
+    int gora = -1;
+    for (QWidget* k : strona->findChildren<QWidget*>()) {
+        if (!doKlawiatury(k, okno) || czescNaStronie(k, strona)) continue;
+        if (const int y = k->mapTo(strona, QPoint(0, 0)).y(); y > gora) gora = y, ostatni = k;
+    }
+    QWidget* przed = ostatni ? poprzedniWKolejnosci(ostatni, okno) : nullptr;
+    if (!przed) return {};
+    s->verticalScrollBar()->setValue(s->verticalScrollBar()->minimum());
+    przed->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    if (!f || f->window() != okno) return {};
+    QTest::keyClick(f, Qt::Key_Tab);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    f = QApplication::focusWidget();
+    if (!f || (f != ostatni && !ostatni->isAncestorOf(f))) return {};
+    const QRect widok = s->viewport()->rect();
+    const QRect r(ostatni->mapTo(s->viewport(), QPoint(0, 0)), ostatni->size());
+    const QWidget* najnizej = nullptr;
+    int dol = r.bottom();
+    for (QWidget* k : strona->findChildren<QWidget*>()) {
+        if (!k->isVisibleTo(okno) || czescNaStronie(k, strona) || ostatni->isAncestorOf(k)) continue;
+        auto* l = qobject_cast<QLabel*>(k);
+        if (!(l ? !l->text().trimmed().isEmpty() : qobject_cast<QAbstractButton*>(k) || qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k)))
+            continue;
+        const QRect rk(k->mapTo(s->viewport(), QPoint(0, 0)), k->size());
+        if (rk.top() >= r.bottom() && rk.bottom() > dol) dol = rk.bottom(), najnizej = k;
+    }
+    if (!najnizej || dol <= widok.bottom() || dol - r.top() >= widok.height()) return {};
+    return QStringLiteral("%1, the last Tab stop of %2, reached by Tab leaves %3 under it outside the view (to %4 of %5 px)")
+        .arg(nazwaKontrolki(ostatni), s->parentWidget() ? nazwaKontrolki(s->parentWidget()) : nazwaKontrolki(s), nazwaKontrolki(najnizej))
+        .arg(dol)
+        .arg(widok.height());
+}
+
+}  // namespace
+
 QStringList FokusPozaWidokiem(QWidget* okno) {
     QStringList wady;
     QPointer<QWidget> przedtem = okno->focusWidget();
@@ -2295,6 +2396,7 @@ QStringList FokusPozaWidokiem(QWidget* okno) {
                             .arg(r.bottom())
                             .arg(widok.height());
         }
+        if (const QString l = podOstatnimPrzystankiem(s, okno); !l.isEmpty()) wady << l;
         pasek->setValue(byl);
     }
     if (przedtem && okno->isVisible()) przedtem->setFocus(Qt::OtherFocusReason);

@@ -49,6 +49,12 @@ QStringList ZawijaneNizszeNizTekst(QWidget* okno);
 
 // Each scroll area of the window (its own, a frame's) scrolling sideways; one line each.
 QStringList PrzewijaneWBok(QWidget* okno);
+// Each scroll area of the window (its own, a frame's) scrolling, either way, by fewer pixels
+// than a line of a box (30), not counting what of its page is empty bands across it (heights
+// no control it shows stands in, between its controls and below the last, beyond a gap of
+// 12 px each): a scroll bar for next to nothing, where the content should have taken the
+// room; one line each.
+QStringList PrzewijaneOKilkaPikseli(QWidget* okno);
 // The vertical scroll bar of the nearest scroll area holding `w` (a frame's own or its
 // window's), scrolled to its end; null when none holds it or it does not scroll.
 QScrollBar* PrzewinietaNaDol(QWidget* w);
@@ -161,8 +167,10 @@ QStringList KonczacePozaWidokiem(QWidget* okno);
 // Each scrolled page of the window (its own, a frame's) whose first or last box, given the
 // focus as the window gives it itself (a refusal sending the clerk back, a jump of its own:
 // neither Tab nor a click) while the page stands scrolled away from it, is not then wholly in
-// the page's view (a box higher than the view: from its top); one line each. The page and
-// the focus are given back.
+// the page's view (a box higher than the view: from its top); and whose last Tab stop, reached
+// by Tab with the page at its top, leaves what the page shows under it (a note at its foot,
+// which no key reaches) outside the view where the view could hold both; one line each. The
+// page and the focus are given back.
 QStringList FokusPozaWidokiem(QWidget* okno);
 
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
@@ -193,9 +201,11 @@ QList<QWidget*> RamkiNadTrescia(QWidget* okno);
 
 // Everything of the window as it stands that a clerk cannot see or read: the window beyond
 // the screen or scrolling sideways, a button beyond it (PozaEkranem), a control cut or
-// narrower than its text (NieczytelneKontrolki), table headings not over their columns
+// narrower than its text (NieczytelneKontrolki), a label breaking its text over lines lower
+// than its lines (ZawijaneNizszeNizTekst), table headings not over their columns
 // (NaglowkiNadKolumnami), a scrolling frame under lists that could give it room
-// (RamkaPodWysokimiListami), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a
+// (RamkaPodWysokimiListami), a scroll area scrolling by a few pixels only
+// (PrzewijaneOKilkaPikseli), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a
 // separator line across a control (LinieNaKontrolkach), a control partly under an open
 // frame (CzesciowoPodRamka), a box the window gives the focus to left out of view
 // (FokusPozaWidokiem); each line headed by `stan`. The picture is saved as `stan`.

@@ -147,7 +147,9 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
         w << QStringLiteral("the frame with its title bar at %1 outside the working area %2").arg(opis(ramka), opis(obszar));
     // masked boxes (hours, dates) whole, long values shown from their start
     w << MaskiWezszeNizWzor(okno) << PolaNieOdPoczatku(okno);
-    w << PrzewijaneWBok(okno) << PrzycieteWBok(okno);
+    w << PrzewijaneWBok(okno) << PrzycieteWBok(okno) << PrzewijaneOKilkaPikseli(okno);
+    // every label breaking its text over lines as high as its lines, at the manager's size
+    w << ZawijaneNizszeNizTekst(okno);
     // separator lines between the controls at the size the manager gives the window
     w << LinieNaKontrolkach(okno);
     // an open frame covering a control wholly or not at all, and every list's longest entry

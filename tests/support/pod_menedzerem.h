@@ -44,7 +44,9 @@ bool MenedzerGotowy();
 // frame beyond the working area, a box with an input mask (or for an hour, named …Godz…)
 // narrower than its whole mask, a
 // box not holding the focus that shows the end of a value too long for it instead of its
-// start, the window or a frame of it scrolling sideways, a separator line across a control
+// start, the window or a frame of it scrolling sideways or by a few pixels only
+// (PrzewijaneOKilkaPikseli), a label breaking its text over lines
+// lower than its lines (ZawijaneNizszeNizTekst), a separator line across a control
 // (LinieNaKontrolkach), a control partly under an open frame (CzesciowoPodRamka), a list a
 // frame lies over without covering it whole with its background (ListyPodRamka), a list
 // cutting its longest entry (ListyBezNajdluzszegoWpisu); each line headed by `stan`.

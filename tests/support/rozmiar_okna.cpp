@@ -162,7 +162,7 @@ QStringList PrzyKrawedzi(QWidget* okno) {
 
 QStringList WadyRozmiaru(QWidget* okno) {
     QApplication::processEvents();
-    QStringList w = NieczytelneKontrolki(okno);
+    QStringList w = NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno);
     w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno);
     return w;
 }

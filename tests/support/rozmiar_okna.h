@@ -24,7 +24,8 @@ QStringList Nachodzace(QWidget* okno);
 QStringList PrzyKrawedzi(QWidget* okno);
 
 // What of the window as it stands at its size a clerk cannot reach or read: a control cut by
-// the window or its panel or narrower than its text (NieczytelneKontrolki), a button beyond
+// the window or its panel or narrower than its text (NieczytelneKontrolki), a label breaking
+// its text over lines lower than its lines (ZawijaneNizszeNizTekst), a button beyond
 // the window or its scrolled page, the window's content scrolling sideways (PozaEkranem), two
 // controls one over the other (Nachodzace), two buttons touching (PrzyciskiStykajace), a
 // control touching the window's border (PrzyKrawedzi). One line each.
