@@ -154,8 +154,17 @@ void najmniejszyZRamka(QWidget* okno) {
     // measured there would keep it larger than the working area once it is made normal again)
     if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    // (tried down to the least size it was first given, not to the one it has now: a size
+    // found to within a few pixels would else grow by those each time it is found again)
+    const QSize byl = okno->minimumSize();
+    const bool odPierwszego = okno->property(NajmniejszyUstawiony).toBool() && okno->property(NajmniejszaPierwsza).isValid() &&
+                              !okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly);
+    if (odPierwszego) okno->setMinimumSize(okno->property(NajmniejszaPierwsza).toSize());
     const QSize n = NajmniejszyRozmiar(okno, obszar).expandedTo(najmniejszy(okno));
-    if (!n.isValid()) return;
+    if (!n.isValid()) {
+        okno->setMinimumSize(byl);
+        return;
+    }
     okno->setProperty(Najmniejszy, n);
     const QSize naEkranie = najmniejszyNaEkranie(okno);
     if (!okno->layout() || okno->property(NajmniejszyUstawiony).toBool() ||
