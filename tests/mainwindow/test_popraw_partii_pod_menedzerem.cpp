@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTest>
 
 using namespace tavrel;
@@ -48,11 +50,16 @@ int poprawaPartii(const QStringList&) {
         const QSize otwarty = najmniejszy();
         int najszersza = 0;
         // each frame open: the window no wider at its least than its widest frame (as it
-        // stands open, its scroll bar beside it) with the window's margins; each closed: as
-        // small again as the window opened
+        // stands open, with its scroll bar) with the window's margins; each closed: as small
+        // again as the window opened
         const auto przyRamce = [&](const char* nazwa, const QString& stan) {
-            auto* f = partie->findChild<QWidget*>(QString::fromLatin1(nazwa));
-            najszersza = std::max(najszersza, f ? f->width() : 0);
+            // (a frame not scrolling yet with the room the window keeps beside it for the
+            // scroll bar it takes once the window is made lower)
+            if (auto* f = partie->findChild<QWidget*>(QString::fromLatin1(nazwa))) {
+                const bool przewija = f->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
+                const int pasek = przewija ? 0 : f->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f) + 16;
+                najszersza = std::max(najszersza, f->width() + pasek);
+            }
             const QSize n = najmniejszy();
             if (n.width() > najszersza + MarginesyOkna)
                 wady << QStringLiteral("%1: the window cannot be made narrower than %2 px, its widest frame is %3 px")
