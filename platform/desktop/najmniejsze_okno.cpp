@@ -292,9 +292,6 @@ private:
 // the whole taken as it grows.
 template <class Cale>
 int najmniej(int od, int do_, Cale cale) {
-    // (whole at the least it may take, its least size found before: that, not a few pixels
-    // more each time the window is measured again)
-    if (od < do_ && cale(od)) return od;
     constexpr int Dokladnie = 4;
     while (do_ - od > Dokladnie) {
         const int srodek = od + (do_ - od) / 2;
