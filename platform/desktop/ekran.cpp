@@ -85,9 +85,13 @@ private:
     bool przyciete_ = false;
 };
 
-// The window's least size, as its first showing found it (NajmniejszyRozmiar).
+// The window's least size, as its first showing found it (NajmniejszyRozmiar), grown while a
+// frame is open in it; and the least size it was given as first shown, which it is back to
+// as the frame closes.
 constexpr char Najmniejszy[] = "tavrelNajmniejszy";
 constexpr char NajmniejszyUstawiony[] = "tavrelNajmniejszyUstawiony";
+constexpr char NajmniejszyPierwszy[] = "tavrelNajmniejszyPierwszy";
+constexpr char NajmniejszaPierwsza[] = "tavrelNajmniejszaPierwsza";
 QSize najmniejszy(const QWidget* okno) { return okno->property(Najmniejszy).toSize(); }
 
 // The least size the window may be made within the working area: its own least size, or the
@@ -108,6 +112,8 @@ QSize najmniejszyNaEkranie(const QWidget* okno) { return najmniejszyNaEkranie(ok
 void najmniejszyPrzyPokazaniu(QWidget* okno) {
     if (okno->property(Najmniejszy).isValid()) return;
     okno->setProperty(Najmniejszy, NajmniejszyRozmiar(okno, ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size()));
+    okno->setProperty(NajmniejszyPierwszy, okno->property(Najmniejszy));
+    okno->setProperty(NajmniejszaPierwsza, okno->minimumSize());
     if (!najmniejszy(okno).isValid()) return;
     QSize n = najmniejszyNaEkranie(okno);
     if (QLayout* l = okno->layout()) {
@@ -119,9 +125,27 @@ void najmniejszyPrzyPokazaniu(QWidget* okno) {
     }
     okno->setProperty(NajmniejszyUstawiony, true);
     okno->setMinimumSize(okno->minimumSize().expandedTo(n));
+    okno->setProperty(NajmniejszaPierwsza, okno->minimumSize());
 }
 
 void najmniejszyPrzewijanego(QWidget* okno);
+
+// A frame closed in the window: its least size back to the one it was given as first shown
+// (what the frame needed gone with it), then found again as it stands now (another frame or
+// a panel may still be open), so that the window can be made as small again as before the
+// frame opened and opens so the next time. (Maximised, where no least size is measured, it is
+// found again as the window is made normal.)
+constexpr char ZmierzPoPrzywroceniu[] = "tavrelZmierzPoPrzywroceniu";
+void najmniejszyPoRamce(QWidget* okno) {
+    // (a least size the window was given, not its layout's own, which follows the layout; nor a
+    // window whose content scrolls, held by its page)
+    if (!okno->property(NajmniejszyUstawiony).toBool() || !okno->property(NajmniejszyPierwszy).isValid() ||
+        okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly))
+        return;
+    okno->setProperty(Najmniejszy, okno->property(NajmniejszyPierwszy));
+    okno->setMinimumSize(okno->property(NajmniejszaPierwsza).toSize());
+    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) okno->setProperty(ZmierzPoPrzywroceniu, true);
+}
 
 // A frame opened in the window: the window's least size found again with the frame open, the
 // larger kept, and the window grown to it where it is smaller (within the working area).
@@ -130,8 +154,17 @@ void najmniejszyZRamka(QWidget* okno) {
     // measured there would keep it larger than the working area once it is made normal again)
     if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    // (tried down to the least size it was first given, not to the one it has now: a size
+    // found to within a few pixels would else grow by those each time it is found again)
+    const QSize byl = okno->minimumSize();
+    const bool odPierwszego = okno->property(NajmniejszyUstawiony).toBool() && okno->property(NajmniejszaPierwsza).isValid() &&
+                              !okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly);
+    if (odPierwszego) okno->setMinimumSize(okno->property(NajmniejszaPierwsza).toSize());
     const QSize n = NajmniejszyRozmiar(okno, obszar).expandedTo(najmniejszy(okno));
-    if (!n.isValid()) return;
+    if (!n.isValid()) {
+        okno->setMinimumSize(byl);
+        return;
+    }
     okno->setProperty(Najmniejszy, n);
     const QSize naEkranie = najmniejszyNaEkranie(okno);
     if (!okno->layout() || okno->property(NajmniejszyUstawiony).toBool() ||
@@ -144,13 +177,13 @@ void najmniejszyZRamka(QWidget* okno) {
     if (okno->width() < naEkranie.width() || okno->height() < naEkranie.height()) okno->resize(okno->size().expandedTo(naEkranie));
 }
 
-// A frame opening in a window (a plain frame or a group box, not a window's scrolled page) that
-// may ask for room (not a choice placed over a list by its own rule).
+// A frame opening or closing in a window (a plain frame or a group box, not a window's scrolled
+// page), a choice placed over a list by its own rule among them: the window's least size holds
+// it whole while it is open. (Not one the window's tries at other sizes showed or hid.)
 bool ramkaWOknie(const QWidget* w) {
     if (w->isWindow() || !(w->metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(w))) return false;
     const QWidget* rodzic = w->parentWidget();
-    if (!rodzic || qobject_cast<const QAbstractScrollArea*>(rodzic->parentWidget())) return false;
-    return !RamkaWyboru(w) || WUkladzie(rodzic->layout(), w);
+    return rodzic && !qobject_cast<const QAbstractScrollArea*>(rodzic->parentWidget()) && !WProbie(w->window());
 }
 
 // A window whose content scrolls made no narrower than its least size (else its page's
@@ -346,6 +379,25 @@ public:
                 if (ramkaWOknie(w)) zmierzPozniej(w->window());
             }
             break;
+        case QEvent::Hide:
+            // A frame closed in a window still shown: its least size found again without it.
+            // (a frame holding controls: not a divider line the window's placement hides where
+            // it has no room)
+            if (!w->isWindow() && ramkaWOknie(w) && w->window()->isVisible() &&
+                w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                zamkniete.insert(w->window());
+                zmierzPozniej(w->window());
+            }
+            break;
+        case QEvent::WindowStateChange:
+            // A window a frame closed in while maximised, made normal: its least size found
+            // for what is open in it now.
+            if (oknoStrzezone(w) && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+                w->property(ZmierzPoPrzywroceniu).toBool()) {
+                w->setProperty(ZmierzPoPrzywroceniu, QVariant());
+                zmierzPozniej(w);
+            }
+            break;
         case QEvent::Resize:
             // A shown window grown for a frame or a panel it opened: fitted again once it
             // reaches beyond the screen (the fit's own resize finds it inside).
@@ -396,20 +448,23 @@ public:
 private:
     // The least size of a window shown before found again with the frame opened in it (its
     // buttons and captions in proportion first), once the window has placed the frame (once
-    // however many frames open meanwhile).
+    // however many frames open meanwhile); where a frame closed meanwhile, from the least
+    // size it was first given (najmniejszyPoRamce).
     void zmierzPozniej(QWidget* okno) {
         if (!oknoStrzezone(okno) || !okno->isVisible() || !okno->property(Najmniejszy).isValid() || mierzone.contains(okno)) return;
         mierzone.insert(okno);
         QTimer::singleShot(0, this, [this, okno, p = QPointer<QWidget>(okno)] {
             mierzone.remove(okno);
+            const bool zamknieta = zamkniete.remove(okno);
             if (!p || !p->isVisible()) return;
             wProporcji(p);
             dopasowywane.insert(p);
+            if (zamknieta) najmniejszyPoRamce(p);
             najmniejszyZRamka(p);
             dopasowywane.remove(p);
         });
     }
-    QSet<QWidget*> mierzone;
+    QSet<QWidget*> mierzone, zamkniete;
     // The window fitted again a moment later, when the manager has framed and placed it
     // (once however many moves ask for it meanwhile).
     void sprawdzPozniej(QWidget* w) {

@@ -38,8 +38,11 @@ int pole(const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); }
 void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
     QWidget* pod = ramka->parentWidget();
     if (!pod || !przycisk || pod->width() <= 0 || pod->height() <= 0) return;
-    // A frame that places its buttons itself keeps its size.
-    const QSize s = (ramka->layout() ? ramka->sizeHint().expandedTo(ramka->minimumSizeHint()) : ramka->size()).boundedTo(pod->size());
+    // A frame that places its buttons itself keeps its size: the size it was drawn, however
+    // small a window made it for a moment (one tried at other sizes for its least size).
+    if (!ramka->layout() && !ramka->property("tavrelRozmiarWyboru").isValid()) ramka->setProperty("tavrelRozmiarWyboru", ramka->size());
+    const QSize s = (ramka->layout() ? ramka->sizeHint().expandedTo(ramka->minimumSizeHint()) : ramka->property("tavrelRozmiarWyboru").toSize())
+                        .boundedTo(pod->size());
     ramka->resize(s);
     const QRect p(przycisk->mapTo(pod, QPoint(0, 0)), przycisk->size());
     QList<QRect> twarde, miekkie;
@@ -82,9 +85,16 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
     }
     // A control the choice lies over in part reads as broken: such a place costs more than
     // any other, one over a control whole less, over a list's rows least.
+    // (a couple of pixels clear of the window's edges where the window has the room: a choice
+    // against its border reads as cut by it)
     const auto wPrzedziale = [&](QPoint m) {
-        m.setX(std::clamp(m.x(), 0, std::max(0, pod->width() - s.width())));
-        m.setY(std::clamp(m.y(), 0, std::max(0, pod->height() - s.height())));
+        constexpr int Brzeg = 2;
+        const auto wZakresie = [](int v, int dlugosc, int miejsce) {
+            const int brzeg = miejsce >= dlugosc + 2 * Brzeg ? Brzeg : 0;
+            return std::clamp(v, brzeg, std::max(brzeg, miejsce - dlugosc - brzeg));
+        };
+        m.setX(wZakresie(m.x(), s.width(), pod->width()));
+        m.setY(wZakresie(m.y(), s.height(), pod->height()));
         return m;
     };
     constexpr qint64 wCzesci = 1000000;

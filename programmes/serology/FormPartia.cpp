@@ -370,7 +370,13 @@ void FormPartia::uklad() {
     const int W = width(), H = height();
     const int w = ui->ComZamk->width(), h = ui->ComZamk->height();
     const int g = int(std::lround(w / 15.0));
-    const int podpis = ui->DBGridPartiaGCaption->height();
+    // The herd-seat list's caption (the batch's number and its count of herds) as wide as the
+    // list under it, its text broken onto a second line where the window is narrow: a caption
+    // never holds the window wider than its frames.
+    QLabel* naglowek = ui->DBGridPartiaGCaption;
+    naglowek->setWordWrap(true);
+    const int szer = std::max(100, W - w - 43 - 2 * g - ui->ComPopraw->width() - ui->ComUsun->width() - ui->ComDodajPr->width());
+    const int podpis = std::max(naglowek->fontMetrics().height() + 6, naglowek->heightForWidth(szer));
     const int zapas = ramki ? ramki->zapas() : 0;
     const int dol = H - zapas;  // the lists end above it
     auto przenies = [](QWidget* c, int x, int y) { c->move(x, y); };
@@ -393,7 +399,6 @@ void FormPartia::uklad() {
     ui->ComZamk->move(ui->ComPopraw->x(), int(H - 1.6 * h));
     QTableView* siedziby = ui->DBGridPartiaG;
     ui->DBGridPartiaGCaption->move(partie->x(), ui->ComDodajPr->y());
-    const int szer = std::max(100, ui->ComWczytPart->x() - ui->ComDodajPr->width());
     const int dolSiedzib = zapas > 0 ? dol - 1 : int(ui->ComZamk->y() - 0.7 * h);
     siedziby->setGeometry(partie->x(), ui->ComDodajPr->y() + podpis, szer,
                           std::max(zapas > 0 ? 0 : 40, dolSiedzib - ui->ComDodajPr->y() - podpis));

@@ -2,8 +2,9 @@
 // and a fair copy saved (a refusal shown with its focus, the frame left open), "Za&pisz"
 // reopening the record, the edit's sampling round, the delete's question, the list's
 // header order, the numbers frame refused before a save and its ordinals after, the
-// remarks' Enter and the practice's vets; the window maximised with a record saved and its
-// frame closed by Escape keeping its layout, offscreen and under a window manager.
+// remarks' Enter and the practice's vets; the window maximised or as it opens, with a record
+// saved and its frame closed by Escape, keeping its layout and its least size, and opened
+// again so, offscreen and under a window manager.
 #include "core/FormKalendarz1.h"
 #include "dictionaries/gospodarstwo.h"
 #include "plans/wybor_planu.h"
@@ -107,10 +108,12 @@ QStringList czytelnyRekord(Szczep& s, const QString& nazwa) {
     return w;
 }
 
-// The vaccination window maximised, a record saved by "Za&pisz" and its frame closed by
-// Escape, then the window closed and opened again: what of its layout did not stay as it was
-// before the frame opened (maximised, no scroll bar of its own, the list where it was).
-QStringList ukladPoZamknieciuRamki() {
+// The vaccination window maximised (or left as it opens, filling the smaller desktop without
+// being maximised), a record saved by "Za&pisz" and its frame closed by Escape, then the
+// window closed and opened again, the same window as the program keeps it: what of its layout
+// did not stay as it was before the frame opened (maximised, no scroll bar of its own, the list
+// where it was, its least size; what the frame needed goes with it).
+QStringList ukladPoZamknieciuRamki(bool maksymalizowane) {
     Szczep s;
     Szczep::rekord(1);
     const auto ustoi = [&s] {
@@ -122,11 +125,12 @@ QStringList ukladPoZamknieciuRamki() {
         }
     };
     const auto maksymalnie = [&] {
-        s.okno->showMaximized();
+        if (maksymalizowane) s.okno->showMaximized();
         ustoi();
     };
     s.otworz();
     ustoi();
+    const QSize najmniejszy = s.okno->minimumSize();
     const auto miejsceListy = [&s] {
         auto* lista = s.c<QTableView>("DBGridPartia");
         return QRect(lista->mapTo(s.okno, QPoint(0, 0)), lista->size());
@@ -139,20 +143,29 @@ QStringList ukladPoZamknieciuRamki() {
     const auto jakPrzedtem = [&](const char* kiedy) {
         ustoi();
         QStringList w;
-        if (!(s.okno->windowState() & Qt::WindowMaximized)) w << QStringLiteral("no longer maximised");
+        if (maksymalizowane && !(s.okno->windowState() & Qt::WindowMaximized)) w << QStringLiteral("no longer maximised");
+        // (a few pixels for the least size found again)
+        if (const QSize n = s.okno->minimumSize(); n.width() > najmniejszy.width() + 6 || n.height() > najmniejszy.height() + 6)
+            w << QStringLiteral("the least size %1×%2 kept, it opened with %3×%4")
+                     .arg(n.width()).arg(n.height()).arg(najmniejszy.width()).arg(najmniejszy.height());
         if (s.okno->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly))
             w << QStringLiteral("the window's content scrolls");
-        if (s.okno->size() != okno)
+        // (a window left as it opens may have grown for the frame, or been placed again by the
+        // manager: its list where it was, as high as the window lets it)
+        if (maksymalizowane && s.okno->size() != okno)
             w << QStringLiteral("the window %1×%2, was %3×%4").arg(s.okno->width()).arg(s.okno->height()).arg(okno.width()).arg(okno.height());
         const QRect r = miejsceListy();
-        if (r != przedtem)
+        const int nizej = std::max(0, okno.height() - s.okno->height());
+        if (maksymalizowane ? r != przedtem
+                            : r.topLeft() != przedtem.topLeft() || r.height() < przedtem.height() - nizej ||
+                                  r.width() < przedtem.width() - std::max(0, okno.width() - s.okno->width()))
             w << QStringLiteral("the list at %1,%2 %3×%4, was %5,%6 %7×%8")
                      .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
                      .arg(przedtem.x()).arg(przedtem.y()).arg(przedtem.width()).arg(przedtem.height());
         for (QString& l : w) l.prepend(QString::fromLatin1(kiedy) + QStringLiteral(": "));
         return w;
     };
-    s.okno->showNormal();
+    if (maksymalizowane) s.okno->showNormal();
     ustoi();
     s.klik("ComDodajPr");
     ustoi();
@@ -169,15 +182,18 @@ QStringList ukladPoZamknieciuRamki() {
     if (s.c<QWidget>("FramePartia")->isVisible()) wady << QStringLiteral("the frame still open after Escape");
     wady << jakPrzedtem("after Escape");
     s.okno->hide();
-    s.otworz();
+    ustoi();
+    s.okno->przygotuj();
+    s.okno->show();
     maksymalnie();
     wady << jakPrzedtem("opened again");
+    for (QString& l : wady) l.prepend(maksymalizowane ? QStringLiteral("maximised, ") : QStringLiteral("as opened, "));
     return wady;
 }
 
 int ukladSzczepieniaPodMenedzerem(const QStringList&) {
     if (!MenedzerDziecka()) return 0;
-    return ZglosPodMenedzerem(ukladPoZamknieciuRamki(), 1);
+    return ZglosPodMenedzerem(ukladPoZamknieciuRamki(true) + ukladPoZamknieciuRamki(false), 2);
 }
 
 }  // namespace
@@ -238,15 +254,16 @@ private Q_SLOTS:
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
-    // The window maximised on a desktop, a record saved by "Za&pisz" (its frame staying open)
-    // and the frame closed by Escape: the window stays maximised, its content laid out as
-    // before the frame opened (the list where it was and as high, no scroll bar of the
-    // window's own), and opened again it is as it was; offscreen and under a window manager.
+    // The window maximised on a desktop (and left as it opens), a record saved by "Za&pisz"
+    // (its frame staying open) and the frame closed by Escape: the window stays maximised, its
+    // content laid out as before the frame opened (the list where it was and as high, no
+    // scroll bar of the window's own, its least size as it opened), and opened again it is as
+    // it was; offscreen and under a window manager.
     void aSavedRecordsFrameClosedByEscapeLeavesTheLayout_data() { Pulpity(); }
     void aSavedRecordsFrameClosedByEscapeLeavesTheLayout() {
         QFETCH(QSize, ekran);
         const test::Pulpit pulpit(ekran);
-        const QStringList wady = ukladPoZamknieciuRamki();
+        const QStringList wady = ukladPoZamknieciuRamki(true) + ukladPoZamknieciuRamki(false);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
     }
     void aSavedRecordsFrameClosedByEscapeLeavesTheLayoutUnderAWindowManager_data() { Pulpity(); }
