@@ -336,16 +336,17 @@ private Q_SLOTS:
 
     // The frame filled again for the next animal of a series: the box the window gives the
     // focus to is shown in the page's view, so the clerk types the next animal where she sees
-    // it and needs no scroll.
+    // it and needs no scroll. (A desktop low enough for the frame to scroll for real: at
+    // 1024×768 it is a few pixels short, and its rows close up instead.)
     void theNextAnimalKeepsTheFramesScroll() {
-        const Pulpit pulpit(QSize(1024, 768));
+        const Pulpit pulpit(QSize(1024, 600));
         SrodowiskoGr s;
         nowe(s, "3");
         s.w<QCheckBox>(SrodowiskoGr::FormBadanieGrOkno(), "CheckNast")->click();
         wpiszZwierze(s);
         QApplication::processEvents();
         QScrollBar* pasek = PrzewinietaNaDol(s.pb("TextNrKolczyka"));
-        QVERIFY2(pasek, "the frame scrolls on this screen");
+        QVERIFY2(pasek && pasek->maximum() >= 30, "the frame scrolls on this screen");
         const int bylo = pasek->value();
         s.klikB("ComZapiszFr");
         QApplication::processEvents();
