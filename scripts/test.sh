@@ -9,6 +9,18 @@ scripts/deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 
+# The tests' databases and files go to memory (a tmpfs such as /dev/shm) where one has room
+# for them: each test makes and drops databases, tables and files by the hundred, and on a
+# disk the journal's work and the waits for each commit to reach it take a good part of the
+# suite's time. Where there is none, or too small a one (a container's), they stay in TMPDIR.
+scratch="${TMPDIR:-/tmp}"
+if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] &&
+   [ "$(df -Pk /dev/shm | awk 'NR==2 {print $4}')" -ge $(( 4 * 1024 * 1024 )) ]; then
+  scratch=$(mktemp -d /dev/shm/tavrel-tests.XXXXXX)
+  chmod 1777 "$scratch"
+fi
+export TMPDIR="$scratch"
+
 pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
 pgdir=""
 stop_server() {
@@ -16,6 +28,7 @@ stop_server() {
     as_pg "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
     rm -rf "$pgdir"
   fi
+  case "$scratch" in /dev/shm/tavrel-tests.*) rm -rf "$scratch" ;; esac
 }
 trap stop_server EXIT
 as_pg() {
@@ -23,7 +36,7 @@ as_pg() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 if [ -n "$pgbin" ] && [ -x "$pgbin/initdb" ] && { [ "$(id -u)" -ne 0 ] || id postgres >/dev/null 2>&1; }; then
-  pgdir=$(mktemp -d /tmp/tavrel-pg.XXXXXX)
+  pgdir=$(mktemp -d "$scratch/tavrel-pg.XXXXXX")
   [ "$(id -u)" -eq 0 ] && chown postgres "$pgdir"
   port=$(( 20000 + RANDOM % 20000 ))
   if as_pg "$pgbin/initdb" -D "$pgdir/data" -A trust -U tavrel -E UTF8 --locale=C.UTF-8 >"$pgdir/initdb.log" 2>&1 &&
