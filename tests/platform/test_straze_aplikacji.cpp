@@ -19,8 +19,9 @@ using namespace tavrel;
 
 namespace {
 
-// The one place the application's filters are put on it and the guards' switches that call it.
-const QStringList MiejsceStrazy{QStringLiteral("platform/desktop/straze.cpp")};
+// The one place the application's filters are put on it, and the guards' switches that call it
+// in their written order.
+const QStringList MiejsceStrazy{QStringLiteral("platform/desktop/filtr_aplikacji.cpp"), QStringLiteral("platform/desktop/straze.cpp")};
 
 // Every line of the program's files under `korzen` that puts a filter on the application
 // outside the one place, or switches one there but from a guard of the platform's own, as
@@ -59,7 +60,7 @@ class StrazeAplikacjiTest : public QObject {
 private Q_SLOTS:
     void drzewoProgramu() {
         const QStringList z = FiltryAplikacjiPozaMiejscem(test::KatalogZrodel());
-        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA filter put on the application outside platform/desktop/straze.cpp (%1):\n").arg(z.size()) +
+        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA filter put on the application outside platform/desktop/filtr_aplikacji.cpp and straze.cpp (%1):\n").arg(z.size()) +
                                          z.join(u'\n')));
     }
 
@@ -75,7 +76,8 @@ private Q_SLOTS:
         QTest::newRow("the platform's switch") << "platform/a.cpp" << "PrzelaczFiltrAplikacji<Straz>(wlacz);" << false;
         QTest::newRow("a widget's filter") << "core/a.cpp" << "pole->installEventFilter(this);" << false;
         QTest::newRow("joined to a place") << "core/a.cpp" << "DolaczStraz(MiejsceStrazy::KlawiszeKalendarza, this);" << false;
-        QTest::newRow("the one place") << "platform/desktop/straze.cpp" << "qApp->installEventFilter(filtr);" << false;
+        QTest::newRow("the one place") << "platform/desktop/filtr_aplikacji.cpp" << "qApp->installEventFilter(filtr);" << false;
+        QTest::newRow("the guards' order") << "platform/desktop/straze.cpp" << "FiltrNaAplikacji(miejsce(m), wlacz);" << false;
         QTest::newRow("a comment") << "core/a.cpp" << "// qApp->installEventFilter(this) would be a second place" << false;
     }
     void regula() {
