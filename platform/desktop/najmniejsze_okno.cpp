@@ -27,6 +27,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace tavrel {
 
@@ -263,8 +265,12 @@ public:
     // A window that grows itself back at a size (its placement asking for more room) is not
     // whole at that size.
     bool cale(QSize rozmiar) {
+        // (the size just tried again: the window stands as that try left it)
+        if (ostatni_ && ostatni_->first == rozmiar) return ostatni_->second;
         ustaw(rozmiar);
-        return okno_->size() == rozmiar.boundedTo(okno_->maximumSize()).expandedTo(okno_->minimumSize()) && KontrolkiCale(okno_);
+        const bool c = okno_->size() == rozmiar.boundedTo(okno_->maximumSize()).expandedTo(okno_->minimumSize()) && KontrolkiCale(okno_);
+        ostatni_ = std::pair(rozmiar, c);
+        return c;
     }
 
 private:
@@ -286,13 +292,18 @@ private:
     QWidget* okno_;
     QSize byl_;
     bool utworzone_, czekal_;
+    std::optional<std::pair<QSize, bool>> ostatni_;
 };
 
 // The least of `od`…`do_` at which `cale` holds, `cale(do_)` holding: to within a few pixels,
-// the whole taken as it grows.
+// the whole taken as it grows. A window given a least size of its own (its layout's, or the
+// one found as it was first shown) is most often whole at just that: `od` is tried first then,
+// and where it is whole there the least is taken a few pixels above it, where the search
+// would have ended.
 template <class Cale>
-int najmniej(int od, int do_, Cale cale) {
+int najmniej(int od, int do_, bool odNajpierw, Cale cale) {
     constexpr int Dokladnie = 4;
+    if (odNajpierw && od < do_ && cale(od)) return std::min(od + Dokladnie, do_);
     while (do_ - od > Dokladnie) {
         const int srodek = od + (do_ - od) / 2;
         if (cale(srodek)) do_ = srodek;
@@ -313,8 +324,9 @@ QSize NajmniejszyRozmiar(QWidget* okno, QSize najwiecej) {
         if (gora == byl || !proby.cale(gora)) return {};
     }
     const QSize od = okno->minimumSize().expandedTo(QSize(1, 1)).boundedTo(gora);
-    const int szer = najmniej(od.width(), gora.width(), [&](int s) { return proby.cale(QSize(s, gora.height())); });
-    int wys = najmniej(od.height(), gora.height(), [&](int h) { return proby.cale(QSize(szer, h)); });
+    const QSize wlasny = okno->minimumSize();
+    const int szer = najmniej(od.width(), gora.width(), wlasny.width() > 0, [&](int s) { return proby.cale(QSize(s, gora.height())); });
+    const int wys = najmniej(od.height(), gora.height(), wlasny.height() > 0, [&](int h) { return proby.cale(QSize(szer, h)); });
     // a placement that is whole at a size and not at one a little larger: grown until whole
     QSize n(szer, wys);
     for (int i = 0; i < 4 && !proby.cale(n); ++i) n = n.grownBy(QMargins(0, 0, 4, 4)).boundedTo(gora);

@@ -9,6 +9,7 @@
 #include "programmes/salmonella/uklad.h"
 #include "ui_FormRaportSalmonella.h"
 
+#include <QHash>
 #include <QResizeEvent>
 #include <QVariant>
 #include <algorithm>
@@ -58,14 +59,16 @@ void FormRaportSalmonella::uklad() {
             w->show();
         }
     }
+    // The register's own controls by name (the test window it holds names some of its alike),
+    // found in one pass: the placement runs at every size the window is tried at.
+    QHash<QString, QWidget*> wlasne;
+    for (QWidget* k : findChildren<QWidget*>())
+        if (!k->objectName().isEmpty() && k->window() == this) wlasne.insert(k->objectName(), k);
     for (auto it = m.cbegin(); it != m.cend(); ++it) {
         // The frames are placed at the foot; the henhouse frame keeps its place in the farm
         // frame's own layout.
         if (it.key().startsWith(QLatin1String("Frame"))) continue;
-        // The register's own control (the test window it holds names some of its alike).
-        QWidget* w = nullptr;
-        for (QWidget* k : findChildren<QWidget*>(it.key()))
-            if (k->window() == this) w = k;
+        QWidget* w = wlasne.value(it.key());
         if (!w) continue;
         const Miejsce& z = it.value();
         // at least a pixel each way (the dividers are placed in their rooms below)

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -83,6 +85,27 @@ void recznie(QWidget* okno, int odstep) {
     e->setGeometry(10 + l->width() + odstep, 10, 120, 22);
 }
 
+// A caption placed by hand in a group, beside its box.
+void wGrupie(QWidget* okno) {
+    auto* g = new QGroupBox(QStringLiteral("Siedziba"), okno);
+    g->setGeometry(10, 10, 400, 100);
+    recznie(g, 6);
+}
+
+// A caption placed by hand with, on its line far right, a box its scrolled page holds out of
+// view (below the area's view): it stands beside nothing.
+void poZaWidokiem(QWidget* okno) {
+    auto* l = new QLabel(QStringLiteral("Gmina:"), okno);
+    l->adjustSize();
+    l->move(10, 405);
+    auto* s = new QScrollArea(okno);
+    s->setGeometry(300, 100, 200, 100);
+    auto* strona = new QWidget;
+    strona->resize(180, 400);
+    (new QLineEdit(strona))->setGeometry(10, 300, 120, 22);
+    s->setWidget(strona);
+}
+
 // A caption and its box named as a pair, the caption shown or hidden.
 void para(QWidget* okno, bool podpis) {
     auto* w = new QHBoxLayout(okno);
@@ -117,6 +140,8 @@ private Q_SLOTS:
         QTest::newRow("a title in capitals") << Buduj(tytul) << QString();
         QTest::newRow("placed by hand beside its box") << Buduj([](QWidget* o) { recznie(o, 6); }) << QString();
         QTest::newRow("placed by hand far from its box") << Buduj([](QWidget* o) { recznie(o, 80); }) << "\"Gmina:\"";
+        QTest::newRow("placed by hand in a group beside its box") << Buduj(wGrupie) << QString();
+        QTest::newRow("placed by hand, a box scrolled out of view on its line") << Buduj(poZaWidokiem) << QString();
         QTest::newRow("a named pair beside") << Buduj([](QWidget* o) { para(o, true); }) << QString();
         QTest::newRow("a named pair's box without its caption") << Buduj([](QWidget* o) { para(o, false); }) << "without its caption LabUwagi";
     }

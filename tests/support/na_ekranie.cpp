@@ -917,15 +917,19 @@ ParaPodpisu paraZUkladu(QLabel* l, QLayout* uklad, int i, QWidget* okno) {
     return p;
 }
 
-// The nearest control right of the caption on its line, in its panel (nothing between).
+QRect widocznaCzesc(const QWidget* k, const QWidget* okno);
+
+// The nearest control right of the caption on its line, in its panel (nothing between); what
+// a page holds scrolled out of view stands on no line of it.
 QWidget* obokWPanelu(QLabel* l, const QList<QWidget*>& kontrolki) {
     QWidget* panel = l->parentWidget();
     const QRect tekst = RysowanaCzesc(l, panel);
     QWidget* obok = nullptr;
     int x = INT_MAX;
     for (QWidget* c : kontrolki) {
-        if (c == l || !panel->isAncestorOf(c)) continue;
-        const QRect r = RysowanaCzesc(c, panel);
+        if (c == l || c == panel || !panel->isAncestorOf(c)) continue;
+        const QRect r = RysowanaCzesc(c, panel) & widocznaCzesc(c, panel);
+        if (r.isEmpty()) continue;
         const int srodek = tekst.center().y();
         if (r.left() <= tekst.right() || srodek < r.top() || srodek > r.bottom() || r.left() >= x) continue;
         obok = c;
