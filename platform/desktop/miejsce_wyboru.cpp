@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace tavrel {
 
@@ -66,15 +68,16 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
                           {p.right() + 1, p.top()}};
     // At the left of the button, moved off every scroll bar it would lie over (left off an
     // upright one, up off a level one): over the rows of a list, clear of its scroll bars.
+    QList<std::pair<QRect, Qt::Orientation>> paski;
+    for (QScrollBar* b : pod->findChildren<QScrollBar*>())
+        if (b->isVisibleTo(pod) && !ramka->isAncestorOf(b)) paski.append({QRect(b->mapTo(pod, QPoint(0, 0)), b->size()), b->orientation()});
     for (QPoint m : QList<QPoint>{miejsca[0], miejsca[1]}) {
         for (int krok = 0; krok < 8; ++krok) {
             const QRect r(m, s);
             bool zmiana = false;
-            for (QScrollBar* b : pod->findChildren<QScrollBar*>()) {
-                if (!b->isVisibleTo(pod) || ramka->isAncestorOf(b)) continue;
-                const QRect rb(b->mapTo(pod, QPoint(0, 0)), b->size());
+            for (const auto& [rb, kierunek] : std::as_const(paski)) {
                 if (!rb.intersects(r)) continue;
-                if (b->orientation() == Qt::Vertical) m.setX(rb.left() - s.width());
+                if (kierunek == Qt::Vertical) m.setX(rb.left() - s.width());
                 else m.setY(rb.top() - s.height());
                 zmiana = true;
                 break;
@@ -107,11 +110,23 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
         for (const QRect& t : miekkie) zakryte += pole(t & r);
         return zakryte;
     };
-    QPoint najlepsze = wPrzedziale(miejsca[0]);
+    // Each place once, as it lies within the window (the moves below meet the same places
+    // many times over; the first of the cheapest is the one taken).
+    QList<QPoint> rozne;
+    QSet<QPoint> byly;
+    const auto dodaj = [&](QPoint m) {
+        m = wPrzedziale(m);
+        if (!byly.contains(m)) {
+            byly.insert(m);
+            rozne << m;
+        }
+    };
+    for (const QPoint& m : std::as_const(miejsca)) dodaj(m);
+    QPoint najlepsze = rozne.first();
     qint64 najmniej = std::numeric_limits<qint64>::max();
     const auto wybierz = [&](int od) {
-        for (int i = od; i < int(miejsca.size()); ++i) {
-            const QPoint m = wPrzedziale(miejsca[i]);
+        for (int i = od; i < int(rozne.size()); ++i) {
+            const QPoint m = rozne[i];
             const qint64 k = koszt(QRect(m, s));
             if (k < najmniej) {
                 najmniej = k;
@@ -123,14 +138,17 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
     // Every place beside the button lies over a control in part: each is tried again moved
     // off those controls, to every side (twice, for a control met by the move).
     for (int runda = 0, od = 0; runda < 2 && najmniej >= wCzesci; ++runda) {
-        const int doTeraz = int(miejsca.size());
+        const int doTeraz = int(rozne.size());
         for (int i = od; i < doTeraz; ++i) {
-            const QPoint m = wPrzedziale(miejsca[i]);
+            const QPoint m = rozne[i];
             const QRect r(m, s);
             for (const QRect& t : twarde)
-                if (r.intersects(t) && !r.contains(t))
-                    miejsca << QPoint(m.x(), t.bottom() + 1) << QPoint(m.x(), t.top() - s.height())
-                            << QPoint(t.right() + 1, m.y()) << QPoint(t.left() - s.width(), m.y());
+                if (r.intersects(t) && !r.contains(t)) {
+                    dodaj(QPoint(m.x(), t.bottom() + 1));
+                    dodaj(QPoint(m.x(), t.top() - s.height()));
+                    dodaj(QPoint(t.right() + 1, m.y()));
+                    dodaj(QPoint(t.left() - s.width(), m.y()));
+                }
         }
         wybierz(doTeraz);
         od = doTeraz;
