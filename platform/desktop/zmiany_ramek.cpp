@@ -180,7 +180,16 @@ public:
     }
     void dotkniete(QWidget* pole) {
         odrzucUkryte();
-        if (!poczatek_.contains(pole)) poczatek_.insert(pole, *wartoscPola(pole));
+        if (poczatek_.contains(pole)) return;
+        poczatek_.insert(pole, *wartoscPola(pole));
+        // a field gone is forgotten as it goes
+        if (!obserwowane_.contains(pole)) {
+            obserwowane_.insert(pole);
+            connect(pole, &QObject::destroyed, this, [this, pole] {
+                obserwowane_.remove(pole);
+                poczatek_.remove(pole);
+            });
+        }
     }
     // `zakres`: only the fields inside it (a frame) count.
     bool zmienione(const QWidget* zakres = nullptr) {
@@ -197,14 +206,17 @@ public:
             it = !zostaje && (!ramka || wRamce(ramka, it.key())) ? poczatek_.erase(it) : std::next(it);
         }
     }
-    // The fields no longer shown, or gone, are forgotten.
+    // The fields no longer shown, or no longer in the window, are forgotten (those gone were
+    // as they went). Run at every key and click: the few fields touched are looked at, not
+    // the whole window.
     void odrzucUkryte() {
-        if (poczatek_.isEmpty()) return;
-        QSet<const QWidget*> zywe;
-        for (const QWidget* w : okno_->findChildren<QWidget*>())
-            if (w->isVisibleTo(okno_)) zywe.insert(w);
+        const auto wOknie = [this](const QWidget* w) {
+            for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+                if (p == okno_) return true;
+            return false;
+        };
         for (auto it = poczatek_.begin(); it != poczatek_.end();)
-            it = zywe.contains(it.key()) ? std::next(it) : poczatek_.erase(it);
+            it = wOknie(it.key()) && it.key()->isVisibleTo(okno_) ? std::next(it) : poczatek_.erase(it);
     }
 
 protected:
@@ -217,6 +229,7 @@ protected:
 private:
     QWidget* okno_;
     QHash<const QWidget*, QVariant> poczatek_;
+    QSet<const QWidget*> obserwowane_;
 };
 
 // What closes a window or drops what it holds: Escape that reaches the window itself (no
@@ -269,7 +282,8 @@ protected:
         // the button is let up and the event goes on without a click (the Alt letter is
         // taken): Tak clicks it itself. The press the event would end may be gone by then,
         // on a desktop, as the question's window took the focus and the pointer.
-        if (wOknach && PrzyciskAnuluj(w) && w->isEnabled() && naciska(static_cast<QAbstractButton*>(w), e)) {
+        if (wOknach && (typ == QEvent::MouseButtonRelease || typ == QEvent::KeyRelease || typ == QEvent::Shortcut) && PrzyciskAnuluj(w) &&
+            w->isEnabled() && naciska(static_cast<QAbstractButton*>(w), e)) {
             QPointer<QAbstractButton> b = static_cast<QAbstractButton*>(w);
             const Anulowanie a = anulowanie(b);
             if (a == Anulowanie::Tak && b) b->click();
