@@ -41,8 +41,10 @@ void indeks(const sql::Database& baza, const QString& tabela, const QString& kol
         if (!maKolumny(tabela, lista)) return;
     } else {
         if (jest(baza, nazwa) || !baza.hasTable(tabela)) return;
+        QStringList obecne;
+        for (const sql::Column& c : baza.columns(tabela)) obecne << c.name;
         for (const QString& k : lista)
-            if (!baza.column(tabela, k)) return;  // an old layout without the column
+            if (!obecne.contains(k)) return;  // an old layout without the column
     }
     baza.exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                   .arg(unikalny ? QStringLiteral("UNIQUE ") : QString(), sql::Database::q(nazwa), sql::Database::q(tabela), kolumny));

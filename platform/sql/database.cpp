@@ -309,11 +309,12 @@ Database Database::utworz(const QString& path, const std::function<void(const Da
                 if (!wezZastana && schematIstnieje(d.c->name, schemat)) throw juzIstnieje(path);
                 d.exec(QStringLiteral("CREATE SCHEMA ") + q(roboczy));
                 if (fill) fill(d);
-                const Uklad uklad = wezZastana ? ukladBazy(d) : Uklad();
                 if (punktTworzenia) punktTworzenia(path);
                 zablokujZapis(d, schemat);
                 if (schematIstnieje(d.c->name, schemat)) {
-                    if (wezZastana && tenSamUklad(path, uklad)) throw Zastana();
+                    // The own layout is read only when another maker's database took the
+                    // name: it is two round trips a table.
+                    if (wezZastana && tenSamUklad(path, ukladBazy(d))) throw Zastana();
                     throw juzIstnieje(path);
                 }
                 d.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(q(roboczy), q(schemat)));

@@ -183,14 +183,16 @@ bool Database::hasTable(const QString& name) const {
 
 QList<Column> Database::columns(const QString& table) const {
     if (silnik() == Silnik::PostgreSQL) {
-        if (!hasTable(table))
-            throw Blad(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(table));
+        // One round trip for a table that is there: a table with no column at all is asked
+        // for on its own.
         QList<Column> r;
         const auto wiersze = select(QStringLiteral(
             "SELECT a.attname, col_description(a.attrelid, a.attnum) AS opis, format_type(a.atttypid, a.atttypmod) AS typ "
             "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
-            "WHERE n.nspname = current_schema() AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
+            "WHERE n.nspname = current_schema() AND c.relkind = 'r' AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
             "ORDER BY a.attnum"), {table.toLower()});
+        if (wiersze.isEmpty() && !hasTable(table))
+            throw Blad(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(table));
         for (const Row& w : wiersze) {
             const QString nazwa = w.text(QStringLiteral("attname"));
             if (nazwa == IdSerwera) continue;
