@@ -54,5 +54,10 @@ fi
 
 # Many tests spend their time waiting on an X server, the database server or a program
 # they started rather than on a core: twice as many at once as there are cores (JOBS, or
-# every core) finish sooner. TEST_JOBS sets the number itself.
-ctest --test-dir build --output-on-failure -j "${TEST_JOBS:-$(( ${JOBS:-$(nproc)} * 2 ))}"
+# every core) finish sooner. TEST_JOBS sets the number itself. The few that mostly wait (a
+# server that does not answer, another workstation's lock, the window manager) take half a
+# place (tests/CMakeLists.txt), so that beside them the cores still have their share of work.
+miejsca=$(( ${TEST_JOBS:-$(( ${JOBS:-$(nproc)} * 2 ))} * 2 ))
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"miejsca": [{"id": "0", "slots": %d}]}]}\n' "$miejsca" \
+  >build/miejsca.json
+ctest --test-dir build --output-on-failure -j "$miejsca" --resource-spec-file build/miejsca.json
