@@ -59,5 +59,5 @@ fi
 # place (tests/CMakeLists.txt), so that beside them the cores still have their share of work.
 miejsca=$(( ${TEST_JOBS:-$(( ${JOBS:-$(nproc)} * 2 ))} * 2 ))
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"miejsca": [{"id": "0", "slots": %d}]}]}\n' "$miejsca" \
-  >build/miejsca.json
-ctest --test-dir build --output-on-failure -j "$miejsca" --resource-spec-file build/miejsca.json
+  >"$PWD/build/miejsca.json"
+ctest --test-dir build --output-on-failure -j "$miejsca" --resource-spec-file "$PWD/build/miejsca.json"
