@@ -20,7 +20,7 @@ using namespace tavrel;
 using namespace tavrel::slowniki;
 
 namespace {
-const QString Tabela = QStringLiteral("ZAKLAD");
+const QString TabelaZakladow = QStringLiteral("ZAKLAD");
 }
 
 FormZaklad::FormZaklad(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<Ui::FormZaklad>()) {
@@ -80,13 +80,13 @@ void FormZaklad::showEvent(QShowEvent* e) {
     // not take the flag for its own and set its frame up anew over what was typed.
     g().InicjujOkno = false;
     ui->OptionN->setChecked(true);
-    otworzListe(*DataDane, Tabela, {}, QStringLiteral("Nazwa"));
+    otworzListe(*DataDane, TabelaZakladow, {}, QStringLiteral("Nazwa"));
     ui->TextSzuk->setFocus();
     UstawSzukajWg(ui->ComboSzukajWg, QStringLiteral("Nazwa"));
 }
 
 void FormZaklad::sortuj() {
-    otworzListe(*DataDane, Tabela, {}, ui->OptionN->isChecked() ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
+    otworzListe(*DataDane, TabelaZakladow, {}, ui->OptionN->isChecked() ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
 }
 
 void FormZaklad::szukaj() {
@@ -95,7 +95,7 @@ void FormZaklad::szukaj() {
     const QString tekst = NieNull(Obetnij(ui->TextSzuk->text()));
     const QString kolumna = PoleSzukajWg(ui->ComboSzukajWg, QStringLiteral("NIP"));
     const bool wgNazwy = kolumna == QLatin1String("Nazwa");
-    otworzListe(*DataDane, Tabela, {g().BazaStale.startsWithText(kolumna), {tekst}},
+    otworzListe(*DataDane, TabelaZakladow, {g().BazaStale.startsWithText(kolumna), {tekst}},
                 wgNazwy ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
     Klawisze(true);
 }
@@ -152,7 +152,7 @@ void FormZaklad::zapisz() {
     // workstation knows it now (the stored one a refusal showed, saved over).
     const auto znany = ramka_.znanyWiersz();
     if ((!znany || numer != znany->text(QStringLiteral("IdRzezni"))) &&
-        SprCzyIst(g().BazaStale, Tabela, QStringLiteral("IdRzezni"), numer))
+        SprCzyIst(g().BazaStale, TabelaZakladow, QStringLiteral("IdRzezni"), numer))
         return odmowa(QStringLiteral("Klient o numerze: ") + numer + QStringLiteral(" już istnieje. Popraw!"), ui->TextIDKlient);
 
     const QVariantMap pola{{QStringLiteral("IdRzezni"), numer},
@@ -167,7 +167,7 @@ void FormZaklad::zapisz() {
                            {QStringLiteral("Email"), Obetnij(ui->TextMail->text())},
                            {QStringLiteral("Uwagi"), Obetnij(ui->TextUwagi->toPlainText())}};
     // On an error nothing is stored; the frame stays open.
-    ramka_.zapisz(Tabela, pola, QStringLiteral("Zapis klienta"));
+    ramka_.zapisz(TabelaZakladow, pola, QStringLiteral("Zapis klienta"));
 }
 
 void FormZaklad::usun() {

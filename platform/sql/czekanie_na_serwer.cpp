@@ -174,12 +174,12 @@ protected:
 // The waits now under way on this thread, and the waiting window shown by one of them: a wait
 // inside another (a timer's statement during a wait: a timer never runs inside its own turn)
 // turns the windows' events as well, under the window already shown.
-thread_local int trwajace = 0;
-thread_local OknoLaczenia* pokazane = nullptr;
+thread_local int trwajaceCzekania = 0;
+thread_local OknoLaczenia* pokazaneOkno = nullptr;
 
 }  // namespace
 
-bool czekanieNaSerwerTrwa() { return trwajace > 0; }
+bool czekanieNaSerwerTrwa() { return trwajaceCzekania > 0; }
 
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca,
                     const std::function<bool()>& zyje, const std::function<void()>& przerwij) {
@@ -199,7 +199,7 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
         return true;
     }
     const bool okna = zOknami();
-    ++trwajace;
+    ++trwajaceCzekania;
     std::unique_ptr<OknoLaczenia> okno;
     std::unique_ptr<BezWejscia> bezWejscia;
     const auto sprzataj = qScopeGuard([&] {
@@ -210,11 +210,11 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
             FiltrNaAplikacji(bezWejscia.get(), false);
         }
         if (okno) {
-            pokazane = nullptr;
+            pokazaneOkno = nullptr;
             okno.reset();
             ukryjKlepsydre();
         }
-        --trwajace;
+        --trwajaceCzekania;
     });
     QElapsedTimer czas;
     czas.start();
@@ -223,10 +223,10 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
     bool uciete = false;
     for (;;) {
         if (okna) {
-            if (!okno && !pokazane && czas.elapsed() >= ProgOknaLaczeniaMs) {
+            if (!okno && !pokazaneOkno && czas.elapsed() >= ProgOknaLaczeniaMs) {
                 okno = std::make_unique<OknoLaczenia>(s, co == Oczekiwanie::Polaczenie ? tekstLaczenia(s) : tekstOczekiwania(s),
                                                       tekstCzekania(co));
-                pokazane = okno.get();
+                pokazaneOkno = okno.get();
                 okno->show();
                 pokazKlepsydre();
                 bezWejscia = std::make_unique<BezWejscia>();
@@ -234,7 +234,7 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
             }
             // The windows drawn and their timers run; until the wait shows, what the clerk
             // types waits for its end (a quick call's typing goes on), afterwards it is dropped.
-            QCoreApplication::processEvents(pokazane ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::processEvents(pokazaneOkno ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         }
         if (koniec->czekaj(okna ? 15 : 50)) break;
         if (uciete || !zyje) continue;

@@ -20,7 +20,6 @@
 namespace tavrel::rozliczenia {
 
 namespace {
-const QString Informacja = QStringLiteral("INFORMACJA");
 }  // namespace
 
 OknoStawekSwin::OknoStawekSwin(const OpisOknaStawek& o, QWidget* rodzic)
@@ -93,7 +92,7 @@ bool OknoStawekSwin::sprawdzStawki(int ile) {
         if (Kwota::czyLiczba(pola[i]->text())) continue;
         dobre = false;
         // the rate refused comes back selected, to be typed over
-        Odmowa o = OdmowaInformacja(0, BladStawki(i), pola[i]->objectName(), Informacja);
+        Odmowa o = OdmowaInformacja(0, BladStawki(i), pola[i]->objectName());
         o.zaznacz = true;
         PokazOdmowe(this, o);
     }

@@ -13,7 +13,6 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-const QString Informacja = QStringLiteral("INFORMACJA");
 const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 
 Blad niezgodnosc(const QString& tekst) {
@@ -141,11 +140,11 @@ QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& k
 
 std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw) {
     if (!DataPola(m.tekst(QStringLiteral("TextDniaData"))))
-        return OdmowaInformacja(0, QStringLiteral("Wybierz datę wystawienia rachunku"), QStringLiteral("TextDniaData"), Informacja);
+        return OdmowaInformacja(0, QStringLiteral("Wybierz datę wystawienia rachunku"), QStringLiteral("TextDniaData"));
     if (m.tekst(QStringLiteral("TextLekarzNr")).isEmpty())
         return OdmowaInformacja(0, QStringLiteral("Wprowadź nr lekarza wykonującego usługę!\r"
                                      "W celu automatycznego wstawiania nr lekarza przy następnym rachunku,\r"
-                                     "po wprowadzeniu nr kliknij przycisk: 'Zapamiętaj aktualnie ustawione dane'"), QStringLiteral("TextLekarzNr"), Informacja);
+                                     "po wprowadzeniu nr kliknij przycisk: 'Zapamiętaj aktualnie ustawione dane'"), QStringLiteral("TextLekarzNr"));
     QStringList liczby;
     for (int i = 1; i <= 3; ++i)
         liczby << QStringLiteral("TextIlZuzLek%1").arg(i) << QStringLiteral("TextCenaZuzLek%1").arg(i)
@@ -191,11 +190,11 @@ std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m) {
 std::optional<Odmowa> SprawdzWizyte(const ModelRachunku& m) {
     if (!m.zaznaczone(QStringLiteral("CheckStadoPuste"))) return std::nullopt;
     if (!DataPola(m.tekst(QStringLiteral("TextDataStadoPuste"))))
-        return OdmowaInformacja(0, QStringLiteral("Wybierz datę wizyty!"), QStringLiteral("ComDataStadoPuste"), Informacja);
+        return OdmowaInformacja(0, QStringLiteral("Wybierz datę wizyty!"), QStringLiteral("ComDataStadoPuste"));
     if (m.tekst(QStringLiteral("TextNrGospod")).trimmed().isEmpty())
-        return OdmowaInformacja(0, QStringLiteral("Wprowadź nr siedziby stada!"), QStringLiteral("TextNrGospod"), Informacja);
+        return OdmowaInformacja(0, QStringLiteral("Wprowadź nr siedziby stada!"), QStringLiteral("TextNrGospod"));
     if (m.tekst(QStringLiteral("TextMiejscowoscPobr")).trimmed().isEmpty())
-        return OdmowaInformacja(0, QStringLiteral("Wprowadź miejscowość!"), QStringLiteral("TextMiejscowoscPobr"), Informacja);
+        return OdmowaInformacja(0, QStringLiteral("Wprowadź miejscowość!"), QStringLiteral("TextMiejscowoscPobr"));
     return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ namespace tavrel::salmonella {
 
 namespace {
 
-const QString TAK = QStringLiteral("tak");
+const QString Zaznaczone = QStringLiteral("tak");
 
 QList<PoleRamki> pola(const sql::Table& t, const QStringList& pominiete, const std::function<QString(const QString&)>& kontrolka) {
     QList<PoleRamki> l;
@@ -40,14 +40,14 @@ QList<PoleRamki> PolaRamkiStada(const Kategoria& k) {
 }
 
 QString TekstRamki(const QWidget* w) {
-    if (const auto* c = qobject_cast<const QCheckBox*>(w)) return c->isChecked() ? TAK : QString();
+    if (const auto* c = qobject_cast<const QCheckBox*>(w)) return c->isChecked() ? Zaznaczone : QString();
     if (const auto* e = qobject_cast<const QLineEdit*>(w); e && TekstJakMaska(e) != e->text()) return TekstJakMaska(e);
     return wspolne::TekstKontrolki(w);
 }
 
 void UstawTekstRamki(QWidget* w, const QString& tekst) {
     if (auto* c = qobject_cast<QCheckBox*>(w)) {
-        c->setChecked(tekst == TAK);
+        c->setChecked(tekst == Zaznaczone);
         return;
     }
     if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->inputMask().isEmpty()) {

@@ -13,7 +13,7 @@ using wspolne::Odmowa;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString KoniecWiersza = QStringLiteral("\r");
 const QString TAK_STADA = QStringLiteral("tak");
 
 bool zaznaczone(const PolaStada& p, const QString& kol) { return FlagaZaznaczona(p.value(kol)); }
@@ -22,7 +22,7 @@ bool liczba(const QString& t) { return !t.isEmpty() && wspolne::CzyLiczba(t); }
 // A whole-number box of a 16-bit column: empty, or a number the column holds.
 std::optional<Odmowa> calkowita16(const QString& tekst, const QString& pole) {
     if (tekst.isEmpty() || wspolne::NaCalkowita16(tekst)) return std::nullopt;
-    return wspolne::OdmowaZwykla(5, QStringLiteral("Nieprawidłowa wartość liczbowa!") + CR + QStringLiteral("Popraw!"),
+    return wspolne::OdmowaZwykla(5, QStringLiteral("Nieprawidłowa wartość liczbowa!") + KoniecWiersza + QStringLiteral("Popraw!"),
                                  pole);
 }
 
@@ -86,7 +86,7 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
         const QString t = p.value(d.kolumna).trimmed();
         if (!t.isEmpty() && !DataPola(t))
             return wspolne::OdmowaInformacja(
-                6, QStringLiteral("Nieprawidłowa data w polu '") + d.podpis + QStringLiteral("'!") + CR +
+                6, QStringLiteral("Nieprawidłowa data w polu '") + d.podpis + QStringLiteral("'!") + KoniecWiersza +
                        QStringLiteral("Wybierz prawidłową datę z kalendarza!"),
                 pole(d.kolumna));
     }
@@ -97,7 +97,7 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
         const auto d = DataPola(p.value(QLatin1String(kol)).trimmed());
         if (d && *d > dataRobocza)
             return wspolne::OdmowaInformacja(
-                6, QString::fromUtf8(tekst) + CR + QStringLiteral("Wybierz prawidłową datę z kalendarza!"),
+                6, QString::fromUtf8(tekst) + KoniecWiersza + QStringLiteral("Wybierz prawidłową datę z kalendarza!"),
                 QStringLiteral("Com") + QLatin1String(kol));
     }
     const QString odchow = QStringLiteral("PtakowWStadzieWOdchowieWDniuWstawienia");
@@ -106,25 +106,25 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
             8,
             QStringLiteral("W przypadku kur brojlerów pole 'Liczba ptaków w stadach w odchowie  w dniu wstawienia na "
                            "podstawie faktury' musi być puste!") +
-                CR + QStringLiteral("Usuń zawartość tego pola!"),
+                KoniecWiersza + QStringLiteral("Usuń zawartość tego pola!"),
             pole(odchow));
     const QString nieObj = QStringLiteral("StadoNieObjeteProgramem");
     if (zaznaczone(p, k.kolumnaStadaObjetego()) && zaznaczone(p, nieObj))
         return wspolne::OdmowaOstrzezenie(9,
                                           QStringLiteral("Nie możesz jednocześnie zaznaczyć 'stado objęte programem' i "
                                                          "'stado nie objęte programem'") +
-                                              CR + QStringLiteral("Popraw!"));
+                                              KoniecWiersza + QStringLiteral("Popraw!"));
     const QString ptakiNie = p.value(QStringLiteral("PtakowWStadzieNieObjetychProgramem"));
     if (liczba(p.value(QStringLiteral("PtakowWStadzieWDniuWstawienia"))) && liczba(ptakiNie))
         return wspolne::OdmowaOstrzezenie(
             10,
             QStringLiteral("Nie możesz jednocześnie wpisać wartości do pól 'Liczba ptaków ... objętych programem' i "
                            "'Liczba ptaków w stadach nie objętych programem'") +
-                CR + QStringLiteral("Popraw!"));
+                KoniecWiersza + QStringLiteral("Popraw!"));
     if (!zaznaczone(p, nieObj) && liczba(ptakiNie))
         return wspolne::OdmowaOstrzezenie(
-            11, QStringLiteral("Jeżeli wpisujesz ilość do pola 'Liczba ptaków w stadach nie objętych programem'") + CR +
-                    QStringLiteral("zaznacz 'stado nie objęte programem'") + CR + QStringLiteral("Popraw!"));
+            11, QStringLiteral("Jeżeli wpisujesz ilość do pola 'Liczba ptaków w stadach nie objętych programem'") + KoniecWiersza +
+                    QStringLiteral("zaznacz 'stado nie objęte programem'") + KoniecWiersza + QStringLiteral("Popraw!"));
     const QString urz = KolumnaUrzedowych();
     const QString typy = QStringLiteral("'urzędowa rutynowa' lub 'urzędowa potwierdzająca' lub 'urzędowa z podejrzenia'");
     if (zaznaczone(p, urz) && !urzedoweZapisane)
@@ -132,17 +132,17 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
             12,
             QStringLiteral("Nie możesz zaznaczyć ręcznie: stado zbadane w ramach badań urzędowych w okresie "
                            "sprawozdawczym") +
-                CR +
+                KoniecWiersza +
                 QStringLiteral("Pozycja ta może zostać zaznaczona tylko automatycznie, jeżeli próbka należąca do tego "
                                "stada będzie miała na liście rozwijanej") +
-                CR + QStringLiteral("'Typ próbki' wartość: ") + typy,
+                KoniecWiersza + QStringLiteral("'Typ próbki' wartość: ") + typy,
             pole(urz));
     if (!zaznaczone(p, urz) && urzedoweZapisane && urzedowychBadan() > 0)
         return wspolne::OdmowaInformacja(
             13,
             QStringLiteral("Nie możesz wyłączyć zaznaczenia: 'stado zbadane w ramach badań urzędowych w okresie "
                            "sprawozdawczym'") +
-                CR + QStringLiteral("ponieważ próbka należąca do tego stada ma na liście rozwijanej 'Typ próbki'") + CR +
+                KoniecWiersza + QStringLiteral("ponieważ próbka należąca do tego stada ma na liście rozwijanej 'Typ próbki'") + KoniecWiersza +
                 QStringLiteral("wartość: ") + typy,
             pole(urz));
     return std::nullopt;

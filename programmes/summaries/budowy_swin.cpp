@@ -19,7 +19,6 @@ using sql::Database;
 
 namespace {
 
-const sql::Database& robot() { return g().BazaRobot; }
 
 }  // namespace
 

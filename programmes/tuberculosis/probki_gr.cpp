@@ -16,11 +16,11 @@ using wspolne::CzyLiczba;
 
 namespace {
 
-const QString TytulInformacji = QStringLiteral("INFORMACJA");
+const QString TytulInformacjiProbek = QStringLiteral("INFORMACJA");
 const QString Kontrola = QStringLiteral("KONTROLA POPRAWNOŚCI");
 
 Odmowa info(int numer, const QString& tekst, const QString& pole) {
-    return {numer, Box{TytulInformacji, tekst, Icon::Information}, pole, false};
+    return {numer, Box{TytulInformacjiProbek, tekst, Icon::Information}, pole, false};
 }
 Odmowa odmowaZwykla(int numer, const QString& tekst, const QString& pole) {
     return {numer, Box{QString(), tekst, Icon::None}, pole, false};

@@ -30,7 +30,7 @@ void robocza(int wierszy, const QString& sciezka = RobotPlik) {
 int wiersze(const QString& sciezka) { return OtworzBaze(sciezka).scalar("SELECT count(*) FROM OGOLNE").toInt(); }
 
 // The constants database with PARAMETRY.
-void stale() {
+void bazaStalychZParametrami() {
     QDir().mkpath(places::local(R"(R:\Dane)"));
     g().BazaStale = sql::Database::create(places::local(R"(R:\Dane\Stale.mdb)"));
     g().BazaStale.createTable({"PARAMETRY", {kol::Tekst("KLUCZ", 20), kol::Tekst("PARAM1", 50), kol::Tekst("PARAM2", 50),
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QFETCH(bool, param3);
         QFETCH(bool, kompaktuje);
         test::Fixture fx;
-        stale();
+        bazaStalychZParametrami();
         robocza(1);
         if (wiersz)
             g().BazaStale.exec("INSERT INTO PARAMETRY (KLUCZ, PARAM1, PARAM3) VALUES ('DefragRobo', ?, ?)", {param1, param3});

@@ -29,9 +29,9 @@ void urzedy(Slowniki& s) {
     s.dodaj("PIW", {{"IDPIW", "1432"}, {"NAZWA", "PIW *?"}});
 }
 
-struct Okno {
+struct OknoPiw {
     FormPIW w;
-    Okno() {
+    OknoPiw() {
         w.otworz();
         w.show();
         // the clerk's window, in front: the focus it gives is where her keys go
@@ -51,7 +51,7 @@ private Q_SLOTS:
     void addRefusesAnExistingCode() {
         Slowniki s;
         urzedy(s);
-        Okno o;
+        OknoPiw o;
         klik(&o.w, "ComDodaj");
         QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameEdycja")->title(), QString("NOWY PIW"));
         QVERIFY(kontrolka(&o.w, "TextKod")->isEnabled());
@@ -114,7 +114,7 @@ private Q_SLOTS:
     void postalCode() {
         Slowniki s;
         const qint64 id = s.dodaj("PIW", {{"IDPIW", "1401"}, {"NAZWA", "A"}, {"KodPocztowy", "26-800"}});
-        Okno o;
+        OknoPiw o;
         klik(&o.w, "ComPopraw");
         QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameEdycja")->title(), QString("KOREKTA PIW"));
         QVERIFY(!kontrolka(&o.w, "TextKod")->isEnabled());
@@ -141,7 +141,7 @@ private Q_SLOTS:
     void searchByName() {
         Slowniki s;
         urzedy(s);
-        Okno o;
+        OknoPiw o;
         kontrolka<QRadioButton>(&o.w, "OptionN")->click();
         QCOMPARE(o.w.lista().kolejnosc(), QString("Nazwa, IDPIW"));
         QCOMPARE(o.w.lista().pozycja(), 0);
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QFETCH(bool, escape);
         Slowniki s;
         urzedy(s);
-        Okno o;
+        OknoPiw o;
         klik(&o.w, "ComSzukaj");
         QVERIFY(WpiszZFokusem(o.szuk(), QStringLiteral("kra")));
         s.komunikaty().clear();
@@ -195,7 +195,7 @@ private Q_SLOTS:
     void enterAfterTheSearchClosesOrPicks() {
         Slowniki s;
         urzedy(s);
-        Okno o;
+        OknoPiw o;
         klik(&o.w, "ComSzukaj");
         QTest::keyClicks(o.szuk(), "14");
         QTest::keyClick(o.szuk(), Qt::Key_Return);
@@ -211,7 +211,7 @@ private Q_SLOTS:
         Slowniki s;
         s.dodaj("PIW", {{"NAZWA", "Bez kodu"}});
         urzedy(s);
-        Okno o;
+        OknoPiw o;
         QCOMPARE(o.w.lista().tekst("NAZWA"), QString("Bez kodu"));  // an empty code first
         klik(&o.w, "ComSzukaj");
         QCOMPARE(o.szuk()->text(), QString());  // a row without a code: the box stays empty
@@ -232,7 +232,7 @@ private Q_SLOTS:
     void emptyListAndDeletion() {
         Slowniki s;
         {
-            Okno o;
+            OknoPiw o;
             klik(&o.w, "ComUsun");
             QVERIFY(s.komunikaty().entries.isEmpty());
             QCOMPARE(s.komunikaty().beeps, 0);
@@ -241,7 +241,7 @@ private Q_SLOTS:
             QVERIFY(!o.ramka());
         }
         urzedy(s);
-        Okno o;
+        OknoPiw o;
         o.w.lista().ostatni();
         s.komunikaty().answer(msg::Answer::No);
         klik(&o.w, "ComUsun");
@@ -256,7 +256,7 @@ private Q_SLOTS:
 
     void saveErrorKeepsTheFrame() {
         Slowniki s;
-        Okno o;
+        OknoPiw o;
         klik(&o.w, "ComDodaj");
         wpisz(&o.w, "TextKod", "1401");
         // A value longer than its column, put in whole (typing stops at the column): refused

@@ -12,8 +12,8 @@ using namespace tavrel::test;
 
 namespace {
 
-struct OknoGlowne : QWidget {
-    OknoGlowne() {
+struct OknoGlowneRobocze : QWidget {
+    OknoGlowneRobocze() {
         auto* l = new QLabel("1401", this);
         l->setObjectName("LabelKodPiw");
         auto* d = new QLabel("15.03.2023", this);
@@ -23,7 +23,7 @@ struct OknoGlowne : QWidget {
 };
 
 struct Roboczy : Slowniki {
-    OknoGlowne glowne;
+    OknoGlowneRobocze glowne;
     Roboczy() {
         g().BazaRobot.createTable({"EBB",
                                    {{"Partia", sql::Typ::Long}, {"NrKolczyka", sql::Typ::Text, 14}, {"Gatunek", sql::Typ::Text, 20},

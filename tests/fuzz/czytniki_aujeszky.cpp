@@ -59,13 +59,13 @@ Czytnik wyniki(const QString& nazwa, aujeszky::DopasowanieWynikow d) {
     });
 }
 
-QString linia(const QStringList& pola) { return pola.join(u'|') + u'|'; }
+QString liniaAuj(const QStringList& pola) { return pola.join(u'|') + u'|'; }
 QString naglowekWynikow(const QString& kod) {
-    return linia({"[WynikPartiaAuj]", "", kod, "", "", "", "", "", "15.03.2024", "16.03.2024", "17.03.2024", "18.03.2024", "", "", ""});
+    return liniaAuj({"[WynikPartiaAuj]", "", kod, "", "", "", "", "", "15.03.2024", "16.03.2024", "17.03.2024", "18.03.2024", "", "", ""});
 }
-QString stado(const QString& nr) { return linia({"[PartiaG]", nr, "", "", "", "", "", "", "", "", "", "", "", "", ""}); }
-QString wynik(int nrStado, int nr, const QString& w) {
-    return linia({QString::number(nrStado), QString::number(nr), "", "", "", "", "", "", "0,12", w, ""});
+QString stado(const QString& nr) { return liniaAuj({"[PartiaG]", nr, "", "", "", "", "", "", "", "", "", "", "", "", ""}); }
+QString wynikAuj(int nrStado, int nr, const QString& w) {
+    return liniaAuj({QString::number(nrStado), QString::number(nr), "", "", "", "", "", "", "0,12", w, ""});
 }
 
 }  // namespace
@@ -105,11 +105,11 @@ QList<Czytnik> CzytnikiAujeszky() {
 
 void ZapiszZiarnaAujeszky(const QString& folder) {
     cp1250::writeLines(folder + QStringLiteral("/wyniki_auj.txt"),
-                       {naglowekWynikow("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), wynik(2, 2, "ujemny"),
-                        wynik(3, 3, "dodatni"), stado("123456789-003"), wynik(1, 4, "ujemny")});
+                       {naglowekWynikow("1401"), stado("123456789-001"), wynikAuj(1, 1, "ujemny"), wynikAuj(2, 2, "ujemny"),
+                        wynikAuj(3, 3, "dodatni"), stado("123456789-003"), wynikAuj(1, 4, "ujemny")});
     cp1250::writeLines(folder + QStringLiteral("/wyniki_auj_16.txt"),
-                       {naglowekWynikow("1601"), stado("123456789-001"), wynik(1, 7, "ujemny"), wynik(2, 8, "ujemny"),
-                        wynik(3, 9, "ujemny"), stado("123456789-003"), wynik(1, 1, "ujemny")});
+                       {naglowekWynikow("1601"), stado("123456789-001"), wynikAuj(1, 7, "ujemny"), wynikAuj(2, 8, "ujemny"),
+                        wynikAuj(3, 9, "ujemny"), stado("123456789-003"), wynikAuj(1, 1, "ujemny")});
     cp1250::writeLines(folder + QStringLiteral("/kolektor.AUJ"),
                        {QStringLiteral("[PARTIAAUJ]|1401|L1|10.03.2024|M2|"),
                         QStringLiteral("[PARTIAG]|12345678-001|3|tuczne|||||5|50|"), QStringLiteral("K1|locha|01.01.2022|||IND1|"),

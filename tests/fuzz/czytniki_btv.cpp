@@ -41,7 +41,7 @@ struct BtvPartie {
     QString rejestr = db::SciezkaRoku(QStringLiteral("Stado"), QStringLiteral("1401"), 2024);
 };
 
-Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
+Czytnik czytnikBtv(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
     return NaFixture<BtvPartie>(
         nazwa, [](BtvPartie&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
         [czytaj](BtvPartie&, const QString& plik) { return czytaj(plik); });
@@ -51,7 +51,7 @@ Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj
 
 QList<Czytnik> CzytnikiBtv() {
     return ZeZiarnami({
-        czytnik("BTV: plik zamówienia",
+        czytnikBtv("BTV: plik zamówienia",
                 [](const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
@@ -61,7 +61,7 @@ QList<Czytnik> CzytnikiBtv() {
                         return false;
                     });
                 }),
-        czytnik("BTV: nagłówek partii",
+        czytnikBtv("BTV: nagłówek partii",
                 [](const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
@@ -81,7 +81,7 @@ QList<Czytnik> CzytnikiBtv() {
                     return !w.plan.przeczytane;
                 });
             }),
-        czytnik("BTV: plik wyników",
+        czytnikBtv("BTV: plik wyników",
                 [](const QString& plik) {
                     return Odmowa([&] {
                         return bluetongue::WczytajWynikiBtv(g().BazaProgramu, wymiana::CzytajLinie(plik),

@@ -20,14 +20,14 @@ struct CsfPartie {
     }
 };
 
-Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
+Czytnik czytnikCsf(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
     return NaFixture<CsfPartie>(
         nazwa, [](CsfPartie&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
         [czytaj](CsfPartie&, const QString& plik) { return czytaj(plik); });
 }
 
 Czytnik wyniki(const QString& nazwa, const QString& kod) {
-    return czytnik(nazwa, [kod](const QString& plik) {
+    return czytnikCsf(nazwa, [kod](const QString& plik) {
         return Odmowa([&] {
             return csf::WczytajWynikiCsf(g().BazaProgramu, wymiana::CzytajLinie(plik), kod, test::MarzecCsf, 3,
                                          QDate(2024, 3, 20))
@@ -40,7 +40,7 @@ Czytnik wyniki(const QString& nazwa, const QString& kod) {
 
 QList<Czytnik> CzytnikiCsf() {
     return ZeZiarnami({
-        czytnik("CSF: plik zamówienia",
+        czytnikCsf("CSF: plik zamówienia",
                 [](const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
@@ -50,7 +50,7 @@ QList<Czytnik> CzytnikiCsf() {
                         return false;
                     });
                 }),
-        czytnik("CSF: nagłówek partii",
+        czytnikCsf("CSF: nagłówek partii",
                 [](const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);

@@ -47,7 +47,7 @@ struct Serologia {
     }
 };
 
-Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
+Czytnik czytnikSerologii(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
     return NaFixture<Serologia>(
         nazwa, [](Serologia&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale, &g().BazaRobot}; },
         [czytaj](Serologia&, const QString& plik) { return czytaj(plik); });
@@ -74,7 +74,7 @@ QString liniaKolektora(const QStringList& pola) { return pola.join(u'|') + u'|';
 
 QList<Czytnik> CzytnikiSerologii() {
     return {
-        ZZiarnami(czytnik("serologia: plik zamówienia",
+        ZZiarnami(czytnikSerologii("serologia: plik zamówienia",
                 [](const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
@@ -86,7 +86,7 @@ QList<Czytnik> CzytnikiSerologii() {
                     });
                 }),
                   {{"zamowienie_serologia", {"123456789-001"}}, {"zamowienie_partii.txt", {"123456789-001", "123456789-002"}}}),
-        ZZiarnami(czytnik("serologia: plik wyników",
+        ZZiarnami(czytnikSerologii("serologia: plik wyników",
                 [](const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);

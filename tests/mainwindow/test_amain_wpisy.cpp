@@ -15,7 +15,7 @@ using test::Okna;
 
 namespace {
 
-const QString Odmowa = QStringLiteral("\rW celu nadania uprawnień skontaktuj się z administratorem systemu!");
+const QString DopiskOdmowy = QStringLiteral("\rW celu nadania uprawnień skontaktuj się z administratorem systemu!");
 const QString BrzmienieG =
     QStringLiteral("Aby prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz e-mail laboratorium!\n"
                    "Uzupełnij dane użytkownika!");
@@ -107,7 +107,7 @@ private Q_SLOTS:
             GlowneZWpisami m("0201", "lab@piw.pl", data, prawa);
             test::Kliknij(*m.w, obiekt);
             QCOMPARE(m.p.fx.messages.titles(), QStringList{"INFORMACJA"});
-            QCOMPARE(m.p.fx.messages.texts().first(), "Brak uprawnień do modułu" + modul + "!" + Odmowa);
+            QCOMPARE(m.p.fx.messages.texts().first(), "Brak uprawnień do modułu" + modul + "!" + DopiskOdmowy);
             QVERIFY(m.okna->otwarte.isEmpty());
             QVERIFY(!g().BazaProgramu.isOpen());
             QCOMPARE(m.plikiRoku(2023), QStringList{});
@@ -163,7 +163,7 @@ private Q_SLOTS:
         GlowneZWpisami m("0201", "lab@piw.pl", QDate(2023, 10, 15));
         m.p.stale().exec("UPDATE OPERATORZY SET UprChA = ?", {wartosc});
         test::Kliknij(*m.w, "ComAuj");
-        QCOMPARE(m.p.fx.messages.texts(), QStringList{"Brak uprawnień do modułu choroby Aujeszky'ego!" + Odmowa});
+        QCOMPARE(m.p.fx.messages.texts(), QStringList{"Brak uprawnień do modułu choroby Aujeszky'ego!" + DopiskOdmowy});
         QVERIFY(m.okna->otwarte.isEmpty());
     }
 
@@ -342,7 +342,7 @@ private Q_SLOTS:
             prawa.removeAll(prawo);
             GlowneZWpisami m("0201", "lab@piw.pl", data, prawa);
             test::Kliknij(*m.w, obiekt);
-            QCOMPARE(m.p.fx.messages.texts(), QStringList{"Brak uprawnień do modułu" + modul + "!" + Odmowa});
+            QCOMPARE(m.p.fx.messages.texts(), QStringList{"Brak uprawnień do modułu" + modul + "!" + DopiskOdmowy});
             QCOMPARE(m.plikiRoku(2023), QStringList{});
         }
         {

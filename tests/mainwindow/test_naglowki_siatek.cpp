@@ -59,13 +59,13 @@ Tworz okno() {
     return [] { return static_cast<QWidget*>(new T); };
 }
 
-struct Okno {
+struct OknoSiatki {
     const char* nazwa;
     Tworz tworz;
 };
 
-const QList<Okno>& okna() {
-    static const QList<Okno> l{
+const QList<OknoSiatki>& okna() {
+    static const QList<OknoSiatki> l{
         {"FormPartia", okno<serologia::FormPartia>()},
         {"FormBadanie", okno<FormBadanie>()},
         {"FormPartiaGr", okno<gruzlica::FormPartiaGr>()},

@@ -20,13 +20,13 @@ namespace {
 
 // The plan window's state and actions as the operations see them, with a log of what
 // they asked the window to do.
-struct Okno : Wykonanie {
+struct OknoWykonania : Wykonanie {
     QStringList log;
     QList<report::Report> wydruki;
     desktop::Recorder pulpit;
     QList<mail::Wiadomosc> poczta;
     OknoPlanu o;
-    Okno() {
+    OknoWykonania() {
         QDir().mkpath(fx.local("C:\\Tavrel\\Eksport\\"));
         tavrel::UstawWyjscieWydrukow([this](const report::Report& r) { wydruki << r; });
         mail::setNadawca([this](const mail::Wiadomosc& w) {
@@ -44,7 +44,7 @@ struct Okno : Wykonanie {
         o.pokazPostep = [this](const QString& r, const QString& w, const QString&) { log << "postep " + r + " " + w; };
         o.ukryjPostep = [this] { log << "ukryj"; };
     }
-    ~Okno() {
+    ~OknoWykonania() {
         tavrel::UstawWyjscieWydrukow({});
         mail::setNadawca({});
     }
@@ -56,7 +56,7 @@ class WykonanieOknoTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void recalculationAsksAndClosesTheFrameEitherWay() {
-        Okno w;
+        OknoWykonania w;
         const qint64 h = w.siedziba("BYDLO", "1", {{"DataZbadaniaBTV", QDate(2024, 1, 1)}});
         w.o.wierszy = 0;
         ComPrzeliczTermin(w.o);
@@ -88,7 +88,7 @@ private Q_SLOTS:
     }
 
     void youngAnimalUpdateOnlyForCattleAndOffersTheList() {
-        Okno w;
+        OknoWykonania w;
         w.o.tabela = "KOZY";
         ComAutoAktulaizuj(w.o);
         QCOMPARE(w.fx.messages.texts(),
@@ -110,7 +110,7 @@ private Q_SLOTS:
     }
 
     void executionFileWriteMailsTheRightRecipient() {
-        Okno w;
+        OknoWykonania w;
         w.siedziba("BYDLO", "1", {{"Puste", "T"}});
         w.dodaj("PODATNIK", {{"Uzytkownik", "LEKARZ"}});
         const QString plik = w.fx.local("C:\\Tavrel\\Eksport\\20240315\\wyk");
@@ -135,7 +135,7 @@ private Q_SLOTS:
     }
 
     void executionFileReadRefusesAndReads() {
-        Okno w;
+        OknoWykonania w;
         const qint64 h = w.siedziba("SWINIE", "1");
         w.fx.write("C:\\Tavrel\\a.txt", "WykonaniePlanu\r\n");
         w.fx.write("C:\\Tavrel\\b.txt", "");
@@ -152,7 +152,7 @@ private Q_SLOTS:
     }
 
     void exportForTheVoivodeshipOfficeAndItsMail() {
-        Okno w;
+        OknoWykonania w;
         w.o.wierszy = 0;
         ComWykWyslijDoDAD(w.o);
         QCOMPARE(w.fx.messages.texts(), QStringList{"Brak pozycji do Eksportu!"});
@@ -176,7 +176,7 @@ private Q_SLOTS:
     }
 
     void printoutsRefuseOnAnEmptyGridOrAnOpenProtocolFrame() {
-        Okno w;
+        OknoWykonania w;
         w.siedziba("BYDLO", "1", {{"Puste", "T"}, {"MIEJSCOWOSC", "Wola"}});
         const QList<void (*)(const OknoPlanu&)> wydruki{ComDrSzczegol, ComDrZbiorczy, ComDrStadaPuste, ComMlodeEBB,
                                                          ComMlodeBr, ComDrStadaPusteMiejsc};

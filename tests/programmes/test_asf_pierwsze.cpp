@@ -131,7 +131,7 @@ asf::DanePartiiAsf dobraPartia(const QString& kod) {
 }
 using ZmianaPartii = std::function<void(asf::DanePartiiAsf&)>;
 
-asf::ProbkaAsf dobraProbka() {
+asf::ProbkaAsf dobraProbkaAsf() {
     asf::ProbkaAsf p;
     p.nrStado = QStringLiteral("5");
     p.nrProbki = QStringLiteral("9");
@@ -393,7 +393,7 @@ private Q_SLOTS:
         s.siedziba(22, 3, QStringLiteral("PL22"));
         Asf::probka(s.b(), 21, 1, 1, QStringLiteral("K1"));
         Asf::probka(s.b(), 22, 1, 2, QStringLiteral("K2"));
-        asf::ProbkaAsf p = dobraProbka();
+        asf::ProbkaAsf p = dobraProbkaAsf();
         asf::KontekstProbkiAsf k;
         k.baza = s.b();
         k.partia = 3;

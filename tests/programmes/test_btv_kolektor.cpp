@@ -21,7 +21,7 @@ using namespace tavrel::test;
 
 namespace {
 
-const QString ZlyFormat = QStringLiteral("Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!");
+const QString ZlyFormatBtv = QStringLiteral("Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!");
 const QString BrakPartii = QStringLiteral(
     "Przed wczytaniem pliku należy założyć partię ręcznie lub kliknąć przycisk: 'Wczytaj nagłówek partii z pliku'\n"
     "a następnie po zaznaczeniu partii kliknąć 'Wczytaj plik'!\nPozostałe metody wczytywania danych - patrz instrukcja!");
@@ -34,7 +34,7 @@ QString brakSiedziby(const QString& nr) {
     return QStringLiteral("Brak siedziby stada: ") + nr + QStringLiteral(", w planie badań!\nUzupełnij dane samodzielnie!");
 }
 
-const QString Naglowek = QStringLiteral("[PARTIABTV]|1401|77|15.03.2024|2|");
+const QString NaglowekBtv = QStringLiteral("[PARTIABTV]|1401|77|15.03.2024|2|");
 
 // The bluetongue window with its file side, the veterinarian number 77 in Lekarz and the
 // year's herd register holding one cattle herd.
@@ -72,7 +72,7 @@ struct KolektorBtv : PlikiPartii<Btv> {
 // with two samples (the second one's age from its birth date), a blank line, a herd seat
 // the register lacks without its head count (lower-case marker) with one sample born on
 // or after the sampling.
-QStringList plikBtv(const QString& naglowek = Naglowek) {
+QStringList plikBtv(const QString& naglowek = NaglowekBtv) {
     return {QStringLiteral("Kolektor v2"),
             naglowek,
             QString(),
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opcja");
         QTest::addColumn<QString>("lekarz");
         QTest::addColumn<QString>("dataPobr");
-        QTest::newRow("whole, after other lines") << "1401" << QStringList{"Kolektor", "x|y|", Naglowek, "[PARTIABTV]|1465|1|15.04.2024|3|"}
+        QTest::newRow("whole, after other lines") << "1401" << QStringList{"Kolektor", "x|y|", NaglowekBtv, "[PARTIABTV]|1465|1|15.04.2024|3|"}
                                                   << QStringList{} << true << "OptionBad2" << "Jan Kos" << "15.03.2024";
         QTest::newRow("lower case after blanks")
             << "1401" << QStringList{"  [partiabtv]|1401|77|15.03.2024|M||x|"} << QStringList{} << true << "OptionBadM"
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QTest::newRow("another year, the same month") << "1401" << QStringList{"[PARTIABTV]|1401|77|15.03.2023|3|"}
                                                       << QStringList{} << true << "OptionBad3" << "Jan Kos" << "15.03.2023";
         QTest::newRow("another district informs")
-            << "1465" << QStringList{Naglowek}
+            << "1465" << QStringList{NaglowekBtv}
             << QStringList{"Wczytywany plik zawiera dane z kodem powiatu 1401.\nZmień kod powiatu z którym aktualnie chcesz "
                            "pracować!"}
             << true << "OptionBad2" << "Jan Kos" << "15.03.2024";
@@ -123,7 +123,7 @@ private Q_SLOTS:
             << QStringList{"Wczytywany plik zawiera dane z miesiąca 04 (Kwiecień)\nW oknie głównym programu zmień datę na "
                            "miesiąc Kwiecień i wczytaj ponownie!"}
             << false << "" << "" << "";
-        QTest::newRow("no header") << "1401" << QStringList{"[PARTIAG]|123456789-001|1||20|"} << QStringList{ZlyFormat}
+        QTest::newRow("no header") << "1401" << QStringList{"[PARTIAG]|123456789-001|1||20|"} << QStringList{ZlyFormatBtv}
                                    << false << "" << "" << "";
         QTest::newRow("a header ending with its stage")
             << "1401" << QStringList{"[PARTIABTV]|1401|77|15.03.2024|2"}
@@ -251,7 +251,7 @@ private Q_SLOTS:
     // Read by hand into a batch of the month: the header is not compared with it.
     void theContentsGoIntoTheCurrentBatch_data() {
         QTest::addColumn<QString>("naglowek");
-        QTest::newRow("the same") << Naglowek;
+        QTest::newRow("the same") << NaglowekBtv;
         QTest::newRow("another month and district") << QStringLiteral("[PARTIABTV]|1465|1|15.04.2023|3|");
     }
     void theContentsGoIntoTheCurrentBatch() {
@@ -275,10 +275,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("linie");
         QTest::addColumn<QStringList>("teksty");
         QTest::addColumn<QString>("tytul");
-        QTest::newRow("no header") << plikBtv().mid(3) << QStringList{ZlyFormat} << "WCZYTYWANIE";
-        QTest::newRow("a header alone") << QStringList{Naglowek, ""} << QStringList{} << "";
+        QTest::newRow("no header") << plikBtv().mid(3) << QStringList{ZlyFormatBtv} << "WCZYTYWANIE";
+        QTest::newRow("a header alone") << QStringList{NaglowekBtv, ""} << QStringList{} << "";
         QTest::newRow("a sample before the first herd seat")
-            << QStringList{Naglowek, "K1|krowa||1|lat|"}
+            << QStringList{NaglowekBtv, "K1|krowa||1|lat|"}
             << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 5 wiersz 2: Wiersz próbki przed pierwszą siedzibą "
                            "stada: K1|krowa||1|lat|" +
                            NicNieZapisano}
@@ -358,7 +358,7 @@ private Q_SLOTS:
     void aFailedAutomaticLoadClearsThePendingLoad() {
         KolektorBtv w;
         w.c.otworz();
-        w.naglowek({Naglowek, "K1|krowa||1|lat|"}, true);
+        w.naglowek({NaglowekBtv, "K1|krowa||1|lat|"}, true);
         w.c.klik("ComZapiszFr");
         QCOMPARE(w.c.komunikaty().titles(), QStringList{"IMPORT"});
         QCOMPARE(w.c.okno->TrybWczytania, QString());

@@ -5,6 +5,7 @@
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
 #include "support/kontrolki.h"
+#include "test_okna_partii_wspolne.h"
 #include "test_partia_wspolne.h"
 
 #include <QComboBox>

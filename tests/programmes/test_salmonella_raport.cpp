@@ -33,7 +33,7 @@ namespace {
 
 const QString Tytul = QStringLiteral("RAPORT - SALMONELLA - KURY BROJLERY");
 const QDateTime Teraz(QDate(2025, 1, 2), QTime(14, 25));
-const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
+const QString PytanieOWysylce = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
 
 class Rok : public OknoPodTestem<FormRaportSalmonella> {
 public:
@@ -144,7 +144,7 @@ private Q_SLOTS:
         r.pliki.choose(cel);
         r.s.fx.messages.answer(msg::Answer::Yes);
         r.klik("ComWyslij");
-        QCOMPARE(r.s.fx.messages.texts(), QStringList{PytanieMail});
+        QCOMPARE(r.s.fx.messages.texts(), QStringList{PytanieOWysylce});
         QCOMPARE(Rok::czytaj(cel), Rok::czytaj(Dane(QStringLiteral("salmonella_raport.txt"))));
         QCOMPARE(r.pliki.dialogs.size(), 1);
         QVERIFY(r.pliki.dialogs[0].dir.endsWith(QStringLiteral("Łowicki_1426_") + Tytul + QStringLiteral("_2025-01-02") +
@@ -303,7 +303,7 @@ private Q_SLOTS:
         r.klik("ComXlsGIW");
         QCOMPARE(Rok::czytaj(cel), Rok::czytaj(Dane(QStringLiteral("salmonella_giw.txt"))));
         QVERIFY(r.pliki.dialogs[0].dir.endsWith(QStringLiteral("GIW kury-brojlery 2025-01-02g1425")));
-        QCOMPARE(r.s.fx.messages.texts().first(), PytanieMail);
+        QCOMPARE(r.s.fx.messages.texts().first(), PytanieOWysylce);
         QCOMPARE(r.poczta.wyslane.size(), 1);
         QCOMPARE(r.poczta.wyslane[0].tresc, QStringLiteral(" Raport GIW"));
         QCOMPARE(r.poczta.wyslane[0].adresat, wymiana::AdresZastepczy);
@@ -344,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(cel), tak);
         QCOMPARE(teksty.size(), tak ? 2 : 1);
         if (tak) {
-            QCOMPARE(teksty[1], PytanieMail);
+            QCOMPARE(teksty[1], PytanieOWysylce);
             QVERIFY(Rok::czytaj(cel).contains(zapisane));
         }
         QVERIFY(r.poczta.wyslane.isEmpty());
@@ -474,7 +474,7 @@ private Q_SLOTS:
             QCOMPARE(QDir::currentPath(), folder);
             r.pliki.choose(r.folderDnia() + QStringLiteral("/plik"));
             r.klik(k);  // written, not mailed
-            QCOMPARE(r.s.fx.messages.texts(), QStringList{PytanieMail});
+            QCOMPARE(r.s.fx.messages.texts(), QStringList{PytanieOWysylce});
             QCOMPARE(r.okno->DataF->pozycja(), 1);
             QCOMPARE(QDir::currentPath(), folder);
         }

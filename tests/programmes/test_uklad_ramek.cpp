@@ -217,7 +217,7 @@ private Q_SLOTS:
         sprawdzRamki(s.okno, {{"ComDodajPr", "FramePartia", "ComAnulujFr"},
                               {"ComDodajG", "FramePartiaG", "ComAnulujFrNaPIW"},
                               {"ComSzukaj", "FrameSzukaj", "ComAnulujFrS"}});
-        aujeszky::FormBadanieAuj* p = aujeszky::FormBadanieAuj::instancja();
+        tavrel::aujeszky::FormBadanieAuj* p = tavrel::aujeszky::FormBadanieAuj::instancja();
         QVERIFY(p->przygotuj(*s.okno));
         p->show();
         MalyEkran::dopasuj(p);

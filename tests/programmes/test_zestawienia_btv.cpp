@@ -21,7 +21,7 @@ zestawienia::Wynik wykonaj(const char* opcja, const Zadanie& z) {
     return zestawienia::Wykonaj(*zestawienia::Znajdz(OpcjeZestawieniaBTV(), opcja), z);
 }
 
-using S = ZestawieniaBTV;
+using SBtv = ZestawieniaBTV;
 
 }  // namespace
 
@@ -30,26 +30,26 @@ class ZestawieniaBTVTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void overallCountsOverFourRounds() {
-        S s;
+        SBtv s;
         auto sie = s.btv(2024, 8);
-        S::partiaBTV(sie, 1, QDate(2024, 8, 10), "2");
-        S::siedziba(sie, 10, 1, "PL1", {{"Ogolem", 45}});
-        S::probkaBTV(sie, 10, 1, "Dodatni");  // a capital: another result
-        S::probkaBTV(sie, 10, 2, "");
-        S::partiaBTV(sie, 2, QDate(2024, 8, 11), "M");
-        S::siedziba(sie, 20, 2, "PL2", {{"Ogolem", 3}, {"MiejscowoscPobr", "WOLA"}});  // one locality, other case
-        S::probkaBTV(sie, 20, 1, "wątpliwy");
+        SBtv::partiaBTV(sie, 1, QDate(2024, 8, 10), "2");
+        SBtv::siedziba(sie, 10, 1, "PL1", {{"Ogolem", 45}});
+        SBtv::probkaBTV(sie, 10, 1, "Dodatni");  // a capital: another result
+        SBtv::probkaBTV(sie, 10, 2, "");
+        SBtv::partiaBTV(sie, 2, QDate(2024, 8, 11), "M");
+        SBtv::siedziba(sie, 20, 2, "PL2", {{"Ogolem", 3}, {"MiejscowoscPobr", "WOLA"}});  // one locality, other case
+        SBtv::probkaBTV(sie, 20, 1, "wątpliwy");
         auto maj = s.btv(2024, 5);
-        S::partiaBTV(maj, 1, QDate(2024, 5, 3), "1");
-        S::siedziba(maj, 1, 1, "pl1", {{"Ogolem", 40}});
-        S::probkaBTV(maj, 1, 1, "ujemny");
-        S::partiaBTV(maj, 2, QDate(2024, 5, 4), "U");  // no round of this programme
-        S::siedziba(maj, 2, 2, "PL3", {{"Ogolem", 7}, {"MiejscowoscPobr", "Ostrów"}});
-        S::probkaBTV(maj, 2, 1, "dodatni");
+        SBtv::partiaBTV(maj, 1, QDate(2024, 5, 3), "1");
+        SBtv::siedziba(maj, 1, 1, "pl1", {{"Ogolem", 40}});
+        SBtv::probkaBTV(maj, 1, 1, "ujemny");
+        SBtv::partiaBTV(maj, 2, QDate(2024, 5, 4), "U");  // no round of this programme
+        SBtv::siedziba(maj, 2, 2, "PL3", {{"Ogolem", 7}, {"MiejscowoscPobr", "Ostrów"}});
+        SBtv::probkaBTV(maj, 2, 1, "dodatni");
         bluetongue::CzyscTabeleIloscStad();
         bluetongue::PrzedDrIloscStad(s.zadanieBTV(Sty, Gru));
         QCOMPARE(s.fx.messages.texts(), QStringList{"Uwaga!\rW partii nr 2 brak numeru próbkobrania!"});
-        const auto w = S::wiersze("GRIloscStad").first();
+        const auto w = SBtv::wiersze("GRIloscStad").first();
         const QList<std::pair<const char*, int>> oczekiwane{
             {"IloscMiejscowosci", 2}, {"IloscStad", 3},     {"IloscOgolem", 55},   {"IloscZwierzat", 5},
             {"IloscStadAll", 4},      {"IloscOgolemAll", 95}, {"IloscStad1", 1},   {"IloscStad2", 1},
@@ -77,41 +77,41 @@ private Q_SLOTS:
         QFETCH(QVariant, wiek);
         QFETCH(QString, typ);
         QFETCH(int, grupa);
-        S s;
+        SBtv s;
         auto mar = s.btv(2024, 3);
-        S::partiaBTV(mar, 1, QDate(2024, 3, 2), "1");
-        S::siedziba(mar, 1, 1, "PL1");
-        S::probkaBTV(mar, 1, 1, "ujemny", {{"Wiek", wiek}, {"WiekTyp", typ}, {"Gatunek", "Owce"}});
+        SBtv::partiaBTV(mar, 1, QDate(2024, 3, 2), "1");
+        SBtv::siedziba(mar, 1, 1, "PL1");
+        SBtv::probkaBTV(mar, 1, 1, "ujemny", {{"Wiek", wiek}, {"WiekTyp", typ}, {"Gatunek", "Owce"}});
         const auto w = wykonaj("OptWiek", s.zadanieBTV(Sty, Gru));
         QVERIFY(w.raport);
         QCOMPARE(w.raport->templateName, QString("GrIloscWiek"));
-        QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"), QStringList{"Owce"});  // no species seeded
-        for (int i = 1; i <= 3; ++i) QCOMPARE(S::liczba("ZbadanoWiek", QString("Przedzial%1").arg(i)), i == grupa ? 1 : 0);
-        QCOMPARE(S::liczba("GRIloscStad", "IloscStad"), 1);
+        QCOMPARE(SBtv::kolumna("ZbadanoWiek", "Gatunek"), QStringList{"Owce"});  // no species seeded
+        for (int i = 1; i <= 3; ++i) QCOMPARE(SBtv::liczba("ZbadanoWiek", QString("Przedzial%1").arg(i)), i == grupa ? 1 : 0);
+        QCOMPARE(SBtv::liczba("GRIloscStad", "IloscStad"), 1);
     }
 
     void collectiveRoundsEarTagsAndPlaceholder() {
-        S s;
+        SBtv s;
         auto mar = s.btv(2024, 3);
-        S::partiaBTV(mar, 1, QDate(2024, 3, 2), "1");
-        S::siedziba(mar, 1, 1, "PL1");
-        S::probkaBTV(mar, 1, 1, "ujemny", {{"NrKolczyka", "PL123456789012"}});
-        S::probkaBTV(mar, 1, 2, "ujemny", {{"NrKolczyka", "PL123456789012"}});  // the same animal
-        S::probkaBTV(mar, 1, 3, "dodatni", {{"NrKolczyka", "PL123456711111"}});  // identifies none
-        S::partiaBTV(mar, 2, QDate(2024, 3, 9), "2", {{"Powiat", 1402}});
-        S::siedziba(mar, 2, 2, "PL1");
-        for (int i = 1; i <= 3; ++i) S::probkaBTV(mar, 2, i, "wątpliwy", {{"NrKolczyka", "PL123456789012"}});
-        S::partiaBTV(mar, 3, QDate(2024, 3, 10), "M");
-        S::siedziba(mar, 3, 3, "PL1");
-        S::probkaBTV(mar, 3, 1, "ujemny ");  // a trailing blank: another result
-        S::partiaBTV(mar, 4, QDate(2024, 3, 11), "U");  // counted by no round
-        S::siedziba(mar, 4, 4, "PL9");
-        S::probkaBTV(mar, 4, 1, "ujemny");
+        SBtv::partiaBTV(mar, 1, QDate(2024, 3, 2), "1");
+        SBtv::siedziba(mar, 1, 1, "PL1");
+        SBtv::probkaBTV(mar, 1, 1, "ujemny", {{"NrKolczyka", "PL123456789012"}});
+        SBtv::probkaBTV(mar, 1, 2, "ujemny", {{"NrKolczyka", "PL123456789012"}});  // the same animal
+        SBtv::probkaBTV(mar, 1, 3, "dodatni", {{"NrKolczyka", "PL123456711111"}});  // identifies none
+        SBtv::partiaBTV(mar, 2, QDate(2024, 3, 9), "2", {{"Powiat", 1402}});
+        SBtv::siedziba(mar, 2, 2, "PL1");
+        for (int i = 1; i <= 3; ++i) SBtv::probkaBTV(mar, 2, i, "wątpliwy", {{"NrKolczyka", "PL123456789012"}});
+        SBtv::partiaBTV(mar, 3, QDate(2024, 3, 10), "M");
+        SBtv::siedziba(mar, 3, 3, "PL1");
+        SBtv::probkaBTV(mar, 3, 1, "ujemny ");  // a trailing blank: another result
+        SBtv::partiaBTV(mar, 4, QDate(2024, 3, 11), "U");  // counted by no round
+        SBtv::siedziba(mar, 4, 4, "PL9");
+        SBtv::probkaBTV(mar, 4, 1, "ujemny");
         const auto w = wykonaj("OptZbiorczy", s.zadanieBTV(Sty, Gru));
         QVERIFY(w.raport);
         QCOMPARE(w.raport->templateName, QString("AujZbiorczy"));
-        QCOMPARE(S::kolumna("IloscStadZwBadan", "PIW"), (QStringList{"1401", "1402"}));
-        const auto r = S::wiersze("IloscStadZwBadan");
+        QCOMPARE(SBtv::kolumna("IloscStadZwBadan", "PIW"), (QStringList{"1401", "1402"}));
+        const auto r = SBtv::wiersze("IloscStadZwBadan");
         QCOMPARE(r[0].value("IlProbek").toInt(), 3);
         QCOMPARE(r[0].value("IlZwierzat").toInt(), 2);
         QCOMPARE(r[0].value("IlStad").toInt(), 1);
@@ -125,27 +125,27 @@ private Q_SLOTS:
         QCOMPARE(r[0].value("IlStad4w3").toInt(), 0);  // round 3 never sampled the herd
         // A period without batches: the one "-" row.
         QVERIFY(wykonaj("OptZbiorczy", s.zadanieBTV(QDate(2024, 6, 1), QDate(2024, 6, 30))).raport);
-        QCOMPARE(S::kolumna("IloscStadZwBadan", "PIW"), QStringList{"-"});
+        QCOMPARE(SBtv::kolumna("IloscStadZwBadan", "PIW"), QStringList{"-"});
     }
 
     void positiveAndDoubtfulWithHerdCount() {
-        S s;
+        SBtv s;
         auto mar = s.btv(2024, 3);
-        S::partiaBTV(mar, 1, QDate(2024, 3, 2), "M", {{"LEKARZ", "Kowal"}});
-        S::siedziba(mar, 1, 1, "PL1");
-        S::siedziba(mar, 2, 1, "pl1");
-        S::siedziba(mar, 3, 1, "PL2");
-        S::probkaBTV(mar, 1, 1, "DODATNI");
-        S::probkaBTV(mar, 2, 1, "wątpliwy");
-        S::probkaBTV(mar, 3, 1, "dodatni");
-        S::probkaBTV(mar, 3, 2, "ujemny");
-        S::partiaBTV(mar, 2, QDate(2024, 3, 3), "U");
-        S::siedziba(mar, 4, 2, "PL1");
-        S::probkaBTV(mar, 4, 1, "dodatni");
+        SBtv::partiaBTV(mar, 1, QDate(2024, 3, 2), "M", {{"LEKARZ", "Kowal"}});
+        SBtv::siedziba(mar, 1, 1, "PL1");
+        SBtv::siedziba(mar, 2, 1, "pl1");
+        SBtv::siedziba(mar, 3, 1, "PL2");
+        SBtv::probkaBTV(mar, 1, 1, "DODATNI");
+        SBtv::probkaBTV(mar, 2, 1, "wątpliwy");
+        SBtv::probkaBTV(mar, 3, 1, "dodatni");
+        SBtv::probkaBTV(mar, 3, 2, "ujemny");
+        SBtv::partiaBTV(mar, 2, QDate(2024, 3, 3), "U");
+        SBtv::siedziba(mar, 4, 2, "PL1");
+        SBtv::probkaBTV(mar, 4, 1, "dodatni");
         const auto w = wykonaj("OptSzczegolDodWat", s.zadanieBTV(Sty, Gru));
         QVERIFY(w.raport);
-        QCOMPARE(S::ile("SerWynik"), 4);
-        QCOMPARE(S::kolumna("SerWynik", "UwagiPartia"), (QStringList{"monitoring", "monitoring", "monitoring", ""}));
+        QCOMPARE(SBtv::ile("SerWynik"), 4);
+        QCOMPARE(SBtv::kolumna("SerWynik", "UwagiPartia"), (QStringList{"monitoring", "monitoring", "monitoring", ""}));
         QCOMPARE(Okna::naglowek(1), QString("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU BTV"));
         QCOMPARE(Okna::naglowek(2), QString("Ilość stad: 2"));
         // Nothing positive in the period: the no-data stop, nothing printed.
@@ -156,32 +156,32 @@ private Q_SLOTS:
     }
 
     void sexMissingResultsAndPopulation() {
-        S s;
+        SBtv s;
         auto mar = s.btv(2024, 3);
-        S::partiaBTV(mar, 1, QDate(2024, 3, 5), "2", {{"IlProbek", "5"}, {"Uwagi", "pilne"}});
-        S::siedziba(mar, 1, 1, "PL1", {{"Ogolem", 10}});
-        S::probkaBTV(mar, 1, 1, "", {{"Plec", "samica"}});
-        S::probkaBTV(mar, 1, 2, "ujemny", {{"Plec", "SAMICA"}});
-        S::probkaBTV(mar, 1, 3, "ujemny", {{"Plec", "samiec"}});
+        SBtv::partiaBTV(mar, 1, QDate(2024, 3, 5), "2", {{"IlProbek", "5"}, {"Uwagi", "pilne"}});
+        SBtv::siedziba(mar, 1, 1, "PL1", {{"Ogolem", 10}});
+        SBtv::probkaBTV(mar, 1, 1, "", {{"Plec", "samica"}});
+        SBtv::probkaBTV(mar, 1, 2, "ujemny", {{"Plec", "SAMICA"}});
+        SBtv::probkaBTV(mar, 1, 3, "ujemny", {{"Plec", "samiec"}});
         b_null(mar);
-        S::partiaBTV(mar, 2, QDate(2024, 3, 6), "1");
-        S::siedziba(mar, 2, 2, "PL2", {{"Ogolem", 0}});
-        S::siedziba(mar, 3, 2, "PL3", {{"Ogolem", 11}});
-        S::siedziba(mar, 4, 2, "PL4", {{"Ogolem", 1001}});
+        SBtv::partiaBTV(mar, 2, QDate(2024, 3, 6), "1");
+        SBtv::siedziba(mar, 2, 2, "PL2", {{"Ogolem", 0}});
+        SBtv::siedziba(mar, 3, 2, "PL3", {{"Ogolem", 11}});
+        SBtv::siedziba(mar, 4, 2, "PL4", {{"Ogolem", 1001}});
         auto sty = s.btv(2024, 1);
-        S::partiaBTV(sty, 1, QDate(2024, 1, 5), "1");
-        S::siedziba(sty, 1, 1, "PL2", {{"Ogolem", 12}});  // the herd's first seat (March) had no range
+        SBtv::partiaBTV(sty, 1, QDate(2024, 1, 5), "1");
+        SBtv::siedziba(sty, 1, 1, "PL2", {{"Ogolem", 12}});  // the herd's first seat (March) had no range
         // sex
         QVERIFY(wykonaj("OptPlec", s.zadanieBTV(Sty, Gru)).raport);
-        QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"samica", "samiec"}));
-        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"2", "1"}));
-        QCOMPARE(S::liczba("GRIloscStad", "IloscStad"), 1);
-        QCOMPARE(S::liczba("GRIloscStad", "IloscZwierzat"), 10);
+        QCOMPARE(SBtv::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"samica", "samiec"}));
+        QCOMPARE(SBtv::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"2", "1"}));
+        QCOMPARE(SBtv::liczba("GRIloscStad", "IloscStad"), 1);
+        QCOMPARE(SBtv::liczba("GRIloscStad", "IloscZwierzat"), 10);
         QCOMPARE(Okna::naglowek(1), QString("BTV - ILOŚĆ SZTUK W PODZIALE NA PŁEĆ"));
         // missing results: one line per batch, the round's word
         QVERIFY(wykonaj("OptWynikBrak", s.zadanieBTV(Sty, Gru)).raport);
-        QCOMPARE(S::ile("SerWynik"), 1);
-        const auto l = S::wiersze("SerWynik").first();
+        QCOMPARE(SBtv::ile("SerWynik"), 1);
+        const auto l = SBtv::wiersze("SerWynik").first();
         QCOMPARE(l.text("IlProbek"), QString("5"));
         QCOMPARE(l.text("W1"), QString("03"));
         QCOMPARE(l.text("UwagiPartia"), QString("drugie"));
@@ -193,61 +193,61 @@ private Q_SLOTS:
         QCOMPARE(p.raport->templateName, QString("AujIloscPopulacja"));
         QCOMPARE(p.raport->title, QString("BTV - POPULACJA W STADACH\rW OKRESIE OD  01.01.2024  DO  31.12.2024"));
         QCOMPARE(s.fx.messages.texts(), QStringList{"Brak przedziału! Poinformuj programistę!"});
-        QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"),
+        QCOMPARE(SBtv::kolumna("ZbadanoWiek", "Gatunek"),
                  (QStringList{"1-10", "11-25", "26-100", "101-500", "501-1000", "Powyżej 1000"}));
-        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial3"), (QStringList{"1", "1", "0", "0", "0", "1"}));
-        QCOMPARE(S::ile("StadoTMP"), 0);
+        QCOMPARE(SBtv::kolumna("ZbadanoWiek", "Przedzial3"), (QStringList{"1", "1", "0", "0", "0", "1"}));
+        QCOMPARE(SBtv::ile("StadoTMP"), 0);
     }
 
     void repeatedHerdSeatsAndForeignAnimals() {
-        S s;
+        SBtv s;
         auto mar = s.btv(2024, 3);
-        S::partiaBTV(mar, 1, QDate(2024, 3, 5), "3", {{"NaUzdrowieniu", "T"}});
-        S::siedziba(mar, 1, 1, "PL1");
-        S::siedziba(mar, 2, 1, "pl1");
-        S::siedziba(mar, 3, 1, "PL2");
-        S::probkaBTV(mar, 1, 1, "ujemny", {{"NrKolczyka", "DE0123"}});
-        S::probkaBTV(mar, 1, 2, "ujemny", {{"NrKolczyka", "pl0123"}});
-        S::probkaBTV(mar, 3, 1, "ujemny", {{"NrKolczyka", "X"}, {"Ciaza", "tak"}});
-        S::probkaBTV(mar, 3, 2, "ujemny");  // no tag: not listed
-        S::partiaBTV(mar, 2, QDate(2024, 4, 5), "1");  // after the period
-        S::siedziba(mar, 4, 2, "PL2");
+        SBtv::partiaBTV(mar, 1, QDate(2024, 3, 5), "3", {{"NaUzdrowieniu", "T"}});
+        SBtv::siedziba(mar, 1, 1, "PL1");
+        SBtv::siedziba(mar, 2, 1, "pl1");
+        SBtv::siedziba(mar, 3, 1, "PL2");
+        SBtv::probkaBTV(mar, 1, 1, "ujemny", {{"NrKolczyka", "DE0123"}});
+        SBtv::probkaBTV(mar, 1, 2, "ujemny", {{"NrKolczyka", "pl0123"}});
+        SBtv::probkaBTV(mar, 3, 1, "ujemny", {{"NrKolczyka", "X"}, {"Ciaza", "tak"}});
+        SBtv::probkaBTV(mar, 3, 2, "ujemny");  // no tag: not listed
+        SBtv::partiaBTV(mar, 2, QDate(2024, 4, 5), "1");  // after the period
+        SBtv::siedziba(mar, 4, 2, "PL2");
         auto z = s.zadanieBTV(Sty, QDate(2024, 3, 31));
         QVERIFY(wykonaj("OptPowtSiedzibyStad", z).raport);
-        QCOMPARE(S::kolumna("SerWynik", "NrGospod"), (QStringList{"PL1", "pl1"}));
-        QCOMPARE(S::kolumna("SerWynik", "NaUzdrowieniu"), (QStringList{"3", "3"}));
+        QCOMPARE(SBtv::kolumna("SerWynik", "NrGospod"), (QStringList{"PL1", "pl1"}));
+        QCOMPARE(SBtv::kolumna("SerWynik", "NaUzdrowieniu"), (QStringList{"3", "3"}));
         const auto w = wykonaj("OptSztukiZagraniczne", z);
         QVERIFY(w.raport);
         QCOMPARE(w.raport->templateName, QString("SerSzczegolDodWat"));
         QCOMPARE(w.raport->title, QString("BTV - RAPORT SZTUK ZAGRANICZNYCH\rBADANYCH W OKRESIE OD  01.01.2024  DO  31.03.2024"));
-        QCOMPARE(S::kolumna("SerWynik", "NrKolczyka"), (QStringList{"DE0123", "X"}));
-        QCOMPARE(S::kolumna("SerWynik", "NrPosesja"), (QStringList{"stado na uzdrowieniu", "stado na uzdrowieniu"}));
-        QCOMPARE(S::kolumna("SerWynik", "Ciaza"), (QStringList{"", "tak"}));
+        QCOMPARE(SBtv::kolumna("SerWynik", "NrKolczyka"), (QStringList{"DE0123", "X"}));
+        QCOMPARE(SBtv::kolumna("SerWynik", "NrPosesja"), (QStringList{"stado na uzdrowieniu", "stado na uzdrowieniu"}));
+        QCOMPARE(SBtv::kolumna("SerWynik", "Ciaza"), (QStringList{"", "tak"}));
         for (int i = 1; i <= 8; ++i) QCOMPARE(Okna::naglowek(i), QString());
     }
 
     void historyOverTwoYearsWithDoubledSamplings() {
-        S s;
+        SBtv s;
         auto mar = s.btv(2024, 3);
-        S::partiaBTV(mar, 1, QDate(2024, 3, 5), "2", {{"LEKARZ", "Kowal"}});
-        S::siedziba(mar, 1, 1, "PL1", {{"Wlasciciel", "Nowak"}});
-        S::partiaBTV(mar, 2, QDate(2024, 3, 9), "2");  // the same round, later in stored order: it stays
-        S::siedziba(mar, 2, 2, "pl1");
+        SBtv::partiaBTV(mar, 1, QDate(2024, 3, 5), "2", {{"LEKARZ", "Kowal"}});
+        SBtv::siedziba(mar, 1, 1, "PL1", {{"Wlasciciel", "Nowak"}});
+        SBtv::partiaBTV(mar, 2, QDate(2024, 3, 9), "2");  // the same round, later in stored order: it stays
+        SBtv::siedziba(mar, 2, 2, "pl1");
         auto lut = s.btv(2024, 2);
-        S::partiaBTV(lut, 1, QDate(2024, 2, 1), "M");
-        S::siedziba(lut, 1, 1, "PL1");
-        S::partiaBTV(lut, 2, QDate(2024, 2, 2), "M");
-        S::siedziba(lut, 2, 2, "PL1");
+        SBtv::partiaBTV(lut, 1, QDate(2024, 2, 1), "M");
+        SBtv::siedziba(lut, 1, 1, "PL1");
+        SBtv::partiaBTV(lut, 2, QDate(2024, 2, 2), "M");
+        SBtv::siedziba(lut, 2, 2, "PL1");
         auto paz = s.btv(2023, 10);
-        S::partiaBTV(paz, 1, QDate(2023, 10, 1), "1");
-        S::siedziba(paz, 1, 1, "PL1");
-        S::siedziba(paz, 2, 1, "PL7");  // not in the period: no line
+        SBtv::partiaBTV(paz, 1, QDate(2023, 10, 1), "1");
+        SBtv::siedziba(paz, 1, 1, "PL1");
+        SBtv::siedziba(paz, 2, 1, "PL7");  // not in the period: no line
         auto z = s.zadanieBTV(QDate(2024, 3, 1), QDate(2024, 3, 31));
         const auto w = wykonaj("OptHistoriaSiedziba", z);
         QVERIFY(w.raport);
         QCOMPARE(w.raport->templateName, QString("AujHistoriaSiedziba"));
-        QCOMPARE(S::ile("SerWynik"), 1);
-        const auto l = S::wiersze("SerWynik").first();
+        QCOMPARE(SBtv::ile("SerWynik"), 1);
+        const auto l = SBtv::wiersze("SerWynik").first();
         QCOMPARE(l.text("NrGospod"), QString("PL1"));
         QCOMPARE(l.text("LEKARZ"), QString("Kowal"));
         QCOMPARE(DataZWartosci(l.value("DataPobr2")), QDate(2024, 3, 9));
@@ -263,28 +263,28 @@ private Q_SLOTS:
         // An empty period still prints.
         s.fx.messages.clear();
         QVERIFY(wykonaj("OptHistoriaSiedziba", s.zadanieBTV(QDate(2024, 6, 1), QDate(2024, 6, 2))).raport);
-        QCOMPARE(S::ile("SerWynik"), 0);
+        QCOMPARE(SBtv::ile("SerWynik"), 0);
     }
 
     // Herd numbers left in Zwierze2TMP by an interrupted run are not listed as repeated.
     void leftoversOfAnInterruptedRunAreNotRepeated() {
-        S s;
+        SBtv s;
         auto mar = s.btv(2024, 3);
-        S::partiaBTV(mar, 1, QDate(2024, 3, 5), "1");
-        S::siedziba(mar, 1, 1, "PL1");
+        SBtv::partiaBTV(mar, 1, QDate(2024, 3, 5), "1");
+        SBtv::siedziba(mar, 1, 1, "PL1");
         g().BazaRobot.insert("Zwierze2TMP", {{"NrKolczyka", "PL1"}});
         g().BazaRobot.insert("ZwierzeTMP", {{"NrKolczyka", "PL1"}});
         QVERIFY(!wykonaj("OptPowtSiedzibyStad", s.zadanieBTV(Sty, Gru)).raport);
-        QCOMPARE(S::ile("SerWynik"), 0);
+        QCOMPARE(SBtv::ile("SerWynik"), 0);
         QCOMPARE(s.fx.messages.texts(), QStringList{"Brak danych spełniających ustawione kryteria!"});
     }
 
     // A builder that meets an error says so once and nothing is printed.
     void aBuilderErrorPrintsNothing() {
-        S s;
+        SBtv s;
         auto mar = s.btv(2024, 3);
-        S::partiaBTV(mar, 1, QDate(2024, 3, 5), "1");
-        S::siedziba(mar, 1, 1, "PL1");
+        SBtv::partiaBTV(mar, 1, QDate(2024, 3, 5), "1");
+        SBtv::siedziba(mar, 1, 1, "PL1");
         mar.exec("DROP TABLE BADANIE");
         for (const char* opcja : {"OptIloscStad", "OptZbiorczy", "OptPlec"}) {
             s.fx.messages.clear();
@@ -321,12 +321,12 @@ private Q_SLOTS:
         QFETCH(QString, szablon);
         QFETCH(QString, tytul);
         QFETCH(QString, naglowek);
-        S s;
+        SBtv s;
         auto mar = s.btv(2024, 3);
-        S::partiaBTV(mar, 1, QDate(2024, 3, 5), "1");
-        S::siedziba(mar, 1, 1, "PL1", {{"Ogolem", 5}});
-        S::siedziba(mar, 2, 1, "PL1", {{"Ogolem", 5}});
-        S::probkaBTV(mar, 1, 1, "ujemny");
+        SBtv::partiaBTV(mar, 1, QDate(2024, 3, 5), "1");
+        SBtv::siedziba(mar, 1, 1, "PL1", {{"Ogolem", 5}});
+        SBtv::siedziba(mar, 2, 1, "PL1", {{"Ogolem", 5}});
+        SBtv::probkaBTV(mar, 1, 1, "ujemny");
         WpiszNaglowki("poprzedni", {}, {}, {}, {}, {}, {}, {});
         auto z = s.zadanieBTV(Sty, Gru);
         zestawienia::FiltrySwin f;
@@ -360,16 +360,16 @@ private Q_SLOTS:
         QFETCH(QString, kod);
         QFETCH(QString, opis);
         QFETCH(int, probek);
-        S s;
+        SBtv s;
         auto mar = s.btv(2024, 3);
-        S::partiaBTV(mar, 1, QDate(2024, 3, 5), "1");
-        S::siedziba(mar, 1, 1, "PL1");
-        S::probkaBTV(mar, 1, 1, "ujemny");
-        S::probkaBTV(mar, 1, 2, "ujemny", {{"PozaPlanem", ""}});
-        S::probkaBTV(mar, 1, 3, "ujemny", {{"PozaPlanem", "T"}});
-        S::partiaBTV(mar, 2, QDate(2024, 3, 6), "2");
-        S::siedziba(mar, 2, 2, "PL2");
-        S::probkaBTV(mar, 2, 1, "ujemny", {{"PozaPlanem", "N"}});
+        SBtv::partiaBTV(mar, 1, QDate(2024, 3, 5), "1");
+        SBtv::siedziba(mar, 1, 1, "PL1");
+        SBtv::probkaBTV(mar, 1, 1, "ujemny");
+        SBtv::probkaBTV(mar, 1, 2, "ujemny", {{"PozaPlanem", ""}});
+        SBtv::probkaBTV(mar, 1, 3, "ujemny", {{"PozaPlanem", "T"}});
+        SBtv::partiaBTV(mar, 2, QDate(2024, 3, 6), "2");
+        SBtv::siedziba(mar, 2, 2, "PL2");
+        SBtv::probkaBTV(mar, 2, 1, "ujemny", {{"PozaPlanem", "N"}});
         zestawienia::FiltrySwin f;
         f.f.powiat = kod;
         f.f.kodAktywny = "1401";
@@ -380,7 +380,7 @@ private Q_SLOTS:
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
         QCOMPARE(z.warunki.opis, opis);
         QVERIFY(wykonaj("OptIloscStad", z).raport);
-        QCOMPARE(S::liczba("GRIloscStad", "IloscZwierzat"), probek);
+        QCOMPARE(SBtv::liczba("GRIloscStad", "IloscZwierzat"), probek);
     }
 
     // A district code beginning with 0 compares Powiat as text.
@@ -400,17 +400,17 @@ private Q_SLOTS:
     // Every printed summary's preview is titled with the summary's name its printout heads
     // with, not with the period printed under it.
     void everyPreviewTitledWithItsPrintoutsName() {
-        S s;
+        SBtv s;
         auto mar = s.btv(2024, 3);
         const char* rundy[] = {"1", "2", "M"};
         for (int p = 1; p <= 3; ++p) {
-            S::partiaBTV(mar, p, QDate(2024, 3, p + 1), rundy[p - 1]);
+            SBtv::partiaBTV(mar, p, QDate(2024, 3, p + 1), rundy[p - 1]);
             for (int h = 0; h < 2; ++h) {
                 const int id = p * 10 + h;
-                S::siedziba(mar, id, p, QString("PL0612%1").arg(h, 3, 10, QChar('0')), {{"Ogolem", 10 * p + h}});
-                S::probkaBTV(mar, id, 1, "dodatni", {{"NrKolczyka", "DE0000000001"}});
-                S::probkaBTV(mar, id, 2, QString::fromUtf8("wątpliwy"));
-                S::probkaBTV(mar, id, 3, "");
+                SBtv::siedziba(mar, id, p, QString("PL0612%1").arg(h, 3, 10, QChar('0')), {{"Ogolem", 10 * p + h}});
+                SBtv::probkaBTV(mar, id, 1, "dodatni", {{"NrKolczyka", "DE0000000001"}});
+                SBtv::probkaBTV(mar, id, 2, QString::fromUtf8("wątpliwy"));
+                SBtv::probkaBTV(mar, id, 3, "");
             }
         }
         auto z = s.zadanieBTV(Sty, Gru);
@@ -424,15 +424,15 @@ private Q_SLOTS:
     }
 
     void collectiveRendersToPdf() {
-        S s;
+        SBtv s;
         g().KatalogRaporty = RaportyZrodla();
         const char* rundy[] = {"1", "2", "3", "M"};
         for (int m = 1; m <= 3; ++m) {
             auto b = s.btv(2024, m);
             for (int p = 1; p <= 4; ++p) {
-                S::partiaBTV(b, p, QDate(2024, m, 5 + p), rundy[(m + p) % 4], {{"Powiat", p == 4 ? 1402 : 1401}});
-                S::siedziba(b, p, p, QString("PL0612%1").arg(p * 7 + m, 3, 10, QChar('0')));
-                for (int i = 1; i <= 3; ++i) S::probkaBTV(b, p, i, i == 2 ? "dodatni" : "ujemny");
+                SBtv::partiaBTV(b, p, QDate(2024, m, 5 + p), rundy[(m + p) % 4], {{"Powiat", p == 4 ? 1402 : 1401}});
+                SBtv::siedziba(b, p, p, QString("PL0612%1").arg(p * 7 + m, 3, 10, QChar('0')));
+                for (int i = 1; i <= 3; ++i) SBtv::probkaBTV(b, p, i, i == 2 ? "dodatni" : "ujemny");
             }
         }
         const auto w = wykonaj("OptZbiorczy", s.zadanieBTV(Sty, QDate(2024, 3, 31)));

@@ -90,9 +90,9 @@ QWidget* stronaKontrolki(QWidget* w, QWidget* okno) {
 
 QString opis(const QWidget* w) { return OpisKontrolki(w); }
 
-QString miejsce(const QRect& r) { return QStringLiteral("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
-
 }  // namespace
+
+QString OpisMiejsca(const QRect& r) { return QStringLiteral("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 QString OpisKontrolki(const QWidget* w) {
     QString t;
@@ -999,7 +999,7 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary) {
         if (p.nad) {
             const int odstep = r.top() - tekst.bottom() - 1;
             if (odstep > PodpisNad || odstep < -tekst.height() / 2)
-                w << QStringLiteral("%1 at %2 stands %3 px over its box %4 at %5").arg(opis(l), miejsce(tekst)).arg(odstep).arg(opis(p.pole), miejsce(r));
+                w << QStringLiteral("%1 at %2 stands %3 px over its box %4 at %5").arg(opis(l), OpisMiejsca(tekst)).arg(odstep).arg(opis(p.pole), OpisMiejsca(r));
             continue;
         }
         const int odstep = r.left() - p.koniecTekstu - 1, dy = tekst.center().y() - r.center().y();
@@ -1008,9 +1008,9 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary) {
         const bool naWysokosci = p.zMiejsca || (liniowe ? std::abs(dy) <= 4 : tekst.center().y() >= r.top() && tekst.center().y() <= r.bottom());
         if (tekst.right() >= r.left() || odstep > (p.luzno ? 120 : PodpisObok) || !naWysokosci)
             w << QStringLiteral("%1 at %2 stands %3 px left of its box %4 at %5, %6 px off its middle")
-                     .arg(opis(l), miejsce(tekst))
+                     .arg(opis(l), OpisMiejsca(tekst))
                      .arg(odstep)
-                     .arg(opis(p.pole), miejsce(r))
+                     .arg(opis(p.pole), OpisMiejsca(r))
                      .arg(dy);
     }
     return w;
@@ -1308,10 +1308,10 @@ QStringList CzesciowoPodRamka(QWidget* okno) {
             if (wspolne.isEmpty()) continue;
             const QString nazwa = f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName();
             if (ponad(k, f))
-                w << QStringLiteral("%1 at %2 lies over the open frame %3 at %4").arg(opis(k), miejsce(r), nazwa, miejsce(ramka));
+                w << QStringLiteral("%1 at %2 lies over the open frame %3 at %4").arg(opis(k), OpisMiejsca(r), nazwa, OpisMiejsca(ramka));
             else if (wspolne != r)
                 w << QStringLiteral("the open frame %1 at %2 covers %3 at %4 in part (%5×%6 of it)")
-                         .arg(nazwa, miejsce(ramka), opis(k), miejsce(r))
+                         .arg(nazwa, OpisMiejsca(ramka), opis(k), OpisMiejsca(r))
                          .arg(wspolne.width())
                          .arg(wspolne.height());
         }
@@ -1352,12 +1352,12 @@ QStringList ListyPodRamka(QWidget* okno) {
             if (wspolne.width() < 3 || wspolne.height() < 3 || ponad(l, f)) continue;
             if (wspolne != r)
                 w << QStringLiteral("the frame %1 at %2 lies over the list %3 at %4 in part (%5×%6 of it)")
-                         .arg(nazwa, miejsce(ramka), opis(l), miejsce(r))
+                         .arg(nazwa, OpisMiejsca(ramka), opis(l), OpisMiejsca(r))
                          .arg(wspolne.width())
                          .arg(wspolne.height());
             else if (!f->autoFillBackground())
                 w << QStringLiteral("the frame %1 at %2 covers the list %3 at %4 without a background of its own")
-                         .arg(nazwa, miejsce(ramka), opis(l), miejsce(r));
+                         .arg(nazwa, OpisMiejsca(ramka), opis(l), OpisMiejsca(r));
         }
     }
     return w;

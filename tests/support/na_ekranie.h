@@ -31,6 +31,8 @@ struct Pulpit {
 
 // A control as the faults name it: its name (its class's without one) and the text it shows.
 QString OpisKontrolki(const QWidget* w);
+// A rectangle as the faults name it: "(x, y) w×h".
+QString OpisMiejsca(const QRect& r);
 
 // The window (with the frame the window system adds) beyond the screen or scrolling its
 // whole content sideways, and each of its

@@ -40,10 +40,6 @@ namespace tavrel::test {
 
 namespace {
 
-QString miejsce(const QRect& r) { return QStringLiteral("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
-
-QString opis(const QWidget* w) { return OpisKontrolki(w); }
-
 // The page of the scroll area nearest holding `w` (its own content scrolls there), else the
 // window.
 QWidget* strona(const QWidget* w, QWidget* okno) {
@@ -124,7 +120,7 @@ QStringList Nachodzace(QWidget* okno) {
             const QRect wspolne = ra & rb;
             // a pixel's touch of two frames is no overlap
             if (wspolne.width() < 3 || wspolne.height() < 3) continue;
-            w << QStringLiteral("%1 at %2 over %3 at %4").arg(opis(a.k), miejsce(ra), opis(b.k), miejsce(rb));
+            w << QStringLiteral("%1 at %2 over %3 at %4").arg(OpisKontrolki(a.k), OpisMiejsca(ra), OpisKontrolki(b.k), OpisMiejsca(rb));
         }
     return w;
 }
@@ -141,7 +137,7 @@ QStringList PrzyKrawedzi(QWidget* okno) {
         const QRect r = przyciete(QRect(k->mapTo(okno, QPoint(0, 0)), k->size()), k, okno);
         if (r.isEmpty()) continue;
         if (r.left() < 2 || r.top() < 2 || r.right() > okno->width() - 3 || r.bottom() > okno->height() - 3)
-            w << QStringLiteral("%1 at %2 touches the window's border (%3×%4)").arg(opis(k), miejsce(r)).arg(okno->width()).arg(okno->height());
+            w << QStringLiteral("%1 at %2 touches the window's border (%3×%4)").arg(OpisKontrolki(k), OpisMiejsca(r)).arg(okno->width()).arg(okno->height());
     }
     return w;
 }
@@ -273,7 +269,7 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
                      .arg(stan)
                      .arg(jest.width())
                      .arg(jest.height())
-                     .arg(opis(listy.first()))
+                     .arg(OpisKontrolki(listy.first()))
                      .arg(listy.first()->width())
                      .arg(listy.first()->height());
         for (const QString& l : WadyRozmiaru(okno))
@@ -293,7 +289,7 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
         const QRect r = potem.value(i.key());
         if (r == i.value() || ++roznych > 4) continue;
         w << QStringLiteral("%1 maximised and restored: %2 at %3, was at %4")
-                 .arg(stan, opis(i.key()), r.isNull() ? QStringLiteral("nowhere") : miejsce(r), miejsce(i.value()));
+                 .arg(stan, OpisKontrolki(i.key()), r.isNull() ? QStringLiteral("nowhere") : OpisMiejsca(r), OpisMiejsca(i.value()));
     }
     return w;
 }
@@ -394,10 +390,10 @@ QStringList PrzyciskiSzerszeNizNapis(QWidget* okno) {
             if (wStosie(b, c, przyciski)) napis = std::max(napis, szerokoscNapisu(c));
         const int trzeba = napis + 2 * odstepUkladu(b);
         if (b->width() > 2 * trzeba && b->width() > trzeba + 60)
-            w << QStringLiteral("%1 %2 px wide, its caption needs %3").arg(opis(b)).arg(b->width()).arg(trzeba);
+            w << QStringLiteral("%1 %2 px wide, its caption needs %3").arg(OpisKontrolki(b)).arg(b->width()).arg(trzeba);
         // a button of a sign alone beside its box: about as wide as the sign
         else if (const int znak = std::max(SzerokoscNapisuPrzycisku(b), b->height()); MalyPrzycisk(b) && b->width() > znak + 12)
-            w << QStringLiteral("%1 %2 px wide, its sign needs %3").arg(opis(b)).arg(b->width()).arg(znak);
+            w << QStringLiteral("%1 %2 px wide, its sign needs %3").arg(OpisKontrolki(b)).arg(b->width()).arg(znak);
     }
     return w;
 }
@@ -419,12 +415,12 @@ QStringList PrzyciskiNierowne(QWidget* okno) {
     paryPanelu(przyciski, [&](const QPushButton* a, const QPushButton* b) {
             const QRect ra = a->geometry(), rb = b->geometry();
             if (wStosie(a, b, przyciski) && std::abs(ra.width() - rb.width()) > 2)
-                w << QStringLiteral("%1 %2 px wide stacked with %3 %4 px wide").arg(opis(a)).arg(ra.width()).arg(opis(b)).arg(rb.width());
+                w << QStringLiteral("%1 %2 px wide stacked with %3 %4 px wide").arg(OpisKontrolki(a)).arg(ra.width()).arg(OpisKontrolki(b)).arg(rb.width());
             // one beside the other on a line, a spacing apart
             const bool rzad = ra.center().y() >= rb.top() && ra.center().y() <= rb.bottom() &&
                               (std::abs(rb.left() - ra.right()) <= 12 || std::abs(ra.left() - rb.right()) <= 12);
             if (rzad && std::abs(ra.height() - rb.height()) > 2)
-                w << QStringLiteral("%1 %2 px high beside %3 %4 px high").arg(opis(a)).arg(ra.height()).arg(opis(b)).arg(rb.height());
+                w << QStringLiteral("%1 %2 px high beside %3 %4 px high").arg(OpisKontrolki(a)).arg(ra.height()).arg(OpisKontrolki(b)).arg(rb.height());
         });
     return w;
 }
@@ -442,7 +438,7 @@ QStringList PrzyciskiStykajace(QWidget* okno) {
             const bool kolumna = std::min(ra.right(), rb.right()) - std::max(ra.left(), rb.left()) >= std::min(ra.width(), rb.width()) / 2;
             if ((wiersz && (styka(rb.left(), ra.right()) || styka(ra.left(), rb.right()))) ||
                 (kolumna && (styka(rb.top(), ra.bottom()) || styka(ra.top(), rb.bottom()))))
-                w << QStringLiteral("%1 at %2 touches %3 at %4").arg(opis(a), miejsce(ra), opis(b), miejsce(rb));
+                w << QStringLiteral("%1 at %2 touches %3 at %4").arg(OpisKontrolki(a), OpisMiejsca(ra), OpisKontrolki(b), OpisMiejsca(rb));
         });
     return w;
 }
@@ -488,7 +484,7 @@ QStringList PustePasy(QWidget* okno) {
         const int odstep = panel->layout() && panel->layout()->spacing() > 0 ? panel->layout()->spacing() : 6;
         const int pusto = dol - r.bottom();
         if (pusto > wiersz + 2 * odstep)
-            w << QStringLiteral("%1 at %2 leaves %3 px empty under it (a row is %4 px)").arg(opis(t), miejsce(r)).arg(pusto).arg(wiersz);
+            w << QStringLiteral("%1 at %2 leaves %3 px empty under it (a row is %4 px)").arg(OpisKontrolki(t), OpisMiejsca(r)).arg(pusto).arg(wiersz);
     }
     // a laid-out window whose lists could grow leaving its foot empty
     if (rosnaca && okno->layout() && !okno->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly)) {
@@ -514,7 +510,7 @@ QStringList NapisyRazem(QWidget* okno) {
             if (a == b || a->parentWidget() != b->parentWidget()) continue;
             const QRect ra = RysowanaCzesc(a, a->parentWidget()), rb = RysowanaCzesc(b, b->parentWidget());
             if (rb.left() <= ra.right() - 2 || ra.center().y() < rb.top() || ra.center().y() > rb.bottom()) continue;
-            if (rb.left() - ra.right() - 1 < 3) w << QStringLiteral("%1 runs into %2").arg(opis(a), opis(b));
+            if (rb.left() - ra.right() - 1 < 3) w << QStringLiteral("%1 runs into %2").arg(OpisKontrolki(a), OpisKontrolki(b));
         }
     return w;
 }
