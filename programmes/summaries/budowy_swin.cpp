@@ -1,6 +1,5 @@
 #include "programmes/summaries/budowy_swin.h"
 
-#include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tekst.h"
 #include "db/przeglad.h"
@@ -16,11 +15,6 @@
 namespace tavrel::zestawienia {
 
 using sql::Database;
-
-namespace {
-
-
-}  // namespace
 
 GrupyIlosci GrupyRund(const QStringList& rundy) {
     return {.grup = int(rundy.size()),
