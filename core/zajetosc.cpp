@@ -6,9 +6,8 @@ namespace tavrel {
 
 bool BazaZajeta(const Blad& b, const QString& naPoczatku) {
     if (b.numer != nr::Zablokowany) return false;
-    PokazOstrzezenie(naPoczatku + QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie.\r"
-                                                 "Nic nie zostało zapisane. Spróbuj ponownie za chwilę."),
-                     QStringLiteral("BAZA ZAJĘTA"));
+    // The database layer's words for it, as every window's error box shows them.
+    PokazOstrzezenie(naPoczatku + b.opis, TytulBazyZajetej);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "db/okna.h"
 #include "platform/desktop/messages.h"
 #include "platform/places.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 
 namespace tavrel::db {
@@ -42,8 +43,8 @@ bool TworzBazeGr(const QString& sciezka, const Okres& okres) {
     const bool pelna = TworzBazeZTabel(sciezka, TabeleMiesiacaGr(kod, true), IndeksyMiesiacaGr);
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: ") + kod +
-                      QStringLiteral(", na m-c ") + NazwaMiesiaca(okres.data.toString(QStringLiteral("MM"))) + QStringLiteral(", w katalogu: ") +
-                      places::local(sciezka) + QStringLiteral(" zakończone powodzeniem!"),
+                      QStringLiteral(", na m-c ") + NazwaMiesiaca(okres.data.toString(QStringLiteral("MM"))) + QStringLiteral(", ") +
+                      sql::miejsceBazy(places::local(sciezka)) + QStringLiteral(" zakończone powodzeniem!"),
                   QStringLiteral("INFORMACJA"));
     return pelna;
 }
@@ -111,7 +112,7 @@ bool TworzBazyGr(const Okres& okres) {
             return uklad;
         }
         PokazInfo(QStringLiteral("Brak bazy danych w module gruźlicy, dla powiatu: ") + okres.kodPiw +
-                      QStringLiteral(", na m-c ") + okres.miesiac + QStringLiteral(", w katalogu: ") + places::local(sciezka) +
+                      QStringLiteral(", na m-c ") + okres.miesiac + QStringLiteral(", ") + sql::miejsceBazy(places::local(sciezka)) +
                       QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!"),
                   QStringLiteral("INFORMACJA"));
         if (!TworzBazeGr(sciezka, okres)) return false;

@@ -5,6 +5,7 @@
 #include "db/indeksy.h"
 #include "platform/desktop/messages.h"
 #include "platform/places.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 
 #include <QFile>
@@ -43,8 +44,8 @@ QString SciezkaRoku(const QString& prefiks, const QString& kodPiw, int rok) {
 
 QString KomunikatBrakuBazy(const QString& modul, const QString& prefiks, const Okres& o, const QString& dalej) {
     return QStringLiteral("Brak bazy danych w module ") + modul + QStringLiteral(", dla powiatu: ") + o.kodPiw +
-           QStringLiteral(", na m-c ") + o.miesiac + QStringLiteral(", w katalogu: ") +
-           places::local(SciezkaMiesiaca(prefiks, o.kodPiw, o.data)) + QStringLiteral("\r") + dalej;
+           QStringLiteral(", na m-c ") + o.miesiac + QStringLiteral(", ") +
+           sql::miejsceBazy(places::local(SciezkaMiesiaca(prefiks, o.kodPiw, o.data))) + QStringLiteral("\r") + dalej;
 }
 
 bool PlikIstnieje(const QString& sciezka) { return sql::Database::exists(places::local(sciezka)); }
@@ -58,8 +59,9 @@ void Komunikat(const QString& tekst) { msg::ask({QString(), tekst, msg::Icon::No
 void KomunikatBledu(const Blad& b) {
     // A lost link is no fault of the database: said as every other box says it, the number
     // still before the text.
-    if (b.numer == nr::UtraconeLacze) {
-        msg::ask({TytulBrakuPolaczenia, QString::number(b.numer) + b.opis, msg::Icon::Warning});
+    if (b.numer == nr::UtraconeLacze || b.numer == nr::Zablokowany) {
+        msg::ask({b.numer == nr::UtraconeLacze ? TytulBrakuPolaczenia : TytulBazyZajetej, QString::number(b.numer) + b.opis,
+                  msg::Icon::Warning});
         return;
     }
     Komunikat(QString::number(b.numer) + b.opis);

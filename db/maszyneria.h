@@ -37,7 +37,8 @@ QString SciezkaRoku(const QString& prefiks, const QString& kodPiw, int rok);
 
 // The message of a programme's missing month file: "Brak bazy danych w module <modul>, dla
 // powiatu: <district>, na m-c <month>, w katalogu: R:\Dane\<yyyy>\<prefiks><district>PIW
-// <yyyymm>.mdb", a line break (a carriage return) and `dalej`.
+// <yyyymm>.mdb" (on a server installation the server and the schema instead, sql::miejsceBazy),
+// a line break (a carriage return) and `dalej`.
 QString KomunikatBrakuBazy(const QString& modul, const QString& prefiks, const Okres& o, const QString& dalej);
 
 // Does a file exist at the Windows-form path?

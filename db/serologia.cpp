@@ -7,6 +7,7 @@
 #include "db/kolumny.h"
 #include "platform/desktop/messages.h"
 #include "platform/places.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 
 namespace tavrel::db {
@@ -86,7 +87,7 @@ bool TworzBaze(const QString& sciezka, const Okres& okres) {
     const bool pelna = TworzBazeZTabel(sciezka, TabeleMiesiacaSer(kod), IndeksyMiesiacaSer);
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych dla powiatu: ") + kod + QStringLiteral(", na m-c ") +
-                      okres.miesiac + QStringLiteral(", w katalogu: ") + places::local(sciezka) + QStringLiteral(" zakończone powodzeniem!"),
+                      okres.miesiac + QStringLiteral(", ") + sql::miejsceBazy(places::local(sciezka)) + QStringLiteral(" zakończone powodzeniem!"),
                   QStringLiteral("INFORMACJA"));
     return pelna;
 }
@@ -98,7 +99,7 @@ bool ComTworzBazy(const Okres& okres) {
         const QString sciezka = SciezkaMiesiaca(QStringLiteral("Ser"), okres.kodPiw, okres.data);
         if (!PlikIstnieje(sciezka)) {
             PokazInfo(QStringLiteral("Brak bazy danych dla powiatu: ") + okres.kodPiw + QStringLiteral(", na m-c ") +
-                          okres.miesiac + QStringLiteral(", w katalogu: ") + places::local(sciezka) +
+                          okres.miesiac + QStringLiteral(", ") + sql::miejsceBazy(places::local(sciezka)) +
                           QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!"),
                       QStringLiteral("INFORMACJA"));
             if (!TworzBaze(sciezka, okres)) return false;

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/slowniki.h"
 #include "platform/places.h"
+#include "platform/sql/lacze_serwera.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/ramka.h"
 #include "db/programy/tabele_programow.h"
@@ -18,10 +19,10 @@ constexpr Krok dodaj(const KolumnaPozniejsza& k) { return {D, k.tabela, k.kolumn
 namespace {
 
 QString naMiesiac(const QString& miesiac, const QString& sciezka) {
-    return QStringLiteral("na m-c ") + miesiac + QStringLiteral(", w katalogu: ") + places::local(sciezka);
+    return QStringLiteral("na m-c ") + miesiac + QStringLiteral(", ") + sql::miejsceBazy(places::local(sciezka));
 }
 QString naRok(int rok, const QString& sciezka) {
-    return QStringLiteral("na rok ") + QString::number(rok) + QStringLiteral(", w katalogu: ") + places::local(sciezka);
+    return QStringLiteral("na rok ") + QString::number(rok) + QStringLiteral(", ") + sql::miejsceBazy(places::local(sciezka));
 }
 const QString zakonczone = QStringLiteral(" zakończone powodzeniem!");
 
@@ -38,7 +39,7 @@ ramka::Opis miesieczny(const QString& sciezka, const Okres& okres, QList<sql::Ta
 ramka::Opis roczny(const QString& sciezka, const Okres& okres, QList<sql::Table> uklad) {
     ramka::Opis o;
     o.uklad = std::move(uklad);
-    o.brak = QStringLiteral("Brak bazy danych w katalogu: ") + places::local(sciezka) + ramka::PoKliknieciu();
+    o.brak = QStringLiteral("Brak bazy danych ") + sql::miejsceBazy(places::local(sciezka)) + ramka::PoKliknieciu();
     o.sukces = QStringLiteral("Tworzenie nowej bazy danych ") + naRok(okres.data.year(), sciezka) + zakonczone;
     return o;
 }
@@ -297,7 +298,7 @@ bool TworzBazyBTV(const QString& sciezka, const Okres& okres) {
 
 bool TworzBazyWscieklizna(const QString& sciezka, const Okres& okres) {
     ramka::Opis o = roczny(sciezka, okres, UkladWscieklizna());
-    o.brak = QStringLiteral("Brak bazy danych dot. wścieklizny w katalogu: ") + places::local(sciezka) + ramka::PoKliknieciu();
+    o.brak = QStringLiteral("Brak bazy danych dot. wścieklizny ") + sql::miejsceBazy(places::local(sciezka)) + ramka::PoKliknieciu();
     o.aktualizuj = lista(aktualizacjaWscieklizna);
     return ramka::Lancuch(sciezka, okres, o);
 }

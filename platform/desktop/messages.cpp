@@ -195,9 +195,13 @@ void PokazOstrzezenie(const QString& prompt, const QString& title) {
 void PokazBlad(const QString& title) {
     const Blad b = biezacyBlad();
     if (b.pokazujeWywolujacy) return;
-    // A lost link to the server is no fault for the programmer: the title names it, the
-    // text says what was not saved and that the action may be repeated.
-    msg::ask({b.numer == nr::UtraconeLacze ? TytulBrakuPolaczenia : title, b.opis, msg::Icon::Warning});
+    // A lost link to the server, or another workstation's save the save waited for too long,
+    // is no fault for the programmer: the title names it, the text says what was not saved
+    // and that the action may be repeated.
+    const QString tytul = b.numer == nr::UtraconeLacze ? TytulBrakuPolaczenia
+                          : b.numer == nr::Zablokowany ? TytulBazyZajetej
+                                                       : title;
+    msg::ask({tytul, b.opis, msg::Icon::Warning});
 }
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
     msg::service().alarm({text, caption, seconds, closeButton});

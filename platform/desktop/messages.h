@@ -99,8 +99,11 @@ void PokazInfo(const QString& prompt, const QString& title);
 void PokazOstrzezenie(const QString& prompt, const QString& title);
 // The title of every box that says the link to the database server is gone.
 inline const QString TytulBrakuPolaczenia = QStringLiteral("BRAK POŁĄCZENIA Z SERWEREM");
+// The title of every box that says a save waited too long for another workstation's.
+inline const QString TytulBazyZajetej = QStringLiteral("BAZA ZAJĘTA");
 // Inside a catch block: the description of the error being handled under the title
-// (the number is never shown); a lost link to the server is shown under its own title; an
+// (the number is never shown); a lost link to the server and a database another workstation
+// held too long are shown under their own titles; an
 // error the action repeating itself answers (Blad::pokazujeWywolujacy) is not shown here.
 void PokazBlad(const QString& title);
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton);

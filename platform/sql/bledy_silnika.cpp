@@ -43,6 +43,16 @@ Blad przerwanePolaczenie() {
                                       "spróbować ponownie, gdy serwer znów odpowie."));
 }
 
+// A statement that waited for another workstation's lock longer than the program waits, in
+// the clerk's words: the database as the caller names it (a server's by the server and its
+// schema, opisBazy in lacze_serwera.h), what happened and what to do.
+Blad zajeta(const QString& context) {
+    const QString gdzie = context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context);
+    return Blad(nr::Zablokowany, QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie%1.\r"
+                                                "Nic nie zostało zapisane. Spróbuj ponownie za chwilę.")
+                                     .arg(gdzie));
+}
+
 QString duplikat(const QString& t) {
     return QStringLiteral("Zmiany nie zostały wprowadzone, ponieważ powtórzyłyby wartość, która w indeksie musi być "
                           "jedyna: %1").arg(t);
@@ -113,7 +123,7 @@ Blad bladSilnika(const QSqlError& e, const QString& context) {
             return with(nr::TabelaIstnieje, QStringLiteral("Tabela już istnieje: %1").arg(n));
         if (stan == QLatin1String("55P03") || stan == QLatin1String("40P01") || stan == QLatin1String("40001") ||
             stan == QLatin1String("57014"))
-            return with(nr::Zablokowany, QStringLiteral("Baza danych jest zablokowana przez innego użytkownika%1.").arg(gdzie));
+            return zajeta(context);
         if (stan == QLatin1String("3F000"))
             return with(nr::BrakPliku, QStringLiteral("Nie można odnaleźć pliku '%1'.").arg(context));
         if (stan == QLatin1String("42601"))
@@ -136,7 +146,7 @@ Blad bladSilnika(const QSqlError& e, const QString& context) {
     if (t.contains(QLatin1String("already exists")))
         return with(nr::TabelaIstnieje, QStringLiteral("Tabela już istnieje: %1").arg(t));
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED || t.contains(QLatin1String("locked")))
-        return with(nr::Zablokowany, QStringLiteral("Baza danych jest zablokowana przez innego użytkownika%1.").arg(gdzie));
+        return zajeta(context);
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || t.contains(QLatin1String("not a database")) || t.contains(QLatin1String("malformed")))
         return with(nr::NieznanyFormat, QStringLiteral("Nierozpoznany format bazy danych%1.").arg(context.isEmpty() ? QString() : QStringLiteral(" '%1'").arg(context)));
     if (code == SQLITE_READONLY)

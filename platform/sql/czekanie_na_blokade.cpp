@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <libpq-fe.h>
 #include <memory>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace tavrel::sql {
@@ -67,6 +69,43 @@ int czekajNaBlokade(void* p, int proba) {
     sqlite3_sleep(int(std::min<qint64>(krok, limit - minelo)));
     c.ostatnie = c.od.elapsed();
     return 1;
+}
+
+namespace {
+
+// The link the questions of one wait go over, closed with the last copy of the question.
+struct LaczePytan {
+    std::mutex m;
+    PGconn* polaczenie = nullptr;
+    bool nieudane = false;  // it could not be made: not tried again during the wait
+    ~LaczePytan() {
+        if (polaczenie) PQfinish(polaczenie);
+    }
+};
+
+}  // namespace
+
+std::function<bool()> pytanieOBlokade(const QByteArray& opis, int pid) {
+    auto lacze = std::make_shared<LaczePytan>();
+    const QByteArray sql = QByteArrayLiteral("SELECT cardinality(pg_blocking_pids(") + QByteArray::number(pid) +
+                           QByteArrayLiteral(")) > 0");
+    return [lacze, opis, sql] {
+        const std::lock_guard<std::mutex> l(lacze->m);
+        if (lacze->nieudane) return false;
+        if (!lacze->polaczenie) {
+            lacze->polaczenie = PQconnectdb(opis.constData());
+            if (PQstatus(lacze->polaczenie) != CONNECTION_OK) {
+                PQfinish(lacze->polaczenie);
+                lacze->polaczenie = nullptr;
+                lacze->nieudane = true;
+                return false;
+            }
+        }
+        PGresult* const r = PQexec(lacze->polaczenie, sql.constData());
+        const bool tak = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && qstrcmp(PQgetvalue(r, 0, 0), "t") == 0;
+        PQclear(r);
+        return tak;
+    };
 }
 
 }  // namespace tavrel::sql

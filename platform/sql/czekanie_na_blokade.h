@@ -5,8 +5,10 @@
 // server through its lock timeout, set from the same limit, under the waiting window that
 // says the database is taken by another workstation (czekanie_na_serwer.h).
 #pragma once
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QtGlobal>
+#include <functional>
 
 namespace tavrel::sql {
 
@@ -30,5 +32,12 @@ struct Czekanie {
 // The busy handler of a SQLite connection, `p` its Czekanie: 1 after a sleep (try again),
 // 0 once the limit has passed.
 int czekajNaBlokade(void* p, int proba);
+
+// The question a wait on the server asks while a statement takes long: whether the server
+// process `pid` waits for a lock another session holds (another workstation's save, a table
+// locked by hand), asked of the server over a link of its own described by `opis`, made at
+// the first question and kept for the next ones while the function (or a copy) lives. A
+// link that cannot be made answers no. Any thread may ask, one question at a time.
+std::function<bool()> pytanieOBlokade(const QByteArray& opis, int pid);
 
 }  // namespace tavrel::sql

@@ -182,7 +182,8 @@ thread_local OknoLaczenia* pokazaneOkno = nullptr;
 bool czekanieNaSerwerTrwa() { return trwajaceCzekania > 0; }
 
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca,
-                    const std::function<bool()>& zyje, const std::function<void()>& przerwij) {
+                    const std::function<bool()>& zyje, const std::function<void()>& przerwij,
+                    const std::function<bool()>& blokada) {
     const auto koniec = std::make_shared<Koniec>();
     std::exception_ptr blad;
     watki().start([&praca, &blad, koniec] {
@@ -221,11 +222,17 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
     qint64 sprawdzenie = GranicaMilczeniaMs;
     std::shared_ptr<Koniec> pytanie;  // whether the server lives, while asked
     bool uciete = false;
+    // Whether the call waits for another session's lock, as last answered, and the server
+    // found to answer after a long silence: what the window says.
+    std::shared_ptr<Koniec> oBlokade;
+    qint64 nastepneOBlokade = ProgPytaniaOBlokadeMs;
+    bool zablokowane = false, odpowiada = false;
+    const auto czego = [&] { return tekstCzekania(zablokowane ? Oczekiwanie::Blokada : co, odpowiada); };
     for (;;) {
         if (okna) {
             if (!okno && !pokazaneOkno && czas.elapsed() >= ProgOknaLaczeniaMs) {
                 okno = std::make_unique<OknoLaczenia>(s, co == Oczekiwanie::Polaczenie ? tekstLaczenia(s) : tekstOczekiwania(s),
-                                                      tekstCzekania(co));
+                                                      czego());
                 pokazaneOkno = okno.get();
                 okno->show();
                 pokazKlepsydre();
@@ -237,6 +244,20 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
             QCoreApplication::processEvents(pokazaneOkno ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
         }
         if (koniec->czekaj(okna ? 15 : 50)) break;
+        if (blokada && !uciete) {
+            if (!oBlokade && czas.elapsed() >= nastepneOBlokade) {
+                oBlokade = std::make_shared<Koniec>();
+                watki().start([blokada, oBlokade] { oBlokade->zakoncz(blokada()); });
+            }
+            if (oBlokade && oBlokade->jest()) {
+                if (oBlokade->wynik != zablokowane) {
+                    zablokowane = oBlokade->wynik;
+                    if (okno) okno->ustawCo(czego());
+                }
+                oBlokade.reset();
+                nastepneOBlokade = czas.elapsed() + OdstepPytanOBlokadeMs;
+            }
+        }
         if (uciete || !zyje) continue;
         if (!pytanie && czas.elapsed() >= sprawdzenie) {
             pytanie = std::make_shared<Koniec>();
@@ -245,7 +266,8 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
         if (pytanie && pytanie->jest()) {
             if (pytanie->wynik) {
                 sprawdzenie = czas.elapsed() + GranicaMilczeniaMs;
-                if (okno) okno->ustawCo(tekstCzekania(co, true));
+                odpowiada = true;
+                if (okno) okno->ustawCo(czego());
             } else {
                 if (przerwij) przerwij();
                 uciete = true;

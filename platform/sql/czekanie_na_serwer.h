@@ -28,6 +28,10 @@ struct Serwer;
 inline constexpr int ProgOknaLaczeniaMs = 500;
 // How long a server may leave a call unanswered before it is asked whether it lives.
 inline constexpr int GranicaMilczeniaMs = 10000;
+// How long a call is waited for before the server is asked whether it waits for a lock, and
+// how often it is asked again.
+inline constexpr int ProgPytaniaOBlokadeMs = 150;
+inline constexpr int OdstepPytanOBlokadeMs = 1000;
 
 // What a call waits for, as the waiting window's second line says it.
 enum class Oczekiwanie { Polaczenie, Polecenie, Zatwierdzenie, Blokada };
@@ -67,8 +71,12 @@ private:
 // so that the call returns. False when the server was found mute and the call was cut;
 // `praca` has returned either way. A wait inside a wait (a timer's statement) goes on under
 // the window shown. Without `zyje` the call is never cut (it is bounded by itself).
+// `blokada`, when given, says whether the call waits for another session's lock (asked on a
+// thread of its own a moment into the wait and every second after): while it does, the
+// window says the database is taken by another workstation.
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca,
-                    const std::function<bool()>& zyje = {}, const std::function<void()>& przerwij = {});
+                    const std::function<bool()>& zyje = {}, const std::function<void()>& przerwij = {},
+                    const std::function<bool()>& blokada = {});
 // Whether this thread is inside such a wait.
 bool czekanieNaSerwerTrwa();
 

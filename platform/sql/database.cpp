@@ -421,7 +421,8 @@ QString Database::q(const QString& name) {
     return '"' + n + '"';
 }
 
-Blad Database::mapError(const QSqlError& e, const QString& context) { return bladSilnika(e, context); }
+// The database named as the clerk knows it: a server's by the server and its schema.
+Blad Database::mapError(const QSqlError& e, const QString& context) { return bladSilnika(e, opisBazy(context)); }
 
 // ---------------------------------------------------------------- statements
 

@@ -168,6 +168,46 @@ QString nazwaSchematu(const QString& path) {
     return n.toLower();
 }
 
+// ---------------------------------------------------------------- a database named in a message
+
+namespace {
+
+// "<slowo> bazy danych <host>, port <port>, baza <baza>": the server as the waiting window names it.
+QString serwerBazy(const QString& slowo, const Serwer& s) {
+    return QStringLiteral("%1 bazy danych %2, port %3, baza %4")
+        .arg(slowo, s.host.isEmpty() ? QStringLiteral("localhost") : s.host)
+        .arg(s.port)
+        .arg(s.baza);
+}
+
+// The period a programme's file is named after ("…PIW202612", "…PIW2026"), as the clerk
+// reads it.
+QString okresSchematu(const QString& schemat) {
+    static const QRegularExpression okres(QStringLiteral("piw(\\d{4})(\\d{2})?$"));
+    const auto m = okres.match(schemat);
+    if (!m.hasMatch()) return {};
+    if (m.captured(2).isEmpty()) return QStringLiteral(", rok %1").arg(m.captured(1));
+    const int miesiac = m.captured(2).toInt();
+    if (miesiac < 1 || miesiac > 12) return {};
+    return QStringLiteral(", miesiąc %1.%2").arg(m.captured(2), m.captured(1));
+}
+
+}  // namespace
+
+QString opisBazy(const QString& sciezka) {
+    const auto s = serwer();
+    if (!s || !QDir::isAbsolutePath(sciezka) || !naSerwerze(sciezka)) return sciezka;
+    const QString schemat = nazwaSchematu(sciezka);
+    return serwerBazy(QStringLiteral("serwer"), *s) + QStringLiteral(", schemat ") + schemat + okresSchematu(schemat);
+}
+
+QString miejsceBazy(const QString& sciezka) {
+    const auto s = serwer();
+    if (!s || !naSerwerze(sciezka)) return QStringLiteral("w katalogu: ") + sciezka;
+    return QStringLiteral("na ") + serwerBazy(QStringLiteral("serwerze"), *s) + QStringLiteral(", w schemacie ") +
+           nazwaSchematu(sciezka);
+}
+
 // ---------------------------------------------------------------- connections
 
 namespace {
@@ -486,7 +526,7 @@ bool naLaczu(const QString& name, Oczekiwanie co, const std::function<void()>& p
         oznaczNiemego(name);
         return false;
     }
-    std::function<bool()> pytanie;
+    std::function<bool()> pytanie, blokada;
     std::function<void()> przerwij;
     const PGconn* const p =
         name.isEmpty() || co == Oczekiwanie::Polaczenie ? nullptr : polaczenieBiblioteki(QSqlDatabase::database(name, false));
@@ -495,6 +535,9 @@ bool naLaczu(const QString& name, Oczekiwanie co, const std::function<void()>& p
     if (const int gniazdo = p ? PQsocket(p) : -1; gniazdo >= 0) {
         pytanie = [opis = opisPytania(*s)] { return zyje(opis); };
         przerwij = [gniazdo] { ::shutdown(gniazdo, SHUT_RDWR); };
+        // A statement that takes long may be waiting for another workstation's lock (a row
+        // or a table it holds): the server is asked, so that the window says so.
+        if (co == Oczekiwanie::Polecenie) blokada = pytanieOBlokade(opisPytania(*s), PQbackendPID(p));
     }
     const std::shared_ptr<std::mutex> jeden = name.isEmpty() ? nullptr : wylacznosc(name);
     const auto sam = [&] {
@@ -502,7 +545,7 @@ bool naLaczu(const QString& name, Oczekiwanie co, const std::function<void()>& p
         if (jeden) l = std::unique_lock<std::mutex>(*jeden);
         praca();
     };
-    if (czekajNaSerwer(*s, co, sam, pytanie, przerwij)) return true;
+    if (czekajNaSerwer(*s, co, sam, pytanie, przerwij, blokada)) return true;
     oznaczNiemego(name);
     return false;
 }
@@ -693,7 +736,7 @@ bool schematIstnieje(const QString& name, const QString& schema) {
 void wykonajNaSerwerze(QSqlQuery& q, const QString& name, const QString& sciezka, const QString& tekst) {
     if (wykonajCzekajac(q, name, tekst)) return;
     const bool niemy = oniemiale(name);
-    if (!niemy && !utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
+    if (!niemy && !utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), opisBazy(sciezka));
     oznaczZerwane(name);
     if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
     // A write of its own sent to a mute server may yet be done once it answers.
@@ -702,7 +745,7 @@ void wykonajNaSerwerze(QSqlQuery& q, const QString& name, const QString& sciezka
     if (otworzPonownie(name)) {
         q = QSqlQuery(QSqlDatabase::database(name, false));
         if (wykonajCzekajac(q, name, tekst)) return;
-        if (!utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), sciezka);
+        if (!utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), opisBazy(sciezka));
         oznaczZerwane(name);
     }
     throw bladUtraty(coUtracone(tekst));

@@ -1,5 +1,6 @@
 #include "core/config.h"
 #include "core/globals.h"
+#include "platform/desktop/messages.h"
 #include "platform/sql/database.h"
 #include "platform/errors.h"
 #include "platform/places.h"
@@ -215,8 +216,9 @@ private Q_SLOTS:
             blok.close();
         }
         QSqlDatabase::removeDatabase("blokada");
-        QCOMPARE(fx.messages.titles(), QStringList{TytulParametry});
-        QVERIFY(fx.messages.texts().first().contains("zablokowana"));
+        // Another workstation's save, said as every window says it.
+        QCOMPARE(fx.messages.titles(), QStringList{TytulBazyZajetej});
+        QVERIFY(fx.messages.texts().first().contains("Inne stanowisko zapisuje teraz dane w tej bazie"));
         QVERIFY(!g().BazaStale.isOpen());
     }
 

@@ -3,6 +3,8 @@
 #include "db/kolumna.h"
 #include "db/okna.h"
 #include "db/tabele.h"
+#include "platform/desktop/messages.h"
+#include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/stare_bazy.h"
@@ -63,11 +65,11 @@ private Q_SLOTS:
         QVERIFY(TworzBazyGr(pazdziernik()));
         QVERIFY(QDir(fx.local(R"(R:\Dane\2023)")).exists());
         QCOMPARE(fx.messages.texts(),
-                 (QStringList{"Brak bazy danych w module gruźlicy, dla powiatu: 1426, na m-c PAŹDZIERNIK, w katalogu: " +
-                                  fx.local(R"(R:\Dane\2023\G1426PIW202310.mdb)") +
+                 (QStringList{"Brak bazy danych w module gruźlicy, dla powiatu: 1426, na m-c PAŹDZIERNIK, " +
+                                  sql::miejsceBazy(fx.local(R"(R:\Dane\2023\G1426PIW202310.mdb)")) +
                                   "\nPo kliknięciu OK, utworzę nową bazę!",
-                              "Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: 1426, na m-c Październik, w "
-                              "katalogu: " + fx.local(R"(R:\Dane\2023\G1426PIW202310.mdb)") + " zakończone powodzeniem!"}));
+                              "Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: 1426, na m-c Październik, " +
+                                  sql::miejsceBazy(fx.local(R"(R:\Dane\2023\G1426PIW202310.mdb)")) + " zakończone powodzeniem!"}));
         QCOMPARE(fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
         QCOMPARE(g().BazaProgramu.path(), fx.local(Sciezka));
         // the next opening probes the nine columns and finds them all
@@ -227,7 +229,8 @@ private Q_SLOTS:
         }
         fx.messages.clear();
         QVERIFY(!TworzBazyGr(pazdziernik()));
-        QCOMPARE(fx.messages.titles(), QStringList{"Tworzenie nowej bazy!"});
+        // A file another workstation holds is said as every window says it.
+        QCOMPARE(fx.messages.titles(), QStringList{zablokowany ? TytulBazyZajetej : QStringLiteral("Tworzenie nowej bazy!")});
         QCOMPARE(g().BazaProgramu.path(), poprzednia);
         if (zablokowany) {
             inna.exec("COMMIT");

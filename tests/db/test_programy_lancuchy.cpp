@@ -1,6 +1,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
 #include "programy_wspolne.h"
+#include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/stare_bazy.h"
@@ -226,9 +227,10 @@ private Q_SLOTS:
         const sql::Database poprzednia = w.poprzednia();
 
         QVERIFY(p.lancuch(p.sciezka, Pazdziernik));
-        // the notices name the file by its path on this machine
+        // the notices name the file by its path on this machine, a server's schema by the
+        // server and the schema
         QStringList oczekiwane = p.komunikaty;
-        oczekiwane.replaceInStrings(p.sciezka, fx.local(p.sciezka));
+        oczekiwane.replaceInStrings(QStringLiteral("w katalogu: ") + p.sciezka, sql::miejsceBazy(fx.local(p.sciezka)));
         QCOMPARE(fx.messages.texts(), oczekiwane);
         QCOMPARE(fx.messages.titles(), QStringList({"INFORMACJA", "INFORMACJA"}));
         QCOMPARE(g().BazaProgramu.path(), fx.local(p.sciezka));

@@ -1,6 +1,8 @@
 #include "db/deklaracje.h"
 #include "db/kolumna.h"
 #include "db/serologia.h"
+#include "platform/desktop/messages.h"
+#include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/stare_bazy.h"
@@ -48,11 +50,11 @@ private Q_SLOTS:
         QVERIFY(!QDir(fx.local(R"(R:\Dane\2024)")).exists());
         QVERIFY(ComTworzBazy(marzec()));
         QCOMPARE(fx.messages.texts(),
-                 (QStringList{"Brak bazy danych dla powiatu: 0805, na m-c MARZEC, w katalogu: " +
-                                  fx.local(R"(R:\Dane\2024\Ser0805PIW202403.mdb)") +
+                 (QStringList{"Brak bazy danych dla powiatu: 0805, na m-c MARZEC, " +
+                                  sql::miejsceBazy(fx.local(R"(R:\Dane\2024\Ser0805PIW202403.mdb)")) +
                                   "\nPo kliknięciu OK, utworzę nową bazę!",
-                              "Tworzenie nowej bazy danych dla powiatu: 0805, na m-c MARZEC, w katalogu: " +
-                                  fx.local(R"(R:\Dane\2024\Ser0805PIW202403.mdb)") + " zakończone powodzeniem!"}));
+                              "Tworzenie nowej bazy danych dla powiatu: 0805, na m-c MARZEC, " +
+                                  sql::miejsceBazy(fx.local(R"(R:\Dane\2024\Ser0805PIW202403.mdb)")) + " zakończone powodzeniem!"}));
         QCOMPARE(fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
         QCOMPARE(fx.messages.entries[0].box.buttons, msg::Buttons::Ok);
         QVERIFY(g().BazaProgramu.isOpen());
@@ -275,7 +277,8 @@ private Q_SLOTS:
         fx.messages.clear();
         QVERIFY(!ComTworzBazy(marzec()));
         sql::Database::setBusyTimeoutMs(3000);
-        QCOMPARE(fx.messages.titles(), QStringList{"Tworzenie nowej bazy!"});
+        // A file another workstation holds is said as every window says it.
+        QCOMPARE(fx.messages.titles(), QStringList{zablokowany ? TytulBazyZajetej : QStringLiteral("Tworzenie nowej bazy!")});
         QVERIFY(!fx.messages.texts()[0].isEmpty());
         QCOMPARE(g().BazaProgramu.path(), poprzednia);
         QCOMPARE(g().BazaProgramu.scalar("SELECT count(*) FROM Partia").toInt(), 1);

@@ -7,6 +7,7 @@
 // its link cut.
 #include "core/exchange/przebieg.h"
 #include "db/deklaracje.h"
+#include "db/gruzlica.h"
 #include "db/maszyneria.h"
 #include "db/przeniesienie.h"
 #include "db/serologia.h"
@@ -109,6 +110,32 @@ private Q_SLOTS:
         fx.messages.clear();
         QVERIFY(db::ComTworzBazy(marzec()));
         QVERIFY(g().BazaProgramu.hasTable("Partia"));
+    }
+
+    // A month's database not yet on the server: its boxes (not found, then made) name the
+    // server, its database and the schema after the month, never a folder of this machine.
+    void aMonthOnTheServerIsNamedByTheServerNotAFolder_data() {
+        QTest::addColumn<bool>("gruzlica");
+        QTest::newRow("serology") << false;
+        QTest::newRow("tuberculosis") << true;
+    }
+    void aMonthOnTheServerIsNamedByTheServerNotAFolder() {
+        QFETCH(bool, gruzlica);
+        test::Fixture fx;
+        naSerwer();
+        QVERIFY(gruzlica ? db::TworzBazyGr(marzec()) : db::ComTworzBazy(marzec()));
+        const QString miejsce =
+            QStringLiteral(", na serwerze bazy danych %1, port %2, baza biuro, w schemacie %3").arg(s->gniazdo()).arg(s->port());
+        const QString schemat = gruzlica ? QStringLiteral("g0805piw202403") : QStringLiteral("ser0805piw202403");
+        const QString modul = gruzlica ? QStringLiteral(" w module gruźlicy,") : QString();
+        QCOMPARE(fx.messages.texts(),
+                 (QStringList{QStringLiteral("Brak bazy danych%1 dla powiatu: 0805, na m-c MARZEC%2\nPo kliknięciu OK, "
+                                             "utworzę nową bazę!")
+                                  .arg(modul, miejsce.arg(schemat)),
+                              QStringLiteral("Tworzenie nowej bazy danych%1 dla powiatu: 0805, na m-c %2%3 zakończone "
+                                             "powodzeniem!")
+                                  .arg(modul, gruzlica ? QStringLiteral("Marzec") : QStringLiteral("MARZEC"), miejsce.arg(schemat))}));
+        for (const QString& t : fx.messages.texts()) QVERIFY2(!t.contains(fx.program()), qPrintable(t));
     }
 
     // A save met by a stopped server while an import runs: nothing typed is said kept, the

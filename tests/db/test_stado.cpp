@@ -1,6 +1,7 @@
 #include "db/deklaracje.h"
 #include "db/kolumna.h"
 #include "db/stado.h"
+#include "platform/desktop/messages.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/stare_bazy.h"
@@ -183,7 +184,8 @@ private Q_SLOTS:
             fx.write(Ogolny, "zepsuty rejestr");
         }
         QVERIFY(!ComTworzBazeStado(rok2024()));
-        QCOMPARE(fx.messages.titles(), QStringList{"Tworzenie nowej bazy na rok 2024"});
+        // A register another workstation holds is said as every window says it.
+        QCOMPARE(fx.messages.titles(), QStringList{zablokowany ? TytulBazyZajetej : QStringLiteral("Tworzenie nowej bazy na rok 2024")});
         if (zablokowany) {
             inna.exec("COMMIT");
             QCOMPARE(inna.scalar("SELECT LICZBA FROM BYDLO").toInt(), 26);

@@ -6,6 +6,8 @@
 // constants: the SQLite file, or the server in the entry's ".serwer" run) is the first
 // workstation's at its next entry, without a restart.
 #include "db/maszyneria.h"
+#include "platform/sql/lacze_serwera.h"
+#include "platform/places.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
@@ -148,10 +150,10 @@ private Q_SLOTS:
         QStringList oczekiwane;
         if (!w.pytanie.isEmpty()) oczekiwane << w.pytanie;
         oczekiwane << Informacja + QStringLiteral(": Brak bazy danych dla powiatu: 0201, na m-c ") + o.miesiac +
-                          QStringLiteral(", w katalogu: ") + places::local(ser) +
+                          QStringLiteral(", ") + sql::miejsceBazy(places::local(ser)) +
                           QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!")
                    << Informacja + QStringLiteral(": Tworzenie nowej bazy danych dla powiatu: 0201, na m-c ") + o.miesiac +
-                          QStringLiteral(", w katalogu: ") + places::local(ser) + QStringLiteral(" zakończone powodzeniem!")
+                          QStringLiteral(", ") + sql::miejsceBazy(places::local(ser)) + QStringLiteral(" zakończone powodzeniem!")
                    << w.bezDanych;
         QCOMPARE(pudla(n.p.fx.messages), oczekiwane);
         QCOMPARE(n.miesiace(), QStringList{QFileInfo(places::local(ser)).fileName()});

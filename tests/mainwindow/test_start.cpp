@@ -1,6 +1,7 @@
 #include "core/FrmInfo.h"
 #include "core/frmLoginLab.h"
 #include "core/operatorzy.h"
+#include "platform/desktop/messages.h"
 #include "core/config.h"
 #include "core/globals.h"
 #include "db/maszyneria.h"
@@ -547,9 +548,10 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase("blokada_start");
         // the login finds no database and cannot let anyone in: the program ends after its alarm
         QVERIFY(konczyl);
-        QCOMPARE(fx.messages.titles().first(), QStringLiteral("Błąd wczytania parametrów instalacyjnych"));
+        // Another workstation's save, said as every window says it.
+        QCOMPARE(fx.messages.titles().first(), TytulBazyZajetej);
         QCOMPARE(fx.messages.titles().last(), QStringLiteral("ALARM!!!"));
-        QVERIFY(fx.messages.texts().first().contains("zablokowana"));
+        QVERIFY(fx.messages.texts().first().contains("Inne stanowisko zapisuje teraz dane w tej bazie"));
         QVERIFY(fx.messages.texts().first().contains(fx.local("R:\\Dane\\Stale.mdb")));
     }
 

@@ -2,6 +2,7 @@
 // taken in one step, a number taken meanwhile is refused, a save that waits too long
 // for another workstation is told to try again, and a sample another saved or deleted while
 // it was open here is never overwritten or made again without a word.
+#include "platform/sql/lacze_serwera.h"
 #include "platform/sql/poprawki.h"
 #include "programmes/common/probki_numeracja.h"
 #include "programmes/common/probki_wyniki.h"
@@ -154,7 +155,9 @@ private Q_SLOTS:
         inna.transaction([&] { p.klik("ComZapiszFr"); });
         QCOMPARE(p.fx.messages.titles(), QStringList{"BAZA ZAJĘTA"});
         QCOMPARE(p.fx.messages.texts(),
-                 QStringList{"Inne stanowisko zapisuje teraz dane w tej bazie.\rNic nie zostało zapisane. Spróbuj ponownie za chwilę."});
+                 QStringList{QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie (%1).\rNic nie zostało zapisane. "
+                                            "Spróbuj ponownie za chwilę.")
+                                 .arg(sql::opisBazy(p.baza().path()))});
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 0);
         QVERIFY(p.ramkaOtwarta());
         // Once the other workstation is done, the same save goes through.

@@ -12,16 +12,19 @@
 #include "test_csf_wspolne.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -43,6 +46,7 @@ struct Przebieg {
     qint64 razem = -1, okno = -1, najdluzszaPrzerwa = 0;
     int tykniecia = 0;
     QString napis, czego;
+    QStringList wszystkieCzego;  // every text of what is waited for, in turn
 };
 
 Przebieg zapisz(CsfOkna& s) {
@@ -61,6 +65,10 @@ Przebieg zapisz(CsfOkna& s) {
             p.okno = teraz;
             p.napis = o->findChild<QLabel*>(QStringLiteral("LabelLaczenie"))->text();
             p.czego = o->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))->text();
+        }
+        if (QWidget* o = oknoCzekania()) {
+            const QString t = o->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))->text();
+            if (p.wszystkieCzego.isEmpty() || p.wszystkieCzego.last() != t) p.wszystkieCzego << t;
         }
         if (!wpisane && teraz >= 2000) {
             wpisane = true;
@@ -87,10 +95,10 @@ class NiemySerwerTest : public QObject {
     std::unique_ptr<WlasnySerwer> serwer_;
     std::optional<sql::Serwer> poprzedni;
 
-    // The workstation on the server over TCP on 127.0.0.1, unencrypted.
-    void naSerwer() {
+    // The workstation on the server over TCP on 127.0.0.1, unencrypted, or over its local socket.
+    void naSerwer(bool siec = true) {
         sql::Serwer w;
-        w.host = QStringLiteral("127.0.0.1");
+        w.host = siec ? QStringLiteral("127.0.0.1") : serwer_->gniazdo();
         w.port = serwer_->port();
         w.baza = QStringLiteral("biuro");
         w.uzytkownik = WlasnySerwer::superuzytkownik();
@@ -122,6 +130,39 @@ class NiemySerwerTest : public QObject {
         QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("2"));
         QCOMPARE(s.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("pilne"));
         QCOMPARE(s.combo("ComboCSF")->currentIndex(), 1);
+    }
+
+    // The other link ended, its session too (the server notices a client gone only when it
+    // next writes to it).
+    void zwolnij(QProcess& inny) {
+        inny.kill();
+        inny.waitForFinished();
+        serwer_->sql(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'biuro' "
+                                    "AND application_name = 'psql' AND pid <> pg_backend_pid()"),
+                     nullptr, QStringLiteral("biuro"));
+    }
+
+    // Another link (psql in `inny`) holding the table `tabela` of the schema in the lock
+    // mode `tryb` ("EXCLUSIVE", "ACCESS EXCLUSIVE", as LOCK TABLE names it) for `sekundy`
+    // seconds, once the server has granted it.
+    void trzymajTabele(QProcess& inny, const QString& schemat, const QString& tabela, const QString& tryb,
+                       const QString& sekundy) {
+        inny.start(QStringLiteral("psql"),
+                   {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), serwer_->gniazdo(), QStringLiteral("-p"),
+                    QString::number(serwer_->port()), QStringLiteral("-U"), WlasnySerwer::superuzytkownik(),
+                    QStringLiteral("-d"), QStringLiteral("biuro"), QStringLiteral("-c"),
+                    QStringLiteral("BEGIN; LOCK TABLE %1.%2 IN %3 MODE; SELECT pg_sleep(%4); COMMIT")
+                        .arg(schemat, tabela, tryb, sekundy)});
+        QVERIFY(inny.waitForStarted());
+        // pg_locks names the mode in one word each part capitalised: "AccessExclusiveLock".
+        QString nazwa;
+        for (const QString& czesc : tryb.toLower().split(u' ')) nazwa += czesc.left(1).toUpper() + czesc.mid(1);
+        QString w;
+        QTRY_VERIFY(serwer_->sql(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'relation' AND "
+                                                "mode = '%3Lock' AND granted AND relation = '%1.%2'::regclass")
+                                     .arg(schemat, tabela, nazwa),
+                                 &w, QStringLiteral("biuro")) &&
+                    w.trimmed().toInt() > 0);
     }
 
     // The batches on the server, asked of it by another link.
@@ -226,29 +267,10 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         const QString schemat = sql::nazwaSchematu(s.b().path());
         QProcess inny;
-        // The other link ended, its session too (the server notices a client gone only
-        // when it next writes to it).
-        const auto zwolnij = [&] {
-            inny.kill();
-            inny.waitForFinished();
-            serwer_->sql(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'biuro' "
-                                        "AND application_name = 'psql' AND pid <> pg_backend_pid()"),
-                         nullptr, QStringLiteral("biuro"));
-        };
-        const auto koniec = qScopeGuard(zwolnij);
+        const auto koniec = qScopeGuard([&] { zwolnij(inny); });
         if (tabela) {
-            inny.start(QStringLiteral("psql"),
-                       {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), serwer_->gniazdo(),
-                        QStringLiteral("-p"), QString::number(serwer_->port()), QStringLiteral("-U"),
-                        WlasnySerwer::superuzytkownik(), QStringLiteral("-d"), QStringLiteral("biuro"), QStringLiteral("-c"),
-                        QStringLiteral("BEGIN; LOCK TABLE %1.partia IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep(120)").arg(schemat)});
-            QVERIFY(inny.waitForStarted());
-            QString w;
-            QTRY_VERIFY(serwer_->sql(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'relation' AND "
-                                                    "mode = 'AccessExclusiveLock' AND granted AND relation = '%1.partia'::regclass")
-                                         .arg(schemat),
-                                     &w, QStringLiteral("biuro")) &&
-                        w.trimmed().toInt() > 0);
+            trzymajTabele(inny, schemat, QStringLiteral("partia"), QStringLiteral("ACCESS EXCLUSIVE"), QStringLiteral("120"));
+            if (QTest::currentTestFailed()) return;
         } else {
             QVERIFY(serwer_->trzymajZapis(inny, QStringLiteral("biuro"), schemat));
         }
@@ -258,20 +280,138 @@ private Q_SLOTS:
         QVERIFY2(p.razem >= 11000 && p.razem < 20000, qPrintable(QString::number(p.razem)));
         QVERIFY2(p.najdluzszaPrzerwa < 1000, qPrintable(QString::number(p.najdluzszaPrzerwa)));
         QVERIFY2(p.okno >= 400 && p.okno < 1000, qPrintable(QString::number(p.okno)));
-        if (!tabela) QVERIFY2(p.czego.contains(QStringLiteral("zajęta przez inne stanowisko")), qPrintable(p.czego));
+        // A table held is known as another workstation's lock as well as the write lock of its
+        // save, from the window's first showing to its end, past the server's liveness asked
+        // after 10 s.
+        QVERIFY2(p.wszystkieCzego == QStringList{QStringLiteral("Baza danych jest zajęta przez inne stanowisko: zapis czeka, "
+                                                                "aż tamto stanowisko skończy swój zapis.")},
+                 qPrintable(p.wszystkieCzego.join(QStringLiteral(" / "))));
         QVERIFY(!oknoCzekania());
         const QStringList teksty = s.komunikaty().texts();
         QCOMPARE(teksty.size(), 1);
-        QVERIFY2(teksty[0].startsWith(QStringLiteral("Baza danych jest zablokowana przez innego użytkownika")), qPrintable(teksty[0]));
-        QCOMPARE(s.komunikaty().titles(), QStringList{QStringLiteral("Powiadom programistę!")});
+        QVERIFY2(teksty[0].startsWith(QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie")), qPrintable(teksty[0]));
+        QCOMPARE(s.komunikaty().titles(), QStringList{QStringLiteral("BAZA ZAJĘTA")});
         ramkaZachowana(s);
         s.komunikaty().clear();
 
-        zwolnij();
+        zwolnij(inny);
         QTRY_COMPARE(partieNaSerwerze(s), 1);
         s.klik("ComZapiszFr");
         QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join('\n')));
         QCOMPARE(partieNaSerwerze(s), 2);
+    }
+
+    // The batch's, the herd seat's and the sample's save behind a table another link holds
+    // (its writes waited for, its reads not), over TCP and over the local socket: all through
+    // the wait the waiting window says the database is taken by another workstation; held
+    // past the bound, the save ends with one box in the clerk's words naming the server, its
+    // database, the schema and the month, nothing is written and the frame keeps the typing;
+    // let go within the bound, the save goes through once.
+    void aSaveBehindAHeldTableSaysSoAndEndsInTheClerksWords_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<bool>("siec");
+        QTest::addColumn<bool>("dluzej");
+        for (const char* t : {"partia", "partiag", "badanie"})
+            for (const bool siec : {true, false})
+                for (const bool dluzej : {true, false})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(t), siec ? QStringLiteral("TCP") : QStringLiteral("socket"),
+                                                      dluzej ? QStringLiteral("held past the bound")
+                                                             : QStringLiteral("let go within it"))))
+                        << QString::fromLatin1(t) << siec << dluzej;
+    }
+    void aSaveBehindAHeldTableSaysSoAndEndsInTheClerksWords() {
+        QFETCH(QString, tabela);
+        QFETCH(bool, siec);
+        QFETCH(bool, dluzej);
+        constexpr int Granica = 2000;
+        sql::Database::setBusyTimeoutMs(Granica);
+        naSerwer(siec);
+        CsfOkna s;
+        const QString schemat = sql::nazwaSchematu(s.b().path());
+        const auto ileNaSerwerze = [&] {
+            QString w;
+            return serwer_->sql(QStringLiteral("SELECT count(*) FROM %1.%2").arg(schemat, tabela), &w, QStringLiteral("biuro"))
+                       ? w.trimmed().toInt()
+                       : -1;
+        };
+        // The typing of each save, its frame open.
+        QString ramka = QStringLiteral("FramePartiaG");
+        std::function<void()> zapisz = [&] { s.klik("ComZapiszFrNaPIW"); };
+        if (tabela == QLatin1String("partia")) {
+            drugaPartia(s);
+            ramka = QStringLiteral("FramePartia");
+            zapisz = [&] { s.klik("ComZapiszFr"); };
+        } else if (tabela == QLatin1String("partiag")) {
+            s.partia(1);
+            s.otworz();
+            s.klik("ComDodajG");
+            wypelnijSiedzibe(s, QStringLiteral("PL9"));
+        } else {
+            s.partia(1);
+            s.siedziba(1, 1, QStringLiteral("PL9"));
+            s.otworz();
+            QVERIFY(s.otworzProbki());
+            s.klikP("ComDodajPr");
+            s.p<QLineEdit>("TextKodKreskowy")->setText(QStringLiteral("AB0000001"));
+            s.p<QComboBox>("ComboPlec")->setEditText(QStringLiteral("Locha"));
+            s.p<QLineEdit>("TextWiek")->setText(QStringLiteral("6"));
+            s.p<QComboBox>("ComboWiek")->setEditText(QStringLiteral("m-c"));
+            ramka = QStringLiteral("FrameProbka");
+            zapisz = [&] { s.klikP("ComZapiszFr"); };
+        }
+        if (QTest::currentTestFailed()) return;
+        const int przed = ileNaSerwerze();
+        s.komunikaty().clear();
+
+        QProcess inny;
+        const auto koniec = qScopeGuard([&] { zwolnij(inny); });
+        trzymajTabele(inny, schemat, tabela, QStringLiteral("EXCLUSIVE"), dluzej ? QStringLiteral("60") : QStringLiteral("1.2"));
+        if (QTest::currentTestFailed()) return;
+
+        // Every text the waiting window shows while the save waits.
+        QStringList widziane;
+        QTimer zegar;
+        zegar.setInterval(20);
+        QObject::connect(&zegar, &QTimer::timeout, [&] {
+            if (QWidget* o = oknoCzekania()) {
+                const QString t = o->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))->text();
+                if (widziane.isEmpty() || widziane.last() != t) widziane << t;
+            }
+        });
+        QElapsedTimer czas;
+        czas.start();
+        zegar.start();
+        zapisz();
+        const qint64 trwalo = czas.elapsed();
+        zegar.stop();
+        QVERIFY2(widziane == QStringList{QStringLiteral("Baza danych jest zajęta przez inne stanowisko: zapis czeka, aż tamto "
+                                                        "stanowisko skończy swój zapis.")},
+                 qPrintable(widziane.join(QStringLiteral(" / "))));
+        QVERIFY(!oknoCzekania());
+        if (dluzej) {
+            QVERIFY2(trwalo >= Granica - 100 && trwalo < Granica + 3000, qPrintable(QString::number(trwalo)));
+            QCOMPARE(s.komunikaty().titles(), QStringList{QStringLiteral("BAZA ZAJĘTA")});
+            const QString gdzie = QStringLiteral("serwer bazy danych %1, port %2, baza biuro, schemat %3, miesiąc 03.2024")
+                                      .arg(siec ? QStringLiteral("127.0.0.1") : serwer_->gniazdo())
+                                      .arg(serwer_->port())
+                                      .arg(schemat);
+            QCOMPARE(s.komunikaty().texts(),
+                     QStringList{QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie (%1).\rNic nie zostało "
+                                                "zapisane. Spróbuj ponownie za chwilę.")
+                                     .arg(gdzie)});
+            QCOMPARE(ileNaSerwerze(), przed);
+            // The frame stays open with what was typed.
+            const QGroupBox* otwarta = s.okno->findChild<QGroupBox*>(ramka);
+            if (!otwarta && s.probki) otwarta = s.probki->findChild<QGroupBox*>(ramka);
+            QVERIFY(otwarta && otwarta->isVisible());
+            // Once the other link lets go, the same save goes through.
+            zwolnij(inny);
+            s.komunikaty().clear();
+            zapisz();
+        }
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(QStringLiteral(" / "))));
+        QCOMPARE(ileNaSerwerze(), przed + 1);
     }
 };
 TAVREL_TEST(NiemySerwerTest)

@@ -717,7 +717,8 @@ private Q_SLOTS:
         s.combo("ComboTkanka")->setCurrentText(QStringLiteral("surowica"));
         inna.exec(QStringLiteral("BEGIN IMMEDIATE"));
         s.klik("ComZapiszFr");
-        QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        // Another workstation's save, in the clerk's words, no fault for the programmer.
+        QCOMPARE(s.fx.messages.titles(), QStringList{"BAZA ZAJĘTA"});
         QVERIFY(s.w("FramePartia")->isVisible());
         QVERIFY(!s.w("ComZamk")->isEnabled());  // the commands stay off until saved or cancelled
         inna.exec(QStringLiteral("ROLLBACK"));

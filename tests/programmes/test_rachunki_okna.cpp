@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/podpis_pola.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/sql/poprawki.h"
 #include "platform/desktop/pole_godziny.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -289,6 +291,36 @@ private Q_SLOTS:
         QCOMPARE(s.text("Mc"), QStringLiteral("05"));
         QCOMPARE(s.text("LekarzNr"), QStringLiteral("77"));
         QCOMPARE(s.text("Slownie"), QStringLiteral("sto jeden  77/100  PLN"));
+    }
+
+    // A bill saved while another workstation writes the year's bills longer than the
+    // program waits: the editor's error box, the clerk's words after the number, the
+    // database named as the clerk knows it; nothing stored, the editor open, and the same
+    // save goes through once the other is done.
+    void aBillSavedBehindAnotherWorkstationsSaveIsToldInTheClerksWords() {
+        Rachunki r;
+        msg::Recorder rec;
+        auto* w = r.nowy();
+        Rachunki::e(w, "TextDniaData")->setText("20.05.2024");
+        Rachunki::e(w, "TextLekarzNr")->setText("77");
+        Rachunki::e(w, "TextCenaZuzLek2")->setText("0,125");
+        sql::Database::setBusyTimeoutMs(200);
+        const auto czekanie = qScopeGuard([] { sql::Database::setBusyTimeoutMs(3000); });
+        const sql::Database inna = sql::Database::open(g().BazaRachunek.path());
+        inna.transaction([&] {
+            inna.exec(QStringLiteral("UPDATE Rachunek SET Mc = Mc WHERE 1 = 0"));
+            Rachunki::b(w, "ComZapisz")->click();
+        });
+        QCOMPARE(rec.titles(), QStringList{QStringLiteral("EKSPORT DO PLIKU")});
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("Błąd eksportu! 3260Inne stanowisko zapisuje teraz dane w tej bazie "
+                                                         "(%1).\rNic nie zostało zapisane. Spróbuj ponownie za chwilę.")
+                                              .arg(sql::opisBazy(g().BazaRachunek.path()))});
+        QVERIFY(w->isVisible());
+        QVERIFY(Rachunki::zapisane().isEmpty());
+        rec.clear();
+        Rachunki::b(w, "ComZapisz")->click();
+        QVERIFY2(rec.entries.isEmpty(), qPrintable(rec.texts().join(" / ")));
+        QCOMPARE(Rachunki::zapisane().size(), 1);
     }
 
     void theDefaultsAreRemembered() {

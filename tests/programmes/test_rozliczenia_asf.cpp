@@ -7,6 +7,8 @@
 #include "core/exchange/linie.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/asf/billing/rozliczenie_asf.h"
+#include "platform/sql/lacze_serwera.h"
+#include "platform/places.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
 
@@ -167,9 +169,9 @@ private Q_SLOTS:
         Rozliczenia::wizyta({{"NRGOSPOD", "z serologii"}});
         ModulAsf::b(m.stawki(), "ComDrukuj")->click();
         QCOMPARE(m.fx.messages.texts().size(), 1);
-        QVERIFY2(m.fx.messages.texts()[0].startsWith("Brak bazy danych w module ASF, dla powiatu: 1401, na m-c MAJ, w katalogu: "),
+        QVERIFY2(m.fx.messages.texts()[0].startsWith("Brak bazy danych w module ASF, dla powiatu: 1401, na m-c MAJ, " +
+                                                            sql::miejsceBazy(places::local("R:\\Dane\\2024\\ASF1401PIW202405.mdb"))),
                  qPrintable(m.fx.messages.texts()[0]));
-        QVERIFY(m.fx.messages.texts()[0].contains("ASF1401PIW202405.mdb"));
         QVERIFY(m.fx.messages.texts()[0].endsWith("\rWprowadź dane do modułu ASF i spróbuj ponownie!"));
         QCOMPARE(m.fx.messages.titles()[0], QStringLiteral("INFORMACJA"));
         QVERIFY(m.otwarte.isEmpty());

@@ -10,6 +10,8 @@
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "platform/sql/lacze_serwera.h"
+#include "platform/places.h"
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/podglad_wydruku.h"
@@ -195,7 +197,8 @@ private Q_SLOTS:
         Rozliczenia::wizyta({{"NRGOSPOD", "poprzednie"}});
         ModulAuj::b(m.stawki(), "ComDrukuj")->click();
         QCOMPARE(m.fx.messages.texts().size(), 1);
-        QVERIFY(m.fx.messages.texts()[0].startsWith("Brak bazy danych w module Aujeszky, dla powiatu: 1401, na m-c MAJ, w katalogu: "));
+        QVERIFY(m.fx.messages.texts()[0].startsWith("Brak bazy danych w module Aujeszky, dla powiatu: 1401, na m-c MAJ, " +
+                                                           sql::miejsceBazy(places::local("R:\\Dane\\2024\\Auj1401PIW202405.mdb"))));
         QVERIFY(m.fx.messages.texts()[0].endsWith("\rWprowadź dane do modułu Aujeszky i spróbuj ponownie!"));
         QVERIFY(!FormModLiczAuj::instancja()->isVisible());
         QCOMPARE(m.wiersze("NRGOSPOD").size(), 1);

@@ -9,6 +9,8 @@
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/bluetongue/billing/rozliczenie_btv.h"
 #include "platform/report/report.h"
+#include "platform/sql/lacze_serwera.h"
+#include "platform/places.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
@@ -139,9 +141,10 @@ private Q_SLOTS:
         Rozliczenia::wizyta({{"NRGOSPOD", "poprzednie"}});
         ModulBTV::b(m.stawki(), "ComDrukuj")->click();
         QCOMPARE(m.fx.messages.texts().size(), 1);
-        QVERIFY2(m.fx.messages.texts()[0].startsWith("Brak bazy danych w module BTV, dla powiatu: 1401, na m-c MAJ, w katalogu: "),
+        QVERIFY2(m.fx.messages.texts()[0].startsWith("Brak bazy danych w module BTV, dla powiatu: 1401, na m-c MAJ, " +
+                                                            sql::miejsceBazy(places::local("R:\\Dane\\2024\\BTV1401PIW202405.mdb"))),
                  qPrintable(m.fx.messages.texts()[0]));
-        QVERIFY(m.fx.messages.texts()[0].endsWith("BTV1401PIW202405.mdb\rWprowadź dane do modułu BTV i spróbuj ponownie!"));
+        QVERIFY(m.fx.messages.texts()[0].endsWith("\rWprowadź dane do modułu BTV i spróbuj ponownie!"));
         QVERIFY(m.otwarte.isEmpty());
         QCOMPARE(m.wiersze("NRGOSPOD").size(), 1);
     }

@@ -3,6 +3,8 @@
 // rates, and the settlement's localities.
 #include "platform/dateformat.h"
 #include "programmes/billing/rozliczenie_sgr.h"
+#include "platform/sql/lacze_serwera.h"
+#include "platform/places.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
 
@@ -116,12 +118,12 @@ private Q_SLOTS:
         QCOMPARE(r.wiersze().size(), 0);
         QVERIFY(PrzygotujDaneSer(g().BazaRobot, r.okresRozliczenia()));
         QCOMPARE(r.fx.messages.texts(),
-                 (QStringList{"Brak bazy danych w module gruźlicy, dla powiatu: 1401, na m-c MAJ, w katalogu: " +
-                                  places::local("R:\\Dane\\2024\\G1401PIW202405.mdb") +
+                 (QStringList{"Brak bazy danych w module gruźlicy, dla powiatu: 1401, na m-c MAJ, " +
+                                  sql::miejsceBazy(places::local("R:\\Dane\\2024\\G1401PIW202405.mdb")) +
                                   "\rWprowadź dane do modułu gruźlicy i spróbuj ponownie "
                                   "lub wykonaj raport tylko dla modułu serologii!",
-                              "Brak bazy danych w module serologii, dla powiatu: 1401, na m-c MAJ, w katalogu: " +
-                                  places::local("R:\\Dane\\2024\\Ser1401PIW202405.mdb") +
+                              "Brak bazy danych w module serologii, dla powiatu: 1401, na m-c MAJ, " +
+                                  sql::miejsceBazy(places::local("R:\\Dane\\2024\\Ser1401PIW202405.mdb")) +
                                   "\rWprowadź dane do modułu serologii i spróbuj ponownie!"}));
     }
 

@@ -10,6 +10,8 @@
 #include "programmes/vaccination/billing/FormModLiczSzczep.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/vaccination/billing/rozliczenie_szczep.h"
+#include "platform/sql/lacze_serwera.h"
+#include "platform/places.h"
 #include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
@@ -153,7 +155,9 @@ private Q_SLOTS:
         ModulSzczep::b(m.stawki(), "ComDrukuj")->click();
         QVERIFY(!m.fx.messages.texts().isEmpty());
         const QString t = m.fx.messages.texts().last();
-        QVERIFY2(t.startsWith("Brak bazy danych w module szczepień, dla powiatu: 1401, na m-c MAJ, w katalogu: "), qPrintable(t));
+        QVERIFY2(t.startsWith("Brak bazy danych w module szczepień, dla powiatu: 1401, na m-c MAJ, " +
+                              sql::miejsceBazy(places::local("R:\\Dane\\2024\\Szczep1401PIW202405.mdb"))),
+                 qPrintable(t));
         QVERIFY(t.endsWith("\rWprowadź dane do modułu szczepień i spróbuj ponownie!"));
         QVERIFY(!FormModLiczSzczep::instancja()->isVisible());
         QCOMPARE(m.stada(), QStringList{"poprzednie"});
