@@ -401,7 +401,10 @@ Blad bladUtraty(Utracone co) {
                      : QStringLiteral("Zmiany nie zostały zapisane. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
         break;
     case Utracone::NicDoZapisu:
-        skutek = QStringLiteral("Niczego nie zapisano. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+        skutek = RodzajCzynnosci::zapisWpisanych()
+                     ? QStringLiteral("Niczego nie zapisano. Wpisane dane zostały zachowane: można zapisać je ponownie, "
+                                      "gdy serwer znów odpowie.")
+                     : QStringLiteral("Niczego nie zapisano. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
         break;
     case Utracone::NieWiadomo:
         skutek = czynnosc == Czynnosc::Zapis

@@ -1,5 +1,6 @@
 #include "platform/sql/poprawki.h"
 
+#include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
@@ -542,6 +543,8 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
 
 bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno) {
     const quint64 przed = zapisanePoprawki;
+    // A frame's save writes what the clerk typed: a lost link met anywhere in it keeps it.
+    const RodzajCzynnosci czynnosc(Czynnosc::Zapis);
     for (;;) {
         std::optional<OdmowaPoprawki> odmowa;
         ponawiane().append(std::nullopt);

@@ -28,4 +28,9 @@ Czynnosc RodzajCzynnosci::biezaca() {
     return trwajace().isEmpty() ? Czynnosc::Zapis : trwajace().last()->czynnosc_;
 }
 
+bool RodzajCzynnosci::zapisWpisanych() {
+    const std::lock_guard<std::mutex> l(m);
+    return !trwajace().isEmpty() && trwajace().last()->czynnosc_ == Czynnosc::Zapis;
+}
+
 }  // namespace tavrel::sql

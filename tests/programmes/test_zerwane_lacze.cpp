@@ -84,7 +84,10 @@ private Q_SLOTS:
         const QStringList teksty = s.komunikaty().texts();
         QCOMPARE(teksty.size(), 1);
         QVERIFY2(teksty[0].startsWith(QStringLiteral("Utracono połączenie z serwerem bazy danych")), qPrintable(teksty[0]));
-        QVERIFY2(teksty[0].contains(QStringLiteral("Niczego nie zapisano")), qPrintable(teksty[0]));
+        // Nothing was written, and what was typed is kept for the next save.
+        QVERIFY2(teksty[0].endsWith(QStringLiteral("Niczego nie zapisano. Wpisane dane zostały zachowane: można zapisać je "
+                                                   "ponownie, gdy serwer znów odpowie.")),
+                 qPrintable(teksty[0]));
         QCOMPARE(s.komunikaty().titles(), QStringList{QStringLiteral("BRAK POŁĄCZENIA Z SERWEREM")});
         // The frame stays with what was typed.
         QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
