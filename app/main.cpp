@@ -37,10 +37,11 @@ public:
     bool notify(QObject* o, QEvent* e) override {
         try {
             return QApplication::notify(o, e);
-        } catch (const KoniecProgramu&) {
+        } catch (const KoniecProgramu& k) {
             konczy = true;
+            status = k.status;
             ZamknijBazy();
-            exit(0);
+            exit(status);
             return true;
         } catch (const std::exception&) {
             // An error no window handled: reported, and the program goes on rather than
@@ -50,6 +51,7 @@ public:
         }
     }
     bool konczy = false;
+    int status = 0;  // the exit status of the program's end
 };
 
 // Builds the main window once the login window has been painted on the screen, while the
@@ -204,7 +206,7 @@ int main(int argc, char** argv) {
         const bool zalogowany = aMain::Zaloguj();
         if (app.konczy) {
             ZamknijBazy();
-            return 0;
+            return app.status;
         }
         aMain& okno = budowa.zbuduj();
         QObject::connect(&kopia, &SingleInstance::raiseRequested, &okno, [&okno] {
@@ -224,13 +226,13 @@ int main(int argc, char** argv) {
         if (zalogowany) okno.Laduj();
         if (app.konczy) {
             ZamknijBazy();
-            return 0;
+            return app.status;
         }
         pokaz();
         if (wejscie) wejscie->zakoncz(okno);
         wynik = QApplication::exec();
-    } catch (const KoniecProgramu&) {
-        wynik = 0;
+    } catch (const KoniecProgramu& k) {
+        wynik = k.status;
     }
     ZamknijBazy();
     return wynik;

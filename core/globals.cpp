@@ -20,6 +20,6 @@ QString EtykietaGlowna(const QString& nazwa) {
 
 void resetGlobals() { g() = Globals(); }
 
-void ZakonczProgram() { throw KoniecProgramu(); }
+void ZakonczProgram(int status) { throw KoniecProgramu(status); }
 
 }  // namespace tavrel

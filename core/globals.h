@@ -13,11 +13,16 @@
 namespace tavrel {
 
 // Ends the program: thrown where the program must stop (a refused data drive, a failed
-// login); main() catches it and quits with the databases closed.
+// login); main() catches it and quits with the databases closed and its exit status.
 struct KoniecProgramu : std::exception {
+    explicit KoniecProgramu(int s = 0) : status(s) {}
     const char* what() const noexcept override { return "koniec programu"; }
+    int status = 0;
 };
-[[noreturn]] void ZakonczProgram();
+// The exit status of a program that ends for want of its database server (it cannot be
+// reached, or does not answer), so that a script starting it knows it did not work.
+inline constexpr int StatusBrakuSerwera = 2;
+[[noreturn]] void ZakonczProgram(int status = 0);
 
 // One Polish letter with its Windows-1250 code and the code of its base letter.
 struct PolskiZnak {

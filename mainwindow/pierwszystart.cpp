@@ -33,10 +33,10 @@ const QString PlikIni = QStringLiteral("C:\\Tavrel\\Tavrel.ini");
 const QString KatalogRaportowWin = QStringLiteral("C:\\Tavrel\\Raporty\\");
 
 // The failure box: what could not be made, its path on this machine, the reason.
-[[noreturn]] void niePowiodloSie(const QString& co, const QString& winPath, const QString& powod) {
+[[noreturn]] void niePowiodloSie(const QString& co, const QString& winPath, const QString& powod, int status = 1) {
     PokazKomunikat(QStringLiteral("Nie można utworzyć %1 %2\n%3\nProgram kończy pracę.").arg(co, places::local(winPath), powod),
                    Tytul, msg::Icon::Critical);
-    ZakonczProgram();
+    ZakonczProgram(status);
 }
 
 void katalog(const QString& winPath) {
@@ -210,9 +210,10 @@ void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele,
         // Nothing was to be made on this computer: the message names the server and the cause.
         if (b.numer == nr::BrakPolaczenia) {
             PokazKomunikat(b.opis + QStringLiteral("\nProgram kończy pracę."), Tytul, msg::Icon::Critical);
-            ZakonczProgram();
+            ZakonczProgram(StatusBrakuSerwera);
         }
-        niePowiodloSie(QStringLiteral("bazy danych"), winPath, b.opis);
+        niePowiodloSie(QStringLiteral("bazy danych"), winPath, b.opis,
+                       b.numer == nr::UtraconeLacze ? StatusBrakuSerwera : 1);
     }
 }
 

@@ -4,6 +4,7 @@
 // must go while the application object still stands: left to the process's exit handlers,
 // they are closed after the database drivers, and the process dies.
 #include "core/frmLoginLab.h"
+#include "core/globals.h"
 #include "core/operatorzy.h"
 #include "mainwindow/aMain.h"
 #include "mainwindow/pierwszystart.h"
@@ -15,11 +16,13 @@
 #include "support/testmain.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -62,6 +65,43 @@ void uzywana(const test::Fixture& fx) {
     resetFormatDaty();
 }
 
+// The program's environment on the installation of `fx`: settings, the single-copy lock and
+// socket in `wlasny`, so that the program meets no other copy, neither the user's nor a
+// parallel test's; the databases where the tests' are unless the caller sets them.
+QProcessEnvironment srodowiskoProgramu(const test::Fixture& fx, const QTemporaryDir& wlasny) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVREL_TESTING", "1");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* z : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) env.insert(z, wlasny.path());
+    env.insert("TAVREL_PROGRAM_DIR", fx.program());
+    env.insert("TAVREL_DATA_DRIVE", fx.data());
+    return env;
+}
+
+// The program's run with `env`, its test input `wejscie` (see main): whether it ended within
+// `ms`, how, and all it printed.
+struct KoniecUruchomienia {
+    bool skonczyl = false;
+    QProcess::ExitStatus jak = QProcess::NormalExit;
+    int status = -1;
+    QString wyjscie;
+};
+KoniecUruchomienia uruchom(const QProcessEnvironment& env, const QByteArray& wejscie, int ms) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(programTavrel(), {"--wejscie-testowe"});
+    KoniecUruchomienia k;
+    if (!p.waitForStarted()) return k;
+    p.write(wejscie);
+    p.closeWriteChannel();
+    k.skonczyl = p.waitForFinished(ms);
+    if (!k.skonczyl) p.kill(), p.waitForFinished();
+    k.jak = p.exitStatus();
+    k.status = p.exitCode();
+    k.wyjscie = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+    return k;
+}
+
 }  // namespace
 
 class KoniecProcesuTest : public QObject {
@@ -81,15 +121,8 @@ private Q_SLOTS:
         QVERIFY(!fx.messages.entries.isEmpty());  // the first session's notices
         sql::Database::open(fx.local("R:\\Dane\\Stale.mdb")).exec("UPDATE PODATNIK SET Wersja = NULL");
 
-        // Settings, the single-copy lock and socket of its own: the program meets no other
-        // copy, neither the user's nor a parallel test's.
         QTemporaryDir wlasny;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TAVREL_TESTING", "1");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        for (const char* z : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) env.insert(z, wlasny.path());
-        env.insert("TAVREL_PROGRAM_DIR", fx.program());
-        env.insert("TAVREL_DATA_DRIVE", fx.data());
+        QProcessEnvironment env = srodowiskoProgramu(fx, wlasny);
         if (test::naSerwerze()) {
             env.insert("TAVREL_DB_ENGINE", "postgresql");
             env.insert("TAVREL_DB_HOST", qEnvironmentVariable("TAVREL_TEST_PG_HOST"));
@@ -99,24 +132,51 @@ private Q_SLOTS:
         } else {
             env.insert("TAVREL_DB_ENGINE", "sqlite");
         }
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(program, {"--wejscie-testowe"});
-        QVERIFY(p.waitForStarted());
-        p.write(("jan\nTajne1\n" + sposob + "\n").toUtf8());
-        p.closeWriteChannel();
-        const bool skonczyl = p.waitForFinished(120000);
-        if (!skonczyl) p.kill(), p.waitForFinished();
-        const QString wyjscie = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
-        QVERIFY2(skonczyl, qPrintable("the program did not end:\n" + wyjscie));
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable("the program crashed:\n" + wyjscie));
-        QVERIFY2(p.exitCode() == 0, qPrintable(QString("exit status %1:\n").arg(p.exitCode()) + wyjscie));
+        const KoniecUruchomienia k = uruchom(env, ("jan\nTajne1\n" + sposob + "\n").toUtf8(), 120000);
+        QVERIFY2(k.skonczyl, qPrintable("the program did not end:\n" + k.wyjscie));
+        QVERIFY2(k.jak == QProcess::NormalExit, qPrintable("the program crashed:\n" + k.wyjscie));
+        QVERIFY2(k.status == 0, qPrintable(QString("exit status %1:\n").arg(k.status) + k.wyjscie));
         for (const char* s : {"Sanitizer", "runtime error:"})
-            QVERIFY2(!wyjscie.contains(QLatin1String(s)), qPrintable(wyjscie));
+            QVERIFY2(!k.wyjscie.contains(QLatin1String(s)), qPrintable(k.wyjscie));
 
         // It was a session: the start after the login wrote the version again.
         const auto r = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb")).first("SELECT Wersja FROM PODATNIK");
         QCOMPARE(r->text("Wersja"), QStringLiteral("Wersja " TAVREL_VERSION));
+    }
+
+    // A workstation whose server cannot be reached (nothing listening on its port, no socket
+    // in its folder) says so, "Program kończy pracę.", and ends with a status that is not 0,
+    // so that whatever started it knows the program did not run.
+    void aProgramWithoutItsServerEndsWithAFailingStatus_data() {
+        QTest::addColumn<bool>("siec");
+        QTest::newRow("TCP") << true;
+        QTest::newRow("local socket") << false;
+    }
+    void aProgramWithoutItsServerEndsWithAFailingStatus() {
+        QFETCH(bool, siec);
+        const QString program = programTavrel();
+        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + " is not built"));
+        test::Fixture fx;
+        QTemporaryDir wlasny;
+        // A port nothing listens on: one the system has just given and taken back.
+        int port = 0;
+        {
+            QTcpServer wolny;
+            QVERIFY(wolny.listen(QHostAddress::LocalHost));
+            port = wolny.serverPort();
+        }
+        QProcessEnvironment env = srodowiskoProgramu(fx, wlasny);
+        env.insert("TAVREL_DB_ENGINE", "postgresql");
+        env.insert("TAVREL_DB_HOST", siec ? QStringLiteral("127.0.0.1") : wlasny.path());
+        env.insert("TAVREL_DB_PORT", QString::number(port));
+        env.insert("TAVREL_DB_NAME", "tavrel");
+        env.insert("TAVREL_DB_SSLMODE", "disable");
+        const KoniecUruchomienia k = uruchom(env, "jan\nTajne1\nComEnd\n", 60000);
+        QVERIFY2(k.skonczyl, qPrintable("the program did not end:\n" + k.wyjscie));
+        QVERIFY2(k.jak == QProcess::NormalExit, qPrintable("the program crashed:\n" + k.wyjscie));
+        QVERIFY2(k.wyjscie.contains(QStringLiteral("Nie można połączyć się z serwerem bazy danych")), qPrintable(k.wyjscie));
+        QVERIFY2(k.wyjscie.contains(QStringLiteral("Program kończy pracę.")), qPrintable(k.wyjscie));
+        QVERIFY2(k.status == StatusBrakuSerwera, qPrintable(QString("exit status %1:\n").arg(k.status) + k.wyjscie));
     }
 };
 
