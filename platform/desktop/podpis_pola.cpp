@@ -179,6 +179,36 @@ QString PodpisWOknie(const QWidget* pole) {
     return l ? QString() : wGrupie(pole);
 }
 
+QString NaglowekSekcji(const QWidget* pole) {
+    if (!pole) return {};
+    const QWidget* ramka = pole->parentWidget();
+    while (ramka && !qobject_cast<const QGroupBox*>(ramka) && !ramka->isWindow()) ramka = ramka->parentWidget();
+    if (!ramka) return {};
+    const auto miejsce = [ramka](const QWidget* w) { return QRect(w->mapTo(ramka, QPoint(0, 0)), w->size()); };
+    const QLabel* podpis = EtykietaPola(pole);
+    QRect obszar = miejsce(pole);
+    if (podpis && ramka->isAncestorOf(podpis)) obszar |= miejsce(podpis);
+    // The captions of the frame's boxes the clerk sees head no section.
+    QList<const QLabel*> podpisy;
+    for (const QWidget* w : ramka->findChildren<QWidget*>())
+        if (w != pole && jestPolem(w) && w->isVisibleTo(ramka))
+            if (const QLabel* l = EtykietaPola(w)) podpisy << l;
+    const QLabel* naglowek = nullptr;
+    int odstep = 0;
+    for (const QLabel* l : ramka->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(ramka) || !zTekstem(l) || podpisy.contains(l)) continue;
+        const QRect r = miejsce(l);
+        if (r.bottom() > obszar.top() || r.right() < obszar.left() || r.left() > obszar.right()) continue;
+        if (!naglowek || obszar.top() - r.bottom() < odstep) {
+            naglowek = l;
+            odstep = obszar.top() - r.bottom();
+        }
+    }
+    if (naglowek) return czysty(naglowek->text());
+    if (const auto* g = qobject_cast<const QGroupBox*>(ramka)) return czysty(g->title());
+    return {};
+}
+
 QString PodpisPola(const QWidget* pole) {
     if (!pole) return {};
     if (const QString p = PodpisWOknie(pole); !p.isEmpty()) return p;

@@ -24,6 +24,12 @@ QLabel* EtykietaPola(const QWidget* pole);
 // ("Dane umieszczane na wydrukach (linia 4)"). Empty when the window shows none.
 QString PodpisWOknie(const QWidget* pole);
 
+// The heading the clerk reads a box under where two boxes share one caption (the seat's
+// "Miejscowość" and the keeper's): the nearest label above the box and its caption, over
+// them, that captions no box itself (a section's heading: "adres posiadacza zwierzęcia"),
+// within the box's nearest frame; else that frame's title. Empty when there is neither.
+QString NaglowekSekcji(const QWidget* pole);
+
 // The caption of PodpisWOknie, else the box's objectName.
 QString PodpisPola(const QWidget* pole);
 

@@ -315,6 +315,7 @@ struct PoleOdmowy {
     bool ukryte = false;
     bool zaznaczenie = false;
     const QWidget* wybor = nullptr;  // the frame of option buttons that shows the values
+    const QWidget* pole = nullptr;   // the box the caption is that of
 };
 
 PoleOdmowy poleOdmowy(const OdmowaWiersza& w, const QString& kolumna, const QVariant& wpisane) {
@@ -326,17 +327,19 @@ PoleOdmowy poleOdmowy(const OdmowaWiersza& w, const QString& kolumna, const QVar
         if (const auto* ramka = qobject_cast<const QGroupBox*>(pole)) {
             const QString t = tytulRamki(ramka);
             if (t.isEmpty()) return std::nullopt;
-            return PoleOdmowy{t, false, false, RamkaOpcji(ramka) ? ramka : nullptr};
+            return PoleOdmowy{t, false, false, RamkaOpcji(ramka) ? ramka : nullptr, ramka};
         }
         const QString p = PodpisWOknie(pole);
         if (p.isEmpty()) return std::nullopt;
         const auto* przycisk = qobject_cast<const QAbstractButton*>(pole);
-        return PoleOdmowy{p, false, przycisk && przycisk->isCheckable()};
+        return PoleOdmowy{p, false, przycisk && przycisk->isCheckable(), nullptr, pole};
     };
     if (auto p = zPola(qobject_cast<const QWidget*>(w.pola.value(k).data()))) return *p;
     if (auto p = zPola(poleKolumny(kolumna, true))) return *p;
     if (auto p = zPola(poleZWartoscia(wpisane))) return *p;
-    if (lista != w.podpisy.constEnd()) return {*lista};
+    // The list's caption: the box named after the column, in any open window, stands where
+    // the clerk reads it (its section's heading tells two alike apart).
+    if (lista != w.podpisy.constEnd()) return {*lista, false, false, nullptr, poleKolumny(kolumna)};
     if (auto p = zPola(poleKolumny(kolumna))) return *p;
     return {kolumna};
 }
@@ -521,7 +524,11 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
     if (o.usuniety())
         return TekstZmiany + QStringLiteral("\n\nZapis usunięto tam: nie ma go już w bazie i wpisanych wartości nie można w nim "
                                             "zapisać. Zostają one w ramce; zamknij ją przyciskiem Anuluj.");
-    QStringList roznice;
+    struct Roznica {
+        PoleOdmowy p;
+        QString wartosci;
+    };
+    QList<Roznica> lista;
     for (const OdmowaWiersza& w : o.wiersze)
         for (auto it = w.wpisane.cbegin(); it != w.wpisane.cend(); ++it) {
             const QVariant zapisany = wartoscWiersza(w.zapisany, it.key());
@@ -534,8 +541,21 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
                     if (const QString o = TekstOpcji(p.wybor, v.toString()); !o.isEmpty()) return QStringLiteral("„%1”").arg(o);
                 return tekstWartosci(v);
             };
-            roznice << QStringLiteral("%1: zapisano %2, wpisano %3").arg(p.podpis, tekst(zapisany), tekst(it.value()));
+            lista << Roznica{p, QStringLiteral("zapisano %1, wpisano %2").arg(tekst(zapisany), tekst(it.value()))};
         }
+    // Two lines of one caption (the seat's and the keeper's "Miejscowość") are told apart by
+    // the heading of the section or frame each box stands in, where the headings differ.
+    QStringList roznice;
+    for (const Roznica& r : lista) {
+        QString podpis = r.p.podpis;
+        QStringList naglowki;
+        for (const Roznica& inna : lista)
+            if (inna.p.podpis == podpis) naglowki << NaglowekSekcji(inna.p.pole);
+        const QString naglowek = NaglowekSekcji(r.p.pole);
+        if (naglowki.size() > 1 && !naglowek.isEmpty() && naglowki.count(naglowek) == 1)
+            podpis = QStringLiteral("%1 (%2)").arg(podpis, naglowek);
+        roznice << QStringLiteral("%1: %2").arg(podpis, r.wartosci);
+    }
     QString t = TekstZmiany;
     if (!roznice.isEmpty()) t += QStringLiteral("\n\nZapisane teraz wartości i wpisane tutaj:\n") + roznice.join(u'\n');
     return t + PytanieNadpisania;

@@ -473,6 +473,35 @@ private Q_SLOTS:
         QCOMPARE(s.fx.messages.entries.size(), 1);
     }
 
+    // A saved the herd seat's locality and the keeper's, both captioned "Miejscowość" in the
+    // frame, while B had it open: B's refusal names each line by the heading it stands
+    // under, as the clerk tells them apart.
+    void aRefusalTellsTwoLinesOfOneCaptionApartByTheirHeadings() {
+        Srodowisko s;
+        Srodowisko::partia(g().BazaProgramu, 503);
+        const qint64 id = Srodowisko::siedziba(g().BazaProgramu, 1, 503, QStringLiteral("999999999-001"), QStringLiteral("Kowalski Jan"),
+                                               QStringLiteral("Testowo"));
+        s.otworz();
+        s.klik("ComPoprawG");
+        QVERIFY(s.w("FramePartiaG")->isVisible());
+        wspolne::ZapiszSiedzibe(drugieStanowiskoPoprawki(),
+                                {{QStringLiteral("MiejscowoscPobr"), QStringLiteral("Testowo B")},
+                                 {QStringLiteral("MiejscowoscPobr1"), QStringLiteral("Posiadaczowo")}},
+                                503, 1, id, {});
+        s.c<QPlainTextEdit>("TextUwagiG")->setPlainText(QStringLiteral("uwaga z B"));
+        s.fx.messages.answer(msg::Answer::No);
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        const QString t = s.fx.messages.entries[0].box.text;
+        QVERIFY2(t.startsWith(TekstOdmowyRownoczesnej), qPrintable(t));
+        QVERIFY2(t.contains(QStringLiteral("\nMiejscowość (adres siedziby stada): zapisano „Testowo B”, wpisano „Testowo”\n")),
+                 qPrintable(t));
+        QVERIFY2(t.contains(QStringLiteral("\nMiejscowość (adres posiadacza zwierzęcia): zapisano „Posiadaczowo”, wpisano (pusto)")),
+                 qPrintable(t));
+        // A caption no other line shares keeps to itself.
+        QVERIFY2(t.contains(QStringLiteral("\nUwagi: zapisano (pusto), wpisano „uwaga z B”")), qPrintable(t));
+    }
+
     // A record deleted at A while open at B: B's save is refused, the frame keeps the typing,
     // and nothing is made again.
     void theWindowNeverMakesADeletedRecordAgain() {
