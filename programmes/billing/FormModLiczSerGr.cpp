@@ -131,6 +131,7 @@ void FormModLiczSerGr::ok() {
         const auto do_ = DataPola(ui->MebDo->text());
         if (!od || !do_) throw BladTypu();
         StrazCennika straz;
+        straz.okno = this;
         straz.pytaniePoprzednie = QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r") + cennikNowy() +
                                   QStringLiteral("\rRachunki przed tym okresem powinny być wystawione wg stawek:\r") +
                                   cennikPoprzedni() + QStringLiteral("\rCzy przywrócić poprzednie (nieaktualne już) stawki?");

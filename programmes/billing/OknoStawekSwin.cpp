@@ -118,6 +118,7 @@ void OknoStawekSwin::ok() {
         if (!od || !do_) throw BladTypu();
 
         StrazCennika straz;
+        straz.okno = this;
         straz.pytaniePoprzednie =
             QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 23,40  ->  7,02  ->  5,304\r"
                            "Rachunki przed tym okresem powinny być wystawione wg stawek: 19,50  ->  5,85  ->  4,42\r"

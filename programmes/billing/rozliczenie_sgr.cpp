@@ -48,7 +48,7 @@ bool PilnujCennika(const QDate& od, const QDate& do_, const StrazCennika& s) {
         s.ustaw(false);
         PokazKomunikat(s.przywrocone);
     }
-    if ((od >= zmiana || do_ >= zmiana) && !s.czyCennik(true)) {
+    if ((od >= zmiana || do_ >= zmiana) && (!s.czyCennik(true) || StawkiNiezapisane(s.okno))) {
         if (!Pytanie(s.pytanieNowe, tytul)) return false;
         s.ustaw(true);
         if (!s.zapisz()) return false;

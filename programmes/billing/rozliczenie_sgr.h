@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <functional>
 
+class QWidget;
+
 namespace tavrel::rozliczenia {
 
 inline const QString KluczStawekSer = QStringLiteral("StawkiSer");
@@ -39,12 +41,15 @@ struct StrazCennika {
     std::function<bool(bool nowy)> czyCennik;  // the boxes hold the new (else the earlier) list
     std::function<void(bool nowy)> ustaw;      // the boxes get the new (else the earlier) list
     std::function<bool()> zapisz;              // the rates stored as the window's save button does (whether stored)
+    const QWidget* okno = nullptr;             // the rates window (StawkiNiezapisane)
 };
 
 // The guard a settlement of the period `od`..`do_` passes first: a period across the
 // change is refused with its explanation; a period before it whose boxes do not hold the
 // earlier rates offers them (put in the boxes, not stored); a period from it on whose
-// boxes do not hold the new rates offers them (stored, "Nowe stawki zostały ustawione!").
+// boxes do not hold the new rates, or whose last save stored nothing, offers them (stored,
+// "Nowe stawki zostały ustawione!"; a save that fails leaves them in the boxes, asked again
+// at the next start).
 // False when the settlement stops here (the refusal, a No, or the new rates not stored).
 bool PilnujCennika(const QDate& od, const QDate& do_, const StrazCennika& s);
 

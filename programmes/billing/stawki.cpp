@@ -3,6 +3,11 @@
 #include "platform/errors.h"
 #include "platform/desktop/messages.h"
 
+#include <QList>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QWidget>
+
 namespace tavrel::rozliczenia {
 
 namespace {
@@ -63,8 +68,23 @@ void PolaStawek(sql::WierszeOdczytane& odczyt, const QString& klucz, QWidget* za
     odczyt.ustawPola(pola, QStringLiteral("KLUCZ"), klucz);
 }
 
+namespace {
+// The rates windows whose last save stored nothing.
+QList<QPointer<const QWidget>>& oknaNiezapisane() {
+    static QList<QPointer<const QWidget>> l;
+    return l;
+}
+}  // namespace
+
+bool StawkiNiezapisane(const QWidget* okno) { return okno && oknaNiezapisane().contains(okno); }
+
 bool ZapamietajStawki(const std::function<bool()>& zapis, const QString& tytul, const QWidget* okno) {
     bool zapisane = false;
+    const auto koniec = qScopeGuard([&] {
+        oknaNiezapisane().removeAll(nullptr);
+        oknaNiezapisane().removeAll(okno);
+        if (!zapisane && okno) oknaNiezapisane() << okno;
+    });
     sql::ZapisPonawiany(
         [&] {
             try {

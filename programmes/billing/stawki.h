@@ -48,6 +48,10 @@ void PolaStawek(sql::WierszeOdczytane& odczyt, const QString& klucz, QWidget* za
 // correction (sql::ZapisPonawiany, the box titled as `okno`), any other error shown under
 // `tytul`. Whether the rates were stored.
 bool ZapamietajStawki(const std::function<bool()>& zapis, const QString& tytul, const QWidget* okno);
+// Whether the last such save of the window `okno` stored nothing (refused, a lost link, a
+// database held by another workstation): what its boxes show is not what is stored, and its
+// price-list question is asked again at the settlement's next start.
+bool StawkiNiezapisane(const QWidget* okno);
 
 // A programme paid by three rates and no lowest fee keeps them in PARAM1, PARAM2 and KOMENT
 // of its first row (za1, za2, za6; PARAM5 is not written). A missing row is added with

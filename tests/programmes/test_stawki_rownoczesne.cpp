@@ -23,6 +23,7 @@
 #include "test_rozliczenia_wspolne.h"
 
 #include <QCloseEvent>
+#include <QScopeGuard>
 #include <QSpontaneKeyEvent>
 #include <functional>
 
@@ -113,6 +114,24 @@ OtwarteStawki otworzStawki(Rozliczenia& m, const QString& nazwa) {
     QWidget* w = o.otworz(m);
     m.fx.messages.clear();
     return {o, w, Rozliczenia::e(w, o.pole)};
+}
+
+// The serology and tuberculosis rates window shown for a settlement of May 2024, its rates
+// read: the earlier lists when `wiersze` (else the rows the window makes with the defaults).
+FormModLiczSerGr* stawkiSerGrZaMaj(Rozliczenia& m, bool wiersze) {
+    m.ser();
+    m.gr();
+    if (wiersze) {
+        ZapiszStawki(g().BazaStale, KluczStawekSer, SerStare);
+        ZapiszStawki(g().BazaStale, KluczStawekGr, GrStare);
+    }
+    g().InicjujOkno = true;
+    FormModLiczSerGr* w = FormModLiczSerGr::instancja();
+    w->show();
+    Rozliczenia::e(w, "MebOd")->setText("01.05.2024");
+    Rozliczenia::e(w, "MebDo")->setText("31.05.2024");
+    m.fx.messages.clear();
+    return w;
 }
 
 const char* const OknaStawek[] = {"serologia i gruźlica", "Aujeszky", "ASF", "niebieski język", "szczepienia", "wścieklizna"};
@@ -318,18 +337,7 @@ private Q_SLOTS:
         QFETCH(bool, tak);
         QFETCH(bool, wiersze);
         Rozliczenia m;
-        m.ser();
-        m.gr();
-        if (wiersze) {
-            ZapiszStawki(g().BazaStale, KluczStawekSer, SerStare);
-            ZapiszStawki(g().BazaStale, KluczStawekGr, GrStare);
-        }
-        g().InicjujOkno = true;
-        FormModLiczSerGr* w = FormModLiczSerGr::instancja();
-        w->show();
-        Rozliczenia::e(w, "MebOd")->setText("01.05.2024");
-        Rozliczenia::e(w, "MebDo")->setText("31.05.2024");
-        m.fx.messages.clear();
+        FormModLiczSerGr* w = stawkiSerGrZaMaj(m, wiersze);
 
         const sql::Database b = drugieStanowiskoStawek();
         ZapiszStawki(b, KluczStawekSer, {"26,00", wiersze ? "5,85" : "7,02", wiersze ? "4,42" : "5,304", "34,00"});
@@ -384,6 +392,39 @@ private Q_SLOTS:
         QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(" / ")));
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekSer), SerNowe);
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekGr), GrNowe);
+    }
+
+    // The new price list's Tak whose save fails (another workstation holding the constants
+    // past the wait): nothing is stored, the boxes keep the new list, and the next OK asks
+    // the question again rather than settle at rates the database does not hold; its Tak
+    // stores them and the settlement goes on.
+    void aNewListWhoseSaveFailedIsOfferedAgain() {
+        Rozliczenia m;
+        FormModLiczSerGr* w = stawkiSerGrZaMaj(m, true);
+
+        sql::Database::setBusyTimeoutMs(200);
+        const auto czekanie = qScopeGuard([] { sql::Database::setBusyTimeoutMs(3000); });
+        const sql::Database b = drugieStanowiskoStawek();
+        m.fx.messages.answer(msg::Answer::Yes);
+        b.transaction([&] {
+            b.exec(QStringLiteral("UPDATE PARAMETRY SET KOMENT = KOMENT WHERE 1 = 0"));
+            Rozliczenia::b(w, "ComDrukuj")->click();
+        });
+        QCOMPARE(m.fx.messages.titles(), (QStringList{"UWAGA - ZMIANA CENNIKA!", "BAZA ZAJĘTA"}));
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekSer), SerStare);
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekGr), GrStare);
+        QVERIFY(!FormModLiczSGr::instancja()->isVisible());
+        QCOMPARE(w->stawkiSer().za1, QStringLiteral("23,40"));
+
+        m.fx.messages.clear();
+        m.fx.messages.answer(msg::Answer::Yes);
+        Rozliczenia::b(w, "ComDrukuj")->click();
+        QVERIFY(m.fx.messages.entries.size() >= 2);
+        QVERIFY(m.fx.messages.texts()[0].endsWith("Czy zmienić automatycznie stawki na nowe teraz?"));
+        QCOMPARE(m.fx.messages.texts()[1], QStringLiteral("Nowe stawki zostały ustawione!"));
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekSer), SerNowe);
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekGr), GrNowe);
+        QVERIFY(FormModLiczSGr::instancja()->isVisible());
     }
 
     // The pig programmes' rates window takes the new list the same way.

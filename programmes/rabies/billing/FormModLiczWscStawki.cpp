@@ -108,6 +108,7 @@ void FormModLiczWscStawki::ok() {
         const auto data = DataPola(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
         if (!data) throw BladTypu();
         StrazCennika straz;
+        straz.okno = this;
         straz.pytaniePoprzednie =
             QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 400,00  ->  200,00  ->  300,00\r"
                            "Rachunki przed tym okresem powinny być wystawione wg stawek: 250,00  ->  132,50  ->  200,00\r"
