@@ -536,11 +536,12 @@ bool naLaczu(const QString& name, Oczekiwanie co, const std::function<void()>& p
     // A connection being made is bounded by its connect timeout; a call over a link is
     // cut by ending the link under it (the blocked call then returns at once).
     if (const int gniazdo = p ? PQsocket(p) : -1; gniazdo >= 0) {
-        pytanie = [opis = opisPytania(*s)] { return zyje(opis); };
+        const QByteArray opis = opisPytania(*s);
+        pytanie = [opis] { return zyje(opis); };
         przerwij = [gniazdo] { ::shutdown(gniazdo, SHUT_RDWR); };
         // A statement that takes long may be waiting for another workstation's lock (a row
         // or a table it holds): the server is asked, so that the window says so.
-        if (co == Oczekiwanie::Polecenie) blokada = pytanieOBlokade(opisPytania(*s), PQbackendPID(p));
+        if (co == Oczekiwanie::Polecenie) blokada = pytanieOBlokade(opis, PQbackendPID(p));
     }
     const std::shared_ptr<std::mutex> jeden = name.isEmpty() ? nullptr : wylacznosc(name);
     const auto sam = [&] {
