@@ -18,7 +18,10 @@
 #include "programmes/rabies/billing/stawki_wsc.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/vaccination/billing/rozliczenie_szczep.h"
+#include "platform/desktop/messages.h"
+#include "platform/sql/database.h"
 #include "support/kontrolki.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
 
@@ -395,22 +398,46 @@ private Q_SLOTS:
     }
 
     // The new price list's Tak whose save fails (another workstation holding the constants
-    // past the wait): nothing is stored, the boxes keep the new list, and the next OK asks
-    // the question again rather than settle at rates the database does not hold; its Tak
-    // stores them and the settlement goes on.
+    // past the wait, or the link to the server lost as the save commits): nothing is stored,
+    // the boxes keep the new list, and the next OK asks the question again rather than
+    // settle at rates the database does not hold; its Tak stores them and the settlement
+    // goes on.
+    void aNewListWhoseSaveFailedIsOfferedAgain_data() {
+        QTest::addColumn<bool>("utrata");
+        QTest::newRow("the constants held by another workstation") << false;
+        QTest::newRow("the link lost at the commit") << true;
+    }
     void aNewListWhoseSaveFailedIsOfferedAgain() {
+        QFETCH(bool, utrata);
+        if (utrata && !test::naSerwerze()) QSKIP("a link to the server lost");
         Rozliczenia m;
         FormModLiczSerGr* w = stawkiSerGrZaMaj(m, true);
 
         sql::Database::setBusyTimeoutMs(200);
-        const auto czekanie = qScopeGuard([] { sql::Database::setBusyTimeoutMs(3000); });
+        const auto czekanie = qScopeGuard([] {
+            sql::Database::setBusyTimeoutMs(3000);
+            sql::ustawPunktyZatwierdzenia({}, {});
+        });
         const sql::Database b = drugieStanowiskoStawek();
         m.fx.messages.answer(msg::Answer::Yes);
-        b.transaction([&] {
-            b.exec(QStringLiteral("UPDATE PARAMETRY SET KOMENT = KOMENT WHERE 1 = 0"));
+        if (utrata) {
+            bool uciete = false;
+            sql::ustawPunktyZatwierdzenia(
+                [&](const sql::Database&) {
+                    if (!uciete) uciete = test::zerwijPolaczeniaSerwera();
+                },
+                {});
             Rozliczenia::b(w, "ComDrukuj")->click();
-        });
-        QCOMPARE(m.fx.messages.titles(), (QStringList{"UWAGA - ZMIANA CENNIKA!", "BAZA ZAJĘTA"}));
+            sql::ustawPunktyZatwierdzenia({}, {});
+            QVERIFY(uciete);
+        } else {
+            b.transaction([&] {
+                b.exec(QStringLiteral("UPDATE PARAMETRY SET KOMENT = KOMENT WHERE 1 = 0"));
+                Rozliczenia::b(w, "ComDrukuj")->click();
+            });
+        }
+        QCOMPARE(m.fx.messages.titles(),
+                 (QStringList{"UWAGA - ZMIANA CENNIKA!", utrata ? TytulBrakuPolaczenia : QStringLiteral("BAZA ZAJĘTA")}));
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekSer), SerStare);
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekGr), GrStare);
         QVERIFY(!FormModLiczSGr::instancja()->isVisible());
