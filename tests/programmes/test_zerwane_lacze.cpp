@@ -63,9 +63,15 @@ private Q_SLOTS:
     }
     void cleanup() { sql::ustawSerwer(poprzedni); }
 
+    void aSaveWhileTheServerIsDownIsRefusedAndWorksAfterItsRestart_data() {
+        QTest::addColumn<bool>("siec");
+        QTest::newRow("local socket") << false;
+        QTest::newRow("encrypted TCP") << true;
+    }
     void aSaveWhileTheServerIsDownIsRefusedAndWorksAfterItsRestart() {
+        QFETCH(bool, siec);
         WlasnySerwer& serwer = *serwer_;
-        naSerwer(false);
+        naSerwer(siec);
 
         CsfOkna s;
         QCOMPARE(s.b().silnik(), sql::Silnik::PostgreSQL);
