@@ -77,7 +77,8 @@ struct RowShape {
 };
 
 // Moves the rows of one table that cross a page's foot and are not taller than a page (or
-// have only a few of their lines on it); false when none does (or the table has rows spanning rows, which are left as laid out).
+// have only a few of their lines on it); false when none does (or a row under the heading
+// spans rows: the table is left as laid out).
 bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHeight, double scale,
               QSet<std::pair<const QTextTable*, int>>& waited) {
     const int rows = t->rows(), columns = t->columns();
