@@ -12,6 +12,7 @@
 #include "platform/places.h"
 #include "platform/singleinstance.h"
 #include "platform/desktop/straze.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ public:
     }
     aMain& zbuduj() {
         OdlaczStraz(this);
-        if (!okno) okno = std::make_unique<aMain>();
+        if (!okno) okno.reset(NoweOkno<aMain>());
         return *okno;
     }
 
@@ -202,6 +203,9 @@ int main(int argc, char** argv) {
         // The login comes up before the main window is built (the window is not shown
         // before the login anyway); the rest of the start follows in the window's loading.
         std::unique_ptr<aMain> glowne;
+        // Every window the program shows closed before the main window and the windows over
+        // it are destroyed, whether the program ends or leaves for want of its server.
+        const OknaZamknieteNaKoniec zamkniete;
         BudowaPrzyLogowaniu budowa(glowne);
         const bool zalogowany = aMain::Zaloguj();
         if (app.konczy) {

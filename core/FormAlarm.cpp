@@ -1,6 +1,7 @@
 #include "core/FormAlarm.h"
 #include "platform/desktop/fokus_w_ramce.h"
 
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormAlarm.h"
 
 #include <QCloseEvent>
@@ -105,7 +106,7 @@ FormAlarm::~FormAlarm() = default;
 FormAlarm* FormAlarm::instancja() {
     auto& w = okno();
     if (!w) {
-        w = new FormAlarm;
+        w = NoweOkno<FormAlarm>();
         // Loaded for the life of the program: it goes when the application does.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, w.data(), &QObject::deleteLater);
     }

@@ -2,6 +2,7 @@
 // given number of seconds (or when "Zamknij" is pressed). Once loaded it stays loaded for
 // the life of the program, hidden between showings, and its timer keeps ticking.
 #pragma once
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/desktop/messages.h"
 
 #include <QDialog>
@@ -54,6 +55,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // made only as a window that stops itself as it is destroyed (NoweOkno)
+    friend class tavrel::Zatrzymywane<FormAlarm>;
     explicit FormAlarm(QWidget* parent = nullptr);
     ~FormAlarm() override;
     // Hides the window and makes the next showing start afresh.

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/pisanie_w_kalendarzu.h"
 #include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormKalendarz.h"
 
 #include <QKeyEvent>
@@ -59,7 +60,7 @@ FormKalendarz::FormKalendarz(QWidget* parent)
 FormKalendarz::~FormKalendarz() = default;
 
 FormKalendarz* FormKalendarz::instancja() {
-    if (!oknoKalendarza()) oknoKalendarza() = new FormKalendarz;
+    if (!oknoKalendarza()) oknoKalendarza() = NoweOkno<FormKalendarz>();
     return oknoKalendarza();
 }
 

@@ -4,6 +4,7 @@
 // and End only move among the days); "Anuluj" and Escape first leave "Anuluj" in
 // KodWywolania.
 #pragma once
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "core/okno_wyboru.h"
 
 #include <memory>
@@ -24,6 +25,8 @@ public:
     QCalendarWidget* kalendarz() const;
 
 private:
+    // made only as a window that stops itself as it is destroyed (NoweOkno)
+    friend class tavrel::Zatrzymywane<FormKalendarz>;
     explicit FormKalendarz(QWidget* parent = nullptr);
     std::unique_ptr<Ui::FormKalendarz> ui;
 };

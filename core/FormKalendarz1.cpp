@@ -2,6 +2,7 @@
 #include "platform/desktop/fokus_w_ramce.h"
 
 #include "core/pisanie_w_kalendarzu.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormKalendarz1.h"
 
 #include <QKeyEvent>
@@ -33,7 +34,7 @@ FormKalendarz1::FormKalendarz1(QWidget* parent)
 FormKalendarz1::~FormKalendarz1() = default;
 
 FormKalendarz1* FormKalendarz1::instancja() {
-    if (!oknoKalendarza1()) oknoKalendarza1() = new FormKalendarz1;
+    if (!oknoKalendarza1()) oknoKalendarza1() = NoweOkno<FormKalendarz1>();
     return oknoKalendarza1();
 }
 

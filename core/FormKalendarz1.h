@@ -2,6 +2,7 @@
 // Enter in the calendar, or a date typed into it and Enter, hides it with that date picked;
 // Escape or the title bar's × closes it with no pick.
 #pragma once
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "core/okno_wyboru.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ public:
     QCalendarWidget* kalendarz() const;
 
 private:
+    // made only as a window that stops itself as it is destroyed (NoweOkno)
+    friend class tavrel::Zatrzymywane<FormKalendarz1>;
     explicit FormKalendarz1(QWidget* parent = nullptr);
     std::unique_ptr<Ui::FormKalendarz1> ui;
 };

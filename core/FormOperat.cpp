@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/operatorzy.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/errors.h"
 #include "platform/desktop/messages.h"
 #include "ui_FormOperat.h"
@@ -91,7 +92,7 @@ FormOperat::~FormOperat() = default;
 
 void FormOperat::pokaz(QWidget* parent) {
     static QPointer<FormOperat> okno;
-    if (!okno) okno = new FormOperat(parent);
+    if (!okno) okno = NoweOkno<FormOperat>(parent);
     okno->exec();
 }
 

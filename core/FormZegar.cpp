@@ -2,6 +2,7 @@
 
 #include "core/tekst.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormZegar.h"
 
 #include <QKeyEvent>
@@ -29,7 +30,7 @@ FormZegar::FormZegar(QWidget* parent) : OknoWyboru(parent), ui(std::make_unique<
 FormZegar::~FormZegar() = default;
 
 FormZegar* FormZegar::instancja() {
-    if (!oknoZegara()) oknoZegara() = new FormZegar;
+    if (!oknoZegara()) oknoZegara() = NoweOkno<FormZegar>();
     return oknoZegara();
 }
 

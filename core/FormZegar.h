@@ -4,6 +4,7 @@
 // the first hour.
 // Escape or the title bar's × closes it with no pick.
 #pragma once
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "core/okno_wyboru.h"
 
 #include <memory>
@@ -32,6 +33,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // made only as a window that stops itself as it is destroyed (NoweOkno)
+    friend class tavrel::Zatrzymywane<FormZegar>;
     explicit FormZegar(QWidget* parent = nullptr);
     void sprobujZamknac();
     std::unique_ptr<Ui::FormZegar> ui;

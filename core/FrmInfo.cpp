@@ -2,6 +2,7 @@
 
 #include "platform/desktop/fokus_w_ramce.h"
 #include "platform/desktop/kontrolka.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FrmInfo.h"
 
 #include <QKeyEvent>
@@ -34,7 +35,7 @@ FrmInfo::FrmInfo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Frm
 FrmInfo::~FrmInfo() = default;
 
 FrmInfo* FrmInfo::instancja() {
-    if (!oknoInformacji()) oknoInformacji() = new FrmInfo;
+    if (!oknoInformacji()) oknoInformacji() = NoweOkno<FrmInfo>();
     return oknoInformacji();
 }
 

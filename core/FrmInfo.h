@@ -1,6 +1,8 @@
 // The information window: which version of the program is running. "Zamknij" hides it
 // (it stays loaded and is filled again at the next opening); any key unloads it.
 #pragma once
+#include "platform/desktop/zatrzymanie_okna.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -19,6 +21,8 @@ public:
     bool doWyladowania() const { return wyladuj_; }
 
 private:
+    // made only as a window that stops itself as it is destroyed (NoweOkno)
+    friend class tavrel::Zatrzymywane<FrmInfo>;
     explicit FrmInfo(QWidget* parent = nullptr);
     void klawisz();
     std::unique_ptr<Ui::FrmInfo> ui;

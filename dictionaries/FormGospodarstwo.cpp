@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/kontrolka.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormGospodarstwo.h"
 #include "platform/sql/poprawki.h"
 #include "platform/desktop/fokus_w_ramce.h"
@@ -72,7 +73,7 @@ FormGospodarstwo::~FormGospodarstwo() = default;
 
 FormGospodarstwo* FormGospodarstwo::instancja() {
     static QPointer<FormGospodarstwo> okno;
-    if (!okno) okno = new FormGospodarstwo();
+    if (!okno) okno = NoweOkno<FormGospodarstwo>();
     return okno;
 }
 

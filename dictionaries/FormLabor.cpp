@@ -6,6 +6,7 @@
 #include "core/tabele.h"
 #include "dictionaries/pomocnicze.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormLabor.h"
 #include "platform/sql/poprawki.h"
 
@@ -97,6 +98,6 @@ void FormLabor::usun() {
 
 void PokazLabor(QWidget*) {
     static QPointer<FormLabor> okno;
-    if (!okno) okno = new FormLabor();
+    if (!okno) okno = NoweOkno<FormLabor>();
     PokazOkno(okno.data());
 }

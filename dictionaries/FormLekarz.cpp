@@ -7,6 +7,7 @@
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormLekarz.h"
 #include "platform/sql/poprawki.h"
 
@@ -65,7 +66,7 @@ FormLekarz::~FormLekarz() = default;
 
 FormLekarz* FormLekarz::instancja() {
     static QPointer<FormLekarz> okno;
-    if (!okno) okno = new FormLekarz();
+    if (!okno) okno = NoweOkno<FormLekarz>();
     return okno;
 }
 

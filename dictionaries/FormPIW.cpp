@@ -10,6 +10,7 @@
 #include "platform/desktop/odmowa.h"
 #include "platform/desktop/kontrolka.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/desktop/zmiany_ramek.h"
 #include "ui_FormDAD.h"
 #include "ui_FormPIW.h"
@@ -346,7 +347,7 @@ namespace {
 template <class Okno>
 Okno* jedno() {
     static QPointer<Okno> okno;
-    if (!okno) okno = new Okno();
+    if (!okno) okno = NoweOkno<Okno>();
     return okno;
 }
 

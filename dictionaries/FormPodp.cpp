@@ -7,6 +7,7 @@
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormPodp.h"
 #include "platform/sql/poprawki.h"
 #include "platform/desktop/fokus_w_ramce.h"
@@ -137,7 +138,7 @@ namespace {
 
 void pokaz(const QString& tytul, const QString& tabela) {
     static QPointer<FormPodp> okno;
-    if (!okno) okno = new FormPodp();
+    if (!okno) okno = NoweOkno<FormPodp>();
     try {
         okno->otworz(tytul, tabela);
     } catch (const Blad&) {

@@ -10,6 +10,7 @@
 #include "platform/desktop/kolejnosc_ramki.h"
 #include "platform/desktop/kontrolka.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormZaklad.h"
 #include "platform/sql/poprawki.h"
 #include "platform/desktop/fokus_w_ramce.h"
@@ -69,7 +70,7 @@ FormZaklad::~FormZaklad() = default;
 
 FormZaklad* FormZaklad::instancja() {
     static QPointer<FormZaklad> okno;
-    if (!okno) okno = new FormZaklad();
+    if (!okno) okno = NoweOkno<FormZaklad>();
     return okno;
 }
 

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "dictionaries/menu_slownikow.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormChoroba.h"
 #include "ui_FormGatunek.h"
 #include "ui_FormMasc.h"
@@ -145,7 +146,7 @@ namespace {
 
 template <class Okno>
 void pokaz(QPointer<Okno>& okno) {
-    if (!okno) okno = new Okno();
+    if (!okno) okno = NoweOkno<Okno>();
     PokazOkno(okno.data());
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/FormOpcje.h"
 
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormOpcje.h"
 
 #include "core/globals.h"
@@ -70,7 +71,7 @@ FormOpcje::FormOpcje(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
 FormOpcje::~FormOpcje() = default;
 
 FormOpcje* FormOpcje::instancja() {
-    if (!okno()) okno() = new FormOpcje(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormOpcje>(g().OknoGlowne);
     return okno();
 }
 

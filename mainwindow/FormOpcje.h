@@ -6,6 +6,7 @@
 // hidden, a child of the main window, so that its check boxes hold the stored options;
 // the exchange windows read CheckSzyfr7z from there.
 #pragma once
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/sql/poprawki.h"
 
 #include <QDialog>
@@ -46,6 +47,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // made only as a window that stops itself as it is destroyed (NoweOkno)
+    friend class tavrel::Zatrzymywane<FormOpcje>;
     explicit FormOpcje(QWidget* parent);
     void ComZapisz_Click();
     void koloruj();

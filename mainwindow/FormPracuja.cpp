@@ -1,5 +1,6 @@
 #include "mainwindow/FormPracuja.h"
 
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormPracuja.h"
 
 #include "core/globals.h"
@@ -26,7 +27,7 @@ FormPracuja::FormPracuja(QWidget* parent) : QDialog(parent), ui(std::make_unique
 FormPracuja::~FormPracuja() = default;
 
 FormPracuja* FormPracuja::instancja() {
-    if (!oknoPracuja()) oknoPracuja() = new FormPracuja(g().OknoGlowne);
+    if (!oknoPracuja()) oknoPracuja() = NoweOkno<FormPracuja>(g().OknoGlowne);
     return oknoPracuja();
 }
 

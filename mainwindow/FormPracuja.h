@@ -2,6 +2,8 @@
 // database whose heartbeat is fresh, one line each (login, operator, workstation, since
 // when). It fills its list at every activation while the first-activation flag is raised.
 #pragma once
+#include "platform/desktop/zatrzymanie_okna.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -25,6 +27,8 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // made only as a window that stops itself as it is destroyed (NoweOkno)
+    friend class tavrel::Zatrzymywane<FormPracuja>;
     explicit FormPracuja(QWidget* parent);
     std::unique_ptr<Ui::FormPracuja> ui;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/FormUzytkownik.h"
 
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormUzytkownik.h"
 
 #include "core/globals.h"
@@ -96,7 +97,7 @@ FormUzytkownik::FormUzytkownik(QWidget* parent) : QDialog(parent), ui(std::make_
 FormUzytkownik::~FormUzytkownik() = default;
 
 FormUzytkownik* FormUzytkownik::instancja() {
-    if (!oknoUzytkownika()) oknoUzytkownika() = new FormUzytkownik(g().OknoGlowne);
+    if (!oknoUzytkownika()) oknoUzytkownika() = NoweOkno<FormUzytkownik>(g().OknoGlowne);
     return oknoUzytkownika();
 }
 

@@ -7,6 +7,7 @@
 // the main window, and the programme windows read their mail recipients straight from its
 // boxes (TextMailLabAuj, ComboMailLabASF ...) and the user kind from OptionUzytkPIW.
 #pragma once
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/sql/poprawki.h"
 
 #include <QDialog>
@@ -70,6 +71,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // made only as a window that stops itself as it is destroyed (NoweOkno)
+    friend class tavrel::Zatrzymywane<FormUzytkownik>;
     explicit FormUzytkownik(QWidget* parent);
     void ComZapisz_Click();
     void ComZamk_Click();

@@ -17,6 +17,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/desktop/messages.h"
 #include "platform/desktop/odmowa.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/places.h"
 #include "ui_FormPlanLekarz.h"
 
@@ -159,7 +160,7 @@ void FormPlanLekarz::przygotuj(const sql::Database& stado, const QString& tabela
 void FormPlanLekarz::Otworz(QWidget* rodzic, const sql::Database& stado, const QString& tabela, const QString& gatunek) {
     // The window stays loaded between openings: its boxes and date keep their values.
     auto* okno = rodzic ? rodzic->findChild<FormPlanLekarz*>() : nullptr;
-    if (!okno) okno = new FormPlanLekarz(rodzic);
+    if (!okno) okno = NoweOkno<FormPlanLekarz>(rodzic);
     okno->przygotuj(stado, tabela, gatunek);
     okno->exec();
 }

@@ -29,6 +29,7 @@
 #include "platform/desktop/kontrolka.h"
 #include "platform/desktop/miejsce_wyboru.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormPlanPIW.h"
 #include "platform/sql/poprawki.h"
 #include "platform/desktop/fokus_w_ramce.h"
@@ -82,7 +83,7 @@ private:
 
 FormPlanPIW* FormPlanPIW::instancja() {
     static QPointer<FormPlanPIW> okno;
-    if (!okno) okno = new FormPlanPIW(g().OknoGlowne);
+    if (!okno) okno = NoweOkno<FormPlanPIW>(g().OknoGlowne);
     return okno;
 }
 

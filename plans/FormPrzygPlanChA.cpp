@@ -10,6 +10,7 @@
 #include "plans/plan.h"
 #include "platform/codepage.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/places.h"
 #include "ui_FormPrzygPlanChA.h"
 
@@ -35,13 +36,13 @@ QString folderDnia() {
 
 FormPrzygPlanChA* FormPrzygPlanChA::instancja() {
     static QPointer<FormPrzygPlanChA> okno;
-    if (!okno) okno = new FormPrzygPlanChA(g().OknoGlowne);
+    if (!okno) okno = NoweOkno<FormPrzygPlanChA>(g().OknoGlowne);
     return okno;
 }
 
 FormPrzygPlanMonChA* FormPrzygPlanMonChA::instancja() {
     static QPointer<FormPrzygPlanMonChA> okno;
-    if (!okno) okno = new FormPrzygPlanMonChA(g().OknoGlowne);
+    if (!okno) okno = NoweOkno<FormPrzygPlanMonChA>(g().OknoGlowne);
     return okno;
 }
 

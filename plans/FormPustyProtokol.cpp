@@ -7,6 +7,7 @@
 #include "plans/import_planu.h"
 #include "platform/desktop/messages.h"
 #include "core/wydruk.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormPustyProtokol.h"
 
 #include <QPointer>
@@ -31,7 +32,7 @@ LiczbaWierszy SprawdzLiczbeWierszy(const QString& tekst) {
 
 FormPustyProtokol* FormPustyProtokol::instancja() {
     static QPointer<FormPustyProtokol> okno;
-    if (!okno) okno = new FormPustyProtokol(g().OknoGlowne);
+    if (!okno) okno = NoweOkno<FormPustyProtokol>(g().OknoGlowne);
     return okno;
 }
 

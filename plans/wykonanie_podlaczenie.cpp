@@ -11,6 +11,7 @@
 #include "plans/wykonanie_okno.h"
 #include "plans/wykonanie_podlaczenie.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormPlanPIW.h"
 
 #include <QApplication>
@@ -146,7 +147,7 @@ std::function<QDialog*()> PodlaczWykonanie(const CzesciPlanu& w) {
     // "&Przydział" prepares and shows the vet window over the plan shown.
     return [w]() -> QDialog* {
         auto* okno = w.okno->findChild<FormPlanLekarz*>();
-        if (!okno) okno = new FormPlanLekarz(w.okno);
+        if (!okno) okno = NoweOkno<FormPlanLekarz>(w.okno);
         okno->przygotuj(g().BazaStado, w.tabela(), w.ui->ComboStado->currentText());
         return okno;
     };

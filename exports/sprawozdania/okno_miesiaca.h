@@ -10,6 +10,7 @@
 // heading, and the edit buttons find nothing to open.
 #pragma once
 #include "exports/sprawozdania/sprawozdania.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/sql/database.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -32,7 +33,7 @@ namespace tavrel::sprawozdania {
 template <class Okno>
 Okno* Instancja(QWidget* rodzic) {
     static QPointer<Okno> o;
-    if (!o) o = new Okno(rodzic);
+    if (!o) o = NoweOkno<Okno>(rodzic);
     return o;
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -62,6 +63,41 @@ QWidget* oknoPytajace() {
     return okno;
 }
 
+// Where a line may break (U+200B) and where it may not (U+2060, the word joiner): both print
+// nothing.
+constexpr QChar LamanieSciezki(0x200B);
+constexpr QChar BezLamaniaSciezki(0x2060);
+
+}  // namespace
+
+QString ZawijanieSciezek(const QString& tekst) {
+    // A path: from a root at the start of a word (or after an opening bracket or quote) to
+    // the next blank.
+    static const QRegularExpression sciezka(QStringLiteral(
+        "(?<![^\\s(\\[\"'\\x{201E}\\x{201C}\\x{00AB}])(?:/|~/|\\\\\\\\|[A-Za-z]:[\\\\/])\\S*"));
+    QString wynik;
+    qsizetype od = 0;
+    for (auto it = sciezka.globalMatch(tekst); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        wynik += QStringView(tekst).mid(od, m.capturedStart() - od);
+        const QString s = m.captured();
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const QChar z = s.at(i);
+            const bool separator = z == u'/' || z == u'\\';
+            // (not inside the root: "//", two backslashes, "~/", a drive)
+            if (separator && i > 0 && s.at(i - 1) != u'/' && s.at(i - 1) != u'\\' && s.at(i - 1) != u'~' && s.at(i - 1) != u':')
+                wynik += LamanieSciezki;
+            wynik += z;
+            if ((separator || z == u'-') && i + 1 < s.size()) wynik += BezLamaniaSciezki;
+        }
+        od = m.capturedEnd();
+    }
+    wynik += QStringView(tekst).mid(od);
+    return wynik;
+}
+
+namespace {
+
 class ScreenService : public Service {
 public:
     Answer box(const Box& b) override {
@@ -72,7 +108,7 @@ public:
         // not show as a new line.
         QString text = b.text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
-        m.setText(text);
+        m.setText(ZawijanieSciezek(text));
         switch (b.icon) {
         case Icon::None: m.setIcon(QMessageBox::NoIcon); break;
         case Icon::Information: m.setIcon(QMessageBox::Information); break;

@@ -53,6 +53,14 @@ void setAlarmHandler(std::function<void(const Alarm&)> h);
 
 Answer ask(const Box& b);
 
+// A box's text as its label lays it out: every path in it (a word beginning with "/", "~/",
+// two backslashes or a drive "C:\") breaks only before its separators, the separator going
+// to the line with the folder name after it, never at a hyphen or after a separator (never
+// "w katalogu: /" over "tmp/..."). Marks that print nothing make it so: a break allowed before each
+// separator but the path's first, none after a separator or a hyphen. The text reads as it
+// was; a recorder keeps the text as the program gave it.
+QString ZawijanieSciezek(const QString& tekst);
+
 // Records every box and alarm; answers boxes from a queue (the box's default answer
 // once the queue is empty).
 class Recorder : public Service {

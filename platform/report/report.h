@@ -75,10 +75,12 @@
 // prints in parts, each from a new page: the columns heading its rows (those before the
 // first heading over several columns, else the first column) with as many of the other
 // columns as the page holds, a part ending where a group of columns ends.
-// A table row that does not fit in what is left of a page breaks across it, its lines that
-// fit standing on the page, unless fewer than three of them would: then it starts the next
-// page whole, and the page keeps what stands above it. Each page's part of a ruled table is
-// closed by its bottom edge:
+// A table row never stands on two pages: one that does not fit in what is left of a page
+// starts the next page whole, under the table's repeated heading, and the page keeps what
+// stands above it (the table's first row moves the table). Only a row taller than a page
+// breaks across it, its lines that fit standing on the page, unless fewer than three of
+// them would: then it starts the next page. Each page's part of a ruled table is closed by
+// its bottom edge:
 // the page a row moved from ends with the edge under the row before it, and a row the page's
 // foot breaks is closed there and opened again by an edge on the next page.
 // Every page ends with the footer "Strona N z M". The text is set in DejaVu Sans, which

@@ -33,14 +33,19 @@ QFont reportFont(double points) {
 namespace {
 
 // The rows of tables at a page's foot. A row that does not fit in what is left of its page
-// breaks across it, as the layout breaks it, the lines that fit standing on the page and
-// the rest going on under the table's repeated heading rows on the next one; unless only a
-// few of its lines would stand there: then the row starts on the next page whole, and the
-// page keeps what stands above it. The row above a moved one reaches down to just above the
-// foot of the page (its cells' bottom padding grows; the layout keeps a cell's padding on
-// its page, so no further), no text of the row fits there then, and the layout carries the
-// row over itself, as it does with any row none of whose text fits. A first row moved
-// moves the table.
+// starts on the next one whole, under the table's repeated heading rows, and the page keeps
+// what stands above it: a row never stands on two pages. Only a row taller than a page
+// holds (below the heading) breaks across it, as the layout breaks it, the lines that fit
+// standing on the page and the rest going on on the next one; when only a few of its lines
+// would stand there it starts the next page and breaks from there. The row above a moved
+// one reaches down to just above the foot of the page (its cells' bottom padding grows; the
+// layout keeps a cell's padding on its page, so no further), no text of the row fits there
+// then, and the layout carries the row over itself, as it does with any row none of whose
+// text fits. A first row moved moves the table.
+// A row fits when its cells' bottom paddings do, above the table's own bottom margin,
+// border and padding: the layout sends a row's last line on when that line and the
+// paddings under it reach into them (a row of two lines, "czarno-" over "biała", that ends
+// a few pixels above the page's foot is parted there).
 // All moves of a table are found from one layout: its rows are walked top to bottom as
 // they would stand without page breaks, each row that would cross a page's foot moved to
 // the next page or left to break, and every padding set in one edit. Where a row that
@@ -49,8 +54,8 @@ namespace {
 // to the layout's rounding.
 constexpr int RowPasses = 4;  // layouts looked at for one table's moves, and for each row that breaks
 
-// The fewest lines of a row that stand on a page the row breaks across: with fewer, the
-// row starts on the next page whole.
+// The fewest lines of a row taller than a page that stand on a page the row breaks across:
+// with fewer, the row starts on the next page.
 constexpr int FewestLinesBroken = 3;
 
 struct RowShape {
@@ -59,7 +64,6 @@ struct RowShape {
     double added = 0;    // room added below it to move the next row, format units
     double below = 0;    // the largest bottom padding of its cells (less what was added), layout pixels
     bool broken = false;  // its lines on more than one page, as laid out
-    bool orphaned = false;  // broken with fewer than FewestLinesBroken lines on its first page
     // Each cell's lines' bottoms, as they would stand unbroken: from the page's top until
     // the row's shape is known, then from the row's top edge.
     QList<QList<double>> lines;
@@ -72,23 +76,27 @@ struct RowShape {
     }
 };
 
-// Moves the rows of one table that cross a page's foot with only a few of their lines on
-// it; false when none does (or the table has rows spanning rows, which are left as laid out).
+// Moves the rows of one table that cross a page's foot and are not taller than a page (or
+// have only a few of their lines on it); false when none does (or a row under the heading
+// spans rows: the table is left as laid out).
 bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHeight, double scale,
               QSet<std::pair<const QTextTable*, int>>& waited) {
     const int rows = t->rows(), columns = t->columns();
     const QTextTableFormat tf = t->format();
     auto pageOf = [&](double y) { return int(std::floor(y / pageHeight)); };
     QList<RowShape> shape(rows);
-    bool anyOrphaned = false;
+    bool anyBroken = false;
     Cells cells(t);
+    if (rows == 0) return false;
+    // The heading rows, repeated on each page, may span one another (a heading of two rows);
+    // a row below them that spans rows leaves the table as laid out.
+    const int header = std::clamp(tf.headerRowCount(), 0, rows - 1);
     for (int r = 0; r < rows; ++r) {
         RowShape& row = shape[r];
         int first = INT_MAX, last = -1;
-        QList<QList<int>> pages;  // each cell's lines' pages
         for (int c = 0; c < columns; ++c) {
             if (!cells.origin(r, c)) continue;
-            if (cells.rowSpan(r, c) > 1) return false;
+            if (r >= header && cells.rowSpan(r, c) > 1) return false;
             const QTextTableCellFormat cf = cells.format(r, c);
             auto padding = [&](QTextFormat::Property side) { return cf.hasProperty(side) ? cf.doubleProperty(side) : tf.cellPadding(); };
             row.added = std::max(row.added, cf.doubleProperty(RowMovePadding));
@@ -98,7 +106,6 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
             double top = 0, bottom = 0, gaps = 0;
             bool any = false, firstBlock = true;
             row.lines.append(QList<double>{});
-            pages.append(QList<int>{});
             cells.forBlocks(r, c, [&](const QTextBlock& b) {
                 const QRectF rect = layout->blockBoundingRect(b);
                 if (firstBlock)
@@ -116,7 +123,6 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
                     bottom = lineBottom;
                     any = true;
                     row.lines.last() << lineBottom - gaps;
-                    pages.last() << page;
                 }
             });
             const double text = any ? bottom - top - gaps : 0;
@@ -126,14 +132,11 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
         for (QList<double>& cell : row.lines)
             for (double& b : cell) b -= row.start;
         row.broken = last > first;
-        if (row.broken) {
-            int onFirst = 0;
-            for (const QList<int>& cell : pages) onFirst = std::max(onFirst, int(std::count(cell.begin(), cell.end(), first)));
-            row.orphaned = onFirst < FewestLinesBroken;
-            anyOrphaned = anyOrphaned || row.orphaned;
-        }
+        anyBroken = anyBroken || row.broken;
     }
-    if (!anyOrphaned || rows == 0) return false;
+    // Nothing broken: nothing to move. A row that breaks moves whole unless it is taller
+    // than a page, which the plan below tells.
+    if (!anyBroken) return false;
     // A row's height: from its top to the next row's where both stand on one page, unbroken;
     // else from its text and paddings and what the table's unbroken rows add to that.
     QList<double> pitch(rows, -1);
@@ -150,7 +153,6 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
     // its repeated heading rows (the layout puts a row there that would start above it).
     // Where a moved row stands already, that place is taken; else it is reckoned from the
     // table's margin, border and spacing.
-    const int header = std::clamp(tf.headerRowCount(), 0, rows - 1);
     const double heading = header > 0 ? shape[header].start - shape[0].start : 0;
     double continued = (tf.topMargin() + 2 * tf.border() + tf.padding() + tf.cellSpacing()) * scale + heading;
     for (int r = header + 1; r < rows; ++r)
@@ -158,9 +160,11 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
             continued = shape[r].start - pageOf(shape[r].start) * pageHeight;
             break;
         }
-    // The row above a moved one reaches down to just above the foot of the page's rows:
-    // no text of the moved row fits there then, and the layout carries it over.
-    const double foot = (tf.bottomMargin() + 2 * tf.border() + tf.padding() + tf.cellSpacing()) * scale + 2;
+    // What the table keeps under its rows on each page (its bottom margin, border and padding):
+    // a row fits above it. The row above a moved one reaches down to just above it: no text
+    // of the moved row fits there then, and the layout carries it over.
+    const double under = (tf.bottomMargin() + 2 * tf.border() + tf.padding() + tf.cellSpacing()) * scale;
+    const double foot = under + 2;
     QList<double> want(rows, 0);  // padding below each row, layout pixels
     // Whether a row above the one walked gets another padding than it has: the layout below
     // it then differs from the plan's.
@@ -178,11 +182,13 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
         }
         after = -1;
         const int page = pageOf(y);
-        if (y + pitch[r] <= (page + 1) * pageHeight + 0.01) continue;
-        if (r > 0 && r <= header) continue;
-        // Enough of its lines on the page: the row breaks. Where the next row stands is known
-        // only from a layout: the present one, if it has the rows above as planned.
-        if (shape[r].fitting((page + 1) * pageHeight - foot - shape[r].below - y) >= FewestLinesBroken) {
+        if (y + pitch[r] <= (page + 1) * pageHeight - under + 0.01) continue;
+        if (r > 0 && r < header) continue;
+        // A row taller than a page with enough of its lines on the page: the row breaks. Where
+        // the next row stands is known only from a layout: the present one, if it has the rows
+        // above as planned.
+        const bool tall = pitch[r] > pageHeight - continued - under + 0.01;
+        if (tall && shape[r].fitting((page + 1) * pageHeight - foot - shape[r].below - y) >= FewestLinesBroken) {
             if (differs(r)) {
                 planned = r;
                 waited.insert({t, r});
@@ -191,8 +197,9 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
             if (r + 1 < rows) after = shape[r + 1].start - shape[r].added * scale;
             continue;
         }
-        if (r == 0) {
-            // The table's first row: the table starts on the next page.
+        if (r == 0 || r == header) {
+            // The table's first row, or its first under the heading: the table starts on the
+            // next page.
             QTextTableFormat f = tf;
             if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
             f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);

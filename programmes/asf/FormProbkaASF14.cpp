@@ -14,6 +14,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/asf/FormMapa.h"
 #include "programmes/asf/mapa_asf14.h"
 #include "programmes/asf/pojedyncze_asf14.h"
@@ -550,7 +551,7 @@ void FormProbkaASF14::drukujDokument(bool pismo) {
 // --- The map --------------------------------------------------------------------------------
 
 FormMapa* FormProbkaASF14::oknoMapy() {
-    if (!mapa_) mapa_ = new FormMapa(this);
+    if (!mapa_) mapa_ = NoweOkno<FormMapa>(this);
     return mapa_;
 }
 

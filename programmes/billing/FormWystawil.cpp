@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "ui_FormWystawil.h"
@@ -31,7 +32,7 @@ FormWystawil::FormWystawil(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
 FormWystawil::~FormWystawil() = default;
 
 FormWystawil* FormWystawil::instancja() {
-    if (!okno()) okno() = new FormWystawil(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormWystawil>(g().OknoGlowne);
     return okno();
 }
 

@@ -10,6 +10,7 @@
 // form has and then hands over the controls the editors share by name (KontrolkiEdytoraZ).
 #pragma once
 #include "core/globals.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/okno_rachunkow.h"
 #include "programmes/billing/zapis_rachunku.h"
@@ -97,7 +98,7 @@ private:
 template <class Okno>
 Okno* JedenEdytor() {
     static QPointer<Okno> okno;
-    if (!okno) okno = new Okno(g().OknoGlowne);
+    if (!okno) okno = NoweOkno<Okno>(g().OknoGlowne);
     return okno;
 }
 

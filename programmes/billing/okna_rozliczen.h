@@ -5,6 +5,7 @@
 // a window is said not to be available yet.
 #pragma once
 #include "core/globals.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/report/report.h"
 
 #include <QPointer>
@@ -25,7 +26,7 @@ void UstawPokazModalny(std::function<void(QDialog*)> pokaz);
 template <class Okno>
 Okno* JednoOkno() {
     static QPointer<Okno> o;
-    if (!o) o = new Okno(g().OknoGlowne);
+    if (!o) o = NoweOkno<Okno>(g().OknoGlowne);
     return o;
 }
 

@@ -167,9 +167,10 @@ SiatkiPartii SiatkiZ(const Ui& ui, ZrodloDanych* partie, ZrodloDanych* siedziby)
 }  // namespace tavrel::wspolne
 
 #include "core/globals.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 
 template <class Okno>
 Okno* tavrel::wspolne::InstancjaOkna() {
-    if (!ZaladowaneOkno<Okno>()) new Okno(g().OknoGlowne);
+    if (!ZaladowaneOkno<Okno>()) NoweOkno<Okno>(g().OknoGlowne);
     return ZaladowaneOkno<Okno>();
 }

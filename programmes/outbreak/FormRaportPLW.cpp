@@ -12,6 +12,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/ekran.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/errors.h"
 #include "platform/desktop/kolejnosc_ramki.h"
 #include "platform/desktop/kolumny_zawijane.h"
@@ -73,7 +74,7 @@ FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     // it: kept as set.
     KolejnoscWlasna(this);
     wspolne::ZaladowaneOkno<FormRaportPLW>() = this;
-    edycja2_ = new FormRaportPLWedycja2(this);
+    edycja2_ = NoweOkno<FormRaportPLWedycja2>(this);
     edycja2_->setObjectName(QStringLiteral("FormRaportPLWedycja2"));
     edycja2_->hide();
     // the second page holds the report in the frame: Escape only hides it, and the frame's

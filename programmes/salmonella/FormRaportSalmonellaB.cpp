@@ -11,6 +11,7 @@
 #include "platform/desktop/ekran.h"
 #include "platform/desktop/kolejnosc_ramki.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
@@ -41,7 +42,7 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(QWidget* rodzic, RejestrBadan* reje
     // The test's order of entry is laid down for this window: kept as set.
     KolejnoscWlasna(this);
     setModal(true);
-    cd_ = new FormRaportSalmonellaCd(this);
+    cd_ = NoweOkno<FormRaportSalmonellaCd>(this);
     // the continuation holds the test in the frame: Escape only hides it, and the frame's
     // "Anuluj" asks for what was typed in either
     StronaRamki(cd_, ui->FrameB);

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "platform/dateformat.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/errors.h"
 #include "platform/desktop/messages.h"
 #include "programmes/common/rejestr_roczny.h"
@@ -17,7 +18,7 @@
 namespace tavrel::salmonella {
 
 void FormRaportSalmonella::polaczBadania() {
-    oknoBadania_ = new FormRaportSalmonellaB(this, this);
+    oknoBadania_ = NoweOkno<FormRaportSalmonellaB>(this, this);
     connect(ui->ComDodajB, &QPushButton::clicked, this, &FormRaportSalmonella::dodajBadanie);
     connect(ui->ComPoprawB, &QPushButton::clicked, this, &FormRaportSalmonella::poprawBadanie);
     connect(ui->ComUsunB, &QPushButton::clicked, this, &FormRaportSalmonella::usunBadanie);

@@ -15,6 +15,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/kontrolka.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/places.h"
 #include "platform/sheets/spreadsheet.h"
 #include "platform/desktop/wpisywanie.h"
@@ -253,7 +254,7 @@ FormBadanie::~FormBadanie() {
 
 FormBadanie* FormBadanie::instancja() {
     static QPointer<FormBadanie> okno;
-    if (!okno) okno = new FormBadanie(g().OknoGlowne);
+    if (!okno) okno = NoweOkno<FormBadanie>(g().OknoGlowne);
     return okno;
 }
 

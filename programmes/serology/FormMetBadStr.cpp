@@ -4,6 +4,7 @@
 #include "db/maszyneria.h"
 #include "platform/desktop/messages.h"
 #include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/common/partia_reguly.h"
 #include "programmes/common/tabele_robocze.h"
 #include "programmes/common/wartosci_pol.h"
@@ -35,7 +36,7 @@ FormMetBadStr::FormMetBadStr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
 FormMetBadStr::~FormMetBadStr() = default;
 
 FormMetBadStr* FormMetBadStr::instancja() {
-    if (!okno()) okno() = new FormMetBadStr(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormMetBadStr>(g().OknoGlowne);
     return okno();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/desktop/kontrolka.h"
 #include "platform/desktop/miejsce_wyboru.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/common/cattle/probki_gruzlica.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/probki_kolczyk.h"
@@ -151,7 +152,7 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
 FormBadanieGr::~FormBadanieGr() { slowniki::RejestrWyboru::wyrejestruj(this); }
 
 FormBadanieGr* FormBadanieGr::instancja() {
-    if (!zrobione()) new FormBadanieGr(g().OknoGlowne);
+    if (!zrobione()) NoweOkno<FormBadanieGr>(g().OknoGlowne);
     return zrobione();
 }
 

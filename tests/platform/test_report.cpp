@@ -760,28 +760,36 @@ private Q_SLOTS:
         QVERIFY(p->pagesText().first().contains(QStringLiteral("Wstęp")));
     }
 
-    // A row of 30 lines that does not fit in what is left of a page breaks across it, the
-    // page filled to its foot, when enough of its lines stand on the page; with only a few
-    // of them there it starts the next page whole (under its repeated heading). Every line
-    // prints once, in order, and the table's edges close on both pages.
+    // A row of 30 lines that does not fit in what is left of a page starts the next page whole
+    // (under its repeated heading), wherever it would have crossed the page's foot: a row
+    // never stands on two pages. Only a row taller than a page (80 lines) breaks across it,
+    // the page filled to its foot, when enough of its lines stand on the page; with only a
+    // few of them there it starts the next page. Every line prints once, in order, and the
+    // table's edges close on both pages.
     void aRowBreaksAcrossAPage_data() {
         QTest::addColumn<int>("before");  // lines of text above the table
         QTest::addColumn<QString>("heading");
+        QTest::addColumn<int>("tall");  // the row's lines
         QTest::addColumn<bool>("breaks");
         const QString thead = QStringLiteral("<thead><tr><th>Nr</th><th>Opis</th></tr></thead>");
-        QTest::newRow("mid page") << 20 << QString() << true;
-        QTest::newRow("mid page under a heading") << 20 << thead << true;
-        QTest::newRow("four lines left") << 44 << QString() << true;
-        QTest::newRow("two lines left") << 46 << QString() << false;
-        QTest::newRow("two lines left under a heading") << 45 << thead << false;
+        QTest::newRow("mid page") << 20 << QString() << 30 << false;
+        QTest::newRow("mid page under a heading") << 20 << thead << 30 << false;
+        QTest::newRow("four lines left") << 44 << QString() << 30 << false;
+        QTest::newRow("two lines left") << 46 << QString() << 30 << false;
+        QTest::newRow("two lines left under a heading") << 45 << thead << 30 << false;
+        QTest::newRow("taller than a page, mid page") << 20 << QString() << 80 << true;
+        QTest::newRow("taller than a page, mid page under a heading") << 20 << thead << 80 << true;
+        QTest::newRow("taller than a page, four lines left") << 44 << QString() << 80 << true;
+        QTest::newRow("taller than a page, two lines left") << 46 << QString() << 80 << false;
     }
     void aRowBreaksAcrossAPage() {
         QFETCH(int, before);
         QFETCH(QString, heading);
+        QFETCH(int, tall);
         QFETCH(bool, breaks);
         sql::Database d = freshRobot();
         QStringList lines;
-        for (int i = 1; i <= 30; ++i) lines << QStringLiteral("linia %1").arg(i);
+        for (int i = 1; i <= tall; ++i) lines << QStringLiteral("linia %1").arg(i);
         d.createTable({QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), sql::Typ::Text, 50}, {QStringLiteral("Tekst"), sql::Typ::Memo}}});
         d.insert(QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), QStringLiteral("W1")}, {QStringLiteral("Tekst"), QStringLiteral("x")}});
         d.insert(QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), QStringLiteral("W2")}, {QStringLiteral("Tekst"), lines.join(u'\n')}});
@@ -808,7 +816,7 @@ private Q_SLOTS:
         QCOMPARE(pageOf(QStringLiteral("W1")), 0);
         if (breaks) {
             QVERIFY(std::count_if(lines.cbegin(), lines.cend(), [&](const QString& l) { return pageOf(l) == 0; }) >= 3);
-            QCOMPARE(pageOf(lines.last()), 1);
+            QVERIFY(pageOf(lines.last()) >= 1);
             QVERIFY2(test::ZapelnienieStron(*p).first() > 0.9, qPrintable(QString::number(test::ZapelnienieStron(*p).first())));
         } else {
             QCOMPARE(pageOf(QStringLiteral("W2")), 1);
@@ -816,12 +824,14 @@ private Q_SLOTS:
         }
         const QStringList wady = test::ZamknieciaIKrawedzie(*p);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
-        // The heading stands on the second page of the PDF too, the row's last lines under it.
+        // The heading stands on the row's last page of the PDF too, the row's last lines under it.
         if (heading.isEmpty()) return;
         const QStringList pdf = pdfOf(name, d);
         if (pdf.isEmpty()) QSKIP("pdftotext is not installed");
-        QVERIFY2(pdf.value(1).count(QStringLiteral("Opis")) == 1 && pdf[1].indexOf(QStringLiteral("Opis")) < pdf[1].indexOf(lines.last()),
-                 qPrintable(pdf.value(1)));
+        const int last = pageOf(lines.last());
+        QVERIFY(last >= 1);
+        QVERIFY2(pdf.value(last).count(QStringLiteral("Opis")) == 1 && pdf[last].indexOf(QStringLiteral("Opis")) < pdf[last].indexOf(lines.last()),
+                 qPrintable(pdf.value(last)));
     }
 
     // A ruled table over pages is closed on each: a row moved to the next page leaves the

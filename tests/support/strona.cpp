@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -138,6 +139,15 @@ QString BezKomentarzyITekstow(const QString& s) {
 }
 
 
+namespace {
+void tabeleW(QTextFrame* ramka, QList<QTextTable*>& tabele) {
+    for (QTextFrame* f : ramka->childFrames()) {
+        if (auto* t = qobject_cast<QTextTable*>(f)) tabele << t;
+        tabeleW(f, tabele);
+    }
+}
+}  // namespace
+
 QImage ObrazStrony(report::Printout& wydruk) {
     const QSizeF strona = wydruk.document()->pageSize();
     QImage obraz(strona.toSize(), QImage::Format_RGB32);
@@ -190,6 +200,48 @@ QString PodzialStron(const report::Printout& wydruk) {
         }
     }
     return t;
+}
+
+QList<TabelaWydruku> TabeleWydruku(const report::Printout& wydruk) {
+    const QTextDocument* doc = wydruk.document();
+    QAbstractTextDocumentLayout* uklad = doc->documentLayout();
+    const double strona = doc->pageSize().height();
+    QList<QTextTable*> tabele;
+    tabeleW(doc->rootFrame(), tabele);
+    QList<TabelaWydruku> out;
+    for (QTextTable* t : tabele) {
+        TabelaWydruku tabela{t->format().headerRowCount(), QList<WierszWydruku>(t->rows())};
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell k = t->cellAt(r, c);
+                if (k.row() != r || k.column() != c) continue;
+                WierszWydruku& w = tabela.wiersze[r];
+                double wysokosc = 0, dol = -1;
+                int ostatniaLinii = -1;
+                for (QTextBlock b = doc->findBlock(k.firstPosition()); b.isValid() && b.position() <= k.lastPosition(); b = b.next()) {
+                    if (QTextCursor(b).currentTable() != t) continue;  // a table inside the cell stands for itself
+                    const QTextLayout* l = b.layout();
+                    const QRectF blok = uklad->blockBoundingRect(b);
+                    for (int i = 0; l && i < l->lineCount(); ++i) {
+                        const QTextLine linia = l->lineAt(i);
+                        const QString tekst = b.text().mid(linia.textStart(), linia.textLength()).remove(QChar(0x200B)).trimmed();
+                        if (tekst.isEmpty()) continue;
+                        const double y = blok.top() + linia.y();
+                        const int s = int(std::floor((y + linia.height() / 2) / strona));
+                        if (w.pierwsza < 0 || s < w.pierwsza) w.pierwsza = s;
+                        w.ostatnia = std::max(w.ostatnia, s);
+                        // from line to line on one page; a line carried over adds its own height
+                        wysokosc += dol >= 0 && s == ostatniaLinii ? y + linia.height() - dol : linia.height();
+                        dol = y + linia.height();
+                        ostatniaLinii = s;
+                        w.tekst += tekst + u' ';
+                    }
+                }
+                w.wysokosc = std::max(w.wysokosc, wysokosc);
+            }
+        out << tabela;
+    }
+    return out;
 }
 
 QList<double> ZapelnienieStron(const report::Printout& wydruk) {
@@ -266,15 +318,6 @@ std::optional<QList<QStringList>> SlowaNaSzerokosciStrony(const QString& pdf, co
     }
     return strony;
 }
-
-namespace {
-void tabeleW(QTextFrame* ramka, QList<QTextTable*>& tabele) {
-    for (QTextFrame* f : ramka->childFrames()) {
-        if (auto* t = qobject_cast<QTextTable*>(f)) tabele << t;
-        tabeleW(f, tabele);
-    }
-}
-}  // namespace
 
 QStringList TabelePozaStrona(report::Printout& wydruk) {
     QTextDocument* doc = wydruk.document();

@@ -67,6 +67,21 @@ QStringList ZamknieciaIKrawedzie(const report::Printout& wydruk);
 // the same text have their page breaks in the same places.
 QString PodzialStron(const report::Printout& wydruk);
 
+// A row of a printout's table as laid out: the pages its lines of text stand on (from 0),
+// the height its text takes without the gap where a page's foot parts it, and its text.
+struct WierszWydruku {
+    int pierwsza = -1, ostatnia = -1;
+    double wysokosc = 0;  // layout pixels
+    QString tekst;
+};
+// Every table of a printout (nested ones too, in the document's order), each as its rows,
+// and how many heading rows repeat on its pages.
+struct TabelaWydruku {
+    int naglowki = 0;
+    QList<WierszWydruku> wiersze;
+};
+QList<TabelaWydruku> TabeleWydruku(const report::Printout& wydruk);
+
 // How far down each page of a printout its text reaches, as a share of the page's text
 // height (0 for a page without text; the footer not counted).
 QList<double> ZapelnienieStron(const report::Printout& wydruk);

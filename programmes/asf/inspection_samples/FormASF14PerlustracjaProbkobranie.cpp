@@ -4,6 +4,7 @@
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "platform/dateformat.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/errors.h"
 #include "platform/desktop/messages.h"
 #include "programmes/common/ramki_okna.h"
@@ -56,7 +57,7 @@ FormASF14PerlustracjaProbkobranie::~FormASF14PerlustracjaProbkobranie() = defaul
 FormASF14PerlustracjaProbkobranie* FormASF14PerlustracjaProbkobranie::instancja(RekordyProbkobrania& rekordy) {
     const RodzajProbkobrania& r = ProbkobranieRekordu(rekordy.rodzaj());
     QPointer<FormASF14PerlustracjaProbkobranie>& o = zaladowane(r);
-    if (!o) o = new FormASF14PerlustracjaProbkobranie(r, rekordy.oknoRekordow());
+    if (!o) o = NoweOkno<FormASF14PerlustracjaProbkobranie>(r, rekordy.oknoRekordow());
     return o;
 }
 

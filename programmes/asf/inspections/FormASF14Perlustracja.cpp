@@ -8,6 +8,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/odmowa.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/errors.h"
 #include "platform/desktop/messages.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
@@ -139,7 +140,7 @@ FormASF14Perlustracja::~FormASF14Perlustracja() { slowniki::RejestrWyboru::wyrej
 
 FormASF14Perlustracja* FormASF14Perlustracja::instancja(bool wywoz) {
     QPointer<FormASF14Perlustracja>& o = zaladowane(wywoz);
-    if (!o) o = new FormASF14Perlustracja(wywoz ? RodzajWywozu() : RodzajPerlustracji(), g().OknoGlowne);
+    if (!o) o = NoweOkno<FormASF14Perlustracja>(wywoz ? RodzajWywozu() : RodzajPerlustracji(), g().OknoGlowne);
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "platform/dateformat.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/errors.h"
 #include "platform/desktop/messages.h"
 #include "platform/places.h"
@@ -128,7 +129,7 @@ FormASF14PerlustracjaKontrola::~FormASF14PerlustracjaKontrola() = default;
 
 FormASF14PerlustracjaKontrola* FormASF14PerlustracjaKontrola::instancja(QWidget* rodzic) {
     QPointer<FormASF14PerlustracjaKontrola>& o = zaladowanaKontrola();
-    if (!o) o = new FormASF14PerlustracjaKontrola(rodzic);
+    if (!o) o = NoweOkno<FormASF14PerlustracjaKontrola>(rodzic);
     return o;
 }
 

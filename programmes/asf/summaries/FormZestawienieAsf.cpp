@@ -1,6 +1,7 @@
 #include "programmes/asf/summaries/FormZestawienieAsf.h"
 
 #include "core/globals.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/asf/summaries/zestawienia_asf.h"
 
 #include <QPointer>
@@ -25,7 +26,7 @@ FormZestawienieAsf::FormZestawienieAsf(QWidget* rodzic)
                            .opcje = OpcjeZestawieniaAsf}) {}
 
 FormZestawienieAsf* FormZestawienieAsf::instancja() {
-    if (!okno()) okno() = new FormZestawienieAsf(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormZestawienieAsf>(g().OknoGlowne);
     return okno();
 }
 

@@ -1,4 +1,5 @@
 #include "programmes/asf/wildboar_summaries/FormZestawienieASF14dziki.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormZestawienieASF14dziki.h"
 
 #include "core/globals.h"
@@ -34,7 +35,7 @@ FormZestawienieASF14dziki::FormZestawienieASF14dziki(QWidget* rodzic)
 FormZestawienieASF14dziki::~FormZestawienieASF14dziki() = default;
 
 FormZestawienieASF14dziki* FormZestawienieASF14dziki::instancja() {
-    if (!okno()) okno() = new FormZestawienieASF14dziki(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormZestawienieASF14dziki>(g().OknoGlowne);
     return okno();
 }
 

@@ -1,6 +1,7 @@
 #include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
 
 #include "core/globals.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/aujeszky/summaries/zestawienia_auj.h"
 
 #include <QPointer>
@@ -23,7 +24,7 @@ FormZestawienieAuj::FormZestawienieAuj(QWidget* rodzic)
                                    .opcje = OpcjeZestawieniaAuj}) {}
 
 FormZestawienieAuj* FormZestawienieAuj::instancja() {
-    if (!okno()) okno() = new FormZestawienieAuj(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormZestawienieAuj>(g().OknoGlowne);
     return okno();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/bluetongue/summaries/zestawienia_btv.h"
 #include "ui_FormZestawienieBTV.h"
 
@@ -47,7 +48,7 @@ FormZestawienieBTV::FormZestawienieBTV(QWidget* rodzic)
 FormZestawienieBTV::~FormZestawienieBTV() = default;
 
 FormZestawienieBTV* FormZestawienieBTV::instancja() {
-    if (!okno()) okno() = new FormZestawienieBTV(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormZestawienieBTV>(g().OknoGlowne);
     return okno();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "platform/errors.h"
 #include "programmes/rabies/billing/FormModLiczWscL123.h"
@@ -91,7 +92,7 @@ FormModLiczWscFaktura::FormModLiczWscFaktura(QWidget* rodzic)
 FormModLiczWscFaktura::~FormModLiczWscFaktura() = default;
 
 FormModLiczWscFaktura* FormModLiczWscFaktura::instancja() {
-    if (!okno()) okno() = new FormModLiczWscFaktura(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormModLiczWscFaktura>(g().OknoGlowne);
     return okno();
 }
 

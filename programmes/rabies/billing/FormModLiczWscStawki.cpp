@@ -4,6 +4,7 @@
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/errors.h"
 #include "platform/desktop/messages.h"
 #include "platform/desktop/odmowa.h"
@@ -44,7 +45,7 @@ FormModLiczWscStawki::FormModLiczWscStawki(QWidget* rodzic)
 FormModLiczWscStawki::~FormModLiczWscStawki() = default;
 
 FormModLiczWscStawki* FormModLiczWscStawki::instancja() {
-    if (!oknoStawek()) oknoStawek() = new FormModLiczWscStawki(g().OknoGlowne);
+    if (!oknoStawek()) oknoStawek() = NoweOkno<FormModLiczWscStawki>(g().OknoGlowne);
     return oknoStawek();
 }
 

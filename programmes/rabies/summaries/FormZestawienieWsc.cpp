@@ -1,4 +1,5 @@
 #include "programmes/rabies/summaries/FormZestawienieWsc.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "ui_FormZestawienieWsc.h"
 
 #include "core/globals.h"
@@ -30,7 +31,7 @@ FormZestawienieWsc::FormZestawienieWsc(QWidget* rodzic)
 FormZestawienieWsc::~FormZestawienieWsc() = default;
 
 FormZestawienieWsc* FormZestawienieWsc::instancja() {
-    if (!okno()) okno() = new FormZestawienieWsc(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormZestawienieWsc>(g().OknoGlowne);
     return okno();
 }
 

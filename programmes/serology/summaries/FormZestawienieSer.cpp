@@ -4,6 +4,7 @@
 #include "core/robocze.h"
 #include "core/tabele.h"
 #include "db/maszyneria.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/errors.h"
 #include "platform/desktop/messages.h"
 #include "programmes/serology/summaries/zestawienia_ser.h"
@@ -48,7 +49,7 @@ FormZestawienieSer::FormZestawienieSer(QWidget* rodzic)
 FormZestawienieSer::~FormZestawienieSer() = default;
 
 FormZestawienieSer* FormZestawienieSer::instancja() {
-    if (!okno()) okno() = new FormZestawienieSer(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormZestawienieSer>(g().OknoGlowne);
     return okno();
 }
 

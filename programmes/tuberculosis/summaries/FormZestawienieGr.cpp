@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/tuberculosis/summaries/zestawienia_gr.h"
 #include "ui_FormZestawienieGr.h"
 
@@ -38,7 +39,7 @@ FormZestawienieGr::FormZestawienieGr(QWidget* rodzic)
 FormZestawienieGr::~FormZestawienieGr() = default;
 
 FormZestawienieGr* FormZestawienieGr::instancja() {
-    if (!okno()) okno() = new FormZestawienieGr(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormZestawienieGr>(g().OknoGlowne);
     return okno();
 }
 

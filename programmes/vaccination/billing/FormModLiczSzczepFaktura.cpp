@@ -5,6 +5,7 @@
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/zatrzymanie_okna.h"
 #include "platform/errors.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"
@@ -75,7 +76,7 @@ FormModLiczSzczepFaktura::FormModLiczSzczepFaktura(QWidget* rodzic)
 FormModLiczSzczepFaktura::~FormModLiczSzczepFaktura() = default;
 
 FormModLiczSzczepFaktura* FormModLiczSzczepFaktura::instancja() {
-    if (!okno()) okno() = new FormModLiczSzczepFaktura(g().OknoGlowne);
+    if (!okno()) okno() = NoweOkno<FormModLiczSzczepFaktura>(g().OknoGlowne);
     return okno();
 }
 
