@@ -124,6 +124,7 @@ void FormModLiczSGrL123::czas() {
 void FormModLiczSGrL123::zapisz() {
     if (!GodzinyDoZapisu(this)) return;
     const bool nowy = g().NowyRekord;
+    model_->ustalRazem();
     if (const auto o = SprawdzRachunek(*model_, KodPiw())) {
         PokazOdmowe(this, *o);
         return;
