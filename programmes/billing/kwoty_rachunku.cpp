@@ -84,9 +84,10 @@ std::optional<Odmowa> SprawdzKwoty(const PolaRachunku& m, const QList<PoleKwoty>
 bool CzyKolumnaKwoty(const QString& kolumna) {
     static const char* const przedrostki[] = {"Kwota", "Uslugi", "NizszeNiz", "RazemUslugi", "WartZuzLek", "RazemZuzyte",
                                               "RazemDojazd", "WartPomoc", "WartStadoPuste"};
-    if (kolumna == QLatin1String("Razem")) return true;
+    // A server gives the column names in small letters.
+    if (kolumna.compare(QLatin1String("Razem"), Qt::CaseInsensitive) == 0) return true;
     for (const char* p : przedrostki)
-        if (kolumna.startsWith(QLatin1String(p))) return true;
+        if (kolumna.startsWith(QLatin1String(p), Qt::CaseInsensitive)) return true;
     return false;
 }
 

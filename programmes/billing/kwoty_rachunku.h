@@ -32,7 +32,7 @@ std::optional<Odmowa> SprawdzKwoty(const PolaRachunku& m, const QList<PoleKwoty>
 
 // Whether a bill's column (or its print's) holds an amount of money the bill prints: a tier
 // amount, the services, their surcharges and lowest fee, a value, a total (not a price, a
-// rate, a quantity or the kilometres).
+// rate, a quantity or the kilometres), whatever the case of its letters.
 bool CzyKolumnaKwoty(const QString& kolumna);
 // An amount as a printout shows it, in the money format ("4,5" as "4,50"; a stored decimal
 // point read as the comma); a text that is no number as it stands.

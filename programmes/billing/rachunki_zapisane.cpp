@@ -74,7 +74,7 @@ QVariantMap WartosciRachunku(const sql::Row& rachunek) {
         if (nazwa == sql::Wiersz || rachunek.value(i).isNull()) continue;
         if (nazwa.startsWith(QLatin1String("Godz"), Qt::CaseInsensitive))
             w.insert(nazwa, GodzinaDoDruku(rachunek.value(i).toString()));
-        else if (CzyKolumnaKwoty(nazwa) && rachunek.value(i).typeId() == QMetaType::QString)
+        else if (CzyKolumnaKwoty(nazwa))
             w.insert(nazwa, KwotaNaWydruku(rachunek.value(i).toString()));
         else
             w.insert(nazwa, rachunek.value(i));
