@@ -68,6 +68,13 @@ const QList<PoleKwoty>& PolaKwotRachunku() {
     return pola;
 }
 
+QList<PoleKwoty> WybranePolaKwot(const QStringList& pola) {
+    QList<PoleKwoty> l;
+    for (const PoleKwoty& p : PolaKwotRachunku())
+        if (pola.contains(p.pole)) l.append(p);
+    return l;
+}
+
 std::optional<Odmowa> SprawdzKwoty(const PolaRachunku& m, const QList<PoleKwoty>& pola) {
     for (const PoleKwoty& p : pola) {
         const QString t = m.tekst(p.pole);

@@ -25,6 +25,8 @@ struct PoleKwoty {
 // Every such box of every kind of bill, in the order the bill reads (a bill without a box
 // leaves it empty, which passes).
 const QList<PoleKwoty>& PolaKwotRachunku();
+// Those of them named `pola`, in the same order.
+QList<PoleKwoty> WybranePolaKwot(const QStringList& pola);
 
 // The first box of `pola` neither empty nor a value it takes, refused naming its caption,
 // the box focused with its text selected.
