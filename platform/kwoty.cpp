@@ -23,4 +23,60 @@ QString kwotaTekst(double v) {
     return kwotaTekst(dziesieciotysieczne < 0 ? -grosze : grosze);
 }
 
+std::optional<LiczbaWpisana> RozbierzLiczbe(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    LiczbaWpisana l;
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) l.ujemna = t[i++] == u'-';
+    bool przecinek = false;
+    for (; i < t.size(); ++i) {
+        const QChar z = t[i];
+        if (z == u',' && !przecinek) przecinek = true;
+        else if (z >= u'0' && z <= u'9') (przecinek ? l.ulamek : l.calkowite) += z;
+        else return std::nullopt;
+    }
+    if (l.calkowite.isEmpty() && l.ulamek.isEmpty()) return std::nullopt;
+    while (l.calkowite.startsWith(u'0')) l.calkowite.remove(0, 1);
+    return l;
+}
+
+KwotaWpisana CzytajKwoteWpisana(const QString& tekst, const MiaraKwoty& miara) {
+    const auto l = RozbierzLiczbe(tekst);
+    // A plus is no part of a value as a bill shows it.
+    if (!l || tekst.trimmed().startsWith(u'+')) return {0, WadaKwoty::NieLiczba};
+    if (l->ujemna && !miara.ujemna) return {0, WadaKwoty::Ujemna};
+    QString ulamek = l->ulamek;
+    // Zeros past the last place change nothing of the value, but not the stored text.
+    while (ulamek.size() > miara.miejsc && ulamek.endsWith(u'0')) ulamek.chop(1);
+    if (ulamek.size() > miara.miejsc) return {0, WadaKwoty::Miejsca};
+    if (l->calkowite.size() > miara.cyfr || (miara.znakow > 0 && tekst.size() > miara.znakow)) return {0, WadaKwoty::ZaDuza};
+    const qint64 calk = l->calkowite.isEmpty() ? 0 : l->calkowite.toLongLong();
+    const qint64 v = calk * 10000 + (ulamek + QStringLiteral("0000")).left(4).toLongLong();
+    return {l->ujemna ? -v : v, std::nullopt};
+}
+
+QString OpisWadyKwoty(WadaKwoty wada, const MiaraKwoty& miara, const QString& podpis) {
+    const QString pole = QStringLiteral("Wartość w polu „%1” ").arg(podpis);
+    switch (wada) {
+    case WadaKwoty::NieLiczba:
+        return pole + QStringLiteral("nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!");
+    case WadaKwoty::Ujemna:
+        return pole + QStringLiteral("nie może być ujemna. Popraw!");
+    case WadaKwoty::Miejsca:
+        return pole + QStringLiteral("może mieć najwyżej %1 po przecinku. Popraw!")
+                          .arg(miara.miejsc == 0   ? QStringLiteral("zero miejsc")
+                               : miara.miejsc == 1 ? QStringLiteral("jedno miejsce")
+                                                   : QStringLiteral("%1 miejsca").arg(miara.miejsc));
+    case WadaKwoty::ZaDuza: {
+        QString najwiecej(miara.cyfr, u'9');
+        if (miara.miejsc > 0) najwiecej += u',' + QString(miara.miejsc, u'9');
+        // A column narrower than the digits and places allow is told by its width.
+        if (miara.znakow > 0 && najwiecej.size() > miara.znakow)
+            return pole + QStringLiteral("jest zbyt długa: najwyżej %1 znaków. Popraw!").arg(miara.znakow);
+        return pole + QStringLiteral("jest zbyt duża lub zbyt długa: najwyżej %1. Popraw!").arg(najwiecej);
+    }
+    }
+    return pole + QStringLiteral("nie jest liczbą. Popraw!");
+}
+
 }  // namespace tavrel

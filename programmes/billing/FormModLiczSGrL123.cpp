@@ -10,6 +10,7 @@
 #include "platform/desktop/kontrolka.h"
 #include "platform/desktop/messages.h"
 #include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rejestr_rachunkow_sgr.h"
 #include "programmes/billing/zapis_rachunku.h"
@@ -124,6 +125,7 @@ void FormModLiczSGrL123::czas() {
 void FormModLiczSGrL123::zapisz() {
     if (!GodzinyDoZapisu(this)) return;
     const bool nowy = g().NowyRekord;
+    model_->ustalRazem();
     if (const auto o = SprawdzRachunek(*model_, KodPiw())) {
         PokazOdmowe(this, *o);
         return;
@@ -165,6 +167,13 @@ void FormModLiczSGrL123::zapisz() {
 }
 
 void FormModLiczSGrL123::zapamietaj() {
+    // The prices go into the defaults as typed: one that is no price is refused before
+    // anything is stored.
+    if (const auto o = SprawdzKwoty(*model_, WybranePolaKwot({QStringLiteral("TextCenaZuzLek1"), QStringLiteral("TextCenaZuzLek2"),
+                                                       QStringLiteral("TextCenaZuzLek3")}))) {
+        PokazOdmowe(this, *o);
+        return;
+    }
     try {
         ZapamietajDomyslne(g().BazaStale, *model_);
     } catch (const Blad&) {

@@ -8,6 +8,7 @@
 #include "db/maszyneria.h"
 #include "platform/data_wpisana.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
@@ -116,9 +117,30 @@ void FormModLiczSerGr::zapiszStawki() {
     });
 }
 
+bool FormModLiczSerGr::sprawdzStawki() {
+    // Every rate box is checked and each bad one said, the first of them focused.
+    const QString bledy[4] = {QStringLiteral("Błędna stawka za pierwszą sztukę w stadzie. Popraw!"),
+                              QStringLiteral("Błędna stawka od 2 do 5 sztuk. Popraw!"),
+                              QStringLiteral("Błędna stawka powyżej 5 sztuk:. Popraw!"),
+                              QStringLiteral("Błędna stawka za wynagrodzenie nie niższe niż. Popraw!")};
+    QLineEdit* const pola[8] = {ui->Text1sztGr, ui->Text2sztGr, ui->Text6sztGr, ui->TextNizszeNizGr,
+                                ui->Text1sztS,  ui->Text2sztS,  ui->Text6sztS,  ui->TextNizszeNizS};
+    bool dobre = true;
+    for (int i = 0; i < 8; ++i) {
+        if (Stawka::czyStawka(pola[i]->text())) continue;
+        Odmowa o = OdmowaInformacja(0, bledy[i % 4], dobre ? pola[i]->objectName() : QString(), Informacja);
+        o.zaznacz = true;
+        PokazOdmowe(this, o);
+        dobre = false;
+    }
+    return dobre;
+}
+
 bool FormModLiczSerGr::zapamietaj() {
     return ZapamietajStawki(
         [this] {
+            // A refused rate stores neither programme's.
+            if (!sprawdzStawki()) return false;
             zapiszStawki();
             return true;
         },
@@ -155,21 +177,8 @@ void FormModLiczSerGr::ok() {
         const db::Okres okres = db::OkresRoboczy();
         if (!SprawdzOkres(*od, *do_, okres)) return;
 
-        // Every rate box is checked and each bad one said; a settlement needs them all.
-        const QString bledy[4] = {QStringLiteral("Błędna stawka za pierwszą sztukę w stadzie. Popraw!"),
-                                  QStringLiteral("Błędna stawka od 2 do 5 sztuk. Popraw!"),
-                                  QStringLiteral("Błędna stawka powyżej 5 sztuk:. Popraw!"),
-                                  QStringLiteral("Błędna stawka za wynagrodzenie nie niższe niż. Popraw!")};
-        QLineEdit* const pola[8] = {ui->Text1sztGr, ui->Text2sztGr, ui->Text6sztGr, ui->TextNizszeNizGr,
-                                    ui->Text1sztS,  ui->Text2sztS,  ui->Text6sztS,  ui->TextNizszeNizS};
-        bool dobre = true;
-        for (int i = 0; i < 8; ++i) {
-            if (Kwota::czyLiczba(pola[i]->text())) continue;
-            dobre = false;
-            PokazInfo(bledy[i % 4], Informacja);
-            pola[i]->setFocus();
-        }
-        if (!dobre) return;
+        // A settlement needs every rate.
+        if (!sprawdzStawki()) return;
 
         const OkresRozliczenia p{okres, *od, *do_, ui->ComboLekarz->currentText()};
         if (!PrzygotujDaneGr(g().BazaRobot, p)) return;

@@ -43,6 +43,8 @@ public:
     // "Zapamiętaj aktualnie ustawione stawki", and the Tak of the new price list: the save
     // run as one that repeats itself after a refused correction. Whether the rates were stored.
     bool zapamietaj();
+    // The eight rates, each that is no rate refused; false then (nothing stored, no settlement).
+    bool sprawdzStawki();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -89,7 +89,7 @@ bool OknoStawekSwin::sprawdzStawki(int ile) {
     QLineEdit* const pola[4] = {ui->Text1szt, ui->Text2szt, ui->Text6szt, ui->TextNizszeNiz};
     bool dobre = true;
     for (int i = 0; i < ile; ++i) {
-        if (Kwota::czyLiczba(pola[i]->text())) continue;
+        if (Stawka::czyStawka(pola[i]->text())) continue;
         dobre = false;
         // the rate refused comes back selected, to be typed over
         Odmowa o = OdmowaInformacja(0, BladStawki(i), pola[i]->objectName());
@@ -102,9 +102,8 @@ bool OknoStawekSwin::sprawdzStawki(int ile) {
 bool OknoStawekSwin::ZapiszStawki() {
     return ZapamietajStawki(
         [this] {
-            // The boxes are warned about; unless the programme refuses them, the rates are
-            // stored as typed either way.
-            if (!sprawdzStawki(4) && opis.tylkoLiczby) return false;
+            // A refused rate stores nothing: the window reopens on what was stored.
+            if (!sprawdzStawki(4)) return false;
             rozliczenia::ZapiszStawki(g().BazaStale, opis.klucz, stawki());
             return true;
         },

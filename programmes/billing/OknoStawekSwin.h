@@ -35,9 +35,6 @@ struct OpisOknaStawek {
     ZrodloWizyt zrodlo;           // the herd visits of the settlement
     // The note after the previous rates are put back (empty: the pig programmes' own).
     QString przywrocone{};
-    // Whether a box that is no number keeps the rates from being stored (else they are
-    // stored as typed after the warnings).
-    bool tylkoLiczby = false;
     // The settlement window "&OK" opens by name (empty: the programme shows its own).
     QString oknoRozliczenia{};
 };

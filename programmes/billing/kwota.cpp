@@ -36,20 +36,11 @@ Kwota Kwota::zWartosci(const QVariant& v) {
 }
 
 std::optional<Kwota> Kwota::czytaj(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    qsizetype i = 0;
-    bool ujemna = false;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ujemna = t[i++] == u'-';
-    QString calk, ulamek;
-    bool przecinek = false;
-    for (; i < t.size(); ++i) {
-        const QChar z = t[i];
-        if (z == u',' && !przecinek) przecinek = true;
-        else if (z >= u'0' && z <= u'9') (przecinek ? ulamek : calk) += z;
-        else return std::nullopt;
-    }
-    if (calk.isEmpty() && ulamek.isEmpty()) return std::nullopt;
-    while (calk.size() > 1 && calk.startsWith(u'0')) calk.remove(0, 1);
+    const auto l = RozbierzLiczbe(tekst);
+    if (!l) return std::nullopt;
+    const bool ujemna = l->ujemna;
+    const QString& calk = l->calkowite;
+    const QString& ulamek = l->ulamek;
     if (calk.size() > 14) return std::nullopt;
     __int128 wartosc = calk.isEmpty() ? 0 : calk.toLongLong();
     // The fraction to four places; what lies beyond decides the rounding.

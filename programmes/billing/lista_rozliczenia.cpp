@@ -90,8 +90,9 @@ void PokazBladSzkicuRachunku() {
     PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
 }
 
-void DrukujRachunekRamki(const RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic) {
+void DrukujRachunekRamki(RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic) {
     if (!GodzinyDoZapisu(rodzic)) return;
+    ramka.ustalRazem();
     if (const auto o = SprawdzRazem(ramka, RamkaRachunku::czesciRazem())) {
         PokazOdmowe(rodzic, *o);
         return;

@@ -53,9 +53,10 @@ void PrzelaczRamke(QAbstractButton* przycisk, QWidget* ramka, bool brakDanych, c
 // ("Rachunek! …"); the editor is then not shown half filled.
 void PokazBladSzkicuRachunku();
 
-// "&Zapisz" of a bill frame: the bill prepared and printed with its kind's template; an
-// error gets its box under "Drukowanie rachunku".
-void DrukujRachunekRamki(const RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic);
+// "&Zapisz" of a bill frame: its total settled (ustalRazem) and checked (SprawdzRazem), the
+// bill prepared and printed with its kind's template; an error gets its box under
+// "Drukowanie rachunku".
+void DrukujRachunekRamki(RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic);
 // "Zapamiętaj": the frame's place, office, travel rate and drug names remembered; an error
 // gets its box under "Zapamiętanie danych rachunku".
 void ZapamietajRamke(const RamkaRachunku& ramka);

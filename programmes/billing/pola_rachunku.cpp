@@ -1,6 +1,7 @@
 #include "programmes/billing/pola_rachunku.h"
 
 #include "platform/desktop/messages.h"
+#include "platform/kwoty.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/slownie.h"
 
@@ -23,15 +24,21 @@ void PolaRachunku::ustawWidoczne(const QString& pole, bool widoczne) {
     Q_EMIT widocznoscZmieniona(pole, widoczne);
 }
 
-void PolaRachunku::slownie() {
+void PolaRachunku::ustalRazem() {
     const QString razem = tekst(QStringLiteral("TextRazem"));
-    if (!Kwota::czyLiczba(razem)) {
-        // Formed again from the parts: writing the same amount back, or the empty box of a
-        // total that cannot be formed, runs this step no more.
-        if (!razem.isEmpty()) ustaw(QStringLiteral("TextRazem"), QString());
+    if (razem.trimmed().isEmpty()) {
         liczRazem();
         return;
     }
+    // A stored bill's total read from an older file may carry a decimal point: no step reads
+    // the total but its words, so the point is taken for the comma.
+    if (const KwotaWpisana k = CzytajKwoteWpisana(QString(razem).replace(u'.', u','), MiaraKwoty2))
+        ustaw(QStringLiteral("TextRazem"), Kwota::zSurowej(k.dziesieciotysieczne).format());
+}
+
+void PolaRachunku::slownie() {
+    const QString razem = tekst(QStringLiteral("TextRazem"));
+    if (!Kwota::czyLiczba(razem)) return;
     if (const auto s = SlownieRachunku(razem)) {
         ustaw(QStringLiteral("TextSlownie"), *s);
         return;

@@ -21,6 +21,11 @@ public:
     bool widoczne(const QString& pole) const { return widocznosc_.value(pole, true); }
     void ustawWidoczne(const QString& pole, bool widoczne);
 
+    // Before a save or a print: a total to pay left empty is formed from its parts, and one
+    // typed as an amount is written in the money format ("12,5" and "12.5" as "12,50"), its
+    // words with it; any other text stays for the check to refuse (SprawdzRazem).
+    void ustalRazem();
+
 Q_SIGNALS:
     void tekstZmieniony(const QString& pole, const QString& tekst);
     void widocznoscZmieniona(const QString& pole, bool widoczne);
@@ -31,10 +36,10 @@ protected:
     virtual void poZmianie(const QString& pole) = 0;
     // The total to pay (TextRazem) formed from its parts; empty when a part is no number.
     virtual void liczRazem() = 0;
-    // The words of the total to pay (TextRazem) into TextSlownie. A total that is no number
-    // (letters typed over it) is formed again from its parts, so that a bill is never stored
-    // or printed without the amount its words read; it is emptied, and the words stay, only
-    // where a part is no number either.
+    // The words of the total to pay (TextRazem) into TextSlownie, as each key goes in. A total
+    // that is no number (letters or an exponent typed, or the box emptied to be typed again)
+    // stays as typed, the cursor where it was, and the words stay as they were: the save and
+    // the print refuse it, or form an empty one from its parts (ustalRazem).
     void slownie();
 
 private:

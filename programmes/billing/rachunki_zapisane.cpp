@@ -7,6 +7,7 @@
 #include "platform/dateformat.h"
 #include "platform/desktop/pole_godziny.h"
 #include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QHash>
@@ -73,6 +74,8 @@ QVariantMap WartosciRachunku(const sql::Row& rachunek) {
         if (nazwa == sql::Wiersz || rachunek.value(i).isNull()) continue;
         if (nazwa.startsWith(QLatin1String("Godz"), Qt::CaseInsensitive))
             w.insert(nazwa, GodzinaDoDruku(rachunek.value(i).toString()));
+        else if (CzyKolumnaKwoty(nazwa))
+            w.insert(nazwa, KwotaNaWydruku(rachunek.value(i).toString()));
         else
             w.insert(nazwa, rachunek.value(i));
     }

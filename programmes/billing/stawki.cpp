@@ -1,6 +1,7 @@
 #include "programmes/billing/stawki.h"
 
 #include "platform/errors.h"
+#include "platform/kwoty.h"
 #include "platform/desktop/messages.h"
 
 #include <QList>
@@ -153,9 +154,9 @@ int PierwszaBlednaStawka(const Stawki& s) {
 }
 
 std::optional<Stawka> Stawka::z(const QString& tekst) {
-    const auto k = Kwota::czytaj(tekst);
+    const KwotaWpisana k = CzytajKwoteWpisana(tekst, MiaraStawek);
     if (!k) return std::nullopt;
-    return Stawka{tekst, *k};
+    return Stawka{tekst, Kwota::zSurowej(k.dziesieciotysieczne)};
 }
 
 Progi LiczProgi(int n, const Stawka& s1, const Stawka& s2, const Stawka& s6) {

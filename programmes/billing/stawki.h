@@ -5,6 +5,7 @@
 #pragma once
 #include "platform/sql/database.h"
 #include "platform/sql/poprawki.h"
+#include "platform/kwoty.h"
 #include "programmes/billing/kwota.h"
 
 #include <QString>
@@ -78,12 +79,18 @@ struct Progi {
     Kwota razem() const;
 };
 
+// What a rates window's box takes: a number of up to four places and four whole digits,
+// zero and negative ones too (the rates windows refuse only what is no number).
+inline constexpr MiaraKwoty MiaraStawek{4, 4, 0, true};
+
 // A rate as typed and its value.
 struct Stawka {
     QString tekst;
     Kwota wartosc;
-    // None when the text is not a number.
+    // None when the text is no rate a rates window takes (MiaraStawek): letters, an
+    // exponent, more places or digits.
     static std::optional<Stawka> z(const QString& tekst);
+    static bool czyStawka(const QString& tekst) { return z(tekst).has_value(); }
 };
 
 // The tiers of `n` heads: the first head at rate 1, heads 2 to 5 at rate 2, the rest at

@@ -4,6 +4,7 @@
 #include "platform/desktop/messages.h"
 #include "platform/desktop/pole_godziny.h"
 #include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 
 
@@ -76,15 +77,16 @@ bool PrzygotujWydrukRachunku(const sql::Database& robot, const sql::Database& st
         v.insert(QStringLiteral("SymbolZ2"), t("TextSymbolZ2"));
         v.insert(QStringLiteral("LiczbaZ2"), t("TextLiczbaZ2"));
     }
-    // Amounts go in only when their box holds a number.
+    // Amounts go in only when their box holds a number, in the money format.
     auto liczba = [&](const QString& kolumna, const QString& pole) {
-        if (Kwota::czyLiczba(r.tekst(pole))) v.insert(kolumna, r.tekst(pole));
+        if (Kwota::czyLiczba(r.tekst(pole))) v.insert(kolumna, KwotaNaWydruku(r.tekst(pole)));
     };
     for (const char* k : {"Kwota1", "Kwota2", "Kwota6", "RazemUslugi", "Razem", "RazemZuzyte"})
         liczba(QString::fromLatin1(k), QStringLiteral("Text") + QString::fromLatin1(k));
     if (Kwota::czyLiczba(t("TextRazemDojazd")))
         for (const char* k : {"RazemDojazd", "DojazdKm", "DojazdStawka"})
-            v.insert(QString::fromLatin1(k), r.tekst(QStringLiteral("Text") + QString::fromLatin1(k)));
+            v.insert(QString::fromLatin1(k), CzyKolumnaKwoty(QString::fromLatin1(k)) ? KwotaNaWydruku(r.tekst(QStringLiteral("Text") + QString::fromLatin1(k)))
+                                                                                    : r.tekst(QStringLiteral("Text") + QString::fromLatin1(k)));
     if (opis.badanieNa) {
         const bool potrzebne = rodzaj == QLatin1String("L2L3");
         const qint64 z1 = potrzebne ? liczbaZadan(t("TextLiczbaZ1")) : 0;

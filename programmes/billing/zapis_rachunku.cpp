@@ -4,7 +4,9 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
+#include "platform/kwoty.h"
 #include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 
 #include <QHash>
@@ -27,9 +29,13 @@ std::optional<qint64> calkowita(const QString& tekst) {
 
 // The first of the boxes that is neither empty nor a number.
 std::optional<Odmowa> pierwszaNieliczba(const ModelRachunku& m, const QStringList& pola) {
-    for (const QString& p : pola)
-        if (!m.tekst(p).isEmpty() && !Kwota::czyLiczba(m.tekst(p)))
-            return OdmowaOstrzezenie(0, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), p, Ostrzezenie);
+    for (const QString& p : pola) {
+        if (m.tekst(p).isEmpty() || Kwota::czyLiczba(m.tekst(p))) continue;
+        // the value refused comes back selected, to be typed over
+        Odmowa o = OdmowaOstrzezenie(0, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), p, Ostrzezenie);
+        o.zaznacz = true;
+        return o;
+    }
     return std::nullopt;
 }
 
@@ -160,22 +166,24 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
 }
 
 std::optional<Odmowa> SprawdzRazem(const PolaRachunku& m, const QStringList& czesci) {
-    if (Kwota::czyLiczba(m.tekst(QStringLiteral("TextRazem")))) return std::nullopt;
     static const QHash<QString, QString> nazwy{{QStringLiteral("TextRazemUslugi"), QStringLiteral("usługi")},
                                                {QStringLiteral("TextRazemZuzyte"), QStringLiteral("zużyte materiały")},
                                                {QStringLiteral("TextRazemDojazd"), QStringLiteral("dojazd")},
                                                {QStringLiteral("TextWartPomoc"), QStringLiteral("pomocnik")}};
-    // A total that is no amount over parts that all are is formed again as it is typed; one
-    // over no amount at all (a travel bill before its kilometres) has nothing to name.
-    for (const QString& p : czesci)
-        if (!Kwota::czytajPusteJakoZero(m.tekst(p))) {
-            Odmowa o = OdmowaOstrzezenie(
-                0, QStringLiteral("Nie można obliczyć kwoty „Razem do zapłaty”: kwota „%1” nie jest liczbą. Popraw!").arg(nazwy.value(p)), p,
-                Ostrzezenie);
-            o.zaznacz = true;
-            return o;
-        }
-    return std::nullopt;
+    // A total that cannot be formed names the part it cannot be formed from, a part that is
+    // no number at all (one too large or of too many places is named by its caption below);
+    // one over no amount at all (a travel bill before its kilometres) has nothing to name.
+    if (!Kwota::czyLiczba(m.tekst(QStringLiteral("TextRazem"))))
+        for (const QString& p : czesci)
+            if (!m.tekst(p).isEmpty() && !RozbierzLiczbe(m.tekst(p))) {
+                Odmowa o = OdmowaOstrzezenie(
+                    0, QStringLiteral("Nie można obliczyć kwoty „Razem do zapłaty”: kwota „%1” nie jest liczbą. Popraw!").arg(nazwy.value(p)), p,
+                    Ostrzezenie);
+                o.zaznacz = true;
+                return o;
+            }
+    // Then every box of numbers, the total typed over among them, named by its caption.
+    return SprawdzKwoty(m, PolaKwotRachunku());
 }
 
 std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m) {

@@ -55,10 +55,13 @@ using tavrel::Odmowa;
 // reading and sampling pairs, then the total to pay (SprawdzRazem)); nothing when the bill
 // passes.
 std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw);
-// A bill is never stored or printed without its total to pay: a total that is no amount is
-// refused where one of its parts `czesci` is no amount either, naming the first such (its box
-// then takes the focus, its text selected). The bill editors' saves and the settlements'
-// in-window bills' prints ask it alike.
+// A bill is never stored or printed without its total to pay, nor with a box of numbers
+// holding no value that box takes: a total that is no amount is refused where one of its
+// parts `czesci` is no amount either, naming the first such; then the first box of
+// PolaKwotRachunku (the total typed over among them) that is neither empty nor a value it
+// takes, named by its caption. The refused box takes the focus, its text selected. The bill
+// editors' saves and the settlements' in-window bills' prints ask it alike, after
+// PolaRachunku::ustalRazem.
 std::optional<Odmowa> SprawdzRazem(const PolaRachunku& m, const QStringList& czesci);
 // A bill of a visit to an empty herd (CheckStadoPuste ticked), before its number is
 // checked: minutes, price and value numbers or empty, then minutes given ("Wprowadź

@@ -1,11 +1,15 @@
 // The clerk's walk through Aujeszky's disease on a fresh installation: from the main
 // window's button into the batch window, a batch of the first round with one fattening
 // herd and one blood sample taken by a vet entered in the dictionary, its protocol, its
-// order file, the month's summary from the menu, the vet's bill for the herd, then the
-// program ended and started again, and the records and the bill still there.
+// order file, the month's summary from the menu, a rate that is no number refused by the
+// rates window and never stored, the vet's bill for the herd with kilometres that are no
+// number refused naming their box before it is saved with 12 km, then the program ended
+// and started again, and the records and the bill still there.
 #include "spacer_wspolne.h"
 #include "support/testmain.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace tavrel;
@@ -47,15 +51,58 @@ private Q_SLOTS:
                             QStringLiteral("FormZestawienieAuj")));
         QCOMPARE(u.wydruki().size(), 2);
 
-        // The vet's bill for the herd, from the programme's settlement.
-        QVERIFY(Rachunek(u, QStringLiteral("Moduł rozliczeniowy – choroba Aujeszky'ego"), QStringLiteral("FormModLiczAujStawki"), QStringLiteral("FormModLiczAuj"),
-                         QStringLiteral("FormModLiczAujL123"), [](QWidget* l) {
-                             KlikNaSrodku(l, "ComFaktura");
-                             KlikNaSrodku(l, "Com2Rachunek");
-                         }));
+        // A rate typed as an exponent: refused naming its box, and nothing stored, so that the
+        // window opens again on the rate it had.
+        const QString modul = QStringLiteral("Moduł rozliczeniowy – choroba Aujeszky'ego");
+        auto stawkaPierwszej = [&] {
+            QString stawka;
+            WOknie(QStringLiteral("FormModLiczAujStawki"), [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Raporty"), modul}); },
+                   [&](QWidget* s) {
+                       stawka = s->findChild<QLineEdit*>(QStringLiteral("Text1sztAuj"))->text();
+                       KlikNaSrodku(s, "ComAnuluj");
+                   });
+            return stawka;
+        };
+        const QString stawka = stawkaPierwszej();
+        QVERIFY(!stawka.isEmpty());
+        QVERIFY(WOknie(QStringLiteral("FormModLiczAujStawki"), [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Raporty"), modul}); },
+                       [&](QWidget* s) {
+                           Wpisz(s, "Text1sztAuj", QStringLiteral("1e308"));
+                           u.fx.messages.clear();
+                           KlikNaSrodku(s, "ComZapiszStawki");
+                           QCOMPARE(u.fx.messages.texts(), QStringList{QStringLiteral("Błędna stawka za pierwszą sztukę w stadzie. Popraw!")});
+                           QCOMPARE(QApplication::focusWidget(), s->findChild<QLineEdit*>(QStringLiteral("Text1sztAuj")));
+                           KlikNaSrodku(s, "ComAnuluj");
+                       }));
+        QCOMPARE(stawkaPierwszej(), stawka);
+
+        // The vet's bill for the herd, from the programme's settlement: kilometres typed as
+        // letters and as an exponent refused by "Zapisz" naming the box, which keeps what was
+        // typed; 12 km saved and printed.
+        QVERIFY(Rachunek(
+            u, modul, QStringLiteral("FormModLiczAujStawki"), QStringLiteral("FormModLiczAuj"), QStringLiteral("FormModLiczAujL123"),
+            [](QWidget* l) {
+                KlikNaSrodku(l, "ComFaktura");
+                KlikNaSrodku(l, "Com2Rachunek");
+            },
+            [&](QWidget* e) {
+                Wpisz(e, "TextLekarzNr", NrLekarza);
+                auto* km = e->findChild<QLineEdit*>(QStringLiteral("TextDojazdKm"));
+                for (const QString& zle : {QStringLiteral("xyz"), QStringLiteral("1e308")}) {
+                    Wpisz(e, "TextDojazdKm", zle);
+                    u.fx.messages.clear();
+                    KlikNaSrodku(e, "ComZapisz");
+                    QCOMPARE(u.fx.messages.texts(),
+                             QStringList{QStringLiteral("Wartość w polu „Dojazd km” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!")});
+                    QCOMPARE(QApplication::focusWidget(), km);
+                    QCOMPARE(km->text(), zle);
+                }
+                Wpisz(e, "TextDojazdKm", QStringLiteral("12"));
+            }));
         QCOMPARE(u.wydruki().size(), 3);
         const QString rachunek = BrakRachunku(u);
         QVERIFY2(rachunek.isEmpty(), qPrintable(rachunek));
+        QVERIFY2(u.wydruki().last().tekst.contains(QStringLiteral("12 km")), qPrintable(u.wydruki().last().tekst));
 
         u.restart();
         QVERIFY(Ponownie(u, {"ComAuj"}, QStringLiteral("FormPartiaAuj")));

@@ -99,6 +99,53 @@ private Q_SLOTS:
         QFETCH(double, wartosc);
         QTEST(kwotaTekst(wartosc), "tekst");
     }
+    // The one reader of a typed amount: what a box of two places, six digits and nine
+    // characters (an amount of money) and one of four places taking a minus (a rate) make
+    // of a text, and the words of its refusal naming the box.
+    void typedAmounts_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("stawka");
+        QTest::addColumn<qint64>("wartosc");  // ten-thousandths
+        QTest::addColumn<QString>("odmowa");  // "" when read
+        const QString zle = QStringLiteral("Wartość w polu „Pole” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!");
+        QTest::newRow("comma") << "12,5" << false << qint64(125000) << "";
+        QTest::newRow("blanks around, comma alone") << " 12, " << false << qint64(120000) << "";
+        QTest::newRow("leading zeros") << "0007" << false << qint64(70000) << "";
+        QTest::newRow("zeros past the places") << "4,5000" << false << qint64(45000) << "";
+        QTest::newRow("letters") << "xyz" << false << qint64(0) << zle;
+        QTest::newRow("an exponent") << "1e308" << false << qint64(0) << zle;
+        QTest::newRow("a decimal point") << "12.50" << false << qint64(0) << zle;
+        QTest::newRow("a plus") << "+5" << false << qint64(0) << zle;
+        QTest::newRow("blank") << " " << false << qint64(0) << zle;
+        QTest::newRow("minus zero") << "-0" << false << qint64(0) << "Wartość w polu „Pole” nie może być ujemna. Popraw!";
+        QTest::newRow("minus zero, a rate") << "-0" << true << qint64(0) << "";
+        QTest::newRow("negative rate") << "-0,5" << true << qint64(-5000) << "";
+        QTest::newRow("three places") << "12,345" << false << qint64(0)
+                                      << "Wartość w polu „Pole” może mieć najwyżej 2 miejsca po przecinku. Popraw!";
+        QTest::newRow("three places, a rate") << "12,345" << true << qint64(123450) << "";
+        QTest::newRow("forty digits") << QString(40, u'9') << false << qint64(0)
+                                      << "Wartość w polu „Pole” jest zbyt duża lub zbyt długa: najwyżej 999999,99. Popraw!";
+        QTest::newRow("the largest") << "999999,99" << false << qint64(9999999900) << "";
+        QTest::newRow("beyond the column") << "0999999,99" << false << qint64(0)
+                                           << "Wartość w polu „Pole” jest zbyt duża lub zbyt długa: najwyżej 999999,99. Popraw!";
+    }
+    void typedAmounts() {
+        QFETCH(QString, tekst);
+        QFETCH(bool, stawka);
+        QFETCH(QString, odmowa);
+        const MiaraKwoty miara = stawka ? MiaraKwoty{4, 4, 0, true} : MiaraKwoty2;
+        const KwotaWpisana k = CzytajKwoteWpisana(tekst, miara);
+        QCOMPARE(k.wada ? OpisWadyKwoty(*k.wada, miara, QStringLiteral("Pole")) : QString(), odmowa);
+        if (k) QTEST(k.dziesieciotysieczne, "wartosc");
+    }
+    void aColumnNarrowerThanTheDigitsIsToldByItsWidth() {
+        const MiaraKwoty cena{4, 4, 7, false};
+        const KwotaWpisana k = CzytajKwoteWpisana(QStringLiteral("12345"), cena);
+        QVERIFY(!k);
+        QCOMPARE(OpisWadyKwoty(*k.wada, cena, QStringLiteral("Cena")),
+                 QStringLiteral("Wartość w polu „Cena” jest zbyt długa: najwyżej 7 znaków. Popraw!"));
+    }
+
     void amountsFromGrosze() {
         QCOMPARE(kwotaTekst(qint64(3400)), QStringLiteral("34,00"));
         QCOMPARE(kwotaTekst(qint64(-5)), QStringLiteral("-0,05"));

@@ -220,6 +220,16 @@ private Q_SLOTS:
 
     // A bill saved past its refusals into RachunekASF and printed with the ASF template;
     // the same work billed again is asked about.
+    // Every box of numbers typed over, saved and printed by the clerk's keys: refused naming
+    // the box, or stored and printed as an amount (rachunki::KwotyLiterami).
+    void typedAmountsAreRefusedOrStoredAsAmounts_data() { rachunki::KwotyLiterami(); }
+    void typedAmountsAreRefusedOrStoredAsAmounts() {
+        RachunkiAsf r(QStringLiteral("1201"));
+        auto* w = r.nowy(4);
+        QVERIFY2(w->isVisible(), qPrintable(r.fx.messages.texts().join('\n')));
+        rachunki::KwotaLiteramiIZapis(w, r.fx.messages, r, &RachunkiAsf::zapisane);
+    }
+
     void aBillIsSavedPrintedAndItsTwinAskedAbout() {
         RachunkiAsf r;
         msg::Recorder& rec = r.fx.messages;

@@ -102,9 +102,9 @@ private Q_SLOTS:
                                     << Zapisy{{"TextRazem", "212,42"}, {"TextSlownie", "dwieście dwanaście  42/100  PLN"}};
         QTest::newRow("words of thousands") << Zapisy{{"TextRazem", "2022,05"}} << false
                                             << Zapisy{{"TextSlownie", "dwa tysiące dwadzieścia dwa  05/100  PLN"}};
-        // formed again from its parts (none here), its words with it
+        // stays as typed, the words as they were: the save refuses it
         QTest::newRow("a total that is no number") << Zapisy{{"TextRazem", "200"}, {"TextRazem", "abc"}} << false
-                                                   << Zapisy{{"TextRazem", "0,00"}, {"TextSlownie", "ZERO  00/100  PLN"}};
+                                                   << Zapisy{{"TextRazem", "abc"}, {"TextSlownie", "dwieście  00/100  PLN"}};
         QTest::newRow("the empty herd's herd names the bill")
             << Zapisy{{"TextNrGospod", "PL77"}, {"TextMiejscowoscPobr", "Ozorków"}, {"ComboLekarz", "Jan Kos"}} << false
             << Zapisy{{"LabNRGOSPOD", "PL77"}, {"LabMIEJSCOWOSCPOBR", "Ozorków"}, {"LabLekarz", "Jan Kos"}};

@@ -202,6 +202,20 @@ private Q_SLOTS:
     // The species is refused after the boxes and before the number; the bill is saved with
     // it, without the fourth consumable, printed with the bluetongue template and reopens
     // with its species.
+    // Every box of numbers typed over, saved and printed by the clerk's keys, the species
+    // chosen: refused naming the box, or stored and printed as an amount
+    // (rachunki::KwotyLiterami).
+    void typedAmountsAreRefusedOrStoredAsAmounts_data() { rachunki::KwotyLiterami(); }
+    void typedAmountsAreRefusedOrStoredAsAmounts() {
+        // (in the districts of voivodeship 14 the computed boxes take no typing)
+        RachunkiBTV r(QStringLiteral("1201"));
+        auto* w = r.nowy(4);
+        QVERIFY2(w->isVisible(), qPrintable(r.fx.messages.texts().join('\n')));
+        RachunkiBTV::wybierz(RachunkiBTV::combo(w, "ComboGatunek"), QStringLiteral("Bydło-monitoring"));
+        RachunkiBTV::e(w, "TextDniaData")->setText("20.05.2024");
+        rachunki::KwotaLiteramiIZapis(w, r.fx.messages, r, &RachunkiBTV::zapisane);
+    }
+
     void aBillIsSavedWithItsSpeciesAndReopens() {
         RachunkiBTV r;
         msg::Recorder& rec = r.fx.messages;

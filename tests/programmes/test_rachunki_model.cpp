@@ -58,10 +58,12 @@ private Q_SLOTS:
         QTest::newRow("total with one decimal") << Zapisy{{"TextRazem", "12,5"}}
                                                 << Zapisy{{"TextSlownie", "dwanaście  5/100  PLN"}};
         QTest::newRow("zero total") << Zapisy{{"TextRazem", "0,00"}} << Zapisy{{"TextSlownie", "ZERO  00/100  PLN"}};
-        // Never a total empty under the words of another amount.
-        QTest::newRow("a total that is no number is formed again from its parts, its words with it")
-            << Zapisy{{"TextKwota1L1", "40"}, {"TextRazem", "200"}, {"TextRazem", "abc"}}
-            << Zapisy{{"TextRazem", "40,00"}, {"TextSlownie", "czterdzieści  00/100  PLN"}};
+        // Nothing formed over what the clerk types: the save refuses a total that is no amount.
+        QTest::newRow("a total that is no number stays as typed, its words as they were")
+            << Zapisy{{"TextKwota1L1", "40"}, {"TextRazem", "200"}, {"TextRazem", "1e"}}
+            << Zapisy{{"TextRazem", "1e"}, {"TextSlownie", "dwieście  00/100  PLN"}};
+        QTest::newRow("an emptied total stays empty as it is typed again")
+            << Zapisy{{"TextKwota1L1", "40"}, {"TextRazem", ""}} << Zapisy{{"TextRazem", ""}, {"TextSlownie", "czterdzieści  00/100  PLN"}};
         QTest::newRow("empty tiers keep the minimum fee")
             << Zapisy{{"TextUslugiL1", "34,00"}, {"TextKwota1L1", ""}, {"TextKwota1L1", "x"}, {"TextKwota1L1", ""}}
             << Zapisy{{"TextUslugiL1", "34,00"}, {"TextRazemUslugiL1", "34,00"}, {"TextRazem", "34,00"}};
@@ -215,8 +217,12 @@ private Q_SLOTS:
                                                 << "Nie można obliczyć kwoty „Razem do zapłaty”: kwota „dojazd” nie jest liczbą. Popraw!";
         QTest::newRow("letters for the services") << dobry + Zapisy{{"TextRazemUslugi", "x"}} << "1401" << "TextRazemUslugi"
                                                   << "Nie można obliczyć kwoty „Razem do zapłaty”: kwota „usługi” nie jest liczbą. Popraw!";
-        QTest::newRow("letters for the total are formed again")
-            << dobry + Zapisy{{"TextRazem", "abc"}} << "1401" << "" << "";
+        QTest::newRow("letters for the total") << dobry + Zapisy{{"TextRazem", "abc"}} << "1401" << "TextRazem"
+                                               << "Wartość w polu „Razem do zapłaty” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
+        QTest::newRow("an exponent for the km") << dobry + Zapisy{{"TextDojazdKm", "1e3"}} << "1401" << "TextDojazdKm"
+                                                << "Wartość w polu „Dojazd km” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
+        QTest::newRow("letters for a tier amount") << dobry + Zapisy{{"TextKwota2L2L3", "x"}} << "1401" << "TextKwota2L2L3"
+                                                   << "Wartość w polu „Kwota 2 (L2/L3)” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
         QTest::newRow("no date") << Zapisy{{"TextDniaData", ""}} << "1401" << "TextDniaData"
                                  << "Wybierz datę wystawienia rachunku";
         QTest::newRow("letters for a date") << Zapisy{{"TextDniaData", "abc"}} << "1401" << "TextDniaData"

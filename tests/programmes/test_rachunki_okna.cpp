@@ -340,6 +340,17 @@ private Q_SLOTS:
         QVERIFY(u.value("Dla").isNull());
         QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
         QVERIFY(rec.entries.isEmpty());
+        // A price that is no price is refused naming its box, and nothing is remembered
+        // (forty digits never reach the column of seven characters).
+        const QString cena = u.text("CenaZuzLek2");
+        Rachunki::e(w, "TextLekarzNr")->setText("13");
+        Rachunki::e(w, "TextCenaZuzLek2")->setText(QString(40, u'7'));
+        Rachunki::b(w, "ComZapamietaj")->click();
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("Wartość w polu „Cena materiału 2” jest zbyt długa: najwyżej 7 znaków. Popraw!")});
+        QCOMPARE(w->focusWidget(), Rachunki::e(w, "TextCenaZuzLek2"));
+        u = *g().BazaStale.first("SELECT * FROM Rachunek");
+        QCOMPARE(u.text("LekarzNr"), QStringLiteral("12"));
+        QCOMPARE(u.text("CenaZuzLek2"), cena);
     }
 
     void twoConnectionsCannotSaveOneNumberTwice() {

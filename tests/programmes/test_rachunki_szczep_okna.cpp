@@ -444,10 +444,11 @@ private Q_SLOTS:
         RachunkiSzczep::k(w, "CheckDrukuj")->setChecked(false);
     }
 
-    // Letters typed over the amount to pay leave no bill without its total: the box reads
-    // the amount formed from the bill's parts again, as its words do, and the bill is
-    // stored and printed with it. (In the districts of voivodeship 14 the computed boxes
-    // take no typing.)
+    // Letters typed over the amount to pay leave no bill without its total: the box keeps what
+    // was typed, the words as they were, and the save refuses it naming the box; the box
+    // emptied, the save forms the total from the bill's parts again, as its words, and the
+    // bill is stored and printed with it. (In the districts of voivodeship 14 the computed
+    // boxes take no typing.)
     void aBillIsNeverSavedWithoutItsTotal() {
         RachunkiSzczep r(QStringLiteral("1201"));
         r.zapis(1, 6, "PL001", 12);
@@ -465,9 +466,18 @@ private Q_SLOTS:
         QTest::keyClick(razem, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(razem, "abc");
         QTest::keyClick(razem, Qt::Key_Tab);
-        QCOMPARE(razem->text(), kwota);
+        QCOMPARE(razem->text(), QStringLiteral("abc"));
         QCOMPARE(RachunkiSzczep::t(w, "TextSlownie"), slownie);
         RachunkiSzczep::k(w, "CheckDrukuj")->setChecked(true);
+        r.fx.messages.clear();
+        RachunkiSzczep::b(w, "ComZapisz")->click();
+        QCOMPARE(r.fx.messages.texts(),
+                 QStringList{QStringLiteral("Wartość w polu „Razem do zapłaty” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!")});
+        QVERIFY(w->isVisible());
+        QVERIFY(RachunkiSzczep::zapisane().isEmpty());
+        QVERIFY(r.druki.isEmpty());
+        QTest::keyClick(razem, Qt::Key_Delete);
+        QCOMPARE(razem->text(), QString());
         r.fx.messages.clear();
         RachunkiSzczep::b(w, "ComZapisz")->click();
         QVERIFY2(r.fx.messages.entries.isEmpty(), qPrintable(r.fx.messages.texts().join('\n')));

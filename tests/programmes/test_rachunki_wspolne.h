@@ -16,6 +16,8 @@
 #include "support/kontrolki.h"
 #include "support/rozmiar_okna.h"
 #include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
+#include "programmes/billing/slownie.h"
 #include "support/strona.h"
 #include "support/godziny_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
@@ -28,6 +30,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSqlField>
@@ -339,31 +342,74 @@ void ZapisanyIWydrukowany(QWidget* w, const msg::Recorder& rec, const DrukiRachu
     QCOMPARE(g().BazaRobot.scalar(QStringLiteral("SELECT %1 FROM RachunekL1L2L3").arg(kolumna)).toString(), wartosc);
 }
 
-// The rows of a bill editor's amounts typed over with letters (KwotaLiteramiIZapis): the box,
-// and the refusal of its save ("" where the total to pay is formed again from its parts and
-// the bill saved with it).
-inline void KwotyLiterami() {
+// The rows of a bill editor's boxes of numbers typed over (KwotaLiteramiIZapis): the box,
+// what the clerk types, and the refusal of the save naming the box by its caption ("" where
+// the bill is saved and printed with it). Every editor's km, rate per km, travel, a
+// material's value and total to pay, each given letters, an exponent, a minus, three places
+// and forty digits. A settlement's in-window bill (`wRamce`) names a material's value by its
+// caption as every other box.
+inline void KwotyLiterami(bool wRamce = false) {
     QTest::addColumn<QString>("pole");
+    QTest::addColumn<QString>("wpis");
     QTest::addColumn<QString>("odmowa");
-    QTest::newRow("letters in the total") << "TextRazem" << "";
-    QTest::newRow("letters in the travel")
-        << "TextRazemDojazd" << "Nie można obliczyć kwoty „Razem do zapłaty”: kwota „dojazd” nie jest liczbą. Popraw!";
+    const QString czterdziesci(40, u'7');
+    const auto nieLiczba = [](const char* p) {
+        return QStringLiteral("Wartość w polu „%1” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!").arg(QString::fromUtf8(p));
+    };
+    const auto ujemna = [](const char* p) { return QStringLiteral("Wartość w polu „%1” nie może być ujemna. Popraw!").arg(QString::fromUtf8(p)); };
+    const auto miejsca = [](const char* p) {
+        return QStringLiteral("Wartość w polu „%1” może mieć najwyżej 2 miejsca po przecinku. Popraw!").arg(QString::fromUtf8(p));
+    };
+    const auto duza = [](const char* p, const char* najwyzej) {
+        return QStringLiteral("Wartość w polu „%1” jest zbyt duża lub zbyt długa: najwyżej %2. Popraw!").arg(QString::fromUtf8(p), QString::fromLatin1(najwyzej));
+    };
+    const QString dojazd = QStringLiteral("Nie można obliczyć kwoty „Razem do zapłaty”: kwota „dojazd” nie jest liczbą. Popraw!");
+    struct Pole {
+        const char* nazwa;
+        const char* podpis;
+        const char* najwyzej;
+    };
+    for (const Pole& p : {Pole{"TextRazem", "Razem do zapłaty", "999999,99"}, Pole{"TextDojazdKm", "Dojazd km", "9999,99"},
+                          Pole{"TextDojazdStawka", "Stawka za km", "99,9999"}, Pole{"TextRazemDojazd", "Razem dojazd", "999999,99"}}) {
+        const bool czesc = QLatin1String(p.nazwa) == QLatin1String("TextRazemDojazd");
+        // Letters in a part of the total leave the total unformed: the part is named as such.
+        QTest::addRow("%s: letters", p.nazwa) << p.nazwa << "xyz" << (czesc ? dojazd : nieLiczba(p.podpis));
+        QTest::addRow("%s: an exponent", p.nazwa) << p.nazwa << "1e308" << (czesc ? dojazd : nieLiczba(p.podpis));
+        QTest::addRow("%s: minus zero", p.nazwa) << p.nazwa << "-0" << ujemna(p.podpis);
+        const bool stawka = QLatin1String(p.nazwa) == QLatin1String("TextDojazdStawka");
+        // A rate keeps up to four places of its own.
+        QTest::addRow("%s: three places", p.nazwa) << p.nazwa << "12,345" << (stawka ? QString() : miejsca(p.podpis));
+        QTest::addRow("%s: forty digits", p.nazwa) << p.nazwa << czterdziesci << duza(p.podpis, p.najwyzej);
+    }
+    QTest::newRow("a total with one place") << "TextRazem" << "12,5" << "";
+    QTest::newRow("a material's value") << "TextWartZuzLek1" << "4,5" << "";
+    QTest::newRow("a material's value in letters")
+        << "TextWartZuzLek1" << "xyz"
+        << (wRamce ? nieLiczba("Wartość materiału 1") : QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"));
 }
 
-// The clerk types letters over a box of the drafted editor `w` (clicked, its text typed over,
-// Tab) and presses "Zapisz" with the printing ticked. A refused save names the box, which
-// holds the focus with its letters selected, and stores and prints nothing; the amount typed
-// back and "Zapisz" pressed again, as a total typed over at once, the bill is stored and
-// printed with the total to pay and the words it had. `zapisane` reads the stored bills.
+// The clerk types over a box of the drafted editor `w` (clicked, its text typed over, Tab):
+// the box holds what was typed, nothing formed again over it, and "Zapisz" is pressed with
+// the printing ticked. A refused save names the box, which holds the focus with its text
+// selected, and stores and prints nothing; the box's text typed back and "Zapisz" pressed
+// again, the bill is stored and printed with the total to pay and the words it had. A text
+// taken is stored as typed and printed, an amount in the money format; the bill's total to
+// pay is stored and printed as the editor showed it, in the money format, with its words.
+// `zapisane` reads the stored bills.
 template <class Zapisane>
 void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapisane zapisane) {
     QFETCH(QString, pole);
+    QFETCH(QString, wpis);
     QFETCH(QString, odmowa);
     auto* razem = w->findChild<QLineEdit*>(QStringLiteral("TextRazem"));
+    auto* slowa = w->findChild<QLineEdit*>(QStringLiteral("TextSlownie"));
     auto* e = w->findChild<QLineEdit*>(pole);
     auto* zapisz = w->findChild<QAbstractButton*>(QStringLiteral("ComZapisz"));
-    QVERIFY(razem && e && zapisz);
-    const QString kwota = razem->text(), slownie = w->findChild<QLineEdit*>(QStringLiteral("TextSlownie"))->text();
+    QVERIFY(razem && slowa && e && zapisz);
+    // the travel of 12 km at its rate, so that the km and rate typed back form it again
+    for (const auto& [n, t] : {std::pair{"TextDojazdKm", "12"}, std::pair{"TextDojazdStawka", "0,8358"}})
+        if (auto* p = w->findChild<QLineEdit*>(QString::fromLatin1(n))) p->setText(QString::fromLatin1(t));
+    const QString kwota = razem->text(), slownie = slowa->text();
     const QString bylo = e->text();
     QVERIFY2(rozliczenia::Kwota::czyLiczba(kwota) && !slownie.isEmpty(), qPrintable(kwota + " / " + slownie));
     w->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj"))->setChecked(true);
@@ -374,23 +420,39 @@ void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapi
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(e, Qt::Key_Delete);
         QTest::keyClicks(e, tekst);
+        // what was typed stands, as far as the box takes it: nothing formed over it, the
+        // cursor where the typing left it
+        QCOMPARE(e->text(), tekst.left(e->maxLength()));
+        QCOMPARE(e->cursorPosition(), e->text().size());
         QTest::keyClick(e, Qt::Key_Tab);
         rec.clear();
         QTest::mouseClick(zapisz, Qt::LeftButton);
     };
-    wpisz(QStringLiteral("abc"));
+    wpisz(wpis);
+    if (QTest::currentTestFailed()) return;
     if (!odmowa.isEmpty()) {
         QCOMPARE(rec.texts(), QStringList{odmowa});
         QVERIFY(w->isVisible());
         QCOMPARE(QApplication::focusWidget(), e);
-        QCOMPARE(e->selectedText(), QStringLiteral("abc"));
+        QCOMPARE(e->selectedText(), e->text());
         QVERIFY(zapisane().isEmpty());
         QVERIFY(d.druki.isEmpty());
         wpisz(bylo);
+        ZapisanyIWydrukowany(w, rec, d, zapisane, QStringLiteral("Razem"), kwota);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(zapisane()[0].text("Slownie"), slownie);
+        return;
     }
-    ZapisanyIWydrukowany(w, rec, d, zapisane, QStringLiteral("Razem"), kwota);
+    const QString kolumna = pole.mid(4);
+    const QString razemPo = razem->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$")).match(razemPo).hasMatch(), qPrintable(razemPo));
+    ZapisanyIWydrukowany(w, rec, d, zapisane, QStringLiteral("Razem"), razemPo);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(zapisane()[0].text("Slownie"), slownie);
+    const auto z = zapisane();
+    QCOMPARE(z[0].text("Slownie"), *rozliczenia::SlownieRachunku(razemPo));
+    QCOMPARE(z[0].text(kolumna), kolumna == QLatin1String("Razem") ? razemPo : wpis);
+    QCOMPARE(g().BazaRobot.scalar(QStringLiteral("SELECT %1 FROM RachunekL1L2L3").arg(kolumna)).toString(),
+             rozliczenia::CzyKolumnaKwoty(kolumna) ? rozliczenia::Kwota::czytaj(wpis)->format() : wpis);
 }
 
 // A bill drafted with no engine size remembered: "Pojemność silnika" shows none, and the

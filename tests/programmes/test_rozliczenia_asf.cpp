@@ -73,14 +73,15 @@ private Q_SLOTS:
         QCOMPARE(KluczStawekAsf, QStringLiteral("StawkiAsf"));
     }
 
-    void savingWarnsOfEachBadBoxAndStoresAsTyped() {
+    // A refused rate is never followed by a save: the rates stored stay as they were.
+    void savingWarnsOfEachBadBoxAndStoresNothing() {
         ModulAsf m;
         auto* w = m.stawki();
         m.zapiszStawki(w, {{"Text1szt", "abc"}, {"TextNizszeNiz", "x"}, {"Text6szt", "5,3040"}});
         QCOMPARE(m.fx.messages.texts(), (QStringList{"Błędna stawka za pierwszą sztukę w stadzie. Popraw!",
                                                      "Błędna stawka za wynagrodzenie nie niższe niż. Popraw!"}));
         QCOMPARE(m.fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
-        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekAsf), (Stawki{"abc", "7,02", "5,3040", "x"}));
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekAsf), StawkiDomyslne);
     }
 
     // The guard of the price change and the checks of "&OK" in their order. Where the OK

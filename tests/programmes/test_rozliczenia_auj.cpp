@@ -83,14 +83,15 @@ private Q_SLOTS:
         QCOMPARE(KluczStawekAuj, QStringLiteral("StawkiAuj"));
     }
 
-    void savingWarnsOfEachBadBoxAndStoresAsTyped() {
+    // A refused rate is never followed by a save: the rates stored stay as they were.
+    void savingWarnsOfEachBadBoxAndStoresNothing() {
         ModulAuj m;
         auto* w = m.stawki();
         m.zapiszStawki(w, {{"Text2szt", "7.02"}, {"TextNizszeNiz", "x"}, {"Text6szt", "5,3040"}});
         QCOMPARE(m.fx.messages.texts(), (QStringList{"Błędna stawka od 2 do 5 sztuk. Popraw!",
                                                      "Błędna stawka za wynagrodzenie nie niższe niż. Popraw!"}));
         QCOMPARE(m.fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
-        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekAuj), (Stawki{"23,40", "7.02", "5,3040", "x"}));
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekAuj), StawkiDomyslne);
     }
 
     // The guard of the price change and the refusals of "&OK", each stopping before the

@@ -185,12 +185,25 @@ private Q_SLOTS:
         QCOMPARE(r.tekst(suma), QStringLiteral("11,00"));
     }
 
-    void aTotalTypedAsTextIsFormedAgainAPartTypedAsTextEmptiesIt() {
+    void aTotalTypedAsTextStaysTillThePrintAPartTypedAsTextEmptiesIt() {
         test::Fixture fx;
         RamkaRachunku r;
         r.ustaw("TextKwota1", "12");
         r.ustaw("TextRazem", "abc");
-        // the grand total formed again from its parts, its words with it
+        // what the clerk types stands, the words as they were
+        QCOMPARE(r.tekst("TextRazem"), QStringLiteral("abc"));
+        QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("dwanaście  00/100  PLN"));
+        // before a print: one typed as an amount in the money format, an empty one formed
+        // from the parts, letters left for the check to refuse
+        r.ustalRazem();
+        QCOMPARE(r.tekst("TextRazem"), QStringLiteral("abc"));
+        r.ustaw("TextRazem", "7,5");
+        r.ustalRazem();
+        QCOMPARE(r.tekst("TextRazem"), QStringLiteral("7,50"));
+        QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("siedem  50/100  PLN"));
+        r.ustaw("TextRazem", "");
+        QCOMPARE(r.tekst("TextRazem"), QString());
+        r.ustalRazem();
         QCOMPARE(r.tekst("TextRazem"), QStringLiteral("12,00"));
         QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("dwanaście  00/100  PLN"));
         r.ustaw("TextRazemDojazd", "xx");

@@ -750,10 +750,16 @@ private Q_SLOTS:
     }
 
     // The bills composed in the bill frame, box by box.
-    // Letters typed over the travel of the in-window bill: "Drukuj" refuses the bill naming
-    // that part, its box focused, and prints nothing; the travel typed back, it prints with its
-    // total. Letters over the total itself are the total formed again.
+    // A box of numbers of the in-window bill typed over (clicked, typed, Tab): what was typed
+    // stands; "Drukuj" refuses what the box does not take naming the box by its caption, its
+    // box focused with its text selected, and prints nothing; the box typed back, it prints
+    // with its total. A text the box takes prints, an amount in the money format, the total
+    // to pay as the frame showed it.
+    void theInWindowBillIsNeverPrintedWithoutItsTotal_data() { rachunki::KwotyLiterami(true); }
     void theInWindowBillIsNeverPrintedWithoutItsTotal() {
+        QFETCH(QString, pole);
+        QFETCH(QString, wpis);
+        QFETCH(QString, odmowa);
         Modul m;
         noweStawki();
         auto* l = m.lista();
@@ -766,32 +772,49 @@ private Q_SLOTS:
             l->hide();
         });
         auto* razem = Modul::e(l, "TextRazem");
+        // the travel of 12 km at its rate, so that the km and rate typed back form it again
+        Modul::e(l, "TextDojazdKm")->setText(QStringLiteral("12"));
+        Modul::e(l, "TextDojazdStawka")->setText(QStringLiteral("0,8358"));
         const QString kwota = razem->text();
         QVERIFY2(Kwota::czyLiczba(kwota), qPrintable(kwota));
-        auto* dojazd = Modul::e(l, "TextRazemDojazd");
+        auto* e = Modul::e(l, pole.toLatin1());
+        const QString bylo = e->text();
         const int drukow = m.raporty.size();
-        auto wpisz = [&](QLineEdit* e, const QString& tekst) {
+        auto wpisz = [&](const QString& tekst) {
             NaWierzch(l);
             QTest::mouseClick(e, Qt::LeftButton);
             QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(e, Qt::Key_Delete);
             QTest::keyClicks(e, tekst);
+            QCOMPARE(e->text(), tekst.left(e->maxLength()));
             QTest::keyClick(e, Qt::Key_Tab);
             m.fx.messages.clear();
             QTest::mouseClick(Modul::b(l, "ComZapisz"), Qt::LeftButton);
         };
-        wpisz(dojazd, QStringLiteral("abc"));
-        QCOMPARE(m.fx.messages.texts(),
-                 QStringList{QStringLiteral("Nie można obliczyć kwoty „Razem do zapłaty”: kwota „dojazd” nie jest liczbą. Popraw!")});
-        QCOMPARE(QApplication::focusWidget(), dojazd);
-        QCOMPARE(m.raporty.size(), drukow);
-        wpisz(dojazd, QString());
+        auto wydrukowane = [&](const QString& kolumna) {
+            return g().BazaRobot.scalar(QStringLiteral("SELECT %1 FROM Rachunek").arg(kolumna)).toString();
+        };
+        wpisz(wpis);
+        if (QTest::currentTestFailed()) return;
+        if (!odmowa.isEmpty()) {
+            QCOMPARE(m.fx.messages.texts(), QStringList{odmowa});
+            QCOMPARE(QApplication::focusWidget(), e);
+            QCOMPARE(e->selectedText(), e->text());
+            QCOMPARE(m.raporty.size(), drukow);
+            wpisz(bylo);
+            QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join('\n')));
+            QCOMPARE(m.raporty.size(), drukow + 1);
+            QCOMPARE(wydrukowane(QStringLiteral("Razem")), kwota);
+            return;
+        }
         QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join('\n')));
         QCOMPARE(m.raporty.size(), drukow + 1);
-        QCOMPARE(g().BazaRobot.scalar("SELECT Razem FROM Rachunek").toString(), kwota);
-        wpisz(razem, QStringLiteral("abc"));
-        QCOMPARE(razem->text(), kwota);
-        QCOMPARE(m.raporty.size(), drukow + 2);
+        const QString razemPo = razem->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$")).match(razemPo).hasMatch(), qPrintable(razemPo));
+        QCOMPARE(wydrukowane(QStringLiteral("Razem")), razemPo);
+        QCOMPARE(wydrukowane(QStringLiteral("Slownie")), *SlownieRachunku(razemPo));
+        const QString kolumna = pole.mid(4);
+        QCOMPARE(wydrukowane(kolumna), CzyKolumnaKwoty(kolumna) ? Kwota::czytaj(wpis)->format() : wpis);
     }
 
     void aTuberculinBillOfOneHerd() {

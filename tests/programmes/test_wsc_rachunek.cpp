@@ -91,8 +91,9 @@ private Q_SLOTS:
                                       << QStringList{"TextSlownie=sto siedemdziesiąt  80/100  PLN"} << QStringList{};
         QTest::newRow("total typed 12") << QStringList{"TextRazem=12"} << QStringList{"TextSlownie=dwanaście  00/100  PLN"}
                                         << QStringList{};
+        // letters over the total stay as typed, the words as they were: the save refuses them
         QTest::newRow("total typed abc") << QStringList{"TextRazem=12", "TextRazem=abc"}
-                                         << QStringList{"TextRazem=0,00", "TextSlownie=ZERO  00/100  PLN"} << QStringList{};
+                                         << QStringList{"TextRazem=abc", "TextSlownie=dwanaście  00/100  PLN"} << QStringList{};
     }
     void theAmounts() {
         QFETCH(QStringList, zapisy);

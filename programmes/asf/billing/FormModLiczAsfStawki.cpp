@@ -18,7 +18,6 @@ const OpisOknaStawek& opisOkna() {
                                   {ZrodloWizytAsf.prefiks},
                                   ZrodloWizytAsf,
                                   QString(),
-                                  false,
                                   QStringLiteral("FormModLiczAsf")};
     return o;
 }

@@ -19,7 +19,6 @@ const OpisOknaStawek& opisOkna() {
                                   ZrodloWizytBTV,
                                   QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je zapisać kliknij "
                                                  "przycisk: \r'Zapamiętaj aktualnie ustawione stawki'"),
-                                  true,
                                   QStringLiteral("FormModLiczBTV")};
     return o;
 }

@@ -7,6 +7,7 @@
 #include "db/maszyneria.h"
 #include "platform/data_wpisana.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/dane_sgr.h"
@@ -85,12 +86,17 @@ void FormModLiczSzczepStawki::WypelnijListeLekarzy() {
     ui->ComboLekarz->setCurrentText(WszyscyLekarze);
 }
 
+bool FormModLiczSzczepStawki::sprawdzStawke(const QString& odmowa) {
+    if (Stawka::czyStawka(ui->Text1sztAuj->text())) return true;
+    // the rate refused comes back selected, to be typed over
+    Odmowa o = OdmowaInformacja(0, odmowa, ui->Text1sztAuj->objectName(), Informacja);
+    o.zaznacz = true;
+    PokazOdmowe(this, o);
+    return false;
+}
+
 void FormModLiczSzczepStawki::ZapiszStawki() {
-    if (!Kwota::czyLiczba(ui->Text1sztAuj->text())) {
-        PokazInfo(QStringLiteral("Błędna stawka za szczepienia. Popraw!"), Informacja);
-        ui->Text1sztAuj->setFocus();
-        return;
-    }
+    if (!sprawdzStawke(QStringLiteral("Błędna stawka za szczepienia. Popraw!"))) return;
     try {
         ZapiszStawke(g().BazaStale, KluczStawkiSzczep, ui->Text1sztAuj->text());
     } catch (const Blad&) {
@@ -106,11 +112,7 @@ void FormModLiczSzczepStawki::ok() {
         if (!od || !do_) throw BladTypu();
         const db::Okres okres = db::OkresRoboczy();
         if (!SprawdzOkres(*od, *do_, okres)) return;
-        if (!Kwota::czyLiczba(ui->Text1sztAuj->text())) {
-            PokazInfo(QStringLiteral("Błędna stawka. Popraw!"), Informacja);
-            ui->Text1sztAuj->setFocus();
-            return;
-        }
+        if (!sprawdzStawke(QStringLiteral("Błędna stawka. Popraw!"))) return;
         // A collection that failed has said why; the list would show a stale table.
         if (!PrzygotujDaneSzczep(g().BazaRobot, {okres, *od, *do_, ui->ComboLekarz->currentText()})) return;
         g().InicjujOkno = true;

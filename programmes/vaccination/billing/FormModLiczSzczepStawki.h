@@ -44,6 +44,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The rate that is no rate refused with `odmowa`, its box selected; false then.
+    bool sprawdzStawke(const QString& odmowa);
     tavrel::sql::WierszeOdczytane odczytane;  // the rates as the window shows them
     std::unique_ptr<Ui::FormModLiczSzczepStawki> ui;
 };

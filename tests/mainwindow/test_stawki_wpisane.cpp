@@ -1,0 +1,115 @@
+// Every rates window the main window opens by name, opened through the window register as
+// the menu opens it: a rate box typed over with letters, an exponent, minus zero, three
+// places or forty digits, and "Zapamiętaj aktualnie ustawione stawki" pressed. What is no
+// rate is refused with the box's own words, the box focused with its text selected, and
+// nothing is stored; a rate (zero and negative ones, up to four places) is stored as typed.
+#include "mainwindow/otwieranie.h"
+#include "platform/desktop/messages.h"
+#include "support/kontrolki.h"
+#include "support/testmain.h"
+#include "test_amain_pomoc.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace tavrel;
+
+namespace {
+
+// The PARAMETRY rows of the constants database, each as its values in one text.
+QStringList StawkiZapisane() {
+    QStringList w;
+    for (const sql::Row& r : g().BazaStale.select(QStringLiteral("SELECT * FROM PARAMETRY ORDER BY KLUCZ"))) {
+        QStringList kolumny;
+        for (int i = 0; i < r.count(); ++i)
+            if (r.record().fieldName(i) != sql::Wiersz) kolumny << r.value(i).toString();
+        w << kolumny.join(u'|');
+    }
+    return w;
+}
+
+}  // namespace
+
+class StawkiWpisaneTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aRateThatIsNoRateIsRefusedAndNothingStored_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("wpis");
+        QTest::addColumn<QString>("odmowa");  // "" where the rate is stored as typed
+        const QString pierwsza = QStringLiteral("Błędna stawka za pierwszą sztukę w stadzie. Popraw!");
+        const QString najnizsza = QStringLiteral("Błędna stawka za wynagrodzenie nie niższe niż. Popraw!");
+        const QList<std::tuple<const char*, const char*, QString>> pola{
+            {"FormModLiczSerGr", "Text1sztS", pierwsza},
+            {"FormModLiczSerGr", "TextNizszeNizGr", najnizsza},
+            {"FormModLiczAujStawki", "Text1sztAuj", pierwsza},
+            {"FormModLiczAsfStawki", "Text2sztAsf", QStringLiteral("Błędna stawka od 2 do 5 sztuk. Popraw!")},
+            {"FormModLiczBTVStawki", "Text6sztAuj", QStringLiteral("Błędna stawka powyżej 5 sztuk:. Popraw!")},
+            {"FormModLiczBTVStawki", "TextNizszeNizAuj", najnizsza},
+            {"FormModLiczWscStawki", "TextStawka2", QStringLiteral("Błędna 2 stawka. Popraw!")},
+            {"FormModLiczSzczepStawki", "Text1sztAuj", QStringLiteral("Błędna stawka za szczepienia. Popraw!")}};
+        for (const auto& [okno, pole, odmowa] : pola) {
+            QTest::addRow("%s %s: letters", okno, pole) << okno << pole << "xyz" << odmowa;
+            QTest::addRow("%s %s: an exponent", okno, pole) << okno << pole << "1e308" << odmowa;
+            QTest::addRow("%s %s: minus zero", okno, pole) << okno << pole << "-0" << "";
+            QTest::addRow("%s %s: three places", okno, pole) << okno << pole << "12,345" << "";
+            QTest::addRow("%s %s: forty digits", okno, pole) << okno << pole << QString(40, u'7') << odmowa;
+        }
+    }
+    void aRateThatIsNoRateIsRefusedAndNothingStored() {
+        QFETCH(QString, okno);
+        QFETCH(QString, pole);
+        QFETCH(QString, wpis);
+        QFETCH(QString, odmowa);
+        test::Przebieg p;
+        test::Instalacja(p.fx, {{"KodPIW1", "1426"}});
+        test::PoZalogowaniu();
+        aMain glowne;
+        // Opened as the menu opens it, and the rows it makes as it shows stored first.
+        QStringList przed, po, komunikaty;
+        bool zaznaczone = false, wOknie = false, zFokusem = false;
+        auto wpiszIZapisz = [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != okno) return;
+            wOknie = true;
+            przed = StawkiZapisane();
+            auto* e = w->findChild<QLineEdit*>(pole);
+            auto* zapisz = w->findChild<QAbstractButton*>(QStringLiteral("ComZapiszStawki"));
+            if (e && zapisz && DajFokus(e, Qt::MouseFocusReason)) {
+                e->selectAll();
+                QTest::keyClicks(e, wpis);
+                p.fx.messages.clear();
+                QTest::mouseClick(zapisz, Qt::LeftButton);
+                komunikaty = p.fx.messages.texts();
+                zFokusem = QApplication::focusWidget() == e;
+                zaznaczone = e->selectedText() == e->text();
+                po = StawkiZapisane();
+            }
+            w->hide();
+        };
+        QTimer::singleShot(0, this, wpiszIZapisz);
+        glowne::UstawieniaOkna u;
+        u.okno = okno;
+        u.inicjuj = true;
+        glowne::OtworzOkno(u);
+        QVERIFY2(wOknie, qPrintable(okno + QStringLiteral(" did not open")));
+        QVERIFY2(!po.isEmpty(), qPrintable(pole + QStringLiteral(" or its window's save is missing")));
+        if (!odmowa.isEmpty()) {
+            QCOMPARE(komunikaty, QStringList{odmowa});
+            QVERIFY(zFokusem);
+            QVERIFY(zaznaczone);
+            QCOMPARE(po, przed);
+            return;
+        }
+        QVERIFY2(komunikaty.isEmpty(), qPrintable(komunikaty.join(u'\n')));
+        QVERIFY(po != przed);
+        QVERIFY2(po.join(u'\n').contains(u'|' + wpis + u'|') || po.join(u'\n').endsWith(u'|' + wpis), qPrintable(po.join(u'\n')));
+    }
+};
+TAVREL_TEST(StawkiWpisaneTest)
+
+#include "test_stawki_wpisane.moc"
