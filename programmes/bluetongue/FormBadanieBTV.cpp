@@ -99,7 +99,7 @@ FormBadanieBTV::FormBadanieBTV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
             [this] { wspolne::WyborRasy(zwierze(), EtykietaGlowna(QStringLiteral("LabelKodPiw"))); });
     connect(ui->TextNrKolczyka, &QLineEdit::textChanged, this, &FormBadanieBTV::zmianaKolczyka);
     connect(ui->TextNrKolczyka, &QLineEdit::editingFinished, this, &FormBadanieBTV::sprawdzKolczyk);
-    connect(ui->TextDataUr, &QLineEdit::editingFinished, this, &FormBadanieBTV::wiekZDaty);
+    connect(ui->TextDataUr, &QLineEdit::editingFinished, this, [this] { wspolne::WiekPoDacie(this); });
     connect(ui->CheckNast, &QCheckBox::toggled, this, &FormBadanieBTV::nastepna);
     connect(ui->CheckNieBadaj, &QCheckBox::toggled, this, [this](bool z) {
         kolorTekstu(ui->CheckNieBadaj, z ? QColor(255, 0, 0) : QPalette().color(QPalette::ButtonText));

@@ -464,7 +464,7 @@ bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
         if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
-            if (o == ui->TextDataUr) wiekZDaty();
+            if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
             if (o == ui->TextNrKolczyka) sprawdzKolczyk();
         }
     }
