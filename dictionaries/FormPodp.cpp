@@ -1,4 +1,5 @@
 #include "dictionaries/FormPodp.h"
+#include "platform/desktop/enter_w_uwagach.h"
 #include "dictionaries/menu_slownikow.h"
 
 #include "core/globals.h"
@@ -33,7 +34,8 @@ FormPodp::FormPodp(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<
                           {QStringLiteral("Podpowiedz"), QStringLiteral("PODPOWIEDZ")}});
     ramka_.przygotuj(DataPodp, ui->FrmEdycja, {ui->ComDodaj, ui->ComUsun, ui->ComPopraw, ui->ComZamk}, false);
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
-    ui->TxtMet->installEventFilter(this);
+    // A hint stays one line: Enter adds no line break to it.
+    PilnujUwag(ui->TxtMet, {PoEnterze::Nic});
     connect(ui->TxtMet, &QPlainTextEdit::textChanged, this, [this] {
         // A hint holds at most 150 characters: what goes beyond is not taken.
         const QString t = ui->TxtMet->toPlainText();
@@ -54,15 +56,6 @@ FormPodp::FormPodp(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<
 }
 
 FormPodp::~FormPodp() = default;
-
-bool FormPodp::eventFilter(QObject* o, QEvent* e) {
-    // A hint stays one line: Enter adds no line break to it.
-    if (o == ui->TxtMet && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
 
 void FormPodp::otworz(const QString& tytul, const QString& tabela) {
     setWindowTitle(tytul);

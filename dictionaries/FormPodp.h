@@ -25,9 +25,6 @@ public:
     // Klawisze, the button switch: "&Dodaj", "&Usuń", "&Popraw" and "&Zamknij" (the list and its
     // navigator stay usable).
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void dodaj();
     void popraw();

@@ -1,5 +1,6 @@
 #include "dictionaries/okno_slownika.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
@@ -211,7 +212,7 @@ void RamkaRejestru::usun(const QString& pytanie, const QString& tytulPytania, co
 // ---------------------------------------------------------------- the register window
 
 void WierszeWUwagach(QWidget* okno) {
-    for (QPlainTextEdit* t : okno->findChildren<QPlainTextEdit*>()) ZachowajEnter({t});
+    for (QPlainTextEdit* t : okno->findChildren<QPlainTextEdit*>()) PilnujUwag(t, {PoEnterze::NowyWiersz});
 }
 
 OknoRejestru::OknoRejestru(QWidget* parent) : QDialog(parent) {

@@ -153,7 +153,8 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     connect(ui->TextSzuk, &QLineEdit::textChanged, this, &FormPlanPIW::szukaj);
     connect(ui->ComboSzukajWg, &QComboBox::activated, this, [this] { ui->TextSzuk->setFocus(); });
     sql::PolaczZapis(ui->ComZapisz, this, [this] { zapiszArkusz(); });
-    ui->TextUwagi->installEventFilter(this);
+    // Enter ends the remarks: no line break, the focus moves on to "&Zapisz".
+    PilnujUwag(ui->TextUwagi, {PoEnterze::Dalej, ui->ComZapiszFrZ});
     ZachowajEnter({ui->DBGridPlan});
 
     // The vet list of the blank-protocol frame: a blank first, then "<surname> <first name>".
@@ -185,12 +186,6 @@ void FormPlanPIW::showEvent(QShowEvent* e) {
 void FormPlanPIW::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     ukladRamek();
-}
-
-bool FormPlanPIW::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    // Enter ends the remarks: no line break, the focus moves on to "&Zapisz".
-    if (KlawiszWUwagach(obiekt, zdarzenie, ui->TextUwagi, {PoEnterze::Dalej, ui->ComZapiszFrZ})) return true;
-    return QDialog::eventFilter(obiekt, zdarzenie);
 }
 
 void FormPlanPIW::ukladRamek() {

@@ -1,25 +1,25 @@
-// Enter in a remarks box: the one rule of the multi-line boxes whose remarks are kept on one
-// line (a batch's and its herd's, a sample's, a farm's, a plan's, a yearly register's). Enter
-// (Return or the keypad's) breaks no line there; what it does instead is the box's own and
-// said as a parameter, and so are the characters the box does not take (a register whose file
-// parts its fields by ";"). A multi-line box not held by the rule takes Enter as the line break
-// it types (a register's remarks, a disease's norm).
+// Enter in a multi-line box, decided here alone for every box of every window. A window states
+// what Enter does in a box of its own (PilnujUwag, as it builds the box: nothing, the caret to
+// the end of the text or of its line, the focus on, or the line break the box types) and the
+// characters the box refuses; a box whose window states nothing takes the program's one
+// default: Enter breaks no line and moves the focus on, as Tab does. The guard deciding it
+// (PilnujEnteraWUwagach, among the application's guards) meets the key before any window's own
+// filter, so a window's rule is the one stated here or none; the Enter-as-Tab guard of the
+// other fields (wpisywanie.h) leaves the multi-line boxes to it.
 #pragma once
 #include <QString>
 
-class QEvent;
-class QObject;
-class QPlainTextEdit;
 class QWidget;
 
 namespace tavrel {
 
-// What Enter does in a remarks box, besides breaking no line.
+// What Enter (Return or the keypad's, alone or with Shift) does in a multi-line box.
 enum class PoEnterze {
-    Nic,              // nothing: the caret stays where it is
-    NaKoniec,         // the caret to the end of the remarks
-    NaKoniecWiersza,  // the caret to the end of its line
-    Dalej,            // the focus on: to `RegulaUwag::cel`, else to the next field (NastepnePole)
+    Dalej,            // no line break, the focus on: to `RegulaUwag::cel`, else to the next field
+    Nic,              // no line break, nothing else: the caret stays where it is
+    NaKoniec,         // no line break, the caret to the end of the text
+    NaKoniecWiersza,  // no line break, the caret to the end of its line
+    NowyWiersz,       // the line break the box types, the focus staying there
 };
 
 struct RegulaUwag {
@@ -28,11 +28,14 @@ struct RegulaUwag {
     QString odrzucane = {};  // the characters typed in vain
 };
 
-// The event `e` met by `o` when `o` is the remarks box `uwagi` (else nothing, false): Enter as
-// `r` says, a character of `r.odrzucane` typed in vain. Whether the event was taken.
-bool KlawiszWUwagach(QObject* o, QEvent* e, const QObject* uwagi, const RegulaUwag& r = {});
+// The rule the window states for its multi-line box `uwagi` (a later call replaces it).
+void PilnujUwag(QWidget* uwagi, const RegulaUwag& r = {});
 
-// The box held by the rule on its own filter, for a window that keeps no filter on it.
-void PilnujUwag(QPlainTextEdit* uwagi, const RegulaUwag& r = {});
+// The rule Enter follows in the multi-line box `pole`: its window's, else the default
+// (PoEnterze::Dalej).
+RegulaUwag RegulaEnteru(const QWidget* pole);
+
+// The guard deciding Enter in every multi-line box (once; `wlacz` false removes it again).
+void PilnujEnteraWUwagach(bool wlacz = true);
 
 }  // namespace tavrel

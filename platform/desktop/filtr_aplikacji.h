@@ -1,17 +1,25 @@
-// An application-wide event filter switched on and off: one instance of `Filtr` at most,
-// owned by the application, so that a second switch-on changes nothing and a switch-off
-// removes it. The program's window, typing and edit-box guards are each one such filter.
-// Every filter goes onto the application through FiltrNaAplikacji alone, called by the
-// guards' own switches, which PilnujAplikacji (straze.h) calls in the order written there.
+// The application-wide event filters (the guards), met in one order: the order they first went
+// on, which is the order PilnujAplikacji (straze.h) writes, since the program's main and the
+// test program call it before anything else. One filter stands on the application and hands
+// each event to the guards switched on, in that order; a guard switched off and on again (a
+// new instance of its kind, of the same name) takes back its place, never the front.
+// Every guard goes on through FiltrNaAplikacji alone, called by the guards' own switches.
 #pragma once
 #include <QCoreApplication>
+#include <QList>
 #include <QPointer>
 
 namespace tavrel {
 
-// The one place a filter goes onto the application (wlacz) or comes off it; a filter on
-// already stays where it is in the order.
+// The one place a guard goes on (wlacz) or comes off; a guard on already stays where it is.
 void FiltrNaAplikacji(QObject* filtr, bool wlacz);
+
+// A filter for a while in front of every guard (the input dropped while a wait stands), off
+// again with false.
+void FiltrPrzedStrazami(QObject* filtr, bool wlacz);
+
+// The guards switched on, in the order events meet them.
+QList<QObject*> StrazeWKolejnosci();
 
 template <class Filtr>
 void PrzelaczFiltrAplikacji(bool wlacz) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/straze.h"
 
 #include "platform/desktop/ekran.h"
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/fokus_w_ramce.h"
 #include "platform/desktop/klawisz_menu.h"
@@ -42,7 +43,10 @@ constexpr int LiczbaMiejsc = int(MiejsceStrazy::WejscieTestowe) + 1;
 MiejsceFiltrow* miejsce(MiejsceStrazy m) {
     static std::array<QPointer<MiejsceFiltrow>, LiczbaMiejsc> miejsca;
     QPointer<MiejsceFiltrow>& p = miejsca[size_t(m)];
-    if (!p && qApp) p = new MiejsceFiltrow(qApp);
+    if (!p && qApp) {
+        p = new MiejsceFiltrow(qApp);
+        p->setObjectName(QString::number(int(m)));  // each place its own in the guards' order
+    }
     return p;
 }
 
@@ -61,17 +65,22 @@ void OdlaczStraz(QObject* filtr) {
 }
 
 void PilnujAplikacji(bool wlacz) {
-    PilnujOkienNaEkranie(wlacz);
-    PilnujWpisywania(wlacz);
-    PilnujKlawiszaMenu(wlacz);
-    PilnujOknaPodSpodem(wlacz);
-    PilnujPolEdycji(wlacz);
-    PilnujGodzinIDat(wlacz);
-    PilnujZmianWOknach(wlacz);
-    PilnujRamek(wlacz);
-    for (const MiejsceStrazy m : {MiejsceStrazy::ZamykanieWyborow, MiejsceStrazy::KlawiszeKalendarza,
-                                  MiejsceStrazy::Logowanie, MiejsceStrazy::WejscieTestowe})
+    // The order events meet them: the places of the higher folders' guards first (a test's
+    // input, the login, a calendar's typing, a choice closed by a press elsewhere, before the
+    // frame rule), then the platform's, Enter in a multi-line box before the other fields'
+    // typing, the windows' fitting last.
+    for (const MiejsceStrazy m : {MiejsceStrazy::WejscieTestowe, MiejsceStrazy::Logowanie, MiejsceStrazy::KlawiszeKalendarza,
+                                  MiejsceStrazy::ZamykanieWyborow})
         FiltrNaAplikacji(miejsce(m), wlacz);
+    PilnujRamek(wlacz);
+    PilnujZmianWOknach(wlacz);
+    PilnujGodzinIDat(wlacz);
+    PilnujPolEdycji(wlacz);
+    PilnujOknaPodSpodem(wlacz);
+    PilnujKlawiszaMenu(wlacz);
+    PilnujEnteraWUwagach(wlacz);
+    PilnujWpisywania(wlacz);
+    PilnujOkienNaEkranie(wlacz);
 }
 
 }  // namespace tavrel

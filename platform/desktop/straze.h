@@ -1,13 +1,15 @@
 // The application-wide guards every window of the program meets, installed together by one
-// call in the order written in it: the windows fitted on the screen, no smaller than they are
-// whole at, with their values shown from the start (PilnujOkienNaEkranie), typing kept in what
-// the clerk types into (PilnujWpisywania), F10 for the menu bar (PilnujKlawiszaMenu), the keys
-// given back to the window beneath a window that closes (PilnujOknaPodSpodem), the edit boxes'
-// masked places and lengths (PilnujPolEdycji), the hour and date boxes (PilnujGodzinIDat), the
-// question before typing is dropped (PilnujZmianWOknach), the frames that open inside a window
-// holding the focus, closed first by Escape, and a choice keeping the row it acts on marked
-// and in view (PilnujRamek), and then the places of the guards the higher folders hold
-// (MiejsceStrazy). The application meets the guard installed last first. No filter goes onto
+// call, and met by every event in the order written in it (filtr_aplikacji.h), whatever is
+// switched off and on since: the places of the guards the higher folders hold (MiejsceStrazy),
+// the frames that open inside a window holding the focus, closed first by Escape, and a choice
+// keeping the row it acts on marked and in view (PilnujRamek), the question before typing is
+// dropped (PilnujZmianWOknach), the hour and date boxes (PilnujGodzinIDat), the edit boxes'
+// masked places and lengths (PilnujPolEdycji), the keys given back to the window beneath a
+// window that closes (PilnujOknaPodSpodem), F10 for the menu bar (PilnujKlawiszaMenu), Enter in
+// a multi-line box (PilnujEnteraWUwagach: the window's stated rule, else the one default),
+// typing kept in what the clerk types into (PilnujWpisywania), and the windows fitted on the
+// screen, no smaller than they are whole at, with their values shown from the start
+// (PilnujOkienNaEkranie). No filter goes onto
 // the application anywhere else (filtr_aplikacji.h). The program's main and the test program
 // both call it, so that a test meets the windows as the clerk does.
 #pragma once
@@ -16,8 +18,8 @@ class QObject;
 
 namespace tavrel {
 
-// The places of the guards a higher folder holds, in the order PilnujAplikacji installs them
-// after the platform's own: each a filter on the application through which the filters
+// The places of the guards a higher folder holds, met in the order PilnujAplikacji writes them
+// before the platform's own: each a filter on the application through which the filters
 // joined to it (DolaczStraz) meet every event, in the order they joined.
 enum class MiejsceStrazy {
     ZamykanieWyborow,    // a choice frame closed by a press elsewhere in its window, met before the frame rule

@@ -246,14 +246,9 @@ public:
             }
             return true;
         }
+        // (a multi-line box is none of these fields: its Enter is its own rule's, enter_w_uwagach.h)
         if (EnterPrzechodzi(w)) {
             pole_ = nullptr;
-            // A multi-line box takes no line break from Enter (nor from Shift+Enter): it
-            // moves on at once.
-            if (enter && !(inne & ~Qt::ShiftModifier) && PoleWieloliniowe(w)) {
-                if (!inne) NastepnePole();
-                return true;
-            }
             if (enter && !inne) {
                 // An open drop-down list takes Enter as the choice of its item.
                 auto* c = qobject_cast<QComboBox*>(w);
@@ -513,7 +508,7 @@ bool EnterPrzechodzi(const QWidget* pole) {
     if (qobject_cast<const QLineEdit*>(pole) &&
         (qobject_cast<const QComboBox*>(pole->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(pole->parentWidget())))
         pole = pole->parentWidget();
-    const bool rodzaj = qobject_cast<const QLineEdit*>(pole) || qobject_cast<const QComboBox*>(pole) || PoleWieloliniowe(pole) ||
+    const bool rodzaj = qobject_cast<const QLineEdit*>(pole) || qobject_cast<const QComboBox*>(pole) ||
                         qobject_cast<const QAbstractSpinBox*>(pole) || qobject_cast<const QCheckBox*>(pole) ||
                         qobject_cast<const QRadioButton*>(pole);
     if (!rodzaj) return false;
@@ -531,9 +526,9 @@ bool EnterPrzechodzi(const QWidget* pole) {
 }
 
 void PilnujWpisywania(bool wlacz) {
-    PrzelaczFiltrAplikacji<Wpisywanie>(wlacz);
-    PrzelaczFiltrAplikacji<EnterJakoTab>(wlacz);
     PrzelaczFiltrAplikacji<KlawiszePol>(wlacz);
+    PrzelaczFiltrAplikacji<EnterJakoTab>(wlacz);
+    PrzelaczFiltrAplikacji<Wpisywanie>(wlacz);
 }
 
 }  // namespace tavrel

@@ -19,14 +19,15 @@
 //   - a list (editable or not, with or without a completer): Enter takes the value shown and
 //     moves on; while its drop-down or completer is open Enter chooses the item marked, closes
 //     it and moves on, as from the list closed (unless the choice sent the focus elsewhere);
-//   - a multi-line box: Tab and Shift+Tab move on and back, Enter moves on and breaks no
-//     line, and no tab stays in its text however it came (typed, pasted: a blank instead);
+//   - a multi-line box: Tab and Shift+Tab move on and back, and no tab stays in its text
+//     however it came (typed, pasted: a blank instead); its Enter is its own rule's, by its
+//     window's word or the one default (enter_w_uwagach.h), whatever ZachowajEnter marks;
 //   - a push or tool button: Enter on it presses it, as Space does; Enter in a field never
 //     presses a button the focus is not on;
 //   - a list of rows (a grid): Tab and Shift+Tab move on and back from any cell (the
 //     arrows move between its cells; a cell's editor keeps its own Tab);
 //   lists of rows keep their own Enter, and so do the fields ZachowajEnter names (the
-//   exceptions: a field whose Enter does nothing, a multi-line box that breaks its lines);
+//   exceptions: a field whose Enter does nothing, a lookup's);
 // - a scroll area takes no focus (nothing would show it there): its fields take it, Tab
 //   passes it by, and a window whose first control it is opens with the focus on its first
 //   field;
@@ -79,10 +80,11 @@ bool PoleWieloliniowe(const QObject* pole);
 void WlasnaPolitykaFokusu(QWidget* w);
 
 // The fields (and everything inside them: a whole window, a frame) whose Enter is their
-// own: Enter there is not turned into a Tab.
+// own: Enter there is not turned into a Tab. A multi-line box's Enter is not marked so: its
+// window states it (PilnujUwag, enter_w_uwagach.h).
 void ZachowajEnter(const QList<QWidget*>& pola);
-// Whether Enter in `pole` moves the focus on (a field of the kinds above, not kept by
-// ZachowajEnter, not an editor inside a list of rows).
+// Whether Enter in `pole` moves the focus on as Tab (a field of the kinds above but a
+// multi-line box, not kept by ZachowajEnter, not an editor inside a list of rows).
 bool EnterPrzechodzi(const QWidget* pole);
 
 // The behaviour above on every window of the application (once; later calls do nothing).

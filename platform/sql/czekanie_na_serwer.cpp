@@ -208,7 +208,7 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
             // What was typed or clicked while the wait stood and still waits in the window
             // system's queue goes the same way.
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            FiltrNaAplikacji(bezWejscia.get(), false);
+            FiltrPrzedStrazami(bezWejscia.get(), false);
         }
         if (okno) {
             pokazaneOkno = nullptr;
@@ -237,7 +237,7 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
                 okno->show();
                 pokazKlepsydre();
                 bezWejscia = std::make_unique<BezWejscia>();
-                FiltrNaAplikacji(bezWejscia.get(), true);  // in front of every guard while it lasts
+                FiltrPrzedStrazami(bezWejscia.get(), true);
             }
             // The windows drawn and their timers run; until the wait shows, what the clerk
             // types waits for its end (a quick call's typing goes on), afterwards it is dropped.

@@ -1,5 +1,6 @@
 #include "programmes/aiv/FormBadanieAIV.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/kolejnosc_ramki.h"
 #include "platform/desktop/wpisywanie.h"
 #include "programmes/aiv/probki_aiv.h"
@@ -13,7 +14,7 @@ namespace tavrel::aiv {
 FormBadanieAIV::FormBadanieAIV(QWidget* rodzic) : BazaOknaProbek(rodzic), ui(std::make_unique<Ui::FormBadanieAIV>()) {
     ui->setupUi(this);
     // The veterinary history holds lines: Enter breaks them there.
-    ZachowajEnter({ui->TextWywiad});
+    PilnujUwag(ui->TextWywiad, {PoEnterze::NowyWiersz});
     // The sample frame's order (its buttons first) is laid down for this window: kept as set.
     KolejnoscWlasna(this);
     wspolne::ZaladowaneOkno<FormBadanieAIV>() = this;
@@ -27,6 +28,8 @@ FormBadanieAIV::FormBadanieAIV(QWidget* rodzic) : BazaOknaProbek(rodzic), ui(std
                  {"Nr Identyfikacyjny próbki", "NrIdentProbki"}, {"Uwagi", "Uwagi"}};
     o.wyniki = {ui->ComboPCR};
     o.nieBadajPozaSeria = false;
+    // Enter in the remarks breaks no line, the caret at the end of its line.
+    o.enterWUwagach = PoEnterze::NaKoniecWiersza;
     ustaw(wspolne::KontrolkiOknaProbekZ(*ui, ui->LabPartiaG), std::move(o));
     connect(ui->CheckBadPCR, &QCheckBox::toggled, this,
             [this](bool z) { wspolne::BadanieZlecone(z, ui->CheckBadPCR, ui->FramePCR, ui->ComboPCR); });

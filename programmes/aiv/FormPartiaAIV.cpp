@@ -1,5 +1,6 @@
 #include "programmes/aiv/FormPartiaAIV.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -63,6 +64,8 @@ FormPartiaAIV::FormPartiaAIV(QWidget* rodzic) : OknoPartii(rodzic), ui(std::make
     opis.kolumnySiedzib = KolumnySiedzib;
     opis.klawisze = {QStringLiteral("ComDuplikujG"), QStringLiteral("ComWczytKolektor"), QStringLiteral("ComCelabT"),
                      QStringLiteral("ComMapa")};
+    // Enter breaks no line in either remarks box, the caret at the end of its line.
+    opis.enterWUwagach = opis.enterWUwagachG = PoEnterze::NaKoniecWiersza;
     opis.szukanie = SzukanieAiv;
     opis.zWierszaStada = wspolne::ZWierszaStadaCalosc;
     opis.nastepna = true;

@@ -1,5 +1,6 @@
 #include "programmes/asf/FormBadanieASF14.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/messages.h"
 #include "platform/desktop/wpisywanie.h"
 #include "programmes/asf/probki_asf14.h"
@@ -13,7 +14,7 @@ namespace tavrel::asf {
 FormBadanieASF14::FormBadanieASF14(QWidget* rodzic) : BazaOknaProbek(rodzic), ui(std::make_unique<Ui::FormBadanieASF14>()) {
     ui->setupUi(this);
     // The veterinary history holds lines: Enter breaks them there.
-    ZachowajEnter({ui->TextWywiad});
+    PilnujUwag(ui->TextWywiad, {PoEnterze::NowyWiersz});
     wspolne::ZaladowaneOkno<FormBadanieASF14>() = this;
     wspolne::OpisBazyOknaProbek o;
     o.nazwa = QStringLiteral("FormBadanieASF14");

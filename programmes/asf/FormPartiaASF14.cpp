@@ -1,5 +1,6 @@
 #include "programmes/asf/FormPartiaASF14.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -56,6 +57,8 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : OknoPartii(rodzic), ui(std::
     opis.kolumnyPartii = KolumnyPartii;
     opis.kolumnySiedzib = KolumnySiedzib;
     opis.klawisze = {QStringLiteral("ComDuplikujG"), QStringLiteral("ComCelabT"), QStringLiteral("ComMapa")};
+    // Enter breaks no line in the batch remarks, the caret at their end.
+    opis.enterWUwagach = PoEnterze::NaKoniec;
     opis.szukanie = SzukanieAsf14;
     opis.zWierszaStada = wspolne::ZWierszaStadaCalosc;
     opis.nastepna = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
@@ -92,10 +93,8 @@ FormProbkaASF14::FormProbkaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     ui->FrameDrukuj->hide();
     ui->LabKierunek->hide();
     ui->LabIDPIW->hide();
-    // Enter in the remarks keeps the focus there (the line break taken back).
-    ZachowajEnter({ui->TextUwagi});
     // The payer's details hold lines: Enter breaks them there.
-    ZachowajEnter({ui->TextDanePlatnika});
+    PilnujUwag(ui->TextDanePlatnika, {PoEnterze::NowyWiersz});
     // Escape and the window's close ask before a typed sample is dropped.
     wspolne::PilnujZmian({ui->FrameProbka});
 

@@ -92,6 +92,9 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : OknoPartii(rodzic), ui(std::make
     opis.klawisze = {QStringLiteral("ComDuplikujG"), QStringLiteral("ComWczytKolektor"), QStringLiteral("ComCelabT"),
                      QStringLiteral("ComMapa")};
     opis.ramki = {QStringLiteral("FrameTermin")};
+    // Enter breaks no line in the batch remarks, the caret at the end of its line; in the
+    // herd seat's it moves on.
+    opis.enterWUwagach = PoEnterze::NaKoniecWiersza;
     opis.szukanie = wspolne::SzukanieAujeszky;
     opis.bladSzukaniaKrotko = true;
     opis.polaczSzukanie = false;
@@ -251,7 +254,6 @@ bool FormPartiaAuj::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [this] { otworzProbki(); })) return *w;
-    if (KlawiszWUwagach(o, e, ui->TextUwagi)) return true;
     return OknoPartii::eventFilter(o, e);
 }
 

@@ -18,18 +18,6 @@
 
 namespace tavrel::rozliczenia {
 
-namespace {
-// The focus to the next box of the window's tab order.
-void nastepnePole(QWidget* okno) {
-    QWidget* teraz = okno->focusWidget() ? okno->focusWidget() : okno;
-    for (QWidget* n = teraz->nextInFocusChain(); n && n != teraz; n = n->nextInFocusChain())
-        if (n->isVisible() && n->isEnabled() && (n->focusPolicy() & Qt::TabFocus)) {
-            n->setFocus(Qt::TabFocusReason);
-            return;
-        }
-}
-}  // namespace
-
 void PytajOStawkeSilnika(QWidget* okno, ModelRachunku& m, const QString& kodPiw) {
     if (const auto p = SprawdzStawkeSilnika(kodPiw, m.tekst(QStringLiteral("ComboSilnik")), m.tekst(QStringLiteral("TextDojazdStawka"))))
         if (msg::ask({QStringLiteral("KONTROLA POPRAWNOŚCI!"), p->tekst, msg::Icon::Question, msg::Buttons::YesNo,
@@ -152,13 +140,6 @@ bool ZdarzenieEdytora(QDialog* okno, QObject* o, QEvent* e, const QString& kodPi
         } else if (nazwa != QLatin1String("TextUwagi") && kodPiw.left(2) == QLatin1String("14")) {
             // Boxes filled by the openers or computed cannot be typed into there.
             if (QWidget* w = okno->findChild<QWidget*>(QStringLiteral("ComAnuluj"))) w->setFocus();
-        }
-    } else if (e->type() == QEvent::KeyPress && nazwa == QLatin1String("TextUwagi")) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            // Enter ends the remarks: the focus moves on and no line break is added.
-            nastepnePole(okno);
-            return true;
         }
     }
     return false;

@@ -1,5 +1,6 @@
 #include "programmes/bluetongue/FormBadanieBTV.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/odmowa.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
@@ -68,7 +69,10 @@ FormBadanieBTV::FormBadanieBTV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
     ui->setupUi(this);
     wspolne::ZaladowaneOkno<FormBadanieBTV>() = this;
     ui->LabIDGatunek->hide();
-    ramki = wspolne::UstawOknoProbek(wspolne::OknoProbekZ(this, *ui), QStringLiteral("FormBadanieBTV"),
+    // Enter in the remarks breaks no line and changes nothing, wherever the caret stands.
+    wspolne::OknoProbek probki = wspolne::OknoProbekZ(this, *ui);
+    probki.enterWUwagach = PoEnterze::Nic;
+    ramki = wspolne::UstawOknoProbek(probki, QStringLiteral("FormBadanieBTV"),
                                      {[this] { aktywacja(); }, [this] { return NowaProbka; }, [this] { anuluj(); },
                                       [this] { zapisz(); }});
     DataBad = new ZrodloDanych(QStringLiteral("DataBad"), KolumnyProbek, this);
@@ -95,7 +99,7 @@ FormBadanieBTV::FormBadanieBTV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
             [this] { wspolne::WyborRasy(zwierze(), EtykietaGlowna(QStringLiteral("LabelKodPiw"))); });
     connect(ui->TextNrKolczyka, &QLineEdit::textChanged, this, &FormBadanieBTV::zmianaKolczyka);
     connect(ui->TextNrKolczyka, &QLineEdit::editingFinished, this, &FormBadanieBTV::sprawdzKolczyk);
-    connect(ui->TextDataUr, &QLineEdit::editingFinished, this, &FormBadanieBTV::wiekZDaty);
+    connect(ui->TextDataUr, &QLineEdit::editingFinished, this, [this] { wspolne::WiekPoDacie(this); });
     connect(ui->CheckNast, &QCheckBox::toggled, this, &FormBadanieBTV::nastepna);
     connect(ui->CheckNieBadaj, &QCheckBox::toggled, this, [this](bool z) {
         kolorTekstu(ui->CheckNieBadaj, z ? QColor(255, 0, 0) : QPalette().color(QPalette::ButtonText));

@@ -1,5 +1,6 @@
 #include "programmes/bluetongue/FormPartiaBTV.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/odmowa.h"
 #include "core/globals.h"
 #include "core/poczta.h"
@@ -77,6 +78,8 @@ FormPartiaBTV::FormPartiaBTV(QWidget* rodzic) : OknoPartii(rodzic), ui(std::make
     opis.kolumnySiedzib = KolumnySiedzib;
     opis.klawisze = {QStringLiteral("ComDrProtokol")};
     opis.ramki = {QStringLiteral("FrameProtokol")};
+    // Enter breaks no line in either remarks box, the caret at the end of its line.
+    opis.enterWUwagach = opis.enterWUwagachG = PoEnterze::NaKoniecWiersza;
     opis.szukanie = SzukanieBTV;
     opis.bladSzukaniaKrotko = true;
     opis.tabelaStad = QStringLiteral("BYDLO");

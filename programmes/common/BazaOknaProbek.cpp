@@ -36,7 +36,8 @@ BazaOknaProbek::~BazaOknaProbek() { slowniki::RejestrWyboru::wyrejestruj(this); 
 void BazaOknaProbek::ustaw(const KontrolkiOknaProbek& k, OpisBazyOknaProbek opis) {
     K = k;
     Opis = std::move(opis);
-    ramki = UstawOknoProbek({this, K.ramka, K.siatka, K.kod, K.uwagi, K.podpowiedzi, K.autoKod, K.nastepna, K.zapisz},
+    ramki = UstawOknoProbek({this, K.ramka, K.siatka, K.kod, K.uwagi, K.podpowiedzi, K.autoKod, K.nastepna, K.zapisz,
+                             Opis.enterWUwagach},
                             Opis.nazwa,
                             {[this] { aktywacja(); }, [this] { return NowaProbka; }, [this] { anuluj(); },
                              [this] { zapisz(); }});

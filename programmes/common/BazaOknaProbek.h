@@ -13,6 +13,7 @@
 // the hooks below: its own boxes cleared, loaded and read, its checks and write, its
 // opening's set-up.
 #pragma once
+#include "platform/desktop/enter_w_uwagach.h"
 #include "programmes/common/okno_probek.h"
 #include "programmes/common/probki.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -81,6 +82,7 @@ struct OpisBazyOknaProbek {
     bool nrIndPozaSeria = true;
     bool nieBadajPozaSeria = true;
     bool kodOdNajwyzszej = false;  // "Utwórz" with no sample here: from the batch's latest herd seat
+    PoEnterze enterWUwagach = PoEnterze::NaKoniec;  // Enter in the remarks (no line break)
 };
 
 class BazaOknaProbek : public QDialog {

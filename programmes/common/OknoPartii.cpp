@@ -115,13 +115,11 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     DBGridPartia->viewport()->installEventFilter(this);
     DBGridPartia->installEventFilter(this);
 
-    // Enter moves on in every field (a list chooses while its drop-down is open); a window
-    // names the fields whose Enter is its own.
-    QList<QWidget*> bezEntera;
-    for (const QString& n : Deklaracja.enterWRamcePartii) bezEntera << findChild<QWidget*>(n);
-    ZachowajEnter(bezEntera);
-    for (QWidget* w : {static_cast<QWidget*>(TextUwagi), findChild<QWidget*>(QStringLiteral("TextUwagiG")),
-                       static_cast<QWidget*>(TextNrGospodarstwa), static_cast<QWidget*>(TextBudynkow)})
+    // Enter moves on in every field (a list chooses while its drop-down is open); in the
+    // remarks it does what the window says.
+    if (Deklaracja.enterWUwagach) PilnujUwag(TextUwagi, {*Deklaracja.enterWUwagach});
+    if (Deklaracja.enterWUwagachG) PilnujUwag(findChild<QWidget*>(QStringLiteral("TextUwagiG")), {*Deklaracja.enterWUwagachG});
+    for (QWidget* w : {static_cast<QWidget*>(TextNrGospodarstwa), static_cast<QWidget*>(TextBudynkow)})
         if (w) w->installEventFilter(this);
     // The entry and search frames lie under the lists; Escape asks before dropping typed changes.
     QList<QWidget*> podListami{FramePartia, FramePartiaG, FrameSzukaj};
@@ -314,10 +312,6 @@ bool OknoPartii::eventFilter(QObject* o, QEvent* e) {
         if (DBGridPartia->isEnabled()) otworzProbki();
     };
     if (const auto w = ZdarzenieSiatkiPartii(o, e, DBGridPartia, otworz)) return *w;
-    // The remarks stay on one line, the caret at their end.
-    if (KlawiszWUwagach(o, e, TextUwagi, {PoEnterze::NaKoniec})) return true;
-    if (auto* uwagiG = findChild<QPlainTextEdit*>(QStringLiteral("TextUwagiG")); uwagiG && KlawiszWUwagach(o, e, uwagiG, {PoEnterze::NaKoniec}))
-        return true;
     return QDialog::eventFilter(o, e);
 }
 

@@ -13,6 +13,7 @@
 // (DBGridPartia, FramePartiaG, TextNrGospodarstwa, ...); a control a window lacks (LabiNFO,
 // TextBudynkow, ComMapa, ...) is simply not used.
 #pragma once
+#include "platform/desktop/enter_w_uwagach.h"
 #include "programmes/common/rejestr_stad.h"
 #include "programmes/common/siedziby.h"
 #include "programmes/common/szukanie_partii.h"
@@ -53,9 +54,9 @@ struct OpisOknaPartii {
     // The controls Klawisze switches besides those every batch window has (ComZamk, the
     // batch and herd-seat buttons, the file buttons, both grids).
     QStringList klawisze;
-    // Controls of the batch frame where Enter keeps its own meaning, besides the clinic and
-    // the hint lists.
-    QStringList enterWRamcePartii;
+    // What Enter does in the batch remarks `TextUwagi` and in the herd-seat remarks
+    // `TextUwagiG` (enter_w_uwagach.h); none: the program's one default, the focus on.
+    std::optional<PoEnterze> enterWUwagach, enterWUwagachG;
     // Frames under the lists besides the batch, herd-seat and search frames.
     QStringList ramki;
     RodzajSzukania szukanie;

@@ -60,8 +60,9 @@ void OknoPartiiJednopoziomowej::zbuduj(const KontrolkiJednopoziomowe& kontrolki,
     k.DBGridPartia->viewport()->installEventFilter(this);
     k.DBGridPartia->installEventFilter(this);
 
-    k.TextUwagi->installEventFilter(this);
-    k.TextUwagiG->installEventFilter(this);
+    // Enter breaks no line in either remarks box; in the sample's it moves on.
+    PilnujUwag(k.TextUwagi, {PoEnterze::Nic});
+    PilnujUwag(k.TextUwagiG, {PoEnterze::Dalej});
     ramki = new RamkiPodListami(this, {k.FramePartia, k.FramePartiaG});
     PilnujZmian({k.FramePartia, k.FramePartiaG});
     // The batch frame's popup menu: its entries do nothing here.
@@ -173,8 +174,6 @@ bool OknoPartiiJednopoziomowej::eventFilter(QObject* o, QEvent* e) {
     // The batch grid stays behind the frames over it; a double click opens nothing (the
     // samples are listed under it).
     if (const auto w = ZdarzenieSiatkiPartii(o, e, k.DBGridPartia, [] {})) return *w;
-    // Enter breaks no line in either remarks box; in the sample's it moves on.
-    if (KlawiszWUwagach(o, e, k.TextUwagi) || KlawiszWUwagach(o, e, k.TextUwagiG, {PoEnterze::Dalej})) return true;
     return QDialog::eventFilter(o, e);
 }
 

@@ -74,7 +74,6 @@ protected:
             else o_.zapisz->setFocus();
             return true;
         }
-        if (KlawiszWUwagach(w, e, o_.uwagi, {PoEnterze::NaKoniec})) return true;
         // The event's kind first: a list being destroyed still sends events, and is then no
         // scroll area to ask for its viewport.
         if ((typ == QEvent::KeyPress || typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove) &&
@@ -98,6 +97,7 @@ RamkiPodListami* UstawOknoProbek(const OknoProbek& o, const QString& nazwa, cons
         b->setDefault(false);
     }
     ZachowajEnter({o.kod});
+    PilnujUwag(o.uwagi, {o.enterWUwagach});
     auto* ramki = new RamkiPodListami(o.okno, {o.ramka});
     PilnujZmian({o.ramka});
     new ZdarzeniaOknaProbek(o, c, ramki);

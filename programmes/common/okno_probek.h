@@ -4,6 +4,7 @@
 // series of new samples (" Następna próbka" and the three copies it allows: age, ear tag,
 // the next bar code) and how they follow one another while a sample is added.
 #pragma once
+#include "platform/desktop/enter_w_uwagach.h"
 #include <QList>
 #include <QString>
 #include <functional>
@@ -38,6 +39,8 @@ struct OknoProbek {
     QCheckBox* autoKod;      // CheckAutoKodKr
     QCheckBox* nastepna;     // CheckNast
     QWidget* zapisz;         // ComZapiszFr
+    // Enter in the remarks breaks no line: the caret to their end, or as the window says.
+    PoEnterze enterWUwagach = PoEnterze::NaKoniec;
 };
 template <class Ui>
 OknoProbek OknoProbekZ(QDialog* okno, const Ui& ui) {

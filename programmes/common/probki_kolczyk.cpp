@@ -1,5 +1,7 @@
 #include "programmes/common/probki_kolczyk.h"
 
+#include "platform/desktop/wartosc_pochodna.h"
+
 #include "core/globals.h"
 #include "core/slowniki.h"
 #include "core/tabele.h"
@@ -233,6 +235,12 @@ void SprawdzKolczykOkna(QWidget* f, bool nowa) {
     if (!nowa) return;
     bool dalej = true;
     ZnajdzKolczyk(f, kolczyk, QStringLiteral("Ser"), dalej);
+}
+
+void WiekPoDacie(QWidget* f) {
+    auto* data = f->findChild<QLineEdit*>(QStringLiteral("TextDataUr"));
+    QWidget* wiek = f->findChild<QWidget*>(QStringLiteral("TextWiek"));
+    if (!data || !wiek || ZrodlaZmienione(wiek, {data})) WiekZDaty(f);
 }
 
 void WiekZDaty(QWidget* f) {

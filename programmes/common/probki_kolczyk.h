@@ -64,6 +64,9 @@ void SprawdzKolczykOkna(QWidget* f, bool nowa);
 // The age from the window's birth date up to its LabData (LiczWiek); an error is said
 // ("Powiadom programistę!").
 void WiekZDaty(QWidget* f);
+// The same as the clerk leaves the birth date, only when the date changed since the age was
+// last formed from it or put there (ZrodlaZmienione): an age typed over the derived one stays.
+void WiekPoDacie(QWidget* f);
 
 // ------------------------------------------------------------------ the animal boxes
 

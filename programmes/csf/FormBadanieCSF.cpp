@@ -25,9 +25,6 @@ wspolne::OpisOknaProbekSwin deklaracja() {
 }  // namespace
 
 FormBadanieCSF::FormBadanieCSF(QWidget* rodzic) : OknoProbekSwin(deklaracja(), rodzic) {
-    // Enter in the sample's remarks does not move on (the line break taken back), in this
-    // window alone.
-    ZachowajEnter({findChild<QWidget*>(QStringLiteral("TextUwagi"))});
     wspolne::ZaladowaneOkno<FormBadanieCSF>() = this;
 }
 

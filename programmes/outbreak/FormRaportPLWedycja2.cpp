@@ -1,5 +1,6 @@
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/ekran.h"
 #include "platform/desktop/wpisywanie.h"
 #include "ui_FormRaportPLWedycja2.h"
@@ -12,7 +13,7 @@ FormRaportPLWedycja2::FormRaportPLWedycja2(QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::FormRaportPLWedycja2>()) {
     ui->setupUi(this);
     // The report's additional information holds lines: Enter breaks them there.
-    ZachowajEnter({ui->TextInformacjeDodatkowe});
+    PilnujUwag(ui->TextInformacjeDodatkowe, {PoEnterze::NowyWiersz});
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);

@@ -1,5 +1,6 @@
 #include "programmes/salmonella/FormRaportSalmonella.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "core/globals.h"
 #include "db/indeksy.h"
 #include "db/programy/okna_programow.h"
@@ -119,7 +120,7 @@ FormRaportSalmonella::FormRaportSalmonella(QWidget* rodzic)
     ui->setupUi(this);
     wspolne::ZaladowaneOkno<FormRaportSalmonella>() = this;
     // The flock's remarks hold lines: Enter breaks them there (the farm's keep to one line).
-    ZachowajEnter({ui->TextUwagiS});
+    PilnujUwag(ui->TextUwagiS, {PoEnterze::NowyWiersz});
     DataF = new ZrodloDanych(QStringLiteral("DataF"), kolumnyFermy(), this);
     DataS = new ZrodloDanych(QStringLiteral("DataS"), kolumnyStada(), this);
     DataB = new ZrodloDanych(QStringLiteral("DataB"), kolumnyBadan(), this);

@@ -1,5 +1,6 @@
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/kolejnosc_ramki.h"
 #include "platform/desktop/wpisywanie.h"
 #include "ui_FormRaportSalmonellaCd.h"
@@ -10,7 +11,7 @@ FormRaportSalmonellaCd::FormRaportSalmonellaCd(QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), ui(std::make_unique<Ui::FormRaportSalmonellaCd>()) {
     ui->setupUi(this);
     // The test's remarks hold lines: Enter breaks them there.
-    ZachowajEnter({ui->TextUwagiB});
+    PilnujUwag(ui->TextUwagiB, {PoEnterze::NowyWiersz});
     // The panel's order of entry is laid down for it: kept as set.
     KolejnoscWlasna(this);
     setModal(true);

@@ -1,5 +1,6 @@
 #include "programmes/serology/FormBadanie.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/odmowa.h"
 #include "db/pola_kolumn.h"
 #include "core/FormKalendarz1.h"
@@ -161,8 +162,10 @@ void PrzygotujOknoProbek() {
 FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormBadanie>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("FormBadanie"));
-    // The results' remarks hold lines: Enter breaks them there (the sample's keep to one line).
-    ZachowajEnter({ui->TextUwagiW});
+    // The results' remarks hold lines: Enter breaks them there; the sample's keep to one line,
+    // the caret at the end of its line (Enter at the end of the remarks leaves them as they are).
+    PilnujUwag(ui->TextUwagiW, {PoEnterze::NowyWiersz});
+    PilnujUwag(ui->TextUwagi, {PoEnterze::NaKoniecWiersza});
     db::PowiazRamkiOkna(this, objectName());
 
     modelBad = new QStandardItemModel(0, int(std::size(KolumnySiatki)), this);
@@ -462,7 +465,7 @@ bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
         if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
-            if (o == ui->TextDataUr) wiekZDaty();
+            if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
             if (o == ui->TextNrKolczyka) sprawdzKolczyk();
         }
     }
@@ -473,8 +476,6 @@ bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
             enterKodKreskowy();
             return true;
         }
-        // Enter at the end of the remarks leaves them as they are.
-        if (enter && o == ui->TextUwagi) return true;
     }
     return QDialog::eventFilter(o, e);
 }

@@ -1,5 +1,6 @@
 #include "programmes/serology/FormMetBadStr.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "platform/desktop/messages.h"
@@ -28,7 +29,8 @@ FormMetBadStr::FormMetBadStr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     // There is no cancel: the close box hides the dialog as it stands, storing nothing.
     ZamykanieOkna(this, [this] { hide(); });
     // The two norms hold lines: Enter breaks them there.
-    ZachowajEnter({ui->TextNorma1, ui->TextNorma2});
+    PilnujUwag(ui->TextNorma1, {PoEnterze::NowyWiersz});
+    PilnujUwag(ui->TextNorma2, {PoEnterze::NowyWiersz});
     ui->ComOk->setAutoDefault(false);
     connect(ui->ComOk, &QPushButton::clicked, this, &FormMetBadStr::ok);
 }

@@ -130,8 +130,10 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     for (QWidget* w : std::initializer_list<QWidget*>{ui->ComboProbkePobrano, ui->ComboUwagi, ui->TextUwagi, ui->TextPlik1, ui->ComPlik1,
                                                       ui->ComOtworzPlik1, ui->TextPlik2, ui->ComPlik2, ui->ComOtworzPlik2, ui->CheckNast})
         KolumnaCzytania(w, 2);
-    ui->TextUwagi->installEventFilter(this);
-    ui->TextUwagiG->installEventFilter(this);
+    // Enter breaks no line in the remarks: the batch's keep their text and caret, the herd
+    // seat's move on.
+    PilnujUwag(ui->TextUwagi, {PoEnterze::Nic});
+    PilnujUwag(ui->TextUwagiG, {PoEnterze::Dalej});
     ui->TextNrGospodarstwa->installEventFilter(this);
     ui->ComboLecznica->lineEdit()->installEventFilter(this);
     ui->FramePartia->installEventFilter(this);
@@ -471,7 +473,6 @@ bool FormPartia::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
-    if (KlawiszWUwagach(o, e, ui->TextUwagi) || KlawiszWUwagach(o, e, ui->TextUwagiG, {PoEnterze::Dalej})) return true;
     if (o == ui->TextNrGospodarstwa && wspolne::WyjscieWOknie(e)) szukajNumeru();
     if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
         rejestrLekarzy();

@@ -258,13 +258,7 @@ bool FormBadanieGr::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
         if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
-            if (o == ui->TextDataUr) {
-                try {
-                    LiczWiek(this, ui->LabData->text());
-                } catch (const Blad&) {
-                    PokazBlad(Powiadom);
-                }
-            }
+            if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
             if (o == ui->TextNrKolczyka) sprawdzKolczyk();
         }
     }

@@ -84,8 +84,10 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     ui->DBGridPartia->viewport()->installEventFilter(this);
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj});
     wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
-    ui->TextUwagi->installEventFilter(this);
-    ui->TextUwagiG->installEventFilter(this);
+    // Enter breaks no line in the remarks: the batch's caret goes to the end of its line, the
+    // herd seat's move on.
+    PilnujUwag(ui->TextUwagi, {PoEnterze::NaKoniecWiersza});
+    PilnujUwag(ui->TextUwagiG, {PoEnterze::Dalej});
     ui->TextNrGospodarstwa->installEventFilter(this);
     ui->TextPowiat->installEventFilter(this);
     ui->ComboLecznica->lineEdit()->installEventFilter(this);
@@ -316,7 +318,6 @@ bool FormPartiaGr::eventFilter(QObject* o, QEvent* e) {
         otworzProbki();
         return true;
     }
-    if (KlawiszWUwagach(o, e, ui->TextUwagi) || KlawiszWUwagach(o, e, ui->TextUwagiG, {PoEnterze::Dalej})) return true;
     if (wspolne::WyjscieWOknie(e)) {
         if (o == ui->TextNrGospodarstwa) szukajNumeru();
         if (o == ui->TextPowiat) {

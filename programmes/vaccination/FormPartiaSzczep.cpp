@@ -114,7 +114,8 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     ZachowajEnter({ui->TextLp});
     // Escape and the window's close ask before a typed record is dropped.
     wspolne::PilnujZmian({ui->FramePartiaG, ui->FramePartia});
-    ui->TextUwagi->installEventFilter(this);
+    // Enter breaks no line in the remarks and leaves them as they were.
+    PilnujUwag(ui->TextUwagi, {PoEnterze::Nic});
     menu1 = wspolne::MenuRamkiPartii(this, wspolne::PolaMenuPartiiZ(*ui), [] { slowniki::WybierzPIW(); },
                                      [this] { slowniki::WybierzLekarza(this); });
 
@@ -350,7 +351,6 @@ void FormPartiaSzczep::sortuj(bool siatkaPartii, int kolumna) {
 
 bool FormPartiaSzczep::eventFilter(QObject* o, QEvent* e) {
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [this] { edycja(); })) return *w;
-    if (KlawiszWUwagach(o, e, ui->TextUwagi)) return true;
     return QDialog::eventFilter(o, e);
 }
 

@@ -26,16 +26,6 @@ qsizetype NawiasOdmowy(const QString& kod, qsizetype od) {
     return -1;
 }
 
-// The block opening at the "{" at `od`, without its braces.
-QString BlokOdmowy(const QString& kod, qsizetype od) {
-    int g = 0;
-    for (qsizetype i = od; i < kod.size(); ++i) {
-        if (kod[i] == u'{') ++g;
-        else if (kod[i] == u'}' && --g == 0) return kod.mid(od + 1, i - od - 1);
-    }
-    return kod.mid(od + 1);
-}
-
 // The arguments of each message box the code shows as a statement, its answer not read (a
 // question's answer is read: compared, returned, assigned or handed on).
 QStringList PudelkaOdmowy(const QString& kod) {
@@ -82,7 +72,7 @@ QStringList DrugieOdmowy(const QString& korzen) {
         for (auto it = typ.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
             const bool drugi = m.captured(1) == u"Odmowa" ? plik != JedynyPlik
-                                                           : komunikatIPole.match(BlokOdmowy(kod, m.capturedEnd() - 1)).hasMatch();
+                                                           : komunikatIPole.match(tavrel::test::BlokKodu(kod, m.capturedEnd() - 1)).hasMatch();
             if (drugi) znalezione << QStringLiteral("%1:%2: a refusal type %3").arg(plik).arg(wiersz(m.capturedStart())).arg(m.captured(1));
         }
         if (plik != JegoZrodlo)
@@ -96,7 +86,7 @@ QStringList DrugieOdmowy(const QString& korzen) {
         }
         for (auto it = zwracanaLambda.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
-            if (!PudelkaOdmowy(BlokOdmowy(kod, m.capturedEnd() - 1)).isEmpty())
+            if (!PudelkaOdmowy(tavrel::test::BlokKodu(kod, m.capturedEnd() - 1)).isEmpty())
                 znalezione << QStringLiteral("%1:%2: a lambda handed back showing a box").arg(plik).arg(wiersz(m.capturedStart()));
         }
         for (auto it = warunek.globalMatch(kod); it.hasNext();) {
@@ -107,7 +97,7 @@ QStringList DrugieOdmowy(const QString& korzen) {
             if (koniecWarunku < 0) continue;
             qsizetype i = koniecWarunku + 1;
             while (i < kod.size() && kod[i].isSpace()) ++i;
-            const QString dalej = i < kod.size() && kod[i] == u'{' ? BlokOdmowy(kod, i) : kod.mid(i, kod.indexOf(u';', i) - i);
+            const QString dalej = i < kod.size() && kod[i] == u'{' ? tavrel::test::BlokKodu(kod, i) : kod.mid(i, kod.indexOf(u';', i) - i);
             const QRegularExpression odpowiedz(QStringLiteral(R"(\*\s*%1\b|\b%1\s*->)").arg(x));
             const QRegularExpression fokus(QStringLiteral(R"(findChild\s*<[^>]*>\s*\(\s*%1\s*(?:->|\.)\s*\w+)").arg(x));
             const QStringList pudelka = PudelkaOdmowy(dalej);

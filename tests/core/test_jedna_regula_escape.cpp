@@ -42,16 +42,6 @@ QStringList DrugieRegulyEscape(const QString& korzen) {
     return znalezione;
 }
 
-// The body of the function whose opening brace stands at `od` (the text between its braces).
-QString Cialo(const QString& kod, qsizetype od) {
-    int glebokosc = 0;
-    for (qsizetype i = od; i < kod.size(); ++i) {
-        if (kod[i] == u'{') ++glebokosc;
-        else if (kod[i] == u'}' && --glebokosc == 0) return kod.mid(od + 1, i - od - 1);
-    }
-    return kod.mid(od + 1);
-}
-
 // Whether code asks which key it met (its code, its text, its modifiers, a standard key).
 bool PytaOKlawisz(const QString& kod) {
     static const QRegularExpression pyta(QStringLiteral(R"((?:->|\.)\s*(?:key|text|modifiers|matches)\s*\()"));
@@ -77,14 +67,14 @@ QStringList WlasneZamkniecia(const QString& korzen) {
         for (auto it = odrzuc.globalMatch(kod); it.hasNext();) miejsca << it.next().capturedStart();
         for (auto it = klawisze.globalMatch(kod); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            const QString cialo = Cialo(kod, m.capturedEnd() - 1);
+            const QString cialo = tavrel::test::BlokKodu(kod, m.capturedEnd() - 1);
             const QRegularExpression najpierw(QStringLiteral(R"(^\s*%1\s*->\s*accept\s*\(\s*\)\s*;)").arg(m.captured(1)));
             if (!PytaOKlawisz(cialo) || cialo.contains(najpierw)) miejsca << m.capturedStart();
         }
         for (auto it = filtr.globalMatch(kod); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             if (PytaOKlawisz(m.captured(1))) continue;
-            const QString cialo = m.captured(2) == u'{' ? Cialo(kod, m.capturedStart(2)) : m.captured(2);
+            const QString cialo = m.captured(2) == u'{' ? tavrel::test::BlokKodu(kod, m.capturedStart(2)) : m.captured(2);
             if (cialo.contains(QRegularExpression(QStringLiteral(R"(\breturn\s+true\b)"))) && !PytaOKlawisz(cialo))
                 miejsca << m.capturedStart();
         }

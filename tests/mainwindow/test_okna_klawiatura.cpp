@@ -197,9 +197,7 @@ TAVREL_TEST(OdmowaKlawiszaWOknachTest)
 
 namespace {
 
-// The multi-line boxes whose window gives Enter no other meaning: Enter types the line break
-// there. Every other multi-line box keeps its own Enter: no line break (the focus moving on,
-// or staying with the caret at the end). Named "window/box".
+// The multi-line boxes whose window says Enter types the line break there. Named "window/box".
 const QStringList MemoZLamaniem{
     "FormRaportPLWedycja2/TextInformacjeDodatkowe",   // the outbreak report's "Informacje dodatkowe"
     "FormASF14PerlustracjaKontrola/TextUchybienia",  // the ASF control's shortcoming
@@ -234,9 +232,42 @@ const QStringList MemoPozaObchodem{
     "FormModLiczSzczepL123/TextUwagi",
 };
 
-// "a", Enter, "b" typed into the box as a clerk does; what the box then holds and whether it
-// kept the focus. The box is given back its text.
-std::pair<QString, bool> aEnterB(QPlainTextEdit* t) {
+// The multi-line boxes whose window says Enter breaks no line and keeps the text and the caret
+// as they were at the end of the text (the caret put to the end of the text or of its line, or
+// left where it is), the focus staying there. Every multi-line box in neither list takes the
+// program's one default: no line break, the focus on.
+const QStringList MemoBezZmian{
+    "FormPartia/TextUwagi",  // the serology batch's remarks
+    "FormPartiaGr/TextUwagi", "FormPartiaAuj/TextUwagi", "FormPartiaBTV/TextUwagi", "FormPartiaBTV/TextUwagiG",
+    "FormPartiaCSF/TextUwagi", "FormPartiaCSF/TextUwagiG", "FormPartiaASF/TextUwagi", "FormPartiaASF/TextUwagiG",
+    "FormPartiaAIV/TextUwagi", "FormPartiaAIV/TextUwagiG", "FormPartiaASF14/TextUwagi", "FormPartiaWlosien/TextUwagi",
+    "FormPartiaWscieklizna/TextUwagi", "FormPartiaSzczep/TextUwagi",
+    // the samples' remarks
+    "FormBadanie/TextUwagi", "FormBadanieAIV/TextUwagi", "FormBadanieASF/TextUwagi", "FormBadanieAuj/TextUwagi",
+    "FormBadanieBTV/TextUwagi", "FormBadanieCSF/TextUwagi", "FormBadanieASF14/TextUwagi",
+    "FormProbkaCSF14/TextUwagi", "FormProbkaASF14/TextUwagi",
+    "FormPodp/TxtMet",  // a remark hint
+    "FormASF14PerlustracjaKontrola/TextUwagi", "FormASF14Perlustracja/TextUwagi",
+};
+
+// Of those, the ones the walks reach (the others stand behind a frame a row opens).
+const QStringList MemoBezZmianWObchodzie{
+    "FormPartia/TextUwagi",         "FormPartiaGr/TextUwagi",        "FormPartiaAuj/TextUwagi",
+    "FormPartiaBTV/TextUwagi",      "FormPartiaCSF/TextUwagi",       "FormPartiaWlosien/TextUwagi",
+    "FormPartiaWscieklizna/TextUwagi", "FormBadanieAIV/TextUwagi",   "FormBadanieASF/TextUwagi",
+    "FormBadanieAuj/TextUwagi",     "FormBadanieBTV/TextUwagi",      "FormBadanieCSF/TextUwagi",
+    "FormProbkaCSF14/TextUwagi",    "FormPodp/TxtMet",
+};
+
+// "a", Enter, "b" typed into the box as a clerk does; what the box then holds, whether it kept
+// the focus, and whether the text and the caret stood after Enter as before it. The box is
+// given back its text.
+struct PoEnterzeWPolu {
+    QString tekst;
+    bool zostal = false;
+    bool bezZmian = false;
+};
+PoEnterzeWPolu aEnterB(QPlainTextEdit* t) {
     const QString przed = t->toPlainText();
     QWidget* okno = t->window();
     okno->activateWindow();
@@ -246,20 +277,22 @@ std::pair<QString, bool> aEnterB(QPlainTextEdit* t) {
     QTest::keyClicks(t, QStringLiteral("a"));
     QTest::keyClick(t, Qt::Key_Return);
     const bool zostal = QApplication::focusWidget() == t;
+    const bool bezZmian = t->toPlainText() == QStringLiteral("a") && t->textCursor().position() == 1;
     // where the focus moved on, the clerk comes back to type on
     t->setFocus(Qt::TabFocusReason);
     t->moveCursor(QTextCursor::End);
     QTest::keyClicks(t, QStringLiteral("b"));
     const QString po = t->toPlainText();
     t->setPlainText(przed);
-    return {po, zostal};
+    return {po, zostal, bezZmian};
 }
 
 }  // namespace
 
 // Every multi-line box of every window state (as the walks reach them) typed into: "a", Enter,
-// "b" gives "a", a line break and "b", the focus still there, in the boxes listed; "ab" in
-// every other.
+// "b" gives "a", a line break and "b", the focus still there, in the boxes whose window says
+// so; "ab" in every other, Enter keeping the text and the caret and the focus there where the
+// window says so, and moving the focus on everywhere else.
 class MemoWOknachTest : public QObject {
     Q_OBJECT
 
@@ -267,21 +300,30 @@ private Q_SLOTS:
     void enterBreaksALineOnlyWhereTheWindowGivesItNoOtherMeaning() {
         const test::Pulpit pulpit(QSize(1280, 800));
         QStringList wady, wyprobowane;
-        QSet<QString> zLamaniem;
+        QSet<QString> zLamaniem, bezZmianSpotkane;
         const test::Ogladaj stan = [&](QWidget* w, const QString&) {
             msg::Recorder cicho;
             for (QPlainTextEdit* t : w->findChildren<QPlainTextEdit*>()) {
                 const QString nazwa = t->window()->objectName() + QLatin1Char('/') + t->objectName();
                 if (!t->isVisibleTo(w) || !t->isEnabled() || t->isReadOnly() || wyprobowane.contains(nazwa)) continue;
                 wyprobowane << nazwa;
-                const auto [tekst, zostal] = aEnterB(t);
+                const auto [tekst, zostal, bezZmian] = aEnterB(t);
                 if (MemoZLamaniem.contains(nazwa)) {
                     zLamaniem.insert(nazwa);
                     if (tekst != QStringLiteral("a\nb") || !zostal)
                         wady << QStringLiteral("%1: \"a\", Enter, \"b\" gave \"%2\"%3")
                                     .arg(nazwa, tekst, zostal ? QString() : QStringLiteral(", the focus gone"));
-                } else if (tekst != QStringLiteral("ab")) {
+                    continue;
+                }
+                if (tekst != QStringLiteral("ab"))
                     wady << QStringLiteral("%1: \"a\", Enter, \"b\" gave \"%2\" where Enter breaks no line").arg(nazwa, tekst);
+                if (MemoBezZmian.contains(nazwa)) {
+                    bezZmianSpotkane.insert(nazwa);
+                    if (!zostal || !bezZmian)
+                        wady << QStringLiteral("%1: Enter at the end of \"a\" %2").arg(nazwa, zostal ? QStringLiteral("changed the text or the caret")
+                                                                                                   : QStringLiteral("moved the focus on"));
+                } else if (zostal) {
+                    wady << QStringLiteral("%1: Enter kept the focus where the window says nothing of it").arg(nazwa);
                 }
             }
         };
@@ -291,6 +333,8 @@ private Q_SLOTS:
         });
         for (const QString& m : MemoZLamaniem)
             if (!zLamaniem.contains(m) && !MemoPozaObchodem.contains(m)) wady << m + QStringLiteral(": never reached");
+        for (const QString& m : MemoBezZmianWObchodzie)
+            if (!bezZmianSpotkane.contains(m)) wady << m + QStringLiteral(": never reached");
         qInfo("%s", qPrintable(wyprobowane.join(QLatin1Char(' '))));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
     }

@@ -2,14 +2,33 @@
 // button into the batch window, a batch of tuberculin tests with its dates, one herd seat
 // and one animal tested by a vet entered in the dictionary, the protocol sheet, the order
 // file, the month's summary from the menu, the vet's bill for the herd, then the program
-// ended and started again, and the records and the bill still there.
+// ended and started again, and the records and the bill still there; and an age typed over the
+// one its birth date gave, stored as typed.
 #include "spacer_wspolne.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace tavrel;
 using namespace tavrel::test;
+
+namespace {
+
+// A batch of tuberculin tests with its dates and vet, and its herd seat, as the clerk types them.
+void PartiaGruzlicy(QWidget* p) {
+    Wpisz(p, "TextDataBadania", Wpisana(DzienMiesiaca()));
+    Wpisz(p, "TextDataOdczytu", Wpisana(DzienMiesiaca().addDays(3)));
+    Wpisz(p, "TextIloscProbek", QStringLiteral("1"));
+    LekarzPartii(p);
+}
+void SiedzibaGruzlicy(QWidget* p) {
+    Siedziba(p);
+    Wpisz(p, "TextIlAmpulekB", QStringLiteral("1"));
+}
+
+}  // namespace
 
 class SpacerGruzlicaTest : public QObject {
     Q_OBJECT
@@ -23,16 +42,7 @@ private Q_SLOTS:
         const bool partia = Wejdz(u, {"ComGruzlica"}, QStringLiteral("FormPartiaGr"), [&](QWidget* partie) {
             PartiaSiedzibaProbka(
                 partie,
-                [](QWidget* p) {
-                    Wpisz(p, "TextDataBadania", Wpisana(DzienMiesiaca()));
-                    Wpisz(p, "TextDataOdczytu", Wpisana(DzienMiesiaca().addDays(3)));
-                    Wpisz(p, "TextIloscProbek", QStringLiteral("1"));
-                    LekarzPartii(p);
-                },
-                [](QWidget* p) {
-                    Siedziba(p);
-                    Wpisz(p, "TextIlAmpulekB", QStringLiteral("1"));
-                },
+                PartiaGruzlicy, SiedzibaGruzlicy,
                 QStringLiteral("FormBadanieGr"),
                 [](QWidget* p) {
                     Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
@@ -61,6 +71,39 @@ private Q_SLOTS:
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrKolczyka FROM Badanie")).toString(),
                  QStringLiteral("PL123456789012"));
         QCOMPARE(RachunkowZapisanych(u, QStringLiteral("Rachunki zapisane"), QStringLiteral("FormModLiczSGrFaktura")), 1);
+    }
+
+    // An age typed over the one the birth date gave, the birth date then passed by Tab
+    // unchanged: the typed age is stored, not the derived one.
+    void aTypedAgeIsStoredOverTheDerivedOne() {
+        Urzednik u;
+        u.pierwszyDzien();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(NowyLekarz(u));
+        QString wyliczony;
+        const bool partia = Wejdz(u, {"ComGruzlica"}, QStringLiteral("FormPartiaGr"), [&](QWidget* partie) {
+            PartiaSiedzibaProbka(
+                partie,
+                PartiaGruzlicy, SiedzibaGruzlicy,
+                QStringLiteral("FormBadanieGr"),
+                [&](QWidget* p) {
+                    Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
+                    auto* dataUr = p->findChild<QLineEdit*>(QStringLiteral("TextDataUr"));
+                    auto* wiek = p->findChild<QLineEdit*>(QStringLiteral("TextWiek"));
+                    QVERIFY(dataUr && wiek);
+                    Wpisz(p, "TextDataUr", Wpisana(DzienMiesiaca().addYears(-6)));
+                    QTest::keyClick(dataUr, Qt::Key_Tab);
+                    wyliczony = wiek->text();
+                    Wpisz(p, "TextWiek", QStringLiteral("7"));
+                    // Data urodz. passed by the keyboard, unchanged
+                    QVERIFY(DajFokus(dataUr, Qt::TabFocusReason));
+                    QTest::keyClick(dataUr, Qt::Key_Tab);
+                    QCOMPARE(wiek->text(), QStringLiteral("7"));
+                });
+        });
+        QVERIFY(partia);
+        QCOMPARE(wyliczony, QStringLiteral("6"));
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Wiek FROM Badanie")).toDouble(), 7.0);
     }
 };
 TAVREL_TEST(SpacerGruzlicaTest)

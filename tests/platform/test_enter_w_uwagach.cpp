@@ -1,13 +1,14 @@
-// Enter in a remarks box, the one rule of the boxes whose remarks stay on one line: keys typed
-// through the event loop into a shown box, with the program's guards, for each thing Enter may
-// do there instead of a line break, and the characters a box does not take. The boxes keep
-// their Enter from the guards' Enter as Tab (ZachowajEnter), as a window whose remarks are
-// the rule's does.
+// Enter in a multi-line box, the one rule of every such box: keys typed through the event loop
+// into a shown box, with the program's guards, for each thing a window may say Enter does there
+// and for the default where it says nothing, and the characters a box does not take. The
+// window's own filter on the box, and a mark of the other fields' Enter (ZachowajEnter), change
+// nothing of it.
 #include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/wpisywanie.h"
 #include "support/testmain.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +19,22 @@
 using namespace tavrel;
 
 Q_DECLARE_METATYPE(tavrel::PoEnterze)
+
+namespace {
+
+// The window's remarks box "uwagi" and, after it, the line box "nastepne".
+QPlainTextEdit* uwagiINastepne(QWidget& okno) {
+    auto* l = new QVBoxLayout(&okno);
+    auto* uwagi = new QPlainTextEdit;
+    uwagi->setObjectName(QStringLiteral("uwagi"));
+    auto* nastepne = new QLineEdit;
+    nastepne->setObjectName(QStringLiteral("nastepne"));
+    l->addWidget(uwagi);
+    l->addWidget(nastepne);
+    return uwagi;
+}
+
+}  // namespace
 
 class EnterWUwagachTest : public QObject {
     Q_OBJECT
@@ -36,6 +53,7 @@ private Q_SLOTS:
         QTest::newRow("to the end") << PoEnterze::NaKoniec << "" << int(Qt::Key_Return) << "ab\ncd" << 5 << "uwagi";
         QTest::newRow("to the line's end") << PoEnterze::NaKoniecWiersza << "" << int(Qt::Key_Return) << "ab\ncd" << 2 << "uwagi";
         QTest::newRow("on to the next field") << PoEnterze::Dalej << "" << int(Qt::Key_Return) << "ab\ncd" << 1 << "nastepne";
+        QTest::newRow("a line break") << PoEnterze::NowyWiersz << "" << int(Qt::Key_Return) << "a\nb\ncd" << 2 << "uwagi";
         QTest::newRow("a letter typed") << PoEnterze::NaKoniec << ";" << int(Qt::Key_X) << "axb\ncd" << 2 << "uwagi";
         QTest::newRow("a refused character") << PoEnterze::NaKoniec << ";" << int(Qt::Key_Semicolon) << "ab\ncd" << 1 << "uwagi";
         QTest::newRow("a character others refuse") << PoEnterze::Nic << "" << int(Qt::Key_Semicolon) << "a;b\ncd" << 2 << "uwagi";
@@ -48,14 +66,7 @@ private Q_SLOTS:
         QFETCH(int, kursor);
         QFETCH(QString, fokus);
         QWidget okno;
-        auto* l = new QVBoxLayout(&okno);
-        auto* uwagi = new QPlainTextEdit;
-        uwagi->setObjectName(QStringLiteral("uwagi"));
-        auto* nastepne = new QLineEdit;
-        nastepne->setObjectName(QStringLiteral("nastepne"));
-        l->addWidget(uwagi);
-        l->addWidget(nastepne);
-        ZachowajEnter({uwagi});
+        QPlainTextEdit* uwagi = uwagiINastepne(okno);
         PilnujUwag(uwagi, {enter, nullptr, odrzucane});
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -83,7 +94,6 @@ private Q_SLOTS:
         l->addWidget(uwagi);
         l->addWidget(nastepne);
         l->addWidget(zapisz);
-        ZachowajEnter({uwagi});
         PilnujUwag(uwagi, {PoEnterze::Dalej, zapisz});
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -94,15 +104,54 @@ private Q_SLOTS:
         QCOMPARE(uwagi->toPlainText(), QString());
     }
 
-    // Another object's key, and an event that is no key, are not the rule's.
-    void notTheBoxs() {
-        QPlainTextEdit uwagi, inne;
-        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QVERIFY(KlawiszWUwagach(&uwagi, &k, &uwagi));
-        QVERIFY(!KlawiszWUwagach(&inne, &k, &uwagi));
-        QVERIFY(!KlawiszWUwagach(&uwagi, &k, nullptr));
-        QKeyEvent puszczony(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-        QVERIFY(!KlawiszWUwagach(&uwagi, &puszczony, &uwagi));
+    // A box its window says nothing of follows the one default: Enter breaks no line and
+    // moves on, Shift+Enter breaks none and stays; whatever the window's own filter on the box
+    // would make of Enter, and whether the box is marked as a field whose Enter is its own,
+    // the rule the window states, or the default, decides.
+    void theDefaultAndTheWindowsOwnFilter_data() {
+        QTest::addColumn<bool>("regula");       // the window states "nothing"
+        QTest::addColumn<bool>("oznaczone");    // ZachowajEnter on the box
+        QTest::addColumn<int>("modyfikator");
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("the default") << false << false << int(Qt::NoModifier) << "nastepne";
+        QTest::newRow("the default, the box marked") << false << true << int(Qt::NoModifier) << "nastepne";
+        QTest::newRow("the default, Shift") << false << false << int(Qt::ShiftModifier) << "uwagi";
+        QTest::newRow("the window's rule") << true << false << int(Qt::NoModifier) << "uwagi";
+        QTest::newRow("the window's rule, Shift") << true << false << int(Qt::ShiftModifier) << "uwagi";
+    }
+    void theDefaultAndTheWindowsOwnFilter() {
+        QFETCH(bool, regula);
+        QFETCH(bool, oznaczone);
+        QFETCH(int, modyfikator);
+        QFETCH(QString, fokus);
+        // a window's own filter that would break the line itself
+        struct WlasnyFiltr : QObject {
+            int enter = 0;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() != QEvent::KeyPress) return false;
+                const int k = static_cast<QKeyEvent*>(e)->key();
+                if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+                ++enter;
+                static_cast<QPlainTextEdit*>(o)->insertPlainText(QStringLiteral("\n"));
+                return true;
+            }
+        } filtr;
+        QWidget okno;
+        QPlainTextEdit* uwagi = uwagiINastepne(okno);
+        uwagi->installEventFilter(&filtr);
+        if (oznaczone) ZachowajEnter({uwagi});
+        if (regula) PilnujUwag(uwagi, {PoEnterze::Nic});
+        QCOMPARE(RegulaEnteru(uwagi).enter, regula ? PoEnterze::Nic : PoEnterze::Dalej);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QApplication::setActiveWindow(&okno);
+        uwagi->setFocus();
+        QTest::keyClicks(uwagi, QStringLiteral("ab"));
+        QTest::keyClick(uwagi, Qt::Key_Return, Qt::KeyboardModifiers(modyfikator));
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), fokus);
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(uwagi->textCursor().position(), 2);
+        QCOMPARE(filtr.enter, 0);
     }
 };
 

@@ -2,8 +2,10 @@
 // file but that one puts a filter on the application (the order would be the order of first
 // use), a higher folder's filter joins a place of it, and switching the guards off takes every
 // one of them off the application, the frame rule and the places among them.
+#include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/fokus_w_ramce.h"
 #include "platform/desktop/straze.h"
+#include "platform/desktop/wpisywanie.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -29,7 +31,7 @@ const QStringList MiejsceStrazy{QStringLiteral("platform/desktop/filtr_aplikacji
 QStringList FiltryAplikacjiPozaMiejscem(const QString& korzen) {
     static const QRegularExpression naAplikacji(QStringLiteral(
         R"((?:\bqApp|\bQ(?:Core|Gui)?Application\s*::\s*instance\s*\(\s*\))\s*->\s*installEventFilter\b|\bQ(?:Core|Gui)?Application\s*::\s*installEventFilter\b|\b(?:app|aplikacja)\s*\.\s*installEventFilter\b)"));
-    static const QRegularExpression przelacznik(QStringLiteral(R"(\b(?:FiltrNaAplikacji|PrzelaczFiltrAplikacji)\b)"));
+    static const QRegularExpression przelacznik(QStringLiteral(R"(\b(?:FiltrNaAplikacji|FiltrPrzedStrazami|PrzelaczFiltrAplikacji)\b)"));
     QStringList znalezione;
     for (const auto& [plik, kod] : test::KodProgramu(korzen)) {
         if (MiejsceStrazy.contains(plik)) continue;
@@ -40,6 +42,25 @@ QStringList FiltryAplikacjiPozaMiejscem(const QString& korzen) {
                 znalezione << QStringLiteral("%1:%2: %3").arg(plik).arg(i + 1).arg(wiersze[i].trimmed());
     }
     return znalezione;
+}
+
+// A guard that notes in `slad` each key press it meets.
+template <char Litera>
+class Slad : public QObject {
+public:
+    explicit Slad(QString* s) : slad(s) {}
+    QString* slad;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) *slad += QLatin1Char(Litera);
+        return false;
+    }
+};
+
+// The kinds of the guards on, in the order events meet them.
+QList<const std::type_info*> RodzajeStrazy() {
+    QList<const std::type_info*> r;
+    for (QObject* s : StrazeWKolejnosci()) r << &typeid(*s);
+    return r;
 }
 
 // A filter that counts the key presses it meets.
@@ -107,6 +128,57 @@ private Q_SLOTS:
         OdlaczStraz(&licznik);
         QTest::keyClick(&w, Qt::Key_A);
         QCOMPARE(licznik.klawisze, 2);
+    }
+
+    // Events meet the guards in the order they first went on (the order PilnujAplikacji
+    // writes), whatever is switched off and on since: a guard on again (a new one of its kind)
+    // takes back its place rather than the front, and so does every guard after all of them
+    // went off and on.
+    void guardsMeetTheirWrittenOrder() {
+        const auto zawsze = qScopeGuard([] { PilnujAplikacji(true); });
+        const QList<const std::type_info*> platformy = RodzajeStrazy();
+        QVERIFY(platformy.size() > 10);
+        QString slad;
+        auto* a = new Slad<'a'>(&slad);
+        auto* b = new Slad<'b'>(&slad);
+        auto* c = new Slad<'c'>(&slad);
+        FiltrNaAplikacji(a, true);
+        FiltrNaAplikacji(b, true);
+        FiltrNaAplikacji(c, true);
+        QWidget w;
+        const auto klawisz = [&] {
+            slad.clear();
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(&w, &k);
+            return slad;
+        };
+        QCOMPARE(klawisz(), QStringLiteral("abc"));
+        // the first off and on again, a new one of its kind in its place
+        delete a;
+        QCOMPARE(klawisz(), QStringLiteral("bc"));
+        a = new Slad<'a'>(&slad);
+        FiltrNaAplikacji(a, true);
+        QCOMPARE(klawisz(), QStringLiteral("abc"));
+        // the middle one off and on as the same guard
+        FiltrNaAplikacji(b, false);
+        QCOMPARE(klawisz(), QStringLiteral("ac"));
+        FiltrNaAplikacji(b, true);
+        FiltrNaAplikacji(b, true);
+        QCOMPARE(klawisz(), QStringLiteral("abc"));
+        // the platform's guards, one of them and all, off and on again
+        PilnujWpisywania(false);
+        PilnujRamek(false);
+        QVERIFY(RodzajeStrazy().size() < platformy.size() + 3);
+        PilnujRamek(true);
+        PilnujWpisywania(true);
+        QCOMPARE(RodzajeStrazy().mid(0, platformy.size()), platformy);
+        PilnujAplikacji(false);
+        PilnujAplikacji(true);
+        QCOMPARE(RodzajeStrazy().mid(0, platformy.size()), platformy);
+        QCOMPARE(klawisz(), QStringLiteral("abc"));
+        for (QObject* s : {static_cast<QObject*>(a), static_cast<QObject*>(b), static_cast<QObject*>(c)}) delete s;
+        QCOMPARE(klawisz(), QString());
+        QCOMPARE(RodzajeStrazy(), platformy);
     }
 
     // The frame rule is off the application with the guards: a window's own Escape said to

@@ -237,14 +237,16 @@ private Q_SLOTS:
         QCOMPARE(p.tekst("TextUwagi"), "Sztuka chora");
         QCOMPARE(p.tekst("ComboUwagi"), "");
 
-        // Leaving the birth date computes the age against the sampling date (10.03.2024).
+        // Leaving the typed birth date computes the age against the sampling date (10.03.2024).
         QVERIFY(DajFokus(p.pole("TextDataUr")));
-        p.ustaw("TextDataUr", "05.03.2021");
+        p.pole("TextDataUr")->selectAll();
+        QTest::keyClicks(p.pole("TextDataUr"), "05.03.2021");
         QFocusEvent wyjscie(QEvent::FocusOut);
         QCoreApplication::sendEvent(p.pole("TextDataUr"), &wyjscie);
         QCOMPARE(p.tekst("TextWiek"), "3");
         QCOMPARE(p.tekst("ComboWiek"), "lat");
-        p.ustaw("TextDataUr", "11.03.2024");
+        p.pole("TextDataUr")->selectAll();
+        QTest::keyClicks(p.pole("TextDataUr"), "11.03.2024");
         QCoreApplication::sendEvent(p.pole("TextDataUr"), &wyjscie);
         QCOMPARE(p.tekst("TextWiek"), "");
         QCOMPARE(p.fx.messages.titles(), QStringList{"OSTRZEŻENIE"});

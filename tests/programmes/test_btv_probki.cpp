@@ -710,8 +710,10 @@ private Q_SLOTS:
         f.ustaw("TextNrKolczyka", "DE3456789xxxxx");
         QCOMPARE(f.tekst("LabSprK"), "Brak identyfikacji!");
         QCOMPARE(f.c<QLabel>("LabSprK")->palette().color(QPalette::WindowText), QColor(Qt::red));
-        // The age from a birth date left.
-        f.ustaw("TextDataUr", "20.01.2023");
+        // The age from a birth date typed and left.
+        QVERIFY(DajFokus(f.e("TextDataUr")));
+        f.e("TextDataUr")->selectAll();
+        QTest::keyClicks(f.e("TextDataUr"), "20.01.2023");
         Q_EMIT f.e("TextDataUr")->editingFinished();
         QCOMPARE(f.tekst("TextWiek"), "13,5");
         QCOMPARE(f.tekst("ComboWiek"), "m-c");

@@ -372,29 +372,40 @@ private Q_SLOTS:
         QVERIFY(widac.contains(QRect(f->mapTo(przewijanie->viewport(), QPoint(0, 0)), f->size())));
     }
 
+    // The batch windows' remarks as a batch window states them (the batch's keep text and
+    // caret, the herd seat's move on), another multi-line box of the window left to the
+    // default (on), a letter typed as ever: through the event loop, with the guards.
     void enterInRemarks_data() {
         QTest::addColumn<int>("ktory");  // 0 the batch remarks, 1 the herd seat's, 2 another box
         QTest::addColumn<int>("klawisz");
-        QTest::addColumn<bool>("wziete");
-        QTest::newRow("batch remarks Return") << 0 << int(Qt::Key_Return) << true;
-        QTest::newRow("herd-seat remarks Enter") << 1 << int(Qt::Key_Enter) << true;
-        QTest::newRow("remarks letter") << 0 << int(Qt::Key_A) << false;
-        QTest::newRow("other box Return") << 2 << int(Qt::Key_Return) << false;
+        QTest::addColumn<bool>("zostaje");  // the focus stays in the box
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("batch remarks Return") << 0 << int(Qt::Key_Return) << true << "ab";
+        QTest::newRow("herd-seat remarks Enter") << 1 << int(Qt::Key_Enter) << false << "ab";
+        QTest::newRow("remarks letter") << 0 << int(Qt::Key_A) << true << "aba";
+        QTest::newRow("other box Return") << 2 << int(Qt::Key_Return) << false << "ab";
     }
     void enterInRemarks() {
         QFETCH(int, ktory);
         QFETCH(int, klawisz);
-        QFETCH(bool, wziete);
+        QFETCH(bool, zostaje);
+        QFETCH(QString, tekst);
         QDialog w;
-        QObject uwagi, uwagiG, inny;
-        QObject* o[] = {&uwagi, &uwagiG, &inny};
-        QKeyEvent e(QEvent::KeyPress, klawisz, Qt::NoModifier);
-        const auto enter = [&](QObject* w, QEvent* z) {
-            return KlawiszWUwagach(w, z, &uwagi) || KlawiszWUwagach(w, z, &uwagiG, {PoEnterze::Dalej});
-        };
-        QCOMPARE(enter(o[ktory], &e), wziete);
-        QFocusEvent f(QEvent::FocusOut, Qt::PopupFocusReason);
-        QVERIFY(!enter(&uwagi, &f));
+        auto* l = new QVBoxLayout(&w);
+        QPlainTextEdit* o[] = {new QPlainTextEdit, new QPlainTextEdit, new QPlainTextEdit};
+        for (QPlainTextEdit* t : o) l->addWidget(t);
+        l->addWidget(new QLineEdit);
+        PilnujUwag(o[0], {PoEnterze::Nic});
+        PilnujUwag(o[1], {PoEnterze::Dalej});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::setActiveWindow(&w);
+        QPlainTextEdit* t = o[ktory];
+        t->setFocus();
+        QTest::keyClicks(t, QStringLiteral("ab"));
+        QTest::keyClick(t, Qt::Key(klawisz), Qt::NoModifier);
+        QTRY_COMPARE(QApplication::focusWidget() == t, zostaje);
+        QCOMPARE(t->toPlainText(), tekst);
     }
 
     void focusLeftWithinWindow() {

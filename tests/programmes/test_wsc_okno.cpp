@@ -489,8 +489,8 @@ private Q_SLOTS:
         QCOMPARE(s.l("LabPartia")->text(), QStringLiteral("1"));
     }
 
-    // Escape drops a frame (asking when it was changed); Enter breaks no line in the remarks
-    // and moves on.
+    // Escape drops a frame (asking when it was changed); Enter breaks no line in the remarks:
+    // the batch's keep the focus, the sample's move on.
     void escapeAndEnter() {
         Wsc s;
         otworzZProbka(s);
@@ -500,7 +500,8 @@ private Q_SLOTS:
         uwagi->moveCursor(QTextCursor::End);
         QTest::keyClick(uwagi, Qt::Key_Return);
         QCOMPARE(uwagi->toPlainText(), QStringLiteral("pilne"));
-        QVERIFY(QApplication::focusWidget() != uwagi);  // moves on, as every multi-line box
+        QCOMPARE(QApplication::focusWidget(), uwagi);
+        QCOMPARE(uwagi->textCursor().position(), 5);
         QTest::keyClick(s.e("TextGmina"), Qt::Key_Escape);
         QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());
         s.klik("ComPoprawG");

@@ -64,6 +64,15 @@ QList<std::pair<QString, QString>> KodProgramu(const QString& korzen) {
 
 int WierszKodu(const QString& kod, qsizetype gdzie) { return int(kod.left(gdzie).count(u'\n')) + 1; }
 
+QString BlokKodu(const QString& kod, qsizetype od) {
+    int glebokosc = 0;
+    for (qsizetype i = od; i < kod.size(); ++i) {
+        if (kod[i] == u'{') ++glebokosc;
+        else if (kod[i] == u'}' && --glebokosc == 0) return kod.mid(od + 1, i - od - 1);
+    }
+    return kod.mid(od + 1);
+}
+
 QString BezKomentarzyITekstow(const QString& s) {
     QString w = s;
     const qsizetype n = s.size();

@@ -33,6 +33,8 @@ QString BezKomentarzyITekstow(const QString& zrodlo);
 QList<std::pair<QString, QString>> KodProgramu(const QString& korzen);
 // The line of `kod` the character at `gdzie` stands on, from 1.
 int WierszKodu(const QString& kod, qsizetype gdzie);
+// The text between the braces of the block whose opening brace stands at `od` of `kod`.
+QString BlokKodu(const QString& kod, qsizetype od);
 
 QImage ObrazStrony(report::Printout& wydruk);
 

@@ -104,7 +104,9 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
         b->setDefault(false);
     }
     wspolne::PilnujZmian({ui->FrameProbka});
-    ui->TextUwagi->installEventFilter(this);
+    // The remarks stay on one line, the caret at their end; a semicolon, which the save
+    // refuses, is not typed into them.
+    PilnujUwag(ui->TextUwagi, {PoEnterze::NaKoniec, nullptr, QStringLiteral(";")});
     for (QComboBox* c : {ui->ComboDecyzjaKomisji, ui->ComboRozporzadzenia}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
@@ -389,13 +391,5 @@ void FormASF14Perlustracja::pobierzGospodarstwo() {
                              [] { wspolne::PokazPlanBadan(); });
 }
 
-bool FormASF14Perlustracja::eventFilter(QObject* o, QEvent* e) {
-    if (o == ui->TextUwagi && e->type() == QEvent::KeyPress) {
-        // A semicolon is refused by the save: it is not typed into the remarks.
-        if (static_cast<QKeyEvent*>(e)->text() == QLatin1String(";")) return true;
-        if (KlawiszWUwagach(o, e, ui->TextUwagi, {PoEnterze::NaKoniec})) return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
 
 }  // namespace tavrel::asf

@@ -60,7 +60,8 @@ FormASF14PerlustracjaKontrola::FormASF14PerlustracjaKontrola(QWidget* rodzic)
     : QDialog(rodzic), ui(std::make_unique<Ui::FormASF14PerlustracjaKontrola>()) {
     ui->setupUi(this);
     // The shortcoming's text and its remarks hold lines: Enter starts a new one there.
-    ZachowajEnter({ui->TextUchybienia, ui->TextUwagiU});
+    PilnujUwag(ui->TextUchybienia, {PoEnterze::NowyWiersz});
+    PilnujUwag(ui->TextUwagiU, {PoEnterze::NowyWiersz});
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     DataK = new ZrodloDanych(QStringLiteral("DataK"),
                              {{QStringLiteral("Numer kontroli"), QStringLiteral("NrKontroli")},
@@ -84,7 +85,8 @@ FormASF14PerlustracjaKontrola::FormASF14PerlustracjaKontrola(QWidget* rodzic)
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    ui->TextUwagi->installEventFilter(this);
+    // The control's remarks stay on one line, the caret at their end.
+    PilnujUwag(ui->TextUwagi, {PoEnterze::NaKoniec});
     ui->ComboDecyzja->lineEdit()->setMaxLength(50);
     ui->ComboDecyzja->setCurrentIndex(-1);
     for (QComboBox* c : {ui->ComboDecyzja, ui->ComboUchybienia}) c->setInsertPolicy(QComboBox::NoInsert);
@@ -346,10 +348,6 @@ void FormASF14PerlustracjaKontrola::wybranoUchybienie(int indeks) {
     ui->TextUchybienia->moveCursor(QTextCursor::End);
 }
 
-bool FormASF14PerlustracjaKontrola::eventFilter(QObject* o, QEvent* e) {
-    if (KlawiszWUwagach(o, e, ui->TextUwagi, {PoEnterze::NaKoniec})) return true;
-    return QDialog::eventFilter(o, e);
-}
 
 void FormASF14PerlustracjaKontrola::done(int r) {
     QDialog::done(r);

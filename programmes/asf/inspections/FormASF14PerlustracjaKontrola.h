@@ -41,7 +41,6 @@ public:
     wspolne::ZrodloDanych* uchybienia() const { return DataU; }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void done(int r) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "programmes/common/pigs/OknoPartiiSwin.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -63,6 +64,8 @@ OknoPartiiSwin::OknoPartiiSwin(OpisOknaPartiiSwin opis, QWidget* rodzic)
     // Enter moves on in the numbers, the district and the addresses; the animals' list
     // chooses as the clinic and hint lists do.
     okno.szukanie = Opis.szukanie;
+    // Enter breaks no line in either remarks box, the caret at the end of its line.
+    okno.enterWUwagach = okno.enterWUwagachG = PoEnterze::NaKoniecWiersza;
     okno.uzdrowienie = true;
     // A double click on the background shows or hides the two collector buttons, and in
     // voivodeship "16" the export button as well. None of the three is wired here.

@@ -1,5 +1,6 @@
 #include "programmes/common/pigs/OknoProbekSwin.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "core/globals.h"
 #include "platform/desktop/messages.h"
 #include "platform/desktop/wpisywanie.h"
@@ -13,7 +14,7 @@ OknoProbekSwin::OknoProbekSwin(OpisOknaProbekSwin opis, QWidget* rodzic)
     : BazaOknaProbek(rodzic), OpisSwin(std::move(opis)), ui(std::make_unique<Ui::OknoProbekSwin>()) {
     ui->setupUi(this);
     // The circumstances of a dead animal's finding hold lines: Enter breaks them there.
-    ZachowajEnter({ui->TextOpisOkolicznosci});
+    PilnujUwag(ui->TextOpisOkolicznosci, {PoEnterze::NowyWiersz});
     setObjectName(OpisSwin.nazwa);
     setWindowTitle(OpisSwin.tytul);
     ui->LabTytul->setText(OpisSwin.kod);
@@ -30,6 +31,8 @@ OknoProbekSwin::OknoProbekSwin(OpisOknaProbekSwin opis, QWidget* rodzic)
     o.plci = PlciSwiniIDzika;
     // With no sample in this herd seat, the code goes on from the batch's latest herd seat that has samples.
     o.kodOdNajwyzszej = true;
+    // Enter in the remarks breaks no line, the caret at the end of its line.
+    o.enterWUwagach = PoEnterze::NaKoniecWiersza;
     ustaw(KontrolkiOknaProbekZ(*ui, ui->LabPartiaG), std::move(o));
 
     // The lists are this programme's; none is chosen until the operator chooses.

@@ -1,5 +1,6 @@
 #include "programmes/vaccination/billing/FormModLiczSzczepL123.h"
 
+#include "platform/desktop/enter_w_uwagach.h"
 #include "platform/desktop/wpisywanie.h"
 #include "programmes/vaccination/billing/rachunek_szczep.h"
 #include "programmes/vaccination/billing/rejestr_rachunkow_szczep.h"
@@ -18,8 +19,8 @@ FormModLiczSzczepL123::FormModLiczSzczepL123(QWidget* rodzic)
                           rodzic),
       ui(std::make_unique<Ui::FormModLiczSzczepL123>()) {
     ui->setupUi(this);
-    // The remarks take Enter as a new line: no rule of their own here.
-    ZachowajEnter({ui->TextUwagi});
+    // The remarks take Enter as a new line.
+    PilnujUwag(ui->TextUwagi, {PoEnterze::NowyWiersz});
     // The keys of the drafted settlement row travel with the bill but are not shown.
     for (QLabel* l : {ui->LabNRGOSPOD, ui->LabMIEJSCOWOSCPOBR, ui->LabDataPobr, ui->LabLekarz, ui->LabDataBadania, ui->LabDataOdczytu})
         l->hide();
