@@ -77,9 +77,10 @@
 // columns as the page holds, a part ending where a group of columns ends.
 // A table row never stands on two pages: one that does not fit in what is left of a page
 // starts the next page whole, under the table's repeated heading, and the page keeps what
-// stands above it (the table's first row moves the table). Only a row taller than a page
-// breaks across it, its lines that fit standing on the page, unless fewer than three of
-// them would: then it starts the next page. Each page's part of a ruled table is closed by
+// stands above it (the table's first row moves the table). Only a row taller than a page,
+// or one whose going over would leave its page less than a third full, breaks across it,
+// its lines that fit standing on the page, unless fewer than three of them would: then it
+// starts the next page. Each page's part of a ruled table is closed by
 // its bottom edge:
 // the page a row moved from ends with the edge under the row before it, and a row the page's
 // foot breaks is closed there and opened again by an edge on the next page.

@@ -35,9 +35,10 @@ namespace {
 // The rows of tables at a page's foot. A row that does not fit in what is left of its page
 // starts on the next one whole, under the table's repeated heading rows, and the page keeps
 // what stands above it: a row never stands on two pages. Only a row taller than a page
-// holds (below the heading) breaks across it, as the layout breaks it, the lines that fit
-// standing on the page and the rest going on on the next one; when only a few of its lines
-// would stand there it starts the next page and breaks from there. The row above a moved
+// holds (below the heading), or one whose going over would leave its page less than a third
+// full (a long text in one cell), breaks across it, as the layout breaks it, the lines that
+// fit standing on the page and the rest going on on the next one; when only a few of its
+// lines would stand there it starts the next page. The row above a moved
 // one reaches down to just above the foot of the page (its cells' bottom padding grows; the
 // layout keeps a cell's padding on its page, so no further), no text of the row fits there
 // then, and the layout carries the row over itself, as it does with any row none of whose
@@ -54,9 +55,12 @@ namespace {
 // to the layout's rounding.
 constexpr int RowPasses = 4;  // layouts looked at for one table's moves, and for each row that breaks
 
-// The fewest lines of a row taller than a page that stand on a page the row breaks across:
-// with fewer, the row starts on the next page.
+// The fewest lines of a row that stand on a page the row breaks across: with fewer, the row
+// starts on the next page.
 constexpr int FewestLinesBroken = 3;
+// A row that goes over leaves its page at least this share of its height filled; one that
+// would leave it emptier (a text of a page's length under a few lines) breaks instead.
+constexpr double LeastFilledByRows = 1.0 / 3;
 
 struct RowShape {
     double start = std::numeric_limits<double>::max();  // top edge, layout pixels
@@ -184,11 +188,13 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
         const int page = pageOf(y);
         if (y + pitch[r] <= (page + 1) * pageHeight - under + 0.01) continue;
         if (r > 0 && r < header) continue;
-        // A row taller than a page with enough of its lines on the page: the row breaks. Where
-        // the next row stands is known only from a layout: the present one, if it has the rows
-        // above as planned.
+        // A row taller than a page, or one whose going over would leave its page less than a
+        // third full, with enough of its lines on the page: the row breaks. Where the next row
+        // stands is known only from a layout: the present one, if it has the rows above as
+        // planned.
         const bool tall = pitch[r] > pageHeight - continued - under + 0.01;
-        if (tall && shape[r].fitting((page + 1) * pageHeight - foot - shape[r].below - y) >= FewestLinesBroken) {
+        const bool emptying = y - page * pageHeight < pageHeight * LeastFilledByRows;
+        if ((tall || emptying) && shape[r].fitting((page + 1) * pageHeight - foot - shape[r].below - y) >= FewestLinesBroken) {
             if (differs(r)) {
                 planned = r;
                 waited.insert({t, r});
