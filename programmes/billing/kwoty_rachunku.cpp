@@ -23,7 +23,13 @@ constexpr MiaraKwoty MiaraIlosci{4, 6, 10, false};
 const QList<PoleKwoty>& PolaKwotRachunku() {
     static const QList<PoleKwoty> pola = [] {
         QList<PoleKwoty> l;
-        auto dodaj = [&](const QString& pole, const QString& podpis, const MiaraKwoty& m) { l.append({pole, podpis, m}); };
+        // A box of two kinds of bill (the tiers' TextKwota1 and the rabies bill's first line)
+        // is checked once.
+        auto dodaj = [&](const QString& pole, const QString& podpis, const MiaraKwoty& m) {
+            for (const PoleKwoty& p : l)
+                if (p.pole == pole) return;
+            l.append({pole, podpis, m});
+        };
         struct Rodzaj {
             const char* pole;
             const char* podpis;
