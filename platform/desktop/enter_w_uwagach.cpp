@@ -53,14 +53,13 @@ bool klawiszWPolu(QWidget* pole, const QKeyEvent* k) {
     const RegulaUwag r = RegulaEnteru(pole);
     if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
         return !r.odrzucane.isEmpty() && !k->text().isEmpty() && r.odrzucane.contains(k->text());
-    // Ctrl and Alt with Enter are commands, never the box's typing
-    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    // Alt with Enter is a command, never the box's typing
+    if (k->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
     if (r.enter == PoEnterze::NowyWiersz) return false;
-    const bool shift = k->modifiers() & Qt::ShiftModifier;
+    // Shift+Enter and Ctrl+Enter break no line either, and move nothing
+    if (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return true;
     switch (r.enter) {
     case PoEnterze::Dalej:
-        // Shift+Enter is no line break either, nor a move
-        if (shift) break;
         if (r.cel) r.cel->setFocus(Qt::TabFocusReason);
         else NastepnePole(pole);
         break;

@@ -13,7 +13,8 @@ class QWidget;
 
 namespace tavrel {
 
-// What Enter (Return or the keypad's, alone or with Shift) does in a multi-line box.
+// What Enter (Return or the keypad's) does in a multi-line box. With Shift or Ctrl it breaks no
+// line and does nothing else, but in a box that breaks its lines; with Alt it is a command.
 enum class PoEnterze {
     Dalej,            // no line break, the focus on: to `RegulaUwag::cel`, else to the next field
     Nic,              // no line break, nothing else: the caret stays where it is

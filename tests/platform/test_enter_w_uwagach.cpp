@@ -105,7 +105,7 @@ private Q_SLOTS:
     }
 
     // A box its window says nothing of follows the one default: Enter breaks no line and
-    // moves on, Shift+Enter breaks none and stays; whatever the window's own filter on the box
+    // moves on, Shift+Enter and Ctrl+Enter break none and stay; whatever the window's own filter on the box
     // would make of Enter, and whether the box is marked as a field whose Enter is its own,
     // the rule the window states, or the default, decides.
     void theDefaultAndTheWindowsOwnFilter_data() {
@@ -116,6 +116,7 @@ private Q_SLOTS:
         QTest::newRow("the default") << false << false << int(Qt::NoModifier) << "nastepne";
         QTest::newRow("the default, the box marked") << false << true << int(Qt::NoModifier) << "nastepne";
         QTest::newRow("the default, Shift") << false << false << int(Qt::ShiftModifier) << "uwagi";
+        QTest::newRow("the default, Ctrl") << false << false << int(Qt::ControlModifier) << "uwagi";
         QTest::newRow("the window's rule") << true << false << int(Qt::NoModifier) << "uwagi";
         QTest::newRow("the window's rule, Shift") << true << false << int(Qt::ShiftModifier) << "uwagi";
     }

@@ -1,7 +1,10 @@
-// Every derived box of the programme windows (an age from the birth date of a sample): the
+// Every derived box of the programme windows (an age from the birth date of a sample, the
+// pigs of an inspection from its counts): the
 // source typed, left by Tab (the value derived), the derived box typed over, the source
 // passed again unchanged by the keyboard (the typed value stays), then the source changed and
 // left (the value derived again). Keys through the event loop, with the program's guards.
+#include "programmes/asf/inspections/FormASF14Perlustracja.h"
+#include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/bluetongue/FormBadanieBTV.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
@@ -25,6 +28,8 @@ std::unique_ptr<QWidget> oknoZPochodna(const QString& okno, QWidget* rodzic) {
     if (okno == QLatin1String("FormBadanie")) return std::make_unique<::FormBadanie>(rodzic);
     if (okno == QLatin1String("FormBadanieGr")) return std::make_unique<gruzlica::FormBadanieGr>(rodzic);
     if (okno == QLatin1String("FormBadanieBTV")) return std::make_unique<bluetongue::FormBadanieBTV>(rodzic);
+    if (okno == QLatin1String("FormASF14Perlustracja"))
+        return std::make_unique<tavrel::asf::FormASF14Perlustracja>(tavrel::asf::RodzajPerlustracji(), rodzic);
     return nullptr;
 }
 
@@ -57,6 +62,8 @@ private Q_SLOTS:
                                               << "05.03.2019" << "5";
         QTest::newRow("tuberculosis sample: age") << "FormBadanieGr" << "TextDataUr" << "TextWiek" << "05.03.2021" << "3"
                                                   << "05.03.2019" << "5";
+        QTest::newRow("ASF inspection: pigs from the sows") << "FormASF14Perlustracja" << "TextLiczbaLoch" << "TextLiczbaSwin"
+                                                            << "5" << "5" << "6" << "6";
         QTest::newRow("bluetongue sample: age") << "FormBadanieBTV" << "TextDataUr" << "TextWiek" << "05.03.2021" << "3"
                                                 << "05.03.2019" << "5";
     }
@@ -72,7 +79,7 @@ private Q_SLOTS:
         QWidget glowne;
         const std::unique_ptr<QWidget> w = oknoZPochodna(okno, &glowne);
         QVERIFY(w);
-        w->findChild<QLabel*>(QStringLiteral("LabData"))->setText(QStringLiteral("10.03.2024"));
+        if (auto* data = w->findChild<QLabel*>(QStringLiteral("LabData"))) data->setText(QStringLiteral("10.03.2024"));
         auto* z = w->findChild<QLineEdit*>(zrodlo);
         auto* p = w->findChild<QLineEdit*>(pochodna);
         QVERIFY(z && p);
