@@ -95,6 +95,7 @@ void FormModLiczSerGr::inicjuj() {
         ustawStawki(ser, gr);
         ui->TextNizszeNizGr->setText(gr.nizszeNiz);
         ui->TextNizszeNizS->setText(ser.nizszeNiz);
+        StawkiOdczytane(this);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Moduł rozliczeniowy"));
     }

@@ -65,6 +65,7 @@ void OknoStawekSwin::inicjuj() {
         const Stawki s = WczytajStawki(g().BazaStale, opis.klucz, &odczytane);
         ustawStawki(s);
         ui->TextNizszeNiz->setText(s.nizszeNiz);
+        StawkiOdczytane(this);
     } catch (const Blad&) {
         // The flag stays raised: the next showing tries the set-up again.
         PokazBlad(opis.tytul);

@@ -79,6 +79,11 @@ QList<QPointer<const QWidget>>& oknaNiezapisane() {
 
 bool StawkiNiezapisane(const QWidget* okno) { return okno && oknaNiezapisane().contains(okno); }
 
+void StawkiOdczytane(const QWidget* okno) {
+    oknaNiezapisane().removeAll(nullptr);
+    oknaNiezapisane().removeAll(okno);
+}
+
 bool ZapamietajStawki(const std::function<bool()>& zapis, const QString& tytul, const QWidget* okno) {
     bool zapisane = false;
     const auto koniec = qScopeGuard([&] {

@@ -53,6 +53,9 @@ bool ZapamietajStawki(const std::function<bool()>& zapis, const QString& tytul, 
 // database held by another workstation): what its boxes show is not what is stored, and its
 // price-list question is asked again at the settlement's next start.
 bool StawkiNiezapisane(const QWidget* okno);
+// The window `okno` has read its rates from the database again: its boxes show what is
+// stored, and its last failed save no longer asks the question again.
+void StawkiOdczytane(const QWidget* okno);
 
 // A programme paid by three rates and no lowest fee keeps them in PARAM1, PARAM2 and KOMENT
 // of its first row (za1, za2, za6; PARAM5 is not written). A missing row is added with

@@ -74,6 +74,7 @@ void FormModLiczWscStawki::showEvent(QShowEvent* e) {
 void FormModLiczWscStawki::inicjuj() {
     try {
         ustawStawki(WczytajTrzyStawki(g().BazaStale, KluczStawekWsc, CennikWscNowy, &odczytane));
+        StawkiOdczytane(this);
         WypelnijComboPola(ui->ComboLekarz, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Imie"),
                           QStringLiteral("Nazwisko"), QStringLiteral(" "), QString());
         g().InicjujOkno = false;
