@@ -822,9 +822,8 @@ bool FormPartia::usunSiedzibe() {
 void FormPartia::pobierzSiedzibe() {
     g().KodWywolania = QStringLiteral("Ser");
     g().InicjujOkno = true;
-    if (ui->CheckPobierzPlan->isChecked()) wspolne::PokazPlanBadan();
-    else wspolne::PokazRejestrGospodarstw();
-    wspolne::FokusPoPobraniu(polaSiedziby());
+    const bool pokazane = ui->CheckPobierzPlan->isChecked() ? wspolne::PokazPlanBadan() : wspolne::PokazRejestrGospodarstw();
+    if (pokazane) wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
 void FormPartia::wpiszSiedzibe(const QString& nrGospod, const QString& wlasciciel, const QString& miejscowosc,

@@ -2190,9 +2190,9 @@ public:
     }
 };
 
-// One look: the picture with the focus differs from the one without it.
-bool fokusNaObrazieRaz(QWidget* w) {
-    if (!w || !w->isVisible() || w != QApplication::focusWidget()) return false;
+// The control's picture with the focus and without it (none when it holds no focus).
+std::pair<QImage, QImage> obrazyFokusu(QWidget* w) {
+    if (!w || !w->isVisible() || w != QApplication::focusWidget()) return {};
     const QImage z = w->grab().toImage();
     QImage bez;
     {
@@ -2206,7 +2206,41 @@ bool fokusNaObrazieRaz(QWidget* w) {
         if (zFokusu) b->setDefault(true);
         w->setFocus(Qt::OtherFocusReason);
     }
-    return z != bez;
+    return {z, bez};
+}
+
+// One look: the picture with the focus differs from the one without it.
+bool fokusNaObrazieRaz(QWidget* w) {
+    const auto [z, bez] = obrazyFokusu(w);
+    return !z.isNull() && z != bez;
+}
+
+// Whether the pictures differ along each of the four sides (within `pas` pixels of it, over
+// half its length at least).
+bool obrysemRozne(const QImage& a, const QImage& b, int pas) {
+    if (a.isNull() || a.size() != b.size()) return false;
+    const int W = a.width(), H = a.height();
+    const auto rozne = [&](int x, int y) { return a.pixel(x, y) != b.pixel(x, y); };
+    int gora = 0, dol = 0, lewo = 0, prawo = 0;
+    for (int x = 0; x < W; ++x) {
+        bool g = false, d = false;
+        for (int y = 0; y < std::min(pas, H); ++y) {
+            g = g || rozne(x, y);
+            d = d || rozne(x, H - 1 - y);
+        }
+        gora += g;
+        dol += d;
+    }
+    for (int y = 0; y < H; ++y) {
+        bool l = false, p = false;
+        for (int x = 0; x < std::min(pas, W); ++x) {
+            l = l || rozne(x, y);
+            p = p || rozne(W - 1 - x, y);
+        }
+        lewo += l;
+        prawo += p;
+    }
+    return gora * 2 >= W && dol * 2 >= W && lewo * 2 >= H && prawo * 2 >= H;
 }
 
 }  // namespace
@@ -2236,6 +2270,44 @@ bool FokusNaObrazie(QWidget* w) {
         QTest::qWait(QApplication::cursorFlashTime() / 2 + 20);
     }
     return false;
+}
+
+bool FokusObrysem(QWidget* w) {
+    if (!FokusNaObrazie(w)) return false;
+    const auto [z, bez] = obrazyFokusu(w);
+    // a list's outline is its page's (its headings stand outside it)
+    QRect obrys = w->rect();
+    if (auto* a = qobject_cast<QAbstractScrollArea*>(w))
+        obrys = QRect(a->viewport()->mapTo(w, QPoint(0, 0)), a->viewport()->size()).adjusted(-3, -3, 3, 3) & w->rect();
+    const qreal skala = z.devicePixelRatio();
+    const QRect piksele(obrys.topLeft() * skala, obrys.size() * skala);
+    return obrysemRozne(z.copy(piksele), bez.copy(piksele), int(5 * skala));
+}
+
+QStringList NiewyraznyFokusList(QWidget* okno, const QString& stan) {
+    QStringList wady;
+    const QPointer<QWidget> byl = okno->focusWidget();
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    for (QAbstractItemView* v : okno->findChildren<QAbstractItemView*>()) {
+        if (qobject_cast<QHeaderView*>(v) || v->window() != okno || !v->isVisible() || !v->isEnabled() || !(v->focusPolicy() & Qt::TabFocus) ||
+            !v->model() || !v->selectionModel())
+            continue;
+        // its current row marked, as a row the clerk chose stands (an empty one: none)
+        const QModelIndex biezacy = v->currentIndex().isValid() ? v->currentIndex() : v->model()->index(0, 0, v->rootIndex());
+        if (biezacy.isValid()) {
+            const QSignalBlocker cisza(v->selectionModel());
+            v->selectionModel()->setCurrentIndex(biezacy, QItemSelectionModel::ClearAndSelect |
+                                                              (v->selectionBehavior() == QAbstractItemView::SelectRows
+                                                                   ? QItemSelectionModel::Rows
+                                                                   : QItemSelectionModel::NoUpdate));
+        }
+        v->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (!FokusObrysem(v)) wady << QStringLiteral("%1: %2 shows its focus no plainer than its current cell").arg(stan, nazwaKontrolki(v));
+    }
+    if (byl && okno->isVisible()) byl->setFocus(Qt::OtherFocusReason);
+    return wady;
 }
 
 QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa) {
