@@ -169,6 +169,7 @@ bool oknoProgramu(const QWidget* w) {
 }
 
 QAbstractScrollArea* ramkaFokusu(QObject* w);
+bool pokazujeFokus(const QWidget* w);
 QWidget* pierwszyStop(QWidget* okno);
 QWidget* pierwszePole(QWidget* okno, const QWidget* ramka);
 void ramkaPrzyPustym(QAbstractScrollArea* a);
@@ -217,7 +218,10 @@ private:
     bool tab(QWidget* w, QKeyEvent* k);
     bool escape(QWidget* okno);
     void sledzPrzycisk(QAbstractButton* b);
+    void sledzKarty(QTabBar* karty);
+    void pokazanaStrona(QTabBar* karty);
     void otwarteOkno(QWidget* okno);
+    void otwartyKomunikat(QWidget* okno);
     void zamknieteOkno(QWidget* okno);
     void oddajPoOknie(const OtwarcieOkna& o, const std::shared_ptr<Oddanie>& oddanie, int proba);
     void sledzOkno(QWidget* okno);
@@ -242,6 +246,19 @@ private:
     void koniecNacisku(const QPointer<QAbstractButton>& p, int po);
     QList<std::shared_ptr<Oddanie>> oddawane_;  // the focus of windows waiting to be given back
     QPointer<QWidget> wWyborze_;           // the control of an open choice the focus was on last
+    QPointer<QWidget> przedKarta_;         // the focus as the clerk chose a tab (a click, a key, its Alt letter)
+    // A button disabled while its own press ran, with the focus on it: the window system
+    // moved the focus on (to `dokad`), and it comes back once the button is enabled again,
+    // unless something placed it elsewhere meanwhile.
+    struct Wylaczony {
+        QPointer<QAbstractButton> przycisk;
+        QPointer<QWidget> dokad;
+    };
+    Wylaczony wylaczony_;
+    bool naciskany(const QWidget* w) const {
+        return std::any_of(naciski_.cbegin(), naciski_.cend(), [w](const Nacisk& n) { return n.przycisk == w; });
+    }
+    void wlaczonyZnow(QAbstractButton* b);
     qint64 licznik_ = 0;
     bool maluje_ = false;  // a list's page drawn before its focus frame
 };
@@ -294,6 +311,51 @@ void StrazRamek::sledzPrzycisk(QAbstractButton* b) {
         naciskany_ = b;
     });
     connect(b, &QAbstractButton::released, this, [this, b] { koniecNacisku(b, 0); });
+}
+
+void StrazRamek::sledzKarty(QTabBar* karty) {
+    // after the window's own answer to the choice (its page shown, the other hidden): made
+    // once the window is polished, after the window's own connections
+    connect(karty, &QTabBar::currentChanged, this, [this, karty] { pokazanaStrona(karty); });
+}
+
+void StrazRamek::pokazanaStrona(QTabBar* karty) {
+    // A control hidden with its page as the clerk chose another tab hands the focus to the
+    // page shown (its first control the keys reach), else to the tab: never on to what
+    // follows the pages (a save).
+    const QPointer<QWidget> przed = std::exchange(przedKarta_, nullptr);
+    if (!przed || przed == karty || przed->window() != karty->window() || przed->isVisible() || !karty->isVisible()) return;
+    QWidget* okno = karty->window();
+    // the page hidden: the outermost hidden one around the control
+    QWidget* ukryta = nullptr;
+    for (QWidget* p = przed; p && p != okno; p = p->parentWidget())
+        if (p->isHidden()) ukryta = p;
+    QWidget* cel = nullptr;
+    if (QWidget* rodzic = ukryta ? ukryta->parentWidget() : nullptr)
+        for (QWidget* n = karty->nextInFocusChain(); n && n != karty && !cel; n = n->nextInFocusChain()) {
+            if (n->window() != okno || !doTabu(n, okno) || !pokazujeFokus(n) || PrzyciskKonczacy(n)) continue;
+            // on a page beside the one hidden, shown now
+            for (QWidget* p = n->parentWidget(); p && p != rodzic && !cel; p = p->parentWidget())
+                if (p->parentWidget() == rodzic && p != ukryta) cel = n;
+        }
+    if (!cel) cel = karty;
+    okno->setAttribute(Qt::WA_KeyboardFocusChange);
+    cel->setFocus(Qt::TabFocusReason);
+}
+
+void StrazRamek::wlaczonyZnow(QAbstractButton* b) {
+    // once its press has put the window as it leaves it (a preview closed, the wait ended)
+    QTimer::singleShot(0, b, [this, b] {
+        if (wylaczony_.przycisk != b) return;
+        const QPointer<QWidget> dokad = wylaczony_.dokad;
+        wylaczony_ = {};
+        QWidget* okno = b->window();
+        if (!okno->isVisible() || !b->isVisible() || !b->isEnabled() || !dokad || okno->focusWidget() != dokad) return;
+        // a frame the press opened holds it (a choice whose first button the focus moved on to)
+        if (QWidget* r = RamkaWokol(dokad); r && !r->isAncestorOf(b)) return;
+        okno->setAttribute(Qt::WA_KeyboardFocusChange);
+        b->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void StrazRamek::koniecNacisku(const QPointer<QAbstractButton>& p, int po) {
@@ -385,6 +447,20 @@ void StrazRamek::otwarteOkno(QWidget* okno) {
         k = a && a != okno ? a->focusWidget() : nullptr;
     }
     if (k && (k->window() == okno || !k->window()->isVisible())) k = nullptr;
+    okna.insert(okno, {k, k ? k->window() : nullptr, QThread::currentThread()->loopLevel()});
+}
+
+void StrazRamek::otwartyKomunikat(QWidget* okno) {
+    // A message box answers where the clerk stood as it came up: the focus of the window it
+    // stands over (a button pressed by its key, the box a key or its Alt letter was pressed
+    // in), given back once the code that raised the box has gone on, unless that code placed
+    // the focus itself (a refusal on the box at fault); a focus the window system moved on
+    // meanwhile (the button disabled while its press ran, a page hidden) counts as none placed.
+    sledzOkno(okno);
+    QWidget* pod = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
+    if (!pod || !pod->isVisible()) pod = QApplication::activeWindow();
+    QWidget* k = pod && pod != okno && pod->isVisible() ? pod->focusWidget() : nullptr;
+    if (k && k->window() == okno) k = nullptr;
     okna.insert(okno, {k, k ? k->window() : nullptr, QThread::currentThread()->loopLevel()});
 }
 
@@ -518,6 +594,15 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
             b->setProperty("tavrelSledzony", true);
             sledzPrzycisk(b);
         }
+        if (auto* t = qobject_cast<QTabBar*>(w); t && !t->property("tavrelSledzony").toBool()) {
+            t->setProperty("tavrelSledzony", true);
+            sledzKarty(t);
+        }
+        break;
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+        // a tab chosen: where the focus stood as the clerk chose it
+        if (qobject_cast<QTabBar*>(w)) przedKarta_ = w->window()->focusWidget();
         break;
     case QEvent::Show:
         // An entry frame opened is gone through by Tab as it is read, its "Zapisz" and
@@ -535,7 +620,7 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         // A window opens with its focus shown, once its own opening (and what that left to
         // the events after it) is done.
         if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
-            if (!e->spontaneous() && !qobject_cast<QMessageBox*>(w)) otwarteOkno(w);
+            if (!e->spontaneous()) qobject_cast<QMessageBox*>(w) ? otwartyKomunikat(w) : otwarteOkno(w);
             w->setAttribute(Qt::WA_KeyboardFocusChange);
             QTimer::singleShot(0, w, [this, w] {
                 QTimer::singleShot(0, w, [this, w] {
@@ -573,10 +658,13 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         [[fallthrough]];
     case QEvent::FocusOut:
         if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) a->viewport()->update();
+        // a button losing the focus as its own press disables it
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && e->type() == QEvent::FocusOut && !b->isEnabled() && naciskany(b))
+            wylaczony_ = {b, nullptr};
         break;
     case QEvent::Paint:
-        // an empty list or an empty or locked multi-line box holding the focus: a focus frame over its
-        // page, drawn by the style as a button's
+        // a list of rows or an empty or locked multi-line box holding the focus: a focus frame
+        // over its page, drawn by the style as a button's
         if (QAbstractScrollArea* a = maluje_ ? nullptr : ramkaFokusu(w)) {
             maluje_ = true;
             QApplication::sendEvent(w, e);
@@ -597,6 +685,11 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         break;
     case QEvent::EnabledChange:
         if (!w->isEnabled()) utracony(w);
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b == wylaczony_.przycisk) {
+            // disabled: where the window system moved the focus; enabled again: back
+            if (!b->isEnabled()) wylaczony_.dokad = b->window()->focusWidget();
+            else wlaczonyZnow(b);
+        }
         break;
     default:
         break;
@@ -754,13 +847,14 @@ bool pokazujeFokus(const QWidget* w) {
 }
 
 // The list or multi-line box whose page `w` is, holding the focus and drawing none of its
-// own: a list without entries (no current one to mark), a box that cannot be typed into (no
-// caret) or holds nothing (its caret, at the page's very edge, is lost in the border); its page
-// is given a focus frame.
+// own as plain as a box's: a list of rows (its current cell's mark is lost beside its marked
+// row, and an empty one has none), a box that cannot be typed into (no caret) or holds
+// nothing (its caret, at the page's very edge, is lost in the border); its page is given a
+// focus frame. (A drop-down's open list is none: it marks its entry.)
 QAbstractScrollArea* ramkaFokusu(QObject* w) {
     auto* a = qobject_cast<QAbstractScrollArea*>(w->parent());
     if (!a || a->viewport() != w || !a->hasFocus() || !a->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return nullptr;
-    if (auto* v = qobject_cast<QAbstractItemView*>(a)) return !v->model() || v->model()->rowCount(v->rootIndex()) == 0 ? a : nullptr;
+    if (qobject_cast<QAbstractItemView*>(a)) return a->window()->windowType() == Qt::Popup || qobject_cast<QHeaderView*>(a) ? nullptr : a;
     if (auto* t = qobject_cast<QPlainTextEdit*>(a)) return t->isReadOnly() || t->document()->isEmpty() ? a : nullptr;
     if (auto* t = qobject_cast<QTextEdit*>(a)) return t->isReadOnly() || t->document()->isEmpty() ? a : nullptr;
     return nullptr;

@@ -102,8 +102,8 @@ void FokusDoRamki(QWidget* ramka);
 bool TabWRamce(QWidget* ramka, QWidget* w, bool wstecz);
 
 // The window's focus shown: the window draws its controls' focus marks (a button's, a
-// list's, whatever moved the focus there; an empty list and a locked multi-line box get a
-// focus frame over their page), and a focus on what shows none (nothing, a caption, a panel,
+// list's, whatever moved the focus there; a list of rows, and an empty or locked multi-line
+// box, get a focus frame over their page), and a focus on what shows none (nothing, a caption, a panel,
 // a hidden control) moves on by the Tab order to the next control that shows it (within the
 // open frame holding it). Every window as it opens (PilnujRamek).
 void PokazFokus(QWidget* okno);
@@ -118,9 +118,13 @@ void PokazFokus(QWidget* okno);
 // named, else on its first box, never on a button that saves or cancels, its pages at their
 // tops, the first time and every time it opens again; a window closed (a window, a preview, a
 // choice window) gives the focus back to the control it was opened from (the button whose
-// press opened it, through the questions that press asked), shown, once the code that opened
-// it has gone on and unless that code placed the focus itself, a control hidden since with
-// its frame or choice handing it on to the button that opened that; and Escape that reaches the window
+// press opened it, through the questions that press asked), and a message box to where the
+// focus stood as it came up, shown, once the code that opened it has gone on and unless that
+// code placed the focus itself, a control hidden since with its frame or choice handing it on
+// to the button that opened that; a button its own press disabled takes the focus back as it
+// is enabled again, where the window system left it meanwhile; a control hidden with the page
+// a tab hides (a click, a key or its Alt letter on the tab) hands it to the page the tab
+// shows, else to the tab; and Escape that reaches the window
 // while a frame is open closes the innermost open frame alone, as the clerk would: by its
 // closing (ZamykanieRamki), else by its own "Anuluj" pressed (which asks before typing is
 // dropped), a panel by its own "Zamknij", a choice by its button pressed again; a further

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QVariant>
@@ -39,12 +40,6 @@ QWidget* ramkaZ(const QWidget* w) {
     return nullptr;
 }
 
-// The column of rows the control stands in: its own mark or its nearest ancestor's.
-int kolumna(const QWidget* w, const QWidget* ramka) {
-    for (const QWidget* p = w; p && p != ramka; p = p->parentWidget())
-        if (const QVariant k = p->property(Kolumna); k.isValid()) return k.toInt();
-    return 0;
-}
 
 struct Miejsce {
     QWidget* w;
@@ -53,8 +48,8 @@ struct Miejsce {
 };
 
 // Top to bottom by their middles, a column of rows after the one before it; a control
-// joins the row begun above when its middle lies within half the height of the lower of the
-// two from the middle of the row's first; each row left to right.
+// joins the row begun above (JedenRzad) when it stands beside the row's first; each row left
+// to right.
 QList<QWidget*> poRzedach(QList<Miejsce> pola) {
     std::stable_sort(pola.begin(), pola.end(), [](const Miejsce& a, const Miejsce& b) {
         if (a.kolumna != b.kolumna) return a.kolumna < b.kolumna;
@@ -64,10 +59,7 @@ QList<QWidget*> poRzedach(QList<Miejsce> pola) {
     for (qsizetype i = 0; i < pola.size();) {
         const Miejsce& poczatek = pola[i];
         qsizetype j = i + 1;
-        while (j < pola.size() && pola[j].kolumna == poczatek.kolumna &&
-               std::abs(pola[j].r.center().y() - poczatek.r.center().y()) * 2 <=
-                   std::min(pola[j].r.height(), poczatek.r.height()))
-            ++j;
+        while (j < pola.size() && pola[j].kolumna == poczatek.kolumna && JedenRzad(pola[j].r, poczatek.r)) ++j;
         std::stable_sort(pola.begin() + i, pola.begin() + j, [](const Miejsce& a, const Miejsce& b) { return a.r.x() < b.r.x(); });
         for (qsizetype k = i; k < j; ++k) wynik << pola[k].w;
         i = j;
@@ -116,36 +108,20 @@ void wedlugUkladu(QLayout* u, const std::function<bool(int, Pole&)>& klucz, QLis
     for (qsizetype k = 0; k < ulozone.size(); ++k) wynik.insert(miejsca.first() + k, ulozone[k]);
 }
 
-// A grid read cell by cell, row by row, each cell (a group box, a panel) wholly; a grid of
-// columns of caption–box pairs (each of its columns holds captions alone or boxes alone,
-// captions in two columns or more) a column of captions, with the boxes right of it, after
-// the other. Any other grid (a bill's lines, a table under its headings) keeps its rows.
-void kolumnamiNapisow(QGridLayout* g, QList<QWidget*>& wynik) {
-    QSet<int> napisy, pola;
-    for (int i = 0; i < g->count(); ++i) {
-        int r, c, rs, cs;
-        g->getItemPosition(i, &r, &c, &rs, &cs);
-        const QWidget* w = g->itemAt(i)->widget();
-        if (g->itemAt(i)->spacerItem() || (w && w->isHidden())) continue;
-        if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            if (!l->text().isEmpty()) napisy.insert(c);
-        } else pola.insert(c);
-    }
-    const bool parami = napisy.size() >= 2 && !napisy.intersects(pola);
-    const WierszePodNaglowkami pod = parami ? WierszePodNaglowkami{} : PodNaglowkamiKolumn(g);
+// A grid read cell by cell, row by row (top to bottom, each row left to right: two columns
+// of caption–box pairs side by side too), each cell (a group box, a panel) wholly; the rows
+// under column headings that name an address each (PodNaglowkamiKolumn) a heading's columns
+// after the other's.
+void wierszamiSiatki(QGridLayout* g, QList<QWidget*>& wynik) {
+    const WierszePodNaglowkami pod = PodNaglowkamiKolumn(g);
     wedlugUkladu(
         g,
         [&](int i, Pole& p) {
             int rs, cs;
             g->getItemPosition(i, &p.wiersz, &p.kolumna, &rs, &cs);
-            if (parami)
-                for (int n : std::as_const(napisy))
-                    if (n <= p.kolumna) p.blok = std::max(p.blok, n);
-            // the rows under column headings: a heading's columns after the other's, each
-            // row by row
             if (p.wiersz >= pod.od && p.wiersz <= pod.doWiersza)
                 p = Pole{pod.od, pod.naglowek(p.kolumna, cs), p.wiersz * 1000 + p.kolumna, p.przedtem};
-            else if (!parami) p.blok = p.wiersz;
+            else p.blok = p.wiersz;
             return true;
         },
         wynik);
@@ -284,7 +260,7 @@ QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {
             wewnatrz = qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
                        qobject_cast<const QAbstractItemView*>(p) || p->isWindow();
         if (wewnatrz) continue;
-        const Miejsce m{w, kolumna(w, ramka), QRect(w->mapTo(ramka, QPoint(0, 0)), w->size())};
+        const Miejsce m{w, KolumnaCzytaniaPola(w, ramka), QRect(w->mapTo(ramka, QPoint(0, 0)), w->size())};
         if (PrzyciskKonczacy(w) && ramkaZ(w) == ramka)
             przyciski << m;
         else
@@ -301,11 +277,33 @@ QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {
     std::stable_sort(uklady.begin(), uklady.end(),
                      [ramka](const QLayout* a, const QLayout* b) { return glebokosc(a, ramka) < glebokosc(b, ramka); });
     for (QLayout* u : std::as_const(uklady)) {
-        if (auto* g = qobject_cast<QGridLayout*>(u)) kolumnamiNapisow(g, wynik);
+        if (auto* g = qobject_cast<QGridLayout*>(u)) wierszamiSiatki(g, wynik);
         else panelamiWRzedzie(qobject_cast<QBoxLayout*>(u), wynik);
     }
-    wynik << poRzedach(przyciski);
+    // the lookups that fill the boxes from a register ("Pobierz", "Pobierz z planu badań")
+    // after the boxes the clerk types through
+    QList<QWidget*> pobierajace;
+    for (QWidget* w : std::as_const(wynik))
+        if (Pobierajacy(w)) pobierajace << w;
+    for (QWidget* w : std::as_const(pobierajace)) wynik.removeOne(w);
+    wynik << pobierajace << poRzedach(przyciski);
     return wynik;
+}
+
+bool JedenRzad(const QRect& a, const QRect& b) {
+    // their middles within half the lower one's height of each other, or the lower one
+    // standing at the other's top with its middle within it (a hint list at the top of the
+    // multi-line box it fills)
+    const QRect& nizszy = a.height() <= b.height() ? a : b;
+    const QRect& wyzszy = a.height() <= b.height() ? b : a;
+    if (std::abs(a.center().y() - b.center().y()) * 2 <= nizszy.height()) return true;
+    return std::abs(nizszy.top() - wyzszy.top()) * 2 < nizszy.height() && nizszy.center().y() <= wyzszy.bottom();
+}
+
+bool Pobierajacy(const QWidget* w) {
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b || PrzyciskKonczacy(b) || qobject_cast<const QRadioButton*>(b)) return false;
+    return QString(b->text()).remove(u'&').trimmed().startsWith(QLatin1String("Pobierz"));
 }
 
 void UlozKolejnoscRamki(QWidget* ramka) {
@@ -332,6 +330,12 @@ bool MaKolumnyCzytania(const QWidget* ramka) {
     for (const QWidget* w : ramka->findChildren<QWidget*>())
         if (w->property(Kolumna).isValid()) return true;
     return false;
+}
+
+int KolumnaCzytaniaPola(const QWidget* w, const QWidget* ramka) {
+    for (const QWidget* p = w; p && p != ramka; p = p->parentWidget())
+        if (const QVariant k = p->property(Kolumna); k.isValid()) return k.toInt();
+    return 0;
 }
 
 void KolumnaCzytania(QWidget* w, int kolumna) {

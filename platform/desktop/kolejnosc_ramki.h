@@ -10,6 +10,7 @@
 
 class QGridLayout;
 class QObject;
+class QRect;
 class QWidget;
 
 namespace tavrel {
@@ -32,8 +33,19 @@ struct WierszePodNaglowkami {
 WierszePodNaglowkami PodNaglowkamiKolumn(const QGridLayout* g);
 
 // The frame's controls reached by Tab (those inside a list, a number box or a list of rows
-// are theirs) in the order they are read, its own finishing buttons last, left to right.
+// are theirs) in the order they are read, its lookups (Pobierajacy) after its boxes, its own
+// finishing buttons last, left to right.
 QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka);
+
+// Whether two controls (their places in one frame) stand in one row as it is read: their
+// middles close, or the lower one at the other's top (a hint list beside the top of the
+// multi-line box it fills).
+bool JedenRzad(const QRect& a, const QRect& b);
+
+// Whether `w` is a lookup of its frame: a button or a switch captioned "Pobierz…" (the
+// register's pick, "Pobierz z planu badań"), which fills the boxes the clerk types through
+// and is read after them, before the frame's "Zapisz" and "Anuluj".
+bool Pobierajacy(const QWidget* w);
 
 // The frame's Tab order set to PolaWKolejnosciCzytania: the controls outside the frame keep
 // their places before its first field and after its last button. Nothing for a frame
@@ -68,6 +80,9 @@ bool MaKolejnoscWlasna(const QWidget* w);
 // The control stands in the frame's `kolumna`-th column of rows (from 0), read after the
 // columns before it: a frame whose rows were folded beside each other.
 void KolumnaCzytania(QWidget* w, int kolumna);
+// The column of rows the control stands in within the frame: its own mark or its nearest
+// ancestor's below the frame; 0 unmarked.
+int KolumnaCzytaniaPola(const QWidget* w, const QWidget* ramka);
 // Whether a control of the frame is so marked: the frame's columns are then those marks, not
 // its layouts' (a row of panels, a grid of caption–box pairs, each read wholly in turn).
 bool MaKolumnyCzytania(const QWidget* ramka);

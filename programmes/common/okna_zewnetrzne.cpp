@@ -36,15 +36,23 @@ void PokazOknoProbek(const UstawieniaProbek& u) {
 }
 
 void UstawRejestrGospodarstw(std::function<void()> pokaz) { rejestrGospodarstw() = std::move(pokaz); }
-void PokazRejestrGospodarstw() {
-    if (rejestrGospodarstw()) rejestrGospodarstw()();
-    else niedostepne(QStringLiteral("Rejestr siedzib stad"), true);
+bool PokazRejestrGospodarstw() {
+    if (!rejestrGospodarstw()) {
+        niedostepne(QStringLiteral("Rejestr siedzib stad"), true);
+        return false;
+    }
+    rejestrGospodarstw()();
+    return true;
 }
 
 void UstawPlanBadan(std::function<void()> pokaz) { planBadan() = std::move(pokaz); }
-void PokazPlanBadan() {
-    if (planBadan()) planBadan()();
-    else niedostepne(QStringLiteral("Plan badań"), true);
+bool PokazPlanBadan() {
+    if (!planBadan()) {
+        niedostepne(QStringLiteral("Plan badań"), true);
+        return false;
+    }
+    planBadan()();
+    return true;
 }
 
 void UstawWyjscieRaportow(std::function<void(const report::Report&)> wyjscie) { UstawWyjscieWydrukow(std::move(wyjscie)); }

@@ -31,10 +31,12 @@ void PokazOknoProbek(const UstawieniaProbek& u);
 // The herd-seat register (FormGospodarstwo) and the sampling plan (FormPlanPIW) shown
 // modally with their "&Pobierz" visible; KodWywolania and InicjujOkno are set by the
 // caller. Their pick writes into the caller's boxes, found through the lookups' registry.
+// Whether the window was shown (not: a box saying it is not there in this version, after
+// which the focus stays where the clerk pressed the lookup).
 void UstawRejestrGospodarstw(std::function<void()> pokaz);
-void PokazRejestrGospodarstw();
+bool PokazRejestrGospodarstw();
 void UstawPlanBadan(std::function<void()> pokaz);
-void PokazPlanBadan();
+bool PokazPlanBadan();
 
 // Where a started report goes: the print preview over the working database unless another
 // output is set (tests).

@@ -113,10 +113,10 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
                                          NajmniejNadRamka);
     wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
     ui->FrameCzekaj->setAutoFillBackground(true);
-    // The herd seat is read as it stands: the herd number with the plan switch and the
-    // register's pick beside it, the owner, the herd seat's address whole, then the keeper's
-    // under its own heading (its copy switch first), then the status and the remarks, and
-    // "Zapisz" and "Anuluj" last.
+    // The herd seat is read as it stands: the herd number, the owner, the herd seat's
+    // address whole, then the keeper's under its own heading (its copy switch first), then
+    // the status and the remarks; the plan switch and the register's pick beside the number
+    // after the boxes they fill, and "Zapisz" and "Anuluj" last.
     for (QWidget* w : std::initializer_list<QWidget*>{ui->CheckWstawG, ui->TextMiejscowoscPobr1, ui->TextNrPosesja1})
         KolumnaCzytania(w, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->ComboStatus, ui->TextUwagiG, ui->TextNrPartiiG})
@@ -823,9 +823,8 @@ bool FormPartia::usunSiedzibe() {
 void FormPartia::pobierzSiedzibe() {
     g().KodWywolania = QStringLiteral("Ser");
     g().InicjujOkno = true;
-    if (ui->CheckPobierzPlan->isChecked()) wspolne::PokazPlanBadan();
-    else wspolne::PokazRejestrGospodarstw();
-    wspolne::FokusPoPobraniu(polaSiedziby());
+    const bool pokazane = ui->CheckPobierzPlan->isChecked() ? wspolne::PokazPlanBadan() : wspolne::PokazRejestrGospodarstw();
+    if (pokazane) wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
 void FormPartia::wpiszSiedzibe(const QString& nrGospod, const QString& wlasciciel, const QString& miejscowosc,

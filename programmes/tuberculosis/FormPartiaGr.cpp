@@ -680,9 +680,8 @@ bool FormPartiaGr::usunSiedzibe() {
 void FormPartiaGr::pobierzSiedzibe() {
     g().KodWywolania = QStringLiteral("Gr");
     g().InicjujOkno = true;
-    if (ui->CheckPobierzPlan->isChecked()) wspolne::PokazPlanBadan();
-    else wspolne::PokazRejestrGospodarstw();
-    wspolne::FokusPoPobraniu(polaSiedziby());
+    const bool pokazane = ui->CheckPobierzPlan->isChecked() ? wspolne::PokazPlanBadan() : wspolne::PokazRejestrGospodarstw();
+    if (pokazane) wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
 void FormPartiaGr::szukajNumeru() {

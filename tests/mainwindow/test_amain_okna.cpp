@@ -4,6 +4,7 @@
 #include "mainwindow/FormOpcje.h"
 #include "platform/desktop/dlugosc_pola.h"
 #include "support/kontrolki.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
@@ -487,6 +488,51 @@ private Q_SLOTS:
         QVERIFY(!ogolne->isHidden());
         QTest::keyClick(tab, Qt::Key_Left);
         QVERIFY(!parametry->isHidden());
+        o->hide();
+    }
+
+    // A tab chosen while the focus stands on the page it hides (a tick box of "Parametry",
+    // ticked), by its letter or a click: the focus goes onto the page shown, or stays on the tabs
+    // ("Ogólne" holds nothing to focus), never on to "Zapisz"; shown as it is drawn.
+    void aTabChosenFromItsPageTakesTheFocusOntoThePageShown_data() {
+        QTest::addColumn<bool>("litera");
+        QTest::addColumn<QString>("skad");  // on the page of "Parametry"
+        for (const char* skad : {"CheckPobierzPlan", "OptionSzer1", "OptionSzer3", "CheckTloaMain"}) {
+            QTest::addRow("Alt+O from %s", skad) << true << QString::fromLatin1(skad);
+            QTest::addRow("a click from %s", skad) << false << QString::fromLatin1(skad);
+        }
+    }
+    void aTabChosenFromItsPageTakesTheFocusOntoThePageShown() {
+        QFETCH(bool, litera);
+        QFETCH(QString, skad);
+        GlowneZPodatnikiem m;
+        FormOpcje* o = FormOpcje::instancja();
+        o->show();
+        test::NaWierzch(o);
+        // the window's own opening done (its focus placed as it opens)
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        auto* tab = pole<QTabBar>(o, "TabStrip1");
+        auto* przed = o->findChild<QWidget*>(skad);
+        przed->setEnabled(true);
+        QVERIFY(test::DajFokus(przed));
+        // ticked as the clerk ticks it: something to save
+        QTest::keyClick(przed, Qt::Key_Space);
+        if (litera) QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        else QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(1).center());
+        QApplication::processEvents();
+        QCOMPARE(tab->currentIndex(), 1);
+        QWidget* f = QApplication::focusWidget();
+        QVERIFY2(f == tab, qPrintable(f ? f->objectName() : QStringLiteral("nothing")));
+        QVERIFY(test::FokusNaObrazie(tab));
+        // and back by its letter: the tick boxes' page again, the focus still on the tabs
+        QTest::keyClick(tab, Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(tab->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), tab);
+        // a space there presses nothing
+        m.p.fx.messages.clear();
+        QTest::keyClick(tab, Qt::Key_Space);
+        QVERIFY(o->isVisible());
+        QVERIFY(m.p.fx.messages.texts().isEmpty());
         o->hide();
     }
 

@@ -475,7 +475,8 @@ TAVREL_TEST(EscapeWOknachTest)
 // Every registered window opens with the focus on a control that shows it as it is drawn
 // (its first field where its opening names no other), so does every state its buttons open
 // (a frame, a choice, a window), and in no state of it (as the walks reach them) does the Tab
-// order stop where nothing shows the focus; each frame left from inside it gives the focus
+// order stop where nothing shows the focus, nor a grid with a row marked show its focus
+// less plainly than a box (along its whole outline); each frame left from inside it gives the focus
 // back to the button that opened it, shown (FokusPoRamce): on both desktops (a window too
 // large for the smaller one scrolls its page).
 class FokusWOknachTest : public QObject {
@@ -492,6 +493,8 @@ private Q_SLOTS:
         const test::Ogladaj stan = [&](QWidget* w, const QString& s) {
             ++stanow;
             wady << test::NiewidoczneStopyTab(w, s);
+            // every grid's focus, a row of it marked, as plain as a box's
+            wady << test::NiewyraznyFokusList(w, s);
             // every frame, choice and window a click opened shows where the focus stands
             if (s.contains(QLatin1Char('/'))) wady << test::FokusPrzyOtwarciu(w, s);
         };

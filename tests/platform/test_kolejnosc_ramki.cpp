@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -22,7 +23,7 @@ namespace {
 
 // A control of the frame: its kind, name and place (the frame's coordinates).
 struct Kontrolka {
-    char rodzaj;  // 'e' a line box, 'l' a list, 'c' a check box, 'b' a button
+    char rodzaj;  // 'e' a line box, 'm' a multi-line box, 'l' a list, 'c' a check box, 'b' a button
     const char* nazwa;
     QRect miejsce;
     int kolumna = 0;
@@ -33,6 +34,7 @@ QWidget* utworz(const Kontrolka& k, QWidget* ramka) {
     QWidget* w = nullptr;
     switch (k.rodzaj) {
     case 'e': w = new QLineEdit(ramka); break;
+    case 'm': w = new QPlainTextEdit(ramka); break;
     case 'l': {
         auto* c = new QComboBox(ramka);
         c->setEditable(true);
@@ -84,6 +86,18 @@ private Q_SLOTS:
                                 {'e', "TextC", {10, 70, 100, 22}, 0, {10, 40, 100, 22}},
                                 {'b', "ComZapisz", {10, 80, 90, 26}}, {'b', "ComAnuluj", {110, 80, 90, 26}}}
             << false << czytane;
+        // a hint list beside the top of the multi-line box it fills is read after the box
+        QTest::newRow("a hint list at the top of its multi-line box")
+            << QList<Kontrolka>{{'l', "ComboB", {170, 30, 80, 20}},   {'e', "TextA", {10, 5, 100, 20}},
+                                {'b', "ComZapisz", {10, 80, 90, 26}}, {'m', "TextC", {10, 30, 150, 44}},
+                                {'b', "ComAnuluj", {110, 80, 90, 26}}}
+            << false << QStringList{"TextA", "TextC", "ComboB", "ComZapisz", "ComAnuluj", "TextA"};
+        // the register's pick beside the number it looks up comes after the boxes it fills
+        QTest::newRow("a lookup after the boxes it fills")
+            << QList<Kontrolka>{{'e', "TextA", {10, 10, 100, 22}},    {'b', "Pobierz", {210, 10, 80, 22}},
+                                {'e', "TextC", {10, 40, 100, 22}},    {'b', "ComZapisz", {10, 80, 90, 26}},
+                                {'b', "ComAnuluj", {110, 80, 90, 26}}}
+            << false << QStringList{"TextA", "TextC", "Pobierz", "ComZapisz", "ComAnuluj", "TextA"};
         QTest::newRow("an order of its own kept")
             << QList<Kontrolka>{{'e', "TextC", {10, 40, 100, 22}},    {'e', "TextA", {10, 10, 100, 22}},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}}, {'b', "ComZapisz", {10, 80, 90, 26}}}
@@ -157,6 +171,12 @@ private Q_SLOTS:
                                   {"Uwagi", "e:TextUwagi|3"}}
             << QStringList{"TextNr", "CheckPlan", "TextMiejscowosc", "TextPosesja", "TextMiejscowosc1", "TextPosesja1",
                            "CheckWstaw", "TextOgolem", "TextUwagi"};
+        // two columns of caption–box pairs side by side: top to bottom, each row left to right
+        QTest::newRow("two columns of caption–box pairs, row by row")
+            << QList<QStringList>{{"Nr próbki", "e:TextNr", "Nr Kolczyka", "e:TextKolczyk"},
+                                  {"Gatunek", "e:TextGatunek", "Rasa", "e:TextRasa"},
+                                  {"Uwagi", "e:TextUwagi|3"}}
+            << QStringList{"TextNr", "TextKolczyk", "TextGatunek", "TextRasa", "TextUwagi"};
         QTest::newRow("one named row under headings reads as a row")
             << QList<QStringList>{naglowki, {"Miejscowość", "e:TextMiejscowosc", "e:TextMiejscowosc1"}, {"", "e:TextDalej"}}
             << QStringList{"TextMiejscowosc", "TextMiejscowosc1", "TextDalej"};

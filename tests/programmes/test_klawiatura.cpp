@@ -123,12 +123,13 @@ private Q_SLOTS:
         aktywuj(*s.okno);
         s.klik("ComDodajG");
         QVERIFY(s.maFokus("TextNrGospodarstwa"));
-        // every control where it stands: the plan switch and the register's pick beside the
-        // herd number, the herd seat's address whole, the keeper's with its copy switch,
-        // "Zapisz" and "Anuluj" last; and Shift+Tab the same way back
-        QStringList kolejno{"TextNrGospodarstwa", "CheckPobierzPlan", "ComPobGosp",   "TextWlasciciel",
-                            "TextMiejscowoscPobr", "TextNrPosesja",   "CheckWstawG",  "TextMiejscowoscPobr1",
-                            "TextNrPosesja1",     "ComboStatus",      "TextUwagiG",   "ComZapiszFrNaPIW",
+        // every box as it is read: the herd seat's address whole, the keeper's with its copy
+        // switch, the status and the remarks; the plan switch and the register's pick beside
+        // the herd number after the boxes they fill, "Zapisz" and "Anuluj" last; and
+        // Shift+Tab the same way back
+        QStringList kolejno{"TextNrGospodarstwa", "TextWlasciciel",  "TextMiejscowoscPobr", "TextNrPosesja",
+                            "CheckWstawG",        "TextMiejscowoscPobr1", "TextNrPosesja1", "ComboStatus",
+                            "TextUwagiG",         "CheckPobierzPlan", "ComPobGosp",      "ComZapiszFrNaPIW",
                             "ComAnulujFrNaPIW"};
         if (!s.w("ComboStatus")->isVisible()) kolejno.removeAll(QStringLiteral("ComboStatus"));  // a district without it
         QStringList droga{fokus(*s.okno)};

@@ -5,7 +5,9 @@
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 #include "programmes/tuberculosis/summaries/zestawienia_gr.h"
+#include "support/kontrolki.h"
 #include "support/na_ekranie.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 #include "zestawienia_wspolne.h"
 
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace tavrel;
@@ -28,6 +31,14 @@ void otworz(O& w, const char* opcja, const QString& data = "15.03.2024") {
     kontrolka<QLineEdit>(&w, "MebDo")->setText(data);
     kontrolka<QRadioButton>(&w, opcja)->click();
     w.show();
+}
+
+// One sample of a herd seat of a batch of March 2024 in the month's serology database.
+void jednaProbka(Okna& s) {
+    auto b = s.ser(2024, 3);
+    Zestawienia::partia(b, 1, QDate(2024, 3, 15), {{"IlProbek", "3"}});
+    Zestawienia::siedziba(b, 1, 1, "H1");
+    Zestawienia::probka(b, 1, 1, "", {{"BadajEBB", "T"}});
 }
 
 void wybierz(QWidget* w, const char* opcja) { kontrolka<QRadioButton>(w, opcja)->click(); }
@@ -196,10 +207,7 @@ private Q_SLOTS:
     // taller, "Drukuj" and "Anuluj" moved down.
     void theWindowKeepsItsSizeAfterAPrintout() {
         Okna s;
-        auto b = s.ser(2024, 3);
-        Zestawienia::partia(b, 1, QDate(2024, 3, 15), {{"IlProbek", "3"}});
-        Zestawienia::siedziba(b, 1, 1, "H1");
-        Zestawienia::probka(b, 1, 1, "", {{"BadajEBB", "T"}});
+        jednaProbka(s);
         const Pulpit pulpit(QSize(1280, 800));
         int wydruki = 0;
         QList<QSize> wTrakcie;
@@ -226,6 +234,47 @@ private Q_SLOTS:
         zestawienia::OknoZestawienia::UstawDrukarke({});
         QCOMPARE(wydruki, 2);
         QCOMPARE(wTrakcie, (QList<QSize>{przed, przed}));
+    }
+
+    // "Drukuj" pressed by its key (disabled while the report is made, the focus moved on to
+    // "Anuluj" meanwhile) opens the preview; closed by Escape or by its close, the focus is back
+    // on "Drukuj", shown, and Space there prints again without asking anything.
+    void thePreviewClosedGivesTheFocusBackToDrukuj_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("its close") << false;
+    }
+    void thePreviewClosedGivesTheFocusBackToDrukuj() {
+        QFETCH(bool, escape);
+        Okna s;
+        jednaProbka(s);
+        const Pulpit pulpit(QSize(1280, 800));
+        serologia::FormZestawienieSer w;
+        int podgladow = 0;
+        zestawienia::OknoZestawienia::UstawDrukarke([&](const report::Report& r) {
+            gdyModalne([&](QWidget* podglad) {
+                ++podgladow;
+                NaWierzch(podglad);
+                if (!escape) podglad->close();
+                else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : podglad, Qt::Key_Escape);
+            });
+            report::Reports(RaportyZrodla()).preview(r, g().BazaRobot, &w);
+        });
+        const auto bezDrukarki = qScopeGuard([] { zestawienia::OknoZestawienia::UstawDrukarke({}); });
+        otworz(w, "OptZbiorczy");
+        // the window's own opening done (its focus placed as it opens)
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        auto* drukuj = kontrolka<QPushButton>(&w, "ComDrukuj");
+        QVERIFY(DajFokus(drukuj));
+        for (int raz = 1; raz <= 2; ++raz) {
+            s.fx.messages.clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QApplication::processEvents();
+            QCOMPARE(podgladow, raz);
+            QVERIFY2(s.fx.messages.texts().isEmpty(), qPrintable(s.fx.messages.texts().join(u'|')));
+            QTRY_COMPARE(w.focusWidget(), static_cast<QWidget*>(drukuj));
+            QVERIFY(FokusNaObrazie(drukuj));
+        }
     }
 
     void serologyOptionsShowTheirFilters() {

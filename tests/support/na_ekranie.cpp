@@ -2190,9 +2190,9 @@ public:
     }
 };
 
-// One look: the picture with the focus differs from the one without it.
-bool fokusNaObrazieRaz(QWidget* w) {
-    if (!w || !w->isVisible() || w != QApplication::focusWidget()) return false;
+// The control's picture with the focus and without it (none when it holds no focus).
+std::pair<QImage, QImage> obrazyFokusu(QWidget* w) {
+    if (!w || !w->isVisible() || w != QApplication::focusWidget()) return {};
     const QImage z = w->grab().toImage();
     QImage bez;
     {
@@ -2206,7 +2206,41 @@ bool fokusNaObrazieRaz(QWidget* w) {
         if (zFokusu) b->setDefault(true);
         w->setFocus(Qt::OtherFocusReason);
     }
-    return z != bez;
+    return {z, bez};
+}
+
+// One look: the picture with the focus differs from the one without it.
+bool fokusNaObrazieRaz(QWidget* w) {
+    const auto [z, bez] = obrazyFokusu(w);
+    return !z.isNull() && z != bez;
+}
+
+// Whether the pictures differ along each of the four sides (within `pas` pixels of it, over
+// half its length at least).
+bool obrysemRozne(const QImage& a, const QImage& b, int pas) {
+    if (a.isNull() || a.size() != b.size()) return false;
+    const int W = a.width(), H = a.height();
+    const auto rozne = [&](int x, int y) { return a.pixel(x, y) != b.pixel(x, y); };
+    int gora = 0, dol = 0, lewo = 0, prawo = 0;
+    for (int x = 0; x < W; ++x) {
+        bool g = false, d = false;
+        for (int y = 0; y < std::min(pas, H); ++y) {
+            g = g || rozne(x, y);
+            d = d || rozne(x, H - 1 - y);
+        }
+        gora += g;
+        dol += d;
+    }
+    for (int y = 0; y < H; ++y) {
+        bool l = false, p = false;
+        for (int x = 0; x < std::min(pas, W); ++x) {
+            l = l || rozne(x, y);
+            p = p || rozne(W - 1 - x, y);
+        }
+        lewo += l;
+        prawo += p;
+    }
+    return gora * 2 >= W && dol * 2 >= W && lewo * 2 >= H && prawo * 2 >= H;
 }
 
 }  // namespace
@@ -2236,6 +2270,44 @@ bool FokusNaObrazie(QWidget* w) {
         QTest::qWait(QApplication::cursorFlashTime() / 2 + 20);
     }
     return false;
+}
+
+bool FokusObrysem(QWidget* w) {
+    if (!FokusNaObrazie(w)) return false;
+    const auto [z, bez] = obrazyFokusu(w);
+    // a list's outline is its page's (its headings stand outside it)
+    QRect obrys = w->rect();
+    if (auto* a = qobject_cast<QAbstractScrollArea*>(w))
+        obrys = QRect(a->viewport()->mapTo(w, QPoint(0, 0)), a->viewport()->size()).adjusted(-3, -3, 3, 3) & w->rect();
+    const qreal skala = z.devicePixelRatio();
+    const QRect piksele(obrys.topLeft() * skala, obrys.size() * skala);
+    return obrysemRozne(z.copy(piksele), bez.copy(piksele), int(5 * skala));
+}
+
+QStringList NiewyraznyFokusList(QWidget* okno, const QString& stan) {
+    QStringList wady;
+    const QPointer<QWidget> byl = okno->focusWidget();
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    for (QAbstractItemView* v : okno->findChildren<QAbstractItemView*>()) {
+        if (qobject_cast<QHeaderView*>(v) || v->window() != okno || !v->isVisible() || !v->isEnabled() || !(v->focusPolicy() & Qt::TabFocus) ||
+            !v->model() || !v->selectionModel())
+            continue;
+        // its current row marked, as a row the clerk chose stands (an empty one: none)
+        const QModelIndex biezacy = v->currentIndex().isValid() ? v->currentIndex() : v->model()->index(0, 0, v->rootIndex());
+        if (biezacy.isValid()) {
+            const QSignalBlocker cisza(v->selectionModel());
+            v->selectionModel()->setCurrentIndex(biezacy, QItemSelectionModel::ClearAndSelect |
+                                                              (v->selectionBehavior() == QAbstractItemView::SelectRows
+                                                                   ? QItemSelectionModel::Rows
+                                                                   : QItemSelectionModel::NoUpdate));
+        }
+        v->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (!FokusObrysem(v)) wady << QStringLiteral("%1: %2 shows its focus no plainer than its current cell").arg(stan, nazwaKontrolki(v));
+    }
+    if (byl && okno->isVisible()) byl->setFocus(Qt::OtherFocusReason);
+    return wady;
 }
 
 QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa) {
@@ -2691,9 +2763,11 @@ namespace {
 
 // The fields of a frame as its layouts set them out, each in the order the clerk reads it:
 // a group box or a panel wholly before the next item of the layout holding it; a row or a
-// column of items in its order; a grid column by column of captions (a caption's column
-// with the columns right of it up to the next caption's), each top to bottom, its rows left
-// to right; a form row by row. What no layout places is read by its place, row by row.
+// column of items in its order; a grid row by row, each left to right (two columns of
+// caption–box pairs too: top to bottom, left to right), the rows under headings that name
+// an address each a heading after the other; a form row by row. What no layout places is
+// read by its place, row by row (JedenRzad: a hint list beside the top of its multi-line box
+// in that box's row), each left to right.
 class CzytanieUkladu {
 public:
     CzytanieUkladu(QWidget* okno) : okno_(okno) {}
@@ -2716,16 +2790,21 @@ public:
             return widget(t->currentWidget());
         }
         if (w->layout()) uklad(w->layout());
-        // what stands outside the layouts, by its place
+        // what stands outside the layouts, by its place: by their middles, a row gathered
+        // from its first, each row left to right
         QList<QWidget*> reszta;
         for (QObject* o : w->children())
-            if (auto* d = qobject_cast<QWidget*>(o); d && !minione_.contains(d) && !d->isWindow()) reszta << d;
-        std::stable_sort(reszta.begin(), reszta.end(), [](QWidget* a, QWidget* b) {
-            const int ya = a->geometry().center().y(), yb = b->geometry().center().y();
-            if (std::abs(ya - yb) * 2 > std::min(a->height(), b->height())) return ya < yb;
-            return a->x() < b->x();
-        });
-        for (QWidget* d : std::as_const(reszta)) widget(d);
+            if (auto* d = qobject_cast<QWidget*>(o); d && !minione_.contains(d) && !d->isWindow() && d->isVisibleTo(okno_)) reszta << d;
+        std::stable_sort(reszta.begin(), reszta.end(),
+                         [](QWidget* a, QWidget* b) { return a->geometry().center().y() < b->geometry().center().y(); });
+        for (qsizetype i = 0; i < reszta.size();) {
+            qsizetype j = i + 1;
+            while (j < reszta.size() && JedenRzad(reszta[j]->geometry(), reszta[i]->geometry())) ++j;
+            QList<QWidget*> rzad = reszta.mid(i, j - i);
+            std::stable_sort(rzad.begin(), rzad.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+            for (QWidget* d : std::as_const(rzad)) widget(d);
+            i = j;
+        }
     }
 
 private:
@@ -2743,32 +2822,14 @@ private:
         QList<Miejsce> m;
         if (auto* s = qobject_cast<QStackedLayout*>(u)) return widget(s->currentWidget());
         if (auto* g = qobject_cast<QGridLayout*>(u)) {
-            // columns of caption–box pairs: a grid whose columns each hold captions alone or
-            // boxes alone is read a column of captions (with the boxes right of it) after the
-            // other; any other grid (a bill's lines, a table under its headings) row by row
-            QSet<int> napisy, pola;
+            // row by row; the rows under column headings (an address beside another) a
+            // heading's columns after the other's, each address whole, before the rows below
+            const WierszePodNaglowkami pod = PodNaglowkamiKolumn(g);
             for (int i = 0; i < g->count(); ++i) {
                 int r, c, rs, cs;
                 g->getItemPosition(i, &r, &c, &rs, &cs);
-                QWidget* w = g->itemAt(i)->widget();
-                if (g->itemAt(i)->spacerItem() || (w && !w->isVisibleTo(okno_))) continue;
-                if (auto* l = qobject_cast<QLabel*>(w)) {
-                    if (!l->text().isEmpty()) napisy.insert(c);
-                } else pola.insert(c);
-            }
-            const bool parami = !napisy.isEmpty() && !napisy.intersects(pola);
-            // the rows under column headings (an address beside another) a heading's columns
-            // after the other's, each address whole, before the rows below
-            const WierszePodNaglowkami pod = parami ? WierszePodNaglowkami{} : PodNaglowkamiKolumn(g);
-            for (int i = 0; i < g->count(); ++i) {
-                int r, c, rs, cs;
-                g->getItemPosition(i, &r, &c, &rs, &cs);
-                int blok = 0;
-                if (parami)
-                    for (int n : std::as_const(napisy))
-                        if (n <= c) blok = std::max(blok, n);
                 if (r >= pod.od && r <= pod.doWiersza) m << Miejsce{pod.od, pod.naglowek(c, cs), r * 1000 + c, g->itemAt(i)};
-                else m << Miejsce{parami ? blok : r, r, c, g->itemAt(i)};
+                else m << Miejsce{r, r, c, g->itemAt(i)};
             }
         } else if (auto* f = qobject_cast<QFormLayout*>(u)) {
             for (int i = 0; i < f->count(); ++i) {
@@ -2828,7 +2889,13 @@ QStringList WadyCzytania(QWidget* okno, const QString& stan) {
         QApplication::processEvents();
         if (!okno->isVisible()) return {};
     }
-    const bool wlasna = MaKolejnoscWlasna(ramka) || MaKolumnyCzytania(ramka);
+    // a frame folded into columns of rows down its first column, then the next; its lookups
+    // after its boxes
+    if (MaKolumnyCzytania(ramka))
+        std::stable_sort(czytane.begin(), czytane.end(),
+                         [ramka](QWidget* a, QWidget* b) { return KolumnaCzytaniaPola(a, ramka) < KolumnaCzytaniaPola(b, ramka); });
+    std::stable_partition(czytane.begin(), czytane.end(), [](QWidget* w) { return !Pobierajacy(w); });
+    const bool wlasna = MaKolejnoscWlasna(ramka);
     // from the frame's first field: the one read first, or in an order of its own the one
     // Tab comes to from outside the frame
     QWidget* w = czytane.first();

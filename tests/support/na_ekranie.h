@@ -357,6 +357,13 @@ QStringList NiewidoczneStopyTab(QWidget* okno, const QString& stan);
 // move: no focus event reaches it, and the focus is given back); a multi-line box's, over a
 // blink of its caret.
 bool FokusNaObrazie(QWidget* w);
+// Whether the control holding the focus shows it along its whole outline, as a box does: its
+// picture with the focus differs from the one without it along each of its four sides.
+bool FokusObrysem(QWidget* w);
+// Every list of rows (a grid) of the state, its current row (where it holds rows) marked and
+// given the focus by Tab: one line per list whose focus does not show along its outline
+// (FokusObrysem), hardly seen beside its marked row. The focus is given back.
+QStringList NiewyraznyFokusList(QWidget* okno, const QString& stan);
 // The window just opened, made active: the focus on a visible control of it that shows it
 // (FokusWidoczny), as it is drawn (FokusNaObrazie), never on a button that saves or cancels
 // (PrzyciskKonczacy), and every scrolled page of it not holding the focus at its top; a line
