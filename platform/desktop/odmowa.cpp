@@ -103,13 +103,13 @@ void PokazOdmowe(QWidget* okno, const Odmowa& o) {
         else if (wiele && naKoniec) wiele->moveCursor(QTextCursor::End);
         else if (wiele) wiele->selectAll();
     };
+    ustaw();
     // The box just closed, the window is not active again yet: the control holds its
     // window's focus but not the application's, and a box without the focus shows its value
     // from its start (the cursor taken back there) while the focus coming back with the
     // window would select a value the program put there ("PL005" typed over, not typed on).
-    // The cursor is placed as the focus comes.
-    if (w->hasFocus()) ustaw();
-    else new KursorOdmowy(w, ustaw);
+    // The cursor is placed again as the focus comes.
+    if (!w->hasFocus()) new KursorOdmowy(w, ustaw);
 }
 
 bool ZlaKontrolkaOdmowyKonczy(bool k) { return std::exchange(konczy(), k); }
