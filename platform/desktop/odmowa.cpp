@@ -8,11 +8,14 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
 #include <QtGlobal>
+#include <functional>
 #include <utility>
 
 namespace tavrel {
@@ -43,6 +46,24 @@ QWidget* kontrolkaOdmowy(QWidget* okno, const QString& nazwa) {
     return nullptr;
 }
 
+// Places the cursor of a refused control as the refusal says when the focus comes back to it
+// with its window (once; the clerk's own Tab or click places it as she does).
+class KursorOdmowy : public QObject {
+public:
+    KursorOdmowy(QWidget* w, std::function<void()> ustaw) : QObject(w), ustaw_(std::move(ustaw)) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+        if (powod != Qt::MouseFocusReason && powod != Qt::TabFocusReason && powod != Qt::BacktabFocusReason) ustaw_();
+        deleteLater();
+        parent()->removeEventFilter(this);
+        return false;
+    }
+
+private:
+    std::function<void()> ustaw_;
+};
+
 }  // namespace
 
 Odmowa OdmowaZwykla(int numer, const QString& tekst, const QString& pole) {
@@ -68,19 +89,27 @@ void PokazOdmowe(QWidget* okno, const Odmowa& o) {
     if (o.pole.isEmpty() || !okno) return;
     QWidget* w = kontrolkaOdmowy(okno, o.pole);
     if (!w) return;
+    PokazKontrolke(w);
     QLineEdit* e = qobject_cast<QLineEdit*>(w);
     if (auto* c = qobject_cast<QComboBox*>(w)) e = c->lineEdit();
-    const bool zaznaczone = e && e->hasSelectedText();
-    PokazKontrolke(w);
-    if (e) {
-        // selected as the refusal says: not by the focus coming to a value the program put there
-        if (o.zaznacz) e->selectAll();
-        else if (o.naKoniec) e->end(false);
-        else if (!zaznaczone && e->hasSelectedText()) e->deselect();
-    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        if (o.zaznacz) t->selectAll();
-        else if (o.naKoniec) t->moveCursor(QTextCursor::End);
-    }
+    auto* t = qobject_cast<QPlainTextEdit*>(w);
+    if (!e && !t) return;
+    const bool naKoniec = o.naKoniec;
+    QPointer<QLineEdit> pole = e;
+    QPointer<QPlainTextEdit> wiele = t;
+    const auto ustaw = [pole, wiele, naKoniec] {
+        if (pole && naKoniec) pole->end(false);
+        else if (pole) pole->selectAll();
+        else if (wiele && naKoniec) wiele->moveCursor(QTextCursor::End);
+        else if (wiele) wiele->selectAll();
+    };
+    ustaw();
+    // The box just closed, the window is not active again yet: the control holds its
+    // window's focus but not the application's, and a box without the focus shows its value
+    // from its start (the cursor taken back there) while the focus coming back with the
+    // window would select a value the program put there ("PL005" typed over, not typed on).
+    // The cursor is placed again as the focus comes.
+    if (!w->hasFocus()) new KursorOdmowy(w, ustaw);
 }
 
 bool ZlaKontrolkaOdmowyKonczy(bool k) { return std::exchange(konczy(), k); }

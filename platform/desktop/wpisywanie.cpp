@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -32,15 +33,6 @@
 
 namespace tavrel {
 
-bool LiczbaProponowana(const QLineEdit* pole) {
-    if (!pole || pole->isReadOnly() || !pole->isEnabled() || pole->text().isEmpty()) return false;
-    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(pole->parentWidget()))
-        return !qobject_cast<const QDateTimeEdit*>(s) && !s->isReadOnly();
-    if (pole->isModified() || !pole->inputMask().isEmpty()) return false;
-    static const QRegularExpression liczba(QStringLiteral(R"(^\s*[-+]?\d+([.,]\d+)?\s*$)"));
-    return liczba.match(pole->text()).hasMatch();
-}
-
 namespace {
 
 // A list or a number box: the boxes the wheel would change.
@@ -52,13 +44,6 @@ bool zmienianyKolkiem(const QObject* o) {
 bool maFokus(const QWidget* w) {
     const QWidget* f = QApplication::focusWidget();
     return f && (f == w || w->isAncestorOf(f));
-}
-
-// The text box that takes a click: the box itself, or a spin box's text.
-QLineEdit* poleTekstu(QObject* o) {
-    if (auto* e = qobject_cast<QLineEdit*>(o)) return e;
-    if (auto* s = qobject_cast<QAbstractSpinBox*>(o)) return s->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-    return nullptr;
 }
 
 // A blank for every tab in an editable multi-line box, whatever put it there (a paste, a
@@ -86,6 +71,85 @@ void nieWybor(QComboBox* c) {
     const QSignalBlocker cicho(c);
     c->setCurrentIndex(i);
     e->setCursorPosition(kursor);
+}
+
+// The property of a completer holding the entry its list marked, being written into the box.
+constexpr char WpisZListy[] = "tavrelWpisZListy";
+
+// A completion is offered as a list under the box, never written into it: Qt's typed list
+// completes what is typed inline ("krew" grows into "krew pełna", the rest selected), and
+// whatever leaves the box then (Tab, a click elsewhere, a save by its key) keeps the
+// completion the clerk never took. Offered as a list, it is written only when she takes it
+// (Down onto it, Enter in the open list, a click on it); what she typed stays otherwise.
+// An entry taken by Down in the list is the clerk's choice, as if typed (Qt writes it into the
+// box as the program's own text, which the box's leaving would take for no choice: nieWybor).
+void dopelnianieListy(QLineEdit* e) {
+    QCompleter* d = e ? e->completer() : nullptr;
+    if (!d || d->completionMode() != QCompleter::InlineCompletion) return;
+    d->setCompletionMode(QCompleter::PopupCompletion);
+    // a press beside it is given on by klikObokDopelnienia alone
+    d->popup()->setAttribute(Qt::WA_NoMouseReplay);
+    if (d->property(WpisZListy).isValid()) return;
+    d->setProperty(WpisZListy, QString());
+    QObject::connect(d, qOverload<const QString&>(&QCompleter::highlighted), e, [d](const QString& t) { d->setProperty(WpisZListy, t); });
+    QObject::connect(e, &QLineEdit::textChanged, d, [d, e](const QString& t) {
+        if (e->completer() != d) return;
+        if (!t.isEmpty() && t == d->property(WpisZListy).toString()) e->setModified(true);
+        d->setProperty(WpisZListy, QString());
+    });
+}
+void dopelnianieListy(QObject* o) {
+    if (auto* c = qobject_cast<QComboBox*>(o)) dopelnianieListy(c->lineEdit());
+    else dopelnianieListy(qobject_cast<QLineEdit*>(o));
+}
+
+// The open completion list of `o`: `o` itself, or the box (a line box, a typed list) it
+// completes; none.
+QAbstractItemView* otwarteDopelnienie(QObject* o) {
+    QLineEdit* e = qobject_cast<QLineEdit*>(o);
+    if (auto* c = qobject_cast<QComboBox*>(o)) e = c->lineEdit();
+    if (auto* v = qobject_cast<QAbstractItemView*>(o); v && v->isWindow() && v->focusProxy()) {
+        e = qobject_cast<QLineEdit*>(v->focusProxy());
+        if (auto* c = qobject_cast<QComboBox*>(v->focusProxy())) e = c->lineEdit();
+    }
+    QCompleter* d = e ? e->completer() : nullptr;
+    QAbstractItemView* v = d ? d->popup() : nullptr;
+    return v && v->isVisible() && (o == v || !qobject_cast<QAbstractItemView*>(o)) ? v : nullptr;
+}
+
+// The completion list of a box closed as the box is left (the list stands in for the box's
+// focus, and a box left other than by a key into the list, by the window's own jump, would
+// leave it open over the window), and as a command key comes (Alt or Ctrl with a key: a
+// button's or a menu's, which an open list would keep from the window).
+void zamknijDopelnienie(QObject* o) {
+    if (QAbstractItemView* v = otwarteDopelnienie(o)) v->hide();
+}
+
+// A press beside an open completion list: the list closes and the press goes on to the
+// control under the pointer, which takes the focus and the cursor as from any click (the
+// window system would give the press to the list alone, or give it on only where it can
+// grab the pointer). Whether the press was so handled.
+bool klikObokDopelnienia(QObject* o, QMouseEvent* m) {
+    QAbstractItemView* v = o->isWidgetType() ? otwarteDopelnienie(o) : nullptr;
+    if (!v || o != v || v->rect().contains(m->position().toPoint())) return false;
+    const QPoint gdzie = m->globalPosition().toPoint();
+    QWidget* okno = v->focusProxy() ? v->focusProxy()->window() : nullptr;
+    v->hide();
+    QWidget* cel = QApplication::widgetAt(gdzie);
+    if (!cel && okno) cel = okno->childAt(okno->mapFromGlobal(gdzie));
+    if (cel && (!QApplication::activeModalWidget() || cel->window() == QApplication::activeModalWidget())) {
+        // the focus to the control a click gives it to (the press given on is none of the
+        // window system's, which alone moves the focus by itself)
+        for (QWidget* w = cel; w; w = w->isWindow() ? nullptr : w->parentWidget())
+            if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+                w->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+        QMouseEvent dalej(QEvent::MouseButtonPress, cel->mapFromGlobal(m->globalPosition()), m->globalPosition(), m->button(),
+                          m->buttons(), m->modifiers(), m->pointingDevice());
+        QApplication::sendEvent(cel, &dalej);
+    }
+    return true;
 }
 
 // A typed list whose text is blank (the window cleared it, the clerk erased it) holds no
@@ -144,6 +208,7 @@ public:
                 }
                 bezTabulatorow(w);
             }
+            dopelnianieListy(o);
             if (auto* c = qobject_cast<QComboBox*>(o); c && !c->property(PilnowanaLista).toBool()) {
                 c->setProperty(PilnowanaLista, true);
                 connect(c, &QComboBox::editTextChanged, c, [c] { bezWyboru(c); });
@@ -172,11 +237,13 @@ public:
             }
             break;
         case QEvent::FocusIn: {
+            // (a list made editable since it was first shown completes inline again)
+            dopelnianieListy(o);
+            // A click puts the cursor where it points, whatever the box holds: the clerk
+            // clicked there to put it there. Only the keyboard (Tab) or the window's own
+            // focus on a value it proposes selects the whole value.
             const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
-            if (powod == Qt::MouseFocusReason) {
-                QLineEdit* pole = poleTekstu(o);
-                if (LiczbaProponowana(pole)) klikniete = pole;
-            } else if (o->isWidgetType()) {
+            if (powod != Qt::MouseFocusReason && o->isWidgetType()) {
                 // Reached by anything but a click (Tab, Enter, a refusal sending the clerk
                 // back, the window's own jump, a frame opening, the window coming back after
                 // a message or a look-up): shown whole with its caption, once the scroll area
@@ -194,25 +261,20 @@ public:
             break;
         }
         case QEvent::FocusOut:
-            if (o == klikniete || poleTekstu(o) == klikniete) klikniete = nullptr;
+            // (not for the completion list itself taking the focus a moment)
+            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) zamknijDopelnienie(o);
             nieWybor(qobject_cast<QComboBox*>(o));
             break;
-        case QEvent::MouseButtonRelease:
-            // The click that gave the focus has placed the cursor by now: the proposal is
-            // selected instead, unless the clerk dragged over a part of it.
-            if (o == klikniete) {
-                if (!klikniete->hasSelectedText()) klikniete->selectAll();
-                klikniete = nullptr;
-            }
+        case QEvent::Hide:
+            if (!qobject_cast<QAbstractItemView*>(o)) zamknijDopelnienie(o);
             break;
+        case QEvent::MouseButtonPress:
+            return klikObokDopelnienia(o, static_cast<QMouseEvent*>(e));
         default:
             break;
         }
         return false;
     }
-
-private:
-    QPointer<QLineEdit> klikniete;  // took the focus by the click still under way
 };
 
 // The property of a field (or of a frame or window holding it) whose Enter is its own.
@@ -301,8 +363,9 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
         case QEvent::ShortcutOverride: {
-            // a drop-down list chooses by Enter as the key is first offered to it
             auto* k = static_cast<QKeyEvent*>(e);
+            if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) zamknijDopelnienie(o);
+            // a drop-down list chooses by Enter as the key is first offered to it
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
                 !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)))
                 return wybierzIDalej(o, k);
@@ -352,6 +415,7 @@ private:
             p.lista = lista;
             p.pole = lista->lineEdit();
             p.pozycja = lista->currentIndex();
+            zaznaczPokazany(lista);
         } else if (qobject_cast<QAbstractItemView*>(w) && w->focusProxy()) {
             QWidget* dla = w->focusProxy();
             QLineEdit* pole = qobject_cast<QLineEdit*>(dla);
@@ -381,6 +445,27 @@ private:
             otwarte_.erase(it);
         }
     }
+    // A typed list's drop-down opened: the entry marked is the one its text shows. Qt marks
+    // the entry last chosen, which the text no longer shows once the window or the clerk
+    // wrote another into the box, and Down and Enter would go on from the entry marked, not
+    // from the one seen ("Krowa" shown, "Buhaj" marked, "Jałówka" taken). A text that is
+    // no entry marks none: the first Down marks the first entry (pierwszyWpis).
+    static void zaznaczPokazany(QComboBox* lista) {
+        QAbstractItemView* v = lista->view();
+        if (!lista->isEditable() || !v || !v->selectionModel() || !v->model()) return;
+        const QString tekst = lista->currentText();
+        int wiersz = lista->findText(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (wiersz < 0 && !tekst.isEmpty()) wiersz = lista->findText(tekst, Qt::MatchFixedString);
+        const QModelIndex stoi = v->currentIndex();
+        if (wiersz >= 0 && stoi.isValid() && stoi.row() == wiersz && v->selectionModel()->isSelected(stoi)) return;
+        QItemSelectionModel::SelectionFlags jak = QItemSelectionModel::ClearAndSelect;
+        if (v->selectionBehavior() == QAbstractItemView::SelectRows) jak |= QItemSelectionModel::Rows;
+        if (wiersz < 0) {
+            v->selectionModel()->clear();
+            return;
+        }
+        v->selectionModel()->setCurrentIndex(v->model()->index(wiersz, lista->modelColumn(), v->rootIndex()), jak);
+    }
     // Escape in an open list: the list closed, its box as it was.
     bool zamknijListe(QWidget* okno) {
         const auto it = otwarte_.constFind(okno);
@@ -395,13 +480,14 @@ private:
         }
         return true;
     }
-    // Down in an open drop-down list with nothing chosen: its first entry marked. (The list
-    // takes its first entry as current, unmarked, as it gets the focus, and Down would go
-    // on from there to the second.) Whether the key was taken.
+    // Down in an open drop-down list with nothing marked (nothing chosen, or a typed text no
+    // entry bears): its first entry marked. (The list takes its first entry as current,
+    // unmarked, as it gets the focus, and Down would go on from there to the second.)
+    // Whether the key was taken.
     bool pierwszyWpis(QObject* o) {
         auto* v = qobject_cast<QAbstractItemView*>(o);
         const auto it = v ? otwarte_.constFind(v->window()) : otwarte_.cend();
-        if (it == otwarte_.cend() || !it->lista || it->lista->currentIndex() >= 0 || !v->model() || !v->selectionModel()) return false;
+        if (it == otwarte_.cend() || !it->lista || !v->model() || !v->selectionModel()) return false;
         if (v->selectionModel()->isSelected(v->currentIndex())) return false;
         QAbstractItemModel* m = v->model();
         for (int w = 0; w < m->rowCount(v->rootIndex()); ++w) {
@@ -422,8 +508,20 @@ private:
         const auto it = v && !wybiera_ ? otwarte_.constFind(v->window()) : otwarte_.cend();
         if (it == otwarte_.cend()) return false;
         QPointer<QWidget> pole = it->lista ? static_cast<QWidget*>(it->lista.data()) : it->pole.data();
+        // a typed list's completion list completes the list's text: the list holds the focus
+        if (auto* c = pole ? qobject_cast<QComboBox*>(pole->parentWidget()) : nullptr; c && !it->lista) pole = c;
         if (!pole || !EnterPrzechodzi(pole)) return false;
         const QPointer<QWidget> lista = v->window();
+        // A completion list offering its entries, none marked: the clerk took none. It closes
+        // and Enter moves on from the box as typed (the box's own Enter would take the typed
+        // text for a new entry of a typed list).
+        if (!it->lista && !v->selectionModel()->isSelected(v->currentIndex())) {
+            k->accept();
+            if (k->type() == QEvent::ShortcutOverride) return true;
+            lista->hide();
+            NastepnePole(pole);
+            return true;
+        }
         wybiera_ = true;
         QApplication::sendEvent(o, k);
         wybiera_ = false;

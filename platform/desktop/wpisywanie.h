@@ -3,10 +3,9 @@
 // - a list (combo box) or a number box (spin box, date box) changes by the mouse wheel only
 //   while it has the focus; over any other one the wheel scrolls what lies beneath (the
 //   panel), so that scrolling a long frame changes nothing by accident;
-// - a number the program proposed in a box (not yet typed over) is selected when the box
-//   takes the focus by a click, as a Tab already selects it, so that what the clerk types
-//   replaces it ("1" gives "1", not "291"); a click in a box that has the focus places the
-//   cursor as usual;
+// - a click in a box puts the cursor where it points, whatever the box holds (a number the
+//   program proposed too: a click right of "3" in "30" and "0" typed give "300"); only Tab
+//   selects a box's whole value, or the window's own focus on a value it put there;
 // - a value the program put in a box (untouched, the cursor at its start as the program
 //   leaves it) is selected when the window gives the box the focus itself (its own jump, a
 //   frame opening, the window opening or active again), as a Tab selects it: typing replaces
@@ -38,10 +37,18 @@
 //   multi-line box: the letter a button took presses it, any other (its button off while a
 //   frame is open) goes on to the window unused; AltGr, which types the Polish letters, is
 //   not Alt;
+// - a typed list (and a box with a completer) offers the entries that complete what is typed
+//   as a list under the box, never written into it: what leaves the box (Tab, a click
+//   elsewhere, a save by its key) keeps the typed text ("krew" stays "krew", not the entry
+//   "krew pełna"); an entry is written only when the clerk takes it (Down onto it, Enter in
+//   the open list, a click on it); the list closes as the box is left;
 // - Escape on an open drop-down or completion list closes the list and leaves its box as it
 //   was when the list opened; only Enter or a click picks;
-// - a drop-down list opened with nothing chosen marks its first entry at the first Down (of
-//   every kind of list alike), never the second; a typed list whose text is blank (the window
+// - a typed list's drop-down opens with the entry its text shows marked (not the entry last
+//   chosen, which the window or the clerk wrote another text over since), so that Down and
+//   Enter go on from what the clerk sees; a text that is no entry marks none;
+// - a drop-down list opened with nothing marked (nothing chosen, a typed text no entry bears)
+//   marks its first entry at the first Down (of every kind of list alike), never the second; a typed list whose text is blank (the window
 //   cleared it, the clerk erased it) has nothing chosen, so that Down on it closed takes its
 //   first entry too and it opens with nothing marked.
 #pragma once
@@ -53,11 +60,6 @@ class QObject;
 class QWidget;
 
 namespace tavrel {
-
-// Whether the box holds a number the program put there and nobody has typed over since:
-// an editable box whose whole text is a number (a sign, digits, one decimal point or comma),
-// or the text of a spin box; not a date box.
-bool LiczbaProponowana(const QLineEdit* pole);
 
 // Moves the focus on from the focused field exactly as a Tab keystroke would (the last
 // field of a window passes it to the first).

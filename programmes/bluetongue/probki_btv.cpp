@@ -102,6 +102,7 @@ std::optional<Odmowa> k07KolczykBydla(P p, K) {
     if (p.gatunek != QStringLiteral("Bydło") || p.nrKolczyka.trimmed().size() >= 14) return {};
     Odmowa o = OdmowaZwykla(7, QStringLiteral("Wprowadź pełny nr kolczyka o długości 14 znaków. Popraw!"),
                             QStringLiteral("TextNrKolczyka"));
+    o.naKoniec = true;  // the clerk types the rest on
     return o;
 }
 

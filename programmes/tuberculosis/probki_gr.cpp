@@ -79,8 +79,11 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
             if (tekst.contains(u'|')) etykieta = QString::fromUtf8(nazwa);
         if (!etykieta.isEmpty()) return Odmowa{4, wspolne::OstrzezenieZnakuPartii(etykieta), {}, false};
     }
-    if (d.gatunek == QStringLiteral("Bydło") && d.nrKolczyka.trimmed().size() < 14)
-        return odmowaZwykla(5, QStringLiteral("Wprowadź pełny nr kolczyka o długości 14 znaków. Popraw!"), QStringLiteral("TextNrKolczyka"));
+    if (d.gatunek == QStringLiteral("Bydło") && d.nrKolczyka.trimmed().size() < 14) {
+        Odmowa o = odmowaZwykla(5, QStringLiteral("Wprowadź pełny nr kolczyka o długości 14 znaków. Popraw!"), QStringLiteral("TextNrKolczyka"));
+        o.naKoniec = true;  // the clerk types the rest on
+        return o;
+    }
     const auto ciaza = Liczba(d.ciaza);
     const QString ciazaPole = QStringLiteral("ComboCiaza");
     if (!ciaza)

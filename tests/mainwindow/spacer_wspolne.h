@@ -6,12 +6,16 @@
 #include "mainwindow/aMain.h"
 #include "platform/sql/database.h"
 #include "platform/desktop/messages.h"
+#include "support/kontrolki.h"
 #include "support/urzednik.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QDate>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -50,6 +54,44 @@ inline void PartiaSiedzibaProbka(QWidget* partie, const Krok& partia, const Krok
         KlikNaSrodku(probki, "ComZapiszFr");
         KlikNaSrodku(probki, "ComZamk");
     });
+}
+
+// A cattle sample's ear tag left short, as the clerk leaves it (`poczatek` typed, or the
+// proposal the frame put there when empty), and the frame's "Zapisz" clicked: the refusal
+// "Wprowadź pełny nr kolczyka…" is shown in a box of its own over the window (the window
+// inactive while it is up, active again after), and the ear tag must then hold the focus
+// with the caret at the end of its text, nothing selected, so that the rest (`reszta`) typed
+// goes on after it. What is wrong, or nothing; the ear tag holds the whole number then.
+inline QString WadaOdmowyKolczyka(QWidget* probki, const QString& poczatek, const QString& reszta) {
+    auto* kolczyk = probki->findChild<QLineEdit*>(QStringLiteral("TextNrKolczyka"));
+    if (!kolczyk) return QStringLiteral("brak TextNrKolczyka");
+    if (!poczatek.isEmpty()) Wpisz(probki, "TextNrKolczyka", poczatek);
+    const QString krotki = kolczyk->text();
+    QWidget* okno = probki->window();
+    msg::Recorder r;
+    // the refusal's box a window of its own over the window, closed by the clerk's OK
+    r.onBox = [okno](const msg::Box& b) -> std::optional<msg::Answer> {
+        QMessageBox pudelko(QMessageBox::NoIcon, b.title, b.text, QMessageBox::Ok, okno);
+        QTimer::singleShot(0, &pudelko, [&pudelko] {
+            QTest::qWaitForWindowActive(&pudelko, 1000);
+            pudelko.accept();
+        });
+        pudelko.exec();
+        return msg::Answer::Ok;
+    };
+    KlikNaSrodku(probki, "ComZapiszFr");
+    // the window active again, as the window system makes it after the box
+    NaWierzch(okno);
+    QApplication::processEvents();
+    if (r.texts().size() != 1 || !r.texts().first().startsWith(QStringLiteral("Wprowadź pełny nr kolczyka")))
+        return QStringLiteral("zapis krótkiego nr kolczyka %1: %2").arg(krotki, r.texts().join(QStringLiteral(" | ")));
+    if (QApplication::focusWidget() != kolczyk)
+        return QStringLiteral("po odmowie fokus na %1").arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    if (kolczyk->hasSelectedText() || kolczyk->cursorPosition() != kolczyk->text().size())
+        return QStringLiteral("po odmowie w %1 zaznaczone \"%2\", kursor na %3").arg(krotki, kolczyk->selectedText()).arg(kolczyk->cursorPosition());
+    PiszZKlawiatury(reszta);
+    if (kolczyk->text() != krotki + reszta) return QStringLiteral("dopisane %1 dało %2").arg(reszta, kolczyk->text());
+    return {};
 }
 
 // A herd seat as the clerk types it: its number, owner and locality.

@@ -100,6 +100,16 @@ void listy(int od, int co) { wStanach(test::WadyPierwszegoWpisu, Zostaw, od, co)
 
 void propozycje(int od, int co) { wStanach(test::WadyPropozycjiWPolu, Zostaw, od, co); }
 
+// The checks of what the clerk typed or clicked, each with how many controls it tried (the
+// walk must have reached some).
+using Proba = QStringList (*)(QWidget*, const QString&, int*);
+void proby(Proba proba, int od, int co, int ile, const char* czego) {
+    int n = 0;
+    wStanach([&](QWidget* w, const QString& stan) { return proba(w, stan, &n); }, Zostaw, od, co);
+    qInfo("%d %s", n, czego);
+    QVERIFY(n > ile / co);
+}
+
 }  // namespace
 
 class KlawiaturaWOknachTest : public QObject {
@@ -113,6 +123,9 @@ private Q_SLOTS:
     void tabReadsAnOpenFrameAsItIsLaidOut() { czytanie(0, 2); }
     void aListOpenedWithNothingChosenMarksItsFirstEntryAtTheFirstDown() { listy(0, 2); }
     void aValueProposedInTheFocusedBoxIsTypedOver() { propozycje(0, 2); }
+    void aTypedListKeepsWhatWasTyped() { proby(test::WadyWpisanychList, 0, 2, 20, "typed lists"); }
+    void aClickPutsTheCursorWhereItPoints() { proby(test::WadyKlikniecWPola, 0, 2, 20, "boxes clicked"); }
+    void anOpenListMarksTheEntryItShows() { proby(test::WadyZaznaczeniaListy, 0, 2, 20, "lists opened"); }
 };
 TAVREL_TEST(KlawiaturaWOknachTest)
 
@@ -128,6 +141,9 @@ private Q_SLOTS:
     void tabReadsAnOpenFrameAsItIsLaidOut() { czytanie(1, 2); }
     void aListOpenedWithNothingChosenMarksItsFirstEntryAtTheFirstDown() { listy(1, 2); }
     void aValueProposedInTheFocusedBoxIsTypedOver() { propozycje(1, 2); }
+    void aTypedListKeepsWhatWasTyped() { proby(test::WadyWpisanychList, 1, 2, 20, "typed lists"); }
+    void aClickPutsTheCursorWhereItPoints() { proby(test::WadyKlikniecWPola, 1, 2, 20, "boxes clicked"); }
+    void anOpenListMarksTheEntryItShows() { proby(test::WadyZaznaczeniaListy, 1, 2, 20, "lists opened"); }
 };
 TAVREL_TEST(KlawiaturaWOknachDrugieTest)
 

@@ -1,6 +1,8 @@
 // The clerk's walk through bluetongue on a fresh installation: from the main window's
-// button into the batch window, a batch of the first examination with one herd seat and
-// one cow taken by a vet entered in the dictionary, its protocol, its order file, the
+// button into the batch window, a batch of the first examination (its material stored as
+// typed, "krew", not the entry "krew pełna" the list offers) with one herd seat and one cow
+// taken by a vet entered in the dictionary (its ear tag first saved short and refused, the
+// rest typed on after it), its protocol, its order file, the
 // month's summary from the menu, the vet's bill for the herd's cattle, then the program ended and
 // started again, and the records and the bill still there.
 #include "spacer_wspolne.h"
@@ -25,6 +27,9 @@ private Q_SLOTS:
                 partie,
                 [](QWidget* p) {
                     KlikNaSrodku(p, "OptionBad1");
+                    // the proposed material typed over as it stands: the list offers "krew
+                    // pełna", which the clerk does not take
+                    Wpisz(p, "ComboTkanka", QStringLiteral("krew"));
                     LekarzPartii(p);
                 },
                 [](QWidget* p) {
@@ -37,10 +42,12 @@ private Q_SLOTS:
                 },
                 QStringLiteral("FormBadanieBTV"),
                 [](QWidget* p) {
-                    Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
                     Wybierz(p, "ComboPlec", QStringLiteral("Krowa"));
                     Wpisz(p, "TextWiek", QStringLiteral("3"));
                     Wpisz(p, "ComboWiek", QStringLiteral("lat"));
+                    // the ear tag saved short first: refused, the rest typed on after it
+                    const QString kolczyk = WadaOdmowyKolczyka(p, QStringLiteral("PL12345"), QStringLiteral("6789012"));
+                    QVERIFY2(kolczyk.isEmpty(), qPrintable(kolczyk));
                 });
             KlikNaSrodku(partie, "ComDrukuj");
             KlikNaSrodku(partie, "ComDrBTV");
@@ -71,6 +78,7 @@ private Q_SLOTS:
         QVERIFY(Ponownie(u, {"ComBTV"}, QStringLiteral("FormPartiaBTV")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NazTkanka FROM Partia")).toString(), QStringLiteral("krew"));
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrKolczyka FROM Badanie")).toString(),
                  QStringLiteral("PL123456789012"));
         QCOMPARE(RachunkowZapisanych(u, QStringLiteral("Rachunki zapisane BTV"), QStringLiteral("FormModLiczBTVFaktura")), 1);

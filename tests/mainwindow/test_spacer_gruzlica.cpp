@@ -1,6 +1,7 @@
 // The clerk's walk through tuberculosis on a fresh installation: from the main window's
 // button into the batch window, a batch of tuberculin tests with its dates, one herd seat
-// and one animal tested by a vet entered in the dictionary, the protocol sheet, the order
+// and one animal tested by a vet entered in the dictionary (saved first with the proposed
+// "PL005" alone, refused, the number typed on after it), the protocol sheet, the order
 // file, the month's summary from the menu, the vet's bill for the herd, then the program
 // ended and started again, and the records and the bill still there; and an age typed over the
 // one its birth date gave, stored as typed.
@@ -45,13 +46,15 @@ private Q_SLOTS:
                 PartiaGruzlicy, SiedzibaGruzlicy,
                 QStringLiteral("FormBadanieGr"),
                 [](QWidget* p) {
-                    Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
                     Wpisz(p, "TextWiek", QStringLiteral("3"));
+                    // the proposed "PL005" saved as it stands: refused, the number typed on after it
+                    const QString kolczyk = WadaOdmowyKolczyka(p, QString(), QStringLiteral("123456789"));
+                    QVERIFY2(kolczyk.isEmpty(), qPrintable(kolczyk));
                 });
             ProtokolPlikZamknij(partie, "ComBadWynik");
         });
         QVERIFY(partia);
-        const QString brak = BrakProtokoluLubPliku(u, QStringLiteral("PL123456789012"));
+        const QString brak = BrakProtokoluLubPliku(u, QStringLiteral("PL005123456789"));
         QVERIFY2(brak.isEmpty(), qPrintable(brak));
 
         QVERIFY(Zestawienie(u, {QStringLiteral("Raporty"), QStringLiteral("Gruźlica"), QStringLiteral("Zestawienia")},
@@ -69,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrKolczyka FROM Badanie")).toString(),
-                 QStringLiteral("PL123456789012"));
+                 QStringLiteral("PL005123456789"));
         QCOMPARE(RachunkowZapisanych(u, QStringLiteral("Rachunki zapisane"), QStringLiteral("FormModLiczSGrFaktura")), 1);
     }
 

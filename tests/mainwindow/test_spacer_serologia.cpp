@@ -1,6 +1,7 @@
 // The clerk's walk through serology on a fresh installation: from the main window's button
 // into the batch window, a batch of cattle serum with one herd seat and one sample for
-// leukosis taken by a vet entered in the dictionary, its protocol, its order file for the
+// leukosis taken by a vet entered in the dictionary (its ear tag first saved short and
+// refused, the rest typed on after it), its protocol, its order file for the
 // laboratory, the month's summary from the menu, the vet's bill for the herd, then the
 // program ended and started again, and the records and the bill still there.
 #include "spacer_wspolne.h"
@@ -30,9 +31,11 @@ private Q_SLOTS:
                 &Siedziba,
                 QStringLiteral("FormBadanie"),
                 [](QWidget* p) {
-                    Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
                     Wpisz(p, "TextWiek", QStringLiteral("3"));
                     KlikNaSrodku(p, "CheckBadEBB");
+                    // the ear tag saved short first: refused, the rest typed on after it
+                    const QString kolczyk = WadaOdmowyKolczyka(p, QStringLiteral("PL12345"), QStringLiteral("6789012"));
+                    QVERIFY2(kolczyk.isEmpty(), qPrintable(kolczyk));
                 });
             // The protocol of the leukosis test, then the order file.
             ProtokolPlikZamknij(partie, "ComDrEBB");

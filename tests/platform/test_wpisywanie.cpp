@@ -1,8 +1,9 @@
 // The entry boxes of every window meet the wheel and the click as the clerk expects: a list,
 // a number box or a date box changes by the wheel only while it has the focus, the wheel
-// scrolling the panel beneath otherwise; a number the program proposed is selected when its
-// box takes the focus by a click or by Tab, so that typing replaces it, while a box the clerk
-// typed in, a text, or a click inside the box being edited keep the cursor where it falls.
+// scrolling the panel beneath otherwise; a click puts the cursor where it points, whatever
+// the box holds, a number the program proposed too, while Tab selects the proposal so that
+// typing replaces it; a typed list keeps what was typed unless the clerk takes an entry the
+// list offers, and opens marking the entry it shows.
 #include "platform/desktop/podpis_pola.h"
 #include "platform/desktop/wpisywanie.h"
 #include "support/kontrolki.h"
@@ -131,6 +132,32 @@ struct Rodzaje {
     QList<QAbstractButton*> wcisniete;
 };
 
+// A batch frame's material: a typed list proposing a text that is none of its entries, a
+// box after it, and a save by its key that records what the list holds then.
+struct Material {
+    Material() {
+        auto* l = new QVBoxLayout(&okno);
+        przed = new QLineEdit(QStringLiteral("Zgierz"), &okno);
+        lista = new QComboBox(&okno);
+        lista->setEditable(true);
+        lista->addItems({QStringLiteral("krew pełna"), QStringLiteral("surowica krwi bydła"), QStringLiteral("węzły chłonne")});
+        lista->setEditText(QStringLiteral("krew"));
+        po = new QLineEdit(QStringLiteral("Lipno"), &okno);
+        zapisz = new QPushButton(QStringLiteral("&Zapisz"), &okno);
+        zapisz->setAutoDefault(false);
+        QObject::connect(zapisz, &QPushButton::clicked, [this] { zapisane << lista->currentText(); });
+        for (QWidget* w : std::initializer_list<QWidget*>{przed, lista, po, zapisz}) l->addWidget(w);
+        okno.show();
+        okno.activateWindow();
+    }
+    QAbstractItemView* dopelnienia() const { return lista->lineEdit()->completer()->popup(); }
+    QDialog okno;
+    QComboBox* lista;
+    QLineEdit *przed, *po;
+    QPushButton* zapisz;
+    QStringList zapisane;
+};
+
 // The field with the focus (a list's, not its text's).
 QWidget* fokus() {
     QWidget* f = QApplication::focusWidget();
@@ -178,49 +205,44 @@ private Q_SLOTS:
         QCOMPARE(p.przewiniete(), teraz);
     }
 
-    void aProposedNumberIsSelectedWhenTheBoxTakesTheFocus() {
-        Panel p;
-        QVERIFY(QTest::qWaitForWindowActive(&p.okno));
-        // by a click: typing replaces the proposal
-        QTest::mouseClick(p.proponowana, Qt::LeftButton, {}, QPoint(p.proponowana->width() - 4, 5));
-        QCOMPARE(QApplication::focusWidget(), p.proponowana);
-        QCOMPARE(p.proponowana->selectedText(), QStringLiteral("29"));
-        QTest::keyClicks(p.proponowana, "1");
-        QCOMPARE(p.proponowana->text(), QStringLiteral("1"));
-        // a click inside the box being edited places the cursor
-        QTest::mouseClick(p.proponowana, Qt::LeftButton, {}, QPoint(2, 5));
-        QVERIFY(!p.proponowana->hasSelectedText());
-        // the clerk's own number, left and clicked again: not selected
-        p.pierwsze->setFocus(Qt::TabFocusReason);
-        QTest::mouseClick(p.proponowana, Qt::LeftButton);
-        QVERIFY(!p.proponowana->hasSelectedText());
-        // a new proposal, reached by Tab: selected as well
-        p.proponowana->setText(QStringLiteral("36"));
-        p.pierwsze->setFocus(Qt::TabFocusReason);
-        p.proponowana->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(p.proponowana, "4");
-        QCOMPARE(p.proponowana->text(), QStringLiteral("4"));
-        // a number box's value by a click
-        p.pierwsze->setFocus(Qt::TabFocusReason);
-        p.przewijanie->ensureWidgetVisible(p.liczba);
-        QTest::mouseClick(p.liczba->findChild<QLineEdit*>(), Qt::LeftButton);
-        QCOMPARE(p.liczba->findChild<QLineEdit*>()->selectedText(), QStringLiteral("5"));
-    }
-
-    void aTextOrADateIsNotSelectedByAClick_data() {
+    // A click in the middle of a value puts the cursor there and what is typed goes in there:
+    // a proposed number ("29" clicked between its digits, "1" typed: "219"), a text, a date
+    // as text, a number box's value. Tab into a proposed number selects it: typing replaces it.
+    void aClickPutsTheCursorWhereItPoints_data() {
         QTest::addColumn<QString>("pole");
+        QTest::newRow("proposed number") << "proponowana";
         QTest::newRow("text") << "tekst";
         QTest::newRow("date as text") << "dzien";
+        QTest::newRow("number box") << "liczba";
     }
-    void aTextOrADateIsNotSelectedByAClick() {
+    void aClickPutsTheCursorWhereItPoints() {
         QFETCH(QString, pole);
         Panel p;
         QVERIFY(QTest::qWaitForWindowActive(&p.okno));
-        QLineEdit* e = pole == QLatin1String("tekst") ? p.tekst : p.dzien;
+        QLineEdit* e = pole == QLatin1String("proponowana") ? p.proponowana
+                       : pole == QLatin1String("tekst")     ? p.tekst
+                       : pole == QLatin1String("dzien")     ? p.dzien
+                                                            : p.liczba->findChild<QLineEdit*>();
         p.przewijanie->ensureWidgetVisible(e);
-        QTest::mouseClick(e, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), e);
-        QVERIFY(!e->hasSelectedText());
+        const QString wartosc = e->text();
+        const int srodek = int(wartosc.size() / 2);
+        int x = 0;
+        while (x < e->width() && e->cursorPositionAt(QPoint(x, e->height() / 2)) < srodek) ++x;
+        KlikZMyszy(e, QPoint(x + 1, e->height() / 2));
+        QVERIFY(e->hasFocus());
+        QVERIFY2(!e->hasSelectedText(), qPrintable(e->selectedText()));
+        QCOMPARE(e->cursorPosition(), srodek);
+        PiszZKlawiatury(QStringLiteral("1"));
+        QCOMPARE(e->text(), wartosc.left(srodek) + "1" + wartosc.mid(srodek));
+        // reached by Tab, a new proposal is selected whole
+        if (e == p.proponowana) {
+            e->setText(QStringLiteral("36"));
+            p.tekst->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(p.tekst, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), e);
+            PiszZKlawiatury(QStringLiteral("4"));
+            QCOMPARE(e->text(), QStringLiteral("4"));
+        }
     }
 
     // Tab and Shift+Tab pass every kind of field on and back and change nothing; Enter in a
@@ -466,6 +488,91 @@ private Q_SLOTS:
         QCOMPARE(e->text(), wynik);
     }
 
+    // "krew" typed over the proposal of a typed list holding "krew pełna": the list offers
+    // the entry under the box and keeps "krew" however it is left (Tab, Enter, a click on
+    // another box, Escape, a save by its key); the entry is written when the clerk takes it
+    // (Down onto it then Tab or Enter, a click on it), and only then.
+    void aTypedListKeepsWhatWasTypedUntilAnEntryIsTaken_data() {
+        QTest::addColumn<QString>("klawisze");  // after "krew": Tab, Enter, Down, Escape, Alt+Z; "klik": a click
+        QTest::addColumn<QString>("wynik");
+        QTest::addColumn<QString>("fokus");  // where the focus is then: the list, the box after it or the one clicked
+        QTest::newRow("Tab") << "\t" << "krew" << "po";
+        QTest::newRow("Enter") << "\n" << "krew" << "po";
+        QTest::newRow("a click on another box") << "klik" << "krew" << "przed";
+        QTest::newRow("Escape") << "\x1b" << "krew" << "lista";
+        QTest::newRow("a save by its key") << "z" << "krew" << "lista";
+        QTest::newRow("Down onto the entry, Tab") << "↓\t" << "krew pełna" << "po";
+        QTest::newRow("Down onto the entry, Enter") << "↓\n" << "krew pełna" << "po";
+        QTest::newRow("a click on the entry") << "wpis" << "krew pełna" << "lista";
+    }
+    void aTypedListKeepsWhatWasTypedUntilAnEntryIsTaken() {
+        QFETCH(QString, klawisze);
+        QFETCH(QString, wynik);
+        QFETCH(QString, fokus);
+        Material m;
+        QVERIFY(QTest::qWaitForWindowActive(&m.okno));
+        m.lista->setFocus(Qt::TabFocusReason);
+        QCOMPARE(m.lista->lineEdit()->selectedText(), QStringLiteral("krew"));
+        QVERIFY(PiszZKlawiatury(QStringLiteral("krew")));
+        QCOMPARE(m.lista->currentText(), QStringLiteral("krew"));
+        QAbstractItemView* widok = m.dopelnienia();
+        QTRY_VERIFY(widok->isVisible());
+        QCOMPARE(widok->model()->index(0, 0).data().toString(), QStringLiteral("krew pełna"));
+        if (klawisze == QLatin1String("klik")) {
+            KlikZMyszy(m.przed, m.przed->rect().center());
+        } else if (klawisze == QLatin1String("wpis")) {
+            KlikZMyszy(widok->viewport(), widok->visualRect(widok->model()->index(0, 0)).center());
+        } else if (klawisze == QLatin1String("z")) {
+            KlawiszZKlawiatury(Qt::Key_Z, Qt::AltModifier);
+            QTRY_COMPARE(m.zapisane, QStringList{wynik});
+        } else {
+            for (const QChar k : klawisze)
+                KlawiszZKlawiatury(k == u'\t' ? Qt::Key_Tab : k == u'\n' ? Qt::Key_Return : k == u'↓' ? Qt::Key_Down : Qt::Key_Escape);
+        }
+        QCOMPARE(m.lista->currentText(), wynik);
+        QTRY_VERIFY(!widok->isVisible());
+        // nothing the clerk typed became an entry of the list
+        QCOMPARE(m.lista->count(), 3);
+        QCOMPARE(::fokus(), fokus == QLatin1String("po") ? static_cast<QWidget*>(m.po) : fokus == QLatin1String("przed") ? static_cast<QWidget*>(m.przed) : m.lista);
+        QCOMPARE(m.po->text(), QStringLiteral("Lipno"));
+        QCOMPARE(m.przed->text(), QStringLiteral("Zgierz"));
+    }
+
+    // A typed list whose text the window (or the clerk) made another entry than the one last
+    // chosen opens marking the entry it shows, and Down and Enter go on from there; a text
+    // no entry bears marks none, and the first Down marks the first entry.
+    void anOpenListMarksTheEntryItShows_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("zaznaczony");  // marked as it opens
+        QTest::addColumn<QString>("poDol");       // taken by Down and Enter
+        QTest::newRow("an entry") << "Krowa" << "Krowa" << "Jałówka";
+        QTest::newRow("an entry in other letters") << "krowa" << "Krowa" << "Jałówka";
+        QTest::newRow("no entry") << "Kro" << "" << "Buhaj";
+    }
+    void anOpenListMarksTheEntryItShows() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, zaznaczony);
+        QFETCH(QString, poDol);
+        Rodzaje r;
+        QVERIFY(QTest::qWaitForWindowActive(&r.okno));
+        QComboBox* c = r.wpisywana;
+        c->clear();
+        c->addItems({QStringLiteral("Buhaj"), QStringLiteral("Krowa"), QStringLiteral("Jałówka")});
+        c->setCurrentIndex(0);
+        c->setEditText(tekst);
+        c->setFocus(Qt::TabFocusReason);
+        KlawiszZKlawiatury(Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* widok = c->view();
+        QTRY_VERIFY(widok->isVisible());
+        const QModelIndex i = widok->currentIndex();
+        const bool zaznaczone = i.isValid() && widok->selectionModel()->isSelected(i);
+        QCOMPARE(zaznaczone ? i.data().toString() : QString(), zaznaczony);
+        KlawiszZKlawiatury(Qt::Key_Down);
+        KlawiszZKlawiatury(Qt::Key_Return);
+        QTRY_VERIFY(!widok->isVisible());
+        QCOMPARE(c->currentText(), poDol);
+    }
+
     // A list whose text the window blanks (or the clerk erases) holds no choice: given the
     // focus and one Down it takes its first entry, and opened (Alt+Down, F4) it marks none,
     // Down marking its first; whichever entry it showed before. A list not typed into shows no
@@ -631,28 +738,6 @@ private Q_SLOTS:
         const QRect widok = przewijanie->viewport()->rect();
         for (QWidget* w : std::initializer_list<QWidget*>{podpis, uwagi})
             QVERIFY2(widok.contains(QRect(w->mapTo(przewijanie->viewport(), QPoint(0, 0)), w->size())), qPrintable(w->metaObject()->className()));
-    }
-
-    void whatCountsAsAProposedNumber_data() {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<bool>("liczba");
-        QTest::newRow("count") << "291" << true;
-        QTest::newRow("decimal comma") << "2,5" << true;
-        QTest::newRow("signed") << "-3" << true;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("date") << "15.03.2024" << false;
-        QTest::newRow("herd number") << "PL123" << false;
-        QTest::newRow("words") << "Nowa Wieś" << false;
-    }
-    void whatCountsAsAProposedNumber() {
-        QFETCH(QString, tekst);
-        QLineEdit e(tekst);
-        QTEST(LiczbaProponowana(&e), "liczba");
-        e.setReadOnly(true);
-        QVERIFY(!LiczbaProponowana(&e));
-        e.setReadOnly(false);
-        e.setModified(true);  // typed by the clerk
-        QVERIFY(!LiczbaProponowana(&e));
     }
 };
 

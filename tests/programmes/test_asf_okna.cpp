@@ -555,7 +555,7 @@ private Q_SLOTS:
         QCOMPARE(Asf::ile(g().BazaProgramu, "Badanie"), 0);
     }
 
-    // Scrolling over the frames changes no list, and a proposed count is typed over.
+    // Scrolling over the frames changes no list, and a click after a proposed count types on after it.
     void theWheelAndTheClickLeaveTheFramesAsTheClerkMeansThem() {
         Asf s;
         Asf::partia(g().BazaProgramu, 5);
@@ -577,7 +577,8 @@ private Q_SLOTS:
         ObrotKolka(szczegol, 9);
         QCOMPARE(szczegol->currentText(), QString());
         s.klik("ComAnulujFr");
-        // the count to take, proposed by the sampling mode, replaced by what the clerk types
+        // the count to take, proposed by the sampling mode: a click after it puts the cursor
+        // there, and what the clerk types goes on after it
         s.klik("ComDodajG");
         wypelnijFerme(s, QStringLiteral("123456789-001"), QStringLiteral("1"));
         s.c<QRadioButton>("OptionNormalne")->setChecked(true);
@@ -585,7 +586,7 @@ private Q_SLOTS:
         QCOMPARE(doPobrania->text(), QStringLiteral("23"));
         QTest::mouseClick(doPobrania, Qt::LeftButton, {}, QPoint(doPobrania->width() - 3, doPobrania->height() / 2));
         QTest::keyClicks(doPobrania, "1");
-        QCOMPARE(doPobrania->text(), QStringLiteral("1"));
+        QCOMPARE(doPobrania->text(), QStringLiteral("231"));
     }
 
     void theProtocolRendersToPdf() {

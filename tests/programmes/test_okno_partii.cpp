@@ -464,7 +464,7 @@ private Q_SLOTS:
     }
 
     // The refusal's box is shown when it has a text; its control takes the focus, with the
-    // text selected when asked.
+    // text selected (unless the refusal puts the cursor at its end).
     void refusalShownAndFocused() {
         Okno o;
         o.w.show();
@@ -475,7 +475,7 @@ private Q_SLOTS:
         PokazOdmowe(&o.w, OdmowaOstrzezenie(3, "Wpisz właściciela!", "TextWlasciciel"));
         QCOMPARE(r.texts(), QStringList{"Wpisz właściciela!"});
         QCOMPARE(o.w.focusWidget(), o.wlasciciel);
-        QVERIFY(!o.wlasciciel->hasSelectedText());
+        QCOMPARE(o.wlasciciel->selectedText(), QStringLiteral("Nowak"));
 
         Odmowa cicha{4, {}, QStringLiteral("TextNrGospodarstwa"), true};
         o.nr->setText("PL1");

@@ -145,6 +145,42 @@ inline bool NacisnijDoFokusu(QChar c) {
     return true;
 }
 
+// The control a key goes to as the window system delivers it: the open popup's (a drop-down
+// or a completion list standing in for its box) where one is open, else the control with
+// the focus.
+inline QWidget* CelKlawisza() {
+    if (QWidget* w = QApplication::activePopupWidget()) return w->focusWidget() ? w->focusWidget() : w;
+    return QApplication::focusWidget();
+}
+// A key pressed as the clerk presses it, delivered so (CelKlawisza), the events it posted
+// handled; false when nothing would take it.
+inline bool KlawiszZKlawiatury(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* w = CelKlawisza();
+    if (w) QTest::keyClick(w, k, m);
+    QApplication::processEvents();
+    return w;
+}
+// Text typed key by key so (a letter beyond ASCII, which has no key code of its own, as its
+// text alone).
+inline bool PiszZKlawiatury(const QString& tekst) {
+    for (const QChar c : tekst) {
+        QWidget* w = CelKlawisza();
+        if (!w) return false;
+        if (c.unicode() < 0x80) QTest::keyClick(w, char(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QApplication::processEvents();
+    }
+    return true;
+}
+// A click with the left button at `p` of `w` as the window system delivers it: through its
+// window, to the control lying there, an open popup closed by it first.
+inline void KlikZMyszy(QWidget* w, QPoint p) {
+    QWidget* okno = w->window();
+    if (!okno->windowHandle()) return;
+    QTest::mouseClick(okno->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(okno, p));
+    QApplication::processEvents();
+}
+
 // The keys pressed one after another now, each to the control that has the focus then.
 inline bool PiszDoFokusu(const QString& klawisze) {
     for (const QChar c : klawisze)

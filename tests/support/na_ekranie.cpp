@@ -7,8 +7,10 @@
 #include "platform/desktop/zmiany_ramek.h"
 #include "platform/desktop/kolejnosc_ramki.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/pola_edycji.h"
 #include "platform/desktop/pola_wartosci.h"
 #include "platform/desktop/wpisywanie.h"
+#include "support/kontrolki.h"
 #include "support/rozmiar_okna.h"
 
 #include <QAbstractButton>
@@ -2516,6 +2518,197 @@ QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan) {
     }
     if (przed && okno->isVisible()) przed->setFocus(Qt::OtherFocusReason);
     return wady;
+}
+
+namespace {
+
+// A box of the state a clerk types into and clicks: visible, enabled, editable, of its window,
+// not a masked box nor a spinner's or a grid cell's text.
+bool poleDoKlikniecia(const QLineEdit* e, const QWidget* okno) {
+    if (!e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->window() != okno || !e->inputMask().isEmpty()) return false;
+    for (const QWidget* p = e->parentWidget(); p && p != okno; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractItemView*>(p)) return false;
+    return true;
+}
+
+// The word a clerk types into a typed list, one of its entries left unfinished: the first
+// word of an entry of several, else an entry short of its last letter; a word that is no
+// entry itself. Empty: none.
+QString poczatekWpisu(const QComboBox* c) {
+    QString krotszy;
+    for (int i = 0; i < c->count(); ++i) {
+        const QString wpis = c->itemText(i).trimmed();
+        const QString slowo = wpis.section(u' ', 0, 0);
+        if (!slowo.isEmpty() && slowo.size() < wpis.size() && c->findText(slowo, Qt::MatchFixedString) < 0) return slowo;
+        if (krotszy.isEmpty() && wpis.size() >= 3 && c->findText(wpis.chopped(1), Qt::MatchFixedString) < 0) krotszy = wpis.chopped(1);
+    }
+    return krotszy;
+}
+
+// The list `c`, given the focus by Tab, its text typed over with `slowo`, then left by
+// `wyjdz`: the fault of a text other than the word, or none.
+QStringList wadaWpisanejListy(QComboBox* c, const QString& slowo, const QString& stan, const QString& jak,
+                              const std::function<void()>& wyjdz) {
+    const int indeks = c->currentIndex();
+    const QString tekst = c->currentText();
+    const int wpisy = c->count();
+    c->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (!c->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != c) return {};
+    c->lineEdit()->selectAll();
+    PiszZKlawiatury(slowo);
+    wyjdz();
+    QStringList wady;
+    if (c->currentText() != slowo)
+        wady << QStringLiteral("%1: \"%2\" typed into %3 and %4 gave \"%5\"").arg(stan, slowo, nazwaKontrolki(c), jak, c->currentText());
+    // what is typed is the list's value, never a new entry of it
+    if (c->count() != wpisy)
+        wady << QStringLiteral("%1: \"%2\" typed into %3 and %4 made the list %5 entries long, not %6")
+                    .arg(stan, slowo, nazwaKontrolki(c), jak).arg(c->count()).arg(wpisy);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    const QSignalBlocker cisza(c);
+    c->setCurrentIndex(indeks);
+    c->setEditText(tekst);
+    c->lineEdit()->setModified(false);
+    return wady;
+}
+
+// The controls of the state tried one by one by `proba` (one line of `wady` per fault): what
+// they open or ask closed or answered at once, the window active, its focus given back after.
+QStringList wKontrolkachOkna(QWidget* okno, const std::function<void(QStringList&)>& proba) {
+    QStringList wady;
+    msg::Recorder cicho;
+    ZamykanieNowych zamykanie(okno);
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QApplication::processEvents();
+    QWidget* przed = okno->focusWidget();
+    proba(wady);
+    if (przed && okno->isVisible()) przed->setFocus(Qt::OtherFocusReason);
+    return wady;
+}
+
+}  // namespace
+
+QStringList WadyWpisanychList(QWidget* okno, const QString& stan, int* listy) {
+    return wKontrolkachOkna(okno, [&](QStringList& wady) {
+        for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+            if (!okno->isVisible()) break;
+            if (!c->isEditable() || !c->lineEdit() || c->lineEdit()->isReadOnly() || !c->isVisible() || !c->isEnabled() ||
+                c->window() != okno || !(c->focusPolicy() & Qt::TabFocus))
+                continue;
+            const QString slowo = poczatekWpisu(c);
+            if (slowo.isEmpty()) continue;
+            if (listy) ++*listy;
+            wady << wadaWpisanejListy(c, slowo, stan, QStringLiteral("Tab"), [] { KlawiszZKlawiatury(Qt::Key_Tab); });
+            // a click on another box of the window, one the list's offer does not cover
+            if (!c->isVisible() || !c->isEnabled()) continue;
+            wady << wadaWpisanejListy(c, slowo, stan, QStringLiteral("a click on another box"), [&] {
+                const QWidget* oferta = QApplication::activePopupWidget();
+                for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+                    const QPoint srodek = e->mapTo(okno, e->rect().center());
+                    QWidget* naWierzchu = okno->childAt(srodek);
+                    if (e == c->lineEdit() || !poleDoKlikniecia(e, okno) || c->isAncestorOf(e) || !(e->focusPolicy() & Qt::ClickFocus) ||
+                        (naWierzchu != e && !e->isAncestorOf(naWierzchu)) ||
+                        (oferta && oferta->frameGeometry().contains(okno->mapToGlobal(srodek))))
+                        continue;
+                    KlikZMyszy(e, e->rect().center());
+                    return;
+                }
+            });
+        }
+    });
+}
+
+QStringList WadyKlikniecWPola(QWidget* okno, const QString& stan, int* pola) {
+    return wKontrolkachOkna(okno, [&](QStringList& wady) {
+        for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+            if (!okno->isVisible()) break;
+            if (!poleDoKlikniecia(e, okno) || e->text().size() < 2) continue;
+            auto* lista = qobject_cast<QComboBox*>(e->parentWidget());
+            QWidget* pole = lista ? static_cast<QWidget*>(lista) : e;
+            if (!(pole->focusPolicy() & Qt::ClickFocus)) continue;
+            // the focus elsewhere, so that the click gives it to the box
+            if (QWidget* f = QApplication::focusWidget(); f && (f == pole || pole->isAncestorOf(f))) f->clearFocus();
+            QApplication::processEvents();
+            if (!e->isVisible() || !e->isEnabled() || e->hasFocus()) continue;
+            const QString wartosc = e->text();
+            const bool zmienione = e->isModified();
+            // scrolled to as the clerk scrolls to it
+            for (QWidget* p = e->parentWidget(); p && p != okno; p = p->parentWidget())
+                if (auto* przewijanie = qobject_cast<QScrollArea*>(p)) przewijanie->ensureWidgetVisible(e, 4, 4);
+            // the point between the middle characters, as the box shows its text now
+            const int srodek = int(wartosc.size() / 2);
+            int od = -1, doX = -1;
+            for (int x = 0; x < e->width(); ++x)
+                if (e->cursorPositionAt(QPoint(x, e->height() / 2)) == srodek) {
+                    if (od < 0) od = x;
+                    doX = x;
+                }
+            const QPoint tam((od + doX) / 2, e->height() / 2);
+            // a box lying under another control (a frame over it) is not the clerk's to click
+            QWidget* naWierzchu = okno->childAt(e->mapTo(okno, tam));
+            if (od < 0 || !naWierzchu || (naWierzchu != e && !e->isAncestorOf(naWierzchu))) continue;
+            if (pola) ++*pola;
+            KlikZMyszy(e, tam);
+            if (!e->hasFocus()) {
+                wady << QStringLiteral("%1: a click in %2 gave it no focus").arg(stan, nazwaKontrolki(pole));
+            } else if (e->hasSelectedText() || e->cursorPosition() != srodek) {
+                wady << QStringLiteral("%1: a click in the middle of \"%2\" in %3 %4").arg(stan, wartosc, nazwaKontrolki(pole),
+                                           e->hasSelectedText() ? QStringLiteral("selected \"%1\"").arg(e->selectedText())
+                                                                : QStringLiteral("put the cursor at %1, not %2").arg(e->cursorPosition()).arg(srodek));
+            } else if (wartosc.size() < e->maxLength() && OdmowaDlugosci(e, int(wartosc.size()) + 1).isEmpty()) {
+                // the character under the click typed once more: it goes in where the cursor stands
+                const QString znak = wartosc.mid(srodek, 1);
+                PiszZKlawiatury(znak);
+                const QString oczekiwane = wartosc.left(srodek) + znak + wartosc.mid(srodek);
+                if (e->text() != oczekiwane)
+                    wady << QStringLiteral("%1: \"%2\" typed after a click in the middle of \"%3\" in %4 gave \"%5\", not \"%6\"")
+                                .arg(stan, znak, wartosc, nazwaKontrolki(pole), e->text(), oczekiwane);
+            }
+            if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+            if (okno->isVisible() && e->text() != wartosc) {
+                const QSignalBlocker cisza(lista ? static_cast<QObject*>(lista) : e);
+                const QSignalBlocker cicho2(e);
+                e->setText(wartosc);
+                e->setModified(zmienione);
+            }
+        }
+    });
+}
+
+QStringList WadyZaznaczeniaListy(QWidget* okno, const QString& stan, int* listy) {
+    return wKontrolkachOkna(okno, [&](QStringList& wady) {
+        for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+            if (!okno->isVisible()) break;
+            if (!c->isVisible() || !c->isEnabled() || c->window() != okno || !(c->focusPolicy() & Qt::TabFocus)) continue;
+            const QString pokazany = c->currentText();
+            if (pokazany.isEmpty() || c->findText(pokazany, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) continue;
+            const int indeks = c->currentIndex();
+            c->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            KlawiszZKlawiatury(Qt::Key_Down, Qt::AltModifier);
+            QAbstractItemView* v = c->view();
+            if (!v || !v->isVisible()) {
+                wady << QStringLiteral("%1: Alt+Down opened no list in %2").arg(stan, nazwaKontrolki(c));
+                continue;
+            }
+            if (listy) ++*listy;
+            const QModelIndex i = v->currentIndex();
+            if (!i.isValid() || !v->selectionModel()->isSelected(i))
+                wady << QStringLiteral("%1: %2 showing \"%3\" opens with nothing marked").arg(stan, nazwaKontrolki(c), pokazany);
+            else if (i.data().toString() != pokazany)
+                wady << QStringLiteral("%1: %2 showing \"%3\" opens with \"%4\" marked").arg(stan, nazwaKontrolki(c), pokazany, i.data().toString());
+            KlawiszZKlawiatury(Qt::Key_Escape);
+            if (v->isVisible()) c->hidePopup();
+            QApplication::processEvents();
+            if (c->currentText() != pokazany || c->currentIndex() != indeks) {
+                const QSignalBlocker cisza(c);
+                c->setCurrentIndex(indeks);
+                if (c->isEditable()) c->setEditText(pokazany);
+            }
+        }
+    });
 }
 
 QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan) {

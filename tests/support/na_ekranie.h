@@ -389,6 +389,27 @@ QStringList WadyPropozycjiWPolu(QWidget* okno, const QString& stan);
 // back.
 QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan);
 
+// Every visible, enabled typed list of the state (an editable drop-down) given, from the
+// keyboard (the keys sent where the window system sends them: to an open list, else to the
+// focused control), the first word of one of its longer entries (else that entry short of its
+// last letter), then left by Tab, and again left by a click on another box of the window: the
+// list must hold the typed word each time, not an entry it completes to. Each list given back
+// its value (what the window did on leaving it stays); one line per fault, headed by `stan`;
+// `listy` counts the lists tried.
+QStringList WadyWpisanychList(QWidget* okno, const QString& stan, int* listy = nullptr);
+
+// Every visible, enabled box of the state holding a value (a line box or a typed list's text,
+// not a masked box, a spinner or a grid's cell) clicked in the middle of its text, the focus
+// coming to it by the click: the cursor must stand where the click pointed, nothing selected,
+// and a character typed must go in there, the rest kept. Each box given back its value; one
+// line per fault, headed by `stan`; `pola` counts the boxes clicked.
+QStringList WadyKlikniecWPola(QWidget* okno, const QString& stan, int* pola = nullptr);
+
+// Every visible, enabled list of the state showing one of its entries, opened from the
+// keyboard (Alt+Down): the entry marked must be the one it shows; closed by Escape. One line
+// per fault, headed by `stan`; `listy` counts the lists opened.
+QStringList WadyZaznaczeniaListy(QWidget* okno, const QString& stan, int* listy = nullptr);
+
 // The frame open in the state (as WadyKolejnosciRamki finds it; else, in a record's editor
 // whose own window holds its "Zapisz" and "Anuluj", a bill editor, the window) walked by the keys
 // themselves: Tab from its first box moves the focus every time (never staying in a box, a
