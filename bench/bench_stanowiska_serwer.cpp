@@ -47,6 +47,7 @@ bool ustawSerwerBenchmarku() {
 int piszNaSerwerze(int ile) {
     const sql::Database baza = sql::Database::open(MiesiacSerwera);
     QList<double> czasy;
+    int powtorki = 0;
     for (int i = 0; i < ile; ++i) {
         QElapsedTimer t;
         t.start();
@@ -56,12 +57,13 @@ int piszNaSerwerze(int ile) {
             d.tkanka = QStringLiteral("surowica");
             d.nr = QString::number(wspolne::ProponowanyNrPartii(baza));
             if (!wspolne::ZapiszPartie(baza, d, KodSerwera, std::nullopt).odmowa) break;
+            ++powtorki;  // the number was taken meanwhile: the next one is proposed
         }
         czasy << t.nsecsElapsed() / 1e6;
     }
     std::sort(czasy.begin(), czasy.end());
-    std::printf("%lld: %d saves, median %.1f ms, worst %.0f ms\n", qint64(QCoreApplication::applicationPid()), ile,
-                czasy.at(czasy.size() / 2), czasy.last());
+    std::printf("%lld: %d saves, %d numbers taken meanwhile, median %.1f ms, worst %.0f ms\n",
+                qint64(QCoreApplication::applicationPid()), ile, powtorki, czasy.at(czasy.size() / 2), czasy.last());
     return 0;
 }
 

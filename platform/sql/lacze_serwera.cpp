@@ -332,9 +332,14 @@ PGconn* polaczenieBiblioteki(const QSqlDatabase& db) {
     return *static_cast<PGconn* const*>(uchwyt.constData());
 }
 
+// Whether the savepoint of the next statement inside the transaction stands already (per
+// connection: each has its thread).
+thread_local bool punktUstawiony = false;
+
 // On the connection's thread, once it has been opened or closed: what another thread needs
 // to cut its link or cancel its statement, and whether it stands open.
 void poOtwarciu(const QString& name, const QSqlDatabase& db) {
+    punktUstawiony = false;
     PGconn* const p = db.isOpen() ? polaczenieBiblioteki(db) : nullptr;
     if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(p ? PQsocket(p) : -1, p ? PQgetCancel(p) : nullptr);
     const bool otwarta = db.isOpen();
@@ -376,26 +381,38 @@ void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt,
         PGconn* const p = polaczenieBiblioteki(db);
         w.zerwane = p && PQstatus(p) == CONNECTION_BAD;
     };
-    if (wlasnyPunkt) {
+    // A statement of its own inside a transaction runs under the savepoint tavrel_st, set
+    // before it; the savepoint of the next statement is set in the same round trip as this
+    // one (Qt's driver gives the first result of several statements sent as one, and the
+    // server runs the rest only when the first succeeded). Statements that mark or end
+    // savepoints of their own find none of it left standing.
+    static const QRegularExpression punkty(QStringLiteral("^\\s*(SAVEPOINT|RELEASE|ROLLBACK\\s+TO)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (wlasnyPunkt && !punktUstawiony) {
         QSqlQuery punkt(db);
         if (!punkt.exec(QStringLiteral("SAVEPOINT tavrel_st"))) return nieudane(punkt);
+        punktUstawiony = true;
+    } else if (!wlasnyPunkt && punktUstawiony && punkty.match(tekst).hasMatch()) {
+        QSqlQuery punkt(db);
+        if (!punkt.exec(QStringLiteral("RELEASE SAVEPOINT tavrel_st"))) return nieudane(punkt);
+        punktUstawiony = false;
     }
     QSqlQuery q(db);
-    // The whole result at once (not a row at a time), read here into memory. (Qt's driver
-    // gives only the first result of several statements sent as one: each goes on its own.)
+    // The whole result at once (not a row at a time), read here into memory.
     q.setForwardOnly(false);
-    w.ok = q.exec(tekst);
+    w.ok = q.exec(wlasnyPunkt ? tekst + QStringLiteral("\n; RELEASE SAVEPOINT tavrel_st; SAVEPOINT tavrel_st") : tekst);
     if (!w.ok) {
         nieudane(q);
         if (wlasnyPunkt && !w.zerwane)
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT tavrel_st; RELEASE SAVEPOINT tavrel_st"));
+        punktUstawiony = false;
         return;
     }
+    // A transaction's end takes its savepoints with it.
+    static const QRegularExpression koniec(QStringLiteral("^\\s*(COMMIT|ROLLBACK|END|ABORT)\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (!wlasnyPunkt && punktUstawiony && koniec.match(tekst).hasMatch()) punktUstawiony = false;
     w.zmienione = q.numRowsAffected();
-    if (wlasnyPunkt) {
-        QSqlQuery punkt(db);
-        if (!punkt.exec(QStringLiteral("RELEASE SAVEPOINT tavrel_st"))) return nieudane(punkt);
-    }
     if (!q.isSelect()) return;
     w.rekord = q.record();
     const int n = w.rekord.count();

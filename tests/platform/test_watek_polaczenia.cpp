@@ -122,6 +122,11 @@ private Q_SLOTS:
         QVERIFY2(s->ok(), qPrintable(s->blad()));
         QVERIFY2(s->uruchom({QStringLiteral("listen_addresses='127.0.0.1'")}), qPrintable(s->blad()));
         QVERIFY(s->sql(QStringLiteral("CREATE DATABASE %1").arg(Baza)));
+        // The Polish collation is made on the first server this process reaches (another
+        // class's, in a whole run).
+        QVERIFY(s->sql(QStringLiteral("CREATE COLLATION IF NOT EXISTS tavrel_pl (provider = icu, locale = "
+                                      "'pl-u-ks-level2', deterministic = false)"),
+                       nullptr, Baza));
         poprzedni = serwer();
     }
     void cleanup() {
