@@ -21,7 +21,6 @@
 #include <condition_variable>
 #include <libpq-fe.h>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace tavrel::sql {

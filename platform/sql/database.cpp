@@ -18,9 +18,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
 #include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
