@@ -9,6 +9,7 @@
 // that may be emptied; TAVREL_BENCH_PG_USER) the months are schemas on that server.
 #include "core/globals.h"
 #include "db/deklaracje.h"
+#include "db/indeksy.h"
 #include "db/maszyneria.h"
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
@@ -37,7 +38,7 @@ const QString Kod = QStringLiteral("0805");
 // The tag of sample i of file n (n = 0 .. 95).
 QString kolczyk(int n, int i) { return QStringLiteral("PL%1").arg(qint64(n) * 100000 + i, 12, 10, QLatin1Char('0')); }
 
-// One month's file with its sample and herd-seat tables, filled in one statement.
+// One month's file with its sample and herd-seat tables, filled in one statement, indexed.
 void miesiac(const QString& prefiks, int rok, int m, int n) {
     const QString plik = places::local(db::SciezkaMiesiaca(prefiks, Kod, QDate(rok, m, 1)));
     QDir().mkpath(QFileInfo(plik).path());
@@ -61,6 +62,11 @@ void miesiac(const QString& prefiks, int rok, int m, int n) {
             }
             b.exec(QStringLiteral("INSERT INTO Badanie (%1) VALUES %2").arg(kolumny, grupy.join(',')), w);
         }
+        // Its indexes, as every month has them once the program has opened it, and the
+        // statistics the engine keeps of its samples (the server gathers them by itself soon
+        // after the rows came, SQLite when told).
+        (ser ? db::IndeksyMiesiacaSer : db::IndeksyMiesiacaGr)(b);
+        b.exec(QStringLiteral("ANALYZE Badanie"));
     });
 }
 

@@ -1,13 +1,21 @@
 // The waits for the database server. Every call that talks to the server (a connection, a
-// statement, a commit, a wait behind another workstation's lock) is made on a thread of
-// this file's own while the calling thread waits for it: on the program's main thread its
-// windows go on being drawn and its timers run, and once the call has taken more than half
-// a second a small window names the server and what is waited for, the hourglass shows,
-// and nothing the clerk types or clicks reaches a window (it is dropped, not kept for
-// later). A server that answers nothing for ten seconds is asked whether it lives (a new
-// link's first word, bounded by two seconds): a server that answers goes on being waited
-// for (another workstation's lock, a long statement, each bounded by the server itself),
-// one that does not is mute, and the call is cut (`przerwij`) and refused as a lost link.
+// statement, a commit, a wait behind another workstation's lock) is made on another thread
+// (a server connection's own, watek_polaczenia_p.h) while the calling thread waits for it:
+// on the program's main thread its windows go on being drawn and its timers run, and once
+// the call has taken more than half a second a small window names the server and what is
+// waited for, the hourglass shows, and nothing the clerk types or clicks reaches a window
+// (it is dropped, not kept for later). A server that answers nothing for ten seconds is asked
+// whether it lives (a new link's first word, bounded by two seconds): one that does not is
+// mute, and the call is cut (`przerwij`) and refused as a lost link; a server that answers
+// goes on being waited for up to the call's bound (`granicaMs`: another workstation's lock
+// or a long statement), after which its statement is cancelled on the server (`anuluj`) and,
+// when that does not end it within a moment (the server's process stopped), the link is cut.
+// Once the window has stood ten seconds it offers "Przerwij", which ends the call so at once.
+//
+// A call made while another waits on the same thread (a timer's statement during a wait)
+// waits under the window already shown, and never holds up the first wait's bound: every
+// wait under way on the thread is watched by the innermost one's turns, and a wait that ends
+// (cut, cancelled, stopped by the clerk) ends the waits inside it too.
 //
 // At the start the connection is first tried by a trial link (CzekanieNaSerwer), whose
 // failure is the connection's failure: the connection is not tried a second time.
@@ -19,6 +27,7 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 
 namespace tavrel::sql {
 
@@ -32,6 +41,10 @@ inline constexpr int GranicaMilczeniaMs = 10000;
 // how often it is asked again.
 inline constexpr int ProgPytaniaOBlokadeMs = 150;
 inline constexpr int OdstepPytanOBlokadeMs = 1000;
+// How long the waiting window stands before it offers to stop the call.
+inline constexpr int ProgPrzerwaniaMs = 10000;
+// How long a statement cancelled on the server may take to end before its link is cut.
+inline constexpr int ZwlokaAnulowaniaMs = 1000;
 
 // What a call waits for, as the waiting window's second line says it.
 enum class Oczekiwanie { Polaczenie, Polecenie, Zatwierdzenie, Blokada };
@@ -52,31 +65,58 @@ QString tekstOczekiwania(const Serwer& s);
 QString tekstCzekania(Oczekiwanie co, bool zyje = false);
 
 // The waiting window (objectName "OknoLaczenia", its text in "LabelLaczenie", what is
-// waited for in "LabelCzekanie"): no buttons, in the middle of the screen, the program's
-// other windows taking no input meanwhile.
+// waited for in "LabelCzekanie"), in the middle of the screen, the program's other windows
+// taking no input meanwhile; its one button "Przerwij" ("ComPrzerwij") shows once the
+// window has stood ProgPrzerwaniaMs, for a call that can be stopped.
 class OknoLaczenia : public QWidget {
     Q_OBJECT
 public:
     explicit OknoLaczenia(const Serwer& s, const QString& tekst = {}, const QString& co = {});
     void ustawCo(const QString& co);
+    void pokazPrzerwij();
+    // Whether the clerk has pressed "Przerwij".
+    bool przerwane() const { return przerwane_; }
 
 private:
     QLabel* napis;
     QLabel* czego;
+    QPushButton* przerwij;
+    bool przerwane_ = false;
 };
 
-// Runs `praca`, a call over one link to the server `s`, on a thread of its own and waits
-// for it as told above. `zyje` says whether the server answers a new link (run on a
-// thread of its own too); `przerwij` ends the link under the call, from the waiting thread,
-// so that the call returns. False when the server was found mute and the call was cut;
-// `praca` has returned either way. A wait inside a wait (a timer's statement) goes on under
-// the window shown. Without `zyje` the call is never cut (it is bounded by itself).
-// `blokada`, when given, says whether the call waits for another session's lock (asked on a
-// thread of its own a moment into the wait and every second after): while it does, the
-// window says the database is taken by another workstation.
+// How a wait ended: the call done, cut as the server was mute, cancelled past its bound,
+// or stopped by the clerk ("Przerwij").
+enum class KoniecCzekania { Zrobione, Niemy, PoGranicy, Przerwane };
+
+// How a call is made and bounded.
+struct Wezwanie {
+    // Hands the call to the thread it runs on (a connection's own); none: a thread of this
+    // file's pool.
+    std::function<void(std::function<void()>)> uruchom;
+    // Whether the server answers a new link (asked on a thread of the pool); without it the
+    // call is never found mute.
+    std::function<bool()> zyje;
+    // Ends the link under the call, from any thread, so that the call returns at once.
+    std::function<void()> przerwij;
+    // Asks the server to cancel the call's statement; false when it cannot be asked.
+    std::function<bool()> anuluj;
+    // How long a call the server answers may run before it is cancelled (0: no bound).
+    int granicaMs = 0;
+    // Whether the call waits for another session's lock (asked on a thread of the pool a
+    // moment into the wait and every second after): while it does, the window says the
+    // database is taken by another workstation.
+    std::function<bool()> blokada;
+    // A call that holds nothing of its caller's by reference: once cut, when it does not
+    // return within a moment (a connection being made), it is left to end on its thread.
+    bool porzucalne = false;
+};
+
+// Runs `praca`, a call over one link to the server `s`, as `jak` says and waits for it as
+// told above; `praca` has returned by then unless it was left (porzucalne).
+KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<void()> praca, const Wezwanie& jak);
+// The same on a thread of the pool; true when it was done, false when it was cut as mute.
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca,
-                    const std::function<bool()>& zyje = {}, const std::function<void()>& przerwij = {},
-                    const std::function<bool()>& blokada = {});
+                    const std::function<bool()>& zyje = {}, const std::function<void()>& przerwij = {});
 // Whether this thread is inside such a wait.
 bool czekanieNaSerwerTrwa();
 

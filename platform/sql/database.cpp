@@ -6,6 +6,7 @@
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/lacze_serwera_p.h"
 #include "platform/sql/porzucone.h"
+#include "platform/sql/watek_polaczenia_p.h"
 #include "platform/zapis_pliku.h"
 
 #include <QCoreApplication>
@@ -17,9 +18,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
 #include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
@@ -75,13 +74,16 @@ Blad juzIstnieje(const QString& path) { return Blad(nr::BazaIstnieje, QStringLit
 
 Database::Conn::~Conn() {
     przygotowane.clear();  // before the connection they belong to goes
-    if (silnik == Silnik::PostgreSQL && depth == 0 && oddajDoPuli(name)) return;
+    if (silnik == Silnik::PostgreSQL) {
+        // A server connection is closed on its own thread, or handed to the pool with it.
+        if (depth > 0 || !oddajDoPuli(name)) zamknijSerwerowe(name);
+        return;
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isValid()) db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    if (silnik == Silnik::PostgreSQL) zapomnijLacze(name);
 }
 
 namespace {
@@ -394,10 +396,18 @@ void Database::remove(const QString& path) {
 // 0 or less restores the 30 s.
 void Database::setBusyTimeoutMs(int ms) { ustawCzekanieMs(ms); }
 
-bool Database::isOpen() const { return c && QSqlDatabase::database(c->name, false).isOpen(); }
+bool Database::isOpen() const {
+    if (!c) return false;
+    return c->silnik == Silnik::PostgreSQL ? otwarte(c->name) : QSqlDatabase::database(c->name, false).isOpen();
+}
 QString Database::path() const { return c ? c->path : QString(); }
 void Database::close() { c.reset(); }
-QSqlDatabase Database::qt() const { return c ? QSqlDatabase::database(c->name, false) : QSqlDatabase(); }
+QSqlDatabase Database::qt() const {
+    if (!c) return QSqlDatabase();
+    // A server connection belongs to its own thread (Qt's rule): anywhere else it is refused.
+    if (c->silnik == Silnik::PostgreSQL) wymagajWatku(c->name);
+    return QSqlDatabase::database(c->name, false);
+}
 QString Database::connectionName() const { return c ? c->name : QString(); }
 Silnik Database::silnik() const { return c ? c->silnik : Silnik::SQLite; }
 
@@ -432,18 +442,15 @@ namespace {
 // its place asks for (a column, an operand), as SQLite takes any value anywhere; Null
 // stays Null, a Boolean is 1 or 0 as SQLite stores it, dates and times are written
 // without a zone (they are the workstation's wall-clock times).
-QString wartoscSerwera(const QSqlDriver* driver, const QVariant& v) {
+QString wartoscSerwera(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QStringLiteral("NULL");
     switch (v.typeId()) {
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QMetaType::QDate: return literal(v.toDate().toString(Qt::ISODate));
     case QMetaType::QDateTime: return literal(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     case QMetaType::QTime: return literal(v.toTime().toString(QStringLiteral("HH:mm:ss")));
-    case QMetaType::QByteArray: {
-        QSqlField f(QStringLiteral("v"), QMetaType(QMetaType::QByteArray));
-        f.setValue(v);
-        return driver->formatValue(f);
-    }
+    // Bytes in the server's hex form (the links keep standard_conforming_strings on).
+    case QMetaType::QByteArray: return QStringLiteral("'\\x%1'").arg(QString::fromLatin1(v.toByteArray().toHex()));
     case QMetaType::Double:
     case QMetaType::Float: return literal(QString::number(v.toDouble(), 'g', 17));
     default: return literal(v.toString());
@@ -452,7 +459,7 @@ QString wartoscSerwera(const QSqlDriver* driver, const QVariant& v) {
 
 // The statement with its "?" replaced by the values (a "?" inside a quoted text or name
 // is left alone).
-QString zWartosciami(const QSqlDriver* driver, const QString& sql, const QVariantList& params) {
+QString zWartosciami(const QString& sql, const QVariantList& params) {
     QString out;
     out.reserve(sql.size() + params.size() * 8);
     int i = 0;
@@ -466,7 +473,7 @@ QString zWartosciami(const QSqlDriver* driver, const QString& sql, const QVarian
             out += ch;
         } else if (ch == '?') {
             if (i >= params.size()) throw Blad(nr::Inny, QStringLiteral("Za mało wartości dla zapytania: %1").arg(sql));
-            out += wartoscSerwera(driver, params[i++]);
+            out += wartoscSerwera(params[i++]);
         } else {
             out += ch;
         }
@@ -482,15 +489,26 @@ int miejsceIdentyfikatora(const QSqlRecord& r) {
     return i >= 0 && r.fieldName(i) == IdSerwera ? i : -1;
 }
 
-// A statement's run. A statement kept for reuse is reset when its run is done with, so it
-// holds no read cursor open between runs.
+// A statement's run: on SQLite its query, on the server its whole result as the connection's
+// thread read it. A statement kept for reuse is reset when its run is done with, so it holds
+// no read cursor open between runs.
 struct Wykonanie {
     std::shared_ptr<QSqlQuery> q;
     bool serwer = false;
     bool zachowane = false;
+    Wynik wynik;
+    qsizetype wiersz = -1;  // the server's row read now
     Wykonanie(std::shared_ptr<QSqlQuery> zapytanie, bool naSerwerze, bool doPonownego = false)
         : q(std::move(zapytanie)), serwer(naSerwerze), zachowane(doPonownego) {}
-    Wykonanie(Wykonanie&& o) noexcept : q(std::move(o.q)), serwer(o.serwer), zachowane(o.zachowane) { o.zachowane = false; }
+    explicit Wykonanie(Wynik w) : serwer(true), wynik(std::move(w)) {}
+    Wykonanie(Wykonanie&& o) noexcept
+        : q(std::move(o.q)), serwer(o.serwer), zachowane(o.zachowane), wynik(std::move(o.wynik)), wiersz(o.wiersz) {
+        o.zachowane = false;
+    }
+    bool next() { return serwer ? ++wiersz < wynik.wiersze.size() : q->next(); }
+    QSqlRecord record() const { return serwer ? wynik.rekord : q->record(); }
+    QVariant value(int i) const { return serwer ? wynik.wiersze[wiersz].value(i) : q->value(i); }
+    int numRowsAffected() const { return serwer ? wynik.zmienione : q->numRowsAffected(); }
     Wykonanie(const Wykonanie&) = delete;
     Wykonanie& operator=(const Wykonanie&) = delete;
     Wykonanie& operator=(Wykonanie&&) = delete;
@@ -511,8 +529,24 @@ Wykonanie run(const Database& d, const QString& sql, const QVariantList& params,
               Przygotowane* przygotowane = nullptr) {
     przywroc(d, coUtracone(sql));
     if (!d.isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
+    if (d.silnik() == Silnik::PostgreSQL) {
+        const QString name = d.connectionName();
+        const QString tekst = zWartosciami(sql, params);
+        if (depth == 0) return Wykonanie(wykonajNaSerwerze(name, d.path(), tekst));
+        // Inside a transaction a failed statement must not spoil the statements before it
+        // (as on SQLite, where the caller may go on after catching the failure): it runs
+        // under a savepoint of its own, undone on its failure.
+        Wynik w = wykonajCzekajac(name, tekst, true);
+        if (w.ok) return Wykonanie(std::move(w));
+        if (w.koniec == KoniecCzekania::PoGranicy || w.koniec == KoniecCzekania::Przerwane) rzucPrzerwane(w, name, tekst);
+        if (w.koniec == KoniecCzekania::Niemy || utraconeLaczeNa(w)) {
+            oznaczZerwane(name);
+            throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
+        }
+        throw Database::mapError(w.blad, d.path());
+    }
     QSqlDatabase db = d.qt();
-    const bool serwer = d.silnik() == Silnik::PostgreSQL;
+    const bool serwer = false;
     if (!serwer && depth > 0 && przygotowane) {
         auto it = przygotowane->constFind(sql);
         // A statement still being read (never the case once its call returned) or given
@@ -531,33 +565,7 @@ Wykonanie run(const Database& d, const QString& sql, const QVariantList& params,
         }
     }
     auto q = std::make_shared<QSqlQuery>(db);
-    // On the server a forward-only query is read a row at a time and the next statement on
-    // the connection would discard the rest: its whole result is taken at once instead.
-    q->setForwardOnly(!serwer);
-    if (serwer) {
-        const QString tekst = zWartosciami(db.driver(), sql, params);
-        if (depth == 0) {
-            wykonajNaSerwerze(*q, d.connectionName(), d.path(), tekst);
-            return {q, true};
-        }
-        // Inside a transaction a failed statement must not spoil the statements before it
-        // (as on SQLite, where the caller may go on after catching the failure).
-        QSqlQuery sp(db);
-        wykonajNaSerwerze(sp, d.connectionName(), d.path(), QStringLiteral("SAVEPOINT tavrel_st"));
-        if (!wykonajCzekajac(*q, d.connectionName(), tekst)) {
-            const QSqlError blad = q->lastError();
-            if (oniemiale(d.connectionName()) || utraconeLaczeNa(blad, d.connectionName())) {
-                oznaczZerwane(d.connectionName());
-                throw bladUtraty(odczytWTransakcji(d.connectionName()) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
-            }
-            QSqlQuery cofnij(db);
-            wykonajCzekajac(cofnij, d.connectionName(),
-                            QStringLiteral("ROLLBACK TO SAVEPOINT tavrel_st; RELEASE SAVEPOINT tavrel_st"));
-            throw Database::mapError(blad, d.path());
-        }
-        wykonajNaSerwerze(sp, d.connectionName(), d.path(), QStringLiteral("RELEASE SAVEPOINT tavrel_st"));
-        return {q, true};
-    }
+    q->setForwardOnly(true);
     if (!q->prepare(sql)) throw Database::mapError(q->lastError(), d.path());
     for (const QVariant& p : params) q->addBindValue(p);
     const bool zachowaj = depth > 0 && przygotowane;
@@ -580,18 +588,21 @@ class Czytnik {
 public:
     explicit Czytnik(Wykonanie& w) : w(w) {}
     std::optional<Row> nastepny() {
-        if (!w.q->next()) return std::nullopt;
+        if (!w.next()) return std::nullopt;
         if (!nag) {
-            QSqlRecord nazwy = w.q->record();
+            QSqlRecord nazwy = w.record();
             const int bez = w.serwer ? miejsceIdentyfikatora(nazwy) : -1;
             for (int i = 0; i < nazwy.count(); ++i)
                 if (i != bez) zrodla.append(i);
             if (bez >= 0) nazwy.remove(bez);
             nag = std::make_shared<const Row::Naglowek>(std::move(nazwy));
         }
+        // The server's row is taken whole when it carries no column the rows leave out.
+        if (w.serwer && zrodla.size() == w.wynik.wiersze[w.wiersz].size())
+            return Row(nag, std::move(w.wynik.wiersze[w.wiersz]));
         QVariantList wartosci;
         wartosci.reserve(zrodla.size());
-        for (int i : zrodla) wartosci.append(w.q->value(i));
+        for (int i : zrodla) wartosci.append(w.value(i));
         return Row(nag, std::move(wartosci));
     }
 
@@ -617,12 +628,12 @@ std::optional<Row> Database::first(const QString& sql, const QVariantList& param
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) const {
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
-    return w.q->next() ? w.q->value(0) : QVariant();
+    return w.next() ? w.value(0) : QVariant();
 }
 
 int Database::exec(const QString& sql, const QVariantList& params) const {
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
-    return w.q->numRowsAffected();
+    return w.numRowsAffected();
 }
 
 qint64 Database::insert(const QString& table, const QVariantMap& values) const {
@@ -749,7 +760,7 @@ void zatwierdzNaSerwerze(const Database& d) {
     QString xid;
     try {
         Wykonanie w = run(d, QStringLiteral("SELECT pg_current_xact_id_if_assigned()::text"), {}, 0);
-        if (w.q->next()) xid = w.q->value(0).toString();
+        if (w.next()) xid = w.value(0).toString();
     } catch (...) {
         wycofaj(d);
         throw;
@@ -767,6 +778,12 @@ void zatwierdzNaSerwerze(const Database& d) {
             wycofaj(d);
             throw;
         }
+        // A commit stopped on the server (past its bound, or by the clerk) is not looked
+        // up: its process holds it still, and the clerk is told that it is not known.
+        if (!zatwierdzone && przerwane(name)) {
+            ustawTransakcje(name, false);
+            throw;
+        }
         // A throw after the commit stands for its lost reply.
         oznaczZerwane(name);
     }
@@ -781,13 +798,13 @@ void zatwierdzNaSerwerze(const Database& d) {
     czas.start();
     for (;;) {
         if (otworzPonownie(name)) {
-            QSqlQuery q(d.qt());
-            if (wykonajCzekajac(q, name, QStringLiteral("SELECT pg_xact_status('%1'::xid8)").arg(xid)) && q.next()) {
-                stan = q.value(0).toString();
+            const Wynik w = wykonajCzekajac(name, QStringLiteral("SELECT pg_xact_status('%1'::xid8)").arg(xid));
+            if (w.ok && !w.wiersze.isEmpty()) {
+                stan = w.wiersze[0].value(0).toString();
                 if (stan != QLatin1String("in progress")) break;
-            } else if (oniemiale(name)) {
+            } else if (w.koniec != KoniecCzekania::Zrobione) {
                 break;
-            } else if (utraconeLaczeNa(q.lastError(), name)) {
+            } else if (utraconeLaczeNa(w)) {
                 oznaczZerwane(name);
             } else {
                 break;

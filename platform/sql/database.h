@@ -11,10 +11,12 @@
 // (see platform/errors.h). A link to the server that breaks under an open database (the
 // server restarted) is opened again by the next statement outside a transaction; the
 // action that met it fails with nr::UtraconeLacze, saying what was not saved, and a commit
-// whose reply was lost is looked up on the server before the caller is told. Every call to
-// the server is made off the calling thread while it waits with its windows drawn
+// whose reply was lost is looked up on the server before the caller is told. Each server
+// connection lives on a thread of its own, which alone makes, uses and closes it; every call
+// to the server is handed to that thread while the caller waits with its windows drawn
 // (czekanie_na_serwer.h); a server that answers nothing for ten seconds, nor a new link, is
-// a lost link, and a commit sent to it is told as not known to be saved. Engine-specific
+// a lost link, and a commit sent to it is told as not known to be saved; a statement the
+// server takes but does not finish is stopped past its bound or by the clerk. Engine-specific
 // SQL lives here and in db/ only. Behind this interface: the rows (wiersz.h), the server
 // link (its settings and which databases it holds in lacze_serwera.h, its internals in
 // lacze_serwera_p.h for the layer's own sources), the Polish collation (kolacja_polska.h),
@@ -170,7 +172,9 @@ public:
     // How long a statement waits for another connection's lock before it fails (3260).
     static void setBusyTimeoutMs(int ms);
 
-    QSqlDatabase qt() const;  // for Qt's models (grids)
+    // For Qt's models (grids) over a local file. A server connection belongs to its own
+    // thread: asked for on any other, it is refused (a Blad) rather than used.
+    QSqlDatabase qt() const;
     QString connectionName() const;
 
     Silnik silnik() const;

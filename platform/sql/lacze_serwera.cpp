@@ -8,6 +8,7 @@
 #include "platform/sql/lacze_serwera_p.h"
 #include "platform/places.h"
 #include "platform/sql/rodzaj_czynnosci.h"
+#include "platform/sql/watek_polaczenia_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,11 +22,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <atomic>
 #include <libpq-fe.h>
 #include <mutex>
 #include <poll.h>
-#include <sys/socket.h>
 
 namespace tavrel::sql {
 
@@ -225,7 +226,7 @@ QString literal(const QString& s) {
 namespace {
 
 // Server connections are costly to make, so a closed database hands its connection back
-// here and the next opening of any schema takes it up again.
+// here (with its thread) and the next opening of any schema takes it up again.
 struct Pula {
     std::mutex m;
     QStringList wolne;
@@ -236,67 +237,30 @@ Pula& pula() {
 }
 
 constexpr int WielkoscPuli = 8;
-}  // namespace
 
-// The pooled connections are closed while the application object still exists (its
-// database drivers go with it).
-void oproznijPule() {
-    QStringList wolne;
-    {
-        std::lock_guard<std::mutex> l(pula().m);
-        wolne.swap(pula().wolne);
-    }
-    for (const QString& n : wolne) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(n, false);
-            if (db.isValid()) db.close();
-        }
-        QSqlDatabase::removeDatabase(n);
-    }
+// Qt's connection `name`, on its own thread alone (wymagajWatku).
+QSqlDatabase bazaSerwera(const QString& name) {
+    wymagajWatku(name);
+    return QSqlDatabase::database(name, false);
 }
 
-bool oddajDoPuli(const QString& name) {
-    QSqlDatabase db = QSqlDatabase::database(name, false);
-    if (!db.isValid() || !db.isOpen()) return false;
-    std::lock_guard<std::mutex> l(pula().m);
-    if (pula().wolne.size() >= WielkoscPuli || !QCoreApplication::instance()) return false;
+// At the program's end, while the application object still exists (its database drivers
+// go with it): the pooled connections closed, and every connection's thread ended, a call
+// still under way on one first cut.
+void zakonczPolaczenia() {
+    oproznijPule();
+    WatekPolaczenia::zakonczWszystkie();
+}
+
+void zakonczPrzyWyjsciu() {
     static const bool zapisane = [] {
-        qAddPostRoutine(oproznijPule);
+        qAddPostRoutine(zakonczPolaczenia);
         return true;
     }();
     Q_UNUSED(zapisane);
-    pula().wolne << name;
-    return true;
 }
 
-namespace {
-
-// Runs a statement without values on a server connection (several statements may be
-// separated by ";").
-void wykonaj(QSqlDatabase& db, const QString& name, const QString& sql, const QString& context) {
-    QSqlQuery q(db);
-    if (!wykonajCzekajac(q, name, sql)) {
-        if (oniemiale(name)) throw bladUtraty(Utracone::NicDoZapisu);
-        throw bladSilnika(q.lastError(), context);
-    }
-}
-
-void utworzKolacje(QSqlDatabase& db, const QString& name) {
-    QSqlQuery ciszej(db);
-    wykonajCzekajac(ciszej, name, QStringLiteral("SET client_min_messages = warning"));
-    // Letter case ignored, Polish letters after their base letters, as on SQLite.
-    const QString sql = QStringLiteral(
-        "CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = 'pl-u-ks-level2', deterministic = false)")
-                            .arg(KolacjaSerwera);
-    QSqlQuery q(db);
-    if (wykonajCzekajac(q, name, sql)) return;
-    if (oniemiale(name)) throw bladUtraty(Utracone::NicDoZapisu);
-    // Another workstation made it at the same moment.
-    QSqlQuery jest(db);
-    if (wykonajCzekajac(jest, name, QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'tavrel_pl'")) && jest.next())
-        return;
-    throw bladSilnika(q.lastError(), QStringLiteral("tavrel_pl"));
-}
+}  // namespace
 
 // ---------------------------------------------------------------- a lost link
 //
@@ -309,6 +273,8 @@ void utworzKolacje(QSqlDatabase& db, const QString& name) {
 // statements fail until it ends. A commit whose reply was lost is looked up on the new link
 // by the transaction's number before the caller hears of it.
 
+namespace {
+
 struct Lacze {
     QString schemat;  // as the search path names it
     bool tylkoOdczyt = false;
@@ -316,6 +282,8 @@ struct Lacze {
     bool niemy = false;  // cut as the server answered nothing
     bool wTransakcji = false;
     bool odczyt = false;  // the transaction only reads (a snapshot)
+    bool otwarte = false;  // as the connection's thread last left it
+    bool przerwane = false;  // its last statement stopped on the server
 };
 
 std::mutex laczaMutex;
@@ -332,7 +300,7 @@ auto zLaczem(const QString& name, F&& f) {
 }  // namespace
 
 void zapamietajLacze(const QString& name, const QString& schemat) {
-    zLaczem(name, [&](Lacze& l) { l = Lacze{schemat}; });
+    zLaczem(name, [&](Lacze& l) { l = Lacze{schemat, false, false, false, false, false, l.otwarte}; });
 }
 
 void zapomnijLacze(const QString& name) {
@@ -363,10 +331,40 @@ void ustawTylkoOdczyt(const QString& name) {
     zLaczem(name, [](Lacze& l) { l.tylkoOdczyt = true; });
 }
 
+bool otwarte(const QString& name) {
+    std::lock_guard<std::mutex> l(laczaMutex);
+    const auto it = lacza().constFind(name);
+    return it != lacza().cend() && it->otwarte;
+}
+
+void zamknijSerwerowe(const QString& name) {
+    WatekPolaczenia::zakoncz(name);
+    zapomnijLacze(name);
+}
+
+// The pooled connections are closed (the server set changes, the program ends).
+void oproznijPule() {
+    QStringList wolne;
+    {
+        std::lock_guard<std::mutex> l(pula().m);
+        wolne.swap(pula().wolne);
+    }
+    for (const QString& n : wolne) zamknijSerwerowe(n);
+}
+
+bool oddajDoPuli(const QString& name) {
+    if (!otwarte(name) || zerwane(name)) return false;
+    std::lock_guard<std::mutex> l(pula().m);
+    if (pula().wolne.size() >= WielkoscPuli || !QCoreApplication::instance()) return false;
+    pula().wolne << name;
+    return true;
+}
+
 namespace {
 
 // The client library's connection behind a Qt connection (Qt's driver hands it out, named
-// by its struct's name); null when the driver is not the server's or has none.
+// by its struct's name); null when the driver is not the server's or has none. On the
+// connection's thread only.
 PGconn* polaczenieBiblioteki(const QSqlDatabase& db) {
     const QVariant uchwyt = db.driver() ? db.driver()->handle() : QVariant();
     if (!uchwyt.isValid() || (qstrcmp(uchwyt.typeName(), "pg_conn*") != 0 && qstrcmp(uchwyt.typeName(), "PGconn*") != 0))
@@ -374,72 +372,193 @@ PGconn* polaczenieBiblioteki(const QSqlDatabase& db) {
     return *static_cast<PGconn* const*>(uchwyt.constData());
 }
 
+// Whether the savepoint of the next statement inside the transaction stands already (per
+// connection: each has its thread).
+thread_local bool punktUstawiony = false;
+
+// On the connection's thread, once it has been opened or closed: what another thread needs
+// to cut its link or cancel its statement, and whether it stands open.
+void poOtwarciu(const QString& name, const QSqlDatabase& db) {
+    punktUstawiony = false;
+    PGconn* const p = db.isOpen() ? polaczenieBiblioteki(db) : nullptr;
+    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(p ? PQsocket(p) : -1, p ? PQgetCancel(p) : nullptr, p ? PQbackendPID(p) : 0);
+    const bool otwarta = db.isOpen();
+    zLaczem(name, [&](Lacze& l) { l.otwarte = otwarta; });
+}
+
+// Whether the server has ended the link while it stood idle (the server restarted, or ended
+// this workstation's session): its last word, or the end of the stream, waits unread on the
+// link, and the client library learns of it only when asked. A statement sent over such a
+// link would be refused as lost although it never reached the server, so the link is looked
+// at first, without a round trip: nothing waiting on an idle link means that it stands.
+bool zakonczonePrzezSerwer(const QSqlDatabase& db) {
+    PGconn* const polaczenie = polaczenieBiblioteki(db);
+    if (!polaczenie) return false;
+    if (PQstatus(polaczenie) != CONNECTION_OK) return true;
+    const int gniazdo = PQsocket(polaczenie);
+    if (gniazdo < 0) return true;
+    // Whatever has come on the idle link is taken in, until nothing more waits: a notice the
+    // server may send at any time, or its goodbye, then the link's end.
+    for (int i = 0; i < 16; ++i) {
+        pollfd czeka{gniazdo, POLLIN, 0};
+        if (::poll(&czeka, 1, 0) <= 0) return false;
+        if (!PQconsumeInput(polaczenie) || PQstatus(polaczenie) != CONNECTION_OK) return true;
+    }
+    return false;
+}
+
+// A statement run on the connection's thread, its whole result read there.
+void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt, Wynik& w) {
+    QSqlDatabase db = bazaSerwera(name);
+    if (!db.isOpen() || zakonczonePrzezSerwer(db)) {
+        w.wyslane = false;
+        w.zerwane = true;
+        return;
+    }
+    const auto nieudane = [&](const QSqlQuery& q) {
+        w.ok = false;
+        w.blad = q.lastError();
+        PGconn* const p = polaczenieBiblioteki(db);
+        w.zerwane = p && PQstatus(p) == CONNECTION_BAD;
+    };
+    // A statement of its own inside a transaction runs under the savepoint tavrel_st, set
+    // before it; the savepoint of the next statement is set in the same round trip as this
+    // one (Qt's driver gives the first result of several statements sent as one, and the
+    // server runs the rest only when the first succeeded). Statements that mark or end
+    // savepoints of their own find none of it left standing.
+    static const QRegularExpression punkty(QStringLiteral("^\\s*(SAVEPOINT|RELEASE|ROLLBACK\\s+TO)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (wlasnyPunkt && !punktUstawiony) {
+        QSqlQuery punkt(db);
+        if (!punkt.exec(QStringLiteral("SAVEPOINT tavrel_st"))) return nieudane(punkt);
+        punktUstawiony = true;
+    } else if (!wlasnyPunkt && punktUstawiony && punkty.match(tekst).hasMatch()) {
+        QSqlQuery punkt(db);
+        if (!punkt.exec(QStringLiteral("RELEASE SAVEPOINT tavrel_st"))) return nieudane(punkt);
+        punktUstawiony = false;
+    }
+    QSqlQuery q(db);
+    // The whole result at once (not a row at a time), read here into memory.
+    q.setForwardOnly(false);
+    w.ok = q.exec(wlasnyPunkt ? tekst + QStringLiteral("\n; RELEASE SAVEPOINT tavrel_st; SAVEPOINT tavrel_st") : tekst);
+    if (!w.ok) {
+        nieudane(q);
+        if (wlasnyPunkt && !w.zerwane)
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT tavrel_st; RELEASE SAVEPOINT tavrel_st"));
+        punktUstawiony = false;
+        return;
+    }
+    // A transaction's end takes its savepoints with it.
+    static const QRegularExpression koniec(QStringLiteral("^\\s*(COMMIT|ROLLBACK|END|ABORT)\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (!wlasnyPunkt && punktUstawiony && koniec.match(tekst).hasMatch()) punktUstawiony = false;
+    w.zmienione = q.numRowsAffected();
+    if (!q.isSelect()) return;
+    w.rekord = q.record();
+    const int n = w.rekord.count();
+    w.wiersze.reserve(q.size() > 0 ? q.size() : 0);
+    while (q.next()) {
+        QVariantList v;
+        v.reserve(n);
+        for (int i = 0; i < n; ++i) v.append(q.value(i));
+        w.wiersze.append(std::move(v));
+    }
+}
+
+bool zatwierdzenieTekst(const QString& tekst) {
+    static const QRegularExpression zatwierdzenie(QStringLiteral("^\\s*COMMIT\\b"), QRegularExpression::CaseInsensitiveOption);
+    return zatwierdzenie.match(tekst).hasMatch();
+}
+
 }  // namespace
 
-bool utraconeLaczeNa(const QSqlError& e, const QString& name) {
+bool utraconeLaczeNa(const Wynik& w) {
     // The client library marks the connection bad once the link has gone, whatever words it
     // used for it.
-    if (!name.isEmpty())
-        if (PGconn* const p = polaczenieBiblioteki(QSqlDatabase::database(name, false)); p && PQstatus(p) == CONNECTION_BAD)
-            return true;
-    return utraconeLacze(e);
+    return w.zerwane || utraconeLacze(w.blad);
 }
 
-// What the clerk reads when an action met a lost link: what happened to the work, and that
-// the same action may be repeated (the link is reopened by it) once the server answers, in
-// the words of the act under way (rodzaj_czynnosci.h): typing kept only where it was typed.
-Blad bladUtraty(Utracone co) {
+namespace {
+
+QString gdzieSerwer() {
     const auto s = serwer();
-    const QString gdzie = s ? QStringLiteral(" (%1:%2, baza %3)").arg(s->host).arg(s->port).arg(s->baza) : QString();
+    return s ? QStringLiteral(" (%1:%2, baza %3)").arg(s->host).arg(s->port).arg(s->baza) : QString();
+}
+
+// What happened to the work, and that the same action may be repeated (the link is reopened
+// by it) once the server answers, in the words of the act under way (rodzaj_czynnosci.h):
+// typing kept only where it was typed.
+QString skutekUtraty(Utracone co) {
     const Czynnosc czynnosc = RodzajCzynnosci::biezaca();
-    QString skutek;
-    switch (co) {
-    case Utracone::Niezapisane:
-        skutek = czynnosc == Czynnosc::Zapis
-                     ? QStringLiteral("Zmiany nie zostały zapisane. Wpisane dane zostały zachowane: można zapisać je "
-                                      "ponownie, gdy serwer znów odpowie.")
-                     : QStringLiteral("Zmiany nie zostały zapisane. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
-        break;
-    case Utracone::NicDoZapisu:
-        skutek = RodzajCzynnosci::zapisWpisanych()
-                     ? QStringLiteral("Niczego nie zapisano. Wpisane dane zostały zachowane: można zapisać je ponownie, "
-                                      "gdy serwer znów odpowie.")
-                     : QStringLiteral("Niczego nie zapisano. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
-        break;
-    case Utracone::NieWiadomo:
-        skutek = czynnosc == Czynnosc::Zapis
-                     ? QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer "
-                                      "znów odpowie, sprawdź je, zanim zapiszesz je ponownie.")
-                     : QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer "
-                                      "znów odpowie, sprawdź, co zostało zapisane, zanim powtórzysz tę czynność.");
-        break;
-    }
     // A database's completion keeps each table and column it added before the link went.
     if (czynnosc == Czynnosc::UzupelnianieBazy)
-        skutek = QStringLiteral("Tabele i kolumny dodane do bazy przed utratą połączenia zostają w niej; brakujące zostaną "
-                                "dodane przy następnym otwarciu bazy, gdy serwer znów odpowie.");
-    return Blad(nr::UtraconeLacze, QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2").arg(gdzie, skutek));
+        return QStringLiteral("Tabele i kolumny dodane do bazy przed utratą połączenia zostają w niej; brakujące zostaną "
+                              "dodane przy następnym otwarciu bazy, gdy serwer znów odpowie.");
+    switch (co) {
+    case Utracone::Niezapisane:
+        return czynnosc == Czynnosc::Zapis
+                   ? QStringLiteral("Zmiany nie zostały zapisane. Wpisane dane zostały zachowane: można zapisać je "
+                                    "ponownie, gdy serwer znów odpowie.")
+                   : QStringLiteral("Zmiany nie zostały zapisane. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+    case Utracone::NicDoZapisu:
+        return RodzajCzynnosci::zapisWpisanych()
+                   ? QStringLiteral("Niczego nie zapisano. Wpisane dane zostały zachowane: można zapisać je ponownie, "
+                                    "gdy serwer znów odpowie.")
+                   : QStringLiteral("Niczego nie zapisano. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+    case Utracone::NieWiadomo: break;
+    }
+    return czynnosc == Czynnosc::Zapis
+               ? QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer "
+                                "znów odpowie, sprawdź je, zanim zapiszesz je ponownie.")
+               : QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer "
+                                "znów odpowie, sprawdź, co zostało zapisane, zanim powtórzysz tę czynność.");
 }
+
+}  // namespace
+
+// What the clerk reads when an action met a lost link.
+Blad bladUtraty(Utracone co) {
+    return Blad(nr::UtraconeLacze, QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2").arg(gdzieSerwer(), skutekUtraty(co)));
+}
+
+Blad bladPrzerwania(Utracone co, bool przezUrzednika) {
+    const QString przyczyna =
+        przezUrzednika ? QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych%1.").arg(gdzieSerwer())
+                       : QStringLiteral("Serwer bazy danych%1 nie wykonał polecenia w ciągu %2 s, więc zostało przerwane.")
+                             .arg(gdzieSerwer())
+                             .arg(granicaPoleceniaMs() / 1000);
+    return Blad(nr::UtraconeLacze, przyczyna + u' ' + skutekUtraty(co));
+}
+
+// Never shorter than the finding of a mute server, which says more (a lost link).
+int granicaPoleceniaMs() { return std::max(czekanieMs() + 5000, GranicaMilczeniaMs + 3000); }
+
+namespace {
+
+Wynik wyslij(const QString& name, const QString& tekst, bool wlasnyPunkt = false);
+
+}  // namespace
 
 // Opens a marked link again under its name, set up as it was; false (the link stays marked)
 // while the server does not answer.
 bool otworzPonownie(const QString& name) {
     const Lacze stan = zLaczem(name, [](Lacze& l) { return l; });
-    QSqlDatabase db = QSqlDatabase::database(name, false);
-    if (!db.isValid()) return false;
-    db.close();
-    bool otwarta = false;
-    if (!naLaczu(name, Oczekiwanie::Polaczenie, [&] { otwarta = db.open(); }) || !otwarta) return false;
-    QSqlQuery q(db);
-    if (!wykonajCzekajac(q, name,
-                         QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
-                                        "SET search_path TO %1; SET lock_timeout = %2; SET default_transaction_read_only = %3")
-                             .arg(stan.schemat)
-                             .arg(czekanieMs())
-                             .arg(stan.tylkoOdczyt ? QStringLiteral("on") : QStringLiteral("off")))) {
+    const auto otwarta = std::make_shared<bool>(false);
+    const KoniecCzekania k = naLaczu(name, Oczekiwanie::Polaczenie, [name, otwarta] {
+        QSqlDatabase db = bazaSerwera(name);
+        if (!db.isValid()) return;
+        if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(-1, nullptr);
         db.close();
-        return false;
-    }
+        *otwarta = db.open();
+        poOtwarciu(name, db);
+    });
+    if (k != KoniecCzekania::Zrobione || !*otwarta) return false;
+    const Wynik w = wyslij(name, QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                                                "SET search_path TO %1; SET lock_timeout = %2; SET default_transaction_read_only = %3")
+                                     .arg(stan.schemat)
+                                     .arg(czekanieMs())
+                                     .arg(stan.tylkoOdczyt ? QStringLiteral("on") : QStringLiteral("off")));
+    if (!w.ok) return false;
     zLaczem(name, [](Lacze& l) {
         l.zerwane = false;
         l.niemy = false;
@@ -500,104 +619,76 @@ bool oniemiale(const QString& name) {
     return zLaczem(name, [](Lacze& l) { return l.niemy; });
 }
 
-namespace {
-
-// One call at a time over a connection: a call made inside another's wait (a timer's
-// statement) waits for that one to end.
-std::shared_ptr<std::mutex> wylacznosc(const QString& name) {
-    static std::mutex m;
-    static QHash<QString, std::weak_ptr<std::mutex>> wszystkie;
-    std::lock_guard<std::mutex> l(m);
-    std::shared_ptr<std::mutex> w = wszystkie.value(name).lock();
-    if (!w) {
-        for (auto it = wszystkie.begin(); it != wszystkie.end();) it = it->expired() ? wszystkie.erase(it) : std::next(it);
-        w = std::make_shared<std::mutex>();
-        wszystkie.insert(name, w);
-    }
-    return w;
+bool przerwane(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.przerwane; });
 }
 
-}  // namespace
-
-bool naLaczu(const QString& name, Oczekiwanie co, const std::function<void()>& praca) {
+KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()> praca) {
     const auto s = serwer();
-    if (!s) {
-        praca();
-        return true;
-    }
+    const std::shared_ptr<WatekPolaczenia> watek = WatekPolaczenia::dla(name);
+    zLaczem(name, [](Lacze& l) { l.przerwane = false; });
+    Wezwanie jak;
+    jak.uruchom = [watek](std::function<void()> f) { watek->zlec(std::move(f)); };
+    if (!s) return czekajNaSerwer(Serwer{}, co, std::move(praca), jak);
     if (!odpowiada(*s)) {
         oznaczNiemego(name);
-        return false;
+        return KoniecCzekania::Niemy;
     }
-    std::function<bool()> pytanie, blokada;
-    std::function<void()> przerwij;
-    const PGconn* const p =
-        name.isEmpty() || co == Oczekiwanie::Polaczenie ? nullptr : polaczenieBiblioteki(QSqlDatabase::database(name, false));
-    // A connection being made is bounded by its connect timeout; a call over a link is
-    // cut by ending the link under it (the blocked call then returns at once).
-    if (const int gniazdo = p ? PQsocket(p) : -1; gniazdo >= 0) {
+    if (co == Oczekiwanie::Polaczenie) {
+        // A connection being made is bounded by its connect timeout; cut as the waits it is
+        // inside end, it is left to end on its thread.
+        jak.porzucalne = true;
+    } else {
+        // A call over a link is cut by ending the link under it (the blocked call then
+        // returns at once), or first cancelled on the server past its bound.
         const QByteArray opis = opisPytania(*s);
-        pytanie = [opis] { return zyje(opis); };
-        przerwij = [gniazdo] { ::shutdown(gniazdo, SHUT_RDWR); };
-        // A statement that takes long may be waiting for another workstation's lock (a row
-        // or a table it holds): the server is asked, so that the window says so.
-        if (co == Oczekiwanie::Polecenie) blokada = pytanieOBlokade(opis, PQbackendPID(p));
+        jak.zyje = [opis] { return zyje(opis); };
+        jak.przerwij = [watek] { watek->przerwij(); };
+        jak.anuluj = [watek] { return watek->anuluj(); };
+        jak.granicaMs = granicaPoleceniaMs();
+        // A statement that takes long may be waiting for another workstation's lock (a row or
+        // a table it holds): the server is asked, so that the window says so.
+        if (const int proces = watek->procesSerwera(); co == Oczekiwanie::Polecenie && proces > 0)
+            jak.blokada = pytanieOBlokade(opis, proces);
     }
-    const std::shared_ptr<std::mutex> jeden = name.isEmpty() ? nullptr : wylacznosc(name);
-    const auto sam = [&] {
-        std::unique_lock<std::mutex> l;
-        if (jeden) l = std::unique_lock<std::mutex>(*jeden);
-        praca();
-    };
-    if (czekajNaSerwer(*s, co, sam, pytanie, przerwij, blokada)) return true;
-    oznaczNiemego(name);
-    return false;
-}
-
-bool wykonajCzekajac(QSqlQuery& q, const QString& name, const QString& tekst) {
-    static const QRegularExpression zatwierdzenie(QStringLiteral("^\\s*COMMIT\\b"), QRegularExpression::CaseInsensitiveOption);
-    const Oczekiwanie co = zatwierdzenie.match(tekst).hasMatch()              ? Oczekiwanie::Zatwierdzenie
-                           : tekst.contains(QLatin1String("pg_advisory_xact_lock(")) ? Oczekiwanie::Blokada
-                                                                                     : Oczekiwanie::Polecenie;
-    bool ok = false;
-    if (!naLaczu(name, co, [&] { ok = q.exec(tekst); })) return false;
-    return ok;
+    const KoniecCzekania k = czekajNaSerwer(*s, co, std::move(praca), jak);
+    if (k == KoniecCzekania::Niemy) oznaczNiemego(name);
+    return k;
 }
 
 namespace {
 
-// Whether the server has ended the link while it stood idle (the server restarted, or ended
-// this workstation's session): its last word, or the end of the stream, waits unread on the
-// link, and the client library learns of it only when asked. A statement sent over such a
-// link would be refused as lost although it never reached the server, so the link is looked
-// at first, without a round trip: nothing waiting on an idle link means that it stands.
-bool zakonczonePrzezSerwer(const QSqlDatabase& db) {
-    PGconn* const polaczenie = polaczenieBiblioteki(db);
-    if (!polaczenie) return false;
-    if (PQstatus(polaczenie) != CONNECTION_OK) return true;
-    const int gniazdo = PQsocket(polaczenie);
-    if (gniazdo < 0) return true;
-    // Whatever has come on the idle link is taken in, until nothing more waits: a notice the
-    // server may send at any time, or its goodbye, then the link's end.
-    for (int i = 0; i < 16; ++i) {
-        pollfd czeka{gniazdo, POLLIN, 0};
-        if (::poll(&czeka, 1, 0) <= 0) return false;
-        if (!PQconsumeInput(polaczenie) || PQstatus(polaczenie) != CONNECTION_OK) return true;
-    }
-    return false;
+Wynik wyslij(const QString& name, const QString& tekst, bool wlasnyPunkt) {
+    const Oczekiwanie co = zatwierdzenieTekst(tekst)                                   ? Oczekiwanie::Zatwierdzenie
+                           : tekst.contains(QLatin1String("pg_advisory_xact_lock(")) ? Oczekiwanie::Blokada
+                                                                                     : Oczekiwanie::Polecenie;
+    const auto w = std::make_shared<Wynik>();
+    const KoniecCzekania k = naLaczu(name, co, [name, tekst, wlasnyPunkt, w] { wykonajNaWatku(name, tekst, wlasnyPunkt, *w); });
+    Wynik r = *w;
+    r.koniec = k;
+    if (k != KoniecCzekania::Zrobione) r.ok = false;
+    return r;
 }
 
 }  // namespace
 
-// Before a statement on a server connection: a marked link (or one the driver has closed,
-// or the server ended while it was idle) is reopened, outside a transaction; inside one,
-// or while the server does not answer, the statement fails with the lost link's message.
+Wynik wykonajCzekajac(const QString& name, const QString& tekst, bool wlasnyPunkt) {
+    const Wynik w = wyslij(name, tekst, wlasnyPunkt);
+    if (w.wyslane || w.koniec != KoniecCzekania::Zrobione) return w;
+    // The server ended the link while it stood idle: nothing was sent. Outside a transaction
+    // the link is opened again and the statement sent over the new one.
+    oznaczZerwane(name);
+    if (wTransakcji(name) || !otworzPonownie(name)) return w;
+    return wyslij(name, tekst, wlasnyPunkt);
+}
+
+// Before a statement on a server connection: a marked link (or one the driver has closed)
+// is reopened, outside a transaction; inside one, or while the server does not answer, the
+// statement fails with the lost link's message. (A link the server ended while it stood
+// idle is found by the statement itself, on the connection's thread.)
 void przywrocLacze(const QString& name, Utracone co) {
     if (name.isEmpty()) return;
-    if (!zerwane(name)) {
-        const QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (db.isOpen() && !zakonczonePrzezSerwer(db)) return;
-    }
+    if (!zerwane(name) && otwarte(name)) return;
     if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
     oznaczZerwane(name);
     if (!otworzPonownie(name)) throw bladUtraty(co);
@@ -622,6 +713,61 @@ Utracone coUtracone(const QString& sql) {
     return czyta.match(sql).hasMatch() ? Utracone::NicDoZapisu : Utracone::Niezapisane;
 }
 
+void rzucPrzerwane(const Wynik& w, const QString& name, const QString& tekst) {
+    // The server cancelled the statement and said so: the link stands, the statement did
+    // nothing. Otherwise its link was cut, and what it sent may yet be done.
+    const bool anulowane = !w.zerwane && w.blad.nativeErrorCode() == QLatin1String("57014");
+    zLaczem(name, [&](Lacze& l) {
+        l.przerwane = true;
+        if (!anulowane) l.zerwane = true;
+    });
+    // A statement that writes nothing of itself (a read, the start of a transaction) left
+    // what it says; a write of its own, or a commit, cut on its way may yet be done.
+    Utracone co;
+    if (wTransakcji(name) && !zatwierdzenieTekst(tekst))
+        co = odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane;
+    else if (ponowialne(tekst) || (anulowane && !zatwierdzenieTekst(tekst)))
+        co = coUtracone(tekst);
+    else
+        co = Utracone::NieWiadomo;
+    throw bladPrzerwania(co, w.koniec == KoniecCzekania::Przerwane);
+}
+
+namespace {
+
+// Runs a statement without values on a server connection being set up (several statements
+// may be separated by ";").
+void wykonaj(const QString& name, const QString& sql, const QString& context) {
+    const Wynik w = wykonajCzekajac(name, sql);
+    if (w.ok) return;
+    if (w.koniec == KoniecCzekania::PoGranicy || w.koniec == KoniecCzekania::Przerwane) rzucPrzerwane(w, name, sql);
+    if (w.koniec == KoniecCzekania::Niemy || utraconeLaczeNa(w)) throw bladUtraty(Utracone::NicDoZapisu);
+    throw bladSilnika(w.blad, context);
+}
+
+void utworzKolacje(const QString& name) {
+    wykonajCzekajac(name, QStringLiteral("SET client_min_messages = warning"));
+    // Letter case ignored, Polish letters after their base letters, as on SQLite.
+    const QString sql = QStringLiteral(
+        "CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = 'pl-u-ks-level2', deterministic = false)")
+                            .arg(KolacjaSerwera);
+    const Wynik w = wykonajCzekajac(name, sql);
+    if (w.ok) return;
+    if (w.koniec != KoniecCzekania::Zrobione || utraconeLaczeNa(w)) throw bladUtraty(Utracone::NicDoZapisu);
+    // Another workstation made it at the same moment.
+    const Wynik jest = wykonajCzekajac(name, QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'tavrel_pl'"));
+    if (jest.ok && !jest.wiersze.isEmpty()) return;
+    throw bladSilnika(w.blad, QStringLiteral("tavrel_pl"));
+}
+
+// What a connection's making brought back.
+struct Otwarcie {
+    bool otwarta = false;
+    QSqlError blad;
+};
+
+}  // namespace
+
 // A server connection, from the pool or new, set to the schema.
 QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     const auto s = serwer();
@@ -632,89 +778,71 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
         if (!pula().wolne.isEmpty()) name = pula().wolne.takeLast();
     }
     if (!name.isEmpty()) {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        QSqlQuery q(db);
-        if (db.isOpen() && wykonajCzekajac(q, name,
-                                           QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
-                                                          "SET default_transaction_read_only = off")
-                                               .arg(sciezkaWyszukiwania)
-                                               .arg(czekanieMs()))) {
+        if (wykonajCzekajac(name, QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
+                                                 "SET default_transaction_read_only = off")
+                                      .arg(sciezkaWyszukiwania)
+                                      .arg(czekanieMs()))
+                .ok) {
             zapamietajLacze(name, sciezkaWyszukiwania);
             return name;
         }
-        db.close();
-        QSqlDatabase::removeDatabase(name);
-        zapomnijLacze(name);
+        zamknijSerwerowe(name);
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
         throw bladSerwera(QStringLiteral("brak sterownika PostgreSQL (pakiet libqt6sql6-psql)"));
+    const QString opcje = opcjePolaczenia(*s);
     name = nowaNazwa();
-    {
+    // Until a link to the server has stood (the start), the clerk sees the wait for a server
+    // slow to answer; a server that did not answer the trial link is not asked a second time.
+    std::optional<CzekanieNaSerwer> czekanie;
+    if (!laczeStalo) czekanie.emplace(*s, opcje);
+    if (czekanie && czekanie->blad())
+        throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, *czekanie->blad(), {}, plikHasel()));
+    zakonczPrzyWyjsciu();
+    const auto otwarcie = std::make_shared<Otwarcie>();
+    const KoniecCzekania k = naLaczu(name, Oczekiwanie::Polaczenie, [name, s = *s, opcje, otwarcie] {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(s->host);
-        db.setPort(s->port);
-        db.setDatabaseName(s->baza);
-        db.setUserName(s->uzytkownik);
-        QString opcje;
-        try {
-            opcje = opcjePolaczenia(*s);
-        } catch (...) {
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            throw;
-        }
+        db.setHostName(s.host);
+        db.setPort(s.port);
+        db.setDatabaseName(s.baza);
+        db.setUserName(s.uzytkownik);
         db.setConnectOptions(opcje);
-        // Until a link to the server has stood (the start), the clerk sees the wait for a
-        // server slow to answer; a server that did not answer the trial link is not asked a
-        // second time.
-        std::optional<CzekanieNaSerwer> czekanie;
-        if (!laczeStalo) czekanie.emplace(*s, opcje);
-        if (czekanie && czekanie->blad()) {
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, *czekanie->blad(), {}, plikHasel()));
-        }
-        bool otwarta = false;
-        const bool odpowiada = naLaczu(QString(), Oczekiwanie::Polaczenie, [&] {
-            const KomunikatyBibliotekiBezTlumaczenia angielskie;
-            otwarta = db.open();
+        const KomunikatyBibliotekiBezTlumaczenia angielskie;
+        otwarcie->otwarta = db.open();
+        if (!otwarcie->otwarta) otwarcie->blad = db.lastError();
+        poOtwarciu(name, db);
+    });
+    if (k != KoniecCzekania::Zrobione) {
+        zamknijSerwerowe(name);
+        throw bladUtraty(Utracone::NicDoZapisu);
+    }
+    if (!otwarcie->otwarta) {
+        zamknijSerwerowe(name);
+        const QSqlError& e = otwarcie->blad;
+        throw Blad(nr::BrakPolaczenia,
+                   opisBrakuPolaczenia(*s, e.databaseText() + u'\n' + e.driverText(), e.nativeErrorCode(), plikHasel()));
+    }
+    laczeStalo = true;
+    try {
+        static std::once_flag kolacja;
+        static std::optional<Blad> bladKolacji;
+        std::call_once(kolacja, [&] {
+            try {
+                utworzKolacje(name);
+            } catch (const Blad& b) {
+                bladKolacji = b;
+            }
         });
-        if (!odpowiada) {
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            throw bladUtraty(Utracone::NicDoZapisu);
-        }
-        if (!otwarta) {
-            const QSqlError e = db.lastError();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, e.databaseText() + u'\n' + e.driverText(),
-                                                               e.nativeErrorCode(), plikHasel()));
-        }
-        laczeStalo = true;
-        try {
-            static std::once_flag kolacja;
-            static std::optional<Blad> bladKolacji;
-            std::call_once(kolacja, [&] {
-                try {
-                    utworzKolacje(db, name);
-                } catch (const Blad& b) {
-                    bladKolacji = b;
-                }
-            });
-            if (bladKolacji) throw *bladKolacji;
-            wykonaj(db, name,
-                    QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
-                                   "SET search_path TO %1; SET lock_timeout = %2")
-                        .arg(sciezkaWyszukiwania)
-                        .arg(czekanieMs()),
-                    s->baza);
-        } catch (...) {
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            throw;
-        }
+        if (bladKolacji) throw *bladKolacji;
+        wykonaj(name,
+                QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                               "SET search_path TO %1; SET lock_timeout = %2")
+                    .arg(sciezkaWyszukiwania)
+                    .arg(czekanieMs()),
+                s->baza);
+    } catch (...) {
+        zamknijSerwerowe(name);
+        throw;
     }
     zapamietajLacze(name, sciezkaWyszukiwania);
     return name;
@@ -722,37 +850,46 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
 
 bool schematIstnieje(const QString& name, const QString& schema) {
     przywrocLacze(name, Utracone::NicDoZapisu);
-    QSqlDatabase db = QSqlDatabase::database(name, false);
-    QSqlQuery q(db);
-    if (!wykonajCzekajac(q, name, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ") + literal(schema))) {
-        if (oniemiale(name) || utraconeLaczeNa(q.lastError(), name)) {
+    const QString sql = QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ") + literal(schema);
+    const Wynik w = wykonajCzekajac(name, sql);
+    if (!w.ok) {
+        if (w.koniec == KoniecCzekania::PoGranicy || w.koniec == KoniecCzekania::Przerwane) rzucPrzerwane(w, name, sql);
+        if (w.koniec == KoniecCzekania::Niemy || utraconeLaczeNa(w)) {
             oznaczZerwane(name);
             throw bladUtraty(Utracone::NicDoZapisu);
         }
-        throw bladSilnika(q.lastError(), schema);
+        throw bladSilnika(w.blad, schema);
     }
-    return q.next();
+    return !w.wiersze.isEmpty();
 }
 
 // Runs a statement on the server. A link found lost as the statement went is marked; a
 // statement that may be sent again goes once more on the reopened link, outside a
 // transaction.
-void wykonajNaSerwerze(QSqlQuery& q, const QString& name, const QString& sciezka, const QString& tekst) {
-    if (wykonajCzekajac(q, name, tekst)) return;
-    const bool niemy = oniemiale(name);
-    if (!niemy && !utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), opisBazy(sciezka));
+Wynik wykonajNaSerwerze(const QString& name, const QString& sciezka, const QString& tekst) {
+    Wynik w = wykonajCzekajac(name, tekst);
+    if (w.ok) return w;
+    if (w.koniec == KoniecCzekania::PoGranicy || w.koniec == KoniecCzekania::Przerwane) rzucPrzerwane(w, name, tekst);
+    const bool niemy = w.koniec == KoniecCzekania::Niemy;
+    if (!niemy && !utraconeLaczeNa(w)) throw bladSilnika(w.blad, opisBazy(sciezka));
     oznaczZerwane(name);
     if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
-    // A write of its own sent to a mute server may yet be done once it answers.
-    if (niemy) throw bladUtraty(coUtracone(tekst) == Utracone::NicDoZapisu ? Utracone::NicDoZapisu : Utracone::NieWiadomo);
-    if (!ponowialne(tekst)) throw bladUtraty(Utracone::Niezapisane);
-    if (otworzPonownie(name)) {
-        q = QSqlQuery(QSqlDatabase::database(name, false));
-        if (wykonajCzekajac(q, name, tekst)) return;
-        if (!utraconeLaczeNa(q.lastError(), name)) throw bladSilnika(q.lastError(), opisBazy(sciezka));
-        oznaczZerwane(name);
+    // A write of its own sent to a mute server may yet be done once it answers; a reading or
+    // the start of a transaction writes nothing.
+    if (niemy) throw bladUtraty(ponowialne(tekst) ? coUtracone(tekst) : Utracone::NieWiadomo);
+    // Nothing was sent over a link the server had ended, nor could a new one be opened.
+    if (!w.wyslane) throw bladUtraty(coUtracone(tekst));
+    if (ponowialne(tekst)) {
+        if (otworzPonownie(name)) {
+            w = wykonajCzekajac(name, tekst);
+            if (w.ok) return w;
+            if (w.koniec == KoniecCzekania::PoGranicy || w.koniec == KoniecCzekania::Przerwane) rzucPrzerwane(w, name, tekst);
+            if (w.koniec == KoniecCzekania::Zrobione && !utraconeLaczeNa(w)) throw bladSilnika(w.blad, opisBazy(sciezka));
+            oznaczZerwane(name);
+        }
+        throw bladUtraty(coUtracone(tekst));
     }
-    throw bladUtraty(coUtracone(tekst));
+    throw bladUtraty(Utracone::Niezapisane);
 }
 
 }  // namespace tavrel::sql

@@ -1,7 +1,9 @@
 // The server link's internals, for the database layer's own sources alone
 // (platform/sql/database.cpp, schemat_bazy.cpp, lacze_serwera.cpp): the pool of connections,
 // the state of each connection's link, a link lost and opened again, and the statements run
-// over it. Everything else reaches the server through the Database class (database.h) and
+// over it. Each server connection lives on a thread of its own (watek_polaczenia_p.h): a
+// statement is handed to it and its whole result comes back (Wynik), so that the caller's
+// thread never touches the connection. Everything else reaches the server through the Database class (database.h) and
 // the server's settings (lacze_serwera.h).
 //
 // A link that breaks (the server restarted, the network went away) is not given up for
@@ -14,11 +16,12 @@
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/errors.h"
 
+#include <QList>
+#include <QSqlError>
+#include <QSqlRecord>
 #include <QString>
+#include <QVariant>
 #include <functional>
-
-class QSqlError;
-class QSqlQuery;
 
 namespace tavrel::sql {
 
@@ -43,6 +46,23 @@ bool schematIstnieje(const QString& name, const QString& schema);
 bool oddajDoPuli(const QString& name);
 // Closes the pooled connections (the server set changes, or the application ends).
 void oproznijPule();
+// Closes a server connection on its thread and forgets its link.
+void zamknijSerwerowe(const QString& name);
+// Whether the server connection `name` is open, as its thread last left it.
+bool otwarte(const QString& name);
+
+// What a statement on a server connection brought back, read whole on the connection's
+// thread: whether it ran, the server's refusal, the columns and the rows, the rows changed.
+struct Wynik {
+    bool ok = false;
+    bool wyslane = true;   // false: the link was found ended (by the server) before it was sent
+    bool zerwane = false;  // the client library marks the link gone
+    KoniecCzekania koniec = KoniecCzekania::Zrobione;  // how its wait ended
+    QSqlError blad;
+    QSqlRecord rekord;
+    QList<QVariantList> wiersze;
+    int zmienione = -1;
+};
 
 // What a statement refused on a lost link leaves: nothing was to be saved, the changes were
 // not saved, or it is not known whether they were.
@@ -58,12 +78,18 @@ bool wTransakcji(const QString& name);
 void ustawTransakcje(const QString& name, bool trwa, bool odczyt = false);
 bool odczytWTransakcji(const QString& name);
 
-// Whether a failure on the connection `name` means that the link itself is gone, not that
-// the statement was refused: the client library's state of the connection first, then the
-// error itself (utraconeLacze in bledy_silnika.h).
-bool utraconeLaczeNa(const QSqlError& e, const QString& name);
+// Whether a failure means that the link itself is gone, not that the statement was refused:
+// the client library's state of the connection first, then the error itself (utraconeLacze
+// in bledy_silnika.h).
+bool utraconeLaczeNa(const Wynik& w);
 // What the clerk reads when an action met a lost link.
 Blad bladUtraty(Utracone co);
+// What the clerk reads when a statement was stopped on the server, past the program's bound
+// (`przezUrzednika` false) or by "Przerwij".
+Blad bladPrzerwania(Utracone co, bool przezUrzednika);
+// How long a statement the server answers may run before it is cancelled: the wait behind
+// another's lock and a few seconds more, and longer than the finding of a mute server.
+int granicaPoleceniaMs();
 // Opens a marked link again under its name, set up as it was; false (the link stays marked)
 // while the server does not answer.
 bool otworzPonownie(const QString& name);
@@ -73,20 +99,32 @@ bool otworzPonownie(const QString& name);
 void przywrocLacze(const QString& name, Utracone co);
 // What a statement refused on a lost link has not done.
 Utracone coUtracone(const QString& sql);
-// Runs `praca`, a call over the server connection `name` (a statement, its opening; no name:
-// a connection being made), off this thread with the wait shown (czekajNaSerwer). A server
-// found mute cuts the link under the call: the link is marked lost, and the server is not
-// asked again for a second (the calls meanwhile are refused at once, so that an action
-// meets one wait, not one per statement). False then, `praca` not run when the server was
-// found mute before it.
-bool naLaczu(const QString& name, Oczekiwanie co, const std::function<void()>& praca);
-// q.exec(tekst) so, the window saying a commit or the wait behind another's lock by the
-// statement. False when the statement failed or was cut (oniemiale).
-bool wykonajCzekajac(QSqlQuery& q, const QString& name, const QString& tekst);
+// Runs `praca`, a call over the server connection `name` (a statement, its opening), on the
+// connection's thread with the wait shown (czekajNaSerwer); `praca` holds what it shares
+// with the caller by value (a connection being made, cut, is left to end on its thread). A
+// server found mute cuts the link under the call: the link is marked lost, and the server
+// is not asked again for a second (the calls meanwhile are refused at once, so that an
+// action meets one wait, not one per statement); `praca` is not run when the server was
+// found mute before it. A statement past its bound, or stopped by the clerk, is cancelled on
+// the server, its link cut when that does not end it (przerwane).
+KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()> praca);
+// Runs `tekst` so, the window saying a commit or the wait behind another's lock by the
+// statement; a link the server ended while it stood idle is opened again first, outside a
+// transaction. Not `ok` when the statement failed or was stopped (`koniec`).
+// With `wlasnyPunkt` (inside a transaction) it runs under a savepoint of its own, undone on
+// its failure, all in one call to the connection's thread.
+Wynik wykonajCzekajac(const QString& name, const QString& tekst, bool wlasnyPunkt = false);
 // Whether the link `name` was cut as the server was mute (until the link is opened again):
 // what was sent over it may yet be done once the server answers.
 bool oniemiale(const QString& name);
-// Runs a statement on the server connection `name` of the database at `sciezka`.
-void wykonajNaSerwerze(QSqlQuery& q, const QString& name, const QString& sciezka, const QString& tekst);
+// Whether the last statement on the link `name` was stopped on the server (rzucPrzerwane).
+bool przerwane(const QString& name);
+// Runs a statement on the server connection `name` of the database at `sciezka`; its
+// failure thrown in the program's words.
+Wynik wykonajNaSerwerze(const QString& name, const QString& sciezka, const QString& tekst);
+// The failure of a statement stopped on the server (`w.koniec` PoGranicy or Przerwane), in
+// the words of what it leaves; a statement cancelled inside a transaction left its changes
+// unsaved.
+[[noreturn]] void rzucPrzerwane(const Wynik& w, const QString& name, const QString& tekst);
 
 }  // namespace tavrel::sql

@@ -1,36 +1,30 @@
 #include "platform/sql/rodzaj_czynnosci.h"
 
 #include <QList>
-#include <mutex>
 
 namespace tavrel::sql {
 
 namespace {
-std::mutex m;
-QList<const RodzajCzynnosci*>& trwajace() {
-    static QList<const RodzajCzynnosci*> l;
-    return l;
-}
+// The acts under way on this thread, the innermost last, and where the acts of the turn of
+// events now running begin (code run by a wait's turn of events is not the act it waits in).
+thread_local QList<const RodzajCzynnosci*> trwajaceCzynnosci;
+thread_local qsizetype poczatekTury = 0;
 }  // namespace
 
-RodzajCzynnosci::RodzajCzynnosci(Czynnosc czynnosc) : czynnosc_(czynnosc) {
-    const std::lock_guard<std::mutex> l(m);
-    trwajace().append(this);
-}
+RodzajCzynnosci::RodzajCzynnosci(Czynnosc czynnosc) : czynnosc_(czynnosc) { trwajaceCzynnosci.append(this); }
 
-RodzajCzynnosci::~RodzajCzynnosci() {
-    const std::lock_guard<std::mutex> l(m);
-    trwajace().removeOne(this);
-}
+RodzajCzynnosci::~RodzajCzynnosci() { trwajaceCzynnosci.removeOne(this); }
 
 Czynnosc RodzajCzynnosci::biezaca() {
-    const std::lock_guard<std::mutex> l(m);
-    return trwajace().isEmpty() ? Czynnosc::Zapis : trwajace().last()->czynnosc_;
+    return trwajaceCzynnosci.size() > poczatekTury ? trwajaceCzynnosci.last()->czynnosc_ : Czynnosc::Zapis;
 }
 
 bool RodzajCzynnosci::zapisWpisanych() {
-    const std::lock_guard<std::mutex> l(m);
-    return !trwajace().isEmpty() && trwajace().last()->czynnosc_ == Czynnosc::Zapis;
+    return trwajaceCzynnosci.size() > poczatekTury && trwajaceCzynnosci.last()->czynnosc_ == Czynnosc::Zapis;
 }
+
+TuraBezCzynnosci::TuraBezCzynnosci() : poprzedni_(poczatekTury) { poczatekTury = trwajaceCzynnosci.size(); }
+
+TuraBezCzynnosci::~TuraBezCzynnosci() { poczatekTury = poprzedni_; }
 
 }  // namespace tavrel::sql

@@ -3,9 +3,12 @@
 // the clerk typed, which the window keeps for a second save; an act where nothing was typed
 // (an import, a month's database made, the move onto the server), which the clerk repeats;
 // or the completion of a database's tables and columns at its opening, which keeps what it
-// added and completes the rest at the next opening. The act that began last speaks, whatever
-// thread runs its statements.
+// added and completes the rest at the next opening. The act that began last on the calling
+// thread speaks (the thread that waits for the statement, whichever thread sends it), and
+// code the turns of events of a wait on the server run meanwhile (a timer's statement) is an
+// act of its own, not the one waited in.
 #pragma once
+#include <QtGlobal>
 
 namespace tavrel::sql {
 
@@ -18,7 +21,7 @@ public:
     ~RodzajCzynnosci();
     RodzajCzynnosci(const RodzajCzynnosci&) = delete;
     RodzajCzynnosci& operator=(const RodzajCzynnosci&) = delete;
-    // The act that began last and has not ended; Zapis when none.
+    // The act that began last on this thread and has not ended; Zapis when none.
     static Czynnosc biezaca();
     // Whether the act under way was declared a save of what the clerk typed (a frame's own
     // save, sql::ZapisPonawiany): a read it met the lost link at saved nothing, yet the typing
@@ -27,6 +30,19 @@ public:
 
 private:
     Czynnosc czynnosc_;
+};
+
+// While it lives, the acts begun before it on this thread do not speak (a wait's turn of
+// events, whose timers start acts of their own).
+class TuraBezCzynnosci {
+public:
+    TuraBezCzynnosci();
+    ~TuraBezCzynnosci();
+    TuraBezCzynnosci(const TuraBezCzynnosci&) = delete;
+    TuraBezCzynnosci& operator=(const TuraBezCzynnosci&) = delete;
+
+private:
+    qsizetype poprzedni_;
 };
 
 }  // namespace tavrel::sql

@@ -1,8 +1,8 @@
 // A workstation whose server goes mute (every one of its processes stopped: a hung server, a
-// network gone quiet while the system still takes the links) or whose save waits behind
-// another workstation's lock: the save ends within a bound with one message, the windows are
-// drawn and the program's timers run all through the wait, the waiting window names the
-// server and what is waited for, what the clerk types meanwhile is dropped, and once the
+// network gone quiet while the system still takes the links), whose processes serving it are
+// stopped while the server answers, or whose save waits behind another workstation's lock:
+// the save ends within a bound with one message, the windows are drawn and the program's
+// timers run all through the wait, the waiting window names the server and what is waited for, what the clerk types meanwhile is dropped, and once the
 // server answers again the same save works and the batch is saved once.
 #include "core/globals.h"
 #include "platform/sql/database.h"
@@ -20,10 +20,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <condition_variable>
+#include <csignal>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -174,6 +176,17 @@ class NiemySerwerTest : public QObject {
         return w.trimmed().toInt();
     }
 
+    // The server's processes of the workstation's links (psql's own aside).
+    QList<int> procesyStanowiska() const {
+        QString w;
+        serwer_->sql(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = 'biuro' AND backend_type = "
+                                    "'client backend' AND pid <> pg_backend_pid()"),
+                     &w, QStringLiteral("biuro"));
+        QList<int> p;
+        for (const QString& l : w.split(u'\n', Qt::SkipEmptyParts)) p << l.trimmed().toInt();
+        return p;
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
@@ -250,6 +263,83 @@ private Q_SLOTS:
         QCOMPARE(s.pole(QStringLiteral("SELECT Uwagi FROM Partia WHERE Partia = 2")), QStringLiteral("pilne"));
     }
 
+    // The processes serving this workstation stopped while the server goes on taking links
+    // (a stuck server process, a statement waiting on what never comes): the save ends within
+    // 40 s with one message saying that nothing was saved, the typing kept in the frame, or
+    // at once when the clerk presses "Przerwij" in the waiting window; once the processes go
+    // on the same save works and the batch is saved once.
+    void aSaveTheServerNeverEndsIsStoppedAndSavedOnceAfterwards_data() {
+        QTest::addColumn<bool>("siec");
+        QTest::addColumn<bool>("przycisk");
+        QTest::newRow("past the bound, TCP") << true << false;
+        QTest::newRow("by Przerwij, local socket") << false << true;
+    }
+    void aSaveTheServerNeverEndsIsStoppedAndSavedOnceAfterwards() {
+        QFETCH(bool, siec);
+        QFETCH(bool, przycisk);
+        naSerwer(siec);
+        CsfOkna s;
+        drugaPartia(s);
+        if (QTest::currentTestFailed()) return;
+
+        const QList<int> zatrzymane = procesyStanowiska();
+        QVERIFY(!zatrzymane.isEmpty());
+        const auto wznow = qScopeGuard([&] {
+            for (int p : zatrzymane) ::kill(p, SIGCONT);
+        });
+        for (int p : zatrzymane) ::kill(p, SIGSTOP);
+        QElapsedTimer czas;
+        qint64 klikniety = -1;
+        QTimer zegar;
+        zegar.setInterval(100);
+        QObject::connect(&zegar, &QTimer::timeout, [&] {
+            // Let go after 45 s whatever happens here.
+            if (czas.elapsed() > 45000)
+                for (int p : zatrzymane) ::kill(p, SIGCONT);
+            if (!przycisk || klikniety >= 0) return;
+            for (QWidget* o : QApplication::topLevelWidgets())
+                if (auto* b = o->isVisible() ? o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")) : nullptr;
+                    b && b->isVisible()) {
+                    klikniety = czas.elapsed();
+                    QTest::mouseClick(b, Qt::LeftButton);
+                }
+        });
+        czas.start();
+        zegar.start();
+        s.klik("ComZapiszFr");
+        const qint64 trwalo = czas.elapsed();
+        zegar.stop();
+        qInfo("stopped save: %lld ms, Przerwij pressed at %lld ms", trwalo, klikniety);
+        if (przycisk)
+            QVERIFY2(klikniety > 0 && trwalo - klikniety < 2000, qPrintable(QString::number(trwalo - klikniety)));
+        else
+            QVERIFY2(trwalo <= 40000, qPrintable(QString::number(trwalo)));
+        const QStringList teksty = s.komunikaty().texts();
+        QCOMPARE(teksty.size(), 1);
+        QVERIFY2(teksty[0].contains(przycisk ? QStringLiteral("Przerwano polecenie") : QStringLiteral("nie wykonał polecenia")),
+                 qPrintable(teksty[0]));
+        // Nothing was saved (the statement stopped may be a reading before the save's writes).
+        QVERIFY2(teksty[0].contains(QStringLiteral("Zmiany nie zostały zapisane")) ||
+                     teksty[0].contains(QStringLiteral("Niczego nie zapisano")),
+                 qPrintable(teksty[0]));
+        ramkaZachowana(s);
+        s.komunikaty().clear();
+
+        for (int p : zatrzymane) ::kill(p, SIGCONT);
+        // The stopped process of the save ends with its link cut: nothing of the save was kept.
+        QTRY_VERIFY([&] {
+            QString w;
+            serwer_->sql(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = 'biuro' AND backend_type = "
+                                        "'client backend' AND pid <> pg_backend_pid() AND state <> 'idle'"),
+                         &w, QStringLiteral("biuro"));
+            return w.trimmed() == QLatin1String("0");
+        }());
+        QCOMPARE(partieNaSerwerze(s), 1);
+        s.klik("ComZapiszFr");
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join('\n')));
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());
+        QCOMPARE(partieNaSerwerze(s), 2);
+    }
     // Another workstation's save holding the schema's write lock, or a table locked by hand
     // from another link: the waiting window, then the one message of a locked database.
     void aSaveBehindAnotherLockShowsTheWaitAndOneMessage_data() {

@@ -1,0 +1,61 @@
+// The thread each server connection lives on, for the database layer's own sources alone.
+// Qt allows a connection only on the thread that made it, and the client library one call at
+// a time on a connection, so every server connection has a thread of its own: the connection
+// is made there, each of its calls (a statement, a reopening, its closing) is handed to that
+// thread in the order given, and the thread ends once the connection is closed. The caller
+// waits for a call through czekajNaSerwer (czekanie_na_serwer.h): no other thread ever
+// touches the connection, nor the client library's state of it, except to cut its link
+// (its socket shut) or to ask the server to cancel its statement, both made for that from
+// any thread.
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace tavrel::sql {
+
+class WatekPolaczenia {
+public:
+    // The thread of the connection `name`, started when it has none.
+    static std::shared_ptr<WatekPolaczenia> dla(const QString& name);
+    // Its thread, or null.
+    static std::shared_ptr<WatekPolaczenia> znajdz(const QString& name);
+    // Closes the connection `name` on its thread (Qt's connection removed there), after the
+    // calls handed to it before; the thread then ends. Without waiting unless `czekaj`, when
+    // a call still running is first cut (the program's end).
+    static void zakoncz(const QString& name, bool czekaj = false);
+    // Ends every connection's thread so (the program's end).
+    static void zakonczWszystkie();
+
+    ~WatekPolaczenia();
+    WatekPolaczenia(const WatekPolaczenia&) = delete;
+    WatekPolaczenia& operator=(const WatekPolaczenia&) = delete;
+
+    // Hands `praca` to the thread; it runs after the calls handed before.
+    void zlec(std::function<void()> praca);
+    // Whether the calling thread is this connection's.
+    bool tenWatek() const;
+    // Called on the thread once the connection is open (or closed: no socket, null): what
+    // another thread needs to cut the link, cancel the statement or ask the server whether
+    // the link's process waits for another's lock (its process number, 0 when closed).
+    void ustawLacze(int gniazdo, void* anulowanie, int procesSerwera = 0);
+    // The server's process of the link now open, 0 when none.
+    int procesSerwera() const;
+    // From any thread: shuts the link under the running call (it returns at once), or asks
+    // the server to cancel the statement running; false when there is nothing to ask.
+    void przerwij();
+    bool anuluj();
+
+    struct Stan;
+
+private:
+    explicit WatekPolaczenia(const QString& name);
+    std::shared_ptr<Stan> stan;
+};
+
+// Throws when the calling thread is not the thread of the server connection `name` (a
+// connection used elsewhere is a fault of the program, found here rather than as a crash of
+// the client library).
+void wymagajWatku(const QString& name);
+
+}  // namespace tavrel::sql
