@@ -456,8 +456,11 @@ private Q_SLOTS:
 
         QProcess inny;
         const auto koniec = qScopeGuard([&] { zwolnij(inny); });
-        trzymajTabele(inny, schemat, tabela, QStringLiteral("EXCLUSIVE"), dluzej ? QStringLiteral("60") : QStringLiteral("1.2"));
+        trzymajTabele(inny, schemat, tabela, QStringLiteral("EXCLUSIVE"), QStringLiteral("60"));
         if (QTest::currentTestFailed()) return;
+        // A lock let go within the bound is let go 1.2 s into the save, however long the lock
+        // took to be granted on a busy machine.
+        if (!dluzej) QTimer::singleShot(1200, [&] { zwolnij(inny); });
 
         // Every text the waiting window shows while the save waits.
         QStringList widziane;
