@@ -3008,34 +3008,7 @@ namespace {
 // KNOWN FAILURES, being mended on their own. Each is a state's name as WadyStanu heads its
 // lines (without "@size": on every desktop), with the text of the fault it shows (only that
 // fault is let pass). Each entry goes once its part is mended.
-// A batch or sample frame laid out under the lists from the window's edge to its edge, its
-// border on the window's (the frames' layout, `ramki_pod_listami`, keeps no margin beside it).
-const QString BrzegOkna = QStringLiteral("reaches the window's border");
-const QList<QPair<QString, QString>> Naprawiane{
-    {QStringLiteral("FormBadanieAIV/ComDodajPr"), BrzegOkna},
-    {QStringLiteral("FormBadanieASF/ComDodajPr"), BrzegOkna},
-    {QStringLiteral("FormBadanieCSF/ComDodajPr"), BrzegOkna},
-    {QStringLiteral("FormPartia/ComSzukaj"), BrzegOkna},
-    {QStringLiteral("FormPartiaAIV/ComDodajG"), BrzegOkna},
-    {QStringLiteral("FormPartiaAIV/ComDodajPr"), BrzegOkna},
-    {QStringLiteral("FormPartiaAIV/ComPopraw"), BrzegOkna},
-    {QStringLiteral("FormPartiaAIV/ComPoprawG"), BrzegOkna},
-    {QStringLiteral("FormPartiaAIV/ComEdytuj/FormBadanieAIV/ComDodajPr"), BrzegOkna},
-    {QStringLiteral("FormPartiaASF14/ComDodajG"), BrzegOkna},
-    {QStringLiteral("FormPartiaASF14/ComPoprawG"), BrzegOkna},
-    {QStringLiteral("FormPartiaAuj/ComDodajPr"), BrzegOkna},
-    {QStringLiteral("FormPartiaAuj/ComPopraw"), BrzegOkna},
-    {QStringLiteral("FormPartiaBTV/ComDodajPr"), BrzegOkna},
-    {QStringLiteral("FormPartiaBTV/ComPopraw"), BrzegOkna},
-    {QStringLiteral("FormPartiaCSF/ComDodajPr"), BrzegOkna},
-    {QStringLiteral("FormPartiaGr/ComPopraw"), BrzegOkna},
-    {QStringLiteral("FormPartiaSzczep/ComDodajPr"), BrzegOkna},
-    {QStringLiteral("FormPartiaSzczep/ComPopraw"), BrzegOkna},
-    {QStringLiteral("FormPartiaWscieklizna/ComDodajPr"), BrzegOkna},
-    {QStringLiteral("FormPartiaWscieklizna/ComPopraw"), BrzegOkna},
-    {QStringLiteral("FormRaportSalmonella/ComDodaj"), BrzegOkna},
-    {QStringLiteral("FormRaportSalmonella/ComPopraw"), BrzegOkna},
-};
+const QList<QPair<QString, QString>> Naprawiane{};
 
 // A state's name as a fault's line heads it, without its desktop ("@1024x768") nor what was
 // done to the window (" dragged to …", " maximised").
