@@ -17,9 +17,11 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QHelpEvent>
 #include <QScrollArea>
@@ -137,13 +139,13 @@ void najmniejszyPrzewijanego(QWidget* okno);
 // found again as the window is made normal.)
 constexpr char ZmierzPoPrzywroceniu[] = "tavrelZmierzPoPrzywroceniu";
 void najmniejszyPoRamce(QWidget* okno) {
-    // (a least size the window was given, not its layout's own, which follows the layout; nor a
-    // window whose content scrolls, held by its page)
-    if (!okno->property(NajmniejszyUstawiony).toBool() || !okno->property(NajmniejszyPierwszy).isValid() ||
-        okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly))
+    // (not a window whose content scrolls, held by its page; the least size found with the frame
+    // goes whether or not the window was given it, and the least size it was given goes back to
+    // the first, a layout's own following the layout)
+    if (!okno->property(NajmniejszyPierwszy).isValid() || okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly))
         return;
     okno->setProperty(Najmniejszy, okno->property(NajmniejszyPierwszy));
-    okno->setMinimumSize(okno->property(NajmniejszaPierwsza).toSize());
+    if (okno->property(NajmniejszyUstawiony).toBool()) okno->setMinimumSize(okno->property(NajmniejszaPierwsza).toSize());
     if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) okno->setProperty(ZmierzPoPrzywroceniu, true);
 }
 
@@ -318,6 +320,38 @@ bool oknoStrzezone(const QWidget* w) {
     return w->isWindow() && (typ == Qt::Window || typ == Qt::Dialog);
 }
 
+// A frame holding controls opened in a window shown before, normal (not maximised): the size
+// the window had before it (`przed`: its layout grows the window as the frame is shown, before
+// the frame hears of it), kept by the frame until it closes, so that a window grown for the
+// frame gives that room back as it closes (the frame's own frames, shown with it, keep the same).
+constexpr char RozmiarPrzedRamka[] = "tavrelRozmiarPrzedRamka";
+void rozmiarPrzedRamka(QWidget* ramka, QSize przed) {
+    QWidget* okno = ramka->window();
+    if (!okno->isVisible() || !okno->property(Najmniejszy).isValid() ||
+        (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || ramka->property(RozmiarPrzedRamka).isValid() ||
+        !ramka->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    ramka->setProperty(RozmiarPrzedRamka, przed.isValid() ? przed : okno->size());
+}
+
+// The window a frame closed in given back the size it had before the frame opened (`przed`),
+// no smaller than its least size as it stands now, where it is larger than that: the room
+// the frame took given back; whether it was made smaller. (Maximised, the window manager's
+// size stands.)
+bool oddajRozmiar(QWidget* okno, QSize przed) {
+    if (!przed.isValid() || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return false;
+    // (a least size still holding the room the frame needed gives it up first: the window no
+    // smaller than its least size found again without the frame, nor than its layout's)
+    QSize najmniej = najmniejszyNaEkranie(okno).expandedTo(okno->property(NajmniejszaPierwsza).toSize());
+    if (QLayout* l = okno->layout()) najmniej = najmniej.expandedTo(l->totalMinimumSize());
+    if (okno->minimumWidth() > najmniej.width() || okno->minimumHeight() > najmniej.height())
+        okno->setMinimumSize(okno->minimumSize().boundedTo(najmniej));
+    const QSize rozmiar = okno->size().boundedTo(przed.expandedTo(okno->minimumSize()));
+    if (rozmiar == okno->size()) return false;
+    okno->resize(rozmiar);
+    return true;
+}
+
 class Straznik : public QObject {
 public:
     using QObject::QObject;
@@ -376,7 +410,17 @@ public:
             }
             else if (!w->isWindow()) {
                 RamkaNaTresc(w);
-                if (ramkaWOknie(w)) zmierzPozniej(w->window());
+                if (ramkaWOknie(w)) {
+                    // (a frame opened in place of one just closed keeps the size the window
+                    // had before that one, which it gives back in its turn)
+                    const QSize oddawany = doOddania.take(w->window());
+                    rozmiarPrzedRamka(w, oddawany.isValid() ? oddawany : przedZmiana.value(w->window()));
+                    if (!pokazanaTeraz.contains(w->window())) {
+                        pokazanaTeraz.insert(w->window(), w);
+                        QTimer::singleShot(0, this, [this, o = w->window()] { pokazanaTeraz.remove(o); });
+                    }
+                    zmierzPozniej(w->window());
+                }
             }
             break;
         case QEvent::Hide:
@@ -386,6 +430,19 @@ public:
             if (!w->isWindow() && ramkaWOknie(w) && w->window()->isVisible() &&
                 w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
                 zamkniete.insert(w->window());
+                // (the size of the window before the first of the frames closing now opened;
+                // a frame opened in its place in the same work keeps it instead)
+                if (const QSize przed = w->property(RozmiarPrzedRamka).toSize(); przed.isValid()) {
+                    const QPointer<QWidget> nowa = pokazanaTeraz.value(w->window());
+                    if (nowa && nowa != w && nowa->isVisible() && !w->isAncestorOf(nowa) && !nowa->isAncestorOf(w)) {
+                        for (QWidget* r : nowa->findChildren<QWidget*>())
+                            if (r->property(RozmiarPrzedRamka).isValid()) r->setProperty(RozmiarPrzedRamka, przed);
+                        nowa->setProperty(RozmiarPrzedRamka, przed);
+                    } else if (!doOddania.contains(w->window())) {
+                        doOddania.insert(w->window(), przed);
+                    }
+                }
+                w->setProperty(RozmiarPrzedRamka, QVariant());
                 zmierzPozniej(w->window());
             }
             break;
@@ -399,6 +456,13 @@ public:
             }
             break;
         case QEvent::Resize:
+            // (the size a shown window had before it was grown to its least size in the work
+            // under way: a frame's showing grows it so before the frame is shown; not the window
+            // system's answers to earlier resizes, nor a size the window or the clerk chose)
+            if (const QSize byl = static_cast<QResizeEvent*>(e)->oldSize();
+                oknoStrzezone(w) && w->isVisible() && !e->spontaneous() && byl.isValid() &&
+                ((w->width() > byl.width() && w->width() == w->minimumWidth()) || (w->height() > byl.height() && w->height() == w->minimumHeight())))
+                zapamietajPrzedZmiana(w, byl, false);
             // A shown window grown for a frame or a panel it opened: fitted again once it
             // reaches beyond the screen (the fit's own resize finds it inside).
             if (oknoStrzezone(w) && w->isVisible() && !dopasowywane.contains(w) && !ObszarEkranu(w).contains(ZasiegOkna(w))) {
@@ -456,15 +520,40 @@ private:
         QTimer::singleShot(0, this, [this, okno, p = QPointer<QWidget>(okno)] {
             mierzone.remove(okno);
             const bool zamknieta = zamkniete.remove(okno);
+            const QSize oddaj = doOddania.take(okno);
             if (!p || !p->isVisible()) return;
             wProporcji(p);
             dopasowywane.insert(p);
-            if (zamknieta) najmniejszyPoRamce(p);
+            if (zamknieta) {
+                // (its layout laid out without the frame before its least size is found again)
+                if (QLayout* l = p->layout()) {
+                    l->invalidate();
+                    l->activate();
+                }
+                najmniejszyPoRamce(p);
+            }
             najmniejszyZRamka(p);
+            // (the size given back is what a frame shown again in this work opens from)
+            if (zamknieta && oddajRozmiar(p, oddaj)) zapamietajPrzedZmiana(p, p->size(), true);
             dopasowywane.remove(p);
         });
     }
     QSet<QWidget*> mierzone, zamkniete;
+    // The size a window had before the frames closed in it meanwhile opened (RozmiarPrzedRamka).
+    QHash<QWidget*, QSize> doOddania;
+    // The first frame shown in a window in the work under way (until the event loop is back).
+    QHash<QWidget*, QPointer<QWidget>> pokazanaTeraz;
+    // The size a shown window had before it was first resized in the work under way (until
+    // the event loop is back), or the size a closed frame gave it back (`nadpisz`).
+    QHash<QWidget*, QSize> przedZmiana;
+    void zapamietajPrzedZmiana(QWidget* w, QSize rozmiar, bool nadpisz) {
+        if (przedZmiana.contains(w)) {
+            if (nadpisz) przedZmiana.insert(w, rozmiar);
+            return;
+        }
+        przedZmiana.insert(w, rozmiar);
+        QTimer::singleShot(0, this, [this, w] { przedZmiana.remove(w); });
+    }
     // The window fitted again a moment later, when the manager has framed and placed it
     // (once however many moves ask for it meanwhile).
     void sprawdzPozniej(QWidget* w) {

@@ -105,7 +105,8 @@ void PoczatekWartosci(QComboBox* lista);
 // Every top-level window of the application fitted as it is shown, its date boxes and its
 // masked and hour boxes made wide enough first (PelneDaty, PelneMaski), made no smaller than
 // its least size (NajmniejszyRozmiar, found as it is first shown and again as a frame opens
-// in it, and back to the first as the frame closes; within the working area, a larger least size leaving its content to scroll), and
+// in it, and back to the first as the frame closes, the window then given back the size it had
+// before the frame opened; within the working area, a larger least size leaving its content to scroll), and
 // fitted again when it grows beyond the screen (a frame or panel opened in it); every closed list's value shown
 // whole or as its tooltip and from its start, as wide as its longest entry where the window
 // has the room (NajdluzszyWpisListy), and every line box's long value from its start

@@ -176,6 +176,13 @@ bool KontrolkiCale(QWidget* okno) {
         if (auto* s = qobject_cast<const QScrollArea*>(w); s && s->isVisibleTo(okno) && przewijaWBok(s)) return false;
     for (const QWidget* w : wszystkie)
         if (w->window() == okno && w->isVisibleTo(okno) && ramkaNadTrescia(w)) ramki << w;
+    // an open frame standing off the window's border stays off its right and bottom border too
+    // (its border whole, the window's margin kept); one laid from edge to edge is its own
+    for (const QWidget* f : std::as_const(ramki)) {
+        if (strona(f, okno) != okno) continue;
+        const QRect r = miejsce(f, okno);
+        if ((r.left() >= 2 && r.right() > okno->width() - 3) || (r.top() >= 2 && r.bottom() > okno->height() - 3)) return false;
+    }
     QList<MiaraKontrolki> kontrolki;
     for (const QWidget* k : wszystkie) {
         // a caption is whole even while empty: the window fills it later

@@ -18,7 +18,8 @@ namespace tavrel {
 bool WUkladzie(const QLayout* l, const QWidget* w);
 
 // Whether every visible control of the window at its present size is whole and none lies
-// over another (an open frame lying over the content covers a control wholly or not at all),
+// over another (an open frame lying over the content covers a control wholly or not at all,
+// and one standing off the window's left or top border stands off its right and bottom too),
 // no two buttons of a panel touch, nothing of it read by scrolling sideways.
 bool KontrolkiCale(QWidget* okno);
 

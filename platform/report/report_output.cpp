@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/places.h"
 #include "platform/report/plik_wydruku.h"
+#include "platform/report/najmniejszy_podglad.h"
 #include "platform/report/podglad_klawiatura.h"
 #include "platform/zapis_pliku.h"
 
@@ -132,6 +133,7 @@ void Reports::preview(const Report& report, const sql::Database& db, QWidget* pa
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     if (auto* podglad = dialog.findChild<QPrintPreviewWidget*>()) podglad->setZoomMode(QPrintPreviewWidget::FitToWidth);
     KlawiszePodgladu(&dialog);
+    NajmniejszyPodglad(&dialog);
     ProponujPlikWydruku(&dialog, tytul);
     // An error must not cross the dialog's event loop: it closes the dialog and is raised
     // once the dialog is gone.

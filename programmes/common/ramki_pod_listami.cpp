@@ -454,6 +454,12 @@ void RamkiPodListami::uloz() {
         }
     QLayout* l = okno_->layout();
     const int odstep = 6;
+    // The room an open frame has: the window's width less its layout's side margins, as the
+    // window's content keeps them (the window grown by them where the frame needs its width).
+    const auto pole = [this, l] {
+        const QMargins m = l ? l->contentsMargins() : QMargins(odstep, 0, odstep, 0);
+        return okno_->rect().adjusted(m.left(), 0, -m.right(), 0);
+    };
     if (otwarta) {
         // The frame's own size (kept from before its content was put to scroll), its rows as
         // far apart as laid out (drawn closer below when it is a few pixels short).
@@ -462,7 +468,9 @@ void RamkiPodListami::uloz() {
         else
             RzedyJakUlozone(otwarta);
         // Wider than the window: its rows wrapped before anything is cut or scrolls sideways.
-        if (!otwarta->property("RozmiarNaturalny").isValid()) ZawinWiersze(otwarta, okno_->width());
+        // (Not at a size the window is only tried at for its least size: the rows wrapped stay
+        // so, and the window given back its size would show the frame narrow and high.)
+        if (!otwarta->property("RozmiarNaturalny").isValid() && !WProbie(okno_)) ZawinWiersze(otwarta, pole().width());
         QSize naturalny = otwarta->property("RozmiarNaturalny").toSize();
         // A laid-out frame whose content scrolls: the size its content asks for now (a panel
         // opened inside it since), its page let grow to it.
@@ -487,10 +495,10 @@ void RamkiPodListami::uloz() {
         QSize pelny = naturalny;
         // Narrower than its own width, its wrapping captions need more height: the height its
         // layout needs at the width it gets, lest its rows be squeezed below their boxes.
-        naturalny = naturalny.boundedTo(okno_->size());
+        naturalny = naturalny.boundedTo(pole().size());
         if (QLayout* fl = otwarta->layout(); fl && fl->hasHeightForWidth())
             naturalny.setHeight(std::max(naturalny.height(), fl->totalHeightForWidth(naturalny.width())));
-        otwarta->resize(naturalny.boundedTo(okno_->size()));
+        otwarta->resize(naturalny.boundedTo(pole().size()));
         // The content's least height above the frame, the window grown (within the screen) when
         // it is lower.
         const auto najmniejsza = [&] {
@@ -537,7 +545,8 @@ void RamkiPodListami::uloz() {
             tresc = std::max(tresc, s->widget()->minimumWidth());
         const int trzeba = std::max(tresc + pasek, otwarta->property("tavrel_stopka").toBool()
                                                                    ? otwarta->minimumSizeHint().width()
-                                                                   : 0);
+                                                                   : 0) +
+                           okno_->width() - pole().width();
         if (okno_->width() < trzeba) {
             const QRect obszar = ObszarEkranu(okno_);
             const QMargins obrzeze = RamkaOkna(okno_);
@@ -572,8 +581,8 @@ void RamkiPodListami::uloz() {
             }
         }
         if (otwarta->height() > miejsce && !otwarta->property("RozmiarNaturalny").isValid() &&
-            RzedyObok(otwarta, okno_->width() - pasek)) {
-            naturalny = otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()).boundedTo(okno_->size());
+            RzedyObok(otwarta, pole().width() - pasek)) {
+            naturalny = otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()).boundedTo(pole().size());
             otwarta->resize(naturalny);
         }
         // A frame placing its controls itself gives up the empty bands its hidden controls
@@ -593,7 +602,7 @@ void RamkiPodListami::uloz() {
             PrzyciskiPodPrzewijaniem(otwarta);
             if (auto* strona = otwarta->findChild<QWidget*>(QStringLiteral("StronaOkna"))) strona->installEventFilter(this);
             // wider by the scroll bar, so that no line of the content scrolls sideways
-            otwarta->resize(std::min(okno_->width(), std::max(tresc, naturalny.width()) + pasek), miejsce);
+            otwarta->resize(std::min(pole().width(), std::max(tresc, naturalny.width()) + pasek), miejsce);
         }
         zapas_ = otwarta->height() + odstep;
     } else {
@@ -615,7 +624,7 @@ void RamkiPodListami::uloz() {
             // (its row of buttons at the foot, under the scrolled part, whole too)
             int szerokosc = otwarta->width() + std::max(0, strona->minimumWidth() - s->viewport()->width());
             szerokosc = std::max(szerokosc, otwarta->minimumSizeHint().width());
-            szerokosc = std::min(okno_->width(), szerokosc);
+            szerokosc = std::min(pole().width(), szerokosc);
             if (szerokosc > otwarta->width()) {
                 otwarta->resize(szerokosc, otwarta->height());
                 if (fl) fl->activate();
@@ -633,14 +642,14 @@ void RamkiPodListami::uloz() {
         // content, laid out above it again.
         QRect miejsce;
         for (int raz = 0; raz < 4; ++raz) {
-            miejsce = MiejsceRamki(okno_->rect(), std::max(otwarta->height(), okno_->height() - dol_), otwarta->size(),
+            miejsce = MiejsceRamki(pole(), std::max(otwarta->height(), okno_->height() - dol_), otwarta->size(),
                                    kontrolkiPodRamka(okno_, otwarta));
             if (miejsce.height() <= otwarta->height()) break;
             otwarta->resize(otwarta->width(), miejsce.height());
             zapas_ = otwarta->height() + odstep;
             ulozTresc();
         }
-        otwarta->setGeometry(QRect(miejsce.topLeft(), miejsce.size().expandedTo(otwarta->size())).intersected(okno_->rect()));
+        otwarta->setGeometry(QRect(miejsce.topLeft(), miejsce.size().expandedTo(otwarta->size())).intersected(pole()));
         otwarta->raise();
     }
 }

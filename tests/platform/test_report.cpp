@@ -1,6 +1,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/desktop/menedzer_okien.h"
+#include "platform/report/najmniejszy_podglad.h"
 #include "platform/report/podglad_klawiatura.h"
 #include "platform/report/plik_wydruku.h"
 #include "platform/report/report.h"
@@ -35,6 +36,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QAction>
+#include <QToolBar>
 #include <QDialog>
 
 using namespace tavrel;
@@ -83,6 +86,40 @@ QString niezmaksymalizowany(const QWidget* w, const QRect& ramka, const QRect& o
     return QStringLiteral("the preview %1 at %2 over the working area %3")
         .arg(w->windowState() & Qt::WindowMaximized ? QStringLiteral("maximised") : QStringLiteral("not maximised"), miejsce(ramka),
              miejsce(obszar));
+}
+
+// The preview made normal and dragged as small as it lets itself be made: a line for each
+// tool button left off its bar (behind the bar's extension arrow) and for a page part lower or
+// narrower than a page part to read; empty when it keeps both.
+QStringList podgladNajmniejszy(QWidget* w) {
+    const auto stoi = [w] {
+        QSize bylo;
+        for (int i = 0, bez = 0; i < 50 && bez < 3; ++i) {
+            QApplication::processEvents();
+            if (QGuiApplication::platformName() != QLatin1String("xcb")) break;
+            QTest::qWait(20);
+            bez = w->size() == bylo ? bez + 1 : 0;
+            bylo = w->size();
+        }
+    };
+    w->setWindowState(Qt::WindowNoState);
+    stoi();
+    w->resize(1, 1);
+    stoi();
+    QStringList wady;
+    const QString przy = QStringLiteral("the preview dragged to %1×%2: ").arg(w->width()).arg(w->height());
+    auto* pasek = w->findChild<QToolBar*>();
+    if (!pasek) return {przy + QStringLiteral("no tool bar")};
+    for (QAction* a : pasek->actions()) {
+        QWidget* b = pasek->widgetForAction(a);
+        if (a->isSeparator() || !a->isVisible() || !b) continue;
+        if (!b->isVisibleTo(w) || !pasek->rect().contains(b->geometry()))
+            wady << przy + QStringLiteral("\"%1\" off the tool bar").arg(a->text());
+    }
+    if (auto* strona = w->findChild<QPrintPreviewWidget*>();
+        !strona || strona->width() < report::NajmniejszaStronaPodgladu || strona->height() < report::NajmniejszaStronaPodgladu)
+        wady << przy + QStringLiteral("the page shows %1×%2 only").arg(strona ? strona->width() : 0).arg(strona ? strona->height() : 0);
+    return wady;
 }
 
 }  // namespace
@@ -1198,15 +1235,19 @@ private Q_SLOTS:
     }
 
     // The preview opens maximised: offscreen over the screen's working area, and under a
-    // window manager its frame over the area the manager gives the windows.
+    // window manager its frame over the area the manager gives the windows. Made normal and
+    // dragged as small as it lets itself be made, it keeps its whole tool bar and a page part
+    // to read (under the manager too).
     void previewOpensMaximised() {
-        QString wada = QStringLiteral("no preview");
+        QStringList wady{QStringLiteral("no preview")};
         obejrzyjPodglad(fx, [&](QWidget* w) {
             // (the window system answers the maximising once the window is up)
             QTest::qWaitFor([&] { return niezmaksymalizowany(w, w->frameGeometry(), w->screen()->availableGeometry()).isEmpty(); }, 1000);
-            wada = niezmaksymalizowany(w, w->frameGeometry(), w->screen()->availableGeometry());
+            wady = QStringList{niezmaksymalizowany(w, w->frameGeometry(), w->screen()->availableGeometry())};
+            wady.removeAll(QString());
+            wady << podgladNajmniejszy(w);
         });
-        QVERIFY2(wada.isEmpty(), qPrintable(wada));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
     void previewOpensMaximisedUnderAWindowManager() {
         test::SprawdzPodMenedzerem(QSize(1024, 768), QStringLiteral("PodgladPodMenedzerem"));
@@ -1314,6 +1355,8 @@ int podgladPodMenedzerem(const QStringList&) {
         wady = QStringList{ramka.isEmpty() ? QStringLiteral("the manager did not frame the preview")
                                            : niezmaksymalizowany(w, ramka, ObszarZMenedzera())};
         wady.removeAll(QString());
+        // and dragged to its least size as the manager lets it be made
+        wady << podgladNajmniejszy(w);
     });
     return test::ZglosPodMenedzerem(wady, 1);
 }

@@ -1421,6 +1421,29 @@ QHash<const QWidget*, QPointer<QWidget>>& ramkiObchodu() {
 QStringList* wadyEscape = nullptr;
 // Where the walks looking at the focus a closed frame leaves (FokusPoRamce) write theirs.
 QStringList* wadyFokusuPoRamce = nullptr;
+// Where the walks looking at the size a closed frame leaves its window (OddanyRozmiar) write theirs.
+QStringList* wadyRozmiaruPoRamce = nullptr;
+
+// Whether the window stands normal (neither maximised nor full screen): its size its own.
+bool normalne(const QWidget* okno) { return !(okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)); }
+
+// The window a frame opened in was `byl` as it opened: no larger now that the frame has closed
+// and it shows what it showed before (a normal window; a few pixels more let pass: its least
+// size found again without the frame may differ by those from the first).
+void rozmiarPoRamce(QWidget* okno, QSize byl, const QString& stan) {
+    if (!wadyRozmiaruPoRamce || !okno->isVisible() || !normalne(okno) || !byl.isValid()) return;
+    constexpr int kilka = 8;
+    const auto oddany = [&] { return okno->width() <= byl.width() + kilka && okno->height() <= byl.height() + kilka; };
+    // (under a window manager its answer to the resize comes a moment later)
+    (void)QTest::qWaitFor(oddany, QGuiApplication::platformName() == QLatin1String("xcb") ? 1000 : 0);
+    if (!oddany())
+        *wadyRozmiaruPoRamce << QStringLiteral("%1: the frame closed, the window stays %2×%3, it was %4×%5 as it opened")
+                                    .arg(stan)
+                                    .arg(okno->width())
+                                    .arg(okno->height())
+                                    .arg(byl.width())
+                                    .arg(byl.height());
+}
 
 QString nazwaOpisu(const QWidget* w);
 
@@ -1568,6 +1591,7 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
         if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("click %s in %s", qPrintable(przycisk->objectName()), qPrintable(nazwa));
         const QString tu = nazwa + QLatin1Char('/') + przycisk->objectName();
         const QSet<QWidget*> przed = widoczne(okno);
+        const QSize rozmiarPrzed = normalne(okno) ? okno->size() : QSize();
         const QList<QWidget*> oknaPrzed = oknaNaEkranie();
         // the frame of the window the button stands in, as the walk opened it
         QWidget* wRamce = ramkiObchodu().value(okno);
@@ -1647,6 +1671,8 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
             przycisk->click();
             QApplication::processEvents();
         }
+        // the frame closed: the window at the size it had before it
+        if (nowa && !nowa->isVisible() && widoczne(okno) == przed) rozmiarPoRamce(okno, rozmiarPrzed, tu);
     }
 }
 
@@ -1654,6 +1680,9 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
 
 EscapeZamykaRamki::EscapeZamykaRamki(QStringList& wady) : przedtem_(wadyEscape) { wadyEscape = &wady; }
 EscapeZamykaRamki::~EscapeZamykaRamki() { wadyEscape = przedtem_; }
+
+OddanyRozmiar::OddanyRozmiar(QStringList& wady) : przedtem_(wadyRozmiaruPoRamce) { wadyRozmiaruPoRamce = &wady; }
+OddanyRozmiar::~OddanyRozmiar() { wadyRozmiaruPoRamce = przedtem_; }
 
 FokusPoRamce::FokusPoRamce(QStringList& wady) : przedtem_(wadyFokusuPoRamce) { wadyFokusuPoRamce = &wady; }
 FokusPoRamce::~FokusPoRamce() { wadyFokusuPoRamce = przedtem_; }
@@ -3239,12 +3268,15 @@ namespace {
 // KNOWN FAILURES, being mended on their own. Each is a state's name as WadyStanu heads its
 // lines (without "@size": on every desktop), with the text of the fault it shows (only that
 // fault is let pass). Each entry goes once its part is mended.
-const QList<QPair<QString, QString>> Naprawiane{
-};
+const QList<QPair<QString, QString>> Naprawiane{};
+
+// A state's name as a fault's line heads it, without its desktop ("@1024x768") nor what was
+// done to the window (" dragged to …", " maximised").
+QString samStan(const QString& stan) { return stan.section(QLatin1Char('@'), 0, 0).section(QLatin1Char(' '), 0, 0); }
 
 // The state `stan` (with its desktop) is the entry's or one reached from it.
 bool naprawiany(const QString& stan, const QString& wpis) {
-    const QString bez = stan.section(QLatin1Char('@'), 0, 0);
+    const QString bez = samStan(stan);
     return stan == wpis || bez == wpis || bez.startsWith(wpis + QLatin1Char('/'));
 }
 
@@ -3261,12 +3293,13 @@ QStringList BezNaprawianych(const QStringList& wady, const QStringList& obejrzan
             zostaje << l;
             continue;
         }
-        zWadami.insert(stan);
+        zWadami.insert(samStan(stan));
         qInfo("expected while its parts are mended: %s", qPrintable(l));
     }
+    // (an entry's own state: those reached from it need not show its fault)
     for (const QString& stan : obejrzane)
         for (const auto& [n, co] : Naprawiane)
-            if (naprawiany(stan, n) && !zWadami.contains(stan))
+            if (samStan(stan) == n && !zWadami.contains(samStan(stan)))
                 qWarning("%s fits now: take it off the list of states being mended", qPrintable(stan));
     return zostaje;
 }
@@ -3287,7 +3320,10 @@ QStringList WadyWStanach(QWidget* okno, const QString& nazwa, QSize ekran, int g
         wady << WadyNajmniejszego(w, stan + rozmiar) << WadyProporcji(w, stan + rozmiar);
     };
     ogladaj(okno, nazwa);
-    ObejdzStany(okno, nazwa, ogladaj, glebokosc, {}, true);
+    {
+        const OddanyRozmiar oddany(wady);
+        ObejdzStany(okno, nazwa, ogladaj, glebokosc, {}, true);
+    }
     if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("%s", qPrintable(obejrzane.join(QLatin1Char('\n'))));
     return BezNaprawianych(wady, obejrzane);
 }

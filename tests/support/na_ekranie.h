@@ -284,6 +284,20 @@ private:
     QStringList* przedtem_;
 };
 
+// While it stands, the walks (ObejdzStany) look at each window a frame opened in as the frame
+// has closed and the window shows what it showed before: a normal window must be no larger
+// than it was as the frame opened. One line of `wady` per fault, headed by the state.
+class OddanyRozmiar {
+public:
+    explicit OddanyRozmiar(QStringList& wady);
+    ~OddanyRozmiar();
+    OddanyRozmiar(const OddanyRozmiar&) = delete;
+    OddanyRozmiar& operator=(const OddanyRozmiar&) = delete;
+
+private:
+    QStringList* przedtem_;
+};
+
 // While it stands, the walks (ObejdzStany) leave each frame a button opened from inside it,
 // as the clerk does (by Escape with EscapeZamykaRamki, else by its "Anuluj" or "Zamknij"
 // pressed by its key), and close each window a button opened (modal or beside its window):

@@ -272,6 +272,7 @@ void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wad
     ogladaj(okno, nazwa);
     // every frame a click opens left by Escape: it alone closes
     const EscapeZamykaRamki wyjscie(wady);
+    const OddanyRozmiar oddany(wady);
     ObejdzStany(okno, nazwa, ogladaj, glebokosc, {}, true);
 }
 

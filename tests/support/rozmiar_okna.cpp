@@ -139,6 +139,22 @@ QStringList PrzyKrawedzi(QWidget* okno) {
         if (r.left() < 2 || r.top() < 2 || r.right() > okno->width() - 3 || r.bottom() > okno->height() - 3)
             w << QStringLiteral("%1 at %2 touches the window's border (%3×%4)").arg(OpisKontrolki(k), OpisMiejsca(r)).arg(okno->width()).arg(okno->height());
     }
+    // an open frame over the content (not on a scrolled page) its border whole inside the
+    // window's, and its own controls off its border (those on a page of the frame scroll)
+    for (QWidget* f : ramki) {
+        if (strona(f, okno) != okno) continue;
+        const QRect rf(f->mapTo(okno, QPoint(0, 0)), f->size());
+        const QString nazwa = f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName();
+        if (rf.left() < 2 || rf.top() < 2 || rf.right() > okno->width() - 3 || rf.bottom() > okno->height() - 3)
+            w << QStringLiteral("the open frame %1 at %2 reaches the window's border (%3×%4)").arg(nazwa, OpisMiejsca(rf)).arg(okno->width()).arg(okno->height());
+        for (QWidget* k : f->findChildren<QWidget*>()) {
+            if (k->window() != okno || !k->isVisibleTo(okno) || !kontrolka(k, okno) || qobject_cast<QLabel*>(k) || strona(k, okno) != okno)
+                continue;
+            const QRect r(k->mapTo(f, QPoint(0, 0)), k->size());
+            if (r.left() < 2 || r.top() < 2 || r.right() > f->width() - 3 || r.bottom() > f->height() - 3)
+                w << QStringLiteral("%1 at %2 touches the border of its frame %3 (%4×%5)").arg(OpisKontrolki(k), OpisMiejsca(r), nazwa).arg(f->width()).arg(f->height());
+        }
+    }
     return w;
 }
 
@@ -297,6 +313,9 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
 QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
     // a maximised window is the window manager's: dragged only once made normal again
     if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return {};
+    // (the size the window's own answer to the click that led here gives it: a frame closed
+    // gives its room back a moment after)
+    QApplication::processEvents();
     const QSize byl = okno->size();
     QStringList w;
     const auto sprawdz = [&](QSize rozmiar) {

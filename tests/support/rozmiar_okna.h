@@ -20,7 +20,9 @@ QStringList Nachodzace(QWidget* okno);
 
 // Each visible control of the window (not a caption, nor one on a scrolled page or in an open
 // frame over the content) touching the window's border: within a pixel of its edge, no
-// margin left; one line each.
+// margin left; each open frame over the content touching the window's border so, and each
+// control of such a frame (not a caption, nor one on a page the frame scrolls) touching the
+// frame's; one line each.
 QStringList PrzyKrawedzi(QWidget* okno);
 
 // What of the window as it stands at its size a clerk cannot reach or read: a control cut by
