@@ -2,6 +2,7 @@
 
 #include "core/tekst.h"
 #include "platform/codepage.h"
+#include "platform/dateformat.h"
 #include "platform/sql/database.h"
 #include "platform/errors.h"
 #include "platform/desktop/messages.h"
@@ -262,7 +263,7 @@ void WczytajParametry() {
     SprPolaczenie(places::DataDriveWin);
     try {
         MoveFileRok();
-        g().FormatDaty = QStringLiteral("dd.MM.yyyy");
+        g().FormatDaty = DomyslnyFormatDaty;
         const Ini ini = CzytajIni();
         // A line that cannot be read is named, so that a setting typed wrongly is not lost
         // without a word; the settings that can be read are acted on.

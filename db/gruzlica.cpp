@@ -12,6 +12,7 @@
 #include "platform/places.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
+#include "platform/dateformat.h"
 
 namespace tavrel::db {
 
@@ -221,7 +222,7 @@ void menCzyszcGr() {
 UstawieniaPartiiGr UstawieniaOknaPartiiGr(const Okres& okres) {
     UstawieniaPartiiGr u;
     u.labData = EtykietaGlowna(QStringLiteral("LabelData"));
-    if (u.labData.isEmpty()) u.labData = okres.data.toString(QStringLiteral("dd.MM.yyyy"));
+    if (u.labData.isEmpty()) u.labData = okres.data.toString(DomyslnyFormatDaty);
     u.kodPiw = okres.kodPiw;
     u.sqlPartie = QStringLiteral("SELECT * FROM PARTIA ORDER BY PARTIA DESC");
     u.sqlGospodarstwa = QStringLiteral("SELECT * FROM PARTIAG WHERE PARTIA = ?");

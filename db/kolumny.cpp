@@ -99,14 +99,13 @@ QVariant KonwertujWartosc(const QVariant& v, sql::Typ typ) {
         if (pusty) return QVariant();
         if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) return v;
         const QString s = v.toString().trimmed();
-        for (const char* f : {"yyyy-MM-dd", "dd.MM.yyyy", "d.M.yyyy"}) {
-            const QDate d = QDate::fromString(s, QString::fromLatin1(f));
+        // a stored date's ISO form, else the program's own (its day and month also of one digit)
+        if (const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd")); d.isValid()) return d;
+        if (const auto d = CzytajDate(s)) return *d;
+        for (const QDateTime& d : {QDateTime::fromString(s, QStringLiteral("yyyy-MM-ddTHH:mm:ss")),
+                                   QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                   QDateTime::fromString(s, QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))})
             if (d.isValid()) return d;
-        }
-        for (const char* f : {"yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz"}) {
-            const QDateTime d = QDateTime::fromString(s, QString::fromLatin1(f));
-            if (d.isValid()) return d;
-        }
         throw bladKonwersji(v);
     }
     case sql::Typ::LongBinary: return v;

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/slowniki.h"
 #include "db/indeksy.h"
+#include "platform/data_wpisana.h"
 #include "platform/desktop/messages.h"
 #include "platform/places.h"
 #include "platform/sql/lacze_serwera.h"
@@ -23,9 +24,7 @@ QString MiesiacWielkimi(int miesiac) {
 
 Okres OkresRoboczy() {
     Okres o;
-    const QString data = EtykietaGlowna(QStringLiteral("LabelData")).trimmed();
-    o.data = QDate::fromString(data, QStringLiteral("dd.MM.yyyy"));
-    if (!o.data.isValid()) o.data = g().DataRobocza;
+    o.data = DataPola(EtykietaGlowna(QStringLiteral("LabelData"))).value_or(g().DataRobocza);
     o.kodPiw = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
     o.miesiac = EtykietaGlowna(QStringLiteral("LabMonth"));
     if (o.miesiac.isEmpty() && o.data.isValid()) o.miesiac = MiesiacWielkimi(o.data.month());

@@ -1,4 +1,5 @@
 #include "dictionaries/FormGospodarstwo.h"
+#include "platform/desktop/odmowa.h"
 
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -151,9 +152,8 @@ void FormGospodarstwo::zapisz() {
     const sql::Database& baza = g().BazaStale;
     const QString nowy = NieNull(ui->TextNRGOSPOD->text());
     if (ramka_.dodawanie() && SprCzyIst(baza, Tabela, QStringLiteral("NrGospod"), nowy)) {
-        PokazInfo(QStringLiteral("Nr siedziby stada o numerze: ") + nowy + QStringLiteral(" już istnieje. Popraw!"),
-                  QStringLiteral("INFORMACJA"));
-        ui->TextNRGOSPOD->setFocus();
+        PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Nr siedziby stada o numerze: ") + nowy + QStringLiteral(" już istnieje. Popraw!"),
+                                           QStringLiteral("TextNRGOSPOD")));
         return;
     }
     // A correction goes on from the herd seat as this workstation knows it now: a number the

@@ -1,4 +1,5 @@
 #include "dictionaries/FormLabor.h"
+#include "platform/desktop/odmowa.h"
 #include "dictionaries/menu_slownikow.h"
 
 #include "core/globals.h"
@@ -76,9 +77,8 @@ void FormLabor::popraw() {
 
 void FormLabor::zapisz() {
     if (ramka_.dodawanie() && SprCzyIst(g().BazaStale, TabelaLaboratoriow, QStringLiteral("Nazwa"), NieNull(ui->TextNazwa->text()))) {
-        PokazInfo(QStringLiteral("Laboratorium: ") + ui->TextNazwa->text() + QStringLiteral(" już istnieje. Popraw!"),
-                  QStringLiteral("INFORMACJA"));
-        ui->TextNazwa->setFocus();
+        PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Laboratorium: ") + ui->TextNazwa->text() + QStringLiteral(" już istnieje. Popraw!"),
+                                           QStringLiteral("TextNazwa")));
         return;
     }
     QVariantMap pola;

@@ -1,4 +1,5 @@
 #include "dictionaries/FormLekarz.h"
+#include "platform/desktop/odmowa.h"
 #include "dictionaries/menu_slownikow.h"
 
 #include "core/globals.h"
@@ -153,9 +154,8 @@ void FormLekarz::popraw() {
 }
 
 void FormLekarz::zapisz() {
-    auto odmowa = [](const QString& tekst, QWidget* fokus) {
-        PokazInfo(tekst, QStringLiteral("INFORMACJA"));
-        if (fokus) fokus->setFocus();
+    auto odmowa = [this](const QString& tekst, QWidget* fokus) {
+        PokazOdmowe(this, OdmowaInformacja(0, tekst, fokus ? fokus->objectName() : QString()));
     };
     if (!CzyLiczba(ui->TextLekarzNr->text()))
         return odmowa(QStringLiteral("W polu kod lekarza wprowadź wartość numeryczną!\rUnikalny nr lekarza w PIW"),
@@ -245,8 +245,8 @@ void tavrel::slowniki::WybierzLekarza(QWidget* oknoPartii) {
     if (!oknoPartii) return;
     QWidget* powiat = oknoPartii->findChild<QWidget*>(QStringLiteral("TextPowiat"));
     if (TekstKontrolki(powiat).isEmpty()) {
-        PokazInfo(QStringLiteral("Wprowadź kod powiatu przed dopisaniem lekarza!"), QStringLiteral("INFORMACJA"));
-        if (powiat) powiat->setFocus();
+        PokazOdmowe(oknoPartii, OdmowaInformacja(0, QStringLiteral("Wprowadź kod powiatu przed dopisaniem lekarza!"),
+                                                 powiat ? powiat->objectName() : QString()));
         return;
     }
     g().KodWywolania = QStringLiteral("PartiaLekarz");

@@ -218,8 +218,7 @@ void OknoUrzedu::zapisz() {
     auto tekst = [&](const char* pole) { return Kontrolka<QLineEdit>(this, QString::fromLatin1(pole))->text(); };
     auto* kod = findChild<QLineEdit*>(QStringLiteral("TextKod"));
     if (opis_.kodLiczbowy && !CzyLiczba(kod->text())) {
-        PokazInfo(QStringLiteral("Kod powiatu powinien być wartością numeryczną! Popraw!"), QStringLiteral("INFORMACJA"));
-        kod->setFocus();
+        PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Kod powiatu powinien być wartością numeryczną! Popraw!"), kod->objectName()));
         return;
     }
     const sql::Database& baza = g().BazaStale;
@@ -230,8 +229,7 @@ void OknoUrzedu::zapisz() {
             if (baza.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
                                .arg(sql::Database::q(opis_.tabela), sql::Database::q(opis_.kolumnaKodu)),
                            {NieNull(k)})) {
-                PokazOstrzezenie(opis_.istnieje, QStringLiteral("ZAPISYWANIE"));
-                kod->setFocus();
+                PokazOdmowe(this, OdmowaOstrzezenie(0, opis_.istnieje, kod->objectName(), QStringLiteral("ZAPISYWANIE")));
                 return;
             }
             pola.insert(opis_.kolumnaKodu, k);

@@ -1,4 +1,5 @@
 #include "dictionaries/FormPodp.h"
+#include "platform/desktop/odmowa.h"
 #include "platform/desktop/enter_w_uwagach.h"
 #include "dictionaries/menu_slownikow.h"
 
@@ -82,13 +83,11 @@ void FormPodp::popraw() {
 void FormPodp::zapisz() {
     const QString numer = Obetnij(ui->TxtNr->text());
     if (numer.isEmpty()) {
-        PokazInfo(QStringLiteral("Wpisz kolejny nr uwagi!"), QStringLiteral("INFORMACJA"));
-        ui->TxtNr->setFocus();
+        PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wpisz kolejny nr uwagi!"), QStringLiteral("TxtNr")));
         return;
     }
     if (!CzyLiczba(ui->TxtNr->text())) {
-        PokazInfo(QStringLiteral("Wartość w polu Numer nie jest cyfrą. Popraw!"), QStringLiteral("INFORMACJA"));
-        ui->TxtNr->setFocus();
+        PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wartość w polu Numer nie jest cyfrą. Popraw!"), QStringLiteral("TxtNr")));
         return;
     }
     QString t = numer;

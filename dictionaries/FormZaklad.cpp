@@ -1,4 +1,5 @@
 #include "dictionaries/FormZaklad.h"
+#include "platform/desktop/odmowa.h"
 
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -133,9 +134,8 @@ void FormZaklad::popraw() {
 }
 
 void FormZaklad::zapisz() {
-    auto odmowa = [](const QString& tekst, QWidget* fokus) {
-        PokazInfo(tekst, QStringLiteral("INFORMACJA"));
-        fokus->setFocus();
+    auto odmowa = [this](const QString& tekst, QWidget* fokus) {
+        PokazOdmowe(this, OdmowaInformacja(0, tekst, fokus->objectName()));
     };
     const QString numer = NieNull(ui->TextIDKlient->text());
     const QString kodPiw = Obetnij(ui->TextKodPIW->text());

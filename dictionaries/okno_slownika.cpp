@@ -281,8 +281,7 @@ void OknoSlownika::zapisz() {
     if (ramka_.dodawanie()) {
         const QString nazwa = TekstKontrolki(pole(opis_.poleNazwy));
         if (SprCzyIst(g().BazaStale, opis_.tabela, opis_.kolumnaNazwy, NieNull(nazwa))) {
-            PokazInfo(pytanieIstnieje(nazwa), QStringLiteral("INFORMACJA"));
-            pole(opis_.poleNazwy)->setFocus();
+            PokazOdmowe(this, OdmowaInformacja(0, pytanieIstnieje(nazwa), opis_.poleNazwy));
             return;
         }
     }
@@ -365,8 +364,7 @@ void OknoSlownikaGatunku::zapisz() {
     if (ramka_.dodawanie() && opis_.sprawdzajNazwe) {
         const QString nazwa = TekstKontrolki(pole(QStringLiteral("TextNazwa")));
         if (SprCzyIst(g().BazaStale, opis_.tabela, opis_.kolumnaNazwy, NieNull(nazwa))) {
-            PokazInfo(pytanieIstnieje(nazwa), QStringLiteral("INFORMACJA"));
-            pole(QStringLiteral("TextNazwa"))->setFocus();
+            PokazOdmowe(this, OdmowaInformacja(0, pytanieIstnieje(nazwa), QStringLiteral("TextNazwa")));
             return;
         }
     }

@@ -175,32 +175,33 @@ void FormUzytkownik::Aktywuj() {
 
 bool FormUzytkownik::sprawdzKod() {
     if (ui->OptionPIW1->isChecked() && ui->TextKodPIW1->text().isEmpty()) {
-        PokazInfo(QStringLiteral("Wprowadź 4 cyfrowy kod powiatu!"), TytulInformacji);
-        ui->TextKodPIW1->setFocus();
+        PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wprowadź 4 cyfrowy kod powiatu!"), QStringLiteral("TextKodPIW1"),
+                                           TytulInformacji));
         return false;
     }
     if (ui->OptionPIW2->isChecked() && ui->TextKodPIW1->text().isEmpty()) {
-        PokazInfo(QStringLiteral("Aby wprowadzić kod powiatu nr 2, należy wcześniej uzupełnić podstawowy kod powiatu nr 1!\r"
-                                 "Kod powiatu nr 2 jest alternatywny i może pozostać pusty!\r"
-                                 "Uzupełnij kod powiatu nr 1!"),
-                  TytulInformacji);
+        // the first code made the active one as the box says, then the refusal
+        const Odmowa o = OdmowaInformacja(0,
+                                          QStringLiteral("Aby wprowadzić kod powiatu nr 2, należy wcześniej uzupełnić podstawowy kod powiatu nr 1!\r"
+                                                         "Kod powiatu nr 2 jest alternatywny i może pozostać pusty!\r"
+                                                         "Uzupełnij kod powiatu nr 1!"),
+                                          QStringLiteral("TextKodPIW1"), TytulInformacji);
         ui->OptionPIW1->setChecked(true);
-        ui->TextKodPIW1->setFocus();
+        PokazOdmowe(this, o);
         return false;
     }
     if (ui->OptionPIW2->isChecked() && ui->TextKodPIW2->text().isEmpty()) {
-        PokazInfo(QStringLiteral("Jako aktywny został zaznaczony kod powiatu nr 2, który jest pusty.\r"
-                                 "Uzupełnij kod powiatu nr 2 lub uaktywnij kod powiatu nr 1"),
-                  TytulInformacji);
-        ui->TextKodPIW2->setFocus();
+        PokazOdmowe(this, OdmowaInformacja(0,
+                                           QStringLiteral("Jako aktywny został zaznaczony kod powiatu nr 2, który jest pusty.\r"
+                                                          "Uzupełnij kod powiatu nr 2 lub uaktywnij kod powiatu nr 1"),
+                                           QStringLiteral("TextKodPIW2"), TytulInformacji));
         return false;
     }
     // The code becomes part of file and folder names: a given code is four digits or is
     // refused (the second may stay empty).
     for (QLineEdit* t : {ui->TextKodPIW1, ui->TextKodPIW2}) {
         if ((t == ui->TextKodPIW2 && t->text().isEmpty()) || KodPowiatuCyfrowy(t->text())) continue;
-        PokazInfo(QStringLiteral("Wprowadź 4 cyfrowy kod powiatu!"), TytulInformacji);
-        t->setFocus();
+        PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wprowadź 4 cyfrowy kod powiatu!"), t->objectName(), TytulInformacji));
         return false;
     }
     return true;

@@ -380,9 +380,8 @@ void aMain::ladujKroki() {
     // anyone works with the files it touches.
     slowniki::DokonczZamianyNrStada();
 
-    // The working date: today, through its text form.
-    g().DataRobocza = QDate::fromString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
-                                        QStringLiteral("dd.MM.yyyy"));
+    // The working date: today.
+    g().DataRobocza = QDate::currentDate();
     UstawDateRobocza(g().DataRobocza);
 
     // The remark hints of the batch and sample windows (loaded by this).
@@ -435,7 +434,7 @@ void aMain::wczytajPodatnika() {
 // --- Working date and district ---------------------------------------------------------------
 
 void aMain::UstawDateRobocza(const QDate& data) {
-    UstawLabelData(data.toString(g().FormatDaty.isEmpty() ? QStringLiteral("dd.MM.yyyy") : g().FormatDaty));
+    UstawLabelData(data.toString(g().FormatDaty.isEmpty() ? DomyslnyFormatDaty : g().FormatDaty));
 }
 
 void aMain::UstawLabelData(const QString& tekst) {
@@ -466,8 +465,8 @@ void aMain::LabelData_Change() {
 void aMain::ZmienDate() {
     g().KodWywolania = QStringLiteral("ZMIANADATY");
     const QString zapamietana = ui->LabelData->text();
-    const QDate przed = QDate::fromString(zapamietana.trimmed(), QStringLiteral("dd.MM.yyyy"));
-    QString tekst = przed.toString(QStringLiteral("dd.MM.yyyy"));
+    const QDate przed = DataPola(zapamietana).value_or(QDate());
+    QString tekst = przed.toString(DomyslnyFormatDaty);
     const QDate d = PokazKalendarz(tekst, QStringLiteral("WYBIERZ DATĘ"));
     // closed without a date (Anuluj, Escape, its ×): the working date stays
     g().DataRobocza = d.isValid() && g().KodWywolania != QLatin1String("Anuluj") ? d : przed;
@@ -678,7 +677,7 @@ void aMain::menStrukturaBaz_Click() {
         return;
     PokazCzekaj(QStringLiteral("Aktualizacja baz danych. Proszę czekać ..."));
     const QString zapamietana = ui->LabelData->text();
-    const int rok = QDate::fromString(zapamietana.trimmed(), QStringLiteral("dd.MM.yyyy")).year();
+    const int rok = DataPola(zapamietana).value_or(QDate()).year();
     const QString kod = ui->LabelKodPiw->text();
     using Lancuch = bool (*)(const db::Okres&);
     const QList<QPair<QString, Lancuch>> miesieczne{
@@ -702,7 +701,7 @@ void aMain::menStrukturaBaz_Click() {
             const QDate pierwszy(rok, m, 1);
             for (const auto& [prefiks, lancuch] : miesieczne) {
                 if (!db::PlikIstnieje(db::SciezkaMiesiaca(prefiks, kod, pierwszy))) continue;
-                UstawLabelData(pierwszy.toString(QStringLiteral("dd.MM.yyyy")));
+                UstawLabelData(pierwszy.toString(DomyslnyFormatDaty));
                 wszystkie = lancuch(db::OkresRoboczy()) && wszystkie;
             }
         }

@@ -1,13 +1,13 @@
 #include "mainwindow/profil.h"
 
 #include "core/globals.h"
+#include "platform/dateformat.h"
 #include "platform/desktop/messages.h"
 
 namespace tavrel::glowne {
 
 namespace {
 const QString Klucz = QStringLiteral("SendInfoGr");
-const QString FormatDaty = QStringLiteral("dd.MM.yyyy");
 }  // namespace
 
 QString Wojewodztwo(const QString& kodPowiatu) { return kodPowiatu.left(2); }
@@ -23,8 +23,9 @@ Profil ProfilRegionalny(const QString& kodPowiatu, bool uzytkownikPIW) {
 }
 
 bool PrzypomnienieNalezne(const QString& param1, const QDate& dzis) {
-    const QDate d = QDate::fromString(param1.trimmed(), FormatDaty);
-    if (!d.isValid()) return false;
+    const auto z = CzytajDate(param1);
+    if (!z) return false;
+    const QDate d = *z;
     return d.year() * 12 + d.month() < dzis.year() * 12 + dzis.month();
 }
 
@@ -37,14 +38,14 @@ void PrzypomnienieGr(const QDate& dzis) {
     };
     const auto wiersz = b.first(QStringLiteral("SELECT %1, PARAM1 FROM PARAMETRY WHERE KLUCZ = ?").arg(b.idSelect()), {Klucz});
     if (!wiersz) {
-        b.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), Klucz}, {QStringLiteral("PARAM1"), dzis.toString(FormatDaty)}});
+        b.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), Klucz}, {QStringLiteral("PARAM1"), dataTekst(dzis)}});
         pokaz();
         return;
     }
     if (!PrzypomnienieNalezne(wiersz->text(QStringLiteral("PARAM1")), dzis)) return;
     pokaz();
     b.update(QStringLiteral("PARAMETRY"), wiersz->value(sql::Wiersz).toLongLong(),
-             {{QStringLiteral("PARAM1"), dzis.toString(FormatDaty)}});
+             {{QStringLiteral("PARAM1"), dataTekst(dzis)}});
 }
 
 QString NazwaAktywnegoUrzedu(const QString& kodPowiatu) {

@@ -344,8 +344,8 @@ void FormPlanLekarz::drukuj() {
     }
     const auto id = wybranyLekarz();
     if (!id) {
-        PokazInfo(QStringLiteral("Wybierz lekarza dla którego chcesz utworzyć wydruk!"), Info);
-        ui->ComboLekarz->setFocus();
+        PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wybierz lekarza dla którego chcesz utworzyć wydruk!"),
+                                           QStringLiteral("ComboLekarz"), Info));
         return;
     }
     try {

@@ -34,6 +34,7 @@
 #include "platform/sql/poprawki.h"
 #include "platform/desktop/fokus_w_ramce.h"
 #include "platform/desktop/enter_w_uwagach.h"
+#include "platform/dateformat.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -717,8 +718,8 @@ void FormPlanPIW::zapiszInformacje() {
             i.mlodeAuj = ui->CheckMlodeAuj->isChecked();
             i.uwagi = ui->TextUwagi->toPlainText();
             if (!i.pusteData.trimmed().isEmpty() && !DataPola(i.pusteData)) {
-                PokazInfo(KomunikatZlejDaty(QStringLiteral("Data"), i.pusteData), QStringLiteral("INFORMACJA"));
-                ui->TextPusteData->setFocus();
+                PokazOdmowe(this, OdmowaInformacja(0, KomunikatZlejDaty(QStringLiteral("Data"), i.pusteData),
+                                                   QStringLiteral("TextPusteData")));
                 return;
             }
             ZapiszInformacje(g().BazaStado, tabela(), *id, i);
@@ -742,7 +743,7 @@ void FormPlanPIW::wybierzDate(QPushButton* przycisk) {
     QString tekst = pole->text();
     const QDate d = PokazKalendarz1(tekst, QString());
     if (!d.isValid()) return;
-    pole->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
+    pole->setText(d.toString(DomyslnyFormatDaty));
 }
 
 void FormPlanPIW::usun() {

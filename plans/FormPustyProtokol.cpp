@@ -1,4 +1,5 @@
 #include "plans/FormPustyProtokol.h"
+#include "platform/desktop/odmowa.h"
 
 #include "core/globals.h"
 #include "core/tabele.h"
@@ -64,8 +65,7 @@ void FormPustyProtokol::kierunek() {
 void FormPustyProtokol::drukuj() {
     const LiczbaWierszy l = SprawdzLiczbeWierszy(ui->TextIlw->text());
     if (l.odmowa) {
-        PokazOstrzezenie(*l.odmowa, QStringLiteral("OSTRZEŻENIE"));
-        ui->TextIlw->setFocus();
+        PokazOdmowe(this, OdmowaOstrzezenie(0, *l.odmowa, QStringLiteral("TextIlw")));
         return;
     }
     db::PustyProtokol p;

@@ -4,6 +4,7 @@
 #include "plans/plan.h"
 #include "platform/data_wpisana.h"
 #include "platform/sql/poprawki.h"
+#include "platform/dateformat.h"
 
 namespace tavrel::plany {
 
@@ -129,7 +130,7 @@ QString TekstWartosci(const QVariant& v, sql::Typ typ) {
     switch (typ) {
     case sql::Typ::Date: {
         const QDate d = DataZWartosci(v);
-        return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : v.toString();
+        return d.isValid() ? d.toString(DomyslnyFormatDaty) : v.toString();
     }
     case sql::Typ::Single:
     case sql::Typ::Double:

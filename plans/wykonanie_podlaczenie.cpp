@@ -2,6 +2,7 @@
 // "&Aktualizacja" and the blank Aujeszky protocol connected to the operations of
 // wykonanie_okno.h, and the vet window of "&Przydział", each run over what the window shows.
 #include "core/globals.h"
+#include "platform/desktop/odmowa.h"
 #include "core/wydruk.h"
 #include "db/maszyneria.h"
 #include "db/tabele_robocze.h"
@@ -92,8 +93,7 @@ void DrukujProtokol(const CzesciPlanu& w) {
     auto* ui = w.ui;
     const LiczbaWierszy l = SprawdzLiczbeWierszy(ui->TextIlw->text());
     if (l.odmowa) {
-        PokazOstrzezenie(*l.odmowa, QStringLiteral("OSTRZEŻENIE"));
-        ui->TextIlw->setFocus();
+        PokazOdmowe(ui->TextIlw->window(), OdmowaOstrzezenie(0, *l.odmowa, QStringLiteral("TextIlw")));
         return;
     }
     try {

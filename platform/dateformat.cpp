@@ -76,6 +76,17 @@ QString dataTekst(const QDate& d) {
     return polski().toString(d, PodajFormatDaty());
 }
 
+QDateTime ChwilaZWartosci(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate) return v.toDate().startOfDay();
+    const QString t = v.toString().trimmed();
+    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!d.isValid()) d = QDateTime::fromString(t, Qt::ISODate);
+    if (!d.isValid()) d = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!d.isValid()) d = QDate::fromString(t.left(10), Qt::ISODate).startOfDay();
+    return d;
+}
+
 QDate DataZWartosci(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::QDate) return v.toDate();

@@ -40,6 +40,10 @@ QDate DataZWartosci(const QVariant& v);
 // text, whatever wrote it, is read by the one reader of a typed date (DataPola,
 // data_wpisana.h), never by this.
 std::optional<QDate> CzytajDate(const QString& tekst);
+// A stored moment (a date, a date with its time, or its text: ISO with or without the
+// milliseconds, "yyyy-MM-dd HH:mm:ss", or a text beginning with an ISO date, taken at its
+// midnight) as a date with its time; an invalid one for a missing value or another text.
+QDateTime ChwilaZWartosci(const QVariant& v);
 
 // Numbers as the program reads and writes them: Polish, decimal comma ("1,5" is one and a
 // half), written without thousands separators.

@@ -56,10 +56,10 @@ QString TekstWartosci(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return QStringLiteral("");
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        return v.toDate().toString(DomyslnyFormatDaty);
     case QMetaType::QDateTime: {
         const QDateTime d = v.toDateTime();
-        return d.time() == QTime(0, 0) ? d.date().toString(QStringLiteral("dd.MM.yyyy"))
+        return d.time() == QTime(0, 0) ? d.date().toString(DomyslnyFormatDaty)
                                        : d.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     }
     case QMetaType::Float:

@@ -6,6 +6,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/programy/okna_programow.h"
 #include "platform/desktop/messages.h"
+#include "platform/dateformat.h"
 
 namespace tavrel::db::programy {
 
@@ -17,7 +18,7 @@ const QString BezGospodarstw = QStringLiteral("SELECT * FROM PARTIAG WHERE PARTI
 // The working date as the main window shows it.
 QString labData(const Okres& o) {
     const QString l = EtykietaGlowna(QStringLiteral("LabelData"));
-    return l.isEmpty() ? o.data.toString(QStringLiteral("dd.MM.yyyy")) : l;
+    return l.isEmpty() ? o.data.toString(DomyslnyFormatDaty) : l;
 }
 
 UstawieniaOkna ustawienia(const Okres& o) {

@@ -15,6 +15,7 @@
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "platform/sql/poprawki.h"
+#include "platform/dateformat.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -43,7 +44,7 @@ void OknoMiesiaca::pierwszaAktywacja() {
     if (g().InicjujOkno) {
         g().InicjujOkno = false;
         const db::Okres o = db::OkresRoboczy();
-        k.LabData->setText(o.data.toString(QStringLiteral("dd.MM.yyyy")));
+        k.LabData->setText(o.data.toString(DomyslnyFormatDaty));
         k.LabIDPIW->setText(o.kodPiw);
         k.ComboPIW->setCurrentText(MiastoPIW(o.kodPiw));
         k.ComboMc->setCurrentText(o.miesiac);

@@ -1,4 +1,5 @@
 #include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/odmowa.h"
 #include "platform/desktop/podpis_pola.h"
 
 #include "platform/desktop/ekran.h"
@@ -282,8 +283,7 @@ bool GodzinyDoZapisu(QWidget* zakres) {
         if (!doZapisu(p)) continue;
         const QString powod = PowodNiezapisaniaGodziny(p->text(), PodpisPola(p));
         if (powod.isEmpty()) continue;
-        PokazInfo(powod, QStringLiteral("INFORMACJA"));
-        p->setFocus(Qt::OtherFocusReason);
+        PokazOdmowe(p->parentWidget(), OdmowaInformacja(0, powod, p->objectName()));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // The workbook's cells and sheets, and the dates, numbers and format codes of spreadsheets.
 #include "platform/sheets/spreadsheet.h"
+#include "platform/dateformat.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -176,7 +177,7 @@ QString Sheet::text(int row, int col) const {
     const QDateTime dt = excelDateTime(c.number);
     if (!dt.isValid()) return numberText(c.number);
     if (c.number < 1) return dt.time().toString(QStringLiteral("HH:mm:ss"));
-    if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd.MM.yyyy"));
+    if (dt.time() == QTime(0, 0)) return dt.date().toString(DomyslnyFormatDaty);
     return dt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
@@ -185,7 +186,7 @@ QString Sheet::dateText(int row, int col) const {
     if (c.type == CellType::Number && (c.format == NumberFormat::Date || c.format == NumberFormat::DateTime) &&
         c.number >= 1)
         if (const QDateTime dt = excelDateTime(c.number); dt.isValid())
-            return dt.date().toString(QStringLiteral("dd.MM.yyyy"));
+            return dt.date().toString(DomyslnyFormatDaty);
     return text(row, col);
 }
 

@@ -111,15 +111,10 @@ bool liczba(const QVariant& v, double& d) {
 }
 
 QDateTime chwilaWartosci(const QVariant& v) {
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
-    if (v.typeId() == QMetaType::QDate) return v.toDate().startOfDay();
-    const QString t = v.toString().trimmed();
-    QDateTime d = QDateTime::fromString(t, Qt::ISODate);
-    if (!d.isValid()) d = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!d.isValid()) d = QDate::fromString(t.left(10), Qt::ISODate).startOfDay();
-    // a date typed in a box, in the program's format or as the clerk may type it
+    // a stored moment, else a date typed in a box, in the program's format or as the clerk may type it
+    QDateTime d = ChwilaZWartosci(v);
     if (!d.isValid())
-        if (const auto z = DataPola(t)) d = z->startOfDay();
+        if (const auto z = DataPola(v.toString().trimmed())) d = z->startOfDay();
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "programmes/asf/FormMapa.h"
+#include "platform/desktop/odmowa.h"
 
 #include "core/globals.h"
 #include "platform/desktop/messages.h"
@@ -26,9 +27,8 @@ FormMapa::FormMapa(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::F
         // kilometres would give a broken circle.
         for (QComboBox* c : {ui->ComboPromien1, ui->ComboPromien2})
             if (!PromienKm(c->currentText())) {
-                PokazInfo(QStringLiteral("Promień podaj w pełnych kilometrach (liczba całkowita)!"),
-                          QStringLiteral("INFORMACJA"));
-                c->setFocus();
+                PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Promień podaj w pełnych kilometrach (liczba całkowita)!"),
+                                                   c->objectName()));
                 return;
             }
         g().KodWywolania = QStringLiteral("OK");

@@ -1,4 +1,5 @@
 #include "programmes/asf/FormProbkaASF14.h"
+#include "platform/desktop/odmowa.h"
 
 #include <algorithm>
 
@@ -238,8 +239,7 @@ void FormProbkaASF14::Klawisze(bool Funk, bool) {
 void FormProbkaASF14::zmianaRodzaju(const QString& tekst) {
     const RodzajProbkiAsf* r = RodzajZPozycji(tekst);
     if (!r) {
-        PokazInfo(QStringLiteral("Wybierz prawidłową pozycję!"), QStringLiteral("INFORMACJA"));
-        ui->ComboASF->setFocus();
+        PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wybierz prawidłową pozycję!"), QStringLiteral("ComboASF")));
         return;
     }
     ui->LabKierunek->setText(r->tabela);

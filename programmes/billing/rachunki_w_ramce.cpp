@@ -3,6 +3,7 @@
 #include "core/tekst.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/kwota.h"
+#include "platform/dateformat.h"
 
 #include <QSettings>
 
@@ -24,7 +25,7 @@ QString tekst(const sql::Row& w, const QString& k) {
 Kwota kwota(const sql::Row& w, const QString& k) { return Kwota::zWartosci(w.has(k) ? w.value(k) : QVariant()); }
 QString data(const sql::Row& w, const QString& k) {
     const QDate d = DataZWartosci(w.value(k));
-    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    return d.isValid() ? d.toString(DomyslnyFormatDaty) : QString();
 }
 QString znak(const sql::Row& w, const QString& k) { return ZamienZnak(tekst(w, k), QStringLiteral("*"), QStringLiteral(" x ")); }
 

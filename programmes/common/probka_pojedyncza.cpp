@@ -174,13 +174,13 @@ const PolePojedynczej* PoleNiezgodne(const QList<PolePojedynczej>& pola, const Q
     return nullptr;
 }
 
-void PokazPoleNiezgodne(const PolePojedynczej& p, const QWidget* ramka) {
+Odmowa OdmowaPolaNiezgodnego(const PolePojedynczej& p) {
     const bool data = p.odczyt == OdczytPola::Data || p.odczyt == OdczytPola::DataLubNull;
-    PokazInfo(QStringLiteral("Pole '") + p.podpis +
-                  (data ? QStringLiteral("' nie zawiera prawidłowej daty! Popraw!")
-                        : QStringLiteral("' nie zawiera prawidłowej liczby całkowitej! Popraw!")),
-              QStringLiteral("INFORMACJA"));
-    if (QWidget* w = znajdz(ramka, p.kontrolka)) w->setFocus();
+    return OdmowaInformacja(0,
+                            QStringLiteral("Pole '") + p.podpis +
+                                (data ? QStringLiteral("' nie zawiera prawidłowej daty! Popraw!")
+                                      : QStringLiteral("' nie zawiera prawidłowej liczby całkowitej! Popraw!")),
+                            p.kontrolka);
 }
 
 void OgraniczDlugosci(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Table& tabela) {

@@ -9,7 +9,9 @@
 // anything else as stored.
 #pragma once
 #include "core/exchange/linie.h"
+#include "platform/desktop/odmowa.h"
 #include "platform/sql/database.h"
+#include "programmes/common/odmowa.h"
 #include "programmes/common/plik_partii.h"
 
 #include <QList>
@@ -85,8 +87,9 @@ std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64
 // of a Calkowita field: 16 bits; Dlugi: 32 bits) whose text is no whole number in range.
 // Nothing when every such field is empty or fits.
 const PolePojedynczej* PoleNiezgodne(const QList<PolePojedynczej>& pola, const QWidget* ramka);
-// The refusal of that field: "INFORMACJA" naming its caption; the focus goes to its box.
-void PokazPoleNiezgodne(const PolePojedynczej& p, const QWidget* ramka);
+// The refusal of that field (shown by PokazOdmowe): "INFORMACJA" naming its caption; the
+// focus goes to its box.
+Odmowa OdmowaPolaNiezgodnego(const PolePojedynczej& p);
 // Binds each line box and editable combo box of a text column to the column's width
 // (db::PolaKolumnTekstu, UstawDlugoscKolumny), named by its field's caption in a refusal.
 void OgraniczDlugosci(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Table& tabela);

@@ -12,6 +12,7 @@
 #include "programmes/rabies/plik_wsc.h"
 #include "programmes/rabies/protokol_wsc.h"
 #include "ui_FormPartiaWscieklizna.h"
+#include "platform/dateformat.h"
 
 namespace tavrel::wscieklizna {
 
@@ -41,7 +42,7 @@ const QList<ZrodloDanych::Kolumna> KolumnyProbek{{"Nr próbki", "NrProbki"},
                                                  {"Uwagi", "Uwagi"}};
 
 QString wData(const QVariant& v) {
-    return v.isNull() || !v.isValid() ? QString() : v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return v.isNull() || !v.isValid() ? QString() : v.toDate().toString(DomyslnyFormatDaty);
 }
 
 }  // namespace

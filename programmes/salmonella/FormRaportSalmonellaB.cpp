@@ -209,9 +209,9 @@ void FormRaportSalmonellaB::dopiszDate() {
     const auto lista = DopiszDate(pole->text(), d);
     if (!lista) {
         // The column holds 100 characters: a date past them would be cut off when stored.
-        PokazInfo(QStringLiteral("Nie można dodać kolejnej daty: lista dat kolejnych prób mieści najwyżej 100 znaków!"),
-                  QStringLiteral("INFORMACJA"));
-        pole->setFocus();
+        PokazOdmowe(pole->parentWidget(),
+                    OdmowaInformacja(0, QStringLiteral("Nie można dodać kolejnej daty: lista dat kolejnych prób mieści najwyżej 100 znaków!"),
+                                     pole->objectName()));
         return;
     }
     pole->setText(*lista);
@@ -227,10 +227,8 @@ void FormRaportSalmonellaB::zapisz() {
     }
     // A typed date that is no date, or a number its column cannot hold, is named rather
     // than stored as nothing or failing the write.
-    if (const wspolne::PolePojedynczej* f = wspolne::PoleNiezgodne(PolaBadaniaOkna(), this)) {
-        wspolne::PokazPoleNiezgodne(*f, this);
-        return;
-    }
+    if (const wspolne::PolePojedynczej* f = wspolne::PoleNiezgodne(PolaBadaniaOkna(), this))
+        return wspolne::PokazOdmowe(this, wspolne::OdmowaPolaNiezgodnego(*f));
     if (!DlugosciPolPrzyjete(this)) return;
     const sql::Database& b = g().BazaProgramu;
     wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {

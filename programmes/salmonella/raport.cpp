@@ -9,6 +9,7 @@
 #include "db/naglowki.h"
 #include "platform/desktop/messages.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "platform/dateformat.h"
 
 #include <QDir>
 #include <QHash>
@@ -112,7 +113,7 @@ const QStringList& PolaRaportuKurnika() {
 LinieRaportu RaportSalmonelli(const sql::Database& b, const NaglowekRaportu& n) {
     LinieRaportu w;
     w.linie.append({QStringLiteral("[RaportSalmonellaFerma]"), n.kodPiw, QString::number(n.robocza.year()), n.tytul,
-                    n.robocza.toString(QStringLiteral("dd.MM.yyyy")), QString(), QString(), QString()});
+                    n.robocza.toString(DomyslnyFormatDaty), QString(), QString(), QString()});
     w.opisy.append(wymiana::OpisLinii{});
     const QList<Sekcja> sekcje{
         {QStringLiteral("Ferma"), QStringLiteral("IdFerma"), &PolaRaportuFermy(), QStringLiteral("FERMA")},

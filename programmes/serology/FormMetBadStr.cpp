@@ -1,4 +1,5 @@
 #include "programmes/serology/FormMetBadStr.h"
+#include "platform/desktop/odmowa.h"
 
 #include "platform/desktop/enter_w_uwagach.h"
 #include "core/globals.h"
@@ -69,8 +70,8 @@ void FormMetBadStr::ok() {
         if (wiersze.size() == 1) {
             const QString strony = ui->TextLiczbaStron->text();
             if (strony.isEmpty() || !wspolne::CzyLiczba(strony)) {
-                PokazInfo(QStringLiteral("Wprowadź prawidłową ilość stron pisma przewodniego!"), QStringLiteral("INFORMACJA"));
-                ui->TextLiczbaStron->setFocus();
+                PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wprowadź prawidłową ilość stron pisma przewodniego!"),
+                                                   QStringLiteral("TextLiczbaStron")));
                 return;
             }
             robot.update(QStringLiteral("Partia"), wiersze[0].value(sql::Wiersz).toLongLong(),

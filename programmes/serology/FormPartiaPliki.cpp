@@ -1,4 +1,5 @@
 #include "programmes/serology/FormPartiaPliki.h"
+#include "platform/desktop/odmowa.h"
 
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
@@ -63,14 +64,16 @@ public:
     void ComMail() {
         // Text that is no 16-bit number cannot be compared: the operator corrects it.
         const auto nieLiczba = [this] {
-            PokazOstrzezenie(QStringLiteral("Przerywam wysyłanie z powodu nieprawidłowego wpisu ilości próbek na poziomie partii!\n"
-                                            "W polu tym powinna znajdować się wartość numeryczna!\n"
-                                            "Możesz również usunąć wszystkie znaki i zostawić to pole puste,\n"
-                                            "przed wysłaniem zostanie automatycznie zliczona ilość próbek w całej partii!\n"
-                                            "Popraw!"),
-                             Ostrzezenie);
+            // the batch's editing opened under the box, its count box focused after it
             o.edycjaPartii();
-            ui.TextIloscProbek->setFocus();
+            wspolne::PokazOdmowe(&o, wspolne::OdmowaOstrzezenie(
+                                         0,
+                                         QStringLiteral("Przerywam wysyłanie z powodu nieprawidłowego wpisu ilości próbek na poziomie partii!\n"
+                                                        "W polu tym powinna znajdować się wartość numeryczna!\n"
+                                                        "Możesz również usunąć wszystkie znaki i zostawić to pole puste,\n"
+                                                        "przed wysłaniem zostanie automatycznie zliczona ilość próbek w całej partii!\n"
+                                                        "Popraw!"),
+                                         QStringLiteral("TextIloscProbek"), Ostrzezenie));
         };
         if (wspolne::IloscProbekPrzedZapisem(
                 oknoWymiany(), QStringLiteral("Pozwól zliczyć automatycznie lub uzupełnij przed wysłaniem pliku!"), nieLiczba))

@@ -666,10 +666,10 @@ void FormPartiaSzczep::PokazIloscSztuk() {
 
 bool FormPartiaSzczep::SprCzyZapisane() {
     if (!NowaPartia) return true;
-    PokazInfo(QStringLiteral("Nie można dodać numerów do niezapisanego szczepienia!\nKliknij przycisk Zapisz i wykonaj operację "
-                             "ponownie!"),
-              QStringLiteral("INFORMACJA"));
-    ui->ComZapiszOnly->setFocus();
+    PokazOdmowe(this, OdmowaInformacja(0,
+                                       QStringLiteral("Nie można dodać numerów do niezapisanego szczepienia!\nKliknij przycisk Zapisz i "
+                                                      "wykonaj operację ponownie!"),
+                                       QStringLiteral("ComZapiszOnly")));
     return false;
 }
 

@@ -4,6 +4,7 @@
 // in plik_szczepien.h and core/exchange; this part only reads the window's controls, calls
 // them and shows what they answer.
 #include "programmes/vaccination/FormPartiaSzczepPliki.h"
+#include "platform/desktop/odmowa.h"
 
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
@@ -148,13 +149,14 @@ public:
                                            parametry);
             if (brudnopis) {
                 const QString nr = brudnopis->text(QStringLiteral("Partia"));
-                PokazInfo(QStringLiteral("Przerywam wysyłanie z powodu braku kompletu danych w partii nr: ") + nr +
-                              QStringLiteral("\nUstaw czystopis i wyślij ponownie!"),
-                          QStringLiteral("INFORMACJA"));
+                // the batch's row marked under the box, its correction's button focused after it
                 const int w = o.DataPartia->znajdz(QStringLiteral("Partia"), nr.toLongLong());
                 if (w >= 0) o.DataPartia->ustawPozycje(w);
                 ZaznaczWiersz(ui.DBGridPartia);
-                ui.ComPopraw->setFocus();
+                wspolne::PokazOdmowe(&o, wspolne::OdmowaInformacja(0,
+                                                                   QStringLiteral("Przerywam wysyłanie z powodu braku kompletu danych w partii nr: ") + nr +
+                                                                       QStringLiteral("\nUstaw czystopis i wyślij ponownie!"),
+                                                                   QStringLiteral("ComPopraw")));
                 return;
             }
             if (!Pytanie(pytanie, QStringLiteral("PYTANIE!"))) return;

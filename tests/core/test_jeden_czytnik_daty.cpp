@@ -4,9 +4,15 @@
 // window's label through EtykietaGlowna, a bill editor's box through its model's tekst()) to a
 // reader of stored dates (CzytajDate) or to Qt's own date parsing (QDate::fromString, a
 // locale's toDate). The stored-date reader stays for exchange files, sheets and stored texts.
+// Nor does any file but the readers' own parse a date from text in a format of the program's
+// (QDate::fromString, QDateTime::fromString: only a stored moment's ISO form is no such
+// format), or split a text at its dots into a date; and the date format itself
+// ("dd.MM.yyyy") is named in platform/dateformat.h alone (DomyslnyFormatDaty).
 #include "support/strona.h"
 #include "support/testmain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +52,59 @@ QStringList DatyZPolaObok(const QString& korzen) {
     return znalezione;
 }
 
+// The readers' own files: the only ones that parse a date from text in the program's format.
+bool PlikCzytnika(const QString& plik) {
+    return plik == u"platform/dateformat.cpp" || plik == u"platform/data_wpisana.cpp";
+}
+
+// The dates parsed outside the readers and the date format named outside its one place
+// (DomyslnyFormatDaty in platform/dateformat.h), in the program's files under `korzen`, as
+// "path:line: what". Qt's parsing is left to the readers but for a stored moment's ISO form
+// (Qt::ISODate, a pattern beginning "yyyy-MM-dd"), which is no format of the program's; a
+// text split at its dots and made a date is a reader of its own.
+QStringList DatyPoSwojemu(const QString& korzen) {
+    static const QRegularExpression parsowanie(QStringLiteral(R"((?<![\w:])(?:QDate|QDateTime)\s*::\s*fromString\s*\()"));
+    static const QRegularExpression iso(QStringLiteral(R"(,\s*(?:Qt\s*::\s*ISODate(?:WithMs)?|QStringLiteral\s*\(\s*\x22yyyy-MM-dd[^\x22]*\x22\s*\))\s*$)"));
+    static const QRegularExpression podzial(
+        QStringLiteral(R"(\.\s*split\s*\(\s*(?:u?\x27\.\x27|QStringLiteral\s*\(\s*\x22\.\x22\s*\)|QLatin1Char\s*\(\s*\x27\.\x27\s*\)|\x22\.\x22)\s*[,)])"));
+    static const QRegularExpression nowaData(QStringLiteral(R"((?<![\w:])QDate\s*[({])"));
+    static const QRegularExpression literal(QStringLiteral(R"(\x22dd\.MM\.yyyy\x22)"));
+    QStringList znalezione;
+    const QDir baza(korzen);
+    for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
+        const auto wiersz = [&](qsizetype gdzie) { return tavrel::test::WierszKodu(kod, gdzie); };
+        QFile f(baza.filePath(plik));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString zrodlo = QString::fromUtf8(f.readAll());
+        // the literals' insides, which the code as the compiler reads it has blanked
+        const auto wZrodle = [&](qsizetype od, qsizetype n) {
+            QString t = kod.mid(od, n);
+            for (qsizetype i = 0; i < t.size(); ++i)
+                if (od + i < zrodlo.size() && kod[od + i] == u' ' && zrodlo[od + i] != u'\n') t[i] = zrodlo[od + i];
+            return t;
+        };
+        if (plik != u"platform/dateformat.h")
+            for (auto it = literal.globalMatch(wZrodle(0, kod.size())); it.hasNext();) {
+                const auto m = it.next();
+                if (kod[m.capturedStart()] == u'"')  // a literal's opening quote, not a comment's words
+                    znalezione << QStringLiteral("%1:%2: the date format named").arg(plik).arg(wiersz(m.capturedStart()));
+            }
+        if (PlikCzytnika(plik)) continue;
+        for (auto it = parsowanie.globalMatch(kod); it.hasNext();) {
+            const auto m = it.next();
+            const QString argumenty = wZrodle(m.capturedEnd(), ArgumentyCzytnika(kod, m.capturedEnd() - 1).size());
+            if (!iso.match(argumenty).hasMatch())
+                znalezione << QStringLiteral("%1:%2: a date parsed outside the readers").arg(plik).arg(wiersz(m.capturedStart()));
+        }
+        for (auto it = podzial.globalMatch(wZrodle(0, kod.size())); it.hasNext();) {
+            const auto m = it.next();
+            if (nowaData.match(kod.mid(m.capturedEnd(), 400)).hasMatch())
+                znalezione << QStringLiteral("%1:%2: a date split by hand").arg(plik).arg(wiersz(m.capturedStart()));
+        }
+    }
+    return znalezione;
+}
+
 }  // namespace
 
 class JedenCzytnikDatyTest : public QObject {
@@ -56,6 +115,50 @@ private Q_SLOTS:
         const QStringList z = DatyZPolaObok(tavrel::test::KatalogZrodel());
         QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA box's date read outside the one reader (%1):\n").arg(z.size()) +
                                          z.join(u'\n')));
+    }
+
+    void jedenFormatIJedenCzytnik() {
+        const QStringList z = DatyPoSwojemu(tavrel::test::KatalogZrodel());
+        for (const QString& w : z) qWarning("%s", qPrintable(w));  // the failure's message is cut short
+        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA date read or its format named apart (%1):\n").arg(z.size()) +
+                                         z.join(u'\n')));
+    }
+
+    void poSwojemu_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("znalezione");  // empty: nothing
+        QTest::newRow("the main window's label by a fixed format")
+            << "mainwindow/a.cpp" << "const QDate d = QDate::fromString(t.trimmed(), QStringLiteral(\"dd.MM.yyyy\"));"
+            << "mainwindow/a.cpp:1: the date format named\nmainwindow/a.cpp:1: a date parsed outside the readers";
+        QTest::newRow("a stored parameter by the format's constant")
+            << "mainwindow/p.cpp" << "bool f(const QString& p) {\n    return QDate::fromString(p.trimmed(), DomyslnyFormatDaty).isValid();\n}"
+            << "mainwindow/p.cpp:2: a date parsed outside the readers";
+        QTest::newRow("a moment by a format of its own")
+            << "db/m.cpp" << "QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));" << "db/m.cpp:1: a date parsed outside the readers";
+        QTest::newRow("the format named for writing")
+            << "plans/w.cpp" << "QString t = d.toString(QStringLiteral(\"dd.MM.yyyy\"));" << "plans/w.cpp:1: the date format named";
+        QTest::newRow("a text split at its dots")
+            << "core/d.cpp" << "const QStringList c = t.split(u'.');\nif (c.size() == 3) return QDate(c[2].toInt(), c[1].toInt(), c[0].toInt());"
+            << "core/d.cpp:1: a date split by hand";
+        QTest::newRow("a stored moment's ISO form")
+            << "platform/report/f.cpp" << "QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);\nQDate d = QDate::fromString(s.left(10), Qt::ISODate);\n"
+                                          "QDateTime u = QDateTime::fromString(t, QStringLiteral(\"yyyy-MM-ddTHH:mm:ss\"));" << "";
+        QTest::newRow("a version split at its dots")
+            << "core/w.cpp" << "const QStringList c = t.split(u'.');\nreturn c.value(0).toInt();" << "";
+        QTest::newRow("the format in its comment") << "core/t.h" << "// dates are shown as \"dd.MM.yyyy\"\nQString f();" << "";
+        QTest::newRow("the format's one place")
+            << "platform/dateformat.h" << "inline const QString DomyslnyFormatDaty = QStringLiteral(\"dd.MM.yyyy\");" << "";
+        QTest::newRow("the readers' own parsing")
+            << "platform/dateformat.cpp" << "QDate d = QDate::fromString(tekst, format);\nconst QStringList c = t.split(u'.');\nQDate e(1, 2, 3);" << "";
+    }
+    void poSwojemu() {
+        QFETCH(QString, plik);
+        QFETCH(QString, kod);
+        QFETCH(QString, znalezione);
+        QTemporaryDir d;
+        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), kod.toUtf8() + "\n"));
+        QCOMPARE(DatyPoSwojemu(d.path()), znalezione.isEmpty() ? QStringList{} : znalezione.split(u'\n'));
     }
 
     void regula_data() {

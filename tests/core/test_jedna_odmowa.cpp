@@ -3,7 +3,9 @@
 // shape (whatever its name: a type holding a message and the control to focus), or a free
 // function showing one; no check answers a bare message box (a function returning an
 // optional box), nor hands back a lambda that shows one; and no check's answer is shown by a
-// message box of its own or has its control focused by hand. A window's own member that hands
+// message box of its own or has its control focused by hand; and no message box shown is
+// followed, on the same path, by a control focused by hand (setFocus, PokazKontrolke): a box
+// then a focus is a refusal, made as one and shown by the one display. A window's own member that hands
 // its refusal on to PokazOdmowe (the kit's windows' pokazOdmowe) is no second display, and a
 // question asked (its answer read) is no refusal.
 #include "support/strona.h"
@@ -26,21 +28,55 @@ qsizetype NawiasOdmowy(const QString& kod, qsizetype od) {
     return -1;
 }
 
-// The arguments of each message box the code shows as a statement, its answer not read (a
-// question's answer is read: compared, returned, assigned or handed on).
-QStringList PudelkaOdmowy(const QString& kod) {
+// A message box the code shows as a statement: where it begins, where its arguments begin and
+// where its closing ")" stands.
+struct PudelkoOdmowy {
+    qsizetype poczatek, argumenty, koniec;
+};
+
+const QRegularExpression& WzorPudelka() {
     static const QRegularExpression pudelko(QStringLiteral(
         R"((?<![\w.>:])(?:msg\s*::\s*ask|Pokaz(?:Info|Ostrzezenie|Komunikat)|QMessageBox\s*::\s*(?:information|warning|critical))\s*\()"));
-    QStringList argumenty;
-    for (auto it = pudelko.globalMatch(kod); it.hasNext();) {
+    return pudelko;
+}
+
+// Each message box the code shows as a statement, its answer not read (a question's answer
+// is read: compared, returned, assigned or handed on).
+QList<PudelkoOdmowy> PudelkaWKodzie(const QString& kod) {
+    QList<PudelkoOdmowy> pudelka;
+    for (auto it = WzorPudelka().globalMatch(kod); it.hasNext();) {
         const auto m = it.next();
         qsizetype p = m.capturedStart() - 1;
         while (p >= 0 && kod[p].isSpace()) --p;
         const bool instrukcja = p < 0 || QStringView(u";{}):").contains(kod[p]) || kod.mid(p - 3, 4) == u"else";
         const qsizetype koniec = NawiasOdmowy(kod, m.capturedEnd() - 1);
-        if (instrukcja && koniec > 0) argumenty << kod.mid(m.capturedEnd(), koniec - m.capturedEnd());
+        if (instrukcja && koniec > 0) pudelka.append({m.capturedStart(), m.capturedEnd(), koniec});
     }
+    return pudelka;
+}
+
+// The arguments of each message box the code shows as a statement.
+QStringList PudelkaOdmowy(const QString& kod) {
+    QStringList argumenty;
+    for (const PudelkoOdmowy& b : PudelkaWKodzie(kod)) argumenty << kod.mid(b.argumenty, b.koniec - b.argumenty);
     return argumenty;
+}
+
+// What runs after the box ending at `po` on the same path: the rest of the block the box stands
+// in, up to the statement leaving it (return, break, continue, throw) or the next box shown.
+QString DalszaDroga(const QString& kod, qsizetype po) {
+    static const QRegularExpression wyjscie(QStringLiteral(R"(\G(?:return|break|continue|throw)\b)"));
+    int glebokosc = 0;
+    for (qsizetype i = po; i < kod.size(); ++i) {
+        const QChar c = kod[i];
+        if (c == u'{') ++glebokosc;
+        else if (c == u'}' && --glebokosc < 0) return kod.mid(po, i - po);
+        else if (i > 0 && (kod[i - 1].isLetterOrNumber() || kod[i - 1] == u'_')) continue;
+        else if (glebokosc == 0 && wyjscie.match(kod, i).hasMatch()) return kod.mid(po, kod.indexOf(u';', i) + 1 - po);
+        else if (WzorPudelka().match(kod, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption).hasMatch())
+            return kod.mid(po, i - po);
+    }
+    return kod.mid(po);
 }
 
 const QString JedynyPlik = QStringLiteral("platform/desktop/odmowa.h");
@@ -66,6 +102,8 @@ QStringList DrugieOdmowy(const QString& korzen) {
     // as a statement, `x->tekst` into a box, `findChild<…>(x->pole)`.
     static const QRegularExpression warunek(
         QStringLiteral(R"(\bif\s*\(\s*(?:const\s+)?auto\s*&?\s*(\w+)\s*=\s*[\w:]+\s*\()"));
+    // The focus set by hand: a control's setFocus, or PokazKontrolke (which the one display calls).
+    static const QRegularExpression fokusRecznie(QStringLiteral(R"(\b(?:setFocus|PokazKontrolke)\s*\()"));
     QStringList znalezione;
     for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
         const auto wiersz = [&](qsizetype gdzie) { return tavrel::test::WierszKodu(kod, gdzie); };
@@ -89,6 +127,12 @@ QStringList DrugieOdmowy(const QString& korzen) {
             if (!PudelkaOdmowy(tavrel::test::BlokKodu(kod, m.capturedEnd() - 1)).isEmpty())
                 znalezione << QStringLiteral("%1:%2: a lambda handed back showing a box").arg(plik).arg(wiersz(m.capturedStart()));
         }
+        // A box then a control focused by hand on the same path: the refusal made and shown
+        // apart from the one display (which alone focuses after its box).
+        if (plik != JegoZrodlo)
+            for (const PudelkoOdmowy& b : PudelkaWKodzie(kod))
+                if (fokusRecznie.match(DalszaDroga(kod, b.koniec + 1)).hasMatch())
+                    znalezione << QStringLiteral("%1:%2: a box then the focus set by hand").arg(plik).arg(wiersz(b.poczatek));
         for (auto it = warunek.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
             const QString x = QRegularExpression::escape(m.captured(1));
@@ -117,6 +161,7 @@ class JednaOdmowaTest : public QObject {
 private Q_SLOTS:
     void drzewoProgramu() {
         const QStringList z = DrugieOdmowy(tavrel::test::KatalogZrodel());
+        for (const QString& w : z) qWarning("%s", qPrintable(w));  // the failure's message is cut short
         QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA second refusal (%1):\n").arg(z.size()) + z.join(u'\n')));
     }
 
@@ -171,7 +216,24 @@ private Q_SLOTS:
         QTest::newRow("a check's control focused by hand")
             << "programmes/b/F.cpp"
             << "if (const auto b = SprawdzGodziny(m, z)) {\n    PokazOstrzezenie(b->tekst, T);\n    if (QWidget* w = findChild<QWidget*>(b->pole)) w->setFocus();\n}"
-            << "programmes/b/F.cpp:1: a check's answer shown apart";
+            << "programmes/b/F.cpp:2: a box then the focus set by hand\nprogrammes/b/F.cpp:1: a check's answer shown apart";
+        QTest::newRow("a box then the focus by hand")
+            << "dictionaries/F.cpp" << "void F::z() {\n    if (jest) {\n        PokazInfo(t, QStringLiteral(\"INFORMACJA\"));\n        ui->TextNazwa->setFocus();\n        return;\n    }\n}"
+            << "dictionaries/F.cpp:3: a box then the focus set by hand";
+        QTest::newRow("a box, a choice made, then the focus")
+            << "mainwindow/F.cpp" << "if (a) {\n    msg::ask({T, t, msg::Icon::Information});\n    ui->OptionPIW1->setChecked(true);\n    ui->TextKodPIW1->setFocus();\n    return false;\n}"
+            << "mainwindow/F.cpp:2: a box then the focus set by hand";
+        QTest::newRow("a show function of its own, the control found")
+            << "programmes/common/p.cpp" << "void PokazPole(const P& p, const QWidget* r) {\n    PokazKomunikat(p.podpis, T);\n    if (QWidget* w = znajdz(r, p.k)) PokazKontrolke(w);\n}"
+            << "programmes/common/p.cpp:2: a box then the focus set by hand";
+        QTest::newRow("a box, the path left, the focus after")
+            << "plans/F.cpp" << "void F::f() {\n    if (pusta) {\n        PokazInfo(t, Info);\n        return;\n    }\n    ui->ComboLekarz->setFocus();\n}" << "";
+        QTest::newRow("a box in one branch, the focus in the other")
+            << "plans/F.cpp" << "if (a) {\n    PokazInfo(t, Info);\n} else {\n    ui->ComboLekarz->setFocus();\n}" << "";
+        QTest::newRow("a question, then the focus")
+            << "plans/F.cpp" << "if (Pytanie(t, T)) ui->ComboLekarz->setFocus();\nif (msg::ask(b) == msg::Answer::Yes) w->setFocus();" << "";
+        QTest::newRow("the one display focusing after its box")
+            << "platform/desktop/odmowa.cpp" << "void PokazOdmowe(QWidget* okno, const Odmowa& o) {\n    msg::ask(o.okno);\n    PokazKontrolke(w);\n}" << "";
         QTest::newRow("a check's refusal shown by the one display")
             << "programmes/b/F.cpp" << "if (const auto o = SprawdzGodziny(m, z)) PokazOdmowe(this, *o);" << "";
         QTest::newRow("a question's answer read")
@@ -183,7 +245,7 @@ private Q_SLOTS:
         QFETCH(QString, znalezione);
         QTemporaryDir d;
         QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), kod.toUtf8() + "\n"));
-        QCOMPARE(DrugieOdmowy(d.path()), znalezione.isEmpty() ? QStringList{} : QStringList{znalezione});
+        QCOMPARE(DrugieOdmowy(d.path()), znalezione.isEmpty() ? QStringList{} : znalezione.split(u'\n'));
     }
 };
 

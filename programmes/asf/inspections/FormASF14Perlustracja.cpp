@@ -350,8 +350,7 @@ void FormASF14Perlustracja::zapisz() {
         w.insert(QStringLiteral("Uwagi"), ui->TextUwagi->toPlainText().trimmed());
         const auto id = ZapiszRekord(g().BazaProgramu, rodzaj_, w, nr, Dodawanie ? -1 : idPoprawianego);
         if (!id) {
-            msg::ask(OstrzezenieNumeru(rodzaj_, nrTekst));
-            ui->TextNrPerlustracji->setFocus();
+            PokazOdmowe(this, Odmowa{0, OstrzezenieNumeru(rodzaj_, nrTekst), ui->TextNrPerlustracji->objectName()});
             return;
         }
         DataProbka->odswiez(*id);

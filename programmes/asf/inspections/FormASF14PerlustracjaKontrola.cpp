@@ -1,4 +1,5 @@
 #include "programmes/asf/inspections/FormASF14PerlustracjaKontrola.h"
+#include "platform/desktop/odmowa.h"
 
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -42,10 +43,7 @@ std::optional<qint64> zapiszWpis(QWidget* okno, RodzajWpisu r, QLineEdit* pole,
         return std::nullopt;
     }
     const auto id = zapisz(NumerWpisu(nrTekst));
-    if (!id) {
-        msg::ask(OstrzezenieNumeruWpisu(r, nrTekst));
-        pole->setFocus();
-    }
+    if (!id) wspolne::PokazOdmowe(okno, wspolne::Odmowa{0, OstrzezenieNumeruWpisu(r, nrTekst), pole->objectName()});
     return id;
 }
 

@@ -6,6 +6,7 @@
 #include "db/przeglad.h"
 #include "platform/errors.h"
 #include "programmes/common/kopia_robocza.h"
+#include "platform/dateformat.h"
 
 #include <QDateTime>
 #include <QSqlRecord>
@@ -219,7 +220,7 @@ QList<QStringList> WierszeArkuszaDzikow(const sql::Database& robot) {
         const QVariant v = r.value(i);
         // A date column may come back as its ISO text: written dd.MM.yyyy all the same.
         if (kolumny[i].startsWith(QLatin1String("Data")))
-            if (const QDate d = DataZWartosci(v); d.isValid()) return d.toString(QStringLiteral("dd.MM.yyyy"));
+            if (const QDate d = DataZWartosci(v); d.isValid()) return d.toString(DomyslnyFormatDaty);
         return wymiana::TekstWartosci(v);
     };
     QList<QStringList> wiersze;

@@ -129,8 +129,7 @@ void FormModLiczWscStawki::ok() {
         if (!PilnujCennika(*data, *data, straz)) return;
 
         if (lekarz().isEmpty()) {
-            PokazInfo(QStringLiteral("Wybierz lekarza!"), QStringLiteral("INFORMACJA"));
-            ui->ComboLekarz->setFocus();
+            PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wybierz lekarza!"), QStringLiteral("ComboLekarz")));
             return;
         }
         if (!sprawdzStawki()) return;
