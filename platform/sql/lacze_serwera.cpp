@@ -642,7 +642,15 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
         // A call over a link is cut by ending the link under it (the blocked call then
         // returns at once), or first cancelled on the server past its bound.
         const QByteArray opis = opisPytania(*s);
-        jak.zyje = [opis] { return zyje(opis); };
+        // The server is known mute from the moment the question finds it so, not only once
+        // this call has returned: a call made meanwhile inside this wait (a timer's statement
+        // queued behind this one, a link it opens again) then ends at once instead of trying
+        // the mute server for a connection's whole timeout.
+        jak.zyje = [opis] {
+            const bool tak = zyje(opis);
+            if (!tak) oznaczNiemego(QString());
+            return tak;
+        };
         jak.przerwij = [watek] { watek->przerwij(); };
         jak.anuluj = [watek] { return watek->anuluj(); };
         jak.granicaMs = granicaPoleceniaMs();
