@@ -313,6 +313,12 @@ void pilnuj(std::size_t i) {
 
 bool czekanieNaSerwerTrwa() { return !czekaniaWatku.empty(); }
 
+std::optional<KoniecCzekania> czekanieKonczone() {
+    for (const TrwajaceCzekanie* c : czekaniaWatku)
+        if (c->wynik != KoniecCzekania::Zrobione) return c->wynik;
+    return std::nullopt;
+}
+
 KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<void()> praca, const Wezwanie& jak) {
     const auto koniec = std::make_shared<Koniec>();
     auto zadanie = [praca = std::move(praca), koniec] {

@@ -119,6 +119,10 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
                     const std::function<bool()>& zyje = {}, const std::function<void()>& przerwij = {});
 // Whether this thread is inside such a wait.
 bool czekanieNaSerwerTrwa();
+// How a wait under way on this thread was told to end (cut as the server was mute, past its
+// bound, by the clerk) while its call still runs; nothing when none was. A call a timer
+// makes then, inside it, is not sent: it ends as that wait does.
+std::optional<KoniecCzekania> czekanieKonczone();
 
 // A connection about to be made: the trial link, with the window while it takes long.
 class CzekanieNaSerwer {

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -330,6 +331,9 @@ bool odczytWTransakcji(const QString& name) {
 void ustawTylkoOdczyt(const QString& name) {
     zLaczem(name, [](Lacze& l) { l.tylkoOdczyt = true; });
 }
+bool tylkoDoOdczytu(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.tylkoOdczyt; });
+}
 
 bool otwarte(const QString& name) {
     std::lock_guard<std::mutex> l(laczaMutex);
@@ -623,7 +627,23 @@ bool przerwane(const QString& name) {
     return zLaczem(name, [](Lacze& l) { return l.przerwane; });
 }
 
+namespace {
+// The connections with a call under way on this thread, each with how many (a reopening
+// inside a statement's wait).
+thread_local QHash<QString, int> wywolaniaWToku;
+}  // namespace
+
+bool wywolanieWToku(const QString& name) { return wywolaniaWToku.value(name) > 0; }
+
 KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()> praca) {
+    // A call a timer makes inside a wait already told to end (the server mute, a statement
+    // past its bound, "Przerwij") is not sent: it ends with that wait, which it would
+    // otherwise hold up for its own whole wait.
+    if (const auto konczone = czekanieKonczone()) return *konczone;
+    ++wywolaniaWToku[name];
+    const auto poWywolaniu = qScopeGuard([&name] {
+        if (--wywolaniaWToku[name] <= 0) wywolaniaWToku.remove(name);
+    });
     const auto s = serwer();
     const std::shared_ptr<WatekPolaczenia> watek = WatekPolaczenia::dla(name);
     zLaczem(name, [](Lacze& l) { l.przerwane = false; });

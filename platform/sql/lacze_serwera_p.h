@@ -77,6 +77,10 @@ void oznaczZerwane(const QString& name);
 bool wTransakcji(const QString& name);
 void ustawTransakcje(const QString& name, bool trwa, bool odczyt = false);
 bool odczytWTransakcji(const QString& name);
+bool tylkoDoOdczytu(const QString& name);
+// Whether a call over the connection `name` is under way on the calling thread (its wait
+// turning the events): code run meanwhile (a timer's) is not the act that waits on it.
+bool wywolanieWToku(const QString& name);
 
 // Whether a failure means that the link itself is gone, not that the statement was refused:
 // the client library's state of the connection first, then the error itself (utraconeLacze

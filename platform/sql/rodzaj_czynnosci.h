@@ -9,6 +9,7 @@
 // act of its own, not the one waited in.
 #pragma once
 #include <QtGlobal>
+#include <functional>
 
 namespace tavrel::sql {
 
@@ -40,6 +41,11 @@ public:
     ~TuraBezCzynnosci();
     TuraBezCzynnosci(const TuraBezCzynnosci&) = delete;
     TuraBezCzynnosci& operator=(const TuraBezCzynnosci&) = delete;
+    // How many such turns run now on this thread, one inside another (0: none): what began
+    // at a lower count belongs to an act the turn now running interrupts.
+    static int glebokosc();
+    // Runs `koniec` when the turn now running ends (at once when none runs).
+    static void poTurze(std::function<void()> koniec);
 
 private:
     qsizetype poprzedni_;

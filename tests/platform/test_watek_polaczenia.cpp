@@ -3,17 +3,21 @@
 // within 12.5 s even when a timer sends a statement during the wait, on the same database or
 // another; a server that takes the links but whose processes serving this workstation are
 // stopped has the statement stopped past its bound, or at once by "Przerwij", and nothing is
-// done twice once they go on; a connection used off its thread is refused.
+// done twice once they go on; a connection used off its thread is refused; a timer's
+// statement on the connection of a save under way runs on a connection of its own, outside
+// the save; twenty mute rounds run side by side, each in a process of its own.
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
+#include "support/dziecko.h"
 #include "support/opis_bledu.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -21,6 +25,7 @@
 #include <QTimer>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -57,6 +62,92 @@ private:
     std::thread watek_;
 };
 
+// A server of the test's own over TCP and its local socket, with the database `baza`.
+// The Polish collation is made on the first server a process reaches (another class's, in a
+// whole run), so it is made here.
+void uruchomSerwerWatkow(std::unique_ptr<test::WlasnySerwer>& s, const char* baza) {
+    s = std::make_unique<test::WlasnySerwer>();
+    QVERIFY2(s->ok(), qPrintable(s->blad()));
+    QVERIFY2(s->uruchom({QStringLiteral("listen_addresses='127.0.0.1'")}), qPrintable(s->blad()));
+    QVERIFY(s->sql(QStringLiteral("CREATE DATABASE %1").arg(QLatin1String(baza))));
+    QVERIFY(s->sql(QStringLiteral("CREATE COLLATION IF NOT EXISTS tavrel_pl (provider = icu, locale = "
+                                  "'pl-u-ks-level2', deterministic = false)"),
+                   nullptr, QLatin1String(baza)));
+}
+
+int partieWatku(const Database& d) { return d.scalar("SELECT count(*) FROM Partia").toInt(); }
+void zapiszPartieWatku(const Database& d, int partia) {
+    d.transaction([&] { d.insert("Partia", {{"Partia", partia}, {"Uwagi", "wpisana"}}); });
+}
+
+// A line from the parent test (it waits for one before each step), or false when the parent
+// has gone.
+bool czekajNaRodzica() {
+    char linia[64];
+    return std::fgets(linia, sizeof linia, stdin) != nullptr;
+}
+
+// One round of a mute server in a child process of its own, so that the rounds run side by
+// side, each through the whole wait of the program's main thread with its timers. Arguments:
+// the server's host, port and database, a folder for the databases' names, the round's
+// number, when the timer sends its statement (ms into the save) and which: 0 a read on the
+// save's own database (its connection busy with the save), 1 a read on another database,
+// 2 a write on another one (the sessions' pulse). It writes "gotowe" once its first batch is
+// saved, saves the next one once told (the server stopped meanwhile), writes what it met,
+// and once told again (the server answering) saves a third batch and writes what is saved.
+int rundaNiemegoSerwera(const QStringList& a) {
+    Serwer w;
+    w.host = a.value(0);
+    w.port = a.value(1).toInt();
+    w.baza = a.value(2);
+    w.uzytkownik = test::WlasnySerwer::superuzytkownik();
+    w.sslmode = QStringLiteral("disable");
+    ustawSerwer(w, [](const QString&) { return true; });
+    const QString folder = a.value(3);
+    const int nr = a.value(4).toInt(), poMs = a.value(5).toInt(), rodzaj = a.value(6).toInt();
+    const QString blad = test::OpisBledu([&] {
+        const Table partia{"Partia", {{"Partia", Typ::Long}, {"Uwagi", Typ::Text, 50}}};
+        const Database d = Database::create(QStringLiteral("%1/Runda%2A.mdb").arg(folder).arg(nr));
+        d.createTable(partia);
+        const Database inna = Database::create(QStringLiteral("%1/Runda%2B.mdb").arg(folder).arg(nr));
+        inna.createTable(partia);
+        zapiszPartieWatku(d, 1);
+        std::printf("gotowe\n");
+        std::fflush(stdout);
+        if (!czekajNaRodzica()) return;
+        QString wewnetrzny = QStringLiteral("(nie wysłano)");
+        qint64 od = -1, doKonca = -1;
+        QElapsedTimer czas;
+        QTimer::singleShot(poMs, [&] {
+            od = czas.elapsed();
+            wewnetrzny = test::OpisBledu([&] {
+                if (rodzaj == 2) inna.exec("UPDATE Partia SET Uwagi = 'puls'");
+                else partieWatku(rodzaj == 0 ? d : inna);
+            });
+            doKonca = czas.elapsed();
+        });
+        czas.start();
+        const QString b = test::OpisBledu([&] { zapiszPartieWatku(d, 2); });
+        const qint64 trwalo = czas.elapsed();
+        std::printf("wynik %lld %lld %lld\t%s\t%s\n", trwalo, od, doKonca, qPrintable(QString(b).replace(u'\n', u' ')),
+                    qPrintable(QString(wewnetrzny).replace(u'\n', u' ')));
+        std::fflush(stdout);
+        if (!czekajNaRodzica()) return;
+        QTest::qWait(1100);  // the server found mute is asked again after a second
+        zapiszPartieWatku(d, 3);
+        const auto ileNr = [&](int p) { return d.scalar("SELECT count(*) FROM Partia WHERE Partia = ?", {p}).toInt(); };
+        std::printf("zapisane %d %d %d %d\n", ileNr(1), ileNr(2), ileNr(3), partieWatku(inna));
+        std::fflush(stdout);
+    });
+    if (!blad.isEmpty()) {
+        std::printf("blad\t%s\n", qPrintable(QString(blad).replace(u'\n', u' ')));
+        std::fflush(stdout);
+        return 1;
+    }
+    return 0;
+}
+TAVREL_CHILD(rundaNiemegoSerwera, rundaNiemegoSerwera)
+
 }  // namespace
 
 class WatekPolaczeniaTest : public QObject {
@@ -72,10 +163,6 @@ class WatekPolaczeniaTest : public QObject {
         Database d = Database::create(dane.filePath(QStringLiteral("Baza%1.mdb").arg(++licznik)));
         d.createTable({"Partia", {{"Partia", Typ::Long}, {"Uwagi", Typ::Text, 50}}});
         return d;
-    }
-    static int ile(const Database& d) { return d.scalar("SELECT count(*) FROM Partia").toInt(); }
-    static void zapisz(const Database& d, int partia) {
-        d.transaction([&] { d.insert("Partia", {{"Partia", partia}, {"Uwagi", "wpisana"}}); });
     }
     int ileNaSerwerze(const Database& d, int partia) const {
         QString w;
@@ -118,15 +205,7 @@ class WatekPolaczeniaTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         if (test::WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
-        s = std::make_unique<test::WlasnySerwer>();
-        QVERIFY2(s->ok(), qPrintable(s->blad()));
-        QVERIFY2(s->uruchom({QStringLiteral("listen_addresses='127.0.0.1'")}), qPrintable(s->blad()));
-        QVERIFY(s->sql(QStringLiteral("CREATE DATABASE %1").arg(Baza)));
-        // The Polish collation is made on the first server this process reaches (another
-        // class's, in a whole run).
-        QVERIFY(s->sql(QStringLiteral("CREATE COLLATION IF NOT EXISTS tavrel_pl (provider = icu, locale = "
-                                      "'pl-u-ks-level2', deterministic = false)"),
-                       nullptr, Baza));
+        uruchomSerwerWatkow(s, Baza);
         poprzedni = serwer();
     }
     void cleanup() {
@@ -136,12 +215,13 @@ private Q_SLOTS:
     void cleanupTestCase() { ustawSerwer(poprzedni); }
 
     // The connection is Qt's on its own thread alone: asked for on another (the window
-    // thread, any other), it is refused rather than used.
+    // thread, any other, a timer's code during a wait on it), it is refused rather than used;
+    // the timer's statements meanwhile are made on the threads of connections too.
     void aConnectionIsUsedOnItsOwnThreadOnly() {
         naSerwer(false);
         const Database d = nowa();
-        zapisz(d, 1);
-        QCOMPARE(ile(d), 1);
+        zapiszPartieWatku(d, 1);
+        QCOMPARE(partieWatku(d), 1);
         QVERIFY_THROWS_EXCEPTION(Blad, d.qt());
         bool odmowa = false;
         std::thread([&] {
@@ -152,7 +232,82 @@ private Q_SLOTS:
             }
         }).join();
         QVERIFY(odmowa);
-        QCOMPARE(ile(d), 1);
+        bool odmowaWCzekaniu = false;
+        int wCzekaniu = -1;
+        QTimer::singleShot(ProgOknaLaczeniaMs + 100, [&] {
+            odmowaWCzekaniu = !test::OpisBledu([&] { d.qt(); }).isEmpty();
+            wCzekaniu = partieWatku(d);
+        });
+        d.scalar("SELECT pg_sleep(1.2)");
+        QVERIFY(odmowaWCzekaniu);
+        QCOMPARE(wCzekaniu, 1);
+        QCOMPARE(partieWatku(d), 1);
+    }
+
+    // A timer's statement on the connection of a save under way (the save's transaction open
+    // and one of its statements waited for): it runs on a connection of its own, not between
+    // the save's statements nor inside its transaction. It sees what was saved before the
+    // save, not the save's rows; its write stands whether the save is committed after it or
+    // undone; a transaction of its own on the save's database, whose write lock the save
+    // holds until it ends, is refused at once as the database taken rather than waiting for a
+    // save that cannot end before it.
+    void aTimersStatementDuringASaveRunsOutsideTheSave_data() {
+        QTest::addColumn<bool>("siec");
+        QTest::addColumn<bool>("wycofany");
+        QTest::addColumn<bool>("transakcja");
+        QTest::newRow("TCP, the save committed") << true << false << false;
+        QTest::newRow("local socket, the save undone") << false << true << false;
+        QTest::newRow("TCP, the timer's own transaction") << true << false << true;
+    }
+    void aTimersStatementDuringASaveRunsOutsideTheSave() {
+        QFETCH(bool, siec);
+        QFETCH(bool, wycofany);
+        QFETCH(bool, transakcja);
+        naSerwer(siec);
+        const Database d = nowa();
+        zapiszPartieWatku(d, 1);
+        QElapsedTimer czas;
+        qint64 od = -1, doKonca = -1;
+        int widziane = -1;
+        QString wewnetrzny = QStringLiteral("(nie wysłano)");
+        QTimer::singleShot(ProgOknaLaczeniaMs + 100, [&] {
+            od = czas.elapsed();
+            wewnetrzny = test::OpisBledu([&] {
+                widziane = partieWatku(d);
+                const auto puls = [&] { d.exec("INSERT INTO Partia (Partia, Uwagi) VALUES (99, 'puls')"); };
+                if (transakcja) d.transaction(puls);
+                else puls();
+            });
+            doKonca = czas.elapsed();
+        });
+        czas.start();
+        const QString b = test::OpisBledu([&] {
+            d.transaction([&] {
+                d.insert("Partia", {{"Partia", 2}, {"Uwagi", "wpisana"}});
+                d.scalar("SELECT pg_sleep(1.2)");
+                d.insert("Partia", {{"Partia", 3}, {"Uwagi", "wpisana"}});
+                if (wycofany) throw Blad(nr::Inny, QStringLiteral("Zapis przerwany."));
+            });
+        });
+        const qint64 trwalo = czas.elapsed();
+        qInfo("save: %lld ms; the timer's statement %lld-%lld ms", trwalo, od, doKonca);
+        QCOMPARE(b, wycofany ? QStringLiteral("Zapis przerwany.") : QString());
+        QVERIFY2(od > 0 && doKonca <= trwalo, qPrintable(QStringLiteral("%1-%2 of %3").arg(od).arg(doKonca).arg(trwalo)));
+        // The save's bound held: the timer's statement kept it no longer than its own time.
+        QVERIFY2(trwalo < 1200 + 1500, qPrintable(QString::number(trwalo)));
+        QCOMPARE(widziane, 1);
+        if (transakcja) {
+            QVERIFY2(wewnetrzny.startsWith(QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie")), qPrintable(wewnetrzny));
+            QVERIFY2(doKonca - od < 500, qPrintable(QString::number(doKonca - od)));
+        } else {
+            QVERIFY2(wewnetrzny.isEmpty(), qPrintable(wewnetrzny));
+        }
+        QCOMPARE(ileNaSerwerze(d, 99), transakcja ? 0 : 1);
+        QCOMPARE(ileNaSerwerze(d, 2), wycofany ? 0 : 1);
+        QCOMPARE(ileNaSerwerze(d, 3), wycofany ? 0 : 1);
+        // The save's connection goes on as before.
+        zapiszPartieWatku(d, 4);
+        QCOMPARE(partieWatku(d), (wycofany ? 2 : 4) + (transakcja ? 0 : 1));
     }
 
     // Every process of the server stopped under a save; a timer sends a statement during the
@@ -181,7 +336,7 @@ private Q_SLOTS:
         naSerwer(siec);
         const Database d = nowa();
         const Database inna = nowa();
-        zapisz(d, 1);
+        zapiszPartieWatku(d, 1);
         QVERIFY(s->wstrzymaj());
         const Straznik straznik(30000, [&] { s->wznow(); });
         // Another thread's act (an import) all through the save.
@@ -216,7 +371,7 @@ private Q_SLOTS:
             // A write of the timer's own (the sessions' pulse) where the save is an act of its own.
             wewnetrzny = test::OpisBledu([&] {
                 if (akt == 2) inna.exec("UPDATE Partia SET Uwagi = 'puls'");
-                else ile(taSama ? d : inna);
+                else partieWatku(taSama ? d : inna);
             });
             wewnetrznyDo = czas.elapsed();
         });
@@ -224,7 +379,7 @@ private Q_SLOTS:
         const QString b = test::OpisBledu([&] {
             std::optional<RodzajCzynnosci> wlasny;
             if (akt == 2) wlasny.emplace(Czynnosc::BezWpisywania);
-            zapisz(d, 2);
+            zapiszPartieWatku(d, 2);
         });
         QVERIFY2(b.contains(akt == 2 ? "Można powtórzyć tę czynność" : "Wpisane dane zostały zachowane"), qPrintable(b));
         if (akt == 2) QVERIFY2(wewnetrzny.contains("zanim zapiszesz je ponownie"), qPrintable(wewnetrzny));
@@ -237,43 +392,51 @@ private Q_SLOTS:
         QVERIFY2(wewnetrzny.startsWith("Utracono połączenie z serwerem bazy danych"), qPrintable(wewnetrzny));
         QVERIFY(!oknoCzekania());
         QTest::qWait(1100);  // the server found mute is asked again after a second
-        zapisz(d, 3);
+        zapiszPartieWatku(d, 3);
         QCOMPARE(ileNaSerwerze(d, 1), 1);
         QVERIFY(ileNaSerwerze(d, 2) <= 1);
         QCOMPARE(ileNaSerwerze(d, 3), 1);
-        QCOMPARE(ile(inna), 0);
+        QCOMPARE(partieWatku(inna), 0);
     }
 
     // The processes serving this workstation stopped while the server goes on answering (a
     // stuck process, a statement waiting on what never comes): the save is stopped past its
     // bound, or by "Przerwij" once the waiting window has stood ten seconds, the clerk told
     // what was not saved (for a commit, that it is not known); once the processes go on,
-    // nothing of it is saved twice and the next save works.
+    // nothing of it is saved twice and the next save works. A timer's statement on the
+    // save's connection during the wait (the save's process alone stopped: it runs on a
+    // connection of its own, and would take longer than the save's bound) does not hold the
+    // save's bound up: it is stopped with the save, in its own words.
     void aStatementTheServerNeverEndsIsStopped_data() {
         QTest::addColumn<bool>("siec");
         QTest::addColumn<bool>("przycisk");
         QTest::addColumn<bool>("zatwierdzenie");
-        QTest::newRow("past the bound, TCP") << true << false << false;
-        QTest::newRow("by Przerwij, local socket") << false << true << false;
-        QTest::newRow("a commit by Przerwij, TCP") << true << true << true;
+        QTest::addColumn<bool>("zegar");
+        QTest::newRow("past the bound, TCP") << true << false << false << false;
+        QTest::newRow("by Przerwij, local socket") << false << true << false << false;
+        QTest::newRow("a commit by Przerwij, TCP") << true << true << true << false;
+        QTest::newRow("past the bound, a timer's long statement on the save's connection, local socket")
+            << false << false << false << true;
     }
     void aStatementTheServerNeverEndsIsStopped() {
         QFETCH(bool, siec);
         QFETCH(bool, przycisk);
         QFETCH(bool, zatwierdzenie);
+        QFETCH(bool, zegar);
         // The bound stands a few seconds past the wait behind a lock.
         Database::setBusyTimeoutMs(8000);
         naSerwer(siec);
         const Database d = nowa();
-        zapisz(d, 1);
+        zapiszPartieWatku(d, 1);
         QList<int> zatrzymane;
         const Straznik straznik(40000, [&] { sygnal(zatrzymane, SIGCONT); });
         const auto wznow = qScopeGuard([&] {
             ustawPunktyZatwierdzenia({}, {});
             sygnal(zatrzymane, SIGCONT);
         });
+        const int procesZapisu = d.scalar("SELECT pg_backend_pid()").toInt();
         const auto zatrzymaj = [&] {
-            zatrzymane = procesyStanowiska();
+            zatrzymane = zegar ? QList<int>{procesZapisu} : procesyStanowiska();
             sygnal(zatrzymane, SIGSTOP);
         };
         if (zatwierdzenie)
@@ -283,9 +446,9 @@ private Q_SLOTS:
         QVERIFY(!zatrzymane.isEmpty() || zatwierdzenie);
         QElapsedTimer czas;
         qint64 przyciskOd = -1, klikniety = -1;
-        QTimer zegar;
-        zegar.setInterval(50);
-        QObject::connect(&zegar, &QTimer::timeout, [&] {
+        QTimer przyciski;
+        przyciski.setInterval(50);
+        QObject::connect(&przyciski, &QTimer::timeout, [&] {
             QWidget* o = oknoCzekania();
             auto* p = o ? o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")) : nullptr;
             if (!p || !p->isVisible()) return;
@@ -296,13 +459,29 @@ private Q_SLOTS:
                 QTest::mouseClick(p, Qt::LeftButton);
             }
         });
+        QString wewnetrzny = QStringLiteral("(nie wysłano)");
+        qint64 wewnetrznyOd = -1, wewnetrznyDo = -1;
+        if (zegar)
+            QTimer::singleShot(1000, [&] {
+                wewnetrznyOd = czas.elapsed();
+                wewnetrzny = test::OpisBledu([&] { d.scalar("SELECT pg_sleep(30)"); });
+                wewnetrznyDo = czas.elapsed();
+            });
         czas.start();
-        zegar.start();
-        const QString b = test::OpisBledu([&] { zapisz(d, 2); });
+        przyciski.start();
+        const QString b = test::OpisBledu([&] { zapiszPartieWatku(d, 2); });
         const qint64 trwalo = czas.elapsed();
-        zegar.stop();
+        przyciski.stop();
         ustawPunktyZatwierdzenia({}, {});
-        qInfo("stopped save: %lld ms, Przerwij shown at %lld ms, pressed at %lld ms", trwalo, przyciskOd, klikniety);
+        qInfo("stopped save: %lld ms, Przerwij shown at %lld ms, pressed at %lld ms; the timer's statement %lld-%lld ms", trwalo,
+              przyciskOd, klikniety, wewnetrznyOd, wewnetrznyDo);
+        if (zegar) {
+            QVERIFY2(wewnetrznyOd >= 900 && wewnetrznyDo >= 13000 && wewnetrznyDo <= trwalo,
+                     qPrintable(QStringLiteral("%1-%2").arg(wewnetrznyOd).arg(wewnetrznyDo)));
+            QVERIFY2(wewnetrzny.startsWith("Serwer bazy danych") && wewnetrzny.contains("nie wykonał polecenia w ciągu 13 s") &&
+                         wewnetrzny.contains("Niczego nie zapisano"),
+                     qPrintable(wewnetrzny));
+        }
         QVERIFY2(przyciskOd >= ProgOknaLaczeniaMs + ProgPrzerwaniaMs && przyciskOd < ProgOknaLaczeniaMs + ProgPrzerwaniaMs + 500,
                  qPrintable(QString::number(przyciskOd)));
         if (przycisk) {
@@ -326,12 +505,134 @@ private Q_SLOTS:
         QTRY_VERIFY(zakonczone());
         const int zapisane = ileNaSerwerze(d, 2);
         QVERIFY2(zapisane == 0 || (zatwierdzenie && zapisane == 1), qPrintable(QString::number(zapisane)));
-        if (zapisane == 0) zapisz(d, 2);
-        zapisz(d, 3);
+        if (zapisane == 0) zapiszPartieWatku(d, 2);
+        zapiszPartieWatku(d, 3);
         QCOMPARE(ileNaSerwerze(d, 2), 1);
-        QCOMPARE(ile(d), 3);
+        QCOMPARE(partieWatku(d), 3);
     }
 };
 TAVREL_TEST(WatekPolaczeniaTest)
+
+// The twenty rounds of a mute server side by side take a ctest entry of their own, so that they
+// run beside the other cases rather than after them.
+class DwadziesciaRundNiemegoSerweraTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::WlasnySerwer> s;
+    static constexpr const char* Baza = "rundy";
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (test::WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
+        uruchomSerwerWatkow(s, Baza);
+    }
+    void cleanup() {
+        if (s) s->wznow();
+    }
+
+    // Twenty rounds of a mute server at once, each a workstation of its own (a child process
+    // through its main thread's whole wait), half over TCP and half over the local socket, a
+    // timer in each sending a statement during the wait at another moment of it (from half a
+    // second to the last second, while the server is asked whether it lives), on the save's
+    // own database, on another one, or a write on another one (the sessions' pulse): each
+    // round is a lost link within 12.5 s, its timer's statement ended by then with a lost
+    // link's message, and once the server answers again the next save works and nothing is
+    // saved twice. Side by side the twenty take about one round's time.
+    void twentyMuteRoundsATimerSendingDuringEachWait() {
+        QTemporaryDir folder;
+        constexpr int Rundy = 20;
+        std::vector<std::unique_ptr<QProcess>> rundy;
+        const auto opis = [](int i) {
+            static const char* const rodzaje[] = {"the save's database", "another database", "a write on another database"};
+            return QStringLiteral("%1, %2 at %3 ms")
+                .arg(i % 2 == 0 ? QStringLiteral("TCP") : QStringLiteral("local socket"), QLatin1String(rodzaje[(i / 2) % 3]))
+                .arg(500 + 575 * i);
+        };
+        for (int i = 0; i < Rundy; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(test::childProgram(),
+                     test::childArguments(QStringLiteral("rundaNiemegoSerwera"),
+                                          {i % 2 == 0 ? QStringLiteral("127.0.0.1") : s->gniazdo(), QString::number(s->port()),
+                                           QString::fromLatin1(Baza), folder.path(), QString::number(i),
+                                           QString::number(500 + 575 * i), QString::number((i / 2) % 3)}));
+            rundy.push_back(std::move(p));
+        }
+        const auto koniec = qScopeGuard([&] {
+            s->wznow();
+            for (auto& p : rundy) {
+                p->closeWriteChannel();
+                if (!p->waitForFinished(10000)) p->kill();
+            }
+        });
+        // The next line of each round, starting with `slowo`.
+        const auto odpowiedzi = [&](const char* slowo, int ms) {
+            QStringList linie;
+            for (int i = 0; i < Rundy; ++i) {
+                QProcess& p = *rundy[i];
+                QElapsedTimer czas;
+                czas.start();
+                while (!p.canReadLine() && p.state() != QProcess::NotRunning && czas.elapsed() < ms) p.waitForReadyRead(100);
+                const QString linia = QString::fromUtf8(p.readLine()).trimmed();
+                if (!linia.startsWith(QLatin1String(slowo))) {
+                    linie.clear();
+                    qWarning("round %d: %s", i, qPrintable(linia));
+                    return linie;
+                }
+                linie << linia;
+            }
+            return linie;
+        };
+        const auto dalej = [&] {
+            // Written to every round at once (a process's writes otherwise wait for its own turn).
+            for (auto& p : rundy) p->write("dalej\n");
+            for (auto& p : rundy) p->waitForBytesWritten(1000);
+        };
+        QVERIFY(odpowiedzi("gotowe", 60000).size() == Rundy);
+        QVERIFY(s->wstrzymaj());
+        const Straznik straznik(30000, [&] { s->wznow(); });
+        QElapsedTimer razem;
+        razem.start();
+        dalej();
+        const QStringList wyniki = odpowiedzi("wynik", 30000);
+        const qint64 wszystkie = razem.elapsed();
+        s->wznow();
+        QCOMPARE(wyniki.size(), Rundy);
+        qint64 najdluzej = 0;
+        QStringList zle;
+        for (int i = 0; i < Rundy; ++i) {
+            const QStringList czesci = wyniki[i].split(u'\t');
+            const QStringList liczby = czesci.value(0).split(u' ');
+            const qint64 trwalo = liczby.value(1).toLongLong(), od = liczby.value(2).toLongLong(),
+                         doKonca = liczby.value(3).toLongLong();
+            const QString b = czesci.value(1), wewnetrzny = czesci.value(2);
+            qInfo("round %d (%s): %lld ms; the timer's statement %lld-%lld ms", i, qPrintable(opis(i)), trwalo, od, doKonca);
+            najdluzej = std::max(najdluzej, trwalo);
+            // The timer's statement on the save's own database goes over a new link, which the
+            // mute server may leave unmade for the link's whole connect timeout (10 s) first.
+            const bool wewnetrznyDobrze = wewnetrzny.startsWith("Utracono połączenie z serwerem bazy danych") ||
+                                          wewnetrzny.startsWith("Nie można połączyć się z serwerem bazy danych");
+            if (trwalo > 12500 || !b.startsWith("Utracono połączenie z serwerem bazy danych") ||
+                !b.contains("Wpisane dane zostały zachowane") || od < 0 || doKonca > trwalo || !wewnetrznyDobrze)
+                zle << opis(i) + QStringLiteral(": ") + wyniki[i];
+        }
+        qInfo("twenty rounds side by side: %lld ms, the longest round %lld ms", wszystkie, najdluzej);
+        QVERIFY2(zle.isEmpty(), qPrintable(zle.join(u'\n')));
+        dalej();
+        const QStringList zapisane = odpowiedzi("zapisane", 30000);
+        QCOMPARE(zapisane.size(), Rundy);
+        for (int i = 0; i < Rundy; ++i) {
+            const QStringList n = zapisane[i].split(u' ');
+            QVERIFY2(n.value(1) == QLatin1String("1") && n.value(2).toInt() <= 1 && n.value(3) == QLatin1String("1") &&
+                         n.value(4) == QLatin1String("0"),
+                     qPrintable(opis(i) + QStringLiteral(": ") + zapisane[i]));
+        }
+        for (auto& p : rundy) {
+            QVERIFY(p->waitForFinished(10000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+    }
+};
+TAVREL_TEST(DwadziesciaRundNiemegoSerweraTest)
 
 #include "test_watek_polaczenia.moc"
