@@ -10,14 +10,12 @@
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
 #include "test_csf_wspolne.h"
+#include "test_niemy_serwer_wspolne.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -34,12 +32,6 @@ using namespace tavrel;
 using namespace tavrel::test;
 
 namespace {
-
-QWidget* oknoCzekania() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("OknoLaczenia") && w->isVisible()) return w;
-    return nullptr;
-}
 
 // What the clerk meets through one save's wait: how long it took, when the waiting window
 // showed and what it said, the longest gap between two turns of a 50 ms timer, and the
@@ -91,90 +83,8 @@ Przebieg zapisz(CsfOkna& s) {
 
 }  // namespace
 
-class NiemySerwerTest : public QObject {
+class NiemySerwerTest : public QObject, StanowiskoNaSerwerze {
     Q_OBJECT
-
-    std::unique_ptr<WlasnySerwer> serwer_;
-    std::optional<sql::Serwer> poprzedni;
-
-    // The workstation on the server over TCP on 127.0.0.1, unencrypted, or over its local socket.
-    void naSerwer(bool siec = true) {
-        sql::Serwer w;
-        w.host = siec ? QStringLiteral("127.0.0.1") : serwer_->gniazdo();
-        w.port = serwer_->port();
-        w.baza = QStringLiteral("biuro");
-        w.uzytkownik = WlasnySerwer::superuzytkownik();
-        w.sslmode = QStringLiteral("disable");
-        sql::ustawSerwer(w, [](const QString& p) {
-            return !QFileInfo(p).fileName().contains(QLatin1String("Robot"), Qt::CaseInsensitive);
-        });
-    }
-
-    // The first batch saved through the window, the second one typed, its remarks focused.
-    void drugaPartia(CsfOkna& s) {
-        s.otworz();
-        s.klik("ComDodajPr");
-        s.combo("ComboCSF")->setCurrentIndex(1);
-        s.klik("ComZapiszFr");
-        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join('\n')));
-        QCOMPARE(s.ile(QStringLiteral("Partia")), 1);
-        s.klik("ComDodajPr");
-        QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("2"));
-        s.combo("ComboCSF")->setCurrentIndex(1);
-        auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
-        uwagi->setPlainText(QStringLiteral("pilne"));
-        uwagi->setFocus();
-    }
-
-    // The batch's frame as it was typed, the typing during the wait not in it.
-    void ramkaZachowana(CsfOkna& s) {
-        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
-        QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("2"));
-        QCOMPARE(s.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("pilne"));
-        QCOMPARE(s.combo("ComboCSF")->currentIndex(), 1);
-    }
-
-    // The other link ended, its session too (the server notices a client gone only when it
-    // next writes to it).
-    void zwolnij(QProcess& inny) {
-        inny.kill();
-        inny.waitForFinished();
-        serwer_->sql(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'biuro' "
-                                    "AND application_name = 'psql' AND pid <> pg_backend_pid()"),
-                     nullptr, QStringLiteral("biuro"));
-    }
-
-    // Another link (psql in `inny`) holding the table `tabela` of the schema in the lock
-    // mode `tryb` ("EXCLUSIVE", "ACCESS EXCLUSIVE", as LOCK TABLE names it) for `sekundy`
-    // seconds, once the server has granted it.
-    void trzymajTabele(QProcess& inny, const QString& schemat, const QString& tabela, const QString& tryb,
-                       const QString& sekundy) {
-        inny.start(QStringLiteral("psql"),
-                   {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), serwer_->gniazdo(), QStringLiteral("-p"),
-                    QString::number(serwer_->port()), QStringLiteral("-U"), WlasnySerwer::superuzytkownik(),
-                    QStringLiteral("-d"), QStringLiteral("biuro"), QStringLiteral("-c"),
-                    QStringLiteral("BEGIN; LOCK TABLE %1.%2 IN %3 MODE; SELECT pg_sleep(%4); COMMIT")
-                        .arg(schemat, tabela, tryb, sekundy)});
-        QVERIFY(inny.waitForStarted());
-        // pg_locks names the mode in one word each part capitalised: "AccessExclusiveLock".
-        QString nazwa;
-        for (const QString& czesc : tryb.toLower().split(u' ')) nazwa += czesc.left(1).toUpper() + czesc.mid(1);
-        QString w;
-        QTRY_VERIFY(serwer_->sql(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'relation' AND "
-                                                "mode = '%3Lock' AND granted AND relation = '%1.%2'::regclass")
-                                     .arg(schemat, tabela, nazwa),
-                                 &w, QStringLiteral("biuro")) &&
-                    w.trimmed().toInt() > 0);
-    }
-
-    // The batches on the server, asked of it by another link.
-    int partieNaSerwerze(const CsfOkna& s) {
-        QString w;
-        if (!serwer_->sql(QStringLiteral("SELECT count(*) FROM %1.partia").arg(sql::nazwaSchematu(s.b().path())), &w,
-                          QStringLiteral("biuro")))
-            return -1;
-        return w.trimmed().toInt();
-    }
 
     // The server's processes of the workstation's links (psql's own aside).
     QList<int> procesyStanowiska() const {
@@ -190,23 +100,10 @@ class NiemySerwerTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
-        serwer_ = std::make_unique<WlasnySerwer>();
-        QVERIFY2(serwer_->ok(), qPrintable(serwer_->blad()));
-        QVERIFY2(serwer_->uruchom({QStringLiteral("listen_addresses='127.0.0.1'")}), qPrintable(serwer_->blad()));
-        QVERIFY(serwer_->sql(QStringLiteral("CREATE DATABASE biuro")));
-        poprzedni = sql::serwer();
+        uruchomSerwer();
     }
-    void init() {
-        QVERIFY(serwer_->sql(QStringLiteral("DO $$ DECLARE n name; BEGIN FOR n IN SELECT nspname FROM pg_namespace WHERE "
-                                            "nspname NOT LIKE 'pg\\_%' AND nspname NOT IN ('public', 'information_schema') "
-                                            "LOOP EXECUTE format('DROP SCHEMA %I CASCADE', n); END LOOP; END $$"),
-                             nullptr, QStringLiteral("biuro")));
-    }
-    void cleanup() {
-        serwer_->wznow();
-        sql::Database::setBusyTimeoutMs(0);
-        sql::ustawSerwer(poprzedni);
-    }
+    void init() { wyczyscSchematy(); }
+    void cleanup() { sprzataj(); }
 
     void aSaveOnAMuteServerIsALostLinkWithinTheBound() {
         naSerwer();
@@ -414,99 +311,55 @@ private Q_SLOTS:
         QFETCH(QString, tabela);
         QFETCH(bool, siec);
         QFETCH(bool, dluzej);
-        constexpr int Granica = 2000;
-        sql::Database::setBusyTimeoutMs(Granica);
-        naSerwer(siec);
-        CsfOkna s;
-        const QString schemat = sql::nazwaSchematu(s.b().path());
-        const auto ileNaSerwerze = [&] {
-            QString w;
-            return serwer_->sql(QStringLiteral("SELECT count(*) FROM %1.%2").arg(schemat, tabela), &w, QStringLiteral("biuro"))
-                       ? w.trimmed().toInt()
-                       : -1;
-        };
-        // The typing of each save, its frame open.
-        QString ramka = QStringLiteral("FramePartiaG");
-        std::function<void()> zapisz = [&] { s.klik("ComZapiszFrNaPIW"); };
-        if (tabela == QLatin1String("partia")) {
-            drugaPartia(s);
-            ramka = QStringLiteral("FramePartia");
-            zapisz = [&] { s.klik("ComZapiszFr"); };
-        } else if (tabela == QLatin1String("partiag")) {
-            s.partia(1);
-            s.otworz();
-            s.klik("ComDodajG");
-            wypelnijSiedzibe(s, QStringLiteral("PL9"));
-        } else {
-            s.partia(1);
-            s.siedziba(1, 1, QStringLiteral("PL9"));
-            s.otworz();
-            QVERIFY(s.otworzProbki());
-            s.klikP("ComDodajPr");
-            s.p<QLineEdit>("TextKodKreskowy")->setText(QStringLiteral("AB0000001"));
-            s.p<QComboBox>("ComboPlec")->setEditText(QStringLiteral("Locha"));
-            s.p<QLineEdit>("TextWiek")->setText(QStringLiteral("6"));
-            s.p<QComboBox>("ComboWiek")->setEditText(QStringLiteral("m-c"));
-            ramka = QStringLiteral("FrameProbka");
-            zapisz = [&] { s.klikP("ComZapiszFr"); };
-        }
-        if (QTest::currentTestFailed()) return;
-        const int przed = ileNaSerwerze();
-        s.komunikaty().clear();
-
-        QProcess inny;
-        const auto koniec = qScopeGuard([&] { zwolnij(inny); });
-        trzymajTabele(inny, schemat, tabela, QStringLiteral("EXCLUSIVE"), QStringLiteral("60"));
-        if (QTest::currentTestFailed()) return;
-        // A lock let go within the bound is let go 1.2 s into the save, however long the lock
-        // took to be granted on a busy machine.
-        if (!dluzej) QTimer::singleShot(1200, [&] { zwolnij(inny); });
-
-        // Every text the waiting window shows while the save waits.
-        QStringList widziane;
-        QTimer zegar;
-        zegar.setInterval(20);
-        QObject::connect(&zegar, &QTimer::timeout, [&] {
-            if (QWidget* o = oknoCzekania()) {
-                const QString t = o->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))->text();
-                if (widziane.isEmpty() || widziane.last() != t) widziane << t;
-            }
-        });
-        QElapsedTimer czas;
-        czas.start();
-        zegar.start();
-        zapisz();
-        const qint64 trwalo = czas.elapsed();
-        zegar.stop();
-        QVERIFY2(widziane == QStringList{QStringLiteral("Baza danych jest zajęta przez inne stanowisko: zapis czeka, aż tamto "
-                                                        "stanowisko skończy swój zapis.")},
-                 qPrintable(widziane.join(QStringLiteral(" / "))));
-        QVERIFY(!oknoCzekania());
-        if (dluzej) {
-            QVERIFY2(trwalo >= Granica - 100 && trwalo < Granica + 3000, qPrintable(QString::number(trwalo)));
-            QCOMPARE(s.komunikaty().titles(), QStringList{QStringLiteral("BAZA ZAJĘTA")});
-            const QString gdzie = QStringLiteral("serwer bazy danych %1, port %2, baza biuro, schemat %3, miesiąc 03.2024")
-                                      .arg(siec ? QStringLiteral("127.0.0.1") : serwer_->gniazdo())
-                                      .arg(serwer_->port())
-                                      .arg(schemat);
-            QCOMPARE(s.komunikaty().texts(),
-                     QStringList{QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie (%1).\rNic nie zostało "
-                                                "zapisane. Spróbuj ponownie za chwilę.")
-                                     .arg(gdzie)});
-            QCOMPARE(ileNaSerwerze(), przed);
-            // The frame stays open with what was typed.
-            const QGroupBox* otwarta = s.okno->findChild<QGroupBox*>(ramka);
-            if (!otwarta && s.probki) otwarta = s.probki->findChild<QGroupBox*>(ramka);
-            QVERIFY(otwarta && otwarta->isVisible());
-            // Once the other link lets go, the same save goes through.
-            zwolnij(inny);
-            s.komunikaty().clear();
-            zapisz();
-        }
-        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(QStringLiteral(" / "))));
-        QCOMPARE(ileNaSerwerze(), przed + 1);
+        zapiszZaTrzymanaTabela(tabela, siec, 60, dluzej ? -1 : 1200, 2000);
     }
 };
 TAVREL_TEST(NiemySerwerTest)
+
+// A save behind a table another link holds for 5, 35 or 60 seconds, with the program's own
+// 30-second bound on a wait behind a lock: the waiting window says all through the wait that
+// the database is taken by another workstation, and the save ends with at most one box, the
+// clerk's "BAZA ZAJĘTA" naming the server, its database, the schema and the month. Held 5 s,
+// the batch's save goes through once; held 35 s (the herd seat's save) or 60 s (the sample's),
+// the box comes at the bound, nothing is written, the typing stays, and once the other link
+// lets go (of itself at 35 s, ended sooner after 60 s) the same save goes through. Each hold
+// is a test class of its own (they differ in the hold alone), so that their waits run side by
+// side.
+template <int TrzymanieS>
+class ZajetaBaza : public QObject, protected StanowiskoNaSerwerze {
+protected:
+    void start() {
+        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
+        uruchomSerwer();
+    }
+    void zapisz(const char* tabela, bool siec) { zapiszZaTrzymanaTabela(QString::fromLatin1(tabela), siec, TrzymanieS, -1, 0); }
+};
+
+class ZajetaBazaPiecSekundTest : public ZajetaBaza<5> {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { start(); }
+    void cleanup() { sprzataj(); }
+    void aBatchSaveBehindATableHeldFiveSecondsGoesThroughOnce() { zapisz("partia", true); }
+};
+TAVREL_TEST(ZajetaBazaPiecSekundTest)
+
+class ZajetaBazaTrzydziesciPiecSekundTest : public ZajetaBaza<35> {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { start(); }
+    void cleanup() { sprzataj(); }
+    void aHerdSeatSaveBehindATableHeldThirtyFiveSecondsEndsInOneBoxAtTheBound() { zapisz("partiag", false); }
+};
+TAVREL_TEST(ZajetaBazaTrzydziesciPiecSekundTest)
+
+class ZajetaBazaSzescdziesiatSekundTest : public ZajetaBaza<60> {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { start(); }
+    void cleanup() { sprzataj(); }
+    void aSampleSaveBehindATableHeldSixtySecondsEndsInOneBoxAtTheBound() { zapisz("badanie", true); }
+};
+TAVREL_TEST(ZajetaBazaSzescdziesiatSekundTest)
 
 #include "test_niemy_serwer.moc"

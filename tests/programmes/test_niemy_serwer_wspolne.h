@@ -1,0 +1,262 @@
+// The fixture of a workstation on a server of the test's own whose server goes mute, whose
+// processes serving it are stopped, or whose save waits behind another link's lock: the
+// server and the links to it, the batch window's typing, another link holding a table, and
+// the save behind a held table with what the clerk meets through its wait.
+#pragma once
+#include "platform/sql/czekanie_na_blokade.h"
+#include "platform/sql/database.h"
+#include "platform/sql/lacze_serwera.h"
+#include "support/serwer_wlasny.h"
+#include "test_csf_wspolne.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tavrel::test {
+
+// The waiting window while it shows.
+inline QWidget* oknoCzekania() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("OknoLaczenia") && w->isVisible()) return w;
+    return nullptr;
+}
+
+struct StanowiskoNaSerwerze {
+    std::unique_ptr<WlasnySerwer> serwer_;
+    std::optional<sql::Serwer> poprzedni;
+
+    // The server started over TCP and its local socket, with the database "biuro".
+    void uruchomSerwer() {
+        serwer_ = std::make_unique<WlasnySerwer>();
+        QVERIFY2(serwer_->ok(), qPrintable(serwer_->blad()));
+        QVERIFY2(serwer_->uruchom({QStringLiteral("listen_addresses='127.0.0.1'")}), qPrintable(serwer_->blad()));
+        QVERIFY(serwer_->sql(QStringLiteral("CREATE DATABASE biuro")));
+        poprzedni = sql::serwer();
+    }
+    // Every schema of a case before gone.
+    void wyczyscSchematy() {
+        QVERIFY(serwer_->sql(QStringLiteral("DO $$ DECLARE n name; BEGIN FOR n IN SELECT nspname FROM pg_namespace WHERE "
+                                            "nspname NOT LIKE 'pg\\_%' AND nspname NOT IN ('public', 'information_schema') "
+                                            "LOOP EXECUTE format('DROP SCHEMA %I CASCADE', n); END LOOP; END $$"),
+                             nullptr, QStringLiteral("biuro")));
+    }
+    // After each case: the server going on, the program's own lock bound, its server as before.
+    void sprzataj() {
+        if (serwer_) serwer_->wznow();
+        sql::Database::setBusyTimeoutMs(0);
+        sql::ustawSerwer(poprzedni);
+    }
+
+    // The workstation on the server over TCP on 127.0.0.1, unencrypted, or over its local socket.
+    void naSerwer(bool siec = true) {
+        sql::Serwer w;
+        w.host = siec ? QStringLiteral("127.0.0.1") : serwer_->gniazdo();
+        w.port = serwer_->port();
+        w.baza = QStringLiteral("biuro");
+        w.uzytkownik = WlasnySerwer::superuzytkownik();
+        w.sslmode = QStringLiteral("disable");
+        sql::ustawSerwer(w, [](const QString& p) {
+            return !QFileInfo(p).fileName().contains(QLatin1String("Robot"), Qt::CaseInsensitive);
+        });
+    }
+
+    // The first batch saved through the window, the second one typed, its remarks focused.
+    void drugaPartia(CsfOkna& s) {
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.combo("ComboCSF")->setCurrentIndex(1);
+        s.klik("ComZapiszFr");
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join('\n')));
+        QCOMPARE(s.ile(QStringLiteral("Partia")), 1);
+        s.klik("ComDodajPr");
+        QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("2"));
+        s.combo("ComboCSF")->setCurrentIndex(1);
+        auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
+        uwagi->setPlainText(QStringLiteral("pilne"));
+        uwagi->setFocus();
+    }
+
+    // The batch's frame as it was typed, the typing during the wait not in it.
+    void ramkaZachowana(CsfOkna& s) {
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("2"));
+        QCOMPARE(s.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("pilne"));
+        QCOMPARE(s.combo("ComboCSF")->currentIndex(), 1);
+    }
+
+    // The other link ended, its session too (the server notices a client gone only when it
+    // next writes to it).
+    void zwolnij(QProcess& inny) {
+        inny.kill();
+        inny.waitForFinished();
+        serwer_->sql(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'biuro' "
+                                    "AND application_name = 'psql' AND pid <> pg_backend_pid()"),
+                     nullptr, QStringLiteral("biuro"));
+    }
+
+    // Another link (psql in `inny`) holding the table `tabela` of the schema in the lock
+    // mode `tryb` ("EXCLUSIVE", "ACCESS EXCLUSIVE", as LOCK TABLE names it) for `sekundy`
+    // seconds, once the server has granted it.
+    void trzymajTabele(QProcess& inny, const QString& schemat, const QString& tabela, const QString& tryb,
+                       const QString& sekundy) {
+        inny.start(QStringLiteral("psql"),
+                   {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), serwer_->gniazdo(), QStringLiteral("-p"),
+                    QString::number(serwer_->port()), QStringLiteral("-U"), WlasnySerwer::superuzytkownik(),
+                    QStringLiteral("-d"), QStringLiteral("biuro"), QStringLiteral("-c"),
+                    QStringLiteral("BEGIN; LOCK TABLE %1.%2 IN %3 MODE; SELECT pg_sleep(%4); COMMIT")
+                        .arg(schemat, tabela, tryb, sekundy)});
+        QVERIFY(inny.waitForStarted());
+        // pg_locks names the mode in one word each part capitalised: "AccessExclusiveLock".
+        QString nazwa;
+        for (const QString& czesc : tryb.toLower().split(u' ')) nazwa += czesc.left(1).toUpper() + czesc.mid(1);
+        QString w;
+        QTRY_VERIFY(serwer_->sql(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'relation' AND "
+                                                "mode = '%3Lock' AND granted AND relation = '%1.%2'::regclass")
+                                     .arg(schemat, tabela, nazwa),
+                                 &w, QStringLiteral("biuro")) &&
+                    w.trimmed().toInt() > 0);
+    }
+
+    // The batches on the server, asked of it by another link.
+    int partieNaSerwerze(const CsfOkna& s) {
+        QString w;
+        if (!serwer_->sql(QStringLiteral("SELECT count(*) FROM %1.partia").arg(sql::nazwaSchematu(s.b().path())), &w,
+                          QStringLiteral("biuro")))
+            return -1;
+        return w.trimmed().toInt();
+    }
+
+    // The batch's, the herd seat's or the sample's save (`tabela` "partia", "partiag",
+    // "badanie") behind that table held by another link for `trzymanieS` seconds (let go
+    // `puscMs` into the save, -1: not sooner), the program's lock bound `granicaMs` (0: its
+    // own): all through the wait the waiting window says the database is taken by another
+    // workstation; held past the bound, the save ends at the bound with one box in the
+    // clerk's words naming the server, its database, the schema and the month, nothing is
+    // written and the frame keeps the typing, and once the other link lets go the same save
+    // goes through; let go within the bound, the save goes through once.
+    void zapiszZaTrzymanaTabela(const QString& tabela, bool siec, int trzymanieS, int puscMs, int granicaMs) {
+        sql::Database::setBusyTimeoutMs(granicaMs);
+        const int Granica = sql::czekanieMs();
+        const bool dluzej = (puscMs >= 0 ? puscMs : trzymanieS * 1000) > Granica;
+        naSerwer(siec);
+        CsfOkna s;
+        const QString schemat = sql::nazwaSchematu(s.b().path());
+        const auto ileNaSerwerze = [&] {
+            QString w;
+            return serwer_->sql(QStringLiteral("SELECT count(*) FROM %1.%2").arg(schemat, tabela), &w, QStringLiteral("biuro"))
+                       ? w.trimmed().toInt()
+                       : -1;
+        };
+        // The typing of each save, its frame open, and one box of it with what was typed.
+        QString ramka = QStringLiteral("FramePartiaG");
+        QString pole = QStringLiteral("TextNrGospodarstwa"), wpisane = QStringLiteral("PL9");
+        std::function<void()> zapisz = [&] { s.klik("ComZapiszFrNaPIW"); };
+        if (tabela == QLatin1String("partia")) {
+            drugaPartia(s);
+            ramka = QStringLiteral("FramePartia");
+            pole.clear();  // the batch's frame is looked at whole (ramkaZachowana)
+            zapisz = [&] { s.klik("ComZapiszFr"); };
+        } else if (tabela == QLatin1String("partiag")) {
+            s.partia(1);
+            s.otworz();
+            s.klik("ComDodajG");
+            wypelnijSiedzibe(s, QStringLiteral("PL9"));
+        } else {
+            s.partia(1);
+            s.siedziba(1, 1, QStringLiteral("PL9"));
+            s.otworz();
+            QVERIFY(s.otworzProbki());
+            s.klikP("ComDodajPr");
+            s.p<QLineEdit>("TextKodKreskowy")->setText(QStringLiteral("AB0000001"));
+            s.p<QComboBox>("ComboPlec")->setEditText(QStringLiteral("Locha"));
+            s.p<QLineEdit>("TextWiek")->setText(QStringLiteral("6"));
+            s.p<QComboBox>("ComboWiek")->setEditText(QStringLiteral("m-c"));
+            ramka = QStringLiteral("FrameProbka");
+            pole = QStringLiteral("TextKodKreskowy");
+            wpisane = QStringLiteral("AB0000001");
+            zapisz = [&] { s.klikP("ComZapiszFr"); };
+        }
+        if (QTest::currentTestFailed()) return;
+        const int przed = ileNaSerwerze();
+        s.komunikaty().clear();
+
+        QProcess inny;
+        const auto koniec = qScopeGuard([&] { zwolnij(inny); });
+        trzymajTabele(inny, schemat, tabela, QStringLiteral("EXCLUSIVE"), QString::number(trzymanieS));
+        if (QTest::currentTestFailed()) return;
+        // A lock let go sooner is let go so far into the save, however long the lock took to
+        // be granted on a busy machine.
+        if (puscMs >= 0) QTimer::singleShot(puscMs, [&] { zwolnij(inny); });
+
+        // Every text the waiting window shows while the save waits.
+        QStringList widziane;
+        QTimer zegar;
+        zegar.setInterval(20);
+        QObject::connect(&zegar, &QTimer::timeout, [&] {
+            if (QWidget* o = oknoCzekania()) {
+                const QString t = o->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))->text();
+                if (widziane.isEmpty() || widziane.last() != t) widziane << t;
+            }
+        });
+        QElapsedTimer czas;
+        czas.start();
+        zegar.start();
+        zapisz();
+        const qint64 trwalo = czas.elapsed();
+        zegar.stop();
+        qInfo("save behind the held table: %lld ms (held %d s, the bound %d ms)", trwalo, trzymanieS, Granica);
+        QVERIFY2(widziane == QStringList{QStringLiteral("Baza danych jest zajęta przez inne stanowisko: zapis czeka, aż tamto "
+                                                        "stanowisko skończy swój zapis.")},
+                 qPrintable(widziane.join(QStringLiteral(" / "))));
+        QVERIFY(!oknoCzekania());
+        if (dluzej) {
+            QVERIFY2(trwalo >= Granica - 100 && trwalo < Granica + 3000, qPrintable(QString::number(trwalo)));
+            QCOMPARE(s.komunikaty().titles(), QStringList{QStringLiteral("BAZA ZAJĘTA")});
+            const QString gdzie = QStringLiteral("serwer bazy danych %1, port %2, baza biuro, schemat %3, miesiąc 03.2024")
+                                      .arg(siec ? QStringLiteral("127.0.0.1") : serwer_->gniazdo())
+                                      .arg(serwer_->port())
+                                      .arg(schemat);
+            QCOMPARE(s.komunikaty().texts(),
+                     QStringList{QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie (%1).\rNic nie zostało "
+                                                "zapisane. Spróbuj ponownie za chwilę.")
+                                     .arg(gdzie)});
+            QCOMPARE(ileNaSerwerze(), przed);
+            // The frame stays open with what was typed.
+            const QGroupBox* otwarta = s.okno->findChild<QGroupBox*>(ramka);
+            if (!otwarta && s.probki) otwarta = s.probki->findChild<QGroupBox*>(ramka);
+            QVERIFY(otwarta && otwarta->isVisible());
+            if (pole.isEmpty()) {
+                ramkaZachowana(s);
+            } else {
+                const QLineEdit* e = s.okno->findChild<QLineEdit*>(pole);
+                if (!e && s.probki) e = s.probki->findChild<QLineEdit*>(pole);
+                QVERIFY(e);
+                QCOMPARE(e->text(), wpisane);
+            }
+            // Once the other link lets go (of itself, when its hold ends within a few seconds),
+            // the same save goes through.
+            if (trzymanieS * 1000 - trwalo < 10000) QVERIFY(inny.waitForFinished(15000));
+            zwolnij(inny);
+            s.komunikaty().clear();
+            zapisz();
+        }
+        if (!dluzej) QVERIFY2(trwalo < Granica, qPrintable(QString::number(trwalo)));
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(QStringLiteral(" / "))));
+        QCOMPARE(ileNaSerwerze(), przed + 1);
+    }
+};
+
+}  // namespace tavrel::test
