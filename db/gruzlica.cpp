@@ -72,22 +72,22 @@ bool SprBrakKolGrTworzPartiaG(const sql::Database& baza, const QString& tabela, 
 
 namespace {
 
-struct Dodana {
+struct DodanaGruzlicy {
     const char* tabela;
     const char* kolumna;
     sql::Typ typ;
     int rozmiar;
     bool zerDlDozw;
 };
-const Dodana dodanePrzed[] = {{"Partia", "LECZNICA", sql::Typ::Text, 100, true},
+const DodanaGruzlicy dodanePrzed[] = {{"Partia", "LECZNICA", sql::Typ::Text, 100, true},
                               {"Partia", "LEKARZ", sql::Typ::Text, 100, true}};
-const Dodana dodanePo[] = {{"Badanie", "DataUr", sql::Typ::Text, 10, true},
+const DodanaGruzlicy dodanePo[] = {{"Badanie", "DataUr", sql::Typ::Text, 10, true},
                            {"PartiaG", "MiejscowoscPobr1", sql::Typ::Text, 30, true},
                            {"PartiaG", "NrPosesja1", sql::Typ::Text, 20, true},
                            {"PartiaG", "IlAmpulekBU", sql::Typ::Single, 0, false},
                            {"PartiaG", "IlAmpulekAU", sql::Typ::Single, 0, false}};
 
-void sprawdz(const sql::Database& baza, const Dodana& d) {
+void sprawdz(const sql::Database& baza, const DodanaGruzlicy& d) {
     SprBrakKol(baza, QString::fromLatin1(d.tabela), QString::fromLatin1(d.kolumna), d.typ, d.zerDlDozw, d.rozmiar);
 }
 
@@ -104,11 +104,11 @@ bool TworzBazyGr(const Okres& okres) {
             // Tables and columns added one after another: a lost link keeps those added.
             const sql::RodzajCzynnosci uzupelnianie(sql::Czynnosc::UzupelnianieBazy);
             if (!UzupelnijTabele(baza, TabeleMiesiacaGr(okres.kodPiw, false))) return false;
-            for (const Dodana& d : dodanePrzed) sprawdz(baza, d);
+            for (const DodanaGruzlicy& d : dodanePrzed) sprawdz(baza, d);
             bool uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("PartiaG"), sql::Typ::Long);
             uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("IlAmpulekB"), sql::Typ::Single) &&
                     uklad;
-            for (const Dodana& d : dodanePo) sprawdz(baza, d);
+            for (const DodanaGruzlicy& d : dodanePo) sprawdz(baza, d);
             IndeksyNaOtwarcie(baza, IndeksyMiesiacaGr);
             return uklad;
         }

@@ -5,7 +5,7 @@ namespace tavrel::db {
 namespace {
 // Whether the database has an index of that name. Asked first, so that opening a month
 // that has its indexes writes nothing (and waits for no other workstation's lock).
-bool jest(const sql::Database& baza, const QString& nazwa) {
+bool indeksJest(const sql::Database& baza, const QString& nazwa) {
     const QString pytanie = baza.silnik() == sql::Silnik::SQLite
                                 ? QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?")
                                 : QStringLiteral("SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = ?");
@@ -32,7 +32,7 @@ bool maKolumny(const QString& tabela, const QStringList& kolumny) {
     return false;
 }
 
-void indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny, bool unikalny) {
+void utworzIndeks(const sql::Database& baza, const QString& tabela, const QString& kolumny, bool unikalny) {
     QString nazwa = (unikalny ? QStringLiteral("ux_") : QStringLiteral("ix_")) + tabela.toLower();
     QStringList lista;
     for (const QString& k : kolumny.split(u',')) lista << k.trimmed();
@@ -40,7 +40,7 @@ void indeks(const sql::Database& baza, const QString& tabela, const QString& kol
     if (tabeleNowej) {
         if (!maKolumny(tabela, lista)) return;
     } else {
-        if (jest(baza, nazwa) || !baza.hasTable(tabela)) return;
+        if (indeksJest(baza, nazwa) || !baza.hasTable(tabela)) return;
         QStringList obecne;
         for (const sql::Column& c : baza.columns(tabela)) obecne << c.name;
         for (const QString& k : lista)
@@ -54,10 +54,10 @@ void indeks(const sql::Database& baza, const QString& tabela, const QString& kol
 TabeleNowejBazy::TabeleNowejBazy(const QList<sql::Table>& tabele) : poprzednie(tabeleNowej) { tabeleNowej = &tabele; }
 TabeleNowejBazy::~TabeleNowejBazy() { tabeleNowej = poprzednie; }
 
-void Indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny) { indeks(baza, tabela, kolumny, false); }
+void Indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny) { utworzIndeks(baza, tabela, kolumny, false); }
 
 void IndeksUnikalny(const sql::Database& baza, const QString& tabela, const QString& kolumny) {
-    indeks(baza, tabela, kolumny, true);
+    utworzIndeks(baza, tabela, kolumny, true);
 }
 
 bool IndeksLoginow(const sql::Database& baza) {

@@ -128,7 +128,7 @@ void OdswiezPodpowiedzi() {
 
 namespace {
 
-void pokaz(const QString& tytul, const QString& tabela) {
+void pokazPodpowiedzi(const QString& tytul, const QString& tabela) {
     static QPointer<FormPodp> okno;
     if (!okno) okno = NoweOkno<FormPodp>();
     try {
@@ -142,5 +142,5 @@ void pokaz(const QString& tytul, const QString& tabela) {
 
 }  // namespace
 
-void PokazUwagiPartia(QWidget*) { pokaz(QStringLiteral("Uwagi do partii"), QStringLiteral("UwagiPartia")); }
-void PokazUwagiProbka(QWidget*) { pokaz(QStringLiteral("Uwagi do próbek"), QStringLiteral("UwagiProbka")); }
+void PokazUwagiPartia(QWidget*) { pokazPodpowiedzi(QStringLiteral("Uwagi do partii"), QStringLiteral("UwagiPartia")); }
+void PokazUwagiProbka(QWidget*) { pokazPodpowiedzi(QStringLiteral("Uwagi do próbek"), QStringLiteral("UwagiProbka")); }

@@ -22,7 +22,7 @@ const QString Probki = QStringLiteral("SELECT * FROM PROBKA ORDER BY NrProbki DE
 QString rok(const db::Okres& o) { return QString::number(o.data.year()); }
 
 // The texts of a single-submission register, in the order the register window takes them.
-void rejestr(UstawieniaOkna& u, const QString& ewidencja, const QString& kierunek, const QString& laboratorium,
+void ustawRejestr(UstawieniaOkna& u, const QString& ewidencja, const QString& kierunek, const QString& laboratorium,
              const QString& kod) {
     u.ustaw(QStringLiteral("LabEwidencja"), ewidencja);
     u.ustaw(QStringLiteral("ComboKierunek"), kierunek);
@@ -72,10 +72,10 @@ QList<WpisProgramu> budujWpisy() {
                                              QStringLiteral("PYTANIE"));
                   if (!prog::OtworzBazeCSF14(dziki ? QStringLiteral("-D") : QString(), o)) return false;
                   if (dziki)
-                      rejestr(u, QStringLiteral("KLASYCZNY POMÓR ŚWIŃ U DZIKÓW - CSF-D"),
+                      ustawRejestr(u, QStringLiteral("KLASYCZNY POMÓR ŚWIŃ U DZIKÓW - CSF-D"),
                               QStringLiteral("klasyczny pomór świń u dzików"), PulawyCSF, QStringLiteral("CSF-D"));
                   else
-                      rejestr(u, QStringLiteral("KLASYCZNY POMÓR ŚWIŃ U ŚWIŃ - CSF"),
+                      ustawRejestr(u, QStringLiteral("KLASYCZNY POMÓR ŚWIŃ U ŚWIŃ - CSF"),
                               QStringLiteral("klasyczny pomór świń u świń"), PulawyCSF, QStringLiteral("CSF"));
                   return true;
               },
@@ -92,7 +92,7 @@ QList<WpisProgramu> budujWpisy() {
               QStringLiteral(" pryszczycy bydła"), Brzmienie::W,
               [](const db::Okres& o, UstawieniaOkna& u) {
                   if (!rejestrRoczny(QStringLiteral("FMD"), o)) return false;
-                  rejestr(u, QStringLiteral("PRYSZCZYCA - FMD"), QStringLiteral("pryszczyca"), ZdunskaWola,
+                  ustawRejestr(u, QStringLiteral("PRYSZCZYCA - FMD"), QStringLiteral("pryszczyca"), ZdunskaWola,
                           QStringLiteral("FMD"));
                   return true;
               },
@@ -101,7 +101,7 @@ QList<WpisProgramu> budujWpisy() {
               QStringLiteral(" choroby pęcherzykowej świń"), Brzmienie::W,
               [](const db::Okres& o, UstawieniaOkna& u) {
                   if (!rejestrRoczny(QStringLiteral("SVD"), o)) return false;
-                  rejestr(u, QStringLiteral("CHOROBA PĘCHERZYKOWA ŚWIŃ - SVD"),
+                  ustawRejestr(u, QStringLiteral("CHOROBA PĘCHERZYKOWA ŚWIŃ - SVD"),
                           QStringLiteral("choroba pęcherzykowa świń"), ZdunskaWola, QStringLiteral("SVD"));
                   return true;
               },

@@ -259,7 +259,7 @@ const Slownik slowniki[] = {
     {"Opcje", "FormOpcje", "", "", false},
 };
 
-const Slownik* slownik(const QString& pozycja) {
+const Slownik* slownikPozycji(const QString& pozycja) {
     for (const Slownik& s : slowniki)
         if (pozycja == QLatin1String(s.pozycja)) return &s;
     return nullptr;
@@ -461,7 +461,7 @@ void ModLiczASF() {
 
 UstawieniaOkna UstawieniaSlownika(const QString& pozycja) {
     UstawieniaOkna u;
-    const Slownik* s = slownik(pozycja);
+    const Slownik* s = slownikPozycji(pozycja);
     if (!s) return u;
     u.okno = QString::fromLatin1(s->okno);
     u.inicjuj = s->inicjuj;

@@ -11,13 +11,6 @@ namespace {
 
 bool cyfra(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// The digits of one part of a date ("0_" of a mask gives "0").
-QString cyfry(const QString& czesc) {
-    QString c;
-    for (const QChar z : czesc)
-        if (cyfra(z)) c += z;
-    return c;
-}
 
 // The separator the format writes between its parts ("." of dd.MM.yyyy).
 QChar separatorFormatu(const QString& format) {
@@ -70,7 +63,7 @@ QString niemozliwaCzesc(const QString& tekst) {
     if (PodajFormatDaty().compare(DomyslnyFormatDaty, Qt::CaseInsensitive) != 0) return {};
     const QStringList czesci = tekst.split(u'.');
     if (czesci.size() > 3) return {};
-    const QString dzien = cyfry(czesci.value(0)), miesiac = cyfry(czesci.value(1)), rok = cyfry(czesci.value(2));
+    const QString dzien = CyfryCzesciDaty(czesci.value(0)), miesiac = CyfryCzesciDaty(czesci.value(1)), rok = CyfryCzesciDaty(czesci.value(2));
     const int d = dzien.toInt(), m = miesiac.toInt();
     if (dzien.size() == 2 && (d < 1 || d > 31))
         return QStringLiteral("Nie ma dnia %1: dni miesiąca są od 01 do 31.").arg(dzien);
@@ -88,6 +81,13 @@ QString niemozliwaCzesc(const QString& tekst) {
 }
 
 }  // namespace
+
+QString CyfryCzesciDaty(const QString& czesc) {
+    QString c;
+    for (const QChar z : czesc)
+        if (cyfra(z)) c += z;
+    return c;
+}
 
 QChar SeparatorDaty() { return separatorFormatu(PodajFormatDaty()); }
 

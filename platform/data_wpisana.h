@@ -25,6 +25,8 @@ inline bool WZakresieDatProgramu(const QDate& d) {
 QString FormatDatyDlaUrzednika();
 // The separator the program's date format writes between its parts ("." of dd.MM.yyyy).
 QChar SeparatorDaty();
+// The digits of one part of a typed date ("0_" of a date box's mask gives "0").
+QString CyfryCzesciDaty(const QString& czesc);
 
 // What a typed text reads as. Blanks around it are not read; a date box's mask blanks ("_")
 // stand for digits not typed yet.

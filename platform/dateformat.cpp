@@ -11,7 +11,7 @@ namespace {
 
 const QString Klucz = QStringLiteral("format/data");
 
-bool testy() { return qEnvironmentVariable("TAVREL_TESTING") == QLatin1String("1"); }
+bool bezUstawienUzytkownika() { return qEnvironmentVariable("TAVREL_TESTING") == QLatin1String("1"); }
 
 // Under tests: the format kept in memory (empty: never set).
 QString& wPamieci() {
@@ -31,7 +31,7 @@ Zapamietany& zapamietany() {
 }
 
 QString zapisany() {
-    if (testy()) return wPamieci();
+    if (bezUstawienUzytkownika()) return wPamieci();
     Zapamietany& z = zapamietany();
     std::lock_guard<std::mutex> l(z.m);
     if (!z.f) {
@@ -42,7 +42,7 @@ QString zapisany() {
 }
 
 void zapisz(const QString& format) {
-    if (testy()) {
+    if (bezUstawienUzytkownika()) {
         wPamieci() = format;
         return;
     }

@@ -27,6 +27,7 @@
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/rejestr_roczny.h"
+#include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormProbkaASF14.h"
 #include "platform/sql/poprawki.h"
@@ -42,8 +43,8 @@ using wspolne::ZrodloDanych;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
+using wspolne::CR;
+using wspolne::Powiadom;
 
 const QList<ZrodloDanych::Kolumna> KolumnyProbek{
     {"Nr woj.", "KodWoj"}, {"Nr powiatu", "KodPIW"}, {"Nr próbki", "NrProbki"}, {"Rok", "KodRok"},

@@ -5,7 +5,6 @@
 namespace tavrel::asf {
 
 namespace {
-using R = wspolne::RegulaPola;
 const QString Program = QStringLiteral("ASF");
 }  // namespace
 
@@ -13,8 +12,8 @@ const QList<PoleUkladu>& UkladNaglowkaAsf() {
     static const QList<PoleUkladu> u = [] {
         QList<PoleUkladu> l = wspolne::PolaTekstowe(
             {"Powiat", "IlProbek", "Lecznica", "Lekarz", "KODKRAJ", "NazTkanka", "DataPobr", "Uwagi", "NaUzdrowieniu"});
-        l << PoleUkladu{QString(), R::Pomijane} << PoleUkladu{QStringLiteral("Oznaczenie")}
-          << PoleUkladu{QString(), R::Pomijane}
+        l << PoleUkladu{QString(), wspolne::RegulaPola::Pomijane} << PoleUkladu{QStringLiteral("Oznaczenie")}
+          << PoleUkladu{QString(), wspolne::RegulaPola::Pomijane}
           << wspolne::PolaTekstowe({"ASF", "CelBadania", "ProbkePobrano"});
         return l;
     }();

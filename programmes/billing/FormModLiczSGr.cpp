@@ -25,7 +25,7 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
+QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatkiSGr() {
     QList<wspolne::ZrodloDanych::Kolumna> k;
     // Every column of the table, under its field's declared heading.
     for (const auto& c : db::tabela(db::tabeleRobot(), db::TabelaWyliczen).columns) k.append({QString(), c.name});
@@ -37,7 +37,7 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
 FormModLiczSGr::FormModLiczSGr(QWidget* rodzic)
     : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSGr>()), ramka_(new RamkaRachunku(this)) {
     ui->setupUi(this);
-    dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
+    dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatkiSGr(), this);
     dane_->ustawSiatke(ui->DBGridPlan);
     PowiazRamke(ui->FramePrzedDr, ramka_);
 

@@ -1,6 +1,7 @@
 #include "programmes/billing/FormModLiczSerGr.h"
 
 #include "core/FormKalendarz1.h"
+#include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/pickers.h"
 #include "core/tabele.h"
@@ -13,6 +14,7 @@
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
+#include "programmes/common/tytuly_komunikatow.h"
 #include "ui_FormModLiczSerGr.h"
 #include "platform/sql/poprawki.h"
 
@@ -23,13 +25,7 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-const QString Informacja = QStringLiteral("INFORMACJA");
-
-// The busy pointer for as long as the operation runs, whichever way it ends.
-struct Klepsydra {
-    Klepsydra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QGuiApplication::restoreOverrideCursor(); }
-};
+using wspolne::Informacja;
 
 // The two price lists as the questions show them, each under its heading line.
 QString cennikNowy() {
@@ -174,7 +170,7 @@ void FormModLiczSerGr::ok() {
         straz.zapisz = [this] { return zapamietaj(); };
         if (!PilnujCennika(*od, *do_, straz)) return;
 
-        Klepsydra k;
+        wymiana::Klepsydra k;
         const db::Okres okres = db::OkresRoboczy();
         if (!SprawdzOkres(*od, *do_, okres)) return;
 

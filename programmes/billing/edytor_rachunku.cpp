@@ -26,9 +26,6 @@ const QString RazemDojazd = QStringLiteral("TextRazemDojazd");
 const QString Razem = QStringLiteral("TextRazem");
 const QString WartPomoc = QStringLiteral("TextWartPomoc");
 
-QString ilosc(int n) { return QStringLiteral("TextIlZuzLek%1").arg(n); }
-QString cena(int n) { return QStringLiteral("TextCenaZuzLek%1").arg(n); }
-QString wartosc(int n) { return QStringLiteral("TextWartZuzLek%1").arg(n); }
 }  // namespace
 
 QStringList KwotySekcji(const QString& sekcja) {
@@ -88,8 +85,8 @@ void ModelRachunku::poZmianie(const QString& pole) {
         if (pole == s.razem && s.razem != RazemUslug) return sumujSekcje();
     }
     for (int n = 1; n <= linie_; ++n) {
-        if (pole == ilosc(n) || pole == cena(n)) return liczWartosc(n);
-        if (pole == wartosc(n)) return sumujZuzyte();
+        if (pole == PoleIlosciLeku(n) || pole == PoleCenyLeku(n)) return liczWartosc(n);
+        if (pole == PoleWartosciLeku(n)) return sumujZuzyte();
     }
     if (pole == QLatin1String("TextDojazdKm") || pole == QLatin1String("TextDojazdStawka")) return liczDojazd();
     if (dodatki_.stadoPuste) {
@@ -173,21 +170,21 @@ void ModelRachunku::sumujSekcje() {
 }
 
 void ModelRachunku::liczWartosc(int linia) {
-    const auto il = Kwota::czytaj(tekst(ilosc(linia)));
-    const auto c = Kwota::czytaj(tekst(cena(linia)));
+    const auto il = Kwota::czytaj(tekst(PoleIlosciLeku(linia)));
+    const auto c = Kwota::czytaj(tekst(PoleCenyLeku(linia)));
     const auto w = il && c ? Kwota::iloczyn(*il, *c) : std::nullopt;
-    ustaw(wartosc(linia), w ? w->tekst() : QString());
+    ustaw(PoleWartosciLeku(linia), w ? w->tekst() : QString());
 }
 
 void ModelRachunku::sumujZuzyte() {
     for (int n = 1; n <= linie_; ++n)
-        if (!Kwota::czytajPusteJakoZero(tekst(wartosc(n)))) {
+        if (!Kwota::czytajPusteJakoZero(tekst(PoleWartosciLeku(n)))) {
             PokazInfo(QStringLiteral("Błędna wartość %1. Popraw!").arg(n), InformacjaEdytora);
-            Q_EMIT fokus(wartosc(n));
+            Q_EMIT fokus(PoleWartosciLeku(n));
         }
     Kwota suma;
     for (int n = 1; n <= linie_; ++n)
-        if (const auto v = Kwota::czytaj(tekst(wartosc(n)))) suma += v->zaokraglona(2);
+        if (const auto v = Kwota::czytaj(tekst(PoleWartosciLeku(n)))) suma += v->zaokraglona(2);
     ustaw(RazemZuzyte, suma > Kwota() ? suma.format() : QString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
+#include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/poczta.h"
 #include "core/robocze.h"
@@ -19,7 +20,6 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QTableView>
 
@@ -29,11 +29,6 @@ namespace {
 
 const QString TabelaWydruku = QStringLiteral("RachunekL1L2L3");
 const QString EksportDoPliku = QStringLiteral("EKSPORT DO PLIKU");
-
-struct Klepsydra {
-    Klepsydra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -155,7 +150,7 @@ void OknoRachunkowZapisanych::Drukuj(int, bool naDrukarke) {
         PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
         return;
     }
-    Klepsydra k;
+    wymiana::Klepsydra k;
     const sql::Database& robot = g().BazaRobot;
     if (!OproznijTabeleWydruku(robot, TabelaWydruku)) return;
     robot.insert(TabelaWydruku, opis_.wierszWydruku(*wiersz));
@@ -172,7 +167,7 @@ void OknoRachunkowZapisanych::zestawienie() {
     if (!dane_->pusty()) {
         czekaj->show();
         czekaj->repaint();
-        Klepsydra k;
+        wymiana::Klepsydra k;
         try {
             const sql::Database& robot = g().BazaRobot;
             if (OproznijTabeleWydruku(robot, TabelaWydruku)) {
@@ -199,7 +194,7 @@ void OknoRachunkowZapisanych::zestawienie() {
 }
 
 void OknoRachunkowZapisanych::wyslij() {
-    Klepsydra k;
+    wymiana::Klepsydra k;
     if (dane_->pusty()) {
         PokazInfo(QStringLiteral("Brak pozycji do Eksportu!"), QStringLiteral("EKSPORT"));
         return;

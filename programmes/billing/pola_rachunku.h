@@ -10,6 +10,11 @@
 
 namespace tavrel::rozliczenia {
 
+// The boxes of a bill's drug line n (1 to 3): its quantity, its unit price and its value.
+inline QString PoleIlosciLeku(int n) { return QStringLiteral("TextIlZuzLek%1").arg(n); }
+inline QString PoleCenyLeku(int n) { return QStringLiteral("TextCenaZuzLek%1").arg(n); }
+inline QString PoleWartosciLeku(int n) { return QStringLiteral("TextWartZuzLek%1").arg(n); }
+
 class PolaRachunku : public QObject {
     Q_OBJECT
 public:

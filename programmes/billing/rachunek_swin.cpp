@@ -14,12 +14,12 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-QString tekst(const sql::Row& r, const char* k) {
+QString tekstKolumny(const sql::Row& r, const char* k) {
     const QVariant v = r.value(QString::fromLatin1(k));
     return v.isNull() ? QString() : v.toString();
 }
 // A stored number as the editor shows it ("23,4"); Null as "".
-QString liczba(const sql::Row& r, const char* k) {
+QString liczbaWEdytorze(const sql::Row& r, const char* k) {
     const QVariant v = r.value(QString::fromLatin1(k));
     return v.isNull() ? QString() : Kwota::zWartosci(v).tekst();
 }
@@ -40,16 +40,16 @@ void miesiac(ModelRachunku& m, const DaneRachunkuSwin& d) {
 void domyslne(ModelRachunku& m, const DaneRachunkuSwin& d, bool zUwagami, bool zDla) {
     if (!d.ustawienia) return;
     const sql::Row& u = *d.ustawienia;
-    m.ustaw(QStringLiteral("TextDniaM"), tekst(u, "Miejscowosc"));
+    m.ustaw(QStringLiteral("TextDniaM"), tekstKolumny(u, "Miejscowosc"));
     if (zDla) {
-        const QString dla = tekst(u, "Dla").trimmed();
+        const QString dla = tekstKolumny(u, "Dla").trimmed();
         m.ustaw(QStringLiteral("ComboWwe"), dla == QLatin1String("we") ? dla : QStringLiteral("w"));
     }
-    m.ustaw(QStringLiteral("TextW"), tekst(u, "W"));
+    m.ustaw(QStringLiteral("TextW"), tekstKolumny(u, "W"));
     m.ustaw(QStringLiteral("TextDojazdStawka"), Kwota::zWartosci(u.value(QStringLiteral("DojazdStawka"))).tekst());
-    m.ustaw(QStringLiteral("ComboSilnik"), tekst(u, "Silnik"));
-    m.ustaw(QStringLiteral("TextLekarzNr"), tekst(u, "LekarzNr"));
-    if (zUwagami) m.ustaw(QStringLiteral("TextUwagi"), tekst(u, "Uwagi"));
+    m.ustaw(QStringLiteral("ComboSilnik"), tekstKolumny(u, "Silnik"));
+    m.ustaw(QStringLiteral("TextLekarzNr"), tekstKolumny(u, "LekarzNr"));
+    if (zUwagami) m.ustaw(QStringLiteral("TextUwagi"), tekstKolumny(u, "Uwagi"));
 }
 
 void naglowek(ModelRachunku& m, const QString& nrGosp, const QString& miejscowosc, const QString& dataPobr, const QString& lekarz) {
@@ -84,7 +84,7 @@ void bezPomocy(ModelRachunku& m) {
     for (const char* p : {"TextRazemDojazd", "TextIlPomoc", "TextCenaPomoc", "TextWartPomoc"}) m.ustaw(QString::fromLatin1(p), QString());
 }
 
-void godziny(ModelRachunku& m, bool pozostaw) {
+void godzinySwin(ModelRachunku& m, bool pozostaw) {
     if (pozostaw) return;
     m.ustaw(QStringLiteral("MaskEdBoxGodzOdL1"), QString());
     m.ustaw(QStringLiteral("MaskEdBoxGodzDoL1"), QString());
@@ -101,14 +101,6 @@ void wiersze(ModelRachunku& m, bool stadoPuste) {
 void czyscDateWykonania(ModelRachunku& m) {
     if (Kwota::czytaj(m.tekst(QStringLiteral("TextLiczbaZ1"))).value_or(Kwota::zCalkowitej(1)) == Kwota())
         m.ustaw(QStringLiteral("TextWykonaneDniaL1"), QString());
-}
-
-// The count of heads a tier text of the settlement ("count*rate") names: its first
-// character, or with `caly` everything before the "*"; none without a "*".
-qint64 licznik(const QString& t, bool caly) {
-    const int gwiazdka = int(t.indexOf(u'*'));
-    if (gwiazdka < 0) return 0;
-    return (caly ? t.left(gwiazdka) : t.left(1)).trimmed().toLongLong();
 }
 
 // The visit to an empty herd of an earlier bill put away first, so that its herd, place
@@ -180,7 +172,7 @@ bool WypelnijRachunekSwin(ModelRachunku& m, const sql::Row& w, const DaneRachunk
     ustawDate(m, d.robocza, true);
     miesiac(m, d);
     const QString dataPobr = wspolne::TekstWartosci(w.value(QStringLiteral("DataPobr")), sql::Typ::Date);
-    naglowek(m, tekst(w, "NRGOSPOD"), tekst(w, "MIEJSCOWOSCPOBR"), dataPobr, tekst(w, "Lekarz"));
+    naglowek(m, tekstKolumny(w, "NRGOSPOD"), tekstKolumny(w, "MIEJSCOWOSCPOBR"), dataPobr, tekstKolumny(w, "Lekarz"));
     m.ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("Za usługi wykonane u Pana (ni) Nazwisko i imię"));
     m.ustaw(QStringLiteral("FramePrzedDr"), QStringLiteral("RACHUNEK ") + o.duze());
     m.ustaw(QStringLiteral("TextWykonaneDniaL1"), dataPobr);
@@ -197,20 +189,20 @@ bool WypelnijRachunekSwin(ModelRachunku& m, const sql::Row& w, const DaneRachunk
     const qint64 probek = w.value(QStringLiteral("OgolemS")).toLongLong();
     m.ustaw(QStringLiteral("TextLiczbaZ1"), QString::number(probek));
     m.ustaw(QStringLiteral("TextRachNr"), QString::number(d.numer));
-    godziny(m, d.pozostawGodzine);
-    QString wlasciciel = tekst(w, "Wlasciciel");
-    if (d.nrGosp) wlasciciel += QStringLiteral("  (") + tekst(w, "NRGOSPOD") + QStringLiteral(")");
-    wlasciciel += QStringLiteral(",  ") + tekst(w, "MIEJSCOWOSCPOBR") + QStringLiteral(" ") + tekst(w, "NrPosesja");
+    godzinySwin(m, d.pozostawGodzine);
+    QString wlasciciel = tekstKolumny(w, "Wlasciciel");
+    if (d.nrGosp) wlasciciel += QStringLiteral("  (") + tekstKolumny(w, "NRGOSPOD") + QStringLiteral(")");
+    wlasciciel += QStringLiteral(",  ") + tekstKolumny(w, "MIEJSCOWOSCPOBR") + QStringLiteral(" ") + tekstKolumny(w, "NrPosesja");
     m.ustaw(QStringLiteral("TextWlasciciel"), wlasciciel);
     m.ustaw(QStringLiteral("TextSztuk"), probek > 0 ? QStringLiteral(" w kierunku %1 %2 szt.").arg(o.symbol).arg(probek) : QString());
 
     const char* progi[3][2] = {{"1", "M1sztS"}, {"2", "M2sztS"}, {"6", "M6sztS"}};
     for (const auto& p : progi)
-        m.ustaw(QStringLiteral("Text%1sztL1").arg(QLatin1String(p[0])), tekst(w, p[1]).replace(u'*', QStringLiteral(" x ")));
-    m.ustaw(QStringLiteral("TextKwota1L1"), liczba(w, "Za1sztS"));
-    m.ustaw(QStringLiteral("TextKwota2L1"), liczba(w, "Za2sztS"));
-    m.ustaw(QStringLiteral("TextKwota6L1"), liczba(w, "Za6sztS"));
-    m.ustaw(QStringLiteral("TextRazemUslugiL1"), liczba(w, "RazemS"));
+        m.ustaw(QStringLiteral("Text%1sztL1").arg(QLatin1String(p[0])), tekstKolumny(w, p[1]).replace(u'*', QStringLiteral(" x ")));
+    m.ustaw(QStringLiteral("TextKwota1L1"), liczbaWEdytorze(w, "Za1sztS"));
+    m.ustaw(QStringLiteral("TextKwota2L1"), liczbaWEdytorze(w, "Za2sztS"));
+    m.ustaw(QStringLiteral("TextKwota6L1"), liczbaWEdytorze(w, "Za6sztS"));
+    m.ustaw(QStringLiteral("TextRazemUslugiL1"), liczbaWEdytorze(w, "RazemS"));
     for (const QString& k : KwotySekcji(QStringLiteral("L1")))
         if (const auto v = Kwota::czytaj(m.tekst(k))) m.ustaw(k, v->format());
 
@@ -233,7 +225,7 @@ void WypelnijRachunekMiejscowoscSwin(ModelRachunku& m, const QString& miejscowos
     bezStadaPustego(m);
     ustawDate(m, d.robocza, true);
     miesiac(m, d);
-    naglowek(m, QString(), tekst(biezacy, "MIEJSCOWOSCPOBR"), QString(), tekst(biezacy, "Lekarz"));
+    naglowek(m, QString(), tekstKolumny(biezacy, "MIEJSCOWOSCPOBR"), QString(), tekstKolumny(biezacy, "Lekarz"));
     m.ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("Za usługi wykonane w miejscowości"));
     m.ustaw(QStringLiteral("FramePrzedDr"), QStringLiteral("RACHUNEK ") + o.duze());
     m.ustaw(QStringLiteral("TextWykonaneDniaL1"), ZnajdzDaty(wizyty, QStringLiteral("DataPobr")));
@@ -244,7 +236,7 @@ void WypelnijRachunekMiejscowoscSwin(ModelRachunku& m, const QString& miejscowos
     bezDoplat(m);
     bezPomocy(m);
     m.ustaw(QStringLiteral("TextRachNr"), QString::number(d.numer));
-    godziny(m, d.pozostawGodzine);
+    godzinySwin(m, d.pozostawGodzine);
 
     qint64 stad = 0, swin = 0, licznik1 = 0, licznik2 = 0, licznik6 = 0;
     Kwota kwota1, kwota2, kwota6, uslugi;
@@ -255,9 +247,9 @@ void WypelnijRachunekMiejscowoscSwin(ModelRachunku& m, const QString& miejscowos
         kwota2 += Kwota::zWartosci(w.value(QStringLiteral("Za2sztS")));
         kwota6 += Kwota::zWartosci(w.value(QStringLiteral("Za6sztS")));
         uslugi += Kwota::zWartosci(w.value(QStringLiteral("RazemS")));
-        licznik1 += licznik(tekst(w, "M1sztS"), false);
-        licznik2 += licznik(tekst(w, "M2sztS"), false);
-        licznik6 += licznik(tekst(w, "M6sztS"), true);
+        licznik1 += SztukiProgu(tekstKolumny(w, "M1sztS"), false);
+        licznik2 += SztukiProgu(tekstKolumny(w, "M2sztS"), false);
+        licznik6 += SztukiProgu(tekstKolumny(w, "M6sztS"), true);
     }
     m.ustaw(QStringLiteral("TextIloscStad"), QString::number(stad));
     m.ustaw(QStringLiteral("TextLiczbaZ1"), QString::number(swin));
@@ -296,7 +288,7 @@ void WypelnijRachunekDojazdSwin(ModelRachunku& m, const QString& lekarz, const D
     m.ustaw(QStringLiteral("TextIloscStad"), QString());
     m.ustaw(QStringLiteral("TextLiczbaZ1"), QString());
     m.ustaw(QStringLiteral("TextRachNr"), QString::number(d.numer));
-    godziny(m, false);
+    godzinySwin(m, false);
     m.ustaw(QStringLiteral("TextUwagi"), QString());
     m.ustaw(QStringLiteral("TextDojazdKm"), QStringLiteral("0"));
     m.ustaw(QStringLiteral("TextRazemDojazd"), QString());
@@ -324,7 +316,7 @@ void WypelnijRachunekStadoPusteSwin(ModelRachunku& m, const DaneRachunkuSwin& d,
     m.ustaw(QStringLiteral("TextLiczbaZ1"), QStringLiteral("0"));
     bezDoplat(m);
     m.ustaw(QStringLiteral("TextRachNr"), QString::number(d.numer));
-    godziny(m, d.pozostawGodzine);
+    godzinySwin(m, d.pozostawGodzine);
     m.ustaw(QStringLiteral("TextWlasciciel"), QString());
     m.ustaw(QStringLiteral("TextSztuk"), QStringLiteral(" w kierunku %1 0 szt.").arg(o.symbol));
     for (const char* p : {"Text1sztL1", "Text2sztL1", "Text6sztL1", "TextKwota1L1", "TextKwota2L1", "TextKwota6L1", "TextRazemUslugiL1"})

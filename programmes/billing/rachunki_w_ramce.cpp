@@ -13,7 +13,7 @@ namespace {
 
 // A column as the boxes show it: a number in its plain decimal form, a date as dd.MM.yyyy,
 // anything else as text; Null as "".
-QString tekst(const sql::Row& w, const QString& k) {
+QString tekstWRamce(const sql::Row& w, const QString& k) {
     const QVariant v = w.has(k) ? w.value(k) : QVariant();
     if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
@@ -23,11 +23,11 @@ QString tekst(const sql::Row& w, const QString& k) {
     }
 }
 Kwota kwota(const sql::Row& w, const QString& k) { return Kwota::zWartosci(w.has(k) ? w.value(k) : QVariant()); }
-QString data(const sql::Row& w, const QString& k) {
+QString dataKolumny(const sql::Row& w, const QString& k) {
     const QDate d = DataZWartosci(w.value(k));
     return d.isValid() ? d.toString(DomyslnyFormatDaty) : QString();
 }
-QString znak(const sql::Row& w, const QString& k) { return ZamienZnak(tekst(w, k), QStringLiteral("*"), QStringLiteral(" x ")); }
+QString znak(const sql::Row& w, const QString& k) { return ZamienZnak(tekstWRamce(w, k), QStringLiteral("*"), QStringLiteral(" x ")); }
 
 }  // namespace
 
@@ -107,7 +107,7 @@ void dojazdZero(RamkaRachunku& r) {
 
 // The number of heads of a tier mark ("4*7,02" gives 4); 0 for no mark.
 qint64 sztukZnaku(const sql::Row& w, const QString& k) {
-    const QString t = tekst(w, k);
+    const QString t = tekstWRamce(w, k);
     const qsizetype gw = t.indexOf(u'*');
     if (gw < 0) return 0;
     return t.left(gw).trimmed().toLongLong();
@@ -148,24 +148,24 @@ void WypelnijRamkeStado(RamkaRachunku& r, const QString& rodzaj, const sql::Row&
     r.ustawWidoczne(QStringLiteral("TextWlasciciel"), true);
     PoczatekRamki(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString());
     WyczyscLinieRamki(r);
-    if (l1) zadania(r, true, tekst(w, QStringLiteral("OgolemGr")), {});
-    else zadania(r, false, tekst(w, QStringLiteral("IloscBr")), tekst(w, QStringLiteral("IloscEBB")));
+    if (l1) zadania(r, true, tekstWRamce(w, QStringLiteral("OgolemGr")), {});
+    else zadania(r, false, tekstWRamce(w, QStringLiteral("IloscBr")), tekstWRamce(w, QStringLiteral("IloscEBB")));
     r.ustaw(QStringLiteral("TextRachNr"), QStringLiteral("RACHUNEK Nr "));
-    if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), data(w, QStringLiteral("DataPobr")));
+    if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), dataKolumny(w, QStringLiteral("DataPobr")));
     GodzinyRamki(r, k);
     r.ustaw(QStringLiteral("TextUwagi"), QString());
-    const QString adres = QStringLiteral(",  ") + tekst(w, QStringLiteral("MIEJSCOWOSCPOBR")) + u' ' + tekst(w, QStringLiteral("NrPosesja"));
+    const QString adres = QStringLiteral(",  ") + tekstWRamce(w, QStringLiteral("MIEJSCOWOSCPOBR")) + u' ' + tekstWRamce(w, QStringLiteral("NrPosesja"));
     r.ustaw(QStringLiteral("TextWlasciciel"),
-            k.opcje.nrGosp ? tekst(w, QStringLiteral("Wlasciciel")) + QStringLiteral("  (") + tekst(w, QStringLiteral("NrGospod")) +
+            k.opcje.nrGosp ? tekstWRamce(w, QStringLiteral("Wlasciciel")) + QStringLiteral("  (") + tekstWRamce(w, QStringLiteral("NrGospod")) +
                                  u')' + adres
-                           : tekst(w, QStringLiteral("Wlasciciel")) + adres);
+                           : tekstWRamce(w, QStringLiteral("Wlasciciel")) + adres);
     if (l1) {
-        r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("na gruźlicę ") + tekst(w, QStringLiteral("OgolemGr")) + QStringLiteral(" szt."));
+        r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("na gruźlicę ") + tekstWRamce(w, QStringLiteral("OgolemGr")) + QStringLiteral(" szt."));
         const char* znaki[3] = {"M1sztGr", "M2sztGr", "M6sztGr"};
         const char* kwoty[3] = {"Za1sztGr", "Za2sztGr", "Za6sztGr"};
         for (int i = 0; i < 3; ++i) r.ustaw(PolaSztuk[i], znak(w, QString::fromLatin1(znaki[i])));
-        for (int i = 0; i < 3; ++i) r.ustaw(PolaKwot[i], tekst(w, QString::fromLatin1(kwoty[i])));
-        r.ustaw(QStringLiteral("TextRazemUslugi"), tekst(w, QStringLiteral("RazemGr")));
+        for (int i = 0; i < 3; ++i) r.ustaw(PolaKwot[i], tekstWRamce(w, QString::fromLatin1(kwoty[i])));
+        r.ustaw(QStringLiteral("TextRazemUslugi"), tekstWRamce(w, QStringLiteral("RazemGr")));
         ampulki(r, k, kwota(w, QStringLiteral("IlAmpulekB")), kwota(w, QStringLiteral("IlAmpulekA")));
     } else {
         QString sztuk = QStringLiteral("na brucelozę ") + r.tekst(QStringLiteral("TextLiczbaZ1")) + QStringLiteral(" szt.");
@@ -173,21 +173,21 @@ void WypelnijRamkeStado(RamkaRachunku& r, const QString& rodzaj, const sql::Row&
             sztuk += QStringLiteral(", na białaczkę ") + r.tekst(QStringLiteral("TextLiczbaZ2")) + QStringLiteral(" szt.");
         r.ustaw(QStringLiteral("TextSztuk"), sztuk);
         // A visit that was also tuberculin-tested had its first head paid by that bill.
-        const bool pierwszaPrzyGruzlicy = !tekst(w, QStringLiteral("OgolemGr")).isEmpty();
+        const bool pierwszaPrzyGruzlicy = !tekstWRamce(w, QStringLiteral("OgolemGr")).isEmpty();
         if (pierwszaPrzyGruzlicy) {
             r.ustaw(PolaSztuk[0], QString());
             r.ustaw(PolaKwot[0], QString());
         } else {
             r.ustaw(PolaSztuk[0], znak(w, QStringLiteral("M1sztS")));
-            r.ustaw(PolaKwot[0], tekst(w, QStringLiteral("Za1sztS")));
+            r.ustaw(PolaKwot[0], tekstWRamce(w, QStringLiteral("Za1sztS")));
         }
         r.ustaw(PolaSztuk[1], znak(w, QStringLiteral("M2sztS")));
         r.ustaw(PolaSztuk[2], znak(w, QStringLiteral("M6sztS")));
-        r.ustaw(PolaKwot[1], tekst(w, QStringLiteral("Za2sztS")));
-        r.ustaw(PolaKwot[2], tekst(w, QStringLiteral("Za6sztS")));
+        r.ustaw(PolaKwot[1], tekstWRamce(w, QStringLiteral("Za2sztS")));
+        r.ustaw(PolaKwot[2], tekstWRamce(w, QStringLiteral("Za6sztS")));
         r.ustaw(QStringLiteral("TextRazemUslugi"),
                 pierwszaPrzyGruzlicy ? (kwota(w, QStringLiteral("Za2sztS")) + kwota(w, QStringLiteral("Za6sztS"))).tekst()
-                                     : tekst(w, QStringLiteral("RazemS")));
+                                     : tekstWRamce(w, QStringLiteral("RazemS")));
     }
     kwotyWFormacie(r);
     dojazdZero(r);
@@ -209,8 +209,8 @@ void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& rodzaj, const QString& 
     Kwota kwoty[3], uslugi, bovi, avi;
     const char* nr[3] = {"1", "2", "6"};
     for (const auto& w : wiersze) {
-        liczba1 += tekst(w, l1 ? QStringLiteral("OgolemGr") : QStringLiteral("IloscBr")).toLongLong();
-        if (!l1) liczba2 += tekst(w, QStringLiteral("IloscEBB")).toLongLong();
+        liczba1 += tekstWRamce(w, l1 ? QStringLiteral("OgolemGr") : QStringLiteral("IloscBr")).toLongLong();
+        if (!l1) liczba2 += tekstWRamce(w, QStringLiteral("IloscEBB")).toLongLong();
         for (int i = 0; i < 3; ++i) {
             kwoty[i] += kwota(w, QStringLiteral("Za%1szt").arg(QLatin1String(nr[i])) + cz);
             sztuk[i] += sztukZnaku(w, QStringLiteral("M%1szt").arg(QLatin1String(nr[i])) + cz);
@@ -270,16 +270,16 @@ void WypelnijRamkeDojazd(RamkaRachunku& r, const QString& rodzaj, const sql::Row
     r.ustaw(QStringLiteral("TextRazemZuzyte"), QString());
     qint64 liczba1 = 0, liczba2 = 0;
     for (const auto& w : wiersze) {
-        liczba1 += tekst(w, l1 ? QStringLiteral("OgolemGr") : QStringLiteral("IloscBr")).toLongLong();
-        if (!l1) liczba2 += tekst(w, QStringLiteral("IloscEBB")).toLongLong();
+        liczba1 += tekstWRamce(w, l1 ? QStringLiteral("OgolemGr") : QStringLiteral("IloscBr")).toLongLong();
+        if (!l1) liczba2 += tekstWRamce(w, QStringLiteral("IloscEBB")).toLongLong();
     }
     zadania(r, l1, QString::number(liczba1), QString::number(liczba2));
     r.ustaw(QStringLiteral("TextRachNr"), QStringLiteral("RACHUNEK Nr "));
-    if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), data(wizyta, QStringLiteral("DataPobr")));
+    if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), dataKolumny(wizyta, QStringLiteral("DataPobr")));
     GodzinyRamki(r, k);
     r.ustaw(QStringLiteral("TextUwagi"), QString());
     r.ustaw(QStringLiteral("TextWlasciciel"), QString());
-    const QString miejscowosc = tekst(wizyta, QStringLiteral("MIEJSCOWOSCPOBR"));
+    const QString miejscowosc = tekstWRamce(wizyta, QStringLiteral("MIEJSCOWOSCPOBR"));
     r.ustaw(QStringLiteral("TextSztuk"),
             (l1 ? QStringLiteral("na gruźlicę we wsi ") : QStringLiteral("na brucelozę  we wsi ")) + miejscowosc);
     dojazdZero(r);

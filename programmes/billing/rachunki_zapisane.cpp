@@ -28,14 +28,14 @@ sql::Typ typKolumny(const QString& kolumna) {
     return typy.value(kolumna.toLower(), sql::Typ::Text);
 }
 
-QVariant wartosc(const sql::Row& r, const QString& kolumna) { return r.has(kolumna) ? r.value(kolumna) : QVariant(); }
+QVariant wartoscKolumny(const sql::Row& r, const QString& kolumna) { return r.has(kolumna) ? r.value(kolumna) : QVariant(); }
 QString tekstZapisany(const sql::Row& r, const QString& kolumna) { return TekstRachunku(r, kolumna); }
-qint64 liczba(const sql::Row& r, const QString& kolumna) { return wartosc(r, kolumna).toLongLong(); }
+qint64 liczbaKolumny(const sql::Row& r, const QString& kolumna) { return wartoscKolumny(r, kolumna).toLongLong(); }
 
 }  // namespace
 
 QString TekstRachunku(const sql::Row& rachunek, const QString& kolumna) {
-    return wspolne::TekstWartosci(wartosc(rachunek, kolumna), typKolumny(kolumna));
+    return wspolne::TekstWartosci(wartoscKolumny(rachunek, kolumna), typKolumny(kolumna));
 }
 
 QString DoBadanWkierunku(const sql::Row& rachunek) {
@@ -46,7 +46,7 @@ QString DoBadanWkierunku(const sql::Row& rachunek) {
                                                                 {"LiczbaZ6", "Gorączki Q, "}};
     QString lista;
     for (const auto& [kolumna, nazwa] : testy)
-        if (liczba(rachunek, QString::fromLatin1(kolumna)) > 0) lista += QString::fromUtf8(nazwa);
+        if (liczbaKolumny(rachunek, QString::fromLatin1(kolumna)) > 0) lista += QString::fromUtf8(nazwa);
     lista = lista.trimmed();
     if (lista.endsWith(u',')) lista.chop(1);
     return QStringLiteral("Pobranie próbek do badań w kierunku ") + lista;
@@ -103,9 +103,9 @@ QVariantMap WierszZestawieniaRachunkow(const sql::Row& rachunek) {
     auto t = [&](const QString& k) { return tekstZapisany(rachunek, k); };
     auto kwota = [&](const QString& k) { return KwotaZestawienia(rachunek, k); };
     // The number stays a number (missing when it is), the texts an empty text for none.
-    if (!wartosc(rachunek, QStringLiteral("RachNr")).isNull()) w.insert(QStringLiteral("RachNr"), liczba(rachunek, QStringLiteral("RachNr")));
+    if (!wartoscKolumny(rachunek, QStringLiteral("RachNr")).isNull()) w.insert(QStringLiteral("RachNr"), liczbaKolumny(rachunek, QStringLiteral("RachNr")));
     for (const char* k : {"LekarzNr", "Mc", "Rok"}) w.insert(QString::fromLatin1(k), t(QString::fromLatin1(k)));
-    for (int i = 1; i <= 6; ++i) w.insert(QStringLiteral("LiczbaZ%1").arg(i), liczba(rachunek, QStringLiteral("LiczbaZ%1").arg(i)));
+    for (int i = 1; i <= 6; ++i) w.insert(QStringLiteral("LiczbaZ%1").arg(i), liczbaKolumny(rachunek, QStringLiteral("LiczbaZ%1").arg(i)));
     for (int i = 1; i <= 5; ++i) w.insert(QStringLiteral("IlZuzLek%1").arg(i), kwota(QStringLiteral("IlZuzLek%1").arg(i)));
     for (const char* k : {"RazemUslugi", "RazemZuzyte", "RazemDojazd", "Razem"}) w.insert(QString::fromLatin1(k), kwota(QString::fromLatin1(k)));
     for (const char* k : {"LabLekarz", "Uwagi"}) w.insert(QString::fromLatin1(k), t(QString::fromLatin1(k)));

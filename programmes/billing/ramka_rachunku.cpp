@@ -5,6 +5,7 @@
 #include "platform/desktop/messages.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/common/ramki_pod_listami.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -16,11 +17,9 @@
 namespace tavrel::rozliczenia {
 
 namespace {
-const QString Informacja = QStringLiteral("INFORMACJA");
+using wspolne::Informacja;
 const QString Wartosci[3] = {QStringLiteral("TextWartZuzLek1"), QStringLiteral("TextWartZuzLek2"),
                              QStringLiteral("TextWartZuzLek3")};
-QString ilosc(int n) { return QStringLiteral("TextIlZuzLek%1").arg(n); }
-QString cena(int n) { return QStringLiteral("TextCenaZuzLek%1").arg(n); }
 }  // namespace
 
 RamkaRachunku::RamkaRachunku(QObject* rodzic) : PolaRachunku(rodzic) {}
@@ -28,7 +27,7 @@ RamkaRachunku::RamkaRachunku(QObject* rodzic) : PolaRachunku(rodzic) {}
 void RamkaRachunku::poZmianie(const QString& pole) {
     if (pole == PolaKwot[0] || pole == PolaKwot[1] || pole == PolaKwot[2]) return sumujUslugi();
     for (int n = 1; n <= 3; ++n)
-        if (pole == ilosc(n) || pole == cena(n)) return liczWartLek(n);
+        if (pole == PoleIlosciLeku(n) || pole == PoleCenyLeku(n)) return liczWartLek(n);
     if (pole == Wartosci[0] || pole == Wartosci[1] || pole == Wartosci[2]) return sumujLeki();
     if (pole == QLatin1String("TextDojazdKm") || pole == QLatin1String("TextDojazdStawka")) return liczDojazd();
     if (pole == QLatin1String("TextRazemUslugi") || pole == QLatin1String("TextRazemDojazd") ||
@@ -59,8 +58,8 @@ void RamkaRachunku::sumujLeki() {
 }
 
 void RamkaRachunku::liczWartLek(int linia) {
-    const auto il = Kwota::czytaj(tekst(ilosc(linia)));
-    const auto c = Kwota::czytaj(tekst(cena(linia)));
+    const auto il = Kwota::czytaj(tekst(PoleIlosciLeku(linia)));
+    const auto c = Kwota::czytaj(tekst(PoleCenyLeku(linia)));
     const auto w = il && c ? Kwota::iloczyn(*il, *c) : std::nullopt;
     if (w) {
         ustaw(Wartosci[linia - 1], w->tekst());

@@ -16,7 +16,7 @@ QString tekstRamkiSwin(const sql::Row& w, const char* k) {
     if (v.isNull()) return {};
     return v.typeId() == QMetaType::Double ? Kwota::zWartosci(v).tekst() : v.toString();
 }
-Kwota kwota(const sql::Row& w, const char* k) { return Kwota::zWartosci(w.value(QString::fromLatin1(k))); }
+Kwota kwotaKolumny(const sql::Row& w, const char* k) { return Kwota::zWartosci(w.value(QString::fromLatin1(k))); }
 
 // The steps both bills begin with: the owner line shown, the date of issue and the
 // remembered settings, the lines emptied, the one task of the bill.
@@ -67,13 +67,13 @@ void WypelnijRamkeMiejsSwin(RamkaRachunku& r, const QString& miejscowosc, const 
     for (const sql::Row& w : wiersze) {
         probek += tekstRamkiSwin(w, "IloscEBB").toLongLong();
         for (int i = 0; i < 3; ++i) {
-            kwoty[i] += kwota(w, ZaSzt[i]);
+            kwoty[i] += kwotaKolumny(w, ZaSzt[i]);
             // The heads of a tier mark ("4*7,02"): its first character, above 5 all before "*".
             const QString z = tekstRamkiSwin(w, Znaki[i]);
             const qsizetype gw = z.indexOf(u'*');
             if (gw >= 0) sztuk[i] += (i == 2 ? z.left(gw) : z.left(1)).trimmed().toLongLong();
         }
-        uslugi += kwota(w, "RazemS");
+        uslugi += kwotaKolumny(w, "RazemS");
     }
     poczatek(r, k, miejscowosc, QString::number(probek), o);
     if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), od + u'-' + do_);

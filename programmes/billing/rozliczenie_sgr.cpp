@@ -70,7 +70,7 @@ struct Wiersz {
 };
 
 // The columns of one part's three tiers.
-QVariantMap kolumny(const QString& czesc, const Progi& p, bool pusteZnaki = false) {
+QVariantMap kolumnyProgow(const QString& czesc, const Progi& p, bool pusteZnaki = false) {
     QVariantMap v;
     const Prog* progi[3] = {&p.p1, &p.p2, &p.p6};
     const char* nr[3] = {"1", "2", "6"};
@@ -145,7 +145,7 @@ void LiczKwotyStad(const sql::Database& robot, const StawkiRozliczenia& s, const
             Kwota razemGr = w.staraGr, razemS = w.staraS;
             if (w.ogolemGr > 0) {
                 const Progi p = LiczProgi(int(w.ogolemGr), s.gr1, s.gr2, s.gr6);
-                v.insert(kolumny(QStringLiteral("Gr"), p));
+                v.insert(kolumnyProgow(QStringLiteral("Gr"), p));
                 razemGr = p.razem();
             }
             if (w.ogolemS > 0) {
@@ -166,7 +166,7 @@ void LiczKwotyStad(const sql::Database& robot, const StawkiRozliczenia& s, const
                         p = kontynuacja(przed, w.ogolemS, s);
                     }
                 }
-                v.insert(kolumny(QStringLiteral("S"), p, pusteZnaki));
+                v.insert(kolumnyProgow(QStringLiteral("S"), p, pusteZnaki));
                 razemS = p.razem();
             }
             v.insert(QStringLiteral("RazemGr"), razemGr.naDouble());

@@ -14,7 +14,7 @@ namespace {
 
 
 // One settlement line being gathered.
-struct Linia {
+struct LiniaWizyty {
     QVariantMap pola;
     qint64 probki = 0;
 };
@@ -45,7 +45,7 @@ bool PrzygotujWizytyStad(const sql::Database& robot, const OkresRozliczenia& p, 
         for (const auto& b : miesiac.select(QStringLiteral("SELECT PartiaG, count(*) FROM Badanie GROUP BY PartiaG")))
             probki.insert(b.value(0).toLongLong(), b.value(1).toLongLong());
 
-        std::vector<Linia> linie;
+        std::vector<LiniaWizyty> linie;
         QHash<QString, size_t> wedlugKlucza;
         for (const auto& partia : partie) {
             const qint64 nr = partia.value(0).toLongLong();
@@ -61,7 +61,7 @@ bool PrzygotujWizytyStad(const sql::Database& robot, const OkresRozliczenia& p, 
                 if (!klucz.isNull() && wedlugKlucza.contains(klucz)) {
                     i = wedlugKlucza.value(klucz);
                 } else {
-                    Linia l;
+                    LiniaWizyty l;
                     l.pola = {{QStringLiteral("NRGOSPOD"), nrGosp},
                               {QStringLiteral("DataPobr"), partia.value(1)},
                               {QStringLiteral("PartiaG"), s.value(0)},
@@ -73,7 +73,7 @@ bool PrzygotujWizytyStad(const sql::Database& robot, const OkresRozliczenia& p, 
                     linie.push_back(l);
                     if (!klucz.isNull()) wedlugKlucza.insert(klucz, i);
                 }
-                Linia& l = linie[i];
+                LiniaWizyty& l = linie[i];
                 l.pola.insert(QStringLiteral("PartiaS"), nr);
                 if (l.pola.value(QStringLiteral("Lekarz")).toString().isEmpty()) {
                     const QString lekarz = LekarzWiersza(partia.value(2));
@@ -84,7 +84,7 @@ bool PrzygotujWizytyStad(const sql::Database& robot, const OkresRozliczenia& p, 
         }
         QList<QVariantMap> wiersze;
         wiersze.reserve(qsizetype(linie.size()));
-        for (Linia& l : linie) {
+        for (LiniaWizyty& l : linie) {
             l.pola.insert(QStringLiteral("OgolemS"), l.probki);
             l.pola.insert(QStringLiteral("IloscEBB"), l.probki);
             wiersze.append(l.pola);

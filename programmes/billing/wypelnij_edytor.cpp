@@ -24,12 +24,12 @@ QString data(const sql::Row& r, const char* k) { return wspolne::TekstWartosci(w
 // A number of the row as the editor shows it ("23,4"); Null as 0.
 Kwota liczba(const sql::Row& r, const char* k) { return Kwota::zWartosci(wartosc(r, k)); }
 
-void ustawDate(ModelRachunku& m, const QDate& d) {
+void ustawDateWystawienia(ModelRachunku& m, const QDate& d) {
     const QString t = m.tekst(QStringLiteral("TextDniaData"));
     if (!DataPola(t.left(10))) m.ustaw(QStringLiteral("TextDniaData"), dataTekst(d));
 }
 
-void naglowek(ModelRachunku& m, const DaneWypelnienia& d) {
+void naglowekRachunku(ModelRachunku& m, const DaneWypelnienia& d) {
     m.ustaw(QStringLiteral("TextMc"), d.robocza.toString(QStringLiteral("MM")));
     m.ustaw(QStringLiteral("TextRok"), d.robocza.toString(QStringLiteral("yyyy")));
 }
@@ -117,15 +117,13 @@ void minimum(ModelRachunku& m, const QString& s, const QString& nizszeNiz) {
     m.ustaw(QStringLiteral("TextNizszeNiz") + s, nizszeNiz);
 }
 
-// The count of heads a tier text of the settlement ("count*rate") names: its first
-// character, or with `caly` everything before the "*".
-qint64 licznik(const QString& t, bool caly) {
+}  // namespace
+
+qint64 SztukiProgu(const QString& t, bool caly) {
     const int gwiazdka = int(t.indexOf(u'*'));
     if (gwiazdka < 0) return 0;
     return (caly ? t.left(gwiazdka) : t.left(1)).trimmed().toLongLong();
 }
-
-}  // namespace
 
 QString ZnajdzDaty(const QList<sql::Row>& wizyty, const QString& kolumna) {
     if (wizyty.isEmpty()) return {};
@@ -143,14 +141,14 @@ QString ZnajdzDaty(const QList<sql::Row>& wizyty, const QString& kolumna) {
 
 void WypelnijRachunekStado(ModelRachunku& m, const sql::Row& w, const DaneWypelnienia& d) {
     const bool d1415 = d.kodPiw == QLatin1String("1415");
-    ustawDate(m, d.robocza);
+    ustawDateWystawienia(m, d.robocza);
     if (d1415) {
         QDate dzien = DataZWartosci(wartosc(w, "DataOdczytu"));
         if (!dzien.isValid()) dzien = DataZWartosci(wartosc(w, "DataPobr"));
         if (!dzien.isValid()) dzien = d.robocza;
         m.ustaw(QStringLiteral("TextDniaData"), dataTekst(dzien));
     }
-    naglowek(m, d);
+    naglowekRachunku(m, d);
     m.ustaw(QStringLiteral("LabNRGOSPOD"), tekst(w, "NRGOSPOD"));
     m.ustaw(QStringLiteral("LabMIEJSCOWOSCPOBR"), tekst(w, "MIEJSCOWOSCPOBR"));
     m.ustaw(QStringLiteral("LabDataPobr"), data(w, "DataPobr"));
@@ -173,7 +171,7 @@ void WypelnijRachunekStado(ModelRachunku& m, const sql::Row& w, const DaneWypeln
     m.ustaw(QStringLiteral("Lab1PrRoz"), QString());
     m.ustawWidoczne(QStringLiteral("LabWlasciciel"), true);
     m.ustawWidoczne(QStringLiteral("TextWlasciciel"), true);
-    ustawDate(m, d.dzis);
+    ustawDateWystawienia(m, d.dzis);
     ustawienia(m, d, true);
     oproznijSekcje(m, false);
     m.ustaw(QStringLiteral("TextIloscStad"), QStringLiteral("1"));
@@ -224,8 +222,8 @@ void WypelnijRachunekStado(ModelRachunku& m, const sql::Row& w, const DaneWypeln
 
 void WypelnijRachunekMiejscowosc(ModelRachunku& m, const QString& miejscowosc, const sql::Row& biezacy,
                                  const QList<sql::Row>& wizyty, const DaneWypelnienia& d) {
-    ustawDate(m, d.robocza);
-    naglowek(m, d);
+    ustawDateWystawienia(m, d.robocza);
+    naglowekRachunku(m, d);
     for (const char* l : {"LabNRGOSPOD", "LabDataPobr", "LabDataBadania", "LabDataOdczytu"}) m.ustaw(QString::fromLatin1(l), QString());
     m.ustaw(QStringLiteral("LabMIEJSCOWOSCPOBR"), tekst(biezacy, "MIEJSCOWOSCPOBR"));
     m.ustaw(QStringLiteral("LabLekarz"), tekst(biezacy, "Lekarz"));
@@ -242,7 +240,7 @@ void WypelnijRachunekMiejscowosc(ModelRachunku& m, const QString& miejscowosc, c
     m.ustaw(QStringLiteral("Lab1PrRoz"), QString());
     m.ustawWidoczne(QStringLiteral("LabWlasciciel"), true);
     m.ustawWidoczne(QStringLiteral("TextWlasciciel"), true);
-    ustawDate(m, d.dzis);
+    ustawDateWystawienia(m, d.dzis);
     ustawienia(m, d, false);
     oproznijSekcje(m, false);
     m.zaznacz(QStringLiteral("CheckNaUzdr"), false);
@@ -263,7 +261,7 @@ void WypelnijRachunekMiejscowosc(ModelRachunku& m, const QString& miejscowosc, c
             const QString zr = s == 0 ? QStringLiteral("Gr") : QStringLiteral("S");
             for (int t = 0; t < 3; ++t) {
                 const QString tier = QString::number(t == 2 ? 6 : t + 1);
-                tiery[s][t] += licznik(tekst(w, (QStringLiteral("M") + tier + QStringLiteral("szt") + zr).toLatin1().constData()), t == 2);
+                tiery[s][t] += SztukiProgu(tekst(w, (QStringLiteral("M") + tier + QStringLiteral("szt") + zr).toLatin1().constData()), t == 2);
                 kwoty[s][t] += liczba(w, (QStringLiteral("Za") + tier + QStringLiteral("szt") + zr).toLatin1().constData());
             }
             razem[s] += liczba(w, (QStringLiteral("Razem") + zr).toLatin1().constData());
@@ -300,7 +298,7 @@ void WypelnijRachunekMiejscowosc(ModelRachunku& m, const QString& miejscowosc, c
 }
 
 void WypelnijRachunekDojazd(ModelRachunku& m, const QString& lekarz, const DaneWypelnienia& d) {
-    naglowek(m, d);
+    naglowekRachunku(m, d);
     for (const char* l : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabDataPobr", "LabDataBadania", "LabDataOdczytu"})
         m.ustaw(QString::fromLatin1(l), QString());
     m.ustaw(QStringLiteral("LabLekarz"), lekarz);
@@ -311,7 +309,7 @@ void WypelnijRachunekDojazd(ModelRachunku& m, const QString& lekarz, const DaneW
         m.ustaw(QString::fromLatin1(p), QString());
     m.ustawWidoczne(QStringLiteral("LabWlasciciel"), true);
     m.ustawWidoczne(QStringLiteral("TextWlasciciel"), true);
-    ustawDate(m, d.dzis);
+    ustawDateWystawienia(m, d.dzis);
     ustawienia(m, d, false);
     oproznijSekcje(m, true);
     m.ustaw(QStringLiteral("TextIloscStad"), QString());

@@ -10,6 +10,7 @@
 #include "programmes/common/ramki_okna.h"
 #include "platform/sql/poprawki.h"
 #include "programmes/common/ramki_pod_listami.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,12 +23,6 @@
 #include <QTableView>
 
 namespace tavrel::wspolne {
-
-namespace {
-
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
-
-}  // namespace
 
 BazaOknaProbek::BazaOknaProbek(QWidget* rodzic) : QDialog(rodzic) {}
 

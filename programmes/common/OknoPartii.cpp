@@ -46,14 +46,14 @@ const QStringList KlawiszeOkna{"ComZamk",   "ComDodajPr",    "ComPopraw", "ComUs
                                "ComDodajG", "ComPoprawG",    "ComUsunG",  "CheckWczyt", "ComWczytWynik"};
 
 template <class T>
-void znajdz(const QObject* okno, T*& w, const char* nazwa) {
+void znajdzKontrolke(const QObject* okno, T*& w, const char* nazwa) {
     w = okno->findChild<T*>(QString::fromLatin1(nazwa));
 }
 
 }  // namespace
 
 // A control member found by its own name.
-#define KONTROLKA(n) znajdz(this, n, #n)
+#define KONTROLKA(n) znajdzKontrolke(this, n, #n)
 
 OknoPartii::OknoPartii(QWidget* rodzic) : QDialog(rodzic) {}
 

@@ -12,7 +12,6 @@ namespace tavrel::wspolne {
 namespace {
 
 using wymiana::Pole;
-using Q = sql::Database;
 
 struct ProbkaWynikow {
     qint64 partiaG = 0;
@@ -34,15 +33,15 @@ class Pamiec {
 public:
     Pamiec(const sql::Database& b, const UkladWynikow& u) : baza(b), uklad(u) {
         QString kolumny = QStringLiteral("PartiaG, NrStado, NrProbki, NrKolczyka, Gatunek");
-        for (const TestWynikow& t : u.testy) kolumny += QStringLiteral(", ") + Q::q(t.flagaProbki);
-        const auto wiersze = baza.select(QStringLiteral("SELECT ") + kolumny + QStringLiteral(" FROM ") + Q::q(u.tabelaProbek) +
+        for (const TestWynikow& t : u.testy) kolumny += QStringLiteral(", ") + sql::Database::q(t.flagaProbki);
+        const auto wiersze = baza.select(QStringLiteral("SELECT ") + kolumny + QStringLiteral(" FROM ") + sql::Database::q(u.tabelaProbek) +
                                          QStringLiteral(" ORDER BY ") + baza.id());
         for (const sql::Row& r : wiersze) {
             ProbkaWynikow p{r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toInt(), r.text(QStringLiteral("Gatunek")), {}};
             for (int i = 0; i < u.testy.size(); ++i) p.flagi << r.value(5 + i).toString();
             probki[r.text(QStringLiteral("NrKolczyka")).toLower()].append(p);
         }
-        for (const sql::Row& r : baza.select(QStringLiteral("SELECT PartiaG, Partia, NrGospod FROM ") + Q::q(u.tabelaSiedzib) +
+        for (const sql::Row& r : baza.select(QStringLiteral("SELECT PartiaG, Partia, NrGospod FROM ") + sql::Database::q(u.tabelaSiedzib) +
                                              QStringLiteral(" ORDER BY ") + baza.id())) {
             const qint64 id = r.value(0).toLongLong();
             if (!siedziby.contains(id)) siedziby.insert(id, {r.value(1).toLongLong(), r.text(QStringLiteral("NrGospod"))});
@@ -60,7 +59,7 @@ public:
         if (it == wyniki.end()) {
             QHash<Klucz, qint64> h;
             for (const sql::Row& r : baza.select(QStringLiteral("SELECT ") + baza.idSelect() + QStringLiteral(", Partia, NrProbki FROM ") +
-                                                 Q::q(uklad.testy[test].tabela) + QStringLiteral(" ORDER BY ") + baza.id())) {
+                                                 sql::Database::q(uklad.testy[test].tabela) + QStringLiteral(" ORDER BY ") + baza.id())) {
                 const Klucz k{r.value(1).toLongLong(), r.value(2).toLongLong()};
                 if (!h.contains(k)) h.insert(k, r.value(0).toLongLong());
             }
@@ -172,7 +171,7 @@ WynikWczytania WczytajWyniki(const sql::Database& baza, const QStringList& linie
 
 QString PobierzWynikBadania(const sql::Database& baza, const QString& tabela, const QString& kolumna, qint64 partiaG,
                             qint64 nrProbki) {
-    const auto r = baza.first(QStringLiteral("SELECT ") + Q::q(kolumna) + QStringLiteral(" FROM ") + Q::q(tabela) +
+    const auto r = baza.first(QStringLiteral("SELECT ") + sql::Database::q(kolumna) + QStringLiteral(" FROM ") + sql::Database::q(tabela) +
                                   QStringLiteral(" WHERE Partia = ? AND NrProbki = ? ORDER BY ") + baza.id(),
                               {partiaG, nrProbki});
     return r ? r->text(kolumna) : QString();
@@ -180,14 +179,14 @@ QString PobierzWynikBadania(const sql::Database& baza, const QString& tabela, co
 
 bool KompletWynikow(const sql::Database& baza, qint64 partia, const UkladWynikow& u, const std::function<void()>& blad) {
     QString kolumny = QStringLiteral("NrProbki");
-    for (const TestWynikow& t : u.testy) kolumny += QStringLiteral(", ") + Q::q(t.flagaProbki);
-    const auto siedziby = baza.select(QStringLiteral("SELECT PartiaG FROM ") + Q::q(u.tabelaSiedzib) +
+    for (const TestWynikow& t : u.testy) kolumny += QStringLiteral(", ") + sql::Database::q(t.flagaProbki);
+    const auto siedziby = baza.select(QStringLiteral("SELECT PartiaG FROM ") + sql::Database::q(u.tabelaSiedzib) +
                                           QStringLiteral(" WHERE Partia = ? ORDER BY ") + baza.id(),
                                       {partia});
     for (const sql::Row& s : siedziby) {
         const qint64 partiaG = s.value(0).toLongLong();
         bool komplet = true;
-        const auto probki = baza.select(QStringLiteral("SELECT ") + kolumny + QStringLiteral(" FROM ") + Q::q(u.tabelaProbek) +
+        const auto probki = baza.select(QStringLiteral("SELECT ") + kolumny + QStringLiteral(" FROM ") + sql::Database::q(u.tabelaProbek) +
                                             QStringLiteral(" WHERE PartiaG = ? ORDER BY ") + baza.id(),
                                         {partiaG});
         for (const sql::Row& p : probki)
@@ -229,11 +228,11 @@ WynikiPoIdentyfikatorze WczytajWynikiPoIdentyfikatorze(const sql::Database& baza
                                                        const QString& kodPiw, const QString& rok,
                                                        const QString& kodRodzaju) {
     using W = WynikiPoIdentyfikatorze;
-    const QString t = Q::q(tabela);
+    const QString t = sql::Database::q(tabela);
     const QString id = baza.id();
     QString ustaw;
-    for (const auto& [pole, kolumna] : u.wyniki) ustaw += Q::q(kolumna) + QStringLiteral(" = ?, ");
-    ustaw += Q::q(u.kolumnaNrSprawozdania) + QStringLiteral(" = ?");
+    for (const auto& [pole, kolumna] : u.wyniki) ustaw += sql::Database::q(kolumna) + QStringLiteral(" = ?, ");
+    ustaw += sql::Database::q(u.kolumnaNrSprawozdania) + QStringLiteral(" = ?");
     // One statement per line: the first row of the identifier, found and written together.
     const QString wpisz = QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + ustaw + QStringLiteral("%1 WHERE ") + id +
                           QStringLiteral(" = (SELECT min(") + id + QStringLiteral(") FROM ") + t +
@@ -278,7 +277,7 @@ WynikiPoIdentyfikatorze WczytajWynikiPoIdentyfikatorze(const sql::Database& baza
                 if (dataSpr.isValid()) par << dataSpr;
                 par << *nr << czesc(0) << czesc(1) << czesc(3);
                 const QString sql =
-                    wpisz.arg(dataSpr.isValid() ? QStringLiteral(", ") + Q::q(u.kolumnaDatySprawozdania) + QStringLiteral(" = ?")
+                    wpisz.arg(dataSpr.isValid() ? QStringLiteral(", ") + sql::Database::q(u.kolumnaDatySprawozdania) + QStringLiteral(" = ?")
                                                 : QString());
                 const int ile = wymiana::WPolu(wiersz, 0, [&] { return baza.exec(sql, par); });
                 if (ile == 0) throw odmowa(W::Brak, ident);

@@ -8,14 +8,13 @@
 #include "platform/errors.h"
 #include "programmes/common/kolejne_numery.h"
 #include "programmes/common/rejestr_stad.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 namespace tavrel::wspolne {
 
 namespace {
 
 using wymiana::Pole;
-
-const QString Informacja = QStringLiteral("INFORMACJA");
 
 // The herd-seat fields 5 to 7 every collector file gives (field 4, the head count in all,
 // has its notice).
@@ -26,7 +25,7 @@ const QList<PoleUkladu>& PolaBudynkow() {
     return p;
 }
 // The sample fields 0 and 1 (2 to 4 are the age).
-const QList<PoleUkladu>& PolaProbki() {
+const QList<PoleUkladu>& PolaProbkiKolektora() {
     static const QList<PoleUkladu> p = PolaTekstowe({"KodKreskowy", "Plec"});
     return p;
 }
@@ -106,7 +105,7 @@ void planujLinie(const QStringList& linie, const OpisKolektora& opis, const sql:
             throw Blad(nr::ZleWywolanie, QStringLiteral("Wiersz próbki przed pierwszą siedzibą stada: ") + surowa.trimmed());
         const Wiek wiek = WiekZKolektora(Pole(l, 3), Pole(l, 4), Pole(l, 2), dataPobr, plan.komunikaty);
         SiedzibaZKolektora& s = plan.partie.last().siedziby.last();
-        QVariantMap p = WartosciLinii(l, PolaProbki(), 0, wiersz);
+        QVariantMap p = WartosciLinii(l, PolaProbkiKolektora(), 0, wiersz);
         p.insert(QStringLiteral("WiekTyp"), wiek.jednostka);
         if (const auto n = liczbaZTekstu(wiek.liczba)) p.insert(QStringLiteral("Wiek"), *n);
         dolacz(p, WartosciLinii(l, opis.probkaDalej, 5, wiersz));

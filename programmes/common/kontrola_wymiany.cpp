@@ -3,6 +3,7 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/messages.h"
+#include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -11,8 +12,6 @@
 namespace tavrel::wspolne {
 
 namespace {
-const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
-
 bool pytanieKontroli(const QString& tekst) {
     return msg::ask({QStringLiteral("Kontrola poprawności!"), tekst, msg::Icon::Question, msg::Buttons::YesNo,
                      msg::Answer::Yes}) == msg::Answer::Yes;

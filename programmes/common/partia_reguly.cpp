@@ -5,6 +5,7 @@
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
+#include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/wartosci_pol.h"
 
 
@@ -22,14 +23,8 @@ using msg::Icon;
 
 namespace {
 
-const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
-const QString Informacja = QStringLiteral("INFORMACJA");
-
-// The program's plain box, the warning, and a date typed in a box.
+// The program's plain box and a date typed in a box.
 Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) { return wspolne::OdmowaZwykla(numer, tekst, pole); }
-Odmowa ostrzezenie(int numer, const QString& tekst, const QString& pole = {}) {
-    return wspolne::OdmowaOstrzezenie(numer, tekst, pole);
-}
 std::optional<QDate> dataPola(const QString& tekst) { return DataPola(tekst); }
 
 QDate dataZPola(const QString& tekst, const QString& kolumna) {
@@ -71,9 +66,9 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
     if (d.powiat.isEmpty()) return zwykla(8, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
     const QString dopisz = QStringLiteral("\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz");
     if (woj == QLatin1String("02") && d.lecznica.isEmpty())
-        return ostrzezenie(9, QStringLiteral("Wybierz lecznicę!") + dopisz, QStringLiteral("ComboLecznica"));
+        return OdmowaOstrzezenie(9, QStringLiteral("Wybierz lecznicę!") + dopisz, QStringLiteral("ComboLecznica"));
     if (woj == QLatin1String("02") && d.lekarz.isEmpty())
-        return ostrzezenie(10, QStringLiteral("Wybierz lekarza!") + dopisz, QStringLiteral("ComboLekarz"));
+        return OdmowaOstrzezenie(10, QStringLiteral("Wybierz lekarza!") + dopisz, QStringLiteral("ComboLekarz"));
     if (d.tkanka.isEmpty())
         return zwykla(11, QStringLiteral("Wybierz rodzaj materiału!") + GdzieUzupelnic(stale, QStringLiteral("TKANKA"), QStringLiteral("Rodzaj materiału")),
                       QStringLiteral("ComboTkanka"));
@@ -99,11 +94,11 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
                           Icon::Information},
                       QStringLiteral("ComDataWyniki"), false};
     if (d.naUzdrowieniu && d.poPoronieniu)
-        return ostrzezenie(13, QStringLiteral("Nie można zaznaczyć jednocześnie badania na uzdrowieniu i badania po poronieniu!\nPopraw!"));
+        return OdmowaOstrzezenie(13, QStringLiteral("Nie można zaznaczyć jednocześnie badania na uzdrowieniu i badania po poronieniu!\nPopraw!"));
     if (d.wyjasniajace && d.poPoronieniu)
-        return ostrzezenie(14, QStringLiteral("Nie można zaznaczyć jednocześnie badania wyjaśniającego i po poronieniu!\nPopraw!"));
+        return OdmowaOstrzezenie(14, QStringLiteral("Nie można zaznaczyć jednocześnie badania wyjaśniającego i po poronieniu!\nPopraw!"));
     if (woj == QLatin1String("30") && d.probkePobrano.isEmpty())
-        return ostrzezenie(15, QStringLiteral("Wybierz wartość dla pola: Próbkę pobrano!"), QStringLiteral("ComboProbkePobrano"));
+        return OdmowaOstrzezenie(15, QStringLiteral("Wybierz wartość dla pola: Próbkę pobrano!"), QStringLiteral("ComboProbkePobrano"));
     if (!dodawanie) return std::nullopt;
     // The number is stored as a 16-bit whole number: one outside its range is refused here
     // rather than failing in the write.

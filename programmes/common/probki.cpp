@@ -2,6 +2,7 @@
 #include "platform/sql/poprawki.h"
 
 #include "platform/dateformat.h"
+#include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -9,14 +10,12 @@ namespace tavrel::wspolne {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
-
-Odmowa kontrola(int numer, const QString& tekst, const QString& pole) {
+Odmowa kontrolaPoprawnosci(int numer, const QString& tekst, const QString& pole) {
     return {numer, msg::Box{QStringLiteral("KONTROLA POPRAWNOŚCI"), tekst, msg::Icon::Warning}, pole, false};
 }
 
 // The identifier takes part in a lookup: a new sample, or a value the edit changed.
-bool zmieniony(const KontekstProbki& k, const QString& wartosc, const QString& stara) {
+bool identyfikatorZmieniony(const KontekstProbki& k, const QString& wartosc, const QString& stara) {
     return k.nowa || wartosc.trimmed() != stara;
 }
 
@@ -31,7 +30,7 @@ QString bezEdytowanego(const KontekstProbki& k, const QString& alias, QVariantLi
 
 std::optional<Odmowa> KodWMiesiacu(const QString& kodKreskowy, const KontekstProbki& k, int numer) {
     const QString kod = kodKreskowy.trimmed();
-    if (kod.isEmpty() || !zmieniony(k, kod, k.staryKodKreskowy)) return {};
+    if (kod.isEmpty() || !identyfikatorZmieniony(k, kod, k.staryKodKreskowy)) return {};
     QVariantList w{kod};
     const QString bez = bezEdytowanego(k, QStringLiteral("b."), w);
     const auto r = k.baza.first(QStringLiteral("SELECT b.NrProbki, g.Partia, g.NrGospod, g.Wlasciciel, p.DataPobr "
@@ -43,7 +42,7 @@ std::optional<Odmowa> KodWMiesiacu(const QString& kodKreskowy, const KontekstPro
     const QString data = r->value(QStringLiteral("DataPobr")).isNull()
                              ? QString()
                              : TekstWartosci(r->value(QStringLiteral("DataPobr")), sql::Typ::Date);
-    return kontrola(numer,
+    return kontrolaPoprawnosci(numer,
                     QStringLiteral("Kod kreskowy: ") + kodKreskowy + QStringLiteral(" już istnieje w partii nr:  ") +
                         r->text(QStringLiteral("Partia")) + CR + QStringLiteral("     Data pobrania próbek:  ") + data + CR +
                         QStringLiteral("     Nr siedziby stada:  ") + r->text(QStringLiteral("NrGospod")) + CR +
@@ -53,18 +52,18 @@ std::optional<Odmowa> KodWMiesiacu(const QString& kodKreskowy, const KontekstPro
 }
 
 Odmowa NrStadoZajety(const QString& nrStado, int numer) {
-    return kontrola(numer, QStringLiteral("Nr w stadzie: ") + nrStado + QStringLiteral(" już istnieje! Popraw!"),
+    return kontrolaPoprawnosci(numer, QStringLiteral("Nr w stadzie: ") + nrStado + QStringLiteral(" już istnieje! Popraw!"),
                     QStringLiteral("TextNrStado"));
 }
 
 Odmowa NrProbkiZajety(const QString& nrProbki, int numer) {
-    return kontrola(numer,
+    return kontrolaPoprawnosci(numer,
                     QStringLiteral("Nr próbki: ") + nrProbki + QStringLiteral(" w edytowanej partii już istnieje! Popraw!"),
                     QStringLiteral("TextNrProbki"));
 }
 
 std::optional<Odmowa> NrStadoWSiedzibie(const QString& nrStado, const KontekstProbki& k, int numer) {
-    if (!zmieniony(k, nrStado, k.staryNrStado)) return {};
+    if (!identyfikatorZmieniony(k, nrStado, k.staryNrStado)) return {};
     const auto nr = NaCalkowita16(nrStado);
     if (!nr) return {};
     QVariantList w{k.partiaG, *nr};
@@ -74,7 +73,7 @@ std::optional<Odmowa> NrStadoWSiedzibie(const QString& nrStado, const KontekstPr
 }
 
 std::optional<Odmowa> NrProbkiWPartii(const QString& nrProbki, const KontekstProbki& k, int numer) {
-    if (!zmieniony(k, nrProbki, k.staryNrProbki)) return {};
+    if (!identyfikatorZmieniony(k, nrProbki, k.staryNrProbki)) return {};
     const auto nr = NaCalkowita16(nrProbki);
     if (!nr) return {};
     QVariantList w{k.partia, *nr};

@@ -1,6 +1,7 @@
 #include "programmes/common/siedziby_reguly.h"
 
 #include "db/maszyneria.h"
+#include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::wspolne {
@@ -9,8 +10,6 @@ using msg::Box;
 using msg::Icon;
 
 namespace {
-
-const QString Informacja = QStringLiteral("INFORMACJA");
 
 Odmowa informacja(int numer, const QString& tekst, const QString& pole) {
     return {numer, Box{Informacja, tekst, Icon::Information}, pole, false};

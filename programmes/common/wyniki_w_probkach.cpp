@@ -18,12 +18,12 @@ bool koniecDanych(const QString& linia) { return linia.trimmed().isEmpty(); }
 // A refusal in the middle of the file: the transaction is given up.
 struct PlikOdrzucony {};
 
-struct Siedziba {
+struct SiedzibaPliku {
     qint64 partiaG, partia;
     QString budynekNr, wBudynku;
 };
 
-struct Probka {
+struct ProbkaPliku {
     qint64 id;
     int nrStado, nrProbki;
     bool bezUwag;
@@ -72,7 +72,7 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
         baza.transaction([&] {
             // The month's herd seats by herd number, in the table's order, and the batches'
             // sampling dates: read once.
-            QHash<QString, QList<Siedziba>> siedziby;
+            QHash<QString, QList<SiedzibaPliku>> siedziby;
             // The building columns only where the tie-break reads them: not every month file has them.
             const bool budynki = u.wybor == WyborSiedziby::BudynekIMiejsce;
             for (const sql::Row& r : baza.select(QStringLiteral("SELECT PartiaG, Partia, NrGospod") +
@@ -87,7 +87,7 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
                     datyPartii[r.value(0).toLongLong()].append(r.value(1).toDate());
             // The month's samples by herd seat, in the table's order: read once, their
             // remarks' state kept as the file fills them.
-            QHash<qint64, QList<Probka>> probkiSiedzib;
+            QHash<qint64, QList<ProbkaPliku>> probkiSiedzib;
             for (const sql::Row& r : baza.select(QStringLiteral("SELECT ") + baza.idSelect() +
                                                  QStringLiteral(", PartiaG, NrStado, NrProbki, Uwagi FROM Badanie ORDER BY ") +
                                                  baza.id()))
@@ -95,29 +95,29 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
                     {r.value(sql::Wiersz).toLongLong(), r.value(QStringLiteral("NrStado")).toInt(),
                      r.value(QStringLiteral("NrProbki")).toInt(), r.text(QStringLiteral("Uwagi")).isEmpty()});
             std::optional<qint64> partiaG;
-            QList<Probka>* probki = nullptr;  // the current herd seat's samples
+            QList<ProbkaPliku>* probki = nullptr;  // the current herd seat's samples
             for (int i = od; i < linie.size(); ++i) {
                 if (koniecDanych(linie[i])) return;
                 const QString l = wymiana::Dopelnij(linie[i], u.separatory);
                 if (wymiana::Znacznik(l, QStringLiteral("[PartiaG]"))) {
                     partiaG.reset();
                     w.nrGospod = Pole(l, 1);
-                    const QList<Siedziba> kandydaci = siedziby.value(w.nrGospod);
-                    const Siedziba* s = nullptr;
+                    const QList<SiedzibaPliku> kandydaci = siedziby.value(w.nrGospod);
+                    const SiedzibaPliku* s = nullptr;
                     if (kandydaci.size() == 1 || (u.wybor == WyborSiedziby::Pierwsza && !kandydaci.isEmpty())) {
                         s = &kandydaci.first();
                     } else if (u.wybor == WyborSiedziby::WybranaPartia) {
-                        for (const Siedziba& k : kandydaci)
+                        for (const SiedzibaPliku& k : kandydaci)
                             if (k.partia == u.wybranaPartia) {
                                 s = &k;
                                 break;
                             }
                         if (!s)
-                            for (const Siedziba& k : kandydaci)
+                            for (const SiedzibaPliku& k : kandydaci)
                                 if (!s || k.partiaG < s->partiaG) s = &k;
                     } else if (u.wybor == WyborSiedziby::BudynekIMiejsce) {
                         const QString budynek = Pole(l, u.poleBudynku), miejsce = Pole(l, u.poleMiejsca);
-                        for (const Siedziba& k : kandydaci)
+                        for (const SiedzibaPliku& k : kandydaci)
                             if (!miejsce.isEmpty() && k.budynekNr == budynek && k.wBudynku == miejsce) {
                                 s = &k;
                                 break;
@@ -132,7 +132,7 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
                             return *d;
                         });
                         s = &kandydaci.first();
-                        for (const Siedziba& k : kandydaci) {
+                        for (const SiedzibaPliku& k : kandydaci) {
                             int ile = 0;
                             for (const QDate& d : datyPartii.value(k.partia))
                                 if (d.isValid() && d >= od) ++ile;
@@ -167,8 +167,8 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
                 };
                 const int nrStado = calkowita(0);
                 const int nrProbki = u.poNrProbki ? calkowita(1) : 0;
-                Probka* p = nullptr;
-                for (Probka& k : *probki)
+                ProbkaPliku* p = nullptr;
+                for (ProbkaPliku& k : *probki)
                     if (k.nrStado == nrStado && (!u.poNrProbki || k.nrProbki == nrProbki)) {
                         p = &k;
                         break;

@@ -19,7 +19,7 @@
 namespace tavrel::serologia {
 
 namespace {
-QPointer<FormMetBadStr>& okno() {
+QPointer<FormMetBadStr>& oknoMetodBadan() {
     static QPointer<FormMetBadStr> o;
     return o;
 }
@@ -39,8 +39,8 @@ FormMetBadStr::FormMetBadStr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
 FormMetBadStr::~FormMetBadStr() = default;
 
 FormMetBadStr* FormMetBadStr::instancja() {
-    if (!okno()) okno() = NoweOkno<FormMetBadStr>(g().OknoGlowne);
-    return okno();
+    if (!oknoMetodBadan()) oknoMetodBadan() = NoweOkno<FormMetBadStr>(g().OknoGlowne);
+    return oknoMetodBadan();
 }
 
 void FormMetBadStr::pokaz(const QString& partia, QWidget* rodzic) {

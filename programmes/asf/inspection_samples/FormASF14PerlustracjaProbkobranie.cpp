@@ -14,7 +14,7 @@ namespace tavrel::asf {
 
 namespace {
 
-QPointer<FormASF14PerlustracjaProbkobranie>& zaladowane(const RodzajProbkobrania& r) {
+QPointer<FormASF14PerlustracjaProbkobranie>& zaladowanePobrania(const RodzajProbkobrania& r) {
     static QPointer<FormASF14PerlustracjaProbkobranie> okna[2];
     return okna[&r == &ProbkobranieWywozu() ? 1 : 0];
 }
@@ -56,7 +56,7 @@ FormASF14PerlustracjaProbkobranie::~FormASF14PerlustracjaProbkobranie() = defaul
 
 FormASF14PerlustracjaProbkobranie* FormASF14PerlustracjaProbkobranie::instancja(RekordyProbkobrania& rekordy) {
     const RodzajProbkobrania& r = ProbkobranieRekordu(rekordy.rodzaj());
-    QPointer<FormASF14PerlustracjaProbkobranie>& o = zaladowane(r);
+    QPointer<FormASF14PerlustracjaProbkobranie>& o = zaladowanePobrania(r);
     if (!o) o = NoweOkno<FormASF14PerlustracjaProbkobranie>(r, rekordy.oknoRekordow());
     return o;
 }

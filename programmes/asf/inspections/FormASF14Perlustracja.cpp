@@ -18,6 +18,7 @@
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/rejestr_roczny.h"
+#include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_FormASF14Perlustracja.h"
@@ -33,7 +34,7 @@ using wspolne::ZrodloDanych;
 
 namespace {
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
+using wspolne::Powiadom;
 const QString Tak = QStringLiteral("Tak");
 
 QPointer<FormASF14Perlustracja>& zaladowane(bool wywoz) {

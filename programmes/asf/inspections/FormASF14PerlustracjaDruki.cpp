@@ -11,6 +11,7 @@
 #include "programmes/asf/inspections/druki_asf14.h"
 #include "programmes/common/plik_pdf.h"
 #include "programmes/common/ramki_pod_listami.h"
+#include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormASF14Perlustracja.h"
 
@@ -21,7 +22,7 @@ namespace tavrel::asf {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using wspolne::CR;
 
 // A picture button of the statement's PDF box.
 QPushButton* przyciskPliku(QWidget* ramka, const char* nazwa, QStyle::StandardPixmap obraz, const QString& podpowiedz) {

@@ -19,7 +19,7 @@ const Uklad& U() { return UkladAsf(); }
 
 // Counts one method's result of a sample into the four counters of group g: a word of the
 // three, or "other" when the test was asked for (its flag "T"), else nothing.
-void Wynik(QHash<QString, qint64>& n, int g, const QString& wynik, const QString& flaga) {
+void policzWynik(QHash<QString, qint64>& n, int g, const QString& wynik, const QString& flaga) {
     static const char* const klasy[] = {"Dod", "DodUjem", "Ujem", "Inne"};
     const int k = KlasaWyniku(wynik);
     if (k < 3 || flaga == QLatin1String("T")) ++n[QStringLiteral("Kl%1").arg(g) + QString::fromLatin1(klasy[k])];
@@ -41,9 +41,9 @@ void PrzedDrIloscStad(const Zadanie& z) {
                                      QStringLiteral("BadajPCR")},
                    .probka =
                        [](QHash<QString, qint64>& n, int g, const sql::Row& pr) {
-                           Wynik(n, g, pr.text(QStringLiteral("Elisa")), pr.text(QStringLiteral("BadajElisa")));
+                           policzWynik(n, g, pr.text(QStringLiteral("Elisa")), pr.text(QStringLiteral("BadajElisa")));
                            ++n[QStringLiteral("IloscZwierzat%1").arg(g)];
-                           Wynik(n, g + 4, pr.text(QStringLiteral("PCR")), pr.text(QStringLiteral("BadajPCR")));
+                           policzWynik(n, g + 4, pr.text(QStringLiteral("PCR")), pr.text(QStringLiteral("BadajPCR")));
                            ++n[QStringLiteral("IloscZwierzat%1").arg(g + 4)];
                        }});
 }

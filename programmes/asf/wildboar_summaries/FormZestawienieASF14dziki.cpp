@@ -14,7 +14,7 @@ namespace tavrel::asf {
 
 namespace {
 
-QPointer<FormZestawienieASF14dziki>& okno() {
+QPointer<FormZestawienieASF14dziki>& oknoZestawieniaDzikow() {
     static QPointer<FormZestawienieASF14dziki> o;
     return o;
 }
@@ -35,11 +35,11 @@ FormZestawienieASF14dziki::FormZestawienieASF14dziki(QWidget* rodzic)
 FormZestawienieASF14dziki::~FormZestawienieASF14dziki() = default;
 
 FormZestawienieASF14dziki* FormZestawienieASF14dziki::instancja() {
-    if (!okno()) okno() = NoweOkno<FormZestawienieASF14dziki>(g().OknoGlowne);
-    return okno();
+    if (!oknoZestawieniaDzikow()) oknoZestawieniaDzikow() = NoweOkno<FormZestawienieASF14dziki>(g().OknoGlowne);
+    return oknoZestawieniaDzikow();
 }
 
-bool FormZestawienieASF14dziki::zaladowany() { return !okno().isNull(); }
+bool FormZestawienieASF14dziki::zaladowany() { return !oknoZestawieniaDzikow().isNull(); }
 
 std::optional<report::Report> FormZestawienieASF14dziki::przygotujDruk(const QDate& od, const QDate& do_) {
     const OkresDzikow okres{kodAktywny(), ui->LabKierunek->text(), od, do_};

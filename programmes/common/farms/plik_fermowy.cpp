@@ -2,14 +2,10 @@
 
 namespace tavrel::wspolne {
 
-namespace {
-using R = RegulaPola;
-}  // namespace
-
 const QList<PoleUkladu>& UkladNaglowkaFermy() {
     static const QList<PoleUkladu> u = [] {
         QList<PoleUkladu> l = PolaTekstowe({"Powiat", "IlProbek", "Oznaczenie", "Lecznica", "Lekarz", "KODKRAJ", "DataPobr"});
-        l << PoleUkladu{QString(), R::Pomijane};
+        l << PoleUkladu{QString(), RegulaPola::Pomijane};
         l << PolaTekstowe({"DataDoLab", "GodzDoLab"});
         for (char wiersz : {'1', '2', '3'})
             for (char kolumna : {'A', 'B', 'C'})
@@ -23,9 +19,10 @@ const QList<PoleUkladu>& UkladNaglowkaFermy() {
 
 const QList<PoleUkladu>& UkladProbkiFermy() {
     static const QList<PoleUkladu> u{
-        {QString(), R::Pomijane},     {"NrStado", R::Calkowita16}, {"NrProbki", R::Calkowita16}, {"KodKreskowy", R::Tekst},
-        {"NrKolczyka", R::Tekst},      {"NrIndywidualny", R::Tekst}, {"Gatunek", R::Tekst},        {"Plec", R::Tekst},
-        {"Wiek", R::Liczba},           {"WiekTyp", R::Tekst},        {"NieBadaj", R::Tekst},       {"BadajPCR", R::Tekst}};
+        {QString(), RegulaPola::Pomijane},  {"NrStado", RegulaPola::Calkowita16},  {"NrProbki", RegulaPola::Calkowita16},
+        {"KodKreskowy", RegulaPola::Tekst}, {"NrKolczyka", RegulaPola::Tekst},     {"NrIndywidualny", RegulaPola::Tekst},
+        {"Gatunek", RegulaPola::Tekst},     {"Plec", RegulaPola::Tekst},           {"Wiek", RegulaPola::Liczba},
+        {"WiekTyp", RegulaPola::Tekst},     {"NieBadaj", RegulaPola::Tekst},       {"BadajPCR", RegulaPola::Tekst}};
     return u;
 }
 
@@ -43,7 +40,7 @@ OpisPlikuPartii OpisPlikuFermy(const QString& znacznik, const QList<PoleUkladu>&
     o.siedziba = siedziba;
     o.probka = probka;
     o.uwagaSiedziby = [](const QString& l) {
-        return WartoscUkladu(wymiana::Pole(l, 11), R::Calkowita) ? QString() : KomunikatStarejWersji;
+        return WartoscUkladu(wymiana::Pole(l, 11), RegulaPola::Calkowita) ? QString() : KomunikatStarejWersji;
     };
     return o;
 }

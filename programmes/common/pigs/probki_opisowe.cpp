@@ -1,5 +1,7 @@
 #include "programmes/common/pigs/probki_opisowe.h"
 
+#include "programmes/common/tytuly_komunikatow.h"
+
 namespace tavrel::wspolne {
 
 namespace {
@@ -50,8 +52,6 @@ Wynik kodDlugi(P p, K k, Py, int n) { return KodNieZaDlugi(p, k.nowa, n); }
 Wynik kod(P p, K k, Py, int n) { return KodWMiesiacu(p.kodKreskowy, k, n); }
 Wynik nrStadoWSiedzibie(P p, K k, Py, int n) { return NrStadoWSiedzibie(p.nrStado, k, n); }
 Wynik nrProbkiWPartii(P p, K k, Py, int n) { return NrProbkiWPartii(p.nrProbki, k, n); }
-
-const QString CR = QStringLiteral("\r");
 
 msg::Box pytanieGatunku(const QString& pierwsza, const QString& program, const QString& gatunek) {
     return {QStringLiteral("Kontrola poprawności!"),
