@@ -26,9 +26,9 @@ const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 const QString Informacja = QStringLiteral("INFORMACJA");
 
 // The program's plain box, the warning, and a date typed in a box.
-Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) { return wspolne::OdmowaZwykla(numer, tekst, pole); }
+Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) { return OdmowaZwykla(numer, tekst, pole); }
 Odmowa ostrzezenie(int numer, const QString& tekst, const QString& pole = {}) {
-    return wspolne::OdmowaOstrzezenie(numer, tekst, pole);
+    return OdmowaOstrzezenie(numer, tekst, pole);
 }
 std::optional<QDate> dataPola(const QString& tekst) { return DataPola(tekst); }
 

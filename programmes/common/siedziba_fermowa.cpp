@@ -12,7 +12,7 @@ namespace tavrel::wspolne {
 
 namespace {
 
-const QString Popraw = QStringLiteral("\nPopraw!");
+const QString PoprawWLinii = QStringLiteral("\nPopraw!");
 
 // A category count of the building with its two messages.
 struct Kategoria {
@@ -116,7 +116,7 @@ std::optional<Odmowa> SprawdzBudynek(const LiczbyBudynku& l, int pierwszy) {
                                      QStringLiteral("TextWBudynku"));
         if (w(l.wBudynku) > w(l.ogolem))
             return OdmowaOstrzezenie(
-                n + 1, QStringLiteral("Liczba świń w badanym budynku nie może być większa od liczby świń w stadzie ogółem!") + Popraw,
+                n + 1, QStringLiteral("Liczba świń w badanym budynku nie może być większa od liczby świń w stadzie ogółem!") + PoprawWLinii,
                 QStringLiteral("TextWBudynku"));
     }
     n += 2;
@@ -126,7 +126,7 @@ std::optional<Odmowa> SprawdzBudynek(const LiczbyBudynku& l, int pierwszy) {
         const QString& t = l.*k.pole;
         if (!t.isEmpty()) {
             if (!WartoscLiczby(t)) return OdmowaOstrzezenie(n, u8(k.nieLiczba), u8(k.kontrolka));
-            if (w(t) > wBudynku) return OdmowaOstrzezenie(n + 1, u8(k.ponadBudynek) + Popraw, u8(k.kontrolka));
+            if (w(t) > wBudynku) return OdmowaOstrzezenie(n + 1, u8(k.ponadBudynek) + PoprawWLinii, u8(k.kontrolka));
         }
         suma += w(t);
         n += 2;

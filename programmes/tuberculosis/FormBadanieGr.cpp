@@ -42,7 +42,6 @@
 
 namespace tavrel::gruzlica {
 
-using wspolne::Odmowa;
 using wspolne::ZrodloDanych;
 
 namespace {
@@ -265,7 +264,7 @@ bool FormBadanieGr::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void FormBadanieGr::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
+void FormBadanieGr::pokazOdmowe(const Odmowa& o) { PokazOdmowe(this, o); }
 
 void FormBadanieGr::pokazRamkeBadania() {
     const QString k = badaj();
