@@ -28,7 +28,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/probki_import.h"
 #include "programmes/common/probki_kolczyk.h"
-#include "programmes/common/probki_numeracja.h"
+#include "programmes/common/numeracja.h"
 #include "ui_FormBadanieBTV.h"
 #include "platform/sql/poprawki.h"
 

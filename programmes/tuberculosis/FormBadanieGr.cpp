@@ -22,7 +22,6 @@
 #include "programmes/common/cattle/probki_gruzlica.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/probki_kolczyk.h"
-#include "programmes/common/probki_numeracja.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
