@@ -55,7 +55,7 @@ struct Rejestr {
                                                                      const QList<qint64>&);
     const wspolne::UkladDuplikatow& (*duplikaty)();
     wspolne::WczytanaPartia (*wczytaj)(const sql::Database&, const QStringList&, qint64);
-    std::optional<wspolne::Odmowa> (*sprawdzProbke)(const wspolne::ProbkaOpisowa&,
+    std::optional<Odmowa> (*sprawdzProbke)(const wspolne::ProbkaOpisowa&,
                                                     const wspolne::KontekstProbkiOpisowej&, const wspolne::Pytaj&);
 };
 

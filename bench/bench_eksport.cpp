@@ -6,7 +6,7 @@
 #include "core/exchange/linie.h"
 #include "db/programy/bazy_programow.h"
 #include "db/serologia.h"
-#include "exports/eksport_miesieczny.h"
+#include "exports/plik_miesieczny.h"
 #include "platform/sql/database.h"
 #include "platform/desktop/messages.h"
 #include "platform/places.h"

@@ -99,13 +99,10 @@ QVariant KonwertujWartosc(const QVariant& v, sql::Typ typ) {
         if (pusty) return QVariant();
         if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) return v;
         const QString s = v.toString().trimmed();
-        // a stored date's ISO form, else the program's own (its day and month also of one digit)
-        if (const QDate d = QDate::fromString(s, QStringLiteral("yyyy-MM-dd")); d.isValid()) return d;
+        // a stored date's ISO form (a date alone stays a date, one with its time a moment), else
+        // the program's own (its day and month also of one digit)
+        if (const QDateTime c = ChwilaIso(s); c.isValid()) return s.size() == 10 ? QVariant(c.date()) : QVariant(c);
         if (const auto d = CzytajDate(s)) return *d;
-        for (const QDateTime& d : {QDateTime::fromString(s, QStringLiteral("yyyy-MM-ddTHH:mm:ss")),
-                                   QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                                   QDateTime::fromString(s, QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))})
-            if (d.isValid()) return d;
         throw bladKonwersji(v);
     }
     case sql::Typ::LongBinary: return v;

@@ -2,6 +2,7 @@
 
 #include "db/deklaracje.h"
 
+#include "platform/dateformat.h"
 #include "platform/sql/database.h"
 #include "platform/errors.h"
 #include "platform/sql/lacze_serwera.h"
@@ -40,13 +41,7 @@ QVariant dataNaSerwer(const QVariant& v, const QString& tabela, const QString& k
     if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) return v;
     const QString t = v.toString().trimmed();
     if (t.isEmpty()) return QVariant();
-    QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!dt.isValid()) dt = QDateTime::fromString(t, Qt::ISODate);
-    if (!dt.isValid()) dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dt.isValid()) {
-        const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
-        if (d.isValid() && t.size() == 10) dt = d.startOfDay();
-    }
+    const QDateTime dt = ChwilaIso(t);
     if (!dt.isValid())
         throw Blad(nr::KonwersjaTypu,
                    QStringLiteral("Wartość '%1' w polu %2 tabeli %3 nie jest datą.").arg(t, kolumna, tabela));

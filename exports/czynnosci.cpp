@@ -1,6 +1,6 @@
 #include "exports/czynnosci.h"
 
-#include "exports/eksport_miesieczny.h"
+#include "exports/wysylka_miesieczna.h"
 #include "exports/konserwacja.h"
 
 namespace tavrel::eksport {

@@ -2,7 +2,7 @@
 // software reads them field by field.
 #include "db/programy/bazy_programow.h"
 #include "db/serologia.h"
-#include "exports/eksport_miesieczny.h"
+#include "exports/wysylka_miesieczna.h"
 
 namespace tavrel::eksport {
 

@@ -1,6 +1,7 @@
 #include "mainwindow/sesje.h"
 
 #include "core/globals.h"
+#include "platform/dateformat.h"
 #include "platform/sql/database.h"
 #include "platform/errors.h"
 
@@ -33,7 +34,7 @@ const sql::Table TabelaSesji{QStringLiteral("SESJE"),
 // Times are kept as UTC text of one fixed form, so that they compare as text.
 QString czas(const QDateTime& t) { return t.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
 QDateTime zCzasu(const QString& t) {
-    QDateTime d = QDateTime::fromString(t, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    QDateTime d = ChwilaIso(t);
     d.setTimeSpec(Qt::UTC);
     return d;
 }

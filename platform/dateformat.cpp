@@ -80,12 +80,14 @@ QDateTime ChwilaZWartosci(const QVariant& v) {
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
     if (v.typeId() == QMetaType::QDate) return v.toDate().startOfDay();
     const QString t = v.toString().trimmed();
-    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!d.isValid()) d = QDateTime::fromString(t, Qt::ISODate);
-    if (!d.isValid()) d = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QDateTime d = ChwilaIso(t);
     if (!d.isValid()) d = QDate::fromString(t.left(10), Qt::ISODate).startOfDay();
     return d;
 }
+
+// Qt's ISO form takes the milliseconds or none, and a blank for the "T": the one pattern
+// covers every moment the program and the engines write.
+QDateTime ChwilaIso(const QString& tekst) { return QDateTime::fromString(tekst, Qt::ISODate); }
 
 QDate DataZWartosci(const QVariant& v) {
     if (v.isNull()) return {};

@@ -44,6 +44,13 @@ std::optional<QDate> CzytajDate(const QString& tekst);
 // milliseconds, "yyyy-MM-dd HH:mm:ss", or a text beginning with an ISO date, taken at its
 // midnight) as a date with its time; an invalid one for a missing value or another text.
 QDateTime ChwilaZWartosci(const QVariant& v);
+// A text that is wholly a stored moment's ISO form, as it stands (no blanks around it): a
+// date alone, taken at its midnight, or a date with its time ("T" or a blank between, the
+// seconds' fractions and a zone if any), as a date with its time; an invalid one for any
+// other text. The one parsing of ISO text: the stored values, a workbook's date cells, the
+// values a move to the server takes and the program's own records of moments all read
+// through it (or through ChwilaZWartosci and DataZWartosci, which stand on it).
+QDateTime ChwilaIso(const QString& tekst);
 
 // Numbers as the program reads and writes them: Polish, decimal comma ("1,5" is one and a
 // half), written without thousands separators.

@@ -29,16 +29,8 @@ QString decimal(double v, bool single) {
 }
 
 QString dateValue(const QVariant& v) {
-    QDateTime dt;
-    if (v.typeId() == QMetaType::QDate) dt = QDateTime(v.toDate(), QTime(0, 0));
-    else if (v.typeId() == QMetaType::QDateTime) dt = v.toDateTime();
-    else {
-        const QString s = v.toString().trimmed();
-        dt = QDateTime::fromString(s, Qt::ISODateWithMs);
-        if (!dt.isValid()) dt = QDateTime::fromString(s, Qt::ISODate);
-        if (!dt.isValid()) dt = QDateTime(QDate::fromString(s.left(10), Qt::ISODate), QTime(0, 0));
-        if (!dt.isValid()) return s;
-    }
+    const QDateTime dt = ChwilaZWartosci(v);
+    if (!dt.isValid()) return v.toString().trimmed();
     QString out = dataTekst(dt.date());
     if (dt.time().isValid() && dt.time() != QTime(0, 0)) out += u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
     return out;

@@ -1,5 +1,6 @@
 // The .xlsx reader: the workbook's parts (relationships, shared strings, styles, sheets)
 // read from its zip container.
+#include "platform/dateformat.h"
 #include "platform/sheets/spreadsheet_p.h"
 #include "platform/sheets/spreadsheet_zip_p.h"
 
@@ -334,8 +335,7 @@ private:
             c.text = tv.toString();
         } else if (type == u"d") {
             if (tv.isEmpty()) return c;
-            QDateTime dt = QDateTime::fromString(tv.toString(), Qt::ISODateWithMs);
-            if (!dt.isValid()) dt = QDateTime(QDate::fromString(tv.toString(), Qt::ISODate), QTime(0, 0));
+            const QDateTime dt = ChwilaZWartosci(tv.toString());
             if (!dt.isValid()) part.bad(QStringLiteral("błędna data"));
             c.type = CellType::Number;
             c.number = excelSerial(dt.date(), dt.time());

@@ -90,7 +90,7 @@ wspolne::WynikProbki FormBadanieAIV::zapiszProbke() {
     const ProbkaAiv p = probka();
     const wspolne::KontekstProbki k = kontekstProbki();
     if (auto o = SprawdzProbkeAiv(p, k)) return {o, -1};
-    if (auto o = wspolne::OdmowaDlugosci(K.ramka)) return {o, -1};
+    if (auto o = OdmowaDlugosci(K.ramka)) return {o, -1};
     return ZapiszProbkeAiv(p, k, edytowany());
 }
 

@@ -65,8 +65,8 @@ std::optional<Odmowa> SprawdzPartieAiv(const DanePartiiAiv& d, const QString& ko
     return wspolne::SprawdzPartieFermowa(d, kodAktywny, stale, [](const wspolne::ZlecenieFermowe& z) -> std::optional<Odmowa> {
         const QString& pcr = z.liczbaPCR;
         if (!pcr.isEmpty() && (!wspolne::CzyLiczba(pcr) || !wspolne::NaCalkowita16(pcr)))
-            return wspolne::OdmowaZwykla(11, QStringLiteral("Wprowadź poprawną wartość do pola liczba analiz PCR!"),
-                                         QStringLiteral("TextLiczbaAnalizPCR"));
+            return OdmowaZwykla(11, QStringLiteral("Wprowadź poprawną wartość do pola liczba analiz PCR!"),
+                                QStringLiteral("TextLiczbaAnalizPCR"));
         return std::nullopt;
     });
 }

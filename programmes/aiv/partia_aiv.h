@@ -6,7 +6,7 @@
 // no zone check and no ELISA count, and in the district office's sample numbers.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/szukanie_partii.h"
 
@@ -16,7 +16,6 @@
 
 namespace tavrel::aiv {
 
-using wspolne::Odmowa;
 
 // The search of the farm batches: the month files "AIV", a sample by its bar code.
 inline const wspolne::RodzajSzukania SzukanieAiv{QStringLiteral("AIV"), QStringLiteral("KodKreskowy"),

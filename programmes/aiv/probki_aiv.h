@@ -6,7 +6,7 @@
 // identification number and the interview; no sample limit applies to a farm.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/probki.h"
 
 #include <QList>
@@ -18,7 +18,6 @@
 namespace tavrel::aiv {
 
 using wspolne::KontekstProbki;
-using wspolne::Odmowa;
 using wspolne::WynikProbki;
 
 // The list values of the sample frame.

@@ -7,7 +7,6 @@
 namespace tavrel::aiv {
 
 using wspolne::LiczbaLubNull;
-using wspolne::OdmowaOstrzezenie;
 using wspolne::WartoscLiczby;
 
 QStringList RodzajeStadaAiv() {

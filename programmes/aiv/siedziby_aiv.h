@@ -8,7 +8,7 @@
 // use and the planned loading, and keeps the stored status on an edit.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/siedziby.h"
 
 #include <QString>
@@ -17,7 +17,6 @@
 
 namespace tavrel::aiv {
 
-using wspolne::Odmowa;
 using wspolne::WynikSiedziby;
 
 // The value lists of the farm frame, in list order.

@@ -55,7 +55,7 @@ void FormBadanieASF14::otwarcie() {
 FormBadanieASF14::Dodanie FormBadanieASF14::limitDodania() {
     const auto l = wspolne::LimitProbekSiedziby(ui->LabMaxIlPr->text(), DataBad->ile());
     if (!l) return Dodanie::wolno;
-    wspolne::PokazOdmowe(this, *l);
+    PokazOdmowe(this, *l);
     return l->numer == wspolne::LimitOsiagniety ? Dodanie::odmowione : Dodanie::wstrzymane;
 }
 
@@ -96,7 +96,7 @@ wspolne::WynikProbki FormBadanieASF14::zapiszProbke() {
     const wspolne::KontekstProbki k = kontekstProbki();
     const auto pytaj = [](const msg::Box& b) { return msg::ask(b) == msg::Answer::Yes; };
     if (auto o = SprawdzProbkeAsf14(p, k, pytaj)) return {o, -1};
-    if (auto o = wspolne::OdmowaDlugosci(K.ramka)) return {o, -1};
+    if (auto o = OdmowaDlugosci(K.ramka)) return {o, -1};
     return ZapiszProbkeAsf14(p, k, edytowany());
 }
 

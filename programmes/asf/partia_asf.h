@@ -9,7 +9,6 @@
 
 namespace tavrel::asf {
 
-using wspolne::Odmowa;
 using DanePartiiAsf = wspolne::DanePartiiSwin;
 using WynikPartiiAsf = wspolne::WynikPartiiSwin;
 

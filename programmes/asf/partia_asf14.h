@@ -4,7 +4,7 @@
 // the separator check.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/szukanie_partii.h"
@@ -15,7 +15,6 @@
 
 namespace tavrel::asf {
 
-using wspolne::Odmowa;
 
 // The search of the farm batches: the month files "ASF", a sample by its bar code.
 inline const wspolne::RodzajSzukania SzukanieAsf14{QStringLiteral("ASF"), QStringLiteral("KodKreskowy"),

@@ -9,7 +9,6 @@
 namespace tavrel::asf {
 
 using wspolne::KontekstProbki;
-using wspolne::Odmowa;
 using wspolne::Pytaj;
 using wspolne::WynikProbki;
 using ProbkaAsf = wspolne::ProbkaOpisowa;

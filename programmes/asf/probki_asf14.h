@@ -6,7 +6,7 @@
 #pragma once
 #include "platform/sql/database.h"
 #include "programmes/common/numeracja.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/probki.h"
 
 #include <QList>
@@ -18,7 +18,6 @@
 namespace tavrel::asf {
 
 using wspolne::KontekstProbki;
-using wspolne::Odmowa;
 using wspolne::WynikProbki;
 
 // The list values of the sample frame.

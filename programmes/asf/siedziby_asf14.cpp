@@ -4,8 +4,6 @@
 
 namespace tavrel::asf {
 
-using wspolne::OdmowaOstrzezenie;
-using wspolne::OdmowaZwykla;
 using wspolne::LiczbaLubNull;
 using wspolne::WartoscLiczby;
 

@@ -5,7 +5,7 @@
 // and the register row in the same step.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/siedziby.h"
 
@@ -15,7 +15,6 @@
 
 namespace tavrel::asf {
 
-using wspolne::Odmowa;
 using wspolne::WynikSiedziby;
 
 // The value lists of the farm frame, in list order.

@@ -116,7 +116,7 @@ FormBadanieAuj::Dodanie FormBadanieAuj::limitDodania() {
     const QString ogolem = siedziby() ? siedziby()->tekst(QStringLiteral("Ogolem")) : QString();
     const auto b = LimitDodania(wspolne::KodAktywny(), powtorne, ui->LabMaxIlPr->text(), ogolem, DataBad->ile());
     if (!b) return Dodanie::wolno;
-    wspolne::PokazOdmowe(this, *b);
+    PokazOdmowe(this, *b);
     return Dodanie::odmowione;
 }
 

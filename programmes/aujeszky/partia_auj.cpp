@@ -14,12 +14,12 @@ using wspolne::Wojewodztwo;
 
 namespace {
 
-Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) { return wspolne::OdmowaZwykla(numer, tekst, pole); }
+Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) { return OdmowaZwykla(numer, tekst, pole); }
 Odmowa ostrzezenie(int numer, const QString& tekst, const QString& pole = {}) {
-    return wspolne::OdmowaOstrzezenie(numer, tekst, pole);
+    return OdmowaOstrzezenie(numer, tekst, pole);
 }
 Odmowa informacja(int numer, const QString& tekst, const QString& pole = {}) {
-    return wspolne::OdmowaInformacja(numer, tekst, pole);
+    return OdmowaInformacja(numer, tekst, pole);
 }
 
 QVariant tn(bool zaznaczone) { return zaznaczone ? QVariant(QStringLiteral("T")) : QVariant(); }

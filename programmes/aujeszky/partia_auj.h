@@ -3,7 +3,7 @@
 // itself, the separator check and the district office's label.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziby.h"
 
@@ -13,7 +13,6 @@
 
 namespace tavrel::aujeszky {
 
-using wspolne::Odmowa;
 
 // The sampling rounds: option objectName and the code stored in BadanieNr.
 struct Probkobranie {

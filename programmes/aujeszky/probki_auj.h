@@ -6,7 +6,7 @@
 #pragma once
 #include "platform/sql/database.h"
 #include "programmes/common/numeracja.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/probki.h"
 
 #include <QList>
@@ -18,7 +18,6 @@
 namespace tavrel::aujeszky {
 
 using wspolne::NastepnyKodKreskowy;
-using wspolne::Odmowa;
 
 // The list values of the sample frame.
 using wspolne::JednostkiWieku;

@@ -10,9 +10,6 @@
 
 namespace tavrel::aujeszky {
 
-using wspolne::OdmowaInformacja;
-using wspolne::OdmowaOstrzezenie;
-using wspolne::OdmowaZwykla;
 
 namespace {
 

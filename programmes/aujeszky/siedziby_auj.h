@@ -5,7 +5,7 @@
 // of the herd-seat list.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/siedziby.h"
 
@@ -16,7 +16,6 @@
 
 namespace tavrel::aujeszky {
 
-using wspolne::Odmowa;
 using wspolne::WynikSiedziby;
 
 // The value lists of the herd-seat frame's combos, in list order.

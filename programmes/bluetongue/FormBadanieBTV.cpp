@@ -28,7 +28,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/probki_import.h"
 #include "programmes/common/probki_kolczyk.h"
-#include "programmes/common/probki_numeracja.h"
+#include "programmes/common/numeracja.h"
 #include "ui_FormBadanieBTV.h"
 #include "platform/sql/poprawki.h"
 
@@ -166,7 +166,7 @@ void FormBadanieBTV::sortuj(int kolumna) {
     wspolne::SortujProbki(*DataBad, Sortowanie, kolumna, [this](const QString& porzadek) { powiazListe(porzadek); });
 }
 
-void FormBadanieBTV::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
+void FormBadanieBTV::pokazOdmowe(const Odmowa& o) { PokazOdmowe(this, o); }
 
 wspolne::PolaZwierzecia FormBadanieBTV::zwierze() const {
     return {ui->LabIDGatunek, ui->ComboGatunek, ui->ComboRasa, ui->ComboPlec, ui->ComboMasc, ui->LabNrKolczyka};
@@ -357,7 +357,7 @@ void FormBadanieBTV::zapisz() {
     try {
         const ProbkaBTV p = probka();
         const KontekstProbkiBTV k = kontekst();
-        const auto pytaj = [](const wspolne::Odmowa& o) { return msg::ask(o.okno) == msg::Answer::Yes; };
+        const auto pytaj = [](const Odmowa& o) { return msg::ask(o.okno) == msg::Answer::Yes; };
         if (auto o = SprawdzProbkeBTV(p, k, pytaj)) {
             // The question was answered already: only its focus is left to give.
             if (o->okno.buttons == msg::Buttons::YesNo) o->okno.text.clear();

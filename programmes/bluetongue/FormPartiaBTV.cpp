@@ -356,7 +356,7 @@ std::optional<wspolne::WynikSiedziby> FormPartiaBTV::zapiszDaneSiedziby() {
     const bool sprawdz = sprawdzSiedzibe(d.nrGospod);
     if (sprawdz) {
         if (odmowa(SiedzibaBtvWPartii(g().BazaProgramu, nrPartii(), d.nrGospod))) return std::nullopt;
-        if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) wspolne::PokazOdmowe(this, *ostrzezenie);
+        if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) PokazOdmowe(this, *ostrzezenie);
     }
     if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
     return ZapiszSiedzibeBtv(g().BazaProgramu, g().BazaStale, d, ui->LabPartia->text().toLongLong(), nrSiedziby(),
@@ -433,7 +433,7 @@ void FormPartiaBTV::pustyProtokol() {
     p.lekarz = ui->ComboLekarzProtokol->currentText();
     p.drukujLp = ui->CheckDrLP->isChecked();
     p.drukujPieczatke = ui->CheckDrPieczatka->isChecked();
-    if (const auto o = SprawdzPustyProtokolBtv(p)) return wspolne::PokazOdmowe(this, *o);
+    if (const auto o = SprawdzPustyProtokolBtv(p)) return PokazOdmowe(this, *o);
     if (ui->CheckDrStado->isChecked() && !DataPartiaG->pusty()) {
         p.nrGospod = DataPartiaG->tekst(QStringLiteral("NrGospod"));
         p.wlasciciel = DataPartiaG->tekst(QStringLiteral("Wlasciciel"));

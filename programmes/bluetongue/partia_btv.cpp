@@ -32,24 +32,24 @@ std::optional<Odmowa> SprawdzPartieBtv(const DanePartiiBtv& d, bool nowy, const 
                                        const sql::Database& program, const sql::Database& stale) {
     if (auto o = wspolne::InnyPowiat(d.powiat, kodAktywny)) return o;
     if (d.badanieNr.isEmpty())
-        return wspolne::OdmowaInformacja(2, QStringLiteral("Zaznacz próbkobranie: pierwsze, drugie lub trzecie!"));
+        return OdmowaInformacja(2, QStringLiteral("Zaznacz próbkobranie: pierwsze, drugie lub trzecie!"));
     if (const QString podpis = NiedozwolonyZnakPartiiBtv(d); !podpis.isEmpty())
         return Odmowa{3, wspolne::OstrzezenieZnaku(podpis), {}, false};
     if (!d.iloscProbek.isEmpty() && !wspolne::CzyLiczba(d.iloscProbek))
-        return wspolne::OdmowaZwykla(4, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
+        return OdmowaZwykla(4, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
     if (auto o = wspolne::NumerIPowiat(d.nr, d.powiat, stale, 5)) return o;
     if (auto o = wspolne::LekarzMaterialDaty(kodAktywny, d.lecznica, d.lekarz, d.tkanka, d.dataPobr, d.wyniki,
                                              d.dataWyniki, 10))
         return o;
     if (CzyWojewodztwo30(kodAktywny) && d.probkePobrano.isEmpty())
-        return wspolne::OdmowaOstrzezenie(15, QStringLiteral("Wybierz wartość dla pola: Próbkę pobrano!"),
-                                          QStringLiteral("ComboProbkePobrano"));
+        return OdmowaOstrzezenie(15, QStringLiteral("Wybierz wartość dla pola: Próbkę pobrano!"),
+                                 QStringLiteral("ComboProbkePobrano"));
     if (!nowy) return std::nullopt;
     // The number is kept as a 16-bit whole number: one beyond it is refused in check 8's
     // words rather than failing in the write.
     const auto numer = wspolne::NaCalkowita16(d.nr.trimmed());
     if (!numer)
-        return wspolne::OdmowaZwykla(8, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
+        return OdmowaZwykla(8, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     return wspolne::PartiaIstnieje(program, *numer, 16);
 }
 

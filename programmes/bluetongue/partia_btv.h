@@ -4,7 +4,7 @@
 // files.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/szukanie_partii.h"
 
 #include <QString>
@@ -13,7 +13,6 @@
 
 namespace tavrel::bluetongue {
 
-using wspolne::Odmowa;
 
 // Whether the county code `kod` lies in voivodeship "30" (its batches have rules of their own).
 bool CzyWojewodztwo30(const QString& kod);

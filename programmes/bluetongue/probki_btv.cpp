@@ -9,9 +9,6 @@
 
 namespace tavrel::bluetongue {
 
-using wspolne::OdmowaInformacja;
-using wspolne::OdmowaOstrzezenie;
-using wspolne::OdmowaZwykla;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/sql/database.h"
 #include "platform/sheets/spreadsheet.h"
 #include "programmes/common/numeracja.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/probki.h"
 #include "programmes/common/probki_import.h"
 
@@ -21,7 +21,6 @@
 namespace tavrel::bluetongue {
 
 using wspolne::NastepnyKodKreskowy;
-using wspolne::Odmowa;
 using wspolne::WynikProbki;
 
 // The list values of the sample frame.

@@ -5,7 +5,7 @@
 // ProtokolBTV.rpt, whose ordinal numbers and stamp follow the two printing flags.
 #pragma once
 #include "platform/desktop/messages.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "platform/report/report.h"
 
 #include <QDate>

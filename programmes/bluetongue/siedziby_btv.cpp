@@ -5,7 +5,6 @@
 
 namespace tavrel::bluetongue {
 
-using wspolne::OdmowaOstrzezenie;
 using wspolne::WartoscLiczby;
 
 namespace {

@@ -4,7 +4,7 @@
 // month warns), the write with the register row, and the one-building fill.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/siedziby.h"
 
 #include <QString>
@@ -13,7 +13,6 @@
 
 namespace tavrel::bluetongue {
 
-using wspolne::Odmowa;
 using wspolne::WynikSiedziby;
 
 // What the herd-seat frame holds when "&Zapisz" is pressed (texts as typed).

@@ -24,7 +24,7 @@ using msg::Icon;
 namespace {
 
 // The program's plain box and a date typed in a box.
-Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) { return wspolne::OdmowaZwykla(numer, tekst, pole); }
+Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) { return OdmowaZwykla(numer, tekst, pole); }
 std::optional<QDate> dataPola(const QString& tekst) { return DataPola(tekst); }
 
 QDate dataZPola(const QString& tekst, const QString& kolumna) {

@@ -5,7 +5,7 @@
 #pragma once
 #include "platform/sql/database.h"
 #include "platform/desktop/messages.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/partie.h"
 
 #include <QString>

@@ -11,7 +11,6 @@
 #include "core/exchange/linie.h"
 #include "platform/desktop/odmowa.h"
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
 #include "programmes/common/plik_partii.h"
 
 #include <QList>

@@ -12,7 +12,7 @@
 #include "db/przeglad.h"
 #include "platform/desktop/messages.h"
 #include "platform/places.h"
-#include "programmes/common/probki_numeracja.h"
+#include "core/kolczyk.h"
 #include "programmes/common/probki_testy.h"
 
 #include <QComboBox>
@@ -353,6 +353,14 @@ void WpiszZwierze(const PolaZwierzecia& p, const OpisZwierzecia& z) {
     if (!p.idGatunek->text().isEmpty()) ListyGatunku(p, true, false);
     UstawListe(p.plec, z.plec);
     UstawListe(p.masc, z.masc);
+}
+
+OcenaKolczyka OcenKolczyk(const QString& kolczyk) {
+    const QString o = SprKolczyk(kolczyk);
+    if (o == QLatin1String("T")) return {QStringLiteral("Poprawny"), QColor(Qt::blue)};
+    if (o == QLatin1String("N")) return {QStringLiteral("Niepoprawny!"), QColor(Qt::red)};
+    if (o == QLatin1String("TN")) return {QStringLiteral("Brak identyfikacji!"), QColor(Qt::red)};
+    return {QString(), std::nullopt};
 }
 
 }  // namespace tavrel::wspolne

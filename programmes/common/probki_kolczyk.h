@@ -5,10 +5,11 @@
 // on a connection of their own and only read it. Beside them, the animal boxes of a cattle
 // sample frame (species, breed, sex, colour) that the lookups and the frames fill: the
 // species' lists, the proposals of a species chosen, the colour of a breed, and an animal
-// written into the boxes.
+// written into the boxes, and the verdict on an ear tag shown beside its box.
 #pragma once
 #include "platform/sql/database.h"
 
+#include <QColor>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -124,5 +125,13 @@ void CzytajRamkeProbki(const Ui& ui, Probka& p) {
     p.uwagi = ui.TextUwagi->toPlainText();
     p.nieBadaj = ui.CheckNieBadaj->isChecked();
 }
+
+// The ear-tag verdict shown beside the field: "Poprawny" (blue), "Niepoprawny!" and
+// "Brak identyfikacji!" (red).
+struct OcenaKolczyka {
+    QString tekst;
+    std::optional<QColor> kolor;  // unset: the label keeps its colour
+};
+OcenaKolczyka OcenKolczyk(const QString& kolczyk);
 
 }  // namespace tavrel::wspolne

@@ -7,7 +7,6 @@
 #include "platform/dateformat.h"
 #include "platform/desktop/messages.h"
 #include "programmes/common/probki_kolczyk.h"
-#include "programmes/common/probki_numeracja.h"
 #include "programmes/common/wartosci_pol.h"
 
 #include <QLocale>

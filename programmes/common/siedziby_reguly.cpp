@@ -41,12 +41,7 @@ QString NiedozwolonyZnakSiedziby(const DaneSiedziby& d, const QString& znak) {
     return wspolne::PodpisZeZnakiem(pola, znak);
 }
 
-Box OstrzezenieZnakuSiedziby(const QString& pole, const QString& znak) {
-    return Box{QStringLiteral("OSTRZEŻENIE"),
-               QStringLiteral("W polu ") + pole + QStringLiteral(", znajduje się niedozwolony znak: ") + znak +
-                   QStringLiteral("\nUsuń znak ") + znak + QStringLiteral(" i zapisz ponownie!"),
-               Icon::Warning};
-}
+Box OstrzezenieZnakuSiedziby(const QString& pole, const QString& znak) { return OstrzezenieZnaku(pole, znak); }
 
 std::optional<Odmowa> SprawdzSiedzibe(const DaneSiedziby& d, const QString& kodAktywny) {
     for (const QString& znak : {QStringLiteral("|"), QStringLiteral("\r")}) {

@@ -24,4 +24,11 @@ QString PodpisZeZnakiem(const QList<PodpisTekst>& pola, const QString& znak) {
     return podpis;
 }
 
+msg::Box OstrzezenieZnaku(const QString& podpis, const QString& znak) {
+    return msg::Box{QStringLiteral("OSTRZEŻENIE"),
+                    QStringLiteral("W polu ") + podpis + QStringLiteral(", znajduje się niedozwolony znak: ") + znak +
+                        QStringLiteral("\nUsuń znak ") + znak + QStringLiteral(" i zapisz ponownie!"),
+                    msg::Icon::Warning};
+}
+
 }  // namespace tavrel::wspolne

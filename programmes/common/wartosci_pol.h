@@ -1,8 +1,10 @@
 // The values of the frames' fields as their checks read them: numbers as the program reads
 // numbers, and the search for a forbidden character (the exchange files' separator "|", a
-// line break) over the frame's (caption, text) pairs. A date the checks read from a box is
+// line break) over the frame's (caption, text) pairs, with the warning naming its field. A date the checks read from a box is
 // read as every typed date is (DataPola, platform/data_wpisana.h).
 #pragma once
+#include "platform/desktop/messages.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -21,5 +23,7 @@ std::optional<int> NaCalkowita16(const QString& tekst);
 // does. A line break ("\r" or "\n") is found as either of the two.
 using PodpisTekst = std::pair<QString, QString>;
 QString PodpisZeZnakiem(const QList<PodpisTekst>& pola, const QString& znak = QStringLiteral("|"));
+// The warning naming the field that holds `znak` (by default the exchange files' separator).
+msg::Box OstrzezenieZnaku(const QString& podpis, const QString& znak = QStringLiteral("|"));
 
 }  // namespace tavrel::wspolne

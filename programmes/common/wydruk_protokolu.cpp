@@ -5,7 +5,7 @@
 #include "core/tabele.h"
 #include "platform/desktop/messages.h"
 #include "programmes/common/kopia_robocza.h"
-#include "programmes/common/tabele_robocze.h"
+#include "db/tabele_robocze.h"
 
 namespace tavrel::wspolne {
 
@@ -214,7 +214,7 @@ std::optional<report::Report> PrzygotujProtokol(Test t, const Partia& partia, co
     const bool brOK = t == Test::BrOK;
     const QString celTestu = t == Test::Br ? QStringLiteral("Br") : QStringLiteral("EBB");
 
-    UtworzTabeleRobocze(g().BazaRobot);
+    db::UtworzTabeleRobocze(g().BazaRobot);
     // The whole staging is one transaction of the working database: thousands of rows are
     // one commit, not one each.
     bool wystawiono = false;

@@ -7,7 +7,6 @@
 
 namespace tavrel::csf {
 
-using wspolne::Odmowa;
 using DanePartiiCsf = wspolne::DanePartiiSwin;
 using WynikPartiiCsf = wspolne::WynikPartiiSwin;
 

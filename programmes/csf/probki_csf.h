@@ -9,7 +9,6 @@
 namespace tavrel::csf {
 
 using wspolne::KontekstProbki;
-using wspolne::Odmowa;
 using wspolne::Pytaj;
 using wspolne::WynikProbki;
 using ProbkaCsf = wspolne::ProbkaOpisowa;

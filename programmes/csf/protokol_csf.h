@@ -6,7 +6,10 @@
 namespace tavrel::csf {
 
 using PartiaProtokoluCsf = wspolne::PartiaProtokoluSwin;
-const wspolne::OpisProtokoluSwin& OpisProtokoluCsf();
+inline const wspolne::OpisProtokoluSwin& OpisProtokoluCsf() {
+    static const wspolne::OpisProtokoluSwin o{QStringLiteral("CSF"), QStringLiteral("KLASYCZNEGO POMORU ŚWIŃ")};
+    return o;
+}
 
 // "PROTOKÓŁ POBRANIA PRÓB DO BADAŃ W KIERUNKU KLASYCZNEGO POMORU ŚWIŃ", with
 // "     BADANIE PŁATNE" for a paid batch (exact "T").

@@ -5,7 +5,6 @@
 
 namespace tavrel::csf {
 
-using wspolne::Odmowa;
 using wspolne::WynikSiedziby;
 using DaneSiedzibyCsf = wspolne::DaneSiedzibySwin;
 inline constexpr auto& SprawdzSiedzibeCsf = wspolne::SprawdzSiedzibeSwin;

@@ -168,12 +168,12 @@ std::optional<QString> SiedzibaPLW(const sql::Database& stale, const QString& ko
     return std::nullopt;
 }
 
-std::optional<wspolne::Odmowa> OdmowaNumeruRaportu(const QString& nrTekst) {
+std::optional<Odmowa> OdmowaNumeruRaportu(const QString& nrTekst) {
     const QString pole = QStringLiteral("TextNrRaportu");
-    if (nrTekst.isEmpty()) return wspolne::OdmowaInformacja(1, QStringLiteral("Wprowadź nr raportu!"), pole);
+    if (nrTekst.isEmpty()) return OdmowaInformacja(1, QStringLiteral("Wprowadź nr raportu!"), pole);
     // A number the 16-bit column cannot take is refused here, not by the database.
     if (!wspolne::CalkowitaWZakresie(nrTekst, -32768, 32767))
-        return wspolne::OdmowaInformacja(2, QStringLiteral("Nieprawidłowy nr raportu. Popraw!"), pole);
+        return OdmowaInformacja(2, QStringLiteral("Nieprawidłowy nr raportu. Popraw!"), pole);
     return std::nullopt;
 }
 

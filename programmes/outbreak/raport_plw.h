@@ -7,7 +7,7 @@
 #pragma once
 #include "platform/sql/database.h"
 #include "platform/report/report.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/common/rejestr_roczny.h"
 
@@ -42,7 +42,7 @@ std::optional<QString> SiedzibaPLW(const sql::Database& stale, const QString& ko
 
 // Steps 1 and 2 of the save: the refusal ("INFORMACJA", the focus to TextNrRaportu) of a
 // number box that is empty or not a whole number the column can take; nothing when it passes.
-std::optional<wspolne::Odmowa> OdmowaNumeruRaportu(const QString& nrTekst);
+std::optional<Odmowa> OdmowaNumeruRaportu(const QString& nrTekst);
 
 // Writes the report (its values by column, the number's text as typed) as a new row, its
 // ID the table's highest + 1, or into the row `wiersz`; a number another report holds

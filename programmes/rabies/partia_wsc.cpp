@@ -45,8 +45,8 @@ namespace {
 
 // A date box: empty, or no date.
 std::optional<Odmowa> data(int numer, const QString& tekst, const QString& pusty, const QString& zly, const QString& pole) {
-    if (tekst.isEmpty()) return wspolne::OdmowaInformacja(numer, pusty, pole);
-    if (!DataPola(tekst)) return wspolne::OdmowaInformacja(numer + 1, zly, pole);
+    if (tekst.isEmpty()) return OdmowaInformacja(numer, pusty, pole);
+    if (!DataPola(tekst)) return OdmowaInformacja(numer + 1, zly, pole);
     return std::nullopt;
 }
 
@@ -58,7 +58,6 @@ QVariant dataLubNull(const QString& t) {
 }  // namespace
 
 std::optional<Odmowa> SprawdzPartieWsc(const DanePartiiWsc& d) {
-    using wspolne::OdmowaZwykla;
     if (d.nr.isEmpty()) return OdmowaZwykla(1, QStringLiteral("Wprowadź numer partii!"), QStringLiteral("TextNrPartii"));
     if (!wspolne::CzyLiczba(d.nr))
         return OdmowaZwykla(2, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
@@ -127,9 +126,8 @@ QString GpsWPolu(const QString& tekst) { return QString(tekst).replace(u';', u',
 QString GpsDoZapisu(const QString& tekst) { return GpsWPolu(tekst).replace(u',', u'.'); }
 
 std::optional<Odmowa> SprawdzProbkeWsc(const ProbkaWsc& p) {
-    using wspolne::OdmowaInformacja;
     if (p.nrProbki.isEmpty())
-        return wspolne::OdmowaZwykla(1, QStringLiteral("Wprowadź numer próbki!"), QStringLiteral("TextNrProbki"));
+        return OdmowaZwykla(1, QStringLiteral("Wprowadź numer próbki!"), QStringLiteral("TextNrProbki"));
     if (p.gatunek.trimmed().isEmpty())
         return OdmowaInformacja(2, QStringLiteral("Wybierz gatunek!"), QStringLiteral("ComboGatunek"));
     if (!PlciWsc().contains(p.plec))

@@ -6,7 +6,7 @@
 // transaction so that two workstations cannot store one number twice.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +15,6 @@
 
 namespace tavrel::wscieklizna {
 
-using wspolne::Odmowa;
 
 // The batch frame's lists, in list order.
 QStringList MaterialyWsc();        // an empty entry first

@@ -338,14 +338,14 @@ void FormRaportSalmonella::zapiszFerme() {
     if (!k) return;
     const PolaFermy p = CzytajRamke(PolaRamkiFermy(*k), ui->FrameF);
     if (auto o = SprawdzFerme(*k, p)) {
-        wspolne::PokazOdmowe(ui->FrameF, *o);
+        PokazOdmowe(ui->FrameF, *o);
         return;
     }
     if (!DlugosciPolPrzyjete(ui->FrameF)) return;
     wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {
         const auto id = ZapiszFerme(g().BazaProgramu, *k, p, fermaPoprawiana);
         if (!id) {
-            wspolne::PokazOdmowe(ui->FrameF, OdmowaWni(p.value(QStringLiteral("WNI"))));
+            PokazOdmowe(ui->FrameF, OdmowaWni(p.value(QStringLiteral("WNI"))));
             return;
         }
         fermaPoprawiana.reset();

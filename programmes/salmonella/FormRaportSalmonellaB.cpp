@@ -222,13 +222,13 @@ void FormRaportSalmonellaB::zapisz() {
     if (!k) return;
     const PolaBadania p = TekstyBadania(this);
     if (const auto o = SprawdzBadanie(*k, p, g().DataRobocza)) {
-        wspolne::PokazOdmowe(this, *o);
+        PokazOdmowe(this, *o);
         return;
     }
     // A typed date that is no date, or a number its column cannot hold, is named rather
     // than stored as nothing or failing the write.
     if (const wspolne::PolePojedynczej* f = wspolne::PoleNiezgodne(PolaBadaniaOkna(), this))
-        return wspolne::PokazOdmowe(this, wspolne::OdmowaPolaNiezgodnego(*f));
+        return PokazOdmowe(this, wspolne::OdmowaPolaNiezgodnego(*f));
     if (!DlugosciPolPrzyjete(this)) return;
     const sql::Database& b = g().BazaProgramu;
     wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {

@@ -265,7 +265,7 @@ void FormRaportSalmonella::poprawKurnik() {
 void FormRaportSalmonella::zapiszKurnik() {
     if (!fermaPoprawiana) return;
     if (auto o = SprawdzKurnik(ui->TextKurnik->text(), ui->TextMaksymalnaObsada->text())) {
-        wspolne::PokazOdmowe(ui->FrameK, *o);
+        PokazOdmowe(ui->FrameK, *o);
         return;
     }
     wspolne::WZapisie(POWIADOM, [&] {
@@ -274,7 +274,7 @@ void FormRaportSalmonella::zapiszKurnik() {
         const auto id = ZapiszKurnik(g().BazaProgramu, *fermaPoprawiana, wni, ui->TextKurnik->text(),
                                      ui->TextNazwa->text(), ui->TextMaksymalnaObsada->text(), kurnikPoprawiany);
         if (!id) {
-            wspolne::PokazOdmowe(ui->FrameK, OdmowaKurnika(ui->TextKurnik->text()));
+            PokazOdmowe(ui->FrameK, OdmowaKurnika(ui->TextKurnik->text()));
             return;
         }
         kurnikPoprawiany.reset();

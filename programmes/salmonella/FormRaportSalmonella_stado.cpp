@@ -93,13 +93,13 @@ void FormRaportSalmonella::zapiszStado() {
             // The official-tests box cannot be set by hand either way: the refusal puts it back.
             if (o->numer == 12 || o->numer == 13)
                 ui->CheckStadoZbadaneWRamachBadanUrzedowych->setChecked(o->numer == 13);
-            wspolne::PokazOdmowe(ui->FrameS, *o);
+            PokazOdmowe(ui->FrameS, *o);
             return;
         }
         if (!DlugosciPolPrzyjete(ui->FrameS)) return;
         const auto id = ZapiszStado(b, *k, idFerma, DataF->tekst(QStringLiteral("WNI")), p, stadoPoprawiane);
         if (!id) {
-            wspolne::PokazOdmowe(ui->FrameS, OdmowaDuplikatuStada(p));
+            PokazOdmowe(ui->FrameS, OdmowaDuplikatuStada(p));
             return;
         }
         stadoPoprawiane.reset();

@@ -17,7 +17,6 @@
 
 namespace tavrel::salmonella {
 
-using wspolne::Odmowa;
 using wspolne::OdczytPola;
 using wspolne::PolePojedynczej;
 
@@ -219,51 +218,51 @@ std::pair<QString, QString> RamkiOdszkodowan(const Kategoria& k) {
 std::optional<Odmowa> SprawdzBadanie(const Kategoria& k, const PolaBadania& p, const QDate& dataRobocza) {
     auto pole = [](const char* kol) { return KontrolkaBadania(QLatin1String(kol)); };
     auto v = [&](const char* kol) { return p.value(QLatin1String(kol)); };
-    if (v("Kurnik").isEmpty()) return wspolne::OdmowaInformacja(1, QStringLiteral("Wprowadź nr kurnika!"), pole("Kurnik"));
+    if (v("Kurnik").isEmpty()) return OdmowaInformacja(1, QStringLiteral("Wprowadź nr kurnika!"), pole("Kurnik"));
     if (auto o = SprPoleLiczbowe(v("Kurnik"), pole("Kurnik"))) return o;
     if (v("KolejneStado").isEmpty())
-        return wspolne::OdmowaInformacja(2, QStringLiteral("Wprowadź nr kolejnego stada!"), pole("KolejneStado"));
+        return OdmowaInformacja(2, QStringLiteral("Wprowadź nr kolejnego stada!"), pole("KolejneStado"));
     if (auto o = SprPoleLiczbowe(v("KolejneStado"), pole("KolejneStado"))) return o;
     for (const QString& kol : liczbowe())
         if (auto o = SprPoleLiczbowe(p.value(kol), KontrolkaBadania(kol))) return o;
     if (v("PtakowWStadzieWDniuWstawienia").isEmpty())
-        return wspolne::OdmowaInformacja(
+        return OdmowaInformacja(
             4, WierszeKomunikatu({"Uzupełnij pole:", "Liczba ptaków w stadzie w dniu wstawienia zgodnie z fakturą"}),
             pole("PtakowWStadzieWDniuWstawienia"));
     if (v("Laboratorium").isEmpty())
-        return wspolne::OdmowaInformacja(5, QStringLiteral("Wybierz z listy rozwijanej laboratorium!"), pole("Laboratorium"));
+        return OdmowaInformacja(5, QStringLiteral("Wybierz z listy rozwijanej laboratorium!"), pole("Laboratorium"));
     if (v("Wynik").isEmpty())
-        return wspolne::OdmowaInformacja(6, QStringLiteral("Wybierz z listy rozwijanej wynik!"), pole("Wynik"));
+        return OdmowaInformacja(6, QStringLiteral("Wybierz z listy rozwijanej wynik!"), pole("Wynik"));
     if (v("Wynik") == QLatin1String("dodatni") && v("StwierdzonySerotyp").isEmpty() && v("InnySerotyp").isEmpty() &&
         v("InnyWynik").isEmpty())
-        return wspolne::OdmowaInformacja(7,
-                                         WierszeKomunikatu({"Przynajmniej jedno z poniższych pól musi być uzupełnione:",
-                                                "Stwierdzony serotyp Salmonella!",
-                                                "W przypadku uzyskania innego serotypu, wpisać jego nazwę!",
-                                                "Inny wynik niż izolacja serotypu Salmonella!"}),
-                                         pole("StwierdzonySerotyp"));
+        return OdmowaInformacja(7,
+                                WierszeKomunikatu({"Przynajmniej jedno z poniższych pól musi być uzupełnione:",
+                                       "Stwierdzony serotyp Salmonella!",
+                                       "W przypadku uzyskania innego serotypu, wpisać jego nazwę!",
+                                       "Inny wynik niż izolacja serotypu Salmonella!"}),
+                                pole("StwierdzonySerotyp"));
     const QString typ = v("TypProbki");
     if (!TypyProbki().contains(typ))
-        return wspolne::OdmowaInformacja(8, QStringLiteral("Wybierz z listy rozwijanej:  Typ próbki"), pole("TypProbki"));
+        return OdmowaInformacja(8, QStringLiteral("Wybierz z listy rozwijanej:  Typ próbki"), pole("TypProbki"));
     const auto pobrania = data(p, "DataPobrania");
     const auto doLab = data(p, "DataDoLab");
     const auto zakBad = data(p, "DataZakBad");
     if (pobrania && doLab && *doLab < *pobrania)
-        return wspolne::OdmowaInformacja(
+        return OdmowaInformacja(
             9, WierszeKomunikatu({"Data przyjęcia do laboratorium nie może być wcześniejsza od daty pobrania próbki!", Z_KALENDARZA}),
             QStringLiteral("ComDataPobrania"));
     if (pobrania && doLab && *doLab == *pobrania) {
         const auto g1 = godzina(p, "GodzPobrania");
         const auto g2 = godzina(p, "GodzDoLab");
         if (g1 && g2 && *g2 < *g1)
-            return wspolne::OdmowaInformacja(
+            return OdmowaInformacja(
                 9,
                 WierszeKomunikatu({"Godzina przyjęcia do laboratorium nie może być wcześniejsza od godziny pobrania próbki!",
                        "Wprowadź prawidłową godzinę!"}),
                 pole("GodzDoLab"));
     }
     if (doLab && zakBad && *zakBad < *doLab)
-        return wspolne::OdmowaInformacja(
+        return OdmowaInformacja(
             9,
             WierszeKomunikatu({"Data zakończenia badania nie może być wcześniejsza od daty przyjęcia do laboratorium!", Z_KALENDARZA}),
             QStringLiteral("ComDataDoLab"));
@@ -274,8 +273,8 @@ std::optional<Odmowa> SprawdzBadanie(const Kategoria& k, const PolaBadania& p, c
             {zakBad, "Rok daty zakończenia badania nie może być różny roku w oknie głównym programie!", "ComDataZakBad"}};
         for (const auto& [d, tekst, przycisk] : lata)
             if (d && d->year() != dataRobocza.year())
-                return wspolne::OdmowaInformacja(10, WierszeKomunikatu({QString::fromUtf8(tekst), Z_KALENDARZA}),
-                                                 QString::fromLatin1(przycisk));
+                return OdmowaInformacja(10, WierszeKomunikatu({QString::fromUtf8(tekst), Z_KALENDARZA}),
+                                        QString::fromLatin1(przycisk));
     }
     if (k.kod == QLatin1String("KB")) {
         const std::pair<const char*, const char*> jaja[]{
@@ -283,11 +282,11 @@ std::optional<Odmowa> SprawdzBadanie(const Kategoria& k, const PolaBadania& p, c
             {"JajNaProduktyJajeczneZOdszkodowaniem", "Liczba jaj przeznaczonych na produkty jajeczne"}};
         for (const auto& [kol, podpis] : jaja)
             if (!v(kol).isEmpty())
-                return wspolne::OdmowaInformacja(11,
-                                                 WierszeKomunikatu({QStringLiteral("W przypadku kur brojlerów pole '") +
-                                                            QString::fromUtf8(podpis) + QStringLiteral("' musi być puste!"),
-                                                        "Usuń zawartość tego pola!"}),
-                                                 pole(kol));
+                return OdmowaInformacja(11,
+                                        WierszeKomunikatu({QStringLiteral("W przypadku kur brojlerów pole '") +
+                                                   QString::fromUtf8(podpis) + QStringLiteral("' musi być puste!"),
+                                               "Usuń zawartość tego pola!"}),
+                                        pole(kol));
     }
     return std::nullopt;
 }

@@ -11,7 +11,7 @@
 // or postcode box as its mask shows it, "__:__" when empty).
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/salmonella/kategorie.h"
 
@@ -52,7 +52,7 @@ std::pair<QString, QString> RamkiOdszkodowan(const Kategoria& k);
 // The save's refusals up to the write, in their order (henhouse, flock number, number
 // fields, birds at placement, laboratory, result, serotype of a positive result, sample
 // type, order of dates and hours, year of the dates, broilers' egg boxes).
-std::optional<wspolne::Odmowa> SprawdzBadanie(const Kategoria& k, const PolaBadania& p, const QDate& dataRobocza);
+std::optional<Odmowa> SprawdzBadanie(const Kategoria& k, const PolaBadania& p, const QDate& dataRobocza);
 
 // The reminder of a new test: a positive test of an official type already stored for the
 // farm's henhouse.

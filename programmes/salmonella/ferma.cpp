@@ -8,7 +8,6 @@
 
 namespace tavrel::salmonella {
 
-using wspolne::Odmowa;
 
 namespace {
 
@@ -61,22 +60,22 @@ QString KontrolkaFermy(const QString& kolumna) {
 
 std::optional<Odmowa> SprPoleLiczbowe(const QString& tekst, const QString& pole) {
     if (tekst.isEmpty() || wspolne::CzyLiczba(tekst)) return std::nullopt;
-    return wspolne::OdmowaZwykla(5, WierszeKomunikatu({QStringLiteral("Nieprawidłowa wartość liczbowa!"), QStringLiteral("Popraw!")}),
-                                 pole);
+    return OdmowaZwykla(5, WierszeKomunikatu({QStringLiteral("Nieprawidłowa wartość liczbowa!"), QStringLiteral("Popraw!")}),
+                        pole);
 }
 
 std::optional<Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p) {
     const QString wni = p.value(QStringLiteral("WNI"));
     const QString wniPole = QStringLiteral("TextWNI");
     if (k.hodowlana && !wni.startsWith(QLatin1String("PL ")))
-        return wspolne::OdmowaInformacja(
+        return OdmowaInformacja(
             1,
             WierszeKomunikatu({QStringLiteral("Dla pozycji: indyki hodowlane oraz kury hodowlane"),
                    QStringLiteral("w polu Weterynaryjny Numer Identyfikacyjny pierwsze 3 znaki "),
                    QStringLiteral("powinny składać się z PL(spacja) np. PL 12345678"), QStringLiteral("Popraw!")}),
             wniPole);
     if (!k.hodowlana && wni.startsWith(QLatin1String("PL")))
-        return wspolne::OdmowaInformacja(
+        return OdmowaInformacja(
             1,
             WierszeKomunikatu({QStringLiteral("Dla pozycji : indyki rzeźne, kury nioski oraz kury brojlery"),
                    QStringLiteral("do pola Weterynaryjny Numer Identyfikacyjny wprowadź tylko cyfry"),
@@ -85,18 +84,18 @@ std::optional<Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p) {
     const QString rodzaj = p.value(QStringLiteral("RodzajStada")).trimmed();
     const QString rodzajPole = QStringLiteral("ComboRodzajStada");
     if (k.rodzajeStada.isEmpty() && !rodzaj.isEmpty())
-        return wspolne::OdmowaInformacja(2,
-                                         WierszeKomunikatu({QStringLiteral("Wartość listy Rodzaj stada dla kur niosek powinna być pusta!"),
-                                                QStringLiteral("Usuń zawartość listy: Rodzaj stada!")}),
-                                         rodzajPole);
+        return OdmowaInformacja(2,
+                                WierszeKomunikatu({QStringLiteral("Wartość listy Rodzaj stada dla kur niosek powinna być pusta!"),
+                                       QStringLiteral("Usuń zawartość listy: Rodzaj stada!")}),
+                                rodzajPole);
     if (!k.rodzajeStada.isEmpty() && rodzaj.isEmpty())
-        return wspolne::OdmowaInformacja(2, QStringLiteral("Wybierz rodzaj stada!"), rodzajPole);
+        return OdmowaInformacja(2, QStringLiteral("Wybierz rodzaj stada!"), rodzajPole);
     const QString linia = p.value(QStringLiteral("LiniaProdukcyjna")).trimmed();
     const QString liniaPole = QStringLiteral("ComboLiniaProdukcyjna");
     if (k.hodowlana && linia.isEmpty())
-        return wspolne::OdmowaInformacja(3, QStringLiteral("Wybierz linię produkcyjną!"), liniaPole);
+        return OdmowaInformacja(3, QStringLiteral("Wybierz linię produkcyjną!"), liniaPole);
     if (!k.hodowlana && !linia.isEmpty())
-        return wspolne::OdmowaInformacja(
+        return OdmowaInformacja(
             3,
             WierszeKomunikatu({QStringLiteral("Linię produkcyjną należy uzupełnić tylko dla kur hodowlanych!"),
                    QStringLiteral("Dla pozostałych wartość pola powinna być pusta!"),
@@ -109,7 +108,7 @@ std::optional<Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p) {
              QStringLiteral("Liczba ptaków w stadach w odchowie w dniu wstawienia na podstawie faktury")}};
         for (const auto& [kol, podpis] : odchow)
             if (!p.value(kol).isEmpty())
-                return wspolne::OdmowaInformacja(
+                return OdmowaInformacja(
                     4,
                     WierszeKomunikatu({QStringLiteral("W przypadku kur brojlerów pole '") + podpis +
                                QStringLiteral("' musi być puste!"),

@@ -7,7 +7,7 @@
 // A farm frame is given to these rules as its texts keyed by the `Ferma` column names.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/salmonella/kategorie.h"
 
 #include <QMap>
@@ -36,12 +36,12 @@ QString KontrolkaFermy(const QString& kolumna);
 
 // `SprPoleLiczbowe`: a box holding a text that is not a number is refused with the plain
 // box "Nieprawidłowa wartość liczbowa!" / "Popraw!", the focus to `pole`.
-std::optional<wspolne::Odmowa> SprPoleLiczbowe(const QString& tekst, const QString& pole);
+std::optional<Odmowa> SprPoleLiczbowe(const QString& tekst, const QString& pole);
 
 // The checks of the farm save up to the WNI's uniqueness, in their order.
-std::optional<wspolne::Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p);
+std::optional<Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p);
 // The refusal of a new farm's WNI another farm holds.
-wspolne::Odmowa OdmowaWni(const QString& wni);
+Odmowa OdmowaWni(const QString& wni);
 
 // The write: a new farm (`id` empty) takes the highest `IdFerma` + 1 and is refused
 // (nullopt) when another farm holds its WNI; an edited farm writes the row of `id`. Both

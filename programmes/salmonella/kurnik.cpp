@@ -12,17 +12,17 @@ qint64 ProponowanyKurnik(const sql::Database& b, qint64 idFerma) {
     return max.isNull() ? 1 : max.toLongLong() + 1;
 }
 
-std::optional<wspolne::Odmowa> SprawdzKurnik(const QString& kurnik, const QString& obsada) {
+std::optional<Odmowa> SprawdzKurnik(const QString& kurnik, const QString& obsada) {
     // The number is required: an empty box is no number either.
     if (kurnik.trimmed().isEmpty() || !wspolne::NaCalkowita16(kurnik))
-        return wspolne::OdmowaZwykla(1, QStringLiteral("Nieprawidłowa wartość liczbowa!\rPopraw!"),
-                                     QStringLiteral("TextKurnik"));
+        return OdmowaZwykla(1, QStringLiteral("Nieprawidłowa wartość liczbowa!\rPopraw!"),
+                            QStringLiteral("TextKurnik"));
     return SprPoleLiczbowe(obsada, QStringLiteral("TextMaksymalnaObsada"));
 }
 
-wspolne::Odmowa OdmowaKurnika(const QString& kurnik) {
+Odmowa OdmowaKurnika(const QString& kurnik) {
     // The plain box with the exclamation icon.
-    wspolne::Odmowa o = wspolne::OdmowaZwykla(
+    Odmowa o = OdmowaZwykla(
         2, QStringLiteral("Kurnik ") + kurnik.trimmed() + QStringLiteral(" już istnieje.\rPopraw!"), QStringLiteral("TextKurnik"));
     o.okno.icon = msg::Icon::Warning;
     return o;

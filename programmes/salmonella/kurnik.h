@@ -3,7 +3,7 @@
 // its `IdKurnik` and the duplicate check in one transaction, and the deletion.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 
 #include <optional>
 
@@ -11,8 +11,8 @@ namespace tavrel::salmonella {
 
 qint64 ProponowanyKurnik(const sql::Database& b, qint64 idFerma);
 // The number and capacity boxes as numbers (the capacity may stay empty).
-std::optional<wspolne::Odmowa> SprawdzKurnik(const QString& kurnik, const QString& obsada);
-wspolne::Odmowa OdmowaKurnika(const QString& kurnik);
+std::optional<Odmowa> SprawdzKurnik(const QString& kurnik, const QString& obsada);
+Odmowa OdmowaKurnika(const QString& kurnik);
 // A new henhouse (`idKurnik` empty) is refused (nullopt) when the farm has its number,
 // compared as a number; an edited one writes its row. Returns the `IdKurnik`.
 std::optional<qint64> ZapiszKurnik(const sql::Database& b, qint64 idFerma, const QString& wni, const QString& kurnik,

@@ -9,7 +9,6 @@
 
 namespace tavrel::salmonella {
 
-using wspolne::Odmowa;
 
 namespace {
 
@@ -22,8 +21,8 @@ bool liczba(const QString& t) { return !t.isEmpty() && wspolne::CzyLiczba(t); }
 // A whole-number box of a 16-bit column: empty, or a number the column holds.
 std::optional<Odmowa> calkowita16(const QString& tekst, const QString& pole) {
     if (tekst.isEmpty() || wspolne::NaCalkowita16(tekst)) return std::nullopt;
-    return wspolne::OdmowaZwykla(5, QStringLiteral("Nieprawidłowa wartość liczbowa!") + KoniecWiersza + QStringLiteral("Popraw!"),
-                                 pole);
+    return OdmowaZwykla(5, QStringLiteral("Nieprawidłowa wartość liczbowa!") + KoniecWiersza + QStringLiteral("Popraw!"),
+                        pole);
 }
 
 struct PoleDaty {
@@ -72,11 +71,11 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
                                    bool urzedoweZapisane, const std::function<qint64()>& urzedowychBadan) {
     auto pole = [&](const QString& kol) { return KontrolkaStada(k, kol); };
     const QString kurnik = p.value(QStringLiteral("Kurnik"));
-    if (kurnik.isEmpty()) return wspolne::OdmowaInformacja(1, QStringLiteral("Wprowadź nr kurnika!"), pole("Kurnik"));
+    if (kurnik.isEmpty()) return OdmowaInformacja(1, QStringLiteral("Wprowadź nr kurnika!"), pole("Kurnik"));
     if (auto o = calkowita16(kurnik, pole("Kurnik"))) return o;
     const QString kolejne = p.value(QStringLiteral("KolejneStado"));
     if (kolejne.isEmpty())
-        return wspolne::OdmowaInformacja(3, QStringLiteral("Wprowadź nr kolejnego stada!"), pole("KolejneStado"));
+        return OdmowaInformacja(3, QStringLiteral("Wprowadź nr kolejnego stada!"), pole("KolejneStado"));
     if (auto o = calkowita16(kolejne, pole("KolejneStado"))) return o;
     for (const char* kol : {"Rok", "PtakowWStadzieWDniuWstawienia", "PtakowWStadzieWOdchowieWDniuWstawienia",
                             "PtakowWStadzieNieObjetychProgramem"})
@@ -85,7 +84,7 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
     for (const PoleDaty& d : polaDat()) {
         const QString t = p.value(d.kolumna).trimmed();
         if (!t.isEmpty() && !DataPola(t))
-            return wspolne::OdmowaInformacja(
+            return OdmowaInformacja(
                 6, QStringLiteral("Nieprawidłowa data w polu '") + d.podpis + QStringLiteral("'!") + KoniecWiersza +
                        QStringLiteral("Wybierz prawidłową datę z kalendarza!"),
                 pole(d.kolumna));
@@ -96,13 +95,13 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
     for (const auto& [kol, tekst] : pozne) {
         const auto d = DataPola(p.value(QLatin1String(kol)).trimmed());
         if (d && *d > dataRobocza)
-            return wspolne::OdmowaInformacja(
+            return OdmowaInformacja(
                 6, QString::fromUtf8(tekst) + KoniecWiersza + QStringLiteral("Wybierz prawidłową datę z kalendarza!"),
                 QStringLiteral("Com") + QLatin1String(kol));
     }
     const QString odchow = QStringLiteral("PtakowWStadzieWOdchowieWDniuWstawienia");
     if (k.kod == QLatin1String("KB") && !p.value(odchow).isEmpty())
-        return wspolne::OdmowaInformacja(
+        return OdmowaInformacja(
             8,
             QStringLiteral("W przypadku kur brojlerów pole 'Liczba ptaków w stadach w odchowie  w dniu wstawienia na "
                            "podstawie faktury' musi być puste!") +
@@ -110,25 +109,25 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
             pole(odchow));
     const QString nieObj = QStringLiteral("StadoNieObjeteProgramem");
     if (zaznaczone(p, k.kolumnaStadaObjetego()) && zaznaczone(p, nieObj))
-        return wspolne::OdmowaOstrzezenie(9,
-                                          QStringLiteral("Nie możesz jednocześnie zaznaczyć 'stado objęte programem' i "
-                                                         "'stado nie objęte programem'") +
-                                              KoniecWiersza + QStringLiteral("Popraw!"));
+        return OdmowaOstrzezenie(9,
+                                 QStringLiteral("Nie możesz jednocześnie zaznaczyć 'stado objęte programem' i "
+                                                "'stado nie objęte programem'") +
+                                     KoniecWiersza + QStringLiteral("Popraw!"));
     const QString ptakiNie = p.value(QStringLiteral("PtakowWStadzieNieObjetychProgramem"));
     if (liczba(p.value(QStringLiteral("PtakowWStadzieWDniuWstawienia"))) && liczba(ptakiNie))
-        return wspolne::OdmowaOstrzezenie(
+        return OdmowaOstrzezenie(
             10,
             QStringLiteral("Nie możesz jednocześnie wpisać wartości do pól 'Liczba ptaków ... objętych programem' i "
                            "'Liczba ptaków w stadach nie objętych programem'") +
                 KoniecWiersza + QStringLiteral("Popraw!"));
     if (!zaznaczone(p, nieObj) && liczba(ptakiNie))
-        return wspolne::OdmowaOstrzezenie(
+        return OdmowaOstrzezenie(
             11, QStringLiteral("Jeżeli wpisujesz ilość do pola 'Liczba ptaków w stadach nie objętych programem'") + KoniecWiersza +
                     QStringLiteral("zaznacz 'stado nie objęte programem'") + KoniecWiersza + QStringLiteral("Popraw!"));
     const QString urz = KolumnaUrzedowych();
     const QString typy = QStringLiteral("'urzędowa rutynowa' lub 'urzędowa potwierdzająca' lub 'urzędowa z podejrzenia'");
     if (zaznaczone(p, urz) && !urzedoweZapisane)
-        return wspolne::OdmowaInformacja(
+        return OdmowaInformacja(
             12,
             QStringLiteral("Nie możesz zaznaczyć ręcznie: stado zbadane w ramach badań urzędowych w okresie "
                            "sprawozdawczym") +
@@ -138,7 +137,7 @@ std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const
                 KoniecWiersza + QStringLiteral("'Typ próbki' wartość: ") + typy,
             pole(urz));
     if (!zaznaczone(p, urz) && urzedoweZapisane && urzedowychBadan() > 0)
-        return wspolne::OdmowaInformacja(
+        return OdmowaInformacja(
             13,
             QStringLiteral("Nie możesz wyłączyć zaznaczenia: 'stado zbadane w ramach badań urzędowych w okresie "
                            "sprawozdawczym'") +

@@ -7,7 +7,7 @@
 // a check box's text is "tak" when ticked and empty otherwise.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/salmonella/kategorie.h"
 
 #include <QDate>
@@ -35,7 +35,7 @@ bool FlagaZaznaczona(const QString& wartosc);
 // `urzedowychBadan` is asked only when the box has been cleared: the number of the flock's
 // stored tests of an official type. A date box holding a text that is no date is refused
 // naming the field.
-std::optional<wspolne::Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const QDate& dataRobocza,
+std::optional<Odmowa> SprawdzStado(const Kategoria& k, const PolaStada& p, const QDate& dataRobocza,
                                             bool urzedoweZapisane, const std::function<qint64()>& urzedowychBadan);
 // The count the official-test flag's clearing checks: the tests of the farm with the
 // stored henhouse, flock number and year whose sample type is an official one.
@@ -43,7 +43,7 @@ qint64 UrzedoweBadaniaStada(const sql::Database& b, qint64 idFerma, const QVaria
                             const QVariant& rok);
 
 // The refusal of a new flock whose farm, henhouse, flock number and year another holds.
-wspolne::Odmowa OdmowaDuplikatuStada(const PolaStada& p);
+Odmowa OdmowaDuplikatuStada(const PolaStada& p);
 
 // The write: a new flock (`idStado` empty) of the farm takes the table's highest
 // `IdStado` + 1 and is refused (nullopt) when the farm holds a flock of that henhouse,

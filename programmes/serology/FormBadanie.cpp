@@ -26,7 +26,7 @@
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/ramki_okna.h"
-#include "programmes/common/probki_numeracja.h"
+#include "programmes/common/numeracja.h"
 #include "programmes/common/probki_wyniki.h"
 #include "ui_FormBadanie.h"
 #include "platform/sql/poprawki.h"

@@ -8,7 +8,7 @@
 #include "platform/desktop/wpisywanie.h"
 #include "platform/desktop/zatrzymanie_okna.h"
 #include "programmes/common/partia_reguly.h"
-#include "programmes/common/tabele_robocze.h"
+#include "db/tabele_robocze.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/common/wydruk_protokolu.h"
 #include "ui_FormMetBadStr.h"
@@ -55,7 +55,7 @@ void FormMetBadStr::ustawPartie(const QString& partia) { ui->LabPartia->setText(
 void FormMetBadStr::ok() {
     try {
         const sql::Database& robot = g().BazaRobot;
-        wspolne::UtworzTabeleRobocze(robot);
+        db::UtworzTabeleRobocze(robot);
         auto wiersze = robot.select(QStringLiteral("SELECT ") + robot.idSelect() + QStringLiteral(" FROM Partia"));
         // The report's caller empties the work tables before it asks for the header: the
         // batch's row is staged here from the month's database, so that the entries have

@@ -488,7 +488,7 @@ bool FormPartia::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void FormPartia::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
+void FormPartia::pokazOdmowe(const Odmowa& o) { PokazOdmowe(this, o); }
 
 wspolne::SiatkiPartii FormPartia::siatki() const { return wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG); }
 wspolne::PolaPartii FormPartia::polaPartii() const { return wspolne::PolaPartiiZ(*ui); }
@@ -780,7 +780,7 @@ void FormPartia::zapiszSiedzibe() {
         const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
         if (sprawdz) {
             if (const auto o = wspolne::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod, 7)) return pokazOdmowe(*o);
-            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) wspolne::PokazOdmowe(this, *ostrzezenie);
+            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) PokazOdmowe(this, *ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const wspolne::WynikSiedziby w =

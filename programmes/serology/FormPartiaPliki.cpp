@@ -66,7 +66,7 @@ public:
         const auto nieLiczba = [this] {
             // the batch's editing opened under the box, its count box focused after it
             o.edycjaPartii();
-            wspolne::PokazOdmowe(&o, wspolne::OdmowaOstrzezenie(
+            PokazOdmowe(&o, OdmowaOstrzezenie(
                                          0,
                                          QStringLiteral("Przerywam wysyłanie z powodu nieprawidłowego wpisu ilości próbek na poziomie partii!\n"
                                                         "W polu tym powinna znajdować się wartość numeryczna!\n"

@@ -8,8 +8,6 @@
 
 namespace tavrel::wlosnie {
 
-using wspolne::OdmowaInformacja;
-using wspolne::OdmowaZwykla;
 
 std::optional<sql::Row> ZnajdzKlienta(const sql::Database& stale, const QString& wni) {
     return stale.first(QStringLiteral("SELECT * FROM ZAKLAD WHERE IdRzezni = ?"), {wni});

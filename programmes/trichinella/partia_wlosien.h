@@ -4,14 +4,13 @@
 // check again inside its transaction so that two workstations cannot store one number twice.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 
 #include <QString>
 #include <optional>
 
 namespace tavrel::wlosnie {
 
-using wspolne::Odmowa;
 
 // The client of the register ZAKLAD whose IdRzezni equals the number (as data, untrimmed).
 std::optional<sql::Row> ZnajdzKlienta(const sql::Database& stale, const QString& wni);

@@ -7,8 +7,6 @@
 
 namespace tavrel::wlosnie {
 
-using wspolne::OdmowaInformacja;
-using wspolne::OdmowaZwykla;
 
 QStringList MaterialyWlosien() {
     return {QStringLiteral("filary przepony"),   QStringLiteral("część żebrowa przepony"),

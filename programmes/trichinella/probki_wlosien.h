@@ -4,7 +4,7 @@
 // order, and the write, which runs the two uniqueness checks again inside its transaction.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 
 #include <QDate>
 #include <QList>
@@ -16,7 +16,6 @@
 
 namespace tavrel::wlosnie {
 
-using wspolne::Odmowa;
 
 // The material list and the remark hints of the frames, in list order.
 QStringList MaterialyWlosien();

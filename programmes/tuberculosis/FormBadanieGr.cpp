@@ -22,7 +22,6 @@
 #include "programmes/common/cattle/probki_gruzlica.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/probki_kolczyk.h"
-#include "programmes/common/probki_numeracja.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
@@ -42,7 +41,6 @@
 
 namespace tavrel::gruzlica {
 
-using wspolne::Odmowa;
 using wspolne::ZrodloDanych;
 
 namespace {
@@ -265,7 +263,7 @@ bool FormBadanieGr::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void FormBadanieGr::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
+void FormBadanieGr::pokazOdmowe(const Odmowa& o) { PokazOdmowe(this, o); }
 
 void FormBadanieGr::pokazRamkeBadania() {
     const QString k = badaj();

@@ -34,7 +34,6 @@
 
 namespace tavrel::gruzlica {
 
-using wspolne::Odmowa;
 using wspolne::ZrodloDanych;
 
 namespace {
@@ -338,7 +337,7 @@ bool FormPartiaGr::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void FormPartiaGr::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
+void FormPartiaGr::pokazOdmowe(const Odmowa& o) { PokazOdmowe(this, o); }
 
 wspolne::SiatkiPartii FormPartiaGr::siatki() const { return wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG); }
 wspolne::PolaPartii FormPartiaGr::polaPartii() const { return wspolne::PolaPartiiZ(*ui); }
@@ -640,7 +639,7 @@ void FormPartiaGr::zapiszSiedzibe() {
         if (sprawdz) {
             const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
             if (const auto o = wspolne::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod, 7)) return pokazOdmowe(*o);
-            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) wspolne::PokazOdmowe(this, *ostrzezenie);
+            if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) PokazOdmowe(this, *ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const auto w = ZapiszSiedzibeGr(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),

@@ -11,7 +11,6 @@
 
 namespace tavrel::gruzlica {
 
-using wspolne::Odmowa;
 
 // "1" single, "2" comparative, "3" strict comparative.
 QString NazwaBadania(const QString& badaj);          // "POJEDYNCZE", "PORÓWNAWCZE", "ZAOSTRZONE"

@@ -11,7 +11,7 @@
 #include "core/exchange/linie.h"
 #include "platform/sql/database.h"
 #include "platform/desktop/messages.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/cattle/plik_partii_serologii.h"
 

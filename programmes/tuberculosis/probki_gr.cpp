@@ -278,7 +278,7 @@ std::optional<Odmowa> OstrzezenieWyniku(const QString& badaj, const QString& wyn
         tekst = QStringLiteral("Uwaga! Wynik ") + w + QStringLiteral(" w badaniu porównawczym!");
     else
         return std::nullopt;
-    return wspolne::OdmowaOstrzezenie(0, tekst);
+    return OdmowaOstrzezenie(0, tekst);
 }
 
 }  // namespace tavrel::gruzlica

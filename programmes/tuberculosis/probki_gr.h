@@ -10,7 +10,6 @@
 
 namespace tavrel::gruzlica {
 
-using wspolne::Odmowa;
 
 // The identity fields of the frame (texts as typed).
 struct DaneZwierzecia {

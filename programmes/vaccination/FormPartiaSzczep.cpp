@@ -36,7 +36,6 @@
 
 namespace tavrel::szczepienia {
 
-using wspolne::Odmowa;
 
 namespace {
 
@@ -313,7 +312,7 @@ void FormPartiaSzczep::Klawisze(bool Funk, bool Funk1) {
     ui->LabData->setEnabled(Funk1);
 }
 
-void FormPartiaSzczep::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
+void FormPartiaSzczep::pokazOdmowe(const Odmowa& o) { PokazOdmowe(this, o); }
 
 std::optional<std::pair<qint64, qint64>> FormPartiaSzczep::edytowany() const {
     if (NowaPartia || DataPartia->pusty()) return std::nullopt;

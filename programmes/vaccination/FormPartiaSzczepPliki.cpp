@@ -153,10 +153,10 @@ public:
                 const int w = o.DataPartia->znajdz(QStringLiteral("Partia"), nr.toLongLong());
                 if (w >= 0) o.DataPartia->ustawPozycje(w);
                 ZaznaczWiersz(ui.DBGridPartia);
-                wspolne::PokazOdmowe(&o, wspolne::OdmowaInformacja(0,
-                                                                   QStringLiteral("Przerywam wysyłanie z powodu braku kompletu danych w partii nr: ") + nr +
-                                                                       QStringLiteral("\nUstaw czystopis i wyślij ponownie!"),
-                                                                   QStringLiteral("ComPopraw")));
+                PokazOdmowe(&o, OdmowaInformacja(0,
+                                                 QStringLiteral("Przerywam wysyłanie z powodu braku kompletu danych w partii nr: ") + nr +
+                                                     QStringLiteral("\nUstaw czystopis i wyślij ponownie!"),
+                                                 QStringLiteral("ComPopraw")));
                 return;
             }
             if (!Pytanie(pytanie, QStringLiteral("PYTANIE!"))) return;

@@ -61,9 +61,6 @@ bool numerZajety(const sql::Database& program, qint64 nr, std::optional<qint64> 
 
 std::optional<Odmowa> sprawdzCzystopis(const DaneSzczepienia& d, const sql::Database& program,
                                        std::optional<std::pair<qint64, qint64>> edytowany) {
-    using wspolne::OdmowaInformacja;
-    using wspolne::OdmowaOstrzezenie;
-    using wspolne::OdmowaZwykla;
     if (!DataPola(d.data)) return OdmowaZwykla(1, QStringLiteral("Wybierz datę szczepienia!"), QStringLiteral("ComDataSzczep"));
     if (d.lekarz.isEmpty()) return OdmowaZwykla(2, QStringLiteral("Wybierz lecznicę i lekarza!"), QStringLiteral("ComboLecznica"));
     if (d.nrGospod.isEmpty())
@@ -198,7 +195,6 @@ Odmowa NumerZajety(qint64 nr) {
 
 std::optional<Odmowa> SprawdzSzczepienie(const DaneSzczepienia& d, const QString& kodAktywny, const sql::Database& stale,
                                          const sql::Database& program, std::optional<std::pair<qint64, qint64>> edytowany) {
-    using wspolne::OdmowaZwykla;
     if (d.powiat != kodAktywny)
         return Odmowa{30,
                       msg::Box{Ostrzezenie,
@@ -230,11 +226,11 @@ std::optional<Odmowa> SprawdzSzczepienie(const DaneSzczepienia& d, const QString
     if (d.rodzaj.toLower() == QLatin1String("tuczarnia")) {
         for (int i = 0; i < Kategorie().size(); ++i)
             if (Liczba(d.ilosci.value(i)))
-                return wspolne::OdmowaInformacja(37,
-                                                 QStringLiteral("W przypadku tuczarni nie można szczepić:\n"
-                                                                "Knurów,  Knurków hodowlanych, Macior, Loszek hodowlanych\n"
-                                                                "Usuń wprowadzone wartości z powyższych pól!"),
-                                                 QStringLiteral("TextKnurow1"));
+                return OdmowaInformacja(37,
+                                        QStringLiteral("W przypadku tuczarni nie można szczepić:\n"
+                                                       "Knurów,  Knurków hodowlanych, Macior, Loszek hodowlanych\n"
+                                                       "Usuń wprowadzone wartości z powyższych pól!"),
+                                        QStringLiteral("TextKnurow1"));
     }
     const qint64 n = wZakresie(nr, 16, QStringLiteral("Partia"));
     if ((!edytowany || edytowany->second != n) && numerZajety(program, n, edytowany ? std::optional(edytowany->first) : std::nullopt)) {
@@ -315,7 +311,6 @@ int NastepnyLp(const sql::Database& program, qint64 partia, const QString& typ) 
 
 std::optional<Odmowa> SprawdzNumer(const sql::Database& program, qint64 partia, const QString& nr, const QString& lp,
                                    const std::optional<QString>& przedEdycja) {
-    using wspolne::OdmowaOstrzezenie;
     const QString n = nr.trimmed();
     if (n.isEmpty()) return OdmowaOstrzezenie(1, QStringLiteral("Wprowadź numer!"), QStringLiteral("TextNr"));
     if (lp.isEmpty()) return OdmowaOstrzezenie(2, QStringLiteral("Wprowadź Lp!"), QStringLiteral("TextLp"));
@@ -378,8 +373,8 @@ std::optional<std::pair<QString, QString>> SzczepionkaONazwie(const sql::Databas
 }
 
 std::optional<Odmowa> SprawdzSzczepionke(const QString& nazwa, const QString& data) {
-    if (nazwa.trimmed().isEmpty()) return wspolne::OdmowaInformacja(1, QStringLiteral("Wpisz nazwę!"), QStringLiteral("TextSzNazwa"));
-    if (!DataPola(data)) return wspolne::OdmowaZwykla(2, QStringLiteral("Wybierz datę ważności!"), QStringLiteral("ComSzData"));
+    if (nazwa.trimmed().isEmpty()) return OdmowaInformacja(1, QStringLiteral("Wpisz nazwę!"), QStringLiteral("TextSzNazwa"));
+    if (!DataPola(data)) return OdmowaZwykla(2, QStringLiteral("Wybierz datę ważności!"), QStringLiteral("ComSzData"));
     return std::nullopt;
 }
 

@@ -6,7 +6,7 @@
 // other programmes' reports share.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 
 #include <QList>
 #include <QString>
@@ -15,7 +15,6 @@
 
 namespace tavrel::szczepienia {
 
-using wspolne::Odmowa;
 
 // One breeding category: its code (the count column of PARTIA and Typ of its Badanie
 // rows), the words the window and the count check use, and the protocol's field.

@@ -4,10 +4,12 @@
 // window's label through EtykietaGlowna, a bill editor's box through its model's tekst()) to a
 // reader of stored dates (CzytajDate) or to Qt's own date parsing (QDate::fromString, a
 // locale's toDate). The stored-date reader stays for exchange files, sheets and stored texts.
-// Nor does any file but the readers' own parse a date from text in a format of the program's
-// (QDate::fromString, QDateTime::fromString: only a stored moment's ISO form is no such
-// format), or split a text at its dots into a date; and the date format itself
-// ("dd.MM.yyyy") is named in platform/dateformat.h alone (DomyslnyFormatDaty).
+// Nor does any file but the readers' own parse a date from text (QDate::fromString,
+// QDateTime::fromString, a locale's toDate or toDateTime), in a format of the program's or in
+// a stored moment's ISO form (that has its reader too, ChwilaIso, with ChwilaZWartosci and
+// DataZWartosci standing on it), or split a text at its dots, dashes or slashes into a date, or
+// cut one from a text's pieces; and the date format itself ("dd.MM.yyyy") is named in
+// platform/dateformat.h alone (DomyslnyFormatDaty).
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -19,12 +21,15 @@
 
 namespace {
 
-// The argument list opening at `od` (its "("), to its closing ")"; empty when unbalanced.
+// The argument list opening at `od` (its "(", or a braced list's "{"), to its closing ")" or
+// "}"; empty when unbalanced.
 QString ArgumentyCzytnika(const QString& kod, qsizetype od) {
+    const QChar otwarcie = kod[od];
+    const QChar zamkniecie = otwarcie == u'{' ? u'}' : u')';
     int glebokosc = 0;
     for (qsizetype i = od; i < kod.size(); ++i) {
-        if (kod[i] == u'(') ++glebokosc;
-        else if (kod[i] == u')' && --glebokosc == 0) return kod.mid(od + 1, i - od - 1);
+        if (kod[i] == otwarcie) ++glebokosc;
+        else if (kod[i] == zamkniecie && --glebokosc == 0) return kod.mid(od + 1, i - od - 1);
     }
     return {};
 }
@@ -33,7 +38,7 @@ QString ArgumentyCzytnika(const QString& kod, qsizetype od) {
 // as "path:line: reader".
 QStringList DatyZPolaObok(const QString& korzen) {
     static const QRegularExpression czytnik(
-        QStringLiteral(R"((?<![\w:])(CzytajDate|dataZTekstu|QDate\s*::\s*fromString|(?:\.|->)\s*toDate)\s*\()"));
+        QStringLiteral(R"((?<![\w:])(CzytajDate|ChwilaIso|dataZTekstu|QDate\s*::\s*fromString|(?:\.|->)\s*toDate)\s*\()"));
     static const QRegularExpression tekstPola(
         QStringLiteral(R"((?:->|\.)\s*(?:text|toPlainText|currentText|displayText)\s*\(\s*\)|)"
                        R"(\bEtykietaGlowna\s*\(|(?:->|\.)\s*tekst\s*\()"));
@@ -59,15 +64,24 @@ bool PlikCzytnika(const QString& plik) {
 
 // The dates parsed outside the readers and the date format named outside its one place
 // (DomyslnyFormatDaty in platform/dateformat.h), in the program's files under `korzen`, as
-// "path:line: what". Qt's parsing is left to the readers but for a stored moment's ISO form
-// (Qt::ISODate, a pattern beginning "yyyy-MM-dd"), which is no format of the program's; a
-// text split at its dots and made a date is a reader of its own.
+// "path:line: what". Qt's parsing is left to the readers, a stored moment's ISO form too (an
+// ISO chain of its own, Qt::ISODate tried and then a pattern, is a reader apart); a text split
+// at its dots, dashes or slashes and made a date, or a date made of a text's pieces, is a
+// reader of its own.
 QStringList DatyPoSwojemu(const QString& korzen) {
-    static const QRegularExpression parsowanie(QStringLiteral(R"((?<![\w:])(?:QDate|QDateTime)\s*::\s*fromString\s*\()"));
-    static const QRegularExpression iso(QStringLiteral(R"(,\s*(?:Qt\s*::\s*ISODate(?:WithMs)?|QStringLiteral\s*\(\s*\x22yyyy-MM-dd[^\x22]*\x22\s*\))\s*$)"));
-    static const QRegularExpression podzial(
-        QStringLiteral(R"(\.\s*split\s*\(\s*(?:u?\x27\.\x27|QStringLiteral\s*\(\s*\x22\.\x22\s*\)|QLatin1Char\s*\(\s*\x27\.\x27\s*\)|\x22\.\x22)\s*[,)])"));
+    // Qt's own parsing of a date: the classes' fromString, a locale's toDate or toDateTime
+    // given a text (a value's toDate() takes none)
+    static const QRegularExpression parsowanie(QStringLiteral(
+        R"((?<![\w:])(?:QDate|QDateTime)\s*::\s*fromString\s*\(|(?:\.|->)\s*toDate(?:Time)?\s*\(\s*[^)\s])"));
+    static const QRegularExpression podzial(QStringLiteral(
+        R"(\.\s*split\s*\(\s*(?:u?\x27[-./]\x27|QStringLiteral\s*\(\s*\x22[-./]\x22\s*\)|QLatin1Char\s*\(\s*\x27[-./]\x27\s*\)|\x22[-./]\x22)\s*[,)])"));
     static const QRegularExpression nowaData(QStringLiteral(R"((?<![\w:])QDate\s*[({])"));
+    // a date made: QDate(...), QDateTime{...}, or a variable made so (QDate d(...))
+    static const QRegularExpression robionaData(
+        QStringLiteral(R"((?<![\w:])QDate(?:Time)?(?:\s+[A-Za-z_]\w*)?\s*[({])"));
+    // a text's piece (a list's first() or last() takes no argument)
+    static const QRegularExpression kawalek(
+        QStringLiteral(R"((?:\.|->)\s*(?:mid|left|right|sliced|first|last|section)\s*\(\s*[^)\s])"));
     static const QRegularExpression literal(QStringLiteral(R"(\x22dd\.MM\.yyyy\x22)"));
     QStringList znalezione;
     const QDir baza(korzen);
@@ -90,16 +104,17 @@ QStringList DatyPoSwojemu(const QString& korzen) {
                     znalezione << QStringLiteral("%1:%2: the date format named").arg(plik).arg(wiersz(m.capturedStart()));
             }
         if (PlikCzytnika(plik)) continue;
-        for (auto it = parsowanie.globalMatch(kod); it.hasNext();) {
-            const auto m = it.next();
-            const QString argumenty = wZrodle(m.capturedEnd(), ArgumentyCzytnika(kod, m.capturedEnd() - 1).size());
-            if (!iso.match(argumenty).hasMatch())
-                znalezione << QStringLiteral("%1:%2: a date parsed outside the readers").arg(plik).arg(wiersz(m.capturedStart()));
-        }
+        for (auto it = parsowanie.globalMatch(kod); it.hasNext();)
+            znalezione << QStringLiteral("%1:%2: a date parsed outside the readers").arg(plik).arg(wiersz(it.next().capturedStart()));
         for (auto it = podzial.globalMatch(wZrodle(0, kod.size())); it.hasNext();) {
             const auto m = it.next();
             if (nowaData.match(kod.mid(m.capturedEnd(), 400)).hasMatch())
                 znalezione << QStringLiteral("%1:%2: a date split by hand").arg(plik).arg(wiersz(m.capturedStart()));
+        }
+        for (auto it = robionaData.globalMatch(kod); it.hasNext();) {
+            const auto m = it.next();
+            if (kawalek.match(ArgumentyCzytnika(kod, m.capturedEnd() - 1)).hasMatch())
+                znalezione << QStringLiteral("%1:%2: a date cut from a text by hand").arg(plik).arg(wiersz(m.capturedStart()));
         }
     }
     return znalezione;
@@ -141,9 +156,24 @@ private Q_SLOTS:
         QTest::newRow("a text split at its dots")
             << "core/d.cpp" << "const QStringList c = t.split(u'.');\nif (c.size() == 3) return QDate(c[2].toInt(), c[1].toInt(), c[0].toInt());"
             << "core/d.cpp:1: a date split by hand";
-        QTest::newRow("a stored moment's ISO form")
-            << "platform/report/f.cpp" << "QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);\nQDate d = QDate::fromString(s.left(10), Qt::ISODate);\n"
-                                          "QDateTime u = QDateTime::fromString(t, QStringLiteral(\"yyyy-MM-ddTHH:mm:ss\"));" << "";
+        QTest::newRow("an ISO chain of its own")
+            << "platform/report/f.cpp" << "QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);\nif (!dt.isValid()) dt = QDate::fromString(s.left(10), Qt::ISODate).startOfDay();\n"
+                                          "QDateTime u = QDateTime::fromString(t, QStringLiteral(\"yyyy-MM-ddTHH:mm:ss\"));"
+            << "platform/report/f.cpp:1: a date parsed outside the readers\nplatform/report/f.cpp:2: a date parsed outside the readers\n"
+               "platform/report/f.cpp:3: a date parsed outside the readers";
+        QTest::newRow("a stored date's ISO form then the program's")
+            << "db/k.cpp" << "if (const QDate d = QDate::fromString(s, QStringLiteral(\"yyyy-MM-dd\")); d.isValid()) return d;\nif (const auto d = CzytajDate(s)) return *d;"
+            << "db/k.cpp:1: a date parsed outside the readers";
+        QTest::newRow("an ISO text split at its dashes")
+            << "mainwindow/s.cpp" << "const QStringList c = t.left(10).split(QLatin1Char('-'));\nreturn QDate(c[0].toInt(), c[1].toInt(), c[2].toInt());"
+            << "mainwindow/s.cpp:1: a date split by hand";
+        QTest::newRow("an ISO text cut into its numbers")
+            << "platform/sheets/x.cpp" << "QDate d(t.left(4).toInt(),\n        t.mid(5, 2).toInt(), t.mid(8, 2).toInt());\nQDate e{s.sliced(0, 4).toInt(), 1, 1};"
+            << "platform/sheets/x.cpp:1: a date cut from a text by hand\nplatform/sheets/x.cpp:3: a date cut from a text by hand";
+        QTest::newRow("a locale's parsing")
+            << "core/l.cpp" << "QDateTime c = QLocale::c().toDateTime(t, f);\nQDate d = w.value(0).toDate();" << "core/l.cpp:1: a date parsed outside the readers";
+        QTest::newRow("the stored readers")
+            << "platform/report/f.cpp" << "QDateTime dt = ChwilaZWartosci(v);\nQDateTime c = ChwilaIso(t);\nQDate d = DataZWartosci(v);\nQDate e(lata.first(), m, 1);" << "";
         QTest::newRow("a version split at its dots")
             << "core/w.cpp" << "const QStringList c = t.split(u'.');\nreturn c.value(0).toInt();" << "";
         QTest::newRow("the format in its comment") << "core/t.h" << "// dates are shown as \"dd.MM.yyyy\"\nQString f();" << "";
@@ -188,6 +218,8 @@ private Q_SLOTS:
         QTest::newRow("a file's field by the stored reader")
             << "programmes/common/k.cpp" << "const auto d = CzytajDate(Pole(l, 5));" << "";
         QTest::newRow("a stored value") << "programmes/common/k.cpp" << "QDate d = w.value(0).toDate();" << "";
+        QTest::newRow("a box given to the ISO reader")
+            << "mainwindow/o.cpp" << "const QDateTime c = ChwilaIso(ui->TextOd->text());" << "mainwindow/o.cpp:1: ChwilaIso";
         QTest::newRow("the one reader's own folder")
             << "platform/data_wpisana.cpp" << "auto d = CzytajDate(pole->text());" << "";
     }

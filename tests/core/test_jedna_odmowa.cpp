@@ -186,7 +186,7 @@ private Q_SLOTS:
         QTest::newRow("the one display in its file") << "platform/desktop/odmowa.cpp" << "void PokazOdmowe(QWidget* okno, const Odmowa& o) {\n}"
                                                      << "";
         QTest::newRow("a window handing its refusal on")
-            << "programmes/x/F.cpp" << "void F::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }" << "";
+            << "programmes/x/F.cpp" << "void F::pokazOdmowe(const Odmowa& o) { PokazOdmowe(this, o); }" << "";
         QTest::newRow("a refusal of its own shape under another name")
             << "programmes/billing/e.h" << "struct BladGodzin {\n    QString tekst;\n    QString pole;\n};"
             << "programmes/billing/e.h:1: a refusal type BladGodzin";

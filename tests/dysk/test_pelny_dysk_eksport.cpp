@@ -5,7 +5,7 @@
 // be written and why; once space is freed the same action succeeds.
 #include "core/config.h"
 #include "db/serologia.h"
-#include "exports/eksport_miesieczny.h"
+#include "exports/wysylka_miesieczna.h"
 #include "exports/konserwacja.h"
 #include "exports/eksport_wspolne.h"
 #include "mainwindow/pierwszystart.h"

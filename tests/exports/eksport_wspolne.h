@@ -28,8 +28,27 @@ inline const db::Okres OkresMarzec2024{Marzec2024, QStringLiteral("1401"), QStri
 // A row put into the open month file.
 inline void wstaw(const QString& tabela, const QVariantMap& w) { g().BazaProgramu.insert(tabela, w); }
 
-struct Glowne {
-    explicit Glowne(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = Marzec2024) {
+// The installation the runs read: the constants database with the district's town, the
+// working database and the export folder, the working date set; no window.
+struct Instalacja {
+    explicit Instalacja(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = Marzec2024) {
+        g().DataRobocza = data;
+        QDir().mkpath(fx.local(R"(R:\Dane)"));
+        QDir().mkpath(fx.local(R"(C:\Tavrel\Dane)"));
+        QDir().mkpath(fx.local(R"(C:\Tavrel\Eksport)"));
+        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
+        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", kodPiw}, {"Miasto", "Łódź"}});
+        g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Dane\Robot.mdb)"));
+    }
+    Fixture fx;
+};
+
+// The installation with a main window holding the labels, frames and progress bar the runs
+// drive, the mail captured and the questions answered by their opening words.
+struct Glowne : Instalacja {
+    explicit Glowne(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = Marzec2024)
+        : Instalacja(kodPiw, data) {
         okno.setObjectName(QStringLiteral("aMain"));
         etykieta(QStringLiteral("LabelKodPiw"), kodPiw);
         etykieta(QStringLiteral("LabelData"), data.toString(QStringLiteral("dd.MM.yyyy")));
@@ -49,15 +68,7 @@ struct Glowne {
         czekaj->hide();
         doDad->hide();
         g().OknoGlowne = &okno;
-        g().DataRobocza = data;
 
-        QDir().mkpath(fx.local(R"(R:\Dane)"));
-        QDir().mkpath(fx.local(R"(C:\Tavrel\Dane)"));
-        QDir().mkpath(fx.local(R"(C:\Tavrel\Eksport)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", kodPiw}, {"Miasto", "Łódź"}});
-        g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Dane\Robot.mdb)"));
         mail::setNadawca([this](const mail::Wiadomosc& w) {
             wyslane << w;
             return mail::Wynik{};
@@ -91,7 +102,6 @@ struct Glowne {
     }
     static bool jest7za() { return !QStandardPaths::findExecutable(QStringLiteral("7za")).isEmpty(); }
 
-    Fixture fx;
     QWidget okno;
     QLabel* mailDad = nullptr;
     QFrame* czekaj = nullptr;

@@ -1,12 +1,15 @@
 // The monthly files for the voivodeship office: each file's bytes from a month the test
-// fills, the run's boxes, dialog, packing and mail, and the ends that write nothing.
+// fills, the run's boxes, dialog, packing and mail, and the ends that write nothing; the
+// month's lines built alone, without a window.
 #include "db/programy/bazy_programow.h"
 #include "db/serologia.h"
 #include "eksport_wspolne.h"
-#include "exports/eksport_miesieczny.h"
+#include "exports/plik_miesieczny.h"
+#include "exports/wysylka_miesieczna.h"
 #include "support/serwer.h"
 #include "support/testmain.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -419,5 +422,60 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(EksportAujBtvTest)
+
+// The month's lines as a caller without a window builds them: no window made and no box
+// shown, the tables told with their row counts as the progress frames would show them, the
+// file's name and mail subject from the district's town in the constants database.
+class PlikMiesiecznyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theMonthIsBuiltWithoutAWindow_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("linie");
+        QTest::addColumn<QStringList>("tabele");
+        QTest::addColumn<int>("wierszy");
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("temat");
+        QTest::newRow("serology month") << "Serologia" << linieSerologii()
+                                        << QStringList{"Partia (1)", "PartiaG (2)", "Badanie (2)", "EBB (2)", "Br (1)",
+                                                       "BrOK (1)"}
+                                        << 9 << "PIW1401-Łódź_Serologia_Miesiac_03-2024"
+                                        << "Serologia - Dane za okres 2024-03";
+        QTest::newRow("empty Aujeszky month") << "Aujeszky" << QStringList{} << QStringList{} << 0
+                                              << "PIW1401-Łódź_Aujeszky_Miesiac_03-2024"
+                                              << "Aujeszky - Dane za okres 2024-03";
+    }
+    void theMonthIsBuiltWithoutAWindow() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, linie);
+        QFETCH(QStringList, tabele);
+        QFETCH(int, wierszy);
+        QFETCH(QString, nazwa);
+        QFETCH(QString, temat);
+        Instalacja inst;
+        const bool serologia = program == QLatin1String("Serologia");
+        if (serologia)
+            miesiacSerologii();
+        else
+            db::programy::ComTworzBazyAuj(OkresMarzec2024);
+        inst.fx.messages.clear();
+        const eksport::Deklaracja& d = serologia ? eksport::Serologia() : eksport::Aujeszky();
+        QStringList powiedziane;
+        int napisane = 0;
+        const eksport::Postep postep{[&](const QString& t, int n) {
+                                         if (n >= 0) powiedziane << t + " (" + QString::number(n) + ")";
+                                     },
+                                     [&](int) { ++napisane; }};
+        const QString miasto = eksport::Miasto(g().BazaStale, "1401");
+        QCOMPARE(QStringList(eksport::Linie(g().BazaProgramu, d, "1401", miasto, Marzec2024, postep)), linie);
+        QCOMPARE(powiedziane, tabele);
+        QCOMPARE(napisane, wierszy);
+        QCOMPARE(eksport::NazwaPliku(d, "1401", miasto, Marzec2024), nazwa);
+        QCOMPARE(eksport::Temat(d, Marzec2024), temat);
+        QVERIFY(QApplication::allWidgets().isEmpty());
+        QVERIFY(inst.fx.messages.texts().isEmpty());
+    }
+};
+TAVREL_TEST(PlikMiesiecznyTest)
 
 #include "test_eksport_miesieczny.moc"

@@ -5,7 +5,7 @@
 #include "core/exchange/linie.h"
 #include "db/serologia.h"
 #include "eksport_wspolne.h"
-#include "exports/eksport_miesieczny.h"
+#include "exports/plik_miesieczny.h"
 #include "platform/codepage.h"
 #include "programmes/asf/pojedyncze_asf14.h"
 #include "programmes/billing/rachunki_zapisane.h"

@@ -2,6 +2,7 @@
 #include "platform/kwoty.h"
 #include "support/testmain.h"
 
+#include <QDateTime>
 #include <QSettings>
 #include <QTest>
 #include <limits>
@@ -69,6 +70,35 @@ private Q_SLOTS:
     }
 
     void missingDateIsEmptyText() { QCOMPARE(dataTekst(QDate()), QString()); }
+
+    // A stored moment's text: the ISO reader takes only a whole ISO text (what the move to the
+    // server and a column's conversion refuse otherwise), the stored-value reader also one
+    // with blanks around it or beginning with an ISO date (at its midnight).
+    void storedMoments_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QDateTime>("iso");
+        QTest::addColumn<QDateTime>("wartosc");
+        const QDateTime polnoc = QDate(2024, 3, 15).startOfDay();
+        const QDateTime chwila(QDate(2024, 3, 15), QTime(10, 11, 12));
+        QTest::newRow("a date alone") << "2024-03-15" << polnoc << polnoc;
+        QTest::newRow("with its time") << "2024-03-15T10:11:12" << chwila << chwila;
+        QTest::newRow("a blank for the T") << "2024-03-15 10:11:12" << chwila << chwila;
+        QTest::newRow("milliseconds") << "2024-03-15T10:11:12.345" << chwila.addMSecs(345) << chwila.addMSecs(345);
+        QTest::newRow("in UTC") << "2024-03-15T10:11:12Z" << QDateTime(QDate(2024, 3, 15), QTime(10, 11, 12), Qt::UTC)
+                                << QDateTime(QDate(2024, 3, 15), QTime(10, 11, 12), Qt::UTC);
+        QTest::newRow("blanks around it") << " 2024-03-15 " << QDateTime() << polnoc;
+        QTest::newRow("an ISO date and more") << "2024-03-15 rano" << QDateTime() << polnoc;
+        QTest::newRow("the program's format") << "15.03.2024" << QDateTime() << QDateTime();
+        QTest::newRow("no day such") << "2024-02-30" << QDateTime() << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime() << QDateTime();
+    }
+    void storedMoments() {
+        QFETCH(QString, tekst);
+        QFETCH(QDateTime, iso);
+        QFETCH(QDateTime, wartosc);
+        QCOMPARE(ChwilaIso(tekst), iso);
+        QCOMPARE(ChwilaZWartosci(tekst), wartosc);
+    }
 
     void numbersHaveADecimalComma() {
         const QLocale l = liczby();

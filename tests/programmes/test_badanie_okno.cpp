@@ -2,7 +2,7 @@
 // new sample, the aids of the entry frame, the next-sample chain with the bar code, the
 // edit of a sample with its tests changed, and the deletion of a sample.
 #include "core/siatka.h"
-#include "programmes/common/probki_numeracja.h"
+#include "programmes/common/numeracja.h"
 #include "support/na_ekranie.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"

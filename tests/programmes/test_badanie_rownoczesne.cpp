@@ -4,7 +4,7 @@
 // it was open here is never overwritten or made again without a word.
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/poprawki.h"
-#include "programmes/common/probki_numeracja.h"
+#include "programmes/common/numeracja.h"
 #include "programmes/common/probki_wyniki.h"
 #include "support/dziecko.h"
 #include "support/testmain.h"

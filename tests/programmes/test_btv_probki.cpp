@@ -347,7 +347,7 @@ private Q_SLOTS:
         KontekstProbkiBTV k = kontekst();
         zmiana(p, k);
         int pytania = 0;
-        const auto o = bluetongue::SprawdzProbkeBTV(p, k, [&](const wspolne::Odmowa&) {
+        const auto o = bluetongue::SprawdzProbkeBTV(p, k, [&](const Odmowa&) {
             ++pytania;
             return false;
         });
@@ -363,7 +363,7 @@ private Q_SLOTS:
     void monthQuestionYesGoesOn() {
         ProbkiBTV f;
         ProbkiBTV::probka(201, 5, 5, "PL123456789012");
-        QVERIFY(!bluetongue::SprawdzProbkeBTV(dobra(), kontekst(), [](const wspolne::Odmowa&) { return true; }));
+        QVERIFY(!bluetongue::SprawdzProbkeBTV(dobra(), kontekst(), [](const Odmowa&) { return true; }));
     }
 
     void columnsWritten() {

@@ -3,9 +3,8 @@
 // tests, the print column of the window, each protocol rendered to PDF, and the
 // report-header dialog.
 #include "programmes/serology/FormMetBadStr.h"
-#include "programmes/common/tabele_robocze.h"
-#include "programmes/common/wydruk_protokolu.h"
 #include "db/tabele_robocze.h"
+#include "programmes/common/wydruk_protokolu.h"
 #include "support/na_ekranie.h"
 #include "support/kontrolki.h"
 #include "support/strona.h"
@@ -471,8 +470,8 @@ private Q_SLOTS:
     void workTablesOfAnOlderInstallationGetTheirMissingColumns() {
         Srodowisko s;
         g().BazaRobot.createTable({QStringLiteral("PARTIA"), {{QStringLiteral("Partia"), sql::Typ::Long}}});
-        UtworzTabeleRobocze(g().BazaRobot);
-        UtworzTabeleRobocze(g().BazaRobot);
+        db::UtworzTabeleRobocze(g().BazaRobot);
+        db::UtworzTabeleRobocze(g().BazaRobot);
         QVERIFY(g().BazaRobot.column(QStringLiteral("PARTIA"), QStringLiteral("NrKolczPaszp")));
         // The older table is kept under its own spelling; no second one is made.
         QCOMPARE(g().BazaRobot.tables().filter(QRegularExpression(QStringLiteral("^partia$"),
@@ -490,7 +489,7 @@ private Q_SLOTS:
                                                             {QStringLiteral("Norma"), sql::Typ::Memo}}});
         g().BazaStale.insert(QStringLiteral("NORMY"), {{"IDNORMY", "PCA"}, {"Norma", "stara"}});
         // The report empties the work tables before it asks: the dialog stages the batch itself.
-        UtworzTabeleRobocze(g().BazaRobot);
+        db::UtworzTabeleRobocze(g().BazaRobot);
         FormMetBadStr d;
         d.ustawPartie(QStringLiteral("5"));
         d.show();

@@ -12,7 +12,6 @@
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
-#include "programmes/aujeszky/billing/plik_rachunkow_auj.h"
 #include "programmes/aujeszky/billing/rachunek_auj.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/common/zrodlo_danych.h"

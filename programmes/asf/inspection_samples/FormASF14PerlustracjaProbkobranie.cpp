@@ -65,7 +65,7 @@ void FormASF14PerlustracjaProbkobranie::otworz(RekordyProbkobrania& rekordy) {
     const auto rekord = rekordy.zrodlo()->biezacy();
     if (const auto o = OdmowaProbkobrania(ProbkobranieRekordu(rekordy.rodzaj()), !rekord,
                                           rekord ? rekord->text(QStringLiteral("Probkobranie")).trimmed() : QString())) {
-        wspolne::PokazOdmowe(rekordy.oknoRekordow(), *o);
+        PokazOdmowe(rekordy.oknoRekordow(), *o);
         return;
     }
     FormASF14PerlustracjaProbkobranie* okno = instancja(rekordy);
@@ -107,7 +107,7 @@ void FormASF14PerlustracjaProbkobranie::otwarcie() {
 FormASF14PerlustracjaProbkobranie::Dodanie FormASF14PerlustracjaProbkobranie::limitDodania() {
     const auto limit = OdmowaLimituProbek(ui->LabMaxIlPr->text(), DataBad->ile());
     if (!limit) return Dodanie::wolno;
-    wspolne::PokazOdmowe(this, *limit);
+    PokazOdmowe(this, *limit);
     return Dodanie::odmowione;
 }
 
@@ -174,7 +174,7 @@ wspolne::WynikProbki FormASF14PerlustracjaProbkobranie::zapiszProbke() {
     k.edytowany = edytowany();
     const auto pytaj = [](const msg::Box& b) { return msg::ask(b) == msg::Answer::Yes; };
     // its checks and its write are one: a value longer than its column is refused before them
-    if (auto o = wspolne::OdmowaDlugosci(K.ramka)) return {o, -1};
+    if (auto o = OdmowaDlugosci(K.ramka)) return {o, -1};
     return ZapiszProbkePerlustracji(probka(), k, pytaj);
 }
 

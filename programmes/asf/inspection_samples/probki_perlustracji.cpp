@@ -7,7 +7,6 @@
 
 namespace tavrel::asf {
 
-using wspolne::Odmowa;
 
 namespace {
 
@@ -66,10 +65,10 @@ const RodzajProbkobrania& ProbkobranieRekordu(const RodzajRekordu& r) {
 std::optional<Odmowa> OdmowaProbkobrania(const RodzajProbkobrania& r, bool brakRekordow, const QString& probkobranie) {
     if (brakRekordow)
         return r.pustaLista.isEmpty() ? Odmowa{1, msg::Box{}, QString(), false}
-                                      : wspolne::OdmowaInformacja(1, r.pustaLista);
+                                      : OdmowaInformacja(1, r.pustaLista);
     if (probkobranie.isEmpty())
-        return wspolne::OdmowaInformacja(2, QStringLiteral("Brak zadeklarowanej formy próbkobrania!\r"
-                                                           "Kliknij przycisk Popraw i wybierz rodzaj próbkobrania!"));
+        return OdmowaInformacja(2, QStringLiteral("Brak zadeklarowanej formy próbkobrania!\r"
+                                                  "Kliknij przycisk Popraw i wybierz rodzaj próbkobrania!"));
     return std::nullopt;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/sql/database.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/asf/probki_asf14.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/probki.h"
 
 #include <QString>
@@ -37,7 +37,7 @@ const RodzajProbkobrania& ProbkobranieRekordu(const RodzajRekordu& r);
 // Why the record window does not open the sample list of its current record: with no
 // record listed the inspection stays silent (a refusal without a box) and the movement
 // says so; a record without a sampling kind ("Brak") is told to be corrected first.
-std::optional<wspolne::Odmowa> OdmowaProbkobrania(const RodzajProbkobrania& r, bool brakRekordow,
+std::optional<Odmowa> OdmowaProbkobrania(const RodzajProbkobrania& r, bool brakRekordow,
                                                   const QString& probkobranie);
 
 // The header of the sample list written from the record's row: its number, herd number,
@@ -66,7 +66,7 @@ struct KontekstProbkobrania {
 // The save's refusals in order (Odmowa::numer 1 .. 13; both age readings are 3). The fifth
 // asks `pytaj` for a species other than the pig or the wild boar; any answer but Yes
 // refuses with no box of its own. Database errors go to the caller.
-std::optional<wspolne::Odmowa> SprawdzProbkePerlustracji(const ProbkaPerlustracji& p, const KontekstProbkobrania& k,
+std::optional<Odmowa> SprawdzProbkePerlustracji(const ProbkaPerlustracji& p, const KontekstProbkobrania& k,
                                                          const Pytaj& pytaj);
 
 // The columns the save writes (the parent's column only for a new row).
@@ -89,7 +89,7 @@ NastepnaProbka NastepnaPoZapisie(const ProbkaPerlustracji& zapisana, bool zwieks
 
 // The limit of a new sample: with a number to take (the text of LabMaxIlPr) that reads as
 // a number and a list already holding at least that many rows, the refusal of the start.
-std::optional<wspolne::Odmowa> OdmowaLimituProbek(const QString& doPobrania, qint64 ileProbek);
+std::optional<Odmowa> OdmowaLimituProbek(const QString& doPobrania, qint64 ileProbek);
 
 // The numbers a new sample of the parent is offered: the highest in the herd + 1 and the
 // highest sample number + 1 (1 for the first, and when the highest is 0 or below); gaps

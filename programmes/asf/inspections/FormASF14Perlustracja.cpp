@@ -328,7 +328,7 @@ void FormASF14Perlustracja::popraw() {
 void FormASF14Perlustracja::zapisz() {
     const QString nrTekst = ui->TextNrPerlustracji->text();
     if (const auto o = SprawdzRekord(rodzaj_, ui->TextUwagi->toPlainText(), ui->TextDataPerlustracji->text(), nrTekst)) {
-        wspolne::PokazOdmowe(this, *o);
+        PokazOdmowe(this, *o);
         return;
     }
     if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;

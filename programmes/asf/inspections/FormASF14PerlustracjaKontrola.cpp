@@ -39,11 +39,11 @@ std::optional<qint64> zapiszWpis(QWidget* okno, RodzajWpisu r, QLineEdit* pole,
                                  const std::function<std::optional<qint64>(qint16)>& zapisz) {
     const QString nrTekst = pole->text();
     if (const auto o = SprawdzNumerWpisu(r, nrTekst)) {
-        wspolne::PokazOdmowe(okno, *o);
+        PokazOdmowe(okno, *o);
         return std::nullopt;
     }
     const auto id = zapisz(NumerWpisu(nrTekst));
-    if (!id) wspolne::PokazOdmowe(okno, wspolne::Odmowa{0, OstrzezenieNumeruWpisu(r, nrTekst), pole->objectName()});
+    if (!id) PokazOdmowe(okno, Odmowa{0, OstrzezenieNumeruWpisu(r, nrTekst), pole->objectName()});
     return id;
 }
 

@@ -91,11 +91,11 @@ Miejsce uchybienia(qint64 nrPerlustracji, qint64 nrKontroli) {
 
 }  // namespace
 
-std::optional<wspolne::Odmowa> SprawdzNumerWpisu(RodzajWpisu r, const QString& tekst) {
+std::optional<Odmowa> SprawdzNumerWpisu(RodzajWpisu r, const QString& tekst) {
     const auto v = liczbaZTekstu(tekst);
     if (v && std::floor(*v) == *v) return std::nullopt;
     const QString pole = r == RodzajWpisu::Kontrola ? QStringLiteral("TextNrKontroli") : QStringLiteral("TextNrUchybienia");
-    return wspolne::OdmowaZwykla(1, QStringLiteral("Nieprawidłowy numer ") + slowo(r) + QStringLiteral(". Popraw!"), pole);
+    return OdmowaZwykla(1, QStringLiteral("Nieprawidłowy numer ") + slowo(r) + QStringLiteral(". Popraw!"), pole);
 }
 
 qint16 NumerWpisu(const QString& tekst) {

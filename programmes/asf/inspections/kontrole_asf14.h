@@ -7,7 +7,7 @@
 #pragma once
 #include "platform/sql/database.h"
 #include "platform/errors.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +23,7 @@ enum class RodzajWpisu { Kontrola, Uchybienie };
 // The number box read: a whole number (blanks around it and a sign allowed); anything else
 // is refused with "Nieprawidłowy numer kontroli. Popraw!" (or "... uchybienia ...") in the
 // plain box, the focus on the box. A whole number outside -32768..32767 raises Blad 6.
-std::optional<wspolne::Odmowa> SprawdzNumerWpisu(RodzajWpisu r, const QString& tekst);
+std::optional<Odmowa> SprawdzNumerWpisu(RodzajWpisu r, const QString& tekst);
 qint16 NumerWpisu(const QString& tekst);
 // "Nr kontroli: <typed> już istnieje! Popraw!" under "KONTROLA POPRAWNOŚCI".
 msg::Box OstrzezenieNumeruWpisu(RodzajWpisu r, const QString& wpisany);

@@ -166,19 +166,19 @@ std::optional<int> LiczDoPobrania(qint64 ogolem, const QString& tryb) {
     return 0;
 }
 
-std::optional<wspolne::Odmowa> SprawdzRekord(const RodzajRekordu& r, const QString& uwagi, const QString& data,
+std::optional<Odmowa> SprawdzRekord(const RodzajRekordu& r, const QString& uwagi, const QString& data,
                                              const QString& nr) {
     if (uwagi.contains(u';'))
-        return wspolne::OdmowaInformacja(1, QStringLiteral("W polu uwagi nie może znajdować się średnik!") + CRRekordu +
-                                                QStringLiteral("Popraw!"),
-                                         QStringLiteral("TextUwagi"));
+        return OdmowaInformacja(1, QStringLiteral("W polu uwagi nie może znajdować się średnik!") + CRRekordu +
+                                       QStringLiteral("Popraw!"),
+                                QStringLiteral("TextUwagi"));
     if (!DataPola(data))
-        return wspolne::OdmowaInformacja(2, QStringLiteral("Wybierz datę!"), r.poleData);
+        return OdmowaInformacja(2, QStringLiteral("Wybierz datę!"), r.poleData);
     // The number is the key of the record's child rows: only a whole number is stored.
     const auto n = liczbaCala(nr);
     if (!n || QString::number(*n) != nr.trimmed() || *n > std::numeric_limits<qint32>::max() ||
         *n < std::numeric_limits<qint32>::min())
-        return wspolne::Odmowa{3, msg::Box{QStringLiteral("Powiadom programistę!"),
+        return Odmowa{3, msg::Box{QStringLiteral("Powiadom programistę!"),
                                            QStringLiteral("Nieprawidłowy numer. Popraw!"), msg::Icon::Warning},
                                r.poleNr, false};
     return std::nullopt;

@@ -5,7 +5,7 @@
 // refusals, the numbered write and the delete that takes the record's child rows along.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,7 +59,7 @@ std::optional<int> LiczDoPobrania(qint64 ogolem, const QString& tryb);
 
 // The save's refusals in order: ";" in the remarks, no valid date, a number that is empty
 // or not whole (under "Powiadom programistę!").
-std::optional<wspolne::Odmowa> SprawdzRekord(const RodzajRekordu& r, const QString& uwagi, const QString& data,
+std::optional<Odmowa> SprawdzRekord(const RodzajRekordu& r, const QString& uwagi, const QString& data,
                                              const QString& nr);
 // The warning of a number another record holds.
 msg::Box OstrzezenieNumeru(const RodzajRekordu& r, const QString& nrTekst);

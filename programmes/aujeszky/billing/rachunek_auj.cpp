@@ -3,7 +3,6 @@
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
-#include "programmes/aujeszky/billing/plik_rachunkow_auj.h"
 
 namespace tavrel::rozliczenia::aujeszky {
 
@@ -33,6 +32,11 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnyRachunkow() {
 }
 
 }  // namespace
+
+const OpisPlikuRachunkow& PlikRachunkowAuj() {
+    static const OpisPlikuRachunkow o = PlikRachunkowSwin(QStringLiteral("RACHUNEKAUJ"));
+    return o;
+}
 
 const OpisRozliczeniaSwin& OpisRozliczeniaAuj() {
     static const OpisRozliczeniaSwin o = [] {

@@ -11,6 +11,11 @@ inline const QString TabelaRachunkowAuj = QStringLiteral("RachunekAuj");
 
 const OpisRozliczeniaSwin& OpisRozliczeniaAuj();
 
+// The month's bill file of the saved Aujeszky bills: 87 places of columns (an empty name is
+// a place always empty) and five empty places, each closed by "|"; the header names
+// "RACHUNEKAUJ".
+const OpisPlikuRachunkow& PlikRachunkowAuj();
+
 using DaneRachunkuAuj = DaneRachunkuSwin;
 
 inline ModelRachunku* NowyModelAuj(QObject* rodzic) { return NowyModelSwin(rodzic); }

@@ -3,7 +3,6 @@
 #include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "programmes/common/probki_kontrole.h"
-#include "programmes/common/probki_numeracja.h"
 
 namespace tavrel::wspolne {
 

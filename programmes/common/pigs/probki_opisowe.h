@@ -6,7 +6,7 @@
 // two programmes give them, and the columns both write.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/probki.h"
 
 #include <QList>

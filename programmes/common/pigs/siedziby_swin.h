@@ -6,7 +6,7 @@
 // in one step.
 #pragma once
 #include "platform/sql/database.h"
-#include "programmes/common/odmowa.h"
+#include "platform/desktop/odmowa.h"
 #include "programmes/common/siedziby.h"
 
 #include <QString>

@@ -14,6 +14,6 @@ inline const Stawki CennikWscNowy{QStringLiteral("400,00"), QStringLiteral("200,
 inline const Stawki CennikWscPoprzedni{QStringLiteral("250,00"), QStringLiteral("132,50"), QStringLiteral("200,00"), {}};
 
 // "Błędna n stawka. Popraw!" for box n (1 to 3).
-QString BladStawkiWsc(int n);
+inline QString BladStawkiWsc(int n) { return QStringLiteral("Błędna %1 stawka. Popraw!").arg(n); }
 
 }  // namespace tavrel::rozliczenia::wscieklizna

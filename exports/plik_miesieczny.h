@@ -1,9 +1,9 @@
-// The monthly files for the voivodeship office (DAD): the whole month of a programme's
-// database written as one "|" file, packed when the option says so and offered for
-// mailing to the office. One run serves every programme; what differs is its declaration:
-// the chain that opens the month, the tables with the ordered fields of their lines, the
-// words of its boxes, file name and mail subject, and whether the sections are whole
-// tables or grouped per batch and herd seat.
+// The monthly files for the voivodeship office (DAD), as data: the whole month of a
+// programme's database as the lines of one "|" file, built without a window. One builder
+// serves every programme; what differs is its declaration: the chain that opens the month,
+// the tables with the ordered fields of their lines, the words of its boxes, file name and
+// mail subject, and whether the sections are whole tables or grouped per batch and herd
+// seat. The run that asks, saves, packs and mails it is wysylka_miesieczna.h.
 //
 // The file: text in Windows-1250, lines ended by CR LF; the first line "[Partia]|<district>|
 // <town>|<mm>|<marker>|", every other section opened by its bare marker ("[PartiaG]");
@@ -72,17 +72,8 @@ QString Temat(const Deklaracja& d, const QDate& robocza);
 wymiana::Linie Linie(const sql::Database& baza, const Deklaracja& d, const QString& kodPiw, const QString& miasto,
                      const QDate& robocza, const Postep& postep = {});
 
-// The recipient put in the mail when the office's address is empty.
-inline const QString AdresZastepczy = QStringLiteral("WPISZ-ADRES-DAD@wpisz.adres");
-// The offer's opening when the file went out unpacked (packing switched off).
+// The offer's opening when the file went out unpacked (packing switched off): the
+// bluetongue declaration's own, and every declaration's when packing is off.
 inline const QString NiespakowanyGotowy = QStringLiteral("Plik przygotowano w katalogu: ");
-
-// The whole export of the working month, as the menu entry runs it.
-void Eksportuj(const Deklaracja& d);
-
-// The pre-check of the serology export (samples without test flags listed in
-// BlednaProbka.txt, the export refused while any exists). True when the export may go on;
-// false also when the check itself failed (its error shown).
-bool SprPusteProbki();
 
 }  // namespace tavrel::eksport
