@@ -437,10 +437,16 @@ void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt,
         if (!punkt.exec(QStringLiteral("RELEASE SAVEPOINT tavrel_st"))) return nieudane(punkt);
         punktUstawiony = false;
     }
+    // A transaction's beginning sets the savepoint of its first statement in its round trip.
+    static const QRegularExpression poczatek(QStringLiteral("^\\s*BEGIN\\b"), QRegularExpression::CaseInsensitiveOption);
+    const bool zPoczatkiem = !wlasnyPunkt && !punktUstawiony && poczatek.match(tekst).hasMatch();
     QSqlQuery q(db);
     // The whole result at once (not a row at a time), read here into memory.
     q.setForwardOnly(false);
-    w.ok = q.exec(wlasnyPunkt ? tekst + QStringLiteral("\n; RELEASE SAVEPOINT tavrel_st; SAVEPOINT tavrel_st") : tekst);
+    w.ok = q.exec(wlasnyPunkt    ? tekst + QStringLiteral("\n; RELEASE SAVEPOINT tavrel_st; SAVEPOINT tavrel_st")
+                  : zPoczatkiem ? tekst + QStringLiteral("\n; SAVEPOINT tavrel_st")
+                                : tekst);
+    if (w.ok && zPoczatkiem) punktUstawiony = true;
     if (!w.ok) {
         nieudane(q);
         if (wlasnyPunkt && !w.zerwane)
