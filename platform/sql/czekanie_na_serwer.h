@@ -4,7 +4,8 @@
 // on the program's main thread its windows go on being drawn and its timers run, and once
 // the call has taken more than half a second a small window names the server and what is
 // waited for, the hourglass shows, and nothing the clerk types or clicks reaches a window
-// (it is dropped, not kept for later). A server that answers nothing for ten seconds is asked
+// (it is dropped, not kept for later): the desktop's waiting window, which the waits know
+// only as their view (WidokCzekania below, given once as the program starts). A server that answers nothing for ten seconds is asked
 // whether it lives (a new link's first word, bounded by two seconds): one that does not is
 // mute, and the call is cut (`przerwij`) and refused as a lost link; a server that answers
 // goes on being waited for up to the call's bound (`granicaMs`: another workstation's lock

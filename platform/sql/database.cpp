@@ -143,8 +143,9 @@ bool zapisywalo(const QString& name) {
 
 // One writer at a time per server database, as SQLite's write lock gives: another
 // workstation's transaction on the same schema waits (up to the lock timeout, set again
-// here as the limit now stands), the hourglass showing meanwhile. Inside a transaction of
-// `d`; the lock goes with the transaction.
+// here as the limit now stands), the hourglass showing meanwhile; a save that checks before
+// it writes (zapis_po_sprawdzeniu.h) leaves instead of waiting. Inside a transaction of `d`;
+// the lock goes with the transaction.
 void zablokujZapis(const Database& d, const QString& schemat) {
     if (d.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?))"), {schemat}).toBool()) return;
     if (bezKolejkiDoZapisu()) throw ZapisInnegoTrwa{};

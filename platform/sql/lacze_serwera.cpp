@@ -589,8 +589,8 @@ QByteArray opisPytania(const Serwer& s) {
 // Whether the server answers a new link (any answer, a refusal too).
 bool zyje(const QByteArray& opis) { return PQping(opis.constData()) != PQPING_NO_RESPONSE; }
 
-// Before a call: a server found mute is asked again (not more often than every two
-// second); false while it stays mute.
+// Before a call: a server found mute is asked again (not more often than once a second);
+// false while it stays mute.
 bool odpowiada(const Serwer& s) {
     {
         std::lock_guard<std::mutex> l(niemy().m);
