@@ -437,9 +437,10 @@ void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt,
         if (!punkt.exec(QStringLiteral("RELEASE SAVEPOINT tavrel_st"))) return nieudane(punkt);
         punktUstawiony = false;
     }
-    // A transaction's beginning sets the savepoint of its first statement in its round trip.
+    // A transaction's beginning sets the savepoint of its first statement in its round trip
+    // (whatever an earlier transaction left said of its own).
     static const QRegularExpression poczatek(QStringLiteral("^\\s*BEGIN\\b"), QRegularExpression::CaseInsensitiveOption);
-    const bool zPoczatkiem = !wlasnyPunkt && !punktUstawiony && poczatek.match(tekst).hasMatch();
+    const bool zPoczatkiem = !wlasnyPunkt && poczatek.match(tekst).hasMatch();
     QSqlQuery q(db);
     // The whole result at once (not a row at a time), read here into memory.
     q.setForwardOnly(false);
