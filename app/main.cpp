@@ -9,6 +9,7 @@
 #include "platform/desktop/kontrolka.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/okno_czekania.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"
 #include "platform/desktop/straze.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
     UstawJezykPolski();
     InstalujOknoAlarmu();
     PilnujAplikacji();
+    PokazujCzekanieNaSerwer();
 
     // One running copy: a later one brings the running copy's window to the front and ends
     // (when the running copy cannot be reached, this one starts as a second copy).

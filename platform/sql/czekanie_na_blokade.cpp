@@ -12,6 +12,7 @@
 #include <libpq-fe.h>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <sqlite3.h>
 
 namespace tavrel::sql {
@@ -107,5 +108,13 @@ std::function<bool()> pytanieOBlokade(const QByteArray& opis, int pid) {
         return tak;
     };
 }
+
+namespace {
+thread_local bool bezKolejki = false;
+}  // namespace
+
+BezKolejkiDoZapisu::BezKolejkiDoZapisu() { bezKolejki = true; }
+BezKolejkiDoZapisu::~BezKolejkiDoZapisu() { bezKolejki = false; }
+bool bezKolejkiDoZapisu() { return std::exchange(bezKolejki, false); }
 
 }  // namespace tavrel::sql

@@ -40,4 +40,18 @@ int czekajNaBlokade(void* p, int proba);
 // link that cannot be made answers no. Any thread may ask, one question at a time.
 std::function<bool()> pytanieOBlokade(const QByteArray& opis, int pid);
 
+// While it lives, the server transaction beginning next on this thread (the first only)
+// leaves instead of waiting when another save holds its database's lock: it throws
+// ZapisInnegoTrwa, its transaction undone (a save that checks first, zapis_po_sprawdzeniu.h).
+class BezKolejkiDoZapisu {
+public:
+    BezKolejkiDoZapisu();
+    ~BezKolejkiDoZapisu();
+    BezKolejkiDoZapisu(const BezKolejkiDoZapisu&) = delete;
+    BezKolejkiDoZapisu& operator=(const BezKolejkiDoZapisu&) = delete;
+};
+struct ZapisInnegoTrwa {};
+// Whether the transaction beginning on this thread so leaves; asked once by it.
+bool bezKolejkiDoZapisu();
+
 }  // namespace tavrel::sql

@@ -2,21 +2,15 @@
 
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/rodzaj_czynnosci.h"
-#include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/klepsydra.h"
 #include "platform/sql/ustawienia_serwera.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QPointer>
-#include <QPushButton>
-#include <QScreen>
+#include <QCoreApplication>
 #include <QStringList>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
-#include <QVBoxLayout>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <libpq-fe.h>
@@ -70,44 +64,11 @@ QString tekstCzekania(Oczekiwanie co, bool zyje) {
                 : QStringLiteral("Serwer wykonuje polecenie.");
 }
 
-OknoLaczenia::OknoLaczenia(const Serwer& s, const QString& tekst, const QString& co)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), napis(new QLabel(this)),
-      czego(new QLabel(this)), przerwij(new QPushButton(QStringLiteral("Przerwij"), this)) {
-    setObjectName(QStringLiteral("OknoLaczenia"));
-    setWindowTitle(QStringLiteral("Tavrel"));
-    setWindowModality(Qt::ApplicationModal);
-    napis->setObjectName(QStringLiteral("LabelLaczenie"));
-    napis->setText(tekst.isEmpty() ? tekstLaczenia(s) : tekst);
-    czego->setObjectName(QStringLiteral("LabelCzekanie"));
-    czego->setWordWrap(true);
-    przerwij->setObjectName(QStringLiteral("ComPrzerwij"));
-    przerwij->setAutoDefault(false);
-    przerwij->hide();
-    connect(przerwij, &QPushButton::clicked, this, [this] {
-        przerwane_ = true;
-        przerwij->setEnabled(false);
-    });
-    auto* uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(24, 18, 24, 18);
-    uklad->addWidget(napis);
-    uklad->addWidget(czego);
-    uklad->addWidget(przerwij, 0, Qt::AlignRight);
-    ustawCo(co);
-    if (const QScreen* ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - rect().center());
-}
+namespace {
+std::atomic<WidokCzekania*> widokCzekania{nullptr};
+}  // namespace
 
-void OknoLaczenia::ustawCo(const QString& co) {
-    czego->setText(co);
-    czego->setVisible(!co.isEmpty());
-    adjustSize();
-}
-
-void OknoLaczenia::pokazPrzerwij() {
-    if (!przerwij->isHidden()) return;
-    przerwij->show();
-    adjustSize();
-}
+void ustawWidokCzekania(WidokCzekania* widok) { widokCzekania = widok; }
 
 namespace {
 
@@ -151,55 +112,11 @@ struct Koniec {
     }
 };
 
-bool zOknami() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return qobject_cast<const QApplication*>(app) && QThread::currentThread() == app->thread();
+// The view the waits on this thread show, or null.
+WidokCzekania* widokWatku() {
+    WidokCzekania* const w = widokCzekania.load();
+    return w && w->zOknami() ? w : nullptr;
 }
-
-// What the clerk does to the windows while the wait is shown: dropped (a key, a click, the
-// wheel, a window's close), so that nothing of it acts once the wait is over; the waiting
-// window's own button alone takes it.
-class BezWejscia : public QObject {
-public:
-    explicit BezWejscia(QWidget* okno) : okno(okno) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o->isWidgetType() && okno) {
-            QWidget* w = static_cast<QWidget*>(o);
-            if (w == okno || okno->isAncestorOf(w)) return e->type() == QEvent::Close ? (e->ignore(), true) : false;
-        }
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::InputMethod:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::TabletMove: return true;
-        case QEvent::Close:
-            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
-                e->ignore();
-                return true;
-            }
-            return false;
-        default: return false;
-        }
-    }
-
-private:
-    QPointer<QWidget> okno;
-};
 
 // One wait under way: its call, its clock and how it is watched.
 struct TrwajaceCzekanie {
@@ -212,7 +129,7 @@ struct TrwajaceCzekanie {
     KoniecCzekania wynik = KoniecCzekania::Zrobione;
     QElapsedTimer konczone;  // since the call was told to end (cancelled or cut)
     bool uciete = false;     // its link shut
-    OknoLaczenia* okno = nullptr;  // the window this wait shows
+    WidokCzekania::Okno* okno = nullptr;  // the window this wait shows
     // Whether the call waits for another session's lock, as last answered, while asked, and
     // when it is next asked; the server found to answer after a long silence.
     bool zablokowane = false, odpowiada = false;
@@ -230,7 +147,7 @@ QString czego(const TrwajaceCzekanie& c) {
 // inside its own turn) turns the windows' events as well, under the window already shown,
 // and watches the waits it is inside.
 thread_local std::vector<TrwajaceCzekanie*> czekaniaWatku;
-thread_local OknoLaczenia* pokazaneOkno = nullptr;
+thread_local WidokCzekania::Okno* pokazaneOkno = nullptr;
 
 void utnij(TrwajaceCzekanie& c) {
     if (c.uciete) return;
@@ -281,7 +198,7 @@ void pilnuj(std::size_t i) {
         if (c.oBlokade && c.oBlokade->jest()) {
             if (c.oBlokade->wynik != c.zablokowane) {
                 c.zablokowane = c.oBlokade->wynik;
-                if (OknoLaczenia* o = c.okno ? c.okno : pokazaneOkno) o->ustawCo(czego(c));
+                if (WidokCzekania::Okno* o = c.okno ? c.okno : pokazaneOkno) o->ustawCo(czego(c));
             }
             c.oBlokade.reset();
             c.nastepneOBlokade = c.czas.elapsed() + OdstepPytanOBlokadeMs;
@@ -300,7 +217,7 @@ void pilnuj(std::size_t i) {
         if (c.pytanie->wynik) {
             c.sprawdzenie = c.czas.elapsed() + GranicaMilczeniaMs;
             c.odpowiada = true;
-            if (OknoLaczenia* o = c.okno ? c.okno : pokazaneOkno) o->ustawCo(czego(c));
+            if (WidokCzekania::Okno* o = c.okno ? c.okno : pokazaneOkno) o->ustawCo(czego(c));
         } else {
             // A mute server: every call waiting on it is cut, the waits this one is inside too.
             zakonczOd(0, KoniecCzekania::Niemy);
@@ -342,40 +259,33 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
         wynik();
         return KoniecCzekania::Zrobione;
     }
-    const bool okna = zOknami();
+    WidokCzekania* const widok = widokWatku();
+    const bool okna = widok != nullptr;
     TrwajaceCzekanie c;
     c.co = co;
     c.jak = &jak;
     c.koniec = koniec;
     c.czas.start();
     czekaniaWatku.push_back(&c);
-    std::unique_ptr<OknoLaczenia> okno;
-    std::unique_ptr<BezWejscia> bezWejscia;
+    std::unique_ptr<WidokCzekania::Okno> okno;
     const auto sprzataj = qScopeGuard([&] {
-        if (bezWejscia) {
-            // What was typed or clicked while the wait stood and still waits in the window
-            // system's queue goes the same way.
-            const TuraBezCzynnosci osobno;
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            FiltrPrzedStrazami(bezWejscia.get(), false);
-        }
         if (okno) {
+            // What was typed or clicked while the wait stood and still waits in the window
+            // system's queue goes the same way, before the window goes.
+            {
+                const TuraBezCzynnosci osobno;
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            }
             pokazaneOkno = nullptr;
             okno.reset();
-            ukryjKlepsydre();
         }
         czekaniaWatku.pop_back();
     });
     for (;;) {
         if (okna) {
             if (!okno && !pokazaneOkno && c.czas.elapsed() >= ProgOknaLaczeniaMs) {
-                okno = std::make_unique<OknoLaczenia>(s, co == Oczekiwanie::Polaczenie ? tekstLaczenia(s) : tekstOczekiwania(s),
-                                                      czego(c));
+                okno = widok->pokaz(co == Oczekiwanie::Polaczenie ? tekstLaczenia(s) : tekstOczekiwania(s), czego(c));
                 pokazaneOkno = c.okno = okno.get();
-                okno->show();
-                pokazKlepsydre();
-                bezWejscia = std::make_unique<BezWejscia>(okno.get());
-                FiltrPrzedStrazami(bezWejscia.get(), true);  // in front of every guard while it lasts
             }
             // The windows drawn and their timers run; until the wait shows, what the clerk
             // types waits for its end (a quick call's typing goes on), afterwards it is dropped.
@@ -401,7 +311,7 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
 }
 
 CzekanieNaSerwer::CzekanieNaSerwer(const Serwer& s, const QString& opcje) {
-    if (!zOknami()) return;
+    if (!widokWatku()) return;
     const QByteArray opis = opisPolaczenia(s, opcje);
     std::optional<QString> blad;
     czekajNaSerwer(s, Oczekiwanie::Polaczenie, [&] {

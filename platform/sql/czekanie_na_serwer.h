@@ -4,7 +4,8 @@
 // on the program's main thread its windows go on being drawn and its timers run, and once
 // the call has taken more than half a second a small window names the server and what is
 // waited for, the hourglass shows, and nothing the clerk types or clicks reaches a window
-// (it is dropped, not kept for later). A server that answers nothing for ten seconds is asked
+// (it is dropped, not kept for later): the desktop's waiting window, which the waits know
+// only as their view (WidokCzekania below, given once as the program starts). A server that answers nothing for ten seconds is asked
 // whether it lives (a new link's first word, bounded by two seconds): one that does not is
 // mute, and the call is cut (`przerwij`) and refused as a lost link; a server that answers
 // goes on being waited for up to the call's bound (`granicaMs`: another workstation's lock
@@ -21,13 +22,9 @@
 // failure is the connection's failure: the connection is not tried a second time.
 #pragma once
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QLabel;
-class QPushButton;
 
 namespace tavrel::sql {
 
@@ -64,25 +61,29 @@ QString tekstOczekiwania(const Serwer& s);
 // after a long silence (the call waits inside the server).
 QString tekstCzekania(Oczekiwanie co, bool zyje = false);
 
-// The waiting window (objectName "OknoLaczenia", its text in "LabelLaczenie", what is
-// waited for in "LabelCzekanie"), in the middle of the screen, the program's other windows
-// taking no input meanwhile; its one button "Przerwij" ("ComPrzerwij") shows once the
-// window has stood ProgPrzerwaniaMs, for a call that can be stopped.
-class OknoLaczenia : public QWidget {
-    Q_OBJECT
+// What the waits show the clerk, given once as the program starts by the desktop's windows
+// (platform/desktop/okno_czekania.h); without it no wait shows anything.
+class WidokCzekania {
 public:
-    explicit OknoLaczenia(const Serwer& s, const QString& tekst = {}, const QString& co = {});
-    void ustawCo(const QString& co);
-    void pokazPrzerwij();
-    // Whether the clerk has pressed "Przerwij".
-    bool przerwane() const { return przerwane_; }
-
-private:
-    QLabel* napis;
-    QLabel* czego;
-    QPushButton* przerwij;
-    bool przerwane_ = false;
+    virtual ~WidokCzekania() = default;
+    // The waiting window while it stands: its second line, its "Przerwij" shown, and whether
+    // the clerk has pressed it. Destroyed, it goes, and the clerk's input reaches the windows
+    // again.
+    class Okno {
+    public:
+        virtual ~Okno() = default;
+        virtual void ustawCo(const QString& co) = 0;
+        virtual void pokazPrzerwij() = 0;
+        virtual bool przerwane() const = 0;
+    };
+    // Whether a wait on the calling thread shows (the thread of the program's windows).
+    virtual bool zOknami() const = 0;
+    // The waiting window shown, saying `tekst` and what is waited for (`co`), the hourglass
+    // over the windows and what the clerk types or clicks dropped while it stands.
+    virtual std::unique_ptr<Okno> pokaz(const QString& tekst, const QString& co) = 0;
 };
+// Sets the view every wait shows from now on (null: none).
+void ustawWidokCzekania(WidokCzekania* widok);
 
 // How a wait ended: the call done, cut as the server was mute, cancelled past its bound,
 // or stopped by the clerk ("Przerwij").

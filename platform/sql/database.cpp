@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <exception>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 #include <utility>
 #include <sqlite3.h>
@@ -126,10 +128,28 @@ void przywroc(const Database& d, Utracone co) {
 
 std::function<void(const Database&)> przedZatwierdzeniem, poZatwierdzeniu;
 
+// The server connections whose transaction under way has run a statement that may have
+// written (anything but a read, as coUtracone tells them apart). A commit of a transaction
+// that only read and locked is not preceded by the question for the transaction's number:
+// it has none, and a lost reply to its commit loses nothing.
+std::mutex zapisyMutex;
+QSet<QString> zapisujace;
+
+void oznaczZapis(const QString& name) {
+    std::lock_guard<std::mutex> l(zapisyMutex);
+    zapisujace.insert(name);
+}
+// Whether the transaction on `name` has written, forgotten with the asking.
+bool zapisywalo(const QString& name) {
+    std::lock_guard<std::mutex> l(zapisyMutex);
+    return zapisujace.remove(name);
+}
+
 // One writer at a time per server database, as SQLite's write lock gives: another
 // workstation's transaction on the same schema waits (up to the lock timeout, set again
-// here as the limit now stands), the hourglass showing meanwhile. Inside a transaction of
-// `d`; the lock goes with the transaction.
+// here as the limit now stands), the hourglass showing meanwhile; a save that checks before
+// it writes (zapis_po_sprawdzeniu.h) leaves instead of waiting. Inside a transaction of `d`;
+// the lock goes with the transaction.
 //
 // The act a turn of events interrupts (code a timer runs during a wait) may hold that lock
 // itself: what the turn writes on a connection of its own could take it only once that act
@@ -142,6 +162,7 @@ void zablokujZapis(const Database& d, const QString& schemat) {
         it != zapisyPrzerwanychAktow.cend() && it.value() < TuraBezCzynnosci::glebokosc())
         throw Database::mapError(QSqlError(QString(), QString(), QSqlError::StatementError, QStringLiteral("55P03")), d.path());
     if (d.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?))"), {schemat}).toBool()) return;
+    if (bezKolejkiDoZapisu()) throw ZapisInnegoTrwa{};
     klepsydraCzekania();
     d.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(czekanieMs()));
     d.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {schemat});
@@ -572,12 +593,14 @@ using Przygotowane = QHash<QString, std::shared_ptr<QSqlQuery>>;
 // prepared once and run again with new values by the next call of the same text.
 Wykonanie run(const Database& d, const QString& sql, const QVariantList& params, int depth,
               Przygotowane* przygotowane = nullptr) {
-    przywroc(d, coUtracone(sql));
+    const Utracone utracone = coUtracone(sql);
+    przywroc(d, utracone);
     if (!d.isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
     if (d.silnik() == Silnik::PostgreSQL) {
         const QString name = d.connectionName();
         const QString tekst = zWartosciami(sql, params);
         if (depth == 0) return Wykonanie(wykonajNaSerwerze(name, d.path(), tekst));
+        if (utracone == Utracone::Niezapisane) oznaczZapis(name);
         // Inside a transaction a failed statement must not spoil the statements before it
         // (as on SQLite, where the caller may go on after catching the failure): it runs
         // under a savepoint of its own, undone on its failure.
@@ -808,8 +831,10 @@ void zatwierdzNaSerwerze(const Database& d) {
     const QString name = d.connectionName();
     QString xid;
     try {
-        Wykonanie w = run(d, QStringLiteral("SELECT pg_current_xact_id_if_assigned()::text"), {}, 0);
-        if (w.next()) xid = w.value(0).toString();
+        if (zapisywalo(name)) {
+            Wykonanie w = run(d, QStringLiteral("SELECT pg_current_xact_id_if_assigned()::text"), {}, 0);
+            if (w.next()) xid = w.value(0).toString();
+        }
     } catch (...) {
         wycofaj(d);
         throw;
@@ -902,6 +927,7 @@ void Database::transaction(const std::function<void()>& work) const {
         if (serwer) {
             // From its beginning on, code a wait's turn of events runs meanwhile keeps out of it.
             c->turaTransakcji = TuraBezCzynnosci::glebokosc();
+            zapisywalo(c->name);  // nothing written yet
             sterowanie(*this, QStringLiteral("BEGIN"));
             ustawTransakcje(c->name, true);
             try {

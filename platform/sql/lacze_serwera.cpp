@@ -441,10 +441,17 @@ void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt,
         if (!punkt.exec(QStringLiteral("RELEASE SAVEPOINT tavrel_st"))) return nieudane(punkt);
         punktUstawiony = false;
     }
+    // A transaction's beginning sets the savepoint of its first statement in its round trip
+    // (whatever an earlier transaction left said of its own).
+    static const QRegularExpression poczatek(QStringLiteral("^\\s*BEGIN\\b"), QRegularExpression::CaseInsensitiveOption);
+    const bool zPoczatkiem = !wlasnyPunkt && poczatek.match(tekst).hasMatch();
     QSqlQuery q(db);
     // The whole result at once (not a row at a time), read here into memory.
     q.setForwardOnly(false);
-    w.ok = q.exec(wlasnyPunkt ? tekst + QStringLiteral("\n; RELEASE SAVEPOINT tavrel_st; SAVEPOINT tavrel_st") : tekst);
+    w.ok = q.exec(wlasnyPunkt    ? tekst + QStringLiteral("\n; RELEASE SAVEPOINT tavrel_st; SAVEPOINT tavrel_st")
+                  : zPoczatkiem ? tekst + QStringLiteral("\n; SAVEPOINT tavrel_st")
+                                : tekst);
+    if (w.ok && zPoczatkiem) punktUstawiony = true;
     if (!w.ok) {
         nieudane(q);
         if (wlasnyPunkt && !w.zerwane)
@@ -587,8 +594,8 @@ QByteArray opisPytania(const Serwer& s) {
 // Whether the server answers a new link (any answer, a refusal too).
 bool zyje(const QByteArray& opis) { return PQping(opis.constData()) != PQPING_NO_RESPONSE; }
 
-// Before a call: a server found mute is asked again (not more often than every two
-// second); false while it stays mute.
+// Before a call: a server found mute is asked again (not more often than once a second);
+// false while it stays mute.
 bool odpowiada(const Serwer& s) {
     {
         std::lock_guard<std::mutex> l(niemy().m);

@@ -1,5 +1,6 @@
 #include "programmes/common/partia_reguly.h"
 #include "platform/sql/poprawki.h"
+#include "platform/sql/zapis_po_sprawdzeniu.h"
 
 #include "core/slowniki.h"
 #include "core/tekst.h"
@@ -145,11 +146,14 @@ WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, cons
     w.insert(QStringLiteral("Partia"), *numer);
     w.insert(QStringLiteral("POWIAT"), d.powiat.trimmed());
     // The test and the insert hold the file for this workstation alone (BEGIN IMMEDIATE):
-    // another workstation's batch of the same number is either seen here or waits.
-    program.transaction([&] {
-        wynik.odmowa = PartiaIstnieje(program, *numer, 16);
-        if (!wynik.odmowa) wynik.id = program.insert(QStringLiteral("Partia"), w);
-    });
+    // another workstation's batch of the same number is either seen here or waits. A number
+    // another workstation's save has just taken is refused without a turn behind the saves.
+    sql::zapiszPoSprawdzeniu(
+        program, [&] { return !(wynik.odmowa = PartiaIstnieje(program, *numer, 16)); },
+        [&] {
+            wynik.odmowa = PartiaIstnieje(program, *numer, 16);
+            if (!wynik.odmowa) wynik.id = program.insert(QStringLiteral("Partia"), w);
+        });
     return wynik;
 }
 

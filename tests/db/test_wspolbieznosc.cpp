@@ -83,13 +83,18 @@ int zapiszPartieCzekajac(const QStringList& a) {
 TAVREL_CHILD(zapiszPartieCzekajac, zapiszPartieCzekajac)
 
 // Another workstation in the middle of its save: it holds the database's write lock (a
-// transaction that has written a row) for `ms` milliseconds, announced by the file
-// "<database>.trzyma" once it holds it.
+// transaction that has written a row, and a batch numbered by its third argument when
+// given) for `ms` milliseconds, announced by the file "<database>.trzyma" once it holds it.
 int trzymajZapis(const QStringList& a) {
     const QString sciezka = a.value(0);
     const sql::Database baza = sql::Database::open(sciezka);
     baza.transaction([&] {
         baza.exec(QStringLiteral("UPDATE Partia SET Uwagi = 'x' WHERE Partia = 0"));
+        // A batch of its own, saved with the held save when its number is given.
+        if (!a.value(2).isEmpty())
+            baza.insert(QStringLiteral("Partia"), {{QStringLiteral("Partia"), a.value(2).toInt()},
+                                                   {QStringLiteral("POWIAT"), Kod},
+                                                   {QStringLiteral("NazTkanka"), QStringLiteral("surowica")}});
         QFile znak(sciezka + QStringLiteral(".trzyma"));
         znak.open(QIODevice::WriteOnly);
         znak.close();
@@ -205,8 +210,9 @@ QString miesiacPartii(const test::Fixture& fx) {
 }
 
 // Another workstation holding the write lock of the database for `ms`, once it holds it.
-QProcess* trzymajacy(QObject* rodzic, const QString& sciezka, int ms) {
-    QProcess* p = dziecko(rodzic, QStringLiteral("trzymajZapis"), {sciezka, QString::number(ms)});
+QProcess* trzymajacy(QObject* rodzic, const QString& sciezka, int ms, int nrPartii = -1) {
+    QProcess* p = dziecko(rodzic, QStringLiteral("trzymajZapis"),
+                          {sciezka, QString::number(ms), nrPartii < 0 ? QString() : QString::number(nrPartii)});
     if (!QTest::qWaitFor([&] { return QFileInfo::exists(sciezka + QStringLiteral(".trzyma")); }, 60000)) return nullptr;
     return p;
 }
@@ -263,6 +269,36 @@ private Q_SLOTS:
         QCOMPARE(b.scalar(QStringLiteral("SELECT count(*) FROM Partia")).toInt(), 2 * Ile);
         QCOMPARE(b.scalar(QStringLiteral("SELECT count(DISTINCT Partia) FROM Partia")).toInt(), 2 * Ile);
         QCOMPARE(b.scalar(QStringLiteral("SELECT max(Partia) FROM Partia")).toInt(), 2 * Ile);
+    }
+
+    // A save waiting behind another workstation's save that takes the same number is
+    // refused once that one commits, as a number taken (and nothing written twice); one of
+    // another number goes through after it.
+    void aSaveBehindAnotherOfTheSameNumberIsRefusedOnceItCommits_data() {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<bool>("odmowa");
+        QTest::newRow("the number the other save takes") << 1 << true;
+        QTest::newRow("another number") << 2 << false;
+    }
+    void aSaveBehindAnotherOfTheSameNumberIsRefusedOnceItCommits() {
+        QFETCH(int, nr);
+        QFETCH(bool, odmowa);
+        test::Fixture fx;
+        const QString sciezka = miesiacPartii(fx);
+        const sql::Database baza = sql::Database::open(sciezka);
+        constexpr int Trzyma = 1500;
+        QElapsedTimer zegar;
+        zegar.start();
+        QProcess* trzyma = trzymajacy(this, sciezka, Trzyma, 1);
+        QVERIFY(trzyma);
+        const wspolne::WynikZapisu w = wspolne::ZapiszPartie(baza, partia(nr), Kod, std::nullopt);
+        QVERIFY2(zegar.elapsed() >= Trzyma, "the save did not wait for the other workstation's");
+        QCOMPARE(bool(w.odmowa), odmowa);
+        if (odmowa) QCOMPARE(w.odmowa->numer, 16);
+        QVERIFY(skonczony(trzyma));
+        QCOMPARE(trzyma->exitCode(), 0);
+        QCOMPARE(baza.scalar(QStringLiteral("SELECT count(*) FROM Partia")).toInt(), odmowa ? 1 : 2);
+        QCOMPARE(baza.scalar(QStringLiteral("SELECT count(*) FROM Partia WHERE Partia = ?"), {nr}).toInt(), 1);
     }
 
     // Held past the limit, the save gives up after waiting the limit, the operator is told

@@ -8,6 +8,7 @@
 #include "support/serwer.h"
 #include "platform/jezyk.h"
 #include "platform/desktop/messages.h"
+#include "platform/desktop/okno_czekania.h"
 #include "platform/desktop/straze.h"
 #include "programmes/common/rejestr_stron.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     tavrel::UstawJezykPolski();
     // Every guard of the program's main: the windows under test are the program's.
     tavrel::PilnujAplikacji();
+    // The waits on the server with their window, as the program's main gives it them.
+    tavrel::PokazujCzekanieNaSerwer();
     // Every batch window's file side, as the program's start registers them.
     tavrel::glowne::ZarejestrujStronyPlikowe();
     bool pominiete = false;

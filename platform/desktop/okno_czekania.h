@@ -1,0 +1,39 @@
+// The waiting window of a call to the database server, the windows' side of the waits
+// (platform/sql/czekanie_na_serwer.h, which knows it only as its WidokCzekania): after half a
+// second of a call the window names the server and what is waited for, the hourglass shows
+// over the program's windows, and what the clerk types or clicks meanwhile is dropped (not
+// kept for later), the window's own "Przerwij" alone taking it.
+#pragma once
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace tavrel {
+
+// The waiting window (objectName "OknoLaczenia", its text in "LabelLaczenie", what is
+// waited for in "LabelCzekanie"), in the middle of the screen, the program's other windows
+// taking no input meanwhile; its one button "Przerwij" ("ComPrzerwij") shows when the wait
+// offers it (once the window has stood ten seconds, for a call that can be stopped).
+class OknoLaczenia : public QWidget {
+    Q_OBJECT
+public:
+    explicit OknoLaczenia(const QString& tekst, const QString& co = {});
+    void ustawCo(const QString& co);
+    void pokazPrzerwij();
+    // Whether the clerk has pressed "Przerwij".
+    bool przerwane() const { return przerwane_; }
+
+private:
+    QLabel* napis;
+    QLabel* czego;
+    QPushButton* przerwij;
+    bool przerwane_ = false;
+};
+
+// Gives the waits on the server this window, on the thread of the program's windows, from
+// now on: called once as the program starts, before its first connection.
+void PokazujCzekanieNaSerwer();
+
+}  // namespace tavrel

@@ -1,0 +1,133 @@
+// The database layer holds no widget: what the clerk sees of it (the waiting window, its
+// hourglass and the input dropped while it stands) lives with the desktop's windows, which
+// the waits reach only through their view (WidokCzekania, platform/sql/czekanie_na_serwer.h).
+// A file under platform/sql/ fails here by what its code does, whatever its name: it
+// includes a header of Qt's widgets, names a widget's class (a message box, a dialog, the
+// application of widgets, a class only declared too), or shows one of the program's message
+// boxes.
+#include "support/strona.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Whether `nazwa` (a header as included, or a class's name) is one of Qt's widgets' own.
+bool ZWidzetow(const QString& nazwa) {
+    static const QString katalog = QLibraryInfo::path(QLibraryInfo::HeadersPath) + QStringLiteral("/QtWidgets/");
+    return !nazwa.contains(u'/') && QFileInfo::exists(katalog + nazwa);
+}
+
+// The files still holding widgets until they move to the desktop, each with what keeps it
+// here: the corrections' refusal box reads the saving window's boxes and asks its question
+// (the comparison and the save beside it stay in the database layer). No other file may
+// join them.
+const QStringList& JeszczeZOknami() {
+    static const QStringList p{QStringLiteral("platform/sql/poprawki.h"), QStringLiteral("platform/sql/poprawki.cpp")};
+    return p;
+}
+
+// Each widget met in a file of `korzen`'s platform/sql/, as "path:line: reason", in path order.
+QStringList WidzetyWSql(const QString& korzen) {
+    static const QRegularExpression wlaczenie(QStringLiteral("^\\s*#\\s*include\\s*<([^>]+)>"),
+                                              QRegularExpression::MultilineOption);
+    static const QRegularExpression klasa(QStringLiteral("\\bQ[A-Z]\\w*\\b"));
+    static const QRegularExpression pudelko(QStringLiteral(
+        "\\bmsg\\s*::\\s*ask\\s*\\(|\\b(?:PokazInfo|PokazOstrzezenie|PokazBlad|PokazAlarm|PokazKomunikat|Pytanie|PokazOdmowe)\\s*\\("));
+    const QDir baza(korzen);
+    QStringList pliki;
+    QDirIterator it(baza.filePath(QStringLiteral("platform/sql")), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) pliki.append(baza.relativeFilePath(it.next()));
+    pliki.sort();
+    QStringList zle;
+    for (const QString& plik : pliki) {
+        if (JeszczeZOknami().contains(plik)) continue;
+        QFile f(baza.filePath(plik));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString zrodlo = QString::fromUtf8(f.readAll());
+        const auto zle_ = [&](qsizetype gdzie, const QString& dlaczego) {
+            zle.append(QStringLiteral("%1:%2: %3").arg(plik).arg(tavrel::test::WierszKodu(zrodlo, gdzie)).arg(dlaczego));
+        };
+        for (auto m = wlaczenie.globalMatch(zrodlo); m.hasNext();) {
+            const auto w = m.next();
+            if (ZWidzetow(w.captured(1))) zle_(w.capturedStart(), QStringLiteral("includes <%1>, a widget's header").arg(w.captured(1)));
+        }
+        const QString kod = tavrel::test::BezKomentarzyITekstow(zrodlo);
+        for (auto m = klasa.globalMatch(kod); m.hasNext();) {
+            const auto w = m.next();
+            if (ZWidzetow(w.captured())) zle_(w.capturedStart(), QStringLiteral("names %1, a widget").arg(w.captured()));
+        }
+        for (auto m = pudelko.globalMatch(kod); m.hasNext();) {
+            const auto w = m.next();
+            zle_(w.capturedStart(), QStringLiteral("shows a message box (%1)").arg(w.captured().trimmed()));
+        }
+    }
+    return zle;
+}
+
+}  // namespace
+
+class SqlBezOkienTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The program's database layer shows nothing itself.
+    void drzewoProgramu() {
+        const QStringList zle = WidzetyWSql(tavrel::test::KatalogZrodel());
+        QVERIFY2(zle.isEmpty(), qPrintable(QStringLiteral("\nWidgets in platform/sql/ (%1):\n").arg(zle.size()) + zle.join(u'\n')));
+        // The waiting window stands with the desktop's windows.
+        QVERIFY(QFile::exists(tavrel::test::KatalogZrodel() + QStringLiteral("/platform/desktop/okno_czekania.h")));
+    }
+
+    // The rule over a small tree of one file.
+    void regula_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::addColumn<bool>("wolno");
+        QTest::newRow("a widget's header") << "platform/sql/czekanie.cpp" << QByteArray("#include <QWidget>\n") << false;
+        QTest::newRow("the widgets' module") << "platform/sql/czekanie.cpp" << QByteArray("#include <QtWidgets>\n") << false;
+        QTest::newRow("a message box of Qt's") << "platform/sql/blad.cpp"
+                                               << QByteArray("void f() { QMessageBox::warning(nullptr, {}, {}); }\n") << false;
+        QTest::newRow("a dialog only declared") << "platform/sql/blad.h" << QByteArray("class QDialog;\nvoid f(QDialog*);\n")
+                                                << false;
+        QTest::newRow("the application of widgets") << "platform/sql/watek.cpp"
+                                                    << QByteArray("bool f() { return qobject_cast<QApplication*>(a); }\n")
+                                                    << false;
+        QTest::newRow("the program's message box") << "platform/sql/blad.cpp" << QByteArray("void f() { msg::ask(b); }\n")
+                                                   << false;
+        QTest::newRow("a warning shown") << "platform/sql/blad.cpp"
+                                         << QByteArray("void f() { PokazOstrzezenie(t, QString()); }\n") << false;
+        QTest::newRow("a widget named in a comment") << "platform/sql/czekanie.cpp"
+                                                     << QByteArray("// the waiting QWidget is the desktop's\nint a;\n") << true;
+        QTest::newRow("a widget named in a text") << "platform/sql/czekanie.cpp"
+                                                  << QByteArray("const char* t = \"QLabel\";\n") << true;
+        QTest::newRow("the core and the engines") << "platform/sql/baza.cpp"
+                                                  << QByteArray("#include <QString>\n#include <QSqlQuery>\nQString f(QSqlQuery& q);\n")
+                                                  << true;
+        QTest::newRow("the waits' view") << "platform/sql/czekanie.h"
+                                         << QByteArray("class WidokCzekania;\nvoid ustawWidokCzekania(WidokCzekania*);\n") << true;
+        QTest::newRow("a widget on the desktop") << "platform/desktop/okno.cpp"
+                                                 << QByteArray("#include <QWidget>\nQWidget* w;\n") << true;
+    }
+    void regula() {
+        QFETCH(QString, plik);
+        QFETCH(QByteArray, tresc);
+        QFETCH(bool, wolno);
+        QTemporaryDir d;
+        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), tresc));
+        const QStringList zle = WidzetyWSql(d.path());
+        QVERIFY2(zle.isEmpty() == wolno, qPrintable(zle.join(u'\n')));
+        if (!wolno) QVERIFY2(zle.constFirst().startsWith(plik + u':'), qPrintable(zle.join(u'\n')));
+    }
+};
+
+TAVREL_TEST(SqlBezOkienTest)
+#include "test_sql_bez_okien.moc"
