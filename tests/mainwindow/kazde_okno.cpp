@@ -118,10 +118,11 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
     }
     return sprawdzone;
 }
-void KazdeOknoProgramow(const std::function<void(QWidget*, const QString&)>& ogladaj) {
+void KazdeOknoProgramow(const std::function<void(QWidget*, const QString&)>& ogladaj, const std::function<void()>& poPierwszymDniu) {
     Urzednik u;
     u.pierwszyDzien();
     QVERIFY(!QTest::currentTestFailed());
+    if (poPierwszymDniu) poPierwszymDniu();
     auto krok = [&](const QString& nazwa) { return [&, nazwa](QWidget* w) { ogladaj(w, nazwa); }; };
     struct Wejscie {
         QList<const char*> przyciski;
