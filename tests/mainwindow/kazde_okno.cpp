@@ -1,5 +1,7 @@
 #include "kazde_okno.h"
 
+#include "db/maszyneria.h"
+#include "db/rachunki.h"
 #include "db/stale_aktualizacja.h"
 #include "mainwindow/otwieranie.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
@@ -74,6 +76,9 @@ QWidget* listaSGr() {
 // A pig-style settlement list (Aujeszky's disease, bluetongue) as its rates window shows it.
 template <class Lista>
 QWidget* listaSwin() {
+    // the year's bills database, which the rates window opens (made first where missing)
+    const db::Okres okres{QDate(2024, 5, 31), QStringLiteral("1426"), db::MiesiacWielkimi(5)};
+    if (!db::ComRachunek(okres) || !g().BazaRachunek.isOpen()) db::ComRachunek(okres);
     rozliczenia::KontekstRozliczeniaSwin k;
     k.s1 = stawka("23,40");
     k.s2 = stawka("7,02");
@@ -107,7 +112,7 @@ bool przyOknieZMenu(aMain& glowne, const char* akcja, const std::function<void(Q
 
 }  // namespace
 
-int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)>& ogladaj) {
+int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)>& ogladaj, const QStringList& tylkoTe) {
     Przebieg p;
     Instalacja(p.fx, {{"KodPIW1", "1426"}});
     PoZalogowaniu();
@@ -127,7 +132,9 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
         okna << Okno{nazwa, [nazwa](const auto& co) { return PrzyOknieZarejestrowanym(nazwa, co); }};
     okna << Okno{QStringLiteral("FormModLiczSGr"), [](const auto& co) { return przyOknie(listaSGr, co); }};
     okna << Okno{QStringLiteral("FormModLiczAuj"), [](const auto& co) { return przyOknie(listaSwin<rozliczenia::aujeszky::FormModLiczAuj>, co); }};
-    okna << Okno{QStringLiteral("FormModLiczBTV"), [](const auto& co) { return przyOknie(listaSwin<rozliczenia::btv::FormModLiczBTV>, co); }};
+    // (the registered bluetongue list opens over no visits of its own)
+    okna << Okno{QStringLiteral("FormModLiczBTVZWizytami"),
+                 [](const auto& co) { return przyOknie(listaSwin<rozliczenia::btv::FormModLiczBTV>, co); }};
     okna << Okno{QStringLiteral("FormRaportPLW"), [&glowne](const auto& co) {
                      // the working date and the laboratory's address the programmes' entries
                      // ask for first
@@ -136,7 +143,7 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
                      return przyOknieZMenu(glowne, "menRaportPLW", co);
                  }};
     // (TAVREL_OKNA: the names of the windows alone to walk, by commas, for looking into one)
-    const QStringList tylko = qEnvironmentVariable("TAVREL_OKNA").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList tylko = tylkoTe.isEmpty() ? qEnvironmentVariable("TAVREL_OKNA").split(QLatin1Char(','), Qt::SkipEmptyParts) : tylkoTe;
     int sprawdzone = 0;
     for (qsizetype i = od; i < okna.size(); i += co) {
         const QString& nazwa = okna[i].nazwa;

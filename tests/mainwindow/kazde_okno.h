@@ -2,6 +2,7 @@
 // the main window opens it, for a test to look at while it is up.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -15,8 +16,8 @@ namespace tavrel::test {
 // disease and of bluetongue over the month's herd visits (as their rates windows show them)
 // and the outbreak report from its menu entry. The installation holds long values (a clinic
 // with its town and street, a vet, a breed, remark hints, a locality of many herds). Returns
-// how many were looked at.
-int KazdeOkno(int od, int co, const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj);
+// how many were looked at. `tylko`, when given, names the windows alone to walk.
+int KazdeOkno(int od, int co, const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj, const QStringList& tylko = {});
 
 // The programmes' own windows, which their entries open over the programme's database (the
 // ASF, AIV and trichinella batch windows, the single-sample registers, the reports), each
