@@ -579,16 +579,21 @@ private:
     }
     // The window fitted again a moment later, when the manager has framed and placed it
     // (once however many moves ask for it meanwhile).
-    void sprawdzPozniej(QWidget* w) {
+    void sprawdzPozniej(QWidget* w, int raz = 0) {
         if (QGuiApplication::platformName() != QLatin1String("xcb") || sprawdzane.contains(w)) return;
         sprawdzane.insert(w);
-        QTimer::singleShot(50, this, [this, w, p = QPointer<QWidget>(w)] {
+        QTimer::singleShot(50, this, [this, w, raz, p = QPointer<QWidget>(w)] {
             sprawdzane.remove(w);
-            if (p && p->isVisible() && !dopasowywane.contains(p) && !ObszarEkranu(p).contains(ZasiegOkna(p))) {
+            if (!p || !p->isVisible()) return;
+            if (!dopasowywane.contains(p) && !ObszarEkranu(p).contains(ZasiegOkna(p))) {
                 dopasowywane.insert(p);
                 DopasujDoEkranu(p);
                 dopasowywane.remove(p);
             }
+            // (a busy manager may frame the window after its last move: looked at again,
+            // for up to a second, until its frame is known; a frame it drew later than it
+            // placed the window left its title bar above the screen)
+            if (!RamkaZMenedzera(p).znana() && raz < 20) sprawdzPozniej(p, raz + 1);
         });
     }
     QSet<QWidget*> dopasowywane, sprawdzane;

@@ -1,7 +1,5 @@
 #include "kazde_okno.h"
 
-#include "db/maszyneria.h"
-#include "db/rachunki.h"
 #include "db/stale_aktualizacja.h"
 #include "mainwindow/otwieranie.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
@@ -76,9 +74,6 @@ QWidget* listaSGr() {
 // A pig-style settlement list (Aujeszky's disease, bluetongue) as its rates window shows it.
 template <class Lista>
 QWidget* listaSwin() {
-    // the year's bills database, which the rates window opens (made first where missing)
-    const db::Okres okres{QDate(2024, 5, 31), QStringLiteral("1426"), db::MiesiacWielkimi(5)};
-    if (!db::ComRachunek(okres) || !g().BazaRachunek.isOpen()) db::ComRachunek(okres);
     rozliczenia::KontekstRozliczeniaSwin k;
     k.s1 = stawka("23,40");
     k.s2 = stawka("7,02");

@@ -8,6 +8,8 @@
 // opened by a child process of this program on the display; without Xvfb or openbox the test
 // says so and fails.
 #include "kazde_okno.h"
+#include "db/maszyneria.h"
+#include "db/rachunki.h"
 #include "spacer_wspolne.h"
 #include "support/dziecko.h"
 #include "support/pod_menedzerem.h"
@@ -27,6 +29,9 @@ int rachunekBtv(const QStringList&) {
     test::KazdeOkno(
         0, 1,
         [&](QWidget* lista, const QString& nazwa) {
+            // the year's bills database, which the rates window opens (made first where missing)
+            const db::Okres okres{QDate(2024, 5, 31), QStringLiteral("1426"), db::MiesiacWielkimi(5)};
+            if (!db::ComRachunek(okres) || !g().BazaRachunek.isOpen()) db::ComRachunek(okres);
             wady << test::WadyPodMenedzerem(lista, nazwa);
             test::KlikNaSrodku(lista, "ComFaktura");
             const bool otwarty = test::WOknie(QStringLiteral("FormModLiczBTVL123"), [&] { test::KlikNaSrodku(lista, "Com2Rachunek"); },
