@@ -17,7 +17,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMessageBox>
-#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
