@@ -102,13 +102,14 @@ void UlozRejestr(const UkladRejestru& u) {
     naSrodek(u.tytul);
     QWidget* z = u.zamknij;
     const int zh = z->height();
-    const int top = std::max(0, int(H - 2.6 * zh));
+    // (a button never nearer the window's edges than a margin, nor the grid lower than
+    // its headings and two rows: a window too small for them has them over one another,
+    // which its least size does not allow; the button row a margin above the window's foot,
+    // no empty band under it)
+    constexpr int Margines = 10;
+    const int top = std::max(0, H - zh - Margines);
     z->move(std::max(0, W - z->width() - Tw(650)), top);
     const int g = std::clamp(int(std::lround(z->width() / 20.0)), 0, 255);
-    // (a button never nearer the window's left edge than a margin, nor the grid lower than
-    // its headings and two rows: a window too small for them has them over one another,
-    // which its least size does not allow)
-    constexpr int Margines = 10;
     int lewa = z->x();
     for (QWidget* b : u.przyciski) {
         lewa = lewa - b->width() - g;

@@ -67,7 +67,7 @@ inline int Tw(double twips) { return int(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5
 // The arrangement of the register windows that follow their size (laboratories,
 // veterinarians, offices): the title centred across the window (the edit frame kept over the
 // grid, RamkaNadLista), the
-// close button Z in the bottom right corner, the other buttons to its left on its line, a
+// close button Z in the bottom right corner (a margin above the foot), the other buttons to its left on its line, a
 // gap of Z's width / 20 apart, the navigator at the grid's left on Z's line (or one button
 // height and a gap above it), and the grid widened and lengthened to fill the rest. No
 // button nearer the left edge than a margin, no grid lower than three buttons' height.

@@ -86,9 +86,21 @@ void FormOpcje::showEvent(QShowEvent* e) {
     }
 }
 
-void FormOpcje::Aktywuj() {
+void FormOpcje::setVisible(bool widoczne) {
+    // The encryption frame shown or not before the window is: the least size the window is
+    // measured at as it opens holds no room for a frame hidden after.
+    if (widoczne) pokazSzyfrowanie();
+    QDialog::setVisible(widoczne);
+}
+
+// Encryption is offered in the voivodeships "24" and "12" alone.
+void FormOpcje::pokazSzyfrowanie() {
     const QString woj = EtykietaGlowna(QStringLiteral("LabelKodPiw")).left(2);
     ui->FrameSzyfr7z->setVisible(woj == QLatin1String("24") || woj == QLatin1String("12"));
+}
+
+void FormOpcje::Aktywuj() {
+    pokazSzyfrowanie();
     const sql::Database& stale = g().BazaStale;
     const auto p = stale.first(QStringLiteral("SELECT %1, * FROM PODATNIK ORDER BY %2").arg(stale.idSelect(), stale.id()));
     // What the window shows is what its save compares with: a value saved meanwhile at

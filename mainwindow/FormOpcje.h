@@ -45,6 +45,8 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void setVisible(bool widoczne) override;
+    void pokazSzyfrowanie();
 
 private:
     // made only as a window that stops itself as it is destroyed (NoweOkno)

@@ -94,6 +94,7 @@ constexpr char Najmniejszy[] = "tavrelNajmniejszy";
 constexpr char NajmniejszyUstawiony[] = "tavrelNajmniejszyUstawiony";
 constexpr char NajmniejszyPierwszy[] = "tavrelNajmniejszyPierwszy";
 constexpr char NajmniejszaPierwsza[] = "tavrelNajmniejszaPierwsza";
+constexpr char NajmniejszyOdlozony[] = "tavrelNajmniejszyOdlozony";
 QSize najmniejszy(const QWidget* okno) { return okno->property(Najmniejszy).toSize(); }
 
 // The least size the window may be made within the working area: its own least size, or the
@@ -126,8 +127,28 @@ void najmniejszyPrzyPokazaniu(QWidget* okno) {
         n = n.expandedTo(uklad);
     }
     okno->setProperty(NajmniejszyUstawiony, true);
+    okno->setProperty(NajmniejszaPierwsza, okno->minimumSize().expandedTo(n));
+    // A window shown maximised that the manager has not sized yet is given its least size once
+    // it has (or once it is made normal): growing it to that now is a size of its own the
+    // manager takes as the end of the maximised state, the window left at its least size
+    // where its parent's centre had put it, beyond the screen's edge.
+    if ((okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        (okno->width() < okno->property(NajmniejszaPierwsza).toSize().width() || okno->height() < okno->property(NajmniejszaPierwsza).toSize().height())) {
+        okno->setProperty(NajmniejszyOdlozony, true);
+        return;
+    }
+    okno->setMinimumSize(okno->property(NajmniejszaPierwsza).toSize());
+}
+
+// The least size put off for a window shown maximised (najmniejszyPrzyPokazaniu), given once
+// the manager has sized it to hold it or the window is normal again.
+void najmniejszyOdlozony(QWidget* okno) {
+    if (!okno->property(NajmniejszyOdlozony).toBool() || WProbie(okno)) return;
+    const QSize n = okno->property(NajmniejszaPierwsza).toSize();
+    if ((okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && (okno->width() < n.width() || okno->height() < n.height()))
+        return;
+    okno->setProperty(NajmniejszyOdlozony, QVariant());
     okno->setMinimumSize(okno->minimumSize().expandedTo(n));
-    okno->setProperty(NajmniejszaPierwsza, okno->minimumSize());
 }
 
 void najmniejszyPrzewijanego(QWidget* okno);
@@ -447,6 +468,7 @@ public:
             }
             break;
         case QEvent::WindowStateChange:
+            if (oknoStrzezone(w)) najmniejszyOdlozony(w);
             // A window a frame closed in while maximised, made normal: its least size found
             // for what is open in it now.
             if (oknoStrzezone(w) && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
@@ -456,6 +478,7 @@ public:
             }
             break;
         case QEvent::Resize:
+            if (oknoStrzezone(w)) najmniejszyOdlozony(w);
             // (the size a shown window had before it was grown to its least size in the work
             // under way: a frame's showing grows it so before the frame is shown; not the window
             // system's answers to earlier resizes, nor a size the window or the clerk chose)
@@ -556,16 +579,21 @@ private:
     }
     // The window fitted again a moment later, when the manager has framed and placed it
     // (once however many moves ask for it meanwhile).
-    void sprawdzPozniej(QWidget* w) {
+    void sprawdzPozniej(QWidget* w, int raz = 0) {
         if (QGuiApplication::platformName() != QLatin1String("xcb") || sprawdzane.contains(w)) return;
         sprawdzane.insert(w);
-        QTimer::singleShot(50, this, [this, w, p = QPointer<QWidget>(w)] {
+        QTimer::singleShot(50, this, [this, w, raz, p = QPointer<QWidget>(w)] {
             sprawdzane.remove(w);
-            if (p && p->isVisible() && !dopasowywane.contains(p) && !ObszarEkranu(p).contains(ZasiegOkna(p))) {
+            if (!p || !p->isVisible()) return;
+            if (!dopasowywane.contains(p) && !ObszarEkranu(p).contains(ZasiegOkna(p))) {
                 dopasowywane.insert(p);
                 DopasujDoEkranu(p);
                 dopasowywane.remove(p);
             }
+            // (a busy manager may frame the window after its last move: looked at again,
+            // for up to a second, until its frame is known; a frame it drew later than it
+            // placed the window left its title bar above the screen)
+            if (!RamkaZMenedzera(p).znana() && raz < 20) sprawdzPozniej(p, raz + 1);
         });
     }
     QSet<QWidget*> dopasowywane, sprawdzane;

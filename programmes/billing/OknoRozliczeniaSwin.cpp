@@ -24,6 +24,9 @@
 #include "ui_OknoRozliczeniaSwin.h"
 #include "platform/sql/poprawki.h"
 
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace tavrel::rozliczenia {
@@ -65,6 +68,32 @@ QList<KolumnaSiatki> kolumny(const OpisRozliczeniaSwin& o) {
     return k;
 }
 
+// The settlement's list giving its room to the bill frame under it: while the frame is
+// shown the list keeps its headings and two rows (the current one scrolled into view), so
+// that the frame takes the rest of the window's height rather than scrolling beside a long
+// list; the frame hidden, the list grows again.
+class ListaPrzyRamceRachunku : public QObject {
+public:
+    ListaPrzyRamceRachunku(QTableView* lista, QWidget* ramka) : QObject(ramka), lista_(lista) { ramka->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            const int wiersz = lista_->verticalHeader()->defaultSectionSize();
+            lista_->setMaximumHeight(lista_->horizontalHeader()->sizeHint().height() + WierszeNadRamka * wiersz + 2 * lista_->frameWidth() +
+                                     lista_->horizontalScrollBar()->sizeHint().height());
+            if (lista_->currentIndex().isValid()) lista_->scrollTo(lista_->currentIndex());
+        } else if (e->type() == QEvent::Hide) {
+            lista_->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int WierszeNadRamka = 2;
+    QTableView* lista_;
+};
+
 QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki(const OpisRozliczeniaSwin& o) {
     QList<wspolne::ZrodloDanych::Kolumna> k;
     for (const KolumnaSiatki& c : kolumny(o)) k.append({c.podpis, c.pole});
@@ -82,6 +111,7 @@ OknoRozliczeniaSwin::OknoRozliczeniaSwin(const OpisRozliczeniaSwin& o, QWidget* 
     ui->ComL1->setText(QStringLiteral("Rachunek ") + opis.program);
     ui->ComMiejsL1->setToolTip(QStringLiteral("Rozliczenie %1 z całej miejscowości").arg(opis.program));
     PowiazRamke(ui->FramePrzedDr, ramka_);
+    new ListaPrzyRamceRachunku(ui->DBGridPlan, ui->FramePrzedDr);
     dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(opis), this);
     dane_->ustawSiatke(ui->DBGridPlan);
     ui->ComboSortuj->addItems(KolejnosciListy());

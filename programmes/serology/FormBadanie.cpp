@@ -46,6 +46,11 @@ using namespace tavrel::serologia;
 
 namespace {
 
+// The window's margin under its command row, and the spacing between the list and what
+// stands under it.
+constexpr int MarginesBadania = 10;
+constexpr int OdstepSiatki = 6;
+
 const QString Programista = QStringLiteral("Powiadom programistę!");
 const QString WynikTylkoZLaboratorium =
     QStringLiteral(" WYNIK BADANIA – tylko do odczytu: w tym województwie wyniki wczytuje się z pliku laboratorium ");
@@ -224,10 +229,11 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
                                              {QStringLiteral("NieBadaj"), ui->CheckNieBadaj}};
     for (const auto& t : wspolne::TestyProbek()) pola.append({t.flaga, findChild<QCheckBox*>(t.checkProbki)});
     odczytaneBad.ustawPola(pola);
-    // Room for the list's heading and two rows above the taller frame, so that the window
-    // with its frame fits a 768-pixel screen.
-    setMinimumHeight(ui->DBGridBad->y() + 84 + std::max(ui->FrameProbka->height(), ui->FrameProbkaW->height()) +
-                     3 * ui->ComZamk->height());
+    // Room for the list's heading and two rows above the taller frame, the frame a third of
+    // a button above the button row and that a margin above the foot, so that the window
+    // with its frame fits a 768-pixel screen and holds no empty band.
+    setMinimumHeight(ui->DBGridBad->y() + 84 + OdstepSiatki + std::max(ui->FrameProbka->height(), ui->FrameProbkaW->height()) +
+                     ui->ComZamk->height() / 3 + ui->ComZamk->height() + MarginesBadania);
     resize(width(), std::max(height(), minimumHeight()));
     for (QWidget* w : std::initializer_list<QWidget*>{ui->TextDataUr, ui->TextNrKolczyka, ui->TextKodKreskowy,
                                                       ui->TextUwagi})
@@ -412,7 +418,9 @@ void FormBadanie::resizeEvent(QResizeEvent* e) {
     siatka->resize(w - 40, siatka->height());
     QPushButton* zamk = ui->ComZamk;
     const int prawy = siatka->x() + siatka->width();
-    zamk->move(prawy - zamk->width(), int(h - 2.6 * zamk->height()));
+    zamk->move(prawy - zamk->width(), h - zamk->height() - MarginesBadania);
+    // (the herd's line as wide as the list under it: the window no wider than its text needs)
+    ui->LabGosp->resize(prawy - ui->LabGosp->x(), ui->LabGosp->height());
     const int odstep = int(std::lround(zamk->width() / 25.0));
     QWidget* sasiad = zamk;
     for (QWidget* b : std::initializer_list<QWidget*>{ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWynik,
@@ -421,10 +429,15 @@ void FormBadanie::resizeEvent(QResizeEvent* e) {
         sasiad = b;
     }
     ui->DataBad->move(siatka->x(), zamk->y());
-    siatka->resize(siatka->width(), std::max(50, int(zamk->y() - 3.8 * zamk->height())));
+    siatka->resize(siatka->width(), pelnaSiatka());
     ui->LabData->move(prawy - ui->LabData->width(), ui->LabData->y());
     ui->LabDataOp->move(ui->LabData->x() - odstep - ui->LabDataOp->width(), ui->LabDataOp->y());
     ukladRamek();
+}
+
+// The list's height with no frame open: down to a spacing above the command row.
+int FormBadanie::pelnaSiatka() const {
+    return std::max(50, ui->ComZamk->y() - OdstepSiatki - ui->DBGridBad->y());
 }
 
 // The entry and result frames lie above the command row, and while one is open the list
@@ -439,8 +452,7 @@ void FormBadanie::ukladRamek() {
         f->move(std::max(0, (width() - f->width()) / 2), std::max(siatka->y(), dol - f->height()));
         if (f->isVisibleTo(this)) gora = std::min(gora, f->y());
     }
-    const int pelna = std::max(50, int(zamk->y() - 3.8 * zamk->height()));
-    siatka->resize(siatka->width(), gora < dol ? std::max(0, gora - 6 - siatka->y()) : pelna);
+    siatka->resize(siatka->width(), gora < dol ? std::max(0, gora - OdstepSiatki - siatka->y()) : pelnaSiatka());
     if (siatka->currentIndex().isValid()) siatka->scrollTo(siatka->currentIndex());
 }
 

@@ -109,6 +109,7 @@ private:
 
     void aktywacja();
     void ukladRamek();
+    int pelnaSiatka() const;
     void sortuj(int kolumna);
     void zamknij();
 

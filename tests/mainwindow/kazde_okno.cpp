@@ -1,8 +1,10 @@
 #include "kazde_okno.h"
 
+#include "db/stale_aktualizacja.h"
 #include "mainwindow/otwieranie.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
 #include "programmes/billing/FormModLiczSGr.h"
+#include "programmes/bluetongue/billing/FormModLiczBTV.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/stawki.h"
 #include "spacer_wspolne.h"
@@ -25,6 +27,33 @@ void wizytyRozliczenia() {
                               {"PartiaS", 1}, {"OgolemS", 4}, {"PartiaGr", 1}, {"OgolemGr", 3}});
 }
 
+// The installation's dictionaries given the long values a district's own hold (a clinic
+// with its town and street, a vet of a double surname, a breed named at length, remark hints
+// of a whole line) and the month's visits a locality of many herds with long owners' names,
+// so that the windows' captions, boxes and lists are walked with such values.
+void dlugieWartosci() {
+    // (the columns the program's upgrade adds as it starts, which the windows read: the vet's
+    // number and kind among them)
+    db::AktualizujStale();
+    g().BazaStale.insert(QStringLiteral("Lekarz"),
+                         {{"NAZWA", QStringLiteral("Gabinet Weterynaryjny Nowak-Przybyszewski")}, {"Imie", QStringLiteral("Bartłomiej")},
+                          {"Nazwisko", QStringLiteral("Przybyszewski-Kowal")}, {"LekarzNr", "L12345"}, {"Miasto", QStringLiteral("Konstantynów Łódzki")},
+                          {"Ulica", QStringLiteral("ul. Marszałka Piłsudskiego 125")},
+                          {"Uwagi", QStringLiteral("Przyjmuje w dni robocze od 8 do 16, w soboty po uzgodnieniu telefonicznym")}});
+    g().BazaStale.insert(QStringLiteral("RASA"),
+                         {{"IDGatunek", 1}, {"KodRasa", "HO"}, {"NazRasa", QStringLiteral("holsztyńsko-fryzyjska odmiany czarno-białej")}});
+    for (const char* t : {"UwagiPartia", "UwagiProbka"})
+        g().BazaStale.insert(QString::fromLatin1(t),
+                             {{"PODPOWIEDZ", QStringLiteral("Próbki pobrane w obecności właściciela stada, zwierzęta oznakowane zgodnie z przepisami")}});
+    for (int i = 3; i <= 26; ++i)
+        g().BazaRobot.insert(QStringLiteral("WyliczeniowySGr"),
+                             {{"NRGOSPOD", QStringLiteral("PL%1").arg(i, 4, 10, QLatin1Char('0'))},
+                              {"Wlasciciel", QStringLiteral("Przybyszewska-Kowal Małgorzata")},
+                              {"MIEJSCOWOSCPOBR", QStringLiteral("Konstantynów Łódzki")}, {"NrPosesja", QStringLiteral("Piłsudskiego %1").arg(i)},
+                              {"DataPobr", QDate(2024, 5, 1 + i)}, {"Lekarz", QStringLiteral("Przybyszewski-Kowal Bartłomiej")},
+                              {"PartiaS", 1}, {"OgolemS", 4 + i}, {"PartiaGr", 1}, {"OgolemGr", 3}});
+}
+
 rozliczenia::Stawka stawka(const char* tekst) { return *rozliczenia::Stawka::z(QString::fromLatin1(tekst)); }
 
 // The settlement lists their rates windows show ("&OK" over the month's visits), each shown
@@ -42,7 +71,9 @@ QWidget* listaSGr() {
     l->ustawOpis(QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
     return l;
 }
-QWidget* listaAuj() {
+// A pig-style settlement list (Aujeszky's disease, bluetongue) as its rates window shows it.
+template <class Lista>
+QWidget* listaSwin() {
     rozliczenia::KontekstRozliczeniaSwin k;
     k.s1 = stawka("23,40");
     k.s2 = stawka("7,02");
@@ -52,7 +83,7 @@ QWidget* listaAuj() {
     k.do_ = QStringLiteral("31.05.2024");
     k.lekarz = rozliczenia::WszyscyLekarze;
     k.kodPiw = QStringLiteral("1426");
-    auto* l = rozliczenia::aujeszky::FormModLiczAuj::instancja();
+    auto* l = Lista::instancja();
     l->ustawKontekst(k);
     l->ustawOpis(QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
     return l;
@@ -76,13 +107,14 @@ bool przyOknieZMenu(aMain& glowne, const char* akcja, const std::function<void(Q
 
 }  // namespace
 
-int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)>& ogladaj) {
+int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)>& ogladaj, const QStringList& tylkoTe) {
     Przebieg p;
     Instalacja(p.fx, {{"KodPIW1", "1426"}});
     PoZalogowaniu();
     aMain glowne;
     glowne.UstawKodPowiatu(QStringLiteral("1426"));
     wizytyRozliczenia();
+    dlugieWartosci();
     // the registered windows, then those their own windows open over what they hand them
     // (the settlement lists), and those a menu entry opens over a programme's database
     // (the outbreak report)
@@ -94,7 +126,10 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
     for (const QString& nazwa : glowne::ZarejestrowaneOkna())
         okna << Okno{nazwa, [nazwa](const auto& co) { return PrzyOknieZarejestrowanym(nazwa, co); }};
     okna << Okno{QStringLiteral("FormModLiczSGr"), [](const auto& co) { return przyOknie(listaSGr, co); }};
-    okna << Okno{QStringLiteral("FormModLiczAuj"), [](const auto& co) { return przyOknie(listaAuj, co); }};
+    okna << Okno{QStringLiteral("FormModLiczAuj"), [](const auto& co) { return przyOknie(listaSwin<rozliczenia::aujeszky::FormModLiczAuj>, co); }};
+    // (the registered bluetongue list opens over no visits of its own)
+    okna << Okno{QStringLiteral("FormModLiczBTVZWizytami"),
+                 [](const auto& co) { return przyOknie(listaSwin<rozliczenia::btv::FormModLiczBTV>, co); }};
     okna << Okno{QStringLiteral("FormRaportPLW"), [&glowne](const auto& co) {
                      // the working date and the laboratory's address the programmes' entries
                      // ask for first
@@ -103,7 +138,7 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
                      return przyOknieZMenu(glowne, "menRaportPLW", co);
                  }};
     // (TAVREL_OKNA: the names of the windows alone to walk, by commas, for looking into one)
-    const QStringList tylko = qEnvironmentVariable("TAVREL_OKNA").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList tylko = tylkoTe.isEmpty() ? qEnvironmentVariable("TAVREL_OKNA").split(QLatin1Char(','), Qt::SkipEmptyParts) : tylkoTe;
     int sprawdzone = 0;
     for (qsizetype i = od; i < okna.size(); i += co) {
         const QString& nazwa = okna[i].nazwa;
@@ -118,10 +153,11 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
     }
     return sprawdzone;
 }
-void KazdeOknoProgramow(const std::function<void(QWidget*, const QString&)>& ogladaj) {
+void KazdeOknoProgramow(const std::function<void(QWidget*, const QString&)>& ogladaj, const std::function<void()>& poPierwszymDniu) {
     Urzednik u;
     u.pierwszyDzien();
     QVERIFY(!QTest::currentTestFailed());
+    if (poPierwszymDniu) poPierwszymDniu();
     auto krok = [&](const QString& nazwa) { return [&, nazwa](QWidget* w) { ogladaj(w, nazwa); }; };
     struct Wejscie {
         QList<const char*> przyciski;

@@ -2,6 +2,7 @@
 // the main window opens it, for a test to look at while it is up.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -11,15 +12,19 @@ namespace tavrel::test {
 // The registered windows from the `od`-th on, every `co`-th (a walk split among test classes
 // running side by side): each opened on a fresh installation (district "1426"), shown or
 // shown modally by its opener, handed to `ogladaj` with its name while it is up, then
-// closed; after them the settlement lists of serology and tuberculosis and of Aujeszky's
-// disease over two herd visits of the month (as their rates windows show them) and the
-// outbreak report from its menu entry. Returns how many were looked at.
-int KazdeOkno(int od, int co, const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj);
+// closed; after them the settlement lists of serology and tuberculosis, of Aujeszky's
+// disease and of bluetongue over the month's herd visits (as their rates windows show them)
+// and the outbreak report from its menu entry. The installation holds long values (a clinic
+// with its town and street, a vet, a breed, remark hints, a locality of many herds). Returns
+// how many were looked at. `tylko`, when given, names the windows alone to walk.
+int KazdeOkno(int od, int co, const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj, const QStringList& tylko = {});
 
 // The programmes' own windows, which their entries open over the programme's database (the
 // ASF, AIV and trichinella batch windows, the single-sample registers, the reports), each
 // reached from the main window as a clerk reaches it on her first day, handed to `ogladaj`
-// with its name while it is up; the test failed where one did not open.
-void KazdeOknoProgramow(const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj);
+// with its name while it is up; the test failed where one did not open. `poPierwszymDniu`,
+// when given, is run once the clerk's first day is set up, before the first entry.
+void KazdeOknoProgramow(const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj,
+                        const std::function<void()>& poPierwszymDniu = {});
 
 }  // namespace tavrel::test

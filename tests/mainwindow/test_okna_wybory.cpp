@@ -81,7 +81,7 @@ QStringList pola(QWidget* okno) {
 // date were each typed and refused with Enter.
 enum class Zamkniecie { Krzyzyk, Escape, Wybor, Wpisany, NieData };
 
-struct Liczniki {
+struct LicznikiWyborow {
     int kalendarzy = 0, zegarow = 0;
 };
 
@@ -169,7 +169,7 @@ QString nazwa(const QWidget* w) {
     return !w ? QStringLiteral("nothing") : w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
-QStringList wadyWyborow(QWidget* okno, const QString& stan, Liczniki& n) {
+QStringList wadyWyborow(QWidget* okno, const QString& stan, LicznikiWyborow& n) {
     QStringList wady;
     okno->activateWindow();
     QApplication::setActiveWindow(okno);
@@ -249,7 +249,7 @@ QStringList wadyWyborow(QWidget* okno, const QString& stan, Liczniki& n) {
     return wady;
 }
 
-void podsumuj(const QStringList& wady, const Liczniki& n) {
+void podsumuj(const QStringList& wady, const LicznikiWyborow& n) {
     for (const QString& w : wady) qInfo("%s", qPrintable(w));
     qInfo("%d calendar buttons, %d clock buttons tried", n.kalendarzy, n.zegarow);
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
@@ -258,7 +258,7 @@ void podsumuj(const QStringList& wady, const Liczniki& n) {
 void wyboryWOknach(int od, int co) {
     const test::Pulpit pulpit(QSize(1280, 800));
     QStringList wady;
-    Liczniki n;
+    LicznikiWyborow n;
     const test::Ogladaj stan = [&](QWidget* w, const QString& s) { wady << wadyWyborow(w, s, n); };
     test::KazdeOkno(od, co, [&](QWidget* w, const QString& nazwa) {
         stan(w, nazwa);
@@ -271,7 +271,7 @@ void wyboryWOknach(int od, int co) {
 // The programmes' windows reached from the main window as a clerk reaches them, walked.
 void wyboryWProgramach() {
     QStringList wady;
-    Liczniki n;
+    LicznikiWyborow n;
     const test::Ogladaj stan = [&](QWidget* w, const QString& s) { wady << wadyWyborow(w, s, n); };
     test::KazdeOknoProgramow([&](QWidget* w, const QString& nazwa) {
         stan(w, nazwa);

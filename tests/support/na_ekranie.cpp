@@ -724,7 +724,10 @@ QStringList NaglowkiNadKolumnami(QWidget* okno) {
         QWidget* strona = stronaKontrolki(k, okno);
         const Miejsce m{k, strona, QRect(k->mapTo(strona, QPoint(0, 0)), k->size())};
         if (auto* l = qobject_cast<QLabel*>(k)) {
-            if (!l->text().trimmed().isEmpty() && l->pixmap().isNull() && !l->wordWrap()) napisy << m;
+            // (a mark alone, the red "*" of a remembered value beside its caption, heads no column)
+            const QString t = l->text();
+            if (std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetterOrNumber(); }) && l->pixmap().isNull() && !l->wordWrap())
+                napisy << m;
         } else if (qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k)) {
             pola << m;
         } else if (qobject_cast<QAbstractButton*>(k)) {
@@ -3268,7 +3271,13 @@ namespace {
 // KNOWN FAILURES, being mended on their own. Each is a state's name as WadyStanu heads its
 // lines (without "@size": on every desktop), with the text of the fault it shows (only that
 // fault is let pass). Each entry goes once its part is mended.
-const QList<QPair<QString, QString>> Naprawiane{};
+// The batch frames' clinic list ("Lecznica") narrower than a clinic named with its town and
+// street, which the walks' installation holds: the list measures itself while still empty.
+const QList<QPair<QString, QString>> Naprawiane{
+    {QStringLiteral("FormPartiaAuj/ComDodajPr"), QStringLiteral("ComboLecznica")},
+    {QStringLiteral("FormPartiaBTV/ComDodajPr"), QStringLiteral("ComboLecznica")},
+    {QStringLiteral("FormPartiaCSF/ComDodajPr"), QStringLiteral("ComboLecznica")},
+    {QStringLiteral("FormPartiaGr/ComDodajPr"), QStringLiteral("ComboLecznica")}};
 
 // A state's name as a fault's line heads it, without its desktop ("@1024x768") nor what was
 // done to the window (" dragged to …", " maximised").

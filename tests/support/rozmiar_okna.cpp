@@ -26,7 +26,12 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QTextEdit>
 #include <QThread>
 #include <QWindow>
@@ -163,6 +168,42 @@ QStringList WadyRozmiaru(QWidget* okno) {
     QStringList w = NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno);
     w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno)
       << PodpisyDalekoOdPol(okno);
+    return w;
+}
+
+QStringList PustePasmaWPoprzek(QWidget* okno, int najwyzej) {
+    // the heights the window's page shows something at, from top to foot
+    QList<std::pair<int, int>> zajete;
+    const QList<QWidget*> ramki = RamkiNadTrescia(okno);
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(okno) || strona(k, okno) != okno) continue;
+        const auto* f = qobject_cast<const QFrame*>(k);
+        const bool cos = kontrolka(k, okno) || ramki.contains(k) || qobject_cast<QTabWidget*>(k) || qobject_cast<QTabBar*>(k) || qobject_cast<QAbstractScrollArea*>(k) ||
+                         qobject_cast<QToolButton*>(k) || qobject_cast<QMenuBar*>(k) || qobject_cast<QToolBar*>(k) || (f && !qobject_cast<const QLabel*>(f) && f->frameShape() != QFrame::NoFrame);
+        if (!cos) continue;
+        const QRect r = przyciete(QRect(k->mapTo(okno, QPoint(0, 0)), k->size()), k, okno);
+        if (!r.isEmpty()) zajete << std::pair{r.top(), r.bottom()};
+    }
+    if (zajete.isEmpty()) return {};
+    std::sort(zajete.begin(), zajete.end());
+    QStringList w;
+    const auto pas = [&](int od, int doKonca, const char* gdzie) {
+        if (doKonca - od + 1 > najwyzej)
+            w << QStringLiteral("an empty band across the window %1 from y=%2 to y=%3 (%4 px, the window %5×%6)")
+                     .arg(QLatin1String(gdzie))
+                     .arg(od)
+                     .arg(doKonca)
+                     .arg(doKonca - od + 1)
+                     .arg(okno->width())
+                     .arg(okno->height());
+    };
+    pas(0, zajete.first().first - 1, "above its first control");
+    int dol = zajete.first().second;
+    for (const auto& [gora, spod] : std::as_const(zajete)) {
+        if (gora > dol + 1) pas(dol + 1, gora - 1, "between its controls");
+        dol = std::max(dol, spod);
+    }
+    pas(dol + 1, okno->height() - 1, "below its last control");
     return w;
 }
 
@@ -331,6 +372,8 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
     };
     const QSize najmniej = PrzeciagnietyDo(okno, QSize(1, 1));
     sprawdz(najmniej);
+    for (const QString& l : PustePasmaWPoprzek(okno))
+        w << QStringLiteral("%1 at its least size %2×%3: ").arg(stan).arg(najmniej.width()).arg(najmniej.height()) + l;
     if (const QSize nizej = PrzeciagnietyDo(okno, najmniej - QSize(100, 100)); nizej != najmniej) sprawdz(nizej);
     okno->resize(byl);
     QApplication::processEvents();

@@ -34,12 +34,19 @@ QStringList PrzyKrawedzi(QWidget* okno);
 // heading from its column (PodpisyDalekoOdPol). One line each.
 QStringList WadyRozmiaru(QWidget* okno);
 
+// Each empty band across the window (on its own page, not a page it scrolls) higher than
+// `najwyzej` px: a height where no visible control, open frame, group, page of tabs or
+// scrolled view stands, above its first control, between two, or below its last to the
+// window's foot; one line each. At its least size a window has no room left empty so.
+QStringList PustePasmaWPoprzek(QWidget* okno, int najwyzej = 30);
+
 // The size the window takes when dragged to `rozmiar`: as small as that, or its least size.
 QSize PrzeciagnietyDo(QWidget* okno, QSize rozmiar);
 
 // The window dragged to its least size (as small as it lets itself be made) and 100 px
 // below that each way: at each size every control whole and reached (scrolling where the
-// window scrolls) and none over another (WadyRozmiaru); then dragged larger, maximised and
+// window scrolls) and none over another (WadyRozmiaru), at the least size no empty band
+// across it (PustePasmaWPoprzek); then dragged larger, maximised and
 // restored (WadyRosniecia). The window is given back its size;
 // a maximised window is left as it is. One line each, headed by `stan` and the size.
 QStringList WadyNajmniejszego(QWidget* okno, const QString& stan);
