@@ -8,7 +8,7 @@
 #include "core/globals.h"
 #include "db/naglowki.h"
 #include "core/poczta.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/cattle/plik_partii_serologii.h"
 
 #include <QApplication>

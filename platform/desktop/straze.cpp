@@ -1,15 +1,15 @@
 #include "platform/desktop/straze.h"
 
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/fokus_w_ramce.h"
-#include "platform/desktop/klawisz_menu.h"
-#include "platform/desktop/okno_pod_spodem.h"
-#include "platform/desktop/pola_edycji.h"
-#include "platform/desktop/pole_godziny.h"
-#include "platform/desktop/wpisywanie.h"
-#include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/klawisz_menu.h"
+#include "platform/desktop/klawisze/okno_pod_spodem.h"
+#include "platform/desktop/pola/pola_edycji.h"
+#include "platform/desktop/pola/pole_godziny.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
 
 #include <QCoreApplication>
 #include <QEvent>

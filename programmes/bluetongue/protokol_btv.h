@@ -4,7 +4,7 @@
 // reference), and the blank protocol of a chosen number of lines; both printed through
 // ProtokolBTV.rpt, whose ordinal numbers and stamp follow the two printing flags.
 #pragma once
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/odmowa.h"
 #include "platform/report/report.h"
 

@@ -1,9 +1,9 @@
 // The batch, herd-seat and sample frames' refusals, as the kit names them: the program's one
-// refusal and its display (platform/desktop/odmowa.h) taken into the kit's namespace, and the
+// refusal and its display (platform/desktop/okna/odmowa.h) taken into the kit's namespace, and the
 // warning naming the field that holds the exchange files' separator "|".
 #pragma once
-#include "platform/desktop/messages.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // of the practice text.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/partie.h"
 

@@ -10,7 +10,7 @@
 #pragma once
 #include "core/exchange/linie.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/cattle/plik_partii_serologii.h"

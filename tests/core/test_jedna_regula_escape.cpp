@@ -1,4 +1,4 @@
-// Escape has one rule in the program: the frame rule (platform/desktop/fokus_w_ramce.*) decides what
+// Escape has one rule in the program: the frame rule (platform/desktop/klawisze/fokus_w_ramce.*) decides what
 // it does in every window, and a window says what is its own only through that rule (a
 // further page, its own Escape where nothing in it is open, its closing, the keys reaching
 // it). No other program file handles the key itself: a window's keyPressEvent or filter
@@ -20,8 +20,8 @@
 
 namespace {
 
-const QStringList MiejscaEscape{QStringLiteral("platform/desktop/fokus_w_ramce.cpp"), QStringLiteral("platform/desktop/zmiany_ramek.cpp"),
-                                QStringLiteral("platform/desktop/wpisywanie.cpp")};
+const QStringList MiejscaEscape{QStringLiteral("platform/desktop/klawisze/fokus_w_ramce.cpp"), QStringLiteral("platform/desktop/klawisze/zmiany_ramek.cpp"),
+                                QStringLiteral("platform/desktop/klawisze/wpisywanie.cpp")};
 
 // Every line of the program's files under `korzen` outside the rule's own that names the
 // Escape key, as "path:line: text" in path order.
@@ -125,7 +125,7 @@ private Q_SLOTS:
             << "bool FormA::eventFilter(QObject* o, QEvent* e) {\n    if (o == pole && e->type() == QEvent::KeyPress) {\n        const auto* k = static_cast<QKeyEvent*>(e);\n        if (k->key() == Qt::Key_F4) return true;\n    }\n    return false;\n}" << false;
         QTest::newRow("a filter passing keys on") << "core/FormA.cpp"
             << "bool FormA::eventFilter(QObject* o, QEvent* e) {\n    if (e->type() == QEvent::KeyPress) licz();\n    return false;\n}" << false;
-        QTest::newRow("the rule's own") << "platform/desktop/fokus_w_ramce.cpp" << "void FormA::reject() {\n    hide();\n}" << false;
+        QTest::newRow("the rule's own") << "platform/desktop/klawisze/fokus_w_ramce.cpp" << "void FormA::reject() {\n    hide();\n}" << false;
     }
     void wlasne() {
         QFETCH(QString, plik);
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QTest::newRow("the standard cancel") << "core/b.cpp" << "if (e->matches(QKeySequence::Cancel)) reject();" << true;
         QTest::newRow("a comment") << "core/b.cpp" << "// Qt::Key_Escape is the rule's" << false;
         QTest::newRow("a text") << "core/b.cpp" << R"(const char* n = "Key_Escape";)" << false;
-        QTest::newRow("the rule") << "platform/desktop/fokus_w_ramce.cpp" << "if (k->key() == Qt::Key_Escape) return escape(w);" << false;
+        QTest::newRow("the rule") << "platform/desktop/klawisze/fokus_w_ramce.cpp" << "if (k->key() == Qt::Key_Escape) return escape(w);" << false;
         QTest::newRow("through the rule") << "core/b.cpp" << "EscapeOkna(this, [this] { reject(); });" << false;
     }
     void regula() {

@@ -1,11 +1,11 @@
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/fokus_w_ramce.h"
-#include "platform/desktop/menedzer_okien.h"
-#include "platform/desktop/najmniejsze_okno.h"
-#include "platform/desktop/pola_wartosci.h"
-#include "platform/desktop/proporcje.h"
-#include "platform/desktop/zwarta_strona.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/geometria/menedzer_okien.h"
+#include "platform/desktop/geometria/najmniejsze_okno.h"
+#include "platform/desktop/pola/pola_wartosci.h"
+#include "platform/desktop/geometria/proporcje.h"
+#include "platform/desktop/geometria/zwarta_strona.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

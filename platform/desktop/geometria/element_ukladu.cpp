@@ -1,4 +1,4 @@
-#include "platform/desktop/element_ukladu.h"
+#include "platform/desktop/geometria/element_ukladu.h"
 
 #include <QLayout>
 

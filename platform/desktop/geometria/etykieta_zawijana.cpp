@@ -1,4 +1,4 @@
-#include "platform/desktop/etykieta_zawijana.h"
+#include "platform/desktop/geometria/etykieta_zawijana.h"
 
 #include <QEvent>
 #include <QLabel>

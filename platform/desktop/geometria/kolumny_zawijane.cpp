@@ -1,4 +1,4 @@
-#include "platform/desktop/kolumny_zawijane.h"
+#include "platform/desktop/geometria/kolumny_zawijane.h"
 
 #include <QBoxLayout>
 #include <QWidget>

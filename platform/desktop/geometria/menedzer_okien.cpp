@@ -1,4 +1,4 @@
-#include "platform/desktop/menedzer_okien.h"
+#include "platform/desktop/geometria/menedzer_okien.h"
 
 #include <QGuiApplication>
 #include <QList>

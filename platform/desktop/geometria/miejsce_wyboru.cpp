@@ -1,4 +1,4 @@
-#include "platform/desktop/miejsce_wyboru.h"
+#include "platform/desktop/geometria/miejsce_wyboru.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

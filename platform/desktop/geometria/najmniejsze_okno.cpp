@@ -1,7 +1,7 @@
-#include "platform/desktop/najmniejsze_okno.h"
+#include "platform/desktop/geometria/najmniejsze_okno.h"
 
-#include "platform/desktop/fokus_w_ramce.h"
-#include "platform/desktop/pola_wartosci.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/pola/pola_wartosci.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

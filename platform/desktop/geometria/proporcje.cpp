@@ -1,4 +1,4 @@
-#include "platform/desktop/proporcje.h"
+#include "platform/desktop/geometria/proporcje.h"
 
 #include <QAbstractSpinBox>
 #include <QBoxLayout>

@@ -1,4 +1,4 @@
-#include "platform/desktop/rosnace_okno.h"
+#include "platform/desktop/geometria/rosnace_okno.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/desktop/zwarta_strona.h"
+#include "platform/desktop/geometria/zwarta_strona.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/kolejnosc_ramki.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

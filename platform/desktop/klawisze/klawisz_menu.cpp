@@ -1,4 +1,4 @@
-#include "platform/desktop/klawisz_menu.h"
+#include "platform/desktop/klawisze/klawisz_menu.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
 

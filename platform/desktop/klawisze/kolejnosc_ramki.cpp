@@ -1,4 +1,4 @@
-#include "platform/desktop/kolejnosc_ramki.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

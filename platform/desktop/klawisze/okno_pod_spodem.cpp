@@ -1,4 +1,4 @@
-#include "platform/desktop/okno_pod_spodem.h"
+#include "platform/desktop/klawisze/okno_pod_spodem.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/wpisywanie.h"
-#include "platform/desktop/podpis_pola.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/pola/podpis_pola.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

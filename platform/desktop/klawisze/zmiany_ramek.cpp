@@ -1,9 +1,9 @@
-#include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
 
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/fokus_w_ramce.h"
-#include "platform/desktop/kolejnosc_ramki.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/desktop/filtr_aplikacji.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "platform/desktop/klepsydra.h"
+#include "platform/desktop/okna/klepsydra.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/okna/kontrolka.h"
 
 #include <QtGlobal>
 

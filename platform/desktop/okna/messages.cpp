@@ -1,6 +1,6 @@
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
-#include "platform/desktop/ekran.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "platform/errors.h"
 
 #include <QApplication>

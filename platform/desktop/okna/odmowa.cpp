@@ -1,8 +1,8 @@
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
-#include "platform/desktop/dlugosc_pola.h"
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/okna/kontrolka.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

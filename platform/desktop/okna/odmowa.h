@@ -5,7 +5,7 @@
 // checks are plain functions returning a refusal (or none); PokazOdmowe shows it, one way for
 // every window, the bill editors and the plans among them.
 #pragma once
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QString>
 #include <optional>

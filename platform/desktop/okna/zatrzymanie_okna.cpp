@@ -1,4 +1,4 @@
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "platform/desktop/dlugosc_pola.h"
-#include "platform/desktop/podpis_pola.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/pola/podpis_pola.h"
 
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QComboBox>
 #include <QLabel>

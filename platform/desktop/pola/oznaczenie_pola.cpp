@@ -1,4 +1,4 @@
-#include "platform/desktop/oznaczenie_pola.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
 
 #include <QMetaObject>
 #include <QVariant>

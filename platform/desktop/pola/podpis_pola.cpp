@@ -1,6 +1,6 @@
-#include "platform/desktop/podpis_pola.h"
+#include "platform/desktop/pola/podpis_pola.h"
 
-#include "platform/desktop/oznaczenie_pola.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

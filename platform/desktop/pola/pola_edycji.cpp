@@ -1,10 +1,10 @@
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/pola_edycji.h"
+#include "platform/desktop/pola/pola_edycji.h"
 
-#include "platform/desktop/dlugosc_pola.h"
-#include "platform/desktop/oznaczenie_pola.h"
-#include "platform/desktop/pole_daty.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
+#include "platform/desktop/pola/pole_daty.h"
+#include "platform/desktop/pola/pole_godziny.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,13 +66,13 @@ protected:
 }  // namespace
 
 // The property of a box holding the refusal it was marked with.
-constexpr char Odmowa[] = "tavrelOdmowaDlugosci";
+constexpr char WlasnoscOdmowyDlugosci[] = "tavrelOdmowaDlugosci";
 
 void OdmowKlawisz(QLineEdit* pole, const QString& powod) {
     QApplication::beep();
     OznaczPole(pole, powod);
-    const bool czeka = pole->property(Odmowa).isValid();  // an edit already takes the mark off
-    pole->setProperty(Odmowa, powod);
+    const bool czeka = pole->property(WlasnoscOdmowyDlugosci).isValid();  // an edit already takes the mark off
+    pole->setProperty(WlasnoscOdmowyDlugosci, powod);
     if (czeka) return;
     // Edited again, or given another value by the program (a frame emptied or filled, a
     // look-up), the box is no longer the one that refused (a mark of another reason, given
@@ -80,8 +80,8 @@ void OdmowKlawisz(QLineEdit* pole, const QString& powod) {
     QObject::connect(
         pole, &QLineEdit::textChanged, pole,
         [pole] {
-            if (PowodOznaczenia(pole) == pole->property(Odmowa).toString()) ZdejmijOznaczenie(pole);
-            pole->setProperty(Odmowa, QVariant());
+            if (PowodOznaczenia(pole) == pole->property(WlasnoscOdmowyDlugosci).toString()) ZdejmijOznaczenie(pole);
+            pole->setProperty(WlasnoscOdmowyDlugosci, QVariant());
         },
         Qt::SingleShotConnection);
 }

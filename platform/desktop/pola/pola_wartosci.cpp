@@ -1,4 +1,4 @@
-#include "platform/desktop/pola_wartosci.h"
+#include "platform/desktop/pola/pola_wartosci.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

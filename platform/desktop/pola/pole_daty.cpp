@@ -1,9 +1,9 @@
-#include "platform/desktop/pole_daty.h"
+#include "platform/desktop/pola/pole_daty.h"
 
 #include "platform/data_wpisana.h"
-#include "platform/desktop/dlugosc_pola.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/oznaczenie_pola.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
 
 #include <algorithm>
 #include <QEvent>

@@ -3,7 +3,7 @@
 // nothing else, shows a whole hour or nothing, is never saved holding part of an hour, and
 // what it stored prints as it was stored.
 #pragma once
-#include "platform/desktop/pola_wartosci.h"
+#include "platform/desktop/pola/pola_wartosci.h"
 
 #include <QList>
 #include <QString>

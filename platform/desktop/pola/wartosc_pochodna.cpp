@@ -1,4 +1,4 @@
-#include "platform/desktop/wartosc_pochodna.h"
+#include "platform/desktop/pola/wartosc_pochodna.h"
 
 #include <QLineEdit>
 #include <QObject>

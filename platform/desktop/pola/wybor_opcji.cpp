@@ -1,4 +1,4 @@
-#include "platform/desktop/wybor_opcji.h"
+#include "platform/desktop/pola/wybor_opcji.h"
 
 #include <QAbstractButton>
 #include <QVariant>
