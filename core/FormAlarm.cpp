@@ -1,5 +1,5 @@
 #include "core/FormAlarm.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormAlarm.h"

@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "core/pisanie_w_kalendarzu.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormKalendarz.h"
 

@@ -1,5 +1,5 @@
 #include "core/FormKalendarz1.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include "core/pisanie_w_kalendarzu.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"

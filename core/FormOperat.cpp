@@ -8,7 +8,7 @@
 #include "ui_FormOperat.h"
 #include "platform/sql/poprawki.h"
 #include "platform/desktop/geometria/rosnace_okno.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "core/FrmInfo.h"
 
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FrmInfo.h"

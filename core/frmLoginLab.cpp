@@ -7,7 +7,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/klawisze/wpisywanie.h"
 #include "ui_frmLoginLab.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QFocusEvent>
 #include <QLocale>

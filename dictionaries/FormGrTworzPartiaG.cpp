@@ -8,7 +8,7 @@
 #include "dictionaries/pomocnicze.h"
 #include "platform/desktop/okna/messages.h"
 #include "ui_FormGrTworzPartiaG.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QGuiApplication>
 

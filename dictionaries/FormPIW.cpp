@@ -15,7 +15,7 @@
 #include "ui_FormDAD.h"
 #include "ui_FormPIW.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

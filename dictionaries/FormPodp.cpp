@@ -12,7 +12,7 @@
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPodp.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -14,7 +14,7 @@
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormZaklad.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QPointer>
 

@@ -12,7 +12,7 @@
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "platform/sql/poprawki.h"
 #include "platform/desktop/geometria/rosnace_okno.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

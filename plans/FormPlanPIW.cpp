@@ -32,7 +32,7 @@
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPlanPIW.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/dateformat.h"
 

@@ -7,7 +7,7 @@
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "ui_FormWystawil.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -23,7 +23,7 @@
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 #include "programmes/outbreak/raport_plw.h"
 #include "ui_FormRaportPLW.h"

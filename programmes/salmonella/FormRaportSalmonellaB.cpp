@@ -17,7 +17,7 @@
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"

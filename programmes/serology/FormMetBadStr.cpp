@@ -12,7 +12,7 @@
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/common/wydruk_protokolu.h"
 #include "ui_FormMetBadStr.h"
-#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QPointer>
 

@@ -153,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(!ramka->isHidden());
     }
 
-    // Escape through the frame rule: the open frame alone is cancelled by its "Anuluj", the
+    // Escape through its rule: the open frame alone is cancelled by its "Anuluj", the
     // innermost around the focus; another key is left to the window; with nothing open the
     // window closes.
     void escapeCancelsTheOpenFrameAlone() {

@@ -3,6 +3,7 @@
 #include "db/pola_kolumn.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"

@@ -1,4 +1,5 @@
 #include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/wpisywanie.h"
 #include "platform/desktop/pola/podpis_pola.h"
 
@@ -353,9 +354,9 @@ bool poleDoPisania(const QObject* o) {
 // - Alt with a letter (or any character) is a command, never typing: what no enabled button
 //   or menu took goes on to the window as a field's unused key does, and nothing is typed;
 //   AltGr, which types the Polish letters, is not Alt (nor is Ctrl+Alt, its other form);
-// - Escape on an open drop-down or completion list closes it and leaves the box as it was
-//   when the list opened (the arrows write each entry they pass into the box); only Enter
-//   or a click picks;
+// - Escape on an open drop-down or completion list (the key as escape.h's EscapeWLiscie reads
+//   it) closes it and leaves the box as it was when the list opened (the arrows write each
+//   entry they pass into the box); only Enter or a click picks;
 // - Down in an open drop-down list with nothing chosen marks its first entry.
 class KlawiszePol : public QObject {
 public:
@@ -378,7 +379,7 @@ public:
                 e->ignore();
                 return true;
             }
-            if (k->key() == Qt::Key_Escape && !mod && o->isWidgetType()) return zamknijListe(static_cast<QWidget*>(o)->window());
+            if (EscapeWLiscie(o, e, [this](QWidget* lista) { return zamknijListe(lista); })) return true;
             if (k->key() == Qt::Key_Down && !mod) return pierwszyWpis(o);
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !mod && !(k->modifiers() & Qt::ShiftModifier))
                 return wybierzIDalej(o, k);

@@ -1,6 +1,7 @@
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/okna/messages.h"
@@ -119,7 +120,7 @@ QWidget* zakresAnulowania(const QWidget* przycisk) {
 // The event that presses the button now: the left button let go over it, Space let go,
 // its Alt letter (not one it shares with another button: that only takes the focus to it).
 // (Enter on a button is turned into Space.)
-bool naciska(QAbstractButton* b, QEvent* e) {
+bool zdarzenieNaciskaPrzycisk(QAbstractButton* b, QEvent* e) {
     switch (e->type()) {
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
@@ -283,7 +284,7 @@ protected:
         // taken): Tak clicks it itself. The press the event would end may be gone by then,
         // on a desktop, as the question's window took the focus and the pointer.
         if (wOknach && (typ == QEvent::MouseButtonRelease || typ == QEvent::KeyRelease || typ == QEvent::Shortcut) && PrzyciskAnuluj(w) &&
-            w->isEnabled() && naciska(static_cast<QAbstractButton*>(w), e)) {
+            w->isEnabled() && zdarzenieNaciskaPrzycisk(static_cast<QAbstractButton*>(w), e)) {
             QPointer<QAbstractButton> b = static_cast<QAbstractButton*>(w);
             const Anulowanie a = anulowanie(b);
             if (a == Anulowanie::Tak && b) b->click();
@@ -292,13 +293,8 @@ protected:
         if (typ != QEvent::KeyPress && typ != QEvent::Close) return false;
         if (!w->isWindow()) return false;
         auto* okno = w;
-        if (typ == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
-            // what the frame rule does with Escape asks as it does it (a frame's "Anuluj"),
-            // or drops nothing (a frame's further page hidden), whichever guard meets it first
-            if (EscapeWRegule(okno)) return false;
-        }
+        // a key: Escape, when it closes the window (escape.h decides)
+        if (typ == QEvent::KeyPress && !EscapeZamykaOkno(okno, e)) return false;
         // a frame's further page closed is only hidden: its typing stays the frame's
         if (RamkaStrony(okno)) return false;
         QList<QWidget*> otwarte;
