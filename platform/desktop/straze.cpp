@@ -40,7 +40,7 @@ public:
 
 constexpr int LiczbaMiejsc = int(MiejsceStrazy::WejscieTestowe) + 1;
 
-MiejsceFiltrow* miejsce(MiejsceStrazy m) {
+MiejsceFiltrow* miejsceFiltrow(MiejsceStrazy m) {
     static std::array<QPointer<MiejsceFiltrow>, LiczbaMiejsc> miejsca;
     QPointer<MiejsceFiltrow>& p = miejsca[size_t(m)];
     if (!p && qApp) {
@@ -53,7 +53,7 @@ MiejsceFiltrow* miejsce(MiejsceStrazy m) {
 }  // namespace
 
 void DolaczStraz(MiejsceStrazy m, QObject* filtr) {
-    MiejsceFiltrow* p = miejsce(m);
+    MiejsceFiltrow* p = miejsceFiltrow(m);
     if (!p || !filtr || p->filtry.contains(filtr)) return;
     p->filtry.removeAll(nullptr);
     p->filtry << filtr;
@@ -61,7 +61,7 @@ void DolaczStraz(MiejsceStrazy m, QObject* filtr) {
 
 void OdlaczStraz(QObject* filtr) {
     for (int m = 0; m < LiczbaMiejsc; ++m)
-        if (MiejsceFiltrow* p = miejsce(MiejsceStrazy(m))) p->filtry.removeAll(filtr);
+        if (MiejsceFiltrow* p = miejsceFiltrow(MiejsceStrazy(m))) p->filtry.removeAll(filtr);
 }
 
 void PilnujAplikacji(bool wlacz) {
@@ -71,7 +71,7 @@ void PilnujAplikacji(bool wlacz) {
     // typing, the windows' fitting last.
     for (const MiejsceStrazy m : {MiejsceStrazy::WejscieTestowe, MiejsceStrazy::Logowanie, MiejsceStrazy::KlawiszeKalendarza,
                                   MiejsceStrazy::ZamykanieWyborow})
-        FiltrNaAplikacji(miejsce(m), wlacz);
+        FiltrNaAplikacji(miejsceFiltrow(m), wlacz);
     PilnujRamek(wlacz);
     PilnujZmianWOknach(wlacz);
     PilnujGodzinIDat(wlacz);

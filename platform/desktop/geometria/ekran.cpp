@@ -352,7 +352,7 @@ bool oddajRozmiar(QWidget* okno, QSize przed) {
     return true;
 }
 
-class Straznik : public QObject {
+class StrazOkienNaEkranie : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -821,7 +821,7 @@ void PoczatekWartosci(QComboBox* lista) {
 }
 
 void PilnujOkienNaEkranie(bool wlacz) {
-    PrzelaczFiltrAplikacji<Straznik>(wlacz);
+    PrzelaczFiltrAplikacji<StrazOkienNaEkranie>(wlacz);
 }
 
 }  // namespace tavrel

@@ -33,7 +33,7 @@ bool kontrolkaDoOminiecia(const QWidget* k) {
            qobject_cast<const QTextEdit*>(k);
 }
 
-int pole(const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); }
+int powierzchnia(const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); }
 
 }  // namespace
 
@@ -104,10 +104,10 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
     const auto koszt = [&](const QRect& r) {
         qint64 zakryte = 0;
         for (const QRect& t : twarde) {
-            const qint64 p = pole(t & r);
+            const qint64 p = powierzchnia(t & r);
             if (p > 0) zakryte += r.contains(t) ? p * 1000 : (p + 1) * wCzesci;
         }
-        for (const QRect& t : miekkie) zakryte += pole(t & r);
+        for (const QRect& t : miekkie) zakryte += powierzchnia(t & r);
         return zakryte;
     };
     // Each place once, as it lies within the window (the moves below meet the same places

@@ -86,11 +86,11 @@ const QWidget* strona(const QWidget* w, const QWidget* okno) {
 }
 
 // `w`'s rectangle in `s`'s coordinates and the part of it its panels up to `s` leave.
-QRect miejsce(const QWidget* w, const QWidget* s) { return QRect(w->mapTo(s, QPoint(0, 0)), w->size()); }
+QRect miejsceWOknie(const QWidget* w, const QWidget* s) { return QRect(w->mapTo(s, QPoint(0, 0)), w->size()); }
 QRect widoczne(const QWidget* w, const QWidget* s) {
     if (w == s) return s->rect();
-    QRect r = miejsce(w, s);
-    for (const QWidget* p = w->parentWidget(); p && p != s; p = p->parentWidget()) r &= miejsce(p, s);
+    QRect r = miejsceWOknie(w, s);
+    for (const QWidget* p = w->parentWidget(); p && p != s; p = p->parentWidget()) r &= miejsceWOknie(p, s);
     return r & s->rect();
 }
 
@@ -180,7 +180,7 @@ bool KontrolkiCale(QWidget* okno) {
     // (its border whole, the window's margin kept); one laid from edge to edge is its own
     for (const QWidget* f : std::as_const(ramki)) {
         if (strona(f, okno) != okno) continue;
-        const QRect r = miejsce(f, okno);
+        const QRect r = miejsceWOknie(f, okno);
         if ((r.left() >= 2 && r.right() > okno->width() - 3) || (r.top() >= 2 && r.bottom() > okno->height() - 3)) return false;
     }
     QList<MiaraKontrolki> kontrolki;
@@ -190,7 +190,7 @@ bool KontrolkiCale(QWidget* okno) {
         if (k->window() != okno || !k->isVisibleTo(okno) || !(kontrolka(k, okno) || (napis && !czescKontrolki(k, okno)))) continue;
         const QWidget* s = strona(k, okno);
         // whole on its page, and as large as its text needs
-        if (widoczne(k, s) != miejsce(k, s)) return false;
+        if (widoczne(k, s) != miejsceWOknie(k, s)) return false;
         const QSize trzeba = potrzeba(k).boundedTo(k->maximumSize());
         if (k->width() < trzeba.width() || k->height() < trzeba.height()) return false;
         // (an empty caption drawn by its first letter among the others, a frame's own
@@ -308,7 +308,7 @@ private:
 // and where it is whole there the least is taken a few pixels above it, where the search
 // would have ended.
 template <class Cale>
-int najmniej(int od, int do_, bool odNajpierw, Cale cale) {
+int najmniejszaProba(int od, int do_, bool odNajpierw, Cale cale) {
     constexpr int Dokladnie = 4;
     if (odNajpierw && od < do_ && cale(od)) return std::min(od + Dokladnie, do_);
     while (do_ - od > Dokladnie) {
@@ -332,8 +332,8 @@ QSize NajmniejszyRozmiar(QWidget* okno, QSize najwiecej) {
     }
     const QSize od = okno->minimumSize().expandedTo(QSize(1, 1)).boundedTo(gora);
     const QSize wlasny = okno->minimumSize();
-    const int szer = najmniej(od.width(), gora.width(), wlasny.width() > 0, [&](int s) { return proby.cale(QSize(s, gora.height())); });
-    const int wys = najmniej(od.height(), gora.height(), wlasny.height() > 0, [&](int h) { return proby.cale(QSize(szer, h)); });
+    const int szer = najmniejszaProba(od.width(), gora.width(), wlasny.width() > 0, [&](int s) { return proby.cale(QSize(s, gora.height())); });
+    const int wys = najmniejszaProba(od.height(), gora.height(), wlasny.height() > 0, [&](int h) { return proby.cale(QSize(szer, h)); });
     // a placement that is whole at a size and not at one a little larger: grown until whole
     QSize n(szer, wys);
     for (int i = 0; i < 4 && !proby.cale(n); ++i) n = n.grownBy(QMargins(0, 0, 4, 4)).boundedTo(gora);

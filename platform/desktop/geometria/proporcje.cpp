@@ -33,7 +33,7 @@ QLayout* ukladZ(QLayout* l, const QWidget* w) {
 }
 
 // The boxes a caption names.
-bool pole(const QWidget* k) {
+bool nazwanyPodpisem(const QWidget* k) {
     return qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) || qobject_cast<const QAbstractSpinBox*>(k) ||
            qobject_cast<const QPlainTextEdit*>(k) || qobject_cast<const QTextEdit*>(k);
 }
@@ -207,7 +207,7 @@ void OdstepyWRzedach(QWidget* w) {
 void PolaPrzyNapisach(QWidget* w) {
     for (QWidget* k : w->findChildren<QWidget*>()) {
         QWidget* rodzic = k->parentWidget();
-        if (!pole(k) || k->isWindow() || !rodzic || k->maximumWidth() >= QWIDGETSIZE_MAX || qobject_cast<QComboBox*>(rodzic)) continue;
+        if (!nazwanyPodpisem(k) || k->isWindow() || !rodzic || k->maximumWidth() >= QWIDGETSIZE_MAX || qobject_cast<QComboBox*>(rodzic)) continue;
         QLayout* l = ukladZ(rodzic->layout(), k);
         const int i = l ? l->indexOf(k) : -1;
         QLayoutItem* it = i >= 0 ? l->itemAt(i) : nullptr;
@@ -237,7 +237,7 @@ void NapisyPrzyPolach(QWidget* w) {
             int k = kolumna + kolumn;
             while (k < siatka->columnCount() && !siatka->itemAtPosition(wiersz, k)) ++k;
             QLayoutItem* nastepny = k < siatka->columnCount() ? siatka->itemAtPosition(wiersz, k) : nullptr;
-            if (nastepny && nastepny->widget() && pole(nastepny->widget())) {
+            if (nastepny && nastepny->widget() && nazwanyPodpisem(nastepny->widget())) {
                 const Qt::Alignment prawo = (a & Qt::AlignVertical_Mask) | Qt::AlignRight;
                 l->setAlignment(prawo);
                 if (k > kolumna + kolumn && wierszy == 1) {
@@ -258,7 +258,7 @@ void NapisyPrzyPolach(QWidget* w) {
             if (g.left() <= r.right() || r.center().y() < g.top() || r.center().y() > g.bottom()) continue;
             if (!obok || g.left() < obok->x()) obok = c;
         }
-        if (!obok || !pole(obok) || obok->x() - r.right() - 1 > Odstep) continue;
+        if (!obok || !nazwanyPodpisem(obok) || obok->x() - r.right() - 1 > Odstep) continue;
         l->setAlignment((a & Qt::AlignVertical_Mask) | Qt::AlignRight);
     }
 }

@@ -33,7 +33,7 @@ bool rozciagana(const QWidget* w) {
 
 // The least a stretching control may be made: a list its headings and two rows with its
 // scroll bar, a multi-line box two lines; never more than it was drawn.
-QSize najmniej(const QWidget* w, QSize projekt) {
+QSize najmniejszyRozmiar(const QWidget* w, QSize projekt) {
     const int pasek = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
     const int wiersz = w->fontMetrics().height() + 8;
     QSize n(std::max(100, 2 * pasek), 2 * wiersz + 4);
@@ -143,7 +143,7 @@ private:
         Os x, y;
         for (const Pozycja& p : pozycje_) {
             if (!p.w || !rozciagana(p.w) || p.w->property(NadLista).toBool()) continue;
-            const QSize n = najmniej(p.w, p.projekt.size());
+            const QSize n = najmniejszyRozmiar(p.w, p.projekt.size());
             x.dodaj(p.projekt.left(), p.projekt.right() + 1, n.width());
             y.dodaj(p.projekt.top(), p.projekt.bottom() + 1, n.height());
         }

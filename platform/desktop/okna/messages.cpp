@@ -170,16 +170,16 @@ ScreenService& screen() {
     static ScreenService s;
     return s;
 }
-Service* current = nullptr;
+Service* biezaceKomunikaty = nullptr;
 
 }  // namespace
 
-Service& service() { return current ? *current : screen(); }
-void setService(Service* s) { current = s; }
+Service& service() { return biezaceKomunikaty ? *biezaceKomunikaty : screen(); }
+void setService(Service* s) { biezaceKomunikaty = s; }
 void setAlarmHandler(std::function<void(const Alarm&)> h) { screen().alarmHandler = std::move(h); }
 Answer ask(const Box& b) { return service().box(b); }
 
-Recorder::Recorder() : previous(current) { setService(this); }
+Recorder::Recorder() : previous(biezaceKomunikaty) { setService(this); }
 Recorder::~Recorder() { setService(previous); }
 
 namespace {

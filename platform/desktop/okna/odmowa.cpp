@@ -22,7 +22,7 @@ namespace tavrel {
 
 namespace {
 
-bool testy() { return qEnvironmentVariable("TAVREL_TESTING") == QLatin1String("1"); }
+bool podTestami() { return qEnvironmentVariable("TAVREL_TESTING") == QLatin1String("1"); }
 
 bool& konczy() {
     static bool k = true;
@@ -42,7 +42,7 @@ QWidget* kontrolkaOdmowy(QWidget* okno, const QString& nazwa) {
     if (auto* w = okno->findChild<QWidget*>(nazwa)) return w;  // a frame
     qCritical("%s", qPrintable(QStringLiteral("Odmowa wskazuje kontrolkę %1, której okno %2 nie ma.")
                                    .arg(nazwa, okno->objectName())));
-    if (testy() && konczy()) BrakKontrolki(okno, nazwa, "kontrolka odmowy");
+    if (podTestami() && konczy()) BrakKontrolki(okno, nazwa, "kontrolka odmowy");
     return nullptr;
 }
 

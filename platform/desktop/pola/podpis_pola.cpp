@@ -88,7 +88,7 @@ QLabel* wUkladzie(const QWidget* pole) {
 }
 
 // The nearest label on its left on the same line, else the one right above it.
-QLabel* obok(const QWidget* pole) {
+QLabel* podpisObok(const QWidget* pole) {
     const QWidget* rodzic = pole->parentWidget();
     if (!rodzic) return nullptr;
     QLabel* zLewej = nullptr;
@@ -163,7 +163,7 @@ QLabel* EtykietaPola(const QWidget* pole) {
         if (l->buddy() == pole) return l;
     if (QLabel* l = poNazwie(pole)) return l;
     if (QLabel* l = wUkladzie(pole)) return l;
-    return obok(pole);
+    return podpisObok(pole);
 }
 
 QString PodpisWOknie(const QWidget* pole) {

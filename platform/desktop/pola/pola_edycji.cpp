@@ -29,7 +29,7 @@ int dlugoscPo(const QLineEdit* pole, const QString& wstawka) {
     return int(pole->text().size() - pole->selectedText().size() + wstawka.size());
 }
 
-class Straznik : public QObject {
+class StrazPolEdycji : public QObject {
 public:
     using QObject::QObject;
 
@@ -102,7 +102,7 @@ QString OdmowaDlugosci(const QLineEdit* pole, int dlugosc) {
 }
 
 void PilnujPolEdycji(bool wlacz) {
-    PrzelaczFiltrAplikacji<Straznik>(wlacz);
+    PrzelaczFiltrAplikacji<StrazPolEdycji>(wlacz);
 }
 
 }  // namespace tavrel

@@ -16,7 +16,7 @@ namespace tavrel {
 namespace {
 
 // The digits of one part of a date ("0_" of a mask gives "0").
-QString cyfry(const QString& czesc) {
+QString cyfryCzesciDaty(const QString& czesc) {
     QString c;
     for (const QChar z : czesc)
         if (z.isDigit() && z.unicode() <= u'9') c += z;
@@ -62,7 +62,7 @@ protected:
             const bool wpisuje = k->matches(QKeySequence::Paste) ||
                                  (!k->text().isEmpty() && k->text().at(0).isPrint() &&
                                   !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
-            if (wpisuje && !pole_->hasSelectedText() && !cyfry(pole_->text()).isEmpty()) {
+            if (wpisuje && !pole_->hasSelectedText() && !cyfryCzesciDaty(pole_->text()).isEmpty()) {
                 Beep();
                 return true;
             }

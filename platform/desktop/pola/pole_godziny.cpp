@@ -315,7 +315,7 @@ bool przyciskZapisu(const QObject* o) {
 }
 
 // Whether the event would make the button act (the button's own keys, its Alt letter).
-bool naciska(const QEvent* e) {
+bool zdarzenieUruchamiaPrzycisk(const QEvent* e) {
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -359,7 +359,7 @@ protected:
             }
             return false;
         }
-        if (!naciska(e) || !przyciskZapisu(o)) return false;
+        if (!zdarzenieUruchamiaPrzycisk(e) || !przyciskZapisu(o)) return false;
         auto* b = static_cast<QAbstractButton*>(o);
         if (GodzinyDoZapisu(b->window())) return false;
         e->accept();
