@@ -3,7 +3,7 @@
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/okna/klepsydra.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/sql/ustawienia_serwera.h"
 
 #include <QApplication>

@@ -1,8 +1,10 @@
 #include "platform/desktop/okna/desktop.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 namespace tavrel::desktop {
@@ -29,7 +31,7 @@ RealDesktop& real() {
     static RealDesktop d;
     return d;
 }
-Service* current = nullptr;
+Service* biezacyPulpit = nullptr;
 
 }  // namespace
 
@@ -63,8 +65,8 @@ bool filtrPokazuje(const QString& filter, const QString& fileName) {
     return false;
 }
 
-Service& service() { return current ? *current : real(); }
-void setService(Service* s) { current = s; }
+Service& service() { return biezacyPulpit ? *biezacyPulpit : real(); }
+void setService(Service* s) { biezacyPulpit = s; }
 
 bool openUrl(const QUrl& url) { return service().openUrl(url); }
 QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
@@ -85,7 +87,7 @@ QString getExistingDirectory(QWidget* parent, const QString& caption, const QStr
     return service().getExistingDirectory(parent, caption, dir);
 }
 
-Recorder::Recorder() : previous(current) { setService(this); }
+Recorder::Recorder() : previous(biezacyPulpit) { setService(this); }
 Recorder::~Recorder() { setService(previous); }
 
 bool Recorder::openUrl(const QUrl& url) {
@@ -111,3 +113,19 @@ QString Recorder::getExistingDirectory(QWidget*, const QString& caption, const Q
 }
 
 }  // namespace tavrel::desktop
+
+namespace tavrel {
+
+namespace {
+bool klepsydraZOknami() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+}  // namespace
+
+void pokazKlepsydre() {
+    if (klepsydraZOknami()) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void ukryjKlepsydre() {
+    if (klepsydraZOknami()) QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace tavrel

@@ -1,7 +1,7 @@
 // The desktop's services the program asks for: opening a link with its default program
-// (the mailto: link of mail sending) and the file dialogs. All of them go through one
+// (the mailto: link of mail sending) and the file dialogs, all of them through one
 // replaceable service, so that tests record the links opened and script the files the
-// user "chooses".
+// user "chooses"; and the hourglass pointer over every window while the program works.
 #pragma once
 #include <QList>
 #include <QString>
@@ -79,3 +79,13 @@ private:
 };
 
 }  // namespace tavrel::desktop
+
+namespace tavrel {
+
+// The hourglass pointer over every window of the program: shown by pokazKlepsydre() until
+// its ukryjKlepsydre() (pairs nest). Without a window system (a command-line run, a test's
+// child process) there is no pointer and nothing happens.
+void pokazKlepsydre();
+void ukryjKlepsydre();
+
+}  // namespace tavrel
