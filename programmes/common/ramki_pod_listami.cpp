@@ -4,7 +4,7 @@
 
 #include "programmes/common/stopka_ramki.h"
 #include "platform/desktop/geometria/ekran.h"
-#include "platform/desktop/geometria/element_ukladu.h"
+#include "platform/desktop/geometria/kolumny_zawijane.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/klawisze/zmiany_ramek.h"

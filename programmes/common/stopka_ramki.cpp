@@ -1,6 +1,6 @@
 #include "programmes/common/stopka_ramki.h"
 
-#include "platform/desktop/geometria/element_ukladu.h"
+#include "platform/desktop/geometria/kolumny_zawijane.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 
 #include <QAbstractButton>

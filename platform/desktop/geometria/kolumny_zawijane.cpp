@@ -199,4 +199,8 @@ KolumnyZawijane* ZawijajKolumny(QBoxLayout* rzad) {
     return kolumny;
 }
 
+void PrzyjetyElement(QLayout* uklad, QLayoutItem* element) {
+    if (QLayout* l = element ? element->layout() : nullptr; l && uklad && !l->parent()) l->setParent(uklad);
+}
+
 }  // namespace tavrel

@@ -1,4 +1,5 @@
-// A page's columns that re-flow with the width they are given: as many side by side as the
+// Layouts whose items move from one layout into another, spaced as their new layout spaces
+// them. A page's columns that re-flow with the width they are given: as many side by side as the
 // width holds, the others under them, so that a page of several columns (a report's form)
 // never needs more width than its widest column. The columns keep their order, read down
 // one column and on to the next: with fewer places than columns, neighbours share a place,
@@ -53,5 +54,12 @@ private:
 // layout, by a KolumnyZawijane holding the same columns in the same order (their widgets,
 // and so the Tab order, untouched). The new layout; null when `rzad` lies in no box layout.
 KolumnyZawijane* ZawijajKolumny(QBoxLayout* rzad);
+
+// An item moved from one layout into another (a row wrapped, a frame's rows folded): a
+// nested layout taken out of its layout is left with no parent, and a layout with no parent
+// spaces its items by the style alone, which here is nothing: its buttons would touch. The
+// item just added to `uklad`: a nested layout without a parent made its child again, so that
+// it spaces its items as `uklad` does (as KolumnyZawijane does with the columns it takes).
+void PrzyjetyElement(QLayout* uklad, QLayoutItem* element);
 
 }  // namespace tavrel
