@@ -6,14 +6,14 @@
 #include "mainwindow/aMain.h"
 #include "platform/sql/database.h"
 #include "platform/jezyk.h"
-#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/okna/kontrolka.h"
 #include "platform/sql/lacze_serwera.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/okno_czekania.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/okno_czekania.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"
 #include "platform/desktop/straze.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -14,7 +14,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/stado.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "core/exchange/linie.h"
 #include "programmes/bluetongue/partia_btv.h"

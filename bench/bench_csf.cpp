@@ -15,7 +15,7 @@
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "programmes/asf/partia_asf14.h"
 #include "programmes/asf/probki_asf.h"

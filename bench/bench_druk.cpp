@@ -10,7 +10,7 @@
 #include "db/tabele.h"
 #include "db/tabele_robocze.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/report/report.h"
 #include "programmes/common/wydruk_protokolu.h"

@@ -8,7 +8,7 @@
 #include "db/serologia.h"
 #include "exports/plik_miesieczny.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "mainwindow/aMain.h"
 #include "mainwindow/pierwszystart.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "db/tabele.h"
 #include "dictionaries/gospodarstwo.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "plans/import_planu.h"
 #include "platform/codepage.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "db/serologia.h"
 #include "db/tabele.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "programmes/common/probki_import.h"
 

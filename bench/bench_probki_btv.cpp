@@ -7,7 +7,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/tabele.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "programmes/bluetongue/probki_btv.h"
 

@@ -10,7 +10,7 @@
 #include "db/tabele.h"
 #include "platform/sql/database.h"
 #include "platform/places.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 

@@ -9,7 +9,7 @@
 #include "exports/sprawozdania/liczenie.h"
 #include "exports/sprawozdania/sprawozdania.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 
 #include <QDir>

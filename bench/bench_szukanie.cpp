@@ -7,7 +7,7 @@
 #include "db/maszyneria.h"
 #include "db/serologia.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "programmes/common/szukanie_partii.h"
 

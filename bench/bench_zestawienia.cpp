@@ -8,7 +8,7 @@
 #include "db/serologia.h"
 #include "db/tabele.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "programmes/serology/summaries/zestawienia_ser.h"
 #include "programmes/summaries/wspolne.h"

@@ -10,7 +10,7 @@
 #include "db/maszyneria.h"
 #include "db/tabele.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "programmes/summaries/warunki.h"
 

@@ -1,7 +1,7 @@
 #include "core/FormAlarm.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormAlarm.h"
 
 #include <QCloseEvent>

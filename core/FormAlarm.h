@@ -2,8 +2,8 @@
 // given number of seconds (or when "Zamknij" is pressed). Once loaded it stays loaded for
 // the life of the program, hidden between showings, and its timer keeps ticking.
 #pragma once
-#include "platform/desktop/zatrzymanie_okna.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QDialog>
 #include <QString>

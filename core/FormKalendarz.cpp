@@ -2,8 +2,8 @@
 
 #include "core/globals.h"
 #include "core/pisanie_w_kalendarzu.h"
-#include "platform/desktop/fokus_w_ramce.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormKalendarz.h"
 
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // and End only move among the days); "Anuluj" and Escape first leave "Anuluj" in
 // KodWywolania.
 #pragma once
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "core/okno_wyboru.h"
 
 #include <memory>

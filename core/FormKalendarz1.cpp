@@ -1,8 +1,8 @@
 #include "core/FormKalendarz1.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include "core/pisanie_w_kalendarzu.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormKalendarz1.h"
 
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // Enter in the calendar, or a date typed into it and Enter, hides it with that date picked;
 // Escape or the title bar's × closes it with no pick.
 #pragma once
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "core/okno_wyboru.h"
 
 #include <memory>

@@ -2,13 +2,13 @@
 
 #include "core/globals.h"
 #include "core/operatorzy.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "ui_FormOperat.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/rosnace_okno.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/geometria/rosnace_okno.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

@@ -3,8 +3,8 @@
 #include "core/globals.h"
 #include "core/operatorzy.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "ui_FormPierwszyAdministrator.h"
 #include "platform/sql/poprawki.h"
 

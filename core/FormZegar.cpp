@@ -1,8 +1,8 @@
 #include "core/FormZegar.h"
 
 #include "core/tekst.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormZegar.h"
 
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // the first hour.
 // Escape or the title bar's × closes it with no pick.
 #pragma once
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "core/okno_wyboru.h"
 
 #include <memory>

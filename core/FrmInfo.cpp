@@ -1,8 +1,8 @@
 #include "core/FrmInfo.h"
 
-#include "platform/desktop/fokus_w_ramce.h"
-#include "platform/desktop/kontrolka.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/okna/kontrolka.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FrmInfo.h"
 
 #include <QKeyEvent>

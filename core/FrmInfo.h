@@ -1,7 +1,7 @@
 // The information window: which version of the program is running. "Zamknij" hides it
 // (it stays loaded and is filled again at the next opening); any key unloads it.
 #pragma once
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 
 #include <QDialog>
 #include <memory>

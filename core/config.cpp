@@ -5,7 +5,7 @@
 #include "platform/dateformat.h"
 #include "platform/sql/database.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/zapis_pliku.h"
 

@@ -4,10 +4,10 @@
 #include "core/operatorzy.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "ui_frmLoginLab.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QFocusEvent>
 #include <QLocale>

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/tekst.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/sql/poprawki.h"
 
 #include <sodium.h>

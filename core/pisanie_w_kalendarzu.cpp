@@ -2,7 +2,7 @@
 
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>

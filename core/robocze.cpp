@@ -3,7 +3,7 @@
 #include "platform/errors.h"
 #include "core/globals.h"
 #include "core/tabele.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 
 class QAbstractItemView;
 class QTableView;

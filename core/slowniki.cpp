@@ -3,7 +3,7 @@
 #include "platform/errors.h"
 #include "core/globals.h"
 #include "core/tekst.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <cmath>
 

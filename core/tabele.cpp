@@ -1,7 +1,7 @@
 #include "core/tabele.h"
 
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "platform/dateformat.h"
 
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 namespace tavrel {
 

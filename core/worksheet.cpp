@@ -1,7 +1,7 @@
 #include "core/worksheet.h"
 
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/sheets/spreadsheet.h"
 
 #include <QApplication>

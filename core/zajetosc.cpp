@@ -1,6 +1,6 @@
 #include "core/zajetosc.h"
 
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 namespace tavrel {
 

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "db/instalacja.h"
 #include "db/maszyneria.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/zapis_pliku.h"
 

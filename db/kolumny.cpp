@@ -4,7 +4,7 @@
 #include "db/maszyneria.h"
 #include "db/tabele_sond.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QDateTime>
 #include <cmath>

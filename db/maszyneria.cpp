@@ -4,7 +4,7 @@
 #include "core/slowniki.h"
 #include "db/indeksy.h"
 #include "platform/data_wpisana.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"

@@ -1,7 +1,7 @@
 #include "db/okna.h"
 
 #include "core/globals.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 namespace tavrel::db {
 

@@ -4,8 +4,8 @@
 #include "db/deklaracje.h"
 #include "db/programy/tabele_programow.h"
 #include "db/tabele.h"
-#include "platform/desktop/dlugosc_pola.h"
-#include "platform/desktop/podpis_pola.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/pola/podpis_pola.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "db/deklaracje.h"
 #include "db/kolumny.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 

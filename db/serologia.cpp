@@ -5,7 +5,7 @@
 #include "db/deklaracje.h"
 #include "db/indeksy.h"
 #include "db/kolumny.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"

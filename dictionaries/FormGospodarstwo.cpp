@@ -1,5 +1,5 @@
 #include "dictionaries/FormGospodarstwo.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -10,13 +10,13 @@
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
-#include "platform/desktop/desktop.h"
-#include "platform/desktop/kontrolka.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/desktop.h"
+#include "platform/desktop/okna/kontrolka.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormGospodarstwo.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -6,9 +6,9 @@
 #include "db/kolumny.h"
 #include "db/maszyneria.h"
 #include "dictionaries/pomocnicze.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "ui_FormGrTworzPartiaG.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QGuiApplication>
 

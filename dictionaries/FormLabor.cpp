@@ -1,13 +1,13 @@
 #include "dictionaries/FormLabor.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "dictionaries/menu_slownikow.h"
 
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "dictionaries/pomocnicze.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormLabor.h"
 #include "platform/sql/poprawki.h"
 

@@ -1,5 +1,5 @@
 #include "dictionaries/FormLekarz.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "dictionaries/menu_slownikow.h"
 
 #include "core/globals.h"
@@ -7,8 +7,8 @@
 #include "dictionaries/combo.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormLekarz.h"
 #include "platform/sql/poprawki.h"
 

@@ -6,16 +6,16 @@
 #include "core/siatka.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/zaklady.h"
-#include "platform/desktop/desktop.h"
-#include "platform/desktop/odmowa.h"
-#include "platform/desktop/kontrolka.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
-#include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/okna/desktop.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/kontrolka.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "ui_FormDAD.h"
 #include "ui_FormPIW.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "dictionaries/FormPodp.h"
-#include "platform/desktop/odmowa.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "dictionaries/menu_slownikow.h"
 
 #include "core/globals.h"
@@ -8,11 +8,11 @@
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPodp.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "dictionaries/menu_slownikow.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "ui_FormRoboczy.h"
 
 using namespace tavrel;

@@ -1,5 +1,5 @@
 #include "dictionaries/FormZaklad.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -8,13 +8,13 @@
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
-#include "platform/desktop/kolejnosc_ramki.h"
-#include "platform/desktop/kontrolka.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/okna/kontrolka.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormZaklad.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QPointer>
 

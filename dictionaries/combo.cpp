@@ -1,6 +1,6 @@
 #include "dictionaries/combo.h"
 
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QComboBox>
 

@@ -9,7 +9,7 @@
 #include "db/maszyneria.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/report/report.h"
 #include "platform/sheets/spreadsheet.h"

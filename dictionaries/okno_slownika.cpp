@@ -1,18 +1,18 @@
 #include "dictionaries/okno_slownika.h"
 
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "db/pola_kolumn.h"
 #include "db/tabele.h"
 #include "dictionaries/pomocnicze.h"
-#include "platform/desktop/odmowa.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/rosnace_okno.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/geometria/rosnace_okno.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

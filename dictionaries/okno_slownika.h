@@ -20,7 +20,7 @@
 // the stored row. A window names its frame, list and buttons; its boxes stay its own.
 #pragma once
 #include "dictionaries/lista.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QDialog>
 #include <functional>

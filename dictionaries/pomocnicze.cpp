@@ -2,7 +2,7 @@
 #include "platform/sql/poprawki.h"
 
 #include "db/naglowki.h"
-#include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
 
 #include <QAbstractButton>
 #include <QWidget>

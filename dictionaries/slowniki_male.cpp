@@ -2,8 +2,8 @@
 
 #include "core/globals.h"
 #include "dictionaries/menu_slownikow.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormChoroba.h"
 #include "ui_FormGatunek.h"
 #include "ui_FormMasc.h"

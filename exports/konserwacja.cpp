@@ -9,7 +9,7 @@
 #include "db/zrzut.h"
 #include "platform/codepage.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/zapis_pliku.h"
 

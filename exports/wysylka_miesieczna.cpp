@@ -6,7 +6,7 @@
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/poczta.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/cattle/plik_partii_serologii.h"
 
 #include <QApplication>

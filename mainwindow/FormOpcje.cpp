@@ -1,14 +1,14 @@
 #include "mainwindow/FormOpcje.h"
 
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormOpcje.h"
 
 #include "core/globals.h"
 #include "platform/sql/database.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/wybor_opcji.h"
+#include "platform/desktop/pola/wybor_opcji.h"
 
 #include <QPointer>
 

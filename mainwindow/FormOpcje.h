@@ -6,7 +6,7 @@
 // hidden, a child of the main window, so that its check boxes hold the stored options;
 // the exchange windows read CheckSzyfr7z from there.
 #pragma once
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/sql/poprawki.h"
 
 #include <QDialog>

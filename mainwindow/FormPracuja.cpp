@@ -1,6 +1,6 @@
 #include "mainwindow/FormPracuja.h"
 
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPracuja.h"
 
 #include "core/globals.h"

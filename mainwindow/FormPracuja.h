@@ -2,7 +2,7 @@
 // database whose heartbeat is fresh, one line each (login, operator, workstation, since
 // when). It fills its list at every activation while the first-activation flag is raised.
 #pragma once
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 
 #include <QDialog>
 #include <memory>

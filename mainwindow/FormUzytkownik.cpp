@@ -1,15 +1,15 @@
 #include "mainwindow/FormUzytkownik.h"
 
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormUzytkownik.h"
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/pola_kolumn.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/sql/poprawki.h"
 
 #include <QPointer>

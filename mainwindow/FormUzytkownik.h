@@ -7,7 +7,7 @@
 // the main window, and the programme windows read their mail recipients straight from its
 // boxes (TextMailLabAuj, ComboMailLabASF ...) and the user kind from OptionUzytkPIW.
 #pragma once
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/sql/poprawki.h"
 
 #include <QDialog>

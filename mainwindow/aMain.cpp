@@ -37,7 +37,7 @@
 #include "platform/sql/database.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"
 

@@ -11,7 +11,7 @@
 #include "platform/sql/porzucone.h"
 #include "platform/errors.h"
 #include "platform/sql/lacze_serwera.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/zapis_pliku.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 namespace tavrel::glowne {
 

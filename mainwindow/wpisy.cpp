@@ -7,7 +7,7 @@
 #include "db/programy/okna_programow.h"
 #include "db/serologia.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 namespace tavrel::glowne {
 

@@ -6,9 +6,9 @@
 #include "db/rachunki.h"
 #include "db/serologia.h"
 #include "db/stado.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/report/report.h"
 

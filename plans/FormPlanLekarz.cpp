@@ -15,9 +15,9 @@
 #include "plans/wykonanie.h"
 #include "plans/wykonanie_okno.h"
 #include "platform/data_wpisana.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/odmowa.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/places.h"
 #include "ui_FormPlanLekarz.h"
 

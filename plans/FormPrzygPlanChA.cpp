@@ -9,8 +9,8 @@
 #include "db/maszyneria.h"
 #include "plans/plan.h"
 #include "platform/codepage.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/places.h"
 #include "ui_FormPrzygPlanChA.h"
 

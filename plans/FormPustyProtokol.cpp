@@ -1,14 +1,14 @@
 #include "plans/FormPustyProtokol.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include "core/globals.h"
 #include "core/tabele.h"
 #include "db/maszyneria.h"
 #include "db/tabele_robocze.h"
 #include "plans/import_planu.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "core/wydruk.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPustyProtokol.h"
 
 #include <QPointer>

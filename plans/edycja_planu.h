@@ -5,7 +5,7 @@
 #pragma once
 #include "core/exchange/arkusz.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QDate>
 #include <QList>

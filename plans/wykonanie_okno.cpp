@@ -8,7 +8,7 @@
 #include "core/poczta.h"
 #include "core/wydruk.h"
 #include "db/maszyneria.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 namespace tavrel::plany {
 

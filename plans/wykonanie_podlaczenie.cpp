@@ -2,7 +2,7 @@
 // "&Aktualizacja" and the blank Aujeszky protocol connected to the operations of
 // wykonanie_okno.h, and the vet window of "&Przydział", each run over what the window shows.
 #include "core/globals.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "core/wydruk.h"
 #include "db/maszyneria.h"
 #include "db/tabele_robocze.h"
@@ -11,8 +11,8 @@
 #include "plans/FormPustyProtokol.h"
 #include "plans/wykonanie_okno.h"
 #include "plans/wykonanie_podlaczenie.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPlanPIW.h"
 
 #include <QApplication>

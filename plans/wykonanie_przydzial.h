@@ -5,7 +5,7 @@
 // list (";" file that the plan's text import reads back).
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "platform/report/report.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
 #include "core/exchange/przebieg.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/sheets/spreadsheet.h"
 
 #include <QDir>

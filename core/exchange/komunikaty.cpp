@@ -3,7 +3,7 @@
 #include "core/poczta.h"
 #include "core/slowniki.h"
 #include "platform/mail.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 namespace tavrel::wymiana {
 

@@ -4,7 +4,7 @@
 // an imported file against the main window.
 #pragma once
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "core/exchange/plik.h"
 
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/errors.h"
 #include "platform/places.h"
 

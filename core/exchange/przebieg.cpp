@@ -3,7 +3,7 @@
 #include "core/archiwum.h"
 #include "core/globals.h"
 #include "core/poczta.h"
-#include "platform/desktop/klepsydra.h"
+#include "platform/desktop/okna/desktop.h"
 
 #include <QApplication>
 #include <QWidget>

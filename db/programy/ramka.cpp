@@ -6,7 +6,7 @@
 #include "core/config.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "core/globals.h"
 

@@ -5,7 +5,7 @@
 #include "db/okna.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/okna_programow.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/dateformat.h"
 
 namespace tavrel::db::programy {

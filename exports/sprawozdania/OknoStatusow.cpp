@@ -4,8 +4,8 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "exports/sprawozdania/liczenie.h"
-#include "platform/desktop/kontrolka.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/kontrolka.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "platform/sql/poprawki.h"
 

@@ -11,7 +11,7 @@
 #include "db/programy/bazy_programow.h"
 #include "exports/sprawozdania/liczenie.h"
 #include "exports/sprawozdania/rozliczenie.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "platform/sql/poprawki.h"

@@ -10,7 +10,7 @@
 // heading, and the edit buttons find nothing to open.
 #pragma once
 #include "exports/sprawozdania/sprawozdania.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/sql/database.h"
 #include "programmes/common/zrodlo_danych.h"
 

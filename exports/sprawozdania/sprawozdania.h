@@ -14,7 +14,7 @@
 #include "core/exchange/linie.h"
 #include "platform/sql/database.h"
 #include "platform/errors.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QDate>
 #include <QList>

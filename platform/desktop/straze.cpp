@@ -1,15 +1,15 @@
 #include "platform/desktop/straze.h"
 
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/fokus_w_ramce.h"
-#include "platform/desktop/klawisz_menu.h"
-#include "platform/desktop/okno_pod_spodem.h"
-#include "platform/desktop/pola_edycji.h"
-#include "platform/desktop/pole_godziny.h"
-#include "platform/desktop/wpisywanie.h"
-#include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/klawisz_menu.h"
+#include "platform/desktop/klawisze/okno_pod_spodem.h"
+#include "platform/desktop/pola/pola_edycji.h"
+#include "platform/desktop/pola/pole_godziny.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -40,7 +40,7 @@ public:
 
 constexpr int LiczbaMiejsc = int(MiejsceStrazy::WejscieTestowe) + 1;
 
-MiejsceFiltrow* miejsce(MiejsceStrazy m) {
+MiejsceFiltrow* miejsceFiltrow(MiejsceStrazy m) {
     static std::array<QPointer<MiejsceFiltrow>, LiczbaMiejsc> miejsca;
     QPointer<MiejsceFiltrow>& p = miejsca[size_t(m)];
     if (!p && qApp) {
@@ -53,7 +53,7 @@ MiejsceFiltrow* miejsce(MiejsceStrazy m) {
 }  // namespace
 
 void DolaczStraz(MiejsceStrazy m, QObject* filtr) {
-    MiejsceFiltrow* p = miejsce(m);
+    MiejsceFiltrow* p = miejsceFiltrow(m);
     if (!p || !filtr || p->filtry.contains(filtr)) return;
     p->filtry.removeAll(nullptr);
     p->filtry << filtr;
@@ -61,7 +61,7 @@ void DolaczStraz(MiejsceStrazy m, QObject* filtr) {
 
 void OdlaczStraz(QObject* filtr) {
     for (int m = 0; m < LiczbaMiejsc; ++m)
-        if (MiejsceFiltrow* p = miejsce(MiejsceStrazy(m))) p->filtry.removeAll(filtr);
+        if (MiejsceFiltrow* p = miejsceFiltrow(MiejsceStrazy(m))) p->filtry.removeAll(filtr);
 }
 
 void PilnujAplikacji(bool wlacz) {
@@ -71,7 +71,7 @@ void PilnujAplikacji(bool wlacz) {
     // typing, the windows' fitting last.
     for (const MiejsceStrazy m : {MiejsceStrazy::WejscieTestowe, MiejsceStrazy::Logowanie, MiejsceStrazy::KlawiszeKalendarza,
                                   MiejsceStrazy::ZamykanieWyborow})
-        FiltrNaAplikacji(miejsce(m), wlacz);
+        FiltrNaAplikacji(miejsceFiltrow(m), wlacz);
     PilnujRamek(wlacz);
     PilnujZmianWOknach(wlacz);
     PilnujGodzinIDat(wlacz);

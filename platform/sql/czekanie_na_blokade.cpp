@@ -1,7 +1,7 @@
 #include "platform/sql/czekanie_na_blokade.h"
 
 #include "platform/sql/czekanie_na_serwer.h"
-#include "platform/desktop/klepsydra.h"
+#include "platform/desktop/okna/desktop.h"
 
 #include <QCoreApplication>
 #include <QThread>

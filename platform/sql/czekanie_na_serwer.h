@@ -62,7 +62,7 @@ QString tekstOczekiwania(const Serwer& s);
 QString tekstCzekania(Oczekiwanie co, bool zyje = false);
 
 // What the waits show the clerk, given once as the program starts by the desktop's windows
-// (platform/desktop/okno_czekania.h); without it no wait shows anything.
+// (platform/desktop/okna/okno_czekania.h); without it no wait shows anything.
 class WidokCzekania {
 public:
     virtual ~WidokCzekania() = default;

@@ -4,10 +4,10 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/podpis_pola.h"
-#include "platform/desktop/wybor_opcji.h"
-#include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/podpis_pola.h"
+#include "platform/desktop/pola/wybor_opcji.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
 
 #include <QAbstractButton>
 #include <QApplication>

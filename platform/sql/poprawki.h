@@ -130,7 +130,7 @@ struct OdmowaPoprawki {
 // value differs from what was typed, with both values, named as the clerk reads its box in
 // the window (its caption, or the one box of the window that shows what was typed; a tick as
 // ticked or not; a value chosen among option buttons by its frame's title and its option's
-// caption, platform/desktop/wybor_opcji.h; a column captioned empty, as a password's code, left
+// caption, platform/desktop/pola/wybor_opcji.h; a column captioned empty, as a password's code, left
 // out), every row refused, and the choice.
 QString TekstOdmowyPoprawki(const OdmowaPoprawki& o);
 

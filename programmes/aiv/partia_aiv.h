@@ -6,7 +6,7 @@
 // no zone check and no ELISA count, and in the district office's sample numbers.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/szukanie_partii.h"
 

@@ -6,7 +6,7 @@
 // identification number and the interview; no sample limit applies to a farm.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/probki.h"
 
 #include <QList>

@@ -8,7 +8,7 @@
 // use and the planned loading, and keeps the stored status on an edit.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/siedziby.h"
 
 #include <QString>

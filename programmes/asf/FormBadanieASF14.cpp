@@ -1,8 +1,8 @@
 #include "programmes/asf/FormBadanieASF14.h"
 
-#include "platform/desktop/enter_w_uwagach.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/asf/probki_asf14.h"
 #include "programmes/common/OknoPartii.h"
 #include "programmes/common/siatki_partii.h"

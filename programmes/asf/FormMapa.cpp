@@ -1,8 +1,8 @@
 #include "programmes/asf/FormMapa.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include "core/globals.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "ui_FormMapa.h"
 
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "programmes/asf/FormProbkaASF14.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <algorithm>
 
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
@@ -15,12 +15,12 @@
 #include "core/wydruk.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/asf/FormMapa.h"
 #include "programmes/asf/mapa_asf14.h"
 #include "programmes/asf/pojedyncze_asf14.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/places.h"
 #include "platform/zapis_pliku.h"
 #include "programmes/common/ramki_okna.h"

@@ -4,7 +4,7 @@
 // the separator check.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/farms/partia_fermowa.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/szukanie_partii.h"

@@ -8,7 +8,7 @@
 #pragma once
 #include "core/exchange/linie.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "platform/report/report.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/probka_pojedyncza.h"

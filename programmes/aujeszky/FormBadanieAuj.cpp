@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "core/tabele.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/aujeszky/probki_auj.h"
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/common/OknoPartii.h"

@@ -1,6 +1,6 @@
 #include "programmes/aujeszky/FormPartiaAuj.h"
 
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -9,8 +9,8 @@
 #include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/kontrolka.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/kontrolka.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/partia_auj.h"
 #include "programmes/aujeszky/siedziby_auj.h"
@@ -27,7 +27,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaAuj.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QPointer>
 #include <QTimer>

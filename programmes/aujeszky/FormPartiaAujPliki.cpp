@@ -18,9 +18,9 @@
 #include "platform/dateformat.h"
 #include "platform/codepage.h"
 #include "platform/data_wpisana.h"
-#include "platform/desktop/desktop.h"
-#include "platform/desktop/kontrolka.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/desktop.h"
+#include "platform/desktop/okna/kontrolka.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "programmes/aujeszky/FormPartiaAujPliki.h"
 

@@ -9,7 +9,7 @@
 // was; a batch of another month ends the plan, the batches before it are written.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/kolektor_partii.h"
 
 #include <QDate>

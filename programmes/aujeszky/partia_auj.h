@@ -3,7 +3,7 @@
 // itself, the separator check and the district office's label.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziby.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 #include "platform/sql/database.h"
 #include "programmes/common/numeracja.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/probki.h"
 
 #include <QList>

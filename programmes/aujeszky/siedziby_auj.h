@@ -5,7 +5,7 @@
 // of the herd-seat list.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/siedziby.h"
 

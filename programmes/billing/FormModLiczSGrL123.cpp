@@ -7,8 +7,8 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/kontrolka.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/kontrolka.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/okno_edytora.h"
@@ -18,7 +18,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/pola/pole_godziny.h"
 #include "platform/sql/poprawki.h"
 #include <QTimer>
 

@@ -1,13 +1,13 @@
 #include "programmes/billing/FormWystawil.h"
 
 #include "core/globals.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "ui_FormWystawil.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -10,7 +10,7 @@
 // form has and then hands over the controls the editors share by name (KontrolkiEdytoraZ).
 #pragma once
 #include "core/globals.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/okno_rachunkow.h"
 #include "programmes/billing/zapis_rachunku.h"

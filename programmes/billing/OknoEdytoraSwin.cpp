@@ -5,15 +5,15 @@
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/kontrolka.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/kontrolka.h"
+#include "platform/desktop/okna/messages.h"
 #include "plans/FormPlanPIW.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rachunek_swin.h"
 #include "ui_OknoEdytoraSwin.h"
 
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/pola/pole_godziny.h"
 #include "platform/sql/poprawki.h"
 
 namespace tavrel::rozliczenia {

@@ -15,7 +15,7 @@
 // its controls to the model by objectName (PowiazEdytor), so a bill can be composed,
 // checked and saved without widgets.
 #pragma once
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/billing/pola_rachunku.h"
 
 #include <QDate>

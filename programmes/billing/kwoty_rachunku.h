@@ -6,7 +6,7 @@
 // printed with letters, an exponent, a minus or more places than its box takes, or with a
 // number its column cannot hold.
 #pragma once
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "platform/kwoty.h"
 #include "programmes/billing/pola_rachunku.h"
 

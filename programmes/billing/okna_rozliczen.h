@@ -5,7 +5,7 @@
 // a window is said not to be available yet.
 #pragma once
 #include "core/globals.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/report/report.h"
 
 #include <QPointer>

@@ -5,9 +5,9 @@
 #include "core/globals.h"
 #include "core/pickers.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/ekran.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QDialog>

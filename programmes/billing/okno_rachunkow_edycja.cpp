@@ -2,7 +2,7 @@
 // its programme's bill editor, the one way every billing's "&Edytuj" opens a saved bill.
 #include "core/globals.h"
 #include "platform/errors.h"
-#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/okna/kontrolka.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_rachunkow.h"
 

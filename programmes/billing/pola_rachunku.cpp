@@ -1,6 +1,6 @@
 #include "programmes/billing/pola_rachunku.h"
 
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/kwoty.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/slownie.h"

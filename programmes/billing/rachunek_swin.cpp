@@ -3,7 +3,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "programmes/billing/dane_sgr.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/pola/pole_godziny.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/ustawienia_rachunku.h"

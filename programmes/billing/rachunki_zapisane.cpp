@@ -5,7 +5,7 @@
 #include "db/deklaracje.h"
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/pola/pole_godziny.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"

@@ -2,7 +2,7 @@
 
 #include "programmes/billing/uklad_edytora.h"
 
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"

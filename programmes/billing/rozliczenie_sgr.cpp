@@ -1,7 +1,7 @@
 #include "programmes/billing/rozliczenie_sgr.h"
 
 #include "db/tabele.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/billing/dane_sgr.h"
 
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/kwoty.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "programmes/billing/uklad_edytora.h"
 
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/pola_wartosci.h"
-#include "platform/desktop/zwarta_strona.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/pola/pola_wartosci.h"
+#include "platform/desktop/geometria/zwarta_strona.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

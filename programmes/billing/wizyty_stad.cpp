@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "db/tabele.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QHash>
 #include <vector>

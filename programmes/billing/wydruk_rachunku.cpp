@@ -1,8 +1,8 @@
 #include "programmes/billing/wydruk_rachunku.h"
 
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/pole_godziny.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/ustawienia_rachunku.h"

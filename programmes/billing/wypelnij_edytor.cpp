@@ -2,7 +2,7 @@
 
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/pola/pole_godziny.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/common/zrodlo_danych.h"

@@ -6,7 +6,7 @@
 // Also the defaults row of the constants database that new bills are filled from.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/billing/edytor_rachunku.h"
 
 #include <QList>
@@ -45,7 +45,7 @@ const QList<KolumnaZapisu>& KolumnyZapisuSGr();
 // numbers are converted here, so that a caption that is no date raises Blad (13).
 QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& kolumny);
 
-// A refusal of the save (platform/desktop/odmowa.h): its box, and the box that gets the focus.
+// A refusal of the save (platform/desktop/okna/odmowa.h): its box, and the box that gets the focus.
 using tavrel::Odmowa;
 
 // The checks of the boxes in their order (date of issue, vet number, the consumables of

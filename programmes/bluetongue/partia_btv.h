@@ -4,7 +4,7 @@
 // files.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/szukanie_partii.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 #include "platform/sql/database.h"
 #include "platform/sheets/spreadsheet.h"
 #include "programmes/common/numeracja.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/probki.h"
 #include "programmes/common/probki_import.h"
 

@@ -4,8 +4,8 @@
 // reference), and the blank protocol of a chosen number of lines; both printed through
 // ProtokolBTV.rpt, whose ordinal numbers and stamp follow the two printing flags.
 #pragma once
-#include "platform/desktop/messages.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "platform/report/report.h"
 
 #include <QDate>

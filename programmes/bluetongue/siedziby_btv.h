@@ -4,7 +4,7 @@
 // month warns), the write with the register row, and the one-building fill.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/siedziby.h"
 
 #include <QString>

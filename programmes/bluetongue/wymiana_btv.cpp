@@ -5,7 +5,7 @@
 #include "db/indeksy.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/bluetongue/partia_btv.h"
 #include "programmes/bluetongue/probki_btv.h"
 #include "programmes/common/kontrola_wymiany.h"

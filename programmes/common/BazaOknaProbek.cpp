@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "dictionaries/wybor.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/opcje_okna.h"

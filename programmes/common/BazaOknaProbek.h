@@ -13,7 +13,7 @@
 // the hooks below: its own boxes cleared, loaded and read, its checks and write, its
 // opening's set-up.
 #pragma once
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/okno_probek.h"
 #include "programmes/common/probki.h"
 #include "programmes/common/zrodlo_danych.h"

@@ -8,7 +8,7 @@
 #include "core/siatka.h"
 #include "core/tekst.h"
 #include "dictionaries/wybor.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
@@ -17,7 +17,7 @@
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/partia_reguly.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QCheckBox>
 #include <QComboBox>

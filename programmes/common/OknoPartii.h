@@ -13,7 +13,7 @@
 // (DBGridPartia, FramePartiaG, TextNrGospodarstwa, ...); a control a window lacks (LabiNFO,
 // TextBudynkow, ComMapa, ...) is simply not used.
 #pragma once
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/rejestr_stad.h"
 #include "programmes/common/siedziby.h"
 #include "programmes/common/szukanie_partii.h"

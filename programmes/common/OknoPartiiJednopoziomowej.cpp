@@ -8,7 +8,7 @@
 #include "core/siatka.h"
 #include "dictionaries/wybor.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
@@ -16,7 +16,7 @@
 #include "programmes/common/partie.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "programmes/common/bez_lekarza.h"
 
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 namespace tavrel::wspolne {
 

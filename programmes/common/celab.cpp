@@ -4,7 +4,7 @@
 #include "core/tekst.h"
 #include "platform/codepage.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/plik_partii.h"
 
 #include <QSettings>

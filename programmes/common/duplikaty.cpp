@@ -2,7 +2,7 @@
 
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/dateformat.h"
 
 #include <QApplication>

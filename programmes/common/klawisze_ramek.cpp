@@ -1,7 +1,7 @@
 #include "programmes/common/klawisze_ramek.h"
 
-#include "platform/desktop/kolejnosc_ramki.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 
 #include <QApplication>
 #include <QFocusEvent>

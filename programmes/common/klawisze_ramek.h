@@ -1,6 +1,6 @@
 // The keys and events of a batch window's frames and grids that the window answers itself:
 // a focus-out within the window, the batch grid's presses and double clicks, the
-// number-of-buildings box (Enter in a remarks box: platform/desktop/enter_w_uwagach.h).
+// number-of-buildings box (Enter in a remarks box: platform/desktop/klawisze/enter_w_uwagach.h).
 #pragma once
 #include <functional>
 #include <optional>

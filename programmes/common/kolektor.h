@@ -9,7 +9,7 @@
 // its numbers taken inside it.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/probki_testy.h"
 

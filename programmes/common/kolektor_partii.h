@@ -20,7 +20,7 @@
 #pragma once
 #include "core/wiek.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/plik_partii.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "core/tekst.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/common/zrodlo_danych.h"

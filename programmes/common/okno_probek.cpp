@@ -2,8 +2,8 @@
 
 #include "core/globals.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/etykieta_zawijana.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/geometria/etykieta_zawijana.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
@@ -17,7 +17,7 @@
 #include "programmes/common/zrodlo_danych.h"
 
 #include "core/siatka.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 // series of new samples (" Następna próbka" and the three copies it allows: age, ear tag,
 // the next bar code) and how they follow one another while a sample is added.
 #pragma once
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include <QList>
 #include <QString>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QCheckBox>
 #include <QColor>

@@ -4,8 +4,8 @@
 // of the practice text.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/partie.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // number a new batch is offered, and the refusal of a number the month already holds.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "programmes/common/plik_pdf.h"
 
 #include "core/exchange/plik.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 
 #include <QLineEdit>

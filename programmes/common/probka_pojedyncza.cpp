@@ -1,13 +1,13 @@
 #include "programmes/common/probka_pojedyncza.h"
 
-#include "platform/desktop/dlugosc_pola.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
 #include "db/pola_kolumn.h"
 #include "db/naglowki.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/pole_godziny.h"
 #include "programmes/common/import_wynikow.h"
 
 #include <QCheckBox>

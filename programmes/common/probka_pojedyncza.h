@@ -9,7 +9,7 @@
 // anything else as stored.
 #pragma once
 #include "core/exchange/linie.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "platform/sql/database.h"
 #include "programmes/common/plik_partii.h"
 

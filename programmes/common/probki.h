@@ -5,7 +5,7 @@
 // Numbers are compared as numbers; an edited sample is compared only where it changed.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,8 +5,8 @@
 #include "core/wiek.h"
 #include "core/zajetosc.h"
 #include "db/indeksy.h"
-#include "platform/desktop/desktop.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/desktop.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QComboBox>
 #include <QLabel>

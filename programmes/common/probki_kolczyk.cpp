@@ -1,6 +1,6 @@
 #include "programmes/common/probki_kolczyk.h"
 
-#include "platform/desktop/wartosc_pochodna.h"
+#include "platform/desktop/pola/wartosc_pochodna.h"
 
 #include "core/globals.h"
 #include "core/slowniki.h"
@@ -10,7 +10,7 @@
 #include "db/maszyneria.h"
 #include "db/pliki_obok.h"
 #include "db/przeglad.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "core/kolczyk.h"
 #include "programmes/common/probki_testy.h"

@@ -7,8 +7,8 @@
 // refusal it makes; the sample window and the spreadsheet import both run it.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/probki_testy.h"
 
 #include <QDate>

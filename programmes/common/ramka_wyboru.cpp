@@ -1,7 +1,8 @@
 #include "programmes/common/ramka_wyboru.h"
 
-#include "platform/desktop/fokus_w_ramce.h"
-#include "platform/desktop/miejsce_wyboru.h"
+#include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/geometria/miejsce_wyboru.h"
 #include "platform/desktop/straze.h"
 
 #include <QAbstractButton>

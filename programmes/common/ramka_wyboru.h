@@ -3,7 +3,7 @@
 // anywhere else in its window but on its own button `przycisk` (which toggles it), and as
 // its window is shown again: no window opens with a choice left open.
 #pragma once
-#include "platform/desktop/miejsce_wyboru.h"
+#include "platform/desktop/geometria/miejsce_wyboru.h"
 
 #include <functional>
 

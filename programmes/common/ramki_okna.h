@@ -5,7 +5,7 @@
 // in menu_ramki_partii.h, the frames' own keys in klawisze_ramek.h, the options' switches in
 // opcje_okna.h.
 #pragma once
-#include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
 
 #include <QList>
 #include <QObject>
@@ -40,7 +40,7 @@ namespace tavrel::wspolne {
 class ZrodloDanych;
 struct KryteriaSzukania;
 
-// The guarded frames and the frame's top (platform/desktop/zmiany_ramek.h), as the windows' kit
+// The guarded frames and the frame's top (platform/desktop/klawisze/zmiany_ramek.h), as the windows' kit
 // names them.
 using tavrel::PilnujZmian;
 using tavrel::PorzucicZmiany;

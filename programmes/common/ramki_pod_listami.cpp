@@ -3,12 +3,12 @@
 #include "programmes/common/ramka_wyboru.h"
 
 #include "programmes/common/stopka_ramki.h"
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/element_ukladu.h"
-#include "platform/desktop/kolejnosc_ramki.h"
-#include "platform/desktop/najmniejsze_okno.h"
-#include "platform/desktop/zmiany_ramek.h"
-#include "platform/desktop/zwarta_strona.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/geometria/kolumny_zawijane.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/geometria/najmniejsze_okno.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
+#include "platform/desktop/geometria/zwarta_strona.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -8,11 +8,11 @@
 #include "db/pola_kolumn.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/report/report.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QDialog>
 #include <QKeyEvent>

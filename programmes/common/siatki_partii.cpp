@@ -7,7 +7,7 @@
 #include "core/tekst.h"
 #include "core/slowniki.h"
 #include "dictionaries/wybor.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/ramki_pod_listami.h"
@@ -15,8 +15,8 @@
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "platform/data_wpisana.h"
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QCheckBox>

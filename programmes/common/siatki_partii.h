@@ -167,7 +167,7 @@ SiatkiPartii SiatkiZ(const Ui& ui, ZrodloDanych* partie, ZrodloDanych* siedziby)
 }  // namespace tavrel::wspolne
 
 #include "core/globals.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 
 template <class Okno>
 Okno* tavrel::wspolne::InstancjaOkna() {

@@ -4,7 +4,7 @@
 // samples to take by the herd's size and the sampling mode (a table), the one-building
 // shortcut, and the limit the sample window puts on a herd seat's samples.
 #pragma once
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QList>
 #include <QString>

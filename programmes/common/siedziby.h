@@ -5,7 +5,7 @@
 // herd seat's address.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QVariantMap>
 #include <functional>

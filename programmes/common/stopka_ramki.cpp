@@ -1,7 +1,7 @@
 #include "programmes/common/stopka_ramki.h"
 
-#include "platform/desktop/element_ukladu.h"
-#include "platform/desktop/kolejnosc_ramki.h"
+#include "platform/desktop/geometria/kolumny_zawijane.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>

@@ -3,7 +3,7 @@
 // tag in serology, the bar code in Aujeszky), matched by its beginning. Each month file
 // that exists is opened on a connection of its own and only read.
 #pragma once
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QDate>
 #include <functional>

@@ -4,13 +4,13 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "dictionaries/wybor.h"
-#include "platform/desktop/desktop.h"
-#include "platform/desktop/dlugosc_pola.h"
+#include "platform/desktop/okna/desktop.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
 #include "programmes/common/klawisze.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // line break) over the frame's (caption, text) pairs, with the warning naming its field. A date the checks read from a box is
 // read as every typed date is (DataPola, platform/data_wpisana.h).
 #pragma once
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tabele.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/kopia_robocza.h"
 #include "db/tabele_robocze.h"
 

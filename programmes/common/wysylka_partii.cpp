@@ -4,7 +4,7 @@
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QWidget>

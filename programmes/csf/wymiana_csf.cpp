@@ -2,7 +2,7 @@
 
 #include "core/tekst.h"
 #include "core/exchange/komunikaty.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/pigs/pliki_partii_swin.h"
 #include "programmes/common/pigs/uklad_swin.h"

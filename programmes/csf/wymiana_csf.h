@@ -10,7 +10,7 @@
 #pragma once
 #include "core/exchange/linie.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/pigs/pliki_partii_swin.h"
 #include "programmes/common/plik_partii.h"

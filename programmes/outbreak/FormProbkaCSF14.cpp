@@ -1,7 +1,7 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 
-#include "platform/desktop/dlugosc_pola.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -10,7 +10,7 @@
 #include "db/programy/tabele_programow.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"

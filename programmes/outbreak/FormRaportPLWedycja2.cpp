@@ -1,8 +1,8 @@
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 
-#include "platform/desktop/enter_w_uwagach.h"
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "ui_FormRaportPLWedycja2.h"
 
 #include <QShowEvent>

@@ -6,7 +6,7 @@
 // is callable without the window.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "platform/report/report.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/common/rejestr_roczny.h"

@@ -7,7 +7,7 @@
 #pragma once
 #include "platform/sql/database.h"
 #include "platform/report/report.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/common/rejestr_roczny.h"
 

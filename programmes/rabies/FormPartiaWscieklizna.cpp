@@ -1,11 +1,11 @@
 #include "programmes/rabies/FormPartiaWscieklizna.h"
 
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "core/exchange/linie.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/rabies/partia_wsc.h"

@@ -6,7 +6,7 @@
 // transaction so that two workstations cannot store one number twice.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 
-#include "platform/desktop/enter_w_uwagach.h"
-#include "platform/desktop/kolejnosc_ramki.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "ui_FormRaportSalmonellaCd.h"
 
 namespace tavrel::salmonella {

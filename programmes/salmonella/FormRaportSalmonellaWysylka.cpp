@@ -5,8 +5,8 @@
 // files are plain functions beside the window; here they meet the lists.
 #include "core/globals.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/salmonella/arkusz_giw.h"

@@ -5,7 +5,7 @@
 // henhouse buttons are off, so no henhouse is left under a farm that is never saved.
 #include "core/globals.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
@@ -19,7 +19,7 @@
 #include "programmes/salmonella/uklad.h"
 #include "ui_FormRaportSalmonella.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QMenu>

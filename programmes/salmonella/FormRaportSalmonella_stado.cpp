@@ -4,9 +4,9 @@
 // farm list), the deletion after its question, the date buttons and the frame's set-up by
 // category.
 #include "core/globals.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"

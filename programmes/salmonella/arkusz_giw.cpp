@@ -7,7 +7,7 @@
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/robocze.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/salmonella/raport.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 // or postcode box as its mask shows it, "__:__" when empty).
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/salmonella/kategorie.h"
 

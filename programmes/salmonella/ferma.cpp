@@ -2,7 +2,7 @@
 #include "platform/sql/poprawki.h"
 
 #include "db/indeksy.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/wartosci_pol.h"
 

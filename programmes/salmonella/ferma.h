@@ -7,7 +7,7 @@
 // A farm frame is given to these rules as its texts keyed by the `Ferma` column names.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/salmonella/kategorie.h"
 
 #include <QMap>

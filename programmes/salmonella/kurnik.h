@@ -3,7 +3,7 @@
 // its `IdKurnik` and the duplicate check in one transaction, and the deletion.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <optional>
 

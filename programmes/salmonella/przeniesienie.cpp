@@ -2,7 +2,7 @@
 
 #include "db/maszyneria.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/kopia_robocza.h"
 
 #include <QHash>

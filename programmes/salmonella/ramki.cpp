@@ -1,7 +1,7 @@
 #include "programmes/salmonella/ramki.h"
 
 #include "db/programy/tabele_programow.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/pola/pole_godziny.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/salmonella/ferma.h"

@@ -7,7 +7,7 @@
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "db/naglowki.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "platform/dateformat.h"
 

@@ -7,7 +7,7 @@
 // a check box's text is "tak" when ticked and empty otherwise.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/salmonella/kategorie.h"
 
 #include <QDate>

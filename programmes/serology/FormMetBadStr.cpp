@@ -1,18 +1,18 @@
 #include "programmes/serology/FormMetBadStr.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "core/globals.h"
 #include "db/maszyneria.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/wpisywanie.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/common/partia_reguly.h"
 #include "db/tabele_robocze.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/common/wydruk_protokolu.h"
 #include "ui_FormMetBadStr.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QPointer>
 

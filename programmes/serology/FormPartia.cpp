@@ -1,6 +1,6 @@
 #include "programmes/serology/FormPartia.h"
 
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
@@ -9,8 +9,8 @@
 #include "dictionaries/FormLekarz.h"
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
-#include "platform/desktop/kolejnosc_ramki.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/opcje_okna.h"
@@ -28,7 +28,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartia.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QApplication>
 #include <QCloseEvent>

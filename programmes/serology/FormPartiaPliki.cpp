@@ -1,5 +1,5 @@
 #include "programmes/serology/FormPartiaPliki.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
@@ -10,9 +10,9 @@
 #include "platform/dateformat.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/places.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/serology/FormPartia.h"
 #include "programmes/common/partia_reguly.h"
 #include "programmes/common/cattle/plik_partii_serologii.h"

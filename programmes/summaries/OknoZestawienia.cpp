@@ -9,7 +9,7 @@
 #include "db/maszyneria.h"
 #include "platform/data_wpisana.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/ramki_pod_listami.h"
 
 #include <QBoxLayout>

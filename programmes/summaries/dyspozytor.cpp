@@ -4,7 +4,7 @@
 #include "core/robocze.h"
 #include "core/tabele.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <utility>
 

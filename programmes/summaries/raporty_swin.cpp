@@ -5,7 +5,7 @@
 #include "core/tekst.h"
 #include "db/przeglad.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/powtorzenia.h"

@@ -4,7 +4,7 @@
 // check again inside its transaction so that two workstations cannot store one number twice.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QString>
 #include <optional>

@@ -4,7 +4,7 @@
 // order, and the write, which runs the two uniqueness checks again inside its transaction.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QDate>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "programmes/tuberculosis/FormPartiaGr.h"
 
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
@@ -8,8 +8,8 @@
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/miejsce_wyboru.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/geometria/miejsce_wyboru.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/opcje_okna.h"
@@ -27,7 +27,7 @@
 #include "programmes/tuberculosis/partia_gr.h"
 #include "ui_FormPartiaGr.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/kolejne_numery.h"
 

@@ -10,8 +10,8 @@
 #pragma once
 #include "core/exchange/linie.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/cattle/plik_partii_serologii.h"
 

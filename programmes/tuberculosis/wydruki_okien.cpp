@@ -2,7 +2,7 @@
 // The staging and the choice of template and title are the rules of wydruk_gr.h.
 #include "core/globals.h"
 #include "core/wydruk.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"

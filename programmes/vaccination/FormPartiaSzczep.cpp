@@ -8,9 +8,9 @@
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/odmowa.h"
-#include "platform/desktop/kontrolka.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/kontrolka.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/menu_ramki_partii.h"
 #include "programmes/common/opcje_okna.h"
@@ -28,7 +28,7 @@
 #include "programmes/vaccination/szczepienia.h"
 #include "ui_FormPartiaSzczep.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QMenu>

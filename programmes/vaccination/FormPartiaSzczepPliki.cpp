@@ -4,7 +4,7 @@
 // in plik_szczepien.h and core/exchange; this part only reads the window's controls, calls
 // them and shows what they answer.
 #include "programmes/vaccination/FormPartiaSzczepPliki.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
@@ -17,7 +17,7 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/rejestr_stron.h"

@@ -6,7 +6,7 @@
 // other programmes' reports share.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "core/FormAlarm.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/testmain.h"
 
 #include <QLabel>

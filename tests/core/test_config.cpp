@@ -1,6 +1,6 @@
 #include "core/config.h"
 #include "core/globals.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/sql/database.h"
 #include "platform/errors.h"
 #include "platform/places.h"

@@ -1,4 +1,4 @@
-// A refusal is one type and one display: platform/desktop/odmowa.h declares the program's Odmowa and
+// A refusal is one type and one display: platform/desktop/okna/odmowa.h declares the program's Odmowa and
 // PokazOdmowe, and no other program file defines a type named Odmowa, a refusal of its own
 // shape (whatever its name: a type holding a message and the control to focus), or a free
 // function showing one; no check answers a bare message box (a function returning an
@@ -79,8 +79,8 @@ QString DalszaDroga(const QString& kod, qsizetype po) {
     return kod.mid(po);
 }
 
-const QString JedynyPlik = QStringLiteral("platform/desktop/odmowa.h");
-const QString JegoZrodlo = QStringLiteral("platform/desktop/odmowa.cpp");
+const QString JedynyPlik = QStringLiteral("platform/desktop/okna/odmowa.h");
+const QString JegoZrodlo = QStringLiteral("platform/desktop/okna/odmowa.cpp");
 
 // The second refusals of the program's files under `korzen`, as "path:line: what".
 QStringList DrugieOdmowy(const QString& korzen) {
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("plik");
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("znalezione");  // empty: nothing
-        QTest::newRow("the one type in its file") << "platform/desktop/odmowa.h" << "struct Odmowa {\n int numer = 0;\n};" << "";
+        QTest::newRow("the one type in its file") << "platform/desktop/okna/odmowa.h" << "struct Odmowa {\n int numer = 0;\n};" << "";
         QTest::newRow("a second type of the name")
             << "plans/edycja_planu.h" << "namespace p {\nstruct Odmowa {\n QString tekst;\n};\n}" << "plans/edycja_planu.h:2: a refusal type Odmowa";
         QTest::newRow("an enum of the name")
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QTest::newRow("a display of its own")
             << "programmes/billing/okno_edytora.cpp" << "void PokazOdmowe(const Odmowa& o, QWidget* okno) {\n}"
             << "programmes/billing/okno_edytora.cpp:1: a refusal shown apart";
-        QTest::newRow("the one display in its file") << "platform/desktop/odmowa.cpp" << "void PokazOdmowe(QWidget* okno, const Odmowa& o) {\n}"
+        QTest::newRow("the one display in its file") << "platform/desktop/okna/odmowa.cpp" << "void PokazOdmowe(QWidget* okno, const Odmowa& o) {\n}"
                                                      << "";
         QTest::newRow("a window handing its refusal on")
             << "programmes/x/F.cpp" << "void F::pokazOdmowe(const Odmowa& o) { PokazOdmowe(this, o); }" << "";
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QTest::newRow("a question, then the focus")
             << "plans/F.cpp" << "if (Pytanie(t, T)) ui->ComboLekarz->setFocus();\nif (msg::ask(b) == msg::Answer::Yes) w->setFocus();" << "";
         QTest::newRow("the one display focusing after its box")
-            << "platform/desktop/odmowa.cpp" << "void PokazOdmowe(QWidget* okno, const Odmowa& o) {\n    msg::ask(o.okno);\n    PokazKontrolke(w);\n}" << "";
+            << "platform/desktop/okna/odmowa.cpp" << "void PokazOdmowe(QWidget* okno, const Odmowa& o) {\n    msg::ask(o.okno);\n    PokazKontrolke(w);\n}" << "";
         QTest::newRow("a check's refusal shown by the one display")
             << "programmes/b/F.cpp" << "if (const auto o = SprawdzGodziny(m, z)) PokazOdmowe(this, *o);" << "";
         QTest::newRow("a question's answer read")

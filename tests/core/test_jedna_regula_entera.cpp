@@ -1,4 +1,4 @@
-// Enter in a multi-line box has one rule in the program (platform/desktop/enter_w_uwagach.*): a
+// Enter in a multi-line box has one rule in the program (platform/desktop/klawisze/enter_w_uwagach.*): a
 // window states what the key does in a box of its own through that rule, or leaves the box to
 // its one default. No other program file handles the key in such a box: a window's filter or
 // keyPressEvent asking for Enter where it acts on a multi-line box (its kind named, a text
@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString RegulaEntera = QStringLiteral("platform/desktop/enter_w_uwagach.cpp");
+const QString RegulaEntera = QStringLiteral("platform/desktop/klawisze/enter_w_uwagach.cpp");
 
 // The names of the controls the program's forms under `korzen` lay out as multi-line boxes.
 QSet<QString> PolaWieloliniowe(const QString& korzen) {
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::newRow("another function's box") << "programmes/a/FormA.cpp"
                                                  << "void FormA::a() {\n    ui->TextUwagi->clear();\n}\nvoid FormA::b(QKeyEvent* k) {\n    if (k->key() == Qt::Key_Return) zapisz();\n}"
                                                  << 0;
-        QTest::newRow("the rule's own") << "platform/desktop/enter_w_uwagach.cpp"
+        QTest::newRow("the rule's own") << "platform/desktop/klawisze/enter_w_uwagach.cpp"
                                         << "bool f(QPlainTextEdit* p, QKeyEvent* k) {\n    return k->key() == Qt::Key_Return;\n}" << 0;
         QTest::newRow("through the rule") << "programmes/a/FormA.cpp" << "    PilnujUwag(ui->TextUwagi, {PoEnterze::Nic});" << 0;
         QTest::newRow("a comment") << "programmes/a/FormA.cpp" << "// Qt::Key_Return in ui->TextUwagi is the rule's" << 0;

@@ -1,12 +1,14 @@
-// Escape has one rule in the program: the frame rule (platform/desktop/fokus_w_ramce.*) decides what
-// it does in every window, and a window says what is its own only through that rule (a
-// further page, its own Escape where nothing in it is open, its closing, the keys reaching
-// it). No other program file handles the key itself: a window's keyPressEvent or filter
+// Escape has one rule in the program, decided in one file (platform/desktop/klawisze/escape.*):
+// what it does in every window, in an open frame, in a drop-down list and before typing is
+// dropped; a window says what is its own only through that rule (a further page, its own
+// Escape where nothing in it is open, its closing, the keys reaching it), and the guards that
+// meet the key too ask the rule what it does (the question before typing is dropped,
+// EscapeZamykaOkno; an open list's closing, EscapeWLiscie). Judged by what the code does, not
+// by the names of its files or functions: no other program file reads the key (its code, the
+// standard cancel, its character, its key sequence): a window's keyPressEvent or filter
 // naming Escape would be a second rule, met or missed by the order the guards were installed
-// in; so would a window's own reject() (which a dialog's Escape and close box run) and a
-// key handler that takes every key (Escape among them) without asking which it is. Besides the rule, only the guards
-// it stands on name the key: the question before typing is dropped (zmiany_ramek.cpp) and
-// an open drop-down list closed first (wpisywanie.cpp).
+// in; so would a window's own reject() (which a dialog's Escape and close box run) and a key
+// handler that takes every key (Escape among them) without asking which it is.
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -20,13 +22,16 @@
 
 namespace {
 
-const QStringList MiejscaEscape{QStringLiteral("platform/desktop/fokus_w_ramce.cpp"), QStringLiteral("platform/desktop/zmiany_ramek.cpp"),
-                                QStringLiteral("platform/desktop/wpisywanie.cpp")};
+const QStringList MiejscaEscape{QStringLiteral("platform/desktop/klawisze/escape.cpp")};
 
-// Every line of the program's files under `korzen` outside the rule's own that names the
-// Escape key, as "path:line: text" in path order.
+// Every line of the program's files under `korzen` outside the rule's own that reads the
+// Escape key, as "path:line: text" in path order: its code (by its name or its number), the
+// standard cancel, or in the line's texts its character or a key sequence of it.
 QStringList DrugieRegulyEscape(const QString& korzen) {
-    static const QRegularExpression escape(QStringLiteral(R"(\bKey_Escape\b|QKeySequence\s*::\s*Cancel\b)"));
+    static const QRegularExpression escape(
+        QStringLiteral(R"(\bKey_Escape\b|QKeySequence\s*::\s*Cancel\b|\b0x0*1000000\b|\b16777216\b)"));
+    static const QRegularExpression znak(QStringLiteral(
+        R"re(\\x0*1[bB]\b|\\u001[bB]|\\033|\b(?:char16_t|QChar)\s*\(\s*(?:27|0x1[bB])\s*\)|QKeySequence\s*\([^;]*"Esc(?:ape)?"|\bfromString\s*\([^;]*"Esc(?:ape)?")re"));
     const QDir baza(korzen);
     QStringList znalezione;
     for (const QString& plik : tavrel::test::PlikiProgramu(korzen)) {
@@ -37,7 +42,8 @@ QStringList DrugieRegulyEscape(const QString& korzen) {
         const QStringList kod = tavrel::test::BezKomentarzyITekstow(zrodlo).split(u'\n');
         const QStringList wiersze = zrodlo.split(u'\n');
         for (qsizetype i = 0; i < kod.size(); ++i)
-            if (kod[i].contains(escape)) znalezione << QStringLiteral("%1:%2: %3").arg(plik).arg(i + 1).arg(wiersze.value(i).trimmed());
+            if (kod[i].contains(escape) || (!kod[i].trimmed().isEmpty() && wiersze.value(i).contains(znak)))
+                znalezione << QStringLiteral("%1:%2: %3").arg(plik).arg(i + 1).arg(wiersze.value(i).trimmed());
     }
     return znalezione;
 }
@@ -95,13 +101,13 @@ class JednaRegulaEscapeTest : public QObject {
 private Q_SLOTS:
     void drzewoProgramu() {
         const QStringList z = DrugieRegulyEscape(tavrel::test::KatalogZrodel());
-        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nEscape handled outside the frame rule (%1):\n").arg(z.size()) +
+        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nEscape read outside its rule, platform/desktop/klawisze/escape.cpp (%1):\n").arg(z.size()) +
                                          z.join(u'\n')));
     }
 
     void wlasneZamkniecia() {
         const QStringList z = WlasneZamkniecia(tavrel::test::KatalogZrodel());
-        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA window deciding Escape beside the frame rule (%1):\n").arg(z.size()) +
+        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA window deciding Escape beside its rule (%1):\n").arg(z.size()) +
                                          z.join(u'\n')));
     }
 
@@ -125,7 +131,8 @@ private Q_SLOTS:
             << "bool FormA::eventFilter(QObject* o, QEvent* e) {\n    if (o == pole && e->type() == QEvent::KeyPress) {\n        const auto* k = static_cast<QKeyEvent*>(e);\n        if (k->key() == Qt::Key_F4) return true;\n    }\n    return false;\n}" << false;
         QTest::newRow("a filter passing keys on") << "core/FormA.cpp"
             << "bool FormA::eventFilter(QObject* o, QEvent* e) {\n    if (e->type() == QEvent::KeyPress) licz();\n    return false;\n}" << false;
-        QTest::newRow("the rule's own") << "platform/desktop/fokus_w_ramce.cpp" << "void FormA::reject() {\n    hide();\n}" << false;
+        QTest::newRow("the rule's own") << "platform/desktop/klawisze/escape.cpp" << "void FormA::reject() {\n    hide();\n}" << false;
+        QTest::newRow("a frame rule beside it") << "platform/desktop/klawisze/fokus_w_ramce.cpp" << "void FormA::reject() {\n    hide();\n}" << true;
     }
     void wlasne() {
         QFETCH(QString, plik);
@@ -146,7 +153,17 @@ private Q_SLOTS:
         QTest::newRow("the standard cancel") << "core/b.cpp" << "if (e->matches(QKeySequence::Cancel)) reject();" << true;
         QTest::newRow("a comment") << "core/b.cpp" << "// Qt::Key_Escape is the rule's" << false;
         QTest::newRow("a text") << "core/b.cpp" << R"(const char* n = "Key_Escape";)" << false;
-        QTest::newRow("the rule") << "platform/desktop/fokus_w_ramce.cpp" << "if (k->key() == Qt::Key_Escape) return escape(w);" << false;
+        QTest::newRow("its number") << "core/b.cpp" << "if (e->key() == 0x01000000) anuluj();" << true;
+        QTest::newRow("its character") << "core/b.cpp" << R"(if (e->text() == QLatin1String("\x1b")) anuluj();)" << true;
+        QTest::newRow("its character by its code") << "core/b.cpp" << "if (e->text() == QChar(27)) anuluj();" << true;
+        QTest::newRow("a key sequence of it") << "core/b.cpp" << R"(new QShortcut(QKeySequence(QStringLiteral("Esc")), this, [this] { reject(); });)" << true;
+        QTest::newRow("a guard beside the rule") << "platform/desktop/klawisze/zmiany_ramek.cpp"
+                                                 << "if (k->key() != Qt::Key_Escape) return false;" << true;
+        QTest::newRow("a list's guard") << "platform/desktop/klawisze/wpisywanie.cpp" << "if (k->key() == Qt::Key_Escape) return zamknij();"
+                                        << true;
+        QTest::newRow("the rule") << "platform/desktop/klawisze/escape.cpp" << "if (k->key() == Qt::Key_Escape) return escape(w);" << false;
+        QTest::newRow("the guards asking the rule") << "platform/desktop/klawisze/zmiany_ramek.cpp"
+                                                    << "if (typ == QEvent::KeyPress && !EscapeZamykaOkno(okno, e)) return false;" << false;
         QTest::newRow("through the rule") << "core/b.cpp" << "EscapeOkna(this, [this] { reject(); });" << false;
     }
     void regula() {

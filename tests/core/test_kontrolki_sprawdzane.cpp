@@ -1,8 +1,8 @@
-// A control reached by a name goes through Kontrolka (platform/desktop/kontrolka.h), which names the
+// A control reached by a name goes through Kontrolka (platform/desktop/okna/kontrolka.h), which names the
 // window and the control when none bears that name: no program file uses what findChild
 // returns without looking at it first, where a misspelt or renamed control would crash far
 // from its cause. Kontrolka itself gives the control it finds and stops on none.
-#include "platform/desktop/kontrolka.h"
+#include "platform/desktop/okna/kontrolka.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 

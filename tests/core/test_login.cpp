@@ -4,7 +4,7 @@
 #include "db/tabele.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 

@@ -1,5 +1,5 @@
 #include "core/poczta.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "support/fixture.h"
 #include "support/testmain.h"

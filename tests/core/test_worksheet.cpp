@@ -1,5 +1,5 @@
 #include "core/worksheet.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/fixture.h"
 #include "support/sheetwriter.h"
 #include "support/testmain.h"

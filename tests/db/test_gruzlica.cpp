@@ -3,7 +3,7 @@
 #include "db/kolumna.h"
 #include "db/okna.h"
 #include "db/tabele.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
 #include "support/serwer.h"

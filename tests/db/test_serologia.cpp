@@ -1,7 +1,7 @@
 #include "db/deklaracje.h"
 #include "db/kolumna.h"
 #include "db/serologia.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
 #include "support/serwer.h"

@@ -1,7 +1,7 @@
 #include "db/deklaracje.h"
 #include "db/kolumna.h"
 #include "db/stado.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/stare_bazy.h"

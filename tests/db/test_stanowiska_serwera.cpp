@@ -11,7 +11,7 @@
 #include "mainwindow/aMain.h"
 #include "mainwindow/pierwszystart.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/places.h"
 #include "platform/report/report.h"

@@ -5,7 +5,7 @@
 #include "db/rachunki.h"
 #include "db/serologia.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/sql/porzucone.h"
 #include "programmes/common/partia_reguly.h"

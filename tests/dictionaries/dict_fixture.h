@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "db/stale_aktualizacja.h"
 #include "db/tabele.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/fixture.h"
 #include "support/kontrolki.h"
 

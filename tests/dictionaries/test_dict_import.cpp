@@ -3,7 +3,7 @@
 #include "dictionaries/FormGospodarstwo.h"
 #include "dictionaries/gospodarstwo.h"
 #include "dict_fixture.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "support/sheetwriter.h"
 #include "support/testmain.h"
 

@@ -4,7 +4,7 @@
 #include "dictionaries/zaklady.h"
 #include "dict_fixture.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "support/testmain.h"
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"

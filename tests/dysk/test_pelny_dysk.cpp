@@ -7,7 +7,7 @@
 #include "core/exchange/arkusz.h"
 #include "db/serologia.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "platform/report/report.h"
 #include "pelny_dysk_wspolne.h"

@@ -7,7 +7,7 @@
 #include "db/maszyneria.h"
 #include "db/tabele.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "support/fixture.h"
 

@@ -6,8 +6,8 @@
 // trichinella window also adds the client the header names to the plants' register.
 #include "czytniki.h"
 
-#include "platform/desktop/desktop.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/desktop.h"
+#include "platform/desktop/okna/messages.h"
 #include "test_aiv_okna_wspolne.h"
 #include "test_asf_wymiana_wspolne.h"
 #include "test_btv_wspolne.h"

@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "mainwindow/aMain.h"
 #include "platform/sql/database.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/kontrolki.h"
 #include "support/urzednik.h"
 

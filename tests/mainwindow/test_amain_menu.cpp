@@ -4,7 +4,7 @@
 #include "db/maszyneria.h"
 #include "dictionaries/FormPodp.h"
 #include "mainwindow/wpisy_menu.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "mainwindow/pierwszystart.h"
 #include "platform/report/report.h"
 #include "programmes/serology/FormBadanie.h"

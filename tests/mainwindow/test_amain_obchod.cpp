@@ -5,7 +5,7 @@
 // and its line. What each did is listed (the windows that came up, the boxes shown, the
 // links and file dialogs asked for); each must open its window or do its action, and may
 // say that it is not in this version only where this version leaves it out.
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 

@@ -2,7 +2,7 @@
 // the active district), the options window (PARAMETRY and the protocol type) and the
 // window of the users now working with its record of sessions.
 #include "mainwindow/FormOpcje.h"
-#include "platform/desktop/dlugosc_pola.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"

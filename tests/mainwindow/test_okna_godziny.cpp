@@ -15,13 +15,13 @@
 #include "support/godziny_wspolne.h"
 #include "support/testmain.h"
 
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/oznaczenie_pola.h"
-#include "platform/desktop/podpis_pola.h"
-#include "platform/desktop/pola_wartosci.h"
-#include "platform/desktop/pole_daty.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
+#include "platform/desktop/pola/podpis_pola.h"
+#include "platform/desktop/pola/pola_wartosci.h"
+#include "platform/desktop/pola/pole_daty.h"
+#include "platform/desktop/pola/pole_godziny.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -20,8 +20,8 @@
 //   Enter in it open picks and moves on (WadyPierwszegoWpisu); a value the window proposes in
 //   the box it focuses is typed over (WadyPropozycjiWPolu).
 #include "kazde_okno.h"
-#include "platform/desktop/oznaczenie_pola.h"
-#include "platform/desktop/pola_edycji.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
+#include "platform/desktop/pola/pola_edycji.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"

@@ -21,8 +21,8 @@
 #include "core/FormZegar.h"
 #include "core/globals.h"
 #include "core/pickers.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/pole_godziny.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

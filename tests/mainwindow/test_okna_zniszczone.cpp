@@ -12,8 +12,8 @@
 #include "support/urzednik.h"
 
 #include "mainwindow/otwieranie.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 
 #include <QAbstractButton>
 #include <QApplication>

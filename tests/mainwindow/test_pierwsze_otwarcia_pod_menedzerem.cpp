@@ -7,7 +7,7 @@
 // than a line, its buttons uncut). The windows are opened by a child process of this program
 // on the display; without Xvfb or openbox the test says so and fails.
 #include "kazde_okno.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/dziecko.h"
 #include "support/pod_menedzerem.h"
 #include "support/rozmiar_okna.h"

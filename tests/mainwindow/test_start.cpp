@@ -1,7 +1,7 @@
 #include "core/FrmInfo.h"
 #include "core/frmLoginLab.h"
 #include "core/operatorzy.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "core/config.h"
 #include "core/globals.h"
 #include "db/maszyneria.h"

@@ -4,7 +4,7 @@
 // rate is refused with the box's own words, the box focused with its text selected, and
 // nothing is stored; a rate (zero and negative ones, up to four places) is stored as typed.
 #include "mainwindow/otwieranie.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"

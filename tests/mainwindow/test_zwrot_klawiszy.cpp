@@ -8,8 +8,8 @@
 // once. Alt let go alone marks the bar's first title on the screen, Escape or Alt again
 // unmark it. The windows run in one child process on the display.
 #include "mainwindow/aMain.h"
-#include "platform/desktop/menedzer_okien.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/geometria/menedzer_okien.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/dziecko.h"
 #include "support/pod_menedzerem.h"
 #include "support/testmain.h"

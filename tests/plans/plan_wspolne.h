@@ -8,7 +8,7 @@
 #include "db/stale_aktualizacja.h"
 #include "db/tabele.h"
 #include "plans/plan.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/fixture.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "plans/FormPlanPIW.h"
 #include "plans/import_planu.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "support/sheetwriter.h"
 #include "support/testmain.h"
 

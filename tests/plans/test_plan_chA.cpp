@@ -4,7 +4,7 @@
 #include "plans/FormPrzygPlanChA.h"
 #include "plans/plan_chA.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/sheets/spreadsheet.h"
 #include "plans/edycja_planu.h"
 #include "support/testmain.h"

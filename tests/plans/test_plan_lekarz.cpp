@@ -5,7 +5,7 @@
 #include "plans/FormPlanLekarz.h"
 #include "plans/wykonanie_okno.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"

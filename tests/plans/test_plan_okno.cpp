@@ -3,7 +3,7 @@
 #include "plan_wspolne.h"
 #include "plans/FormPlanPIW.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 

@@ -4,7 +4,7 @@
 #include "wykonanie_wspolne.h"
 #include "plans/wykonanie_okno.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "support/testmain.h"
 

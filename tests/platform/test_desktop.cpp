@@ -1,4 +1,4 @@
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "support/testmain.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 // and for the default where it says nothing, and the characters a box does not take. The
 // window's own filter on the box, and a mark of the other fields' Enter (ZachowajEnter), change
 // nothing of it.
-#include "platform/desktop/enter_w_uwagach.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "support/testmain.h"
 
 #include <QApplication>

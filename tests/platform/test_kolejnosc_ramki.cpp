@@ -2,7 +2,7 @@
 // boxes of a row a little apart in height and place), left to right, a folded frame column
 // by column, then its "Zapisz" and "Anuluj", and round to its first field again, never to
 // anything outside it; an order set on purpose is kept.
-#include "platform/desktop/kolejnosc_ramki.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>

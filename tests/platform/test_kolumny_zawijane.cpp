@@ -3,7 +3,7 @@
 // hidden column left out; never wider than the width given while a way fits, nothing
 // overlapping, read down each place and on to the next. A box of columns replaced in its
 // layout keeps its place there, its columns' order and the Tab order of their fields.
-#include "platform/desktop/kolumny_zawijane.h"
+#include "platform/desktop/geometria/kolumny_zawijane.h"
 #include "support/testmain.h"
 
 #include <QBoxLayout>

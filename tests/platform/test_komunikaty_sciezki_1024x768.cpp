@@ -3,7 +3,7 @@
 // only right before one of its separators, so that no line ends with a lone "/" (the new
 // month database's "w katalogu: /" over "tmp/…") nor inside a folder's name; the text reads
 // as the program gave it, and a recorder keeps it so.
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/testmain.h"
 
 #include <QApplication>

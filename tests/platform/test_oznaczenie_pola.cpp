@@ -1,6 +1,6 @@
 // The mark of a box that refused something: the reason as its tooltip and a red frame while
 // marked, and the box's own tooltip and style back once the mark is off, for every kind of box.
-#include "platform/desktop/oznaczenie_pola.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
 #include "support/testmain.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // each date box (named TextData… or masked as a date) of a window as it is shown, so a
 // grid short of room keeps the dates whole and gives up the room elsewhere; other boxes
 // are left as they are.
-#include "platform/desktop/ekran.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "support/testmain.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The typing guard every window has without asking for it: what the clerk typed is asked
 // about before Escape or the title bar's close drops it, and nothing else is.
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 

@@ -1,5 +1,5 @@
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "support/fixture.h"
 #include "support/testmain.h"

@@ -1,10 +1,14 @@
 // The platform layer stands in rooms by concern: the database layer in platform/sql/, the
 // printouts' engine in platform/report/, the spreadsheets in platform/sheets/, the desktop's
-// guards, boxes and message boxes in platform/desktop/, and in platform/ itself only the
-// services that need none of them (places, code pages, dates, files written whole, mail,
-// 7-Zip, a single instance). What a file includes tells its concern: a file reaching the
-// database engines, the workbook libraries, the printer or the widgets stands in the room of
-// that concern, so that a new file put beside the wrong ones fails here.
+// widgets in platform/desktop/, and in platform/ itself only the services that need none of
+// them (places, code pages, dates, files written whole, mail, 7-Zip, a single instance). What
+// a file includes tells its concern: a file reaching the database engines, the workbook
+// libraries, the printer or the widgets stands in the room of that concern, so that a new
+// file put beside the wrong ones fails here. The desktop is in rooms of its own by concern:
+// the keys and the focus (klawisze/), the windows' geometry on the screen (geometria/), the
+// boxes and what they hold (pola/), the windows the desktop shows itself, message boxes and
+// refusals among them (okna/); in platform/desktop/ itself stand only the application-wide
+// guards' installation and their order (straze.*, filtr_aplikacji.*).
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -24,6 +28,8 @@ struct Pokoj {
     QString nazwa;
     QStringList moduly;    // Qt modules whose headers the room may include
     QStringList naglowki;  // other libraries' headers only this room includes
+    QStringList pokoje;    // the rooms within it, where its files stand (none: in itself)
+    QStringList wlasne;    // with rooms within it, the files that stand in the room itself
 };
 
 const QList<Pokoj>& Pokoje() {
@@ -32,7 +38,12 @@ const QList<Pokoj>& Pokoje() {
          {QStringLiteral("libpq-fe.h"), QStringLiteral("sqlite3.h")}},
         {QStringLiteral("report"), {QStringLiteral("QtPrintSupport"), QStringLiteral("QtWidgets")}, {}},
         {QStringLiteral("sheets"), {}, {QStringLiteral("zip.h"), QStringLiteral("freexl.h")}},
-        {QStringLiteral("desktop"), {QStringLiteral("QtWidgets")}, {}},
+        {QStringLiteral("desktop"),
+         {QStringLiteral("QtWidgets")},
+         {},
+         {QStringLiteral("klawisze"), QStringLiteral("geometria"), QStringLiteral("pola"), QStringLiteral("okna")},
+         {QStringLiteral("straze.h"), QStringLiteral("straze.cpp"), QStringLiteral("filtr_aplikacji.h"),
+          QStringLiteral("filtr_aplikacji.cpp")}},
     };
     return p;
 }
@@ -65,8 +76,15 @@ QStringList PozaPokojem(const QString& korzen) {
         const Pokoj* wlasny = nullptr;
         for (const Pokoj& p : Pokoje())
             if (p.nazwa == pokoj) wlasny = &p;
-        if (czesci.size() > 3 || (!pokoj.isEmpty() && !wlasny)) {
+        if (czesci.size() > 3 + (wlasny && !wlasny->pokoje.isEmpty()) || (!pokoj.isEmpty() && !wlasny)) {
             zle.append(QStringLiteral("%1: not in one of platform's rooms").arg(plik));
+            continue;
+        }
+        // a room in rooms: each file in one of them, else one of the room's own
+        if (wlasny && !wlasny->pokoje.isEmpty() &&
+            (czesci.size() == 4 ? !wlasny->pokoje.contains(czesci.at(2)) : !wlasny->wlasne.contains(czesci.at(2)))) {
+            zle.append(QStringLiteral("%1: not in one of platform/%2/'s rooms (%3)")
+                           .arg(plik, pokoj, wlasny->pokoje.join(QStringLiteral(", "))));
             continue;
         }
         QFile f(baza.filePath(plik));
@@ -102,7 +120,9 @@ private Q_SLOTS:
                                                .arg(zle.size()) + zle.join(u'\n')));
         // Each room's interface is where the README sends a reader.
         for (const char* naglowek : {"platform/sql/database.h", "platform/report/report.h",
-                                     "platform/sheets/spreadsheet.h", "platform/desktop/straze.h"})
+                                     "platform/sheets/spreadsheet.h", "platform/desktop/straze.h", "platform/desktop/klawisze/fokus_w_ramce.h",
+                                     "platform/desktop/geometria/ekran.h", "platform/desktop/pola/pole_daty.h",
+                                     "platform/desktop/okna/messages.h"})
             QVERIFY2(QFile::exists(tavrel::test::KatalogZrodel() + u'/' + QLatin1String(naglowek)), naglowek);
     }
 
@@ -113,12 +133,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("wolno");
         QTest::newRow("the database layer's engine") << "platform/sql/database.cpp" << "QSqlQuery" << true;
         QTest::newRow("an engine outside the database layer") << "platform/places.cpp" << "QSqlQuery" << false;
-        QTest::newRow("the client library outside it") << "platform/desktop/ekran.cpp" << "libpq-fe.h" << false;
-        QTest::newRow("a widget on the desktop") << "platform/desktop/ekran.cpp" << "QWidget" << true;
+        QTest::newRow("the client library outside it") << "platform/desktop/geometria/ekran.cpp" << "libpq-fe.h" << false;
+        QTest::newRow("a widget on the desktop") << "platform/desktop/geometria/ekran.cpp" << "QWidget" << true;
         QTest::newRow("a widget among the services") << "platform/mail.cpp" << "QDialog" << false;
         QTest::newRow("a widget among the sheets") << "platform/sheets/spreadsheet.cpp" << "QLabel" << false;
         QTest::newRow("the printer among the printouts") << "platform/report/report_output.cpp" << "QPrinter" << true;
-        QTest::newRow("the printer on the desktop") << "platform/desktop/ekran.cpp" << "QPrinter" << false;
+        QTest::newRow("the printer on the desktop") << "platform/desktop/geometria/ekran.cpp" << "QPrinter" << false;
         QTest::newRow("a workbook library among the sheets") << "platform/sheets/spreadsheet_xlsx.cpp" << "zip.h"
                                                              << true;
         QTest::newRow("a workbook library elsewhere") << "platform/zapis_pliku.cpp" << "zip.h" << false;

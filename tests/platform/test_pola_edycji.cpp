@@ -1,9 +1,9 @@
 // The edit boxes' guards: a click into a masked box lands at its first empty place, and a
 // key or a paste past a box's length is refused alone (a beep and the box marked, no message
 // box), the value never cut.
-#include "platform/desktop/messages.h"
-#include "platform/desktop/oznaczenie_pola.h"
-#include "platform/desktop/pola_edycji.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
+#include "platform/desktop/pola/pola_edycji.h"
 #include "support/testmain.h"
 
 #include <QApplication>

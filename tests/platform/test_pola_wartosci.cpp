@@ -3,8 +3,8 @@
 // box whose value is longer than it shows the value's start while the clerk is elsewhere
 // (after the program puts a value in, and once she leaves the box), her own place in the
 // box kept while she is in it.
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/pola_wartosci.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/pola/pola_wartosci.h"
 #include "support/testmain.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The program's date box: a key that would make a day or a month that does not exist is
 // refused (the box keeps what it held, beeps, and is marked), in a box of free text and in a
 // masked one alike; a date that exists goes in whole.
-#include "platform/desktop/oznaczenie_pola.h"
-#include "platform/desktop/pole_daty.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
+#include "platform/desktop/pola/pole_daty.h"
 #include "support/daty_wspolne.h"
 #include "support/testmain.h"
 #include "support/kontrolki.h"
 
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QLineEdit>
 #include <QTest>

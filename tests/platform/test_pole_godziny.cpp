@@ -1,7 +1,7 @@
 // The program's hour box: what typing leaves in a box (only "hh:mm", as the mask "##:##"
 // shows it), which boxes are hour boxes, what a save is told of a box holding part of an
 // hour, and how a stored hour prints (never completed into another hour).
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/pola/pole_godziny.h"
 #include "support/godziny_wspolne.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"

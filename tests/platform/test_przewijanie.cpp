@@ -4,8 +4,8 @@
 // it as its tooltip, a typed list shows its value from the start; a frame placed at its
 // coordinates grows to hold its content; a list is as wide as its longest entry where its
 // window has the room.
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/pola_wartosci.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/pola/pola_wartosci.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 

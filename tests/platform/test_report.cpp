@@ -1,6 +1,6 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/menedzer_okien.h"
+#include "platform/desktop/geometria/menedzer_okien.h"
 #include "platform/report/najmniejszy_podglad.h"
 #include "platform/report/podglad_klawiatura.h"
 #include "platform/report/plik_wydruku.h"

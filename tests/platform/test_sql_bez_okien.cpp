@@ -84,7 +84,7 @@ private Q_SLOTS:
         const QStringList zle = WidzetyWSql(tavrel::test::KatalogZrodel());
         QVERIFY2(zle.isEmpty(), qPrintable(QStringLiteral("\nWidgets in platform/sql/ (%1):\n").arg(zle.size()) + zle.join(u'\n')));
         // The waiting window stands with the desktop's windows.
-        QVERIFY(QFile::exists(tavrel::test::KatalogZrodel() + QStringLiteral("/platform/desktop/okno_czekania.h")));
+        QVERIFY(QFile::exists(tavrel::test::KatalogZrodel() + QStringLiteral("/platform/desktop/okna/okno_czekania.h")));
     }
 
     // The rule over a small tree of one file.

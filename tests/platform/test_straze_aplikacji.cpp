@@ -3,9 +3,10 @@
 // use), a higher folder's filter joins a place of it, and switching the guards off takes every
 // one of them off the application, the frame rule and the places among them.
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/straze.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 

@@ -1,7 +1,7 @@
 // A value the program derives is formed again only when its source changed since it was last
 // formed or put there by the program: the rule asked as a window asks it on leaving a source,
 // the source typed into (keys through the event loop) or given a text by the program.
-#include "platform/desktop/wartosc_pochodna.h"
+#include "platform/desktop/pola/wartosc_pochodna.h"
 #include "support/testmain.h"
 
 #include <QLineEdit>

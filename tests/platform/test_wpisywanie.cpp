@@ -4,8 +4,8 @@
 // the box holds, a number the program proposed too, while Tab selects the proposal so that
 // typing replaces it; a typed list keeps what was typed unless the clerk takes an entry the
 // list offers, and opens marking the entry it shows.
-#include "platform/desktop/podpis_pola.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/pola/podpis_pola.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
 

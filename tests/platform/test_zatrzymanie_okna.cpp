@@ -4,7 +4,7 @@
 // hides a dialog only in QDialog's destructor, after the window's members are gone: the fault
 // a detector of slots run on a window whose destructor has run sees); and the windows the
 // program stops at its end are hidden and run none either.
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
 

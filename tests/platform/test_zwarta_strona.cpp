@@ -2,7 +2,7 @@
 // within them too) drawn closer together by what is lacking, never below 2 px apart, given
 // back as laid out; rows that cannot gain so much left as they are. A panel placing its
 // controls itself moves them up over the empty bands its hidden controls leave.
-#include "platform/desktop/zwarta_strona.h"
+#include "platform/desktop/geometria/zwarta_strona.h"
 #include "support/testmain.h"
 
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #pragma once
 #include "core/wydruk.h"
 #include "db/programy/bazy_programow.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/asf/inspections/FormASF14PerlustracjaKontrola.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"

@@ -13,7 +13,7 @@
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/ramka.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "platform/places.h"
 #include "programmes/aiv/FormBadanieAIV.h"

@@ -6,8 +6,8 @@
 // refusals and its pending load.
 #include "core/globals.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/desktop.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/aiv/wymiana_aiv.h"
 #include "support/testmain.h"

@@ -9,7 +9,7 @@
 #include "programmes/asf/wildboar_summaries/FormZestawienieASF14dziki.h"
 #include "programmes/asf/wildboar_summaries/zestawienia_dzikow.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/sheets/spreadsheet.h"
 #include "support/testmain.h"
 #include "support/strona.h"

@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/stado.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/report/report.h"
 #include "programmes/asf/protokol_asf14.h"
 #include "programmes/common/zrodlo_danych.h"

@@ -9,7 +9,7 @@
 // and rendered to PDF.
 #include "core/globals.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "platform/places.h"
 #include "platform/report/report.h"

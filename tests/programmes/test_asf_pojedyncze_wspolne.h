@@ -4,7 +4,7 @@
 // and the register window found by objectName.
 #pragma once
 #include "db/programy/bazy_programow.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "programmes/asf/FormProbkaASF14.h"
 #include "programmes/common/zrodlo_danych.h"

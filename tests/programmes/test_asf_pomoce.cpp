@@ -6,7 +6,7 @@
 #include "core/FormKalendarz1.h"
 #include "dictionaries/FormLekarz.h"
 #include "dictionaries/FormPIW.h"
-#include "platform/desktop/ekran.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/partia_reguly.h"
 #include "support/testmain.h"

@@ -5,7 +5,7 @@
 // series of new samples, the bar-code reader's walk down the list, the two builders, the
 // remark hints, the delete; and both windows laid out on a 1024×768 screen.
 #include "db/programy/bazy_programow.h"
-#include "platform/desktop/ekran.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
 #include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/common/zrodlo_danych.h"

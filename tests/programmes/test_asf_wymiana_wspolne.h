@@ -2,7 +2,7 @@
 // and samples, the mail and the file dialogs recorded, and files written for the imports.
 #pragma once
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "test_asf_wspolne.h"

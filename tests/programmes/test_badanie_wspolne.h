@@ -9,7 +9,7 @@
 #include "db/maszyneria.h"
 #include "db/serologia.h"
 #include "db/tabele.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/common/probki_testy.h"
 #include "support/fixture.h"

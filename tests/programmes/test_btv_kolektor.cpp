@@ -6,7 +6,7 @@
 // the numbering, the age, the notices shown after the import, every refusal in its words,
 // an error part-way storing nothing, and "&Anuluj" dropping a pending automatic load.
 #include "db/stado.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/zrodlo_danych.h"

@@ -6,7 +6,7 @@
 // completion outcomes, several batches in one file and voivodeship "24".
 #include "core/exchange/linie.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "platform/places.h"
 #include "core/slowniki.h"

@@ -10,7 +10,7 @@
 #include "db/tabele.h"
 #include "mainwindow/otwieranie.h"
 #include "mainwindow/rejestr_okien.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/bluetongue/FormBadanieBTV.h"
 #include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/bluetongue/probki_btv.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include "core/globals.h"
 #include "platform/codepage.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "test_wymiana_wspolne.h"
 
 #include <QByteArray>

@@ -7,7 +7,7 @@
 #include "core/exchange/linie.h"
 #include "core/slowniki.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "platform/places.h"
 #include "programmes/csf/wymiana_csf.h"

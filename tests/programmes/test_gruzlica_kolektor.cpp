@@ -6,7 +6,7 @@
 #include "db/stado.h"
 #include "platform/codepage.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/tuberculosis/arkusz_gr.h"
 #include "programmes/tuberculosis/kolektor_gr.h"
 #include "programmes/tuberculosis/odczyty.h"

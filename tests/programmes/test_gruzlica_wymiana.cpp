@@ -6,7 +6,7 @@
 #include "core/exchange/przebieg.h"
 #include "core/slowniki.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "programmes/tuberculosis/plik_gr.h"
 #include "support/testmain.h"

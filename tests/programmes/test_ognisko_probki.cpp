@@ -2,10 +2,10 @@
 // controls (also on the server): the set-up per direction, the number proposals, the
 // save's refusals and conversions, correction, deletion, the protocol's print copy and
 // its printout.
-#include "platform/desktop/dlugosc_pola.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
 #include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/pola/pole_godziny.h"
 #include "platform/report/report.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/FormProbkaCSF14.h"

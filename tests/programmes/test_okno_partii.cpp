@@ -8,10 +8,10 @@
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/szukanie_siedziby.h"
-#include "platform/desktop/dlugosc_pola.h"
-#include "platform/desktop/enter_w_uwagach.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "support/testmain.h"
 #include "support/kontrolki.h"
 
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(!ramka->isHidden());
     }
 
-    // Escape through the frame rule: the open frame alone is cancelled by its "Anuluj", the
+    // Escape through its rule: the open frame alone is cancelled by its "Anuluj", the
     // innermost around the focus; another key is left to the window; with nothing open the
     // window closes.
     void escapeCancelsTheOpenFrameAlone() {

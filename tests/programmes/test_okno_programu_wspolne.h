@@ -9,7 +9,7 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/tabele.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "support/fixture.h"
 #include "support/okno_glowne.h"
 #include "test_okna_partii_wspolne.h"

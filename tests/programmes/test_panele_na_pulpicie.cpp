@@ -13,7 +13,7 @@
 // tab order; a narrow frame of one column of rows folded into two beside each other before
 // it scrolls. Every herd-seat frame walked by Tab an address after the other.
 // With TAVREL_ZRZUTY set the pictures are saved there.
-#include "platform/desktop/ekran.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "perlustracja_wspolne.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/ramki_pod_listami.h"

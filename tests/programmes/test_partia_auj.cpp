@@ -8,7 +8,7 @@
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
 #include "db/tabele.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/aujeszky/partia_auj.h"
 #include "programmes/common/zrodlo_danych.h"

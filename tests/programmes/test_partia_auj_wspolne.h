@@ -10,7 +10,7 @@
 #include "db/tabele.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/fixture.h"

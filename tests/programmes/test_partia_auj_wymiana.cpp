@@ -4,7 +4,7 @@
 #include "core/exchange/linie.h"
 #include "core/exchange/przebieg.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "platform/places.h"
 #include "db/stado.h"

@@ -1,6 +1,6 @@
 // The batch window's laboratory-system XML export and its data-collector import.
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/common/celab.h"
 #include "programmes/common/kolektor.h"
 #include "db/maszyneria.h"

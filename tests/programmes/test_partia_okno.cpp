@@ -1,7 +1,7 @@
 // The serology batch window as a whole: opening, the two grids in step, the button states,
 // the column-header sorts, the sample window, the regional controls, the key filters and
 // the popup menu.
-#include "platform/desktop/kolejnosc_ramki.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
 #include "support/kontrolki.h"

@@ -3,7 +3,7 @@
 // back into a new batch, and the laboratory's result file with the batch's completeness.
 #include "core/exchange/linie.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "core/slowniki.h"
 #include "platform/mail.h"
 #include "support/testmain.h"

@@ -4,7 +4,7 @@
 #include "core/exchange/linie.h"
 #include "platform/codepage.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/serology/wyniki_laboratorium.h"
 #include "support/testmain.h"

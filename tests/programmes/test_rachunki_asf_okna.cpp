@@ -6,7 +6,7 @@
 // bills with the ASF wording, and the ASF bill printout rendered to PDF.
 #include "db/deklaracje.h"
 #include "plans/wybor_planu.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/asf/billing/rozliczenie_asf.h"

@@ -2,7 +2,7 @@
 // one surcharge at a time, the empty-herd value, consumables, travel, technical staff,
 // total and words), the bill drafted from a settlement line, the save's refusals in their
 // order and the columns it writes.
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/aujeszky/billing/rachunek_auj.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "support/testmain.h"

@@ -7,7 +7,7 @@
 #include "db/deklaracje.h"
 #include "db/naglowki.h"
 #include "plans/wybor_planu.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"

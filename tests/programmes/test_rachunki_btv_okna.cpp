@@ -7,7 +7,7 @@
 // its species, the saved bills' fifty columns and one number never saved twice.
 #include "db/deklaracje.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunek_swin.h"
 #include "programmes/bluetongue/billing/FormModLiczBTV.h"

@@ -3,7 +3,7 @@
 // and the hour check; the save's refusals and the values it writes; the composed print
 // lines, the summary row and the month's bill file.
 #include "core/exchange/linie.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/billing/zapis_rachunku.h"

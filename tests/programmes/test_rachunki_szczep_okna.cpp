@@ -5,7 +5,7 @@
 // came from rewritten) and the next one after it, deleting, the month statement, the
 // month's bills file byte for byte with its mail, and the printouts rendered to PDF.
 #include "db/naglowki.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunek_swin.h"

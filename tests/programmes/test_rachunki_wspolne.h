@@ -7,7 +7,7 @@
 // editor on a desktop seen and read whole).
 #pragma once
 #include "platform/mail.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/report/report.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/zapis_rachunku.h"

@@ -3,7 +3,7 @@
 // (filter, frames, buttons by district, issuer window), the bills composed in its bill
 // frame box by box, their printing and the remembered settings, and both printouts
 // rendered to PDF.
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/report/report.h"
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/billing/FormModLiczSGrL123.h"

@@ -4,7 +4,7 @@
 // correction, the reminder, a typed date that is no date named, the cancel, the deletion,
 // the category's set-up, the date buttons with the appending list, the continuation panel,
 // nothing opened over an open frame, and every field left by Tab with the window settling.
-#include "platform/desktop/dlugosc_pola.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
 #include "core/FormKalendarz1.h"
 #include "core/pickers.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -13,8 +13,8 @@
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"
-#include "platform/desktop/pole_godziny.h"
-#include "platform/desktop/ekran.h"
+#include "platform/desktop/pola/pole_godziny.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "support/dziecko.h"
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"

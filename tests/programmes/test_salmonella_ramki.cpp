@@ -6,7 +6,7 @@
 #include "support/testmain.h"
 #include "programmes/salmonella/FormRaportSalmonellaB.h"
 #include "programmes/salmonella/ferma.h"
-#include "platform/desktop/ekran.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "programmes/salmonella/uklad.h"
 #include "support/wybory.h"
 #include "test_salmonella_wspolne.h"

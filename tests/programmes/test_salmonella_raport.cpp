@@ -10,7 +10,7 @@
 #include "core/slowniki.h"
 #include "db/naglowki.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"

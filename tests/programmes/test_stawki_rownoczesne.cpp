@@ -4,7 +4,7 @@
 // meantime. The new price list taken at A's "&OK" is stored as A's "Zapamiętaj aktualnie
 // ustawione stawki" stores it: refused over B's rates, every rate B changed named by its line
 // and programme, and written over them only at Tak.
-#include "platform/desktop/zmiany_ramek.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/asf/billing/rozliczenie_asf.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
@@ -18,7 +18,7 @@
 #include "programmes/rabies/billing/stawki_wsc.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/vaccination/billing/rozliczenie_szczep.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/sql/database.h"
 #include "support/kontrolki.h"
 #include "support/serwer.h"

@@ -10,7 +10,7 @@
 #include "plans/wybor_planu.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/vaccination/szczepienia.h"
-#include "platform/desktop/dlugosc_pola.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
 #include "support/na_ekranie.h"
 #include "support/pod_menedzerem.h"
 #include "support/dziecko.h"

@@ -9,7 +9,7 @@
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
 #include "db/tabele.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"

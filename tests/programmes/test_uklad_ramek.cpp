@@ -2,7 +2,7 @@
 // the fonts Qt really uses: every caption shows whole, every control lies inside its frame,
 // no two controls overlap, and an open frame covers no part of a list, also in a window of a
 // small screen (1024×768).
-#include "platform/desktop/ekran.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "support/testmain.h"
 #include "test_aiv_okna_wspolne.h"

@@ -10,7 +10,7 @@
 #include "db/tabele_robocze.h"
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/wybor.h"
-#include "platform/desktop/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/report/report.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/okna_zewnetrzne.h"

@@ -6,7 +6,7 @@
 // leaves the batch without samples; the reader's pieces on their own.
 #include "core/globals.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "platform/places.h"
 #include "programmes/common/zrodlo_danych.h"

@@ -6,7 +6,7 @@
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "platform/places.h"
 #include "programmes/rabies/partia_wsc.h"

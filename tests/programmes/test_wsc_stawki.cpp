@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/exchange/linie.h"
 #include "db/deklaracje.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "platform/report/report.h"
 #include "programmes/billing/okna_rozliczen.h"

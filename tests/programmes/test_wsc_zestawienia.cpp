@@ -7,7 +7,7 @@
 #include "db/maszyneria.h"
 #include "db/tabele_robocze.h"
 #include "platform/codepage.h"
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "programmes/rabies/summaries/FormZestawienieWsc.h"
 #include "programmes/rabies/summaries/zestawienia_wsc.h"
 #include "support/kontrolki.h"

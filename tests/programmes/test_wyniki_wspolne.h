@@ -4,7 +4,7 @@
 // checks of the boxes shown and of the results-date question.
 #pragma once
 #include "core/globals.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 // new date: the digits right of the cursor, left from the date it held, are not yet typed.
 // One table for the bare rule and every masked date box of the windows.
 #pragma once
-#include "platform/desktop/oznaczenie_pola.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
 
 #include <QLineEdit>
 #include <QList>

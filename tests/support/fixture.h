@@ -2,7 +2,7 @@
 // folder, the message recorder installed, program-wide state cleared.
 #pragma once
 #include "core/globals.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 
 #include <QStringList>

@@ -3,8 +3,8 @@
 // bare rule and every hour box of the windows.
 #pragma once
 #include "support/kontrolki.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/pole_godziny.h"
 
 #include <QLineEdit>
 #include <QList>

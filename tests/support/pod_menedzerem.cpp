@@ -1,8 +1,8 @@
 #include "support/pod_menedzerem.h"
 
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/menedzer_okien.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/geometria/menedzer_okien.h"
+#include "platform/desktop/okna/messages.h"
 #include "support/dziecko.h"
 #include "support/na_ekranie.h"
 #include "support/rozmiar_okna.h"

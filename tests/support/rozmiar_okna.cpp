@@ -1,9 +1,9 @@
 #include "support/rozmiar_okna.h"
 
-#include "platform/desktop/ekran.h"
-#include "platform/desktop/fokus_w_ramce.h"
-#include "platform/desktop/najmniejsze_okno.h"
-#include "platform/desktop/proporcje.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/geometria/najmniejsze_okno.h"
+#include "platform/desktop/geometria/proporcje.h"
 #include "support/na_ekranie.h"
 
 #include <QAbstractButton>

@@ -7,8 +7,8 @@
 #include "support/dziecko.h"
 #include "support/serwer.h"
 #include "platform/jezyk.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/okno_czekania.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/okno_czekania.h"
 #include "platform/desktop/straze.h"
 #include "programmes/common/rejestr_stron.h"
 

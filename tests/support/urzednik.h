@@ -11,7 +11,7 @@
 // drives it while it is up. A window that comes up unexpected fails the walk and is
 // closed, so that a fault never hangs the run.
 #pragma once
-#include "platform/desktop/desktop.h"
+#include "platform/desktop/okna/desktop.h"
 #include "support/fixture.h"
 
 #include <QDate>

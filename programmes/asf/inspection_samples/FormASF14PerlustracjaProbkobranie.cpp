@@ -4,9 +4,9 @@
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/ramki_okna.h"
 #include "ui_FormASF14PerlustracjaProbkobranie.h"
 

@@ -9,7 +9,7 @@
 #include "platform/sql/database.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/asf/probki_asf14.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/probki.h"
 
 #include <QString>

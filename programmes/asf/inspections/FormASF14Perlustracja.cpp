@@ -7,10 +7,10 @@
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/odmowa.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/ramki_okna.h"
@@ -23,7 +23,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_FormASF14Perlustracja.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QPointer>

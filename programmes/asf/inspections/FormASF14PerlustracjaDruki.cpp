@@ -5,7 +5,7 @@
 #include "core/wydruk.h"
 #include "platform/errors.h"
 #include "core/exchange/przebieg.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/asf/inspections/FormASF14PerlustracjaKontrola.h"
 #include "programmes/asf/inspections/druki_asf14.h"

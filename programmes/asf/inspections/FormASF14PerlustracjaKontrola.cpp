@@ -1,14 +1,14 @@
 #include "programmes/asf/inspections/FormASF14PerlustracjaKontrola.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/asf/inspections/kontrole_asf14.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/common/klawisze_ramek.h"
@@ -18,7 +18,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormASF14PerlustracjaKontrola.h"
 #include "platform/sql/poprawki.h"
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -7,7 +7,7 @@
 #pragma once
 #include "platform/sql/database.h"
 #include "platform/errors.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // refusals, the numbered write and the delete that takes the record's child rows along.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QString>
 #include <QStringList>

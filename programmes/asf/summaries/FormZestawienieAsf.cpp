@@ -1,7 +1,7 @@
 #include "programmes/asf/summaries/FormZestawienieAsf.h"
 
 #include "core/globals.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/asf/summaries/zestawienia_asf.h"
 
 #include <QPointer>

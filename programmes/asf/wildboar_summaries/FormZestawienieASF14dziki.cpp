@@ -1,11 +1,11 @@
 #include "programmes/asf/wildboar_summaries/FormZestawienieASF14dziki.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormZestawienieASF14dziki.h"
 
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "db/maszyneria.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/asf/wildboar_summaries/zestawienia_dzikow.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
 
 #include "core/globals.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/aujeszky/summaries/zestawienia_auj.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/bluetongue/summaries/zestawienia_btv.h"
 #include "ui_FormZestawienieBTV.h"
 

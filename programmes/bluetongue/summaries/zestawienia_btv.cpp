@@ -4,7 +4,7 @@
 #include "core/robocze.h"
 #include "core/tekst.h"
 #include "db/przeglad.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/summaries/budowy_swin.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/powtorzenia.h"

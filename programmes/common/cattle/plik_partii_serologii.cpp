@@ -8,7 +8,7 @@
 #include "db/naglowki.h"
 #include "platform/codepage.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/probki_wyniki.h"

@@ -6,7 +6,7 @@
 // laboratory's results were read.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/wyniki_w_probkach.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "programmes/common/farms/ramka_partii_fermowej.h"
 
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 
 namespace tavrel::wspolne {
 

@@ -1,9 +1,9 @@
 #include "programmes/common/pigs/OknoProbekSwin.h"
 
-#include "platform/desktop/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "core/globals.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/wpisywanie.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/pigs/OknoPartiiSwin.h"
 #include "ui_OknoProbekSwin.h"

@@ -6,7 +6,7 @@
 // the sampling.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 
 #include <QString>
 #include <QStringList>

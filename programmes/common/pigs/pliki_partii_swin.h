@@ -5,7 +5,7 @@
 // and samples into the selected batch. The programme declares its file's name, lines,
 // subject, laboratory address, pre-scan and reader.
 #pragma once
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/strona_plikowa.h"
 #include "programmes/common/pigs/wyniki_swin.h"
 

@@ -6,7 +6,7 @@
 // two programmes give them, and the columns both write.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/probki.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 // in one step.
 #pragma once
 #include "platform/sql/database.h"
-#include "platform/desktop/odmowa.h"
+#include "platform/desktop/okna/odmowa.h"
 #include "programmes/common/siedziby.h"
 
 #include <QString>

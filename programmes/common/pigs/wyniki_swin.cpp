@@ -4,7 +4,7 @@
 #include "core/exchange/linie.h"
 #include "core/tekst.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
 
 namespace tavrel::wspolne {

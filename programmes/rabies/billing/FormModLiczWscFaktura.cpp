@@ -1,8 +1,8 @@
 #include "programmes/rabies/billing/FormModLiczWscFaktura.h"
 
 #include "core/globals.h"
-#include "platform/desktop/messages.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "platform/errors.h"
 #include "programmes/rabies/billing/FormModLiczWscL123.h"

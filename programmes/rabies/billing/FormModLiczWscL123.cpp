@@ -2,7 +2,7 @@
 
 #include "core/tabele.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/rabies/billing/rachunek_wsc.h"

@@ -1,5 +1,5 @@
 #include "programmes/rabies/summaries/FormZestawienieWsc.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormZestawienieWsc.h"
 
 #include "core/globals.h"

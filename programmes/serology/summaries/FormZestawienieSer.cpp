@@ -4,9 +4,9 @@
 #include "core/robocze.h"
 #include "core/tabele.h"
 #include "db/maszyneria.h"
-#include "platform/desktop/zatrzymanie_okna.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/errors.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/serology/summaries/zestawienia_ser.h"
 #include "ui_FormZestawienieSer.h"
 

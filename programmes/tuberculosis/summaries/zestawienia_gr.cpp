@@ -5,7 +5,7 @@
 #include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "db/przeglad.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/odczyt.h"
 #include "programmes/summaries/powtorzenia.h"

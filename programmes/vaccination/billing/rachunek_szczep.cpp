@@ -3,7 +3,7 @@
 #include "db/deklaracje.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/pole_godziny.h"
+#include "platform/desktop/pola/pole_godziny.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/common/zrodlo_danych.h"

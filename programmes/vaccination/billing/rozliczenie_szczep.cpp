@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "db/tabele.h"
-#include "platform/desktop/messages.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/vaccination/szczepienia.h"
 
 #include <QHash>

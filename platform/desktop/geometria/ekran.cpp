@@ -1,0 +1,855 @@
+#include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/geometria/menedzer_okien.h"
+#include "platform/desktop/geometria/najmniejsze_okno.h"
+#include "platform/desktop/pola/pola_wartosci.h"
+#include "platform/desktop/geometria/proporcje.h"
+#include "platform/desktop/geometria/zwarta_strona.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHash>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QHelpEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <QWidget>
+
+namespace tavrel {
+
+namespace {
+
+QRect& obszarTestowy() {
+    static QRect r;
+    return r;
+}
+
+// The name of the scroll area a window's content is moved into.
+const char* const NazwaPrzewijania = "PrzewijanieOkna";
+
+// The visible children that reach beyond the window's inside.
+bool dzieciPozaOknem(QWidget* okno) {
+    const QRect wnetrze = okno->rect();
+    for (QWidget* c : okno->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && c->isVisibleTo(okno) && !wnetrze.contains(c->geometry())) return true;
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
+// A page laid out again (a control shown or hidden, a list refreshed, the frame filled for
+// the next record) can shrink for a moment and grow back within the same pass of events: the
+// scroll bar's range drops below the place the user scrolled to, clamping it. The place is
+// given back when the range returns in that pass; a page that stays shorter keeps the clamp.
+class MiejscePrzewijania : public QObject {
+public:
+    explicit MiejscePrzewijania(QScrollBar* pasek) : QObject(pasek), pasek_(pasek) {
+        connect(pasek, &QScrollBar::valueChanged, this, [this](int v) {
+            if (!przyciete_) miejsce_ = v;
+        });
+        connect(pasek, &QScrollBar::rangeChanged, this, [this](int, int najwiecej) {
+            if (najwiecej < miejsce_) {
+                if (!przyciete_) QTimer::singleShot(0, this, [this] { przyciete_ = false, miejsce_ = pasek_->value(); });
+                przyciete_ = true;
+            } else if (przyciete_) {
+                przyciete_ = false;
+                pasek_->setValue(miejsce_);
+            }
+        });
+    }
+
+private:
+    QScrollBar* pasek_;
+    int miejsce_ = 0;
+    bool przyciete_ = false;
+};
+
+// The window's least size, as its first showing found it (NajmniejszyRozmiar), grown while a
+// frame is open in it; and the least size it was given as first shown, which it is back to
+// as the frame closes.
+constexpr char Najmniejszy[] = "tavrelNajmniejszy";
+constexpr char NajmniejszyUstawiony[] = "tavrelNajmniejszyUstawiony";
+constexpr char NajmniejszyPierwszy[] = "tavrelNajmniejszyPierwszy";
+constexpr char NajmniejszaPierwsza[] = "tavrelNajmniejszaPierwsza";
+constexpr char NajmniejszyOdlozony[] = "tavrelNajmniejszyOdlozony";
+QSize najmniejszy(const QWidget* okno) { return okno->property(Najmniejszy).toSize(); }
+
+// The least size the window may be made within the working area: its own least size, or the
+// area's where that is larger (its content then scrolls).
+QSize najmniejszyNaEkranie(const QWidget* okno, QSize n) {
+    const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    n = n.expandedTo(QSize(0, 0));
+    if (obszar.isEmpty()) return n;
+    // a page higher than the area scrolls beside its scroll bar, one wider above it
+    const int pasek = okno->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, okno);
+    const QSize zPaskami(n.width() + (n.height() > obszar.height() ? pasek : 0), n.height() + (n.width() > obszar.width() ? pasek : 0));
+    return zPaskami.boundedTo(obszar);
+}
+QSize najmniejszyNaEkranie(const QWidget* okno) { return najmniejszyNaEkranie(okno, najmniejszy(okno)); }
+
+// The window's least size found as it is first shown, and the window made no smaller than it
+// (within the working area), the least its layout needs besides.
+void najmniejszyPrzyPokazaniu(QWidget* okno) {
+    if (okno->property(Najmniejszy).isValid()) return;
+    okno->setProperty(Najmniejszy, NajmniejszyRozmiar(okno, ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size()));
+    okno->setProperty(NajmniejszyPierwszy, okno->property(Najmniejszy));
+    okno->setProperty(NajmniejszaPierwsza, okno->minimumSize());
+    if (!najmniejszy(okno).isValid()) return;
+    QSize n = najmniejszyNaEkranie(okno);
+    if (QLayout* l = okno->layout()) {
+        // a laid-out window whose layout asks for as much keeps its layout's own least size,
+        // which grows with a frame opened in it
+        const QSize uklad = l->totalMinimumSize();
+        if (uklad.width() >= n.width() && uklad.height() >= n.height()) return;
+        n = n.expandedTo(uklad);
+    }
+    okno->setProperty(NajmniejszyUstawiony, true);
+    okno->setProperty(NajmniejszaPierwsza, okno->minimumSize().expandedTo(n));
+    // A window shown maximised that the manager has not sized yet is given its least size once
+    // it has (or once it is made normal): growing it to that now is a size of its own the
+    // manager takes as the end of the maximised state, the window left at its least size
+    // where its parent's centre had put it, beyond the screen's edge.
+    if ((okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        (okno->width() < okno->property(NajmniejszaPierwsza).toSize().width() || okno->height() < okno->property(NajmniejszaPierwsza).toSize().height())) {
+        okno->setProperty(NajmniejszyOdlozony, true);
+        return;
+    }
+    okno->setMinimumSize(okno->property(NajmniejszaPierwsza).toSize());
+}
+
+// The least size put off for a window shown maximised (najmniejszyPrzyPokazaniu), given once
+// the manager has sized it to hold it or the window is normal again.
+void najmniejszyOdlozony(QWidget* okno) {
+    if (!okno->property(NajmniejszyOdlozony).toBool() || WProbie(okno)) return;
+    const QSize n = okno->property(NajmniejszaPierwsza).toSize();
+    if ((okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && (okno->width() < n.width() || okno->height() < n.height()))
+        return;
+    okno->setProperty(NajmniejszyOdlozony, QVariant());
+    okno->setMinimumSize(okno->minimumSize().expandedTo(n));
+}
+
+void najmniejszyPrzewijanego(QWidget* okno);
+
+// A frame closed in the window: its least size back to the one it was given as first shown
+// (what the frame needed gone with it), then found again as it stands now (another frame or
+// a panel may still be open), so that the window can be made as small again as before the
+// frame opened and opens so the next time. (Maximised, where no least size is measured, it is
+// found again as the window is made normal.)
+constexpr char ZmierzPoPrzywroceniu[] = "tavrelZmierzPoPrzywroceniu";
+void najmniejszyPoRamce(QWidget* okno) {
+    // (not a window whose content scrolls, held by its page; the least size found with the frame
+    // goes whether or not the window was given it, and the least size it was given goes back to
+    // the first, a layout's own following the layout)
+    if (!okno->property(NajmniejszyPierwszy).isValid() || okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly))
+        return;
+    okno->setProperty(Najmniejszy, okno->property(NajmniejszyPierwszy));
+    if (okno->property(NajmniejszyUstawiony).toBool()) okno->setMinimumSize(okno->property(NajmniejszaPierwsza).toSize());
+    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) okno->setProperty(ZmierzPoPrzywroceniu, true);
+}
+
+// A frame opened in the window: the window's least size found again with the frame open, the
+// larger kept, and the window grown to it where it is smaller (within the working area).
+void najmniejszyZRamka(QWidget* okno) {
+    // (not while maximised: the sizes it is tried at are the manager's, and its least size
+    // measured there would keep it larger than the working area once it is made normal again)
+    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    // (tried down to the least size it was first given, not to the one it has now: a size
+    // found to within a few pixels would else grow by those each time it is found again)
+    const QSize byl = okno->minimumSize();
+    const bool odPierwszego = okno->property(NajmniejszyUstawiony).toBool() && okno->property(NajmniejszaPierwsza).isValid() &&
+                              !okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly);
+    if (odPierwszego) okno->setMinimumSize(okno->property(NajmniejszaPierwsza).toSize());
+    const QSize n = NajmniejszyRozmiar(okno, obszar).expandedTo(najmniejszy(okno));
+    if (!n.isValid()) {
+        okno->setMinimumSize(byl);
+        return;
+    }
+    okno->setProperty(Najmniejszy, n);
+    const QSize naEkranie = najmniejszyNaEkranie(okno);
+    if (!okno->layout() || okno->property(NajmniejszyUstawiony).toBool() ||
+        naEkranie.width() > okno->layout()->totalMinimumSize().width() ||
+        naEkranie.height() > okno->layout()->totalMinimumSize().height()) {
+        okno->setProperty(NajmniejszyUstawiony, true);
+        okno->setMinimumSize(okno->minimumSize().expandedTo(naEkranie));
+    }
+    if (okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly)) najmniejszyPrzewijanego(okno);
+    if (okno->width() < naEkranie.width() || okno->height() < naEkranie.height()) okno->resize(okno->size().expandedTo(naEkranie));
+}
+
+// A frame opening or closing in a window (a plain frame or a group box, not a window's scrolled
+// page), a choice placed over a list by its own rule among them: the window's least size holds
+// it whole while it is open. (Not one the window's tries at other sizes showed or hid.)
+bool ramkaWOknie(const QWidget* w) {
+    if (w->isWindow() || !(w->metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(w))) return false;
+    const QWidget* rodzic = w->parentWidget();
+    return rodzic && !qobject_cast<const QAbstractScrollArea*>(rodzic->parentWidget()) && !WProbie(w->window());
+}
+
+// A window whose content scrolls made no narrower than its least size (else its page's
+// layout's) beside the upright scroll bar (it may be lower than that at any time), nor lower,
+// within the area: what is lower scrolls.
+void najmniejszyPrzewijanego(QWidget* okno) {
+    auto* przewijanie = okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly);
+    QWidget* strona = przewijanie ? przewijanie->widget() : nullptr;
+    if (!strona) return;
+    QSize n = najmniejszy(okno).isValid() ? najmniejszy(okno) : strona->minimumSizeHint().expandedTo(QSize(0, 0));
+    if (n.isEmpty()) return;
+    n.rwidth() += okno->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, okno);
+    const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    if (!obszar.isEmpty()) n = n.boundedTo(obszar);
+    if (n != okno->minimumSize()) okno->setMinimumSize(n);
+}
+
+// The window's buttons, boxes and captions in proportion (proporcje.h).
+void wProporcji(QWidget* okno) {
+    PrzyciskiWedlugNapisow(okno);
+    PrzyciskiRowno(okno);
+    OdstepyWRzedach(okno);
+    PolaPrzyNapisach(okno);
+    NapisyPrzyPolach(okno);
+    NapisyCale(okno);
+}
+
+// A laid-out window a few pixels higher than the working area lets it be draws its rows
+// closer together rather than its content scroll (as it is first shown).
+void blizszeRzedyOkna(QWidget* okno) {
+    QLayout* l = okno->layout();
+    const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
+    if (!l || obszar.isEmpty()) return;
+    const int brak = l->totalMinimumSize().height() - obszar.height();
+    if (brak > 0 && brak < KilkaPikseli) BlizszeRzedy(okno, brak);
+}
+
+// A laid-out window given a least size of its own: its layout's least size, grown with a
+// frame opened in it, raises it again (an explicit least size stops the layout doing so).
+void najmniejszyZUkladem(QWidget* okno) {
+    if (!okno->property(NajmniejszyUstawiony).toBool() || !okno->layout()) return;
+    // (a window whose content scrolls: by its page, beside the scroll bar)
+    if (okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly)) {
+        najmniejszyPrzewijanego(okno);
+        return;
+    }
+    QSize n = najmniejszyNaEkranie(okno).expandedTo(okno->layout()->totalMinimumSize());
+    // (no more than the working area holds: a frame laid out at a maximised window's height
+    // gives that back as the window is made normal again, the frame scrolling rather than the
+    // whole window)
+    if (const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size(); !obszar.isEmpty()) n = n.boundedTo(obszar);
+    if (n != okno->minimumSize()) okno->setMinimumSize(n);
+}
+
+}  // namespace
+
+// A layout with its widgets as it stands, or, in a widget that places its controls itself,
+// every control at its place on a page of the content's size. Floating frames of a laid-out
+// window stay over it.
+void PrzewijajZawartosc(QWidget* okno) {
+    if (okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly)) return;
+    // The field the window's opening gave the focus to keeps it: moving the controls onto the
+    // page takes it away.
+    const QPointer<QWidget> fokus = okno->focusWidget();
+    // The content's tab order as it stands: moving the controls onto the page would put
+    // them back in the order they were made.
+    QList<QWidget*> porzadek;
+    for (QWidget* w = okno->nextInFocusChain(); w && w != okno; w = w->nextInFocusChain())
+        if (okno->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) porzadek << w;
+    auto* strona = new QWidget;
+    strona->setObjectName(QStringLiteral("StronaOkna"));
+    if (QLayout* l = okno->layout()) {
+        // The page as small as the window was made to be at the least, else as its layout
+        // needs now and later (a frame opened on it grows the page rather than squeezing it).
+        strona->setLayout(l);
+        strona->setMinimumSize(okno->minimumSize());
+    } else {
+        QRect zasieg = okno->rect();
+        const QList<QWidget*> dzieci = okno->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* c : dzieci)
+            if (!c->isWindow() && c->isVisibleTo(okno)) zasieg |= c->geometry();
+        for (QWidget* c : dzieci) {
+            if (c->isWindow()) continue;
+            const bool ukryty = c->isHidden();
+            const QRect r = c->geometry();
+            c->setParent(strona);
+            c->setGeometry(r);
+            if (!ukryty) c->show();
+        }
+        strona->setMinimumSize(zasieg.size().expandedTo(okno->minimumSize()));
+        strona->resize(strona->minimumSize());
+    }
+    auto* przewijanie = new QScrollArea(okno);
+    przewijanie->setObjectName(QLatin1String(NazwaPrzewijania));
+    new MiejscePrzewijania(przewijanie->verticalScrollBar());
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setWidget(strona);
+    auto* uklad = new QVBoxLayout(okno);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(przewijanie);
+    przewijanie->lower();
+    // the window as small as the area lets its page be: smaller, its page scrolls
+    okno->setMinimumSize(0, 0);
+    przewijanie->show();
+    for (qsizetype i = 1; i < porzadek.size(); ++i) QWidget::setTabOrder(porzadek[i - 1], porzadek[i]);
+    if (fokus && fokus != okno && okno->isAncestorOf(fokus) && !okno->focusWidget()) fokus->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// The date box made as wide as a whole date (PelneDaty).
+void pelnaData(QLineEdit* pole);
+// A frame placed at its coordinates (no layout of its parent places it) whose content needs
+// more room than its drawing gave it: grown to its content's least size, moved back inside
+// its parent as far as the parent allows.
+void RamkaNaTresc(QWidget* w) {
+    QLayout* tresc = w->layout();
+    QWidget* rodzic = w->parentWidget();
+    if (!tresc || !rodzic || !(qobject_cast<QFrame*>(w) || qobject_cast<QGroupBox*>(w))) return;
+    if (rodzic->layout() && rodzic->layout()->indexOf(w) >= 0) return;
+    const QSize trzeba = w->minimumSizeHint();
+    if (w->width() >= trzeba.width() && w->height() >= trzeba.height()) return;
+    QRect r(w->pos(), w->size().expandedTo(trzeba));
+    if (r.right() >= rodzic->width()) r.moveLeft(std::max(0, rodzic->width() - r.width()));
+    if (r.bottom() >= rodzic->height()) r.moveTop(std::max(0, rodzic->height() - r.height()));
+    w->setGeometry(r);
+}
+
+bool oknoStrzezone(const QWidget* w) {
+    const Qt::WindowType typ = w->windowType();
+    return w->isWindow() && (typ == Qt::Window || typ == Qt::Dialog);
+}
+
+// A frame holding controls opened in a window shown before, normal (not maximised): the size
+// the window had before it (`przed`: its layout grows the window as the frame is shown, before
+// the frame hears of it), kept by the frame until it closes, so that a window grown for the
+// frame gives that room back as it closes (the frame's own frames, shown with it, keep the same).
+constexpr char RozmiarPrzedRamka[] = "tavrelRozmiarPrzedRamka";
+void rozmiarPrzedRamka(QWidget* ramka, QSize przed) {
+    QWidget* okno = ramka->window();
+    if (!okno->isVisible() || !okno->property(Najmniejszy).isValid() ||
+        (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || ramka->property(RozmiarPrzedRamka).isValid() ||
+        !ramka->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    ramka->setProperty(RozmiarPrzedRamka, przed.isValid() ? przed : okno->size());
+}
+
+// The window a frame closed in given back the size it had before the frame opened (`przed`),
+// no smaller than its least size as it stands now, where it is larger than that: the room
+// the frame took given back; whether it was made smaller. (Maximised, the window manager's
+// size stands.)
+bool oddajRozmiar(QWidget* okno, QSize przed) {
+    if (!przed.isValid() || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return false;
+    // (a least size still holding the room the frame needed gives it up first: the window no
+    // smaller than its least size found again without the frame, nor than its layout's)
+    QSize najmniej = najmniejszyNaEkranie(okno).expandedTo(okno->property(NajmniejszaPierwsza).toSize());
+    if (QLayout* l = okno->layout()) najmniej = najmniej.expandedTo(l->totalMinimumSize());
+    if (okno->minimumWidth() > najmniej.width() || okno->minimumHeight() > najmniej.height())
+        okno->setMinimumSize(okno->minimumSize().boundedTo(najmniej));
+    const QSize rozmiar = okno->size().boundedTo(przed.expandedTo(okno->minimumSize()));
+    if (rozmiar == okno->size()) return false;
+    okno->resize(rozmiar);
+    return true;
+}
+
+class StrazOkienNaEkranie : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        switch (e->type()) {
+        case QEvent::ShowToParent:
+            // After the show, when a dialog has taken its place beside its parent; its date
+            // boxes made wide enough first.
+            if (oknoStrzezone(w)) {
+                PelneDaty(w);
+                PelneMaski(w);
+                // its buttons and captions in proportion before its least size is found
+                if (!w->property(Najmniejszy).isValid()) {
+                    wProporcji(w);
+                    blizszeRzedyOkna(w);
+                }
+                // (the sizes tried are no resize of the window to fit)
+                dopasowywane.insert(w);
+                najmniejszyPrzyPokazaniu(w);
+                dopasowywane.remove(w);
+                DopasujDoEkranu(w);
+                sprawdzPozniej(w);
+            }
+            break;
+        case QEvent::LayoutRequest:
+            if (oknoStrzezone(w)) najmniejszyZUkladem(w);
+            // a scrolled window's page grown (a frame opened on it): the window no narrower
+            else if (w->objectName() == QLatin1String("StronaOkna") && w->window() != w && oknoStrzezone(w->window()) &&
+                     w->parentWidget() && w->parentWidget()->parentWidget() &&
+                     w->parentWidget()->parentWidget()->objectName() == QLatin1String(NazwaPrzewijania) &&
+                     w->parentWidget()->parentWidget()->parentWidget() == w->window())
+                najmniejszyPrzewijanego(w->window());
+            break;
+        case QEvent::Move:
+            // Placed by the window manager, which frames it only now: looked at again with
+            // the frame it drew.
+            if (oknoStrzezone(w) && w->isVisible()) sprawdzPozniej(w);
+            break;
+        case QEvent::Show:
+            // A list opened: its drop-down shows every entry whole.
+            if (auto* lista = qobject_cast<QComboBox*>(w->parentWidget()); lista && w->isWindow()) {
+                PelnaOtwartaLista(lista, w);
+                break;
+            }
+            // A date box shown within a window shown before (in a frame opened since).
+            if (auto* pole = qobject_cast<QLineEdit*>(w)) {
+                if (PoleNaDate(pole)) pelnaData(pole);
+                PelnaMaska(pole);
+                PoczatekPola(pole);
+            } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+                PoczatekWartosci(c);
+                PelnaDataListy(c);
+                NajdluzszyWpisListy(c);
+            }
+            else if (!w->isWindow()) {
+                RamkaNaTresc(w);
+                if (ramkaWOknie(w)) {
+                    // (a frame opened in place of one just closed keeps the size the window
+                    // had before that one, which it gives back in its turn)
+                    const QSize oddawany = doOddania.take(w->window());
+                    rozmiarPrzedRamka(w, oddawany.isValid() ? oddawany : przedZmiana.value(w->window()));
+                    if (!pokazanaTeraz.contains(w->window())) {
+                        pokazanaTeraz.insert(w->window(), w);
+                        QTimer::singleShot(0, this, [this, o = w->window()] { pokazanaTeraz.remove(o); });
+                    }
+                    zmierzPozniej(w->window());
+                }
+            }
+            break;
+        case QEvent::Hide:
+            // A frame closed in a window still shown: its least size found again without it.
+            // (a frame holding controls: not a divider line the window's placement hides where
+            // it has no room)
+            if (!w->isWindow() && ramkaWOknie(w) && w->window()->isVisible() &&
+                w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                zamkniete.insert(w->window());
+                // (the size of the window before the first of the frames closing now opened;
+                // a frame opened in its place in the same work keeps it instead)
+                if (const QSize przed = w->property(RozmiarPrzedRamka).toSize(); przed.isValid()) {
+                    const QPointer<QWidget> nowa = pokazanaTeraz.value(w->window());
+                    if (nowa && nowa != w && nowa->isVisible() && !w->isAncestorOf(nowa) && !nowa->isAncestorOf(w)) {
+                        for (QWidget* r : nowa->findChildren<QWidget*>())
+                            if (r->property(RozmiarPrzedRamka).isValid()) r->setProperty(RozmiarPrzedRamka, przed);
+                        nowa->setProperty(RozmiarPrzedRamka, przed);
+                    } else if (!doOddania.contains(w->window())) {
+                        doOddania.insert(w->window(), przed);
+                    }
+                }
+                w->setProperty(RozmiarPrzedRamka, QVariant());
+                zmierzPozniej(w->window());
+            }
+            break;
+        case QEvent::WindowStateChange:
+            if (oknoStrzezone(w)) najmniejszyOdlozony(w);
+            // A window a frame closed in while maximised, made normal: its least size found
+            // for what is open in it now.
+            if (oknoStrzezone(w) && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+                w->property(ZmierzPoPrzywroceniu).toBool()) {
+                w->setProperty(ZmierzPoPrzywroceniu, QVariant());
+                zmierzPozniej(w);
+            }
+            break;
+        case QEvent::Resize:
+            if (oknoStrzezone(w)) najmniejszyOdlozony(w);
+            // (the size a shown window had before it was grown to its least size in the work
+            // under way: a frame's showing grows it so before the frame is shown; not the window
+            // system's answers to earlier resizes, nor a size the window or the clerk chose)
+            if (const QSize byl = static_cast<QResizeEvent*>(e)->oldSize();
+                oknoStrzezone(w) && w->isVisible() && !e->spontaneous() && byl.isValid() &&
+                ((w->width() > byl.width() && w->width() == w->minimumWidth()) || (w->height() > byl.height() && w->height() == w->minimumHeight())))
+                zapamietajPrzedZmiana(w, byl, false);
+            // A shown window grown for a frame or a panel it opened: fitted again once it
+            // reaches beyond the screen (the fit's own resize finds it inside).
+            if (oknoStrzezone(w) && w->isVisible() && !dopasowywane.contains(w) && !ObszarEkranu(w).contains(ZasiegOkna(w))) {
+                dopasowywane.insert(w);
+                DopasujDoEkranu(w);
+                dopasowywane.remove(w);
+            }
+            break;
+        case QEvent::FocusOut: {
+            // The clerk gone from a box: its value shown from its start again (not for a
+            // menu or a completion list opened over it, nor another window she turned to).
+            // A typed list holds the focus for its box, which hears of its leaving from the
+            // list alone: the list's box is shown from its start likewise (a value chosen
+            // from the list, put at the box's end, included).
+            QLineEdit* pole = qobject_cast<QLineEdit*>(w);
+            if (auto* lista = qobject_cast<QComboBox*>(w); lista && !pole) pole = lista->lineEdit();
+            if (pole) {
+                const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+                if (powod != Qt::PopupFocusReason && powod != Qt::ActiveWindowFocusReason) pole->setCursorPosition(0);
+            }
+            break;
+        }
+        case QEvent::Paint:
+            // A box drawn while the clerk is elsewhere shows its value from its start, however
+            // the value came in (filled with its signals held back, or the same value again).
+            // The box its window keeps the focus in (another window active meanwhile) keeps
+            // the clerk's place.
+            if (auto* pole = qobject_cast<QLineEdit*>(w); pole && pole->cursorPosition() != 0 && !pole->hasSelectedText()) {
+                const QWidget* f = pole->window()->focusWidget();
+                if (f != pole && !(f && f == pole->parentWidget() && qobject_cast<const QComboBox*>(f))) pole->setCursorPosition(0);
+            }
+            break;
+        case QEvent::ToolTip:
+            if (auto* c = qobject_cast<QComboBox*>(w); c && c->toolTip().isEmpty()) {
+                const QString t = PodpowiedzListy(c);
+                if (t.isEmpty()) break;
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), t, c);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The least size of a window shown before found again with the frame opened in it (its
+    // buttons and captions in proportion first), once the window has placed the frame (once
+    // however many frames open meanwhile); where a frame closed meanwhile, from the least
+    // size it was first given (najmniejszyPoRamce).
+    void zmierzPozniej(QWidget* okno) {
+        if (!oknoStrzezone(okno) || !okno->isVisible() || !okno->property(Najmniejszy).isValid() || mierzone.contains(okno)) return;
+        mierzone.insert(okno);
+        QTimer::singleShot(0, this, [this, okno, p = QPointer<QWidget>(okno)] {
+            mierzone.remove(okno);
+            const bool zamknieta = zamkniete.remove(okno);
+            const QSize oddaj = doOddania.take(okno);
+            if (!p || !p->isVisible()) return;
+            wProporcji(p);
+            dopasowywane.insert(p);
+            if (zamknieta) {
+                // (its layout laid out without the frame before its least size is found again)
+                if (QLayout* l = p->layout()) {
+                    l->invalidate();
+                    l->activate();
+                }
+                najmniejszyPoRamce(p);
+            }
+            najmniejszyZRamka(p);
+            // (the size given back is what a frame shown again in this work opens from)
+            if (zamknieta && oddajRozmiar(p, oddaj)) zapamietajPrzedZmiana(p, p->size(), true);
+            dopasowywane.remove(p);
+        });
+    }
+    QSet<QWidget*> mierzone, zamkniete;
+    // The size a window had before the frames closed in it meanwhile opened (RozmiarPrzedRamka).
+    QHash<QWidget*, QSize> doOddania;
+    // The first frame shown in a window in the work under way (until the event loop is back).
+    QHash<QWidget*, QPointer<QWidget>> pokazanaTeraz;
+    // The size a shown window had before it was first resized in the work under way (until
+    // the event loop is back), or the size a closed frame gave it back (`nadpisz`).
+    QHash<QWidget*, QSize> przedZmiana;
+    void zapamietajPrzedZmiana(QWidget* w, QSize rozmiar, bool nadpisz) {
+        if (przedZmiana.contains(w)) {
+            if (nadpisz) przedZmiana.insert(w, rozmiar);
+            return;
+        }
+        przedZmiana.insert(w, rozmiar);
+        QTimer::singleShot(0, this, [this, w] { przedZmiana.remove(w); });
+    }
+    // The window fitted again a moment later, when the manager has framed and placed it
+    // (once however many moves ask for it meanwhile).
+    void sprawdzPozniej(QWidget* w, int raz = 0) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || sprawdzane.contains(w)) return;
+        sprawdzane.insert(w);
+        QTimer::singleShot(50, this, [this, w, raz, p = QPointer<QWidget>(w)] {
+            sprawdzane.remove(w);
+            if (!p || !p->isVisible()) return;
+            if (!dopasowywane.contains(p) && !ObszarEkranu(p).contains(ZasiegOkna(p))) {
+                dopasowywane.insert(p);
+                DopasujDoEkranu(p);
+                dopasowywane.remove(p);
+            }
+            // (a busy manager may frame the window after its last move: looked at again,
+            // for up to a second, until its frame is known; a frame it drew later than it
+            // placed the window left its title bar above the screen)
+            if (!RamkaZMenedzera(p).znana() && raz < 20) sprawdzPozniej(p, raz + 1);
+        });
+    }
+    QSet<QWidget*> dopasowywane, sprawdzane;
+};
+
+}  // namespace
+
+QRect ObszarEkranu(const QWidget* okno) {
+    if (!obszarTestowy().isNull()) return obszarTestowy();
+    QScreen* ekran = okno && okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
+    return ekran ? ekran->availableGeometry() : QRect();
+}
+
+void UstawObszarEkranu(const QRect& obszar) { obszarTestowy() = obszar; }
+
+namespace {
+
+// What a window manager adds at the least: a title bar and thin edges.
+constexpr int Pasek = 32, Brzeg = 8;
+
+QMargins obrzeze(const RamkaMenedzera& r) {
+    return QMargins(r.wnetrze.left() - r.ramka.left(), r.wnetrze.top() - r.ramka.top(), r.ramka.right() - r.wnetrze.right(),
+                    r.ramka.bottom() - r.wnetrze.bottom());
+}
+
+}  // namespace
+
+QMargins RamkaOkna(const QWidget* okno) {
+    // The frame the window manager drew, once it has.
+    if (const RamkaMenedzera r = RamkaZMenedzera(okno); r.znana()) return obrzeze(r);
+    // A window without a frame gets none.
+    if (okno->windowFlags() & Qt::FramelessWindowHint) return {};
+    // What a window manager adds at the least: a title bar and thin edges.
+    const QRect ramka = okno->frameGeometry();
+    const QRect wnetrze = okno->geometry();
+    return QMargins(std::max(Brzeg, wnetrze.left() - ramka.left()), std::max(Pasek, wnetrze.top() - ramka.top()),
+                    std::max(Brzeg, ramka.right() - wnetrze.right()), std::max(Brzeg, ramka.bottom() - wnetrze.bottom()));
+}
+
+QSize NajwiekszeNormalne(const QWidget* okno) {
+    const QRect obszar = ObszarEkranu(okno);
+    if (obszar.isEmpty()) return {};
+    QMargins m = RamkaOkna(okno);
+    if ((okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !(okno->windowFlags() & Qt::FramelessWindowHint)) {
+        m = QMargins(std::max(Brzeg, m.left()), std::max(Pasek, m.top()), std::max(Brzeg, m.right()), std::max(Brzeg, m.bottom()));
+    }
+    return obszar.marginsRemoved(m).size();
+}
+
+QRect ZasiegOkna(const QWidget* okno) {
+    // Where the manager has the frame (the toolkit's picture of a framed window's place may
+    // be off by the frame), at the window's size now.
+    if (const RamkaMenedzera r = RamkaZMenedzera(okno); r.znana())
+        return QRect(r.ramka.topLeft(), okno->size().grownBy(obrzeze(r)));
+    return okno->geometry().marginsAdded(RamkaOkna(okno));
+}
+
+void DopasujDoEkranu(QWidget* okno) {
+    const QRect obszar = ObszarEkranu(okno);
+    // (nor while the window is tried at other sizes: its placement growing it at a size tried
+    // is no size to fit, nor a cause to make its content scroll)
+    if (obszar.isEmpty() || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || WProbie(okno)) return;
+    const RamkaMenedzera ramka = RamkaZMenedzera(okno);
+    const QMargins obrzeze = RamkaOkna(okno);
+    const QSize najwiecej = obszar.marginsRemoved(obrzeze).size();
+    const auto najmniej = [okno] {
+        return okno->minimumSize().expandedTo(okno->layout() ? okno->layout()->minimumSize() : QSize()).expandedTo(najmniejszy(okno));
+    };
+    const auto zaDuze = [&] { return najmniej().width() > najwiecej.width() || najmniej().height() > najwiecej.height(); };
+    // A laid-out window larger than the area first made as large as the area holds, its
+    // placement run at that size: a frame laid out for a larger window (maximised a moment
+    // before) gives the room back, and only what still needs more makes the content scroll.
+    if (zaDuze() && okno->layout() && !okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly) &&
+        (okno->width() > najwiecej.width() || okno->height() > najwiecej.height())) {
+        okno->resize(okno->size().boundedTo(najwiecej));
+        okno->layout()->activate();
+    }
+    if (zaDuze()) PrzewijajZawartosc(okno);
+    if (okno->width() > najwiecej.width() || okno->height() > najwiecej.height()) {
+        okno->resize(okno->size().boundedTo(najwiecej));
+        // A window that places its controls itself has placed them for its new size now;
+        // what still lies beyond its edge is reached by scrolling (not in a window whose
+        // least size it still has: its placement is whole there).
+        const QSize n = najmniejszy(okno);
+        const bool cale = n.isValid() && okno->width() >= n.width() && okno->height() >= n.height();
+        if (!okno->layout() && !cale && dzieciPozaOknem(okno)) PrzewijajZawartosc(okno);
+    }
+    // The window placed so that the frame around it lies in the area. Before the manager has
+    // framed it: its inside where the reserve puts it, so that a frame thinner than the
+    // reserve lies in the area too. (A window manager asked to place a frame not yet made
+    // puts the inside where the frame was asked, its title bar above the screen.) Once
+    // framed: its inside moved from where the manager has it by as much as the frame must
+    // move (the manager reports a framed window's place as its frame's, which the toolkit
+    // takes for its inside's).
+    const QRect z = ZasiegOkna(okno);
+    const int x = std::clamp(z.x(), obszar.left(), std::max(obszar.left(), obszar.right() + 1 - z.width()));
+    const int y = std::clamp(z.y(), obszar.top(), std::max(obszar.top(), obszar.bottom() + 1 - z.height()));
+    if (x == z.x() && y == z.y()) return;
+    const QPoint wnetrze = ramka.znana() ? ramka.wnetrze.topLeft() + QPoint(x - z.x(), y - z.y())
+                                         : QPoint(x + obrzeze.left(), y + obrzeze.top());
+    // A dialog not placed yet is placed by its own showing, over the window it speaks for (a
+    // message box over its window or file dialog), within the screen: moved here, it would
+    // keep the screen's corner it was clamped to.
+    const bool niePolozony = !okno->testAttribute(Qt::WA_Moved) && okno->parentWidget() && qobject_cast<QDialog*>(okno);
+    okno->setGeometry(QRect(wnetrze, okno->size()));
+    if (niePolozony) okno->setAttribute(Qt::WA_Moved, false);
+}
+
+bool WysrodkujNad(QWidget* okno, const QWidget* nad) {
+    const RamkaMenedzera r = RamkaZMenedzera(okno), n = RamkaZMenedzera(nad);
+    if (!r.znana() || !n.znana()) return false;
+    const QPoint o = n.ramka.center() - r.ramka.center();
+    if (o.manhattanLength() > 2) okno->setGeometry(QRect(r.wnetrze.topLeft() + o, okno->size()));
+    DopasujDoEkranu(okno);
+    return true;
+}
+
+void WysrodkujNaEkranie(QWidget* okno) {
+    const QRect obszar = ObszarEkranu(okno);
+    // move() places the frame's corner
+    const QSize zRamka = okno->size().grownBy(RamkaOkna(okno));
+    // a window larger than the area keeps its corner in it (its size is the guard's)
+    okno->move(obszar.x() + std::max(0, (obszar.width() - zRamka.width()) / 2),
+               obszar.y() + std::max(0, (obszar.height() - zRamka.height()) / 2));
+}
+
+void PokazKontrolke(QWidget* w) {
+    w->setFocus();
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* s = qobject_cast<QScrollArea*>(p); s && s->widget() && s->widget()->isAncestorOf(w))
+            s->ensureWidgetVisible(w);
+}
+
+void PelneWpisyListy(QComboBox* lista) {
+    const QFontMetrics fm(lista->view()->font());
+    int najszerszy = 0;
+    // The tooltips with the list's signals held back: a change of the item the list stands
+    // on would put its text back into the box (a typed list whose box the clerk or the
+    // window left empty would show its first entry, unchosen, as the list opens).
+    {
+        const QSignalBlocker cicho(lista->model());
+        for (int i = 0; i < lista->count(); ++i) {
+            const QString t = lista->itemText(i);
+            if (lista->itemData(i, Qt::ToolTipRole) != t) lista->setItemData(i, t, Qt::ToolTipRole);
+            najszerszy = std::max(najszerszy, fm.horizontalAdvance(t));
+        }
+    }
+    const int pasek = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
+    lista->view()->setMinimumWidth(najszerszy + pasek + 24);
+    lista->view()->setTextElideMode(Qt::ElideNone);
+}
+
+void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta) {
+    PelneWpisyListy(lista);
+    const QMargins m = rozwinieta->contentsMargins();
+    const int trzeba = lista->view()->minimumWidth() + m.left() + m.right() + 2 * lista->view()->frameWidth();
+    if (rozwinieta->width() >= trzeba) return;
+    // Wider to the right, or to the left where the screen ends.
+    const QRect obszar = ObszarEkranu(lista);
+    QRect r = rozwinieta->geometry();
+    r.setWidth(std::min(trzeba, obszar.width()));
+    if (r.right() > obszar.right()) r.moveRight(obszar.right());
+    if (r.left() < obszar.left()) r.moveLeft(obszar.left());
+    rozwinieta->setGeometry(r);
+}
+
+namespace {
+constexpr char WlasnaSzerokosc[] = "tavrelListaWlasnejSzerokosci";
+}  // namespace
+
+void NajdluzszyWpisListy(QComboBox* lista) {
+    // A list asking for a few characters only (its window short of room for its entries):
+    // it asks for its longest entry, and still takes as little as those few characters.
+    if (lista->property(WlasnaSzerokosc).toBool() ||
+        lista->sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon || lista->minimumContentsLength() <= 0)
+        return;
+    for (int i = 0; i < lista->count(); ++i)
+        if (!lista->itemIcon(i).isNull()) return;
+    // (Qt's own first-show policy: the width asked for is the longest entry's, and the list
+    // is never resized outside its layout as AdjustToContents does on each change of entries.)
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+}
+
+void ListaWlasnejSzerokosci(QComboBox* lista) { lista->setProperty(WlasnaSzerokosc, true); }
+
+bool ListaDat(const QComboBox* lista) {
+    const QString n = lista->objectName();
+    return n.startsWith(QLatin1String("ComboData")) || (n.startsWith(QLatin1String("Combo")) && n.endsWith(QLatin1String("Data")));
+}
+
+void PelnaDataListy(QComboBox* lista) {
+    if (!ListaDat(lista)) return;
+    QStyleOptionComboBox o;
+    o.initFrom(lista);
+    o.editable = lista->isEditable();
+    const QFontMetrics fm = lista->fontMetrics();
+    const int szer = lista->style()
+                         ->sizeFromContents(QStyle::CT_ComboBox, &o,
+                                            QSize(fm.horizontalAdvance(QStringLiteral("28.08.2026")) + 8, fm.height()), lista)
+                         .width();
+    if (lista->minimumWidth() < szer && lista->maximumWidth() >= szer) lista->setMinimumWidth(szer);
+}
+
+bool PoleNaDate(const QLineEdit* pole) {
+    return pole->objectName().startsWith(QLatin1String("TextData")) || pole->inputMask().startsWith(QLatin1String("99.99.9999"));
+}
+
+int SzerokoscDaty(const QLineEdit* pole) { return SzerokoscTekstuPola(pole, QStringLiteral("28.08.2026")); }
+
+namespace {
+
+void pelnaData(QLineEdit* pole) {
+    const int szer = SzerokoscDaty(pole);
+    if (pole->minimumWidth() < szer && pole->maximumWidth() >= szer) pole->setMinimumWidth(szer);
+    else if (pole->maximumWidth() < szer) pole->setFixedWidth(szer);
+}
+
+}  // namespace
+
+void PelneDaty(QWidget* w) {
+    for (QLineEdit* pole : w->findChildren<QLineEdit*>())
+        if (PoleNaDate(pole)) pelnaData(pole);
+}
+
+QString PodpowiedzListy(const QComboBox* lista) {
+    const QString t = lista->currentText();
+    if (t.isEmpty()) return {};
+    int pole = 0;
+    if (const QLineEdit* e = lista->lineEdit()) {
+        const QMargins m = e->textMargins();
+        pole = e->contentsRect().width() - m.left() - m.right() - 4;
+    } else {
+        QStyleOptionComboBox o;
+        o.initFrom(lista);
+        o.currentText = t;
+        pole = lista->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, lista).width();
+    }
+    return lista->fontMetrics().horizontalAdvance(t) > pole ? t : QString();
+}
+
+void PoczatekWartosci(QComboBox* lista) {
+    QLineEdit* e = lista->lineEdit();
+    if (!e) return;
+    if (!e->hasFocus()) e->setCursorPosition(0);
+    if (lista->property("tavrel_poczatek").toBool()) return;
+    lista->setProperty("tavrel_poczatek", true);
+    QObject::connect(lista, &QComboBox::currentTextChanged, lista, [lista] {
+        if (QLineEdit* l = lista->lineEdit(); l && !l->hasFocus()) l->setCursorPosition(0);
+    });
+    QObject::connect(qApp, &QApplication::focusChanged, lista, [lista](QWidget* stary, QWidget*) {
+        if (QLineEdit* l = lista->lineEdit(); l && stary == l) l->setCursorPosition(0);
+    });
+}
+
+void PilnujOkienNaEkranie(bool wlacz) {
+    PrzelaczFiltrAplikacji<StrazOkienNaEkranie>(wlacz);
+}
+
+}  // namespace tavrel

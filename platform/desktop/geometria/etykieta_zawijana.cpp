@@ -1,0 +1,34 @@
+#include "platform/desktop/geometria/etykieta_zawijana.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QObject>
+
+namespace tavrel {
+
+namespace {
+
+void dopasuj(QLabel* l) {
+    const int h = l->heightForWidth(l->width());
+    if (h > 0 && l->minimumHeight() != h) l->setMinimumHeight(h);
+}
+
+class Wysokosc : public QObject {
+public:
+    explicit Wysokosc(QLabel* l) : QObject(l) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::FontChange)
+            if (auto* l = qobject_cast<QLabel*>(o)) dopasuj(l);
+        return false;
+    }
+};
+
+}  // namespace
+
+void WysokoscWszystkichWierszy(QLabel* etykieta) {
+    etykieta->setWordWrap(true);
+    if (!etykieta->findChild<Wysokosc*>(QString(), Qt::FindDirectChildrenOnly)) etykieta->installEventFilter(new Wysokosc(etykieta));
+    dopasuj(etykieta);
+}
+
+}  // namespace tavrel

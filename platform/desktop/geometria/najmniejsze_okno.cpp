@@ -1,0 +1,343 @@
+#include "platform/desktop/geometria/najmniejsze_okno.h"
+
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/pola/pola_wartosci.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace tavrel {
+
+bool WUkladzie(const QLayout* l, const QWidget* w) {
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget() == w || WUkladzie(it->layout(), w)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Whether `w` is a part of a composite control (a list's box, a grid's cell editor, a
+// multi-line box's page), which its control answers for.
+bool czescKontrolki(const QWidget* w, const QWidget* okno) {
+    for (const QWidget* p = w->parentWidget(); p && p != okno; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QPlainTextEdit*>(p) || qobject_cast<const QTextEdit*>(p))
+            return true;
+    return false;
+}
+
+// A control the clerk reads or works as one thing.
+bool kontrolka(const QWidget* k, const QWidget* okno) {
+    if (k->objectName().startsWith(QLatin1String("qt_")) || czescKontrolki(k, okno)) return false;
+    if (auto* l = qobject_cast<const QLabel*>(k)) return !l->text().trimmed().isEmpty() || !l->pixmap().isNull();
+    return qobject_cast<const QAbstractButton*>(k) || qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) ||
+           qobject_cast<const QAbstractSpinBox*>(k) || qobject_cast<const QPlainTextEdit*>(k) || qobject_cast<const QTextEdit*>(k) ||
+           qobject_cast<const QGroupBox*>(k) || qobject_cast<const QAbstractItemView*>(k);
+}
+
+// An open frame lying over the window's content: a panel filling its background (or a choice)
+// that no layout places; it covers a control wholly or not at all.
+bool ramkaNadTrescia(const QWidget* w) {
+    if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_"))) return false;
+    if (!qobject_cast<const QGroupBox*>(w) && w->metaObject() != &QFrame::staticMetaObject && w->metaObject() != &QWidget::staticMetaObject)
+        return false;
+    if (!w->autoFillBackground() && !RamkaWyboru(w)) return false;
+    // (not a scroll area's view, nor the page in it)
+    const QWidget* rodzic = w->parentWidget();
+    return rodzic && !WUkladzie(rodzic->layout(), w) && !qobject_cast<const QAbstractScrollArea*>(rodzic) &&
+           !qobject_cast<const QAbstractScrollArea*>(rodzic->parentWidget());
+}
+
+// The page of the scroll area nearest holding `w`, else the window: what lies on a page is
+// reached by scrolling it.
+const QWidget* strona(const QWidget* w, const QWidget* okno) {
+    for (const QWidget* p = w->parentWidget(); p && p != okno; p = p->parentWidget()) {
+        const QWidget* widok = p->parentWidget();
+        if (auto* s = qobject_cast<const QAbstractScrollArea*>(widok ? widok->parentWidget() : nullptr); s && s->viewport() == widok)
+            return p;
+    }
+    return okno;
+}
+
+// `w`'s rectangle in `s`'s coordinates and the part of it its panels up to `s` leave.
+QRect miejsceWOknie(const QWidget* w, const QWidget* s) { return QRect(w->mapTo(s, QPoint(0, 0)), w->size()); }
+QRect widoczne(const QWidget* w, const QWidget* s) {
+    if (w == s) return s->rect();
+    QRect r = miejsceWOknie(w, s);
+    for (const QWidget* p = w->parentWidget(); p && p != s; p = p->parentWidget()) r &= miejsceWOknie(p, s);
+    return r & s->rect();
+}
+
+// What the control draws on: a caption its text as its alignment places it, a switch its mark
+// and text, any other control all of it; in `s`'s coordinates.
+QRect rysowane(const QWidget* w, const QWidget* s) {
+    QRect r = w->rect();
+    if (auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
+        const int m = l->margin();
+        const QRect tresc = l->contentsRect().adjusted(m, m, -m, -m);
+        // (a caption empty now stands for the text the window puts there later: its first
+        // letter at least)
+        const QString t = l->text().isEmpty() ? QStringLiteral("X") : l->text();
+        const QSize tekst = l->fontMetrics().size(Qt::TextShowMnemonic, t).boundedTo(tresc.size());
+        r = QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()), tekst, tresc);
+    } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        r.setWidth(std::min(r.width(), w->sizeHint().width()));
+    }
+    return QRect(w->mapTo(s, r.topLeft()), r.size());
+}
+
+// Whether the scroll area's page is wider than its view (beside a vertical scroll bar the page
+// needs): read only by scrolling sideways.
+bool przewijaWBok(const QScrollArea* s) {
+    // (measured, not the scroll bar's state, which the area sets again only later)
+    const QWidget* strona = s->widget();
+    if (!strona || s->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return false;
+    QSize trzeba = strona->minimumSize();
+    if (const QLayout* l = strona->layout()) trzeba = trzeba.expandedTo(l->totalMinimumSize());
+    if (!s->widgetResizable()) trzeba = trzeba.expandedTo(strona->size());
+    const QRect widok = s->contentsRect();
+    const int pasek = trzeba.height() > widok.height() ? s->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, s) : 0;
+    return trzeba.width() > widok.width() - pasek;
+}
+
+// A line box its panel's layout sizes shows its value whole, where that is no wider than the
+// box asks to be: the layout squeezing it so is the window too small.
+int szerokoscWartosci(const QLineEdit* e) {
+    const QWidget* p = e->parentWidget();
+    if (e->displayText().isEmpty() || !p || !WUkladzie(p->layout(), e)) return 0;
+    return std::min(SzerokoscTekstuPola(e, e->displayText()), e->sizeHint().width());
+}
+
+// The size the control needs to show its text whole (an empty size: any).
+QSize potrzeba(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (!l->pixmap().isNull()) return {};
+        // a caption breaking its text over lines: as high as its lines at the width it has
+        if (l->wordWrap()) return QSize(0, l->text().trimmed().isEmpty() ? 0 : l->heightForWidth(l->width()));
+        return l->minimumSizeHint();
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        if (b->text().isEmpty()) return {};
+        if (!qobject_cast<const QPushButton*>(w) && !qobject_cast<const QToolButton*>(w)) return b->minimumSizeHint();
+        QStyleOptionButton o;
+        o.initFrom(b);
+        const int ramka = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, b);
+        const int margines = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, b);
+        QString tekst = b->text();
+        tekst.remove(QLatin1Char('&'));
+        return QSize(b->fontMetrics().horizontalAdvance(tekst) + margines + ramka, b->fontMetrics().height() + ramka);
+    }
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->minimumSizeHint();
+    // (a date box is as wide as a whole date by its least width, which the window guard sets)
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return QSize(szerokoscWartosci(e), e->minimumSizeHint().height());
+    if (qobject_cast<const QComboBox*>(w)) return QSize(0, w->minimumSizeHint().height());
+    return {};
+}
+
+struct MiaraKontrolki {
+    const QWidget* k;
+    const QWidget* s;
+    QRect r;
+};
+
+}  // namespace
+
+bool KontrolkiCale(QWidget* okno) {
+    QList<const QWidget*> ramki;
+    const QList<QWidget*> wszystkie = okno->findChildren<QWidget*>();
+    // nothing read by scrolling sideways
+    for (const QWidget* w : wszystkie)
+        if (auto* s = qobject_cast<const QScrollArea*>(w); s && s->isVisibleTo(okno) && przewijaWBok(s)) return false;
+    for (const QWidget* w : wszystkie)
+        if (w->window() == okno && w->isVisibleTo(okno) && ramkaNadTrescia(w)) ramki << w;
+    // an open frame standing off the window's border stays off its right and bottom border too
+    // (its border whole, the window's margin kept); one laid from edge to edge is its own
+    for (const QWidget* f : std::as_const(ramki)) {
+        if (strona(f, okno) != okno) continue;
+        const QRect r = miejsceWOknie(f, okno);
+        if ((r.left() >= 2 && r.right() > okno->width() - 3) || (r.top() >= 2 && r.bottom() > okno->height() - 3)) return false;
+    }
+    QList<MiaraKontrolki> kontrolki;
+    for (const QWidget* k : wszystkie) {
+        // a caption is whole even while empty: the window fills it later
+        auto* napis = qobject_cast<const QLabel*>(k);
+        if (k->window() != okno || !k->isVisibleTo(okno) || !(kontrolka(k, okno) || (napis && !czescKontrolki(k, okno)))) continue;
+        const QWidget* s = strona(k, okno);
+        // whole on its page, and as large as its text needs
+        if (widoczne(k, s) != miejsceWOknie(k, s)) return false;
+        const QSize trzeba = potrzeba(k).boundedTo(k->maximumSize());
+        if (k->width() < trzeba.width() || k->height() < trzeba.height()) return false;
+        // (an empty caption drawn by its first letter among the others, a frame's own
+        // controls among the frame's)
+        const bool czytana = kontrolka(k, okno);
+        if (ramki.contains(k) || (!czytana && !(napis && napis->pixmap().isNull() && !napis->wordWrap()))) continue;
+        // a control an open frame covers: wholly, else it reads as broken (the lists the frames
+        // are laid over aside); then the frame's
+        const QRect w = widoczne(k, okno);
+        bool podRamka = false;
+        for (const QWidget* f : std::as_const(ramki)) {
+            if (f->isAncestorOf(k) || k->isAncestorOf(f)) continue;
+            const QRect wspolne = widoczne(f, okno) & w;
+            if (wspolne.isEmpty()) continue;
+            if (czytana && wspolne != w && !qobject_cast<const QAbstractItemView*>(k)) return false;
+            podRamka = true;
+        }
+        if (podRamka) continue;
+        kontrolki << MiaraKontrolki{k, s, rysowane(k, s) & widoczne(k, s)};
+    }
+    for (qsizetype i = 0; i < kontrolki.size(); ++i)
+        for (qsizetype j = i + 1; j < kontrolki.size(); ++j) {
+            const MiaraKontrolki& a = kontrolki[i];
+            const MiaraKontrolki& b = kontrolki[j];
+            if (a.k->isAncestorOf(b.k) || b.k->isAncestorOf(a.k)) continue;
+            QRect ra = a.r, rb = b.r;
+            if (a.s != b.s) {
+                ra = QRect(a.s->mapTo(okno, ra.topLeft()), ra.size()) & widoczne(a.s, okno);
+                rb = QRect(b.s->mapTo(okno, rb.topLeft()), rb.size()) & widoczne(b.s, okno);
+            }
+            // (two buttons of one panel a pixel apart or less touch: a layout squeezed below
+            // its spacing reads as one button)
+            if (qobject_cast<const QPushButton*>(a.k) && qobject_cast<const QPushButton*>(b.k) &&
+                a.k->parentWidget() == b.k->parentWidget())
+                ra.adjust(-4, -4, 4, 4);
+            const QRect wspolne = ra & rb;
+            if (wspolne.width() >= 3 && wspolne.height() >= 3) return false;
+        }
+    return true;
+}
+
+namespace {
+constexpr char WProbieNazwa[] = "tavrelWProbie";
+}  // namespace
+
+bool WProbie(const QWidget* okno) { return okno->property(WProbieNazwa).toBool(); }
+
+namespace {
+
+// The window's sizes tried with its own placement, the window system told nothing: the window
+// counts as not yet made for the tries, so that a resize changes its size alone and its resize
+// event is sent here; at the end it is given back its size.
+class Proby {
+public:
+    explicit Proby(QWidget* okno)
+        : okno_(okno), byl_(okno->size()), utworzone_(okno->testAttribute(Qt::WA_WState_Created)),
+          czekal_(okno->testAttribute(Qt::WA_PendingResizeEvent)) {
+        okno_->setAttribute(Qt::WA_WState_Created, false);
+        okno_->setProperty(WProbieNazwa, true);
+    }
+    ~Proby() {
+        ustaw(byl_);
+        // laid out and placed at its size once more, whatever the tries left cached
+        if (QLayout* l = okno_->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        QResizeEvent e(byl_, byl_);
+        QCoreApplication::sendEvent(okno_, &e);
+        uklady();
+        okno_->setAttribute(Qt::WA_PendingResizeEvent, czekal_);
+        okno_->setAttribute(Qt::WA_WState_Created, utworzone_);
+        okno_->setProperty(WProbieNazwa, QVariant());
+    }
+    Proby(const Proby&) = delete;
+    Proby& operator=(const Proby&) = delete;
+
+    // Whether the window is whole at `rozmiar` (bounded by its least and largest sizes).
+    // A window that grows itself back at a size (its placement asking for more room) is not
+    // whole at that size.
+    bool cale(QSize rozmiar) {
+        // (the size just tried again: the window stands as that try left it)
+        if (ostatni_ && ostatni_->first == rozmiar) return ostatni_->second;
+        ustaw(rozmiar);
+        const bool c = okno_->size() == rozmiar.boundedTo(okno_->maximumSize()).expandedTo(okno_->minimumSize()) && KontrolkiCale(okno_);
+        ostatni_ = std::pair(rozmiar, c);
+        return c;
+    }
+
+private:
+    void ustaw(QSize rozmiar) {
+        const QSize stary = okno_->size();
+        okno_->resize(rozmiar);
+        if (okno_->size() == stary) return;
+        QResizeEvent e(okno_->size(), stary);
+        QCoreApplication::sendEvent(okno_, &e);
+        okno_->setAttribute(Qt::WA_PendingResizeEvent, false);
+        uklady();
+    }
+    // The window's layouts the new size asked to be done again, done now (its own alone).
+    void uklady() {
+        QCoreApplication::sendPostedEvents(okno_, QEvent::LayoutRequest);
+        for (QWidget* w : okno_->findChildren<QWidget*>())
+            if (w->layout()) QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
+    }
+    QWidget* okno_;
+    QSize byl_;
+    bool utworzone_, czekal_;
+    std::optional<std::pair<QSize, bool>> ostatni_;
+};
+
+// The least of `od`…`do_` at which `cale` holds, `cale(do_)` holding: to within a few pixels,
+// the whole taken as it grows. A window given a least size of its own (its layout's, or the
+// one found as it was first shown) is most often whole at just that: `od` is tried first then,
+// and where it is whole there the least is taken a few pixels above it, where the search
+// would have ended.
+template <class Cale>
+int najmniejszaProba(int od, int do_, bool odNajpierw, Cale cale) {
+    constexpr int Dokladnie = 4;
+    if (odNajpierw && od < do_ && cale(od)) return std::min(od + Dokladnie, do_);
+    while (do_ - od > Dokladnie) {
+        const int srodek = od + (do_ - od) / 2;
+        if (cale(srodek)) do_ = srodek;
+        else od = srodek;
+    }
+    return do_;
+}
+
+}  // namespace
+
+QSize NajmniejszyRozmiar(QWidget* okno, QSize najwiecej) {
+    const QSize byl = okno->size();
+    Proby proby(okno);
+    // tried from its present size, or from the largest it may take where it is not whole now
+    QSize gora = byl;
+    if (!proby.cale(gora)) {
+        gora = byl.expandedTo(najwiecej);
+        if (gora == byl || !proby.cale(gora)) return {};
+    }
+    const QSize od = okno->minimumSize().expandedTo(QSize(1, 1)).boundedTo(gora);
+    const QSize wlasny = okno->minimumSize();
+    const int szer = najmniejszaProba(od.width(), gora.width(), wlasny.width() > 0, [&](int s) { return proby.cale(QSize(s, gora.height())); });
+    const int wys = najmniejszaProba(od.height(), gora.height(), wlasny.height() > 0, [&](int h) { return proby.cale(QSize(szer, h)); });
+    // a placement that is whole at a size and not at one a little larger: grown until whole
+    QSize n(szer, wys);
+    for (int i = 0; i < 4 && !proby.cale(n); ++i) n = n.grownBy(QMargins(0, 0, 4, 4)).boundedTo(gora);
+    return n;
+}
+
+}  // namespace tavrel

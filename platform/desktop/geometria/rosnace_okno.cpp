@@ -1,0 +1,247 @@
+#include "platform/desktop/geometria/rosnace_okno.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTextEdit>
+#include <QLabel>
+#include <QWidget>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tavrel {
+
+namespace {
+
+constexpr char Rosnace[] = "tavrelRosnijZOknem";
+constexpr char NadLista[] = "tavrelRamkaNadLista";
+// Controls nearer than this stand together and move as one.
+constexpr int Razem = 14;
+// The least room kept between a control and the window's edge.
+constexpr int Margines = 10;
+
+bool rozciagana(const QWidget* w) {
+    return qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
+// The least a stretching control may be made: a list its headings and two rows with its
+// scroll bar, a multi-line box two lines; never more than it was drawn.
+QSize najmniejszyRozmiar(const QWidget* w, QSize projekt) {
+    const int pasek = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+    const int wiersz = w->fontMetrics().height() + 8;
+    QSize n(std::max(100, 2 * pasek), 2 * wiersz + 4);
+    if (auto* t = qobject_cast<const QTableView*>(w)) {
+        const int naglowek = t->horizontalHeader()->isVisible() ? t->horizontalHeader()->sizeHint().height() : 0;
+        n = QSize(std::max(120, 2 * pasek), naglowek + 2 * t->verticalHeader()->defaultSectionSize() + pasek + 4);
+    }
+    return n.boundedTo(projekt);
+}
+
+// One axis of the window's room: the spans its stretching controls cover, each given its
+// share of the room gained (or given up) and mapped through.
+class Os {
+public:
+    struct Odcinek {
+        int od, do_, najmniej;
+        int nowy = 0;  // its length now
+    };
+    void dodaj(int od, int do_, int najmniej) { odcinki_.push_back({od, do_, najmniej}); }
+    void rozloz(int roznica) {
+        std::sort(odcinki_.begin(), odcinki_.end(), [](const Odcinek& a, const Odcinek& b) { return a.od < b.od; });
+        // spans overlapping one another are one span
+        std::vector<Odcinek> razem;
+        for (const Odcinek& o : odcinki_) {
+            if (!razem.empty() && o.od <= razem.back().do_) {
+                razem.back().do_ = std::max(razem.back().do_, o.do_);
+                razem.back().najmniej = std::max(razem.back().najmniej, o.najmniej);
+            } else {
+                razem.push_back(o);
+            }
+        }
+        odcinki_ = razem;
+        const int suma = std::accumulate(odcinki_.begin(), odcinki_.end(), 0, [](int s, const Odcinek& o) { return s + o.do_ - o.od; });
+        int rozdane = 0;
+        for (size_t i = 0; i < odcinki_.size(); ++i) {
+            Odcinek& o = odcinki_[i];
+            const int dlugosc = o.do_ - o.od;
+            const int udzial = i + 1 == odcinki_.size() ? roznica - rozdane : (suma > 0 ? roznica * dlugosc / suma : 0);
+            rozdane += udzial;
+            o.nowy = std::max(std::min(o.najmniej, dlugosc), dlugosc + udzial);
+        }
+    }
+    // Where the drawn coordinate `x` stands now.
+    int f(int x) const {
+        int przesuniecie = 0;
+        for (const Odcinek& o : odcinki_) {
+            if (x <= o.od) break;
+            const int dlugosc = o.do_ - o.od;
+            if (x < o.do_) return o.od + przesuniecie + (dlugosc > 0 ? (x - o.od) * o.nowy / dlugosc : 0);
+            przesuniecie += o.nowy - dlugosc;
+        }
+        return x + przesuniecie;
+    }
+    // How far a control of the drawn span [od, do_) that keeps its length moves: with the
+    // room before it, or, within a stretch, with the stretch's nearer end.
+    int przesun(int od, int do_) const {
+        const int srodek = (od + do_) / 2;
+        for (const Odcinek& o : odcinki_)
+            if (srodek > o.od && srodek < o.do_) return srodek - o.od <= o.do_ - srodek ? f(o.od) - o.od : f(o.do_) - o.do_;
+        return f(srodek) - srodek;
+    }
+    // Whether the span covers most of a stretch (a caption over a list's width).
+    bool wzdluz(int od, int do_) const {
+        for (const Odcinek& o : odcinki_) {
+            const int wspolne = std::min(do_, o.do_) - std::max(od, o.od);
+            if (o.do_ > o.od && wspolne * 10 >= (o.do_ - o.od) * 9 && (do_ - od) * 10 <= (o.do_ - o.od) * 11) return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<Odcinek> odcinki_;
+};
+
+class RosnaceOkno : public QObject {
+public:
+    explicit RosnaceOkno(QWidget* okno) : QObject(okno), okno_(okno), projekt_(okno->size()) {
+        for (QWidget* c : okno->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (c->isWindow() || c->objectName().startsWith(QLatin1String("qt_"))) continue;
+            pozycje_.push_back({c, c->geometry(), c->geometry(), {}});
+        }
+        okno->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == okno_ && e->type() == QEvent::Resize) uloz();
+        return false;
+    }
+
+private:
+    struct Pozycja {
+        QPointer<QWidget> w;
+        QRect projekt;     // where it was drawn, at the window's drawn size
+        QRect ustawione;   // where it was put last
+        QPoint przesuniete;  // by how much it was moved then
+    };
+
+    void uloz() {
+        // (a content moved onto a scrolled page is the page's)
+        if (okno_->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly)) return;
+        // A control another rule moved or sized since (a date box widened, a caption in
+        // proportion) keeps that: its drawn place taken back from where it stands.
+        for (Pozycja& p : pozycje_)
+            if (p.w && p.w->geometry() != p.ustawione && !rozciagana(p.w))
+                p.projekt = QRect(p.w->pos() - p.przesuniete, p.w->size());
+        Os x, y;
+        for (const Pozycja& p : pozycje_) {
+            if (!p.w || !rozciagana(p.w) || p.w->property(NadLista).toBool()) continue;
+            const QSize n = najmniejszyRozmiar(p.w, p.projekt.size());
+            x.dodaj(p.projekt.left(), p.projekt.right() + 1, n.width());
+            y.dodaj(p.projekt.top(), p.projekt.bottom() + 1, n.height());
+        }
+        x.rozloz(okno_->width() - projekt_.width());
+        y.rozloz(okno_->height() - projekt_.height());
+        // The controls keeping their size, in groups standing together.
+        std::vector<int> grupa(pozycje_.size());
+        std::iota(grupa.begin(), grupa.end(), 0);
+        const auto korzen = [&grupa](int i) {
+            while (grupa[i] != i) i = grupa[i] = grupa[grupa[i]];
+            return i;
+        };
+        const auto stala = [&](const Pozycja& p) { return p.w && !rozciagana(p.w) && !p.w->property(NadLista).toBool(); };
+        for (size_t i = 0; i < pozycje_.size(); ++i)
+            for (size_t j = i + 1; j < pozycje_.size(); ++j)
+                if (stala(pozycje_[i]) && stala(pozycje_[j]) &&
+                    pozycje_[i].projekt.adjusted(-Razem, -Razem, Razem, Razem).intersects(pozycje_[j].projekt))
+                    grupa[korzen(int(j))] = korzen(int(i));
+        std::vector<QRect> zasieg(pozycje_.size());
+        for (size_t i = 0; i < pozycje_.size(); ++i)
+            if (stala(pozycje_[i])) zasieg[korzen(int(i))] |= pozycje_[i].projekt;
+        for (size_t i = 0; i < pozycje_.size(); ++i) {
+            Pozycja& p = pozycje_[i];
+            if (!p.w || p.w->property(NadLista).toBool()) continue;
+            QRect r;
+            if (rozciagana(p.w)) {
+                r = QRect(QPoint(x.f(p.projekt.left()), y.f(p.projekt.top())),
+                          QPoint(x.f(p.projekt.right() + 1) - 1, y.f(p.projekt.bottom() + 1) - 1));
+            } else {
+                const QRect g = zasieg[korzen(int(i))];
+                // (and never nearer the window's edge than it was drawn, up to a margin: a
+                // window too small for it then has it over a list, which its least size
+                // does not allow)
+                const auto wBrzegach = [](int przesuniecie, int od, int do_, int dlugosc, int drawn) {
+                    const int przed = std::min(od, Margines), za = std::min(drawn - do_, Margines);
+                    przesuniecie = std::min(przesuniecie, dlugosc - za - do_);
+                    return std::max(przesuniecie, przed - od);
+                };
+                const int dx = wBrzegach(x.przesun(g.left(), g.right() + 1), g.left(), g.right() + 1, okno_->width(), projekt_.width());
+                const int dy = wBrzegach(y.przesun(g.top(), g.bottom() + 1), g.top(), g.bottom() + 1, okno_->height(), projekt_.height());
+                r = p.projekt.translated(dx, dy);
+                // a caption over a list's width stretches with it
+                if (qobject_cast<QLabel*>(p.w) && x.wzdluz(p.projekt.left(), p.projekt.right() + 1)) {
+                    r.setLeft(x.f(p.projekt.left()));
+                    r.setRight(x.f(p.projekt.right() + 1) - 1);
+                }
+            }
+            p.przesuniete = r.topLeft() - p.projekt.topLeft();
+            p.ustawione = r;
+            if (p.w->geometry() != r) p.w->setGeometry(r);
+        }
+    }
+
+    QWidget* okno_;
+    QSize projekt_;
+    std::vector<Pozycja> pozycje_;
+};
+
+class RamkaListy : public QObject {
+public:
+    RamkaListy(QWidget* ramka, QWidget* lista) : QObject(ramka), ramka_(ramka), lista_(lista), projekt_(ramka->size()) {
+        ramka->setProperty(NadLista, true);
+        ramka->setAutoFillBackground(true);
+        ramka->installEventFilter(this);
+        lista->installEventFilter(this);
+        uloz();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if ((o == ramka_ && (t == QEvent::Show || t == QEvent::ShowToParent)) || (o == lista_ && (t == QEvent::Move || t == QEvent::Resize)))
+            uloz();
+        return false;
+    }
+
+private:
+    void uloz() {
+        if (!lista_ || lista_->parentWidget() != ramka_->parentWidget()) return;
+        const QRect r(lista_->pos(), lista_->size().expandedTo(projekt_));
+        if (ramka_->geometry() != r) ramka_->setGeometry(r);
+    }
+    QWidget* ramka_;
+    QPointer<QWidget> lista_;
+    QSize projekt_;
+};
+
+}  // namespace
+
+void RosnijZOknem(QWidget* okno) {
+    if (!okno || okno->layout() || okno->property(Rosnace).toBool()) return;
+    okno->setProperty(Rosnace, true);
+    new RosnaceOkno(okno);
+}
+
+void RamkaNadLista(QWidget* ramka, QWidget* lista) {
+    if (!ramka || !lista || ramka->property(NadLista).toBool()) return;
+    new RamkaListy(ramka, lista);
+}
+
+}  // namespace tavrel

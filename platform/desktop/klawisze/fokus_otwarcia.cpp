@@ -1,0 +1,91 @@
+// Where the focus stands as a window opens: a window opens, the first time and every time
+// after, with the focus on the control its opening names, else on its first box in its Tab
+// order, never on a button that saves or cancels, its pages at their tops. Held by the frames'
+// guard (PilnujRamek, fokus_w_ramce.h), which hands it the windows shown and closed.
+#include "platform/desktop/klawisze/fokus_pokazany.h"
+#include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/fokus_w_ramce_p.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+
+namespace tavrel {
+
+namespace {
+
+// The focus each window showing was given by its opening (none: it named none).
+QHash<const QWidget*, QPointer<QWidget>>& fokusPrzyPokazaniu() {
+    static QHash<const QWidget*, QPointer<QWidget>> f;
+    return f;
+}
+
+// The control the window system gives the focus to in a window that names none: the first of
+// its Tab order.
+QWidget* pierwszyStop(QWidget* okno) {
+    for (QWidget* n = okno->nextInFocusChain(); n && n != okno; n = n->nextInFocusChain())
+        if (n->window() == okno && fokus::DoTabu(n, okno)) return n;
+    return nullptr;
+}
+
+// A window whose opening named no control: its first box, not the first control the window
+// system gave the focus to (a button).
+void fokusNaPierwszymPolu(QWidget* okno) {
+    if (!okno->isVisible() || !fokus::OknoProgramu(okno) || fokusPrzyPokazaniu().value(okno)) return;
+    QWidget* f = okno->focusWidget();
+    if (f && (RamkaWokol(f) || f != pierwszyStop(okno))) return;
+    if (QWidget* p = fokus::PierwszePole(okno, nullptr); p && p != f) p->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void fokus::OknoPokazane(QWidget* okno, bool sam) {
+    if (!sam && !qobject_cast<QMessageBox*>(okno)) {
+        if (!fokusPrzyPokazaniu().contains(okno))
+            QObject::connect(okno, &QObject::destroyed, qApp, [okno] { fokusPrzyPokazaniu().remove(okno); });
+        fokusPrzyPokazaniu().insert(okno, okno->focusWidget());
+    }
+    okno->setAttribute(Qt::WA_KeyboardFocusChange);
+    QTimer::singleShot(0, okno, [okno] {
+        QTimer::singleShot(0, okno, [okno] {
+            fokusNaPierwszymPolu(okno);
+            PokazFokus(okno);
+        });
+    });
+}
+
+void fokus::OtwieraJakPierwszy(QWidget* okno) {
+    // opened again, it opens as the first time: with no focus of its own left from before (its
+    // opening places it, else its first box takes it) and its pages at their tops; a frame's
+    // further page, hidden and not closed, keeps both
+    if (JestStrona(okno)) return;
+    if (QWidget* f = okno->focusWidget()) f->clearFocus();
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
+        s->verticalScrollBar()->setValue(s->verticalScrollBar()->minimum());
+        s->horizontalScrollBar()->setValue(s->horizontalScrollBar()->minimum());
+    }
+}
+
+QWidget* fokus::PierwszePole(QWidget* okno, const QWidget* ramka) {
+    QWidget* przycisk = nullptr;
+    QWidget* konczacy = nullptr;
+    for (QWidget* n = okno->nextInFocusChain(); n && n != okno; n = n->nextInFocusChain()) {
+        if (n->window() != okno || !DoTabu(n, okno) || (ramka && !ramka->isAncestorOf(n)) || !PokazujeFokus(n)) continue;
+        if (!qobject_cast<QAbstractButton*>(n)) return n;
+        if (PrzyciskKonczacy(n)) {
+            if (!konczacy) konczacy = n;
+        } else if (!przycisk) {
+            przycisk = n;
+        }
+    }
+    return przycisk ? przycisk : konczacy;
+}
+
+}  // namespace tavrel

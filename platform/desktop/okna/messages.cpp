@@ -1,0 +1,254 @@
+#include "platform/desktop/okna/messages.h"
+
+#include "platform/desktop/geometria/ekran.h"
+#include "platform/errors.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <optional>
+
+namespace tavrel::msg {
+namespace {
+
+QMessageBox::StandardButton toQt(Answer a) {
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Retry: return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+// A box is as wide as its text and buttons need, which leaves a long title cut in the title
+// bar: the box is widened to the title (and the title bar's own buttons).
+void szerokoscNaTytul(QMessageBox& m) {
+    auto* siatka = qobject_cast<QGridLayout*>(m.layout());
+    if (!siatka) return;
+    const int szerokosc = m.fontMetrics().horizontalAdvance(m.windowTitle()) + 120;
+    siatka->addItem(new QSpacerItem(szerokosc, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), siatka->rowCount(), 0, 1,
+                    siatka->columnCount());
+}
+
+// The window that asks: the one the clerk works in (the active one), else the modal one up,
+// else the one holding the focus, else a dialog shown (over the main window), else a window
+// shown. The box is its child, so that it
+// opens centred over it (and the window manager keeps it there, above it) rather than
+// where the manager puts a window of its own, at the screen's corner: a window shown a
+// moment before is not active yet until the manager has made it so.
+// A window asking as it opens (from its showing, before the window system has been asked to
+// put it on the screen) is none yet: a box over it would stand where the window system puts
+// boxes of a window it does not know.
+bool naEkranie(const QWidget* w) {
+    return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isVisible();
+}
+
+QWidget* oknoPytajace() {
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    if (QWidget* w = QApplication::activeModalWidget(); naEkranie(w)) return w;
+    if (QWidget* f = QApplication::focusWidget(); f && naEkranie(f->window())) return f->window();
+    QWidget* okno = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType t = w->windowType();
+        if (!naEkranie(w) || w->isMinimized() || (t != Qt::Window && t != Qt::Dialog)) continue;
+        if (t == Qt::Dialog) return w;
+        okno = w;
+    }
+    return okno;
+}
+
+// Where a line may break (U+200B) and where it may not (U+2060, the word joiner): both print
+// nothing.
+constexpr QChar LamanieSciezki(0x200B);
+constexpr QChar BezLamaniaSciezki(0x2060);
+
+}  // namespace
+
+QString ZawijanieSciezek(const QString& tekst) {
+    // A path: from a root at the start of a word (or after an opening bracket or quote) to
+    // the next blank.
+    static const QRegularExpression sciezka(QStringLiteral(
+        "(?<![^\\s(\\[\"'\\x{201E}\\x{201C}\\x{00AB}])(?:/|~/|\\\\\\\\|[A-Za-z]:[\\\\/])\\S*"));
+    QString wynik;
+    qsizetype od = 0;
+    for (auto it = sciezka.globalMatch(tekst); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        wynik += QStringView(tekst).mid(od, m.capturedStart() - od);
+        const QString s = m.captured();
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const QChar z = s.at(i);
+            const bool separator = z == u'/' || z == u'\\';
+            // (not inside the root: "//", two backslashes, "~/", a drive)
+            if (separator && i > 0 && s.at(i - 1) != u'/' && s.at(i - 1) != u'\\' && s.at(i - 1) != u'~' && s.at(i - 1) != u':')
+                wynik += LamanieSciezki;
+            wynik += z;
+            if ((separator || z == u'-') && i + 1 < s.size()) wynik += BezLamaniaSciezki;
+        }
+        od = m.capturedEnd();
+    }
+    wynik += QStringView(tekst).mid(od);
+    return wynik;
+}
+
+namespace {
+
+class ScreenService : public Service {
+public:
+    Answer box(const Box& b) override {
+        QWidget* pytajace = naEkranie(b.okno) ? b.okno->window() : oknoPytajace();
+        QMessageBox m(pytajace);
+        m.setWindowTitle(b.title.isEmpty() ? QStringLiteral("Tavrel") : b.title);
+        // The program's texts break lines with a carriage return, which a Qt label does
+        // not show as a new line.
+        QString text = b.text;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
+        m.setText(ZawijanieSciezek(text));
+        switch (b.icon) {
+        case Icon::None: m.setIcon(QMessageBox::NoIcon); break;
+        case Icon::Information: m.setIcon(QMessageBox::Information); break;
+        case Icon::Warning: m.setIcon(QMessageBox::Warning); break;
+        case Icon::Critical: m.setIcon(QMessageBox::Critical); break;
+        case Icon::Question: m.setIcon(QMessageBox::Question); break;
+        }
+        QMessageBox::StandardButtons bs;
+        switch (b.buttons) {
+        case Buttons::Ok: bs = QMessageBox::Ok; break;
+        case Buttons::OkCancel: bs = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case Buttons::YesNo: bs = QMessageBox::Yes | QMessageBox::No; break;
+        case Buttons::YesNoCancel: bs = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case Buttons::RetryCancel: bs = QMessageBox::Retry | QMessageBox::Cancel; break;
+        }
+        m.setStandardButtons(bs);
+        m.setDefaultButton(toQt(b.defaultAnswer));
+        szerokoscNaTytul(m);
+        // No window to speak for (the start, a window not shown yet): the box stands in the
+        // middle of the screen, not at its corner.
+        if (!pytajace) {
+            m.adjustSize();
+            if (const QScreen* ekran = QGuiApplication::primaryScreen())
+                m.move(ekran->availableGeometry().center() - m.rect().center());
+        }
+        // Once the window manager has framed the box and its window: centred over the
+        // window as the manager drew both (the toolkit's own placing, by its picture of the
+        // frames, may stand a title bar or two off).
+        QTimer nad;
+        nad.setInterval(20);
+        int prob = 0;
+        QObject::connect(&nad, &QTimer::timeout, &m, [&] {
+            if (!m.isVisible()) return;
+            QWidget* okno = m.parentWidget() ? m.parentWidget()->window() : nullptr;
+            if (!okno || WysrodkujNad(&m, okno) || ++prob > 50) nad.stop();
+        });
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) nad.start();
+        switch (m.exec()) {
+        case QMessageBox::Cancel: return Answer::Cancel;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Retry: return Answer::Retry;
+        default: return b.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+        }
+    }
+    void alarm(const Alarm& a) override {
+        if (alarmHandler) {
+            alarmHandler(a);
+        } else {
+            box(Box{a.caption, a.text, Icon::Warning});
+        }
+        beep();
+    }
+    void beep() override { QApplication::beep(); }
+    std::function<void(const Alarm&)> alarmHandler;
+};
+
+ScreenService& screen() {
+    static ScreenService s;
+    return s;
+}
+Service* biezaceKomunikaty = nullptr;
+
+}  // namespace
+
+Service& service() { return biezaceKomunikaty ? *biezaceKomunikaty : screen(); }
+void setService(Service* s) { biezaceKomunikaty = s; }
+void setAlarmHandler(std::function<void(const Alarm&)> h) { screen().alarmHandler = std::move(h); }
+Answer ask(const Box& b) { return service().box(b); }
+
+Recorder::Recorder() : previous(biezaceKomunikaty) { setService(this); }
+Recorder::~Recorder() { setService(previous); }
+
+namespace {
+std::function<void(const Recorder::Entry&)>& nadzor() {
+    static std::function<void(const Recorder::Entry&)> n;
+    return n;
+}
+}  // namespace
+
+void UstawNadzor(std::function<void(const Recorder::Entry&)> n) { nadzor() = std::move(n); }
+
+Answer Recorder::box(const Box& b) {
+    entries.append(Entry{Entry::BoxKind, b, {}});
+    if (nadzor()) nadzor()(entries.last());
+    if (onBox) {
+        if (auto a = onBox(b)) return *a;
+    }
+    if (!answers.isEmpty()) return answers.takeFirst();
+    return b.defaultAnswer;
+}
+
+void Recorder::alarm(const Alarm& a) {
+    entries.append(Entry{Entry::AlarmKind, {}, a});
+    if (nadzor()) nadzor()(entries.last());
+    ++beeps;
+}
+
+QStringList Recorder::texts() const {
+    QStringList r;
+    for (const auto& e : entries) r << e.text();
+    return r;
+}
+QStringList Recorder::titles() const {
+    QStringList r;
+    for (const auto& e : entries) r << e.title();
+    return r;
+}
+
+}  // namespace tavrel::msg
+
+namespace tavrel {
+
+void PokazInfo(const QString& prompt, const QString& title) {
+    msg::ask({title, prompt, msg::Icon::Information});
+}
+void PokazOstrzezenie(const QString& prompt, const QString& title) {
+    msg::ask({title, prompt, msg::Icon::Warning});
+}
+void PokazBlad(const QString& title) {
+    const Blad b = biezacyBlad();
+    if (b.pokazujeWywolujacy) return;
+    // A lost link to the server, or another workstation's save the save waited for too long,
+    // is no fault for the programmer: the title names it, the text says what was not saved
+    // and that the action may be repeated.
+    const QString tytul = b.numer == nr::UtraconeLacze ? TytulBrakuPolaczenia
+                          : b.numer == nr::Zablokowany ? TytulBazyZajetej
+                                                       : title;
+    msg::ask({tytul, b.opis, msg::Icon::Warning});
+}
+void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
+    msg::service().alarm({text, caption, seconds, closeButton});
+}
+void PokazKomunikat(const QString& text, const QString& title, msg::Icon icon) {
+    msg::ask({title, text, icon});
+}
+bool Pytanie(const QString& text, const QString& title, bool yesIsDefault) {
+    return msg::ask({title, text, msg::Icon::Question, msg::Buttons::YesNo,
+                     yesIsDefault ? msg::Answer::Yes : msg::Answer::No}) == msg::Answer::Yes;
+}
+void Beep() { msg::service().beep(); }
+
+}  // namespace tavrel

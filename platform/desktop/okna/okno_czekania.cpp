@@ -1,0 +1,148 @@
+#include "platform/desktop/okna/okno_czekania.h"
+
+#include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/okna/desktop.h"
+#include "platform/sql/czekanie_na_serwer.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace tavrel {
+
+OknoLaczenia::OknoLaczenia(const QString& tekst, const QString& co)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), napis(new QLabel(this)),
+      czego(new QLabel(this)), przerwij(new QPushButton(QStringLiteral("Przerwij"), this)) {
+    setObjectName(QStringLiteral("OknoLaczenia"));
+    setWindowTitle(QStringLiteral("Tavrel"));
+    setWindowModality(Qt::ApplicationModal);
+    napis->setObjectName(QStringLiteral("LabelLaczenie"));
+    napis->setText(tekst);
+    czego->setObjectName(QStringLiteral("LabelCzekanie"));
+    czego->setWordWrap(true);
+    przerwij->setObjectName(QStringLiteral("ComPrzerwij"));
+    przerwij->setAutoDefault(false);
+    przerwij->hide();
+    connect(przerwij, &QPushButton::clicked, this, [this] {
+        przerwane_ = true;
+        przerwij->setEnabled(false);
+    });
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(24, 18, 24, 18);
+    uklad->addWidget(napis);
+    uklad->addWidget(czego);
+    uklad->addWidget(przerwij, 0, Qt::AlignRight);
+    ustawCo(co);
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
+}
+
+void OknoLaczenia::ustawCo(const QString& co) {
+    czego->setText(co);
+    czego->setVisible(!co.isEmpty());
+    adjustSize();
+}
+
+void OknoLaczenia::pokazPrzerwij() {
+    if (!przerwij->isHidden()) return;
+    przerwij->show();
+    adjustSize();
+}
+
+namespace {
+
+// What the clerk does to the windows while the wait is shown: dropped (a key, a click, the
+// wheel, a window's close), so that nothing of it acts once the wait is over; the waiting
+// window's own button alone takes it.
+class BezWejscia : public QObject {
+public:
+    explicit BezWejscia(QWidget* okno) : okno(okno) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o->isWidgetType() && okno) {
+            QWidget* w = static_cast<QWidget*>(o);
+            if (w == okno || okno->isAncestorOf(w)) return e->type() == QEvent::Close ? (e->ignore(), true) : false;
+        }
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove: return true;
+        case QEvent::Close:
+            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+                e->ignore();
+                return true;
+            }
+            return false;
+        default: return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> okno;
+};
+
+// The window while a wait shows it, with the hourglass and the input dropped.
+class PokazaneCzekanie : public sql::WidokCzekania::Okno {
+public:
+    PokazaneCzekanie(const QString& tekst, const QString& co)
+        : okno(std::make_unique<OknoLaczenia>(tekst, co)), bezWejscia(std::make_unique<BezWejscia>(okno.get())) {
+        okno->show();
+        pokazKlepsydre();
+        FiltrPrzedStrazami(bezWejscia.get(), true);  // in front of every guard while it lasts
+    }
+    ~PokazaneCzekanie() override {
+        FiltrPrzedStrazami(bezWejscia.get(), false);
+        okno.reset();
+        ukryjKlepsydre();
+    }
+    PokazaneCzekanie(const PokazaneCzekanie&) = delete;
+    PokazaneCzekanie& operator=(const PokazaneCzekanie&) = delete;
+    void ustawCo(const QString& co) override { okno->ustawCo(co); }
+    void pokazPrzerwij() override { okno->pokazPrzerwij(); }
+    bool przerwane() const override { return okno->przerwane(); }
+
+private:
+    std::unique_ptr<OknoLaczenia> okno;
+    std::unique_ptr<BezWejscia> bezWejscia;
+};
+
+class WidokOkien : public sql::WidokCzekania {
+public:
+    bool zOknami() const override {
+        const QCoreApplication* app = QCoreApplication::instance();
+        return qobject_cast<const QApplication*>(app) && QThread::currentThread() == app->thread();
+    }
+    std::unique_ptr<Okno> pokaz(const QString& tekst, const QString& co) override {
+        return std::make_unique<PokazaneCzekanie>(tekst, co);
+    }
+};
+
+}  // namespace
+
+void PokazujCzekanieNaSerwer() {
+    static WidokOkien widok;
+    sql::ustawWidokCzekania(&widok);
+}
+
+}  // namespace tavrel

@@ -1,0 +1,201 @@
+#include "platform/desktop/pola/pola_wartosci.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
+#include <QValidator>
+#include <QVariant>
+
+namespace tavrel {
+
+QString WzorMaski(const QString& maska) {
+    // the mask without its blank character ("99:99;_")
+    const QString m = maska.section(QLatin1Char(';'), 0, 0);
+    QString wzor;
+    for (qsizetype i = 0; i < m.size(); ++i) {
+        const QChar c = m[i];
+        if (c == QLatin1Char('\\') && i + 1 < m.size()) {
+            wzor += m[++i];
+            continue;
+        }
+        switch (c.unicode()) {
+        case '>':
+        case '<':
+        case '!':
+            break;
+        case '9':
+        case '0':
+        case 'D':
+        case 'd':
+        case '#':
+        case 'H':
+        case 'h':
+        case 'B':
+        case 'b':
+            wzor += QLatin1Char('0');
+            break;
+        case 'A':
+        case 'a':
+        case 'N':
+        case 'n':
+        case 'X':
+        case 'x':
+            wzor += QLatin1Char('W');
+            break;
+        default:
+            wzor += c;
+        }
+    }
+    return wzor;
+}
+
+namespace {
+
+// The property declaring a box an hour box (true) or none (false).
+constexpr char WlasnoscGodziny[] = "tavrelGodzina";
+
+// "99:99", "00:00;_", "##:##": two digits, a colon, two digits.
+bool maskaGodziny(const QString& maska) {
+    return !maska.isEmpty() && WzorMaski(maska) == QLatin1String("00:00");
+}
+
+}  // namespace
+
+bool PoleGodziny(const QLineEdit* pole) {
+    if (!pole) return false;
+    // The hour rule (WalidatorGodziny) is known here by its class name alone: the hour box
+    // stands on these boxes' forms, not they on it.
+    if (pole->validator() && pole->validator()->inherits("tavrel::WalidatorGodziny")) return true;
+    if (const QVariant w = pole->property(WlasnoscGodziny); w.isValid()) return w.toBool();
+    if (maskaGodziny(pole->inputMask())) return true;
+    const QString n = pole->objectName();
+    return n.startsWith(QLatin1String("MaskEdBoxGodz")) || n.startsWith(QLatin1String("TextGodz"));
+}
+
+QString WzorPola(const QLineEdit* pole) {
+    if (const QString m = WzorMaski(pole->inputMask()); !m.isEmpty()) return m;
+    if (PoleGodziny(pole)) return QStringLiteral("00:00");
+    return {};
+}
+
+int SzerokoscTekstuPola(const QLineEdit* pole, const QString& tekst) {
+    QStyleOptionFrame o;
+    o.initFrom(pole);
+    o.lineWidth = pole->hasFrame() ? pole->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, pole) : 0;
+    const QMargins m = pole->textMargins();
+    // the text with the box's inner margins (as the box lays its text out)
+    const int szer = pole->fontMetrics().horizontalAdvance(tekst) + m.left() + m.right() + 4;
+    return pole->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(szer, pole->fontMetrics().height()), pole).width();
+}
+
+void PelnaMaska(QLineEdit* pole) {
+    const QString wzor = WzorPola(pole);
+    if (wzor.isEmpty()) return;
+    const int szer = SzerokoscTekstuPola(pole, wzor);
+    if (pole->maximumWidth() < szer) pole->setMaximumWidth(szer);
+    if (pole->minimumWidth() < szer) pole->setMinimumWidth(szer);
+}
+
+void PelneMaski(QWidget* w) {
+    for (QLineEdit* pole : w->findChildren<QLineEdit*>()) PelnaMaska(pole);
+}
+
+namespace {
+
+// What the clerk does in one box now, each until the program's event loop comes back: she
+// types (the box's text edited by her key, paste or undo, with what the program does with
+// that edit at once, such as a completion), and she acts in it at all (a key, an input
+// method's text or the mouse handled by the box or by the list it is the editor of). And the
+// text the box was last known to hold: a value the program put in with the box's signals
+// held back is seen as the box draws it, and shown from its start.
+class DzialanieWPolu : public QObject {
+public:
+    explicit DzialanieWPolu(QLineEdit* pole) : QObject(pole), pole_(pole), znany_(pole->text()) {
+        pole->installEventFilter(this);
+        if (auto* lista = qobject_cast<QComboBox*>(pole->parentWidget())) lista->installEventFilter(this);
+        QObject::connect(pole, &QLineEdit::textEdited, this, [this] { wlacz(pisze_); });
+    }
+    bool pisze() const { return pisze_; }
+    bool dziala() const { return dziala_ || pisze_; }
+    void znany(const QString& tekst) { znany_ = tekst; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o == pole_ && pole_->text() != znany_) {
+            znany_ = pole_->text();
+            if (pole_->cursorPosition() != 0 && !pole_->hasSelectedText()) pole_->setCursorPosition(0);
+        }
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            wlacz(dziala_);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void wlacz(bool& flaga) {
+        if (flaga) return;
+        flaga = true;
+        QTimer::singleShot(0, this, [&flaga] { flaga = false; });
+    }
+    QLineEdit* pole_;
+    QString znany_;
+    bool pisze_ = false;
+    bool dziala_ = false;
+};
+
+// A box the clerk fills herself, whose value the program puts in by a pick, a load or a
+// refusal: a line box or the box of a list, not a number or date spinner's (its cursor
+// marks the part the arrows change) nor the editor of a grid's cell.
+bool poleWartosci(const QLineEdit* pole) {
+    for (const QWidget* p = pole->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractItemView*>(p)) return false;
+    return true;
+}
+
+}  // namespace
+
+void PoczatekPola(QLineEdit* pole) {
+    if (!pole->hasFocus() && pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
+    if (pole->property("tavrel_poczatek_pola").toBool()) return;
+    pole->setProperty("tavrel_poczatek_pola", true);
+    // A value the program puts in leaves the cursor at its end (the same value put in again
+    // too, which changes no text); typed ones are the clerk's, and so is a selection made by
+    // the mouse in a box that takes no focus.
+    QObject::connect(pole, &QLineEdit::cursorPositionChanged, pole, [pole](int, int teraz) {
+        if (!pole->hasFocus() && teraz != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
+    });
+    if (!poleWartosci(pole)) return;
+    // In the box the clerk is in, too, a value the program puts in (a pick, a load, a
+    // refusal's) shows from its start, unless she is typing it; and a whole value selected
+    // by the program (a refusal's, the focus come by Tab) is selected from its end back to
+    // its start, so that the start shows and what she types replaces it all.
+    auto* dzialanie = new DzialanieWPolu(pole);
+    QObject::connect(pole, &QLineEdit::textChanged, pole, [pole, dzialanie](const QString& tekst) {
+        dzialanie->znany(tekst);
+        if (!dzialanie->pisze() && pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
+    });
+    QObject::connect(pole, &QLineEdit::selectionChanged, pole, [pole, dzialanie] {
+        const qsizetype n = pole->text().size();
+        if (dzialanie->dziala() || !pole->inputMask().isEmpty() || n == 0 || pole->selectionStart() != 0 ||
+            pole->selectedText().size() != n || pole->cursorPosition() != n)
+            return;
+        pole->setSelection(int(n), -int(n));
+    });
+}
+
+}  // namespace tavrel
