@@ -165,6 +165,10 @@ QString tytulWydruku(const Report& report, const Printout& printout);
 // (the preview's and the print dialog's "to file") gets it whole or not at all, as toPdf.
 void drukuj(const Printout& printout, QPrinter* printer, int from = 1, int to = 0);
 
+// Writes a printout already rendered for the report as its PDF file, as toPdf does (toPdf
+// is the rendering and this): whoever reads the printout's pages too renders it once.
+void zapiszPdf(const Report& report, const Printout& printout, const QString& pdfPath);
+
 class Reports {
 public:
     // The reports folder, in Windows form ("C:\Tavrel\Raporty") or as a local path.

@@ -79,7 +79,10 @@ bool calyPdf(const QString& sciezka) {
 }  // namespace
 
 void Reports::toPdf(const Report& report, const sql::Database& db, const QString& pdfPath) const {
-    const auto printout = render(report, db);
+    zapiszPdf(report, *render(report, db), pdfPath);
+}
+
+void zapiszPdf(const Report& report, const Printout& printout, const QString& pdfPath) {
     // The printer writes a hidden file beside the PDF, which takes the PDF's name only once
     // it is whole on the disk: an earlier PDF of the name stays until then, and no empty or
     // cut-off PDF is left behind (QPdfWriter itself never tells a failed write).
@@ -88,9 +91,9 @@ void Reports::toPdf(const Report& report, const sql::Database& db, const QString
     {
         QPdfWriter w(plik.sciezkaRobocza());
         w.setResolution(1200);
-        w.setTitle(tytulWydruku(report, *printout));
+        w.setTitle(tytulWydruku(report, printout));
         w.setCreator(QStringLiteral("Tavrel"));
-        printout->paint(&w);
+        printout.paint(&w);
     }
     plik.zatwierdz(calyPdf);
 }

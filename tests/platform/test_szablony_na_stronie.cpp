@@ -169,7 +169,7 @@ private Q_SLOTS:
         QVERIFY2(poza.isEmpty(), qPrintable(poza.join(QStringLiteral("; "))));
 
         const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", fx.program()) + u'/' + szablon + QStringLiteral(".pdf");
-        szablony.toPdf(r, *robot, pdf);
+        report::zapiszPdf(r, *wydruk, pdf);
         const auto strony = test::SlowaNaSzerokosciStrony(pdf, wydruk->pageLayout());
         if (!strony) QSKIP("pdftotext is not installed");
         QCOMPARE(strony->size(), wydruk->pageCount());

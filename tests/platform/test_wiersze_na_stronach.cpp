@@ -163,7 +163,7 @@ private Q_SLOTS:
         // The heading again on every page the table's rows stand on, in the PDF printed.
         if (naglowki.isEmpty() || wierszy < 26) return;
         const QString pdf = fx.program() + u'/' + szablon + QString::number(wierszy) + QStringLiteral(".pdf");
-        szablony.toPdf(raport, robot, pdf);
+        report::zapiszPdf(raport, *wydruk, pdf);
         const auto slowa = test::SlowaNaSzerokosciStrony(pdf, wydruk->pageLayout());
         if (!slowa) QSKIP("pdftotext is not installed");
         QCOMPARE(slowa->size(), wydruk->pageCount());

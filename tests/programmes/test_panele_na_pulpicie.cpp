@@ -586,16 +586,6 @@ private Q_SLOTS:
         QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
     }
 
-    // The same windows under a window manager on each desktop (the vaccination records'
-    // "SZCZEPIENIA" among them): frames with their title bars on the screen, masked boxes as
-    // wide as their masks, boxes showing the start of their values, nothing scrolling
-    // sideways, message boxes over the window.
-    void everyStateOfAProgrammeWindowUnderAWindowManager_data() { Pulpity(); }
-    void everyStateOfAProgrammeWindowUnderAWindowManager() {
-        QFETCH(QSize, ekran);
-        SprawdzPodMenedzerem(ekran, QStringLiteral("OknaProgramowPodMenedzerem"), 8);
-    }
-
     // A scrolling entry frame keeps its "Zapisz" and "Anuluj" in a fixed row at its foot: the
     // serology "NOWA PARTIA" frame, too low for a netbook's desktop of 1024×600, scrolls its
     // fields while its buttons lie under the scrolled part, inside the frame, in one place
@@ -918,6 +908,38 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(PaneleNaPulpicieTest)
+
+// The same windows under a window manager on each desktop (the vaccination records'
+// "SZCZEPIENIA" among them): frames with their title bars on the screen, masked boxes as
+// wide as their masks, boxes showing the start of their values, nothing scrolling
+// sideways, message boxes over the window. Each desktop's walk takes about a minute: each
+// is a test class (a ctest entry) of its own, run beside the others.
+class ProgramyPodMenedzerem : public QObject {
+    Q_OBJECT
+public:
+    explicit ProgramyPodMenedzerem(QSize ekran) : ekran(ekran) {}
+
+private:
+    QSize ekran;
+
+private Q_SLOTS:
+    void everyStateOfAProgrammeWindowUnderAWindowManager() {
+        SprawdzPodMenedzerem(ekran, QStringLiteral("OknaProgramowPodMenedzerem"), 8);
+    }
+};
+
+class OknaProgramowPodMenedzeremTest : public ProgramyPodMenedzerem {
+    Q_OBJECT
+public:
+    OknaProgramowPodMenedzeremTest() : ProgramyPodMenedzerem(QSize(1280, 800)) {}
+};
+class OknaProgramowPodMenedzeremMniejszyTest : public ProgramyPodMenedzerem {
+    Q_OBJECT
+public:
+    OknaProgramowPodMenedzeremMniejszyTest() : ProgramyPodMenedzerem(QSize(1024, 768)) {}
+};
+TAVREL_TEST(OknaProgramowPodMenedzeremTest)
+TAVREL_TEST(OknaProgramowPodMenedzeremMniejszyTest)
 
 namespace {
 

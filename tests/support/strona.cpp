@@ -9,11 +9,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRectF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -275,7 +277,9 @@ QString TekstWydrukuPdf(const report::Report& r, const sql::Database& robot, con
                         const QString& nazwa, bool pdfDoDokumentacji) {
     const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
     const QString plik = qEnvironmentVariable("TAVREL_PDF_DIR", katalog) + u'/' + nazwa + QStringLiteral(".pdf");
-    szablony.toPdf(r, robot, plik);
+    // rendered once: the PDF is this printout's pages
+    const auto wydruk = szablony.render(r, robot);
+    report::zapiszPdf(r, *wydruk, plik);
     QFile f(plik);
     if (!QTest::qVerify(f.open(QIODevice::ReadOnly), "f.open(QIODevice::ReadOnly)", qPrintable(plik), __FILE__,
                         __LINE__))
@@ -283,7 +287,6 @@ QString TekstWydrukuPdf(const report::Report& r, const sql::Database& robot, con
     if (!QTest::qVerify(f.read(4).startsWith("%PDF"), "f.read(4).startsWith(\"%PDF\")", qPrintable(plik), __FILE__,
                         __LINE__))
         return {};
-    const auto wydruk = szablony.render(r, robot);
     if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty()) {
         if (pdfDoDokumentacji) {
             QFile::remove(docs + u'/' + nazwa + QStringLiteral(".pdf"));
@@ -369,11 +372,20 @@ QStringList WierszeWydruku(const QString& tekst) {
 }
 
 sql::Database BazaRoboczaSzablonow(const QString& program) {
+    const auto nowa = [](const QString& sciezka) {
+        sql::Database robot = sql::Database::create(sciezka);
+        db::utworzBrakujaceTabele(robot, db::tabeleRobot());
+        db::UtworzTabeleRobocze(robot);
+        return robot;
+    };
     QDir().mkpath(program + QStringLiteral("/Dane"));
-    sql::Database robot = sql::Database::create(program + QStringLiteral("/Dane/Robot.mdb"));
-    db::utworzBrakujaceTabele(robot, db::tabeleRobot());
-    db::UtworzTabeleRobocze(robot);
-    return robot;
+    const QString sciezka = program + QStringLiteral("/Dane/Robot.mdb");
+    // Its tables made once a process, in a file of their own, then copied: a test of every
+    // template over many row counts makes one for each.
+    static QTemporaryDir wzory;
+    const QString wzor = wzory.filePath(QStringLiteral("Robot.mdb"));
+    if (!QFileInfo::exists(wzor)) nowa(wzor);
+    return QFile::copy(wzor, sciezka) ? sql::Database::open(sciezka) : nowa(sciezka);
 }
 
 bool DolozTabeleSzablonu(const sql::Database& robot, const QString& szablon,
