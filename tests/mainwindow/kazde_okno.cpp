@@ -1,5 +1,6 @@
 #include "kazde_okno.h"
 
+#include "db/stale_aktualizacja.h"
 #include "mainwindow/otwieranie.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
 #include "programmes/billing/FormModLiczSGr.h"
@@ -23,6 +24,16 @@ void wizytyRozliczenia() {
                              {{"NRGOSPOD", nr}, {"Wlasciciel", "Nowak Jan"}, {"MIEJSCOWOSCPOBR", miejscowosc},
                               {"NrPosesja", "Polna 1"}, {"DataPobr", QDate(2024, 5, 6)}, {"Lekarz", "Kos Jan"},
                               {"PartiaS", 1}, {"OgolemS", 4}, {"PartiaGr", 1}, {"OgolemGr", 3}});
+}
+
+// A clinic of the vet register named at length, with its town and street, so that the lists
+// of clinics show the longest value a clerk meets (with the register's columns the program
+// adds as it starts).
+void dlugaLecznica() {
+    for (const sql::Column& k : db::KolumnyDodane(QStringLiteral("Lekarz"))) g().BazaStale.addColumn(QStringLiteral("Lekarz"), k);
+    g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", QStringLiteral("Gabinet Nowak")}, {"Miasto", QStringLiteral("Testowo")},
+                                                    {"Ulica", QStringLiteral("ul. Lesna 2")}, {"Imie", "Jan"}, {"Nazwisko", "Nowak"},
+                                                    {"LekarzNr", "7"}, {"KodPIW", "1426"}, {"Rodzaj", "Lekarz"}});
 }
 
 rozliczenia::Stawka stawka(const char* tekst) { return *rozliczenia::Stawka::z(QString::fromLatin1(tekst)); }
@@ -83,6 +94,7 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
     aMain glowne;
     glowne.UstawKodPowiatu(QStringLiteral("1426"));
     wizytyRozliczenia();
+    dlugaLecznica();
     // the registered windows, then those their own windows open over what they hand them
     // (the settlement lists), and those a menu entry opens over a programme's database
     // (the outbreak report)

@@ -9,9 +9,9 @@ class QWidget;
 namespace tavrel::test {
 
 // The registered windows from the `od`-th on, every `co`-th (a walk split among test classes
-// running side by side): each opened on a fresh installation (district "1426"), shown or
-// shown modally by its opener, handed to `ogladaj` with its name while it is up, then
-// closed; after them the settlement lists of serology and tuberculosis and of Aujeszky's
+// running side by side): each opened on a fresh installation (district "1426", the vet
+// register holding a clinic of a long name with its town and street), shown or shown
+// modally by its opener, handed to `ogladaj` with its name while it is up, then closed; after them the settlement lists of serology and tuberculosis and of Aujeszky's
 // disease over two herd visits of the month (as their rates windows show them) and the
 // outbreak report from its menu entry. Returns how many were looked at.
 int KazdeOkno(int od, int co, const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj);
