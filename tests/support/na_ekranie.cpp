@@ -775,9 +775,16 @@ QStringList NaglowkiNadKolumnami(QWidget* okno) {
 QRect RysowanaCzesc(const QWidget* w, const QWidget* s) {
     QRect r = w->rect();
     if (auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
-        const QRect tresc = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        QRect tresc = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+        // (the indent it is given on the side it is drawn from, as the label draws it)
+        const int wciecie = std::max(0, l->indent());
+        if (a & Qt::AlignLeft) tresc.setLeft(tresc.left() + wciecie);
+        if (a & Qt::AlignRight) tresc.setRight(tresc.right() - wciecie);
+        if (a & Qt::AlignTop) tresc.setTop(tresc.top() + wciecie);
+        if (a & Qt::AlignBottom) tresc.setBottom(tresc.bottom() - wciecie);
         const QSize tekst = l->fontMetrics().size(Qt::TextShowMnemonic, l->text()).boundedTo(tresc.size());
-        r = QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()), tekst, tresc);
+        r = QStyle::alignedRect(l->layoutDirection(), a, tekst, tresc);
     } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
         r.setWidth(std::min(r.width(), w->sizeHint().width()));
     }
@@ -1008,7 +1015,7 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary) {
         // a line box (or a value): the caption's text on its middle; a taller box: beside it
         const bool liniowe = r.height() < 2 * l->fontMetrics().height() + 4;
         const bool naWysokosci = p.zMiejsca || (liniowe ? std::abs(dy) <= 4 : tekst.center().y() >= r.top() && tekst.center().y() <= r.bottom());
-        if (tekst.right() >= r.left() || odstep > (p.luzno ? 120 : PodpisObok) || !naWysokosci)
+        if (tekst.right() >= r.left() || odstep > (p.luzno ? 120 : PodpisObok) || odstep < PodpisBlisko || !naWysokosci)
             w << QStringLiteral("%1 at %2 stands %3 px left of its box %4 at %5, %6 px off its middle")
                      .arg(opis(l), OpisMiejsca(tekst))
                      .arg(odstep)
@@ -1374,6 +1381,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno) << PrzewijaneOKilkaPikseli(okno);
     w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno) << PodpisyDalekoOdPol(okno);
+    w << PrzyciskiRzeduRozdzielone(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
     w << FokusPozaWidokiem(okno);
