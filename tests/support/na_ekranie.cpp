@@ -1015,7 +1015,9 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary) {
         // a line box (or a value): the caption's text on its middle; a taller box: beside it
         const bool liniowe = r.height() < 2 * l->fontMetrics().height() + 4;
         const bool naWysokosci = p.zMiejsca || (liniowe ? std::abs(dy) <= 4 : tekst.center().y() >= r.top() && tekst.center().y() <= r.bottom());
-        if (tekst.right() >= r.left() || odstep > (p.luzno ? 120 : PodpisObok) || odstep < PodpisBlisko || !naWysokosci)
+        // (a mark after a caption, "*", stands close to it by right; a box never)
+        const bool styka = odstep < PodpisBlisko && !qobject_cast<const QLabel*>(p.pole);
+        if (tekst.right() >= r.left() || odstep > (p.luzno ? 120 : PodpisObok) || styka || !naWysokosci)
             w << QStringLiteral("%1 at %2 stands %3 px left of its box %4 at %5, %6 px off its middle")
                      .arg(opis(l), OpisMiejsca(tekst))
                      .arg(odstep)

@@ -134,8 +134,8 @@ QRect RysowanaCzesc(const QWidget* w, const QWidget* s);
 using ParyPodpisow = QList<std::pair<QString, QString>>;
 // Each visible caption of the window standing apart from the box it names, as the clerk reads
 // them: a caption beside its box (left of it, on its line) whose text ends more than a small
-// gap (PodpisObok) from the box or touches it (PodpisBlisko: its text a pixel from the box
-// or closer, the two read as one), or whose text is not centred on a line box's height (a
+// gap (PodpisObok) from the box or touches it (PodpisBlisko: its text a pixel from a box, not
+// a value or mark, or closer, the two read as one), or whose text is not centred on a line box's height (a
 // taller box: beside its height); a heading over its column's box whose text ends more than
 // a few pixels (PodpisNad) above the box. Where a layout holds the caption its box is the
 // layout's next item (a grid's cell right of it, else the box of its own column right below
