@@ -64,6 +64,7 @@ void NoweLecznice(QComboBox* lecznice, QComboBox* lekarze, const QString& separa
 void WypelnijLecznice(QComboBox* lecznice, const QString& separator) {
     WypelnijComboUnikalne(lecznice, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"), QStringLiteral("Miasto"),
                           QStringLiteral("Ulica"), separator);
+    ListaNaNoweWpisy(lecznice);
 }
 
 void WypelnijLekarzy(QComboBox* lekarze, const QString& nazwa, const QString& miasto) {

@@ -169,6 +169,9 @@ bool ZawinWiersze(QWidget* ramka, int szerokosc) {
 
 namespace {
 
+// The most room between two buttons of one line of buttons side by side.
+constexpr int PrzerwaWRzedzie = 12;
+
 // Whether the frame at `r` covers each of the controls wholly or not at all.
 bool bezCzesciowych(const QRect& r, const QList<QRect>& kontrolki) {
     return std::none_of(kontrolki.begin(), kontrolki.end(), [&r](const QRect& k) { return r.intersects(k) && !r.contains(k); });
@@ -176,10 +179,11 @@ bool bezCzesciowych(const QRect& r, const QList<QRect>& kontrolki) {
 
 // The places of the window's controls that a frame may lie over: every visible button, caption,
 // box, list of values, multi-line box and group outside the frame, as much of each as its
-// panels leave in view. The grids are left out: the frames are laid over the lists, whose
-// room the window's content gives up above the frame.
+// panels leave in view, a line of buttons side by side as one. The grids are left out: the
+// frames are laid over the lists, whose room the window's content gives up above the frame.
 QList<QRect> kontrolkiPodRamka(QWidget* okno, QWidget* ramka) {
     QList<QRect> l;
+    QList<std::pair<const QWidget*, QRect>> przyciski;  // with the panel holding each
     for (QWidget* k : okno->findChildren<QWidget*>()) {
         if (k->isWindow() || k->window() != okno || !k->isVisibleTo(okno) || ramka->isAncestorOf(k) || k->isAncestorOf(ramka) ||
             k == ramka)
@@ -196,8 +200,28 @@ QList<QRect> kontrolkiPodRamka(QWidget* okno, QWidget* ramka) {
         }
         QRect r(k->mapTo(okno, QPoint(0, 0)), k->size());
         for (const QWidget* p = rodzic; p && p != okno; p = p->parentWidget()) r &= QRect(p->mapTo(okno, QPoint(0, 0)), p->size());
-        if (!r.isEmpty()) l << r;
+        if (r.isEmpty()) continue;
+        if (qobject_cast<QPushButton*>(k)) przyciski << std::pair{rodzic, r};
+        else l << r;
     }
+    // A line of buttons side by side (a spacing apart, one height, of one panel) counts as one
+    // control: a frame covers the whole line or none of it, never leaving one of them beside it.
+    for (bool zlaczone = true; zlaczone;) {
+        zlaczone = false;
+        for (qsizetype i = 0; i < przyciski.size() && !zlaczone; ++i)
+            for (qsizetype j = i + 1; j < przyciski.size() && !zlaczone; ++j) {
+                const auto& [pa, a] = przyciski[i];
+                const auto& [pb, b] = przyciski[j];
+                const int przerwa = std::max(a.left(), b.left()) - std::min(a.right(), b.right()) - 1;
+                if (pa != pb || std::abs(a.top() - b.top()) > 1 || std::abs(a.height() - b.height()) > 2 || przerwa < 0 ||
+                    przerwa > PrzerwaWRzedzie)
+                    continue;
+                przyciski[i].second = a | b;
+                przyciski.removeAt(j);
+                zlaczone = true;
+            }
+    }
+    for (const auto& p : std::as_const(przyciski)) l << p.second;
     return l;
 }
 
@@ -276,6 +300,34 @@ void szerokieRzedy(QLayout* l, int szerokosc, QList<std::pair<QBoxLayout*, QBoxL
 }
 
 // The row split into two where the halves' least widths come out the most even.
+// The row's item nearest its item `od` (that one included) going by `krok` that is shown or
+// a stretch (null when none is).
+QLayoutItem* sasiedniElement(QBoxLayout* rzad, int od, int krok) {
+    for (int i = od; i >= 0 && i < rzad->count(); i += krok)
+        if (QLayoutItem* e = rzad->itemAt(i); e->spacerItem() || !e->isEmpty()) return e;
+    return nullptr;
+}
+
+// Whether the row split before its item `k` would part two buttons of a list's records
+// standing next to each other (adding, correcting and removing one: ComDodaj…, ComPopraw…,
+// ComUsun…; nothing shown between them but the spacing, no stretch): the herd list's "Usuń",
+// "Popraw", "Dodaj" read as one row and are never torn apart.
+bool rozdzielaPrzyciski(QBoxLayout* rzad, int k) {
+    static const QRegularExpression rekordu(QStringLiteral("^Com(Dodaj|Popraw|Usun)"));
+    const auto przycisk = [](QLayoutItem* e) {
+        auto* b = e ? qobject_cast<QPushButton*>(e->widget()) : nullptr;
+        return b && rekordu.match(b->objectName()).hasMatch();
+    };
+    return przycisk(sasiedniElement(rzad, k - 1, -1)) && przycisk(sasiedniElement(rzad, k, 1));
+}
+
+// Whether the row holds a stretch among its items from `od` to before `do_`.
+bool zRozciagnieciem(QBoxLayout* rzad, int od, int do_) {
+    for (int i = od; i < do_ && i < rzad->count(); ++i)
+        if (rzad->itemAt(i)->spacerItem()) return true;
+    return false;
+}
+
 bool podzielRzad(QBoxLayout* rodzic, QBoxLayout* rzad) {
     QList<int> szerokosci;
     int suma = 0, widocznych = 0;
@@ -294,13 +346,16 @@ bool podzielRzad(QBoxLayout* rodzic, QBoxLayout* rzad) {
         bool przed = false, po = false;
         for (int i = 0; i < rzad->count(); ++i)
             if (!rzad->itemAt(i)->isEmpty() && !rzad->itemAt(i)->spacerItem()) (i < k ? przed : po) = true;
-        if (przed && po && std::abs(suma - 2 * lewa) < roznica) {
+        if (przed && po && !rozdzielaPrzyciski(rzad, k) && std::abs(suma - 2 * lewa) < roznica) {
             roznica = std::abs(suma - 2 * lewa);
             najlepszy = k;
         }
     }
     if (najlepszy < 0) return false;
     const bool doPrawej = rzad->count() > 0 && rzad->itemAt(0)->spacerItem();
+    // (a part after the row's stretch keeps to the right, one before it to the left)
+    const bool poRozciagnieciu = zRozciagnieciem(rzad, 0, najlepszy);
+    const bool przedRozciagnieciem = zRozciagnieciem(rzad, najlepszy, rzad->count());
     auto* nowy = new QHBoxLayout;
     nowy->setObjectName(rzad->objectName() + QStringLiteral("Dalej"));
     nowy->setSpacing(rzad->spacing());
@@ -317,6 +372,8 @@ bool podzielRzad(QBoxLayout* rodzic, QBoxLayout* rzad) {
             PrzyjetyElement(nowy, e);
         }
     }
+    if (przedRozciagnieciem && !zRozciagnieciem(rzad, 0, rzad->count())) rzad->addStretch(1);
+    if (poRozciagnieciu && !zRozciagnieciem(nowy, 0, nowy->count())) nowy->insertStretch(0, 1);
     rodzic->insertLayout(rodzic->indexOf(rzad) + 1, nowy);
     return true;
 }

@@ -34,8 +34,10 @@ bool ZawinWiersze(QWidget* ramka, int szerokosc);
 // `szerokosc` where the window's layout needs more: a switch's long caption broken into two
 // lines at the blank nearest its middle, then each row of buttons and switches still wider
 // split into two rows, one under the other, where the halves come out the most even (a row
-// pushed to the right by a stretch keeps to the right on both). The lists scroll rather than
-// widen the window. Whether anything changed.
+// pushed to the right by a stretch keeps to the right on both, a part after a stretch to the
+// right and one before it to the left), never between two buttons of a list's records
+// standing next to each other ("Usuń", "Popraw", "Dodaj" stay one row). The lists scroll
+// rather than widen the window. Whether anything changed.
 bool WezszeRzedy(QWidget* okno, int szerokosc);
 
 // Entry frames under the lists: while one of `ramki` is open it lies centred at the foot of

@@ -377,7 +377,14 @@ void FormPartia::uklad() {
     // never holds the window wider than its frames.
     QLabel* naglowek = ui->DBGridPartiaGCaption;
     naglowek->setWordWrap(true);
-    const int szer = std::max(100, W - w - 43 - 2 * g - ui->ComPopraw->width() - ui->ComUsun->width() - ui->ComDodajPr->width());
+    // (never narrower than its row of buttons under it, which stands within the list's edges,
+    // in the window's margin)
+    int przyciskiSiedzib = -g;
+    for (const QWidget* b : {static_cast<QWidget*>(ui->ComDodajG), static_cast<QWidget*>(ui->ComPoprawG),
+                             static_cast<QWidget*>(ui->ComUsunG), static_cast<QWidget*>(ui->ComCelabT)})
+        if (!b->isHidden()) przyciskiSiedzib += g + b->width();
+    const int szer = std::max({100, przyciskiSiedzib,
+                               W - w - 43 - 2 * g - ui->ComPopraw->width() - ui->ComUsun->width() - ui->ComDodajPr->width()});
     const int podpis = std::max(naglowek->fontMetrics().height() + 6, naglowek->heightForWidth(szer));
     const int zapas = ramki ? ramki->zapas() : 0;
     const int dol = H - zapas;  // the lists end above it

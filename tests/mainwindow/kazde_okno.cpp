@@ -52,6 +52,10 @@ void dlugieWartosci() {
                               {"MIEJSCOWOSCPOBR", QStringLiteral("Konstantynów Łódzki")}, {"NrPosesja", QStringLiteral("Piłsudskiego %1").arg(i)},
                               {"DataPobr", QDate(2024, 5, 1 + i)}, {"Lekarz", QStringLiteral("Przybyszewski-Kowal Bartłomiej")},
                               {"PartiaS", 1}, {"OgolemS", 4 + i}, {"PartiaGr", 1}, {"OgolemGr", 3}});
+    // (and one clinic whose town and street make it the longest line of the clinic lists)
+    g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", QStringLiteral("Gabinet Nowak")}, {"Miasto", QStringLiteral("Testowo")},
+                                                    {"Ulica", QStringLiteral("ul. Lesna 2")}, {"Imie", "Jan"}, {"Nazwisko", "Nowak"},
+                                                    {"LekarzNr", "7"}, {"KodPIW", "1426"}, {"Rodzaj", "Lekarz"}});
 }
 
 rozliczenia::Stawka stawka(const char* tekst) { return *rozliczenia::Stawka::z(QString::fromLatin1(tekst)); }

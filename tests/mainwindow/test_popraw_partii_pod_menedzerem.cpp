@@ -3,7 +3,8 @@
 // saved, then "Popraw" on it: the batch frame open for correction, the window dragged to its
 // least size and back, keeps its "Zapisz" and "Anuluj" whole inside the window, with every
 // other control, nothing scrolling sideways, at the window's least size and below it, dragged
-// larger, maximised and restored. With each frame open ("Dodaj", "Popraw", the herd seat's
+// larger, maximised and restored; so does the herd seat's frame ("Dodaj"), its captions at
+// their boxes and the herd list's buttons under it never half beside it. With each frame open ("Dodaj", "Popraw", the herd seat's
 // "Dodaj") the window, made normal, lets itself be dragged as narrow as its widest frame with
 // its margins (the herd-seat list's caption naming the batch breaks onto a second line rather
 // than holding it wider), and with the frame closed again as small as it opened: what a frame
@@ -96,6 +97,10 @@ int poprawaPartii(const QStringList&) {
         poRamce(QStringLiteral("FormPartia/Popraw cancelled@1024x768"));
         test::KlikNaSrodku(partie, "ComDodajG");
         przyRamce("FramePartiaG", QStringLiteral("FormPartia/DodajG@1024x768"));
+        // the herd-seat frame's captions at their boxes, the herd list's buttons under it
+        // whole or beside it whole, as it opens and at the window's least size
+        wady << test::WadyPodMenedzerem(partie, QStringLiteral("FormPartia/DodajG@1024x768"))
+             << test::WadyNajmniejszego(partie, QStringLiteral("FormPartia/DodajG@1024x768"));
         test::KlikNaSrodku(partie, "ComAnulujFrNaPIW");
         poRamce(QStringLiteral("FormPartia/DodajG cancelled@1024x768"));
         test::KlikNaSrodku(partie, "ComZamk");

@@ -779,9 +779,16 @@ QStringList NaglowkiNadKolumnami(QWidget* okno) {
 QRect RysowanaCzesc(const QWidget* w, const QWidget* s) {
     QRect r = w->rect();
     if (auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
-        const QRect tresc = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        QRect tresc = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+        // (the indent it is given on the side it is drawn from, as the label draws it)
+        const int wciecie = std::max(0, l->indent());
+        if (a & Qt::AlignLeft) tresc.setLeft(tresc.left() + wciecie);
+        if (a & Qt::AlignRight) tresc.setRight(tresc.right() - wciecie);
+        if (a & Qt::AlignTop) tresc.setTop(tresc.top() + wciecie);
+        if (a & Qt::AlignBottom) tresc.setBottom(tresc.bottom() - wciecie);
         const QSize tekst = l->fontMetrics().size(Qt::TextShowMnemonic, l->text()).boundedTo(tresc.size());
-        r = QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()), tekst, tresc);
+        r = QStyle::alignedRect(l->layoutDirection(), a, tekst, tresc);
     } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
         r.setWidth(std::min(r.width(), w->sizeHint().width()));
     }
@@ -1012,7 +1019,9 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary) {
         // a line box (or a value): the caption's text on its middle; a taller box: beside it
         const bool liniowe = r.height() < 2 * l->fontMetrics().height() + 4;
         const bool naWysokosci = p.zMiejsca || (liniowe ? std::abs(dy) <= 4 : tekst.center().y() >= r.top() && tekst.center().y() <= r.bottom());
-        if (tekst.right() >= r.left() || odstep > (p.luzno ? 120 : PodpisObok) || !naWysokosci)
+        // (a mark after a caption, "*", stands close to it by right; a box never)
+        const bool styka = odstep < PodpisBlisko && !qobject_cast<const QLabel*>(p.pole);
+        if (tekst.right() >= r.left() || odstep > (p.luzno ? 120 : PodpisObok) || styka || !naWysokosci)
             w << QStringLiteral("%1 at %2 stands %3 px left of its box %4 at %5, %6 px off its middle")
                      .arg(opis(l), OpisMiejsca(tekst))
                      .arg(odstep)
@@ -1378,6 +1387,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno) << PrzewijaneOKilkaPikseli(okno);
     w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno) << PodpisyDalekoOdPol(okno);
+    w << PrzyciskiRzeduRozdzielone(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
     w << FokusPozaWidokiem(okno);
@@ -3272,13 +3282,7 @@ namespace {
 // KNOWN FAILURES, being mended on their own. Each is a state's name as WadyStanu heads its
 // lines (without "@size": on every desktop), with the text of the fault it shows (only that
 // fault is let pass). Each entry goes once its part is mended.
-// The batch frames' clinic list ("Lecznica") narrower than a clinic named with its town and
-// street, which the walks' installation holds: the list measures itself while still empty.
-const QList<QPair<QString, QString>> Naprawiane{
-    {QStringLiteral("FormPartiaAuj/ComDodajPr"), QStringLiteral("ComboLecznica")},
-    {QStringLiteral("FormPartiaBTV/ComDodajPr"), QStringLiteral("ComboLecznica")},
-    {QStringLiteral("FormPartiaCSF/ComDodajPr"), QStringLiteral("ComboLecznica")},
-    {QStringLiteral("FormPartiaGr/ComDodajPr"), QStringLiteral("ComboLecznica")}};
+const QList<QPair<QString, QString>> Naprawiane{};
 
 // A state's name as a fault's line heads it, without its desktop ("@1024x768") nor what was
 // done to the window (" dragged to …", " maximised").

@@ -134,7 +134,8 @@ QRect RysowanaCzesc(const QWidget* w, const QWidget* s);
 using ParyPodpisow = QList<std::pair<QString, QString>>;
 // Each visible caption of the window standing apart from the box it names, as the clerk reads
 // them: a caption beside its box (left of it, on its line) whose text ends more than a small
-// gap (PodpisObok) from the box, or whose text is not centred on a line box's height (a
+// gap (PodpisObok) from the box or touches it (PodpisBlisko: its text a pixel from a box, not
+// a value or mark, or closer, the two read as one), or whose text is not centred on a line box's height (a
 // taller box: beside its height); a heading over its column's box whose text ends more than
 // a few pixels (PodpisNad) above the box. Where a layout holds the caption its box is the
 // layout's next item (a grid's cell right of it, else the box of its own column right below
@@ -154,6 +155,7 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary = {});
 // The gap a caption's text may leave to its box beside it, and a heading's to its box below
 // (a box centred on a caption of two lines beside it stands that much lower).
 constexpr int PodpisObok = 40;
+constexpr int PodpisBlisko = 2;
 constexpr int PodpisNad = 14;
 
 // An entry frame that scrolls while a list above it keeps more than a few rows in view: the
@@ -243,8 +245,8 @@ QList<QWidget*> RamkiNadTrescia(QWidget* okno);
 // (PrzewijaneOKilkaPikseli), a list cutting its longest entry (ListyBezNajdluzszegoWpisu), a
 // separator line across a control (LinieNaKontrolkach), a control partly under an open
 // frame (CzesciowoPodRamka), a caption apart from its box or a heading from its column
-// (PodpisyDalekoOdPol), a box the window gives the focus to left out of view
-// (FokusPozaWidokiem); each line headed by `stan`. The picture is saved as `stan`.
+// (PodpisyDalekoOdPol), a row of buttons torn apart (PrzyciskiRzeduRozdzielone), a box the
+// window gives the focus to left out of view (FokusPozaWidokiem); each line headed by `stan`. The picture is saved as `stan`.
 QStringList WadyStanu(QWidget* okno, const QString& stan);
 
 // The states a clerk reaches from the window by its own buttons (listed as they are reached

@@ -158,8 +158,9 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     // every value shown from its first character while the clerk is elsewhere, in the box she
     // is in while she has typed nothing there, and after she leaves its box
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartoscWPoluNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
-    // every caption beside its box and every heading over its column at that size
-    w << PodpisyDalekoOdPol(okno);
+    // every caption beside its box and every heading over its column at that size, and each
+    // row of buttons in one line, not parted by a frame
+    w << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }

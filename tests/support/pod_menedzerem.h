@@ -49,7 +49,8 @@ bool MenedzerGotowy();
 // lower than its lines (ZawijaneNizszeNizTekst), a separator line across a control
 // (LinieNaKontrolkach), a control partly under an open frame (CzesciowoPodRamka), a list a
 // frame lies over without covering it whole with its background (ListyPodRamka), a list
-// cutting its longest entry (ListyBezNajdluzszegoWpisu); each line headed by `stan`.
+// cutting its longest entry (ListyBezNajdluzszegoWpisu), a row of buttons torn apart
+// (PrzyciskiRzeduRozdzielone); each line headed by `stan`.
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 
 // A message box the window shows (the program's own information box, asked while the

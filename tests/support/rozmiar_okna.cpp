@@ -167,7 +167,7 @@ QStringList WadyRozmiaru(QWidget* okno) {
     QApplication::processEvents();
     QStringList w = NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno);
     w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno)
-      << PodpisyDalekoOdPol(okno);
+      << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno);
     return w;
 }
 
@@ -484,6 +484,78 @@ QStringList PrzyciskiNierowne(QWidget* okno) {
             if (rzad && std::abs(ra.height() - rb.height()) > 2)
                 w << QStringLiteral("%1 %2 px high beside %3 %4 px high").arg(OpisKontrolki(a)).arg(ra.height()).arg(OpisKontrolki(b)).arg(rb.height());
         });
+    return w;
+}
+
+namespace {
+
+// A row's items in order, those of the rows split off it (named after it …Dalej) after its own.
+QList<QLayoutItem*> elementyRzedu(QWidget* okno, QBoxLayout* rzad) {
+    QList<QLayoutItem*> e;
+    for (QBoxLayout* r = rzad; r;) {
+        for (int i = 0; i < r->count(); ++i) e << r->itemAt(i);
+        r = r->objectName().isEmpty() ? nullptr : okno->findChild<QBoxLayout*>(r->objectName() + QStringLiteral("Dalej"));
+    }
+    return e;
+}
+
+}  // namespace
+
+QStringList PrzyciskiRzeduRozdzielone(QWidget* okno) {
+    QStringList w;
+    for (QBoxLayout* rzad : okno->findChildren<QBoxLayout*>()) {
+        if (rzad->direction() != QBoxLayout::LeftToRight || rzad->objectName().endsWith(QLatin1String("Dalej")) ||
+            !rzad->parentWidget() || rzad->parentWidget()->window() != okno)
+            continue;
+        static const QRegularExpression rekordu(QStringLiteral("^Com(Dodaj|Popraw|Usun)"));
+        const QPushButton* poprzedni = nullptr;
+        for (QLayoutItem* e : elementyRzedu(okno, rzad)) {
+            if (!e->spacerItem() && e->isEmpty()) continue;  // hidden
+            auto* b = qobject_cast<QPushButton*>(e->widget());
+            if (b && !rekordu.match(b->objectName()).hasMatch()) b = nullptr;
+            if (b && poprzedni && b->isVisibleTo(okno) && poprzedni->isVisibleTo(okno)) {
+                const int ya = poprzedni->mapTo(okno, QPoint(0, 0)).y(), yb = b->mapTo(okno, QPoint(0, 0)).y();
+                if (std::abs(ya - yb) > 2)
+                    w << QStringLiteral("%1 and %2, next to each other in one row, stand in two lines (at y %3 and %4)")
+                             .arg(OpisKontrolki(poprzedni), OpisKontrolki(b))
+                             .arg(ya)
+                             .arg(yb);
+            }
+            poprzedni = b;
+        }
+    }
+    // (an entry or search frame: a print choice of buttons alone stands beside its button over
+    // whatever lies there)
+    QList<QWidget*> ramki = RamkiNadTrescia(okno);
+    ramki.removeIf([](const QWidget* r) {
+        for (const QWidget* k : r->findChildren<QWidget*>())
+            if (k->isVisibleTo(r) && !qobject_cast<const QPushButton*>(k) &&
+                (qobject_cast<const QAbstractButton*>(k) || qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) ||
+                 qobject_cast<const QPlainTextEdit*>(k)))
+                return false;
+        return true;
+    });
+    if (ramki.isEmpty()) return w;
+    const auto wOknie = [okno](const QWidget* k) { return QRect(k->mapTo(okno, QPoint(0, 0)), k->size()); };
+    QList<QPushButton*> przyciski;
+    for (QPushButton* b : okno->findChildren<QPushButton*>())
+        if (b->window() == okno && b->isVisibleTo(okno) &&
+            std::none_of(ramki.begin(), ramki.end(), [b](const QWidget* r) { return r->isAncestorOf(b); }))
+            przyciski << b;
+    for (const QPushButton* a : przyciski)
+        for (const QPushButton* b : przyciski) {
+            const QRect ra = wOknie(a), rb = wOknie(b);
+            // b right of a on its line, a spacing apart
+            if (a->parentWidget() != b->parentWidget() || std::abs(ra.top() - rb.top()) > 1 ||
+                std::abs(ra.height() - rb.height()) > 2 || rb.left() <= ra.right() || rb.left() - ra.right() > 12)
+                continue;
+            for (const QWidget* r : ramki) {
+                const QRect rr = wOknie(r);
+                if (rr.contains(ra) != rr.contains(rb))
+                    w << QStringLiteral("%1 and %2 side by side in one row, one under the frame %3 and the other beside it")
+                             .arg(OpisKontrolki(a), OpisKontrolki(b), r->objectName());
+            }
+        }
     return w;
 }
 

@@ -31,7 +31,8 @@ QStringList PrzyKrawedzi(QWidget* okno);
 // the window or its scrolled page, the window's content scrolling sideways (PozaEkranem), two
 // controls one over the other (Nachodzace), two buttons touching (PrzyciskiStykajace), a
 // control touching the window's border (PrzyKrawedzi), a caption apart from its box or a
-// heading from its column (PodpisyDalekoOdPol). One line each.
+// heading from its column (PodpisyDalekoOdPol), a row of buttons torn apart
+// (PrzyciskiRzeduRozdzielone). One line each.
 QStringList WadyRozmiaru(QWidget* okno);
 
 // Each empty band across the window (on its own page, not a page it scrolls) higher than
@@ -74,6 +75,16 @@ QStringList PrzyciskiNierowne(QWidget* okno);
 // Each pair of visible push buttons of one panel side by side or one under the other whose
 // edges stand a pixel apart or less (they touch, no spacing between); one line each.
 QStringList PrzyciskiStykajace(QWidget* okno);
+
+// Each pair of visible push buttons of one row standing next to each other that the clerk
+// sees torn apart: two buttons of a list's records (adding, correcting, removing one:
+// Com(Dodaj|Popraw|Usun)…) next to each other in a row a layout holds (nothing shown between
+// them but the spacing, no stretch; with the rows the window split off it as it narrowed,
+// named after it …Dalej), standing in two lines; two buttons of a line of buttons side by
+// side (a spacing apart, one height), one under an open entry or search frame over the
+// window's content (RamkiNadTrescia; not a print choice of buttons alone) and the other beside
+// it. One line each.
+QStringList PrzyciskiRzeduRozdzielone(QWidget* okno);
 
 // Each pair of visible captions with words of one panel on one line whose texts stand less
 // than a few pixels apart (they read as one); one line each.

@@ -779,6 +779,16 @@ void NajdluzszyWpisListy(QComboBox* lista) {
 
 void ListaWlasnejSzerokosci(QComboBox* lista) { lista->setProperty(WlasnaSzerokosc, true); }
 
+void ListaNaNoweWpisy(QComboBox* lista) {
+    if (lista->property(WlasnaSzerokosc).toBool() || lista->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow)
+        return;
+    // (the least width is worked out once and kept until the list's style changes; a change
+    // of policy works out again only the width asked for)
+    lista->minimumSizeHint();
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+}
+
 bool ListaDat(const QComboBox* lista) {
     const QString n = lista->objectName();
     return n.startsWith(QLatin1String("ComboData")) || (n.startsWith(QLatin1String("Combo")) && n.endsWith(QLatin1String("Data")));

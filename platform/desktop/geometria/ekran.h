@@ -75,6 +75,14 @@ void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta);
 void NajdluzszyWpisListy(QComboBox* lista);
 // The list keeps the width its window gives it (NajdluzszyWpisListy leaves it alone).
 void ListaWlasnejSzerokosci(QComboBox* lista);
+// The list measured again for the entries its window has just filled it with: a list works
+// out the width it asks for once, as it is first shown, and one shown while still empty (a
+// frame filled after it opens) would ask for a few characters for good. It asks for its
+// longest entry now, which its layout gives it where the window has the room (laid out
+// again after the filling); the least width it takes stays the one it worked out before, so
+// that no window is made wider for it (short of room it shows the entry from its start, the
+// whole as its tooltip). A list keeping its own width or asking for a fixed one is left alone.
+void ListaNaNoweWpisy(QComboBox* lista);
 
 // Whether the list holds dates: named ComboData… or Combo…Data.
 bool ListaDat(const QComboBox* lista);

@@ -258,8 +258,14 @@ void NapisyPrzyPolach(QWidget* w) {
             if (g.left() <= r.right() || r.center().y() < g.top() || r.center().y() > g.bottom()) continue;
             if (!obok || g.left() < obok->x()) obok = c;
         }
-        if (!obok || !nazwanyPodpisem(obok) || obok->x() - r.right() - 1 > Odstep) continue;
+        const int przerwa = obok ? obok->x() - r.right() - 1 : 0;
+        if (!obok || !nazwanyPodpisem(obok) || przerwa > Odstep) continue;
         l->setAlignment((a & Qt::AlignVertical_Mask) | Qt::AlignRight);
+        // (its text as far from the box as a layout's spacing sets a caption from its box:
+        // an edge touching the box would leave no gap at all)
+        const int odstep = std::max(6, l->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+        // (an indent moves a caption drawn at its top or foot down or up as well)
+        if (przerwa < odstep && !(a & (Qt::AlignTop | Qt::AlignBottom))) l->setIndent(odstep - przerwa);
     }
 }
 

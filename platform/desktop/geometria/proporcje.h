@@ -41,8 +41,9 @@ void PolaPrzyNapisach(QWidget* w);
 // in a grid, the box in the next cell of its row that holds anything (the empty cells between
 // taken into its own); placed otherwise, the nearest control at its
 // right on its line, its own width reaching close to the box while its text ends far from
-// it. Its text drawn at its right edge instead, beside the box. A heading in capitals (not
-// ending with a colon) is left as it is.
+// it. Its text drawn at its right edge instead, beside the box, a layout's spacing short of
+// it however close the caption's edge comes to the box. A heading in capitals (not ending
+// with a colon) is left as it is.
 void NapisyPrzyPolach(QWidget* w);
 
 // Each caption, check box and option button of `w` and its children that its window places
