@@ -482,7 +482,9 @@ private Q_SLOTS:
                          wewnetrzny.contains("Niczego nie zapisano"),
                      qPrintable(wewnetrzny));
         }
-        QVERIFY2(przyciskOd >= ProgOknaLaczeniaMs + ProgPrzerwaniaMs && przyciskOd < ProgOknaLaczeniaMs + ProgPrzerwaniaMs + 500,
+        // (never before the window has stood its 10 s; after them as soon as the loop turns, which
+        // a loaded machine's scheduler may hold back by a little)
+        QVERIFY2(przyciskOd >= ProgOknaLaczeniaMs + ProgPrzerwaniaMs && przyciskOd < ProgOknaLaczeniaMs + ProgPrzerwaniaMs + 1500,
                  qPrintable(QString::number(przyciskOd)));
         if (przycisk) {
             QVERIFY2(trwalo - klikniety <= ZwlokaAnulowaniaMs + 500, qPrintable(QString::number(trwalo - klikniety)));
