@@ -4,6 +4,4 @@ set(tavrel_unity_alone
   # The tests' main, in an object of its own in the support library: a program with a main
   # of its own (the fuzz driver) then takes the support's other code without it.
   tests/support/testmain.cpp
-  # The desktop's stand-in (Pulpit) it uses by name is another class in the clerk's file.
-  tests/support/tabulatorem.cpp
 )

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""No file-local name is defined in two files of one library.
+"""No file-local name is defined in two files of one target compiled in batches.
 
-The build compiles a library's sources in batches (CMakeLists.txt, tavrel_unity): the files
+The build compiles a target's sources in batches (CMakeLists.txt, tavrel_unity): the files
 of a batch are one translation unit, so two files' names of an unnamed namespace or declared
 `static` meet whenever the batches put the two files together, and are kept apart only while
 they do not. Which files share a batch changes as files are added, split or moved, so a clash
-shows in a branch that never touched either file. This check reads every library's sources
-(a library is a folder the top CMakeLists.txt hands to `tavrel_library`) and fails naming
-each name that two of its files define at file scope as their own:
+shows in a branch that never touched either file. This check reads the tree's CMake files for
+every target that tavrel_unity batches (the libraries, the tests' support library, each
+area's test program, the fuzz driver's reader table; not the program's or a timing program's
+single source) and fails naming each name that two of its sources define at file scope as
+their own:
 
 - anything declared in an unnamed namespace (functions, variables and constants, classes,
   structs, unions and enums with the enumerators of an unscoped one, aliases and typedefs,
@@ -18,10 +20,11 @@ each name that two of its files define at file scope as their own:
 - a class defined in a source, in any namespace (two of one name are one class to the
   linker, which keeps one of their inline members for both).
 
-It fails too on such a name that a header of its library, or of a library below it,
-declares in the same namespace (a `using` declaration bringing it in among them, a
-constant declared `extern` and defined by the source aside): any file before it in its
-batch may include that header.
+It fails too on such a name that a header the target's sources may include declares in the
+same namespace (a `using` declaration bringing it in among them, a constant declared `extern`
+and defined by the source aside): a header of the target's folders or include folders, or of
+a target it links (so of its library and the libraries below it); any file before it in its
+batch may include that header. A file compiled alone (cmake/unity_alone.cmake) meets none.
 
 A name belongs to the named namespaces around it: `tavrel::msg::current` and
 `tavrel::desktop::current` never meet, nor do `tavrel::Straznik` and a global `Straznik`.
@@ -37,9 +40,12 @@ of the lowest folder its users reach; a different thing under one name takes a n
 own in its file.
 
 Usage: nazwy_lokalne.py [SOURCE_FOLDER]. Exit status 1 when a name is defined in two files
-of one library, or in a source and a header it may meet. nazwy_lokalne.py --sprawdz-czytnik
-reads a made-up library instead and fails where it reads it otherwise than it should.
+of one target, or in a source and a header it may meet. nazwy_lokalne.py --sprawdz-czytnik
+reads a made-up tree instead (a library and two test programs) and fails where it reads it
+otherwise than it should.
 """
+import fnmatch
+import glob
 import os
 import re
 import sys
@@ -457,60 +463,346 @@ class Czytnik:
         return koniec
 
 
-def biblioteki(zrodla):
-    """Each library's folder, as the top CMakeLists.txt hands them to tavrel_library."""
-    with open(os.path.join(zrodla, "CMakeLists.txt"), encoding="utf-8") as f:
-        tekst = re.sub(r"#[^\n]*", "", f.read())
+POLECENIE_CMAKE = re.compile(r"([A-Za-z_][A-Za-z0-9_]*)[ \t]*\(")
+
+
+def polecenia_cmake(tekst):
+    """A CMake file's commands in order: (name in lower case, [arguments]), each argument
+    (text, quoted), comments left out."""
     wynik = []
-    for nazwa, folder in re.findall(r"^\s*tavrel_library\(\s*(\S+)\s+(\S+?)\s*\)", tekst, re.M):
-        if nazwa != "name":
-            wynik.append((nazwa, folder))
+    i = 0
+    n = len(tekst)
+    while i < n:
+        c = tekst[i]
+        if c == "#":
+            m = re.match(r"#\[(=*)\[", tekst[i:i + 10])
+            if m:
+                koniec = tekst.find("]" + m.group(1) + "]", i)
+                i = n if koniec < 0 else koniec + len(m.group(1)) + 2
+            else:
+                koniec = tekst.find("\n", i)
+                i = n if koniec < 0 else koniec
+            continue
+        m = POLECENIE_CMAKE.match(tekst, i)
+        if not m:
+            i += 1
+            continue
+        i = m.end()
+        argumenty = []
+        slowo = None
+        glebokosc = 0
+        while i < n:
+            c = tekst[i]
+            if c == '"':
+                j = i + 1
+                while j < n and tekst[j] != '"':
+                    j += 2 if tekst[j] == "\\" else 1
+                argumenty.append((tekst[i + 1:j], True))
+                i = j + 1
+                continue
+            if c == "[" and re.match(r"\[=*\[", tekst[i:i + 10]) and slowo is None:
+                m2 = re.match(r"\[(=*)\[", tekst[i:])
+                koniec = tekst.find("]" + m2.group(1) + "]", i)
+                argumenty.append((tekst[i + len(m2.group(0)):koniec], True))
+                i = koniec + len(m2.group(1)) + 2
+                continue
+            if c == "#":
+                koniec = tekst.find("\n", i)
+                i = n if koniec < 0 else koniec
+                continue
+            if c == "(":
+                glebokosc += 1
+            elif c == ")":
+                if glebokosc == 0:
+                    if slowo is not None:
+                        argumenty.append((slowo, False))
+                    i += 1
+                    break
+                glebokosc -= 1
+            if c in " \t\r\n" and glebokosc == 0:
+                if slowo is not None:
+                    argumenty.append((slowo, False))
+                    slowo = None
+            else:
+                slowo = (slowo or "") + c
+            i += 1
+        wynik.append((m.group(1).lower(), argumenty))
     return wynik
+
+
+# Keywords of add_library and add_executable that name no source.
+RODZAJE_CELU = {"STATIC", "SHARED", "MODULE", "OBJECT", "INTERFACE", "EXCLUDE_FROM_ALL", "WIN32", "MACOSX_BUNDLE"}
+ZASIEGI = {"PUBLIC", "PRIVATE", "INTERFACE", "SYSTEM", "BEFORE", "AFTER", "LINK_PUBLIC", "LINK_PRIVATE"}
+
+
+class Cmake:
+    """The build's targets as the tree's CMake files make them, read far enough to know each
+    target's sources, the targets it links, its include folders and whether tavrel_unity
+    compiles it in batches. Of an `if` the branch a comparison of two texts chooses is read,
+    every branch of any other condition (a target made in one branch only is checked all the
+    same); loops run over their items and the project's own functions with their arguments;
+    tavrel_unity's own body is not run, a call of it marks its target."""
+
+    def __init__(self, zrodla):
+        self.zrodla = zrodla
+        self.funkcje = {}
+        self.cele = {}
+        # The build folder's files (the generated batches) are none of the tree's.
+        budowa = os.path.join(os.path.dirname(zrodla), "(build)")
+        zmienne = {"PROJECT_SOURCE_DIR": zrodla, "CMAKE_SOURCE_DIR": zrodla, "CMAKE_CURRENT_SOURCE_DIR": zrodla,
+                   "PROJECT_BINARY_DIR": budowa, "CMAKE_BINARY_DIR": budowa, "CMAKE_CURRENT_BINARY_DIR": budowa}
+        self.plik(os.path.join(zrodla, "CMakeLists.txt"), zmienne)
+        self.osobno = {os.path.normpath(p) for p in zmienne.get("tavrel_unity_alone", "").split(";") if p}
+
+    def plik(self, sciezka, zmienne):
+        if os.path.isfile(sciezka):
+            with open(sciezka, encoding="utf-8") as f:
+                self.wykonaj(polecenia_cmake(f.read()), zmienne)
+
+    def rozwin(self, tekst, zmienne):
+        poprzedni = None
+        while poprzedni != tekst:
+            poprzedni = tekst
+            tekst = re.sub(r"\$(?:ENV)?\{([^${}]*)\}", lambda m: zmienne.get(m.group(1), "") if not m.group(0).startswith("$ENV") else "", tekst)
+        return tekst
+
+    def argumenty(self, argumenty, zmienne):
+        wynik = []
+        for tekst, w_cudzyslowie in argumenty:
+            tekst = self.rozwin(tekst, zmienne)
+            wynik += [tekst] if w_cudzyslowie else [t for t in tekst.split(";") if t]
+        return wynik
+
+    def cel(self, nazwa):
+        return self.cele.setdefault(nazwa, {"zrodla": [], "linki": [], "katalogi": [], "wsadowy": False})
+
+    def sciezka(self, p, zmienne):
+        return os.path.normpath(p if os.path.isabs(p) else os.path.join(zmienne["CMAKE_CURRENT_SOURCE_DIR"], p))
+
+    def wykonaj(self, polecenia, zmienne):
+        i = 0
+        while i < len(polecenia):
+            nazwa, surowe = polecenia[i]
+            i += 1
+            if nazwa == "if":
+                # Its branches: [(condition, commands)], `else` with no condition.
+                galezie = [(surowe, [])]
+                glebokosc = 1
+                while i < len(polecenia):
+                    p, a = polecenia[i]
+                    i += 1
+                    glebokosc += p == "if"
+                    glebokosc -= p == "endif"
+                    if glebokosc == 0:
+                        break
+                    if glebokosc == 1 and p in ("elseif", "else"):
+                        galezie.append((a if p == "elseif" else None, []))
+                    else:
+                        galezie[-1][1].append((p, a))
+                for warunek, cialo in galezie:
+                    prawda = True if warunek is None else self.warunek(warunek, zmienne)
+                    if prawda is not False:
+                        self.wykonaj(cialo, zmienne)
+                    if prawda is True:
+                        break
+                continue
+            if nazwa in ("function", "macro", "foreach", "while"):
+                # The block up to its end, nested blocks of its kind inside.
+                koniec, glebokosc = i, 1
+                while koniec < len(polecenia):
+                    if polecenia[koniec][0] == nazwa:
+                        glebokosc += 1
+                    elif polecenia[koniec][0] == "end" + nazwa:
+                        glebokosc -= 1
+                        if glebokosc == 0:
+                            break
+                    koniec += 1
+                cialo = polecenia[i:koniec]
+                i = koniec + 1
+                if nazwa in ("function", "macro"):
+                    a = [t for t, _ in surowe]
+                    if a:
+                        self.funkcje[a[0].lower()] = (a[1:], cialo)
+                elif nazwa == "foreach":
+                    a = self.argumenty(surowe, zmienne)
+                    if not a or a[1:2] == ["RANGE"]:
+                        continue
+                    elementy = a[1:]
+                    if elementy[:2] == ["IN", "LISTS"]:
+                        elementy = [e for lista in elementy[2:] for e in zmienne.get(lista, "").split(";") if e]
+                    elif elementy[:2] == ["IN", "ITEMS"]:
+                        elementy = elementy[2:]
+                    for e in elementy:
+                        zmienne[a[0]] = e
+                        self.wykonaj(cialo, zmienne)
+                continue
+            self.polecenie(nazwa, self.argumenty(surowe, zmienne), zmienne)
+
+    def warunek(self, surowe, zmienne):
+        """An `if`'s condition where it compares two texts (`x STREQUAL "y"`, with NOT): True or
+        False; None for any other, whose branch is read all the same."""
+        a = [self.rozwin(t, zmienne) if w_cudzyslowie or not re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*", t)
+             else zmienne.get(t, t) for t, w_cudzyslowie in surowe]
+        nie = a[:1] == ["NOT"]
+        a = a[1:] if nie else a
+        if len(a) == 3 and a[1] == "STREQUAL":
+            return (a[0] == a[2]) != nie
+        return None
+
+    def polecenie(self, nazwa, a, zmienne):
+        if nazwa == "set" and a:
+            wartosci = a[1:]
+            if "CACHE" in wartosci:
+                wartosci = wartosci[:wartosci.index("CACHE")]
+                if a[0] in zmienne:
+                    return
+            zmienne[a[0]] = ";".join(w for w in wartosci if w != "PARENT_SCOPE")
+        elif nazwa == "option" and len(a) > 2:
+            zmienne.setdefault(a[0], a[2])
+        elif nazwa == "file" and len(a) > 1 and a[0] in ("GLOB", "GLOB_RECURSE"):
+            pliki = set()
+            for wzor in a[2:]:
+                if wzor in ("CONFIGURE_DEPENDS",):
+                    continue
+                wzor = self.sciezka(wzor, zmienne)
+                if a[0] == "GLOB":
+                    pliki.update(glob.glob(wzor))
+                else:
+                    katalog, maska = os.path.split(wzor)
+                    for k, _, nazwy in os.walk(katalog):
+                        pliki.update(os.path.join(k, p) for p in fnmatch.filter(nazwy, maska))
+            zmienne[a[1]] = ";".join(sorted(pliki))
+        elif nazwa == "list" and len(a) > 1:
+            elementy = [e for e in zmienne.get(a[1], "").split(";") if e]
+            if a[0] == "APPEND":
+                elementy += a[2:]
+            elif a[0] == "FILTER" and len(a) > 4:
+                wzor = re.compile(a[4].replace("\\\\", "\\"))
+                elementy = [e for e in elementy if bool(wzor.search(e)) == (a[2] == "INCLUDE")]
+            else:
+                return
+            zmienne[a[1]] = ";".join(elementy)
+        elif nazwa == "include" and a:
+            self.plik(self.sciezka(a[0], zmienne), zmienne)
+        elif nazwa == "add_subdirectory" and a:
+            katalog = self.sciezka(a[0], zmienne)
+            wlasne = dict(zmienne, CMAKE_CURRENT_SOURCE_DIR=katalog)
+            self.plik(os.path.join(katalog, "CMakeLists.txt"), wlasne)
+        elif nazwa in ("add_library", "add_executable", "target_sources") and a:
+            if "IMPORTED" in a or "ALIAS" in a:
+                return
+            self.cel(a[0])["zrodla"] += [self.sciezka(p, zmienne) for p in a[1:]
+                                         if p not in RODZAJE_CELU and p not in ZASIEGI and not p.startswith("$<")]
+        elif nazwa == "target_link_libraries" and a:
+            self.cel(a[0])["linki"] += [p for p in a[1:] if p not in ZASIEGI]
+        elif nazwa == "target_include_directories" and a:
+            self.cel(a[0])["katalogi"] += [self.sciezka(p, zmienne) for p in a[1:] if p not in ZASIEGI and not p.startswith("$<")]
+        elif nazwa == "tavrel_unity" and a:
+            self.cel(a[0])["wsadowy"] = True
+        elif nazwa in self.funkcje:
+            parametry, cialo = self.funkcje[nazwa]
+            wlasne = dict(zmienne)
+            for k, p in enumerate(parametry):
+                wlasne[p] = a[k] if k < len(a) else ""
+            wlasne["ARGN"] = ";".join(a[len(parametry):])
+            wlasne["ARGV"] = ";".join(a)
+            self.wykonaj(cialo, wlasne)
+
+    def w_drzewie(self, p):
+        rel = os.path.relpath(p, self.zrodla)
+        return None if rel.startswith("..") or not os.path.isfile(p) else rel
+
+    def naglowki(self, nazwa, widziane=None):
+        """The headers a target's sources may include: its own, those of its sources' folders
+        and of its include folders, and those of the targets it links."""
+        widziane = set() if widziane is None else widziane
+        if nazwa in widziane or nazwa not in self.cele:
+            return set()
+        widziane.add(nazwa)
+        cel = self.cele[nazwa]
+        katalogi = {os.path.dirname(p) for p in cel["zrodla"]} | set(cel["katalogi"])
+        wynik = {p for p in cel["zrodla"] if p.endswith(".h")}
+        for k in katalogi:
+            wynik.update(glob.glob(os.path.join(glob.escape(k), "*.h")))
+        for link in cel["linki"]:
+            wynik |= self.naglowki(link, widziane)
+        return wynik
+
+    def wsadowe(self):
+        """[(target, its batched sources, the headers they may meet)], each a sorted list of
+        paths relative to the tree, for every target tavrel_unity compiles in batches."""
+        wynik = []
+        for nazwa, cel in self.cele.items():
+            if not cel["wsadowy"]:
+                continue
+            zrodla = sorted({r for r in map(self.w_drzewie, cel["zrodla"]) if r and r.endswith(".cpp") and r not in self.osobno})
+            naglowki = sorted({r for r in map(self.w_drzewie, self.naglowki(nazwa)) if r})
+            if zrodla:
+                wynik.append((nazwa, zrodla, naglowki))
+        return wynik
+
+
+# What each file defines, read once for every target that compiles or includes it.
+PRZECZYTANE = {}
 
 
 def nazwy_pliku(sciezka, naglowek=False):
-    with open(sciezka, encoding="utf-8", errors="replace") as f:
-        return Czytnik(slowa_kodu(f.read()), naglowek).czytaj()
+    klucz = (sciezka, naglowek)
+    if klucz not in PRZECZYTANE:
+        with open(sciezka, encoding="utf-8", errors="replace") as f:
+            PRZECZYTANE[klucz] = Czytnik(slowa_kodu(f.read()), naglowek).czytaj()
+    return PRZECZYTANE[klucz]
 
 
-def pliki_folderu(zrodla, folder, koncowka):
-    """The folder's files of that ending, with their subfolders', in name order, relative to
-    the source tree."""
-    wynik = []
-    for katalog, podkatalogi, pliki in os.walk(os.path.join(zrodla, folder)):
-        podkatalogi.sort()
-        wynik += [os.path.relpath(os.path.join(katalog, p), zrodla) for p in sorted(pliki) if p.endswith(koncowka)]
-    return wynik
+def _przeczytaj(zadanie):
+    sciezka, naglowek = zadanie
+    return zadanie, nazwy_pliku(sciezka, naglowek)
+
+
+def przeczytaj_wszystkie(zrodla, cele):
+    """Reads every file the targets name once, on a few processes (the tree's thousand files
+    take a single one several seconds)."""
+    zadania = sorted({(os.path.join(zrodla, p), False) for _, z, _ in cele for p in z}
+                     | {(os.path.join(zrodla, p), True) for _, _, h in cele for p in h})
+    procesy = min(4, len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1)
+    if procesy < 2 or len(zadania) < 100:
+        return
+    import multiprocessing
+    with multiprocessing.get_context("fork").Pool(procesy) as pula:
+        for zadanie, nazwy in pula.imap_unordered(_przeczytaj, zadania, chunksize=16):
+            PRZECZYTANE[zadanie] = nazwy
 
 
 def zderzenia(zrodla):
-    """{(library, name): [files]} for every file-local name two sources of one library
-    define, or that one defines and a header of its library or a lower one declares in the
-    same namespace (any file of the batch before it may include that header)."""
+    """{(target, name): [files]} for every file-local name two batched sources of one target
+    define, or that one defines and a header it may include declares in the same namespace
+    (any file of the batch before it may include that header)."""
     wynik = {}
-    w_naglowkach = {}
-    extern = set()
-    for biblioteka, folder in biblioteki(zrodla):
-        for naglowek in pliki_folderu(zrodla, folder, ".h"):
+    cele = Cmake(zrodla).wsadowe()
+    przeczytaj_wszystkie(zrodla, cele)
+    for cel, zrodla_celu, naglowki in cele:
+        w_naglowkach = {}
+        extern = set()
+        for naglowek in naglowki:
             for nazwa, zewnetrzna in nazwy_pliku(os.path.join(zrodla, naglowek), True).items():
                 w_naglowkach.setdefault(nazwa, []).append(naglowek)
                 if zewnetrzna:
                     extern.add(nazwa)
         gdzie = {}
         rodzaje = {}
-        for zrodlo in pliki_folderu(zrodla, folder, ".cpp"):
+        for zrodlo in zrodla_celu:
             for nazwa, rodzaj in nazwy_pliku(os.path.join(zrodla, zrodlo)).items():
                 gdzie.setdefault(nazwa, []).append(zrodlo)
                 rodzaje.setdefault(nazwa, set()).add(rodzaj)
                 # A constant a header declares `extern` is defined here, for every file; a
                 # using declaration names what a header declares.
                 if nazwa in w_naglowkach and (rodzaj is False or rodzaj is True and nazwa not in extern):
-                    wynik.setdefault((biblioteka, nazwa), [zrodlo]).extend(w_naglowkach[nazwa])
+                    wynik.setdefault((cel, nazwa), [zrodlo]).extend(w_naglowkach[nazwa])
         for nazwa, pliki in gdzie.items():
             # The same name brought in by a using declaration in several files is one name.
             jedno_using = len(rodzaje[nazwa]) == 1 and isinstance(next(iter(rodzaje[nazwa])), str)
             if len(pliki) > 1 and not jedno_using:
-                wynik[(biblioteka, nazwa)] = pliki + [p for p in wynik.get((biblioteka, nazwa), []) if p.endswith(".h")]
+                wynik[(cel, nazwa)] = pliki + [p for p in wynik.get((cel, nazwa), []) if p.endswith(".h")]
     return wynik
 
 
@@ -593,18 +885,62 @@ int zNaglowka();
 namespace wewn { using ::tavrel::Typ; }
 }
 """
+# The made-up tree's build: a library by the project's function, a test program per area in
+# batches linking it, a file of an area compiled alone, and a program not batched at all.
+CMAKE = r"""
+set(tavrel_unity_alone tests/obszar/osobno.cpp)
+function(tavrel_unity target)
+  set(nieczytane ${target})
+endfunction()
+function(tavrel_library name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)  # its headers too
+  add_library(${name} STATIC ${srcs})
+  tavrel_unity(${name})
+endfunction()
+tavrel_library(biblioteka lib)
+add_executable(program app/main.cpp app/druga.cpp)
+if(BUILD_TESTING)
+  add_subdirectory(tests)
+endif()
+"""
+CMAKE_TESTOW = r"""
+foreach(area obszar inny)
+  file(GLOB area_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
+  set(exe testy_${area})
+  add_executable(${exe} ${area_srcs})
+  if(area STREQUAL "inny")
+    target_link_libraries(${exe} PRIVATE biblioteka)
+  endif()
+  tavrel_unity(${exe})
+endforeach()
+"""
+PLIKI_TESTOW = {
+    "tests/obszar/test_a.cpp": "namespace { struct Liczniki { int n; }; int zNaglowka; }\n",
+    "tests/obszar/test_b.cpp": "namespace { struct Liczniki {}; }\nstatic int wpisz(int k) { return k; }\n",
+    "tests/obszar/osobno.cpp": "namespace { struct Liczniki {}; }\n",
+    "tests/obszar/pomoc.h": "#pragma once\nint wpisz(int);\n",
+    "tests/inny/test_c.cpp": "namespace { struct Liczniki {}; }\nnamespace tavrel { namespace { int zNaglowka; } }\n",
+    "app/main.cpp": "namespace { int Liczniki; }\n",
+    "app/druga.cpp": "namespace { int Liczniki; }\n",
+}
 ZDERZENIA = {
     ("biblioteka", "tavrel::Punkt"): ["lib/a.cpp", "lib/b.cpp"],
     ("biblioteka", "tavrel::Kolor"): ["lib/a.cpp", "lib/b.cpp"],
     ("biblioteka", "tavrel::zNaglowka"): ["lib/b.cpp", "lib/a.h"],
     # Defined by both: one of them without the header's `extern` is its file's own.
     ("biblioteka", "tavrel::Zewnetrzna"): ["lib/a.cpp", "lib/b.cpp"],
+    # A test program's two files; not the file compiled alone, nor the other area's.
+    ("testy_obszar", "Liczniki"): ["tests/obszar/test_a.cpp", "tests/obszar/test_b.cpp"],
+    # A header of the area's folder; of the library it links, in the library's namespace only.
+    ("testy_obszar", "wpisz"): ["tests/obszar/test_b.cpp", "tests/obszar/pomoc.h"],
+    ("testy_inny", "tavrel::zNaglowka"): ["tests/inny/test_c.cpp", "lib/a.h"],
 }
 
 
 def sprawdz_czytnik():
-    """Whether the reader finds what the made-up library defines and clashes: the messages of
-    what it does not."""
+    """Whether the reader finds what the made-up tree's files define and the clashes of its
+    batched targets: the messages of what it does not."""
     import tempfile
     bledy = []
     nazwy = Czytnik(slowa_kodu(PROBKA_A)).czytaj()
@@ -612,9 +948,9 @@ def sprawdz_czytnik():
         if nazwy.get(nazwa, "brak") != NAZWY_A.get(nazwa, "brak"):
             bledy.append("%s: przeczytana jako %r, oczekiwana %r" % (nazwa, nazwy.get(nazwa, "brak"), NAZWY_A.get(nazwa, "brak")))
     with tempfile.TemporaryDirectory() as katalog:
-        os.mkdir(os.path.join(katalog, "lib"))
-        for nazwa, tekst in [("CMakeLists.txt", "tavrel_library(biblioteka lib)\n"), ("lib/a.cpp", PROBKA_A),
-                             ("lib/b.cpp", PROBKA_B), ("lib/a.h", NAGLOWEK)]:
+        for nazwa, tekst in [("CMakeLists.txt", CMAKE), ("tests/CMakeLists.txt", CMAKE_TESTOW), ("lib/a.cpp", PROBKA_A),
+                             ("lib/b.cpp", PROBKA_B), ("lib/a.h", NAGLOWEK)] + sorted(PLIKI_TESTOW.items()):
+            os.makedirs(os.path.dirname(os.path.join(katalog, nazwa)), exist_ok=True)
             with open(os.path.join(katalog, nazwa), "w", encoding="utf-8") as f:
                 f.write(tekst)
         znalezione = zderzenia(katalog)
@@ -629,14 +965,14 @@ def main():
     if sys.argv[1:] == ["--sprawdz-czytnik"]:
         return sprawdz_czytnik()
     zrodla = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else ZRODLA
-    if not biblioteki(zrodla):
-        print("Brak bibliotek w %s/CMakeLists.txt" % zrodla)
+    if not Cmake(zrodla).wsadowe():
+        print("Brak celów kompilowanych w paczkach w %s/CMakeLists.txt" % zrodla)
         return 2
     znalezione = zderzenia(zrodla)
-    for (biblioteka, nazwa), pliki in sorted(znalezione.items(), key=lambda x: (x[1][0], x[0])):
-        print("%s: nazwa lokalna `%s` w plikach: %s" % (biblioteka, nazwa, ", ".join(pliki)))
+    for (cel, nazwa), pliki in sorted(znalezione.items(), key=lambda x: (x[1][0], x[0])):
+        print("%s: nazwa lokalna `%s` w plikach: %s" % (cel, nazwa, ", ".join(pliki)))
     if znalezione:
-        print("%d nazw lokalnych w dwóch plikach jednej biblioteki (spotkają się, gdy paczki kompilacji "
+        print("%d nazw lokalnych w dwóch plikach jednego celu (spotkają się, gdy paczki kompilacji "
               "złożą je razem): nadaj każdej nazwę swoją albo przenieś wspólną do jednego nagłówka" % len(znalezione))
         return 1
     return 0

@@ -39,7 +39,7 @@ TestSheet kolumnaA(const QStringList& a) {
     return s;
 }
 
-QString zapisz(const test::Fixture& fx, const QString& kind, const QList<TestSheet>& sheets) {
+QString zapiszArkusz(const test::Fixture& fx, const QString& kind, const QList<TestSheet>& sheets) {
     const QString path = fx.program() + (kind == u"xls" ? "/arkusz.xls" : "/arkusz.xlsx");
     if (kind == u"xls")
         test::writeXls(path, sheets);
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QFETCH(QStringList, a);
         QFETCH(int, count);
         test::Fixture fx;
-        const QString path = zapisz(fx, kind, {kolumnaA(a)});
+        const QString path = zapiszArkusz(fx, kind, {kolumnaA(a)});
         Ramka ramka;
         QCOMPARE(LiczWierszeXLS(path, &ramka), count);
         QCOMPARE(ramka.log, (QStringList{"pokaz: Wczytywanie danych. Proszę czekać ...", "ukryj"}));
@@ -122,7 +122,7 @@ private Q_SLOTS:
         TestSheet first{"Pierwszy", {{"NR"}, {12}, {0}, {QDate(2024, 3, 5)}, {false}, {-1.5}}};
         TestSheet second{"Drugi", {}};
         for (int i = 0; i < 50; ++i) second.rows.append(QVariantList{i});
-        QCOMPARE(LiczWierszeXLS(zapisz(fx, kind, {first, second})), 5);  // no frame: still counts
+        QCOMPARE(LiczWierszeXLS(zapiszArkusz(fx, kind, {first, second})), 5);  // no frame: still counts
         QVERIFY(fx.messages.entries.isEmpty());
     }
 
@@ -211,7 +211,7 @@ private Q_SLOTS:
             frameAtBox = ramka.widoczna;
             return std::nullopt;
         };
-        QCOMPARE(detail::LiczWierszeXLS(zapisz(fx, kind, {kolumnaA(a)}), &ramka, 10), 9);
+        QCOMPARE(detail::LiczWierszeXLS(zapiszArkusz(fx, kind, {kolumnaA(a)}), &ramka, 10), 9);
         QCOMPARE(ramka.log, (QStringList{"pokaz: Wczytywanie danych. Proszę czekać ...", "ukryj"}));
         QCOMPARE(fx.messages.entries.size(), reported ? 1 : 0);
         if (reported) {

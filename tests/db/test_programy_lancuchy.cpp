@@ -183,7 +183,7 @@ QStringList wKolejnosci(const sql::Database& b) {
 }
 
 // The constants database with the plants table as the trichinella window needs it.
-void stale(const QList<Column>& zaklad = {txt("IdRzezni", 14), txt("Nazwa", 50), txt("KodPIW", 4),
+void staleZZakladem(const QList<Column>& zaklad = {txt("IdRzezni", 14), txt("Nazwa", 50), txt("KodPIW", 4),
                                           txt("TypWNI", 30), txt("Miejscowosc", 30)}) {
     QDir().mkpath(places::local(R"(R:\Dane)"));
     auto b = sql::Database::create(places::local(R"(R:\Dane\Stale.mdb)"));
@@ -195,7 +195,7 @@ void stale(const QList<Column>& zaklad = {txt("IdRzezni", 14), txt("Nazwa", 50),
 struct Wiersz {
     Przypadek p = biezacy();
     test::Fixture fx;
-    Wiersz() { stale(); }
+    Wiersz() { staleZZakladem(); }
     // Another database made current before the chain runs.
     sql::Database poprzednia() {
         const sql::Database b = sql::Database::create(fx.local(R"(R:\inna.mdb)"));
@@ -352,7 +352,7 @@ private Q_SLOTS:
     // follows the prefix.
     void entriesOpenTheWorkingPeriodsFile() {
         test::Fixture fx;
-        stale();
+        staleZZakladem();
         const Okres o{QDate(2024, 3, 5), "0201", "MARZEC"};
         QVERIFY(OtworzBazeCSF14("-D", o));
         QCOMPARE(g().BazaProgramu.path(), fx.local(R"(R:\Dane\2024\CSF-D0201PIW2024.mdb)"));

@@ -28,7 +28,7 @@ QString ukladIWiersze(const sql::Database& b) {
     return s;
 }
 
-QStringList nazwy(const QList<Column>& k) {
+QStringList nazwyKolumn(const QList<Column>& k) {
     QStringList r;
     for (const Column& c : k) r << c.name;
     return r;
@@ -89,7 +89,7 @@ private Q_SLOTS:
     }
 
     void familyOrder() {
-        const auto btv = nazwy(KolumnyFakturaBTV());
+        const auto btv = nazwyKolumn(KolumnyFakturaBTV());
         QCOMPARE(btv[69], QStringLiteral("Gatunek"));
         QCOMPARE(btv[70], QStringLiteral("DataKosztu"));
         QCOMPARE(KolumnyFakturaAsf(), KolumnyFakturaAuj());
@@ -98,11 +98,11 @@ private Q_SLOTS:
         QCOMPARE(szczep[25], kol::Tekst("NazZuzLek1", 20));
         QCOMPARE(szczep[44], kol::Memo("Uwagi"));
         QCOMPARE(szczep.last(), kol::Tekst("WartPomoc", 9));
-        const auto r = nazwy(KolumnyFaktura());
+        const auto r = nazwyKolumn(KolumnyFaktura());
         QCOMPARE(r[80], QStringLiteral("NaUzdrowieniu"));
         QCOMPARE(r[81], QStringLiteral("DataKosztu"));
         QCOMPARE(r.last(), QStringLiteral("UslugiPlus20L2L3"));
-        QCOMPARE(nazwy(KolumnyFakturaWsc()).mid(13, 3), (QStringList{"Stawka1", "Ilosc1", "Kwota1"}));
+        QCOMPARE(nazwyKolumn(KolumnyFakturaWsc()).mid(13, 3), (QStringList{"Stawka1", "Ilosc1", "Kwota1"}));
     }
 
     void billValuesAsTheEditorStoresThem() {

@@ -22,7 +22,7 @@ namespace {
 
 using test::zrzut;
 
-const QString Sciezka = QStringLiteral(R"(R:\Dane\2024\Ser0805PIW202403.mdb)");
+const QString SciezkaSer = QStringLiteral(R"(R:\Dane\2024\Ser0805PIW202403.mdb)");
 
 Okres marzec(const QString& kod = QStringLiteral("0805")) {
     return {QDate(2024, 3, 15), kod, QStringLiteral("MARZEC")};
@@ -30,8 +30,8 @@ Okres marzec(const QString& kod = QStringLiteral("0805")) {
 
 // A month of an older version: the present tables without the given columns, the given
 // columns of other sizes.
-void staraBaza(const QMap<QString, QStringList>& bez, const QMap<QString, Column>& inne = {}) {
-    test::StaraBaza(Sciezka,
+void staraBazaSer(const QMap<QString, QStringList>& bez, const QMap<QString, Column>& inne = {}) {
+    test::StaraBaza(SciezkaSer,
                     {{"Badanie", KolumnyBadanieSer()}, {"PartiaG", KolumnyPartiaGSer()}, {"Partia", KolumnyPartiaSer("0805")},
                      {"EBB", KolumnyEBB()}, {"Br", KolumnyBr("Br")}, {"BrOK", KolumnyBr("BrOK")},
                      {"IBRIPV", KolumnyIBRIPViNZKiPar()}, {"NZK", KolumnyIBRIPViNZKiPar()}, {"Par", KolumnyIBRIPViNZKiPar()},
@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
         QCOMPARE(fx.messages.entries[0].box.buttons, msg::Buttons::Ok);
         QVERIFY(g().BazaProgramu.isOpen());
-        QCOMPARE(g().BazaProgramu.path(), fx.local(Sciezka));
+        QCOMPARE(g().BazaProgramu.path(), fx.local(SciezkaSer));
     }
 
     void newFileHasTheTwelveTables_data() {
@@ -155,8 +155,8 @@ private Q_SLOTS:
                               "ix_badanie_kodkreskowy", "ix_partiag_partia", "ix_partia_partia", "ix_ebb_partia_nrprobki"})
             QVERIFY2(nowe.contains(n), n);
         g().BazaProgramu.close();
-        QVERIFY(QFile::remove(places::local(Sciezka)));
-        staraBaza({});
+        QVERIFY(QFile::remove(places::local(SciezkaSer)));
+        staraBazaSer({});
         QVERIFY(ComTworzBazy(marzec()));
         QCOMPARE(indeksy(), nowe);
     }
@@ -180,8 +180,8 @@ private Q_SLOTS:
         const QStringList nowe = indeksy();
         QVERIFY(nowe.contains("ix_badanie_kodkreskowy"));
         g().BazaProgramu.close();
-        sql::Database::remove(places::local(Sciezka));
-        staraBaza({{"Badanie", {"KodKreskowy"}}});
+        sql::Database::remove(places::local(SciezkaSer));
+        staraBazaSer({{"Badanie", {"KodKreskowy"}}});
         QVERIFY(ComTworzBazy(marzec()));
         QVERIFY(g().BazaProgramu.column("Badanie", "KodKreskowy"));
         QCOMPARE(indeksy(), nowe);
@@ -189,11 +189,11 @@ private Q_SLOTS:
 
     void olderFileIsUpgradedAndKeepsItsValues() {
         test::Fixture fx;
-        staraBaza({{"Partia", {"CelBadania", "Plik1", "Plik2", "DataWyniki", "Wyniki", "Czystopis"}},
+        staraBazaSer({{"Partia", {"CelBadania", "Plik1", "Plik2", "DataWyniki", "Wyniki", "Czystopis"}},
                    {"PartiaG", {"Status", "NrPosesja1"}},
                    {"Q", {"Wynik"}}});
         {
-            auto b = OtworzBaze(Sciezka);
+            auto b = OtworzBaze(SciezkaSer);
             b.exec("INSERT INTO Partia (Partia, Oznaczenie) VALUES (7, 'Łódź')");
             b.exec("INSERT INTO Q (Partia, NrProbki, OWDmiano) VALUES (1, 2, '1:40')");
         }
@@ -216,10 +216,10 @@ private Q_SLOTS:
 
     void ownersOfAnOldMonthMoveToTheHerdSeats() {
         test::Fixture fx;
-        staraBaza({{"PartiaG", {"Wlasciciel"}}},
+        staraBazaSer({{"PartiaG", {"Wlasciciel"}}},
                   {{"PartiaG.NrGospod", kol::Tekst("NrGospod", 10)}, {"Badanie.Wiek", kol::Tekst("Wiek", 5)}});
         {
-            auto b = OtworzBaze(Sciezka);
+            auto b = OtworzBaze(SciezkaSer);
             b.addColumn("Badanie", kol::Tekst("Wlasciciel", 30));
             b.exec("INSERT INTO PartiaG (PartiaG, Partia, NrGospod) VALUES (5, 1, '1234567890'), (6, 1, NULL)");
             b.exec("INSERT INTO Badanie (PartiaG, NrProbki, Wlasciciel, Wiek) VALUES (5, 1, '', '12'),"
@@ -235,10 +235,10 @@ private Q_SLOTS:
 
     void shortResultColumnsAreWidenedFirst() {
         test::Fixture fx;
-        staraBaza({{"Partia", {"Plik1"}}},
+        staraBazaSer({{"Partia", {"Plik1"}}},
                   {{"Badanie.Plec", kol::Tekst("Plec", 4)}, {"Br.OAmiano", kol::Tekst("OAmiano", 6)},
                    {"ZST.OWDmiano", kol::Tekst("OWDmiano", 5)}});
-        OtworzBaze(Sciezka).exec("INSERT INTO Badanie (PartiaG, NrProbki, Plec) VALUES (1, 1, 'loch')");
+        OtworzBaze(SciezkaSer).exec("INSERT INTO Badanie (PartiaG, NrProbki, Plec) VALUES (1, 1, 'loch')");
         QVERIFY(ComTworzBazy(marzec()));
         QVERIFY(fx.messages.entries.isEmpty());
         const auto& b = g().BazaProgramu;
@@ -266,11 +266,11 @@ private Q_SLOTS:
         if (zablokowany) {
             QVERIFY(ComTworzBazy(marzec()));
             g().BazaProgramu = OtworzBaze(R"(R:\Dane\2024\Ser0805PIW202402.mdb)");
-            inna = test::ZablokowanaBaza(Sciezka, "INSERT INTO Partia (Partia) VALUES (9)");
+            inna = test::ZablokowanaBaza(SciezkaSer, "INSERT INTO Partia (Partia) VALUES (9)");
         } else {
-            fx.write(Sciezka, QByteArray(4096, 'x'));
+            fx.write(SciezkaSer, QByteArray(4096, 'x'));
         }
-        QFile f(fx.local(Sciezka));
+        QFile f(fx.local(SciezkaSer));
         QVERIFY(f.open(QIODevice::ReadOnly));
         zawartosc = f.readAll();
         f.close();
@@ -311,14 +311,14 @@ private Q_SLOTS:
         test::Fixture fx;
         QDir().mkpath(fx.local(R"(R:\Dane\2024)"));
         {
-            auto b = sql::Database::create(places::local(Sciezka));
+            auto b = sql::Database::create(places::local(SciezkaSer));
             b.createTable({"Badanie", KolumnyBadanieSer()});
             b.createTable({"PartiaG", KolumnyPartiaGSer()});
             b.exec("INSERT INTO Badanie (NrProbki) VALUES (5)");
         }
         QVERIFY(ComTworzBazy(marzec()));
         QVERIFY(fx.messages.entries.isEmpty());
-        const auto b = OtworzBaze(Sciezka);
+        const auto b = OtworzBaze(SciezkaSer);
         QCOMPARE(b.tables().size(), 12);
         QCOMPARE(b.scalar("SELECT NrProbki FROM Badanie").toInt(), 5);
         QCOMPARE(b.scalar("SELECT count(*) FROM BrOK").toInt(), 0);

@@ -28,7 +28,7 @@ struct AsfPierwszePartie {
 };
 
 template <int Kod>
-Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
+Czytnik czytnikAsfPierwsze(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
     using F = AsfPierwszePartie<Kod>;
     return NaFixture<F>(
         nazwa, [](F&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
@@ -36,9 +36,9 @@ Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj
 }
 
 template <int Kod>
-Czytnik wyniki(const QString& nazwa) {
+Czytnik wynikiAsfPierwsze(const QString& nazwa) {
     const QString kod = QString::number(Kod);
-    return czytnik<Kod>(nazwa, [kod](const QString& plik) {
+    return czytnikAsfPierwsze<Kod>(nazwa, [kod](const QString& plik) {
         return Odmowa([&] {
             return wspolne::WczytajWynikiSwin(asf::OpisWynikowAsf(), g().BazaProgramu, wymiana::CzytajLinie(plik), kod,
                                               test::MarzecAsf, 3, QDate(2024, 3, 20))
@@ -50,7 +50,7 @@ Czytnik wyniki(const QString& nazwa) {
 }  // namespace
 
 QList<Czytnik> CzytnikiAsfPierwsze() {
-    return {ZZiarnami(czytnik<3014>(QStringLiteral("ASF (pierwszy rejestr): plik zamówienia"),
+    return {ZZiarnami(czytnikAsfPierwsze<3014>(QStringLiteral("ASF (pierwszy rejestr): plik zamówienia"),
                     [](const QString& plik) {
                         return Odmowa([&] {
                             const QStringList linie = wymiana::CzytajLinie(plik);
@@ -60,8 +60,8 @@ QList<Czytnik> CzytnikiAsfPierwsze() {
                             return false;
                         });
                     }), {{"zamowienie_partii_asf.txt", {"123456789-001", "PL22"}}}),
-            ZZiarnami(wyniki<3014>(QStringLiteral("ASF (pierwszy rejestr): plik wyników")), {{"wyniki_asf_pierwsze_3014.txt", {}}}),
-            ZZiarnami(wyniki<1601>(QStringLiteral("ASF (pierwszy rejestr): plik wyników (16)")),
+            ZZiarnami(wynikiAsfPierwsze<3014>(QStringLiteral("ASF (pierwszy rejestr): plik wyników")), {{"wyniki_asf_pierwsze_3014.txt", {}}}),
+            ZZiarnami(wynikiAsfPierwsze<1601>(QStringLiteral("ASF (pierwszy rejestr): plik wyników (16)")),
                       {{"wyniki_asf_pierwsze_1601.txt", {}}})};
 }
 

@@ -42,13 +42,13 @@ struct Aujeszky {
     }
 };
 
-Czytnik czytnik(const QString& nazwa, std::function<bool(Aujeszky&, const QString&)> czytaj) {
+Czytnik czytnikAuj(const QString& nazwa, std::function<bool(Aujeszky&, const QString&)> czytaj) {
     return NaFixture<Aujeszky>(
         nazwa, [](Aujeszky&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; }, czytaj);
 }
 
-Czytnik wyniki(const QString& nazwa, aujeszky::DopasowanieWynikow d) {
-    return czytnik(nazwa, [d](Aujeszky&, const QString& plik) {
+Czytnik wynikiAuj(const QString& nazwa, aujeszky::DopasowanieWynikow d) {
+    return czytnikAuj(nazwa, [d](Aujeszky&, const QString& plik) {
         return Odmowa([&] {
             const QStringList linie = wymiana::CzytajLinie(plik);
             const auto n = aujeszky::ZnajdzNaglowekWynikowAuj(linie);
@@ -73,7 +73,7 @@ QString wynikAuj(int nrStado, int nr, const QString& w) {
 QList<Czytnik> CzytnikiAujeszky() {
     using aujeszky::DopasowanieWynikow;
     return {
-        ZZiarnami(czytnik("Aujeszky: plik zamówienia",
+        ZZiarnami(czytnikAuj("Aujeszky: plik zamówienia",
                           [](Aujeszky&, const QString& plik) {
                               return Odmowa([&] {
                                   const QStringList linie = wymiana::CzytajLinie(plik);
@@ -85,10 +85,10 @@ QList<Czytnik> CzytnikiAujeszky() {
                               });
                           }),
                   {{"zamowienie_partii_auj.txt", {"123456789-001", "123456789-002", "123456789-003"}}}),
-        ZZiarnami(wyniki("Aujeszky: plik wyników", DopasowanieWynikow::PoBudynku), {{"wyniki_auj.txt", {}}}),
-        ZZiarnami(wyniki("Aujeszky: plik wyników (16, po stadzie)", DopasowanieWynikow::PoStadzie),
+        ZZiarnami(wynikiAuj("Aujeszky: plik wyników", DopasowanieWynikow::PoBudynku), {{"wyniki_auj.txt", {}}}),
+        ZZiarnami(wynikiAuj("Aujeszky: plik wyników (16, po stadzie)", DopasowanieWynikow::PoStadzie),
                   {{"wyniki_auj_16.txt", {}}, {"wyniki_auj.txt", {}}}),
-        ZZiarnami(czytnik("Aujeszky: plik kolektora",
+        ZZiarnami(czytnikAuj("Aujeszky: plik kolektora",
                           [](Aujeszky& f, const QString& plik) {
                               return Odmowa([&] {
                                   const auto plan =

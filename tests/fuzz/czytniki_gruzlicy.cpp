@@ -61,7 +61,7 @@ struct Gruzlica {
     }
 };
 
-Czytnik czytnik(const QString& nazwa, std::function<bool(Gruzlica&, const QString&)> czytaj) {
+Czytnik czytnikGr(const QString& nazwa, std::function<bool(Gruzlica&, const QString&)> czytaj) {
     return NaFixture<Gruzlica>(
         nazwa, [](Gruzlica&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
         [czytaj](Gruzlica& f, const QString& plik) { return czytaj(f, plik); });
@@ -77,7 +77,7 @@ bool odmowaSprawdzenia(const QStringList& linie, QChar rodzaj) {
 QList<Czytnik> CzytnikiGruzlicy() {
     using namespace gruzlica;
     return ZeZiarnami({
-        czytnik("gruźlica: plik partii",
+        czytnikGr("gruźlica: plik partii",
                 [](Gruzlica&, const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
@@ -85,7 +85,7 @@ QList<Czytnik> CzytnikiGruzlicy() {
                         return !WczytajPlikPartiiGr(g().BazaProgramu, linie, 2).naglowek;
                     });
                 }),
-        czytnik("gruźlica: plik miesięczny",
+        czytnikGr("gruźlica: plik miesięczny",
                 [](Gruzlica&, const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
@@ -94,7 +94,7 @@ QList<Czytnik> CzytnikiGruzlicy() {
                         return !w.naglowek || w.nieBadano || !w.innyMiesiac.isEmpty();
                     });
                 }),
-        czytnik("gruźlica: plik kolektora",
+        czytnikGr("gruźlica: plik kolektora",
                 [](Gruzlica& f, const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);

@@ -69,7 +69,7 @@ QAbstractButton* przyciskZapisz(QWidget* okno) {
     return nullptr;
 }
 
-void wpisz(QLineEdit* p, const QString& klawisze) {
+void wpiszKlawisze(QLineEdit* p, const QString& klawisze) {
     p->setText(QStringLiteral("0"));  // a text put in takes a mark left by the last keys off
     p->clear();
     p->setFocus(Qt::TabFocusReason);
@@ -106,7 +106,7 @@ QStringList wadyGodzinIDat(QWidget* okno, const QString& stan, Liczniki& n) {
             QAbstractButton* zapisz = przyciskZapisz(okno);
             for (const test::KlawiszeGodziny& k : test::Godziny) {
                 msg::Recorder rec;
-                wpisz(p, QString::fromLatin1(k.klawisze));
+                wpiszKlawisze(p, QString::fromLatin1(k.klawisze));
                 const QString w = gdzie + QStringLiteral(" / \"%1\"").arg(QString::fromLatin1(k.klawisze).trimmed());
                 if (p->text() != QLatin1String(k.widac) || PoleOznaczone(p) != k.oznaczone)
                     wady << w + QStringLiteral(": shows \"%1\"%2").arg(p->text(), PoleOznaczone(p) ? " marked" : "");
@@ -139,7 +139,7 @@ QStringList wadyGodzinIDat(QWidget* okno, const QString& stan, Liczniki& n) {
             }
             for (const KlawiszeDaty& k : Daty) {
                 msg::Recorder rec;
-                wpisz(p, QString::fromLatin1(k.klawisze));
+                wpiszKlawisze(p, QString::fromLatin1(k.klawisze));
                 if (cyfry(p->text()) != QLatin1String(k.cyfry) || PoleOznaczone(p) != k.oznaczone)
                     wady << gdzie + QStringLiteral(" / \"%1\": shows \"%2\"%3")
                                         .arg(QString::fromLatin1(k.klawisze), p->displayText(), PoleOznaczone(p) ? " marked" : "");

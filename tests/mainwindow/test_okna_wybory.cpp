@@ -249,7 +249,7 @@ QStringList wadyWyborow(QWidget* okno, const QString& stan, LicznikiWyborow& n) 
     return wady;
 }
 
-void podsumuj(const QStringList& wady, const LicznikiWyborow& n) {
+void podsumujWybory(const QStringList& wady, const LicznikiWyborow& n) {
     for (const QString& w : wady) qInfo("%s", qPrintable(w));
     qInfo("%d calendar buttons, %d clock buttons tried", n.kalendarzy, n.zegarow);
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
@@ -264,7 +264,7 @@ void wyboryWOknach(int od, int co) {
         stan(w, nazwa);
         test::ObejdzStany(w, nazwa, stan, 2);
     });
-    podsumuj(wady, n);
+    podsumujWybory(wady, n);
     QVERIFY(n.kalendarzy > 20 / co);
 }
 
@@ -278,7 +278,7 @@ void wyboryWProgramach() {
         test::ObejdzStany(w, nazwa, stan, 2);
     });
     if (QTest::currentTestFailed()) return;
-    podsumuj(wady, n);
+    podsumujWybory(wady, n);
     QVERIFY(n.zegarow >= 1);
 }
 

@@ -42,7 +42,7 @@ void wpiszKlawiszami(QWidget* pole, const QString& tekst) {
     }
 }
 
-bool doWpisania(const QWidget* p, const QWidget* okno) {
+bool doWpisaniaPoZniszczeniu(const QWidget* p, const QWidget* okno) {
     return p->isVisibleTo(okno) && p->isEnabled() && p->focusPolicy() != Qt::NoFocus &&
            !p->objectName().startsWith(QLatin1String("qt_"));
 }
@@ -59,7 +59,7 @@ QWidget* wpiszDoPola(QWidget* okno, Rodzaj rodzaj) {
     case Rodzaj::Wiersz:
     case Rodzaj::DataLubGodzina:
         for (QLineEdit* p : okno->findChildren<QLineEdit*>()) {
-            if (!doWpisania(p, okno) || p->isReadOnly() || qobject_cast<QComboBox*>(p->parentWidget())) continue;
+            if (!doWpisaniaPoZniszczeniu(p, okno) || p->isReadOnly() || qobject_cast<QComboBox*>(p->parentWidget())) continue;
             if (dataLubGodzina(p) != (rodzaj == Rodzaj::DataLubGodzina)) continue;
             if (!test::DajFokus(p)) continue;
             wpiszKlawiszami(p, rodzaj == Rodzaj::Wiersz ? QStringLiteral("Świń") : QStringLiteral("2912"));
@@ -68,7 +68,7 @@ QWidget* wpiszDoPola(QWidget* okno, Rodzaj rodzaj) {
         return nullptr;
     case Rodzaj::Lista:
         for (QComboBox* c : okno->findChildren<QComboBox*>()) {
-            if (!doWpisania(c, okno) || !c->isEditable() || c->count() == 0 || c->itemText(c->count() - 1).isEmpty()) continue;
+            if (!doWpisaniaPoZniszczeniu(c, okno) || !c->isEditable() || c->count() == 0 || c->itemText(c->count() - 1).isEmpty()) continue;
             // an entry's text in another case: the list takes it for that entry as it loses the focus
             QString t = c->itemText(c->count() - 1);
             t[0] = t[0].isUpper() ? t[0].toLower() : t[0].toUpper();
@@ -81,12 +81,12 @@ QWidget* wpiszDoPola(QWidget* okno, Rodzaj rodzaj) {
         return nullptr;
     case Rodzaj::Wielowierszowe:
         for (QPlainTextEdit* p : okno->findChildren<QPlainTextEdit*>())
-            if (doWpisania(p, okno) && !p->isReadOnly() && test::DajFokus(p)) {
+            if (doWpisaniaPoZniszczeniu(p, okno) && !p->isReadOnly() && test::DajFokus(p)) {
                 wpiszKlawiszami(p, QStringLiteral("Świń"));
                 return p;
             }
         for (QTextEdit* p : okno->findChildren<QTextEdit*>())
-            if (doWpisania(p, okno) && !p->isReadOnly() && test::DajFokus(p)) {
+            if (doWpisaniaPoZniszczeniu(p, okno) && !p->isReadOnly() && test::DajFokus(p)) {
                 wpiszKlawiszami(p, QStringLiteral("Świń"));
                 return p;
             }

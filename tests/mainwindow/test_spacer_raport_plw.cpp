@@ -11,7 +11,7 @@ using namespace tavrel;
 using namespace tavrel::test;
 
 namespace {
-const QStringList Wpis{QStringLiteral("Operacje dnia"), QStringLiteral("Raport PLW o chorobie podlegającej notyfikacji")};
+const QStringList WpisRaportuPlw{QStringLiteral("Operacje dnia"), QStringLiteral("Raport PLW o chorobie podlegającej notyfikacji")};
 }
 
 class SpacerRaportPlwTest : public QObject {
@@ -22,7 +22,7 @@ private Q_SLOTS:
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
 
-        const bool raport = WOknie(QStringLiteral("FormRaportPLW"), [&] { WybierzZMenu(&u.glowne(), Wpis); }, [&](QWidget* r) {
+        const bool raport = WOknie(QStringLiteral("FormRaportPLW"), [&] { WybierzZMenu(&u.glowne(), WpisRaportuPlw); }, [&](QWidget* r) {
             KlikNaSrodku(r, "ComDodajPr");
             Wybierz(r, "ComboNazwaChoroby", QStringLiteral("pryszczyca"));
             Wpisz(r, "TextAdres", QStringLiteral("Lipno, Polna 5"));
@@ -36,7 +36,7 @@ private Q_SLOTS:
         QVERIFY2(u.wydruki().first().tekst.contains(QStringLiteral("Lipno, Polna 5")), qPrintable(u.wydruki().first().tekst));
 
         u.restart();
-        QVERIFY(WOknie(QStringLiteral("FormRaportPLW"), [&] { WybierzZMenu(&u.glowne(), Wpis); },
+        QVERIFY(WOknie(QStringLiteral("FormRaportPLW"), [&] { WybierzZMenu(&u.glowne(), WpisRaportuPlw); },
                        [](QWidget* r) { KlikNaSrodku(r, "ComZamk"); }));
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Adres FROM RaportPLW")).toString(), QStringLiteral("Lipno, Polna 5"));
     }

@@ -30,7 +30,7 @@ QStringList nazwy(const QList<db::Tworca>& uklad) {
 const QStringList StaleWspolne{"PODATNIK", "PARAMETRY", "PIW", "LABORATORIUM", "Lekarz", "UwagiPartia", "UwagiProbka"};
 const QStringList StaleZwierzat{"GATUNEK", "PLEC", "MASC", "RASA", "TKANKA", "Gospodarstwo"};
 
-struct Okno {
+struct OknoTabel {
     QString okno;
     QString kodPiw;      // the district the entry needs for this window
     Lancuch lancuch;     // none: the window reads the constants database only
@@ -43,11 +43,11 @@ Lancuch sciezka(bool (*tworz)(const QString&, const db::Okres&), prog::PlikProgr
     return [tworz, plik](const db::Okres& o) { return tworz(prog::SciezkaPliku(plik, o), o); };
 }
 
-QList<Okno> okna() {
+QList<OknoTabel> oknaTabel() {
     const QString kod = QStringLiteral("1426");
     const QList<sql::Table> asfMiesiac = prog::UkladAsfMiesiac(kod);
     const QStringList swinie = StaleWspolne + StaleZwierzat;
-    QList<Okno> l{
+    QList<OknoTabel> l{
         {"FormPartia", kod, [](const db::Okres& o) { return db::ComTworzBazy(o); }, nazwy(db::TabeleMiesiacaSer(kod)),
          swinie + QStringList{"CHOROBA"}, {"OGOLNE"}},
         {"FormPartiaGr", kod, [](const db::Okres& o) { return db::TworzBazyGr(o); }, nazwy(db::TabeleMiesiacaGr(kod)),
@@ -105,13 +105,13 @@ class TabeleOkienTest : public QObject {
 private Q_SLOTS:
     void everyTableAWindowReadsExistsAfterTheFirstStart_data() {
         QTest::addColumn<int>("i");
-        const QList<Okno> l = okna();
+        const QList<OknoTabel> l = oknaTabel();
         for (int i = 0; i < l.size(); ++i) QTest::newRow(qPrintable(l[i].okno)) << i;
     }
 
     void everyTableAWindowReadsExistsAfterTheFirstStart() {
         QFETCH(int, i);
-        const Okno o = okna().at(i);
+        const OknoTabel o = oknaTabel().at(i);
         test::Przebieg p;
         test::Instalacja(p.fx, {{"KodPIW1", o.kodPiw}, {"MailLab", "lab@piw.pl"}});
         test::PrzyLogowaniu();

@@ -245,12 +245,12 @@ struct Klawiatura {
 };
 
 // The entries of a menu the clerk can choose, each with its path from the bar.
-void wpisy(QMenu* menu, const QList<QAction*>& sciezka, QList<QList<QAction*>>& wynik) {
+void wpisyMenu(QMenu* menu, const QList<QAction*>& sciezka, QList<QList<QAction*>>& wynik) {
     for (QAction* a : menu->actions()) {
         if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
         QList<QAction*> s = sciezka;
         s << a;
-        if (a->menu()) wpisy(a->menu(), s, wynik);
+        if (a->menu()) wpisyMenu(a->menu(), s, wynik);
         else wynik << s;
     }
 }
@@ -509,7 +509,7 @@ int oddanieKlawiszy(const QStringList&) {
     // a settlement's rates window after its list and questions
     QList<QList<QAction*>> sciezki;
     for (QAction* a : glowne.menuBar()->actions())
-        if (a->menu() && a->isVisible()) wpisy(a->menu(), {a}, sciezki);
+        if (a->menu() && a->isVisible()) wpisyMenu(a->menu(), {a}, sciezki);
     // TAVREL_WPISY limits the walk to the entries whose path holds its text (a fault looked into)
     const QString filtr = qEnvironmentVariable("TAVREL_WPISY");
     for (const auto& s : sciezki) {

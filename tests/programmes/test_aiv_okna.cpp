@@ -62,7 +62,7 @@ void kalendarz(const QDate& d) {
 }
 
 // What was modal while `dzialanie` ran (its objectName), closed unanswered.
-QString modalne(const std::function<void()>& dzialanie) {
+QString modalneUkryte(const std::function<void()>& dzialanie) {
     QString nazwa;
     QTimer t;
     t.setSingleShot(true);
@@ -406,7 +406,7 @@ private Q_SLOTS:
         // another year knows nothing: the notice, then the register's window (closed unpicked)
         s.combo("ComboRok")->setCurrentText(QStringLiteral("2024"));
         s.fx.messages.clear();
-        QCOMPARE(modalne([&] { s.klik("ComPobGosp"); }), QStringLiteral("FormGospodarstwo"));
+        QCOMPARE(modalneUkryte([&] { s.klik("ComPobGosp"); }), QStringLiteral("FormGospodarstwo"));
         QCOMPARE(s.fx.messages.texts().value(0),
                  QStringLiteral("W module Salmonella brak stada o numerze: PL 123\nPrzełączam na ogólną ewidencję!"));
     }

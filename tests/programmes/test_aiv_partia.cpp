@@ -33,8 +33,6 @@ DanePartiiAiv dobraPartia() {
     return d;
 }
 
-const auto w = Wady;
-
 }  // namespace
 
 class AivPartiaTest : public QObject {
@@ -65,7 +63,7 @@ private Q_SLOTS:
             << "ComDataWyniki";
         QTest::newRow("11 PCR count") << od(8) << 11 << ""
             << OdmowaLiczbyPcr << "TextLiczbaAnalizPCR";
-        QTest::newRow("14 number beyond the column") << w({"za-duzy"}) << 14 << ""
+        QTest::newRow("14 number beyond the column") << Wady({"za-duzy"}) << 14 << ""
             << OdmowaNumeru << "TextNrPartii";
     }
     void batchRefusalsInTheirOrder() {
@@ -159,10 +157,10 @@ private Q_SLOTS:
     void materialListsFollowTheMaterial_data() {
         QTest::addColumn<QString>("material");
         QTest::addColumn<QStringList>("lista");
-        const QStringList baza = w({"wymaz z jamy dziobowej lub tchawicy", "wymaz z kloaki", "narządy", "kość", "odchody",
+        const QStringList baza = Wady({"wymaz z jamy dziobowej lub tchawicy", "wymaz z kloaki", "narządy", "kość", "odchody",
                                     "cały organizm"});
-        QTest::newRow("organs") << "narządy" << w({"mózg", "wątroba", "śledziona", "płuca", "tchawica", "nerka", "serce"});
-        QTest::newRow("bone") << "kość" << w({"szpik kostny"});
+        QTest::newRow("organs") << "narządy" << Wady({"mózg", "wątroba", "śledziona", "płuca", "tchawica", "nerka", "serce"});
+        QTest::newRow("bone") << "kość" << Wady({"szpik kostny"});
         QTest::newRow("another material") << "wymaz z kloaki" << baza;
         QTest::newRow("empty") << "" << baza;
         QTest::newRow("compared exactly") << "Narządy" << baza;
@@ -173,8 +171,8 @@ private Q_SLOTS:
     }
 
     void valueLists() {
-        QCOMPARE(StrefyProgramuAiv(), w({"", "wolny ", "objęty zakazami lub ograniczeniami"}));
-        QCOMPARE(OznaczeniaAiv(), w({"AIV"}));
+        QCOMPARE(StrefyProgramuAiv(), Wady({"", "wolny ", "objęty zakazami lub ograniczeniami"}));
+        QCOMPARE(OznaczeniaAiv(), Wady({"AIV"}));
         QCOMPARE(PobranoOdAiv().size(), 8);
         QCOMPARE(RodzajeBadaniaAiv().value(3), QString("urzędowe rutynowe"));
     }

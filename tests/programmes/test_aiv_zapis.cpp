@@ -22,7 +22,7 @@ using namespace tavrel::test;
 
 namespace {
 
-DaneSiedzibyAiv dobraFerma() {
+DaneSiedzibyAiv dobraFermaAiv() {
     DaneSiedzibyAiv d;
     d.nrGospod = QStringLiteral("123456789-001");
     d.wlasciciel = QStringLiteral(" Kowalska Anna ");
@@ -37,7 +37,7 @@ DaneSiedzibyAiv dobraFerma() {
     return d;
 }
 
-ProbkaAiv dobraProbka() {
+ProbkaAiv dobraProbkaAiv() {
     ProbkaAiv p;
     p.nrStado = QStringLiteral("1");
     p.nrProbki = QStringLiteral("1");
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void farmRefusalsInTheirOrder() {
         QFETCH(QString, kod);
         QFETCH(QString, wada);
-        DaneSiedzibyAiv d = dobraFerma();
+        DaneSiedzibyAiv d = dobraFermaAiv();
         if (wada == "nr") d.nrGospod.clear();
         if (wada == "nr-02") d.nrGospod = QStringLiteral("123456789001");
         if (wada == "wlasciciel") d.wlasciciel.clear();
@@ -139,7 +139,7 @@ private Q_SLOTS:
     void farmRulesThatLetItPass() {
         QFETCH(QString, kod);
         QFETCH(QString, wada);
-        DaneSiedzibyAiv d = dobraFerma();
+        DaneSiedzibyAiv d = dobraFermaAiv();
         if (wada == "gmina") d.gmina.clear();
         if (wada == "nr-02") d.nrGospod = QStringLiteral("123456789001");
         if (wada == "wBudynku-rowno") d.wBudynku = QStringLiteral("12000");
@@ -152,7 +152,7 @@ private Q_SLOTS:
         Aiv s;
         const sql::Database& b = g().BazaProgramu;
         b.insert(QStringLiteral("Partia"), {{"Partia", 1}, {"POWIAT", "1401"}});
-        DaneSiedzibyAiv d = dobraFerma();
+        DaneSiedzibyAiv d = dobraFermaAiv();
         d.gpsSzerokosc = QStringLiteral("51;8");
         d.doPobrania = QStringLiteral("0");
         d.dataZaladunku = QStringLiteral("20.03.2024");
@@ -284,7 +284,7 @@ private Q_SLOTS:
         b.insert(QStringLiteral("PartiaG"), {{"PartiaG", 1}, {"Partia", 1}, {"NrGospod", "123456789-001"}});
         b.insert(QStringLiteral("PartiaG"), {{"PartiaG", 2}, {"Partia", 1}, {"NrGospod", "987654321-001"}});
         KontekstProbki k{b, 1, 1, true, {}, {}, {}};
-        ProbkaAiv p = dobraProbka();
+        ProbkaAiv p = dobraProbkaAiv();
         if (wada == "znak") p.gatunek = QStringLiteral("ku|ra"), p.uwagi = QStringLiteral("a|b");
         if (wada == "nrStado") p.nrStado = QStringLiteral("a"), p.nrProbki = QStringLiteral("b");
         if (wada == "nrProbki") p.nrProbki = QStringLiteral("b"), p.wiek = QStringLiteral("x");
@@ -297,7 +297,7 @@ private Q_SLOTS:
         if (wada == "lata") p.wiek = QStringLiteral("1,5"), p.wiekTyp = QStringLiteral("lat");
         if (wada == "kod20") p.kodKreskowy = QStringLiteral("12345678901234567890"), k.nowa = false;
         if (wada == "nrStado-zajety" || wada == "nrProbki-zajety") {
-            ProbkaAiv inna = dobraProbka();
+            ProbkaAiv inna = dobraProbkaAiv();
             inna.kodKreskowy = QStringLiteral("INNY");
             if (wada == "nrProbki-zajety") inna.nrStado = QStringLiteral("7");
             KontekstProbki ki{b, 1, wada == "nrProbki-zajety" ? 2 : 1, true, {}, {}, {}};
@@ -318,15 +318,15 @@ private Q_SLOTS:
         b.insert(QStringLiteral("PartiaG"), {{"PartiaG", 4}, {"Partia", 3}, {"NrGospod", "123456789-001"}, {"Wlasciciel", "Kos"}});
         b.insert(QStringLiteral("Partia"), {{"Partia", 4}, {"POWIAT", "1401"}});
         b.insert(QStringLiteral("PartiaG"), {{"PartiaG", 5}, {"Partia", 4}, {"NrGospod", "987654321-001"}});
-        QVERIFY(!ZapiszProbkeAiv(dobraProbka(), {b, 3, 4, true, {}, {}, {}}, std::nullopt).odmowa);
-        const auto w = ZapiszProbkeAiv(dobraProbka(), {b, 4, 5, true, {}, {}, {}}, std::nullopt);
+        QVERIFY(!ZapiszProbkeAiv(dobraProbkaAiv(), {b, 3, 4, true, {}, {}, {}}, std::nullopt).odmowa);
+        const auto w = ZapiszProbkeAiv(dobraProbkaAiv(), {b, 4, 5, true, {}, {}, {}}, std::nullopt);
         QVERIFY(w.odmowa);
         QCOMPARE(w.odmowa->numer, 11);
         QVERIFY2(w.odmowa->okno.text.contains("już istnieje w partii nr:  3"), qPrintable(w.odmowa->okno.text));
         QCOMPARE(b.scalar(QStringLiteral("SELECT COUNT(*) FROM Badanie")).toInt(), 1);
         // an edit that keeps the bar code and numbers runs none of the three
         const qint64 id = b.scalar(QStringLiteral("SELECT %1 FROM Badanie").arg(b.id())).toLongLong();
-        ProbkaAiv p = dobraProbka();
+        ProbkaAiv p = dobraProbkaAiv();
         p.badajPCR = true;
         p.pcr = QStringLiteral("ujemny");
         p.nrIdent = QStringLiteral("ID-1");
@@ -344,7 +344,7 @@ private Q_SLOTS:
         const sql::Database& b = g().BazaProgramu;
         b.insert(QStringLiteral("Partia"), {{"Partia", 1}, {"POWIAT", "1401"}});
         b.insert(QStringLiteral("PartiaG"), {{"PartiaG", 1}, {"Partia", 1}});
-        QVERIFY(!ZapiszProbkeAiv(dobraProbka(), {b, 1, 1, true, {}, {}, {}}, std::nullopt).odmowa);
+        QVERIFY(!ZapiszProbkeAiv(dobraProbkaAiv(), {b, 1, 1, true, {}, {}, {}}, std::nullopt).odmowa);
         QCOMPARE(b.scalar(QStringLiteral("SELECT BadajPCR FROM Badanie")).toString(), QString("N"));
     }
 };

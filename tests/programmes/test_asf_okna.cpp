@@ -32,7 +32,7 @@ using namespace tavrel::test;
 namespace {
 
 // Fills the farm frame with a herd of 26 pigs, one building of 10 sampled.
-void wypelnijFerme(Asf& s, const QString& nr, const QString& budynek) {
+void wypelnijFermeAsf(Asf& s, const QString& nr, const QString& budynek) {
     WypelnijPolaFermy(s, nr, budynek, QStringLiteral("26"), QStringLiteral("10"));
     s.e("TextTucznikow")->setText(QStringLiteral("10"));
     s.combo("ComboStatus")->setCurrentText(QStringLiteral("status nieznany"));
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("NOWA SIEDZIBA STADA"));
         QVERIFY(s.c<QRadioButton>("OptionBrak")->isChecked());
         QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("1"));
-        wypelnijFerme(s, QStringLiteral("123456789-001"), QStringLiteral("1"));
+        wypelnijFermeAsf(s, QStringLiteral("123456789-001"), QStringLiteral("1"));
         // the sampling mode by the herd's size; "Brak" empties the number
         s.c<QRadioButton>("OptionIntensywne")->setChecked(true);
         QCOMPARE(s.e("TextDoPobrania")->text(), QStringLiteral("36"));
@@ -580,7 +580,7 @@ private Q_SLOTS:
         // the count to take, proposed by the sampling mode: a click after it puts the cursor
         // there, and what the clerk types goes on after it
         s.klik("ComDodajG");
-        wypelnijFerme(s, QStringLiteral("123456789-001"), QStringLiteral("1"));
+        wypelnijFermeAsf(s, QStringLiteral("123456789-001"), QStringLiteral("1"));
         s.c<QRadioButton>("OptionNormalne")->setChecked(true);
         QLineEdit* doPobrania = s.e("TextDoPobrania");
         QCOMPARE(doPobrania->text(), QStringLiteral("23"));

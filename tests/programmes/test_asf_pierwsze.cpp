@@ -115,7 +115,7 @@ struct AsfPierwsze : KontrolkiOkien<asf::FormPartiaASF, asf::FormBadanieASF> {
     Asf s;
 };
 
-asf::DanePartiiAsf dobraPartia(const QString& kod) {
+asf::DanePartiiAsf dobraPartiaAsf(const QString& kod) {
     asf::DanePartiiAsf d;
     d.nr = QStringLiteral("4");
     d.powiat = kod;
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QFETCH(ZmianaPartii, zmiana);
         AsfPierwsze s(kod);
         s.partia(3);
-        asf::DanePartiiAsf d = dobraPartia(kod);
+        asf::DanePartiiAsf d = dobraPartiaAsf(kod);
         zmiana(d);
         const auto o = asf::SprawdzPartieAsf(d, true, kod, s.b(), g().BazaStale);
         QFETCH(int, numer);

@@ -34,14 +34,14 @@ QMap<QString, QString> dobraRamka() {
 }
 
 // A result file's lines: the header of district 1415, year 2015, report "SPR/7" of 20.03.2015.
-QStringList wyniki(const QStringList& probki, const QString& powiat = QStringLiteral("1415"),
+QStringList wynikiAsf(const QStringList& probki, const QString& powiat = QStringLiteral("1415"),
                    const QString& rok = QStringLiteral("2015-03-20"), const QString& data = QStringLiteral("20.03.2015")) {
     return QStringList{QStringLiteral("naglowek programu"),
                        QStringLiteral("[WynikPartiaASF]|%1|%2|||||||||%3|||SPR/7|").arg(rok, powiat, data),
                        QStringLiteral("[PartiaG]|cokolwiek|")} +
            probki;
 }
-QString linia(const QString& ident, const QString& pcr, const QString& elisa) {
+QString liniaWyniku(const QString& ident, const QString& pcr, const QString& elisa) {
     return QStringLiteral("1|1|%1||||||||||||%2|%3").arg(ident, pcr, elisa);
 }
 
@@ -292,38 +292,38 @@ private Q_SLOTS:
         QTest::addColumn<int>("bladNr");
         QTest::addColumn<QString>("pcr3");  // the stored PCR result of sample 3 afterwards
         using W = WynikiProbekAsf;
-        const QString dwa = linia("14/1415/2/2015/DO", "ujemny", "ujemny");
-        const QString trzy = linia("14/1415/3/2015/DO", "dodatni", "");
-        QTest::newRow("dwie") << wyniki({dwa, trzy}) << int(W::Wczytano) << "" << 0 << "dodatni";
-        QTest::newRow("pusta linia kończy") << wyniki({trzy, "   ", linia("14/1415/99/2015/DO", "", "")})
+        const QString dwa = liniaWyniku("14/1415/2/2015/DO", "ujemny", "ujemny");
+        const QString trzy = liniaWyniku("14/1415/3/2015/DO", "dodatni", "");
+        QTest::newRow("dwie") << wynikiAsf({dwa, trzy}) << int(W::Wczytano) << "" << 0 << "dodatni";
+        QTest::newRow("pusta linia kończy") << wynikiAsf({trzy, "   ", liniaWyniku("14/1415/99/2015/DO", "", "")})
                                             << int(W::Wczytano) << "" << 0 << "dodatni";
-        QTest::newRow("bez próbek") << wyniki({}) << int(W::Wczytano) << "" << 0 << "stary";
+        QTest::newRow("bez próbek") << wynikiAsf({}) << int(W::Wczytano) << "" << 0 << "stary";
         QTest::newRow("bez nagłówka") << QStringList{trzy} << int(W::BezNaglowka)
                                       << "Niepoprawny format wczytywanego pliku!\rSprawdź plik i wczytaj ponownie!" << 0
                                       << "stary";
-        QTest::newRow("inny powiat") << wyniki({trzy}, "1416") << int(W::InnyPowiat)
+        QTest::newRow("inny powiat") << wynikiAsf({trzy}, "1416") << int(W::InnyPowiat)
                                      << "Wczytywany plik zawiera wyniki przeznaczone dla powiatu: 1416\rPrzerywam "
                                         "wczytywanie pliku!"
                                      << 0 << "stary";
-        QTest::newRow("inny rok") << wyniki({trzy}, "1415", "2014-12-30") << int(W::InnyRok)
+        QTest::newRow("inny rok") << wynikiAsf({trzy}, "1415", "2014-12-30") << int(W::InnyRok)
                                   << "Wczytywany plik zawiera wyniki z roku: 2014\rW oknie głównym programu zmień datę na "
                                      "odpowiedni rok i wczytaj ponownie!"
                                   << 0 << "stary";
-        QTest::newRow("inny rodzaj") << wyniki({trzy, linia("14/1415/2/2015/SP", "", "")}) << int(W::InnyRodzaj)
+        QTest::newRow("inny rodzaj") << wynikiAsf({trzy, liniaWyniku("14/1415/2/2015/SP", "", "")}) << int(W::InnyRodzaj)
                                      << "Wynik przeznaczony jest dla próbki o identyfikatorze: 14/1415/2/2015/SP\rZmień "
                                         "moduł na SP i wczytaj ponownie!\rPrzerywam wczytywanie!"
                                      << 0 << "stary";
-        QTest::newRow("brak próbki") << wyniki({trzy, linia("14/1415/9/2015/DO", "", ""), dwa}) << int(W::Brak)
+        QTest::newRow("brak próbki") << wynikiAsf({trzy, liniaWyniku("14/1415/9/2015/DO", "", ""), dwa}) << int(W::Brak)
                                      << "Wynik przeznaczony jest dla próbki nr 14/1415/9/2015/DO\rNie znaleziono takiego "
                                         "numeru w programie!\rPrzerywam wczytywanie!"
                                      << 0 << "stary";
-        QTest::newRow("puste pola") << wyniki({trzy, "||||||||||"}) << int(W::PustePola)
+        QTest::newRow("puste pola") << wynikiAsf({trzy, "||||||||||"}) << int(W::PustePola)
                                     << "Znaleziono pustą linię w pliku, który został zmieniony przez \rręczną ingerencję "
                                        "lub program antywirusowy!\rPrzerywam dalsze wczytywanie!"
                                     << 0 << "stary";
-        QTest::newRow("dwa ukośniki") << wyniki({trzy, linia("14/1415/2", "", "")}) << -1 << "" << 5 << "stary";
-        QTest::newRow("pole 0 nie liczba") << wyniki({trzy, "x|1|14/1415/2/2015/DO|"}) << -1 << "" << 13 << "stary";
-        QTest::newRow("wynik za długi") << wyniki({trzy, linia("14/1415/2/2015/DO", "bardzo długi wynik", "")}) << -1 << ""
+        QTest::newRow("dwa ukośniki") << wynikiAsf({trzy, liniaWyniku("14/1415/2", "", "")}) << -1 << "" << 5 << "stary";
+        QTest::newRow("pole 0 nie liczba") << wynikiAsf({trzy, "x|1|14/1415/2/2015/DO|"}) << -1 << "" << 13 << "stary";
+        QTest::newRow("wynik za długi") << wynikiAsf({trzy, liniaWyniku("14/1415/2/2015/DO", "bardzo długi wynik", "")}) << -1 << ""
                                         << -1 << "stary";
     }
     void resultFilesByIdentifierOneTransaction() {
@@ -363,7 +363,7 @@ private Q_SLOTS:
         p.probka("ASFSZ", 4, {{"DataSprawozdania", QDate(2015, 1, 2)}});
         p.probka("ASFSZ", 6);
         const auto w = WczytajWynikiProbekAsf(
-            p.b(), wyniki({linia("14/1415/4/2015/SŻ", "ujemny", ""), linia("14/1415/6/2015/SŻ", "ujemny", "")}, "1415",
+            p.b(), wynikiAsf({liniaWyniku("14/1415/4/2015/SŻ", "ujemny", ""), liniaWyniku("14/1415/6/2015/SŻ", "ujemny", "")}, "1415",
                           "2015", "brak daty"),
             "ASFSZ", "ASF SŻ", "1415", "2015");
         QCOMPARE(int(w.koniec), int(WynikiProbekAsf::Wczytano));

@@ -32,10 +32,10 @@ using namespace tavrel::test;
 
 namespace {
 
-const QString Sep = wspolne::SeparatorLecznicy;
+const QString SepLecznicy = wspolne::SeparatorLecznicy;
 
 // The calendar answered as the operator would: a date chosen, or closed without a choice.
-void kalendarz(std::optional<QDate> d) { OdpowiedzKalendarza(d); }
+void kalendarzAsf(std::optional<QDate> d) { OdpowiedzKalendarza(d); }
 
 // What was modal while `dzialanie` ran (its objectName), closed by `odpowiedz`.
 QString modalne(const std::function<void()>& dzialanie, const std::function<void(QWidget*)>& odpowiedz) {
@@ -121,7 +121,7 @@ private Q_SLOTS:
         auto* e = s.e(pole.toLatin1().constData());
         e->setText(bylo);
         s.fx.messages.clear();
-        kalendarz(wybrana.isValid() ? std::optional<QDate>(wybrana) : std::nullopt);
+        kalendarzAsf(wybrana.isValid() ? std::optional<QDate>(wybrana) : std::nullopt);
         s.klik(przycisk.toLatin1().constData());
         QCOMPARE(e->text(), jest);
         QCOMPARE(s.fx.messages.texts(), komunikat.isEmpty() ? QStringList() : QStringList{komunikat});
@@ -136,11 +136,11 @@ private Q_SLOTS:
         s.otworz();
         s.klik("ComDodajPr");
         QCOMPARE(s.e("TextDataPobr")->text(), QStringLiteral("03.06.2024"));
-        kalendarz(QDate(2024, 6, 30));
+        kalendarzAsf(QDate(2024, 6, 30));
         s.klik("ComDataPobr");
         QCOMPARE(s.e("TextDataPobr")->text(), QStringLiteral("30.06.2024"));
         QVERIFY(s.fx.messages.entries.isEmpty());
-        kalendarz(QDate(2024, 5, 31));
+        kalendarzAsf(QDate(2024, 5, 31));
         s.klik("ComDataDoLab");
         QCOMPARE(s.e("TextDataDoLab")->text(), QString());
         QCOMPARE(s.fx.messages.entries.size(), 1);
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(s.c<QLabel>("LabMiasto")->text(), QStringLiteral("Łódź"));
         QCOMPARE(s.combo("ComboLekarz")->count(), 2);
         QCOMPARE(s.combo("ComboLekarz")->currentText(), QStringLiteral("Anna Bąk"));
-        lecznice->setEditText(QStringLiteral("Animal") + Sep + QStringLiteral("Zgierz"));
+        lecznice->setEditText(QStringLiteral("Animal") + SepLecznicy + QStringLiteral("Zgierz"));
         Q_EMIT lecznice->activated(-1);
         QCOMPARE(s.c<QLabel>("LabMiasto")->text(), QStringLiteral("Zgierz"));
         QCOMPARE(s.combo("ComboLekarz")->currentText(), QStringLiteral("Ewa Sowa"));
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(s.fx.messages.entries.isEmpty());
         QCOMPARE(s.combo("ComboLecznica")->count(), 1);  // the clinics of district 1401
         QCOMPARE(s.combo("ComboLecznica")->currentText(),
-                 QStringLiteral("Vet-Med") + Sep + QStringLiteral("Łódź") + Sep + QStringLiteral("Polna 2"));
+                 QStringLiteral("Vet-Med") + SepLecznicy + QStringLiteral("Łódź") + SepLecznicy + QStringLiteral("Polna 2"));
         QCOMPARE(s.c<QLabel>("LabNazwa")->text(), QStringLiteral("Vet-Med"));
         QCOMPARE(s.c<QLabel>("LabMiasto")->text(), QStringLiteral("Łódź"));
         QCOMPARE(s.combo("ComboLekarz")->currentText(), QStringLiteral("Jan Kos"));

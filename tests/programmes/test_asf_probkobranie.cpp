@@ -41,7 +41,7 @@ public:
     const asf::RodzajProbkobrania& r;
 };
 
-asf::ProbkaPerlustracji dobra() {
+asf::ProbkaPerlustracji dobraPerlustracja() {
     asf::ProbkaPerlustracji p;
     p.nrStado = "3";
     p.nrProbki = "3";
@@ -109,7 +109,7 @@ private Q_SLOTS:
         Probki t;
         t.wiersz(5, 2, 2);
         const qint64 edytowany = t.wiersz(5, 1, 1);
-        auto p = dobra();
+        auto p = dobraPerlustracja();
         if (pole == "nrStado") p.nrStado = wartosc;
         if (pole == "nrProbki") p.nrProbki = wartosc;
         if (pole == "wiek") p.wiek = wartosc;
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QFETCH(QString, gatunek);
         QFETCH(bool, pytanie);
         Probki t;
-        auto p = dobra();
+        auto p = dobraPerlustracja();
         p.wiek = wiek;
         p.wiekTyp = typ;
         p.gatunek = gatunek;
@@ -175,7 +175,7 @@ private Q_SLOTS:
     void theNewRowCarriesItsParentAndColumns() {
         QFETCH(bool, wywoz);
         Probki t(wywoz);
-        auto p = dobra();
+        auto p = dobraPerlustracja();
         p.wiek = "1,5";
         p.kierunekBadania = "ELISA, PCR";
         p.sztuka = "żywa";
@@ -220,7 +220,7 @@ private Q_SLOTS:
         k.edytowany = id;
         k.staryNrStado = "2";
         k.staryNrProbki = "2";
-        auto p = dobra();
+        auto p = dobraPerlustracja();
         p.nrStado = "02";  // retyped, still its own number
         p.nrProbki = "2";
         p.kodKreskowy = "ABC";
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QFETCH(bool, zwieksz);
         QFETCH(QString, nastepny);
         QFETCH(bool, nieNumeryczny);
-        auto p = dobra();
+        auto p = dobraPerlustracja();
         p.kodKreskowy = kod;
         const auto n = asf::NastepnaPoZapisie(p, zwieksz);
         QCOMPARE(n.nrStado, QStringLiteral("4"));

@@ -26,7 +26,7 @@ namespace {
 const auto w = Wady;
 
 // A batch frame that passes every check.
-DanePartiiAsf14 dobraPartia() {
+DanePartiiAsf14 dobraPartiaAsf14() {
     DanePartiiAsf14 d;
     d.nr = QStringLiteral("1");
     d.powiat = QStringLiteral("1401");
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QFETCH(QString, kod);
         QFETCH(QStringList, wady);
         Asf s(kod == QLatin1String("1499") ? QStringLiteral("1401") : kod);
-        DanePartiiAsf14 d = dobraPartia();
+        DanePartiiAsf14 d = dobraPartiaAsf14();
         d.powiat = kod;
         if (wady.contains("powiat")) d.powiat = QStringLiteral("1402");
         if (wady.contains("znak")) d.lekarz = QStringLiteral("a|b"), d.uwagi = QStringLiteral("x|y");
@@ -136,8 +136,8 @@ private Q_SLOTS:
 
     void aGoodBatchPassesWithItsOptionalFieldsEmpty() {
         Asf s;
-        QVERIFY(!SprawdzPartieAsf14(dobraPartia(), "1401", g().BazaStale));
-        DanePartiiAsf14 d = dobraPartia();
+        QVERIFY(!SprawdzPartieAsf14(dobraPartiaAsf14(), "1401", g().BazaStale));
+        DanePartiiAsf14 d = dobraPartiaAsf14();
         d.zlecenie.obszarTN = QStringLiteral("Nie");  // "Nie" or nothing needs no zone
         d.zlecenie.liczbaPCR = QStringLiteral("12");
         d.dataWyniki = QStringLiteral("20.03.2024");  // a results date without the flag is kept

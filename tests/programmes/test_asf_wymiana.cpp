@@ -26,11 +26,10 @@ using namespace tavrel::test;
 namespace {
 
 const QString Oczekiwany = Dane("zamowienie_partii_asf14.txt");
-const QString ZlyFormat = QStringLiteral("Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!");
 const QString Wycofane = QStringLiteral("\nŻadne dane z wczytywanego pliku nie zostały zapisane!");
 
 // A header line: the district, the count, ..., the sampling date, as the writer lays them out.
-QString naglowek(const QString& powiat = QStringLiteral("1401"), const QString& data = QStringLiteral("15.03.2024")) {
+QString naglowekAsf(const QString& powiat = QStringLiteral("1401"), const QString& data = QStringLiteral("15.03.2024")) {
     QStringList p{"[PartiaASF]", powiat, "2", "ASF", "Vet-Med — Łódź, Polna 1", "Jan Kos", "PL", data, ""};
     while (p.size() < 28) p << "";
     p << "z pliku" << "" << "" << "";
@@ -213,7 +212,7 @@ private Q_SLOTS:
         Asf::partia(g().BazaProgramu, 7);
         w.otworz(7);
         w.s.c<QCheckBox>("CheckWczyt")->setChecked(true);
-        w.pliki.choose(w.plik("naglowek.txt", {naglowek(), ferma("123456789-009"), probka(1, 1, "X1")}));
+        w.pliki.choose(w.plik("naglowek.txt", {naglowekAsf(), ferma("123456789-009"), probka(1, 1, "X1")}));
         w.s.klik("ComWczytPart");
         QCOMPARE(w.s.okno->TrybWczytania, QString("WczytAuto"));
         w.s.klik("ComAnulujFr");
@@ -229,7 +228,7 @@ private Q_SLOTS:
         WymianaAsf w(QStringLiteral("1401"), false);
         w.otworz();
         w.s.c<QCheckBox>("CheckWczyt")->setChecked(false);
-        w.pliki.choose(w.plik("naglowek.txt", {naglowek(), ferma("123456789-009"), probka(1, 1, "X1")}));
+        w.pliki.choose(w.plik("naglowek.txt", {naglowekAsf(), ferma("123456789-009"), probka(1, 1, "X1")}));
         w.s.klik("ComWczytPart");
         QCOMPARE(w.s.okno->TrybWczytania, QString());
         w.s.klik("ComZapiszFr");
@@ -244,28 +243,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ramka");
         QTest::addColumn<QString>("uwagi");
         QTest::newRow("lines before, the first header read")
-            << "1401" << QStringList{"", "cokolwiek", "  " + naglowek() + "  ", naglowek("1401", "01.03.2024").replace("z pliku", "drugi")}
+            << "1401" << QStringList{"", "cokolwiek", "  " + naglowekAsf() + "  ", naglowekAsf("1401", "01.03.2024").replace("z pliku", "drugi")}
             << QStringList{} << true << "z pliku";
         QTest::newRow("other district informs and goes on")
-            << "1402" << QStringList{naglowek()}
+            << "1402" << QStringList{naglowekAsf()}
             << QStringList{"Wczytywany plik zawiera dane z kodem powiatu 1401.\nZmień kod powiatu z którym aktualnie chcesz "
                            "pracować!"}
             << true << "z pliku";
         QTest::newRow("other month closes the frame")
-            << "1401" << QStringList{naglowek("1401", "15.04.2024")}
+            << "1401" << QStringList{naglowekAsf("1401", "15.04.2024")}
             << QStringList{"Wczytywany plik zawiera dane z miesiąca 04 (Kwiecień)\nW oknie głównym programu zmień datę na "
                            "miesiąc Kwiecień i wczytaj ponownie!"}
             << false << "";
-        QTest::newRow("same month of another year passes") << "1401" << QStringList{naglowek("1401", "15.03.2023")}
+        QTest::newRow("same month of another year passes") << "1401" << QStringList{naglowekAsf("1401", "15.03.2023")}
                                                            << QStringList{} << true << "z pliku";
         QTest::newRow("eight separators fill fields 1 to 7")
             << "1401" << QStringList{"[PartiaASF]|1401|2|ASF|Vet-Med|Jan Kos|PL|15.03.2024|"} << QStringList{} << true << "";
         QTest::newRow("a field the last separator leaves open fails")
             << "1401" << QStringList{"[PartiaASF]|1401|2|ASF|Vet-Med|Jan Kos|PL|15.03.2024||16.03.2024|08:30|krew"}
             << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 5 "} << true << "";
-        QTest::newRow("no header") << "1401" << QStringList{"[PartiaAuj]|1401|"} << QStringList{ZlyFormat} << false << "";
+        QTest::newRow("no header") << "1401" << QStringList{"[PartiaAuj]|1401|"} << QStringList{ZlyFormatWynikow} << false << "";
         QTest::newRow("sampling date no date")
-            << "1401" << QStringList{naglowek("1401", "jutro")}
+            << "1401" << QStringList{naglowekAsf("1401", "jutro")}
             << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 Niezgodność typów"} << true << "z pliku";
     }
     void headerImportChecks() {
@@ -300,7 +299,7 @@ private Q_SLOTS:
         Asf::ferma(b, 41, 1, "111111111-001");
         Asf::partia(b, 7);
         w.otworz(7);
-        w.pliki.choose(w.plik("plik.txt", {naglowek(), ferma("123456789-008"), probka(1, 1, "A1"), probka(2, 2, "A2"),
+        w.pliki.choose(w.plik("plik.txt", {naglowekAsf(), ferma("123456789-008"), probka(1, 1, "A1"), probka(2, 2, "A2"),
                                              probka(3, 3, "A3", ""), ferma("123456789-009", "x", ""), probka(1, 4, "B1"),
                                              probka(2, 5, "B2", "dużo"), probka(2, 5, "B2bis")}));
         w.s.klik("ComPlik");
@@ -327,23 +326,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("siedzib");
         const QString poprzednia = "Niepoprawny format wczytywanego pliku!\nByć może plik został stworzony w starszej "
                                    "nieaktualnej już wersji programu! \nSprawdź plik i wczytaj ponownie!";
-        QTest::newRow("first line not the header") << QStringList{"", naglowek()} << poprzednia << 0;
+        QTest::newRow("first line not the header") << QStringList{"", naglowekAsf()} << poprzednia << 0;
         QTest::newRow("empty file") << QStringList{} << poprzednia << 0;
         QTest::newRow("an empty line ends the data")
-            << QStringList{naglowek(), ferma("123456789-008"), probka(1, 1, "A1"), "", ferma("123456789-009")} << "" << 1;
+            << QStringList{naglowekAsf(), ferma("123456789-008"), probka(1, 1, "A1"), "", ferma("123456789-009")} << "" << 1;
         QTest::newRow("sample before the first farm")
-            << QStringList{naglowek(), probka(1, 1, "A1"), ferma("123456789-008")}
+            << QStringList{naglowekAsf(), probka(1, 1, "A1"), ferma("123456789-008")}
             << "Błąd wczytania! Poinformuj dostawcę programu! 5 Wiersz próbki przed pierwszą siedzibą stada: " << 0;
         QTest::newRow("a count to take that is no number loses nothing")
-            << QStringList{naglowek(), ferma("123456789-008"), probka(1, 1, "A1"), ferma("123456789-009", "10", "x")}
+            << QStringList{naglowekAsf(), ferma("123456789-008"), probka(1, 1, "A1"), ferma("123456789-009", "10", "x")}
             << "Błąd wczytania! Poinformuj dostawcę programu! 13 " << 0;
         // An order file whose herd-seat line lost its herd number writes nothing.
         QTest::newRow("a farm without its herd number")
-            << QStringList{naglowek(), ferma("123456789-008"), probka(1, 1, "A1"), ferma(" "), probka(1, 2, "A2")}
+            << QStringList{naglowekAsf(), ferma("123456789-008"), probka(1, 1, "A1"), ferma(" "), probka(1, 2, "A2")}
             << "Błąd wczytania! Poinformuj dostawcę programu! 5 Wiersz siedziby stada bez numeru siedziby stada: [PartiaG]| |"
             << 0;
         QTest::newRow("a sample number that is empty")
-            << QStringList{naglowek(), ferma("123456789-008"), "||1|A1|" } << "Błąd wczytania! Poinformuj dostawcę programu! 13 "
+            << QStringList{naglowekAsf(), ferma("123456789-008"), "||1|A1|" } << "Błąd wczytania! Poinformuj dostawcę programu! 13 "
             << 0;
     }
     void batchFileRefusals() {
@@ -398,7 +397,7 @@ private Q_SLOTS:
             return std::nullopt;
         };
         // K1 stands under the same herd number, K4 under another: only K1 asks.
-        w.pliki.choose(w.plik("plik.txt", {naglowek(), ferma("123456789-001"), probka(1, 1, "K1"), ferma("999999999-001"),
+        w.pliki.choose(w.plik("plik.txt", {naglowekAsf(), ferma("123456789-001"), probka(1, 1, "K1"), ferma("999999999-001"),
                                              probka(1, 2, "K4")}));
         w.s.klik("ComPlik");
         const QStringList t = w.s.fx.messages.texts();

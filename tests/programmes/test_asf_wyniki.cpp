@@ -24,22 +24,22 @@ QString naglowekWynikowAsf(const QString& kod, const QString& data = QStringLite
     return LiniaPliku({"[WynikPartiaASF]", "", kod, "", "", "", "", "", data, "", "16.03.2024", "18.03.2024", "", "",
                        dataWynikow, pcr, elisa});
 }
-QString stado(const QString& nr, const QString& data = {}) {
+QString stadoAsf(const QString& nr, const QString& data = {}) {
     return LiniaPliku({"[PartiaG]", nr, "", "", "", "", "", "", data});
 }
-QString wynik(int nrStado, int nr, const QString& pcr, const QString& elisa = {}, const QString& uwagi = {}) {
+QString wynikAsf(int nrStado, int nr, const QString& pcr, const QString& elisa = {}, const QString& uwagi = {}) {
     return LiniaPliku(
         {QString::number(nrStado), QString::number(nr), "", "", "", "", "", "", "", "", uwagi, "", "", "", pcr, elisa});
 }
 // The results of the whole fixture batch (farm 11: samples 1-3, farm 13: its sample 4).
-QStringList wszystkie(const QString& kod) {
-    return {naglowekWynikowAsf(kod),          stado("123456789-001"), wynik(1, 1, "ujemny", "", "z pliku"), wynik(2, 2, "", "ujemny"),
-            wynik(3, 3, "dodatni", "dodatni", "z pliku"), stado("123456789-003"), wynik(1, 4, "ujemny", "ujemny")};
+QStringList wszystkieAsf(const QString& kod) {
+    return {naglowekWynikowAsf(kod),          stadoAsf("123456789-001"), wynikAsf(1, 1, "ujemny", "", "z pliku"), wynikAsf(2, 2, "", "ujemny"),
+            wynikAsf(3, 3, "dodatni", "dodatni", "z pliku"), stadoAsf("123456789-003"), wynikAsf(1, 4, "ujemny", "ujemny")};
 }
 // The file for the shared rows: the fixture has 2 samples with a PCR result, the whole batch 3.
-PlikWynikowTestu plikWynikow() {
-    return {[](auto... a) { return naglowekWynikowAsf(a...); }, wszystkie, [](auto... a) { return stado(a...); },
-            [](auto... a) { return wynik(a...); }, 2, 3};
+PlikWynikowTestu plikWynikowAsf() {
+    return {[](auto... a) { return naglowekWynikowAsf(a...); }, wszystkieAsf, [](auto... a) { return stadoAsf(a...); },
+            [](auto... a) { return wynikAsf(a...); }, 2, 3};
 }
 
 }  // namespace
@@ -49,16 +49,16 @@ class AsfWynikiTest : public QObject {
 
 private Q_SLOTS:
     void resultFile_data() {
-        WierszeWynikow(plikWynikow());
+        WierszeWynikow(plikWynikowAsf());
         QTest::newRow("a sample with neither result is missing")
-            << "1401" << QStringList{naglowekWynikowAsf("1401"), stado("123456789-001"), wynik(3, 3, "", ""), wynik(1, 1, "ujemny")}
+            << "1401" << QStringList{naglowekWynikowAsf("1401"), stadoAsf("123456789-001"), wynikAsf(3, 3, "", ""), wynikAsf(1, 1, "ujemny")}
             << QStringList{NiekompletWynikow(5)} << "" << 3;
         QTest::newRow("same month of another year")
-            << "1401" << (QStringList{naglowekWynikowAsf("1401", "15.03.2023")} + wszystkie("1401").mid(1))
+            << "1401" << (QStringList{naglowekWynikowAsf("1401", "15.03.2023")} + wszystkieAsf("1401").mid(1))
             << QStringList{"Wczytywany plik zawiera wyniki z miesiąca: 03\nW oknie głównym programu zmień datę na odpowiedni "
                            "miesiąc i wczytaj ponownie!"}
             << "" << 2;
-        QTest::newRow("an empty line before the header") << "1401" << (QStringList{""} + wszystkie("1401"))
+        QTest::newRow("an empty line before the header") << "1401" << (QStringList{""} + wszystkieAsf("1401"))
                                                          << QStringList{ZlyFormatWynikow} << "" << 2;
     }
     void resultFile() {
@@ -85,7 +85,7 @@ private Q_SLOTS:
     void resultValuesAndRemarks() {
         WymianaAsf w;
         w.otworz();
-        w.pliki.choose(w.plik("wyniki.txt", wszystkie("1401")));
+        w.pliki.choose(w.plik("wyniki.txt", wszystkieAsf("1401")));
         w.s.klik("ComWczytWynik");
         const sql::Database& b = g().BazaProgramu;
         auto probka = [&](int nr) { return *b.first("SELECT PCR, Elisa, Uwagi FROM Badanie WHERE NrProbki = ?", {nr}); };
@@ -115,7 +115,7 @@ private Q_SLOTS:
         Asf::probka(b, 21, 1, 1, "L1");
         Asf::probka(b, 21, 2, 2, "L2");
         w.otworz();
-        w.pliki.choose(w.plik("wyniki.txt", {naglowekWynikowAsf("1401"), stado("123456789-001", data), wynik(1, 1, "dodatni")}));
+        w.pliki.choose(w.plik("wyniki.txt", {naglowekWynikowAsf("1401"), stadoAsf("123456789-001", data), wynikAsf(1, 1, "dodatni")}));
         w.s.klik("ComWczytWynik");
         QCOMPARE(w.s.fx.messages.texts(), teksty);
         QCOMPARE(b.scalar("SELECT PartiaG FROM Badanie WHERE PCR = 'dodatni'").toInt(), farma);
@@ -129,8 +129,8 @@ private Q_SLOTS:
         Asf::partia(b, 6, QDate(2024, 3, 20));
         Asf::ferma(b, 21, 6, "123456789-001");
         w.otworz();
-        w.pliki.choose(w.plik("wyniki.txt", {naglowekWynikowAsf("1401"), stado("123456789-003", "wczoraj"), wynik(1, 4, "dodatni"),
-                                             stado("123456789-001", "wczoraj"), wynik(1, 1, "dodatni")}));
+        w.pliki.choose(w.plik("wyniki.txt", {naglowekWynikowAsf("1401"), stadoAsf("123456789-003", "wczoraj"), wynikAsf(1, 4, "dodatni"),
+                                             stadoAsf("123456789-001", "wczoraj"), wynikAsf(1, 1, "dodatni")}));
         w.s.klik("ComWczytWynik");
         QCOMPARE(w.s.fx.messages.texts(),
                  QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 9: Niezgodność typów" +
@@ -148,8 +148,8 @@ private Q_SLOTS:
         Asf::probka(b, 21, 1, 1, "L1", {{"PCR", "ujemny"}});
         w.otworz();
         // Batch 5's results are cleared by the file, batch 6 gets the last one it lacked.
-        w.pliki.choose(w.plik("wyniki.txt", {naglowekWynikowAsf("1401"), stado("123456789-001"), wynik(1, 1, "", ""),
-                                             stado("123456789-021"), wynik(1, 1, "ujemny", "ujemny")}));
+        w.pliki.choose(w.plik("wyniki.txt", {naglowekWynikowAsf("1401"), stadoAsf("123456789-001"), wynikAsf(1, 1, "", ""),
+                                             stadoAsf("123456789-021"), wynikAsf(1, 1, "ujemny", "ujemny")}));
         w.s.klik("ComWczytWynik");
         QCOMPARE(w.s.fx.messages.texts(), (QStringList{NiekompletWynikow(5), KompletWynikow(6)}));
         QVERIFY(b.scalar("SELECT Wyniki FROM Partia WHERE Partia = 5").isNull());
@@ -165,7 +165,7 @@ private Q_SLOTS:
         g().BazaProgramu.exec("UPDATE Partia SET DataWyniki = ?", {QDate(2024, 3, 1)});
         w.otworz();
         w.s.fx.messages.answer(msg::Answer(odpowiedz));
-        w.pliki.choose(w.plik("wyniki.txt", wszystkie("1401")));
+        w.pliki.choose(w.plik("wyniki.txt", wszystkieAsf("1401")));
         w.s.klik("ComWczytWynik");
         SprawdzPytanieODate(w.s.fx.messages.texts(), komunikatow);
         const auto p = *g().BazaProgramu.first("SELECT DataWyniki, Wyniki, DataRozpBad, LiczbaAnalizPCR FROM Partia");
@@ -182,7 +182,7 @@ private Q_SLOTS:
         g().BazaProgramu.exec("UPDATE Partia SET DataWyniki = ?", {QDate(2024, 3, 1)});
         w.otworz();
         w.pliki.choose(w.plik("wyniki.txt", QStringList{naglowekWynikowAsf("2401", "15.03.2024", "wkrótce", "dużo", "")} +
-                                                wszystkie("2401").mid(1)));
+                                                wszystkieAsf("2401").mid(1)));
         w.s.klik("ComWczytWynik");
         QCOMPARE(w.s.fx.messages.texts(), QStringList{KompletWynikow(5)});
         const auto p = *g().BazaProgramu.first("SELECT DataWyniki, LiczbaAnalizPCR, LiczbaAnalizELISA FROM Partia");

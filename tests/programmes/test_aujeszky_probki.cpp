@@ -75,7 +75,7 @@ struct ProbkiAuj {
     FormBadanieAuj* w = nullptr;
 };
 
-ProbkaAuj dobra() {
+ProbkaAuj dobraProbkaAuj() {
     ProbkaAuj p;
     p.nrStado = QStringLiteral("5");
     p.nrProbki = QStringLiteral("5");
@@ -147,7 +147,7 @@ private Q_SLOTS:
         t.probka(1, 1, 1);
         t.probka(1, 2, 3);
         t.probka(2, 1, 9, QStringLiteral("555"));
-        ProbkaAuj p = dobra();
+        ProbkaAuj p = dobraProbkaAuj();
         p.pokazObjawy = true;
         p.objawy = QStringLiteral("brak");
         KontekstProbkiAuj k{g().BazaProgramu, g().BazaStale, 7, 1, nowa, {}, {}, {}};
@@ -197,7 +197,7 @@ private Q_SLOTS:
         ProbkiAuj t;
         t.probka(1, 1, 1, QStringLiteral("777"));
         KontekstProbkiAuj k{g().BazaProgramu, g().BazaStale, 7, 1, true, {}, {}, {}};
-        ProbkaAuj p = dobra();
+        ProbkaAuj p = dobraProbkaAuj();
         for (const auto& [wiek, typ] : QList<std::pair<QString, QString>>{{"23,5", "m-c"}, {"3", "m-c"}, {"2", "lat"}, {"4", "xx"}}) {
             p.wiek = wiek;
             p.wiekTyp = typ;

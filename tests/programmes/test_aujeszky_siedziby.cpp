@@ -28,7 +28,7 @@ using namespace tavrel::test;
 namespace {
 
 // A herd seat that passes every check in every voivodeship.
-DaneSiedzibyAuj poprawna() {
+DaneSiedzibyAuj poprawnaSiedziba() {
     DaneSiedzibyAuj d;
     d.nrGospod = QStringLiteral("123456789-001");
     d.wlasciciel = QStringLiteral("Kowalski Jan");
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QFETCH(QString, tytul);
         QFETCH(QString, tekst);
         QFETCH(QString, fokus);
-        DaneSiedzibyAuj d = poprawna();
+        DaneSiedzibyAuj d = poprawnaSiedziba();
         d.pokazSzczepienie = kod.startsWith(QLatin1String("16"));
         QString runda = QStringLiteral("1");
         for (const QString& w : wady.split(u',')) {
@@ -206,9 +206,9 @@ private Q_SLOTS:
     }
 
     void validHerdSeatsPass() {
-        QVERIFY(!SprawdzSiedzibeAuj(poprawna(), QStringLiteral("1401"), QStringLiteral("1")));
+        QVERIFY(!SprawdzSiedzibeAuj(poprawnaSiedziba(), QStringLiteral("1401"), QStringLiteral("1")));
         // Outside 14 and 02 every building count may stay empty.
-        DaneSiedzibyAuj d = poprawna();
+        DaneSiedzibyAuj d = poprawnaSiedziba();
         for (QString* p : {&d.wBudynku, &d.lochKnur, &d.loch, &d.knurow, &d.tucznikow}) p->clear();
         QVERIFY(!SprawdzSiedzibeAuj(d, QStringLiteral("1601"), QStringLiteral("1")));
         const QVariantMap k = KolumnySiedzibyAuj(d);
@@ -221,7 +221,7 @@ private Q_SLOTS:
 
     void sampleLimitIsWorkedOutInFourteenAndTwo() {
         QList<qint64> wolane;
-        DaneSiedzibyAuj d = poprawna();
+        DaneSiedzibyAuj d = poprawnaSiedziba();
         d.ogolem = QStringLiteral("120");
         d.prosiat = QStringLiteral("0");
         QVERIFY(!SprawdzSiedzibeAuj(d, QStringLiteral("1401"), QStringLiteral("1"), [&](qint64 n) { wolane << n; }));
@@ -330,7 +330,7 @@ private Q_SLOTS:
         Auj s(QStringLiteral("1601"));
         // No register table: its write fails, and the herd seat is not stored without it.
         Auj::partia(g().BazaProgramu, 7);
-        DaneSiedzibyAuj d = poprawna();
+        DaneSiedzibyAuj d = poprawnaSiedziba();
         d.pokazSzczepienie = true;
         QVERIFY_THROWS_EXCEPTION(Blad, ZapiszSiedzibeAuj(g().BazaProgramu, g().BazaStale, d, 7, 1, std::nullopt, true));
         QCOMPARE(Auj::ile(g().BazaProgramu, QStringLiteral("PartiaG")), 0);

@@ -25,7 +25,7 @@ QStringList kolumna(const Probki& p, int k) {
     return r;
 }
 
-void wybierz(QComboBox* c, const QString& tekst) {
+void wybierzTekst(QComboBox* c, const QString& tekst) {
     const int i = c->findText(tekst);
     QVERIFY2(i >= 0, qPrintable(tekst));
     c->setCurrentIndex(i);
@@ -174,12 +174,12 @@ private Q_SLOTS:
         QCOMPARE(p.fokus(), "TextNrKolczyka");
         QCOMPARE(p.pole("TextNrKolczyka")->cursorPosition(), 5);
 
-        wybierz(p.lista("ComboGatunek"), "Owce");
+        wybierzTekst(p.lista("ComboGatunek"), "Owce");
         QCOMPARE(p.tekst("ComboMasc"), "biała");
         QCOMPARE(p.tekst("ComboRasa"), "");
         QCOMPARE(p.tekst("ComboPlec"), "");
         QCOMPARE(p.lista("ComboPlec")->count(), 2);
-        wybierz(p.lista("ComboGatunek"), "Koniowate");
+        wybierzTekst(p.lista("ComboGatunek"), "Koniowate");
         QCOMPARE(p.tekst("LabNrKolczyka"), "Nr paszportu");
         QCOMPARE(p.tekst("ComboMasc"), "");
         // A species outside the dictionary keeps the previous species' lists.
@@ -211,7 +211,7 @@ private Q_SLOTS:
         Probki p(kod);
         p.otworz();
         p.klik("ComDodajPr");
-        wybierz(p.lista("ComboRasa"), "PI");
+        wybierzTekst(p.lista("ComboRasa"), "PI");
         QCOMPARE(p.tekst("ComboMasc"), masc);
     }
 
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(p.tekst("LabSprK"), "Brak identyfikacji!");
 
         p.ustaw("TextUwagi", "stara uwaga");
-        wybierz(p.lista("ComboUwagi"), "Sztuka chora");
+        wybierzTekst(p.lista("ComboUwagi"), "Sztuka chora");
         QCOMPARE(p.tekst("TextUwagi"), "Sztuka chora");
         QCOMPARE(p.tekst("ComboUwagi"), "");
 
@@ -300,8 +300,8 @@ private Q_SLOTS:
         p.ustaw("CheckKodKresk", zwieksz ? "1" : "0");
         p.ustaw("CheckGatunek", "1");
         p.ustaw("TextKodKreskowy", kod);
-        wybierz(p.lista("ComboGatunek"), "Owce");
-        wybierz(p.lista("ComboPlec"), "Owca");
+        wybierzTekst(p.lista("ComboGatunek"), "Owce");
+        wybierzTekst(p.lista("ComboPlec"), "Owca");
         p.ustaw("CheckBadBr", "1");
         p.klik("ComZapiszFr");
         QCOMPARE(p.fx.messages.texts(), komunikaty);

@@ -22,7 +22,7 @@ namespace {
 constexpr qint64 Partia = 7, Siedziba = 101;
 
 // A new EBB sample of the herd seat with the given numbers.
-Probka probka(qint64 nrStado, qint64 nrProbki) {
+Probka probkaRownoczesna(qint64 nrStado, qint64 nrProbki) {
     Probka p;
     p.nrStado = QString::number(nrStado);
     p.nrProbki = QString::number(nrProbki);
@@ -49,7 +49,7 @@ int zapisujProbki(const QStringList& a) {
     const int ile = a.value(1).toInt();
     int zapisane = 0, odmowy = 0, czekania = 0;
     while (zapisane < ile && odmowy + czekania < 100 * ile) {
-        const Probka p = probka(NastepnyNrStado(baza, Siedziba), NastepnyNrProbki(baza, Partia));
+        const Probka p = probkaRownoczesna(NastepnyNrStado(baza, Siedziba), NastepnyNrProbki(baza, Partia));
         const KontekstKontroliProbki k = kontekst(baza);
         try {
             if (SprawdzNumeryProbki(p, k)) {
@@ -132,14 +132,14 @@ private Q_SLOTS:
         ZapisProbki z;
         z.partiaG = k.partiaG;
         z.numery = &k;
-        const ZapisanaProbkaZWynikami w = ZapiszProbkeZWynikami(p.baza(), probka(nrStado, nrProbki), z);
+        const ZapisanaProbkaZWynikami w = ZapiszProbkeZWynikami(p.baza(), probkaRownoczesna(nrStado, nrProbki), z);
         QVERIFY(w.odmowa);
         QCOMPARE(w.odmowa->numer, kontrola);
         QCOMPARE(w.odmowa->okno.text, tekst);
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 2);
         QCOMPARE(p.ile("SELECT count(*) FROM EBB"), 0);
         // Free numbers go through.
-        const ZapisanaProbkaZWynikami dobra = ZapiszProbkeZWynikami(p.baza(), probka(4, 20), z);
+        const ZapisanaProbkaZWynikami dobra = ZapiszProbkeZWynikami(p.baza(), probkaRownoczesna(4, 20), z);
         QVERIFY(!dobra.odmowa);
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 3);
         QCOMPARE(p.ile("SELECT count(*) FROM EBB"), 1);

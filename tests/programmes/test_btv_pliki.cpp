@@ -56,10 +56,10 @@ QStringList wyniki(const QStringList& dalej, const QString& powiat = QStringLite
                        LiniaPliku({"[WynikPartiaBTV]", "", powiat, "", "", "", "", "", data, "", "", "", "", "", dataWynikow})} +
            dalej;
 }
-QString stado(const QString& nr, const QString& budynek = QStringLiteral("1"), const QString& wBudynku = QStringLiteral("20")) {
+QString stadoBtv(const QString& nr, const QString& budynek = QStringLiteral("1"), const QString& wBudynku = QStringLiteral("20")) {
     return LiniaPliku({"[PartiaG]", nr, "", "", "", "", "", "", "", "", budynek, wBudynku, ""});
 }
-QString probka(const QString& nrStado, const QString& nrProbki, const QString& elisa, const QString& wynik) {
+QString probkaBtv(const QString& nrStado, const QString& nrProbki, const QString& elisa, const QString& wynik) {
     return LiniaPliku({nrStado, nrProbki, "", "", "", "", "", "", "", "", "", elisa, wynik, ""});
 }
 
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("plik");
         QTest::addColumn<QString>("tytul");
         QTest::addColumn<QString>("tekst");
-        const QString s1 = stado(QStringLiteral("123456789-001")), p1 = probka("1", "1", "0,1", "ujemny");
+        const QString s1 = stadoBtv(QStringLiteral("123456789-001")), p1 = probkaBtv("1", "1", "0,1", "ujemny");
         QTest::newRow("no header") << QStringList{p1} << "WCZYTYWANIE"
                                    << "Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!";
         QTest::newRow("another district, another month too")
@@ -269,16 +269,16 @@ private Q_SLOTS:
                                  << "Wczytywany plik zawiera wyniki z miesiąca: \nW oknie głównym programu zmień datę na "
                                     "odpowiedni miesiąc i wczytaj ponownie!";
         QTest::newRow("a sample after an unknown herd")
-            << wyniki({s1, p1, stado("999999999-001"), probka("1", "3", "0,2", "ujemny")}) << "OSTRZEŻENIE"
+            << wyniki({s1, p1, stadoBtv("999999999-001"), probkaBtv("1", "3", "0,2", "ujemny")}) << "OSTRZEŻENIE"
             << "Brak siedziby stada!\nPrzerywam wczytywanie pliku!";
         QTest::newRow("an ambiguous herd without its count")
-            << wyniki({s1, p1, stado("123456789-003", "1", ""), probka("1", "3", "0,2", "ujemny")}) << "OSTRZEŻENIE"
+            << wyniki({s1, p1, stadoBtv("123456789-003", "1", ""), probkaBtv("1", "3", "0,2", "ujemny")}) << "OSTRZEŻENIE"
             << "Brak siedziby stada!\nPrzerywam wczytywanie pliku!";
         QTest::newRow("a line of separators") << wyniki({s1, p1, QStringLiteral("||||||||||||")}) << "WCZYTYWANIE"
                                               << "Znaleziono pustą linię w pliku, który został zmieniony przez \nręczną "
                                                  "ingerencję lub program antywirusowy!\nPrzerywam dalsze wczytywanie!\n"
                                                  "Sprawdź czy każda siedziba stada w partii nr: 3 ma wczytane wyniki!";
-        QTest::newRow("a letter for a number") << wyniki({s1, p1, probka("x", "2", "0,1", "ujemny")}) << "IMPORT" << "";
+        QTest::newRow("a letter for a number") << wyniki({s1, p1, probkaBtv("x", "2", "0,1", "ujemny")}) << "IMPORT" << "";
         QTest::newRow("a second header") << wyniki({s1, p1, LiniaPliku({"[WynikPartiaBTV]", "", "1401"})}) << "IMPORT" << "";
     }
     void theResultFileRefusesAndKeepsNothing() {
@@ -312,10 +312,10 @@ private Q_SLOTS:
         w.c.probka(21, 2, QStringLiteral("K8"));
         w.c.otworz();
         w.pliki.choose(w.plik(QStringLiteral("wyniki.txt"),
-                              wyniki({stado("123456789-001"), probka("1", "1", "0,1", "ujemny"),
-                                      probka("2", "2", "0,9", "dodatni"), stado("123456789-003", "1", "7"),
-                                      probka("3", "3", "0,2", "ujemny"), probka("7", "7", "0,3", "ujemny"),
-                                      stado("123456789-003", "2", "7"), probka("1", "1", "1,5", "dodatni")})));
+                              wyniki({stadoBtv("123456789-001"), probkaBtv("1", "1", "0,1", "ujemny"),
+                                      probkaBtv("2", "2", "0,9", "dodatni"), stadoBtv("123456789-003", "1", "7"),
+                                      probkaBtv("3", "3", "0,2", "ujemny"), probkaBtv("7", "7", "0,3", "ujemny"),
+                                      stadoBtv("123456789-003", "2", "7"), probkaBtv("1", "1", "1,5", "dodatni")})));
         w.c.klik("ComWczytWynik");
         QCOMPARE(w.c.komunikaty().titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
         QCOMPARE(w.c.komunikaty().texts(),
@@ -340,8 +340,8 @@ private Q_SLOTS:
         w.c.b().exec("UPDATE Partia SET DataWyniki = ?", {QDate(2024, 3, 20)});
         w.c.otworz();
         w.pliki.choose(w.plik(QStringLiteral("wyniki.txt"),
-                              wyniki({stado("123456789-001"), probka("1", "1", "0,1", "ujemny"),
-                                      stado("123456789-003", "1", "7"), probka("3", "3", "0,2", "ujemny")})));
+                              wyniki({stadoBtv("123456789-001"), probkaBtv("1", "1", "0,1", "ujemny"),
+                                      stadoBtv("123456789-003", "1", "7"), probkaBtv("3", "3", "0,2", "ujemny")})));
         w.c.komunikaty().answer(msg::Answer::No);
         w.c.klik("ComWczytWynik");
         QCOMPARE(w.c.komunikaty().titles(), (QStringList{"OSTRZEŻENIE!", "INFORMACJA", "INFORMACJA"}));
@@ -369,8 +369,8 @@ private Q_SLOTS:
         w.c.probka(11, 1, QStringLiteral("K1"));
         w.c.probka(11, 2, QStringLiteral("K2"));
         w.c.otworz();
-        QStringList dalej{stado("123456789-001"), probka("1", "1", "0,1", "ujemny")};
-        if (komplet) dalej << probka("2", "2", "0,1", "ujemny");
+        QStringList dalej{stadoBtv("123456789-001"), probkaBtv("1", "1", "0,1", "ujemny")};
+        if (komplet) dalej << probkaBtv("2", "2", "0,1", "ujemny");
         w.pliki.choose(w.plik(QStringLiteral("wyniki.txt"), wyniki(dalej, "2461", "15.03.2024", data)));
         w.c.klik("ComWczytWynik");
         QCOMPARE(w.c.komunikaty().titles(), QStringList{"INFORMACJA"});

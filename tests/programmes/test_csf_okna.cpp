@@ -33,7 +33,7 @@ using namespace tavrel::test;
 namespace {
 
 // The sample frame with a valid pig.
-void wypelnijProbke(CsfOkna& s, const QString& kod) {
+void wypelnijProbkeCsf(CsfOkna& s, const QString& kod) {
     s.p<QLineEdit>("TextKodKreskowy")->setText(kod);
     s.p<QComboBox>("ComboPlec")->setEditText(QStringLiteral("Locha"));
     s.p<QLineEdit>("TextWiek")->setText(QStringLiteral("6"));
@@ -472,7 +472,7 @@ private Q_SLOTS:
         QCOMPARE(s.p<QLineEdit>("TextNrStado")->text(), QStringLiteral("3"));
         QCOMPARE(s.p<QLineEdit>("TextNrProbki")->text(), QStringLiteral("4"));
         QVERIFY(!s.p<QPushButton>("ComZamk")->isEnabled());
-        wypelnijProbke(s, QStringLiteral("AB0000007"));
+        wypelnijProbkeCsf(s, QStringLiteral("AB0000007"));
         // "Dzik" in a batch of pigs: question B alone; No writes nothing
         s.p<QComboBox>("ComboGatunek")->setEditText(QStringLiteral("Dzik"));
         s.p<QComboBox>("ComboPlec")->setEditText(QStringLiteral("Odyniec"));
@@ -497,7 +497,7 @@ private Q_SLOTS:
         QCOMPARE(s.ile("Badanie"), 3);
         // a pig, numbered 7 and 15, with the series, the next code and the age copied
         s.p<QComboBox>("ComboGatunek")->setEditText(QStringLiteral("Świnia"));
-        wypelnijProbke(s, QStringLiteral("AB0000007"));
+        wypelnijProbkeCsf(s, QStringLiteral("AB0000007"));
         s.p<QLineEdit>("TextNrStado")->setText(QStringLiteral("7"));
         s.p<QLineEdit>("TextNrProbki")->setText(QStringLiteral("15"));
         s.p<QLineEdit>("TextNrKolczyka")->setText(QStringLiteral("PL123"));

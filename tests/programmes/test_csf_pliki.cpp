@@ -39,7 +39,7 @@ struct PlikiCsf : PlikiPartii<CsfOkna> {
     QList<mail::Wiadomosc> wyslane;
 };
 
-QString naglowek(const QString& data = QStringLiteral("15.03.2024"), int pol = 17) {
+QString naglowekCsf(const QString& data = QStringLiteral("15.03.2024"), int pol = 17) {
     QStringList p{"[PartiaCSF]", "1401", "2", "Vet", "Jan Kos", "PL", "krew", data, "z pliku", "T", "", "PD", "T", "dzików",
                   "", "", ""};
     return LiniaPliku(p.mid(0, pol));
@@ -111,7 +111,7 @@ private Q_SLOTS:
     void aHeaderOfAnotherMonthClosesTheFrame() {
         PlikiCsf w;
         w.c.otworz();
-        w.pliki.choose(w.plik(QStringLiteral("kwiecien.txt"), {naglowek(QStringLiteral("15.04.2024"))}));
+        w.pliki.choose(w.plik(QStringLiteral("kwiecien.txt"), {naglowekCsf(QStringLiteral("15.04.2024"))}));
         w.c.klik("ComWczytPart");
         QCOMPARE(w.c.komunikaty().texts(), QStringList{"Wczytywany plik zawiera dane z miesiąca 04 (Kwiecień)\nW oknie "
                                                        "głównym programu zmień datę na miesiąc Kwiecień i wczytaj ponownie!"});
@@ -125,9 +125,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("naUzdr");
         QTest::addColumn<QString>("oznaczenie");
         QTest::addColumn<QString>("zwierzeta");
-        QTest::newRow("whole") << naglowek() << false << true << "PD" << "dzików";
-        QTest::newRow("ends after the remarks") << naglowek("15.03.2024", 9) << true << false << "" << "";
-        QTest::newRow("the animals not closed") << naglowek().left(naglowek().indexOf("dzików") + 6) << true << true
+        QTest::newRow("whole") << naglowekCsf() << false << true << "PD" << "dzików";
+        QTest::newRow("ends after the remarks") << naglowekCsf("15.03.2024", 9) << true << false << "" << "";
+        QTest::newRow("the animals not closed") << naglowekCsf().left(naglowekCsf().indexOf("dzików") + 6) << true << true
                                                 << "PD" << "";
     }
     void aHeaderIsReadIntoANewBatch() {

@@ -22,23 +22,22 @@ using namespace tavrel::test;
 
 namespace {
 
-const QString Oczekiwany = Dane("zamowienie_partii_csf.txt");
+const QString OczekiwanyCsf = Dane("zamowienie_partii_csf.txt");
 QString naglowekWymiany(const QString& kod = QStringLiteral("1401"), const QString& data = QStringLiteral("15.03.2024")) {
     return LiniaPliku({"[WynikPartiaCSF]", "", kod, "", "", "", "", "", data, "16.03.2024", "17.03.2024", "nie data"});
 }
 QString stadoWymiany(const QString& nr) { return LiniaPliku({"[PartiaG]", nr, "", "", "", "", "", ""}); }
-QString wynik(int nrStado, int nr, const QString& w, const QString& nieBadaj = {}, const QString& uwagi = {}) {
+QString wynikCsf(int nrStado, int nr, const QString& w, const QString& nieBadaj = {}, const QString& uwagi = {}) {
     return LiniaPliku({QString::number(nrStado), QString::number(nr), nieBadaj, "", "", "", "", "", "0,12", w, uwagi, "", ""});
 }
 // Every sample of batch 3.
-QStringList wszystkie(const QString& kod = QStringLiteral("1401")) {
-    return {naglowekWymiany(kod), stadoWymiany("123456789-001"), wynik(1, 1, "ujemny", "", "z pliku"), wynik(2, 2, "dodatni", "T", "z pliku"),
-            stadoWymiany("123456789-003"), wynik(1, 3, "ujemny", "t")};
+QStringList wszystkieCsf(const QString& kod = QStringLiteral("1401")) {
+    return {naglowekWymiany(kod), stadoWymiany("123456789-001"), wynikCsf(1, 1, "ujemny", "", "z pliku"), wynikCsf(2, 2, "dodatni", "T", "z pliku"),
+            stadoWymiany("123456789-003"), wynikCsf(1, 3, "ujemny", "t")};
 }
-const QString Komplet = QStringLiteral("Wyniki zostały wczytane do partii nr: 3\nPartia zawiera komplet wyników!\n"
+const QString KompletCsf = QStringLiteral("Wyniki zostały wczytane do partii nr: 3\nPartia zawiera komplet wyników!\n"
                                        "Ustawiam znacznik 'Wyniki' na Tak!");
-const QString Niekomplet = QStringLiteral("Wyniki zostały wczytane do partii nr: 3\nUwaga! Wyniki w partii nie są kompletne!");
-const QString ZlyFormat = QStringLiteral("Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!");
+const QString NiekompletCsf = QStringLiteral("Wyniki zostały wczytane do partii nr: 3\nUwaga! Wyniki w partii nie są kompletne!");
 
 }  // namespace
 
@@ -56,11 +55,11 @@ private Q_SLOTS:
         cp1250::writeLines(cel, std::get<wymiana::Linie>(l));
         const QByteArray bajty = czytaj(cel);
         if (qEnvironmentVariableIsSet("TAVREL_NOWE_WZORCE")) {
-            QFile f(Oczekiwany);
+            QFile f(OczekiwanyCsf);
             f.open(QIODevice::WriteOnly);
             f.write(bajty);
         }
-        QCOMPARE(bajty, czytaj(Oczekiwany));
+        QCOMPARE(bajty, czytaj(OczekiwanyCsf));
         QVERIFY(cel.endsWith("CSF_1401_20240315-3"));
         // 17 fields in the header, 8 in a herd line, 18 in a sample line, each closed by "|";
         // a remark's line break a blank followed by its line feed.
@@ -95,7 +94,7 @@ private Q_SLOTS:
     void readBackIntoAnEmptyMonthGivesTheSameBytes() {
         Csf c;
         c.partiaTrzy();
-        const QStringList linie = cp1250::readLines(Oczekiwany, cp1250::LoneLf::InLine);
+        const QStringList linie = cp1250::readLines(OczekiwanyCsf, cp1250::LoneLf::InLine);
         g().BazaProgramu = c.miesiac("1402", 4);
         c.partia(3, {{"LECZNICA", "Vet-Med — Łódź, Polna 1"}, {"LEKARZ", "Jan Kos"}, {"NazTkanka", "krew"},
                      {"Uwagi", "pilne \nważne"}, {"NaUzdrowieniu", "T"}});
@@ -106,7 +105,7 @@ private Q_SLOTS:
         const auto l = c.linie(3);
         QTemporaryDir d;
         cp1250::writeLines(d.filePath("x"), std::get<wymiana::Linie>(l));
-        QCOMPARE(czytaj(d.filePath("x")), czytaj(Oczekiwany));
+        QCOMPARE(czytaj(d.filePath("x")), czytaj(OczekiwanyCsf));
     }
 
     void orderFileErrorsChangeNothing_data() {
@@ -134,29 +133,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("flaga");
         QTest::addColumn<int>("zWynikiem");  // samples with a result afterwards (the fixture has 1)
         const QString brak = "Brak siedziby stada!\nPrzerywam wczytywanie pliku!";
-        QTest::newRow("complete") << "1401" << wszystkie() << QStringList{Komplet} << "T" << 3;
+        QTest::newRow("complete") << "1401" << wszystkieCsf() << QStringList{KompletCsf} << "T" << 3;
         QTest::newRow("an empty line ends the data with the completeness step")
-            << "1401" << (wszystkie() << "" << stadoWymiany("x") << wynik(9, 9, "x")) << QStringList{Komplet} << "T" << 3;
+            << "1401" << (wszystkieCsf() << "" << stadoWymiany("x") << wynikCsf(9, 9, "x")) << QStringList{KompletCsf} << "T" << 3;
         QTest::newRow("lines before the header, an unknown sample skipped")
-            << "1401" << (QStringList{"cokolwiek"} + wszystkie() << wynik(9, 9, "ujemny")) << QStringList{Komplet} << "T"
+            << "1401" << (QStringList{"cokolwiek"} + wszystkieCsf() << wynikCsf(9, 9, "ujemny")) << QStringList{KompletCsf} << "T"
             << 3;
         QTest::newRow("an empty result clears the stored one")
-            << "1401" << QStringList{naglowekWymiany(), stadoWymiany("123456789-001"), wynik(2, 2, ""), wynik(1, 1, "ujemny")}
-            << QStringList{Niekomplet} << "" << 1;
+            << "1401" << QStringList{naglowekWymiany(), stadoWymiany("123456789-001"), wynikCsf(2, 2, ""), wynikCsf(1, 1, "ujemny")}
+            << QStringList{NiekompletCsf} << "" << 1;
         QTest::newRow("other district")
-            << "1401" << wszystkie("1402")
+            << "1401" << wszystkieCsf("1402")
             << QStringList{"Wczytywany plik zawiera wyniki przeznaczone dla powiatu: 1402\nPrzerywam wczytywanie pliku!"} << ""
             << 1;
         QTest::newRow("other month")
-            << "1401" << (QStringList{naglowekWymiany("1401", "15.04.2024")} + wszystkie().mid(1))
+            << "1401" << (QStringList{naglowekWymiany("1401", "15.04.2024")} + wszystkieCsf().mid(1))
             << QStringList{"Wczytywany plik zawiera wyniki z miesiąca: 04\nW oknie głównym programu zmień datę na odpowiedni "
                            "miesiąc i wczytaj ponownie!"}
             << "" << 1;
-        QTest::newRow("no header") << "1401" << wszystkie().mid(1) << QStringList{ZlyFormat} << "" << 1;
+        QTest::newRow("no header") << "1401" << wszystkieCsf().mid(1) << QStringList{ZlyFormatWynikow} << "" << 1;
         QTest::newRow("sample before a herd seat found changes nothing")
-            << "1401" << (wszystkie() << stadoWymiany("999999999-001") << wynik(1, 1, "x")) << QStringList{brak} << "" << 1;
+            << "1401" << (wszystkieCsf() << stadoWymiany("999999999-001") << wynikCsf(1, 1, "x")) << QStringList{brak} << "" << 1;
         QTest::newRow("a line of separators changes nothing")
-            << "1401" << (wszystkie() << "|||")
+            << "1401" << (wszystkieCsf() << "|||")
             << QStringList{"Znaleziono pustą linię w pliku, który został zmieniony przez \nręczną ingerencję lub program "
                            "antywirusowy!\nPrzerywam dalsze wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: 3 ma "
                            "wczytane wyniki!"}
@@ -164,16 +163,16 @@ private Q_SLOTS:
         // Voivodeship "16": blocks closed by empty lines, a sample found by its herd number alone.
         QTest::newRow("16: two blocks, no closing message")
             << "1601"
-            << QStringList{naglowekWymiany("1601"), stadoWymiany("123456789-001"), wynik(1, 99, "ujemny"), "", "przerwa",
-                           naglowekWymiany("1601"), stadoWymiany("123456789-001"), wynik(2, 0, "ujemny"), stadoWymiany("123456789-003"),
-                           wynik(1, 0, "ujemny")}
+            << QStringList{naglowekWymiany("1601"), stadoWymiany("123456789-001"), wynikCsf(1, 99, "ujemny"), "", "przerwa",
+                           naglowekWymiany("1601"), stadoWymiany("123456789-001"), wynikCsf(2, 0, "ujemny"), stadoWymiany("123456789-003"),
+                           wynikCsf(1, 0, "ujemny")}
             << QStringList{} << "T" << 3;
         QTest::newRow("16: a refused second header changes nothing")
-            << "1601" << QStringList{naglowekWymiany("1601"), stadoWymiany("123456789-001"), wynik(1, 1, "ujemny"), "", naglowekWymiany("1602")}
+            << "1601" << QStringList{naglowekWymiany("1601"), stadoWymiany("123456789-001"), wynikCsf(1, 1, "ujemny"), "", naglowekWymiany("1602")}
             << QStringList{"Wczytywany plik zawiera wyniki przeznaczone dla powiatu: 1602\nPrzerywam wczytywanie pliku!"} << ""
             << 1;
         QTest::newRow("16: unknown herd names it")
-            << "1601" << QStringList{naglowekWymiany("1601"), stadoWymiany("999"), wynik(1, 1, "ujemny")}
+            << "1601" << QStringList{naglowekWymiany("1601"), stadoWymiany("999"), wynikCsf(1, 1, "ujemny")}
             << QStringList{"Wczytywany plik zawiera wyniki dla stada nr: 999\nW systemie brak informacji o badaniu wykonanym "
                            "w stadzie o takim numerze!\nPrzerywam wczytywanie pliku!"}
             << "" << 1;
@@ -202,7 +201,7 @@ private Q_SLOTS:
     void resultColumnsOfASample() {
         Csf c;
         c.partiaTrzy();
-        csf::WczytajWynikiCsf(c.b(), wszystkie(), "1401", MarzecCsf, 3, QDate(2024, 3, 20));
+        csf::WczytajWynikiCsf(c.b(), wszystkieCsf(), "1401", MarzecCsf, 3, QDate(2024, 3, 20));
         const auto r = [&](int nr) {
             return c.b().first("SELECT Elisa, Wynik, NieBadaj, Uwagi FROM Badanie WHERE NrProbki = ?", {nr});
         };
@@ -231,7 +230,7 @@ private Q_SLOTS:
         c.partia(4);
         c.siedziba(30, 4, "123456789-003");
         c.probka(30, 1, 9, "K9");
-        csf::WczytajWynikiCsf(c.b(), {naglowekWymiany(), stadoWymiany("123456789-003"), wynik(1, 3, "ujemny"), wynik(1, 9, "ujemny")},
+        csf::WczytajWynikiCsf(c.b(), {naglowekWymiany(), stadoWymiany("123456789-003"), wynikCsf(1, 3, "ujemny"), wynikCsf(1, 9, "ujemny")},
                               "1401", MarzecCsf, wybrana, QDate(2024, 3, 20));
         QCOMPARE(c.pole("SELECT Wynik FROM Badanie WHERE NrProbki = 3"), wynik3);
         QCOMPARE(c.pole("SELECT Wynik FROM Badanie WHERE NrProbki = 9"), wynik9);
@@ -240,7 +239,7 @@ private Q_SLOTS:
     void errorMidFileChangesNothing() {
         Csf c;
         c.partiaTrzy();
-        QStringList l = wszystkie();
+        QStringList l = wszystkieCsf();
         l << LiniaPliku({"1", "1", "", "", "", "", "", "", "", "dziewięćx9", ""});  // longer than the column
         l[2] = LiniaPliku({"1", "1", "", "", "", "", "", "", "", "123456789", ""});
         QVERIFY_THROWS_EXCEPTION(Blad, csf::WczytajWynikiCsf(c.b(), l, "1401", MarzecCsf, 3, QDate(2024, 3, 20)));

@@ -25,7 +25,7 @@ namespace {
 
 // A collector animal line: ear tag, species, sex code, breed, colour, birth date, age and
 // unit, pregnancy, the tuberculin mark (field 11) and the readings (fields 14 to 18).
-QString zwierze(const QString& kolczyk, const QString& plec, const QString& dataUr, const QString& bPrzed, const QString& aPrzed,
+QString zwierzeKolektora(const QString& kolczyk, const QString& plec, const QString& dataUr, const QString& bPrzed, const QString& aPrzed,
                 const QString& obrzek, const QString& bPo, const QString& aPo, const QString& znak = "T") {
     return QStringList{kolczyk, "bydło", plec,   "HO", "czarno-biała", dataUr, "", "", "", "", "", znak, "", "",
                        bPrzed,  aPrzed,  obrzek, bPo,  aPo}
@@ -73,14 +73,14 @@ struct Kolektor {
 const QStringList DwiePartie{
     "[Partia]|1401|L1|10.03.2024|GrII|13.03.2024|",
     "[PartiaG]|123456789-001|uwagi|",
-    zwierze("PL123456789012", "XX", "01.01.2020", "10", "10", "7", "11", "10,5"),
-    zwierze("PL000000000002", "XY", "01.01.2023", "8.5", "9", "", "12", "9.5"),
-    zwierze("PL000000000009", "XX", "01.01.2020", "5", "5", "", "6", "6", ""),
+    zwierzeKolektora("PL123456789012", "XX", "01.01.2020", "10", "10", "7", "11", "10,5"),
+    zwierzeKolektora("PL000000000002", "XY", "01.01.2023", "8.5", "9", "", "12", "9.5"),
+    zwierzeKolektora("PL000000000009", "XX", "01.01.2020", "5", "5", "", "6", "6", ""),
     "[PartiaG]|12345678-002|",
-    zwierze("PL000000000003", "XX", "01.06.2023", "6", "6", "6", "6", "6"),
+    zwierzeKolektora("PL000000000003", "XX", "01.06.2023", "6", "6", "6", "6", "6"),
     "[Partia]|1401|L2|12.03.2024|GrI||",
     "[PartiaG]|987654321-001|",
-    zwierze("PL000000000004", "XX", "01.01.2019", "5", "", "1", "9", ""),
+    zwierzeKolektora("PL000000000004", "XX", "01.01.2019", "5", "", "1", "9", ""),
 };
 
 }  // namespace
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("wiersz");
         QTest::addColumn<QString>("linia");
         QTest::addColumn<QString>("blad");
-        QTest::newRow("oedema code no number") << 9 << zwierze("PL000000000004", "XX", "01.01.2019", "5", "", "x", "9", "")
+        QTest::newRow("oedema code no number") << 9 << zwierzeKolektora("PL000000000004", "XX", "01.01.2019", "5", "", "x", "9", "")
                                                << "Błąd eksportu! 13 wiersz 10, pole 17: Niezgodność typów";
         QTest::newRow("herd number too long") << 8 << "[PartiaG]|98765432100123|"
                                               << "Błąd eksportu! 3163 ";

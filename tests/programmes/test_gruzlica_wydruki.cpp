@@ -23,7 +23,7 @@ const QString Wszystkie;  // a full sheet: no result chosen
 
 // A reading of the batch's kind, its bovine reaction as large as its result says; the
 // comparative tables get the avian readings too.
-void odczyt(const sql::Database& b, const QString& tabela, int partiaG, int nr, const QVariant& wynik) {
+void odczytWydruku(const sql::Database& b, const QString& tabela, int partiaG, int nr, const QVariant& wynik) {
     const QString r = wynik.toString().toLower();
     const double roznica = r == Dodatni ? 6.5 : r == Watpliwy ? 3 : 1;
     QVariantMap w{{"Partia", partiaG},           {"NrProbki", nr},        {"Obrzek", "brak"}, {"PrzedIniekcjaB", 5},
@@ -55,15 +55,15 @@ void partia12(SrodowiskoGr& s, const QString& badaj = QStringLiteral("2"), const
     const QStringList wyniki{Dodatni, Ujemny, Watpliwy, QStringLiteral("Dodatni")};
     for (int n = 1; n <= 4; ++n) {
         s.zwierze(1, n, QStringLiteral("PL00000000000%1").arg(n));
-        odczyt(s.gr, t, 1, n, wyniki[n - 1]);
+        odczytWydruku(s.gr, t, 1, n, wyniki[n - 1]);
     }
-    odczyt(s.gr, t, 1, 9, Dodatni);
+    odczytWydruku(s.gr, t, 1, 9, Dodatni);
     s.zwierze(2, 1, QStringLiteral("PL000000000021"), {{"Rasa", "SM"}});
-    odczyt(s.gr, t, 2, 1, Dodatni);
+    odczytWydruku(s.gr, t, 2, 1, Dodatni);
     s.zwierze(2, 2, QStringLiteral("PL000000000022"));
-    odczyt(s.gr, t, 2, 2, QVariant());
+    odczytWydruku(s.gr, t, 2, 2, QVariant());
     s.zwierze(3, 1, QStringLiteral("PL000000000031"));
-    odczyt(s.gr, t, 3, 1, Dodatni);
+    odczytWydruku(s.gr, t, 3, 1, Dodatni);
 }
 
 // "PartiaG:Dod/DodUjem/Ujem" of each staged herd seat, and "PartiaG/NrProbki/ear tag" of
@@ -171,7 +171,7 @@ private Q_SLOTS:
         s.siedzibaGr(5, 12, "555555555-001");  // three positive animals stand once
         for (int n = 1; n <= 3; ++n) {
             s.zwierze(5, n, QStringLiteral("PL00000000005%1").arg(n));
-            odczyt(s.gr, TabelaOdczytow(badaj), 5, n, Dodatni);
+            odczytWydruku(s.gr, TabelaOdczytow(badaj), 5, n, Dodatni);
         }
         if (wynik == Dodatni && partia == 12) {
             stada << "5:3/0/0";

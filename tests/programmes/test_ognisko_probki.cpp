@@ -27,10 +27,10 @@ using ognisko::FormProbkaCSF14;
 
 namespace {
 
-struct Rejestr {
+struct RejestrProbek {
     QString ewidencja, choroba, laboratorium;
 };
-Rejestr rejestr(const QString& k) {
+RejestrProbek rejestr(const QString& k) {
     if (k == QLatin1String("CSF"))
         return {"KLASYCZNY POMÓR ŚWIŃ U ŚWIŃ - CSF", "klasyczny pomór świń u świń", "PIW-PIB w Puławach"};
     if (k == QLatin1String("CSF-D"))
@@ -47,7 +47,7 @@ public:
     FormProbkaCSF14* otworz(const QString& kierunek = QStringLiteral("CSF")) {
         if (!okno) okno = new FormProbkaCSF14(&s.glowne);
         okno->przygotuj();
-        const Rejestr r = rejestr(kierunek);
+        const RejestrProbek r = rejestr(kierunek);
         c<QLabel>("LabEwidencja")->setText(r.ewidencja);
         c<QComboBox>("ComboKierunek")->setEditText(r.choroba);
         c<QComboBox>("ComboLaboratorium")->setEditText(r.laboratorium);

@@ -30,9 +30,12 @@
 
 namespace tavrel::test {
 
+// The fixture's working date, which the checks of a register's dates count from.
+inline const QDate DZIS(2024, 5, 14);
+
 class Ognisko {
 public:
-    explicit Ognisko(const QString& kodPiw = QStringLiteral("1426"), const QDate& data = QDate(2024, 5, 14)) {
+    explicit Ognisko(const QString& kodPiw = QStringLiteral("1426"), const QDate& data = DZIS) {
         kod = UstawOknoGlowne(glowne, kodPiw, data).kod;
         g().DataRobocza = data;
         QDir().mkpath(fx.local(R"(R:\Dane)"));

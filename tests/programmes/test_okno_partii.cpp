@@ -48,12 +48,12 @@ private:
     std::function<void(QEvent*)> co_;
 };
 
-struct Siedziba {
+struct SiedzibaOkna {
     QString nrGospod, wlasciciel, miejscowosc, nrPosesja, miejscowosc1, nrPosesja1, uwagi;
 };
 
 // A dialog with the herd-seat boxes.
-struct Okno {
+struct OknoPartiiTestu {
     QDialog w;
     QLineEdit* nr = pole("TextNrGospodarstwa");
     QLineEdit* wlasciciel = pole("TextWlasciciel");
@@ -439,7 +439,7 @@ private Q_SLOTS:
     // The address is copied while the switch is on (at once when it is switched on), not
     // after it is switched off; clearing empties every box, reading takes every box.
     void herdSeatBoxes() {
-        Okno o;
+        OknoPartiiTestu o;
         PolaczKopieAdresu(&o.w, o.p);
         WpiszSiedzibe(o.p, "PL123", "Kowalski", "Lipno", "Polna 1");
         QVERIFY(o.miejscowosc1->text().isEmpty());
@@ -453,7 +453,7 @@ private Q_SLOTS:
         QCOMPARE(o.miejscowosc1->text(), QStringLiteral("Lipno"));
         o.uwagi->setPlainText("uwaga");
 
-        Siedziba d;
+        SiedzibaOkna d;
         CzytajSiedzibe(o.p, d);
         QCOMPARE(QStringList({d.nrGospod, d.wlasciciel, d.miejscowosc, d.nrPosesja, d.miejscowosc1, d.nrPosesja1, d.uwagi}),
                  QStringList({"PL123", "Kowalski", "Rypin", "Polna 2", "Lipno", "Polna 2", "uwaga"}));
@@ -466,7 +466,7 @@ private Q_SLOTS:
     // The refusal's box is shown when it has a text; its control takes the focus, with the
     // text selected (unless the refusal puts the cursor at its end).
     void refusalShownAndFocused() {
-        Okno o;
+        OknoPartiiTestu o;
         o.w.show();
         o.w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&o.w));

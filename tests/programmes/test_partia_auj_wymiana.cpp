@@ -28,10 +28,10 @@ using aujeszky::KomunikatStarejWersji;
 
 namespace {
 
-const QString Oczekiwany = Dane("zamowienie_partii_auj.txt");
+const QString OczekiwanyAuj = Dane("zamowienie_partii_auj.txt");
 
-const QString Naglowek = QStringLiteral("[PartiaAuj]|1401|2|Vet-Med|Jan Kos|PL|krew|15.03.2024|uwagi|N|1|ChA||||||||");
-const QString Siedziba = QStringLiteral("[PartiaG]|123456789-009|Wola||Lis Jan|||||tuczne|10|1|1||10|||||||||Zgierz|");
+const QString NaglowekAuj = QStringLiteral("[PartiaAuj]|1401|2|Vet-Med|Jan Kos|PL|krew|15.03.2024|uwagi|N|1|ChA||||||||");
+const QString SiedzibaAuj = QStringLiteral("[PartiaG]|123456789-009|Wola||Lis Jan|||||tuczne|10|1|1||10|||||||||Zgierz|");
 
 }  // namespace
 
@@ -52,7 +52,7 @@ private Q_SLOTS:
         WymianaAuj w;
         w.otworz();
         const QString cel = w.zapisz("zamowienie");
-        QCOMPARE(czytaj(cel), czytaj(Oczekiwany));
+        QCOMPARE(czytaj(cel), czytaj(OczekiwanyAuj));
         SprawdzZapisPlikuPartii(w, "Aujeszky_1401_20240315-5");
         QVERIFY(desktop::filtrPokazuje(w.pliki.dialogs[0].filter, QStringLiteral("P1401032024")));
     }
@@ -159,17 +159,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("teksty");
         QTest::addColumn<bool>("ramka");
         const QString format = "Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!";
-        QTest::newRow("lines before the header") << "1401" << QStringList{"", "cokolwiek", "  " + Naglowek + "  ", Naglowek}
+        QTest::newRow("lines before the header") << "1401" << QStringList{"", "cokolwiek", "  " + NaglowekAuj + "  ", NaglowekAuj}
                                                  << QStringList{} << true;
         QTest::newRow("collector header is no header") << "1401" << QStringList{"[PARTIAAUJ]|1401|"} << QStringList{format}
                                                        << false;
         QTest::newRow("other district warns and goes on")
-            << "1402" << QStringList{Naglowek}
+            << "1402" << QStringList{NaglowekAuj}
             << QStringList{"Wczytywany plik zawiera dane z kodem powiatu 1401.\nZmień kod powiatu z którym aktualnie chcesz "
                            "pracować!"}
             << true;
         QTest::newRow("other month stops")
-            << "1401" << QStringList{QString(Naglowek).replace("15.03.2024", "15.04.2024")}
+            << "1401" << QStringList{QString(NaglowekAuj).replace("15.03.2024", "15.04.2024")}
             << QStringList{"Wczytywany plik zawiera dane z miesiąca 04 (Kwiecień)\nW oknie głównym programu zmień datę na "
                            "miesiąc Kwiecień i wczytaj ponownie!"}
             << false;
@@ -179,7 +179,7 @@ private Q_SLOTS:
                            "informacja o badaniu na uzdrowienie!\nPoinformuj PIW oraz informatyka DAD aby zaktualizowano "
                            "wersję do najnowszej!"}
             << true;
-        QTest::newRow("sampling date not a date") << "1401" << QStringList{QString(Naglowek).replace("15.03.2024", "jutro")}
+        QTest::newRow("sampling date not a date") << "1401" << QStringList{QString(NaglowekAuj).replace("15.03.2024", "jutro")}
                                                   << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 Niezgodność typów"}
                                                   << true;
     }
@@ -205,22 +205,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("probek");
         const QString poprzednia = "Niepoprawny format wczytywanego pliku!\nByć może plik został stworzony w starszej "
                                    "nieaktualnej już wersji programu! \nSprawdź plik i wczytaj ponownie!";
-        QTest::newRow("first line not the header") << QStringList{"", Naglowek} << QStringList{poprzednia} << 0 << 0;
+        QTest::newRow("first line not the header") << QStringList{"", NaglowekAuj} << QStringList{poprzednia} << 0 << 0;
         QTest::newRow("empty file") << QStringList{} << QStringList{poprzednia} << 0 << 0;
         QTest::newRow("sample before the first herd seat")
-            << QStringList{Naglowek, "1|1|PL1|świnia||||||||", Siedziba}
+            << QStringList{NaglowekAuj, "1|1|PL1|świnia||||||||", SiedzibaAuj}
             << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 5 Wiersz próbki przed pierwszą siedzibą stada: "
                            "1|1|PL1|świnia||||||||\nŻadne dane z wczytywanego pliku nie zostały zapisane!"}
             << 0 << 0;
         QTest::newRow("a faulty line rolls the whole file back")
-            << QStringList{Naglowek, Siedziba, "1|1|PL1|świnia||||||||", "x|2|PL2|świnia||||||||"}
+            << QStringList{NaglowekAuj, SiedzibaAuj, "1|1|PL1|świnia||||||||", "x|2|PL2|świnia||||||||"}
             << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 Niezgodność typów\nŻadne dane z wczytywanego "
                            "pliku nie zostały zapisane!"}
             << 0 << 0;
         QTest::newRow("empty line ends the file")
-            << QStringList{Naglowek, Siedziba, "1|1|PL1|świnia||||||||", "", Siedziba} << QStringList{} << 1 << 1;
+            << QStringList{NaglowekAuj, SiedzibaAuj, "1|1|PL1|świnia||||||||", "", SiedzibaAuj} << QStringList{} << 1 << 1;
         QTest::newRow("head count missing: old version")
-            << QStringList{Naglowek, "[PartiaG]|123456789-009|Wola||Lis Jan|", "1|1|PL1|świnia|locha|x||||||",
+            << QStringList{NaglowekAuj, "[PartiaG]|123456789-009|Wola||Lis Jan|", "1|1|PL1|świnia|locha|x||||||",
                            "1|1|PL1|świnia|||||K1||"}
             << QStringList{"Wczytywany plik został utworzony w starej, nieaktualnej już wersji programu!\nBrak aktualnie "
                            "wymaganych informacji np.: Stan pogłowia świń w stadzie ogółem!\nUżytkownik powinien jak "
@@ -249,8 +249,8 @@ private Q_SLOTS:
         Auj::partia(g().BazaProgramu, 1);
         w.otworz(1);
         w.pliki.choose(plik(w.s, "partia.txt",
-                            {Naglowek, Siedziba, "1|1|PL1|świnia|locha|2,5|lat||K1||kaszel|", "1|1|PL9|świnia||||||||",
-                             Siedziba, QString(Siedziba).replace("-009", "-010")}));
+                            {NaglowekAuj, SiedzibaAuj, "1|1|PL1|świnia|locha|2,5|lat||K1||kaszel|", "1|1|PL9|świnia||||||||",
+                             SiedzibaAuj, QString(SiedzibaAuj).replace("-009", "-010")}));
         w.s.klik("ComPlik");
         QCOMPARE(w.s.fx.messages.texts(), QStringList{});
         const auto r = g().BazaProgramu.select("SELECT NrKolczyka, Wiek, ObjawyChorobowe, PartiaG FROM Badanie");
@@ -304,7 +304,7 @@ private Q_SLOTS:
         w.otworz(6);
         w.s.fx.messages.answer(msg::Answer(odpowiedz));
         w.pliki.choose(plik(w.s, "partia.txt",
-                            {Naglowek, QString(Siedziba).replace("123456789-009", nrGospod), "1|1|PL1|świnia|||||K1||"}));
+                            {NaglowekAuj, QString(SiedzibaAuj).replace("123456789-009", nrGospod), "1|1|PL1|świnia|||||K1||"}));
         w.s.klik("ComPlik");
         QCOMPARE(w.s.fx.messages.entries.size(), pytan);
         if (pytan)

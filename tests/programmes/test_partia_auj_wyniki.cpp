@@ -38,24 +38,24 @@ QString naglowekWynikow(const QString& kod, const QString& data = QStringLiteral
     return LiniaPliku({"[WynikPartiaAuj]", "", kod, "", "", "", "", "", data, "16.03.2024", "17.03.2024", "18.03.2024",
                        "", "", dataWynikow});
 }
-QString stado(const QString& nr, const QString& budynek = {}, const QString& miejsce = {}) {
+QString stadoAuj(const QString& nr, const QString& budynek = {}, const QString& miejsce = {}) {
     return LiniaPliku({"[PartiaG]", nr, "", "", "", "", "", "", "", "", "", "", budynek, "", miejsce});
 }
-QString wynik(int nrStado, int nrProbki, const QString& w, const QString& nieBadaj = {}, const QString& uwagi = {},
+QString wynikAuj(int nrStado, int nrProbki, const QString& w, const QString& nieBadaj = {}, const QString& uwagi = {},
               const QString& elisa = QStringLiteral("0,12")) {
     return LiniaPliku(
         {QString::number(nrStado), QString::number(nrProbki), nieBadaj, "", "", "", "", "", elisa, w, uwagi});
 }
 // The results of the whole fixture batch (seat 11: samples 1-3, seat 13: its sample 4).
-QStringList wszystkie(const QString& kod) {
-    return {naglowekWynikow(kod),          stado("123456789-001"), wynik(1, 1, "ujemny"), wynik(2, 2, "ujemny", "T"),
-            wynik(3, 3, "dodatni", {}, "z pliku"), stado("123456789-003"), wynik(1, 4, "ujemny")};
+QStringList wszystkieAuj(const QString& kod) {
+    return {naglowekWynikow(kod),          stadoAuj("123456789-001"), wynikAuj(1, 1, "ujemny"), wynikAuj(2, 2, "ujemny", "T"),
+            wynikAuj(3, 3, "dodatni", {}, "z pliku"), stadoAuj("123456789-003"), wynikAuj(1, 4, "ujemny")};
 }
 // The file for the shared rows: the fixture has no sample with a result, the whole batch 4.
-PlikWynikowTestu plikWynikow() {
-    return {[](auto... a) { return naglowekWynikow(a...); }, wszystkie, [](auto... a) { return stado(a...); },
-            [](auto... a) { return wynik(a...); }, 0, 4,
-            [](int s, int n) { return wynik(s, n, "ujemny", {}, {}, "123456789"); }};
+PlikWynikowTestu plikWynikowAuj() {
+    return {[](auto... a) { return naglowekWynikow(a...); }, wszystkieAuj, [](auto... a) { return stadoAuj(a...); },
+            [](auto... a) { return wynikAuj(a...); }, 0, 4,
+            [](int s, int n) { return wynikAuj(s, n, "ujemny", {}, {}, "123456789"); }};
 }
 
 const QString Status14 = QStringLiteral("Obowiązkowo ustaw prawidłowy status stada w partii, do której zostały wczytane wyniki!");
@@ -96,21 +96,21 @@ private Q_SLOTS:
 
     void resultFile_data() {
         // In 14 a complete batch's box reminds of the herds' status.
-        WierszeWynikow(plikWynikow(), KompletWynikow(5) + Status14);
+        WierszeWynikow(plikWynikowAuj(), KompletWynikow(5) + Status14);
         QTest::newRow("incomplete") << "0201"
-                                    << QStringList{naglowekWynikow("0201"), stado("123456789-003"),
-                                                   wynik(1, 4, "ujemny")}
+                                    << QStringList{naglowekWynikow("0201"), stadoAuj("123456789-003"),
+                                                   wynikAuj(1, 4, "ujemny")}
                                     << QStringList{NiekompletWynikow(5)} << "" << 1;
         QTest::newRow("lines before the header, other sample skipped, no reminder outside 14")
-            << "0201" << (QStringList{"cokolwiek"} + wszystkie("0201") << wynik(9, 9, "ujemny"))
+            << "0201" << (QStringList{"cokolwiek"} + wszystkieAuj("0201") << wynikAuj(9, 9, "ujemny"))
             << QStringList{KompletWynikow(5)} << "T" << 4;
         QTest::newRow("16 matches by herd and number in the herd")
             << "1601"
-            << QStringList{naglowekWynikow("1601"), stado("123456789-001"), wynik(1, 7, "ujemny"), wynik(2, 8, "ujemny"),
-                           wynik(3, 9, "ujemny"), stado("123456789-003"), wynik(1, 1, "ujemny")}
+            << QStringList{naglowekWynikow("1601"), stadoAuj("123456789-001"), wynikAuj(1, 7, "ujemny"), wynikAuj(2, 8, "ujemny"),
+                           wynikAuj(3, 9, "ujemny"), stadoAuj("123456789-003"), wynikAuj(1, 1, "ujemny")}
             << QStringList{KompletWynikow(5)} << "T" << 4;
         QTest::newRow("16 names the unknown herd")
-            << "1601" << QStringList{naglowekWynikow("1601"), stado("999999999-001"), wynik(1, 1, "ujemny")}
+            << "1601" << QStringList{naglowekWynikow("1601"), stadoAuj("999999999-001"), wynikAuj(1, 1, "ujemny")}
             << QStringList{"Wczytywany plik zawiera wyniki dla stada nr: 999999999-001\nW systemie brak informacji o badaniu "
                            "wykonanym w stadzie o takim numerze!\nPrzerywam wczytywanie pliku!"}
             << "" << 0;
@@ -142,8 +142,8 @@ private Q_SLOTS:
         b.insert("Badanie", {{"PartiaG", 14}, {"NrStado", 1}, {"NrProbki", 1}});
         w.otworz();
         w.pliki.choose(plik(w.s, "wyniki.txt",
-                            {naglowekWynikow("0201"), stado("123456789-001", "1", "60"), wynik(1, 1, "", "T", "nowe"),
-                             wynik(3, 3, "dodatni", "", "z pliku"), stado("123456789-001", "2", "7"), wynik(1, 1, "ujemny")}));
+                            {naglowekWynikow("0201"), stadoAuj("123456789-001", "1", "60"), wynikAuj(1, 1, "", "T", "nowe"),
+                             wynikAuj(3, 3, "dodatni", "", "z pliku"), stadoAuj("123456789-001", "2", "7"), wynikAuj(1, 1, "ujemny")}));
         w.s.klik("ComWczytWynik");
         auto probka = [&](int partiaG, int nr) {
             return *b.first("SELECT Elisa, Wynik, NieBadaj, Uwagi FROM Badanie WHERE PartiaG = ? AND NrProbki = ?", {partiaG, nr});
@@ -169,7 +169,7 @@ private Q_SLOTS:
         g().BazaProgramu.exec("UPDATE Partia SET DataWyniki = ?", {QDate(2024, 3, 1)});
         w.otworz();
         w.s.fx.messages.answer(msg::Answer(odpowiedz));
-        w.pliki.choose(plik(w.s, "wyniki.txt", wszystkie("0201")));
+        w.pliki.choose(plik(w.s, "wyniki.txt", wszystkieAuj("0201")));
         w.s.klik("ComWczytWynik");
         SprawdzPytanieODate(w.s.fx.messages.texts(), komunikatow);
         QCOMPARE(g().BazaProgramu.scalar("SELECT DataWyniki FROM Partia").toDate(), data);

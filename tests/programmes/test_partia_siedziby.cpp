@@ -24,14 +24,14 @@ using namespace tavrel::wspolne;
 namespace {
 
 // A batch 5 of the month (and batch 4 holding herd 999999999-001), the window on batch 5.
-void partia5(Srodowisko& s) {
+void partia5Siedzib(Srodowisko& s) {
     Srodowisko::partia(g().BazaProgramu, 4);
     Srodowisko::siedziba(g().BazaProgramu, 1, 4, "999999999-001");
     Srodowisko::partia(g().BazaProgramu, 5);
     s.otworz();
 }
 
-void wpisz(Srodowisko& s, const QString& nr, const QString& wlasciciel = QStringLiteral("Kowalski Jan"),
+void wpiszSiedzibe(Srodowisko& s, const QString& nr, const QString& wlasciciel = QStringLiteral("Kowalski Jan"),
            const QString& miejscowosc = QStringLiteral("Zgierz")) {
     s.e("TextNrGospodarstwa")->setText(nr);
     s.e("TextWlasciciel")->setText(wlasciciel);
@@ -87,7 +87,7 @@ private Q_SLOTS:
         Srodowisko::siedziba(g().BazaProgramu, 1, 5, "555555555-001");
         s.otworz();
         s.klik("ComDodajG");
-        wpisz(s, QStringLiteral("123456789-001"));
+        wpiszSiedzibe(s, QStringLiteral("123456789-001"));
         switch (przypadek) {
         case 1: s.e("TextWlasciciel")->setText(QStringLiteral("Kowal|ski")); break;
         case 2:
@@ -122,9 +122,9 @@ private Q_SLOTS:
     // line break.
     void remarksTypedWithEntersKeepNoTab() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         s.klik("ComDodajG");
-        wpisz(s, QStringLiteral("123456789-001"));
+        wpiszSiedzibe(s, QStringLiteral("123456789-001"));
         s.okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.okno));
         auto* uwagi = s.c<QPlainTextEdit>("TextUwagiG");
@@ -154,13 +154,13 @@ private Q_SLOTS:
 
     void addingNumbersTheHerdSeatAfterTheMonthsHighest() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         g().BazaProgramu.exec(QStringLiteral("UPDATE PartiaG SET PartiaG = 57"));
         s.klik("ComDodajG");
         QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("NOWA SIEDZIBA STADA"));
         QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("58"));
         QVERIFY(s.maFokus("TextNrGospodarstwa"));
-        wpisz(s, QStringLiteral("123456789-001"), QStringLiteral(" Nowak Anna "));
+        wpiszSiedzibe(s, QStringLiteral("123456789-001"), QStringLiteral(" Nowak Anna "));
         s.e("TextNrPosesja")->setText(QStringLiteral("Polna 3 "));
         s.combo("ComboStatus")->setCurrentText(QStringLiteral("stado uzdrawiane od EBB"));
         // Another workstation takes 58 in the meantime.
@@ -207,9 +207,9 @@ private Q_SLOTS:
 
     void aHerdOfAnotherBatchIsWarnedAboutAndStored() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         s.klik("ComDodajG");
-        wpisz(s, QStringLiteral("999999999-001"));
+        wpiszSiedzibe(s, QStringLiteral("999999999-001"));
         s.klik("ComZapiszFrNaPIW");
         QCOMPARE(s.fx.messages.entries.size(), 1);
         const msg::Box& b = s.fx.messages.entries[0].box;
@@ -221,7 +221,7 @@ private Q_SLOTS:
 
     void editingTestsDuplicatesOnlyWhenTheNumberChanges() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         Srodowisko::siedziba(g().BazaProgramu, 2, 5, "999999999-001", "Nowak Adam", "Łask");
         Srodowisko::siedziba(g().BazaProgramu, 3, 5, "888888888-001");
         s.okno->przygotuj();
@@ -251,10 +251,10 @@ private Q_SLOTS:
 
     void aNewNumberIsAddedToTheRegisterOnce() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "444444444-001"}, {"Wlasciciel", "Stary"}});
         s.klik("ComDodajG");
-        wpisz(s, QStringLiteral("123456789-001"), QStringLiteral("Kowalski Jan"));
+        wpiszSiedzibe(s, QStringLiteral("123456789-001"), QStringLiteral("Kowalski Jan"));
         s.e("TextNrPosesja")->setText(QStringLiteral("Polna 1"));
         s.e("TextMiejscowoscPobr1")->setText(QStringLiteral("Łódź"));
         s.e("TextNrPosesja1")->setText(QStringLiteral("Długa 2"));
@@ -272,10 +272,10 @@ private Q_SLOTS:
         Srodowisko::partia(g().BazaProgramu, 6);
         s.okno->przygotuj();
         s.klik("ComDodajG");
-        wpisz(s, QStringLiteral("123456789-001"), QStringLiteral("Inny"));
+        wpiszSiedzibe(s, QStringLiteral("123456789-001"), QStringLiteral("Inny"));
         s.klik("ComZapiszFrNaPIW");
         s.klik("ComDodajG");
-        wpisz(s, QStringLiteral("444444444-001"), QStringLiteral("Nowy"));
+        wpiszSiedzibe(s, QStringLiteral("444444444-001"), QStringLiteral("Nowy"));
         s.klik("ComZapiszFrNaPIW");
         QCOMPARE(Srodowisko::ile(g().BazaStale, "Gospodarstwo"), 2);
         QCOMPARE(g().BazaStale.scalar(QStringLiteral("SELECT Wlasciciel FROM Gospodarstwo WHERE NRGOSPOD = '444444444-001'")).toString(),
@@ -284,7 +284,7 @@ private Q_SLOTS:
 
     void lookupTakesTheHerdRegisterFirst() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         rejestrStad({{"NR_STADA", "123456789-001"},
                      {"NAZWISKOLUBNAZWA", QStringLiteral(" Abcdefghijklmnopqrstuvwxyzab ")},  // 28 letters
                      {"IMIELUBNAZWASKROCONA", "Janek"},
@@ -308,7 +308,7 @@ private Q_SLOTS:
 
     void lookupFallsBackToTheRegisterThenTheTuberculosisMonth() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "111111111-001"}, {"Wlasciciel", "Z rejestru"},
                                                               {"MiejscowoscPobr", "Ozorków"}, {"NrPosesja", "Lipowa 1"},
                                                               {"MiejscowoscPobr1", "Nie kopiować"}});
@@ -338,7 +338,7 @@ private Q_SLOTS:
 
     void aMissingHerdRegisterIsCreatedAndAMissingTuberculosisMonthSkipped() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         const QString stado = db::SciezkaRoku(QStringLiteral("Stado"), QStringLiteral("1401"), 2024);
         QVERIFY(!db::PlikIstnieje(stado));
         s.klik("ComDodajG");
@@ -351,7 +351,7 @@ private Q_SLOTS:
 
     void aLookupErrorIsReported() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         s.fx.write(db::SciezkaMiesiaca(QStringLiteral("G"), QStringLiteral("1401"), Marzec), "to nie jest baza danych");
         s.klik("ComDodajG");
         s.e("TextNrGospodarstwa")->setText(QStringLiteral("123"));
@@ -362,7 +362,7 @@ private Q_SLOTS:
 
     void afterEditTheFirstLeavingDoesNotLookUp() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         Srodowisko::siedziba(g().BazaProgramu, 2, 5, "123456789-001", "Zapisany");
         g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "123456789-001"}, {"Wlasciciel", "Z rejestru"}});
         s.okno->przygotuj();
@@ -378,7 +378,7 @@ private Q_SLOTS:
     // herd-number box: it neither looks the number up nor uses up the edit's one skip.
     void switchingToAnotherWindowIsNoLeavingOfTheHerdNumber() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         Srodowisko::siedziba(g().BazaProgramu, 2, 5, "123456789-001", "Zapisany");
         g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "123456789-001"}, {"Wlasciciel", "Z rejestru"}});
         s.okno->przygotuj();
@@ -394,7 +394,7 @@ private Q_SLOTS:
 
     void theKeepersAddressMirrorsTheHerdSeatsWhileTicked() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         s.klik("ComDodajG");
         s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Łódź"));
         s.e("TextNrPosesja")->setText(QStringLiteral("Polna 1"));
@@ -416,7 +416,7 @@ private Q_SLOTS:
 
     void pickFromTheRegisterOrThePlan() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         QStringList wywolania;
         UstawRejestrGospodarstw([&] {
             wywolania << QStringLiteral("rejestr ") + g().KodWywolania + (g().InicjujOkno ? " T" : " N");
@@ -523,7 +523,7 @@ private Q_SLOTS:
 
     void choosingAStatusMovesToTheSave() {
         Srodowisko s(QStringLiteral("3012"));
-        partia5(s);
+        partia5Siedzib(s);
         s.klik("ComDodajG");
         s.combo("ComboStatus")->setCurrentIndex(2);
         Q_EMIT s.combo("ComboStatus")->activated(2);
@@ -532,7 +532,7 @@ private Q_SLOTS:
 
     void deletingAHerdSeatAsksAndTakesItsSamplesAndResults() {
         Srodowisko s;
-        partia5(s);
+        partia5Siedzib(s);
         const auto& b = g().BazaProgramu;
         Srodowisko::siedziba(b, 2, 5, "222222222-001");
         Srodowisko::siedziba(b, 3, 5, "333333333-001");

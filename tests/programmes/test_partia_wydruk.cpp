@@ -56,7 +56,7 @@ wspolne::Partia nr5(const QString& powiat = QStringLiteral("1401")) {
     return {QStringLiteral("5"), powiat, QStringLiteral("T")};
 }
 
-QString szablony() { return test::RaportyZrodla(); }
+QString szablonyWydruku() { return test::RaportyZrodla(); }
 
 }  // namespace
 
@@ -242,7 +242,7 @@ private Q_SLOTS:
         g().BazaProgramu.exec(QStringLiteral("UPDATE Badanie SET KodKreskowy = 'KK' || NrProbki, Rasa = 'HF', Masc = 'czarno-biała'"));
         const auto r = PrzygotujProtokol(Test(test), nr5(kod), kod);
         QVERIFY(r);
-        const report::Reports raporty(szablony());
+        const report::Reports raporty(szablonyWydruku());
         const auto wydruk = raporty.render(*r, g().BazaRobot);
         const QString strona = wydruk->pagesText().join(u'\n');
         QVERIFY2(strona.contains(r->title), qPrintable(strona));
@@ -389,7 +389,7 @@ private Q_SLOTS:
         Srodowisko s;
         partia5();
         UstawWyjscieRaportow({});
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = szablonyWydruku();
         s.otworz();
         s.zrodlo("DataPartia")->ustawPozycje(1);
         QTemporaryDir d;

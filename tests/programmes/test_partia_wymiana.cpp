@@ -68,14 +68,14 @@ struct Wymiana {
 };
 
 // A sample line of an order file: numbers, ear tag, age and pregnancy, EBB asked.
-QString probka(const QString& nr, const QString& kolczyk, const QString& wiek = {}, const QString& ciaza = {}) {
+QString probkaSer(const QString& nr, const QString& kolczyk, const QString& wiek = {}, const QString& ciaza = {}) {
     QStringList p{nr, nr, "", kolczyk, "bydło", "", "", "", wiek, "lat", ciaza, "", "T"};
     while (p.size() < 22) p << "N";
     p[21] = "";
     return wymiana::ZlozLinie(p);
 }
 
-const QString Oczekiwany = Dane("zamowienie_partii.txt");
+const QString OczekiwanySer = Dane("zamowienie_partii.txt");
 
 }  // namespace
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
         const QString cel = w.eksport("zamowienie");
         w.pliki.choose(cel);
         w.s.klik("ComMail");
-        QCOMPARE(czytaj(cel), czytaj(Oczekiwany));
+        QCOMPARE(czytaj(cel), czytaj(OczekiwanySer));
         // The proposed place and name, the filter of the dialog.
         QCOMPARE(w.pliki.dialogs.size(), 1);
         QCOMPARE(w.pliki.dialogs[0].dir, w.s.fx.local(R"(C:\Tavrel\Eksport\20240315\1401-20240315-5)") + WersjaPliku());
@@ -122,7 +122,7 @@ private Q_SLOTS:
         w.s.klik("ComMail");
         const QByteArray bajty = czytaj(cel);
         QVERIFY(!bajty.contains('\t'));
-        QByteArray oczekiwane = czytaj(Oczekiwany);
+        QByteArray oczekiwane = czytaj(OczekiwanySer);
         oczekiwane.replace("[PartiaG]|123456789-001|Zgierz||", "[PartiaG]|123456789-001|Zgierz|h5 h6 h7|");
         QCOMPARE(bajty, oczekiwane);
     }
@@ -151,7 +151,7 @@ private Q_SLOTS:
         p.start("7za", {"x", "-y", "-p14", "-o" + rozpakowane.path(), places::local(m.zalacznik)});
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(czytaj(rozpakowane.path() + "/zamowienie"), czytaj(Oczekiwany));
+        QCOMPARE(czytaj(rozpakowane.path() + "/zamowienie"), czytaj(OczekiwanySer));
     }
 
     void declaredCountChecks_data() {
@@ -271,7 +271,7 @@ private Q_SLOTS:
         Wymiana w;
         w.s.otworz();
         w.s.check("CheckWczyt")->setChecked(true);
-        w.pliki.choose(Oczekiwany);
+        w.pliki.choose(OczekiwanySer);
         w.s.klik("ComWczytPart");
         QVERIFY(w.s.w("FramePartia")->isVisible());
         QCOMPARE(w.s.e("TextNrPartii")->text(), QString("6"));
@@ -296,7 +296,7 @@ private Q_SLOTS:
         const QString cel = w.eksport("ponownie");
         w.pliki.choose(cel);
         w.s.klik("ComMail");
-        QCOMPARE(czytaj(cel), czytaj(Oczekiwany));
+        QCOMPARE(czytaj(cel), czytaj(OczekiwanySer));
     }
 
     void headerRefusals_data() {
@@ -337,8 +337,8 @@ private Q_SLOTS:
         Wymiana w;
         w.nowaPustaPartia();
         const QString plik = w.eksport("zly.txt");
-        cp1250::writeLines(plik, {"[Partia]|1401|", "[PartiaG]|111111111-001|A|", probka("1", "PL9"), "[PartiaG]|111111111-002|B|",
-                                  probka("x", "PL8")});
+        cp1250::writeLines(plik, {"[Partia]|1401|", "[PartiaG]|111111111-001|A|", probkaSer("1", "PL9"), "[PartiaG]|111111111-002|B|",
+                                  probkaSer("x", "PL8")});
         w.pliki.choose(plik);
         w.s.klik("ComPlik");
         QCOMPARE(w.s.fx.messages.titles(), QStringList{"EKSPORT DO PLIKU"});
@@ -352,7 +352,7 @@ private Q_SLOTS:
         Wymiana w;
         w.nowaPustaPartia();
         const QString plik = w.eksport("pusta.txt");
-        cp1250::writeLines(plik, {"[Partia]|1401|", "[PartiaG]|111111111-001|A|", probka("1", "PL9", "2,5", "abc"), "", probka("2", "PL8")});
+        cp1250::writeLines(plik, {"[Partia]|1401|", "[PartiaG]|111111111-001|A|", probkaSer("1", "PL9", "2,5", "abc"), "", probkaSer("2", "PL8")});
         w.pliki.choose(plik);
         w.s.klik("ComPlik");
         QCOMPARE(w.s.fx.messages.texts(), QStringList{});
@@ -388,7 +388,7 @@ private Q_SLOTS:
     void duplicateScanStopsOnNo() {
         Wymiana w;
         w.nowaPustaPartia();
-        w.pliki.choose(Oczekiwany);
+        w.pliki.choose(OczekiwanySer);
         w.s.klik("ComPlik");
         QCOMPARE(w.s.fx.messages.titles(), QStringList{"Kontrola poprawności!"});
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "PartiaG", "Partia = 6"), 0);

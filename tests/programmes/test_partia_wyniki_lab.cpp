@@ -16,7 +16,7 @@ using namespace tavrel::serologia;
 
 namespace {
 
-QString naglowek(const QString& powiat = "1401", const QString& data = "01.03.2024", const QString& dataWynikow = "20.03.2024") {
+QString naglowekLab(const QString& powiat = "1401", const QString& data = "01.03.2024", const QString& dataWynikow = "20.03.2024") {
     QStringList p(15);
     p[0] = "[WynikPartia]";
     p[2] = powiat;
@@ -74,7 +74,7 @@ struct Laboratorium {
 
 const QString Komplet = "Wyniki zostały wczytane do partii nr: 5\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!";
 const QString Niekomplet = "Wyniki zostały wczytane do partii nr: 5\nUwaga! Wyniki w partii nie są kompletne!";
-const QString Siedziba = "[PartiaG]|123456789-001|";
+const QString SiedzibaLab = "[PartiaG]|123456789-001|";
 
 }  // namespace
 
@@ -84,7 +84,7 @@ class PartiaWynikiLabTest : public QObject {
 private Q_SLOTS:
     void completeFileMarksTheBatch() {
         Laboratorium l;
-        l.wczytaj({"[Partia]|przed naglowkiem|", naglowek(), Siedziba,
+        l.wczytaj({"[Partia]|przed naglowkiem|", naglowekLab(), SiedzibaLab,
                    linia(1, "pl1", {"EBB", "Br"}, {{21, "12"}, {23, "ujemny"}, {26, "12345"}, {27, "E"}, {30, "dodatni"}}),
                    linia(2, "PL2", {"EBB"}, {{23, "ujemny"}})});
         QCOMPARE(l.wynik("EBB", 1), QString("ujemny"));
@@ -102,7 +102,7 @@ private Q_SLOTS:
     void missingMainResultLeavesTheBatchIncomplete() {
         Laboratorium l;
         g().BazaProgramu.exec("UPDATE Partia SET Wyniki = 'T'");
-        l.wczytaj({naglowek(), Siedziba, linia(1, "PL1", {"EBB", "Br"}, {{23, "ujemny"}, {30, "ujemny"}}),
+        l.wczytaj({naglowekLab(), SiedzibaLab, linia(1, "PL1", {"EBB", "Br"}, {{23, "ujemny"}, {30, "ujemny"}}),
                    linia(2, "PL2", {"EBB"}, {{21, "0,5"}})});
         QCOMPARE(l.wynik("EBB", 2, "Elisa"), QString("0,5"));
         QVERIFY(l.partia("Wyniki").isNull());
@@ -115,29 +115,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tytul");
         QTest::addColumn<QString>("tekst");
         const QString wiersz = linia(1, "PL1", {"EBB"}, {{23, "ujemny"}});
-        QTest::newRow("district") << QStringList{naglowek("1402"), Siedziba, wiersz} << "OSTRZEŻENIE"
+        QTest::newRow("district") << QStringList{naglowekLab("1402"), SiedzibaLab, wiersz} << "OSTRZEŻENIE"
                                   << "Wczytywany plik zawiera wyniki przeznaczone dla powiatu: 1402\nPrzerywam wczytywanie pliku!";
-        QTest::newRow("month") << QStringList{naglowek("1401", "01.04.2024"), Siedziba, wiersz} << "OSTRZEŻENIE"
+        QTest::newRow("month") << QStringList{naglowekLab("1401", "01.04.2024"), SiedzibaLab, wiersz} << "OSTRZEŻENIE"
                                << "Wczytywany plik zawiera wyniki z miesiąca: 202404\nZmień datę i wczytaj ponownie!";
-        QTest::newRow("month not a date") << QStringList{naglowek("1401", ""), Siedziba, wiersz} << "OSTRZEŻENIE"
+        QTest::newRow("month not a date") << QStringList{naglowekLab("1401", ""), SiedzibaLab, wiersz} << "OSTRZEŻENIE"
                                           << "Wczytywany plik zawiera wyniki z miesiąca: \nZmień datę i wczytaj ponownie!";
-        QTest::newRow("no header") << QStringList{Siedziba, wiersz} << "WCZYTYWANIE"
+        QTest::newRow("no header") << QStringList{SiedzibaLab, wiersz} << "WCZYTYWANIE"
                                    << "Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!";
         QTest::newRow("herd-seat mismatch after a written line")
-            << QStringList{naglowek(), "[PartiaG]|123456789-001|", wiersz, "[PartiaG]|999999999-001|",
+            << QStringList{naglowekLab(), "[PartiaG]|123456789-001|", wiersz, "[PartiaG]|999999999-001|",
                            linia(2, "PL2", {"EBB"}, {{23, "ujemny"}})}
             << "INFORMACJA"
             << "Wczytywany wynik dla numeru kolczyka: PL2, nie pasuje do siedziby stada o numerze: 999999999-001\n"
                "Prawdopodobnie występuje ten sam nr kolczyka w różnych siedzibach stad!\nW zestawieniach znajduje się raport "
                "'Kolczyki występujące wielokrotnie', który pozwoli w rozwiązaniu problemu.\nPrzerywam wczytywanie wyników!";
         QTest::newRow("result too long after a written line")
-            << QStringList{naglowek(), Siedziba, wiersz, linia(1, "PL1", {"Br"}, {{26, "123456"}})} << "IMPORT"
+            << QStringList{naglowekLab(), SiedzibaLab, wiersz, linia(1, "PL1", {"Br"}, {{26, "123456"}})} << "IMPORT"
             << "Błąd wczytania! Poinformuj dostawcę programu! 3163 wiersz 4: ";
         // The refusal points at the line and the field to mend.
-        QTest::newRow("second header is no sample") << QStringList{naglowek(), Siedziba, wiersz, naglowek()} << "IMPORT"
+        QTest::newRow("second header is no sample") << QStringList{naglowekLab(), SiedzibaLab, wiersz, naglowekLab()} << "IMPORT"
                                                     << "Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 1: "
                                                        "Niezgodność typów";
-        QTest::newRow("sample number no number") << QStringList{naglowek(), Siedziba, wiersz, "1|x|" + linia(1, "PL1", {"EBB"}).mid(4)}
+        QTest::newRow("sample number no number") << QStringList{naglowekLab(), SiedzibaLab, wiersz, "1|x|" + linia(1, "PL1", {"EBB"}).mid(4)}
                                                  << "IMPORT"
                                                  << "Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 2: "
                                                     "Niezgodność typów";
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void emptyLineKeepsWhatWasRead() {
         Laboratorium l;
         g().BazaProgramu.exec("UPDATE Partia SET Wyniki = 'T'");
-        l.wczytaj({naglowek(), Siedziba, linia(1, "PL1", {"EBB"}, {{23, "ujemny"}}), "  ", linia(2, "PL2", {"EBB"}, {{23, "ujemny"}})});
+        l.wczytaj({naglowekLab(), SiedzibaLab, linia(1, "PL1", {"EBB"}, {{23, "ujemny"}}), "  ", linia(2, "PL2", {"EBB"}, {{23, "ujemny"}})});
         QCOMPARE(l.wynik("EBB", 1), QString("ujemny"));
         QCOMPARE(l.wynik("EBB", 2), QString());
         QCOMPARE(l.s.fx.messages.texts(), QStringList{Niekomplet});
@@ -168,7 +168,7 @@ private Q_SLOTS:
     }
     void emptyLineAfterTheLastResultCompletesTheBatch() {
         Laboratorium l;
-        l.wczytaj({naglowek(), Siedziba, linia(1, "PL1", {"EBB", "Br"}, {{23, "ujemny"}, {30, "ujemny"}}),
+        l.wczytaj({naglowekLab(), SiedzibaLab, linia(1, "PL1", {"EBB", "Br"}, {{23, "ujemny"}, {30, "ujemny"}}),
                    linia(2, "PL2", {"EBB"}, {{23, "ujemny"}}), "", "śmieci po końcu"});
         QCOMPARE(l.partia("Wyniki").toString(), QString("T"));
         QCOMPARE(l.data(), dataTekst(QDate::currentDate()));
@@ -178,7 +178,7 @@ private Q_SLOTS:
     // A file that lost its CRs on the way is read at its LFs, as it was written.
     void fileWithLfLineEndsIsReadWhole() {
         Laboratorium l;
-        const QStringList linie{naglowek(), Siedziba, linia(1, "PL1", {"EBB", "Br"}, {{23, "ujemny"}, {30, "dodatni"}}),
+        const QStringList linie{naglowekLab(), SiedzibaLab, linia(1, "PL1", {"EBB", "Br"}, {{23, "ujemny"}, {30, "dodatni"}}),
                                 linia(2, "PL2", {"EBB"}, {{23, "ujemny"}})};
         cp1250::writeText(l.plik, linie.join('\n') + '\n');
         l.s.otworz();
@@ -192,7 +192,7 @@ private Q_SLOTS:
 
     void linesWithoutAgreeingCandidateWriteNothing() {
         Laboratorium l;
-        l.wczytaj({naglowek(), Siedziba, linia(1, "PL1", {"EBB"}, {{23, "ujemny"}}, "owca"),
+        l.wczytaj({naglowekLab(), SiedzibaLab, linia(1, "PL1", {"EBB"}, {{23, "ujemny"}}, "owca"),
                    linia(2, "PL2", {"EBB", "Br"}, {{23, "ujemny"}}), linia(3, "PL1", {"EBB"}, {{23, "ujemny"}})});
         QCOMPARE(l.wynik("EBB", 1), QString());
         QCOMPARE(l.wynik("EBB", 2), QString());
@@ -203,7 +203,7 @@ private Q_SLOTS:
         Laboratorium l;
         g().BazaProgramu.exec("UPDATE Partia SET DataWyniki = ?", {QDate(2024, 3, 10)});
         l.s.fx.messages.answer(msg::Answer::No);
-        l.wczytaj({naglowek(), Siedziba, linia(1, "PL1", {"EBB", "Br"}, {{23, "u"}, {30, "u"}}), linia(2, "PL2", {"EBB"}, {{23, "u"}})});
+        l.wczytaj({naglowekLab(), SiedzibaLab, linia(1, "PL1", {"EBB", "Br"}, {{23, "u"}, {30, "u"}}), linia(2, "PL2", {"EBB"}, {{23, "u"}})});
         const QString dzis = dataTekst(QDate::currentDate());
         QCOMPARE(l.s.fx.messages.texts(),
                  (QStringList{"Uwaga!\nPartia nr 5 ma już ustawioną datę wpisu wyników: 10.03.2024\nZamiana daty wpisu wyników ma "
@@ -216,7 +216,7 @@ private Q_SLOTS:
 
     void voivodeship24TakesTheLaboratorysDate() {
         Laboratorium l("2401");
-        l.wczytaj({naglowek("2401"), Siedziba, linia(1, "PL1", {"EBB"}, {{23, "u"}})});
+        l.wczytaj({naglowekLab("2401"), SiedzibaLab, linia(1, "PL1", {"EBB"}, {{23, "u"}})});
         QCOMPARE(l.data(), QString("20.03.2024"));
         QCOMPARE(l.s.fx.messages.texts(), QStringList{Niekomplet});
     }
@@ -228,7 +228,7 @@ private Q_SLOTS:
         Srodowisko::siedziba(b, 40000, 6, "222222222-001");
         Srodowisko::probka(b, 40000, 1, "PL9", {{"BadajEBB", "T"}});
         Srodowisko::wynik(b, "EBB", 40000, 1);
-        l.wczytaj({naglowek(), "[PartiaG]|222222222-001|", linia(1, "PL9", {"EBB"}, {{21, "x"}}), Siedziba,
+        l.wczytaj({naglowekLab(), "[PartiaG]|222222222-001|", linia(1, "PL9", {"EBB"}, {{21, "x"}}), SiedzibaLab,
                    linia(1, "PL1", {"EBB", "Br"}, {{23, "u"}, {30, "u"}}), linia(2, "PL2", {"EBB"}, {{23, "u"}})});
         QVERIFY(l.partia("Wyniki", 6).isNull());
         QCOMPARE(l.partia("Wyniki", 5).toString(), QString("T"));

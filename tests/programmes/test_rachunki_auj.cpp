@@ -17,8 +17,6 @@ using namespace tavrel::rozliczenia::aujeszky;
 
 namespace {
 
-using Zapisy = QList<QPair<QString, QString>>;
-
 std::unique_ptr<ModelRachunku> model() { return std::unique_ptr<ModelRachunku>(NowyModelAuj(nullptr)); }
 
 // A priced settlement line of `n` samples at the default rates.

@@ -20,8 +20,6 @@ using namespace tavrel::rozliczenia;
 
 namespace {
 
-using Zapisy = QList<QPair<QString, QString>>;
-
 std::unique_ptr<ModelRachunku> modelDwochPozycji() { return std::make_unique<ModelRachunku>(QStringList{"L1", "L2L3"}, 6); }
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 namespace tavrel::test {
 
+// A bill's boxes and their texts, in the order typed or expected.
+using Zapisy = QList<QPair<QString, QString>>;
+
 // A stored bill row with the values given (every other column missing).
 inline sql::Row WierszRachunku(const QVariantMap& v) {
     QSqlRecord r;

@@ -50,7 +50,7 @@ struct ModulSzczep : ModulSwin<FormModLiczSzczepStawki> {
     }
 };
 
-QString stawkaZapisana() {
+QString stawkaZapisanaSzczep() {
     return g().BazaStale.scalar("SELECT PARAM1 FROM PARAMETRY WHERE KLUCZ = 'StawkiSzcz'").toString();
 }
 
@@ -72,7 +72,7 @@ private Q_SLOTS:
         m.zapis(3, 8, "A", 1, {{"LEKARZ", "O'Brien Anna"}, {"POWIAT", 1402}});  // another district still names its vet
         auto* w = m.stawki();
         QCOMPARE(ModulSzczep::t(w, "Text1sztAuj"), QStringLiteral("1,21"));
-        QCOMPARE(stawkaZapisana(), QStringLiteral("1,21"));
+        QCOMPARE(stawkaZapisanaSzczep(), QStringLiteral("1,21"));
         QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PARAMETRY WHERE KLUCZ = 'StawkiSzcz' AND PARAM2 IS NULL").toInt(), 1);
         QCOMPARE(ModulSzczep::t(w, "TextModTyp"), QStringLiteral("StawkiSzcz"));
         auto* lekarz = ModulSzczep::c<QComboBox>(w, "ComboLekarz");
@@ -93,7 +93,7 @@ private Q_SLOTS:
         ModulSzczep::b(w, "ComZapiszStawki")->click();
         QCOMPARE(m.fx.messages.texts(), QStringList{"Błędna stawka za szczepienia. Popraw!"});
         QCOMPARE(m.fx.messages.titles(), QStringList{"INFORMACJA"});
-        QCOMPARE(stawkaZapisana(), QStringLiteral("1,5"));
+        QCOMPARE(stawkaZapisanaSzczep(), QStringLiteral("1,5"));
         ModulSzczep::e(w, "Text1sztAuj")->setText("-0,5");  // zero and negative rates pass
         ModulSzczep::b(w, "ComZapiszStawki")->click();
         QCOMPARE(m.fx.messages.texts().size(), 1);

@@ -18,9 +18,7 @@ using namespace tavrel::salmonella;
 
 namespace {
 
-const QDate DZIS(2024, 5, 14);
-
-PolaBadania dobre() {
+PolaBadania dobreBadanie() {
     return {{"Kurnik", "1"},
             {"KolejneStado", "2"},
             {"Rok", "2024"},
@@ -153,8 +151,8 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(QString, fokus);
         const Kategoria& k = *KategoriaKodu(kod);
-        QVERIFY(!SprawdzBadanie(k, dobre(), DZIS));
-        PolaBadania p = dobre();
+        QVERIFY(!SprawdzBadanie(k, dobreBadanie(), DZIS));
+        PolaBadania p = dobreBadanie();
         for (auto it = zmiany.begin(); it != zmiany.end(); ++it) p.insert(it.key(), it.value().toString());
         const auto o = SprawdzBadanie(k, p, DZIS);
         QVERIFY(o);
@@ -186,7 +184,7 @@ private Q_SLOTS:
     void przepuszczane() {
         QFETCH(QString, kod);
         QFETCH(QVariantMap, zmiany);
-        PolaBadania p = dobre();
+        PolaBadania p = dobreBadanie();
         for (auto it = zmiany.begin(); it != zmiany.end(); ++it) p.insert(it.key(), it.value().toString());
         const auto o = SprawdzBadanie(*KategoriaKodu(kod), p, DZIS);
         QVERIFY2(!o, o ? qPrintable(o->okno.text) : "");

@@ -26,13 +26,13 @@ using namespace tavrel::test;
 
 namespace {
 
-using Okno = OknoSalmonelli;
+using OknoSalm = OknoSalmonelli;
 
-QString tekstBazy(const Okno& o, const QString& sql) { return o.s.b().scalar(sql).toString(); }
+QString tekstBazy(const OknoSalm& o, const QString& sql) { return o.s.b().scalar(sql).toString(); }
 
 // An edited farm with three flocks (1000, none and 2500 birds placed) and henhouses
 // numbered 1, 5 and 2 (ids 10, 11, 12), the window opened on it.
-void fermaZeStadami(Okno& o, const QString& kod) {
+void fermaZeStadami(OknoSalm& o, const QString& kod) {
     o.ferma(1, QStringLiteral("111111111"), QStringLiteral("Kowalski"));
     const sql::Database& b = o.s.b();
     const Kategoria& k = *KategoriaKodu(kod);
@@ -74,7 +74,7 @@ private Q_SLOTS:
     void aNewFarmOpensEmptyWithTheNextNumberAndItsCategorysWni() {
         QFETCH(QString, kod);
         QFETCH(QString, wni);
-        Okno o(kod);
+        OknoSalm o(kod);
         for (qint64 id : {1, 2, 7}) o.ferma(id, QString::number(id));
         o.otworz(kod);
         o.okno->activateWindow();
@@ -109,7 +109,7 @@ private Q_SLOTS:
     void everyFarmColumnGoesThroughTheFrameAndBack() {
         QFETCH(QString, kod);
         const Kategoria& k = *KategoriaKodu(kod);
-        Okno o(kod);
+        OknoSalm o(kod);
         o.otworz(kod);
         o.klik("ComDodaj");
         const QString wni = k.hodowlana ? QStringLiteral("PL 12345678") : QStringLiteral("12345678");
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QFETCH(QString, pole);
         QFETCH(QString, komunikat);
         QFETCH(QString, fokus);
-        Okno o(kod);
+        OknoSalm o(kod);
         o.otworz(kod);
         o.klik("ComDodaj");
         QFETCH(QString, wni);
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, odpowiedzi);
         QFETCH(int, pytan);
         QFETCH(bool, usunieta);
-        Okno o;
+        OknoSalm o;
         fermaZeStadami(o, QStringLiteral("KB"));
         o.ferma(2, QStringLiteral("222222222"));
         o.badanie(1, 1, 1, 1);
@@ -270,7 +270,7 @@ private Q_SLOTS:
             QCOMPARE(o.s.ile(QStringLiteral("%1 WHERE IdFerma = 1").arg(QLatin1String(t))), zostaje * (t[0] == 'S' ? 3 : 1));
         QCOMPARE(o.s.ile(QStringLiteral("Kurnik WHERE IdFerma = 1")), zostaje * 3);
         QCOMPARE(o.s.ile(QStringLiteral("Badanie WHERE IdFerma = 2")), 1);
-        QCOMPARE(Okno::idy(o.okno->DataF, "IdFerma"), usunieta ? QList<qint64>{2} : (QList<qint64>{2, 1}));
+        QCOMPARE(OknoSalm::idy(o.okno->DataF, "IdFerma"), usunieta ? QList<qint64>{2} : (QList<qint64>{2, 1}));
     }
 
     void theNineRecountsFillTheBoxesOnly_data() {
@@ -280,7 +280,7 @@ private Q_SLOTS:
     }
     void theNineRecountsFillTheBoxesOnly() {
         QFETCH(QString, kod);
-        Okno o(kod);
+        OknoSalm o(kod);
         fermaZeStadami(o, kod);
         o.otworz(kod);
         o.klik("ComPopraw");
@@ -308,7 +308,7 @@ private Q_SLOTS:
     }
 
     void theOwnersAddressIsCopiedIntoTheFarmsOnYesOnly() {
-        Okno o;
+        OknoSalm o;
         o.ferma(1, QStringLiteral("1"), QStringLiteral("Nowak"));
         o.otworz();
         o.klik("ComPopraw");
@@ -338,7 +338,7 @@ private Q_SLOTS:
     }
 
     void theOwnersDataAreCompletedFromEachFarmsFirstTest() {
-        Okno o;
+        OknoSalm o;
         o.ferma(1, QStringLiteral("1"), QStringLiteral("Nowak"));
         o.ferma(2, QStringLiteral("2"));
         o.ferma(3, QStringLiteral("3"));  // no test: not touched
@@ -383,7 +383,7 @@ private Q_SLOTS:
     }
 
     void theSearchFrameIsDraggedByItsSurfaceAndTheTestSwitchIsColoured() {
-        Okno o;
+        OknoSalm o;
         o.otworz();
         o.klik("ComZnajdz");
         auto* ramka = o.c<QWidget>("FrameSzukaj");
@@ -405,12 +405,12 @@ private Q_SLOTS:
     // ------------------------------------------------------------------ henhouses
 
     void henhousesAreProposedTheFarmsHighestPlusOneAndRefusedTwice() {
-        Okno o(QStringLiteral("KH"));
+        OknoSalm o(QStringLiteral("KH"));
         fermaZeStadami(o, QStringLiteral("KH"));
         o.s.b().insert(QStringLiteral("Kurnik"), {{"IdKurnik", 20}, {"IdFerma", 9}, {"Kurnik", 30}});  // another farm's
         o.otworz(QStringLiteral("KH"));
         o.klik("ComPopraw");
-        QCOMPARE(Okno::idy(o.okno->DataK, "Kurnik"), (QList<qint64>{1, 2, 5}));
+        QCOMPARE(OknoSalm::idy(o.okno->DataK, "Kurnik"), (QList<qint64>{1, 2, 5}));
         QVERIFY(o.c<QWidget>("ComDodajK")->isEnabled());
         o.klik("ComDodajK");
         QCOMPARE(o.c<QGroupBox>("FrameK")->title(), QStringLiteral("NOWY KURNIK"));
@@ -493,7 +493,7 @@ private Q_SLOTS:
     void theFlockFrameIsSetUpByCategory() {
         QFETCH(QString, kod);
         const Kategoria& k = *KategoriaKodu(kod);
-        Okno o(kod);
+        OknoSalm o(kod);
         o.ferma(1, QStringLiteral("111"));
         o.otworz(kod == QLatin1String("KN") ? QStringLiteral("KB") : QStringLiteral("KN"));
         o.otworz(kod);
@@ -512,7 +512,7 @@ private Q_SLOTS:
     }
 
     void aNewFlockIsCheckedSavedAndCountedIntoItsFarm() {
-        Okno o;
+        OknoSalm o;
         fermaZeStadami(o, QStringLiteral("KB"));
         o.s.b().insert(QStringLiteral("Stado"), {{"IdStado", 40}, {"IdFerma", 9}});  // numbered over the whole table
         o.otworz();
@@ -575,7 +575,7 @@ private Q_SLOTS:
     }
 
     void aCorrectedFlockKeepsItsOfficialFlagWhileItsTestsNeedIt() {
-        Okno o(QStringLiteral("KH"));
+        OknoSalm o(QStringLiteral("KH"));
         fermaZeStadami(o, QStringLiteral("KH"));
         o.s.b().exec(QStringLiteral("UPDATE Stado SET StadoZbadaneWRamachBadanUrzedowych = 'tak', "
                                     "DataPlanowanieBadania2 = ? WHERE IdStado = 1"),
@@ -620,7 +620,7 @@ private Q_SLOTS:
     }
 
     void aBroilerFlocksRearingCountWrittenElsewhereIsShownToBeEmptied() {
-        Okno o;
+        OknoSalm o;
         fermaZeStadami(o, QStringLiteral("KB"));
         o.s.b().exec(QStringLiteral("UPDATE Stado SET PtakowWStadzieWOdchowieWDniuWstawienia = 70 WHERE IdStado = 1"));
         o.otworz();
@@ -641,7 +641,7 @@ private Q_SLOTS:
     }
 
     void deletingTheLastFlockLeavesTheFarmsTotalsEmpty() {
-        Okno o;
+        OknoSalm o;
         fermaZeStadami(o, QStringLiteral("KB"));
         o.otworz();
         o.s.fx.messages.answer(msg::Answer::No);
@@ -669,7 +669,7 @@ private Q_SLOTS:
     void eachFrameKeepsItsOwnModeAndNothingOpensOverIt() {
         QFETCH(QString, rodzaj);
         g().OperatorRodzaj = rodzaj;
-        Okno o;
+        OknoSalm o;
         fermaZeStadami(o, QStringLiteral("KB"));
         o.badanie(1, 1, 1, 1);
         o.otworz();
@@ -719,7 +719,7 @@ private Q_SLOTS:
 
     // ------------------------------------------------------------------ the layout
     void theWindowsPlacesFollowItsSizeAndNothingOverlaps() {
-        Okno o;
+        OknoSalm o;
         o.ferma(1, QStringLiteral("1"));
         o.stado(1, 1, 1, 1);
         o.otworz();
@@ -771,7 +771,7 @@ private Q_SLOTS:
     }
 
     void enterInTheFarmsRemarksChangesNothing() {
-        Okno o;
+        OknoSalm o;
         o.ferma(1, QStringLiteral("1"));
         o.otworz();
         o.klik("ComPopraw");

@@ -15,8 +15,6 @@ using namespace tavrel::salmonella;
 
 namespace {
 
-const QDate DZIS(2024, 5, 14);
-
 PolaStada dobre() { return {{"Kurnik", "1"}, {"KolejneStado", "1"}, {"Rok", "2024"}}; }
 
 }  // namespace

@@ -37,7 +37,7 @@ void trzyRekordy() {
     Szczep::numer(3, "Macior1", 1, "PL301");
 }
 
-QString naglowek(const QString& nrGospod, const QString& data = "15.03.2024", const QString& powiat = "1401") {
+QString naglowekSzczep(const QString& nrGospod, const QString& data = "15.03.2024", const QString& powiat = "1401") {
     return "[PartiaSzczepienia]|" + powiat + "|" + data + "|Vet-Med|Jan Kos|" + nrGospod +
            "|Nowak|Lipno|Polna 1|||Zgierz|Łódź|zakażone|2|3|tuczarnia|10|10|||||||||10||||||A|B|C|10|uwagi|T||||";
 }
@@ -208,7 +208,7 @@ private Q_SLOTS:
     void importThroughTheWindow() {
         Szczep s;
         s.fx.write(R"(C:\Tavrel\imp.txt)",
-                   (naglowek("1-001", "15.03.2024", "1402") + "\r\n1|Macior1|1|A|\r\n" + naglowek("2-002", "01.04.2024") + "\r\n")
+                   (naglowekSzczep("1-001", "15.03.2024", "1402") + "\r\n1|Macior1|1|A|\r\n" + naglowekSzczep("2-002", "01.04.2024") + "\r\n")
                        .toUtf8());
         s.otworz();
         s.pliki.choose(s.fx.local(R"(C:\Tavrel\imp.txt)"));
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(s.c<QWidget>("ComDodajPr")->isEnabled());
         QVERIFY(!s.c<QWidget>("LabData")->isEnabled());
         // the same file without its April record: stored, the list on it
-        s.fx.write(R"(C:\Tavrel\imp.txt)", (naglowek("1-001", "15.03.2024", "1402") + "\r\n1|Macior1|1|A|\r\n").toUtf8());
+        s.fx.write(R"(C:\Tavrel\imp.txt)", (naglowekSzczep("1-001", "15.03.2024", "1402") + "\r\n1|Macior1|1|A|\r\n").toUtf8());
         s.fx.messages.clear();
         s.pliki.choose(s.fx.local(R"(C:\Tavrel\imp.txt)"));
         s.klik("ComWczytPart");
@@ -241,7 +241,7 @@ private Q_SLOTS:
 
     void preAnalysisRefusesAFileNotOpeningWithAHeader() {
         Szczep s;
-        for (const QStringList& l : {QStringList{"1|Macior1|1|PL1|", naglowek("1-001")}, QStringList{}}) {
+        for (const QStringList& l : {QStringList{"1|Macior1|1|PL1|", naglowekSzczep("1-001")}, QStringList{}}) {
             const auto w = wspolne::SzukajNaglowkow(g().BazaProgramu, l, {ZnacznikSzczepien}, [](const sql::Row&) { return true; });
             QCOMPARE(w, wspolne::WynikSkanu::ZlyFormat);
         }
@@ -260,7 +260,7 @@ private Q_SLOTS:
     void herdSeatQuestionsNoInEach() {
         Szczep s;
         Szczep::rekord(1, {{"NrGospod", "1-001"}});
-        const QStringList l{naglowek("1-001"), "7|Knurow1|1|A|", naglowek("2-002"), "8|Knurow1|1|B|"};
+        const QStringList l{naglowekSzczep("1-001"), "7|Knurow1|1|A|", naglowekSzczep("2-002"), "8|Knurow1|1|B|"};
         // the pre-analysis: No stops everything
         s.fx.write(R"(C:\Tavrel\plik.txt)", (l.join("\r\n") + "\r\n").toUtf8());
         s.otworz();
@@ -283,7 +283,7 @@ private Q_SLOTS:
     void theSameHerdSeatTwiceIsAskedAtTheSecond() {
         Szczep s;
         QStringList pytania;
-        wczytaj({naglowek("5-005"), naglowek("5-005")}, &pytania, true);
+        wczytaj({naglowekSzczep("5-005"), naglowekSzczep("5-005")}, &pytania, true);
         QCOMPARE(pytania, QStringList{"5-005"});
         QCOMPARE(Szczep::ile("Partia"), 2);
     }
@@ -291,7 +291,7 @@ private Q_SLOTS:
     void anotherDistrictIsReportedAndStored() {
         Szczep s;
         QStringList powiaty;
-        const WynikWczytania w = wczytaj({naglowek("1-001", "15.03.2024", "1402")}, nullptr, true, &powiaty);
+        const WynikWczytania w = wczytaj({naglowekSzczep("1-001", "15.03.2024", "1402")}, nullptr, true, &powiaty);
         QCOMPARE(w.zapisane, 1);
         QCOMPARE(powiaty, QStringList{"1402"});
         QCOMPARE(g().BazaProgramu.scalar("SELECT POWIAT FROM Partia").toString(), QString("1402"));
@@ -300,13 +300,13 @@ private Q_SLOTS:
     void anotherMonthAfterStoredRecordsKeepsNothing() {
         Szczep s;
         const WynikWczytania w =
-            wczytaj({naglowek("1-001"), "1|Knurow1|1|A|", naglowek("2-002"), naglowek("3-003", "02.04.2024")});
+            wczytaj({naglowekSzczep("1-001"), "1|Knurow1|1|A|", naglowekSzczep("2-002"), naglowekSzczep("3-003", "02.04.2024")});
         QCOMPARE(w.innyMiesiac, QString("04"));
         QCOMPARE(w.zapisane, 0);
         QCOMPARE(Szczep::ile("Partia"), 0);
         QCOMPARE(Szczep::ile("Badanie"), 0);
         // the same month of another year passes the month test
-        QCOMPARE(wczytaj({naglowek("1-001", "15.03.2023")}).zapisane, 1);
+        QCOMPARE(wczytaj({naglowekSzczep("1-001", "15.03.2023")}).zapisane, 1);
     }
 
     // A record of another district and another month: refused for its month before the
@@ -315,9 +315,9 @@ private Q_SLOTS:
     void theDistrictAndTheMonthInTheirOrder_data() {
         QTest::addColumn<QStringList>("linie");
         QTest::addColumn<QStringList>("powiaty");
-        QTest::newRow("the first record") << QStringList{naglowek("1-001", "01.04.2024", "1402")} << QStringList{};
+        QTest::newRow("the first record") << QStringList{naglowekSzczep("1-001", "01.04.2024", "1402")} << QStringList{};
         QTest::newRow("after a stored record")
-            << QStringList{naglowek("1-001"), naglowek("2-002", "01.04.2024", "1403")} << QStringList{"1403"};
+            << QStringList{naglowekSzczep("1-001"), naglowekSzczep("2-002", "01.04.2024", "1403")} << QStringList{"1403"};
     }
     void theDistrictAndTheMonthInTheirOrder() {
         QFETCH(QStringList, linie);
@@ -333,7 +333,7 @@ private Q_SLOTS:
     void anOrdinalThatIsNoNumberKeepsNothing() {
         Szczep s;
         try {
-            wczytaj({naglowek("1-001"), "1|Knurow1|1|A|", naglowek("2-002"), "1|Knurow1|x|B|"});
+            wczytaj({naglowekSzczep("1-001"), "1|Knurow1|1|A|", naglowekSzczep("2-002"), "1|Knurow1|x|B|"});
             QFAIL("no error");
         } catch (const Blad& b) {
             QVERIFY2(b.opis.startsWith("wiersz 4, pole 3"), qPrintable(b.opis));
@@ -341,7 +341,7 @@ private Q_SLOTS:
         QCOMPARE(Szczep::ile("Partia"), 0);
         QCOMPARE(Szczep::ile("Badanie"), 0);
         // through the window: the import box says nothing was stored
-        s.fx.write(R"(C:\Tavrel\lp.txt)", (naglowek("1-001") + "\r\n1|Knurow1||A|\r\n").toUtf8());
+        s.fx.write(R"(C:\Tavrel\lp.txt)", (naglowekSzczep("1-001") + "\r\n1|Knurow1||A|\r\n").toUtf8());
         s.otworz();
         s.pliki.choose(s.fx.local(R"(C:\Tavrel\lp.txt)"));
         s.klik("ComWczytPart");
@@ -354,7 +354,7 @@ private Q_SLOTS:
         Szczep s;
         Szczep::rekord(57, {{"NrGospod", "57"}});
         Szczep::rekord(3, {{"NrGospod", "3"}});
-        const WynikWczytania w = wczytaj({"   ", naglowek("1-001"), "", "9|Macior1|1|X|", "  ", "[PartiaSzczepienia]|1401|15.03.2024"});
+        const WynikWczytania w = wczytaj({"   ", naglowekSzczep("1-001"), "", "9|Macior1|1|X|", "  ", "[PartiaSzczepienia]|1401|15.03.2024"});
         QCOMPARE(w.zapisane, 2);
         QCOMPARE(g().BazaProgramu.scalar("SELECT count(*) FROM Partia WHERE Partia IN (58, 59)").toInt(), 2);
         QCOMPARE(g().BazaProgramu.scalar("SELECT Partia FROM Badanie").toInt(), 58);
@@ -373,7 +373,7 @@ private Q_SLOTS:
     void everyHerdSeatDeclinedShowsTheFormatBox() {
         Szczep s;
         Szczep::rekord(1, {{"NrGospod", "1-001"}});
-        s.fx.write(R"(C:\Tavrel\p.txt)", (naglowek("1-001") + "\r\n").toUtf8());
+        s.fx.write(R"(C:\Tavrel\p.txt)", (naglowekSzczep("1-001") + "\r\n").toUtf8());
         s.otworz();
         s.pliki.choose(s.fx.local(R"(C:\Tavrel\p.txt)"));
         s.fx.messages.answer(msg::Answer::Yes);

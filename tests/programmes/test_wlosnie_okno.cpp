@@ -41,7 +41,7 @@ using namespace tavrel::wlosnie;
 
 namespace {
 
-void wypelnijPartie(Wlosnie& s) {
+void wypelnijPartieWlosien(Wlosnie& s) {
     s.e("TextZaklad")->setText(QStringLiteral("PL14011234"));
     Wlosnie::wyjdz(s.e("TextZaklad"));
     s.e("TextDataUboju")->setText(QStringLiteral("19.05.2024"));
@@ -155,7 +155,7 @@ private Q_SLOTS:
         UstawOtwieranieRejestruZakladow({});
         // the typed lookup describes the client without the locality
         s.fx.messages.clear();
-        wypelnijPartie(s);
+        wypelnijPartieWlosien(s);
         QVERIFY(s.fx.messages.entries.isEmpty());
         QCOMPARE(s.l("LabelNazZak")->text(), QStringLiteral("Rzeźnia Kowalski, Polna 5, 95-100 Zgierz, tel.: 42 1234567"));
         QCOMPARE(s.e("TextKodPiw")->text(), QStringLiteral("1401"));
@@ -417,7 +417,7 @@ private Q_SLOTS:
         s.okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.okno));
         s.klik("ComDodajPr");
-        wypelnijPartie(s);
+        wypelnijPartieWlosien(s);
         s.e("TextZaklad")->clear();
         s.fx.messages.clear();
         s.klik("ComZapiszFr");

@@ -37,7 +37,7 @@ struct PlikWlosni : PlikZleceniaTestu<Wlosnie> {
     }
 };
 
-const QByteArray Naglowek =
+const QByteArray NaglowekPlikuWlosien =
     cp1250::encode(QStringLiteral("[PartiaWlosien]|1-3|2|PL14011234|zakład ubojowy|1401|Zgierz|19.05.2024|20.05.2024|08:30|"
                                   "Jan Nowak|pilne||||||||||PL14011234|zakład ubojowy|Rzeźnia Kowalski|Zgierz|Polna 5|"
                                   "95-100|Zgierz|42 1234567|rzeznia@wp.pl|1401|||||\r\n"));
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QFile f(cel);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bajty = f.readAll();
-        QCOMPARE(bajty, Naglowek + ProbkiWPliku);
+        QCOMPARE(bajty, NaglowekPlikuWlosien + ProbkiWPliku);
         const QList<QByteArray> linie = bajty.split('\n');
         QCOMPARE(linie[0].count('|'), 35);
         QCOMPARE(linie[1].count('|'), 10);
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QFETCH(bool, ramka);
         Wlosnie s;
         desktop::Recorder pliki;
-        QString tekst = cp1250::decode(Naglowek + ProbkiWPliku);
+        QString tekst = cp1250::decode(NaglowekPlikuWlosien + ProbkiWPliku);
         if (zmiana == QLatin1String("|1402|")) tekst.replace(QStringLiteral("|1401|Zgierz|19"), QStringLiteral("|1402|Zgierz|19"));
         else if (zmiana.startsWith(u'|')) tekst.replace(QStringLiteral("|20.05.2024|"), zmiana);
         else tekst.replace(QStringLiteral("[PartiaWlosien]"), zmiana);
@@ -223,7 +223,7 @@ private Q_SLOTS:
     void aHeaderWithoutItsClientSkipsTheRegister() {
         Wlosnie s;
         desktop::Recorder pliki;
-        QString tekst = cp1250::decode(Naglowek + ProbkiWPliku);
+        QString tekst = cp1250::decode(NaglowekPlikuWlosien + ProbkiWPliku);
         tekst.replace(QStringLiteral("PL14011234|zakład ubojowy|Rzeźnia Kowalski|Zgierz|Polna 5|95-100|Zgierz|42 1234567|"
                                      "rzeznia@wp.pl|1401|"),
                       QString(10, u'|'));
@@ -242,7 +242,7 @@ private Q_SLOTS:
         const sql::Database& b = g().BazaProgramu;
         Wlosnie s;
         Wlosnie::partia(g().BazaProgramu, 3);
-        QString tekst = cp1250::decode(Naglowek + ProbkiWPliku);
+        QString tekst = cp1250::decode(NaglowekPlikuWlosien + ProbkiWPliku);
         tekst.replace(QStringLiteral("|002|20052024|2|"), QStringLiteral("|002|20052024||"));
         const QStringList linie = cp1250::splitLines(tekst);
         try {

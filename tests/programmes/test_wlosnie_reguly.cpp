@@ -19,7 +19,7 @@ using namespace tavrel::test;
 
 namespace {
 
-DanePartiiWlosien dobraPartia() {
+DanePartiiWlosien dobraPartiaWlosien() {
     DanePartiiWlosien d;
     d.nr = QStringLiteral("8");
     d.zaklad = QStringLiteral("PL14011234");
@@ -83,7 +83,7 @@ private Q_SLOTS:
             {"no sampler", [](auto& d) { d.lekarz.clear(); }, 10, "Wybierz lekarza pobierającego próbki!", "ComboLekarz"},
         };
         for (const Przypadek& p : przypadki) {
-            DanePartiiWlosien d = dobraPartia();
+            DanePartiiWlosien d = dobraPartiaWlosien();
             p.zepsuj(d);
             const auto o = SprawdzPartieWlosien(d, g().BazaStale);
             QVERIFY2(o.has_value(), p.nazwa);
@@ -92,23 +92,23 @@ private Q_SLOTS:
             QCOMPARE(o->pole, p.pole);
         }
         // the unknown client: OK/Cancel under "Uwaga!", its number selected
-        DanePartiiWlosien d = dobraPartia();
+        DanePartiiWlosien d = dobraPartiaWlosien();
         d.zaklad = QStringLiteral("PL999");
         const auto o = SprawdzPartieWlosien(d, g().BazaStale);
         QCOMPARE(o->okno.title, QStringLiteral("Uwaga!"));
         QCOMPARE(o->okno.buttons, msg::Buttons::OkCancel);
         QVERIFY(o->zaznacz);
         // a slaughter date after the sampling date, empty trays, count and time: accepted
-        d = dobraPartia();
+        d = dobraPartiaWlosien();
         d.dataUboju = QStringLiteral("21.05.2024");
         QVERIFY(!SprawdzPartieWlosien(d, g().BazaStale));
         // an empty number (no register row without a number): the unknown client, check 3
-        d = dobraPartia();
+        d = dobraPartiaWlosien();
         d.zaklad.clear();
         QCOMPARE(SprawdzPartieWlosien(d, g().BazaStale)->numer, 3);
         // an empty register refuses every save (check 2, before the client)
         g().BazaStale.exec(QStringLiteral("DELETE FROM ZAKLAD"));
-        const auto pusty = SprawdzPartieWlosien(dobraPartia(), g().BazaStale);
+        const auto pusty = SprawdzPartieWlosien(dobraPartiaWlosien(), g().BazaStale);
         QCOMPARE(pusty->numer, 2);
         // the refusal says where clients are added
         QCOMPARE(pusty->okno.text, QStringLiteral("Brak danych o zakładzie. Uzupełnij dane o zakładach!\n"
@@ -124,7 +124,7 @@ private Q_SLOTS:
         for (int nr : {1, 2, 7}) Wlosnie::partia(a, nr);
         QCOMPARE(wspolne::ProponowanyNrPartii(a), 8);
         const sql::Database b = db::OtworzBaze(s.sciezka);
-        DanePartiiWlosien d = dobraPartia();
+        DanePartiiWlosien d = dobraPartiaWlosien();
         d.zaklad = QStringLiteral(" PL14011234 ");
         QCOMPARE(ZapiszPartieWlosien(b, d, std::nullopt).nr, 8);
         const WynikPartiiWlosien w = ZapiszPartieWlosien(a, d, std::nullopt);

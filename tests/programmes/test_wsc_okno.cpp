@@ -38,7 +38,7 @@ void wypelnijPartie(Wsc& s) {
     s.combo("ComboRodzajBadan")->setCurrentIndex(1);
 }
 
-void wypelnijProbke(Wsc& s) {
+void wypelnijProbkeWsc(Wsc& s) {
     s.combo("ComboGatunek")->setCurrentText(QStringLiteral("Lis"));
     s.combo("ComboPlec")->setCurrentText(QStringLiteral("samica"));
     s.combo("ComboWiek")->setCurrentText(QStringLiteral("poniżej 1 roku"));
@@ -353,7 +353,7 @@ private Q_SLOTS:
         s.klik("ComDodajG");
         QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("NOWA PRÓBKA"));
         QCOMPARE(s.e("TextNrProbki")->text(), QStringLiteral("4"));
-        wypelnijProbke(s);
+        wypelnijProbkeWsc(s);
         zepsuj(s);
         s.klik("ComZapiszFrNaPIW");
         QCOMPARE(s.fx.messages.texts(), QStringList{tekst});
@@ -361,7 +361,7 @@ private Q_SLOTS:
         QCOMPARE(Wsc::ile(g().BazaProgramu, "Badanie"), 3);
         // the number of another batch's sample is free here
         s.fx.messages.clear();
-        wypelnijProbke(s);
+        wypelnijProbkeWsc(s);
         s.e("TextNrProbki")->setText(QStringLiteral("9"));
         s.klik("ComZapiszFrNaPIW");
         QVERIFY(s.fx.messages.entries.isEmpty());
@@ -377,7 +377,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), s.c<QPushButton>("ComZapiszFrNaPIW"));
         // " Następna próbka": saved, the next one proposed with species, sex and age kept
         s.c<QCheckBox>("CheckNastG")->setChecked(true);
-        wypelnijProbke(s);
+        wypelnijProbkeWsc(s);
         s.c<QComboBox>("ComboUwagiG")->setCurrentIndex(2);
         Q_EMIT s.c<QComboBox>("ComboUwagiG")->activated(2);
         s.klik("ComZapiszFrNaPIW");
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QCOMPARE(s.e("TextNrProbki")->text(), QStringLiteral("3"));
         QCOMPARE(s.combo("ComboPlec")->currentText(), QString());
         // the box keeps "," where ";" was typed; the row has "."
-        wypelnijProbke(s);
+        wypelnijProbkeWsc(s);
         s.klik("ComZapiszFrNaPIW");
         QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
         QCOMPARE(s.e("TextGPSdlugosc")->text(), QStringLiteral("19,45"));

@@ -28,7 +28,7 @@ void wpisz(ModelRachunku& m, const QStringList& zapisy) {
 }
 
 // A new bill at the new price list, as "&Dodaj" drafts it.
-DaneRachunkuWsc dane() {
+DaneRachunkuWsc daneWsc() {
     return {QDate(2024, 3, 15), QDate(2024, 3, 20), std::nullopt, 1, QStringLiteral("Jan Nowak"), {"400,00", "200,00", "300,00"}};
 }
 
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QStringList, komunikaty);
         Wsc s;
         ModelRachunkuWsc m;
-        WypelnijNowyRachunekWsc(m, dane());
+        WypelnijNowyRachunekWsc(m, daneWsc());
         s.fx.messages.clear();
         wpisz(m, zapisy);
         for (const QString& o : oczekiwane) {
@@ -118,7 +118,7 @@ private Q_SLOTS:
         Wsc::rachunekStale();
         ModelRachunkuWsc m;
         wpisz(m, {"TextDniaData=02.02.2024", "TextIlosc1=2", "TextWlasciciel=Kowalski", "TextNazZuzLek2=Strzykawki"});
-        DaneRachunkuWsc d = dane();
+        DaneRachunkuWsc d = daneWsc();
         d.numer = 8;
         g().BazaStale.insert(QStringLiteral("Rachunek"), {{"Miejscowosc", "Zgierz"}, {"Dla", " we "}, {"W", "Zgierzu"},
                                                           {"LekarzNr", "12"}, {"Silnik", "do 900 cm3 "}, {"Uwagi", "u"}});
@@ -149,7 +149,7 @@ private Q_SLOTS:
         g().BazaRachunek.createTable({TabelaRachunkowWsc, db::KolumnyFakturaWsc()});
         g().BazaRachunek.insert(TabelaRachunkowWsc, {{"RachNr", 4}});
         ModelRachunkuWsc m;
-        WypelnijNowyRachunekWsc(m, dane());
+        WypelnijNowyRachunekWsc(m, daneWsc());
         wpisz(m, {"TextDniaData=x", "TextLekarzNr=", "TextIlZuzLek2=ab", "TextIlosc2=1a", "TextRachNr=4"});
         const QStringList kolejne{"TextDniaData=01.03.2024", "TextLekarzNr=7", "TextIlZuzLek2=", "TextIlosc2=1", "TextRachNr=5"};
         const QStringList pola{"TextDniaData", "TextLekarzNr", "TextIlZuzLek2", "TextIlosc2", "TextRachNr"};
@@ -176,7 +176,7 @@ private Q_SLOTS:
         g().BazaRachunek = sql::Database::create(s.fx.local(R"(R:\Dane\Rachunek.mdb)"));
         g().BazaRachunek.createTable({TabelaRachunkowWsc, db::KolumnyFakturaWsc()});
         ModelRachunkuWsc m;
-        WypelnijNowyRachunekWsc(m, dane());
+        WypelnijNowyRachunekWsc(m, daneWsc());
         wpisz(m, {"ComboWwe=we", "TextBadanieWkierunku=Obserwacja", "TextIlosc1=1", "TextDojazdStawka=0,8358", "TextDojazdKm=10",
                   "TextLekarzNr=7", "TextUwagi=pilne", "ComboSilnik=powyżej 900 cm3", "TextSlownie=czterysta osiem"});
         QCOMPARE(m.tekst("TextRazem"), QStringLiteral("408,36"));

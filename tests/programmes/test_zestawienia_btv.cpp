@@ -17,7 +17,7 @@ using zestawienia::Zadanie;
 
 namespace {
 
-zestawienia::Wynik wykonaj(const char* opcja, const Zadanie& z) {
+zestawienia::Wynik wykonajBtv(const char* opcja, const Zadanie& z) {
     return zestawienia::Wykonaj(*zestawienia::Znajdz(OpcjeZestawieniaBTV(), opcja), z);
 }
 
@@ -82,7 +82,7 @@ private Q_SLOTS:
         SBtv::partiaBTV(mar, 1, QDate(2024, 3, 2), "1");
         SBtv::siedziba(mar, 1, 1, "PL1");
         SBtv::probkaBTV(mar, 1, 1, "ujemny", {{"Wiek", wiek}, {"WiekTyp", typ}, {"Gatunek", "Owce"}});
-        const auto w = wykonaj("OptWiek", s.zadanieBTV(Sty, Gru));
+        const auto w = wykonajBtv("OptWiek", s.zadanieBTV(Sty, Gru));
         QVERIFY(w.raport);
         QCOMPARE(w.raport->templateName, QString("GrIloscWiek"));
         QCOMPARE(SBtv::kolumna("ZbadanoWiek", "Gatunek"), QStringList{"Owce"});  // no species seeded
@@ -107,7 +107,7 @@ private Q_SLOTS:
         SBtv::partiaBTV(mar, 4, QDate(2024, 3, 11), "U");  // counted by no round
         SBtv::siedziba(mar, 4, 4, "PL9");
         SBtv::probkaBTV(mar, 4, 1, "ujemny");
-        const auto w = wykonaj("OptZbiorczy", s.zadanieBTV(Sty, Gru));
+        const auto w = wykonajBtv("OptZbiorczy", s.zadanieBTV(Sty, Gru));
         QVERIFY(w.raport);
         QCOMPARE(w.raport->templateName, QString("AujZbiorczy"));
         QCOMPARE(SBtv::kolumna("IloscStadZwBadan", "PIW"), (QStringList{"1401", "1402"}));
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(r[0].value("IlInne4").toInt(), 1);
         QCOMPARE(r[0].value("IlStad4w3").toInt(), 0);  // round 3 never sampled the herd
         // A period without batches: the one "-" row.
-        QVERIFY(wykonaj("OptZbiorczy", s.zadanieBTV(QDate(2024, 6, 1), QDate(2024, 6, 30))).raport);
+        QVERIFY(wykonajBtv("OptZbiorczy", s.zadanieBTV(QDate(2024, 6, 1), QDate(2024, 6, 30))).raport);
         QCOMPARE(SBtv::kolumna("IloscStadZwBadan", "PIW"), QStringList{"-"});
     }
 
@@ -142,7 +142,7 @@ private Q_SLOTS:
         SBtv::partiaBTV(mar, 2, QDate(2024, 3, 3), "U");
         SBtv::siedziba(mar, 4, 2, "PL1");
         SBtv::probkaBTV(mar, 4, 1, "dodatni");
-        const auto w = wykonaj("OptSzczegolDodWat", s.zadanieBTV(Sty, Gru));
+        const auto w = wykonajBtv("OptSzczegolDodWat", s.zadanieBTV(Sty, Gru));
         QVERIFY(w.raport);
         QCOMPARE(SBtv::ile("SerWynik"), 4);
         QCOMPARE(SBtv::kolumna("SerWynik", "UwagiPartia"), (QStringList{"monitoring", "monitoring", "monitoring", ""}));
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(Okna::naglowek(2), QString("Ilość stad: 2"));
         // Nothing positive in the period: the no-data stop, nothing printed.
         s.fx.messages.clear();
-        const auto brak = wykonaj("OptSzczegolDodWat", s.zadanieBTV(QDate(2024, 4, 1), QDate(2024, 4, 30)));
+        const auto brak = wykonajBtv("OptSzczegolDodWat", s.zadanieBTV(QDate(2024, 4, 1), QDate(2024, 4, 30)));
         QVERIFY(!brak.raport);
         QCOMPARE(s.fx.messages.texts(), QStringList{"Brak danych spełniających ustawione kryteria!"});
     }
@@ -172,14 +172,14 @@ private Q_SLOTS:
         SBtv::partiaBTV(sty, 1, QDate(2024, 1, 5), "1");
         SBtv::siedziba(sty, 1, 1, "PL2", {{"Ogolem", 12}});  // the herd's first seat (March) had no range
         // sex
-        QVERIFY(wykonaj("OptPlec", s.zadanieBTV(Sty, Gru)).raport);
+        QVERIFY(wykonajBtv("OptPlec", s.zadanieBTV(Sty, Gru)).raport);
         QCOMPARE(SBtv::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"samica", "samiec"}));
         QCOMPARE(SBtv::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"2", "1"}));
         QCOMPARE(SBtv::liczba("GRIloscStad", "IloscStad"), 1);
         QCOMPARE(SBtv::liczba("GRIloscStad", "IloscZwierzat"), 10);
         QCOMPARE(Okna::naglowek(1), QString("BTV - ILOŚĆ SZTUK W PODZIALE NA PŁEĆ"));
         // missing results: one line per batch, the round's word
-        QVERIFY(wykonaj("OptWynikBrak", s.zadanieBTV(Sty, Gru)).raport);
+        QVERIFY(wykonajBtv("OptWynikBrak", s.zadanieBTV(Sty, Gru)).raport);
         QCOMPARE(SBtv::ile("SerWynik"), 1);
         const auto l = SBtv::wiersze("SerWynik").first();
         QCOMPARE(l.text("IlProbek"), QString("5"));
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(l.text("UwagiBadanie"), QString("pilne"));
         // population: the herds by range, a herd of no range said once
         s.fx.messages.clear();
-        const auto p = wykonaj("OptPopulacja", s.zadanieBTV(Sty, Gru));
+        const auto p = wykonajBtv("OptPopulacja", s.zadanieBTV(Sty, Gru));
         QVERIFY(p.raport);
         QCOMPARE(p.raport->templateName, QString("AujIloscPopulacja"));
         QCOMPARE(p.raport->title, QString("BTV - POPULACJA W STADACH\rW OKRESIE OD  01.01.2024  DO  31.12.2024"));
@@ -213,10 +213,10 @@ private Q_SLOTS:
         SBtv::partiaBTV(mar, 2, QDate(2024, 4, 5), "1");  // after the period
         SBtv::siedziba(mar, 4, 2, "PL2");
         auto z = s.zadanieBTV(Sty, QDate(2024, 3, 31));
-        QVERIFY(wykonaj("OptPowtSiedzibyStad", z).raport);
+        QVERIFY(wykonajBtv("OptPowtSiedzibyStad", z).raport);
         QCOMPARE(SBtv::kolumna("SerWynik", "NrGospod"), (QStringList{"PL1", "pl1"}));
         QCOMPARE(SBtv::kolumna("SerWynik", "NaUzdrowieniu"), (QStringList{"3", "3"}));
-        const auto w = wykonaj("OptSztukiZagraniczne", z);
+        const auto w = wykonajBtv("OptSztukiZagraniczne", z);
         QVERIFY(w.raport);
         QCOMPARE(w.raport->templateName, QString("SerSzczegolDodWat"));
         QCOMPARE(w.raport->title, QString("BTV - RAPORT SZTUK ZAGRANICZNYCH\rBADANYCH W OKRESIE OD  01.01.2024  DO  31.03.2024"));
@@ -243,7 +243,7 @@ private Q_SLOTS:
         SBtv::siedziba(paz, 1, 1, "PL1");
         SBtv::siedziba(paz, 2, 1, "PL7");  // not in the period: no line
         auto z = s.zadanieBTV(QDate(2024, 3, 1), QDate(2024, 3, 31));
-        const auto w = wykonaj("OptHistoriaSiedziba", z);
+        const auto w = wykonajBtv("OptHistoriaSiedziba", z);
         QVERIFY(w.raport);
         QCOMPARE(w.raport->templateName, QString("AujHistoriaSiedziba"));
         QCOMPARE(SBtv::ile("SerWynik"), 1);
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(Okna::naglowek(7), QString("Monitoring"));
         // An empty period still prints.
         s.fx.messages.clear();
-        QVERIFY(wykonaj("OptHistoriaSiedziba", s.zadanieBTV(QDate(2024, 6, 1), QDate(2024, 6, 2))).raport);
+        QVERIFY(wykonajBtv("OptHistoriaSiedziba", s.zadanieBTV(QDate(2024, 6, 1), QDate(2024, 6, 2))).raport);
         QCOMPARE(SBtv::ile("SerWynik"), 0);
     }
 
@@ -274,7 +274,7 @@ private Q_SLOTS:
         SBtv::siedziba(mar, 1, 1, "PL1");
         g().BazaRobot.insert("Zwierze2TMP", {{"NrKolczyka", "PL1"}});
         g().BazaRobot.insert("ZwierzeTMP", {{"NrKolczyka", "PL1"}});
-        QVERIFY(!wykonaj("OptPowtSiedzibyStad", s.zadanieBTV(Sty, Gru)).raport);
+        QVERIFY(!wykonajBtv("OptPowtSiedzibyStad", s.zadanieBTV(Sty, Gru)).raport);
         QCOMPARE(SBtv::ile("SerWynik"), 0);
         QCOMPARE(s.fx.messages.texts(), QStringList{"Brak danych spełniających ustawione kryteria!"});
     }
@@ -288,7 +288,7 @@ private Q_SLOTS:
         mar.exec("DROP TABLE BADANIE");
         for (const char* opcja : {"OptIloscStad", "OptZbiorczy", "OptPlec"}) {
             s.fx.messages.clear();
-            const auto w = wykonaj(opcja, s.zadanieBTV(Sty, Gru));
+            const auto w = wykonajBtv(opcja, s.zadanieBTV(Sty, Gru));
             QVERIFY2(!w.raport, opcja);
             QCOMPARE(w.odmowa, zestawienia::PowodOdmowy::Budowa);
             QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
@@ -334,7 +334,7 @@ private Q_SLOTS:
         f.f.kodAktywny = "1401";
         f.slowaRund = &SlowaRundBTV();
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
-        const auto w = wykonaj(qPrintable(opcja), z);
+        const auto w = wykonajBtv(qPrintable(opcja), z);
         QVERIFY(w.raport);
         QCOMPARE(w.raport->templateName, szablon);
         QCOMPARE(w.raport->title, tytul);
@@ -379,7 +379,7 @@ private Q_SLOTS:
         auto z = s.zadanieBTV(Sty, Gru);
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
         QCOMPARE(z.warunki.opis, opis);
-        QVERIFY(wykonaj("OptIloscStad", z).raport);
+        QVERIFY(wykonajBtv("OptIloscStad", z).raport);
         QCOMPARE(SBtv::liczba("GRIloscStad", "IloscZwierzat"), probek);
     }
 
@@ -435,7 +435,7 @@ private Q_SLOTS:
                 for (int i = 1; i <= 3; ++i) SBtv::probkaBTV(b, p, i, i == 2 ? "dodatni" : "ujemny");
             }
         }
-        const auto w = wykonaj("OptZbiorczy", s.zadanieBTV(Sty, QDate(2024, 3, 31)));
+        const auto w = wykonajBtv("OptZbiorczy", s.zadanieBTV(Sty, QDate(2024, 3, 31)));
         QVERIFY(w.raport);
         const auto druk = report::Reports(g().KatalogRaporty).render(*w.raport, g().BazaRobot);
         // Four groups of counts are wider than the page even at the smallest text: the

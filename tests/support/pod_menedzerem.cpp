@@ -28,7 +28,7 @@ namespace tavrel::test {
 
 namespace {
 
-QString opis(const QRect& r) { return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+QString opisProstokata(const QRect& r) { return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 }  // namespace
 
@@ -123,7 +123,7 @@ QStringList PytanieNieNaSrodku(const std::function<void()>& pytaj, const std::fu
             const QPoint d = r.center() - wzgledem.center();
             if (r.isEmpty() || wzgledem.isEmpty() || std::abs(d.x()) > 24 || std::abs(d.y()) > 24)
                 w << QStringLiteral("%1: the question at %2 not centred over %3 at %4")
-                         .arg(nazwa, opis(r), nad ? nad->objectName() : QStringLiteral("the screen"), opis(wzgledem));
+                         .arg(nazwa, opisProstokata(r), nad ? nad->objectName() : QStringLiteral("the screen"), opisProstokata(wzgledem));
             m->done(QMessageBox::No);
             return;
         }
@@ -144,7 +144,7 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     if (ramka.isEmpty())
         w << QStringLiteral("not framed by the window manager");
     else if (!obszar.contains(ramka))
-        w << QStringLiteral("the frame with its title bar at %1 outside the working area %2").arg(opis(ramka), opis(obszar));
+        w << QStringLiteral("the frame with its title bar at %1 outside the working area %2").arg(opisProstokata(ramka), opisProstokata(obszar));
     // masked boxes (hours, dates) whole, long values shown from their start
     w << MaskiWezszeNizWzor(okno) << PolaNieOdPoczatku(okno);
     w << PrzewijaneWBok(okno) << PrzycieteWBok(okno) << PrzewijaneOKilkaPikseli(okno);
@@ -186,7 +186,7 @@ QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa) {
             const bool przyKrawedzi = r.left() <= obszar.left() || r.top() <= obszar.top() || r.right() >= obszar.right() ||
                                       r.bottom() >= obszar.bottom();
             if (r.isEmpty() || ((std::abs(d.x()) > 24 || std::abs(d.y()) > 24) && !przyKrawedzi) || !ramkaOkna.intersects(r))
-                w << QStringLiteral("%1: the message box at %2 not centred over its window at %3").arg(nazwa, opis(r), opis(ramkaOkna));
+                w << QStringLiteral("%1: the message box at %2 not centred over its window at %3").arg(nazwa, opisProstokata(r), opisProstokata(ramkaOkna));
             m->done(QMessageBox::Ok);
             return;
         }

@@ -79,7 +79,7 @@ bool kontrolka(const QWidget* k, const QWidget* okno) {
 
 // Whether an open frame over the window's content (not one holding `k`) covers `k`: what it
 // covers is the frame's business (CzesciowoPodRamka).
-bool podRamka(const QWidget* k, const QList<QWidget*>& ramki, QWidget* okno) {
+bool podRamkaOkna(const QWidget* k, const QList<QWidget*>& ramki, QWidget* okno) {
     for (const QWidget* f : ramki) {
         if (f == k || f->isAncestorOf(k)) continue;
         const QRect a(f->mapTo(okno, QPoint(0, 0)), f->size()), b(k->mapTo(okno, QPoint(0, 0)), k->size());
@@ -105,7 +105,7 @@ QStringList Nachodzace(QWidget* okno) {
         if (f->window() == okno && f->isVisibleTo(okno) && !ramki.contains(f) && RamkaWyboru(f)) ramki << f;
     QList<Miejsce> m;
     for (QWidget* k : okno->findChildren<QWidget*>()) {
-        if (k->window() != okno || !k->isVisibleTo(okno) || !kontrolka(k, okno) || ramki.contains(k) || podRamka(k, ramki, okno))
+        if (k->window() != okno || !k->isVisibleTo(okno) || !kontrolka(k, okno) || ramki.contains(k) || podRamkaOkna(k, ramki, okno))
             continue;
         QWidget* s = strona(k, okno);
         const QRect r = przyciete(RysowanaCzesc(k, s), k, s);

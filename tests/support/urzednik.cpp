@@ -50,7 +50,7 @@ namespace {
 void nieudane(const QString& opis) { QTest::qFail(qPrintable(opis), __FILE__, __LINE__); }
 
 // How a widget is named in a failure: its class, objectName and caption.
-QString opis(const QWidget* w) {
+QString opisWidzianej(const QWidget* w) {
     if (!w) return QStringLiteral("nic");
     QString o = QString::fromLatin1(w->metaObject()->className());
     if (!w->objectName().isEmpty()) o += QStringLiteral(" ") + w->objectName();
@@ -88,7 +88,7 @@ void zamknijOkno(QWidget* w) {
 }
 
 // The part of `w` its parents do not clip, in its own coordinates.
-QRect widocznaCzesc(const QWidget* w) {
+QRect nieprzycietaCzesc(const QWidget* w) {
     QRect r = w->rect();
     for (const QWidget* p = w->parentWidget(); p && !w->isWindow(); p = p->parentWidget()) {
         r &= QRect(w->mapFrom(p, QPoint(0, 0)), p->size());
@@ -116,7 +116,7 @@ bool klikniecie(QWidget* okno, const QPoint& punkt, const QWidget* cel, const QS
     QWidget* naWierzchu = okno->childAt(punkt);
     if (!naWierzchu) naWierzchu = okno;
     if (naWierzchu != cel && !cel->isAncestorOf(naWierzchu)) {
-        nieudane(QStringLiteral("Kliknięcie w %1 trafia w %2").arg(coKlikam, opis(naWierzchu)));
+        nieudane(QStringLiteral("Kliknięcie w %1 trafia w %2").arg(coKlikam, opisWidzianej(naWierzchu)));
         return false;
     }
     QTest::mouseClick(naWierzchu, Qt::LeftButton, {}, naWierzchu->mapFrom(okno, punkt));
@@ -132,39 +132,39 @@ bool KlikNaSrodku(QWidget* k) {
         return false;
     }
     if (!k->isVisible()) {
-        nieudane(QStringLiteral("Niewidoczna: %1").arg(opis(k)));
+        nieudane(QStringLiteral("Niewidoczna: %1").arg(opisWidzianej(k)));
         return false;
     }
     if (!k->isEnabled()) {
-        nieudane(QStringLiteral("Nieczynna: %1").arg(opis(k)));
+        nieudane(QStringLiteral("Nieczynna: %1").arg(opisWidzianej(k)));
         return false;
     }
     QWidget* okno = k->window();
     if (QWidget* modalne = QApplication::activeModalWidget(); modalne && modalne != okno && !modalne->isAncestorOf(okno)) {
-        nieudane(QStringLiteral("Nad oknem %1 stoi okno %2").arg(opis(okno), opis(modalne)));
+        nieudane(QStringLiteral("Nad oknem %1 stoi okno %2").arg(opisWidzianej(okno), opisWidzianej(modalne)));
         return false;
     }
     // A control scrolled out of sight is scrolled to first, as the clerk scrolls to it: the
     // innermost scroll area first.
     for (QWidget* p = k->parentWidget(); p && p != okno; p = p->parentWidget())
         if (auto* przewijanie = qobject_cast<QScrollArea*>(p)) przewijanie->ensureWidgetVisible(k, 4, 4);
-    const QRect r = widocznaCzesc(k) & obszarKlikniecia(k);
+    const QRect r = nieprzycietaCzesc(k) & obszarKlikniecia(k);
     if (r.isEmpty()) {
         QStringList lancuch;
         for (const QWidget* p = k; p; p = p->isWindow() ? nullptr : p->parentWidget())
-            lancuch << QStringLiteral("%1 %2,%3 %4×%5").arg(opis(p)).arg(p->x()).arg(p->y()).arg(p->width()).arg(p->height());
+            lancuch << QStringLiteral("%1 %2,%3 %4×%5").arg(opisWidzianej(p)).arg(p->x()).arg(p->y()).arg(p->width()).arg(p->height());
         nieudane(QStringLiteral("Poza oknem: %1").arg(lancuch.join(QStringLiteral(" ← "))));
         return false;
     }
     // A click into a window behind another brings it to the front first, as on the desktop:
     // the box clicked then has the focus and takes the keys typed next.
     NaWierzch(okno);
-    return klikniecie(okno, k->mapTo(okno, r.center()), k, opis(k));
+    return klikniecie(okno, k->mapTo(okno, r.center()), k, opisWidzianej(k));
 }
 
 bool KlikNaSrodku(QWidget* okno, const char* nazwa) {
     QWidget* k = okno->findChild<QWidget*>(QString::fromLatin1(nazwa));
-    if (!k && !QTest::currentTestFailed()) nieudane(QStringLiteral("Okno %1 nie ma kontrolki %2").arg(opis(okno), QLatin1String(nazwa)));
+    if (!k && !QTest::currentTestFailed()) nieudane(QStringLiteral("Okno %1 nie ma kontrolki %2").arg(opisWidzianej(okno), QLatin1String(nazwa)));
     return k && KlikNaSrodku(k);
 }
 
@@ -173,7 +173,7 @@ bool WybierzDzien(QWidget* okno, const QDate& dzien) {
     auto* kalendarz = okno->findChild<QCalendarWidget*>();
     auto* dni = kalendarz ? kalendarz->findChild<QTableView*>() : nullptr;
     if (!dni || !dni->model()) {
-        nieudane(QStringLiteral("Okno %1 nie ma kalendarza").arg(opis(okno)));
+        nieudane(QStringLiteral("Okno %1 nie ma kalendarza").arg(opisWidzianej(okno)));
         return false;
     }
     if (kalendarz->yearShown() != dzien.year() || kalendarz->monthShown() != dzien.month()) {
@@ -207,7 +207,7 @@ bool WybierzZMenu(QWidget* okno, const QStringList& sciezka) {
     if (QTest::currentTestFailed()) return false;
     auto* pasek = okno->findChild<QMenuBar*>();
     if (!pasek || sciezka.isEmpty()) {
-        nieudane(QStringLiteral("Brak paska menu w %1").arg(opis(okno)));
+        nieudane(QStringLiteral("Brak paska menu w %1").arg(opisWidzianej(okno)));
         return false;
     }
     // "Moduł rozliczeniowy#2": the second visible entry of that text.
@@ -226,7 +226,7 @@ bool WybierzZMenu(QWidget* okno, const QStringList& sciezka) {
     }
     QWidget* glowneOkno = pasek->window();
     if (QWidget* modalne = QApplication::activeModalWidget(); modalne && modalne != glowneOkno) {
-        nieudane(QStringLiteral("Nad oknem %1 stoi okno %2").arg(opis(glowneOkno), opis(modalne)));
+        nieudane(QStringLiteral("Nad oknem %1 stoi okno %2").arg(opisWidzianej(glowneOkno), opisWidzianej(modalne)));
         return false;
     }
     if (!klikniecie(glowneOkno, pasek->mapTo(glowneOkno, pasek->actionGeometry(a).center()), pasek,
@@ -268,13 +268,13 @@ bool Wpisz(QWidget* okno, const char* nazwa, const QString& tekst) {
     auto* pole = qobject_cast<QLineEdit*>(k);
     if (auto* lista = qobject_cast<QComboBox*>(k); lista && lista->isEditable()) pole = lista->lineEdit();
     if (!pole) {
-        if (!QTest::currentTestFailed()) nieudane(QStringLiteral("Okno %1 nie ma pola %2").arg(opis(okno), QLatin1String(nazwa)));
+        if (!QTest::currentTestFailed()) nieudane(QStringLiteral("Okno %1 nie ma pola %2").arg(opisWidzianej(okno), QLatin1String(nazwa)));
         return false;
     }
     if (!KlikNaSrodku(pole)) return false;
     if (!pole->hasFocus() && !DajFokus(pole, Qt::MouseFocusReason)) {
         nieudane(QStringLiteral("Kliknięte pole %1 nie ma fokusu (aktywne okno: %2)")
-                     .arg(opis(pole), QApplication::activeWindow() ? opis(QApplication::activeWindow()) : QStringLiteral("żadne")));
+                     .arg(opisWidzianej(pole), QApplication::activeWindow() ? opisWidzianej(QApplication::activeWindow()) : QStringLiteral("żadne")));
         return false;
     }
     pole->selectAll();
@@ -291,7 +291,7 @@ bool Wpisz(QWidget* okno, const char* nazwa, const QString& tekst) {
 bool Wybierz(QWidget* okno, const char* nazwa, const QString& tekst) {
     auto* lista = okno->findChild<QComboBox*>(QString::fromLatin1(nazwa));
     if (!lista) {
-        if (!QTest::currentTestFailed()) nieudane(QStringLiteral("Okno %1 nie ma listy %2").arg(opis(okno), QLatin1String(nazwa)));
+        if (!QTest::currentTestFailed()) nieudane(QStringLiteral("Okno %1 nie ma listy %2").arg(opisWidzianej(okno), QLatin1String(nazwa)));
         return false;
     }
     const int i = lista->findText(tekst);
@@ -335,7 +335,7 @@ void aktywuj(QWidget* w) {
         QTest::qWaitFor([w] { return w->screen() && w->size().width() >= w->screen()->availableGeometry().width() / 2; }, 1000);
     if (QApplication::activeWindow() == w) return;
     w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w, 1000)) qWarning("The window %s did not become active", qPrintable(opis(w)));
+    if (!QTest::qWaitForWindowActive(w, 1000)) qWarning("The window %s did not become active", qPrintable(opisWidzianej(w)));
 }
 
 }  // namespace
@@ -378,7 +378,7 @@ QWidget* Otwarte(const QString& okno, const std::function<void()>& otworz) {
     QWidget* m = QApplication::activeModalWidget();
     if (!m || !pasuje(m, okno)) {
         if (!QTest::currentTestFailed())
-            nieudane(QStringLiteral("Nie otworzyło się okno %1 (na wierzchu: %2)").arg(okno, m ? opis(m) : QStringLiteral("nic")));
+            nieudane(QStringLiteral("Nie otworzyło się okno %1 (na wierzchu: %2)").arg(okno, m ? opisWidzianej(m) : QStringLiteral("nic")));
         return nullptr;
     }
     aktywuj(m);
@@ -390,7 +390,7 @@ QWidget* Otwarte(const QString& okno, const std::function<void()>& otworz) {
 namespace {
 
 // The file dialogs: the clerk accepts what the program proposes unless a walk says otherwise.
-class Pulpit : public desktop::Recorder {
+class PulpitUrzednika : public desktop::Recorder {
 public:
     QString getSaveFileName(QWidget* p, const QString& caption, const QString& dir, const QString& filter,
                             QString* selectedFilter) override {
@@ -410,7 +410,7 @@ const QString Haslo = QStringLiteral("Tajne1");
 
 }  // namespace
 
-Urzednik::Urzednik(const QString& kod) : powiat(kod), dialogi(std::make_unique<Pulpit>()) {
+Urzednik::Urzednik(const QString& kod) : powiat(kod), dialogi(std::make_unique<PulpitUrzednika>()) {
     resetFormatDaty();
     const QString katalogWydrukow = fx.program() + QStringLiteral("/../Wydruki");
     QDir().mkpath(katalogWydrukow);
@@ -453,7 +453,7 @@ Urzednik::Urzednik(const QString& kod) : powiat(kod), dialogi(std::make_unique<P
             *ile = 0;
         }
         if (!QTest::currentTestFailed() && ++*ile < 40) return;
-        if (!QTest::currentTestFailed()) nieudane(QStringLiteral("Nieoczekiwane okno: %1").arg(opis(m)));
+        if (!QTest::currentTestFailed()) nieudane(QStringLiteral("Nieoczekiwane okno: %1").arg(opisWidzianej(m)));
         zamknijOkno(m);
     });
     straznik->start();
