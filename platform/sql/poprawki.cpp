@@ -395,8 +395,6 @@ PrzechwytOdmowy::~PrzechwytOdmowy() { ponawiane().removeOne(this); }
 
 void ustawWidokOdmowyPoprawki(const WidokOdmowyPoprawki* widok) { widokOdmowy = widok; }
 
-QString TekstZmienionegoRekordu() { return TekstZmiany; }
-
 QString OpisOdmowyPoprawki(const OdmowaPoprawki& o) {
     if (o.usuniety())
         return TekstZmiany + QStringLiteral("\n\nZapis usunięto tam: nie ma go już w bazie i wpisanych wartości nie można w nim "

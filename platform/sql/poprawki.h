@@ -172,9 +172,6 @@ public:
 };
 void ustawWidokOdmowyPoprawki(const WidokOdmowyPoprawki* widok);
 
-// The first sentence of every refused correction.
-QString TekstZmienionegoRekordu();
-
 // What the clerk reads of a refused correction, before what may be done about it: the
 // message, each field whose stored value differs from what was typed, with both values,
 // named as the view tells it (two fields of one caption by their headings where these
