@@ -10,6 +10,7 @@
 #include "platform/sql/lacze_serwera.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/okno_czekania.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"
 #include "platform/desktop/straze.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
     InstalujOknoAlarmu();
     PilnujAplikacji();
     PokazujCzekanieNaSerwer();
+    NazywajPolaOdmow();
 
     // One running copy: a later one brings the running copy's window to the front and ends
     // (when the running copy cannot be reached, this one starts as a second copy).

@@ -6,7 +6,7 @@
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
 #include "ui_FormOperat.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/klawisze/escape.h"
 
@@ -63,7 +63,7 @@ FormOperat::FormOperat(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormOperat::popraw);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormOperat::usun);
     connect(ui->ComZamknij, &QPushButton::clicked, this, &QWidget::hide);
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &FormOperat::anuluj);
     for (QLineEdit* e : {ui->TextPass1, ui->TextPass2}) {
         connect(e, &QLineEdit::textChanged, this, [this] { zmianaHasla = true; });

@@ -6,7 +6,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/klawisze/wpisywanie.h"
 #include "ui_FormPierwszyAdministrator.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 using namespace tavrel;
 
@@ -16,7 +16,7 @@ FormPierwszyAdministrator::FormPierwszyAdministrator(QWidget* parent)
     setModal(true);
     ui->ComZapisz->setAutoDefault(false);
     ui->ComAnuluj->setAutoDefault(false);
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     ui->TextNazw->setFocus();
     // As in the login, Enter in the password (its repetition here) ends the dialog: it saves.

@@ -15,7 +15,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormGospodarstwo.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/escape.h"
 
 #include <QGuiApplication>
@@ -58,7 +58,7 @@ FormGospodarstwo::FormGospodarstwo(QWidget* parent) : OknoRejestru(parent), ui(s
     connect(ui->ComboSzukajWg, &QComboBox::activated, this, [this] { ui->TextSzuk->setFocus(); });
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormGospodarstwo::dodaj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormGospodarstwo::popraw);
-    sql::PolaczZapis(ui->ComLaborZap, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComLaborZap, this, [this] { zapisz(); });
     connect(ui->ComLaborRez, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormGospodarstwo::usun);
     connect(ui->ComLaborKasAll, &QPushButton::clicked, this, &FormGospodarstwo::usunWszystkie);

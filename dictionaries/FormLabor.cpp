@@ -9,7 +9,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormLabor.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QPointer>
 
@@ -36,7 +36,7 @@ FormLabor::FormLabor(QWidget* parent) : OknoRejestru(parent), ui(std::make_uniqu
     WierszeWUwagach(this);
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormLabor::dodaj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormLabor::popraw);
-    sql::PolaczZapis(ui->ComLaborZap, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComLaborZap, this, [this] { zapisz(); });
     connect(ui->ComLaborRez, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormLabor::usun);
     connect(ui->ComLaborZamk, &QPushButton::clicked, this, &QWidget::hide);

@@ -10,7 +10,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormLekarz.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -52,7 +52,7 @@ FormLekarz::FormLekarz(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormLekarz::dodaj);
     connect(ui->ComKopiuj, &QPushButton::clicked, this, &FormLekarz::kopiuj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormLekarz::popraw);
-    sql::PolaczZapis(ui->ComLaborZap, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComLaborZap, this, [this] { zapisz(); });
     connect(ui->ComLaborRez, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormLekarz::usun);
     connect(ui->ComLaborZamk, &QPushButton::clicked, this, &FormLekarz::zamknij);

@@ -14,7 +14,7 @@
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "ui_FormDAD.h"
 #include "ui_FormPIW.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/escape.h"
 
 #include <QContextMenuEvent>
@@ -98,7 +98,7 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     connect(popraw_, &QPushButton::clicked, this, &OknoUrzedu::popraw);
     connect(usun_, &QPushButton::clicked, this, &OknoUrzedu::usun);
     connect(zamknij_, &QPushButton::clicked, this, &OknoUrzedu::zamknij);
-    sql::PolaczZapis(findChild<QPushButton*>(QStringLiteral("ComZapisz")), this, [this] { zapisz(); });
+    PolaczZapis(findChild<QPushButton*>(QStringLiteral("ComZapisz")), this, [this] { zapisz(); });
     connect(findChild<QPushButton*>(QStringLiteral("ComAnuluj")), &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(lista_, &Lista::podwojneKlikniecie, this, &OknoUrzedu::podwojneKlikniecie);
     zamknij_->installEventFilter(this);

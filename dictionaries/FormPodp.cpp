@@ -11,7 +11,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPodp.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/escape.h"
 
 #include <QKeyEvent>
@@ -50,7 +50,7 @@ FormPodp::FormPodp(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<
     });
     connect(ui->ComDodaj, &QPushButton::clicked, this, &FormPodp::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPodp::popraw);
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormPodp::usun);
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormPodp::zamknij);

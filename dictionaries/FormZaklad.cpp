@@ -13,7 +13,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormZaklad.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/escape.h"
 
 #include <QPointer>
@@ -59,7 +59,7 @@ FormZaklad::FormZaklad(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
     connect(ui->ComboTypWNI, &QComboBox::activated, this, [this] { ui->TextIDKlient->setFocus(); });
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormZaklad::dodaj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormZaklad::popraw);
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormZaklad::usun);
     connect(ui->ComLaborZamk, &QPushButton::clicked, this, &FormZaklad::zamknij);

@@ -10,7 +10,7 @@
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/klawisze/zmiany_ramek.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/klawisze/escape.h"
 
@@ -56,7 +56,7 @@ void polaczPrzyciski(QDialog* okno, RamkaRejestru& ramka, Lista* lista, QGroupBo
     QObject::connect(popraw, &QPushButton::clicked, okno, k.popraw);
     QObject::connect(usun, &QPushButton::clicked, okno, k.usun);
     QObject::connect(zamknij, &QPushButton::clicked, okno, &QWidget::hide);
-    sql::PolaczZapis(przycisk(okno, "ComZapisz"), okno, k.zapisz);
+    PolaczZapis(przycisk(okno, "ComZapisz"), okno, k.zapisz);
     QObject::connect(przycisk(okno, "ComAnuluj"), &QPushButton::clicked, okno, [&ramka] { ramka.zamknij(); });
 }
 

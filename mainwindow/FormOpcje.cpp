@@ -7,7 +7,7 @@
 #include "platform/sql/database.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/pola/wybor_opcji.h"
 
 #include <QPointer>
@@ -52,7 +52,7 @@ FormOpcje::FormOpcje(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     connect(ui->TabStrip1, &QTabBar::currentChanged, this, &FormOpcje::TabStrip1_Click);
     for (QRadioButton* r : {ui->OptionSzer1, ui->OptionSzer2, ui->OptionSzer3})
         connect(r, &QRadioButton::toggled, this, &FormOpcje::koloruj);
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });
+    PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &QWidget::hide);
     // The protocol's kind as the options stand for it: read, saved and named by a refusal
     // (the frame's title, the option's caption) from the buttons alone.

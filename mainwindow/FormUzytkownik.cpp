@@ -10,7 +10,7 @@
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -90,7 +90,7 @@ FormUzytkownik::FormUzytkownik(QWidget* parent) : QDialog(parent), ui(std::make_
                          {QStringLiteral("TX6"), ui->Text6}});
     // Its boxes hold what their columns hold.
     db::PowiazRamkiOkna(this, objectName());
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });
+    PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormUzytkownik::ComZamk_Click);
 }
 

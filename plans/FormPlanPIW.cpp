@@ -31,7 +31,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPlanPIW.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/dateformat.h"
@@ -141,11 +141,11 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     connect(ui->ComWczytajXls, &QPushButton::clicked, this, &FormPlanPIW::wczytajXls);
     connect(ui->ComDodaj, &QPushButton::clicked, this, &FormPlanPIW::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPlanPIW::popraw);
-    sql::PolaczZapis(ui->ComZapiszFrStado, this, [this] { zapiszSiedzibe(); });
+    PolaczZapis(ui->ComZapiszFrStado, this, [this] { zapiszSiedzibe(); });
     connect(ui->ComAnulujFrStado, &QPushButton::clicked, this, &FormPlanPIW::anulujStado);
     connect(ui->ComDataDodania, &QPushButton::clicked, this, [this] { wybierzDate(ui->ComDataDodania); });
     connect(ui->ComEdytuj, &QPushButton::clicked, this, &FormPlanPIW::edytuj);
-    sql::PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapiszInformacje(); });
+    PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapiszInformacje(); });
     connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, &FormPlanPIW::anulujInformacje);
     connect(ui->ComPusteData, &QPushButton::clicked, this, [this] { wybierzDate(ui->ComPusteData); });
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormPlanPIW::usun);
@@ -153,7 +153,7 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &FormPlanPIW::anulujProtokol);
     connect(ui->TextSzuk, &QLineEdit::textChanged, this, &FormPlanPIW::szukaj);
     connect(ui->ComboSzukajWg, &QComboBox::activated, this, [this] { ui->TextSzuk->setFocus(); });
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapiszArkusz(); });
+    PolaczZapis(ui->ComZapisz, this, [this] { zapiszArkusz(); });
     // Enter ends the remarks: no line break, the focus moves on to "&Zapisz".
     PilnujUwag(ui->TextUwagi, {PoEnterze::Dalej, ui->ComZapiszFrZ});
     ZachowajEnter({ui->DBGridPlan});

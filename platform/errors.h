@@ -12,7 +12,7 @@ struct Blad : std::exception {
     int numer = 0;
     QString opis;
     // An error the action that repeats itself answers once it has ended (a correction refused
-    // within a save that repeats itself, sql::ZapisPonawiany): the handlers it passes on the
+    // within a save that repeats itself, ZapisPonawiany): the handlers it passes on the
     // way end their step as at any error and show nothing of it.
     bool pokazujeWywolujacy = false;
     Blad() = default;

@@ -15,7 +15,7 @@
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/places.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,7 +91,7 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic)
     });
     connect(ui->ComEdytujMc, &QPushButton::clicked, this, [this] { edytuj(false); });
     connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] { edytuj(true); });
-    sql::PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapisz(); });
     connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] { zamknijRamke(); });
     connect(ui->ComZeruj, &QPushButton::clicked, this, [this] {
         for (QLineEdit* e : pola) e->clear();

@@ -7,7 +7,7 @@
 #include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -81,7 +81,7 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
     connect(ui->DBGridPlan, &QTableView::doubleClicked, this, [this] { edytuj(); });
     connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] { edytuj(); });
     connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] { zamknijRamke(); });
-    sql::PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapisz(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, [this] { zamknij(); });
     // the cost tables' deletion and options, hidden as in the eradication window; its
     // "&Wczytaj" has no action here

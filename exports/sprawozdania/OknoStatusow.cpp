@@ -7,7 +7,7 @@
 #include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -85,7 +85,7 @@ OknoStatusow::OknoStatusow(const Raport& r, bool monitoringu, QWidget* rodzic)
     });
     connect(ui->ComEdytujMc, &QPushButton::clicked, this, [this] { edytuj(false); });
     connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] { edytuj(true); });
-    sql::PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszFrZ, this, [this] { zapisz(); });
     connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] {
         zamknijRamke();
         if (monitoring) ui->ComEdytuj->setFocus();

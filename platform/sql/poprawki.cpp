@@ -4,18 +4,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "platform/desktop/okna/messages.h"
-#include "platform/desktop/pola/podpis_pola.h"
-#include "platform/desktop/pola/wybor_opcji.h"
-#include "platform/desktop/klawisze/zmiany_ramek.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QWidget>
 #include <QDate>
 #include <QDateTime>
 #include <QMap>
@@ -153,10 +142,12 @@ QString tekstWartosci(const QVariant& v) {
 
 // The saves repeating themselves now running, the innermost last: the correction refused
 // within it, for it to show once it has ended.
-QList<std::optional<OdmowaPoprawki>>& ponawiane() {
-    static QList<std::optional<OdmowaPoprawki>> p;
+QList<PrzechwytOdmowy*>& ponawiane() {
+    static QList<PrzechwytOdmowy*> p;
     return p;
 }
+
+const WidokOdmowyPoprawki* widokOdmowy = nullptr;
 
 // The rows of a save of several rows as one (ZapiszRazem): each with its stored values and
 // what the save writes, whether refused or not (a refusal lists every one of them that
@@ -215,7 +206,7 @@ void WierszeOdczytane::wyczysc() {
     chwile_.clear();
 }
 
-void WierszeOdczytane::ustawPola(const QList<std::pair<QString, QWidget*>>& pola, const QString& kolumnaKlucza,
+void WierszeOdczytane::ustawPola(const QList<std::pair<QString, QObject*>>& pola, const QString& kolumnaKlucza,
                                  const QVariant& klucz) {
     PolaWierszy p{kolumnaKlucza, klucz, {}};
     for (const auto& [kolumna, pole] : pola) p.pola.insert(kolumna.toLower(), pole);
@@ -240,104 +231,10 @@ std::optional<Odczytany> WierszeOdczytane::odczyt(const QString& polaczenie, con
     return std::nullopt;
 }
 
+// The correction refused within the innermost save that repeats itself, for it to show.
+void Przechwycono(OdmowaPoprawki o) { ponawiane().last()->odmowa_ = std::move(o); }
 
 namespace {
-
-// The box of the open windows named after `kolumna` (TextMailDAD for MailDAD), in the
-// active window first; or of the active window alone.
-QWidget* poleKolumny(const QString& kolumna, bool tylkoAktywne = false) {
-    QList<QWidget*> okna;
-    if (QWidget* w = QApplication::activeWindow()) okna << w;
-    if (QWidget* f = QApplication::focusWidget(); f && !tylkoAktywne) okna << f->window();
-    if (!tylkoAktywne)
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) okna << w;
-    for (QWidget* okno : okna)
-        for (QWidget* w : okno->findChildren<QWidget*>())
-            if (KolumnaZNazwyPola(w->objectName()).compare(kolumna, Qt::CaseInsensitive) == 0) return w;
-    return nullptr;
-}
-
-// The box of the window saving (the active one) that shows the text `wpisane` the save
-// writes, when exactly one does: a line or list box holding it, or a checked option whose
-// caption it is (its frame then stands for the column). A column the window shows under
-// another name (Ulica in the box captioned "Adres") is so found by what the clerk typed.
-const QWidget* poleZWartoscia(const QVariant& wpisane) {
-    const QString t = wpisane.toString().trimmed();
-    QWidget* okno = QApplication::activeWindow();
-    if (t.isEmpty() || !okno) return nullptr;
-    const QWidget* znalezione = nullptr;
-    int ile = 0;
-    for (QWidget* w : okno->findChildren<QWidget*>()) {
-        if (!w->isVisible()) continue;
-        QString pokazane;
-        const QWidget* pole = w;
-        if (auto* e = qobject_cast<QLineEdit*>(w)) pokazane = e->text();
-        else if (auto* c = qobject_cast<QComboBox*>(w)) pokazane = c->currentText();
-        else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) pokazane = p->toPlainText();
-        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable() && b->isChecked() && b->autoExclusive()) {
-            pokazane = b->text().remove(u'&');
-            pole = qobject_cast<QGroupBox*>(b->parentWidget());
-        }
-        if (!pole || pokazane.trimmed() != t) continue;
-        // a combo box's own line edit is the combo box
-        if (qobject_cast<QComboBox*>(w->parentWidget()) && qobject_cast<QLineEdit*>(w)) continue;
-        znalezione = pole;
-        ++ile;
-    }
-    return ile == 1 ? znalezione : nullptr;
-}
-
-// A frame's title as the clerk reads it, without its accelerator mark and closing colon.
-QString tytulRamki(const QGroupBox* g) {
-    QString t = g->title();
-    t.remove(u'&');
-    t = t.trimmed();
-    if (t.endsWith(u':')) t.chop(1);
-    return t.trimmed();
-}
-
-// How the clerk knows a column of a refused row: by the caption of the box the window shows
-// it in (the window's own box for it, else a box of the window saving named after it, else
-// its one box that shows what was typed, else the list's caption, else a box of another
-// open window named after it), never by the column's
-// name; a tick box's values as ticked or not; a value shown as a choice among option
-// buttons (a frame the window gave, or the frame of the option checked) by the frame's
-// title and each value by its option's caption. A column its list captions empty (a
-// password's code) is not shown.
-struct PoleOdmowy {
-    QString podpis;
-    bool ukryte = false;
-    bool zaznaczenie = false;
-    const QWidget* wybor = nullptr;  // the frame of option buttons that shows the values
-    const QWidget* pole = nullptr;   // the box the caption is that of
-};
-
-PoleOdmowy poleOdmowy(const OdmowaWiersza& w, const QString& kolumna, const QVariant& wpisane) {
-    const QString k = kolumna.toLower();
-    const auto lista = w.podpisy.constFind(k);
-    if (lista != w.podpisy.constEnd() && lista->isEmpty()) return {{}, true};
-    const auto zPola = [](const QWidget* pole) -> std::optional<PoleOdmowy> {
-        if (!pole) return std::nullopt;
-        if (const auto* ramka = qobject_cast<const QGroupBox*>(pole)) {
-            const QString t = tytulRamki(ramka);
-            if (t.isEmpty()) return std::nullopt;
-            return PoleOdmowy{t, false, false, RamkaOpcji(ramka) ? ramka : nullptr, ramka};
-        }
-        const QString p = PodpisWOknie(pole);
-        if (p.isEmpty()) return std::nullopt;
-        const auto* przycisk = qobject_cast<const QAbstractButton*>(pole);
-        return PoleOdmowy{p, false, przycisk && przycisk->isCheckable(), nullptr, pole};
-    };
-    if (auto p = zPola(qobject_cast<const QWidget*>(w.pola.value(k).data()))) return *p;
-    if (auto p = zPola(poleKolumny(kolumna, true))) return *p;
-    if (auto p = zPola(poleZWartoscia(wpisane))) return *p;
-    // The list's caption: the box named after the column, in any open window, stands where
-    // the clerk reads it (its section's heading tells two alike apart).
-    if (lista != w.podpisy.constEnd()) return {*lista, false, false, nullptr, poleKolumny(kolumna)};
-    if (auto p = zPola(poleKolumny(kolumna))) return *p;
-    return {kolumna};
-}
 
 // A tick as stored: "T", a true flag, a number other than 0.
 QString tekstZaznaczenia(const QVariant& v) {
@@ -350,16 +247,6 @@ QString tekstZaznaczenia(const QVariant& v) {
 }
 
 const QString TekstZmiany = QStringLiteral("Ten zapis zmieniono na innym stanowisku, gdy był otwarty do poprawy.");
-const QString PytanieNadpisania =
-    QStringLiteral("\n\nCzy zapisać wpisane tutaj wartości w miejsce zapisanych?\n"
-                   "Tak: wpisane wartości zastąpią zapisane.\n"
-                   "Nie: nic nie zostanie zapisane, wpisane wartości zostają w ramce do ponownego zapisu.");
-
-// The clerk has seen the stored values: a second save compares with them.
-void pokazano(const OdmowaPoprawki& o) {
-    for (const OdmowaWiersza& w : o.wiersze)
-        if (!w.usuniety) pokazane().insert(klucz(o.polaczenie, w.tabela, w.id), {w.zapisany, ChwilaOdczytu(), w.podpisy, w.pola});
-}
 
 // The refusal of the rows refused: within a save that repeats itself, handed to it and
 // raised as an error its handlers show nothing of; outside one, raised with the whole text,
@@ -367,17 +254,16 @@ void pokazano(const OdmowaPoprawki& o) {
 [[noreturn]] void odmow(const Database& baza, QList<OdmowaWiersza> wiersze) {
     OdmowaPoprawki o{baza.connectionName(), std::move(wiersze)};
     if (!ponawiane().isEmpty()) {
-        ponawiane().last() = o;
+        Przechwycono(std::move(o));
         Blad b(nr::ZmienionyRekord, TekstZmiany);
         b.pokazujeWywolujacy = true;
         throw b;
     }
-    QString t = TekstOdmowyPoprawki(o);
+    QString t = OpisOdmowyPoprawki(o);
     if (!o.usuniety()) {
-        t.chop(PytanieNadpisania.size());
         t += QStringLiteral("\n\nNic nie zapisano; wpisane wartości zostają w ramce. Ponowne naciśnięcie Zapisz zapisze je w "
                             "miejsce zapisanych.");
-        pokazano(o);
+        PokazanoOdmowe(o);
     }
     throw Blad(nr::ZmienionyRekord, t);
 }
@@ -461,25 +347,6 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
     return ile;
 }
 
-// The title of the refusal's box: that of the window saving, else "ZAPIS".
-QString tytulOkna(const QWidget* okno) {
-    const QWidget* w = okno ? okno->window() : QApplication::activeWindow();
-    const QString t = w ? w->windowTitle().trimmed() : QString();
-    return t.isEmpty() ? QStringLiteral("ZAPIS") : t;
-}
-
-// The refusal's box: whether the clerk chose to save over the stored values.
-bool zapytaj(const OdmowaPoprawki& o, const QWidget* okno) {
-    const QString tytul = tytulOkna(okno);
-    if (o.usuniety()) {
-        msg::ask({tytul, TekstOdmowyPoprawki(o), msg::Icon::Warning});
-        return false;
-    }
-    const msg::Answer a = msg::ask({tytul, TekstOdmowyPoprawki(o), msg::Icon::Warning, msg::Buttons::YesNo, msg::Answer::No});
-    pokazano(o);
-    return a == msg::Answer::Yes;
-}
-
 }  // namespace
 
 int ZapiszPoprawke(const Database& baza, const QString& tabela, qint64 id, const QVariantMap& wartosci) {
@@ -515,12 +382,31 @@ bool OdmowaPoprawki::usuniety() const {
     return std::any_of(wiersze.cbegin(), wiersze.cend(), [](const OdmowaWiersza& w) { return w.usuniety; });
 }
 
-QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
+void PokazanoOdmowe(const OdmowaPoprawki& o) {
+    for (const OdmowaWiersza& w : o.wiersze)
+        if (!w.usuniety) pokazane().insert(klucz(o.polaczenie, w.tabela, w.id), {w.zapisany, ChwilaOdczytu(), w.podpisy, w.pola});
+}
+
+quint64 ZapisanePoprawki() { return zapisanePoprawki; }
+
+PrzechwytOdmowy::PrzechwytOdmowy() { ponawiane().append(this); }
+
+PrzechwytOdmowy::~PrzechwytOdmowy() { ponawiane().removeOne(this); }
+
+void ustawWidokOdmowyPoprawki(const WidokOdmowyPoprawki* widok) { widokOdmowy = widok; }
+
+QString OpisOdmowyPoprawki(const OdmowaPoprawki& o) {
     if (o.usuniety())
         return TekstZmiany + QStringLiteral("\n\nZapis usunięto tam: nie ma go już w bazie i wpisanych wartości nie można w nim "
                                             "zapisać. Zostają one w ramce; zamknij ją przyciskiem Anuluj.");
+    // Without the desktop's view: the list's caption, else the column's name.
+    const auto opisListy = [](const OdmowaWiersza& w, const QString& kolumna) {
+        const auto lista = w.podpisy.constFind(kolumna.toLower());
+        if (lista == w.podpisy.constEnd()) return OpisKolumny{kolumna, {}, false, false, {}};
+        return OpisKolumny{*lista, {}, lista->isEmpty(), false, {}};
+    };
     struct Roznica {
-        PoleOdmowy p;
+        OpisKolumny p;
         QString wartosci;
     };
     QList<Roznica> lista;
@@ -528,12 +414,12 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
         for (auto it = w.wpisane.cbegin(); it != w.wpisane.cend(); ++it) {
             const QVariant zapisany = wartoscWiersza(w.zapisany, it.key());
             if (rowne(zapisany, it.value())) continue;
-            const PoleOdmowy p = poleOdmowy(w, it.key(), it.value());
+            const OpisKolumny p = widokOdmowy ? widokOdmowy->kolumna(w, it.key(), it.value()) : opisListy(w, it.key());
             if (p.ukryte) continue;
             const auto tekst = [&](const QVariant& v) {
                 if (p.zaznaczenie) return tekstZaznaczenia(v);
-                if (p.wybor)
-                    if (const QString o = TekstOpcji(p.wybor, v.toString()); !o.isEmpty()) return QStringLiteral("„%1”").arg(o);
+                if (p.opcja)
+                    if (const QString o = p.opcja(v.toString()); !o.isEmpty()) return QStringLiteral("„%1”").arg(o);
                 return tekstWartosci(v);
             };
             lista << Roznica{p, QStringLiteral("zapisano %1, wpisano %2").arg(tekst(zapisany), tekst(it.value()))};
@@ -545,43 +431,15 @@ QString TekstOdmowyPoprawki(const OdmowaPoprawki& o) {
         QString podpis = r.p.podpis;
         QStringList naglowki;
         for (const Roznica& inna : lista)
-            if (inna.p.podpis == podpis) naglowki << NaglowekSekcji(inna.p.pole);
-        const QString naglowek = NaglowekSekcji(r.p.pole);
+            if (inna.p.podpis == podpis) naglowki << inna.p.naglowek;
+        const QString& naglowek = r.p.naglowek;
         if (naglowki.size() > 1 && !naglowek.isEmpty() && naglowki.count(naglowek) == 1)
             podpis = QStringLiteral("%1 (%2)").arg(podpis, naglowek);
         roznice << QStringLiteral("%1: %2").arg(podpis, r.wartosci);
     }
     QString t = TekstZmiany;
     if (!roznice.isEmpty()) t += QStringLiteral("\n\nZapisane teraz wartości i wpisane tutaj:\n") + roznice.join(u'\n');
-    return t + PytanieNadpisania;
-}
-
-bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno) {
-    const quint64 przed = zapisanePoprawki;
-    // A frame's save writes what the clerk typed: a lost link met anywhere in it keeps it.
-    const RodzajCzynnosci czynnosc(Czynnosc::Zapis);
-    for (;;) {
-        std::optional<OdmowaPoprawki> odmowa;
-        ponawiane().append(std::nullopt);
-        try {
-            const auto koniec = qScopeGuard([&] { odmowa = ponawiane().takeLast(); });
-            zapis();
-        } catch (const Blad& b) {
-            // A refusal the save left to its caller is answered here all the same.
-            if (!b.pokazujeWywolujacy) throw;
-        }
-        if (!odmowa) {
-            // What the frame holds is stored: dropping it now drops nothing typed.
-            if (okno && zapisanePoprawki != przed) ZapisanoZmiany(okno);
-            return true;
-        }
-        if (!zapytaj(*odmowa, okno)) return false;
-    }
-}
-
-void PolaczZapis(QAbstractButton* przycisk, QObject* kontekst, std::function<void()> zapis) {
-    QObject::connect(przycisk, &QAbstractButton::clicked, kontekst,
-                     [przycisk, zapis = std::move(zapis)] { ZapisPonawiany(zapis, przycisk); });
+    return t;
 }
 
 }  // namespace tavrel::sql

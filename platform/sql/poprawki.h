@@ -3,9 +3,11 @@
 // stored row still holds, in every column the save writes, what that list read (no value and
 // an empty text are one value). Another workstation's save in between, or its deletion of the
 // record, refuses the save: nothing is written, the error being handled says so
-// (nr::ZmienionyRekord), and the save that repeats itself (ZapisPonawiany) tells the clerk,
-// who may look at the stored values and save over them knowingly. The frame and what was
-// typed stay.
+// (nr::ZmienionyRekord), and the save that repeats itself (ZapisPonawiany,
+// platform/desktop/okna/zapis_ponawiany.h) tells the clerk, who may look at the stored values
+// and save over them knowingly. The frame and what was typed stay. This layer compares and
+// writes and words the refusal from plain values; the window's boxes it keeps for the
+// desktop, which tells each column as the clerk reads it (WidokOdmowyPoprawki below).
 #pragma once
 #include "platform/sql/database.h"
 
@@ -18,15 +20,13 @@
 #include <optional>
 #include <utility>
 
-class QAbstractButton;
 class QObject;
-class QWidget;
 
 namespace tavrel::sql {
 
 // A row as a list read it: its values, the moment of the read (ChwilaOdczytu), the
 // captions under which the list shows its columns and the boxes of the window that show them
-// (both by lower-case column name).
+// (both by lower-case column name; the boxes only kept for the desktop's view).
 struct Odczytany {
     Row wiersz;
     quint64 kiedy = 0;
@@ -58,7 +58,7 @@ public:
     // The boxes of the window that show the columns (column → box), of every row, or of the
     // rows whose column `kolumnaKlucza` holds `klucz` (a settings table's row of one key): a
     // refusal names each column as the clerk reads its box.
-    void ustawPola(const QList<std::pair<QString, QWidget*>>& pola, const QString& kolumnaKlucza = {},
+    void ustawPola(const QList<std::pair<QString, QObject*>>& pola, const QString& kolumnaKlucza = {},
                    const QVariant& klucz = {});
 
 private:
@@ -126,29 +126,56 @@ struct OdmowaPoprawki {
     bool usuniety() const;  // a row of it gone: nothing can be saved over it
 };
 
-// The text the clerk reads at a refused correction: the message, each field whose stored
-// value differs from what was typed, with both values, named as the clerk reads its box in
-// the window (its caption, or the one box of the window that shows what was typed; a tick as
-// ticked or not; a value chosen among option buttons by its frame's title and its option's
-// caption, platform/desktop/pola/wybor_opcji.h; a column captioned empty, as a password's code, left
-// out), every row refused, and the choice.
-QString TekstOdmowyPoprawki(const OdmowaPoprawki& o);
+// The clerk has seen the stored values of `o` (its box shown): a second save compares with them.
+void PokazanoOdmowe(const OdmowaPoprawki& o);
 
-// A frame's whole save (its checks, the write, the frame closed), run so that a correction
-// it refused repeats itself: `zapis` runs; a correction refused within it is raised to the
-// frame's handlers as an error they show nothing of (Blad::pokazujeWywolujacy), and once
-// `zapis` has ended its box is shown here, titled with the title of `okno`'s window (else
-// "ZAPIS"). A record gone is only said (OK): the frame stays with what was typed. A record
-// changed asks whether to save over the stored values, which become the ones a second save
-// compares with: Tak runs `zapis` once more, writing what was typed; Nie leaves the frame
-// with it for a second try. True unless the last run ended with a correction refused.
-// Once a run has written a correction, what the frame of `okno` (a frame's Zapisz, else the
-// window) holds is stored: closing or cancelling it asks nothing until the clerk types again
-// (ZapisanoZmiany).
-// A correction refused outside such a save is raised with the whole box's text (and that
-// Zapisz pressed again writes over), for its handler to show as any error.
-bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno = nullptr);
-// `przycisk` (a frame's Zapisz) saves its frame so while `kontekst` lives.
-void PolaczZapis(QAbstractButton* przycisk, QObject* kontekst, std::function<void()> zapis);
+// The corrections written and committed so far on this workstation: a save during which the
+// count grew has stored what the clerk typed.
+quint64 ZapisanePoprawki();
+
+// While one lives (a frame's save that repeats itself), a correction refused is handed to
+// the innermost one rather than raised with its whole text: it is raised as an error its
+// handlers show nothing of (Blad::pokazujeWywolujacy, its text the first sentence of the
+// refusal), and odmowa() holds it once the save has ended.
+class PrzechwytOdmowy {
+public:
+    PrzechwytOdmowy();
+    ~PrzechwytOdmowy();
+    PrzechwytOdmowy(const PrzechwytOdmowy&) = delete;
+    PrzechwytOdmowy& operator=(const PrzechwytOdmowy&) = delete;
+    const std::optional<OdmowaPoprawki>& odmowa() const { return odmowa_; }
+
+private:
+    friend void Przechwycono(OdmowaPoprawki o);
+    std::optional<OdmowaPoprawki> odmowa_;
+};
+
+// A column of a refused row as the clerk knows it: by the caption it is read under, never
+// by the column's name; a tick's values as ticked or not; a value chosen among option
+// buttons by its option's caption.
+struct OpisKolumny {
+    QString podpis;
+    QString naglowek;           // the heading of the section or frame its box stands in
+    bool ukryte = false;        // not shown (a column captioned empty, as a password's code)
+    bool zaznaczenie = false;   // a tick
+    std::function<QString(const QString&)> opcja;  // a value's option caption (empty: none)
+};
+
+// How the refusal tells each column: the desktop's, which reads the window's boxes, given
+// once as the program starts. Without one each column is told by its list's caption (one
+// captioned empty left out), else by its name.
+class WidokOdmowyPoprawki {
+public:
+    virtual ~WidokOdmowyPoprawki() = default;
+    // Column `kolumna` of the refused row `w`, into which the save would write `wpisane`.
+    virtual OpisKolumny kolumna(const OdmowaWiersza& w, const QString& kolumna, const QVariant& wpisane) const = 0;
+};
+void ustawWidokOdmowyPoprawki(const WidokOdmowyPoprawki* widok);
+
+// What the clerk reads of a refused correction, before what may be done about it: the
+// message, each field whose stored value differs from what was typed, with both values,
+// named as the view tells it (two fields of one caption by their headings where these
+// differ), every row refused; a record gone said so.
+QString OpisOdmowyPoprawki(const OdmowaPoprawki& o);
 
 }  // namespace tavrel::sql

@@ -25,7 +25,7 @@ public:
     // The act that began last on this thread and has not ended; Zapis when none.
     static Czynnosc biezaca();
     // Whether the act under way was declared a save of what the clerk typed (a frame's own
-    // save, sql::ZapisPonawiany): a read it met the lost link at saved nothing, yet the typing
+    // save, ZapisPonawiany): a read it met the lost link at saved nothing, yet the typing
     // it would have saved stays for a second save.
     static bool zapisWpisanych();
 

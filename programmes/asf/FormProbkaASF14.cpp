@@ -30,7 +30,7 @@
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormProbkaASF14.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QKeyEvent>
 #include <QUrl>
@@ -123,7 +123,7 @@ FormProbkaASF14::FormProbkaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormProbkaASF14::popraw);
     connect(ui->ComKopiuj, &QPushButton::clicked, this, &FormProbkaASF14::kopiuj);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormProbkaASF14::usun);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormProbkaASF14::anuluj);
     connect(ui->ComMail, &QPushButton::clicked, this, &FormProbkaASF14::mail);
     connect(ui->ComWczyt, &QPushButton::clicked, this, &FormProbkaASF14::wczytaj);

@@ -17,7 +17,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormModLiczSGr.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QPointer>
 
@@ -64,7 +64,7 @@ FormModLiczSGr::FormModLiczSGr(QWidget* rodzic)
         ui->FramePrzedDr->hide();
         Klawisze(true);
     });
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { DrukujRachunekRamki(*ramka_, OpisWydrukuSGr(), this); });
+    PolaczZapis(ui->ComZapisz, this, [this] { DrukujRachunekRamki(*ramka_, OpisWydrukuSGr(), this); });
     connect(ui->ComZapamietaj, &QPushButton::clicked, this, [this] { ZapamietajRamke(*ramka_); });
     connect(ui->ComDrIloscPr, &QPushButton::clicked, this, [this] { drukujZestawienie(false); });
     connect(ui->ComDrRozlicz, &QPushButton::clicked, this, [this] { drukujZestawienie(true); });

@@ -19,7 +19,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include "platform/desktop/pola/pole_godziny.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include <QTimer>
 
 namespace tavrel::rozliczenia {
@@ -68,7 +68,7 @@ FormModLiczSGrL123::FormModLiczSGrL123(QWidget* rodzic)
     connect(ui->ComDniaData, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDniaData")); });
     connect(ui->ComDataKosztu, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataKosztu")); });
     connect(ui->ComCzas, &QPushButton::clicked, this, &FormModLiczSGrL123::czas);
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComZapamietaj, &QPushButton::clicked, this, &FormModLiczSGrL123::zapamietaj);
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
 }

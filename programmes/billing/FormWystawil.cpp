@@ -6,7 +6,7 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "ui_FormWystawil.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/escape.h"
 
 #include <QLineEdit>
@@ -25,7 +25,7 @@ FormWystawil::FormWystawil(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     ui->setupUi(this);
     // The close box and Escape cancel as "&Anuluj" does.
     ZamykanieOkna(this, [this] { anuluj(); });
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormWystawil::anuluj);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rachunek_swin.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,7 +47,7 @@ void OknoEdytoraRachunku::polacz(const KontrolkiEdytora& kontrolki) {
             PokazBlad(QStringLiteral("ComDniaData_Click"));
         }
     });
-    sql::PolaczZapis(k.ComZapisz, this, [this] { zapisz(); });
+    PolaczZapis(k.ComZapisz, this, [this] { zapisz(); });
     connect(k.ComZapamietaj, &QPushButton::clicked, this, &OknoEdytoraRachunku::zapamietaj);
     connect(k.ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
 }

@@ -14,7 +14,7 @@
 #include "ui_OknoEdytoraSwin.h"
 
 #include "platform/desktop/pola/pole_godziny.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 namespace tavrel::rozliczenia {
 
@@ -82,7 +82,7 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
     connect(ui->ComDataKosztu, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataKosztu")); });
     connect(ui->ComDataStadoPuste, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataStadoPuste")); });
     connect(ui->ComPobGosp, &QPushButton::clicked, this, &OknoEdytoraSwin::planStad);
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapisz, this, [this] { zapisz(); });
     connect(ui->ComZapamietaj, &QPushButton::clicked, this, &OknoEdytoraSwin::zapamietaj);
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
 }

@@ -22,7 +22,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_OknoRozliczeniaSwin.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -149,7 +149,7 @@ OknoRozliczeniaSwin::OknoRozliczeniaSwin(const OpisRozliczeniaSwin& o, QWidget* 
     });
     connect(ui->ComL1, &QPushButton::clicked, this, [this] { rachunekWRamce(false); });
     connect(ui->ComMiejsL1, &QPushButton::clicked, this, [this] { rachunekWRamce(true); });
-    sql::PolaczZapis(ui->ComZapisz, this, [this] { DrukujRachunekRamki(*ramka_, OpisWydrukuSwin(opis), this); });
+    PolaczZapis(ui->ComZapisz, this, [this] { DrukujRachunekRamki(*ramka_, OpisWydrukuSwin(opis), this); });
     connect(ui->ComZapamietaj, &QPushButton::clicked, this, [this] { ZapamietajRamke(*ramka_); });
     connect(ui->ComDrIloscPr, &QPushButton::clicked, this, [this] { drukujZestawienie(false); });
     connect(ui->ComDrRozlicz, &QPushButton::clicked, this, [this] { drukujZestawienie(true); });

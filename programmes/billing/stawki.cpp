@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/kwoty.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QList>
 #include <QPointer>
@@ -62,7 +63,7 @@ QVariantMap wartosci(const Stawki& s) {
 }  // namespace
 
 void PolaStawek(sql::WierszeOdczytane& odczyt, const QString& klucz, QWidget* za1, QWidget* za2, QWidget* za6, QWidget* nizszeNiz) {
-    QList<std::pair<QString, QWidget*>> pola;
+    QList<std::pair<QString, QObject*>> pola;
     for (const auto& [kolumna, pole] : {std::pair{QStringLiteral("PARAM1"), za1}, std::pair{QStringLiteral("PARAM2"), za2},
                                         std::pair{QStringLiteral("KOMENT"), za6}, std::pair{QStringLiteral("PARAM5"), nizszeNiz}})
         if (pole) pola.append({kolumna, pole});
@@ -91,7 +92,7 @@ bool ZapamietajStawki(const std::function<bool()>& zapis, const QString& tytul, 
         oknaNiezapisane().removeAll(okno);
         if (!zapisane && okno) oknaNiezapisane() << okno;
     });
-    sql::ZapisPonawiany(
+    ZapisPonawiany(
         [&] {
             try {
                 zapisane = zapis();

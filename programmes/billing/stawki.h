@@ -46,7 +46,7 @@ void PolaStawek(sql::WierszeOdczytane& odczyt, const QString& klucz, QWidget* za
 // A rates window's save as its "Zapamiętaj aktualnie ustawione stawki" runs it, and as the
 // Tak of its price-list question runs it: `zapis` (false when the window refused its rates
 // with its own message; errors raised) run as a save that repeats itself after a refused
-// correction (sql::ZapisPonawiany, the box titled as `okno`), any other error shown under
+// correction (ZapisPonawiany, the box titled as `okno`), any other error shown under
 // `tytul`. Whether the rates were stored.
 bool ZapamietajStawki(const std::function<bool()>& zapis, const QString& tytul, const QWidget* okno);
 // Whether the last such save of the window `okno` stored nothing (refused, a lost link, a

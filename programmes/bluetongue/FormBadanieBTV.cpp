@@ -30,7 +30,7 @@
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/numeracja.h"
 #include "ui_FormBadanieBTV.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QHeaderView>
 
@@ -90,7 +90,7 @@ FormBadanieBTV::FormBadanieBTV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormBadanieBTV::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormBadanieBTV::popraw);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormBadanieBTV::usun);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormBadanieBTV::anuluj);
     connect(ui->ComWczyt, &QPushButton::clicked, this, &FormBadanieBTV::wczytaj);
     connect(ui->ComDataUr, &QPushButton::clicked, this, &FormBadanieBTV::kalendarz);

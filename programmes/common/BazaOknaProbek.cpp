@@ -8,7 +8,7 @@
 #include "programmes/common/numeracja.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
 
@@ -45,7 +45,7 @@ void BazaOknaProbek::ustaw(const KontrolkiOknaProbek& k, OpisBazyOknaProbek opis
     connect(K.dodaj, &QPushButton::clicked, this, &BazaOknaProbek::dodaj);
     connect(K.popraw, &QPushButton::clicked, this, &BazaOknaProbek::popraw);
     connect(K.usun, &QPushButton::clicked, this, [this] { UsunProbke(*DataBad, Opis.tabela); });
-    sql::PolaczZapis(K.zapisz, this, [this] { zapisz(); });
+    PolaczZapis(K.zapisz, this, [this] { zapisz(); });
     connect(K.anuluj, &QPushButton::clicked, this, &BazaOknaProbek::anuluj);
     connect(K.kolczykZNr, &QPushButton::clicked, this, [this] { kolczykZNrGospod(); });
     connect(K.utworzKod, &QPushButton::clicked, this, [this] { nastepnyKod(); });

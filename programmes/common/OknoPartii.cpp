@@ -16,7 +16,7 @@
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/partia_reguly.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QCheckBox>
@@ -152,7 +152,7 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     // Batch frame.
     connect(przycisk("ComDodajPr"), &QAbstractButton::clicked, this, &OknoPartii::nowaPartia);
     connect(przycisk("ComPopraw"), &QAbstractButton::clicked, this, &OknoPartii::edycjaPartii);
-    sql::PolaczZapis(ComZapiszFr, this, [this] { zapiszPartie(); });
+    PolaczZapis(ComZapiszFr, this, [this] { zapiszPartie(); });
     connect(przycisk("ComAnulujFr"), &QAbstractButton::clicked, this, &OknoPartii::anulujPartie);
     connect(ComboLecznica, &QComboBox::activated, this, &OknoPartii::wybranaLecznica);
     connect(ComboUwagi, &QComboBox::activated, this, &OknoPartii::wybranaPodpowiedz);
@@ -170,7 +170,7 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     if (auto* kopia = przycisk("ComDuplikujG"))
         connect(kopia, &QAbstractButton::clicked, this, &OknoPartii::duplikujSiedzibe);
     connect(przycisk("ComPoprawG"), &QAbstractButton::clicked, this, &OknoPartii::edycjaSiedziby);
-    sql::PolaczZapis(przycisk("ComZapiszFrNaPIW"), this, [this] { zapiszSiedzibe(); });
+    PolaczZapis(przycisk("ComZapiszFrNaPIW"), this, [this] { zapiszSiedzibe(); });
     connect(przycisk("ComPobGosp"), &QAbstractButton::clicked, this, [this] { pobierzSiedzibe(); });
 
     // Search frame: the bar code excludes the other criteria.

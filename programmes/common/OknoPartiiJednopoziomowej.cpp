@@ -15,7 +15,7 @@
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/okna_zewnetrzne.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QCheckBox>
@@ -97,7 +97,7 @@ void OknoPartiiJednopoziomowej::zbuduj(const KontrolkiJednopoziomowe& kontrolki,
     // Batch frame.
     connect(k.ComDodajPr, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::nowaPartia);
     connect(k.ComPopraw, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::edycjaPartii);
-    sql::PolaczZapis(k.ComZapiszFr, this, [this] { zapiszPartie(); });
+    PolaczZapis(k.ComZapiszFr, this, [this] { zapiszPartie(); });
     connect(k.ComAnulujFr, &QPushButton::clicked, this, [this] { anulujPartie(); });
     // A hint chosen replaces the remark, in either frame.
     connect(k.ComboUwagi, &QComboBox::activated, this, [this] { WstawPodpowiedz(k.ComboUwagi, k.TextUwagi); });
@@ -107,7 +107,7 @@ void OknoPartiiJednopoziomowej::zbuduj(const KontrolkiJednopoziomowe& kontrolki,
     connect(k.ComDodajG, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::nowaProbka);
     connect(k.ComPoprawG, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::edycjaProbki);
     connect(k.ComUsunG, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::usunProbke);
-    sql::PolaczZapis(k.ComZapiszFrNaPIW, this, [this] { zapiszProbke(); });
+    PolaczZapis(k.ComZapiszFrNaPIW, this, [this] { zapiszProbke(); });
     connect(k.ComAnulujFrNaPIW, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::anulujProbke);
     connect(k.ComboGatunek, &QComboBox::activated, this, [] { NastepnePole(); });
     connect(k.ComboPlec, &QComboBox::activated, this, [] { NastepnePole(); });

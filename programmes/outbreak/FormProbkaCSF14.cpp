@@ -18,7 +18,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/probka_csf14.h"
 #include "ui_FormProbkaCSF14.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QTimer>
 
@@ -69,7 +69,7 @@ FormProbkaCSF14::FormProbkaCSF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormProbkaCSF14::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormProbkaCSF14::popraw);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormProbkaCSF14::usun);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormProbkaCSF14::anuluj);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormProbkaCSF14::drukuj);
     connect(ui->ComDataPobr, &QPushButton::clicked, this, &FormProbkaCSF14::kalendarz);

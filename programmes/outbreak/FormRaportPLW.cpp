@@ -27,7 +27,7 @@
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 #include "programmes/outbreak/raport_plw.h"
 #include "ui_FormRaportPLW.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -117,7 +117,7 @@ FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormRaportPLW::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormRaportPLW::popraw);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormRaportPLW::usun);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormRaportPLW::anuluj);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormRaportPLW::drukuj);
     connect(ui->ComRozwin, &QPushButton::clicked, this, [this] { edycja2_->exec(); });

@@ -20,7 +20,7 @@
 #include "programmes/salmonella/kategorie.h"
 #include "programmes/salmonella/ramki.h"
 #include "ui_FormRaportSalmonella.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -149,7 +149,7 @@ FormRaportSalmonella::FormRaportSalmonella(QWidget* rodzic)
     connect(ui->ComZamk, &QPushButton::clicked, this, &QDialog::hide);
     connect(ui->ComDodaj, &QPushButton::clicked, this, &FormRaportSalmonella::dodajFerme);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormRaportSalmonella::poprawFerme);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszFerme(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszFerme(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormRaportSalmonella::anulujFerme);
     connect(ui->DBGridFerma, &QTableView::doubleClicked, this, [this] {
         if (!RamkaOtwarta()) poprawFerme();

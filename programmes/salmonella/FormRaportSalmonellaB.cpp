@@ -23,7 +23,7 @@
 #include "programmes/salmonella/kategorie.h"
 #include "programmes/salmonella/rejestr_badan.h"
 #include "ui_FormRaportSalmonellaB.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QBoxLayout>
 #include <QLayout>
@@ -57,7 +57,7 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(QWidget* rodzic, RejestrBadan* reje
     przyciskiPodPrzewijaniem();
     // What was typed into the test is not dropped by Escape or the window's close unasked.
     wspolne::PilnujZmian({ui->FrameB});
-    sql::PolaczZapis(ui->ComZapiszFrB, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszFrB, this, [this] { zapisz(); });
     connect(ui->ComAnulujFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::anuluj);
     connect(ui->ComRozwin, &QPushButton::clicked, this, &FormRaportSalmonellaB::rozwin);
     const std::tuple<QPushButton*, QLineEdit*, bool> daty[]{

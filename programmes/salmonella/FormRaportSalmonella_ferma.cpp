@@ -18,7 +18,7 @@
 #include "programmes/salmonella/ramki.h"
 #include "programmes/salmonella/uklad.h"
 #include "ui_FormRaportSalmonella.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QKeyEvent>
@@ -134,14 +134,14 @@ void FormRaportSalmonella::polaczRamki() {
     connect(ui->ComDodajK, &QPushButton::clicked, this, &FormRaportSalmonella::dodajKurnik);
     connect(ui->ComPoprawK, &QPushButton::clicked, this, &FormRaportSalmonella::poprawKurnik);
     connect(ui->ComUsunK, &QPushButton::clicked, this, &FormRaportSalmonella::usunKurnik);
-    sql::PolaczZapis(ui->ComZapiszK, this, [this] { zapiszKurnik(); });
+    PolaczZapis(ui->ComZapiszK, this, [this] { zapiszKurnik(); });
     connect(ui->ComAnulujK, &QPushButton::clicked, this, &FormRaportSalmonella::anulujKurnik);
     connect(ui->DBGridK, &QTableView::doubleClicked, this, &FormRaportSalmonella::poprawKurnik);
 
     connect(ui->ComDodajS, &QPushButton::clicked, this, &FormRaportSalmonella::dodajStado);
     connect(ui->ComPoprawS, &QPushButton::clicked, this, &FormRaportSalmonella::poprawStado);
     connect(ui->ComUsunS, &QPushButton::clicked, this, &FormRaportSalmonella::usunStado);
-    sql::PolaczZapis(ui->ComZapiszFrS, this, [this] { zapiszStado(); });
+    PolaczZapis(ui->ComZapiszFrS, this, [this] { zapiszStado(); });
     connect(ui->ComAnulujFrS, &QPushButton::clicked, this, &FormRaportSalmonella::anulujStado);
     connect(ui->DBGridStado, &QTableView::doubleClicked, this, &FormRaportSalmonella::poprawStado);
     const std::pair<QLineEdit*, QPushButton*> daty[]{{ui->TextDataPlanBad1, ui->ComDataPlanBad1},

@@ -29,7 +29,7 @@
 #include "programmes/common/numeracja.h"
 #include "programmes/common/probki_wyniki.h"
 #include "ui_FormBadanie.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "programmes/common/ramki_pod_listami.h"
 
 #include <QApplication>
@@ -207,7 +207,7 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
 
     // Entry frame.
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormBadanie::anuluj);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComboGatunek, &QComboBox::activated, this, &FormBadanie::wyborGatunku);
     connect(ui->ComboRasa, &QComboBox::activated, this, &FormBadanie::wyborRasy);
     connect(ui->ComboUwagi, &QComboBox::activated, this, &FormBadanie::wyborPodpowiedzi);
@@ -225,7 +225,7 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
     }
     wspolne::PilnujZmian({ui->FrameProbka, ui->FrameProbkaW});
     // A refused save names each field by its box: a test by its tick.
-    QList<std::pair<QString, QWidget*>> pola{{QStringLiteral("WiekTyp"), ui->ComboWiek},
+    QList<std::pair<QString, QObject*>> pola{{QStringLiteral("WiekTyp"), ui->ComboWiek},
                                              {QStringLiteral("NieBadaj"), ui->CheckNieBadaj}};
     for (const auto& t : wspolne::TestyProbek()) pola.append({t.flaga, findChild<QCheckBox*>(t.checkProbki)});
     odczytaneBad.ustawPola(pola);
@@ -240,7 +240,7 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
         w->installEventFilter(this);
 
     // Result frame.
-    sql::PolaczZapis(ui->ComZapiszFrW, this, [this] { zapiszWyniki(); });
+    PolaczZapis(ui->ComZapiszFrW, this, [this] { zapiszWyniki(); });
     connect(ui->ComAnulujFrW, &QPushButton::clicked, this, &FormBadanie::anulujWynik);
     connect(ui->ComZamknijFrW, &QPushButton::clicked, this, &FormBadanie::zamknijWynik);
 

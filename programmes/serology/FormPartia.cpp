@@ -27,7 +27,7 @@
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartia.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QApplication>
@@ -166,7 +166,7 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     // Batch frame.
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormPartia::nowaPartia);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPartia::edycjaPartii);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszPartie(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszPartie(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartia::anulujPartie);
     connect(ui->ComboLecznica, &QComboBox::activated, this, &FormPartia::wybranaLecznica);
     connect(ui->ComboUwagi, &QComboBox::activated, this, &FormPartia::wybranaPodpowiedz);
@@ -181,7 +181,7 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartia::nowaSiedziba);
     connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartia::edycjaSiedziby);
     connect(ui->ComUsunG, &QPushButton::clicked, this, [this] { usunSiedzibe(); });
-    sql::PolaczZapis(ui->ComZapiszFrNaPIW, this, [this] { zapiszSiedzibe(); });
+    PolaczZapis(ui->ComZapiszFrNaPIW, this, [this] { zapiszSiedzibe(); });
     connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, &FormPartia::anulujSiedzibe);
     connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormPartia::pobierzSiedzibe);
     connect(ui->ComboStatus, &QComboBox::activated, this, [this] { ui->ComZapiszFrNaPIW->setFocus(); });

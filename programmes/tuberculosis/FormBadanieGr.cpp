@@ -32,7 +32,7 @@
 #include "programmes/tuberculosis/partia_probek_gr.h"
 #include "programmes/tuberculosis/probki_gr.h"
 #include "ui_FormBadanieGr.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -94,7 +94,7 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormBadanieGr::nowaProbka);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormBadanieGr::edycja);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormBadanieGr::usun);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormBadanieGr::anuluj);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormBadanieGr::drukuj);
     connect(ui->ComPobierzZser, &QPushButton::clicked, this, &FormBadanieGr::pobierzZSerologii);

@@ -26,7 +26,7 @@
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/partia_gr.h"
 #include "ui_FormPartiaGr.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QKeyEvent>
@@ -104,7 +104,7 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     // Batch frame.
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormPartiaGr::nowaPartia);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPartiaGr::edycjaPartii);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszPartie(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszPartie(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartiaGr::anulujPartie);
     connect(ui->OptionBad1, &QRadioButton::toggled, this, [this](bool z) { ui->FrameA->setVisible(!z); });
     connect(ui->CheckNaUzdr, &QCheckBox::toggled, this, &FormPartiaGr::zmianaNaUzdr);
@@ -118,7 +118,7 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartiaGr::nowaSiedziba);
     connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartiaGr::edycjaSiedziby);
     connect(ui->ComUsunG, &QPushButton::clicked, this, [this] { usunSiedzibe(); });
-    sql::PolaczZapis(ui->ComZapiszFrNaPIW, this, [this] { zapiszSiedzibe(); });
+    PolaczZapis(ui->ComZapiszFrNaPIW, this, [this] { zapiszSiedzibe(); });
     connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, &FormPartiaGr::anulujSiedzibe);
     connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormPartiaGr::pobierzSiedzibe);
     wspolne::PolaczKopieAdresu(this, polaSiedziby());

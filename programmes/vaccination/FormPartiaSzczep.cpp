@@ -27,7 +27,7 @@
 #include "programmes/vaccination/protokol_szczep.h"
 #include "programmes/vaccination/szczepienia.h"
 #include "ui_FormPartiaSzczep.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QKeyEvent>
@@ -152,7 +152,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     });
     connect(ui->ComDodajSz, &QPushButton::clicked, this, &FormPartiaSzczep::nowaSzczepionka);
     connect(ui->ComPoprawSz, &QPushButton::clicked, this, &FormPartiaSzczep::edycjaSzczepionki);
-    sql::PolaczZapis(ui->ComZapiszSz, this, [this] { zapiszSzczepionke(); });
+    PolaczZapis(ui->ComZapiszSz, this, [this] { zapiszSzczepionke(); });
     connect(ui->ComAnulujSz, &QPushButton::clicked, this, [this] {
         ui->FrameSzEdycja->hide();
         KlawiszeSz(true);
@@ -187,8 +187,8 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
 
     // Record frame.
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartiaSzczep::anuluj);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
-    sql::PolaczZapis(ui->ComZapiszOnly, this, [this] { zapiszOnly(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszOnly, this, [this] { zapiszOnly(); });
     connect(ui->ComDataSzczep, &QPushButton::clicked, this, &FormPartiaSzczep::dataSzczep);
     connect(ui->ComboLecznica, &QComboBox::activated, this, &FormPartiaSzczep::wybranaLecznica);
     connect(ui->ComboLekarz, &QComboBox::activated, this, [this] { ui->TextNrGospodarstwa->setFocus(); });
@@ -240,7 +240,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartiaSzczep::nowyNumer);
     connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartiaSzczep::edycjaNumeru);
     connect(ui->ComUsunG, &QPushButton::clicked, this, &FormPartiaSzczep::usunNumer);
-    sql::PolaczZapis(ui->ComZapiszFrNaPIW, this, [this] { zapiszNumer(); });
+    PolaczZapis(ui->ComZapiszFrNaPIW, this, [this] { zapiszNumer(); });
     connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, [this] {
         ui->FramePartiaG->hide();
         Klawisze(true, true);

@@ -34,7 +34,7 @@ struct Pokoj {
 
 const QList<Pokoj>& Pokoje() {
     static const QList<Pokoj> p{
-        {QStringLiteral("sql"), {QStringLiteral("QtSql"), QStringLiteral("QtWidgets")},
+        {QStringLiteral("sql"), {QStringLiteral("QtSql")},
          {QStringLiteral("libpq-fe.h"), QStringLiteral("sqlite3.h")}},
         {QStringLiteral("report"), {QStringLiteral("QtPrintSupport"), QStringLiteral("QtWidgets")}, {}},
         {QStringLiteral("sheets"), {}, {QStringLiteral("zip.h"), QStringLiteral("freexl.h")}},
@@ -136,6 +136,7 @@ private Q_SLOTS:
         QTest::newRow("the client library outside it") << "platform/desktop/geometria/ekran.cpp" << "libpq-fe.h" << false;
         QTest::newRow("a widget on the desktop") << "platform/desktop/geometria/ekran.cpp" << "QWidget" << true;
         QTest::newRow("a widget among the services") << "platform/mail.cpp" << "QDialog" << false;
+        QTest::newRow("a widget in the database layer") << "platform/sql/poprawki.cpp" << "QWidget" << false;
         QTest::newRow("a widget among the sheets") << "platform/sheets/spreadsheet.cpp" << "QLabel" << false;
         QTest::newRow("the printer among the printouts") << "platform/report/report_output.cpp" << "QPrinter" << true;
         QTest::newRow("the printer on the desktop") << "platform/desktop/geometria/ekran.cpp" << "QPrinter" << false;

@@ -1,6 +1,8 @@
 // The database layer holds no widget: what the clerk sees of it (the waiting window, its
-// hourglass and the input dropped while it stands) lives with the desktop's windows, which
-// the waits reach only through their view (WidokCzekania, platform/sql/czekanie_na_serwer.h).
+// hourglass and the input dropped while it stands; a refused correction's box and the boxes
+// that name its fields) lives with the desktop's windows, which the database layer reaches
+// only through their views (WidokCzekania, platform/sql/czekanie_na_serwer.h;
+// WidokOdmowyPoprawki, platform/sql/poprawki.h).
 // A file under platform/sql/ fails here by what its code does, whatever its name: it
 // includes a header of Qt's widgets, names a widget's class (a message box, a dialog, the
 // application of widgets, a class only declared too), or shows one of the program's message
@@ -25,15 +27,6 @@ bool ZWidzetow(const QString& nazwa) {
     return !nazwa.contains(u'/') && QFileInfo::exists(katalog + nazwa);
 }
 
-// The files still holding widgets until they move to the desktop, each with what keeps it
-// here: the corrections' refusal box reads the saving window's boxes and asks its question
-// (the comparison and the save beside it stay in the database layer). No other file may
-// join them.
-const QStringList& JeszczeZOknami() {
-    static const QStringList p{QStringLiteral("platform/sql/poprawki.h"), QStringLiteral("platform/sql/poprawki.cpp")};
-    return p;
-}
-
 // Each widget met in a file of `korzen`'s platform/sql/, as "path:line: reason", in path order.
 QStringList WidzetyWSql(const QString& korzen) {
     static const QRegularExpression wlaczenie(QStringLiteral("^\\s*#\\s*include\\s*<([^>]+)>"),
@@ -49,7 +42,6 @@ QStringList WidzetyWSql(const QString& korzen) {
     pliki.sort();
     QStringList zle;
     for (const QString& plik : pliki) {
-        if (JeszczeZOknami().contains(plik)) continue;
         QFile f(baza.filePath(plik));
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString zrodlo = QString::fromUtf8(f.readAll());
@@ -83,8 +75,9 @@ private Q_SLOTS:
     void drzewoProgramu() {
         const QStringList zle = WidzetyWSql(tavrel::test::KatalogZrodel());
         QVERIFY2(zle.isEmpty(), qPrintable(QStringLiteral("\nWidgets in platform/sql/ (%1):\n").arg(zle.size()) + zle.join(u'\n')));
-        // The waiting window stands with the desktop's windows.
+        // The waiting window and the corrections' refusal box stand with the desktop's windows.
         QVERIFY(QFile::exists(tavrel::test::KatalogZrodel() + QStringLiteral("/platform/desktop/okna/okno_czekania.h")));
+        QVERIFY(QFile::exists(tavrel::test::KatalogZrodel() + QStringLiteral("/platform/desktop/okna/zapis_ponawiany.h")));
     }
 
     // The rule over a small tree of one file.

@@ -7,7 +7,7 @@
 #include "db/tabele.h"
 #include "dictionaries/lista.h"
 #include "dictionaries/pomocnicze.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "plans/edycja_planu.h"
 #include "programmes/asf/inspections/kontrole_asf14.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
@@ -389,7 +389,7 @@ private Q_SLOTS:
             }
         };
         s.fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
-        if (ponawiany) QCOMPARE(sql::ZapisPonawiany(zapis), tak);
+        if (ponawiany) QCOMPARE(ZapisPonawiany(zapis), tak);
         else zapis();
         QCOMPARE(pokazano, obsluga);
         QCOMPARE(s.fx.messages.entries.size(), 1);

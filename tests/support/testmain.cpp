@@ -9,6 +9,7 @@
 #include "platform/jezyk.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/okno_czekania.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/straze.h"
 #include "programmes/common/rejestr_stron.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     tavrel::PilnujAplikacji();
     // The waits on the server with their window, as the program's main gives it them.
     tavrel::PokazujCzekanieNaSerwer();
+    // The corrections' refusals naming each field by its box, as the program's main gives them.
+    tavrel::NazywajPolaOdmow();
     // Every batch window's file side, as the program's start registers them.
     tavrel::glowne::ZarejestrujStronyPlikowe();
     bool pominiete = false;

@@ -45,7 +45,7 @@ void PilnujZmianWOknach(bool wlacz = true);
 // the whole window when `zapis` is one) counts as no change until the clerk types there
 // again, so that closing or cancelling after the save asks nothing; saved from the window's
 // own level, a guarded frame open beside the save keeps its typing. Called by the save that
-// repeats itself (sql::ZapisPonawiany) once it has written.
+// repeats itself (ZapisPonawiany) once it has written.
 void ZapisanoZmiany(const QWidget* zapis);
 // The window (or a frame, a field) whose typing is its own business (a register's search
 // box): it is not guarded.

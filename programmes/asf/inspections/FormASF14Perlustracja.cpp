@@ -22,7 +22,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_FormASF14Perlustracja.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QKeyEvent>
@@ -120,7 +120,7 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormASF14Perlustracja::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormASF14Perlustracja::popraw);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormASF14Perlustracja::usun);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapisz(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormASF14Perlustracja::anuluj);
     connect(ui->ComDataPerlustracji, &QPushButton::clicked, this, &FormASF14Perlustracja::kalendarz);
     connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormASF14Perlustracja::pobierzGospodarstwo);

@@ -17,7 +17,7 @@
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormASF14PerlustracjaKontrola.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QKeyEvent>
@@ -107,12 +107,12 @@ FormASF14PerlustracjaKontrola::FormASF14PerlustracjaKontrola(QWidget* rodzic)
     connect(ui->ComDodajK, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::dodajK);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::poprawK);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::usunK);
-    sql::PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszK(); });
+    PolaczZapis(ui->ComZapiszFr, this, [this] { zapiszK(); });
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::anulujK);
     connect(ui->ComDodajU, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::dodajU);
     connect(ui->ComPoprawU, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::poprawU);
     connect(ui->ComUsunU, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::usunU);
-    sql::PolaczZapis(ui->ComZapiszFrU, this, [this] { zapiszU(); });
+    PolaczZapis(ui->ComZapiszFrU, this, [this] { zapiszU(); });
     connect(ui->ComAnulujFrU, &QPushButton::clicked, this, &FormASF14PerlustracjaKontrola::anulujU);
     connect(ui->ComboUchybienia, &QComboBox::activated, this, &FormASF14PerlustracjaKontrola::wybranoUchybienie);
     connect(ui->ComPlikSkanProtokoluASF, &QPushButton::clicked, this,

@@ -15,7 +15,7 @@
 #include "programmes/vaccination/billing/rozliczenie_szczep.h"
 #include "programmes/vaccination/billing/warunki_szczep.h"
 #include "ui_FormModLiczSzczepStawki.h"
-#include "platform/sql/poprawki.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -33,7 +33,7 @@ FormModLiczSzczepStawki::FormModLiczSzczepStawki(QWidget* rodzic)
     : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSzczepStawki>()) {
     ui->setupUi(this);
     ui->TextModTyp->setText(KluczStawkiSzczep);
-    sql::PolaczZapis(ui->ComZapiszStawki, this, [this] { ZapiszStawki(); });
+    PolaczZapis(ui->ComZapiszStawki, this, [this] { ZapiszStawki(); });
     // A refused save names the rate by its box.
     PolaStawek(odczytane, KluczStawkiSzczep, ui->Text1sztAuj, nullptr, nullptr);
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
