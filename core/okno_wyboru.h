@@ -1,8 +1,7 @@
 // The base of the picker windows (the calendars and the clock).
 #pragma once
+#include <QCloseEvent>
 #include <QDialog>
-
-class QCloseEvent;
 
 namespace tavrel {
 
@@ -15,7 +14,10 @@ public:
     bool zamknietePrzezSystem() const { return zamkniete_; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override {
+        zamkniete_ = true;
+        QDialog::closeEvent(e);
+    }
 
 private:
     bool zamkniete_ = false;

@@ -2,11 +2,26 @@
 
 #include "db/deklaracje.h"
 #include "db/instalacja.h"
+#include "db/kolumna.h"
 #include "db/maszyneria.h"
 
 #include <QStringList>
 
 namespace tavrel::db {
+
+// The two constants tables later versions introduced, as their creators below make them.
+QList<sql::Column> KolumnyGospodarstwo() {
+    using namespace kol;
+    return {Tekst("NRGOSPOD", 13),        Tekst("Wlasciciel", 30), Tekst("MiejscowoscPobr", 30),
+            Tekst("NrPosesja", 20),       Tekst("MiejscowoscPobr1", 30), Tekst("NrPosesja1", 20)};
+}
+
+QList<sql::Column> KolumnyRachunekStale() {
+    using namespace kol;
+    return {Tekst("Miejscowosc", 30), Tekst("Dla", 20),        Tekst("W", 40),          Tekst("UwagiSamochod", 6),
+            Poj("DojazdStawka"),      Tekst("NazZuzLek1", 30), Tekst("NazZuzLek2", 30), Tekst("NazZuzLek3", 30),
+            Dlugi("NrRachunku"),      Tekst("Silnik", 20)};
+}
 
 bool CreateTableGospodarstwo(const QString& sciezka, const QString& nazTab) {
     return UtworzTabele(sciezka, nazTab, [] { return KolumnyGospodarstwo(); });

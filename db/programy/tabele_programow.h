@@ -1,5 +1,6 @@
 // Tables of the programme databases (every programme but serology and tuberculosis), as
-// a file created now holds them: one declaration per table, the columns in their order.
+// a file created now holds them: one declaration per table, the columns in their order
+// (each programme file's tables and their create order in its own source, tabele_auj.cpp ...).
 // The open-or-create chains (db/programy/bazy_programow.h) create the files from these
 // lists and bring older files up to them.
 //
@@ -15,7 +16,10 @@
 namespace tavrel::db::programy {
 
 // The column POWIAT for the district code.
-sql::Column KolumnaPowiat(const QString& kodPiw);
+inline sql::Column KolumnaPowiat(const QString& kodPiw) {
+    if (kodPiw.startsWith(QLatin1Char('0'))) return {QStringLiteral("POWIAT"), sql::Typ::Text, 4, true};
+    return {QStringLiteral("POWIAT"), sql::Typ::Integer, 0, false};
+}
 
 // A column later versions added to a table of a programme file, as its table declares it,
 // the file's upgrade adds it and a reader of older files adds it first.

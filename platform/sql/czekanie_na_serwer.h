@@ -4,22 +4,25 @@
 // on the program's main thread its windows go on being drawn and its timers run, and once
 // the call has taken more than half a second a small window names the server and what is
 // waited for, the hourglass shows, and nothing the clerk types or clicks reaches a window
-// (it is dropped, not kept for later): the desktop's waiting window, which the waits know
-// only as their view (WidokCzekania below, given once as the program starts). A server that answers nothing for ten seconds is asked
+// (it is dropped, not kept for later; until the window shows, it waits for the call's end):
+// the desktop's waiting window, which the waits know only as their view (WidokCzekania
+// below, given once as the program starts). A server that answers nothing for ten seconds is asked
 // whether it lives (a new link's first word, bounded by two seconds): one that does not is
 // mute, and the call is cut (`przerwij`) and refused as a lost link; a server that answers
 // goes on being waited for up to the call's bound (`granicaMs`: another workstation's lock
 // or a long statement), after which its statement is cancelled on the server (`anuluj`) and,
 // when that does not end it within a moment (the server's process stopped), the link is cut.
-// Once the window has stood ten seconds it offers "Przerwij", which ends the call so at once.
+// Once the window has stood ten seconds it offers "Przerwij" (for a call that can be cut,
+// cancelled or left), which ends the call so at once.
 //
 // A call made while another waits on the same thread (a timer's statement during a wait)
 // waits under the window already shown, and never holds up the first wait's bound: every
 // wait under way on the thread is watched by the innermost one's turns, and a wait that ends
 // (cut, cancelled, stopped by the clerk) ends the waits inside it too.
 //
-// At the start the connection is first tried by a trial link (CzekanieNaSerwer), whose
-// failure is the connection's failure: the connection is not tried a second time.
+// Until a link to the server has stood (the start), a connection made on the thread of the
+// windows is first tried by a trial link (CzekanieNaSerwer), whose failure is the
+// connection's failure: the connection is not tried a second time.
 #pragma once
 #include <QString>
 #include <functional>
@@ -107,8 +110,8 @@ struct Wezwanie {
     // moment into the wait and every second after): while it does, the window says the
     // database is taken by another workstation.
     std::function<bool()> blokada;
-    // A call that holds nothing of its caller's by reference: once cut, when it does not
-    // return within a moment (a connection being made), it is left to end on its thread.
+    // A call that holds nothing of its caller's by reference (a connection being made): once
+    // cut, it is left to end on its thread, its end not waited for.
     bool porzucalne = false;
 };
 
@@ -125,7 +128,8 @@ bool czekanieNaSerwerTrwa();
 // makes then, inside it, is not sent: it ends as that wait does.
 std::optional<KoniecCzekania> czekanieKonczone();
 
-// A connection about to be made: the trial link, with the window while it takes long.
+// A connection about to be made: the trial link, with the window while it takes long (on
+// the thread of the windows alone; elsewhere nothing is tried).
 class CzekanieNaSerwer {
 public:
     CzekanieNaSerwer(const Serwer& s, const QString& opcje);

@@ -825,8 +825,9 @@ void wycofaj(const Database& d) {
 // reply is awaited, the transaction's number, read before, tells on the reopened link
 // whether the server committed it: a committed transaction is a success (saving it again
 // would save it twice), one that was not is reported as not saved (nothing of it is on the
-// server). While the server does not answer for a few seconds, the clerk is told that it
-// is not known.
+// server). While the server does not answer for a few seconds, or when it was found mute
+// (not asked), the clerk is told that it is not known; so too for a commit stopped on the
+// server.
 void zatwierdzNaSerwerze(const Database& d) {
     const QString name = d.connectionName();
     QString xid;

@@ -272,7 +272,8 @@ void zakonczPrzyWyjsciu() {
 // record) goes on over the new link and the program need not be restarted. Inside a
 // transaction nothing is reopened: what the transaction wrote went with the link, and its
 // statements fail until it ends. A commit whose reply was lost is looked up on the new link
-// by the transaction's number before the caller hears of it.
+// by the transaction's number before the caller hears of it (not one sent to a server
+// found mute, nor one stopped on the server: whether those were done is not known).
 
 namespace {
 

@@ -13,8 +13,8 @@ namespace tavrel::sql {
 
 // The options a server connection is opened with (Qt's connect options: "key=value"
 // separated by ";"): the connect timeout, and for a host on the network (not a socket
-// folder starting with "/", not empty) the sslmode and
-// the authority's certificate. A sslmode the client library does not know is refused
+// folder starting with "/", not empty) the keep-alives that find a link gone, the sslmode
+// and the authority's certificate. A sslmode the client library does not know is refused
 // (Blad naming the setting) rather than passed on.
 QString opcjePolaczenia(const Serwer& s);
 // Sets the server for the shared databases (std::nullopt: every database is a local

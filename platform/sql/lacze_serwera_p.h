@@ -41,8 +41,8 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania);
 // Whether the server database holds that schema (asked on the connection `name`).
 bool schematIstnieje(const QString& name, const QString& schema);
 // Takes an open, idle server connection into the pool, to be taken up by the next opening
-// of any schema; false when the pool is full or the connection is not open (the caller
-// then closes it).
+// of any schema; false when the pool is full or the connection is not open or its link lost
+// (the caller then closes it).
 bool oddajDoPuli(const QString& name);
 // Closes the pooled connections (the server set changes, or the application ends).
 void oproznijPule();
@@ -98,8 +98,9 @@ int granicaPoleceniaMs();
 // while the server does not answer.
 bool otworzPonownie(const QString& name);
 // Before a statement on the server connection `name`: a marked link (or one the driver has
-// closed, or one the server ended while it stood idle) is reopened, outside a transaction; inside one, or while the server does not
-// answer, the statement fails with the lost link's message.
+// closed) is reopened, outside a transaction; inside one, or while the server does not
+// answer, the statement fails with the lost link's message. (A link the server ended while
+// it stood idle is found by the statement itself, wykonajCzekajac.)
 void przywrocLacze(const QString& name, Utracone co);
 // What a statement refused on a lost link has not done.
 Utracone coUtracone(const QString& sql);
@@ -109,7 +110,8 @@ Utracone coUtracone(const QString& sql);
 // server found mute cuts the link under the call: the link is marked lost, and the server
 // is not asked again for a second (the calls meanwhile are refused at once, so that an
 // action meets one wait, not one per statement); `praca` is not run when the server was
-// found mute before it. A statement past its bound, or stopped by the clerk, is cancelled on
+// found mute before it, nor inside a wait already told to end (czekanieKonczone: it ends
+// as that wait does). A statement past its bound, or stopped by the clerk, is cancelled on
 // the server, its link cut when that does not end it (przerwane).
 KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()> praca);
 // Runs `tekst` so, the window saying a commit or the wait behind another's lock by the

@@ -22,7 +22,8 @@ public:
     ~RodzajCzynnosci();
     RodzajCzynnosci(const RodzajCzynnosci&) = delete;
     RodzajCzynnosci& operator=(const RodzajCzynnosci&) = delete;
-    // The act that began last on this thread and has not ended; Zapis when none.
+    // The act that began last on this thread and has not ended, within the turn of events
+    // now running (TuraBezCzynnosci); Zapis when none.
     static Czynnosc biezaca();
     // Whether the act under way was declared a save of what the clerk typed (a frame's own
     // save, ZapisPonawiany): a read it met the lost link at saved nothing, yet the typing

@@ -21,10 +21,11 @@ public:
     // Its thread, or null.
     static std::shared_ptr<WatekPolaczenia> znajdz(const QString& name);
     // Closes the connection `name` on its thread (Qt's connection removed there), after the
-    // calls handed to it before; the thread then ends. Without waiting unless `czekaj`, when
-    // a call still running is first cut (the program's end).
+    // calls handed to it before; the thread then ends. Never waits for it; with `czekaj` a
+    // call still running is first cut (the program's end).
     static void zakoncz(const QString& name, bool czekaj = false);
-    // Ends every connection's thread so (the program's end).
+    // Ends every connection's thread so, each call still running cut, and waits for them
+    // (five seconds at most: a call the system does not let go of is left) (the program's end).
     static void zakonczWszystkie();
 
     ~WatekPolaczenia();

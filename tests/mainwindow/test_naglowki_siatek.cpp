@@ -17,7 +17,7 @@
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
-#include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
+#include "programmes/aujeszky/billing/FormModLiczAuj.h"
 #include "programmes/bluetongue/billing/FormModLiczBTV.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepFaktura.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"

@@ -9,8 +9,6 @@
 #include "plans/wybor_planu.h"
 #include "platform/desktop/okna/desktop.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
-#include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
-#include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rachunek_auj.h"
 #include "programmes/billing/okna_rozliczen.h"

@@ -1,4 +1,5 @@
-// Enter in a multi-line box, decided here alone for every box of every window. A window states
+// Enter in a multi-line box, decided here alone for every box of every window (but a cell's
+// editor in a list of rows, whose Enter ends the editing as the list says). A window states
 // what Enter does in a box of its own (PilnujUwag, as it builds the box: nothing, the caret to
 // the end of the text or of its line, the focus on, or the line break the box types) and the
 // characters the box refuses; a box whose window states nothing takes the program's one

@@ -2,8 +2,9 @@
 // open in it closes the innermost open frame alone, as the clerk would: by its closing
 // (ZamykanieRamki), else by its own "Anuluj" pressed (which asks before typing is dropped), a
 // panel by its own "Zamknij", a choice by its button pressed again; a frame's further page
-// (StronaRamki) is hidden. A window with no frame open, or whose open entry frame has no
-// "Anuluj", does what it said (EscapeOkna), else meets Escape itself: it closes as it said
+// (StronaRamki) is hidden; a frame none of these closes is hidden. A window with no frame
+// open, or whose open entry frame has neither a closing nor an "Anuluj", does what it said
+// (EscapeOkna), else meets Escape itself: it closes as it said
 // (ZamykanieOkna), else as a dialog closes, after the question before typing is dropped
 // (zmiany_ramek.h, which asks whether the key closes the window: EscapeZamykaOkno). Escape in
 // an open drop-down or completion list closes the list first (EscapeWLiscie, with the list's

@@ -1,6 +1,7 @@
 // Where the focus stands as a window opens: a window opens, the first time and every time
 // after, with the focus on the control its opening names, else on its first box in its Tab
-// order, never on a button that saves or cancels, its pages at their tops. Held by the frames'
+// order (a box or a list before a button), never on a button that saves or cancels while it
+// holds another control that shows the focus, its pages at their tops. Held by the frames'
 // guard (PilnujRamek, fokus_w_ramce.h), which hands it the windows shown and closed.
 #include "platform/desktop/klawisze/fokus_pokazany.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"

@@ -1,9 +1,9 @@
 // What the rules of the focus in what is open share, each rule in a file of its own: the one
 // guard (fokus_w_ramce.cpp, switched on by PilnujRamek) meets every event and hands it to each
-// rule in the order written there: Escape (escape.cpp), the focus a window opens with
-// (fokus_otwarcia.cpp), the focus given back (fokus_oddany.cpp), the rows a frame acts on kept
-// in view (wiersze_w_widoku.cpp) and the focus drawn (fokus_pokazany.cpp). Included only by
-// those files.
+// rule in the order written there: the focus drawn (fokus_pokazany.cpp), the focus given back
+// (fokus_oddany.cpp), the focus a window opens with (fokus_otwarcia.cpp), the rows a frame acts
+// on kept in view (wiersze_w_widoku.cpp), Tab kept in the open frame, and Escape (escape.cpp)
+// last. Included only by those files.
 #pragma once
 
 class QAbstractButton;

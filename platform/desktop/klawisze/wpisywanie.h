@@ -11,10 +11,12 @@
 //   frame opening, the window opening or active again), as a Tab selects it: typing replaces
 //   it; a box whose window put the cursor after a prefix to be continued keeps it there;
 // - one keyboard per kind of field:
-//   - a line box, a masked or date box, a number box, a check box: Enter (Return or the
-//     keypad's Enter, without Ctrl, Alt or Shift) moves the focus on as Tab does, and never
+//   - a line box, a masked or date box, a number box, a check or radio box: Enter (Return or
+//     the keypad's Enter, without Ctrl, Alt or Shift) moves the focus on as Tab does, and never
 //     reaches the window (its default button, its closing or saving). It acts only when the
-//     field left the key alone: a field that takes Enter itself (a lookup) keeps it;
+//     field left the key alone: a field that takes Enter itself (a lookup) keeps it, and so
+//     do the boxes of Qt's standard dialogs (a file name, the printer: Enter ends the dialog;
+//     the print preview's page and zoom boxes);
 //   - a list (editable or not, with or without a completer): Enter takes the value shown and
 //     moves on; while its drop-down or completer is open Enter chooses the item marked, closes
 //     it and moves on, as from the list closed (unless the choice sent the focus elsewhere);
@@ -86,7 +88,8 @@ void WlasnaPolitykaFokusu(QWidget* w);
 // window states it (PilnujUwag, enter_w_uwagach.h).
 void ZachowajEnter(const QList<QWidget*>& pola);
 // Whether Enter in `pole` moves the focus on as Tab (a field of the kinds above but a
-// multi-line box, not kept by ZachowajEnter, not an editor inside a list of rows).
+// multi-line box, not kept by ZachowajEnter, not an editor inside a list of rows nor a box of
+// Qt's standard dialogs).
 bool EnterPrzechodzi(const QWidget* pole);
 
 // The behaviour above on every window of the application (once; later calls do nothing).

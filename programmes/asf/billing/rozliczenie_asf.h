@@ -24,7 +24,10 @@ inline const QString TabelaRachunkowAsf = QStringLiteral("RachunekASF");
 
 // The month's bill file of the saved ASF bills: the pig programmes' bill line under the
 // marker "RACHUNEKASF", named "Rachunki_ASF_Mc<mm>_<vet>_<yyyy>-<mm>-<dd>.txt".
-const OpisPlikuRachunkow& PlikRachunkowAsf();
+inline const OpisPlikuRachunkow& PlikRachunkowAsf() {
+    static const OpisPlikuRachunkow o = PlikRachunkowSwin(QStringLiteral("RACHUNEKASF"));
+    return o;
+}
 inline const QString ProgramPlikuRachunkowAsf = QStringLiteral("ASF");
 
 // The ASF declaration of the pig programmes' settlement, bill editor and saved bills: the
@@ -35,6 +38,8 @@ const OpisRozliczeniaSwin& OpisRozliczeniaAsf();
 // The herd visits of the period in the working month's ASF farm file: one line per herd
 // number and sampling date (PrzygotujWizytyStad). False, after saying why, when the
 // settlement must not be shown.
-bool PrzygotujDaneAsf(const sql::Database& robot, const OkresRozliczenia& p);
+inline bool PrzygotujDaneAsf(const sql::Database& robot, const OkresRozliczenia& p) {
+    return PrzygotujWizytyStad(robot, p, ZrodloWizytAsf);
+}
 
 }  // namespace tavrel::rozliczenia::asf

@@ -1,6 +1,7 @@
+// The constructors of the windows of FormModLiczAuj.h, apart from a source of that name: they
+// take the Aujeszky declaration (rachunek_auj.h), whose source names these windows, and the
+// header's own source including it would close a circle of includes.
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
-#include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
-#include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/rachunek_auj.h"
 #include "programmes/billing/okna_rozliczen.h"
 

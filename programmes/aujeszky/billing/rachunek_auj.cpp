@@ -1,8 +1,6 @@
 #include "programmes/aujeszky/billing/rachunek_auj.h"
 
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
-#include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
-#include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 
 namespace tavrel::rozliczenia::aujeszky {
 

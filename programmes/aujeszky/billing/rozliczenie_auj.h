@@ -20,9 +20,13 @@ inline const ZrodloWizyt ZrodloWizytAuj{QStringLiteral("Auj"), QStringLiteral("A
                                         QStringLiteral("BadanieNr")};
 
 // The herd visits of the period in the working month's Aujeszky file (PrzygotujWizytyStad).
-bool PrzygotujWyliczeniowy(const sql::Database& robot, const OkresRozliczenia& p);
+inline bool PrzygotujWyliczeniowy(const sql::Database& robot, const OkresRozliczenia& p) {
+    return PrzygotujWizytyStad(robot, p, ZrodloWizytAuj);
+}
 
 // Prices every line by the three tiers (WyliczKwoty).
-void PrzeliczKwoty(const sql::Database& robot, const Stawka& s1, const Stawka& s2, const Stawka& s6);
+inline void PrzeliczKwoty(const sql::Database& robot, const Stawka& s1, const Stawka& s2, const Stawka& s6) {
+    WyliczKwoty(robot, s1, s2, s6);
+}
 
 }  // namespace tavrel::rozliczenia::aujeszky

@@ -8,10 +8,12 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "programmes/common/pigs/OknoPartiiSwin.h"
-#include "programmes/common/pigs/OknoPartiiSwinKontrolki.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/zrodlo_danych.h"
+// The pig batch window's controls, for the side that lives beside the programme's
+// declaration rather than beside the form.
+#include "ui_OknoPartiiSwin.h"
 
 namespace tavrel::wspolne {
 
