@@ -390,7 +390,7 @@ QWidget* Otwarte(const QString& okno, const std::function<void()>& otworz) {
 namespace {
 
 // The file dialogs: the clerk accepts what the program proposes unless a walk says otherwise.
-class Pulpit : public desktop::Recorder {
+class PulpitUrzednika : public desktop::Recorder {
 public:
     QString getSaveFileName(QWidget* p, const QString& caption, const QString& dir, const QString& filter,
                             QString* selectedFilter) override {
@@ -410,7 +410,7 @@ const QString Haslo = QStringLiteral("Tajne1");
 
 }  // namespace
 
-Urzednik::Urzednik(const QString& kod) : powiat(kod), dialogi(std::make_unique<Pulpit>()) {
+Urzednik::Urzednik(const QString& kod) : powiat(kod), dialogi(std::make_unique<PulpitUrzednika>()) {
     resetFormatDaty();
     const QString katalogWydrukow = fx.program() + QStringLiteral("/../Wydruki");
     QDir().mkpath(katalogWydrukow);
