@@ -1,5 +1,5 @@
-// The bluetongue settlement's bill as a clerk reaches it on the smaller desktop under a real
-// window manager (openbox on a virtual display of 1024×768): the settlement list
+// The bluetongue settlement's bill as a clerk reaches it under a real window manager (openbox
+// on a virtual display of 1024×768, and of 1280×800): the settlement list
 // ("MODUŁ ROZLICZENIOWY - BTV") over a month of many herd visits with long values, "Rachunek
 // BTV", then "Utwórz Rachunek" on its first herd: the bill editor lies with its whole frame
 // inside the working area (never taller or wider than the screen, its content scrolling
@@ -16,6 +16,8 @@
 #include "support/rozmiar_okna.h"
 #include "support/testmain.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 using namespace tavrel;
@@ -26,6 +28,8 @@ int rachunekBtv(const QStringList&) {
     if (!test::MenedzerDziecka()) return 0;
     QStringList wady;
     int edytorow = 0;
+    const QSize ekran = QGuiApplication::primaryScreen()->size();
+    const QString przy = QStringLiteral("@%1x%2").arg(ekran.width()).arg(ekran.height());
     test::KazdeOkno(
         0, 1,
         [&](QWidget* lista, const QString& nazwa) {
@@ -37,7 +41,7 @@ int rachunekBtv(const QStringList&) {
             const bool otwarty = test::WOknie(QStringLiteral("FormModLiczBTVL123"), [&] { test::KlikNaSrodku(lista, "Com2Rachunek"); },
                                               [&](QWidget* e) {
                                                   ++edytorow;
-                                                  const QString stan = nazwa + QStringLiteral("/Com2Rachunek/FormModLiczBTVL123@1024x768");
+                                                  const QString stan = nazwa + QStringLiteral("/Com2Rachunek/FormModLiczBTVL123") + przy;
                                                   wady << test::WadyPodMenedzerem(e, stan) << test::WadyNajmniejszego(e, stan);
                                                   test::KlikNaSrodku(e, "ComAnuluj");
                                               });
@@ -60,6 +64,9 @@ class RachunekBtvPodMenedzeremTest : public QObject {
 private Q_SLOTS:
     void theBluetongueBillLiesWholeOnTheSmallerScreen() {
         test::SprawdzPodMenedzerem(QSize(1024, 768), QStringLiteral("RachunekBtvPodMenedzerem"), 1);
+    }
+    void theBluetongueBillLiesWholeOnTheLargerScreen() {
+        test::SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("RachunekBtvPodMenedzerem"), 1);
     }
 };
 TAVREL_TEST(RachunekBtvPodMenedzeremTest)

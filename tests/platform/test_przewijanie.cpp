@@ -95,13 +95,37 @@ private Q_SLOTS:
         QVERIFY(ramka->width() >= 900);
     }
 
+    // A window near the screen's foot grown by what opens in it: a panel its layout grows it
+    // for, a frame of controls (whose least size the window is then given), one higher than
+    // the screen (the window no higher than the area, its content scrolling); on both screens.
+    void aWindowGrownForAFrameIsFittedAgain_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::addColumn<bool>("ramkaKontrolek");
+        QTest::addColumn<int>("wysokosc");
+        for (const QSize e : {QSize(1280, 800), QSize(1024, 768)}) {
+            const QString n = QStringLiteral("@%1x%2").arg(e.width()).arg(e.height());
+            QTest::newRow(qPrintable(QStringLiteral("panel") + n)) << e << false << 700;
+            QTest::newRow(qPrintable(QStringLiteral("frame of controls") + n)) << e << true << 650;
+            QTest::newRow(qPrintable(QStringLiteral("frame higher than the screen") + n)) << e << true << 1000;
+        }
+    }
     void aWindowGrownForAFrameIsFittedAgain() {
-        const test::Pulpit pulpit(QSize(1280, 800));
+        QFETCH(QSize, ekran);
+        QFETCH(bool, ramkaKontrolek);
+        QFETCH(int, wysokosc);
+        const test::Pulpit pulpit(ekran);
         QWidget okno;
         auto* uklad = new QVBoxLayout(&okno);
         uklad->addWidget(new QLineEdit(&okno));
-        auto* ramka = new QWidget(&okno);
-        ramka->setMinimumHeight(700);
+        QWidget* ramka = ramkaKontrolek ? new QGroupBox(QStringLiteral("NOWA PARTIA"), &okno) : new QWidget(&okno);
+        if (ramkaKontrolek) {
+            auto* w = new QVBoxLayout(ramka);
+            auto* pole = new QLineEdit(ramka);
+            pole->setMinimumHeight(wysokosc);
+            w->addWidget(pole);
+        } else {
+            ramka->setMinimumHeight(wysokosc);
+        }
         ramka->hide();
         uklad->addWidget(ramka);
         okno.setGeometry(100, 300, 400, 200);
@@ -109,13 +133,13 @@ private Q_SLOTS:
         QApplication::processEvents();
         QVERIFY(ObszarEkranu(&okno).contains(ZasiegOkna(&okno)));
         ramka->show();
+        // (the window's least size found again with the frame a moment after it opens)
         QApplication::processEvents();
-        QVERIFY(okno.height() >= 700);
-        QVERIFY2(ObszarEkranu(&okno).contains(ZasiegOkna(&okno)), qPrintable(QStringLiteral("%1,%2 %3×%4")
-                                                                              .arg(ZasiegOkna(&okno).x())
-                                                                              .arg(ZasiegOkna(&okno).y())
-                                                                              .arg(ZasiegOkna(&okno).width())
-                                                                              .arg(ZasiegOkna(&okno).height())));
+        QApplication::processEvents();
+        const QRect z = ZasiegOkna(&okno);
+        const QString opis = QStringLiteral("%1,%2 %3×%4").arg(z.x()).arg(z.y()).arg(z.width()).arg(z.height());
+        QVERIFY2(ObszarEkranu(&okno).contains(z), qPrintable(opis));
+        if (wysokosc < ekran.height() - 100) QVERIFY2(okno.height() >= wysokosc, qPrintable(opis));
     }
 
     void aCutListShowsItsValueAsItsTooltip() {

@@ -203,7 +203,9 @@ private Q_SLOTS:
             p.klik(b);
             QApplication::processEvents();
             const QString stan = QStringLiteral("FormRaportPLW/%1 at %2 px").arg(QString::fromLatin1(b)).arg(p.okno->width());
-            const QStringList wady = WadyStanu(p.okno, stan) + WadyKlawiszyTab(p.okno, stan) + WadyCzytania(p.okno, stan);
+            // (the state as it opened first: the keys then walked move the focus and the page)
+            QStringList wady = WadyStanu(p.okno, stan);
+            wady << WadyKlawiszyTab(p.okno, stan) << WadyCzytania(p.okno, stan);
             QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
         }
         const auto* kolumny = p.c<QWidget>("PolaRaportu")->findChild<KolumnyZawijane*>(QStringLiteral("KolumnyRaportu"));

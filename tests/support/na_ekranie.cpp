@@ -12,6 +12,7 @@
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/klawisze/wpisywanie.h"
 #include "support/kontrolki.h"
+#include "support/tekst_przy_ramce.h"
 #include "support/rozmiar_okna.h"
 
 #include <QAbstractButton>
@@ -1380,14 +1381,16 @@ QStringList ListyPodRamka(QWidget* okno) {
 
 QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QApplication::processEvents();
-    QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno) +
-                    NaglowkiNadKolumnami(okno) + RamkaPodWysokimiListami(okno);
+    // (first, before another look moves the focus: every page shown from its start as it opens)
+    QStringList w = PrzewinieteNaStarcie(okno, stan);
+    w << PozaEkranem(okno, QStringLiteral("the window")) << NieczytelneKontrolki(okno) << ZawijaneNizszeNizTekst(okno)
+      << NaglowkiNadKolumnami(okno) << RamkaPodWysokimiListami(okno);
     w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno) << ListyBezNajdluzszegoWpisu(okno);
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno) << PrzewijaneOKilkaPikseli(okno);
     w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno) << PodpisyDalekoOdPol(okno);
-    w << PrzyciskiRzeduRozdzielone(okno);
+    w << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
     w << FokusPozaWidokiem(okno);

@@ -246,7 +246,9 @@ QList<QWidget*> RamkiNadTrescia(QWidget* okno);
 // separator line across a control (LinieNaKontrolkach), a control partly under an open
 // frame (CzesciowoPodRamka), a caption apart from its box or a heading from its column
 // (PodpisyDalekoOdPol), a row of buttons torn apart (PrzyciskiRzeduRozdzielone), a box the
-// window gives the focus to left out of view (FokusPozaWidokiem); each line headed by `stan`. The picture is saved as `stan`.
+// window gives the focus to left out of view (FokusPozaWidokiem), a page scrolled as it opens
+// (PrzewinieteNaStarcie), a check box's or label's text against its frame's border
+// (TekstyPrzyRamce); each line headed by `stan`. The picture is saved as `stan`.
 QStringList WadyStanu(QWidget* okno, const QString& stan);
 
 // The states a clerk reaches from the window by its own buttons (listed as they are reached

@@ -6,6 +6,7 @@
 #include "support/dziecko.h"
 #include "support/na_ekranie.h"
 #include "support/rozmiar_okna.h"
+#include "support/tekst_przy_ramce.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,6 +147,8 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     else if (!obszar.contains(ramka))
         w << QStringLiteral("the frame with its title bar at %1 outside the working area %2").arg(opisProstokata(ramka), opisProstokata(obszar));
     // masked boxes (hours, dates) whole, long values shown from their start
+    // (first, before another look moves the focus: every page shown from its start as it opens)
+    w << PrzewinieteNaStarcie(okno, stan);
     w << MaskiWezszeNizWzor(okno) << PolaNieOdPoczatku(okno);
     w << PrzewijaneWBok(okno) << PrzycieteWBok(okno) << PrzewijaneOKilkaPikseli(okno);
     // every label breaking its text over lines as high as its lines, at the manager's size
@@ -161,6 +164,8 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     // every caption beside its box and every heading over its column at that size, and each
     // row of buttons in one line, not parted by a frame
     w << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno);
+    // no check box's or label's text against the border of the frame it stands in
+    w << TekstyPrzyRamce(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }

@@ -50,7 +50,8 @@ bool MenedzerGotowy();
 // (LinieNaKontrolkach), a control partly under an open frame (CzesciowoPodRamka), a list a
 // frame lies over without covering it whole with its background (ListyPodRamka), a list
 // cutting its longest entry (ListyBezNajdluzszegoWpisu), a row of buttons torn apart
-// (PrzyciskiRzeduRozdzielone); each line headed by `stan`.
+// (PrzyciskiRzeduRozdzielone), a page scrolled as it opens (PrzewinieteNaStarcie), a check
+// box's or label's text against its frame's border (TekstyPrzyRamce); each line headed by `stan`.
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 
 // A message box the window shows (the program's own information box, asked while the

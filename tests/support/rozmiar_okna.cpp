@@ -5,6 +5,7 @@
 #include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/geometria/proporcje.h"
 #include "support/na_ekranie.h"
+#include "support/tekst_przy_ramce.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -167,7 +168,7 @@ QStringList WadyRozmiaru(QWidget* okno) {
     QApplication::processEvents();
     QStringList w = NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno);
     w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno)
-      << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno);
+      << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno);
     return w;
 }
 

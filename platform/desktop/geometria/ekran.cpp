@@ -558,6 +558,9 @@ private:
             najmniejszyZRamka(p);
             // (the size given back is what a frame shown again in this work opens from)
             if (zamknieta && oddajRozmiar(p, oddaj)) zapamietajPrzedZmiana(p, p->size(), true);
+            // (a window grown to its least size with the frame grows from its corner, which
+            // its own resizes above left unfitted: fitted now, its frame back inside the area)
+            if (!ObszarEkranu(p).contains(ZasiegOkna(p))) DopasujDoEkranu(p);
             dopasowywane.remove(p);
         });
     }
