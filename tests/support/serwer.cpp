@@ -64,8 +64,6 @@ bool naSerwerzeGlownym(const QString& baza, F&& f, bool zostaw = false) {
     return ok;
 }
 
-// The spares kept: the schema's name, its pattern's.
-QHash<QString, QString> zachowane;
 // A child process of a test works in its parent's database: each process's spares are its own.
 QString zapasDla(const QString& schemat) {
     return QStringLiteral("tavrel_test_zapas_%1_%2").arg(QCoreApplication::applicationPid()).arg(schemat);
@@ -102,6 +100,16 @@ FROM pg_namespace n WHERE n.nspname = :schemat)";
 
 using Uklad = std::map<QString, QString>;  // relation → its layout
 
+// A schema kept aside between cases: its fresh layout, and the schema its changed tables are
+// copied from (made when first needed: a process that takes no spare never makes it).
+struct Zachowany {
+    Uklad uklad;
+    std::function<QString()> zrob;
+    QString wzor;
+    bool wzorZly = false;
+};
+QHash<QString, Zachowany> zachowane;
+
 std::optional<Uklad> ukladSchematu(QSqlQuery& q, const QString& schemat) {
     q.prepare(QString::fromLatin1(UkladSchematu).replace(QLatin1String(":schemat"), QLatin1String("?")));
     q.addBindValue(schemat);
@@ -118,7 +126,19 @@ QString tekstSql(QString t) { return u'\'' + t.replace(u'\'', QLatin1String("''"
 // Brings the spare to its pattern's layout and rows (the pattern has none): a table changed
 // or added since is made again from the pattern's, every row is deleted and every sequence
 // starts again.
-bool naprawZapas(QSqlQuery& q, const QString& zapas, const QString& wzor, const Uklad& ma) {
+// The pattern of a kept schema, made and checked the first time; empty when it is not as
+// the fresh schema was.
+QString wzorZachowanego(QSqlQuery& q, Zachowany& z) {
+    if (z.wzor.isEmpty() && !z.wzorZly) {
+        z.wzor = z.zrob();
+        const auto u = z.wzor.isEmpty() ? std::nullopt : ukladSchematu(q, z.wzor);
+        z.wzorZly = !u || *u != z.uklad;
+    }
+    return z.wzorZly ? QString() : z.wzor;
+}
+
+bool naprawZapas(QSqlQuery& q, const QString& zapas, Zachowany& z) {
+    const Uklad& ma = z.uklad;
     const auto mamy = ukladSchematu(q, zapas);
     if (!mamy || mamy->empty()) return false;
     QStringList zdania;
@@ -132,6 +152,8 @@ bool naprawZapas(QSqlQuery& q, const QString& zapas, const QString& wzor, const 
     for (const auto& [nazwa, uklad] : ma) {
         if (nazwa.isEmpty() || !uklad.startsWith(u'r')) continue;
         if (const auto m = mamy->find(nazwa); m != mamy->end() && m->second == uklad) continue;
+        const QString wzor = wzorZachowanego(q, z);
+        if (wzor.isEmpty()) return false;
         // LIKE copies the columns' descriptions, not the table's.
         zdania << QStringLiteral("CREATE TABLE %1.%2 (LIKE %3.%2 INCLUDING ALL)")
                       .arg(nazwaSql(zapas), nazwaSql(nazwa), nazwaSql(wzor))
@@ -145,24 +167,15 @@ bool naprawZapas(QSqlQuery& q, const QString& zapas, const QString& wzor, const 
     return q.exec(QStringLiteral("BEGIN;\n") + zdania.join(QStringLiteral(";\n")) + QStringLiteral(";\nCOMMIT"));
 }
 
-// Each pattern's layout, read once.
-QHash<QString, Uklad> ukladyWzorow;
-
-// The spare of `schemat` taken when it can be made as its pattern is.
-bool wezZapas(QSqlQuery& q, const QString& schemat, const QString& wzor, const QString& zapas) {
+// The spare of `schemat` taken when it can be made as the fresh schema was.
+bool wezZapas(QSqlQuery& q, const QString& schemat, Zachowany& z, const QString& zapas) {
     if (!q.exec(QStringLiteral("SELECT to_regnamespace(%1) IS NULL AND to_regnamespace(%2) IS NOT NULL")
                     .arg(tekstSql(nazwaSql(schemat)), tekstSql(nazwaSql(zapas)))) ||
         !q.next() || !q.value(0).toBool())
         return false;
-    if (!ukladyWzorow.contains(wzor)) {
-        const auto u = ukladSchematu(q, wzor);
-        if (!u || u->empty()) return false;
-        ukladyWzorow.insert(wzor, *u);
-    }
-    const Uklad& ma = ukladyWzorow[wzor];
     // Given its name only when it came out as its pattern; otherwise it is dropped.
-    if (naprawZapas(q, zapas, wzor, ma)) {
-        if (const auto jest = ukladSchematu(q, zapas); jest && *jest == ma)
+    if (naprawZapas(q, zapas, z)) {
+        if (const auto jest = ukladSchematu(q, zapas); jest && *jest == z.uklad)
             return q.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(nazwaSql(zapas), nazwaSql(schemat)));
     }
     q.exec(QStringLiteral("ROLLBACK"));
@@ -267,19 +280,26 @@ void wyczyscSerwer() {
         true);
 }
 
-void zachowajSchemat(const QString& schemat, const QString& wzor) {
-    if (wlaczony) zachowane.insert(schemat, wzor);
+void zachowajSchemat(const QString& schemat, const std::function<QString()>& wzor) {
+    // A child process's cases are its parent's: it keeps nothing of its own.
+    if (!wlaczony || !wlasna || zachowane.contains(schemat)) return;
+    naSerwerzeGlownym(
+        bazaTestu,
+        [&](QSqlQuery& q) {
+            if (const auto u = ukladSchematu(q, schemat); u && !u->empty()) zachowane.insert(schemat, {*u, wzor});
+            return true;
+        },
+        true);
 }
 
 bool wezSchemat(const QString& schemat) {
-    if (!wlaczony || !zachowane.contains(schemat)) return false;
-    const QString wzor = zachowane.value(schemat);
-    const QString zapas = zapasDla(schemat);
+    const auto z = zachowane.find(schemat);
+    if (!wlaczony || z == zachowane.end()) return false;
     bool wziety = false;
     naSerwerzeGlownym(
         bazaTestu,
         [&](QSqlQuery& q) {
-            wziety = wezZapas(q, schemat, wzor, zapas);
+            wziety = wezZapas(q, schemat, *z, zapasDla(schemat));
             return true;
         },
         true);

@@ -21,10 +21,11 @@ QString bazaSerwera();
 // Drops every schema of this process's server database (a fixture's fresh start); a schema
 // kept as a spare (zachowajSchemat) is set aside instead, for wezSchemat.
 void wyczyscSerwer();
-// Keeps the schema `schemat` aside at each fixture's fresh start from now on, to be made like
-// the schema `wzor` again by wezSchemat.
-void zachowajSchemat(const QString& schemat, const QString& wzor);
-// The schema set aside for `schemat` made the same as its pattern's (the same tables,
+// Keeps the schema `schemat`, fresh as it is now, aside at each fixture's fresh start from
+// now on (in a test process, not in its child processes); `wzor` makes once, when first
+// needed, a schema of the same layout to copy tables from and names it (empty: none).
+void zachowajSchemat(const QString& schemat, const std::function<QString()>& wzor);
+// The schema set aside for `schemat` made the same as it was fresh (the same tables,
 // columns, descriptions, indexes, sequences and rows) and given its name: true when that
 // came out exactly so, false (the spare dropped) when not, or when there was none or the
 // name is taken already.

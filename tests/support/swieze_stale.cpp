@@ -53,9 +53,10 @@ QString wzor(bool naSerwerze) {
 sql::Database SwiezeStale(const QString& path) {
     if (naSerwerze() && sql::naSerwerze(path)) {
         const QString schemat = sql::nazwaSchematu(path);
-        if (const QString w = wzor(true); !w.isEmpty()) zachowajSchemat(schemat, w);
         if (wezSchemat(schemat)) return sql::Database::open(path);
-        return staleProgramu(path);
+        sql::Database d = staleProgramu(path);
+        zachowajSchemat(schemat, [] { return wzor(true); });
+        return d;
     }
     // A local database while the server is set is not one of the fixtures' constants.
     if (sql::serwer() || !folderWzoru().isValid() || QFileInfo::exists(path) || !QFileInfo(path).absoluteDir().exists() ||
