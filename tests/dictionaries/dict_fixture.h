@@ -8,6 +8,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "support/fixture.h"
 #include "support/kontrolki.h"
+#include "support/swieze_stale.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,8 +27,7 @@ struct Slowniki {
     Slowniki() {
         QDir().mkpath(fx.local("R:\\Dane\\"));
         QDir().mkpath(fx.local("C:\\Tavrel\\Dane\\"));
-        g().BazaStale = sql::Database::create(fx.local("R:\\Dane\\Stale.mdb"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale = SwiezeStale(fx.local("R:\\Dane\\Stale.mdb"));
         db::AktualizujStale();
         g().BazaRobot = sql::Database::create(fx.local("C:\\Tavrel\\Dane\\Robot.mdb"));
         db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());

@@ -10,6 +10,7 @@
 #include "platform/desktop/okna/desktop.h"
 #include "platform/mail.h"
 #include "support/fixture.h"
+#include "support/swieze_stale.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,8 +37,7 @@ struct Instalacja {
         QDir().mkpath(fx.local(R"(R:\Dane)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel\Dane)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel\Eksport)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale = SwiezeStale(fx.local(R"(R:\Dane\Stale.mdb)"));
         g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", kodPiw}, {"Miasto", "Łódź"}});
         g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Dane\Robot.mdb)"));
     }

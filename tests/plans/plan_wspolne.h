@@ -10,6 +10,7 @@
 #include "plans/plan.h"
 #include "platform/desktop/okna/messages.h"
 #include "support/fixture.h"
+#include "support/swieze_stale.h"
 
 #include <QDir>
 #include <QLabel>
@@ -28,8 +29,7 @@ struct Plan {
         QDir().mkpath(fx.local("R:\\Dane\\2024\\"));
         QDir().mkpath(fx.local("C:\\Tavrel\\Dane\\"));
         QDir().mkpath(fx.local("C:\\Tavrel\\Eksport\\"));
-        g().BazaStale = sql::Database::create(fx.local("R:\\Dane\\Stale.mdb"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale = SwiezeStale(fx.local("R:\\Dane\\Stale.mdb"));
         db::AktualizujStale();
         g().BazaRobot = sql::Database::create(fx.local("C:\\Tavrel\\Dane\\Robot.mdb"));
         db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());

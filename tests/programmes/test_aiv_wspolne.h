@@ -7,6 +7,7 @@
 #include "db/stale_aktualizacja.h"
 #include "db/tabele.h"
 #include "support/fixture.h"
+#include "support/swieze_stale.h"
 #include "test_okna_partii_wspolne.h"
 
 #include <QDir>
@@ -20,8 +21,7 @@ struct Aiv {
         g().DataRobocza = MarzecAiv;
         QDir().mkpath(fx.local(R"(R:\Dane)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale = SwiezeStale(fx.local(R"(R:\Dane\Stale.mdb)"));
         RejestrGospodarstw(fx.local(R"(R:\Dane\Stale.mdb)"));
         g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", "1401"}, {"NAZWA", "Powiatowy Inspektorat Weterynarii"}});
         const db::Okres o{QDate(2024, 3, 1), QStringLiteral("1401"), db::MiesiacWielkimi(3)};

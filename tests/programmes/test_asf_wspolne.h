@@ -11,6 +11,7 @@
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "support/fixture.h"
+#include "support/swieze_stale.h"
 #include "test_okna_partii_wspolne.h"
 
 #include <QApplication>
@@ -30,8 +31,7 @@ public:
         g().DataRobocza = data;
         QDir().mkpath(fx.local(R"(R:\Dane)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale = SwiezeStale(fx.local(R"(R:\Dane\Stale.mdb)"));
         // The columns a later version added to the constants database.
         g().BazaStale.addColumn(QStringLiteral("PIW"), {QStringLiteral("W"), sql::Typ::Text, 50, true});
         RejestrGospodarstw(fx.local(R"(R:\Dane\Stale.mdb)"));

@@ -9,6 +9,7 @@
 #include "db/tabele.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "support/fixture.h"
+#include "support/swieze_stale.h"
 #include "test_okna_partii_wspolne.h"
 #include "test_partia_wspolne.h"  // the tests' working date, shared with the serology windows
 
@@ -25,8 +26,7 @@ public:
         : OknaPartii(kodPiw, data) {
         g().DataRobocza = data;
         QDir().mkpath(fx.local(R"(R:\Dane)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale = SwiezeStale(fx.local(R"(R:\Dane\Stale.mdb)"));
         g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", kodPiw}, {"NAZWA", "Powiatowy Inspektorat Weterynarii"},
                                                     {"KodPocztowy", "90-001"}, {"Miasto", "Łódź"}, {"Ulica", "Polna 1"}});
         g().BazaStale.insert(QStringLiteral("TKANKA"), {{"NazTkanka", "krew"}});

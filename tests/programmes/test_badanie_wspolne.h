@@ -13,6 +13,7 @@
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/common/probki_testy.h"
 #include "support/fixture.h"
+#include "support/swieze_stale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,8 +53,7 @@ struct Probki {
 
         QDir().mkpath(fx.local(R"(R:\Dane\2024)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel\Dane)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale = SwiezeStale(fx.local(R"(R:\Dane\Stale.mdb)"));
         const QList<std::pair<int, QString>> gatunki{{1, "Bydło"}, {2, "Owce"}, {3, "Kozy"}, {4, "Koniowate"}};
         for (auto [id, nazwa] : gatunki) g().BazaStale.insert("GATUNEK", {{"IDGatunek", id}, {"NazGatunek", nazwa}});
         const QList<std::pair<int, QString>> plcie{{1, "Buhaj"}, {1, "Jałówka"}, {1, "Krowa"}, {2, "Owca"},

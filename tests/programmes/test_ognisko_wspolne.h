@@ -14,6 +14,7 @@
 #include "support/fixture.h"
 #include "support/kontrolki.h"
 #include "support/okno_glowne.h"
+#include "support/swieze_stale.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -40,8 +41,7 @@ public:
         g().DataRobocza = data;
         QDir().mkpath(fx.local(R"(R:\Dane)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale = SwiezeStale(fx.local(R"(R:\Dane\Stale.mdb)"));
         if (!g().BazaStale.column(QStringLiteral("PIW"), QStringLiteral("W")))
             g().BazaStale.addColumn(QStringLiteral("PIW"), {QStringLiteral("W"), sql::Typ::Text, 50, true});
         db::UtworzWykazChorob(g().BazaStale);

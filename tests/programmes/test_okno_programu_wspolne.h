@@ -12,6 +12,7 @@
 #include "platform/desktop/okna/desktop.h"
 #include "support/fixture.h"
 #include "support/okno_glowne.h"
+#include "support/swieze_stale.h"
 #include "test_okna_partii_wspolne.h"
 #include "test_wymiana_wspolne.h"
 
@@ -40,8 +41,7 @@ public:
         g().DataRobocza = data;
         QDir().mkpath(fx.local(R"(R:\Dane)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel\Eksport)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale = SwiezeStale(fx.local(R"(R:\Dane\Stale.mdb)"));
         g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Robot.mdb)"));
         if (tabeleRobocze) db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
     }

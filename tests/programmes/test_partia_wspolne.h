@@ -12,6 +12,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "support/fixture.h"
 #include "support/okno_glowne.h"
+#include "support/swieze_stale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,8 +39,7 @@ public:
 
         QDir().mkpath(fx.local(R"(R:\Dane)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel\Dane)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale = SwiezeStale(fx.local(R"(R:\Dane\Stale.mdb)"));
         g().BazaStale.addColumn(QStringLiteral("PIW"), {QStringLiteral("W"), sql::Typ::Text, 50, true});
         g().BazaStale.createTable({QStringLiteral("Gospodarstwo"), db::KolumnyGospodarstwo()});
         g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Dane\Robot.mdb)"));

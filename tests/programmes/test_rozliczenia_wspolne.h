@@ -14,6 +14,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "support/fixture.h"
 #include "support/strona.h"
+#include "support/swieze_stale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,8 +46,7 @@ public:
         g().DataRobocza = data;
         QDir().mkpath(fx.local(R"(R:\Dane)") + QStringLiteral("/") + QString::number(data.year()));
         QDir().mkpath(fx.local(R"(C:\Tavrel\Dane)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale = SwiezeStale(fx.local(R"(R:\Dane\Stale.mdb)"));
         QList<sql::Column> rachunek = db::KolumnyRachunekStale();
         for (int i = 1; i <= 7; ++i) rachunek.append({QStringLiteral("W%1").arg(i), sql::Typ::Text, 50, true});
         g().BazaStale.createTable({QStringLiteral("Rachunek"), rachunek});

@@ -9,7 +9,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
 #include <cstdio>
+#include <map>
 
 namespace tavrel::test {
 
@@ -60,6 +62,125 @@ bool naSerwerzeGlownym(const QString& baza, F&& f, bool zostaw = false) {
     }
     if (!zostaw || !ok) zamknijPolaczenie(baza);
     return ok;
+}
+
+// A child process of a test works in its parent's database: each process's spares are its own.
+QString zapasDla(const QString& schemat) {
+    return QStringLiteral("tavrel_test_zapas_%1_%2").arg(QCoreApplication::applicationPid()).arg(schemat);
+}
+
+// Everything of a schema that makes its layout, told without the schema's own name: each
+// relation's kind and, for a table, its description, columns (the dropped ones too, with
+// their types, defaults, identity and descriptions), indexes, constraints, triggers and its
+// sequences' settings; and how many functions and types the schema has. Two schemas are
+// alike where their rows are.
+const char* const UkladSchematu = R"(
+SELECT c.relname, c.relkind::text || CASE WHEN c.relkind <> 'r' THEN '' ELSE md5(concat_ws('|',
+  c.relpersistence, c.reloptions::text, obj_description(c.oid, 'pg_class'),
+  (SELECT string_agg(concat_ws(',', a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull,
+            a.attidentity, a.attgenerated, a.attisdropped, a.attcollation, pg_get_expr(d.adbin, d.adrelid),
+            col_description(c.oid, a.attnum)), ';' ORDER BY a.attnum)
+     FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
+     WHERE a.attrelid = c.oid AND a.attnum > 0),
+  (SELECT string_agg(concat_ws(',', i.relname, x.indisunique, x.indisprimary, x.indkey::text, x.indclass::text,
+            x.indoption::text, pg_get_expr(x.indexprs, x.indrelid), pg_get_expr(x.indpred, x.indrelid)), ';' ORDER BY i.relname)
+     FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid WHERE x.indrelid = c.oid),
+  (SELECT string_agg(concat_ws(',', k.conname, k.contype, pg_get_constraintdef(k.oid)), ';' ORDER BY k.conname)
+     FROM pg_constraint k WHERE k.conrelid = c.oid),
+  (SELECT string_agg(t.tgname, ';' ORDER BY t.tgname) FROM pg_trigger t WHERE t.tgrelid = c.oid),
+  (SELECT string_agg(concat_ws(',', s.relname, q.seqtypid, q.seqstart, q.seqincrement, q.seqmax, q.seqmin, q.seqcache,
+            q.seqcycle), ';' ORDER BY s.relname)
+     FROM pg_depend p JOIN pg_class s ON s.oid = p.objid AND s.relkind = 'S' JOIN pg_sequence q ON q.seqrelid = s.oid
+     WHERE p.classid = 'pg_class'::regclass AND p.refobjid = c.oid))) END
+FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = :schemat
+UNION ALL
+SELECT '', (SELECT count(*) FROM pg_proc WHERE pronamespace = n.oid) || ',' ||
+           (SELECT count(*) FROM pg_type WHERE typnamespace = n.oid AND typrelid = 0 AND typelem = 0)
+FROM pg_namespace n WHERE n.nspname = :schemat)";
+
+using Uklad = std::map<QString, QString>;  // relation → its layout
+
+// A schema kept aside between cases: its fresh layout, and the schema its changed tables are
+// copied from (made when first needed: a process that takes no spare never makes it).
+struct Zachowany {
+    Uklad uklad;
+    std::function<QString()> zrob;
+    QString wzor;
+    bool wzorZly = false;
+};
+QHash<QString, Zachowany> zachowane;
+
+std::optional<Uklad> ukladSchematu(QSqlQuery& q, const QString& schemat) {
+    q.prepare(QString::fromLatin1(UkladSchematu).replace(QLatin1String(":schemat"), QLatin1String("?")));
+    q.addBindValue(schemat);
+    q.addBindValue(schemat);
+    if (!q.exec()) return std::nullopt;
+    Uklad u;
+    while (q.next()) u[q.value(0).toString()] = q.value(1).toString();
+    return u;
+}
+
+QString nazwaSql(const QString& nazwa) { return sql::Database::q(nazwa); }
+QString tekstSql(QString t) { return u'\'' + t.replace(u'\'', QLatin1String("''")) + u'\''; }
+
+// Brings the spare to its pattern's layout and rows (the pattern has none): a table changed
+// or added since is made again from the pattern's, every row is deleted and every sequence
+// starts again.
+// The pattern of a kept schema, made and checked the first time; empty when it is not as
+// the fresh schema was.
+QString wzorZachowanego(QSqlQuery& q, Zachowany& z) {
+    if (z.wzor.isEmpty() && !z.wzorZly) {
+        z.wzor = z.zrob();
+        const auto u = z.wzor.isEmpty() ? std::nullopt : ukladSchematu(q, z.wzor);
+        z.wzorZly = !u || *u != z.uklad;
+    }
+    return z.wzorZly ? QString() : z.wzor;
+}
+
+bool naprawZapas(QSqlQuery& q, const QString& zapas, Zachowany& z) {
+    const Uklad& ma = z.uklad;
+    const auto mamy = ukladSchematu(q, zapas);
+    if (!mamy || mamy->empty()) return false;
+    QStringList zdania;
+    for (const auto& [nazwa, uklad] : *mamy) {
+        if (nazwa.isEmpty() || !uklad.startsWith(u'r')) continue;
+        const auto w = ma.find(nazwa);
+        zdania << (w == ma.end() || w->second != uklad ? QStringLiteral("DROP TABLE %1.%2 CASCADE")
+                                                       : QStringLiteral("DELETE FROM %1.%2"))
+                      .arg(nazwaSql(zapas), nazwaSql(nazwa));
+    }
+    for (const auto& [nazwa, uklad] : ma) {
+        if (nazwa.isEmpty() || !uklad.startsWith(u'r')) continue;
+        if (const auto m = mamy->find(nazwa); m != mamy->end() && m->second == uklad) continue;
+        const QString wzor = wzorZachowanego(q, z);
+        if (wzor.isEmpty()) return false;
+        // LIKE copies the columns' descriptions, not the table's.
+        zdania << QStringLiteral("CREATE TABLE %1.%2 (LIKE %3.%2 INCLUDING ALL)")
+                      .arg(nazwaSql(zapas), nazwaSql(nazwa), nazwaSql(wzor))
+               << QStringLiteral("DO $o$ BEGIN EXECUTE format('COMMENT ON TABLE %I.%I IS %L', %1, %2, "
+                                 "obj_description(format('%I.%I', %3, %2)::regclass, 'pg_class')); END $o$")
+                      .arg(tekstSql(zapas), tekstSql(nazwa), tekstSql(wzor));
+    }
+    zdania << QStringLiteral("SELECT count(setval(s.oid, q.seqstart, false)) FROM pg_sequence q JOIN pg_class s "
+                             "ON s.oid = q.seqrelid WHERE s.relnamespace = %1::regnamespace")
+                  .arg(tekstSql(zapas));
+    return q.exec(QStringLiteral("BEGIN;\n") + zdania.join(QStringLiteral(";\n")) + QStringLiteral(";\nCOMMIT"));
+}
+
+// The spare of `schemat` taken when it can be made as the fresh schema was.
+bool wezZapas(QSqlQuery& q, const QString& schemat, Zachowany& z, const QString& zapas) {
+    if (!q.exec(QStringLiteral("SELECT to_regnamespace(%1) IS NULL AND to_regnamespace(%2) IS NOT NULL")
+                    .arg(tekstSql(nazwaSql(schemat)), tekstSql(nazwaSql(zapas)))) ||
+        !q.next() || !q.value(0).toBool())
+        return false;
+    // Given its name only when it came out as its pattern; otherwise it is dropped.
+    if (naprawZapas(q, zapas, z)) {
+        if (const auto jest = ukladSchematu(q, zapas); jest && *jest == z.uklad)
+            return q.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(nazwaSql(zapas), nazwaSql(schemat)));
+    }
+    q.exec(QStringLiteral("ROLLBACK"));
+    q.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(nazwaSql(zapas)));
+    return false;
 }
 
 }  // namespace
@@ -139,14 +260,50 @@ void wyczyscSerwer() {
     naSerwerzeGlownym(
         bazaTestu,
         [](QSqlQuery& q) {
+            // A kept schema goes aside where no spare of it is yet.
+            QStringList odlozenia;
+            for (auto it = zachowane.cbegin(); it != zachowane.cend(); ++it)
+                odlozenia << QStringLiteral("IF to_regnamespace(%1) IS NOT NULL AND to_regnamespace(%2) IS NULL THEN "
+                                            "ALTER SCHEMA %3 RENAME TO %4; END IF;")
+                                 .arg(tekstSql(nazwaSql(it.key())), tekstSql(nazwaSql(zapasDla(it.key()))),
+                                      nazwaSql(it.key()), nazwaSql(zapasDla(it.key())));
+            if (!odlozenia.isEmpty() && !q.exec(QStringLiteral("DO $o$ BEGIN %1 END $o$").arg(odlozenia.join(u' '))))
+                return false;
             if (!q.exec(QStringLiteral("SELECT string_agg(quote_ident(nspname), ', ') FROM pg_namespace "
-                                       "WHERE nspname NOT LIKE 'pg\\_%' AND nspname NOT IN ('public', 'information_schema')")) ||
+                                       "WHERE nspname NOT LIKE 'pg\\_%' AND nspname NOT LIKE 'tavrel\\_test\\_%' "
+                                       "AND nspname NOT IN ('public', 'information_schema')")) ||
                 !q.next())
                 return false;
             const QString schematy = q.value(0).toString();
             return schematy.isEmpty() || q.exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schematy));
         },
         true);
+}
+
+void zachowajSchemat(const QString& schemat, const std::function<QString()>& wzor) {
+    // A child process's cases are its parent's: it keeps nothing of its own.
+    if (!wlaczony || !wlasna || zachowane.contains(schemat)) return;
+    naSerwerzeGlownym(
+        bazaTestu,
+        [&](QSqlQuery& q) {
+            if (const auto u = ukladSchematu(q, schemat); u && !u->empty()) zachowane.insert(schemat, {*u, wzor});
+            return true;
+        },
+        true);
+}
+
+bool wezSchemat(const QString& schemat) {
+    const auto z = zachowane.find(schemat);
+    if (!wlaczony || z == zachowane.end()) return false;
+    bool wziety = false;
+    naSerwerzeGlownym(
+        bazaTestu,
+        [&](QSqlQuery& q) {
+            wziety = wezZapas(q, schemat, *z, zapasDla(schemat));
+            return true;
+        },
+        true);
+    return wziety;
 }
 
 }  // namespace tavrel::test

@@ -18,8 +18,18 @@ bool naSerwerze();
 // This process's database on the server (empty without one); its child processes work in
 // it too (TAVREL_TEST_PG_BAZA).
 QString bazaSerwera();
-// Drops every schema of this process's server database (a fixture's fresh start).
+// Drops every schema of this process's server database (a fixture's fresh start); a schema
+// kept as a spare (zachowajSchemat) is set aside instead, for wezSchemat.
 void wyczyscSerwer();
+// Keeps the schema `schemat`, fresh as it is now, aside at each fixture's fresh start from
+// now on (in a test process, not in its child processes); `wzor` makes once, when first
+// needed, a schema of the same layout to copy tables from and names it (empty: none).
+void zachowajSchemat(const QString& schemat, const std::function<QString()>& wzor);
+// The schema set aside for `schemat` made the same as it was fresh (the same tables,
+// columns, descriptions, indexes, sequences and rows) and given its name: true when that
+// came out exactly so, false (the spare dropped) when not, or when there was none or the
+// name is taken already.
+bool wezSchemat(const QString& schemat);
 // Ends every link of the program to this process's server database, as a restart of the
 // server does, and waits until each is gone; false when the server could not be asked.
 bool zerwijPolaczeniaSerwera();

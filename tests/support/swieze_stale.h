@@ -1,0 +1,17 @@
+// The constants database of a fresh installation, as the program's first start makes it
+// (`Database::create` and every table of `tabeleStale`), for the fixtures that need one
+// in place. Made the program's way the first time in a test process; every later one is a
+// copy: of a pattern file made once, or on the server the previous case's schema, set aside
+// by the fixture's fresh start and made again as it was fresh (no rows, the sequences from
+// the start, a table changed since copied from a pattern made the program's way when first
+// needed). The tests of the installation itself make theirs the program's way.
+#pragma once
+#include "platform/sql/database.h"
+
+#include <QString>
+
+namespace tavrel::test {
+
+sql::Database SwiezeStale(const QString& path);
+
+}  // namespace tavrel::test
