@@ -122,6 +122,7 @@ class Drzewo:
         self.kody = {}
         self.nazwy = {}  # file -> the names its #include lines give
         self.znalezione = {}
+        self.pliki = {}
         self.zapowiedzi_ = {}
         self.liczone = set()  # the headers whose reach is being found (an include cycle)
 
@@ -156,9 +157,16 @@ class Drzewo:
         kolejne = ([folder] if cudzyslow else []) + sciezki + self.systemowe
         for s in kolejne:
             p = os.path.join(s, nazwa)
-            if os.path.isfile(p):
+            if self.plik(p):
                 return os.path.normpath(p)
         return None
+
+    def plik(self, p):
+        """Whether `p` is a file, asked of the disk once (the targets share most of their
+        include paths, each header is looked for along them again for each)."""
+        if p not in self.pliki:
+            self.pliki[p] = os.path.isfile(p)
+        return self.pliki[p]
 
     def wlaczane(self, p, sciezki):
         klucz = (p, sciezki)
