@@ -156,17 +156,19 @@ class Drzewo:
     def szukaj(self, nazwa, cudzyslow, folder, sciezki):
         kolejne = ([folder] if cudzyslow else []) + sciezki + self.systemowe
         for s in kolejne:
-            p = os.path.join(s, nazwa)
-            if self.plik(p):
-                return os.path.normpath(p)
+            if p := self.plik(s, nazwa):
+                return p
         return None
 
-    def plik(self, p):
-        """Whether `p` is a file, asked of the disk once (the targets share most of their
-        include paths, each header is looked for along them again for each)."""
-        if p not in self.pliki:
-            self.pliki[p] = os.path.isfile(p)
-        return self.pliki[p]
+    def plik(self, folder, nazwa):
+        """The header `nazwa` in the include path `folder` (None: not there), asked of the
+        disk once (the targets share most of their include paths, each header is looked for
+        along them again for each)."""
+        klucz = (folder, nazwa)
+        if klucz not in self.pliki:
+            p = os.path.join(folder, nazwa)
+            self.pliki[klucz] = os.path.normpath(p) if os.path.isfile(p) else None
+        return self.pliki[klucz]
 
     def wlaczane(self, p, sciezki):
         klucz = (p, sciezki)
