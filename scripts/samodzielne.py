@@ -122,6 +122,7 @@ class Drzewo:
         self.kody = {}
         self.nazwy = {}  # file -> the names its #include lines give
         self.znalezione = {}
+        self.pliki = {}
         self.zapowiedzi_ = {}
         self.liczone = set()  # the headers whose reach is being found (an include cycle)
 
@@ -155,10 +156,19 @@ class Drzewo:
     def szukaj(self, nazwa, cudzyslow, folder, sciezki):
         kolejne = ([folder] if cudzyslow else []) + sciezki + self.systemowe
         for s in kolejne:
-            p = os.path.join(s, nazwa)
-            if os.path.isfile(p):
-                return os.path.normpath(p)
+            if p := self.plik(s, nazwa):
+                return p
         return None
+
+    def plik(self, folder, nazwa):
+        """The header `nazwa` in the include path `folder` (None: not there), asked of the
+        disk once (the targets share most of their include paths, each header is looked for
+        along them again for each)."""
+        klucz = (folder, nazwa)
+        if klucz not in self.pliki:
+            p = os.path.join(folder, nazwa)
+            self.pliki[klucz] = os.path.normpath(p) if os.path.isfile(p) else None
+        return self.pliki[klucz]
 
     def wlaczane(self, p, sciezki):
         klucz = (p, sciezki)

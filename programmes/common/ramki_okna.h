@@ -22,6 +22,7 @@ class QBoxLayout;
 class QCheckBox;
 class QColor;
 class QComboBox;
+class QDate;
 class QDialog;
 class QEvent;
 class QGridLayout;

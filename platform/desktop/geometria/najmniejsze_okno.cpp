@@ -160,10 +160,15 @@ QSize potrzeba(const QWidget* w) {
     return {};
 }
 
+// A control as the check of overlaps compares it: its drawn part on its page, and that part
+// in the window's coordinates (within what the window shows of its page), found once a try
+// rather than once a pair.
 struct MiaraKontrolki {
     const QWidget* k;
     const QWidget* s;
     QRect r;
+    QRect wOknie;
+    bool przycisk;
 };
 
 }  // namespace
@@ -187,7 +192,9 @@ bool KontrolkiCale(QWidget* okno) {
     for (const QWidget* k : wszystkie) {
         // a caption is whole even while empty: the window fills it later
         auto* napis = qobject_cast<const QLabel*>(k);
-        if (k->window() != okno || !k->isVisibleTo(okno) || !(kontrolka(k, okno) || (napis && !czescKontrolki(k, okno)))) continue;
+        if (k->window() != okno || !k->isVisibleTo(okno)) continue;
+        const bool czytana = kontrolka(k, okno);
+        if (!czytana && !(napis && !czescKontrolki(k, okno))) continue;
         const QWidget* s = strona(k, okno);
         // whole on its page, and as large as its text needs
         if (widoczne(k, s) != miejsceWOknie(k, s)) return false;
@@ -195,7 +202,6 @@ bool KontrolkiCale(QWidget* okno) {
         if (k->width() < trzeba.width() || k->height() < trzeba.height()) return false;
         // (an empty caption drawn by its first letter among the others, a frame's own
         // controls among the frame's)
-        const bool czytana = kontrolka(k, okno);
         if (ramki.contains(k) || (!czytana && !(napis && napis->pixmap().isNull() && !napis->wordWrap()))) continue;
         // a control an open frame covers: wholly, else it reads as broken (the lists the frames
         // are laid over aside); then the frame's
@@ -209,25 +215,23 @@ bool KontrolkiCale(QWidget* okno) {
             podRamka = true;
         }
         if (podRamka) continue;
-        kontrolki << MiaraKontrolki{k, s, rysowane(k, s) & widoczne(k, s)};
+        const QRect r = rysowane(k, s) & widoczne(k, s);
+        kontrolki << MiaraKontrolki{k, s, r, QRect(s->mapTo(okno, r.topLeft()), r.size()) & widoczne(s, okno),
+                                    qobject_cast<const QPushButton*>(k) != nullptr};
     }
     for (qsizetype i = 0; i < kontrolki.size(); ++i)
         for (qsizetype j = i + 1; j < kontrolki.size(); ++j) {
             const MiaraKontrolki& a = kontrolki[i];
             const MiaraKontrolki& b = kontrolki[j];
-            if (a.k->isAncestorOf(b.k) || b.k->isAncestorOf(a.k)) continue;
-            QRect ra = a.r, rb = b.r;
-            if (a.s != b.s) {
-                ra = QRect(a.s->mapTo(okno, ra.topLeft()), ra.size()) & widoczne(a.s, okno);
-                rb = QRect(b.s->mapTo(okno, rb.topLeft()), rb.size()) & widoczne(b.s, okno);
-            }
+            QRect ra = a.s != b.s ? a.wOknie : a.r;
+            const QRect& rb = a.s != b.s ? b.wOknie : b.r;
             // (two buttons of one panel a pixel apart or less touch: a layout squeezed below
             // its spacing reads as one button)
-            if (qobject_cast<const QPushButton*>(a.k) && qobject_cast<const QPushButton*>(b.k) &&
-                a.k->parentWidget() == b.k->parentWidget())
-                ra.adjust(-4, -4, 4, 4);
+            if (a.przycisk && b.przycisk && a.k->parentWidget() == b.k->parentWidget()) ra.adjust(-4, -4, 4, 4);
             const QRect wspolne = ra & rb;
-            if (wspolne.width() >= 3 && wspolne.height() >= 3) return false;
+            // (a control and one it holds do not lie over each other: asked only of a pair whose
+            // drawn parts meet)
+            if (wspolne.width() >= 3 && wspolne.height() >= 3 && !a.k->isAncestorOf(b.k) && !b.k->isAncestorOf(a.k)) return false;
         }
     return true;
 }
