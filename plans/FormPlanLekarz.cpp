@@ -31,7 +31,7 @@ using slowniki::KolumnaListy;
 
 namespace {
 
-const QString Info = QStringLiteral("INFORMACJA");
+const QString TytulInformacjiPlanu = QStringLiteral("INFORMACJA");
 const QString Wszyscy = QStringLiteral("wszyscy");
 
 QList<KolumnaListy> kolumny(const QStringList& pola, const QHash<QString, QString>& naglowki = {}) {
@@ -339,13 +339,13 @@ bool FormPlanLekarz::Send_Mail(const QString& Sendto, const QString& Subject, co
 
 void FormPlanLekarz::drukuj() {
     if (lekarz_->pusta()) {
-        PokazInfo(QStringLiteral("Brak danych do wydruku!"), Info);
+        PokazInfo(QStringLiteral("Brak danych do wydruku!"), TytulInformacjiPlanu);
         return;
     }
     const auto id = wybranyLekarz();
     if (!id) {
         PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wybierz lekarza dla którego chcesz utworzyć wydruk!"),
-                                           QStringLiteral("ComboLekarz"), Info));
+                                           QStringLiteral("ComboLekarz"), TytulInformacjiPlanu));
         return;
     }
     try {
@@ -430,5 +430,5 @@ void FormPlanLekarz::mail() {
                       : QStringLiteral("Podział siedzib stad dla lekarzy wyznaczonych w terenie zakończony powodzeniem!\n"
                                        "Pliki zostały zapisane w katalogu: \n") +
                             ostatni,
-                  Info);
+                  TytulInformacjiPlanu);
 }

@@ -27,13 +27,17 @@ a target it links (so of its library and the libraries below it); any file befor
 batch may include that header. A file compiled alone (cmake/unity_alone.cmake) meets none.
 
 A name belongs to the named namespaces around it: `tavrel::msg::current` and
-`tavrel::desktop::current` never meet, nor do `tavrel::Straznik` and a global `Straznik`.
-A using declaration (`using sql::Database;`) brings its name into its namespace for the
-files after it: it meets another file's own name, not another file's using declaration of
-the same name. Names declared inside a class or a function, the other functions and
+`tavrel::desktop::current` never meet, nor do `tavrel::Straznik` and a global `Straznik`,
+unless a using directive brings one among the other's. A using declaration (`using
+sql::Database;`) brings its name into its namespace for the files after it: it meets another
+file's own name, not another file's using declaration of the same name. A using directive at
+namespace scope (`using namespace tavrel::test;`) brings the names of the namespace it names
+among those of the namespace it stands in, for the files after it: a name of one's own there
+meets any that namespace has, a header's or another file's own, wherever the directive
+stands in the target. Names declared inside a class or a function, the other functions and
 variables of a named namespace (a second definition fails to link), and a definition of a
-name declared elsewhere (`X::f`) are not read. Overloads and declarations of one name in
-one file are one name. Of code under `#if` its first branch is read.
+name declared elsewhere (`X::f`) are not read. Overloads and declarations of one name in one
+file are one name. Of code under `#if` its first branch is read.
 
 A name defined twice with one meaning (a message title, a constant) belongs in one header
 of the lowest folder its users reach; a different thing under one name takes a name of its
@@ -325,6 +329,9 @@ class Czytnik:
         self.s = slowa
         self.naglowek = naglowek
         self.nazwy = {}
+        # The file's using directives at namespace scope: (the namespace they stand in, the
+        # namespace they name as written).
+        self.dyrektywy = set()
 
     def dodaj(self, przestrzen, nazwa, zewnetrzna=False):
         if nazwa and re.match(r"[A-Za-z_]", nazwa) and nazwa not in NIE_NAZWY:
@@ -349,6 +356,8 @@ class Czytnik:
             if t == "}":
                 return i + 1
             if t == ";":
+                if zdanie[:2] == ["using", "namespace"]:
+                    self.dyrektywy.add(("::".join(p for p in przestrzen if p), "".join(zdanie[2:])))
                 for nazwa, zewnetrzna in nazwy_deklaracji(zdanie, lokalny, self.naglowek):
                     self.dodaj(przestrzen, nazwa, zewnetrzna)
                 zdanie = []
@@ -746,17 +755,23 @@ class Cmake:
 PRZECZYTANE = {}
 
 
-def nazwy_pliku(sciezka, naglowek=False):
+def przeczytany(sciezka, naglowek=False):
+    """What a file defines and the using directives it holds, read once."""
     klucz = (sciezka, naglowek)
     if klucz not in PRZECZYTANE:
         with open(sciezka, encoding="utf-8", errors="replace") as f:
-            PRZECZYTANE[klucz] = Czytnik(slowa_kodu(f.read()), naglowek).czytaj()
+            czytnik = Czytnik(slowa_kodu(f.read()), naglowek)
+        PRZECZYTANE[klucz] = (czytnik.czytaj(), czytnik.dyrektywy)
     return PRZECZYTANE[klucz]
+
+
+def nazwy_pliku(sciezka, naglowek=False):
+    return przeczytany(sciezka, naglowek)[0]
 
 
 def _przeczytaj(zadanie):
     sciezka, naglowek = zadanie
-    return zadanie, nazwy_pliku(sciezka, naglowek)
+    return zadanie, przeczytany(sciezka, naglowek)
 
 
 def przeczytaj_wszystkie(zrodla, cele):
@@ -769,14 +784,49 @@ def przeczytaj_wszystkie(zrodla, cele):
         return
     import multiprocessing
     with multiprocessing.get_context("fork").Pool(procesy) as pula:
-        for zadanie, nazwy in pula.imap_unordered(_przeczytaj, zadania, chunksize=16):
-            PRZECZYTANE[zadanie] = nazwy
+        for zadanie, przeczytane in pula.imap_unordered(_przeczytaj, zadania, chunksize=16):
+            PRZECZYTANE[zadanie] = przeczytane
+
+
+def przestrzenie_dyrektywy(przestrzen, nazwana):
+    """The namespaces a using directive standing in `przestrzen` may name by `nazwana`: from
+    the innermost namespace around it outwards."""
+    if nazwana.startswith("::"):
+        return [nazwana[2:]]
+    czesci = przestrzen.split("::") if przestrzen else []
+    return ["::".join(czesci[:k] + [nazwana]) for k in range(len(czesci), -1, -1)]
+
+
+def przez_dyrektywy(dyrektywy, wlasne, gdzie_indziej):
+    """{name: [files]} for the file-local names (`wlasne`, {name: [files]}) that a using
+    directive of the target meets: a directive standing in a namespace brings in among its
+    names those of the namespace it names, for every file after it in its batch, so that a
+    name of its own there and one the named namespace has (`gdzie_indziej`, {name: [files]},
+    headers and the sources' own) make an unqualified use of either ambiguous."""
+    wynik = {}
+    for przestrzen, nazwana in sorted(dyrektywy):
+        for cel in przestrzenie_dyrektywy(przestrzen, nazwana):
+            if cel == przestrzen:
+                continue
+            przedrostek = cel + "::"
+            for nazwa, pliki in gdzie_indziej.items():
+                if not nazwa.startswith(przedrostek) or "::" in nazwa[len(przedrostek):]:
+                    continue
+                tutaj = (przestrzen + "::" if przestrzen else "") + nazwa[len(przedrostek):]
+                if tutaj not in wlasne:
+                    continue
+                inne = [p for p in pliki if p not in wlasne[tutaj]]
+                if inne:
+                    lista = wynik.setdefault(tutaj, list(wlasne[tutaj]))
+                    lista.extend(p for p in inne if p not in lista)
+    return wynik
 
 
 def zderzenia(zrodla):
     """{(target, name): [files]} for every file-local name two batched sources of one target
     define, or that one defines and a header it may include declares in the same namespace
-    (any file of the batch before it may include that header)."""
+    (any file of the batch before it may include that header), or that a using directive of
+    the target brings together with a name of the namespace it names."""
     wynik = {}
     cele = Cmake(zrodla).wsadowe()
     przeczytaj_wszystkie(zrodla, cele)
@@ -803,6 +853,19 @@ def zderzenia(zrodla):
             jedno_using = len(rodzaje[nazwa]) == 1 and isinstance(next(iter(rodzaje[nazwa])), str)
             if len(pliki) > 1 and not jedno_using:
                 wynik[(cel, nazwa)] = pliki + [p for p in wynik.get((cel, nazwa), []) if p.endswith(".h")]
+        # A using declaration names what the namespace it names has: no name of its own.
+        wlasne = {n: p for n, p in gdzie.items() if not all(isinstance(r, str) for r in rodzaje[n])}
+        inne = {n: list(p) for n, p in wlasne.items()}
+        for nazwa, pliki in w_naglowkach.items():
+            inne.setdefault(nazwa, []).extend(pliki)
+        dyrektywy = set()
+        for plik in zrodla_celu:
+            dyrektywy |= przeczytany(os.path.join(zrodla, plik))[1]
+        for plik in naglowki:
+            dyrektywy |= przeczytany(os.path.join(zrodla, plik), True)[1]
+        for nazwa, pliki in przez_dyrektywy(dyrektywy, wlasne, inne).items():
+            lista = wynik.setdefault((cel, nazwa), [])
+            lista.extend(p for p in pliki if p not in lista)
     return wynik
 
 
@@ -921,6 +984,7 @@ PLIKI_TESTOW = {
     "tests/obszar/osobno.cpp": "namespace { struct Liczniki {}; }\n",
     "tests/obszar/pomoc.h": "#pragma once\nint wpisz(int);\n",
     "tests/inny/test_c.cpp": "namespace { struct Liczniki {}; }\nnamespace tavrel { namespace { int zNaglowka; } }\n",
+    "tests/inny/test_d.cpp": "using namespace tavrel;\nnamespace { int zNaglowka; }\nnamespace { int wewn; }\n",
     "app/main.cpp": "namespace { int Liczniki; }\n",
     "app/druga.cpp": "namespace { int Liczniki; }\n",
 }
@@ -935,6 +999,9 @@ ZDERZENIA = {
     # A header of the area's folder; of the library it links, in the library's namespace only.
     ("testy_obszar", "wpisz"): ["tests/obszar/test_b.cpp", "tests/obszar/pomoc.h"],
     ("testy_inny", "tavrel::zNaglowka"): ["tests/inny/test_c.cpp", "lib/a.h"],
+    # A using directive brings the namespace's names among the global ones for the files after
+    # it: the header's and another file's own meet this file's.
+    ("testy_inny", "zNaglowka"): ["tests/inny/test_d.cpp", "tests/inny/test_c.cpp", "lib/a.h"],
 }
 
 

@@ -7,50 +7,50 @@ namespace tavrel::asf {
 
 namespace {
 
-using Wynik = std::optional<Odmowa>;
+using WynikKontroli = std::optional<Odmowa>;
 
-Wynik k01Znak(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
+WynikKontroli k01Znak(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
     return wspolne::OdmowaZnaku(ZnakWProbceAsf14(p), 1);
 }
 
-Wynik k02NrStado(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::NrStadoCalkowity(p, 2); }
+WynikKontroli k02NrStado(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::NrStadoCalkowity(p, 2); }
 
-Wynik k03NrProbki(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::NrProbkiCalkowity(p, 3); }
+WynikKontroli k03NrProbki(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::NrProbkiCalkowity(p, 3); }
 
-Wynik k04Wiek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekLiczbowy(p, 4); }
+WynikKontroli k04Wiek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekLiczbowy(p, 4); }
 
-Wynik k05Gatunek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::GatunekWybrany(p, 5); }
+WynikKontroli k05Gatunek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::GatunekWybrany(p, 5); }
 
-Wynik k06InnyGatunek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj& pytaj) {
+WynikKontroli k06InnyGatunek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj& pytaj) {
     if (p.gatunek.toLower() == QStringLiteral("świnia")) return {};
     return wspolne::PoPytaniuOGatunek(6, PytanieGatunek(p.gatunek), pytaj);
 }
 
-Wynik k07Plec(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::PlecWybrana(p, 7); }
+WynikKontroli k07Plec(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::PlecWybrana(p, 7); }
 
-Wynik k08WiekPusty(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekWpisany(p, 8); }
+WynikKontroli k08WiekPusty(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekWpisany(p, 8); }
 
-Wynik k09Jednostka(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
+WynikKontroli k09Jednostka(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
     return wspolne::TypWiekuWybrany(p, 9);
 }
 
-Wynik k10Tygodnie(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekWTygodniach(p, 10); }
+WynikKontroli k10Tygodnie(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekWTygodniach(p, 10); }
 
-Wynik k11Lata(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekWLatach(p, 11); }
+WynikKontroli k11Lata(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekWLatach(p, 11); }
 
-Wynik k12KodDlugi(const ProbkaAsf14& p, const KontekstProbki& k, const Pytaj&) {
+WynikKontroli k12KodDlugi(const ProbkaAsf14& p, const KontekstProbki& k, const Pytaj&) {
     return wspolne::KodNieZaDlugi(p, k.nowa, 12);
 }
 
-Wynik k13KodWMiesiacu(const ProbkaAsf14& p, const KontekstProbki& k, const Pytaj&) {
+WynikKontroli k13KodWMiesiacu(const ProbkaAsf14& p, const KontekstProbki& k, const Pytaj&) {
     return wspolne::KodWMiesiacu(p.kodKreskowy, k, 13);
 }
 
-Wynik k14NrStado(const ProbkaAsf14& p, const KontekstProbki& k, const Pytaj&) {
+WynikKontroli k14NrStado(const ProbkaAsf14& p, const KontekstProbki& k, const Pytaj&) {
     return wspolne::NrStadoWSiedzibie(p.nrStado, k, 14);
 }
 
-Wynik k15NrProbki(const ProbkaAsf14& p, const KontekstProbki& k, const Pytaj&) {
+WynikKontroli k15NrProbki(const ProbkaAsf14& p, const KontekstProbki& k, const Pytaj&) {
     return wspolne::NrProbkiWPartii(p.nrProbki, k, 15);
 }
 

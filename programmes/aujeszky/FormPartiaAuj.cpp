@@ -28,6 +28,7 @@
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaAuj.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -43,7 +44,6 @@ std::function<void(FormPartiaAuj&)>& oknoProbek() {
     return f;
 }
 
-const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
 const QString Usuwanie = QStringLiteral("USUWANIE!");
 const QColor Czerwony(255, 0, 0);
 
@@ -184,7 +184,7 @@ void FormPartiaAuj::ladowanie() {
             ui->CheckPobierzPlan->setChecked(false);
         }
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
     ui->ComboRok->clear();
     for (int rok = dataRobocza().year(); rok >= 2008; --rok) ui->ComboRok->addItem(QString::number(rok));
@@ -203,7 +203,7 @@ void FormPartiaAuj::przyOtwarciu() {
         WypelnijCombo(ui->ComboTkanka, g().BazaStale, QStringLiteral("TKANKA"), QStringLiteral("NazTkanka"), QString(),
                       QString(), QString());
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
     const bool w14 = woj == QLatin1String("14"), w30 = woj == QLatin1String("30"), w16 = woj == QLatin1String("16");
     for (QWidget* w : {static_cast<QWidget*>(ui->CheckPowtorne), static_cast<QWidget*>(ui->LabStatusPowod),
@@ -230,7 +230,7 @@ void FormPartiaAuj::pytanieOTerminach() {
     try {
         DataPartia->odswiez(DataPartia->pusty() ? std::nullopt : std::optional<qint64>(DataPartia->id()));
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
     if (!tak) return;
     const QDate robocza = dataRobocza();
@@ -372,7 +372,7 @@ void FormPartiaAuj::poZapisiePartii(qint64 id) {
 void FormPartiaAuj::bladZapisuPartii() {
     TrybEdycji.clear();
     TrybWczytania.clear();
-    PokazBlad(PowiadomProgramiste);
+    PokazBlad(wspolne::Powiadom);
 }
 
 void FormPartiaAuj::dataPobrania() { wybierzDate(ui->TextDataPobr, ui->ComDataPobr, ui->FramePartia, true); }
@@ -522,7 +522,7 @@ void FormPartiaAuj::usunPartie() {
         if (UsunPartieAuj(g().BazaProgramu, DataPartia->id(), DataPartia->pole(QStringLiteral("Partia")).toLongLong()))
             wspolne::PoUsunieciuPartii(wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG), ui->LabPartia);
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -537,7 +537,7 @@ bool FormPartiaAuj::usunSiedzibe(std::optional<qint64>) {
         UstawNaglowekStad();
         return true;
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
         return false;
     }
 }

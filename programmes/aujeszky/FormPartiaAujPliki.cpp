@@ -38,6 +38,7 @@
 #include "programmes/common/terminy.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartiaAuj.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,7 +49,6 @@ namespace tavrel::aujeszky {
 
 namespace {
 const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
-const QString Informacja = QStringLiteral("INFORMACJA");
 const QString FiltrTekstu = QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt");
 
 using wymiana::Klepsydra;
@@ -80,7 +80,7 @@ public:
             if (ui.CheckTermin3Tuczarnia->isChecked())
                 return PokazInfo(QStringLiteral("Przed kliknięciem Termin monitoringu, wyłącz: Pokaż tuczarnie w terminie 3 "
                                                 "próbkobr."),
-                                 Informacja);
+                                 wspolne::Informacja);
             SprStadoAuj(wspolne::TerminAujM());
         });
     }
@@ -175,7 +175,7 @@ public:
             PokazInfo(QStringLiteral("Przysłany plik został stworzony w starszej, nieaktualnej wersji programu!\n"
                                      "Nie została wczytana informacja o badaniu na uzdrowienie!\n"
                                      "Poinformuj PIW oraz informatyka DAD aby zaktualizowano wersję do najnowszej!"),
-                      Informacja);
+                      wspolne::Informacja);
             przygotujAuto();
         }
     }
@@ -341,7 +341,7 @@ public:
                                                            "zostały wczytane wyniki!")
                                           : QString())
                                : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!\n")),
-                  Informacja);
+                  wspolne::Informacja);
     }
 
     // ------------------------------------------------------------ laboratory-system XML

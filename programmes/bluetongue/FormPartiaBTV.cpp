@@ -25,6 +25,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaBTV.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -34,7 +35,6 @@ namespace tavrel::bluetongue {
 
 namespace {
 
-const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
 const QString Drukowanie = QStringLiteral("Drukowanie");
 const QColor Czerwony(255, 0, 0);
 
@@ -139,7 +139,7 @@ void FormPartiaBTV::ladowanie() {
     try {
         wspolne::UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
     WypelnijPodpowiedzi(this, QStringLiteral("UwagiPartia"));
 }
@@ -155,7 +155,7 @@ void FormPartiaBTV::przyOtwarciu() {
         WypelnijComboPola(ui->ComboLekarzProtokol, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Imie"),
                           QStringLiteral("Nazwisko"), QStringLiteral(" "), QString());
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
     const bool trzydziesci = CzyWojewodztwo30(kodAktywny());
     for (QWidget* w : {static_cast<QWidget*>(ui->LabCelBadania), static_cast<QWidget*>(ui->ComboCelBadania),

@@ -22,7 +22,7 @@ namespace tavrel::zestawienia {
 using sql::Database;
 
 namespace {
-const sql::Database& robot() { return g().BazaRobot; }
+const sql::Database& bazaRobocza() { return g().BazaRobot; }
 const QString InformacjaRaportu = QStringLiteral("INFORMACJA");
 const QString BrakPrzedzialu = QStringLiteral("Brak przedziału! Poinformuj programistę!");
 
@@ -69,22 +69,22 @@ void IloscStadSwin(const Uklad& u, const Zadanie& z, const GrupyIlosci& gr) {
     QStringList partii;  // the herd numbers of the batch being read (StadoTMPAll)
     bool koniec = false;
     const auto zapis = [&] {
-        robot().transaction([&] {
-            stada.zapisz(robot());
-            miejsca.zapisz(robot());
-            for (ZbiorLiczacy& r : rund) r.zapisz(robot());
-            CzyscTabele(robot(), QStringLiteral("StadoTMPAll"), false);
+        bazaRobocza().transaction([&] {
+            stada.zapisz(bazaRobocza());
+            miejsca.zapisz(bazaRobocza());
+            for (ZbiorLiczacy& r : rund) r.zapisz(bazaRobocza());
+            CzyscTabele(bazaRobocza(), QStringLiteral("StadoTMPAll"), false);
             QList<QVariantList> w;
             for (const QString& nr : partii) w.append({nr});
-            if (!w.isEmpty()) robot().insertAll(QStringLiteral("StadoTMPAll"), {QStringLiteral("NrGospod")}, w);
+            if (!w.isEmpty()) bazaRobocza().insertAll(QStringLiteral("StadoTMPAll"), {QStringLiteral("NrGospod")}, w);
             if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
         });
     };
     Buduj(
         [&] {
-            stada.wczytaj(robot());
-            miejsca.wczytaj(robot());
-            for (ZbiorLiczacy& r : rund) r.wczytaj(robot());
+            stada.wczytaj(bazaRobocza());
+            miejsca.wczytaj(bazaRobocza());
+            for (ZbiorLiczacy& r : rund) r.wczytaj(bazaRobocza());
             PrzejdzPartie(u, z, [&](const PartiaMiesiaca& p) {
                 const QString nrPartii = p.wiersz.text(QStringLiteral("Partia"));
                 const int g = gr.grupa(p.wiersz);
@@ -282,7 +282,7 @@ void HistoriaSiedzib(const Uklad& u, const Zadanie& z, const QString& kolumnaPar
             db::PrzejdzMiesiace(u.prefiks, z.kodPiw, odRoku, rok - 1,
                                 [&](const sql::Database& baza, const QDate&) { dopisz(czytaj(baza)); });
         },
-        [&] { historia.zapisz(robot()); });
+        [&] { historia.zapisz(bazaRobocza()); });
 }
 
 void HistoriaSiedzibAll(const Uklad& u, const Zadanie& z, const KolumnaHistorii& kolumna) {
@@ -293,7 +293,7 @@ void HistoriaSiedzibAll(const Uklad& u, const Zadanie& z, const KolumnaHistorii&
                 ScalPartie(historia, CzytajPartie(baza, u, z.od, z.do_, z.warunki, Odmiany{.probki = false, .bezOkresu = true}), kolumna);
             });
         },
-        [&] { historia.zapisz(robot()); });
+        [&] { historia.zapisz(bazaRobocza()); });
 }
 
 // --- Collective report ------------------------------------------------------------------
@@ -318,10 +318,10 @@ bool Zbiorczy(const Uklad& u, const Zadanie& z, const GrupyZbiorcze& gr) {
     ZbiorLiczacy zwierzeta(QStringLiteral("ZwierzeTMP"), QStringLiteral("NrKolczyka"));
     Miasta miasta;
     const auto zapis = [&] {
-        robot().transaction([&] {
-            powiaty.zapisz(robot());
-            for (ZbiorLiczacy& st : stada) st.zapisz(robot());
-            zwierzeta.zapisz(robot());
+        bazaRobocza().transaction([&] {
+            powiaty.zapisz(bazaRobocza());
+            for (ZbiorLiczacy& st : stada) st.zapisz(bazaRobocza());
+            zwierzeta.zapisz(bazaRobocza());
         });
     };
     return Buduj(
@@ -347,9 +347,9 @@ bool Zbiorczy(const Uklad& u, const Zadanie& z, const GrupyZbiorcze& gr) {
                     }
                 },
                 Odmiany{.partia = wNazwach, .kolumnyProbek = kolumny});
-            powiaty.wczytaj(robot());
-            for (ZbiorLiczacy& st : stada) st.wczytaj(robot());
-            zwierzeta.wczytaj(robot());
+            powiaty.wczytaj(bazaRobocza());
+            for (ZbiorLiczacy& st : stada) st.wczytaj(bazaRobocza());
+            zwierzeta.wczytaj(bazaRobocza());
             static const char* const klasy[] = {"IlDod", "IlWat", "IlUjem", "IlInne"};
             for (int n = 0; n < gr.nazwy.size(); ++n) {
                 const int g = gr.grupy[n];
@@ -411,11 +411,11 @@ void SzczegolDodWat(const Uklad& u, const Zadanie& z, const QStringList& kolumny
 
 int StadaWSzczegole() {
     ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
-    stada.wczytaj(robot());
+    stada.wczytaj(bazaRobocza());
     int n = 0;
-    for (const sql::Row& w : robot().select(QStringLiteral("SELECT NRGOSPOD FROM SerWynik ORDER BY ") + robot().id()))
+    for (const sql::Row& w : bazaRobocza().select(QStringLiteral("SELECT NRGOSPOD FROM SerWynik ORDER BY ") + bazaRobocza().id()))
         if (stada.dodaj(w.value(0).toString())) ++n;
-    robot().transaction([&] { stada.zapisz(robot()); });
+    bazaRobocza().transaction([&] { stada.zapisz(bazaRobocza()); });
     return n;
 }
 
@@ -428,8 +428,8 @@ void IloscPlec(const Uklad& u, const Zadanie& z) {
     bool koniec = false;
     Buduj(
         [&] {
-            plci.wczytaj(robot());
-            stada.wczytaj(robot());
+            plci.wczytaj(bazaRobocza());
+            stada.wczytaj(bazaRobocza());
             PrzejdzPartie(u, z, [&](const PartiaMiesiaca& p) {
                 for (const SiedzibaMiesiaca& s : p.siedziby) {
                     if (s.probki.isEmpty()) continue;
@@ -444,9 +444,9 @@ void IloscPlec(const Uklad& u, const Zadanie& z) {
             koniec = true;
         },
         [&] {
-            robot().transaction([&] {
-                plci.zapisz(robot());
-                stada.zapisz(robot());
+            bazaRobocza().transaction([&] {
+                plci.zapisz(bazaRobocza());
+                stada.zapisz(bazaRobocza());
                 if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
             });
         });
@@ -515,8 +515,8 @@ void IloscWgKategorii(const Uklad& u, const Zadanie& z, const QString& kolumna, 
     ZbiorLiczacy pary(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"), QStringLiteral("Status"));
     Buduj(
         [&] {
-            kategorie.wczytaj(robot());
-            pary.wczytaj(robot());
+            kategorie.wczytaj(bazaRobocza());
+            pary.wczytaj(bazaRobocza());
             PrzejdzPartie(
                 u, z,
                 [&](const PartiaMiesiaca& p) {
@@ -531,9 +531,9 @@ void IloscWgKategorii(const Uklad& u, const Zadanie& z, const QString& kolumna, 
                 Odmiany{.siedziba = siedziby, .probki = false});
         },
         [&] {
-            robot().transaction([&] {
-                kategorie.zapisz(robot());
-                pary.zapisz(robot());
+            bazaRobocza().transaction([&] {
+                kategorie.zapisz(bazaRobocza());
+                pary.zapisz(bazaRobocza());
             });
         });
 }
@@ -541,7 +541,7 @@ void IloscWgKategorii(const Uklad& u, const Zadanie& z, const QString& kolumna, 
 void SiejStatusy() {
     QList<QVariantMap> w;
     for (const QString& st : wspolne::StatusyStadaSwin()) w.append({{QStringLiteral("Gatunek"), st}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+    bazaRobocza().insertAll(QStringLiteral("ZbadanoWiek"), w);
 }
 
 void Zawieszone(const Uklad& u, const Zadanie& z) {
@@ -556,7 +556,7 @@ void PopulacjaPTZ(const Uklad& u, const Zadanie& z, const KolumnaPartii& kolumna
     TabelaLicznikow przedzialy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Przedzial"));
     Buduj(
         [&] {
-            przedzialy.wczytaj(robot());
+            przedzialy.wczytaj(bazaRobocza());
             PrzejdzPartie(
                 u, z,
                 [&](const PartiaMiesiaca& p) {
@@ -577,7 +577,7 @@ void PopulacjaPTZ(const Uklad& u, const Zadanie& z, const KolumnaPartii& kolumna
                 },
                 Odmiany{.kolumnyProbek = {QStringLiteral("NrProbki")}});
         },
-        [&] { robot().transaction([&] { przedzialy.zapisz(robot()); }); });
+        [&] { bazaRobocza().transaction([&] { przedzialy.zapisz(bazaRobocza()); }); });
 }
 
 
@@ -622,7 +622,7 @@ void GminaRodzajStada(const Uklad& u, const Zadanie& z) {
     Buduj(
         [&] {
             gminy.zRejestru(QString());
-            gminyTab.wczytaj(robot());
+            gminyTab.wczytaj(bazaRobocza());
             PrzejdzPartie(
                 u, z,
                 [&](const PartiaMiesiaca& p) {
@@ -644,7 +644,7 @@ void GminaRodzajStada(const Uklad& u, const Zadanie& z) {
                 },
                 Odmiany{.probki = false});
         },
-        [&] { robot().transaction([&] { gminyTab.zapisz(robot()); }); }, NiepelnyRaport);
+        [&] { bazaRobocza().transaction([&] { gminyTab.zapisz(bazaRobocza()); }); }, NiepelnyRaport);
 }
 
 
@@ -655,8 +655,8 @@ void WgPrzedzialow(const Uklad& u, const Zadanie& z, const RozmiarStada& rozmiar
     ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
     Buduj(
         [&] {
-            przedzialy.wczytaj(robot());
-            stada.wczytaj(robot());
+            przedzialy.wczytaj(bazaRobocza());
+            stada.wczytaj(bazaRobocza());
             PrzejdzPartie(
                 u, z,
                 [&](const PartiaMiesiaca& p) {
@@ -676,9 +676,9 @@ void WgPrzedzialow(const Uklad& u, const Zadanie& z, const RozmiarStada& rozmiar
                 Odmiany{.probki = false});
         },
         [&] {
-            robot().transaction([&] {
-                przedzialy.zapisz(robot());
-                stada.zapisz(robot());
+            bazaRobocza().transaction([&] {
+                przedzialy.zapisz(bazaRobocza());
+                stada.zapisz(bazaRobocza());
             });
         });
 }
@@ -688,7 +688,7 @@ void SiejPrzedzialy() {
     QList<QVariantMap> w;
     for (const PrzedzialStada& p : PrzedzialyStad())
         w.append({{QStringLiteral("Gatunek"), p.etykieta}, {QStringLiteral("Przedzial1"), p.od}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+    bazaRobocza().insertAll(QStringLiteral("ZbadanoWiek"), w);
 }
 
 
@@ -701,7 +701,7 @@ void SiejBloki() {
         for (const PrzedzialStada& p : PrzedzialyStad())
             w.append({{QStringLiteral("Gatunek"), p.etykietaBloku}, {QStringLiteral("Przedzial"), r.litera + QString::number(p.od)}});
     }
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+    bazaRobocza().insertAll(QStringLiteral("ZbadanoWiek"), w);
 }
 
 void LiczbaStad(const Uklad& u, const Zadanie& z, const std::function<qint64(const sql::Row&)>& zarodowa) {
@@ -739,14 +739,14 @@ void SiejKlasy() {
     Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("GRIloscStad")}});
     QList<QVariantMap> w;
     for (const auto& [etykieta, kolumna] : Klasy) w.append({{QStringLiteral("Gatunek"), QString::fromUtf8(etykieta)}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+    bazaRobocza().insertAll(QStringLiteral("ZbadanoWiek"), w);
 }
 
 void PopulacjaPlec(const Uklad& u, const Zadanie& z) {
     TabelaLicznikow klasy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
     Buduj(
         [&] {
-            klasy.wczytaj(robot());
+            klasy.wczytaj(bazaRobocza());
             QList<int> wiersze;
             for (const auto& [etykieta, kolumna] : Klasy) {
                 wiersze << klasy.znajdz(QString::fromUtf8(etykieta));
@@ -762,7 +762,7 @@ void PopulacjaPlec(const Uklad& u, const Zadanie& z) {
                 },
                 Odmiany{.probki = false});
         },
-        [&] { robot().transaction([&] { klasy.zapisz(robot()); }); });
+        [&] { bazaRobocza().transaction([&] { klasy.zapisz(bazaRobocza()); }); });
 }
 
 // --- Catalogue rows ------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "ui_FormPartiaGr.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -40,7 +41,6 @@ namespace {
 
 QPointer<FormPartiaGr>& zaladowane() { return wspolne::ZaladowaneOkno<FormPartiaGr>(); }
 
-const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 
 using wspolne::TekstDoPola;
@@ -386,7 +386,7 @@ void FormPartiaGr::nowaPartia() {
         // over it; its "Anuluj" gives them back.
         ui->CheckNast->setEnabled(true);
         if (!ui->FramePartia->isVisible()) Klawisze(true, true);
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -431,7 +431,7 @@ void FormPartiaGr::edycjaPartii() {
         uklad();
     } catch (const Blad&) {
         if (!ui->FramePartia->isVisible()) Klawisze(true, true);
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -519,7 +519,7 @@ void FormPartiaGr::zapiszPartie() {
         }
     } catch (const Blad&) {
         Akcja.clear();
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -586,7 +586,7 @@ void FormPartiaGr::nowaSiedziba() {
         uklad();
     } catch (const Blad&) {
         if (!ui->FramePartiaG->isVisible()) Klawisze(true, true);
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -610,7 +610,7 @@ void FormPartiaGr::edycjaSiedziby() {
         uklad();
     } catch (const Blad&) {
         if (!ui->FramePartiaG->isVisible()) Klawisze(true, true);
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -651,7 +651,7 @@ void FormPartiaGr::zapiszSiedzibe() {
         ui->FramePartiaG->hide();
         Klawisze(true, true);
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -751,7 +751,7 @@ void FormPartiaGr::usunPartie() {
         UsunPartieGr(g().BazaProgramu, DataPartia->id());
         wspolne::PoUsunieciuPartii(siatki(), ui->LabPartia);
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "programmes/common/wartosci_pol.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 namespace tavrel::gruzlica {
 
@@ -15,13 +16,11 @@ using wspolne::NaCalkowita16;
 
 namespace {
 
-const QString Informacja = QStringLiteral("INFORMACJA");
-
 Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}, bool zaznacz = false) {
     return {numer, Box{QString(), tekst, Icon::None}, pole, zaznacz};
 }
 Odmowa informacja(int numer, const QString& tekst, const QString& pole) {
-    return {numer, Box{Informacja, tekst, Icon::Information}, pole, false};
+    return {numer, Box{wspolne::Informacja, tekst, Icon::Information}, pole, false};
 }
 
 // A date box's text as a date: the program's format or the same with another separator.

@@ -34,7 +34,7 @@ const QStringList Odczyty{QStringLiteral("Klucz1"), QStringLiteral("Klucz2"), QS
 // The rows of a table by the herd seat they belong to (Partia), each herd seat's rows in
 // stored order; `gdzie` narrows the read to one herd seat.
 using Grupy = QHash<qint64, QList<sql::Row>>;
-Grupy grupuj(const sql::Database& baza, const QString& tabela, std::optional<qint64> siedziba = {}) {
+Grupy grupujOdczyty(const sql::Database& baza, const QString& tabela, std::optional<qint64> siedziba = {}) {
     Grupy g;
     const QString zapytanie = QStringLiteral("SELECT * FROM ") + sql::Database::q(tabela) +
                               (siedziba ? QStringLiteral(" WHERE Partia = ?") : QString()) + QStringLiteral(" ORDER BY ") +
@@ -200,9 +200,9 @@ WynikLinii LiniePartiiGr(const sql::Database& baza, const sql::Row& partia, cons
             wynik.uwagiSiedzib.append({id, uwagi});
         }
         linie.dodaj(ZnacznikSiedzibyGr, w, UkladSiedzibyGr(), stadoLinii(*s));
-        const std::array<Grupy, 3> odczyty{grupuj(baza, Odczyty[0], id), grupuj(baza, Odczyty[1], id),
-                                           grupuj(baza, Odczyty[2], id)};
-        linieZwierzat(linie, id, stadoLinii(*s), grupuj(baza, QStringLiteral("Badanie"), id), odczyty);
+        const std::array<Grupy, 3> odczyty{grupujOdczyty(baza, Odczyty[0], id), grupujOdczyty(baza, Odczyty[1], id),
+                                           grupujOdczyty(baza, Odczyty[2], id)};
+        linieZwierzat(linie, id, stadoLinii(*s), grupujOdczyty(baza, QStringLiteral("Badanie"), id), odczyty);
     }
     return zloz(linie, std::move(wynik));
 }
@@ -226,8 +226,8 @@ WynikLinii LinieMiesiacaGr(const sql::Database& baza, const QDate& robocza, cons
             g[r.value(QStringLiteral("Partia")).toLongLong()].append(r);
         return g;
     }();
-    const Grupy zwierzeta = grupuj(baza, QStringLiteral("Badanie"));
-    const std::array<Grupy, 3> odczyty{grupuj(baza, Odczyty[0]), grupuj(baza, Odczyty[1]), grupuj(baza, Odczyty[2])};
+    const Grupy zwierzeta = grupujOdczyty(baza, QStringLiteral("Badanie"));
+    const std::array<Grupy, 3> odczyty{grupujOdczyty(baza, Odczyty[0]), grupujOdczyty(baza, Odczyty[1]), grupujOdczyty(baza, Odczyty[2])};
     const QString znacznik = ZnacznikNaglowka(u'M', robocza);
     wspolne::WierszePliku linie;
     int zwierzat = 0;

@@ -192,10 +192,10 @@ void staleZZakladem(const QList<Column>& zaklad = {txt("IdRzezni", 14), txt("Naz
 }
 
 // The row's case with a fresh installation holding the constants database.
-struct Wiersz {
+struct WierszLancucha {
     Przypadek p = biezacy();
     test::Fixture fx;
-    Wiersz() { staleZZakladem(); }
+    WierszLancucha() { staleZZakladem(); }
     // Another database made current before the chain runs.
     sql::Database poprzednia() {
         const sql::Database b = sql::Database::create(fx.local(R"(R:\inna.mdb)"));
@@ -222,7 +222,7 @@ class ProgramyLancuchyTest : public QObject {
 private Q_SLOTS:
     void newFileIsAnnouncedCreatedAndOpened_data() { wiersze(); }
     void newFileIsAnnouncedCreatedAndOpened() {
-        Wiersz w;
+        WierszLancucha w;
         auto& [p, fx] = w;
         const sql::Database poprzednia = w.poprzednia();
 
@@ -246,7 +246,7 @@ private Q_SLOTS:
 
     void currentFileIsOpenedUnchanged_data() { wiersze(); }
     void currentFileIsOpenedUnchanged() {
-        Wiersz w;
+        WierszLancucha w;
         auto& [p, fx] = w;
         QVERIFY(p.lancuch(p.sciezka, Pazdziernik));
         QVERIFY(p.lancuch(p.sciezka, Pazdziernik));  // the opening after the creation settles it
@@ -265,7 +265,7 @@ private Q_SLOTS:
 
     void olderFileIsBroughtUpToDateKeepingItsValues_data() { wiersze(); }
     void olderFileIsBroughtUpToDateKeepingItsValues() {
-        Wiersz w;
+        WierszLancucha w;
         auto& [p, fx] = w;
         QDir().mkpath(fx.local(R"(R:\Dane\2023)"));
         {
@@ -298,7 +298,7 @@ private Q_SLOTS:
     // A file that cannot be made leaves the previous database current and says so.
     void failureLeavesThePreviousDatabase_data() { wiersze(); }
     void failureLeavesThePreviousDatabase() {
-        Wiersz w;
+        WierszLancucha w;
         auto& [p, fx] = w;
         const sql::Database poprzednia = w.poprzednia();
         fx.write(R"(R:\Dane\2023)", "a file where the year folder should be");

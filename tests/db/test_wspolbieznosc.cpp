@@ -221,9 +221,9 @@ QProcess* trzymajacy(QObject* rodzic, const QString& sciezka, int ms, int nrPart
 bool skonczony(QProcess* p) { return p->state() == QProcess::NotRunning || p->waitForFinished(60000); }
 
 // The test's own wait for another workstation, restored afterwards.
-struct Czekanie {
-    explicit Czekanie(int ms) { sql::Database::setBusyTimeoutMs(ms); }
-    ~Czekanie() { sql::Database::setBusyTimeoutMs(0); }
+struct UstawioneCzekanie {
+    explicit UstawioneCzekanie(int ms) { sql::Database::setBusyTimeoutMs(ms); }
+    ~UstawioneCzekanie() { sql::Database::setBusyTimeoutMs(0); }
 };
 
 // Whether the hourglass is showing.
@@ -307,7 +307,7 @@ private Q_SLOTS:
         test::Fixture fx;
         const QString sciezka = miesiacPartii(fx);
         const sql::Database baza = sql::Database::open(sciezka);
-        Czekanie czekanie(700);
+        UstawioneCzekanie czekanie(700);
         QProcess* trzyma = trzymajacy(this, sciezka, 4000);
         QVERIFY(trzyma);
         QElapsedTimer zegar;
@@ -342,7 +342,7 @@ private Q_SLOTS:
         czytany.setForwardOnly(true);
         QVERIFY(czytany.exec(QStringLiteral("SELECT Partia FROM Partia")));
         QVERIFY(czytany.next());
-        Czekanie czekanie(20000);
+        UstawioneCzekanie czekanie(20000);
         QProcess* trzyma = trzymajacy(this, sciezka, 1500);
         QVERIFY(trzyma);
         try {

@@ -46,7 +46,7 @@ sql::Database miesiac(int rok, int mc) {
     return g().BazaProgramu;
 }
 
-QVariantMap liczby(const Raport& r, int od) {
+QVariantMap liczbyRaportu(const Raport& r, int od) {
     QVariantMap w;
     for (int i = 0; i < r.liczby.size(); ++i) w.insert(r.liczby[i].pole, od + i);
     return w;
@@ -61,15 +61,15 @@ QVariantMap wiersz(const QString& typ, int mc, const QVariantMap& reszta) {
 // March 2024 with every table complete: one round of the eradication report, the
 // vaccination report at 12.5 %, the herd-status pair and a monitoring pair of examination 2.
 void pelnyMiesiac(const sql::Database& b) {
-    QVariantMap bz = liczby(BadanieZwalczanie(), 1);
+    QVariantMap bz = liczbyRaportu(BadanieZwalczanie(), 1);
     bz.insert("Probobranie", "1");
     b.insert("BadanieZwalczanie", wiersz(TypMc, 3, bz));
     b.insert("BadanieZwalczanie", wiersz(TypNarastajaco, 3, bz));
-    QVariantMap s = liczby(Sprawozdanie(), 10);
+    QVariantMap s = liczbyRaportu(Sprawozdanie(), 10);
     s.insert("ProcentZakazenia", 12.5);
     b.insert("Sprawozdanie", wiersz(TypMc, 3, s));
-    b.insert("Statusy", wiersz(TypMc, 3, liczby(Statusy(), 20)));
-    QVariantMap m = liczby(StalyMonitoring(), 40);
+    b.insert("Statusy", wiersz(TypMc, 3, liczbyRaportu(Statusy(), 20)));
+    QVariantMap m = liczbyRaportu(StalyMonitoring(), 40);
     m.insert("BadanieNrX", "2");
     b.insert("StalyMonitoring", wiersz(TypMc, 3, m));
     b.insert("StalyMonitoring", wiersz(TypNarastajaco, 3, m));
@@ -295,7 +295,7 @@ private Q_SLOTS:
     void carryOverAcrossTheYear() {
         Glowne m;
         sql::Database grudzien = miesiac(2023, 12);
-        QVariantMap w = liczby(BadanieZwalczanie(), 100);
+        QVariantMap w = liczbyRaportu(BadanieZwalczanie(), 100);
         w.insert("Probobranie", "2");
         grudzien.insert("BadanieZwalczanie", wiersz(TypMc, 12, w));
         grudzien.close();
@@ -348,16 +348,16 @@ private Q_SLOTS:
         Glowne m;
         if (poprzedniPlik) {
             sql::Database b = miesiac(2023, 12);
-            QVariantMap w = liczby(BadanieZwalczanie(), 1000);
+            QVariantMap w = liczbyRaportu(BadanieZwalczanie(), 1000);
             w.insert("Probobranie", "1");
             if (!nullPoprzedni.isEmpty()) w.insert(nullPoprzedni, QVariant());
             b.insert("BadanieZwalczanie", wiersz(TypNarastajaco, 12, w));
-            b.insert("BadanieZwalczanie", wiersz(TypMc, 12, liczby(BadanieZwalczanie(), 5000)));
+            b.insert("BadanieZwalczanie", wiersz(TypMc, 12, liczbyRaportu(BadanieZwalczanie(), 5000)));
             b.close();
         }
         if (biezacyPlik) {
             sql::Database b = miesiac(2024, 1);
-            QVariantMap w = liczby(BadanieZwalczanie(), 1);
+            QVariantMap w = liczbyRaportu(BadanieZwalczanie(), 1);
             w.insert("Probobranie", "1");
             if (!nullBiezacy.isEmpty()) w.insert(nullBiezacy, QVariant());
             b.insert("BadanieZwalczanie", wiersz(TypMc, 1, w));
@@ -376,7 +376,7 @@ private Q_SLOTS:
         b.insert("BadanieZwalczanie", wiersz(TypNarastajaco, 12, {{"Probobranie", "1"}, {"ZbadanoOgLiZw", 2147483647}}));
         b.close();
         b = miesiac(2024, 1);
-        QVariantMap w = liczby(BadanieZwalczanie(), 1);
+        QVariantMap w = liczbyRaportu(BadanieZwalczanie(), 1);
         w.insert("Probobranie", "1");
         b.insert("BadanieZwalczanie", wiersz(TypMc, 1, w));
         b.close();
@@ -920,7 +920,7 @@ private Q_SLOTS:
         Glowne m{Kod, QDate(2024, 1, 10)};
         // December of the year before holds the running totals
         sql::Database grudzien = miesiac(2023, 12);
-        grudzien.insert("Statusy", wiersz(TypNarastajaco, 12, liczby(Statusy(), 100)));
+        grudzien.insert("Statusy", wiersz(TypNarastajaco, 12, liczbyRaportu(Statusy(), 100)));
         grudzien.close();
         m.fx.messages.clear();
         g().InicjujOkno = true;
@@ -961,7 +961,7 @@ private Q_SLOTS:
         // February made before examination numbers: its cumulative row becomes examination 1
         sql::Database luty = miesiac(2024, 2);
         luty.dropColumn("StalyMonitoring", "BadanieNrX");
-        luty.insert("StalyMonitoring", wiersz(TypNarastajaco, 2, liczby(StalyMonitoring(), 10)));
+        luty.insert("StalyMonitoring", wiersz(TypNarastajaco, 2, liczbyRaportu(StalyMonitoring(), 10)));
         luty.close();
         m.fx.messages.clear();
         g().InicjujOkno = true;
@@ -1118,7 +1118,7 @@ private Q_SLOTS:
         pelnyMiesiac(b);
         b.exec("UPDATE Sprawozdanie SET MC = '10'");
         b.exec("UPDATE Statusy SET MC = '10'");
-        b.insert("Statusy", wiersz(TypNarastajaco, 10, liczby(Statusy(), 60)));
+        b.insert("Statusy", wiersz(TypNarastajaco, 10, liczbyRaportu(Statusy(), 60)));
         b.exec("UPDATE StalyMonitoring SET MC = '10', BadanieNrX = '1'");
         b.close();
         struct Przypadek {

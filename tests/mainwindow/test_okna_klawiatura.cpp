@@ -43,13 +43,13 @@ namespace {
 // `zamykaj` is told whether it may close the window (opened by the walk) or must leave it
 // open (one of the windows tried, which are shown again for the next).
 using Zamykaj = std::function<QStringList(QWidget*, const QString&, bool zostaw)>;
-using Ogladaj = std::function<QStringList(QWidget*, const QString&)>;
+using OgladajStan = std::function<QStringList(QWidget*, const QString&)>;
 
 // Every state of the registered windows from the `od`-th on, every `co`-th, looked at by
 // `ogladaj`, and each window by `zamykaj` before it is closed (with `escape` each frame the
 // walk opens left by Escape, EscapeZamykaRamki): no fault found (each printed in full, as
 // the failure's own message is cut short), and enough windows tried.
-void wStanach(const Ogladaj& ogladaj, const Zamykaj& zamykaj, int od, int co, bool escape = false) {
+void wStanach(const OgladajStan& ogladaj, const Zamykaj& zamykaj, int od, int co, bool escape = false) {
     const test::Pulpit pulpit(QSize(1280, 800));
     QStringList wady;
     std::optional<test::EscapeZamykaRamki> wyjscie;

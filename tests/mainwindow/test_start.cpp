@@ -113,10 +113,10 @@ void przyLogowaniu(Login co) {
 }
 
 // The login window lives for the run; each test starts a run of its own.
-struct Przebieg {
+struct PrzebiegStartu {
     test::Fixture fx;
-    Przebieg() { resetFormatDaty(); }
-    ~Przebieg() {
+    PrzebiegStartu() { resetFormatDaty(); }
+    ~PrzebiegStartu() {
         frmLoginLab::zwolnij();
         resetFormatDaty();
     }
@@ -301,7 +301,7 @@ class StartGlownegoOknaTest : public QObject {
 
 private Q_SLOTS:
     void firstStartAsksForTheAdministrator() {
-        Przebieg p;
+        PrzebiegStartu p;
         bool zapytano = false;
         QTimer::singleShot(0, [&] {
             if (auto* okno = QApplication::activeModalWidget()) {
@@ -321,7 +321,7 @@ private Q_SLOTS:
     // A constants file left empty is damaged: the start says so and ends, and nothing
     // treats it as a new installation (no tables, no first administrator).
     void emptyConstantsFileIsNoNewInstallation() {
-        Przebieg p;
+        PrzebiegStartu p;
         PierwszyStart(QString());
         const QString stale = p.fx.local("R:\\Dane\\Stale.mdb");
         QVERIFY(QFile::remove(stale));
@@ -353,7 +353,7 @@ private Q_SLOTS:
     void noLoginEndsTheProgram() {
         QFETCH(int, co);
         QFETCH(bool, alarm);
-        Przebieg p;
+        PrzebiegStartu p;
         gotowa(p.fx);
         przyLogowaniu(Login(co));
         aMain w;
@@ -369,7 +369,7 @@ private Q_SLOTS:
     }
 
     void loadsLabelsStatusBarAndRecord() {
-        Przebieg p;
+        PrzebiegStartu p;
         auto& fx = p.fx;
         gotowa(fx, {{"KodPIW1", "1426"}, {"MailDAD", "dad@wiw.pl"}, {"MailLab", "lab@piw.pl"},
                     {"DrukSzerokiAuj", "T"}, {"Uzytkownik", "PIW"}});
@@ -419,7 +419,7 @@ private Q_SLOTS:
         QFETCH(QString, kodPIW1);
         QFETCH(QString, etykieta);
         QCOMPARE(KodPowiatuStartu(kodPIW1), etykieta);
-        Przebieg p;
+        PrzebiegStartu p;
         gotowa(p.fx, {{"KodPIW1", kodPIW1}});
         przyLogowaniu(Login::Wejdz);
         aMain w;
@@ -450,7 +450,7 @@ private Q_SLOTS:
     }
 
     void noInstitutionRowLeavesLabelsEmpty() {
-        Przebieg p;
+        PrzebiegStartu p;
         auto& fx = p.fx;
         gotowa(fx, {});
         przyLogowaniu(Login::Wejdz);
@@ -462,7 +462,7 @@ private Q_SLOTS:
     }
 
     void sexDictionaryFixUps() {
-        Przebieg p;
+        PrzebiegStartu p;
         auto& fx = p.fx;
         gotowa(fx, {{"KodPIW1", ""}});
         przyLogowaniu(Login::Wejdz);
@@ -486,7 +486,7 @@ private Q_SLOTS:
     }
 
     void outdatedInstitutionTableEndsTheProgram() {
-        Przebieg p;
+        PrzebiegStartu p;
         auto& fx = p.fx;
         gotowa(fx);
         przyLogowaniu(Login::Wejdz);
@@ -505,7 +505,7 @@ private Q_SLOTS:
     }
 
     void otherLoadingErrorStopsThereAndTheWindowStays() {
-        Przebieg p;
+        PrzebiegStartu p;
         auto& fx = p.fx;
         gotowa(fx, {{"KodPIW1", "0201"}, {"MailLab", "lab@piw.pl"}});
         fx.messages.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(); };
@@ -527,7 +527,7 @@ private Q_SLOTS:
     }
 
     void lockedDatabaseIsReportedAndTheProgramGoesOn() {
-        Przebieg p;
+        PrzebiegStartu p;
         auto& fx = p.fx;
         gotowa(fx);
         przyLogowaniu(Login::Zamknij);
@@ -580,7 +580,7 @@ private Q_SLOTS:
     }
     void endingClosesTheDatabases() {
         QFETCH(QString, sposob);
-        Przebieg p;
+        PrzebiegStartu p;
         auto& fx = p.fx;
         gotowa(fx);
         UstawFormatDaty("yyyy-MM-dd");  // the user's own, until the login
@@ -621,7 +621,7 @@ private Q_SLOTS:
     }
 
     void operatorsWindowOpens() {
-        Przebieg p;
+        PrzebiegStartu p;
         PierwszyStart(QString());
         WczytajParametry();
         aMain w;

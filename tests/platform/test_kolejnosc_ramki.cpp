@@ -22,7 +22,7 @@ using namespace tavrel;
 namespace {
 
 // A control of the frame: its kind, name and place (the frame's coordinates).
-struct Kontrolka {
+struct KontrolkaRamki {
     char rodzaj;  // 'e' a line box, 'm' a multi-line box, 'l' a list, 'c' a check box, 'b' a button
     const char* nazwa;
     QRect miejsce;
@@ -30,7 +30,7 @@ struct Kontrolka {
     QRect potem;  // where it stands once the frame is laid out again after it opened
 };
 
-QWidget* utworz(const Kontrolka& k, QWidget* ramka) {
+QWidget* utworz(const KontrolkaRamki& k, QWidget* ramka) {
     QWidget* w = nullptr;
     switch (k.rodzaj) {
     case 'e': w = new QLineEdit(ramka); break;
@@ -58,53 +58,53 @@ QString nazwaPola(QWidget* w) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Kontrolka)
+Q_DECLARE_METATYPE(KontrolkaRamki)
 
 class KolejnoscRamkiTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void anOpenedFrameIsTabbedThroughAsItIsRead_data() {
-        QTest::addColumn<QList<Kontrolka>>("kontrolki");  // in the order they were made
+        QTest::addColumn<QList<KontrolkaRamki>>("kontrolki");  // in the order they were made
         QTest::addColumn<bool>("wlasna");
         QTest::addColumn<QStringList>("tab");  // from the frame's first field on
         // after its buttons Tab comes round to its first field: never out of the open frame
         const QStringList czytane{"TextA", "ComboB", "TextC", "CheckD", "ComZapisz", "ComAnuluj", "TextA"};
         QTest::newRow("rows of boxes a little apart in height")
-            << QList<Kontrolka>{{'c', "CheckD", {124, 44, 80, 18}}, {'b', "ComAnuluj", {110, 80, 90, 26}},
+            << QList<KontrolkaRamki>{{'c', "CheckD", {124, 44, 80, 18}}, {'b', "ComAnuluj", {110, 80, 90, 26}},
                                 {'l', "ComboB", {120, 12, 100, 20}}, {'b', "ComZapisz", {10, 80, 90, 26}},
                                 {'e', "TextC", {10, 40, 100, 24}},   {'e', "TextA", {10, 10, 100, 22}}}
             << false << czytane;
         QTest::newRow("folded into two columns: the first read down, then the second")
-            << QList<Kontrolka>{{'l', "ComboB", {10, 40, 100, 22}},       {'c', "CheckD", {200, 40, 80, 22}, 1},
+            << QList<KontrolkaRamki>{{'l', "ComboB", {10, 40, 100, 22}},       {'c', "CheckD", {200, 40, 80, 22}, 1},
                                 {'b', "ComZapisz", {10, 80, 90, 26}},     {'e', "TextC", {200, 10, 100, 22}, 1},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}},    {'e', "TextA", {10, 10, 100, 22}}}
             << false << czytane;
         QTest::newRow("a box moved after the frame opened")
-            << QList<Kontrolka>{{'e', "TextA", {10, 10, 100, 22}},     {'l', "ComboB", {120, 10, 100, 22}},
+            << QList<KontrolkaRamki>{{'e', "TextA", {10, 10, 100, 22}},     {'l', "ComboB", {120, 10, 100, 22}},
                                 {'c', "CheckD", {10, 40, 80, 22}, 0, {124, 40, 80, 22}},
                                 {'e', "TextC", {10, 70, 100, 22}, 0, {10, 40, 100, 22}},
                                 {'b', "ComZapisz", {10, 80, 90, 26}}, {'b', "ComAnuluj", {110, 80, 90, 26}}}
             << false << czytane;
         // a hint list beside the top of the multi-line box it fills is read after the box
         QTest::newRow("a hint list at the top of its multi-line box")
-            << QList<Kontrolka>{{'l', "ComboB", {170, 30, 80, 20}},   {'e', "TextA", {10, 5, 100, 20}},
+            << QList<KontrolkaRamki>{{'l', "ComboB", {170, 30, 80, 20}},   {'e', "TextA", {10, 5, 100, 20}},
                                 {'b', "ComZapisz", {10, 80, 90, 26}}, {'m', "TextC", {10, 30, 150, 44}},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}}}
             << false << QStringList{"TextA", "TextC", "ComboB", "ComZapisz", "ComAnuluj", "TextA"};
         // the register's pick beside the number it looks up comes after the boxes it fills
         QTest::newRow("a lookup after the boxes it fills")
-            << QList<Kontrolka>{{'e', "TextA", {10, 10, 100, 22}},    {'b', "Pobierz", {210, 10, 80, 22}},
+            << QList<KontrolkaRamki>{{'e', "TextA", {10, 10, 100, 22}},    {'b', "Pobierz", {210, 10, 80, 22}},
                                 {'e', "TextC", {10, 40, 100, 22}},    {'b', "ComZapisz", {10, 80, 90, 26}},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}}}
             << false << QStringList{"TextA", "TextC", "Pobierz", "ComZapisz", "ComAnuluj", "TextA"};
         QTest::newRow("an order of its own kept")
-            << QList<Kontrolka>{{'e', "TextC", {10, 40, 100, 22}},    {'e', "TextA", {10, 10, 100, 22}},
+            << QList<KontrolkaRamki>{{'e', "TextC", {10, 40, 100, 22}},    {'e', "TextA", {10, 10, 100, 22}},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}}, {'b', "ComZapisz", {10, 80, 90, 26}}}
             << true << QStringList{"TextC", "TextA", "ComAnuluj", "ComZapisz", "TextC"};
     }
     void anOpenedFrameIsTabbedThroughAsItIsRead() {
-        QFETCH(QList<Kontrolka>, kontrolki);
+        QFETCH(QList<KontrolkaRamki>, kontrolki);
         QFETCH(bool, wlasna);
         QFETCH(QStringList, tab);
         QDialog okno;
@@ -113,7 +113,7 @@ private Q_SLOTS:
         ramka->setObjectName(QStringLiteral("FrameWpis"));
         ramka->setGeometry(0, 0, 300, 120);
         QList<QWidget*> utworzone;
-        for (const Kontrolka& k : kontrolki) utworzone << utworz(k, ramka);
+        for (const KontrolkaRamki& k : kontrolki) utworzone << utworz(k, ramka);
         auto* poza = new QLineEdit(&okno);
         poza->setObjectName(QStringLiteral("TextPoza"));
         poza->setGeometry(10, 150, 100, 22);

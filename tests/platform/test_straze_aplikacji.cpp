@@ -24,7 +24,7 @@ namespace {
 
 // The one place the application's filters are put on it, and the guards' switches that call it
 // in their written order.
-const QStringList MiejsceStrazy{QStringLiteral("platform/desktop/filtr_aplikacji.cpp"), QStringLiteral("platform/desktop/straze.cpp")};
+const QStringList PlikiStrazy{QStringLiteral("platform/desktop/filtr_aplikacji.cpp"), QStringLiteral("platform/desktop/straze.cpp")};
 
 // Every line of the program's files under `korzen` that puts a filter on the application
 // outside the one place, or switches one there but from a guard of the platform's own, as
@@ -35,7 +35,7 @@ QStringList FiltryAplikacjiPozaMiejscem(const QString& korzen) {
     static const QRegularExpression przelacznik(QStringLiteral(R"(\b(?:FiltrNaAplikacji|FiltrPrzedStrazami|PrzelaczFiltrAplikacji)\b)"));
     QStringList znalezione;
     for (const auto& [plik, kod] : test::KodProgramu(korzen)) {
-        if (MiejsceStrazy.contains(plik)) continue;
+        if (PlikiStrazy.contains(plik)) continue;
         const bool platforma = plik.startsWith(QLatin1String("platform/"));
         const QStringList wiersze = kod.split(u'\n');
         for (qsizetype i = 0; i < wiersze.size(); ++i)

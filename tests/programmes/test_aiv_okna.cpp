@@ -84,7 +84,7 @@ void wypelnijFerme(AivOkna& s, const QString& nr, const QString& budynek) {
     s.combo("ComboObecnosc")->setCurrentText(QStringLiteral("Tak"));
 }
 
-const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
+const QString PytanieOWysylceAiv = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
 
 // Batch 5 declaring `deklarowana` samples, with three entered over two farms, and the
 // export folder the day folders go under.
@@ -807,18 +807,18 @@ private Q_SLOTS:
         const QString inna = PytanieIlosciInnej(3);
         const QString stop = PrzerwanieIlosci;
         const QString brak = BrakIlosci;
-        QTest::newRow("agree, sent") << QVariant("3") << QList<int>{tak} << QStringList{PytanieMail} << "3" << true << 1;
-        QTest::newRow("agree, kept") << QVariant("3") << QList<int>{nie} << QStringList{PytanieMail} << "3" << true << 0;
+        QTest::newRow("agree, sent") << QVariant("3") << QList<int>{tak} << QStringList{PytanieOWysylceAiv} << "3" << true << 1;
+        QTest::newRow("agree, kept") << QVariant("3") << QList<int>{nie} << QStringList{PytanieOWysylceAiv} << "3" << true << 0;
         QTest::newRow("empty, stored and sent")
-            << QVariant("") << QList<int>{tak, tak} << QStringList{puste, PytanieMail} << "3" << true << 1;
+            << QVariant("") << QList<int>{tak, tak} << QStringList{puste, PytanieOWysylceAiv} << "3" << true << 1;
         QTest::newRow("empty, refused") << QVariant("") << QList<int>{nie} << QStringList{puste, brak} << "" << false << 0;
-        QTest::newRow("other, stored") << QVariant("10") << QList<int>{tak, nie} << QStringList{inna, PytanieMail} << "3"
+        QTest::newRow("other, stored") << QVariant("10") << QList<int>{tak, nie} << QStringList{inna, PytanieOWysylceAiv} << "3"
                                        << true << 0;
         QTest::newRow("other, refused") << QVariant("10") << QList<int>{nie} << QStringList{inna, stop} << "10" << false << 0;
         // a count that is no whole number from 0 to 32767 differs like any other
         QTest::newRow("not a number") << QVariant("trzy") << QList<int>{nie} << QStringList{inna, stop} << "trzy" << false
                                       << 0;
-        QTest::newRow("beyond 32767") << QVariant("40000") << QList<int>{tak, nie} << QStringList{inna, PytanieMail} << "3"
+        QTest::newRow("beyond 32767") << QVariant("40000") << QList<int>{tak, nie} << QStringList{inna, PytanieOWysylceAiv} << "3"
                                       << true << 0;
         QTest::newRow("negative") << QVariant("-3") << QList<int>{nie} << QStringList{inna, stop} << "-3" << false << 0;
     }
@@ -856,10 +856,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("adres");
         QTest::addColumn<QString>("adresat");
         QTest::addColumn<QStringList>("teksty");
-        QTest::newRow("address") << " aiv@zhw.pl " << "aiv@zhw.pl" << QStringList{PytanieMail};
+        QTest::newRow("address") << " aiv@zhw.pl " << "aiv@zhw.pl" << QStringList{PytanieOWysylceAiv};
         QTest::newRow("no address")
             << "" << wymiana::AdresZastepczy
-            << QStringList{PytanieMail, "Brak adresata wiadomości w bazie danych!\nWpisz adres email ręcznie przed wysłaniem "
+            << QStringList{PytanieOWysylceAiv, "Brak adresata wiadomości w bazie danych!\nWpisz adres email ręcznie przed wysłaniem "
                                         "wiadomości\nlub w oknie użytkownik uzupełnij adres Laboratorium/PIW AIV!"};
     }
     void theOrderFileIsWrittenInTheDayFolderAndMailed() {
@@ -914,7 +914,7 @@ private Q_SLOTS:
         mail::setNadawca({});
         QVERIFY(!klepsydra);
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(s.fx.messages.texts(), (QStringList{PytanieMail, "Przerwano wysyłanie pliku na życzenie użytkownika!"}));
+        QCOMPARE(s.fx.messages.texts(), (QStringList{PytanieOWysylceAiv, "Przerwano wysyłanie pliku na życzenie użytkownika!"}));
         QVERIFY(s.c<QPushButton>("ComMail")->isEnabled());
     }
 

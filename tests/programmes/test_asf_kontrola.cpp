@@ -19,9 +19,9 @@ namespace {
 using asf::FormASF14PerlustracjaKontrola;
 
 // An inspection window with inspection 7 (a control declared) and its controls window open.
-class Kontrole : public OknoPerlustracji {
+class KontroleAsf : public OknoPerlustracji {
 public:
-    explicit Kontrole(bool arkusz = true, bool perlustracja = true) {
+    explicit KontroleAsf(bool arkusz = true, bool perlustracja = true) {
         if (arkusz) zapiszArkusz({{"Brak mat dezynfekcyjnych"}, {"Brak ogrodzenia"}, {"Brak spisu świń"}});
         if (perlustracja) rekord(7, {{"Kontrola", "Tak"}});
     }
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QVariant, kontrola);
         QFETCH(bool, rekord);
         QFETCH(QString, tekst);
-        Kontrole t(true, false);
+        KontroleAsf t(true, false);
         if (rekord) t.rekord(7, {{"Kontrola", kontrola}, {"SiedzibaUlica", QVariant()}});
         t.otworz();
         QVERIFY(t.c<QPushButton>("ComKontrola")->isVisible());
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, kontrole);
         QFETCH(QString, kontrola);
         QFETCH(QString, uchybienie);
-        Kontrole t;
+        KontroleAsf t;
         for (int n : kontrole) t.kontrola(n);
         // another inspection's and another control's rows count for nothing
         t.b().insert("PerlustracjaKontrola", {{"NrPerlustracji", 8}, {"NrKontroli", 90}});
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QFETCH(QString, nr);
         QFETCH(QString, tytul);
         QFETCH(QString, tekst);
-        Kontrole t;
+        KontroleAsf t;
         t.kontrola(1);
         t.kontrola(2, {{"Decyzja", "stara"}});
         t.otworzK();
@@ -192,7 +192,7 @@ private Q_SLOTS:
     void theShortcomingSaveRefuses() {
         QFETCH(QString, nr);
         QFETCH(QString, tekst);
-        Kontrole t;
+        KontroleAsf t;
         t.kontrola(1);
         t.kontrola(2);
         t.uchybienie(1, 1);
@@ -216,7 +216,7 @@ private Q_SLOTS:
     // A new control with every field; edited with its own number (also typed "01") it is
     // saved in place; a control number outside 16 bits is a fault said, nothing stored.
     void aControlIsSavedAndEdited() {
-        Kontrole t;
+        KontroleAsf t;
         t.otworzK();
         t.kk("ComDodajK");
         // the window with its open frame fits a 1024x768 screen
@@ -285,7 +285,7 @@ private Q_SLOTS:
     // A renumbered control takes its shortcomings along; a deleted one takes them with it;
     // a deleted shortcoming goes alone; "No" keeps everything.
     void deletesAndRenumberingTakeTheShortcomingsAlong() {
-        Kontrole t;
+        KontroleAsf t;
         t.kontrola(1);
         t.kontrola(2);
         t.uchybienie(1, 1);
@@ -337,7 +337,7 @@ private Q_SLOTS:
     // The choice list: the workbook's entries; a choice replaces the text; "&Zamknij" keeps
     // the window (and the list), a close box lets it go and the next opening reads anew.
     void theChoiceListComesFromTheWorkbook() {
-        Kontrole t(false);
+        KontroleAsf t(false);
         t.zapiszArkusz({{"Brak mat"}, {" Brak ogrodzenia ", "kolumna B"}, {12.5}, {QVariant()}, {"za pustym"}});
         t.kontrola(1);
         t.otworzK();
@@ -399,7 +399,7 @@ private Q_SLOTS:
     }
     void aMissingOrDamagedWorkbookIsSaidOnce() {
         QFETCH(bool, uszkodzony);
-        Kontrole t(false);
+        KontroleAsf t(false);
         if (uszkodzony) {
             QDir().mkpath(t.s.fx.local(R"(C:\Tavrel\Import)"));
             QFile f(t.s.fx.local(R"(C:\Tavrel\Import\Uchybienia.xls)"));
@@ -418,7 +418,7 @@ private Q_SLOTS:
     // The two PDF paths: chosen through the Open dialog (PDF preselected), a cancel keeps
     // the box, "Podgląd pliku" opens the file through the desktop, nothing for an empty box.
     void thePdfPathsAreChosenAndOpened() {
-        Kontrole t;
+        KontroleAsf t;
         t.otworzK();
         t.kk("ComDodajK");
         t.ke("TextPlikSkanProtokoluASF")->setText("/stary.pdf");

@@ -22,7 +22,7 @@ using namespace tavrel::test;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString ZnakCR = QStringLiteral("\r");
 
 // The frame of a sample that passes every test, by control.
 QMap<QString, QString> dobraRamka() {

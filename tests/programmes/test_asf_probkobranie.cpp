@@ -14,9 +14,9 @@ using namespace tavrel::test;
 
 namespace {
 
-class Probki {
+class ProbkiAsf {
 public:
-    explicit Probki(bool wywoz = false)
+    explicit ProbkiAsf(bool wywoz = false)
         : s(QStringLiteral("1415"), QDate(2015, 6, 10)),
           r(wywoz ? asf::ProbkobranieWywozu() : asf::ProbkobraniePerlustracji()) {
         const db::Okres o{QDate(2015, 6, 10), QStringLiteral("1415"), db::MiesiacWielkimi(6)};
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(int, numer);
         QFETCH(QString, tekst);
         QFETCH(QString, fokus);
-        Probki t;
+        ProbkiAsf t;
         t.wiersz(5, 2, 2);
         const qint64 edytowany = t.wiersz(5, 1, 1);
         auto p = dobraPerlustracja();
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QFETCH(QString, typ);
         QFETCH(QString, gatunek);
         QFETCH(bool, pytanie);
-        Probki t;
+        ProbkiAsf t;
         auto p = dobraPerlustracja();
         p.wiek = wiek;
         p.wiekTyp = typ;
@@ -174,7 +174,7 @@ private Q_SLOTS:
     }
     void theNewRowCarriesItsParentAndColumns() {
         QFETCH(bool, wywoz);
-        Probki t(wywoz);
+        ProbkiAsf t(wywoz);
         auto p = dobraPerlustracja();
         p.wiek = "1,5";
         p.kierunekBadania = "ELISA, PCR";
@@ -212,7 +212,7 @@ private Q_SLOTS:
     }
 
     void anEditedRowIsNotItsOwnDuplicate() {
-        Probki t;
+        ProbkiAsf t;
         t.wiersz(5, 1, 1);
         const qint64 id = t.wiersz(5, 2, 2);
         auto k = t.kontekst();
@@ -304,14 +304,14 @@ private Q_SLOTS:
         QFETCH(QList<int>, probki);
         QFETCH(int, nrStado);
         QFETCH(int, nrProbki);
-        Probki t;
+        ProbkiAsf t;
         for (int i = 0; i < stado.size(); ++i) t.wiersz(5, stado[i], probki[i]);
         t.wiersz(6, 40, 40);  // another parent's samples do not count
         QCOMPARE(asf::ProponowaneNumery(t.b(), t.r, 5), std::make_pair(nrStado, nrProbki));
     }
 
     void theBuilderContinuesFromTheHighestInTheHerd() {
-        Probki t(true);
+        ProbkiAsf t(true);
         QCOMPARE(asf::PoprzedniKodProbkobrania(t.b(), t.r, 5), QString());
         t.b().insert(t.r.tabela, {{"NrWywoz", 5}, {"NrStado", 2}, {"NrProbki", 2}, {"KodKreskowy", "PL0012345670"}});
         t.b().insert(t.r.tabela, {{"NrWywoz", 5}, {"NrStado", 1}, {"NrProbki", 3}, {"KodKreskowy", "X"}});

@@ -109,13 +109,13 @@ public:
 };
 
 // What the opened list showed, read while it was up, then closed by "&Zamknij".
-struct Otwarte {
+struct OtwarteProbkobranie {
     bool otwarte = false;
     QString nazwa, tytul, partia, gosp, wlasciciel, data, maxIlPr, partiaOp, dataOp;
     QStringList numery;
 };
-Otwarte KliknijProbkobranie(Lista& t) {
-    Otwarte o;
+OtwarteProbkobranie KliknijProbkobranie(Lista& t) {
+    OtwarteProbkobranie o;
     QTimer czujka;
     czujka.setInterval(0);
     QObject::connect(&czujka, &QTimer::timeout, [&] {
@@ -171,7 +171,7 @@ private Q_SLOTS:
         const auto przycisk = Kontrolka<QPushButton>(t.rekordy, "ComProbkobranie");
         QVERIFY(przycisk->isVisibleTo(t.rekordy));
         QCOMPARE(przycisk->text(), wywoz ? QStringLiteral("Próbki") : QStringLiteral("Próbkobranie"));
-        const Otwarte o = KliknijProbkobranie(t);
+        const OtwarteProbkobranie o = KliknijProbkobranie(t);
         QVERIFY(o.otwarte);
         QCOMPARE(o.nazwa, nazwa);
         QCOMPARE(o.tytul, tytul);
@@ -219,7 +219,7 @@ private Q_SLOTS:
         Lista t(wywoz);
         if (rekord) t.rekord(1, {{"Probkobranie", probkobranie}});
         t.otworzRekordy();
-        const Otwarte o = KliknijProbkobranie(t);
+        const OtwarteProbkobranie o = KliknijProbkobranie(t);
         QCOMPARE(o.otwarte, otwarte);
         QCOMPARE(t.s.fx.messages.texts(), tekst.isEmpty() ? QStringList() : QStringList{tekst});
         if (!tekst.isEmpty()) QCOMPARE(t.s.fx.messages.entries[0].title(), QStringLiteral("INFORMACJA"));

@@ -58,15 +58,15 @@ struct Okno {
     }
 };
 
-struct Instalacja {
+struct InstalacjaKolczyka {
     Fixture fx;
     QWidget glowne;
-    Instalacja() {
+    InstalacjaKolczyka() {
         for (auto [n, t] : {std::pair{"LabelKodPiw", "0805"}, {"LabelData", "15.03.2024"}})
             (new QLabel(t, &glowne))->setObjectName(n);
         g().OknoGlowne = &glowne;
     }
-    ~Instalacja() { g().OknoGlowne = nullptr; }
+    ~InstalacjaKolczyka() { g().OknoGlowne = nullptr; }
 };
 
 }  // namespace
@@ -76,7 +76,7 @@ class BadanieKolczykTest : public QObject {
 
 private Q_SLOTS:
     void mostRecentMonthWins() {
-        Instalacja i;
+        InstalacjaKolczyka i;
         zwierze(miesiac("Ser", 2023, 6), true, 1, Kolczyk(1), "Owce");
         zwierze(miesiac("Ser", 2024, 1), true, 1, Kolczyk(1), "Kozy", "10.09.2022");
         zwierze(miesiac("G", 2024, 2), false, 1, Kolczyk(1), "Bydło");  // the other programme comes second
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QFETCH(QString, gdzie);
         QFETCH(bool, znalezione);
         QFETCH(bool, dalejPo);
-        Instalacja i;
+        InstalacjaKolczyka i;
         zwierze(miesiac(gdzie, QTest::currentDataTag() == QByteArray("three years back") ? 2021 : 2022, 1),
                 gdzie == "Ser", 1, Kolczyk(2), "Owce", "ab");
         Okno o(okno);
@@ -130,14 +130,14 @@ private Q_SLOTS:
     }
 
     void olderThanThreeYearsIsNotSearched() {
-        Instalacja i;
+        InstalacjaKolczyka i;
         zwierze(miesiac("Ser", 2020, 12), true, 1, Kolczyk(2), "Owce");
         QVERIFY(!SzukajOpisu(Kolczyk(2), "Ser", "0805", 2024));
         QVERIFY(SzukajOpisu(Kolczyk(2), "Ser", "0805", 2023));
     }
 
     void missingColumnEndsSilentlyOtherErrorsAreShown() {
-        Instalacja i;
+        InstalacjaKolczyka i;
         {
             auto b = miesiac("Ser", 2024, 2);
             b.dropColumn("Badanie", "Masc");
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QFETCH(QStringList, trafienia);
         QFETCH(QString, zepsuty);
         QFETCH(QString, gatunek);
-        Instalacja i;
+        InstalacjaKolczyka i;
         for (int rok = 2021; rok <= 2024; ++rok)
             for (int m = 1; m <= 12; ++m) {
                 auto b = miesiac("Ser", rok, m);
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QFETCH(QString, pole);
         QFETCH(QString, prefiks);
         QFETCH(QString, odpowiedz);
-        Instalacja i;
+        InstalacjaKolczyka i;
         const bool ser = prefiks == "Ser";
         const QMap<QString, int> miesiace{{"kwiecien", 4}, {"luty", 2}, {"marzec", 3}};
         for (const QString& s : stan.split(',')) {

@@ -19,7 +19,7 @@ using namespace tavrel::wspolne;
 
 namespace {
 
-constexpr qint64 Partia = 7, Siedziba = 101;
+constexpr qint64 NrPartii = 7, Siedziba = 101;
 
 // A new EBB sample of the herd seat with the given numbers.
 Probka probkaRownoczesna(qint64 nrStado, qint64 nrProbki) {
@@ -31,10 +31,10 @@ Probka probkaRownoczesna(qint64 nrStado, qint64 nrProbki) {
     return p;
 }
 
-KontekstKontroliProbki kontekst(const sql::Database& baza) {
+KontekstKontroliProbki kontekstKontroli(const sql::Database& baza) {
     KontekstKontroliProbki k;
     k.baza = baza;
-    k.partia = QString::number(Partia);
+    k.partia = QString::number(NrPartii);
     k.partiaG = QString::number(Siedziba);
     k.nowa = true;
     return k;
@@ -49,8 +49,8 @@ int zapisujProbki(const QStringList& a) {
     const int ile = a.value(1).toInt();
     int zapisane = 0, odmowy = 0, czekania = 0;
     while (zapisane < ile && odmowy + czekania < 100 * ile) {
-        const Probka p = probkaRownoczesna(NastepnyNrStado(baza, Siedziba), NastepnyNrProbki(baza, Partia));
-        const KontekstKontroliProbki k = kontekst(baza);
+        const Probka p = probkaRownoczesna(NastepnyNrStado(baza, Siedziba), NastepnyNrProbki(baza, NrPartii));
+        const KontekstKontroliProbki k = kontekstKontroli(baza);
         try {
             if (SprawdzNumeryProbki(p, k)) {
                 ++odmowy;
@@ -128,7 +128,7 @@ private Q_SLOTS:
         // Stored by "another workstation" after this one's checks.
         p.dodajProbke(p.siedziba1, 3, 8, Kolczyk(1));
         p.dodajProbke(p.siedziba2, 1, 9, Kolczyk(2));
-        const KontekstKontroliProbki k = kontekst(p.baza());
+        const KontekstKontroliProbki k = kontekstKontroli(p.baza());
         ZapisProbki z;
         z.partiaG = k.partiaG;
         z.numery = &k;

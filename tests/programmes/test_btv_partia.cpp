@@ -24,8 +24,8 @@ struct Przypadek {
     const char* pole;  // the control focused after it (empty: not checked)
 };
 
-const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
-const QString Informacja = QStringLiteral("INFORMACJA");
+const QString TytulOstrzezenia = QStringLiteral("OSTRZEŻENIE");
+const QString TytulInformacji = QStringLiteral("INFORMACJA");
 const QString Lekarze = QStringLiteral("\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz");
 
 void opcja(Btv& s, const char* n) { s.c<QRadioButton>(n)->setChecked(true); }
@@ -38,7 +38,7 @@ class BtvPartiaTest : public QObject {
 private Q_SLOTS:
     void theBatchSaveRefusesInItsOrder() {
         const QList<Przypadek> przypadki{
-            {"1 another district", "1401", [](Btv& s) { s.e("TextPowiat")->setText(QStringLiteral("1402")); }, Ostrzezenie,
+            {"1 another district", "1401", [](Btv& s) { s.e("TextPowiat")->setText(QStringLiteral("1402")); }, TytulOstrzezenia,
              QStringLiteral("Aktualnie program ustawiony jest na pracę z powiatem o kodzie: 1401\nPróbujesz zapisać dane "
                             "przeznaczone dla powiatu: 1402\nZmień kod powiatu z którym aktualnie chcesz pracować\nlub "
                             "Anuluj proces zapisywania!"),
@@ -50,13 +50,13 @@ private Q_SLOTS:
                  o->setChecked(false);
                  o->setAutoExclusive(true);
              },
-             Informacja, QStringLiteral("Zaznacz próbkobranie: pierwsze, drugie lub trzecie!"), ""},
+             TytulInformacji, QStringLiteral("Zaznacz próbkobranie: pierwsze, drugie lub trzecie!"), ""},
             {"3 separator: the last field named", "1401",
              [](Btv& s) {
                  s.combo("ComboLecznica")->setEditText(QStringLiteral("Vet|Med"));
                  s.c<QPlainTextEdit>("TextUwagi")->setPlainText(QStringLiteral("a|b"));
              },
-             Ostrzezenie, QStringLiteral("W polu Uwaga, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!"), ""},
+             TytulOstrzezenia, QStringLiteral("W polu Uwaga, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!"), ""},
             {"4 count", "1401", [](Btv& s) { s.e("TextIloscProbek")->setText(QStringLiteral("dwa")); }, QString(),
              QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), "TextIloscProbek"},
             {"5 no number", "1401", [](Btv& s) { s.e("TextNrPartii")->clear(); }, QString(),
@@ -73,20 +73,20 @@ private Q_SLOTS:
              "TextPowiat"},
             {"8 number not numeric", "1401", [](Btv& s) { s.e("TextNrPartii")->setText(QStringLiteral("1a")); }, QString(),
              QStringLiteral("Nieprawidłowy numer partii. Popraw!"), "TextNrPartii"},
-            {"10 no clinic in 02", "0201", [](Btv&) {}, Ostrzezenie, QStringLiteral("Wybierz lecznicę!") + Lekarze,
+            {"10 no clinic in 02", "0201", [](Btv&) {}, TytulOstrzezenia, QStringLiteral("Wybierz lecznicę!") + Lekarze,
              "ComboLecznica"},
             {"11 no vet in 02", "0201",
-             [](Btv& s) { s.combo("ComboLecznica")->setEditText(QStringLiteral("Vet — Łódź — Polna 1")); }, Ostrzezenie,
+             [](Btv& s) { s.combo("ComboLecznica")->setEditText(QStringLiteral("Vet — Łódź — Polna 1")); }, TytulOstrzezenia,
              QStringLiteral("Wybierz lekarza!") + Lekarze, "ComboLekarz"},
             {"12 no material", "1401", [](Btv& s) { s.combo("ComboTkanka")->setEditText(QString()); }, QString(),
              QStringLiteral("Wybierz rodzaj materiału!"), "ComboTkanka"},
             {"13 no sampling date", "1401", [](Btv& s) { s.e("TextDataPobr")->clear(); }, QString(),
              QStringLiteral("Wybierz datę pobrania!"), "ComDataPobr"},
-            {"14 results without their date", "1401", [](Btv& s) { s.check("CheckWyniki")->setChecked(true); }, Informacja,
+            {"14 results without their date", "1401", [](Btv& s) { s.check("CheckWyniki")->setChecked(true); }, TytulInformacji,
              QStringLiteral("Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\nwybierz datę "
                             "przypisania wyników!"),
              "ComDataWyniki"},
-            {"15 how the sample was taken in 30", "3001", [](Btv&) {}, Ostrzezenie,
+            {"15 how the sample was taken in 30", "3001", [](Btv&) {}, TytulOstrzezenia,
              QStringLiteral("Wybierz wartość dla pola: Próbkę pobrano!"), "ComboProbkePobrano"},
             {"16 number taken", "1401", [](Btv& s) { s.e("TextNrPartii")->setText(QStringLiteral("5")); }, QString(),
              QStringLiteral("Partia o numerze: 5 już istnieje.\nZwiększ nr partii o 1!"), "TextNrPartii"},
@@ -143,43 +143,43 @@ private Q_SLOTS:
                  s.c<QPlainTextEdit>("TextUwagiG")->setPlainText(QStringLiteral("x|y"));
                  s.e("TextNrPosesja1")->setText(QStringLiteral("keeper|s street, not searched"));
              },
-             Ostrzezenie, QStringLiteral("W polu Uwagi, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!"), ""},
-            {"2 no herd number", "1401", [](Btv& s) { s.e("TextNrGospodarstwa")->clear(); }, Informacja,
+             TytulOstrzezenia, QStringLiteral("W polu Uwagi, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!"), ""},
+            {"2 no herd number", "1401", [](Btv& s) { s.e("TextNrGospodarstwa")->clear(); }, TytulInformacji,
              QStringLiteral("Wpisz numer siedziby stada!"), "TextNrGospodarstwa"},
             {"3 the form of 02", "0201", [](Btv& s) { s.e("TextNrGospodarstwa")->setText(QStringLiteral("123456789001")); },
-             Informacja, QStringLiteral("Wpisz prawidłowy numer siedziby stada np: 123456789-001"), "TextNrGospodarstwa"},
-            {"4 no owner", "1401", [](Btv& s) { s.e("TextWlasciciel")->clear(); }, Informacja,
+             TytulInformacji, QStringLiteral("Wpisz prawidłowy numer siedziby stada np: 123456789-001"), "TextNrGospodarstwa"},
+            {"4 no owner", "1401", [](Btv& s) { s.e("TextWlasciciel")->clear(); }, TytulInformacji,
              QStringLiteral("Wpisz imię i nazwisko właściciela!"), "TextWlasciciel"},
             {"5 no locality", "1401", [](Btv& s) { s.e("TextMiejscowoscPobr")->clear(); }, QString(),
              QStringLiteral("Wpisz miejscowość!"), "TextMiejscowoscPobr"},
-            {"6 total stock", "1401", [](Btv& s) { s.e("TextOgolem")->setText(QStringLiteral("dużo")); }, Ostrzezenie,
+            {"6 total stock", "1401", [](Btv& s) { s.e("TextOgolem")->setText(QStringLiteral("dużo")); }, TytulOstrzezenia,
              QStringLiteral("Nieprawidłowa liczba pogłowia w stadzie ogółem. Popraw!"), "TextOgolem"},
-            {"7 no buildings", "1401", [](Btv& s) { s.e("TextBudynkow")->clear(); }, Ostrzezenie,
+            {"7 no buildings", "1401", [](Btv& s) { s.e("TextBudynkow")->clear(); }, TytulOstrzezenia,
              QStringLiteral("Wprowadź liczbę budynków w których są zwierzęta!"), "TextBudynkow"},
             {"7 buildings not a number", "1401", [](Btv& s) { s.e("TextBudynkow")->setText(QStringLiteral("dwa")); },
-             Ostrzezenie, QStringLiteral("Nieprawidłowa liczba budynków w których są zwierzęta. Popraw!"), "TextBudynkow"},
+             TytulOstrzezenia, QStringLiteral("Nieprawidłowa liczba budynków w których są zwierzęta. Popraw!"), "TextBudynkow"},
             {"7 buildings beyond the column", "1401", [](Btv& s) { s.e("TextBudynkow")->setText(QStringLiteral("40000")); },
-             Ostrzezenie, QStringLiteral("Nieprawidłowa liczba budynków w których są zwierzęta. Popraw!"), "TextBudynkow"},
-            {"8 no building number", "1401", [](Btv& s) { s.e("TextBudynekNr")->clear(); }, Ostrzezenie,
+             TytulOstrzezenia, QStringLiteral("Nieprawidłowa liczba budynków w których są zwierzęta. Popraw!"), "TextBudynkow"},
+            {"8 no building number", "1401", [](Btv& s) { s.e("TextBudynekNr")->clear(); }, TytulOstrzezenia,
              QStringLiteral("Wprowadź pobrano z budynku nr!"), "TextBudynekNr"},
             {"9 more observed than the herd", "1401", [](Btv& s) { s.e("TextObserwowane")->setText(QStringLiteral("11")); },
-             Ostrzezenie,
+             TytulOstrzezenia,
              QStringLiteral("Liczba zwierząt obserwowanych nie może być większa od liczby zwierząt w stadzie ogółem!") + popraw,
              "TextObserwowane"},
             {"10 animals in the building not a number", "1401",
-             [](Btv& s) { s.e("TextWBudynku")->setText(QStringLiteral("sześć")); }, Ostrzezenie,
+             [](Btv& s) { s.e("TextWBudynku")->setText(QStringLiteral("sześć")); }, TytulOstrzezenia,
              QStringLiteral("Nieprawidłowa liczba zwierząt w badanym budynku. Popraw!"), "TextWBudynku"},
             {"10 more in the building than the herd", "1401",
-             [](Btv& s) { s.e("TextWBudynku")->setText(QStringLiteral("11")); }, Ostrzezenie,
+             [](Btv& s) { s.e("TextWBudynku")->setText(QStringLiteral("11")); }, TytulOstrzezenia,
              QStringLiteral("Liczba zwierząt w badanym budynku nie może być większa od liczby zwierząt w stadzie ogółem!") +
                  popraw,
              "TextWBudynku"},
-            {"11 no observed count", "1401", [](Btv& s) { s.e("TextObserwowane")->clear(); }, Ostrzezenie,
+            {"11 no observed count", "1401", [](Btv& s) { s.e("TextObserwowane")->clear(); }, TytulOstrzezenia,
              QStringLiteral("Nieprawidłowa liczba zwierząt podlegających biernej kontroli klinicznej (obserwowane)!\nJeśli "
                             "PLW nie obserwuje sztuk należy wpisać 0\nPopraw!"),
              "TextObserwowane"},
             {"11 observed count not a number", "1401",
-             [](Btv& s) { s.e("TextObserwowane")->setText(QStringLiteral("kilka")); }, Ostrzezenie,
+             [](Btv& s) { s.e("TextObserwowane")->setText(QStringLiteral("kilka")); }, TytulOstrzezenia,
              QStringLiteral("Nieprawidłowa liczba zwierząt podlegających biernej kontroli klinicznej (obserwowane)!\nJeśli "
                             "PLW nie obserwuje sztuk należy wpisać 0\nPopraw!"),
              "TextObserwowane"},

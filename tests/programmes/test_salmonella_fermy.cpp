@@ -36,7 +36,7 @@ public:
 const Kategoria& kat(const QString& kod) { return *KategoriaKodu(kod); }
 
 // A farm that passes every check of its category.
-PolaFermy dobra(const Kategoria& k) {
+PolaFermy dobraFermaKategorii(const Kategoria& k) {
     PolaFermy p{{"WNI", k.hodowlana ? "PL 123456789" : "123456789"}};
     if (!k.rodzajeStada.isEmpty()) p.insert(QStringLiteral("RodzajStada"), k.rodzajeStada.first());
     if (k.hodowlana) p.insert(QStringLiteral("LiniaProdukcyjna"), QStringLiteral("mięsna"));
@@ -122,8 +122,8 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(QString, fokus);
         const Kategoria& k = kat(kod);
-        QVERIFY(!SprawdzFerme(k, dobra(k)));
-        PolaFermy p = dobra(k);
+        QVERIFY(!SprawdzFerme(k, dobraFermaKategorii(k)));
+        PolaFermy p = dobraFermaKategorii(k);
         p.insert(pole, wartosc);
         const auto o = SprawdzFerme(k, p);
         QVERIFY(o);
@@ -136,11 +136,11 @@ private Q_SLOTS:
         // In KB, KN and IR the WNI rule checks nothing but "PL": digits, other letters and
         // an empty WNI pass; empty figure boxes pass.
         for (const char* wni : {"123", "AB12", ""}) {
-            PolaFermy p = dobra(kat(QStringLiteral("IR")));
+            PolaFermy p = dobraFermaKategorii(kat(QStringLiteral("IR")));
             p.insert(QStringLiteral("WNI"), QString::fromUtf8(wni));
             QVERIFY(!SprawdzFerme(kat(QStringLiteral("IR")), p));
         }
-        PolaFermy p = dobra(kat(QStringLiteral("KH")));
+        PolaFermy p = dobraFermaKategorii(kat(QStringLiteral("KH")));
         p.insert(QStringLiteral("LiczbaKurnikow"), QString());
         QVERIFY(!SprawdzFerme(kat(QStringLiteral("KH")), p));
         // The checks keep their order: a KH farm with a bad WNI and no production line
@@ -153,7 +153,7 @@ private Q_SLOTS:
     void numeracjaIWni() {
         RejestrFerm r;
         const Kategoria& k = kat(QStringLiteral("KB"));
-        PolaFermy p = dobra(k);
+        PolaFermy p = dobraFermaKategorii(k);
         QCOMPARE(ZapiszFerme(r.b(), k, p, std::nullopt), std::optional<qint64>(1));
         r.ferma(2, QStringLiteral("2"));
         r.ferma(7, QStringLiteral("7"));
@@ -176,14 +176,14 @@ private Q_SLOTS:
         RejestrFerm r;
         const Kategoria& k = kat(QStringLiteral("KN"));
         const sql::Database druga = sql::Database::open(r.b().path());
-        PolaFermy p = dobra(k);
+        PolaFermy p = dobraFermaKategorii(k);
         const auto a = ZapiszFerme(r.b(), k, p, std::nullopt);
         p.insert(QStringLiteral("WNI"), QStringLiteral("987"));
         const auto b = ZapiszFerme(druga, k, p, std::nullopt);
         QVERIFY(a && b);
         QVERIFY(*a != *b);
         // The second station's farm with the first's WNI is refused.
-        QVERIFY(!ZapiszFerme(druga, k, dobra(k), std::nullopt));
+        QVERIFY(!ZapiszFerme(druga, k, dobraFermaKategorii(k), std::nullopt));
     }
 
     // Two workstations that both saw the same highest number each store their own row:
@@ -209,7 +209,7 @@ private Q_SLOTS:
                                    std::nullopt);
             if (tabela == QLatin1String("Kurnik"))
                 return ZapiszKurnik(b, 1, QStringLiteral("111111111"), nr, {}, {}, std::nullopt);
-            PolaFermy p = dobra(k);
+            PolaFermy p = dobraFermaKategorii(k);
             p.insert(QStringLiteral("WNI"), QStringLiteral("22222222") + nr);
             return ZapiszFerme(b, k, p, std::nullopt);
         };
@@ -235,7 +235,7 @@ private Q_SLOTS:
         RejestrFerm r(kod);
         const Kategoria& k = kat(kod);
         r.b().insert(QStringLiteral("Ferma"), {{"IdFerma", 1}, {"StadObjetychProgramem", 11}, {"StadDoroslychObjetychProgramem", 11}});
-        PolaFermy p = dobra(k);
+        PolaFermy p = dobraFermaKategorii(k);
         p.insert(k.kolumnaStadFermy(), QStringLiteral("4"));
         p.insert(QStringLiteral("KodPocztowy"), QStringLiteral("__-___"));
         QCOMPARE(ZapiszFerme(r.b(), k, p, 1), std::optional<qint64>(1));

@@ -114,7 +114,7 @@ sql::Database poprzedni(Rok& r) {
     return p;
 }
 
-QList<qint64> liczby(const sql::Database& b, const QString& sqlText) {
+QList<qint64> liczbyZapytania(const sql::Database& b, const QString& sqlText) {
     QList<qint64> l;
     for (const auto& r : b.select(sqlText)) l << r.value(0).toLongLong();
     return l;
@@ -372,8 +372,8 @@ private Q_SLOTS:
                               "stada!\nCzy na pewno pobrać dane?",
                               "Ferma: 7 już istnieje i zostanie dodana ponownie!",
                               "Dane FERM oraz STAD z poprzedniego roku zostały pobrane!"}));
-        QCOMPARE(liczby(r.b(), "SELECT IdFerma FROM Ferma ORDER BY IdFerma"), (QList<qint64>{3, 7, 7}));
-        QCOMPARE(liczby(r.b(), "SELECT IdStado FROM Stado ORDER BY IdStado"), (QList<qint64>{10, 12, 20, 20}));
+        QCOMPARE(liczbyZapytania(r.b(), "SELECT IdFerma FROM Ferma ORDER BY IdFerma"), (QList<qint64>{3, 7, 7}));
+        QCOMPARE(liczbyZapytania(r.b(), "SELECT IdStado FROM Stado ORDER BY IdStado"), (QList<qint64>{10, 12, 20, 20}));
         QCOMPARE(r.s.ile(QStringLiteral("Kurnik")), 0);
         const auto f3 = r.b().first(QStringLiteral("SELECT * FROM Ferma WHERE IdFerma = 3"));
         QCOMPARE(f3->text("Uwagi"), QStringLiteral("z uwagą"));
@@ -449,7 +449,7 @@ private Q_SLOTS:
             r.s.fx.messages.answer(msg::Answer::Yes);
             r.klik("ComPobierzFermy");
             QCOMPARE(r.s.fx.messages.texts().last(), QStringLiteral("Dane FERM z poprzedniego roku zostały pobrane!"));
-            QCOMPARE(liczby(r.b(), "SELECT IdFerma FROM Ferma ORDER BY IdFerma"), (QList<qint64>{12, 20, 40, 41}));
+            QCOMPARE(liczbyZapytania(r.b(), "SELECT IdFerma FROM Ferma ORDER BY IdFerma"), (QList<qint64>{12, 20, 40, 41}));
         }
         QCOMPARE(r.b().first(QStringLiteral("SELECT Nazwisko FROM Ferma WHERE IdFerma = 41"))->text("Nazwisko"),
                  QStringLiteral("Nowak"));

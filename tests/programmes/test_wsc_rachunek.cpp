@@ -20,7 +20,7 @@ using namespace tavrel::rozliczenia::wscieklizna;
 namespace {
 
 // "pole=tekst" written in order.
-void wpisz(ModelRachunku& m, const QStringList& zapisy) {
+void wpiszZapisy(ModelRachunku& m, const QStringList& zapisy) {
     for (const QString& z : zapisy) {
         const qsizetype i = z.indexOf(u'=');
         m.ustaw(z.left(i), z.mid(i + 1));
@@ -103,7 +103,7 @@ private Q_SLOTS:
         ModelRachunkuWsc m;
         WypelnijNowyRachunekWsc(m, daneWsc());
         s.fx.messages.clear();
-        wpisz(m, zapisy);
+        wpiszZapisy(m, zapisy);
         for (const QString& o : oczekiwane) {
             const qsizetype i = o.indexOf(u'=');
             QCOMPARE(m.tekst(o.left(i)), o.mid(i + 1));
@@ -117,7 +117,7 @@ private Q_SLOTS:
         Wsc s;
         Wsc::rachunekStale();
         ModelRachunkuWsc m;
-        wpisz(m, {"TextDniaData=02.02.2024", "TextIlosc1=2", "TextWlasciciel=Kowalski", "TextNazZuzLek2=Strzykawki"});
+        wpiszZapisy(m, {"TextDniaData=02.02.2024", "TextIlosc1=2", "TextWlasciciel=Kowalski", "TextNazZuzLek2=Strzykawki"});
         DaneRachunkuWsc d = daneWsc();
         d.numer = 8;
         g().BazaStale.insert(QStringLiteral("Rachunek"), {{"Miejscowosc", "Zgierz"}, {"Dla", " we "}, {"W", "Zgierzu"},
@@ -150,7 +150,7 @@ private Q_SLOTS:
         g().BazaRachunek.insert(TabelaRachunkowWsc, {{"RachNr", 4}});
         ModelRachunkuWsc m;
         WypelnijNowyRachunekWsc(m, daneWsc());
-        wpisz(m, {"TextDniaData=x", "TextLekarzNr=", "TextIlZuzLek2=ab", "TextIlosc2=1a", "TextRachNr=4"});
+        wpiszZapisy(m, {"TextDniaData=x", "TextLekarzNr=", "TextIlZuzLek2=ab", "TextIlosc2=1a", "TextRachNr=4"});
         const QStringList kolejne{"TextDniaData=01.03.2024", "TextLekarzNr=7", "TextIlZuzLek2=", "TextIlosc2=1", "TextRachNr=5"};
         const QStringList pola{"TextDniaData", "TextLekarzNr", "TextIlZuzLek2", "TextIlosc2", "TextRachNr"};
         for (int i = 0; i < pola.size(); ++i) {
@@ -160,11 +160,11 @@ private Q_SLOTS:
             if (i == 2) QCOMPARE(o->okno.text, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"));
             if (i == 4) QVERIFY(o->okno.text.startsWith(QStringLiteral("Rachunek o numerze: 4 już istnieje.")));
             if (i == 4) QVERIFY(!SprawdzZapisWsc(m, g().BazaRachunek, false));
-            wpisz(m, {kolejne[i]});
+            wpiszZapisy(m, {kolejne[i]});
         }
         QVERIFY(!SprawdzZapisWsc(m, g().BazaRachunek, true));
         // An empty amount and a decimal comma pass.
-        wpisz(m, {"TextKwota2=", "TextKwota3=12,5"});
+        wpiszZapisy(m, {"TextKwota2=", "TextKwota3=12,5"});
         QVERIFY(!SprawdzZapisWsc(m, g().BazaRachunek, true));
         g().BazaRachunek = sql::Database();
     }
@@ -177,7 +177,7 @@ private Q_SLOTS:
         g().BazaRachunek.createTable({TabelaRachunkowWsc, db::KolumnyFakturaWsc()});
         ModelRachunkuWsc m;
         WypelnijNowyRachunekWsc(m, daneWsc());
-        wpisz(m, {"ComboWwe=we", "TextBadanieWkierunku=Obserwacja", "TextIlosc1=1", "TextDojazdStawka=0,8358", "TextDojazdKm=10",
+        wpiszZapisy(m, {"ComboWwe=we", "TextBadanieWkierunku=Obserwacja", "TextIlosc1=1", "TextDojazdStawka=0,8358", "TextDojazdKm=10",
                   "TextLekarzNr=7", "TextUwagi=pilne", "ComboSilnik=powyżej 900 cm3", "TextSlownie=czterysta osiem"});
         QCOMPARE(m.tekst("TextRazem"), QStringLiteral("408,36"));
         QVERIFY(ZapiszRachunek(g().BazaRachunek, TabelaRachunkowWsc, m, KolumnyZapisuWsc(), true));
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(r->text("BadanieWKierunku"), QStringLiteral("Obserwacja"));
         QCOMPARE(r->text("LabLekarz"), QStringLiteral("Jan Nowak"));
         ModelRachunkuWsc n;
-        wpisz(n, {"ComboWwe=w", "TextBadanieWkierunku=inna", "TextRazem=5"});
+        wpiszZapisy(n, {"ComboWwe=w", "TextBadanieWkierunku=inna", "TextRazem=5"});
         WczytajRachunekWsc(n, *r);
         for (const KolumnaZapisu& k : KolumnyZapisuWsc()) QCOMPARE(n.tekst(k.pole), m.tekst(k.pole));
         QCOMPARE(n.tekst("ComboLekarz"), QStringLiteral("Jan Nowak"));

@@ -19,6 +19,7 @@
 #include "ui_FormASF14PerlustracjaKontrola.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -30,7 +31,6 @@ using wspolne::ZrodloDanych;
 
 namespace {
 
-const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
 const QString OdpowiedzTak = QStringLiteral("Tak");
 
 // The save of either frame: the number box's refusal said, else the row written by `zapisz`
@@ -179,7 +179,7 @@ void FormASF14PerlustracjaKontrola::naKontroli() {
         ZaznaczWiersz(ui->DBGridU);
         podpiszUchybienia();
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -243,7 +243,7 @@ void FormASF14PerlustracjaKontrola::zapiszK() {
         ramkaOtwarta(false);
         DataK->odswiez(*id);
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -259,7 +259,7 @@ void FormASF14PerlustracjaKontrola::usunK() {
         UsunKontrole(baza_, DataK->id());
         DataK->odswiez();
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -316,7 +316,7 @@ void FormASF14PerlustracjaKontrola::zapiszU() {
         ZaznaczWiersz(ui->DBGridU);
         podpiszUchybienia();
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -333,7 +333,7 @@ void FormASF14PerlustracjaKontrola::usunU() {
         DataU->odswiez();
         podpiszUchybienia();
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramiste);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 

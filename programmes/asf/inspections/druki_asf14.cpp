@@ -6,7 +6,7 @@ namespace tavrel::asf {
 
 namespace {
 
-const QString Tabela = QStringLiteral("ProbkaASF14");
+const QString TabelaProbekAsf14 = QStringLiteral("ProbkaASF14");
 
 QString t(const sql::Row& w, const char* kolumna) { return w.text(QString::fromLatin1(kolumna)); }
 
@@ -21,8 +21,8 @@ report::Report zapisz(const sql::Database& robot, const QVariantMap& wiersz, con
                       const QString& tytul) {
     db::UtworzTabeleRobocze(robot);
     robot.transaction([&] {
-        robot.exec(QStringLiteral("DELETE FROM ") + Tabela);
-        robot.insert(Tabela, wiersz);
+        robot.exec(QStringLiteral("DELETE FROM ") + TabelaProbekAsf14);
+        robot.insert(TabelaProbekAsf14, wiersz);
     });
     report::Report r;
     r.templateName = szablon;

@@ -26,11 +26,6 @@ namespace {
 const Uklad& U() { return UkladAujeszky(); }
 const sql::Database& robot() { return g().BazaRobot; }
 
-// The walk of the working year's Aujeszky month files.
-void PrzejdzPartie(const Zadanie& z, const std::function<void(const PartiaMiesiaca&)>& partia, const Odmiany& odmiany = {}) {
-    zestawienia::PrzejdzPartie(U(), z, partia, odmiany);
-}
-
 }  // namespace
 
 // --- Overall counts -------------------------------------------------------------------------
