@@ -10,6 +10,7 @@
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/partie.h"
 #include "ui_FormBadanieAuj.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 namespace tavrel::aujeszky {
 
@@ -17,7 +18,6 @@ using wspolne::ZrodloDanych;
 
 namespace {
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
 constexpr int KolumnaObjawow = 11;
 
 void kolorTekstu(QWidget* w, bool czerwony) {
@@ -180,7 +180,7 @@ void FormBadanieAuj::zmienNumery() {
     } catch (const Blad&) {
         // Nothing was renumbered: the numbers are changed together or not at all.
         anuluj();
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 

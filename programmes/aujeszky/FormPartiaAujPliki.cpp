@@ -48,7 +48,6 @@
 namespace tavrel::aujeszky {
 
 namespace {
-const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 const QString FiltrTekstu = QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt");
 
 using wymiana::Klepsydra;
@@ -91,7 +90,7 @@ public:
     void ComMail() {
         // Text that is no 16-bit number cannot be compared: the operator corrects it.
         if (wspolne::IloscProbekPrzedZapisem(oknoWymiany(), QStringLiteral("Uzupełnij przed wysłaniem pliku!"), [] {
-                PokazOstrzezenie(QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), Ostrzezenie);
+                PokazOstrzezenie(QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), wspolne::Ostrzezenie);
             }))
             ZapiszPlikPartiiAuj();
     }
@@ -286,7 +285,7 @@ public:
                 return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki dla stada nr: ") + w.nrGospod +
                                             QStringLiteral("\nW systemie brak informacji o badaniu wykonanym w stadzie o "
                                                            "takim numerze!\nPrzerywam wczytywanie pliku!"),
-                                        Ostrzezenie);
+                                        wspolne::Ostrzezenie);
             case WczytaneWynikiAuj::UszkodzonaLinia: return wspolne::PokazUszkodzonaLinieWynikow(w.partia);
             case WczytaneWynikiAuj::KoniecDanych: break;
             }
@@ -366,7 +365,7 @@ public:
                 PokazKomunikat(t.blad->opis, QStringLiteral("Powiadom programistę!"), msg::Icon::Warning);
             } else if (const QString ostrzezenie = wspolne::OstrzezenieWieku(t); !ostrzezenie.isEmpty()) {
                 czekanie.reset();
-                PokazOstrzezenie(ostrzezenie, Ostrzezenie);
+                PokazOstrzezenie(ostrzezenie, wspolne::Ostrzezenie);
             }
             WpiszNaglowki(w.naglowek1, w.naglowek2, {}, {}, {}, {}, {}, {});
             report::Report r{QStringLiteral("SprStadoAuj"), wspolne::TytulTerminu(w, od, doDaty), {}, {}, {}};

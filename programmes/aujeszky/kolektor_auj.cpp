@@ -8,6 +8,7 @@
 #include "programmes/aujeszky/plik_partii_auj.h"
 #include "programmes/aujeszky/probki_auj.h"
 #include "programmes/common/kolektor.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QHash>
 
@@ -16,8 +17,6 @@ namespace tavrel::aujeszky {
 namespace {
 
 using wymiana::Pole;
-
-const QString TytulInformacji = QStringLiteral("INFORMACJA");
 
 }  // namespace
 
@@ -62,7 +61,7 @@ namespace {
 wspolne::NowaPartiaZKolektora partiaZNaglowka(const QString& l, int wiersz, const QString& kodAktywny,
                                                const QDate& robocza, const sql::Database& stale,
                                                QList<msg::Box>& komunikaty) {
-    auto info = [&](const QString& t) { komunikaty << msg::Box{TytulInformacji, t, msg::Icon::Information}; };
+    auto info = [&](const QString& t) { komunikaty << msg::Box{wspolne::Informacja, t, msg::Icon::Information}; };
     const QString powiat = Pole(l, 1);
     const auto lekarz = wspolne::LekarzZKolektora(stale, Pole(l, 2)).value_or(wspolne::LekarzKolektora{});
     const auto etap = EtapZKodu(Pole(l, 4));

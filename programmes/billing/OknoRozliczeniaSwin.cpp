@@ -23,6 +23,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_OknoRozliczeniaSwin.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -35,8 +36,6 @@ namespace {
 
 // The width of the bills' column of the sampling dates (WykonaneDniaL1).
 constexpr int DlugoscDatMiejscowosci = 255;
-
-const QString Programista = QStringLiteral("Powiadom programistę!");
 
 // The grid's columns in their order: caption, field, shown; the tuberculosis columns and
 // the tier columns are bound but not shown, the examination number only where the
@@ -198,7 +197,7 @@ void OknoRozliczeniaSwin::inicjuj() {
     try {
         WyliczKwoty(robot, kontekst.s1, kontekst.s2, kontekst.s6);
     } catch (const Blad&) {
-        PokazBlad(Programista);
+        PokazBlad(wspolne::Powiadom);
     }
     // The list starts from this settlement's localities only, never from the last one's.
     WypelnijMiejscowosci(ui->ComboMiejs);

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "db/tabele.h"
 #include "platform/desktop/okna/messages.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QHash>
 #include <QSet>
@@ -11,9 +12,6 @@
 namespace tavrel::rozliczenia {
 
 namespace {
-
-const QString InformacjaSgr = QStringLiteral("INFORMACJA");
-const QString PowiadomProgramisteSgr = QStringLiteral("Powiadom programistę!");
 
 QString sciezka(const QString& prefiks, const db::Okres& o) { return db::SciezkaMiesiaca(prefiks, o.kodPiw, o.data); }
 
@@ -80,7 +78,7 @@ QString klucz(const QString& a, const QString& b) { return a.toUpper() + QChar(0
 void komunikatZablokowania() {
     PokazInfo(QStringLiteral("Przygotowanie danych do wydruku nie powiodło się.\rJedna z baz danych jest zablokowana! \r"
                              "Zamknij a następnie uruchom program i spróbuj ponownie!"),
-              InformacjaSgr);
+              wspolne::Informacja);
 }
 
 // The ear tags of the month's tuberculin-tested animals: for a herd number and an ear tag,
@@ -119,7 +117,7 @@ bool PrzygotujDaneGr(const sql::Database& robot, const OkresRozliczenia& p) {
             PokazInfo(db::KomunikatBrakuBazy(QStringLiteral("gruźlicy"), QStringLiteral("G"), p.okres,
                                              QStringLiteral("Wprowadź dane do modułu gruźlicy i spróbuj ponownie lub "
                                                             "wykonaj raport tylko dla modułu serologii!")),
-                      InformacjaSgr);
+                      wspolne::Informacja);
             robot.exec(QStringLiteral("DELETE FROM ") + db::TabelaWyliczen);
             return true;
         }
@@ -170,7 +168,7 @@ bool PrzygotujDaneGr(const sql::Database& robot, const OkresRozliczenia& p) {
         });
         return true;
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramisteSgr);
+        PokazBlad(wspolne::Powiadom);
         return false;
     }
 }
@@ -208,7 +206,7 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p) {
         if (!db::PlikIstnieje(plik)) {
             PokazInfo(db::KomunikatBrakuBazy(QStringLiteral("serologii"), QStringLiteral("Ser"), p.okres,
                                              QStringLiteral("Wprowadź dane do modułu serologii i spróbuj ponownie!")),
-                      InformacjaSgr);
+                      wspolne::Informacja);
             return true;
         }
         g().BazaProgramu = db::OtworzBaze(plik);
@@ -331,7 +329,7 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p) {
         });
         return true;
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramisteSgr);
+        PokazBlad(wspolne::Powiadom);
         return false;
     }
 }
@@ -342,7 +340,7 @@ void PrzygotujLekarzy(const sql::Database& robot, const db::Okres& o, const QStr
         if (robot.scalar(QStringLiteral("SELECT count(*) FROM LekarzTMP")).toInt() > 0) {
             PokazInfo(QStringLiteral("Przygotowanie tabeli Partia-Lekarz nie powiodło się.\r"
                                      "Zamknij a następnie uruchom program i spróbuj ponownie!"),
-                      InformacjaSgr);
+                      wspolne::Informacja);
             return;
         }
         QSet<QString> sa;
@@ -365,7 +363,7 @@ void PrzygotujLekarzy(const sql::Database& robot, const db::Okres& o, const QStr
                 robot.insert(QStringLiteral("LekarzTMP"), {{QStringLiteral("Lekarz"), n.isEmpty() ? QStringLiteral("") : n}});
         });
     } catch (const Blad&) {
-        PokazBlad(PowiadomProgramisteSgr);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/uklad_edytora.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 namespace tavrel::rozliczenia {
 
 namespace {
-const QString InformacjaEdytora = QStringLiteral("INFORMACJA");
 const QString Uslugi = QStringLiteral("TextUslugi");
 const QString RazemSekcji = QStringLiteral("TextRazemUslugi");
 const QString RazemUslug = QStringLiteral("TextRazemUslugi");
@@ -113,7 +113,7 @@ void ModelRachunku::sumujKwoty() {
     for (const SekcjaRachunku& s : sekcje_) {
         for (int i = 0; i < s.kwoty.size(); ++i)
             if (!Kwota::czytajPusteJakoZero(tekst(s.kwoty[i]))) {
-                PokazInfo(QStringLiteral("Błędna kwota %1. Popraw!").arg(i + 1), InformacjaEdytora);
+                PokazInfo(QStringLiteral("Błędna kwota %1. Popraw!").arg(i + 1), wspolne::Informacja);
                 Q_EMIT fokus(s.kwoty[i]);
             }
     }
@@ -179,7 +179,7 @@ void ModelRachunku::liczWartosc(int linia) {
 void ModelRachunku::sumujZuzyte() {
     for (int n = 1; n <= linie_; ++n)
         if (!Kwota::czytajPusteJakoZero(tekst(PoleWartosciLeku(n)))) {
-            PokazInfo(QStringLiteral("Błędna wartość %1. Popraw!").arg(n), InformacjaEdytora);
+            PokazInfo(QStringLiteral("Błędna wartość %1. Popraw!").arg(n), wspolne::Informacja);
             Q_EMIT fokus(PoleWartosciLeku(n));
         }
     Kwota suma;
@@ -238,7 +238,7 @@ void ModelRachunku::liczRazem() {
 void ModelRachunku::przeliczTermin() {
     const QString dni = tekst(QStringLiteral("ComboTerminDni"));
     if (!Kwota::czyLiczba(dni)) {
-        PokazInfo(QStringLiteral("Wybierz ilość dni"), InformacjaEdytora);
+        PokazInfo(QStringLiteral("Wybierz ilość dni"), wspolne::Informacja);
         Q_EMIT fokus(QStringLiteral("ComboTerminDni"));
         return;
     }

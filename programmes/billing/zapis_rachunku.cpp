@@ -8,14 +8,13 @@
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/ustawienia_rachunku.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QHash>
 
 namespace tavrel::rozliczenia {
 
 namespace {
-
-const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 
 Blad niezgodnosc(const QString& tekst) {
     return Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów (") + tekst + QStringLiteral(")."));
@@ -32,7 +31,7 @@ std::optional<Odmowa> pierwszaNieliczba(const ModelRachunku& m, const QStringLis
     for (const QString& p : pola) {
         if (m.tekst(p).isEmpty() || Kwota::czyLiczba(m.tekst(p))) continue;
         // the value refused comes back selected, to be typed over
-        Odmowa o = OdmowaOstrzezenie(0, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), p, Ostrzezenie);
+        Odmowa o = OdmowaOstrzezenie(0, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), p, wspolne::Ostrzezenie);
         o.zaznacz = true;
         return o;
     }
@@ -178,7 +177,7 @@ std::optional<Odmowa> SprawdzRazem(const PolaRachunku& m, const QStringList& cze
             if (!m.tekst(p).isEmpty() && !RozbierzLiczbe(m.tekst(p))) {
                 Odmowa o = OdmowaOstrzezenie(
                     0, QStringLiteral("Nie można obliczyć kwoty „Razem do zapłaty”: kwota „%1” nie jest liczbą. Popraw!").arg(nazwy.value(p)), p,
-                    Ostrzezenie);
+                    wspolne::Ostrzezenie);
                 o.zaznacz = true;
                 return o;
             }
@@ -191,7 +190,7 @@ std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m) {
     const QString minuty = QStringLiteral("ComboMinutStadoPuste");
     if (const auto o = pierwszaNieliczba(m, {minuty, QStringLiteral("TextCenaStadoPuste"), QStringLiteral("TextWartStadoPuste")}))
         return o;
-    if (!Kwota::czyLiczba(m.tekst(minuty))) return OdmowaOstrzezenie(0, QStringLiteral("Wprowadź ilość!"), minuty, Ostrzezenie);
+    if (!Kwota::czyLiczba(m.tekst(minuty))) return OdmowaOstrzezenie(0, QStringLiteral("Wprowadź ilość!"), minuty, wspolne::Ostrzezenie);
     return std::nullopt;
 }
 

@@ -31,6 +31,7 @@
 #include "programmes/common/numeracja.h"
 #include "ui_FormBadanieBTV.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QHeaderView>
 
@@ -39,8 +40,6 @@ namespace tavrel::bluetongue {
 using wspolne::ZrodloDanych;
 
 namespace {
-
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
 
 const QList<ZrodloDanych::Kolumna> KolumnyProbek{
     {"Numer w stadzie", "NrStado"}, {"Numer próbki", "NrProbki"}, {"Numer kolczyka", "NrKolczyka"},
@@ -259,7 +258,7 @@ void FormBadanieBTV::dodaj() {
         fokus(QStringLiteral("TextNrKolczyka"));
     } catch (const Blad&) {
         Klawisze(true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -304,7 +303,7 @@ void FormBadanieBTV::popraw() {
         if (ui->TextKodKreskowy->isVisible() && ui->TextKodKreskowy->isEnabled()) ui->TextKodKreskowy->setFocus();
     } catch (const Blad&) {
         Klawisze(true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -370,7 +369,7 @@ void FormBadanieBTV::zapisz() {
         poZapisie(p);
     } catch (const Blad&) {
         Klawisze(true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "programmes/common/partia_reguly.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,7 +36,6 @@ namespace tavrel::wspolne {
 
 namespace {
 
-const QString PowiadomOPartii = QStringLiteral("Powiadom programistę!");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 const QString BrakDanych = QStringLiteral("Brak danych do wydruku!");
 const QColor Niebieski(0, 0, 255);
@@ -252,7 +252,7 @@ void OknoPartii::OdswiezStada() {
                                  ? Uzdrowienie
                                  : QString());
     } catch (const Blad&) {
-        PokazBlad(PowiadomOPartii);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -268,7 +268,7 @@ void OknoPartii::sortuj(bool siatkaPartii, int kolumna) {
     try {
         SortujListe(siatki(), Sortowanie, siatkaPartii, kolumna);
     } catch (const Blad&) {
-        PokazBlad(PowiadomOPartii);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -345,7 +345,7 @@ void OknoPartii::otworzProbki() {
     try {
         otworzOknoProbek();
     } catch (const Blad&) {
-        PokazBlad(PowiadomOPartii);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -371,7 +371,7 @@ void OknoPartii::nowaPartia() {
         // frame's Tab runs out into; its "Anuluj" gives them back.
         if (!FramePartia->isVisible()) Klawisze(true, true);
         if (CheckNast) CheckNast->setEnabled(true);
-        PokazBlad(PowiadomOPartii);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -389,7 +389,7 @@ void OknoPartii::edycjaPartii() {
         ComZapiszFr->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(PowiadomOPartii);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -431,7 +431,7 @@ void OknoPartii::poZapisiePartii(qint64 id) {
 }
 
 // The batch not written: the frame stays open with the typing, the buttons as it set them.
-void OknoPartii::bladZapisuPartii() { PokazBlad(PowiadomOPartii); }
+void OknoPartii::bladZapisuPartii() { PokazBlad(wspolne::Powiadom); }
 
 // "&Anuluj": nothing saved; a pending automatic reading of a header-imported file is
 // dropped, so that the file does not go into a later batch.
@@ -499,7 +499,7 @@ void OknoPartii::nowaSiedziba() {
         TextNrGospodarstwa->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(PowiadomOPartii);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -512,7 +512,7 @@ void OknoPartii::duplikujSiedzibe() {
         if (PoKopiiSiedziby) PoKopiiSiedziby->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(PowiadomOPartii);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -528,7 +528,7 @@ void OknoPartii::edycjaSiedziby() {
         if (PoEdycjiSiedziby) PoEdycjiSiedziby->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(PowiadomOPartii);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -544,7 +544,7 @@ void OknoPartii::zapiszSiedzibe() {
         FramePartiaG->hide();
         Klawisze(true, true);
     } catch (const Blad&) {
-        PokazBlad(PowiadomOPartii);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,8 +33,6 @@
 namespace tavrel::wspolne {
 
 namespace {
-
-const QString PowiadomOPartiiJednopoziomowej = QStringLiteral("Powiadom programistę!");
 
 void BrakDanychDoWydruku() {
     PokazKomunikat(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"), msg::Icon::Warning);
@@ -203,7 +202,7 @@ void OknoPartiiJednopoziomowej::usunPartie() { UsunPartieZProbkami(siatki(), k.L
 // ================================================================== batch frame
 
 void OknoPartiiJednopoziomowej::nowaPartia() {
-    wRamce(PowiadomOPartiiJednopoziomowej, [this] {
+    wRamce(wspolne::Powiadom, [this] {
         Klawisze(false, false);
         PokazRamke(k.FramePartia, QStringLiteral("NOWA PARTIA"));
         uklad();
@@ -220,7 +219,7 @@ void OknoPartiiJednopoziomowej::nowaPartia() {
 
 void OknoPartiiJednopoziomowej::edycjaPartii() {
     if (DataPartia->pusty()) return;
-    wRamce(PowiadomOPartiiJednopoziomowej, [this] {
+    wRamce(wspolne::Powiadom, [this] {
         TrybEdycji = QStringLiteral("Popraw");
         if (opis.staryNrZamkniety) k.TextNrPartii->setEnabled(false);
         Klawisze(false, false);
@@ -251,7 +250,7 @@ void OknoPartiiJednopoziomowej::zapiszPartie() {
     } catch (const Blad&) {
         TrybEdycji.clear();
         Klawisze(true, true);
-        PokazBlad(PowiadomOPartiiJednopoziomowej);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -274,7 +273,7 @@ void OknoPartiiJednopoziomowej::wybierzDate(QLineEdit* pole, QPushButton* przyci
 // The proposals are made before the frame is shown, so that one that fails leaves it closed.
 void OknoPartiiJednopoziomowej::nowaProbka() {
     if (DataPartia->pusty()) return;
-    wRamce(PowiadomOPartiiJednopoziomowej, [this] {
+    wRamce(wspolne::Powiadom, [this] {
         TrybEdycji = QStringLiteral("Dodaj");
         Klawisze(false, false);
         proponujProbke();
@@ -290,7 +289,7 @@ void OknoPartiiJednopoziomowej::nowaProbka() {
 
 void OknoPartiiJednopoziomowej::edycjaProbki() {
     if (DataPartiaG->pusty()) return;
-    wRamce(PowiadomOPartiiJednopoziomowej, [this] {
+    wRamce(wspolne::Powiadom, [this] {
         TrybEdycji = QStringLiteral("Popraw");
         Klawisze(false, false);
         NowyWpis = false;
@@ -307,7 +306,7 @@ void OknoPartiiJednopoziomowej::edycjaProbki() {
 }
 
 void OknoPartiiJednopoziomowej::zapiszProbke() {
-    wRamce(PowiadomOPartiiJednopoziomowej, [this] {
+    wRamce(wspolne::Powiadom, [this] {
         // An edit goes on from the sample as this workstation knows it now: a number saved
         // over another workstation's is a number changed, and checked.
         if (!NowyWpis) StaryNrProbki = DataPartiaG->znanyTekst(QStringLiteral("NrProbki"));

@@ -13,6 +13,7 @@
 #include "programmes/common/partia_reguly.h"
 #include "programmes/common/probki_import.h"
 #include "programmes/common/probki_wyniki.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QHash>
 
@@ -21,8 +22,6 @@ namespace tavrel::wspolne {
 namespace {
 
 using wymiana::Pole;
-
-const QString TytulInformacji = QStringLiteral("INFORMACJA");
 
 bool liczba(const QString& t) { return liczbaZTekstu(t).has_value(); }
 
@@ -123,7 +122,7 @@ void planujLinieKolektora(const QStringList& linie, const QString& kodAktywny, c
                 if (CzytajDate(Pole(l, 5))) p.dataOdczytu = Pole(l, 5);
             }
             if (p.powiat != kodAktywny)
-                plan.komunikaty << msg::Box{TytulInformacji,
+                plan.komunikaty << msg::Box{wspolne::Informacja,
                                            QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + p.powiat +
                                                QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"),
                                            msg::Icon::Information};
@@ -155,7 +154,7 @@ void planujLinieKolektora(const QStringList& linie, const QString& kodAktywny, c
             s.miejscowosc = r.miejscowosc;
             s.nrPosesja = r.nrPosesja;
             if (s.wlasciciel.trimmed().isEmpty())
-                plan.komunikaty << msg::Box{TytulInformacji,
+                plan.komunikaty << msg::Box{wspolne::Informacja,
                                            QStringLiteral("Brak siedziby stada: ") + s.nrGospod +
                                                QStringLiteral(", w planie badań!\nUzupełnij dane samodzielnie!"),
                                            msg::Icon::Information};

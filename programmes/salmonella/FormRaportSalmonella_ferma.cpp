@@ -20,6 +20,7 @@
 #include "ui_FormRaportSalmonella.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -34,8 +35,6 @@ namespace tavrel::salmonella {
 using wspolne::ZrodloDanych;
 
 namespace {
-
-const QString POWIADOM = QStringLiteral("Powiadom programistę!");
 
 // The search frame follows the mouse dragged from its own surface (not from a control in
 // it), so that it can be moved off the farm it hides.
@@ -120,7 +119,7 @@ void FormRaportSalmonella::polaczRamki() {
             UzupelnijAdresyFerm(g().BazaProgramu);
             DataF->odswiez();
         } catch (const Blad&) {
-            PokazBlad(POWIADOM);
+            PokazBlad(wspolne::Powiadom);
         }
     });
 
@@ -180,7 +179,7 @@ void FormRaportSalmonella::usunFerme() {
         DataF->odswiez();
         if (DataF->pusty()) fermaZmieniona();
     } catch (const Blad&) {
-        PokazBlad(POWIADOM);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -194,7 +193,7 @@ void FormRaportSalmonella::przeliczWskaznik(int i) {
         const qint64 n = fermaPoprawiana ? LiczStada(g().BazaProgramu, *fermaPoprawiana, w.kolumnaStada, w.flaga) : 0;
         if (auto* e = ui->FrameF->findChild<QLineEdit*>(KontrolkaFermy(w.kolumnaFermy))) e->setText(QString::number(n));
     } catch (const Blad&) {
-        PokazBlad(POWIADOM);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -268,7 +267,7 @@ void FormRaportSalmonella::zapiszKurnik() {
         PokazOdmowe(ui->FrameK, *o);
         return;
     }
-    wspolne::WZapisie(POWIADOM, [&] {
+    wspolne::WZapisie(wspolne::Powiadom, [&] {
         // An edited henhouse keeps the WNI it was added under.
         const QString wni = kurnikPoprawiany ? DataK->tekst(QStringLiteral("WNI")) : ui->TextWNI->text();
         const auto id = ZapiszKurnik(g().BazaProgramu, *fermaPoprawiana, wni, ui->TextKurnik->text(),
@@ -295,7 +294,7 @@ void FormRaportSalmonella::usunKurnik() {
         UsunKurnik(g().BazaProgramu, DataK->pole(QStringLiteral("IdKurnik")).toLongLong());
         DataK->odswiez();
     } catch (const Blad&) {
-        PokazBlad(POWIADOM);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/common/kopia_robocza.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QHash>
 #include <QSet>
@@ -12,7 +13,6 @@ namespace tavrel::salmonella {
 
 namespace {
 
-const QString Info = QStringLiteral("INFORMACJA");
 const QString BrakDanych = QStringLiteral("Brak danych spełniających kryteria do pobrania z roku poprzedniego!\n"
                                           "Zweryfikuj datę likwidacji stada w roku poprzednim!");
 
@@ -44,10 +44,10 @@ bool przenies(const sql::Database& cel, const QString& sciezka, const QString& k
     try {
         if (db::PlikIstnieje(sciezka)) kopiuj(db::OtworzBaze(sciezka, true));
         if (ileFerm(cel) == 0) {
-            PokazInfo(BrakDanych, Info);
+            PokazInfo(BrakDanych, wspolne::Informacja);
             return false;
         }
-        PokazInfo(koniec, Info);
+        PokazInfo(koniec, wspolne::Informacja);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
@@ -148,7 +148,7 @@ bool ComPobierzOldRok(const sql::Database& cel, const QString& sciezka, int wier
                             for (qint64 id : istniejace)
                                 PokazInfo(QStringLiteral("Ferma: ") + QString::number(id) +
                                               QStringLiteral(" już istnieje i zostanie dodana ponownie!"),
-                                          Info);
+                                          wspolne::Informacja);
                         });
                     });
 }

@@ -31,6 +31,7 @@
 #include "ui_FormBadanie.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "programmes/common/ramki_pod_listami.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,10 +52,8 @@ namespace {
 constexpr int MarginesBadania = 10;
 constexpr int OdstepSiatki = 6;
 
-const QString Programista = QStringLiteral("Powiadom programistę!");
 const QString WynikTylkoZLaboratorium =
     QStringLiteral(" WYNIK BADANIA – tylko do odczytu: w tym województwie wyniki wczytuje się z pliku laboratorium ");
-const QString Informacja = QStringLiteral("INFORMACJA");
 const QString Wczytywanie = QStringLiteral("WCZYTYWANIE");
 const QColor ZolteTlo(255, 255, 192);
 
@@ -370,7 +369,7 @@ void FormBadanie::sortuj(int kolumna) {
     try {
         otworzBad(Sortowanie);
     } catch (const Blad&) {
-        PokazBlad(Programista);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -578,7 +577,7 @@ void FormBadanie::przelaczGruzlice(bool zaznaczony) {
                                  "'Kopiuj gatunek, rasę, maść'!\r"
                                  "Aby zaznaczyć: 'Pobieraj dane z gruźlicy' należy wcześniej odznaczyć: 'Kopiuj "
                                  "gatunek, rasę, maść'!"),
-                  Informacja);
+                  wspolne::Informacja);
         return;
     }
     ui->ComPobierzZser->setEnabled(zaznaczony);
@@ -611,7 +610,7 @@ void FormBadanie::dodaj() {
         if (b.numer == nr::BrakObiektu) {
             const QString robot = places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb"));
             tekst = (doRobota ? QStringLiteral("Sprawdź czy istnieje plik ") + robot : QString()) +
-                    QStringLiteral("\r\r") + QString::number(b.numer) + '-' + b.opis + QStringLiteral("\r\r") + Programista;
+                    QStringLiteral("\r\r") + QString::number(b.numer) + '-' + b.opis + QStringLiteral("\r\r") + wspolne::Powiadom;
         } else {
             tekst = QStringLiteral("Powiadom programistę! ") + QString::number(b.numer) + b.opis;
         }
@@ -722,7 +721,7 @@ void FormBadanie::popraw() {
     } catch (const Blad&) {
         // The frame stays as far as it was filled; while it is open the commands stay off,
         // so that the list cannot move under it.
-        PokazBlad(Programista);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -814,7 +813,7 @@ void FormBadanie::zapisz() {
             odswiezBiezacyBad();
         }
         DopasujKolumny(ui->DBGridBad);
-        for (const QString& t : w.istniejace) PokazInfo(t, Informacja);
+        for (const QString& t : w.istniejace) PokazInfo(t, wspolne::Informacja);
 
         if (NowaProbka && ui->CheckNast->isChecked()) {
             OstatniNrStado = wspolne::NumerCalkowity(ui->TextNrStado->text()).value_or(0);
@@ -825,7 +824,7 @@ void FormBadanie::zapisz() {
                 else
                     PokazInfo(QStringLiteral("Pole 'Kod kreskowy' w zapisanej poprzednio próbce nie jest wartością "
                                              "numeryczną!\rNie mogę automatycznie zwiększyć o 1!"),
-                              Informacja);
+                              wspolne::Informacja);
             } else {
                 ui->TextKodKreskowy->clear();
             }
@@ -855,7 +854,7 @@ void FormBadanie::zapisz() {
     } catch (const Blad& b) {
         // Nothing of the sample was written; the frame stays open with what was typed, and
         // the commands stay off until it is saved or cancelled.
-        if (!BazaZajeta(b)) PokazBlad(Programista);
+        if (!BazaZajeta(b)) PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -865,7 +864,7 @@ void FormBadanie::pobierzZGruzlicy() {
         const auto r = wspolne::NastepneZwierze(wspolne::ZGruzlicy(), okres.kodPiw, okres.data, otwarcie.nrGospod,
                                                 otwarcie.dataPobr, g().BazaRobot);
         if (auto* brak = std::get_if<wspolne::BrakSiedzibyDoPrzejecia>(&r)) {
-            PokazInfo(brak->tekst, Informacja);
+            PokazInfo(brak->tekst, wspolne::Informacja);
             return;
         }
         const auto* z = std::get_if<wspolne::ZwierzeDoPrzejecia>(&r);
@@ -878,7 +877,7 @@ void FormBadanie::pobierzZGruzlicy() {
         ustawKombo(ui->ComboCiaza, z->ciaza.isEmpty() ? QStringLiteral("0") : z->ciaza);
         wspolne::OznaczPobrane(g().BazaRobot, z->nrProbki);
     } catch (const Blad&) {
-        PokazBlad(Programista);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -893,7 +892,7 @@ void FormBadanie::usun() {
         wspolne::UsunProbkeZWynikami(g().BazaProgramu, idyBad[pozBad], numer(ui->LabPartiaG->text()), r->value(QStringLiteral("NrProbki")));
         otworzBad(kolejnoscBad);
     } catch (const Blad&) {
-        PokazBlad(Programista);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -928,9 +927,9 @@ void FormBadanie::wynik() {
         ui->ComZamknijFrW->hide();
         Klawisze(true);
         if (b.numer == 3021)
-            PokazInfo(QStringLiteral("Zaznacz próbkę!"), Informacja);
+            PokazInfo(QStringLiteral("Zaznacz próbkę!"), wspolne::Informacja);
         else
-            PokazBlad(Programista);
+            PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -1023,7 +1022,7 @@ void FormBadanie::zapiszWyniki() {
                               wyniki);
     } catch (const Blad&) {
         // Nothing was written; the frame stays open on the same sample, the commands off.
-        PokazBlad(Programista);
+        PokazBlad(wspolne::Powiadom);
         return;
     }
     if (ui->CheckNastW->isChecked()) {
@@ -1091,5 +1090,5 @@ void FormBadanie::WczytajProbkiXLS() {
     }
     if (koniec != wspolne::KoniecImportu::Wczytany) return;
     if (liczbaBad() > 0) ustawBiezacyBad(0);
-    PokazInfo(QStringLiteral("Wczytywanie danych zakończone powodzeniem!"), Informacja);
+    PokazInfo(QStringLiteral("Wczytywanie danych zakończone powodzeniem!"), wspolne::Informacja);
 }

@@ -29,6 +29,7 @@
 #include "ui_FormPartia.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,7 +53,6 @@ QPointer<FormPartia>& zaladowane() { return wspolne::ZaladowaneOkno<FormPartia>(
 constexpr int NajmniejListy = 90;
 constexpr int NajmniejNadRamka = 268;
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Drukowanie = QStringLiteral("DRUKOWANIE");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 
@@ -547,7 +547,7 @@ void FormPartia::nowaPartia() {
         // window's buttons given back beside it would open a search frame or a print choice
         // over it; its "Anuluj" gives them back.
         if (!ui->FramePartia->isVisible()) Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -590,7 +590,7 @@ void FormPartia::edycjaPartii() {
         ui->ComZapiszFr->setFocus();
     } catch (const Blad&) {
         if (!ui->FramePartia->isVisible()) Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -649,7 +649,7 @@ void FormPartia::zapiszPartie() {
     } catch (const Blad&) {
         // Nothing was written: the frame stays open with what was typed, in its mode, and
         // the list's commands stay off until it is saved or cancelled.
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -741,7 +741,7 @@ void FormPartia::nowaSiedziba() {
         ui->TextNrGospodarstwa->setFocus();
     } catch (const Blad&) {
         if (!ui->FramePartiaG->isVisible()) Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -761,7 +761,7 @@ void FormPartia::edycjaSiedziby() {
         ui->ComboStatus->setCurrentText(TekstDoPola(DataPartiaG->pole(QStringLiteral("Status"))));
     } catch (const Blad&) {
         if (!ui->FramePartiaG->isVisible()) Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -802,7 +802,7 @@ void FormPartia::zapiszSiedzibe() {
         Klawisze(true, true);
     } catch (const Blad&) {
         // As a refused batch: the frame stays open, the commands off.
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -822,7 +822,7 @@ bool FormPartia::usunSiedzibe() {
         DataPartiaG->odswiez();
         return true;
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
         return false;
     }
 }
@@ -895,7 +895,7 @@ void FormPartia::usunPartie() {
             wspolne::PoUsunieciuPartii(siatki(), ui->LabPartia);
         }
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "platform/data_wpisana.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartia.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -35,7 +36,6 @@ namespace tavrel::serologia {
 
 namespace {
 const QString TytulEksportu = QStringLiteral("EKSPORT DO PLIKU");
-const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 const QString Kontrola = QStringLiteral("Kontrola poprawności!");
 
 }  // namespace
@@ -73,7 +73,7 @@ public:
                                                         "Możesz również usunąć wszystkie znaki i zostawić to pole puste,\n"
                                                         "przed wysłaniem zostanie automatycznie zliczona ilość próbek w całej partii!\n"
                                                         "Popraw!"),
-                                         QStringLiteral("TextIloscProbek"), Ostrzezenie));
+                                         QStringLiteral("TextIloscProbek"), wspolne::Ostrzezenie));
         };
         if (wspolne::IloscProbekPrzedZapisem(
                 oknoWymiany(), QStringLiteral("Pozwól zliczyć automatycznie lub uzupełnij przed wysłaniem pliku!"), nieLiczba))
@@ -170,7 +170,7 @@ public:
                 przebieg.ukryjCzekanie();
                 return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki przeznaczone dla powiatu: ") + n.powiat +
                                             QStringLiteral("\nPrzerywam wczytywanie pliku!"),
-                                        Ostrzezenie);
+                                        wspolne::Ostrzezenie);
             }
             const QString miesiacPliku = CzytajDate(n.data).value_or(QDate()).toString(QStringLiteral("yyyyMM"));
             if (miesiacPliku != o.dataRobocza().toString(QStringLiteral("yyyyMM")) || miesiacPliku.isEmpty()) {
@@ -178,7 +178,7 @@ public:
                 przebieg.ukryjCzekanie();
                 return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z miesiąca: ") + miesiacPliku +
                                             QStringLiteral("\nZmień datę i wczytaj ponownie!"),
-                                        Ostrzezenie);
+                                        wspolne::Ostrzezenie);
             }
             const QString dataWynikow = wspolne::Wojewodztwo(kod) == QLatin1String("24") ? n.dataWynikow : QString();
             const wspolne::WynikWczytania w = wspolne::WczytajWyniki(g().BazaProgramu, linie, n.linia + 1, u);

@@ -5,6 +5,7 @@
 #include "core/tabele.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <utility>
 
@@ -69,8 +70,6 @@ QString OkresJednaSpacja(const Zadanie& z) {
 
 namespace {
 
-const QString Informacja = QStringLiteral("INFORMACJA");
-
 bool rokPoprawny(const QString& t) {
     bool ok = false;
     t.toInt(&ok);
@@ -99,12 +98,12 @@ Wynik Wykonaj(const Opcja& o, Zadanie z) {
     Wynik w;
     try {
         if (o.badanie && z.kodBadania.trimmed().isEmpty()) {
-            PokazInfo(QStringLiteral("Wybierz z listy badanie!"), Informacja);
+            PokazInfo(QStringLiteral("Wybierz z listy badanie!"), wspolne::Informacja);
             w.odmowa = PowodOdmowy::Badanie;
             return w;
         }
         if (o.lata && !(rokPoprawny(z.rokOdTekst) && rokPoprawny(z.rokDoTekst))) {
-            PokazInfo(QStringLiteral("Wybierz prawidłowy zakres lat, których ma sięgać historia!"), Informacja);
+            PokazInfo(QStringLiteral("Wybierz prawidłowy zakres lat, których ma sięgać historia!"), wspolne::Informacja);
             w.odmowa = PowodOdmowy::Lata;
             return w;
         }
@@ -135,7 +134,7 @@ Wynik Wykonaj(const Opcja& o, Zadanie z) {
             return w;
         }
         if (!o.wymaganeWiersze.isEmpty() && wierszy(o.wymaganeWiersze) == 0) {
-            PokazInfo(BrakDanych, Informacja);
+            PokazInfo(BrakDanych, wspolne::Informacja);
             w.odmowa = PowodOdmowy::BrakDanych;
             return w;
         }

@@ -6,6 +6,7 @@
 #pragma once
 #include "platform/report/report.h"
 #include "platform/errors.h"
+#include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/summaries/warunki.h"
 
 #include <QString>
@@ -16,8 +17,8 @@
 
 namespace tavrel::zestawienia {
 
-// The title every builder's and emptying procedure's error box carries.
-inline const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
+// The title every builder's and emptying procedure's error box carries: the kit's.
+inline const QString& PowiadomProgramiste = wspolne::Powiadom;
 inline const QString BrakDanych = QStringLiteral("Brak danych spełniających ustawione kryteria!");
 
 // Runs a builder: an error ends it with its box under "Powiadom programistę!" (a month file

@@ -13,6 +13,7 @@
 #include "programmes/summaries/wspolne.h"
 #include "programmes/summaries/reguly.h"
 #include "programmes/summaries/zbiory.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QSet>
 #include <exception>
@@ -23,7 +24,6 @@ using sql::Database;
 
 namespace {
 const sql::Database& bazaRobocza() { return g().BazaRobot; }
-const QString InformacjaRaportu = QStringLiteral("INFORMACJA");
 const QString BrakPrzedzialu = QStringLiteral("Brak przedziału! Poinformuj programistę!");
 
 QString Uwaga(const QString& t) { return QStringLiteral("Uwaga!\r") + t; }
@@ -31,7 +31,7 @@ QString Uwaga(const QString& t) { return QStringLiteral("Uwaga!\r") + t; }
 void ZlyRodzaj(const sql::Row& partia) {
     PokazInfo(QStringLiteral("W partii nr ") + partia.text(QStringLiteral("Partia")) +
                   QStringLiteral(" znajdują się siedziby stad z nieprawidłowym rodzajem stada!"),
-              InformacjaRaportu);
+              wspolne::Informacja);
 }
 }  // namespace
 
@@ -45,7 +45,7 @@ bool BezStatusu(const Zadanie& z) {
     if (z.swinie.status == QLatin1String("wszystkie")) return true;
     PokazInfo(QStringLiteral("Wybrane zestawienie posiada wewnętrzny podział wg statusu stada!\rUstaw status stada na: "
                              "'wszystkie' i wykonaj ponownie."),
-              InformacjaRaportu);
+              wspolne::Informacja);
     return false;
 }
 
@@ -569,7 +569,7 @@ void PopulacjaPTZ(const Uklad& u, const Zadanie& z, const KolumnaPartii& kolumna
                         if (litera.isEmpty()) ZlyRodzaj(p.wiersz);
                         const int i = litera.isEmpty() || granica == 0 ? -1 : przedzialy.znajdz(litera + QString::number(granica));
                         if (i < 0) {
-                            PokazInfo(BrakPrzedzialu, InformacjaRaportu);
+                            PokazInfo(BrakPrzedzialu, wspolne::Informacja);
                             continue;
                         }
                         if (!s.probki.isEmpty() && !kolumna.isEmpty()) przedzialy.dodaj(i, kolumna, s.probki.size());
@@ -666,7 +666,7 @@ void WgPrzedzialow(const Uklad& u, const Zadanie& z, const RozmiarStada& rozmiar
                         const int granica = DolnaGranica(n);
                         const int i = kolumna.isEmpty() || granica == 0 ? -1 : przedzialy.znajdz(granica);
                         if (i < 0) {
-                            PokazInfo(BrakPrzedzialu, InformacjaRaportu);
+                            PokazInfo(BrakPrzedzialu, wspolne::Informacja);
                             continue;
                         }
                         przedzialy.dodaj(i, kolumna);

@@ -25,14 +25,13 @@
 #include "programmes/trichinella/probki_wlosien.h"
 #include "programmes/trichinella/protokol_wlosien.h"
 #include "ui_FormPartiaWlosien.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QTime>
 
 namespace tavrel::wlosnie {
 
 namespace {
-
-const QString Informacja = QStringLiteral("INFORMACJA");
 
 const QList<ZrodloDanych::Kolumna> KolumnyPartii{
     {"Partia", "Partia"},          {"Ilość próbek", "IlProbek"},   {"WNI", "WNI"},
@@ -179,7 +178,7 @@ void FormPartiaWlosien::szukajKlienta() {
     try {
         const auto k = ZnajdzKlienta(g().BazaStale, wni);
         if (!k) {
-            PokazInfo(BrakKlientaWlosien(wni), Informacja);
+            PokazInfo(BrakKlientaWlosien(wni), wspolne::Informacja);
             WybierzZaklad(QStringLiteral("W"));
             return;
         }
@@ -248,7 +247,7 @@ void FormPartiaWlosien::dataPobrania() {
         PokazInfo(QStringLiteral("Wybrany rok: ") + ui->TextDataPobr->text() +
                       QStringLiteral(" jest niezgodny z datą ustawioną w programie!\rWybierz datę ponownie w ramach "
                                      "aktualnie ustawionego m-ca!"),
-                  Informacja);
+                  wspolne::Informacja);
         ui->TextDataPobr->clear();
     }
 }
@@ -340,7 +339,7 @@ void FormPartiaWlosien::ComWczytPart() {
         // A header without a client number (the sender's register lacked it) adds nobody.
         const QString id = pola.value(PoleKlienta);
         if (!id.isEmpty() && !ZnajdzKlienta(g().BazaStale, id)) {
-            PokazInfo(OpisNowegoKlienta(pola), Informacja);
+            PokazInfo(OpisNowegoKlienta(pola), wspolne::Informacja);
             g().BazaStale.insert(QStringLiteral("ZAKLAD"), KlientZNaglowka(pola));
         }
         nowaPartia();
@@ -390,7 +389,7 @@ void FormPartiaWlosien::ComPlik() {
         if (wspolne::PartiaMaProbki(DataPartia)) {
             PokazInfo(QStringLiteral("Nie można wczytywać danych do partii która posiada przypisane próbki!\n"
                                      "Aby wczytać nowy plik kliknij przycisk 'Wczytaj nagłówek partii z pliku'"),
-                      Informacja);
+                      wspolne::Informacja);
             return;
         }
     } catch (const Blad& b) {

@@ -33,6 +33,7 @@
 #include "programmes/tuberculosis/probki_gr.h"
 #include "ui_FormBadanieGr.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -49,8 +50,6 @@ QPointer<FormBadanieGr>& zrobione() {
     static QPointer<FormBadanieGr> okno;
     return okno;
 }
-
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
 
 const QList<ZrodloDanych::Kolumna> KolumnyBadania{
     {"Nr próbki", "NrProbki"}, {"Nr kolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"}, {"Rasa", "Rasa"},
@@ -454,7 +453,7 @@ void FormBadanieGr::kalendarz() {
     try {
         LiczWiek(this, ui->LabData->text());
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -534,7 +533,7 @@ void FormBadanieGr::nowaProbka() {
         ui->TextNrKolczyka->end(false);
     } catch (const Blad&) {
         Klawisze(true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -574,7 +573,7 @@ void FormBadanieGr::edycja() {
         if (k >= 1 && k <= 3) pole("TextPoIniekcjaB", k)->setFocus();
     } catch (const Blad&) {
         Klawisze(true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -651,7 +650,7 @@ void FormBadanieGr::zapisz() {
         przeliczAmpulki();
     } catch (const Blad&) {
         Klawisze(true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -669,7 +668,7 @@ void FormBadanieGr::usun() {
         DataBad->odswiez();
         przeliczAmpulki();
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -693,7 +692,7 @@ void FormBadanieGr::pobierzZSerologii() {
         ustawKombo(ui->ComboCiaza, z->ciaza.isEmpty() ? QStringLiteral("0") : z->ciaza);
         wspolne::OznaczPobrane(g().BazaRobot, z->nrProbki);
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 

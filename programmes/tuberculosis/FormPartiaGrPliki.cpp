@@ -21,6 +21,7 @@
 #include "programmes/tuberculosis/kolektor_gr.h"
 #include "programmes/tuberculosis/plik_gr.h"
 #include "ui_FormPartiaGr.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QApplication>
 
@@ -29,7 +30,6 @@ namespace tavrel::gruzlica {
 namespace {
 
 const QString Wysylanie = QStringLiteral("Wysyłanie!");
-const QString TytulInformacji = QStringLiteral("INFORMACJA");
 const wymiana::Filtr FiltrZapisu{QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2};
 const wymiana::Filtr FiltrOdczytu{QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt"), 2};
 
@@ -120,7 +120,7 @@ private:
         try {
             const auto n = gruzlica::SprKompletWynikow(g().BazaProgramu, NazwaTabeli);
             if (!n) return true;
-            PokazInfo(TekstNiekompletnego(*n), TytulInformacji);
+            PokazInfo(TekstNiekompletnego(*n), wspolne::Informacja);
             o.WskazanaProbka = n->nrProbki;
             pokazPartie(n->partia, n->partiaG);
         } catch (const Blad&) {
@@ -141,7 +141,7 @@ private:
                                                           p->text(QStringLiteral("Partia")) + QStringLiteral("\rDataBadania: ") +
                                                           wspolne::TekstWartosci(p->value(QStringLiteral("DataBadania")), sql::Typ::Date) +
                                                           QStringLiteral("\rUzupełnij datę odczytu i wyślij ponownie!"),
-                                                      {}, TytulInformacji));
+                                                      {}, wspolne::Informacja));
                 pokazPartie(p->value(QStringLiteral("Partia")).toLongLong());
                 ui.ComPopraw->setFocus();
                 return;
@@ -299,7 +299,7 @@ private:
             return PokazInfo(QStringLiteral("Przed wczytaniem pliku należy założyć partię ręcznie lub kliknąć przycisk: 'Wczytaj "
                                             "nagłówek partii z pliku'\ra następnie po zaznaczeniu partii kliknąć 'Wczytaj plik'!\r"
                                             "Pozostałe metody wczytywania danych - patrz instrukcja!"),
-                             TytulInformacji);
+                             wspolne::Informacja);
         const QString partia = o.DataPartia->tekst(QStringLiteral("Partia"));
         ui.LabPartia->setText(partia);
         if (!o.DataPartiaG->pusty())
@@ -308,7 +308,7 @@ private:
                                             "wczytaj plik ponownie!\rMożesz również zaznaczyć fiszkę 'Wczytuj automatycznie "
                                             "zawartość pliku po założeniu partii'\r a następnie kliknąć przycisk 'Wczytaj "
                                             "nagłówek partii z pliku'!"),
-                             TytulInformacji);
+                             wspolne::Informacja);
         const bool auto_ = o.TrybWczytania == QLatin1String("WczytAuto");
         const auto sciezka = auto_ ? std::optional<QString>(sciezkaTag) : wymiana::WybierzOdczyt(&o, FiltrOdczytu);
         if (!sciezka) return;
@@ -353,11 +353,11 @@ private:
         try {
             const WczytanieMiesiaca w = WczytajMiesiacGr(g().BazaProgramu, linie, robocza(), o.wybraneBadanie());
             przebieg.ukryjCzekanie();
-            if (!w.innyMiesiac.isEmpty()) return PokazInfo(TekstInnegoMiesiaca(w.innyMiesiac), TytulInformacji);
+            if (!w.innyMiesiac.isEmpty()) return PokazInfo(TekstInnegoMiesiaca(w.innyMiesiac), wspolne::Informacja);
             if (w.nieBadano)
                 return PokazInfo(QStringLiteral("Wczytywany plik zawiera jedynie informację o braku badań gruźlicy w m-cu!\r"
                                                 "Brak danych do wczytania."),
-                                 TytulInformacji);
+                                 wspolne::Informacja);
             if (w.partie.isEmpty()) return;
             o.DataPartia->odswiez();
             o.DataPartia->ustawPozycje(o.DataPartia->znajdz(QStringLiteral("Partia"), w.partie.last()));

@@ -7,6 +7,7 @@
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/partia_gr.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 namespace tavrel::gruzlica {
 
@@ -16,11 +17,10 @@ using wspolne::CzyLiczba;
 
 namespace {
 
-const QString TytulInformacjiProbek = QStringLiteral("INFORMACJA");
 const QString Kontrola = QStringLiteral("KONTROLA POPRAWNOŚCI");
 
 Odmowa info(int numer, const QString& tekst, const QString& pole) {
-    return {numer, Box{TytulInformacjiProbek, tekst, Icon::Information}, pole, false};
+    return {numer, Box{wspolne::Informacja, tekst, Icon::Information}, pole, false};
 }
 Odmowa odmowaZwykla(int numer, const QString& tekst, const QString& pole) {
     return {numer, Box{QString(), tekst, Icon::None}, pole, false};

@@ -7,6 +7,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/partia_gr.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 namespace tavrel::gruzlica {
 
@@ -17,7 +18,6 @@ using wspolne::WartosciWiersza;
 namespace {
 
 const QString Drukowanie = QStringLiteral("Drukowanie");
-const QString ProsbaOPowiadomienie = QStringLiteral("Powiadom programistę!");
 const QString NaUzdrowieniu = QStringLiteral(", STADO NA UZDROWIENIU");
 const QString Porownawcze3 =
     QStringLiteral("W STADZIE GDZIE GRUŹLICA ZOSTAŁA POTWIERDZONA POPRZEZ IZOLACJE MYCOBACTERIUM BOVIS");
@@ -146,7 +146,7 @@ bool PrzygotujArkusz(const Database& program, const Database& robot, qint64 part
         return true;
     } catch (const Blad&) {
         if (!oproznione) throw;
-        PokazBlad(ograniczony && krok != QLatin1String("Partia") ? ProsbaOPowiadomienie : Drukowanie + krok);
+        PokazBlad(ograniczony && krok != QLatin1String("Partia") ? wspolne::Powiadom : Drukowanie + krok);
         return false;
     }
 }
@@ -264,7 +264,7 @@ bool PrzygotujSprawozdanie(const Database& program, const Database& robot, const
         });
         return true;
     } catch (const Blad&) {
-        PokazBlad(ProsbaOPowiadomienie);
+        PokazBlad(wspolne::Powiadom);
         return false;
     }
 }

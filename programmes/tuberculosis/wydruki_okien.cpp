@@ -9,6 +9,7 @@
 #include "programmes/tuberculosis/wydruk_gr.h"
 #include "ui_FormBadanieGr.h"
 #include "ui_FormPartiaGr.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QApplication>
 #include <functional>
@@ -16,8 +17,6 @@
 namespace tavrel::gruzlica {
 
 namespace {
-
-const QString PowiadomOWydruku = QStringLiteral("Powiadom programistę!");
 
 // The hourglass while a print is prepared and started.
 struct Klepsydra {
@@ -41,7 +40,7 @@ void KartaBadania(QWidget* okno, QWidget* ramka, std::optional<qint64> partia, c
     } catch (const Blad&) {
         klawisze(true);
         ramka->hide();
-        PokazBlad(PowiadomOWydruku);
+        PokazBlad(wspolne::Powiadom);
         return;
     }
     klawisze(false);
@@ -50,7 +49,7 @@ void KartaBadania(QWidget* okno, QWidget* ramka, std::optional<qint64> partia, c
     try {
         UruchomWydruk(RaportKarty(), okno);
     } catch (const Blad&) {
-        PokazBlad(PowiadomOWydruku);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -79,7 +78,7 @@ void FormPartiaGr::drukujArkusz(const QString& tylkoWynik) {
     } catch (const Blad&) {
         Klawisze(true, false);
         ui->FrameSpr->hide();
-        PokazBlad(PowiadomOWydruku);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -115,7 +114,7 @@ void FormBadanieGr::drukujSprawozdanie() {
         if (gotowe) UruchomWydruk(RaportSprawozdania(partia), this);
     } catch (const Blad&) {
         ui->FrameSpr->hide();
-        PokazBlad(PowiadomOWydruku);
+        PokazBlad(wspolne::Powiadom);
     }
     Klawisze(true, true);
 }

@@ -29,6 +29,7 @@
 #include "ui_FormPartiaSzczep.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -39,7 +40,6 @@ namespace tavrel::szczepienia {
 
 namespace {
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Separator = QStringLiteral(" — ");
 
 // The list's headings in Polish; where the operators knew a field's bare name, its meaning.
@@ -147,7 +147,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
             DataSz->powiaz(g().BazaStale, QStringLiteral("Szczepionka"));
             ui->FrameSz->show();
         } catch (const Blad&) {
-            PokazBlad(Powiadom);
+            PokazBlad(wspolne::Powiadom);
         }
     });
     connect(ui->ComDodajSz, &QPushButton::clicked, this, &FormPartiaSzczep::nowaSzczepionka);
@@ -213,7 +213,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
                 ui->ComboSzczepionkaData->setCurrentText(s->second);
             }
         } catch (const Blad&) {
-            PokazBlad(Powiadom);
+            PokazBlad(wspolne::Powiadom);
         }
     });
     connect(ui->ComPobGosp, &QPushButton::clicked, this, [this] {
@@ -267,7 +267,7 @@ void FormPartiaSzczep::przygotuj(const QString& tytul) {
         wybranyRekord();
     } catch (const Blad&) {
         otwieranie = false;
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -334,7 +334,7 @@ void FormPartiaSzczep::wybranyRekord() {
         ZaznaczWiersz(ui->DBGridPartia);
         OdswiezListeNumerow();
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -344,7 +344,7 @@ void FormPartiaSzczep::sortuj(bool siatkaPartii, int kolumna) {
     try {
         DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, PorzadekListy);
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -382,7 +382,7 @@ void FormPartiaSzczep::nowaPartia() {
         ui->TextNrPartii->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -421,7 +421,7 @@ void FormPartiaSzczep::edycja() {
         ui->ComZapiszFr->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -530,7 +530,7 @@ bool FormPartiaSzczep::zapisz() {
     } catch (const Blad&) {
         // A record not written leaves the frame open with the typing and the list's buttons as
         // the frame set them; one written before the list failed to show it is closed already.
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
         return zapisany;
     }
 }
@@ -621,7 +621,7 @@ void FormPartiaSzczep::zapiszSzczepionke() {
         wypelnijListySzczepionek();
         KlawiszeSz(true);
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -654,7 +654,7 @@ void FormPartiaSzczep::OdswiezListeNumerow() {
         }
         PokazIloscSztuk();
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -686,7 +686,7 @@ void FormPartiaSzczep::nowyNumer() {
         ui->TextNr->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 
@@ -736,7 +736,7 @@ void FormPartiaSzczep::zapiszNumer() {
             Klawisze(true, false);
         }
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(wspolne::Powiadom);
     }
 }
 

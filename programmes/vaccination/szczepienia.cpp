@@ -5,6 +5,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "programmes/common/wartosci_pol.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QHash>
 #include <QSet>
@@ -16,7 +17,6 @@ namespace tavrel::szczepienia {
 
 namespace {
 
-const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 const QString Kontrola = QStringLiteral("KONTROLA POPRAWNOŚCI");
 const QString KnuryWPunkcie = QStringLiteral("knury w punkcie kopulacyjnym");
 
@@ -197,7 +197,7 @@ std::optional<Odmowa> SprawdzSzczepienie(const DaneSzczepienia& d, const QString
                                          const sql::Database& program, std::optional<std::pair<qint64, qint64>> edytowany) {
     if (d.powiat != kodAktywny)
         return Odmowa{30,
-                      msg::Box{Ostrzezenie,
+                      msg::Box{wspolne::Ostrzezenie,
                                QStringLiteral("Aktualnie program ustawiony jest na pracę z powiatem o kodzie: ") + kodAktywny +
                                    QStringLiteral("\nPróbujesz zapisać dane przeznaczone dla powiatu: ") + d.powiat +
                                    QStringLiteral("\nZmień kod powiatu z którym aktualnie chcesz pracować\nlub Anuluj proces "

@@ -69,19 +69,26 @@ Service& service() { return biezacyPulpit ? *biezacyPulpit : real(); }
 void setService(Service* s) { biezacyPulpit = s; }
 
 bool openUrl(const QUrl& url) { return service().openUrl(url); }
-QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
-                        const QString& filter, QString* selectedFilter) {
+namespace {
+// A file dialog of the service asked with its filters in the dialog's form, the chosen filter
+// given back as the caller named it.
+QString plikZFiltrem(QString (Service::*pytanie)(QWidget*, const QString&, const QString&, const QString&, QString*),
+                     QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                     QString* selectedFilter) {
     QString wybrany = selectedFilter ? filtrDialogu(*selectedFilter) : QString();
-    const QString p = service().getOpenFileName(parent, caption, dir, filtrDialogu(filter), selectedFilter ? &wybrany : nullptr);
+    const QString p = (service().*pytanie)(parent, caption, dir, filtrDialogu(filter), selectedFilter ? &wybrany : nullptr);
     if (selectedFilter) *selectedFilter = wybrany;
     return p;
 }
+}  // namespace
+
+QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                        const QString& filter, QString* selectedFilter) {
+    return plikZFiltrem(&Service::getOpenFileName, parent, caption, dir, filter, selectedFilter);
+}
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                         const QString& filter, QString* selectedFilter) {
-    QString wybrany = selectedFilter ? filtrDialogu(*selectedFilter) : QString();
-    const QString p = service().getSaveFileName(parent, caption, dir, filtrDialogu(filter), selectedFilter ? &wybrany : nullptr);
-    if (selectedFilter) *selectedFilter = wybrany;
-    return p;
+    return plikZFiltrem(&Service::getSaveFileName, parent, caption, dir, filter, selectedFilter);
 }
 QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir) {
     return service().getExistingDirectory(parent, caption, dir);

@@ -18,12 +18,11 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/partia_reguly.h"
 #include "ui_OknoPartiiSwin.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 namespace tavrel::wspolne {
 
 namespace {
-
-const QString PowiadomOPartiiSwin = QStringLiteral("Powiadom programistę!");
 
 // The first year of the sampling plans the herd-seat frame offers.
 constexpr int PierwszyRokPlanu = 2008;
@@ -101,7 +100,7 @@ void OknoPartiiSwin::ladowanie() {
     try {
         UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
     } catch (const Blad&) {
-        PokazBlad(PowiadomOPartiiSwin);
+        PokazBlad(wspolne::Powiadom);
     }
     ui->ComboRok->clear();
     for (int rok = DataRobocza().year(); rok >= PierwszyRokPlanu; --rok) ui->ComboRok->addItem(QString::number(rok));
@@ -123,7 +122,7 @@ void OknoPartiiSwin::przyOtwarciu() {
             ui->ComboTkanka->addItems(materialy);
         }
     } catch (const Blad&) {
-        PokazBlad(PowiadomOPartiiSwin);
+        PokazBlad(wspolne::Powiadom);
     }
     const bool cel = poleCelu();
     for (QWidget* w : {static_cast<QWidget*>(ui->LabCelBadania), static_cast<QWidget*>(ui->ComboCelBadania),
@@ -214,7 +213,7 @@ void OknoPartiiSwin::poZapisiePartii(qint64 id) {
 // no file follows.
 void OknoPartiiSwin::bladZapisuPartii() {
     TrybWczytania.clear();
-    PokazBlad(PowiadomOPartiiSwin);
+    PokazBlad(wspolne::Powiadom);
 }
 
 // ================================================================== herd-seat frame

@@ -16,6 +16,7 @@
 #include "programmes/vaccination/billing/warunki_szczep.h"
 #include "ui_FormModLiczSzczepStawki.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -24,7 +25,6 @@ namespace tavrel::rozliczenia::szczep {
 
 namespace {
 
-const QString Informacja = QStringLiteral("INFORMACJA");
 const QString Tytul = QStringLiteral("Moduł rozliczeniowy");
 
 }  // namespace
@@ -89,7 +89,7 @@ void FormModLiczSzczepStawki::WypelnijListeLekarzy() {
 bool FormModLiczSzczepStawki::sprawdzStawke(const QString& odmowa) {
     if (Stawka::czyStawka(ui->Text1sztAuj->text())) return true;
     // the rate refused comes back selected, to be typed over
-    Odmowa o = OdmowaInformacja(0, odmowa, ui->Text1sztAuj->objectName(), Informacja);
+    Odmowa o = OdmowaInformacja(0, odmowa, ui->Text1sztAuj->objectName(), wspolne::Informacja);
     o.zaznacz = true;
     PokazOdmowe(this, o);
     return false;
