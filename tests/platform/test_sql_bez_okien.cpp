@@ -11,7 +11,6 @@
 #include "support/testmain.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -35,13 +34,9 @@ QStringList WidzetyWSql(const QString& korzen) {
     static const QRegularExpression pudelko(QStringLiteral(
         "\\bmsg\\s*::\\s*ask\\s*\\(|\\b(?:PokazInfo|PokazOstrzezenie|PokazBlad|PokazAlarm|PokazKomunikat|Pytanie|PokazOdmowe)\\s*\\("));
     const QDir baza(korzen);
-    QStringList pliki;
-    QDirIterator it(baza.filePath(QStringLiteral("platform/sql")), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) pliki.append(baza.relativeFilePath(it.next()));
-    pliki.sort();
     QStringList zle;
-    for (const QString& plik : pliki) {
+    for (const QString& plik : tavrel::test::PlikiProgramu(korzen)) {
+        if (!plik.startsWith(QLatin1String("platform/sql/"))) continue;
         QFile f(baza.filePath(plik));
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString zrodlo = QString::fromUtf8(f.readAll());

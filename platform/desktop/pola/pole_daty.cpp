@@ -15,14 +15,6 @@ namespace tavrel {
 
 namespace {
 
-// The digits of one part of a date ("0_" of a mask gives "0").
-QString cyfryCzesciDaty(const QString& czesc) {
-    QString c;
-    for (const QChar z : czesc)
-        if (z.isDigit() && z.unicode() <= u'9') c += z;
-    return c;
-}
-
 // The rule of a date box: a QValidator, as a masked box asks it too, which refuses what
 // PowodOdmowyDaty refuses; a refusal while a key is being typed beeps and marks the box.
 class WalidatorDaty : public QValidator {
@@ -62,7 +54,7 @@ protected:
             const bool wpisuje = k->matches(QKeySequence::Paste) ||
                                  (!k->text().isEmpty() && k->text().at(0).isPrint() &&
                                   !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
-            if (wpisuje && !pole_->hasSelectedText() && !cyfryCzesciDaty(pole_->text()).isEmpty()) {
+            if (wpisuje && !pole_->hasSelectedText() && !CyfryCzesciDaty(pole_->text()).isEmpty()) {
                 Beep();
                 return true;
             }
