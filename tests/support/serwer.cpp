@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace tavrel::test {
 
@@ -73,12 +74,15 @@ QString zapasDla(const QString& schemat) {
 // relation's kind and, for a table, its description, columns (the dropped ones too, with
 // their types, defaults, identity and descriptions), indexes, constraints, triggers and its
 // sequences' settings; and how many functions and types the schema has. Two schemas are
-// alike where their rows are.
+// alike where their rows are. A default is compared as the server stores it, less the
+// places in the statement it was read from, rather than told back as text (pg_get_expr),
+// which has the server read each one again.
 const char* const UkladSchematu = R"(
 SELECT c.relname, c.relkind::text || CASE WHEN c.relkind <> 'r' THEN '' ELSE md5(concat_ws('|',
   c.relpersistence, c.reloptions::text, obj_description(c.oid, 'pg_class'),
   (SELECT string_agg(concat_ws(',', a.attnum, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull,
-            a.attidentity, a.attgenerated, a.attisdropped, a.attcollation, pg_get_expr(d.adbin, d.adrelid),
+            a.attidentity, a.attgenerated, a.attisdropped, a.attcollation,
+            regexp_replace(d.adbin::text, ' :location -?[0-9]+', '', 'g'),
             col_description(c.oid, a.attnum)), ';' ORDER BY a.attnum)
      FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
      WHERE a.attrelid = c.oid AND a.attnum > 0),
@@ -107,6 +111,8 @@ struct Zachowany {
     std::function<QString()> zrob;
     QString wzor;
     bool wzorZly = false;
+    // The layouts of spares that came out as the fresh schema when brought back.
+    std::set<Uklad> naprawiane;
 };
 QHash<QString, Zachowany> zachowane;
 
@@ -123,9 +129,6 @@ std::optional<Uklad> ukladSchematu(QSqlQuery& q, const QString& schemat) {
 QString nazwaSql(const QString& nazwa) { return sql::Database::q(nazwa); }
 QString tekstSql(QString t) { return u'\'' + t.replace(u'\'', QLatin1String("''")) + u'\''; }
 
-// Brings the spare to its pattern's layout and rows (the pattern has none): a table changed
-// or added since is made again from the pattern's, every row is deleted and every sequence
-// starts again.
 // The pattern of a kept schema, made and checked the first time; empty when it is not as
 // the fresh schema was.
 QString wzorZachowanego(QSqlQuery& q, Zachowany& z) {
@@ -137,10 +140,14 @@ QString wzorZachowanego(QSqlQuery& q, Zachowany& z) {
     return z.wzorZly ? QString() : z.wzor;
 }
 
-bool naprawZapas(QSqlQuery& q, const QString& zapas, Zachowany& z) {
+// Brings the spare to its pattern's layout and rows (the pattern has none): a table changed
+// or added since is made again from the pattern's, every row is deleted and every sequence
+// starts again. `byl` is the spare's layout before.
+bool naprawZapas(QSqlQuery& q, const QString& zapas, Zachowany& z, Uklad& byl) {
     const Uklad& ma = z.uklad;
     const auto mamy = ukladSchematu(q, zapas);
     if (!mamy || mamy->empty()) return false;
+    byl = *mamy;
     QStringList zdania;
     for (const auto& [nazwa, uklad] : *mamy) {
         if (nazwa.isEmpty() || !uklad.startsWith(u'r')) continue;
@@ -174,8 +181,16 @@ bool wezZapas(QSqlQuery& q, const QString& schemat, Zachowany& z, const QString&
         !q.next() || !q.value(0).toBool())
         return false;
     // Given its name only when it came out as its pattern; otherwise it is dropped.
-    if (naprawZapas(q, zapas, z)) {
-        if (const auto jest = ukladSchematu(q, zapas); jest && *jest == z.uklad)
+    // (the same statements on the same layout make the same layout again: a spare found as
+    // one that came out as its pattern before, or as the pattern already, is not looked at
+    // again)
+    Uklad byl;
+    if (naprawZapas(q, zapas, z, byl)) {
+        const auto jest = [&] {
+            const auto u = ukladSchematu(q, zapas);
+            return u && *u == z.uklad;
+        };
+        if (byl == z.uklad || z.naprawiane.count(byl) || (jest() && z.naprawiane.insert(byl).second))
             return q.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(nazwaSql(zapas), nazwaSql(schemat)));
     }
     q.exec(QStringLiteral("ROLLBACK"));
