@@ -186,12 +186,13 @@ bool wezZapas(QSqlQuery& q, const QString& schemat, Zachowany& z, const QString&
     // again)
     Uklad byl;
     if (naprawZapas(q, zapas, z, byl)) {
-        const auto jest = [&] {
-            const auto u = ukladSchematu(q, zapas);
-            return u && *u == z.uklad;
-        };
-        if (byl == z.uklad || z.naprawiane.count(byl) || (jest() && z.naprawiane.insert(byl).second))
-            return q.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(nazwaSql(zapas), nazwaSql(schemat)));
+        bool jakWzor = byl == z.uklad || z.naprawiane.count(byl) > 0;
+        if (!jakWzor) {
+            const auto jest = ukladSchematu(q, zapas);
+            jakWzor = jest && *jest == z.uklad;
+            if (jakWzor) z.naprawiane.insert(byl);
+        }
+        if (jakWzor) return q.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(nazwaSql(zapas), nazwaSql(schemat)));
     }
     q.exec(QStringLiteral("ROLLBACK"));
     q.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(nazwaSql(zapas)));
