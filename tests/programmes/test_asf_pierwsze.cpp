@@ -129,7 +129,6 @@ asf::DanePartiiAsf dobraPartiaAsf(const QString& kod) {
     d.probkePobrano = QStringLiteral("poza planem");
     return d;
 }
-using ZmianaPartii = std::function<void(asf::DanePartiiAsf&)>;
 
 asf::ProbkaAsf dobraProbkaAsf() {
     asf::ProbkaAsf p;
@@ -142,12 +141,9 @@ asf::ProbkaAsf dobraProbkaAsf() {
     p.wiekTyp = QStringLiteral("m-c");
     return p;
 }
-using ZmianaProbki = std::function<void(asf::ProbkaAsf&, asf::KontekstProbkiAsf&)>;
 
 }  // namespace
 
-Q_DECLARE_METATYPE(ZmianaPartii)
-Q_DECLARE_METATYPE(ZmianaProbki)
 
 class AsfPierwszeTest : public QObject {
     Q_OBJECT
@@ -278,10 +274,10 @@ private Q_SLOTS:
 
     void batchRefusalsInOrder_data() {
         QTest::addColumn<QString>("kod");
-        QTest::addColumn<ZmianaPartii>("zmiana");
+        QTest::addColumn<ZmianaPartiiSwin>("zmiana");
         QTest::addColumn<int>("numer");  // 0: passes
         QTest::addColumn<QString>("tekst");
-        auto z = [](auto f) { return ZmianaPartii(f); };
+        auto z = [](auto f) { return ZmianaPartiiSwin(f); };
         const QString zwierzeta = "W polu 'Partia dotyczy afrykańskiego pomoru świń u:'\nWybierz z listy rozwijanej: "
                                   "świń lub dzików!";
         QTest::newRow("valid in 30") << "3014" << z([](auto&) {}) << 0 << "";
@@ -313,7 +309,7 @@ private Q_SLOTS:
     }
     void batchRefusalsInOrder() {
         QFETCH(QString, kod);
-        QFETCH(ZmianaPartii, zmiana);
+        QFETCH(ZmianaPartiiSwin, zmiana);
         AsfPierwsze s(kod);
         s.partia(3);
         asf::DanePartiiAsf d = dobraPartiaAsf(kod);
@@ -335,11 +331,11 @@ private Q_SLOTS:
     }
 
     void sampleRefusalsInOrder_data() {
-        QTest::addColumn<ZmianaProbki>("zmiana");
+        QTest::addColumn<ZmianaProbkiOpisowej>("zmiana");
         QTest::addColumn<QStringList>("odpowiedzi");  // "T"/"N" for the questions in turn
         QTest::addColumn<int>("numer");               // 0: passes
         QTest::addColumn<QString>("tekst");
-        auto z = [](auto f) { return ZmianaProbki(f); };
+        auto z = [](auto f) { return ZmianaProbkiOpisowej(f); };
         QTest::newRow("valid") << z([](auto&, auto&) {}) << QStringList{} << 0 << "";
         QTest::newRow("| in sex and remarks") << z([](auto& p, auto&) { p.plec = "a|"; p.uwagi = "|"; }) << QStringList{}
                                               << 1 << "W polu Uwaga, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!";
@@ -385,7 +381,7 @@ private Q_SLOTS:
             << "Nr próbki: 2 w edytowanej partii już istnieje! Popraw!";
     }
     void sampleRefusalsInOrder() {
-        QFETCH(ZmianaProbki, zmiana);
+        QFETCH(ZmianaProbkiOpisowej, zmiana);
         QFETCH(QStringList, odpowiedzi);
         AsfPierwsze s;
         s.partia(3);

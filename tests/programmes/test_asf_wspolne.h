@@ -10,12 +10,16 @@
 #include "db/tabele.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
+#include "programmes/common/pigs/partia_swin.h"
+#include "programmes/common/pigs/probki_opisowe.h"
 #include "support/fixture.h"
 #include "support/swieze_stale.h"
 #include "test_okna_partii_wspolne.h"
 
 #include <QApplication>
 #include <QDir>
+
+#include <functional>
 
 namespace tavrel::test {
 
@@ -71,4 +75,13 @@ public:
     FormPartiaASF14* otworz() { return otworzZ(); }
 };
 
+// A change made to a pig batch, or to a described sample and its context, before it is
+// saved: the row of a data-driven case (one type for the ASF and CSF tests, whose batches
+// and samples are one).
+using ZmianaPartiiSwin = std::function<void(wspolne::DanePartiiSwin&)>;
+using ZmianaProbkiOpisowej = std::function<void(wspolne::ProbkaOpisowa&, wspolne::KontekstProbkiOpisowej&)>;
+
 }  // namespace tavrel::test
+
+Q_DECLARE_METATYPE(tavrel::test::ZmianaPartiiSwin)
+Q_DECLARE_METATYPE(tavrel::test::ZmianaProbkiOpisowej)

@@ -26,11 +26,7 @@ DanePartiiCsf dobraPartiaCsf() {
     return d;
 }
 
-using ZmianaPartiiCsf = std::function<void(DanePartiiCsf&)>;
-
 }  // namespace
-
-Q_DECLARE_METATYPE(ZmianaPartiiCsf)
 
 class CsfPartiaTest : public QObject {
     Q_OBJECT
@@ -38,53 +34,53 @@ class CsfPartiaTest : public QObject {
 private Q_SLOTS:
     void refusalsInOrder_data() {
         QTest::addColumn<QString>("kod");
-        QTest::addColumn<ZmianaPartiiCsf>("zmiana");
+        QTest::addColumn<ZmianaPartiiSwin>("zmiana");
         QTest::addColumn<int>("numer");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("pole");
         const QString lek = "\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz";
-        QTest::newRow("district with a blank") << "1401" << ZmianaPartiiCsf([](auto& d) { d.powiat = " 1401"; }) << 1
+        QTest::newRow("district with a blank") << "1401" << ZmianaPartiiSwin([](auto& d) { d.powiat = " 1401"; }) << 1
                                                << "Aktualnie program ustawiony jest na pracę z powiatem o kodzie: 1401\n"
                                                   "Próbujesz zapisać dane przeznaczone dla powiatu:  1401\nZmień kod powiatu z "
                                                   "którym aktualnie chcesz pracować\nlub Anuluj proces zapisywania!"
                                                << "ComAnulujFr";
         QTest::newRow("| in clinic and remarks names the later")
-            << "1401" << ZmianaPartiiCsf([](auto& d) { d.lecznica = "a|b"; d.uwagi = "c|d"; }) << 2
+            << "1401" << ZmianaPartiiSwin([](auto& d) { d.lecznica = "a|b"; d.uwagi = "c|d"; }) << 2
             << "W polu Uwaga, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!" << "";
-        QTest::newRow("| in the marking") << "1401" << ZmianaPartiiCsf([](auto& d) { d.oznaczenie = "a|b"; }) << 2
+        QTest::newRow("| in the marking") << "1401" << ZmianaPartiiSwin([](auto& d) { d.oznaczenie = "a|b"; }) << 2
                                           << "W polu Oznaczenie kodowe, znajduje się niedozwolony znak: |\nUsuń znak | i "
                                              "zapisz ponownie!"
                                           << "";
-        QTest::newRow("count 12a") << "1401" << ZmianaPartiiCsf([](auto& d) { d.iloscProbek = "12a"; }) << 3
+        QTest::newRow("count 12a") << "1401" << ZmianaPartiiSwin([](auto& d) { d.iloscProbek = "12a"; }) << 3
                                    << "Nieprawidłowa ilość próbek. Popraw!" << "TextIloscProbek";
-        QTest::newRow("no number") << "1401" << ZmianaPartiiCsf([](auto& d) { d.nr = ""; }) << 4 << "Wprowadź numer partii!"
+        QTest::newRow("no number") << "1401" << ZmianaPartiiSwin([](auto& d) { d.nr = ""; }) << 4 << "Wprowadź numer partii!"
                                    << "TextNrPartii";
-        QTest::newRow("number not numeric") << "1401" << ZmianaPartiiCsf([](auto& d) { d.nr = "x"; }) << 7
+        QTest::newRow("number not numeric") << "1401" << ZmianaPartiiSwin([](auto& d) { d.nr = "x"; }) << 7
                                             << "Nieprawidłowy numer partii. Popraw!" << "TextNrPartii";
-        QTest::newRow("02: no clinic before no vet") << "0201" << ZmianaPartiiCsf([](auto& d) { d.powiat = "0201"; }) << 9
+        QTest::newRow("02: no clinic before no vet") << "0201" << ZmianaPartiiSwin([](auto& d) { d.powiat = "0201"; }) << 9
                                                      << "Wybierz lecznicę!" + lek << "ComboLecznica";
-        QTest::newRow("02: no vet") << "0201" << ZmianaPartiiCsf([](auto& d) { d.powiat = "0201"; d.lecznica = "Vet"; }) << 10
+        QTest::newRow("02: no vet") << "0201" << ZmianaPartiiSwin([](auto& d) { d.powiat = "0201"; d.lecznica = "Vet"; }) << 10
                                     << "Wybierz lekarza!" + lek << "ComboLekarz";
-        QTest::newRow("no material") << "1401" << ZmianaPartiiCsf([](auto& d) { d.tkanka = ""; }) << 11 << "Wybierz rodzaj materiału!"
+        QTest::newRow("no material") << "1401" << ZmianaPartiiSwin([](auto& d) { d.tkanka = ""; }) << 11 << "Wybierz rodzaj materiału!"
                                      << "ComboTkanka";
-        QTest::newRow("no sampling date") << "1401" << ZmianaPartiiCsf([](auto& d) { d.dataPobr = ""; }) << 12
+        QTest::newRow("no sampling date") << "1401" << ZmianaPartiiSwin([](auto& d) { d.dataPobr = ""; }) << 12
                                           << "Wybierz datę pobrania!" << "ComDataPobr";
         QTest::newRow("results ticked without date")
-            << "1401" << ZmianaPartiiCsf([](auto& d) { d.wyniki = true; }) << 13
+            << "1401" << ZmianaPartiiSwin([](auto& d) { d.wyniki = true; }) << 13
             << "Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\nwybierz datę przypisania wyników!"
             << "ComDataWyniki";
-        QTest::newRow("Świń refused") << "1401" << ZmianaPartiiCsf([](auto& d) { d.zwierzeta = "Świń"; }) << 14
+        QTest::newRow("Świń refused") << "1401" << ZmianaPartiiSwin([](auto& d) { d.zwierzeta = "Świń"; }) << 14
                                       << "W polu 'Partia dotyczy klasycznego pomoru świń u:'\nWybierz z listy rozwijanej: "
                                          "świń lub dzików!"
                                       << "ComboCSF";
-        QTest::newRow("number above 32767") << "1401" << ZmianaPartiiCsf([](auto& d) { d.nr = "40000"; }) << 15
+        QTest::newRow("number above 32767") << "1401" << ZmianaPartiiSwin([](auto& d) { d.nr = "40000"; }) << 15
                                             << "Nieprawidłowy numer partii. Popraw!" << "TextNrPartii";
-        QTest::newRow("number held, rounded") << "1401" << ZmianaPartiiCsf([](auto& d) { d.nr = "3,5"; }) << 17
+        QTest::newRow("number held, rounded") << "1401" << ZmianaPartiiSwin([](auto& d) { d.nr = "3,5"; }) << 17
                                               << "Partia o numerze: 4 już istnieje.\nZwiększ nr partii o 1!" << "TextNrPartii";
     }
     void refusalsInOrder() {
         QFETCH(QString, kod);
-        QFETCH(ZmianaPartiiCsf, zmiana);
+        QFETCH(ZmianaPartiiSwin, zmiana);
         QFETCH(int, numer);
         QFETCH(QString, tekst);
         QFETCH(QString, pole);
@@ -100,14 +96,14 @@ private Q_SLOTS:
     }
 
     void acceptedAsTheyStand_data() {
-        QTest::addColumn<ZmianaPartiiCsf>("zmiana");
+        QTest::addColumn<ZmianaPartiiSwin>("zmiana");
         QTest::addColumn<bool>("nowy");
-        QTest::newRow("empty count, no clinic outside 02") << ZmianaPartiiCsf([](auto& d) { d.iloscProbek = ""; }) << true;
-        QTest::newRow("wild boar, number with blanks") << ZmianaPartiiCsf([](auto& d) { d.zwierzeta = "dzików"; d.nr = " 5 "; }) << true;
-        QTest::newRow("a correction keeps its held number") << ZmianaPartiiCsf([](auto& d) { d.nr = "4"; }) << false;
+        QTest::newRow("empty count, no clinic outside 02") << ZmianaPartiiSwin([](auto& d) { d.iloscProbek = ""; }) << true;
+        QTest::newRow("wild boar, number with blanks") << ZmianaPartiiSwin([](auto& d) { d.zwierzeta = "dzików"; d.nr = " 5 "; }) << true;
+        QTest::newRow("a correction keeps its held number") << ZmianaPartiiSwin([](auto& d) { d.nr = "4"; }) << false;
     }
     void acceptedAsTheyStand() {
-        QFETCH(ZmianaPartiiCsf, zmiana);
+        QFETCH(ZmianaPartiiSwin, zmiana);
         QFETCH(bool, nowy);
         Csf c;
         c.partia(4);

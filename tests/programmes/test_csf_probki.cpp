@@ -26,24 +26,20 @@ ProbkaCsf dobraProbkaCsf() {
     return p;
 }
 
-using ZmianaProbkiCsf = std::function<void(ProbkaCsf&, KontekstProbkiCsf&)>;
-
 }  // namespace
-
-Q_DECLARE_METATYPE(ZmianaProbkiCsf)
 
 class CsfProbkiTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void refusalsInOrder_data() {
-        QTest::addColumn<ZmianaProbkiCsf>("zmiana");
+        QTest::addColumn<ZmianaProbkiOpisowej>("zmiana");
         QTest::addColumn<QStringList>("odpowiedzi");  // "T"/"N" for the questions in turn
         QTest::addColumn<int>("numer");               // 0: saved
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<int>("pytan");
         const QString lata = "Wiek poniżej 2 lat zapisuj w miesiącach (1-23 m-c)\rWiększe wartości zapisuj jako lata!";
-        auto z = [](auto f) { return ZmianaProbkiCsf(f); };
+        auto z = [](auto f) { return ZmianaProbkiOpisowej(f); };
         QTest::newRow("valid") << z([](auto&, auto&) {}) << QStringList{} << 0 << "" << 0;
         QTest::newRow("| in sex and remarks names the remarks")
             << z([](auto& p, auto&) { p.plec = "a|"; p.uwagi = "|"; }) << QStringList{} << 1
@@ -115,7 +111,7 @@ private Q_SLOTS:
         }) << QStringList{} << 0 << "" << 0;
     }
     void refusalsInOrder() {
-        QFETCH(ZmianaProbkiCsf, zmiana);
+        QFETCH(ZmianaProbkiOpisowej, zmiana);
         QFETCH(QStringList, odpowiedzi);
         Csf s;
         s.partiaTrzy();

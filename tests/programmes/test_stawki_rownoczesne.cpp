@@ -79,9 +79,9 @@ OknoStawekProgramu oknoStawekProgramu(const QString& nazwa) {
     if (nazwa == QStringLiteral("ASF"))
         return {[](Rozliczenia& m) {
                     m.asf();
-                    return pokazStawki<asf::FormModLiczAsfStawki>();
+                    return pokazStawki<rozliczenia::asf::FormModLiczAsfStawki>();
                 },
-                asf::KluczStawekAsf, "Text1sztAsf", QStringLiteral("Za pierwszą sztukę w stadzie (ASF)")};
+                rozliczenia::asf::KluczStawekAsf, "Text1sztAsf", QStringLiteral("Za pierwszą sztukę w stadzie (ASF)")};
     if (nazwa == QStringLiteral("niebieski język"))
         return {[](Rozliczenia& m) {
                     m.btv();
@@ -150,7 +150,7 @@ private Q_SLOTS:
         FormModLiczSerGr::instancja()->hide();
         if (auto* l = aujeszky::FormModLiczAuj::instancja()) l->hide();
         aujeszky::FormModLiczAujStawki::instancja()->hide();
-        asf::FormModLiczAsfStawki::instancja()->hide();
+        rozliczenia::asf::FormModLiczAsfStawki::instancja()->hide();
         btv::FormModLiczBTVStawki::instancja()->hide();
         szczep::FormModLiczSzczepStawki::instancja()->hide();
     }

@@ -14,7 +14,7 @@
 
 using namespace tavrel;
 using namespace tavrel::test;
-using asf::FormZestawienieAsf;
+using tavrel::asf::FormZestawienieAsf;
 
 namespace {
 
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(OknoAsf::naglowek(1), "HISTORIA SIEDZIB STAD ZBADANYCH W KIERUNKU ASF");
         QCOMPARE(OknoAsf::naglowek(4), "Obszar objęty ograniczeniami I (niebieski)");
         QCOMPARE(OknoAsf::naglowek(7), "Obszar wolny od ASF (biały)");
-        QCOMPARE(asf::OpcjeZestawieniaAsf().size(), 21);
+        QCOMPARE(tavrel::asf::OpcjeZestawieniaAsf().size(), 21);
     }
 
     // The repeated herd seats take no filter and say when there is nothing to list.

@@ -17,13 +17,13 @@ using zestawienia::Zadanie;
 namespace {
 
 void iloscStadAuj(const Zadanie& z) {
-    aujeszky::CzyscTabeleIloscStad();
-    aujeszky::PrzedDrIloscStad(z);
+    tavrel::aujeszky::CzyscTabeleIloscStad();
+    tavrel::aujeszky::PrzedDrIloscStad(z);
 }
 
 void zbiorczyAuj(const Zadanie& z) {
-    aujeszky::CzyscTabeleZbiorczy();
-    aujeszky::PrzedDrZbiorczy(z);
+    tavrel::aujeszky::CzyscTabeleZbiorczy();
+    tavrel::aujeszky::PrzedDrZbiorczy(z);
 }
 
 }  // namespace
@@ -147,9 +147,9 @@ private Q_SLOTS:
         zestawienia::FiltrySwin f;
         f.platne = "płatne";
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
-        aujeszky::CzyscTabeleIloscStad();
+        tavrel::aujeszky::CzyscTabeleIloscStad();
         s.fx.messages.clear();
-        aujeszky::PrzedDrIloscStad(z);
+        tavrel::aujeszky::PrzedDrIloscStad(z);
         QCOMPARE(s.fx.messages.texts(), QStringList{zestawienia::RoznaStruktura});
         QCOMPARE(s.fx.messages.titles(), QStringList{"INFORMACJA"});
         QCOMPARE(ZestawieniaAuj::ile("GRIloscStad"), 0);  // no totals from a walk cut short
@@ -164,9 +164,9 @@ private Q_SLOTS:
         ZestawieniaAuj::probkaAuj(mar, 10, 1, "", {{"Wiek", 11}, {"WiekTyp", "m-c"}});
         ZestawieniaAuj::probkaAuj(mar, 10, 2, "", {{"Wiek", 2}, {"WiekTyp", "lat"}});
         ZestawieniaAuj::probkaAuj(mar, 10, 3, "", {{"Wiek", 24}, {"WiekTyp", "m-c"}});
-        aujeszky::CzyscTabeleWiek();
+        tavrel::aujeszky::CzyscTabeleWiek();
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"), QStringList{"Inne"});
-        aujeszky::PrzedDrIloscWiek(s.zadanieAuj(Sty, Gru));
+        tavrel::aujeszky::PrzedDrIloscWiek(s.zadanieAuj(Sty, Gru));
         QVERIFY(s.fx.messages.entries.isEmpty());
         const auto w = ZestawieniaAuj::wiersze("ZbadanoWiek").first();
         QCOMPARE(w.value("Przedzial1").toInt(), 1);
@@ -184,8 +184,8 @@ private Q_SLOTS:
         ZestawieniaAuj::probkaAuj(mar, 10, 2, "", {{"Wiek", 3}, {"WiekTyp", "tyg"}, {"Gatunek", "Dziki"}});
         ZestawieniaAuj::siedzibaAuj(mar, 11, 1, "PL1");
         ZestawieniaAuj::probkaAuj(mar, 11, 1, "", {{"WiekTyp", "tyg"}, {"Gatunek", ""}});
-        aujeszky::CzyscTabeleWiek();
-        aujeszky::PrzedDrIloscWiek(s.zadanieAuj(Sty, Gru));
+        tavrel::aujeszky::CzyscTabeleWiek();
+        tavrel::aujeszky::PrzedDrIloscWiek(s.zadanieAuj(Sty, Gru));
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"Świnie", "Inne"}));
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial2"), (QStringList{"1", "0"}));
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"0", "2"}));
@@ -259,7 +259,7 @@ private Q_SLOTS:
         ZestawieniaAuj::probkaAuj(sty, 20, 1, "wątpliwy");
         auto z = s.zadanieAuj(Sty, QDate(2024, 3, 31));
         zestawienia::CzyscTabeleRaportu();
-        aujeszky::PrzedDrSzczegolDodWat(z);
+        tavrel::aujeszky::PrzedDrSzczegolDodWat(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "PL1", "PL3", "PL4"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "UwagiPartia"), (QStringList{"monitoring", "monitoring", "U1", ""}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Wynik"), (QStringList{"Dodatni", "wątpliwy", "dodatni", "wątpliwy"}));
@@ -273,7 +273,7 @@ private Q_SLOTS:
         f.f.gatunek = "świnie";
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
         zestawienia::CzyscTabeleRaportu();
-        aujeszky::PrzedDrSzczegolDodWat(z);
+        tavrel::aujeszky::PrzedDrSzczegolDodWat(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrKolczyka"), (QStringList{"T1", "", ""}));
     }
 
@@ -290,7 +290,7 @@ private Q_SLOTS:
         ZestawieniaAuj::probkaAuj(mar, 11, 1, "", {{"Plec", "knur"}});
         ZestawieniaAuj::siedzibaAuj(mar, 12, 1, "PL2", {{"Ogolem", 7}});  // no samples: no herd
         zestawienia::CzyscTabeleWiekBez();
-        aujeszky::PrzedDrIloscPlec(s.zadanieAuj(Sty, Gru));
+        tavrel::aujeszky::PrzedDrIloscPlec(s.zadanieAuj(Sty, Gru));
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"loszka", "knur", ""}));
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"4", "2", "1"}));
         QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscStad"), 1);
@@ -360,7 +360,7 @@ private Q_SLOTS:
         f.runda = "2";
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
         zestawienia::CzyscTabeleRaportu();
-        aujeszky::PrzedDrWynikBrak(z);
+        tavrel::aujeszky::PrzedDrWynikBrak(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Partia"), (QStringList{"1", "1"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "W1"), (QStringList{"03", "01"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "IlProbek"), (QStringList{"5", ""}));
@@ -384,7 +384,7 @@ private Q_SLOTS:
         f.f.gatunek = "Świnie";
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
         zestawienia::CzyscTabeleRaportu();
-        aujeszky::PrzedDrStatusSiedziba(z);
+        tavrel::aujeszky::PrzedDrStatusSiedziba(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "PL2", "PL1"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrProbki"), (QStringList{"2", "", ""}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "UwagiPartia"), (QStringList{"drugie", "drugie", ""}));
@@ -408,7 +408,7 @@ private Q_SLOTS:
         ZestawieniaAuj::partiaAuj(mar, 2, QDate(2025, 1, 1), "1");  // outside the period
         ZestawieniaAuj::siedzibaAuj(mar, 20, 2, "PL2");
         zestawienia::CzyscTabeleRaportu();
-        aujeszky::PrzedDrStadoWielokrotnie(s.zadanieAuj(Sty, Gru));
+        tavrel::aujeszky::PrzedDrStadoWielokrotnie(s.zadanieAuj(Sty, Gru));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "pl1", "PL3", "PL3"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NaUzdrowieniu"), (QStringList{"2", "1", "2", "2"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "UwagiPartiaG"), (QStringList{"brama", "", "", ""}));
@@ -486,7 +486,7 @@ private Q_SLOTS:
         auto z = s.zadanieAuj(Sty, Gru);
         z.swinie.f.powiat = kod;
         zestawienia::CzyscTabeleRaportu();
-        aujeszky::PrzedDrStatusDataWyniku(z);
+        tavrel::aujeszky::PrzedDrStatusDataWyniku(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NazPIW"), naglowki);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "MIEJSCOWOSCPOBR"), (QStringList{"Opinogóra", "", "Glinojeck", ""}));
         const auto w = ZestawieniaAuj::wiersze("SerWynik");
@@ -497,7 +497,7 @@ private Q_SLOTS:
         sql::Database::remove(s.fx.local(db::SciezkaRoku("Stado", kod, 2024)));  // the file, or the schema on the server
         zestawienia::CzyscTabeleRaportu();
         s.fx.messages.clear();
-        aujeszky::PrzedDrStatusDataWyniku(z);
+        tavrel::aujeszky::PrzedDrStatusDataWyniku(z);
         QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
         QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 0);
     }
@@ -524,7 +524,7 @@ private Q_SLOTS:
         auto z = s.zadanieAuj(QDate(2024, 3, 1), QDate(2024, 5, 31));
         z.rokTekst = "2023";
         zestawienia::CzyscTabeleRaportu();
-        aujeszky::PrzedDrHistoriaSiedziba(z);
+        tavrel::aujeszky::PrzedDrHistoriaSiedziba(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrGospod"), (QStringList{"PL1", "PL7"}));
         const auto w = ZestawieniaAuj::wiersze("SerWynik");
         QCOMPARE(w[0].text("Wlasciciel"), "Nowak");
@@ -543,13 +543,13 @@ private Q_SLOTS:
         s.fx.messages.clear();
         z.rokOdTekst = "2023";
         z.rokDoTekst = "2024";
-        aujeszky::PrzedDrHistoriaSiedzibaAll(z);
+        tavrel::aujeszky::PrzedDrHistoriaSiedzibaAll(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrGospod"), (QStringList{"PL1", "PL7", "PL9"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "DataPobr11"), (QStringList{"05.12.2023", "", "05.12.2023"}));
         QVERIFY(s.fx.messages.entries.isEmpty());
         zestawienia::CzyscTabeleRaportu();
         z.rokOdTekst = "2025";
-        aujeszky::PrzedDrHistoriaSiedzibaAll(z);
+        tavrel::aujeszky::PrzedDrHistoriaSiedzibaAll(z);
         QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 0);
     }
 
@@ -609,12 +609,12 @@ private Q_SLOTS:
         auto z = s.zadanieAuj(Sty, Gru);
         z.swinie.f.powiat = "1401";
         zestawienia::CzyscTabeleRaportu();
-        aujeszky::PrzedDrGminaMiejscowosc(z);
+        tavrel::aujeszky::PrzedDrGminaMiejscowosc(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "GMINA"), (QStringList{"Opinogóra", "", "Glinojeck", "opinogóra", "Opinogóra"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Loch"), (QStringList{"4", "", "", "", ""}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Partia"), (QStringList{"1", "1", "1", "1", "2"}));
         zestawienia::CzyscTabeleRaportu();
-        aujeszky::PrzedDrGminaRodzajStada(z);
+        tavrel::aujeszky::PrzedDrGminaRodzajStada(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "GMINA"), (QStringList{"Opinogóra", "", "Glinojeck"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NazPIW"), (QStringList{"1401-Ciechanów", "1401-Ciechanów", "1401-Ciechanów"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "ZarodoweStad"), (QStringList{"2", "0", "0"}));
@@ -628,7 +628,7 @@ private Q_SLOTS:
         lut.dropColumn("PARTIAG", "Gmina");
         zestawienia::CzyscTabeleRaportu();
         s.fx.messages.clear();
-        aujeszky::PrzedDrGminaMiejscowosc(z);
+        tavrel::aujeszky::PrzedDrGminaMiejscowosc(z);
         QCOMPARE(s.fx.messages.titles(), QStringList{"OSTRZEŻENIE"});
         QVERIFY(s.fx.messages.texts().first().startsWith("Posiadasz zdezaktualizowaną bazę danych!\rRaport jest niepełny!"));
         QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 5);
@@ -636,7 +636,7 @@ private Q_SLOTS:
         sql::Database::remove(s.fx.local(db::SciezkaRoku("Stado", "1401", 2024)));
         zestawienia::CzyscTabeleRaportu();
         s.fx.messages.clear();
-        aujeszky::PrzedDrGminaRodzajStada(z);
+        tavrel::aujeszky::PrzedDrGminaRodzajStada(z);
         QVERIFY(s.fx.messages.texts().first().startsWith("Błąd! Raport jest niepełny!30"));
         QCOMPARE(s.fx.messages.titles(), QStringList{""});
         QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 0);

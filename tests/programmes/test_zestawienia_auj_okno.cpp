@@ -13,7 +13,7 @@
 
 using namespace tavrel;
 using namespace tavrel::test;
-using aujeszky::FormZestawienieAuj;
+using tavrel::aujeszky::FormZestawienieAuj;
 
 namespace {
 
