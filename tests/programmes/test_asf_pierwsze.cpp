@@ -144,7 +144,6 @@ asf::ProbkaAsf dobraProbkaAsf() {
 
 }  // namespace
 
-
 class AsfPierwszeTest : public QObject {
     Q_OBJECT
 

@@ -157,7 +157,7 @@ private Q_SLOTS:
         }
         Szczep s;
         QStringList pytania;
-        const szczepienia::WynikWczytania w = wczytaj(wymiana::CzytajLinie(Dane("szczepienia_dzien.txt")), &pytania);
+        const auto w = wczytaj(wymiana::CzytajLinie(Dane("szczepienia_dzien.txt")), &pytania);
         QCOMPARE(w.zapisane, 3);
         QVERIFY(pytania.isEmpty());
         const QStringList znowu =
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(Szczep::ile("Partia"), 1);
         // the import's question: No skips that block with its numbers and keeps the other
         QStringList pytania;
-        const szczepienia::WynikWczytania w = wczytaj(l, &pytania, false);
+        const auto w = wczytaj(l, &pytania, false);
         QCOMPARE(pytania, QStringList{"1-001"});
         QCOMPARE(w.zapisane, 1);
         QCOMPARE(Szczep::ile("Partia"), 2);
@@ -291,7 +291,7 @@ private Q_SLOTS:
     void anotherDistrictIsReportedAndStored() {
         Szczep s;
         QStringList powiaty;
-        const szczepienia::WynikWczytania w = wczytaj({naglowekSzczep("1-001", "15.03.2024", "1402")}, nullptr, true, &powiaty);
+        const auto w = wczytaj({naglowekSzczep("1-001", "15.03.2024", "1402")}, nullptr, true, &powiaty);
         QCOMPARE(w.zapisane, 1);
         QCOMPARE(powiaty, QStringList{"1402"});
         QCOMPARE(g().BazaProgramu.scalar("SELECT POWIAT FROM Partia").toString(), QString("1402"));
@@ -299,7 +299,7 @@ private Q_SLOTS:
 
     void anotherMonthAfterStoredRecordsKeepsNothing() {
         Szczep s;
-        const szczepienia::WynikWczytania w =
+        const auto w =
             wczytaj({naglowekSzczep("1-001"), "1|Knurow1|1|A|", naglowekSzczep("2-002"), naglowekSzczep("3-003", "02.04.2024")});
         QCOMPARE(w.innyMiesiac, QString("04"));
         QCOMPARE(w.zapisane, 0);
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QFETCH(QStringList, powiaty);
         Szczep s;
         QStringList zgloszone;
-        const szczepienia::WynikWczytania w = wczytaj(linie, nullptr, true, &zgloszone);
+        const auto w = wczytaj(linie, nullptr, true, &zgloszone);
         QCOMPARE(zgloszone, powiaty);
         QCOMPARE(w.innyMiesiac, QString("04"));
         QCOMPARE(Szczep::ile("Partia"), 0);
@@ -354,7 +354,7 @@ private Q_SLOTS:
         Szczep s;
         Szczep::rekord(57, {{"NrGospod", "57"}});
         Szczep::rekord(3, {{"NrGospod", "3"}});
-        const szczepienia::WynikWczytania w = wczytaj({"   ", naglowekSzczep("1-001"), "", "9|Macior1|1|X|", "  ", "[PartiaSzczepienia]|1401|15.03.2024"});
+        const auto w = wczytaj({"   ", naglowekSzczep("1-001"), "", "9|Macior1|1|X|", "  ", "[PartiaSzczepienia]|1401|15.03.2024"});
         QCOMPARE(w.zapisane, 2);
         QCOMPARE(g().BazaProgramu.scalar("SELECT count(*) FROM Partia WHERE Partia IN (58, 59)").toInt(), 2);
         QCOMPARE(g().BazaProgramu.scalar("SELECT Partia FROM Badanie").toInt(), 58);

@@ -254,7 +254,7 @@ private Q_SLOTS:
 
     void aDraftIsStoredWithNulls() {
         Szczep s;
-        const szczepienia::WynikZapisu w = ZapiszSzczepienie(g().BazaProgramu, szkic(" 3 "), std::nullopt);
+        const auto w = ZapiszSzczepienie(g().BazaProgramu, szkic(" 3 "), std::nullopt);
         QVERIFY(!w.odmowa);
         const auto r = g().BazaProgramu.first("SELECT * FROM Partia");
         QCOMPARE(r->value("Partia").toInt(), 3);
@@ -270,7 +270,7 @@ private Q_SLOTS:
         d.badanieNr = "M";
         d.wlasciciel = " Kowalski Jan ";
         d.zuzyto = "dużo";
-        const szczepienia::WynikZapisu w = ZapiszSzczepienie(g().BazaProgramu, d, std::nullopt);
+        const auto w = ZapiszSzczepienie(g().BazaProgramu, d, std::nullopt);
         const auto r = g().BazaProgramu.first("SELECT * FROM Partia");
         QCOMPARE(r->text("BadanieNr"), QString("M"));
         QCOMPARE(r->text("Czystopis"), QString("T"));
@@ -298,7 +298,7 @@ private Q_SLOTS:
         DaneSzczepienia d = szkic("2");
         QCOMPARE(SprawdzSzczepienie(d, "1401", g().BazaStale, g().BazaProgramu, std::pair{id, 1LL})->numer, 38);
         // another workstation took the number meanwhile: refused inside the write
-        const szczepienia::WynikZapisu zajety = ZapiszSzczepienie(g().BazaProgramu, d, std::pair{id, 1LL});
+        const auto zajety = ZapiszSzczepienie(g().BazaProgramu, d, std::pair{id, 1LL});
         QVERIFY(zajety.odmowa);
         QCOMPARE(Szczep::ile("Badanie", "Partia = 1"), 1);
         d.nr = "5";
@@ -314,7 +314,7 @@ private Q_SLOTS:
     void aNewNumberTakenMeanwhileIsRefusedInTheWrite() {
         Szczep s;
         Szczep::rekord(4);
-        const szczepienia::WynikZapisu w = ZapiszSzczepienie(g().BazaProgramu, szkic("4"), std::nullopt);
+        const auto w = ZapiszSzczepienie(g().BazaProgramu, szkic("4"), std::nullopt);
         QVERIFY(w.odmowa);
         QCOMPARE(w.odmowa->okno.text, QString("Partia o numerze: 4 już istnieje.\nPopraw nr kolejny!"));
         QCOMPARE(Szczep::ile("Partia"), 1);
