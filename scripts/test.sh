@@ -41,8 +41,10 @@ if [ -n "$pgbin" ] && [ -x "$pgbin/initdb" ] && { [ "$(id -u)" -ne 0 ] || id pos
   port=$(( 20000 + RANDOM % 20000 ))
   if as_pg "$pgbin/initdb" -D "$pgdir/data" -A trust -U tavrel -E UTF8 --locale=C.UTF-8 >"$pgdir/initdb.log" 2>&1 &&
      as_pg "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w \
-       -o "-k $pgdir -p $port -c listen_addresses='' -c fsync=off -c max_connections=300" start >/dev/null; then
-    export TAVREL_TEST_PG_HOST="$pgdir" TAVREL_TEST_PG_PORT="$port" TAVREL_TEST_PG_USER=tavrel
+       -o "-k $pgdir -p $port -c listen_addresses='' -c fsync=off -c jit=off -c max_connections=300" start >/dev/null; then
+    # (a server made for this run's build: the test processes may copy their databases from
+    # a template made in it by the first of them)
+    export TAVREL_TEST_PG_HOST="$pgdir" TAVREL_TEST_PG_PORT="$port" TAVREL_TEST_PG_USER=tavrel TAVREL_TEST_PG_SZABLON=1
     echo "Database server for the tests: $pgdir (port $port)"
   else
     echo "The test database server did not start; the server tests are skipped."
@@ -54,10 +56,11 @@ fi
 
 # Many tests spend their time waiting on an X server, the database server or a program
 # they started rather than on a core: twice as many at once as there are cores (JOBS, or
-# every core) finish sooner. TEST_JOBS sets the number itself. The few that mostly wait (a
-# server that does not answer, another workstation's lock, the window manager) take half a
-# place (tests/CMakeLists.txt), so that beside them the cores still have their share of work.
-miejsca=$(( ${TEST_JOBS:-$(( ${JOBS:-$(nproc)} * 2 ))} * 2 ))
+# every core) finish sooner. TEST_JOBS sets the number itself. The few that mostly wait (the
+# window manager, a server that answers late) take half a place, those that only wait (a
+# server that does not answer, another workstation's lock) a quarter (tests/CMakeLists.txt),
+# so that beside them the cores still have their share of work.
+miejsca=$(( ${TEST_JOBS:-$(( ${JOBS:-$(nproc)} * 2 ))} * 4 ))
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"miejsca": [{"id": "0", "slots": %d}]}]}\n' "$miejsca" \
   >"$PWD/build/miejsca.json"
 ctest --test-dir build --output-on-failure -j "$miejsca" --resource-spec-file "$PWD/build/miejsca.json"

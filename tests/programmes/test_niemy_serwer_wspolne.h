@@ -112,7 +112,7 @@ struct StanowiskoNaSerwerze {
     // seconds, once the server has granted it.
     void trzymajTabele(QProcess& inny, const QString& schemat, const QString& tabela, const QString& tryb,
                        const QString& sekundy) {
-        inny.start(QStringLiteral("psql"),
+        inny.start(WlasnySerwer::psql(),
                    {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), serwer_->gniazdo(), QStringLiteral("-p"),
                     QString::number(serwer_->port()), QStringLiteral("-U"), WlasnySerwer::superuzytkownik(),
                     QStringLiteral("-d"), QStringLiteral("biuro"), QStringLiteral("-c"),

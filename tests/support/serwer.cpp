@@ -1,14 +1,17 @@
 #include "support/serwer.h"
 
+#include "platform/errors.h"
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <cstdio>
 #include <map>
@@ -199,9 +202,57 @@ bool wezZapas(QSqlQuery& q, const QString& schemat, Zachowany& z, const QString&
     return false;
 }
 
+// The run's template database, and the prefix of the schemas made in it for the first
+// fixture of every process.
+const QString Szablon = QStringLiteral("tavrel_test_szablon");
+const QString PrzedrostekSzablonu = QStringLiteral("tavrel_test_szablon_");
+
+// The run's template database there for this process to copy: made by the first process that
+// asks (the others wait for it), with the program's links to it ended, as a database copied
+// must have none. False when it cannot be had; the process's database is made empty then.
+bool szablonSerwera(const sql::Serwer& s, const std::function<void(const QString&)>& szablon) {
+    bool gotowy = false;
+    naSerwerzeGlownym(QStringLiteral("postgres"), [&](QSqlQuery& q) {
+        if (!q.exec(QStringLiteral("SELECT pg_advisory_lock(hashtext('%1'))").arg(Szablon))) return false;
+        const auto zwolnij =
+            qScopeGuard([&] { q.exec(QStringLiteral("SELECT pg_advisory_unlock(hashtext('%1'))").arg(Szablon)); });
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(Szablon)) || !q.next()) return false;
+        if (q.value(0).toInt() > 0) return gotowy = true;
+        // made under a name of its own, and named the template only when whole
+        const QString robocza = PrzedrostekSzablonu + QString::number(QCoreApplication::applicationPid());
+        q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(robocza));
+        if (!q.exec(QStringLiteral("CREATE DATABASE ") + robocza)) return false;
+        QString blad;
+        {
+            sql::Serwer w = s;
+            w.baza = robocza;
+            sql::ustawSerwer(w, wspolnaWTestach);
+            const QTemporaryDir folder;
+            try {
+                szablon(folder.path());
+            } catch (const Blad& b) {
+                blad = b.opis;
+            } catch (const std::exception& e) {
+                blad = QString::fromLocal8Bit(e.what());
+            }
+            sql::ustawSerwer(std::nullopt);
+        }
+        if (blad.isEmpty() &&
+            (!q.exec(QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000)) FROM pg_stat_activity WHERE datname = '%1'")
+                         .arg(robocza)) ||
+             !q.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(robocza, Szablon))))
+            blad = q.lastError().text();
+        if (blad.isEmpty()) return gotowy = true;
+        std::fprintf(stderr, "server: no template database (%s): each process makes its own databases\n", qPrintable(blad));
+        q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(robocza));
+        return true;
+    });
+    return gotowy;
+}
+
 }  // namespace
 
-bool przygotujSerwer(bool& pominiete) {
+bool przygotujSerwer(bool& pominiete, const std::function<void(const QString& folder)>& szablon) {
     pominiete = false;
     if (qEnvironmentVariable("TAVREL_TEST_SERWER") != QLatin1String("1")) return true;
     if (qEnvironmentVariableIsEmpty("TAVREL_TEST_PG_HOST")) {
@@ -213,16 +264,21 @@ bool przygotujSerwer(bool& pominiete) {
     const QString rodzica = qEnvironmentVariable("TAVREL_TEST_PG_BAZA");
     bazaTestu = rodzica.isEmpty() ? QStringLiteral("t_%1").arg(QCoreApplication::applicationPid()) : rodzica;
     wlasna = rodzica.isEmpty();
-    if (wlasna && !naSerwerzeGlownym(QStringLiteral("postgres"), [](QSqlQuery& q) {
-            q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + bazaTestu);
-            return q.exec(QStringLiteral("CREATE DATABASE ") + bazaTestu);
-        }))
-        return false;
     sql::Serwer s;
     s.host = qEnvironmentVariable("TAVREL_TEST_PG_HOST");
     s.port = qEnvironmentVariableIntValue("TAVREL_TEST_PG_PORT");
     s.baza = bazaTestu;
     s.uzytkownik = qEnvironmentVariable("TAVREL_TEST_PG_USER", QStringLiteral("tavrel"));
+    // (a server of the developer's own may hold a template of an earlier build: only the test
+    // script's, made for this run, has one)
+    const bool zSzablonu = wlasna && szablon && qEnvironmentVariable("TAVREL_TEST_PG_SZABLON") == QLatin1String("1") &&
+                           szablonSerwera(s, szablon);
+    if (wlasna && !naSerwerzeGlownym(QStringLiteral("postgres"), [&](QSqlQuery& q) {
+            q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + bazaTestu);
+            return q.exec(QStringLiteral("CREATE DATABASE ") + bazaTestu +
+                          (zSzablonu ? QStringLiteral(" TEMPLATE ") + Szablon : QString()));
+        }))
+        return false;
     // Every database but the working one, wherever a test makes it.
     sql::ustawSerwer(s, wspolnaWTestach);
     // Child processes of a test inherit the database.
@@ -306,6 +362,24 @@ void zachowajSchemat(const QString& schemat, const std::function<QString()>& wzo
             return true;
         },
         true);
+}
+
+bool wezSzablonowy(const QString& schemat) {
+    if (!wlaczony || !wlasna) return false;
+    bool wziety = false;
+    naSerwerzeGlownym(
+        bazaTestu,
+        [&](QSqlQuery& q) {
+            const QString z = PrzedrostekSzablonu + schemat;
+            if (!q.exec(QStringLiteral("SELECT to_regnamespace(%1) IS NOT NULL AND to_regnamespace(%2) IS NULL")
+                            .arg(tekstSql(nazwaSql(z)), tekstSql(nazwaSql(schemat)))) ||
+                !q.next())
+                return false;
+            wziety = q.value(0).toBool() && q.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(nazwaSql(z), nazwaSql(schemat)));
+            return true;
+        },
+        true);
+    return wziety;
 }
 
 bool wezSchemat(const QString& schemat) {

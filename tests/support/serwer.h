@@ -10,8 +10,12 @@ namespace tavrel::test {
 
 // Sets up the server for this process: true when the tests run against it. Returns
 // false (and says why on standard error) when the entry asks for the server but none
-// was started.
-bool przygotujSerwer(bool& pominiete);
+// was started. On the test script's own server (TAVREL_TEST_PG_SZABLON=1: made for this
+// run's build) the process's database is a copy of the run's template database, made by
+// the first process that asks for it: `szablon` makes in it the schemas every process's
+// first fixture would otherwise make the program's way, each given the database file's
+// path whose schema is to be kept there (see wezSzablonowy).
+bool przygotujSerwer(bool& pominiete, const std::function<void(const QString& folder)>& szablon = {});
 void zakonczSerwer();
 // Whether this run's databases are on the server.
 bool naSerwerze();
@@ -30,6 +34,11 @@ void zachowajSchemat(const QString& schemat, const std::function<QString()>& wzo
 // came out exactly so, false (the spare dropped) when not, or when there was none or the
 // name is taken already.
 bool wezSchemat(const QString& schemat);
+// The schema the template database made for `schemat` (the schema of `szablon`'s file
+// `<folder>/tavrel_test_szablon_<schemat>.mdb`), still as the template made it, given the
+// name `schemat`: true then; false when there is none (a child process of a test takes
+// none: its parent's fixtures would find it gone) or the name is taken.
+bool wezSzablonowy(const QString& schemat);
 // Ends every link of the program to this process's server database, as a restart of the
 // server does, and waits until each is gone; false when the server could not be asked.
 bool zerwijPolaczeniaSerwera();

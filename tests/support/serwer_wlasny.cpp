@@ -24,6 +24,21 @@ int wolnyPort() {
     return s.serverPort();
 }
 
+// Runs the program to its end (two minutes at most); its exit code, its output in `wyjscie`.
+int wykonajProgram(const QString& program, const QStringList& argumenty, QString* wyjscie) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, argumenty);
+    if (!p.waitForStarted(10000)) {
+        if (wyjscie) *wyjscie = p.errorString();
+        return -1;
+    }
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    if (wyjscie) *wyjscie = QString::fromLocal8Bit(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
 }  // namespace
 
 QString WlasnySerwer::katalogProgramow() {
@@ -78,20 +93,11 @@ QString WlasnySerwer::dane() const { return katalog_ ? katalog_->path() + QStrin
 QString WlasnySerwer::gniazdo() const { return katalog_ ? katalog_->path() : QString(); }
 
 int WlasnySerwer::jakoSerwer(const QString& program, const QStringList& argumenty, QString* wyjscie) const {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
     if (jakoRoot())
-        p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + argumenty);
-    else
-        p.start(program, argumenty);
-    if (!p.waitForStarted(10000)) {
-        if (wyjscie) *wyjscie = p.errorString();
-        return -1;
-    }
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
-    if (wyjscie) *wyjscie = QString::fromLocal8Bit(p.readAll());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        return wykonajProgram(QStringLiteral("runuser"),
+                              QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + argumenty,
+                              wyjscie);
+    return wykonajProgram(program, argumenty, wyjscie);
 }
 
 bool WlasnySerwer::uruchom(const QStringList& opcje) {
@@ -176,18 +182,24 @@ bool sygnal(const QString& dane, int numer) {
 bool WlasnySerwer::wstrzymaj() { return ok_ && sygnal(dane(), SIGSTOP); }
 bool WlasnySerwer::wznow() { return ok_ && sygnal(dane(), SIGCONT); }
 
+QString WlasnySerwer::psql() { return katalogProgramow() + QStringLiteral("/psql"); }
+
 bool WlasnySerwer::sql(const QString& polecenie, QString* wyjscie, const QString& baza) const {
-    return jakoSerwer(QStringLiteral("psql"),
-                      {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-At"), QStringLiteral("-v"),
-                       QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), gniazdo(), QStringLiteral("-p"),
-                       QString::number(port_), QStringLiteral("-U"), superuzytkownik(), QStringLiteral("-d"), baza,
-                       QStringLiteral("-c"), polecenie},
-                      wyjscie) == 0;
+    // The server's own psql, as this process's account: the superuser's link over the local
+    // socket needs no other. The tests poll the server with it every few milliseconds; through
+    // the path's wrapper and a change of account each statement took about four times the
+    // processor's time (some 50 ms against 13 ms).
+    return wykonajProgram(psql(),
+                   {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-At"), QStringLiteral("-v"),
+                    QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), gniazdo(), QStringLiteral("-p"),
+                    QString::number(port_), QStringLiteral("-U"), superuzytkownik(), QStringLiteral("-d"), baza,
+                    QStringLiteral("-c"), polecenie},
+                   wyjscie) == 0;
 }
 
 bool WlasnySerwer::trzymajZapis(QProcess& proces, const QString& baza, const QString& schemat) const {
     // The lock every save of the program takes on its schema first.
-    proces.start(QStringLiteral("psql"),
+    proces.start(psql(),
                  {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), gniazdo(), QStringLiteral("-p"),
                   QString::number(port_), QStringLiteral("-U"), superuzytkownik(), QStringLiteral("-d"), baza,
                   QStringLiteral("-c"),

@@ -51,6 +51,9 @@ public:
     // Runs a program of the server's (psql, createdb, …) or any command as the account the
     // server runs as; returns its exit code, its output in `wyjscie`.
     int jakoSerwer(const QString& program, const QStringList& argumenty, QString* wyjscie = nullptr) const;
+    // The server's own psql (Debian's psql on the path is a wrapper that picks a cluster first:
+    // a Perl program started before every statement).
+    static QString psql();
     // Runs an SQL statement through psql on the maintenance database as the superuser.
     bool sql(const QString& polecenie, QString* wyjscie = nullptr, const QString& baza = QStringLiteral("postgres")) const;
     // Another workstation's save holding the write lock of the schema `schemat` in `baza`

@@ -54,7 +54,7 @@ sql::Database SwiezeStale(const QString& path) {
     if (naSerwerze() && sql::naSerwerze(path)) {
         const QString schemat = sql::nazwaSchematu(path);
         if (wezSchemat(schemat)) return sql::Database::open(path);
-        sql::Database d = staleProgramu(path);
+        sql::Database d = wezSzablonowy(schemat) ? sql::Database::open(path) : staleProgramu(path);
         zachowajSchemat(schemat, [] { return wzor(true); });
         return d;
     }
@@ -63,6 +63,10 @@ sql::Database SwiezeStale(const QString& path) {
         wzor(false).isEmpty() || !QFile::copy(wzor(false), path))
         return staleProgramu(path);
     return sql::Database::open(path);
+}
+
+void StaleSzablonu(const QString& folder) {
+    staleProgramu(folder + QStringLiteral("/tavrel_test_szablon_stale.mdb")).close();
 }
 
 }  // namespace tavrel::test

@@ -14,4 +14,9 @@ namespace tavrel::test {
 
 sql::Database SwiezeStale(const QString& path);
 
+// The constants database of a fresh installation made the program's way in the run's
+// template database (przygotujSerwer), whose copy every test process's database is: a process's
+// first fixture on the server takes it from there (wezSzablonowy) rather than making it.
+void StaleSzablonu(const QString& folder);
+
 }  // namespace tavrel::test

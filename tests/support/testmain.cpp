@@ -6,6 +6,7 @@
 #include "mainwindow/strony_plikowe.h"
 #include "support/dziecko.h"
 #include "support/serwer.h"
+#include "support/swieze_stale.h"
 #include "platform/jezyk.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/okno_czekania.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     // Every batch window's file side, as the program's start registers them.
     tavrel::glowne::ZarejestrujStronyPlikowe();
     bool pominiete = false;
-    if (!tavrel::test::przygotujSerwer(pominiete)) return pominiete ? 77 : 2;
+    if (!tavrel::test::przygotujSerwer(pominiete, tavrel::test::StaleSzablonu)) return pominiete ? 77 : 2;
     if (const auto wynik = tavrel::test::runChild(app.arguments())) return *wynik;
     auto& reg = tavrel::test::registry();
     QStringList args = app.arguments();
