@@ -58,9 +58,10 @@ fi
 # they started rather than on a core: twice as many at once as there are cores (JOBS, or
 # every core) finish sooner. TEST_JOBS sets the number itself. The few that mostly wait (the
 # window manager, a server that answers late) take half a place, those that only wait (a
-# server that does not answer, another workstation's lock) a quarter (tests/CMakeLists.txt),
-# so that beside them the cores still have their share of work.
-miejsca=$(( ${TEST_JOBS:-$(( ${JOBS:-$(nproc)} * 2 ))} * 4 ))
+# server that does not answer, another workstation's lock) none (tests/CMakeLists.txt), so
+# that beside them the cores still have their share of work.
+miejsca=$(( ${TEST_JOBS:-$(( ${JOBS:-$(nproc)} * 2 ))} * 2 ))
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"miejsca": [{"id": "0", "slots": %d}]}]}\n' "$miejsca" \
   >"$PWD/build/miejsca.json"
-ctest --test-dir build --output-on-failure -j "$miejsca" --resource-spec-file "$PWD/build/miejsca.json"
+# (ctest's count of tests at once: the places' count again, for those that take none)
+ctest --test-dir build --output-on-failure -j $(( miejsca * 2 )) --resource-spec-file "$PWD/build/miejsca.json"

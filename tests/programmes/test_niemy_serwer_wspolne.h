@@ -218,6 +218,10 @@ struct StanowiskoNaSerwerze {
         const qint64 trwalo = czas.elapsed();
         zegar.stop();
         qInfo("save behind the held table: %lld ms (held %d s, the bound %d ms)", trwalo, trzymanieS, Granica);
+        // (the server is asked whether the save waits for another's lock well before the window
+        // is due; on a machine busy enough the answer comes only after the window is up, which
+        // says what any wait says until then)
+        if (widziane.size() > 1 && widziane.first() == QLatin1String("Serwer wykonuje polecenie.")) widziane.removeFirst();
         QVERIFY2(widziane == QStringList{QStringLiteral("Baza danych jest zajęta przez inne stanowisko: zapis czeka, aż tamto "
                                                         "stanowisko skończy swój zapis.")},
                  qPrintable(widziane.join(QStringLiteral(" / "))));

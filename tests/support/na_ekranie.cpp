@@ -1505,10 +1505,15 @@ QSet<QWidget*> widoczne(QWidget* okno) {
 }
 
 QList<QWidget*> oknaNaEkranie() {
+    // (found by the windows the desktop shows, in the order they were made: the program's
+    // top-level widgets are found among all its widgets, which a walk asks for at every control)
     QList<QWidget*> l;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWindow* okno : QGuiApplication::topLevelWindows()) {
+        if (!okno->isVisible() || !okno->handle()) continue;
+        QWidget* w = QWidget::find(okno->winId());
+        if (!w || !w->isWindow() || !w->isVisible()) continue;
         const Qt::WindowType t = w->windowType();
-        if (w->isVisible() && (t == Qt::Window || t == Qt::Dialog)) l << w;
+        if (t == Qt::Window || t == Qt::Dialog) l << w;
     }
     return l;
 }
