@@ -269,8 +269,8 @@ bool przygotujSerwer(bool& pominiete, const std::function<void(const QString& fo
     s.port = qEnvironmentVariableIntValue("TAVREL_TEST_PG_PORT");
     s.baza = bazaTestu;
     s.uzytkownik = qEnvironmentVariable("TAVREL_TEST_PG_USER", QStringLiteral("tavrel"));
-    // (a server of the developer's own may hold a template of an earlier build: only the test
-    // script's, made for this run, has one)
+    // (only the test script's server, made for this run's build, is given one: a server of the
+    // developer's own could hold the template of an earlier build)
     const bool zSzablonu = wlasna && szablon && qEnvironmentVariable("TAVREL_TEST_PG_SZABLON") == QLatin1String("1") &&
                            szablonSerwera(s, szablon);
     if (wlasna && !naSerwerzeGlownym(QStringLiteral("postgres"), [&](QSqlQuery& q) {

@@ -12,9 +12,9 @@ namespace tavrel::test {
 // false (and says why on standard error) when the entry asks for the server but none
 // was started. On the test script's own server (TAVREL_TEST_PG_SZABLON=1: made for this
 // run's build) the process's database is a copy of the run's template database, made by
-// the first process that asks for it: `szablon` makes in it the schemas every process's
-// first fixture would otherwise make the program's way, each given the database file's
-// path whose schema is to be kept there (see wezSzablonowy).
+// the first process that asks for it: `szablon` makes in it, under the folder it is given,
+// the databases every process's first fixture would otherwise make the program's way (see
+// wezSzablonowy).
 bool przygotujSerwer(bool& pominiete, const std::function<void(const QString& folder)>& szablon = {});
 void zakonczSerwer();
 // Whether this run's databases are on the server.
