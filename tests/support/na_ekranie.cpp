@@ -1505,8 +1505,9 @@ QSet<QWidget*> widoczne(QWidget* okno) {
 }
 
 QList<QWidget*> oknaNaEkranie() {
-    // (found by the windows the desktop shows, in the order they were made: the program's
-    // top-level widgets are found among all its widgets, which a walk asks for at every control)
+    // (found from the windows the desktop shows, in the order they were made: the program's
+    // top-level widgets would be looked for among all its widgets, and a walk asks at every
+    // control it presses or clicks)
     QList<QWidget*> l;
     for (QWindow* okno : QGuiApplication::topLevelWindows()) {
         if (!okno->isVisible() || !okno->handle()) continue;

@@ -364,6 +364,10 @@ void zachowajSchemat(const QString& schemat, const std::function<QString()>& wzo
         true);
 }
 
+QString plikSzablonu(const QString& folder, const QString& schemat) {
+    return folder + u'/' + PrzedrostekSzablonu + schemat + QStringLiteral(".mdb");
+}
+
 bool wezSzablonowy(const QString& schemat) {
     if (!wlaczony || !wlasna) return false;
     bool wziety = false;

@@ -34,10 +34,12 @@ void zachowajSchemat(const QString& schemat, const std::function<QString()>& wzo
 // came out exactly so, false (the spare dropped) when not, or when there was none or the
 // name is taken already.
 bool wezSchemat(const QString& schemat);
-// The schema the template database made for `schemat` (the schema of `szablon`'s file
-// `<folder>/tavrel_test_szablon_<schemat>.mdb`), still as the template made it, given the
-// name `schemat`: true then; false when there is none (a child process of a test takes
-// none: its parent's fixtures would find it gone) or the name is taken.
+// The file under `folder` that przygotujSerwer's `szablon` makes the database of schema
+// `schemat` as, in the template database, for wezSzablonowy.
+QString plikSzablonu(const QString& folder, const QString& schemat);
+// The schema the template database made for `schemat` (plikSzablonu's), still as the template
+// made it, given the name `schemat`: true then; false when there is none (a child process of
+// a test takes none: its parent's fixtures would find it gone) or the name is taken.
 bool wezSzablonowy(const QString& schemat);
 // Ends every link of the program to this process's server database, as a restart of the
 // server does, and waits until each is gone; false when the server could not be asked.

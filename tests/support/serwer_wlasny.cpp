@@ -190,11 +190,11 @@ bool WlasnySerwer::sql(const QString& polecenie, QString* wyjscie, const QString
     // the path's wrapper and a change of account each statement took about four times the
     // processor's time (some 50 ms against 13 ms).
     return wykonajProgram(psql(),
-                   {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-At"), QStringLiteral("-v"),
-                    QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), gniazdo(), QStringLiteral("-p"),
-                    QString::number(port_), QStringLiteral("-U"), superuzytkownik(), QStringLiteral("-d"), baza,
-                    QStringLiteral("-c"), polecenie},
-                   wyjscie) == 0;
+                          {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-At"), QStringLiteral("-v"),
+                           QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), gniazdo(), QStringLiteral("-p"),
+                           QString::number(port_), QStringLiteral("-U"), superuzytkownik(), QStringLiteral("-d"), baza,
+                           QStringLiteral("-c"), polecenie},
+                          wyjscie) == 0;
 }
 
 bool WlasnySerwer::trzymajZapis(QProcess& proces, const QString& baza, const QString& schemat) const {

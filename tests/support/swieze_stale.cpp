@@ -66,7 +66,7 @@ sql::Database SwiezeStale(const QString& path) {
 }
 
 void StaleSzablonu(const QString& folder) {
-    staleProgramu(folder + QStringLiteral("/tavrel_test_szablon_stale.mdb")).close();
+    staleProgramu(plikSzablonu(folder, QStringLiteral("stale"))).close();
 }
 
 }  // namespace tavrel::test
