@@ -203,7 +203,7 @@ void ulozTabele(QWidget* okno, const QStringList& naglowki, const QList<QStringL
 }
 
 // The part of an item's width a row cannot give up (a spacer gives all of it).
-int najmniej(QLayoutItem* it) { return it->spacerItem() ? 0 : it->minimumSize().width(); }
+int niezbednaSzerokosc(QLayoutItem* it) { return it->spacerItem() ? 0 : it->minimumSize().width(); }
 
 // Whether a row may be split before item `i`: not after a caption or a tick box (they name
 // the box after them), not before a sign ("x", "=", "*", "/") or a button (they belong to
@@ -223,7 +223,7 @@ bool moznaPrzed(QBoxLayout* rzad, int i) {
 }
 
 // The margins from a row out to `tresc`: those of each layout and widget it lies in.
-int obrzeze(QLayout* rzad, QWidget* tresc) {
+int obrzezeRzedu(QLayout* rzad, QWidget* tresc) {
     int m = 0;
     QLayout* l = rzad;
     while (l) {
@@ -252,10 +252,10 @@ void rzedyZ(QLayout* l, QList<QBoxLayout*>& rzedy) {
 // One row split in two before the item where the halves come out the most even.
 bool zawinRzad(QBoxLayout* rzad) {
     int wszystko = 0;
-    for (int i = 0; i < rzad->count(); ++i) wszystko += najmniej(rzad->itemAt(i));
+    for (int i = 0; i < rzad->count(); ++i) wszystko += niezbednaSzerokosc(rzad->itemAt(i));
     int najlepszy = -1, roznica = std::numeric_limits<int>::max(), lewa = 0;
     for (int i = 1; i < rzad->count(); ++i) {
-        lewa += najmniej(rzad->itemAt(i - 1));
+        lewa += niezbednaSzerokosc(rzad->itemAt(i - 1));
         if (!moznaPrzed(rzad, i)) continue;
         if (const int d = std::abs(wszystko - 2 * lewa); d < roznica) {
             roznica = d;
@@ -362,7 +362,7 @@ bool ZawinRzedy(QWidget* tresc, int szerokosc) {
         bool teraz = false;
         for (QBoxLayout* r : rzedy) {
             r->invalidate();
-            if (r->minimumSize().width() + obrzeze(r, tresc) > szerokosc) teraz |= zawinRzad(r);
+            if (r->minimumSize().width() + obrzezeRzedu(r, tresc) > szerokosc) teraz |= zawinRzad(r);
         }
         if (!teraz) break;
         tresc->layout()->invalidate();
