@@ -206,6 +206,9 @@ bool wezZapas(QSqlQuery& q, const QString& schemat, Zachowany& z, const QString&
 // fixture of every process.
 const QString Szablon = QStringLiteral("tavrel_test_szablon");
 const QString PrzedrostekSzablonu = QStringLiteral("tavrel_test_szablon_");
+// An empty database left by the process whose template could not be made, so that no later
+// process of the run tries again (each would hold the others behind the lock while it tried).
+const QString BezSzablonu = QStringLiteral("tavrel_test_bez_szablonu");
 
 // The run's template database there for this process to copy: made by the first process that
 // asks (the others wait for it), with the program's links to it ended, as a database copied
@@ -216,14 +219,16 @@ bool szablonSerwera(const sql::Serwer& s, const std::function<void(const QString
         if (!q.exec(QStringLiteral("SELECT pg_advisory_lock(hashtext('%1'))").arg(Szablon))) return false;
         const auto zwolnij =
             qScopeGuard([&] { q.exec(QStringLiteral("SELECT pg_advisory_unlock(hashtext('%1'))").arg(Szablon)); });
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(Szablon)) || !q.next()) return false;
-        if (q.value(0).toInt() > 0) return gotowy = true;
+        if (!q.exec(QStringLiteral("SELECT datname FROM pg_database WHERE datname IN ('%1', '%2')").arg(Szablon, BezSzablonu)))
+            return false;
+        if (q.next()) return gotowy = q.value(0).toString() == Szablon;
         // made under a name of its own, and named the template only when whole
         const QString robocza = PrzedrostekSzablonu + QString::number(QCoreApplication::applicationPid());
         q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(robocza));
-        if (!q.exec(QStringLiteral("CREATE DATABASE ") + robocza)) return false;
         QString blad;
-        {
+        if (!q.exec(QStringLiteral("CREATE DATABASE ") + robocza)) {
+            blad = q.lastError().text();
+        } else {
             sql::Serwer w = s;
             w.baza = robocza;
             sql::ustawSerwer(w, wspolnaWTestach);
@@ -245,6 +250,7 @@ bool szablonSerwera(const sql::Serwer& s, const std::function<void(const QString
         if (blad.isEmpty()) return gotowy = true;
         std::fprintf(stderr, "server: no template database (%s): each process makes its own databases\n", qPrintable(blad));
         q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(robocza));
+        q.exec(QStringLiteral("CREATE DATABASE ") + BezSzablonu);
         return true;
     });
     return gotowy;
