@@ -58,8 +58,8 @@ void Komunikat(const QString& tekst) { msg::ask({QString(), tekst, msg::Icon::No
 void KomunikatBledu(const Blad& b) {
     // A lost link is no fault of the database: said as every other box says it, the number
     // still before the text.
-    if (b.numer == nr::UtraconeLacze || b.numer == nr::Zablokowany) {
-        msg::ask({b.numer == nr::UtraconeLacze ? TytulBrakuPolaczenia : TytulBazyZajetej, QString::number(b.numer) + b.opis,
+    if (nr::laczeUtracone(b.numer) || b.numer == nr::Zablokowany) {
+        msg::ask({nr::laczeUtracone(b.numer) ? TytulBrakuPolaczenia : TytulBazyZajetej, QString::number(b.numer) + b.opis,
                   msg::Icon::Warning});
         return;
     }

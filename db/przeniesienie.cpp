@@ -610,7 +610,7 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
             ++wynik.bledy;
             // A link lost under the write says itself what became of it (a commit whose
             // answer never came may have gone through).
-            QString linia = b.numer == nr::UtraconeLacze
+            QString linia = nr::laczeUtracone(b.numer)
                                 ? QStringLiteral("%1: przenoszenie przerwane (%2 %3)").arg(plik).arg(b.numer).arg(b.opis)
                                 : QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono (%2 %3).").arg(plik).arg(b.numer).arg(b.opis);
             if (!przenumerowane.isEmpty())

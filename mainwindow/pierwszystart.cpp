@@ -213,7 +213,7 @@ void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele,
             ZakonczProgram(StatusBrakuSerwera);
         }
         niePowiodloSie(QStringLiteral("bazy danych"), winPath, b.opis,
-                       b.numer == nr::UtraconeLacze ? StatusBrakuSerwera : 1);
+                       nr::laczeUtracone(b.numer) ? StatusBrakuSerwera : 1);
     }
 }
 

@@ -47,6 +47,7 @@ constexpr int TabelaIstnieje = 3010;
 constexpr int ZlaSciezka = 3044;         // not a valid path
 constexpr int PlikZajety = 3051;         // cannot open, read-only or in use
 constexpr int UtraconeLacze = 3152;      // the link to the database server was lost (the next action reopens it)
+constexpr int NiepewnyZapis = 3153;      // the link was lost once a commit (or a write of its own) had gone: it may be saved
 constexpr int BrakKolumny = 3061;        // a query names a missing column
 constexpr int Skladnia = 3075;           // syntax error in a statement
 constexpr int BrakTabeli = 3078;         // missing table
@@ -80,6 +81,8 @@ constexpr int PrzerwanyArchiwizator = 255;   // stopped (it did not finish in it
 // A record corrected here was changed or deleted at another workstation while its frame was
 // open: nothing was written (see platform/sql/poprawki.h).
 constexpr int ZmienionyRekord = 3197;
+// A lost link to the database server, whether or not what it cut may yet be saved.
+constexpr bool laczeUtracone(int numer) { return numer == UtraconeLacze || numer == NiepewnyZapis; }
 }  // namespace nr
 
 inline Blad BladWywolania() {

@@ -15,7 +15,9 @@
 // connection lives on a thread of its own, which alone makes, uses and closes it; every call
 // to the server is handed to that thread while the caller waits with its windows drawn
 // (czekanie_na_serwer.h); a server that answers nothing for ten seconds, nor a new link, is
-// a lost link, and a commit sent to it is told as not known to be saved; a statement the
+// a lost link, and a commit sent to it is told as not known to be saved (nr::NiepewnyZapis,
+// whatever cut it: a commit, or a write of its own, that went and whose answer never came, so
+// that the act's caller can say how to see what stands); a statement the
 // server takes but does not finish is stopped past its bound or by the clerk. Engine-specific
 // SQL lives here and in db/ only. Behind this interface: the rows (wiersz.h), the server
 // link (its settings and which databases it holds in lacze_serwera.h, its internals in

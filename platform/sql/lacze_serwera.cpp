@@ -528,9 +528,17 @@ QString skutekUtraty(Utracone co) {
 
 }  // namespace
 
+namespace {
+
+// A lost link under work that may yet be done (a commit gone, its answer not come) has a
+// number of its own, so that the act's caller can say how to see what stands.
+int numerUtraty(Utracone co) { return co == Utracone::NieWiadomo ? nr::NiepewnyZapis : nr::UtraconeLacze; }
+
+}  // namespace
+
 // What the clerk reads when an action met a lost link.
 Blad bladUtraty(Utracone co) {
-    return Blad(nr::UtraconeLacze, QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2").arg(gdzieSerwer(), skutekUtraty(co)));
+    return Blad(numerUtraty(co), QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2").arg(gdzieSerwer(), skutekUtraty(co)));
 }
 
 Blad bladPrzerwania(Utracone co, bool przezUrzednika) {
@@ -539,7 +547,14 @@ Blad bladPrzerwania(Utracone co, bool przezUrzednika) {
                        : QStringLiteral("Serwer bazy danych%1 nie wykonał polecenia w ciągu %2 s, więc zostało przerwane.")
                              .arg(gdzieSerwer())
                              .arg(granicaPoleceniaMs() / 1000);
-    return Blad(nr::UtraconeLacze, przyczyna + u' ' + skutekUtraty(co));
+    return Blad(numerUtraty(co), przyczyna + u' ' + skutekUtraty(co));
+}
+
+// The cause names the server in parentheses and ends with the sentence they stand in.
+QString przyczynaUtraty(const Blad& b) {
+    const qsizetype nawias = b.opis.indexOf(u')');
+    const qsizetype koniec = b.opis.indexOf(QLatin1String(". "), std::max<qsizetype>(nawias, 0));
+    return koniec < 0 ? b.opis : b.opis.left(koniec + 1);
 }
 
 // Never shorter than the finding of a mute server, which says more (a lost link).

@@ -3,6 +3,7 @@
 // schema names. The link itself (its pool, a link lost and opened again) is the database
 // layer's own business (lacze_serwera_p.h); the databases are reached through database.h.
 #pragma once
+#include "platform/errors.h"
 #include "platform/sql/ustawienia_serwera.h"
 
 #include <QString>
@@ -48,5 +49,10 @@ QString opisBazy(const QString& sciezka);
 // Where a message says the database is, after the month or year it names: "w katalogu:
 // <path>", or "na serwerze bazy danych <host>, port <port>, baza <baza>, w schemacie <schemat>".
 QString miejsceBazy(const QString& sciezka);
+// The cause alone of a lost link's message (the server named and what became of the call:
+// "Utracono połączenie z serwerem bazy danych (<host>:<port>, baza <baza>).", or the call
+// stopped past its bound or by the clerk), without its words of what became of the work, for
+// an act that tells that itself step by step.
+QString przyczynaUtraty(const Blad& b);
 
 }  // namespace tavrel::sql

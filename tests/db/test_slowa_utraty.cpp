@@ -257,7 +257,7 @@ private Q_SLOTS:
             QVERIFY2(!l.contains("Wpisane dane"), qPrintable(l));
         }
         // The file under the stop, then two files while the server was down.
-        QVERIFY2(linie[0].contains("Stale.mdb: przenoszenie przerwane (3152 Utracono połączenie z serwerem bazy danych"),
+        QVERIFY2(linie[0].contains("Stale.mdb: przenoszenie przerwane (3153 Utracono połączenie z serwerem bazy danych"),
                  qPrintable(linie[0]));
         QVERIFY2(linie[0].contains("powtórzysz tę czynność") || linie[0].contains("Można powtórzyć tę czynność"),
                  qPrintable(linie[0]));

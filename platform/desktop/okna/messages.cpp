@@ -234,7 +234,7 @@ void PokazBlad(const QString& title) {
     // A lost link to the server, or another workstation's save the save waited for too long,
     // is no fault for the programmer: the title names it, the text says what was not saved
     // and that the action may be repeated.
-    const QString tytul = b.numer == nr::UtraconeLacze ? TytulBrakuPolaczenia
+    const QString tytul = nr::laczeUtracone(b.numer) ? TytulBrakuPolaczenia
                           : b.numer == nr::Zablokowany ? TytulBazyZajetej
                                                        : title;
     msg::ask({tytul, b.opis, msg::Icon::Warning});
