@@ -608,11 +608,20 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
             }
         } catch (const Blad& b) {
             ++wynik.bledy;
-            // A link lost under the write says itself what became of it (a commit whose
-            // answer never came may have gone through).
-            QString linia = nr::laczeUtracone(b.numer)
-                                ? QStringLiteral("%1: przenoszenie przerwane (%2 %3)").arg(plik).arg(b.numer).arg(b.opis)
-                                : QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono (%2 %3).").arg(plik).arg(b.numer).arg(b.opis);
+            // A link lost under the write says itself what became of it; a commit whose
+            // answer never came may have gone through, and the move run again shows which
+            // (a file on the server whole says "bez zmian", what it lacks is written).
+            QString linia =
+                b.numer == nr::NiepewnyZapis
+                    ? QStringLiteral("%1: nie wiadomo, czy przeniesiono (%2 %3). Gdy serwer znów odpowie, uruchom "
+                                     "przenoszenie ponownie: plik, który jest już na serwerze, pokaże „bez zmian”, a "
+                                     "czego na nim brak, zostanie dopisane.")
+                          .arg(plik)
+                          .arg(b.numer)
+                          .arg(sql::przyczynaUtraty(b))
+                : b.numer == nr::UtraconeLacze
+                    ? QStringLiteral("%1: przenoszenie przerwane (%2 %3)").arg(plik).arg(b.numer).arg(b.opis)
+                    : QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono (%2 %3).").arg(plik).arg(b.numer).arg(b.opis);
             if (!przenumerowane.isEmpty())
                 linia += QStringLiteral(" W pliku partie mają już nowe numery: %1.").arg(przenumerowane.join(QStringLiteral(", ")));
             raport(linia);

@@ -386,11 +386,18 @@ Database Database::utworz(const QString& path, const std::function<void(const Da
                     throw juzIstnieje(path);
                 }
                 d.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(q(roboczy), q(schemat)));
+                // The link goes on under the name its commit gives, so that the database made
+                // is handed over without a further round trip: a link lost after the commit is
+                // not told as the creation's failure (the database stands whole).
+                d.exec(QStringLiteral("SET search_path TO ") + q(schemat));
             });
         } catch (const Zastana&) {
+            d.close();
+            return open(path);
         }
-        d.close();
-        return open(path);
+        d.c->schema = schemat;
+        zapamietajLacze(d.c->name, q(schemat));
+        return d;
     }
     const QFileInfo fi(path);
     if (!wezZastana && fi.exists()) throw juzIstnieje(path);

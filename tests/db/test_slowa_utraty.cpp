@@ -1,10 +1,10 @@
 // The words of a lost link to the server fit the act that met it and are the program's
 // Polish ones: a month's database being made, an import running, the move of an
 // installation's files onto the server (nothing typed: no "typed data kept", the act to be
-// repeated), a month's tables and columns being completed at its opening (what was added
-// stays, the next opening completes the rest: never "nothing saved"); a month's creation
-// says it in the box every lost link is said in. On a server of this test's own, stopped or
-// its link cut.
+// repeated, a month whose commit went unanswered told as not known, with how to see it), a
+// month's tables and columns being completed at its opening (what was added stays, the next
+// opening completes the rest: never "nothing saved"); a month's creation says it in the box
+// every lost link is said in. On a server of this test's own, stopped, mute or its link cut.
 #include "core/exchange/przebieg.h"
 #include "db/deklaracje.h"
 #include "db/gruzlica.h"
@@ -47,6 +47,26 @@ class SlowaUtratyTest : public QObject {
     }
     static db::Okres marzec() { return {QDate(2024, 3, 15), QStringLiteral("0805"), QStringLiteral("MARZEC")}; }
     static QString blad(const std::function<void()>& f) { return test::OpisBledu(f); }
+
+    // A lone installation's files, made on this workstation, in `dane`: the constants with
+    // `lekarzy` vets, and the serology months 1 to `miesiecy` of 2024 with two batches each;
+    // then the workstation on the server.
+    void plikiInstalacji(const QTemporaryDir& dane, int lekarzy, int miesiecy) {
+        QDir().mkpath(dane.filePath("2024"));
+        ustawSerwer(std::nullopt);
+        {
+            Database st = Database::create(dane.filePath("Stale.mdb"));
+            st.createTable({"Lekarz", {{"Nazwisko", Typ::Text, 30}, {"Ile", Typ::Integer}}});
+            for (int i = 0; i < lekarzy; ++i)
+                st.exec("INSERT INTO Lekarz (Nazwisko, Ile) VALUES (?, ?)", {QStringLiteral("Łoś %1").arg(i), i});
+            for (int m = 1; m <= miesiecy; ++m) {
+                Database d = Database::create(dane.filePath(QStringLiteral("2024/Ser1426PIW20240%1.mdb").arg(m)));
+                d.createTable({"Partia", {{"Partia", Typ::Integer}, {"Uwagi", Typ::Memo}}});
+                d.exec("INSERT INTO Partia (Partia, Uwagi) VALUES (1, 'pierwsza'), (2, 'druga')");
+            }
+        }
+        naSerwer();
+    }
 
     // The words of the client library and of Qt's driver that no line may hold.
     static QString angielskie(const QString& linia) {
@@ -218,20 +238,7 @@ private Q_SLOTS:
     // moves the rest, nothing twice.
     void aMoveBrokenByAServerStopSpeaksPolish() {
         QTemporaryDir dane;
-        QDir().mkpath(dane.filePath("2024"));
-        // The installation's files, made on this workstation.
-        ustawSerwer(std::nullopt);
-        {
-            Database st = Database::create(dane.filePath("Stale.mdb"));
-            st.createTable({"Lekarz", {{"Nazwisko", Typ::Text, 30}, {"Ile", Typ::Integer}}});
-            for (int i = 0; i < 50; ++i) st.exec("INSERT INTO Lekarz (Nazwisko, Ile) VALUES (?, ?)", {QStringLiteral("Łoś %1").arg(i), i});
-            for (int m = 1; m <= 5; ++m) {
-                Database d = Database::create(dane.filePath(QStringLiteral("2024/Ser1426PIW20240%1.mdb").arg(m)));
-                d.createTable({"Partia", {{"Partia", Typ::Integer}, {"Uwagi", Typ::Memo}}});
-                d.exec("INSERT INTO Partia (Partia, Uwagi) VALUES (1, 'pierwsza'), (2, 'druga')");
-            }
-        }
-        naSerwer();
+        plikiInstalacji(dane, 50, 5);
         // The server stops at once as the first file's write is committed; it is started
         // again once two more files have met it stopped.
         bool zatrzymany = false;
@@ -256,10 +263,11 @@ private Q_SLOTS:
             QVERIFY2(angielskie(l).isEmpty(), qPrintable(angielskie(l) + " in: " + l));
             QVERIFY2(!l.contains("Wpisane dane"), qPrintable(l));
         }
-        // The file under the stop, then two files while the server was down.
-        QVERIFY2(linie[0].contains("Stale.mdb: przenoszenie przerwane (3153 Utracono połączenie z serwerem bazy danych"),
-                 qPrintable(linie[0]));
-        QVERIFY2(linie[0].contains("powtórzysz tę czynność") || linie[0].contains("Można powtórzyć tę czynność"),
+        // The file under the stop (its commit sent, its answer never come: not known, the
+        // move run again tells), then two files while the server was down.
+        QVERIFY2(linie[0].contains("Stale.mdb: nie wiadomo, czy przeniesiono (3153 Utracono połączenie z serwerem bazy "
+                                   "danych") &&
+                     linie[0].contains("uruchom przenoszenie ponownie: plik, który jest już na serwerze, pokaże „bez zmian”"),
                  qPrintable(linie[0]));
         for (int i = 1; i <= 2; ++i)
             QVERIFY2(linie[i].contains(": nie przeniesiono, na serwerze nic nie zmieniono (") &&
@@ -277,6 +285,71 @@ private Q_SLOTS:
         QCOMPARE(w2.wczesniej, 3);
         QCOMPARE(Database::open(dane.filePath("Stale.mdb")).scalar("SELECT count(*) FROM Lekarz").toInt(), 50);
         for (int m = 1; m <= 5; ++m)
+            QCOMPARE(Database::open(dane.filePath(QStringLiteral("2024/Ser1426PIW20240%1.mdb").arg(m)))
+                         .scalar("SELECT count(*) FROM Partia")
+                         .toInt(),
+                     2);
+    }
+
+    // The move onto the server, the server going mute as a month's commit goes (its answer
+    // never comes) or once it was answered: the month's line says what stands (not known and
+    // how to see it: the move run again; or moved), the server let go as the line comes, the
+    // file after it moves, and the move run again says of every file that it is there
+    // already, nothing twice.
+    void aMoveMetByAMuteServerSaysWhatStands_data() {
+        QTest::addColumn<bool>("odpowiedz");
+        QTest::newRow("the month's commit unanswered") << false;
+        QTest::newRow("the month's commit answered") << true;
+    }
+    void aMoveMetByAMuteServerSaysWhatStands() {
+        QFETCH(bool, odpowiedz);
+        QTemporaryDir dane;
+        plikiInstalacji(dane, 1, 2);
+        bool wstrzymany = false;
+        const auto wstrzymaj = [&](const Database& d) {
+            if (wstrzymany || !QFileInfo(d.path()).fileName().startsWith("Ser1426PIW202401", Qt::CaseInsensitive)) return;
+            wstrzymany = true;
+            QVERIFY(s->wstrzymaj());
+        };
+        if (odpowiedz) ustawPunktyZatwierdzenia({}, wstrzymaj);
+        else ustawPunktyZatwierdzenia(wstrzymaj, {});
+        const auto wznow = qScopeGuard([&] { s->wznow(); });
+        QStringList linie;
+        const auto w = db::PrzeniesNaSerwer(dane.path(), [&](const QString& l) {
+            linie << l;
+            if (!l.contains("Ser1426PIW202401")) return;
+            ustawPunktyZatwierdzenia({}, {});
+            s->wznow();
+            QTest::qWait(1100);  // a server found mute is asked again after a second
+        });
+        QVERIFY(wstrzymany);
+        QCOMPARE(linie.size(), 3);
+        for (const QString& l : linie) QVERIFY2(angielskie(l).isEmpty(), qPrintable(angielskie(l) + " in: " + l));
+        QVERIFY2(linie[0].contains("Stale.mdb: przeniesiono do schematu"), qPrintable(linie[0]));
+        if (odpowiedz) {
+            QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: przeniesiono do schematu"), qPrintable(linie[1]));
+        } else {
+            QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: nie wiadomo, czy przeniesiono (3153 Utracono połączenie z "
+                                       "serwerem bazy danych") &&
+                         linie[1].contains("Gdy serwer znów odpowie, uruchom przenoszenie ponownie: plik, który jest już na "
+                                           "serwerze, pokaże „bez zmian”, a czego na nim brak, zostanie dopisane."),
+                     qPrintable(linie[1]));
+            QVERIFY2(!linie[1].contains("Niczego nie zapisano") && !linie[1].contains("nie zostały zapisane"),
+                     qPrintable(linie[1]));
+        }
+        QVERIFY2(linie[2].contains("Ser1426PIW202402.mdb: przeniesiono do schematu"), qPrintable(linie[2]));
+        QCOMPARE(w.bledy, odpowiedz ? 0 : 1);
+
+        // Run again: what stands says so, nothing twice (a commit the server had taken when
+        // it went mute is done once it goes on).
+        linie.clear();
+        const auto w2 = db::PrzeniesNaSerwer(dane.path(), [&](const QString& l) { linie << l; });
+        QVERIFY2(w2.bledy == 0, qPrintable(linie.join('\n')));
+        QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: już na serwerze (schemat ser1426piw202401), bez zmian.") ||
+                     (!odpowiedz && linie[1].contains("Ser1426PIW202401.mdb: przeniesiono do schematu")),
+                 qPrintable(linie[1]));
+        QVERIFY2(linie[2].contains("bez zmian"), qPrintable(linie[2]));
+        for (int m = 1; m <= 2; ++m)
             QCOMPARE(Database::open(dane.filePath(QStringLiteral("2024/Ser1426PIW20240%1.mdb").arg(m)))
                          .scalar("SELECT count(*) FROM Partia")
                          .toInt(),
