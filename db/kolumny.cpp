@@ -3,6 +3,7 @@
 #include "db/instalacja.h"
 #include "db/maszyneria.h"
 #include "db/tabele_sond.h"
+#include "db/utrata_do_okna.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/okna/messages.h"
 
@@ -143,6 +144,7 @@ bool ZmienDlugPola(const sql::Database& baza, const QString& nazwaTabeli, const 
         return true;
     } catch (const Blad& b) {
         if (b.numer == 1 || b.numer == nr::BrakKolumny) return false;
+        if (UtrataDoOkna::przekazuje(b)) throw;
         PokazBlad(QStringLiteral("ZmienDlugPola-") + QString::number(b.numer) + b.opis);
         return false;
     }
@@ -258,6 +260,7 @@ Sprawdzenie SprBrakKol(const sql::Database& baza, const QString& tabela, const Q
     } catch (const Blad& b) {
         numer = b.numer;
         if (numer != nr::BrakKolumny && numer != nr::BrakTabeli) {
+            if (UtrataDoOkna::przekazuje(b)) throw;
             PokazBlad(QStringLiteral("SprBrakKol"));
             return Sprawdzenie::Blad;
         }

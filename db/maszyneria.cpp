@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/slowniki.h"
 #include "db/indeksy.h"
+#include "db/utrata_do_okna.h"
 #include "platform/data_wpisana.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
@@ -174,9 +175,11 @@ bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
                 indeksy(b);
             }
         });
+        UtrataDoOkna::utworzona(sciezka);
         return true;
     } catch (const Blad& b) {
         if (b.numer == nr::BazaIstnieje) return juzIstnieje(lokalna);
+        if (UtrataDoOkna::przekazuje(b)) throw;
         KomunikatBledu(b);
         return nieUdalo();
     }
@@ -198,6 +201,7 @@ bool UzupelnijTabele(const sql::Database& baza, const QList<Tworca>& tabele) {
         });
         return true;
     } catch (const Blad& b) {
+        if (UtrataDoOkna::przekazuje(b)) throw;
         KomunikatBledu(b);
         return false;
     }

@@ -83,12 +83,14 @@ struct Tworca {
 // The database creator: the database with all the tables, in order, and the indexes
 // `indeksy` makes on them, as one step. An existing database: "<path> już istnieje! ..."
 // and false. A table whose declaration fails, or an engine error: its boxes, no database
-// at all, and false.
+// at all, and false; a lost link to the server that a window tells itself (UtrataDoOkna) is
+// raised on instead, and a database made is noted there.
 bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
                      const std::function<void(const sql::Database&)>& indeksy = {});
 // Adds the tables of the layout that an existing database lacks (a file made by an older
 // version, or one whose creation an older version left half way), all in one step.
-// False, after the error's box, when one cannot be made.
+// False, after the error's box, when one cannot be made (a lost link a window tells itself,
+// UtrataDoOkna, raised on).
 bool UzupelnijTabele(const sql::Database& baza, const QList<Tworca>& tabele);
 
 // The size of a column as the old engine reported it: a Text column's length, 1 for

@@ -5,6 +5,7 @@
 #include "db/deklaracje.h"
 #include "db/indeksy.h"
 #include "db/kolumny.h"
+#include "db/utrata_do_okna.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/sql/lacze_serwera.h"
@@ -104,6 +105,7 @@ bool ComTworzBazy(const Okres& okres) {
                       QStringLiteral("INFORMACJA"));
             if (!TworzBaze(sciezka, okres)) return false;
             g().BazaProgramu = OtworzBaze(sciezka);
+            UtrataDoOkna::otwarta(sciezka);
             return true;
         }
         const sql::Database baza = OtworzBaze(sciezka);
@@ -122,14 +124,17 @@ bool ComTworzBazy(const Okres& okres) {
             for (const auto& p : poszerzane)
                 ZmienDlugPola(baza, QString::fromLatin1(p[0]), QString::fromLatin1(p[1]), Typ::Text, true, 8);
             IndeksyNaOtwarcie(baza, IndeksyMiesiacaSer);
+            UtrataDoOkna::otwarta(sciezka);
             return true;
         }
         for (const KolumnaDodanaSerologii& d : kolumnyDodaneSerologii)
             SprBrakKol(baza, QString::fromLatin1(d.tabela), QString::fromLatin1(d.kolumna), d.typ, d.zerDlDozw, d.rozmiar);
         // The indexes once the columns they name are there (the bar code's is added above).
         IndeksyNaOtwarcie(baza, IndeksyMiesiacaSer);
+        UtrataDoOkna::otwarta(sciezka);
         return true;
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
+        if (UtrataDoOkna::przejmij(b)) return false;
         PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));
         return false;
     }

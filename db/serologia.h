@@ -33,7 +33,9 @@ bool TworzBaze(const QString& sciezka, const Okres& okres);
 // chain has shown under "Tworzenie nowej bazy!" (the file cannot be created or opened,
 // is damaged or locked, a probe found a table missing), or after a creation that stopped
 // half-way. When the file could not be opened, BazaProgramu is left as it was: the caller
-// must not go on with it.
+// must not go on with it. A lost link to the server while a window tells it itself
+// (UtrataDoOkna) shows nothing and ends the chain at once, false, the database noted there
+// when it was made and when it stood open.
 bool ComTworzBazy(const Okres& okres = OkresRoboczy());
 
 // The serology chain of an entry that works on the district's month: with no district set

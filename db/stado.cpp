@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "db/deklaracje.h"
 #include "db/kolumny.h"
+#include "db/utrata_do_okna.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 
@@ -96,8 +97,10 @@ bool lancuch(const Okres& okres, bool monitoring) {
             PoprawPolaBadaj();
             g().BazaStado = sql::Database();
         }
+        UtrataDoOkna::otwarta(sciezka);
         return true;
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
+        if (UtrataDoOkna::przejmij(b)) return false;
         PokazBlad(QStringLiteral("Tworzenie nowej bazy na rok ") + QString::number(rok));
         return false;
     }

@@ -30,6 +30,8 @@ void PoprawPolaBadaj();
 // "Tworzenie nowej bazy na rok <yyyy>" (the folder or the file cannot be made or opened,
 // the file is damaged or locked, a table is missing, a column still missing after the
 // upgrade); BazaStado then holds the register when it could be opened, else what it held.
+// A lost link to the server while a window tells it itself (UtrataDoOkna) shows nothing and
+// ends the chain at once, false, the register noted there when it was made and when opened.
 bool ComTworzBazeStado(const Okres& okres = OkresRoboczy());
 // The monitoring register's chain: the same with only the probe of Lekarz, and neither
 // the test markings BadanieNr, BadanieNrX nor the change of the counts.

@@ -5,8 +5,11 @@
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
+#include "db/utrata_do_okna.h"
+#include "mainwindow/profil.h"
 #include "db/pola_kolumn.h"
 #include "platform/sql/database.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
@@ -49,7 +52,59 @@ bool tavrel::KodPowiatuCyfrowy(const QString& kod) {
     return cztery.match(kod).hasMatch();
 }
 
+QString tavrel::OpisUtratyZapisuUzytkownika(const Blad& b, const PrzebiegZapisuUzytkownika& p) {
+    const bool niepewny = b.numer == nr::NiepewnyZapis;
+    const QString ponownie = QStringLiteral("Gdy serwer znów odpowie, naciśnij „Zapisz” ponownie");
+    if (!p.rekord) {
+        if (!niepewny) return b.opis;
+        return sql::przyczynaUtraty(b) + QStringLiteral(" Nie wiadomo, czy dane użytkownika zostały zapisane. ") + ponownie +
+               QStringLiteral(": zapisze wpisane dane, czy już są zapisane, czy nie. Zamknięte i otwarte ponownie okno "
+                              "pokaże, co jest zapisane.");
+    }
+    QStringList zdania{sql::przyczynaUtraty(b), QStringLiteral("Dane użytkownika zostały zapisane.")};
+    for (const QString& kod : p.dopisanePowiaty) zdania << QStringLiteral("Powiat %1 dopisano do słownika PIW.").arg(kod);
+    if (!p.powiaty)
+        zdania << (niepewny ? QStringLiteral("Nie wiadomo, czy powiat %1 dopisano do słownika PIW.")
+                            : QStringLiteral("Powiatu %1 nie dopisano jeszcze do słownika PIW."))
+                      .arg(p.kod);
+    // A commit unanswered past the dictionary's step was the making of the first database
+    // not made.
+    bool niepewnaBaza = niepewny && p.powiaty;
+    for (const PrzebiegZapisuUzytkownika::Baza& baza : p.bazy) {
+        if (baza.utworzona) zdania << QStringLiteral("Utworzono bazę danych %1.").arg(baza.opis);
+        // (one made and not opened yet is opened by the next save, as the last words say)
+        if (baza.otwarta || baza.utworzona) continue;
+        if (niepewnaBaza && !baza.utworzona) zdania << QStringLiteral("Nie wiadomo, czy utworzono bazę danych %1.").arg(baza.opis);
+        else zdania << QStringLiteral("Nie otwarto jeszcze bazy danych %1.").arg(baza.opis);
+        niepewnaBaza = false;
+    }
+    zdania << ponownie +
+                  (p.bazy.isEmpty() ? QStringLiteral(": dokończy zapis.")
+                                    : QStringLiteral(": dokończy zapis, otworzy bazy danych powiatu i utworzy brakujące.")) +
+                  QStringLiteral(" Wpisane dane zostały zachowane.");
+    return zdania.join(u' ');
+}
+
 namespace {
+
+// The new district's databases as the main window opens them (the ASF farm month is told
+// by its own chain).
+QList<PrzebiegZapisuUzytkownika::Baza> bazyPowiatu(const QString& kod) {
+    const db::Okres o = db::OkresRoboczy();
+    QList<PrzebiegZapisuUzytkownika::Baza> bazy;
+    if (!glowne::WojewodztwoAsf(kod))
+        bazy.append({QStringLiteral("dla powiatu: %1, na m-c %2").arg(kod, o.miesiac),
+                     db::SciezkaMiesiaca(QStringLiteral("Ser"), kod, o.data)});
+    bazy.append({QStringLiteral("stad dla powiatu: %1, na rok %2").arg(kod).arg(o.data.year()),
+                 db::SciezkaRoku(QStringLiteral("Stado"), kod, o.data.year())});
+    return bazy;
+}
+
+// One box of a lost link under the save, saying what of it stands; the window stays open
+// with what was typed, and its next save completes the rest.
+void pokazUtrate(const Blad& b, const PrzebiegZapisuUzytkownika& p) {
+    PokazKomunikat(OpisUtratyZapisuUzytkownika(b, p), TytulBrakuPolaczenia, msg::Icon::Warning);
+}
 
 QPointer<FormUzytkownik>& oknoUzytkownika() {
     static QPointer<FormUzytkownik> w;
@@ -208,6 +263,7 @@ bool FormUzytkownik::sprawdzKod() {
 }
 
 void FormUzytkownik::ComZapisz_Click() {
+    PrzebiegZapisuUzytkownika przebieg;
     try {
         const auto wiersz = podatnik();
         if (wiersz) {
@@ -231,18 +287,40 @@ void FormUzytkownik::ComZapisz_Click() {
             for (int i = 0; i < kolumny.size(); ++i) zapis.insert(kolumny[i], wartosci[i]);
             // The record is stored before the main window takes the new code, so that a
             // refused store leaves the main window on the code that is stored.
+            przebieg.kod = aktywny;
+            if (aktywny != kodPrzyOtwarciu && !aktywny.isEmpty()) przebieg.bazy = bazyPowiatu(aktywny);
             sql::ZapiszPoprawke(g().BazaStale, QStringLiteral("PODATNIK"), wiersz->value(sql::Wiersz).toLongLong(), zapis);
+            przebieg.rekord = true;
             for (const QString& kod : {ui->TextKodPIW1->text().trimmed(), ui->TextKodPIW2->text().trimmed()})
-                if (!kod.isEmpty()) DopiszPowiatZInstytucji(g().BazaStale, kod);
+                if (!kod.isEmpty() && DopiszPowiatZInstytucji(g().BazaStale, kod)) przebieg.dopisanePowiaty << kod;
+            przebieg.powiaty = true;
             Q_EMIT zapisano(aktywny, ui->TextMailDAD->text(), ui->TextMailLab->text());
         }
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
+        // A lost link once the record stood, or under its commit, is told step by step; the
+        // window keeps what was typed, and its code at the opening, for the next save.
+        if (nr::laczeUtracone(b.numer) && (przebieg.rekord || b.numer == nr::NiepewnyZapis)) {
+            pokazUtrate(b, przebieg);
+            return;
+        }
         PokazBlad(QStringLiteral("Użytkownik"));
         return;
     }
-    // A new active district: its month and herd databases for the working date.
+    // A new active district: its month and herd databases for the working date, a lost link
+    // among them told here, in one box with what stands.
     const QString kod = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
-    if (kod != kodPrzyOtwarciu && !kod.isEmpty()) Q_EMIT zmienionoPowiat();
+    if (kod != kodPrzyOtwarciu && !kod.isEmpty()) {
+        const db::UtrataDoOkna utrata;
+        Q_EMIT zmienionoPowiat();
+        if (utrata.blad()) {
+            for (PrzebiegZapisuUzytkownika::Baza& baza : przebieg.bazy) {
+                baza.utworzona = utrata.czyUtworzona(baza.sciezka);
+                baza.otwarta = utrata.czyOtwarta(baza.sciezka);
+            }
+            pokazUtrate(*utrata.blad(), przebieg);
+            return;
+        }
+    }
     hide();
 }
 

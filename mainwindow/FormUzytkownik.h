@@ -8,9 +8,11 @@
 // boxes (TextMailLabAuj, ComboMailLabASF ...) and the user kind from OptionUzytkPIW.
 #pragma once
 #include "platform/desktop/okna/zatrzymanie_okna.h"
+#include "platform/errors.h"
 #include "platform/sql/poprawki.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -34,6 +36,31 @@ bool DopiszPowiatZInstytucji(const sql::Database& baza, const QString& kod);
 // Whether a district code is one: exactly four digits 0-9, nothing around them. The code
 // names the district's database files and folders ("Ser1426PIW202405.mdb").
 bool KodPowiatuCyfrowy(const QString& kod);
+
+// How far the institution window's save came before the link to the server went: the
+// record stored (its commit answered), the district rows of the office dictionary done and
+// the codes whose rows it added, and the new district's databases in the order they are
+// opened, each as the message names it, whether it was made and whether opened.
+struct PrzebiegZapisuUzytkownika {
+    struct Baza {
+        QString opis;     // "dla powiatu: 1426, na m-c GRUDZIEŃ", "stad dla powiatu: 1426, na rok 2026"
+        QString sciezka;  // its Windows-form path
+        bool utworzona = false;
+        bool otwarta = false;
+    };
+    bool rekord = false;
+    bool powiaty = false;
+    QStringList dopisanePowiaty;
+    QString kod;  // the active code the dictionary's row is for
+    QList<Baza> bazy;
+};
+// What the clerk reads of a lost link under that save: its cause, each step done before it
+// as done (the record, the district's row, a database made), what is not known (a commit
+// whose answer never came), what is left, and that the next "Zapisz" completes it (the
+// record written again, the same values, changes nothing). A lost link before the record
+// was stored says what the database layer says of it, with how to see a record whose commit
+// went unanswered.
+QString OpisUtratyZapisuUzytkownika(const Blad& b, const PrzebiegZapisuUzytkownika& p);
 }  // namespace tavrel
 
 class FormUzytkownik : public QDialog {

@@ -21,6 +21,7 @@
 #include "db/rachunki.h"
 #include "db/serologia.h"
 #include "db/stado.h"
+#include "db/utrata_do_okna.h"
 #include "db/stale_aktualizacja.h"
 #include "dictionaries/gospodarstwo.h"
 #include "mainwindow/FormOpcje.h"
@@ -71,12 +72,6 @@ void uzupelnijTabele(const sql::Database& baza, const std::function<void(const s
         uzupelnij(baza);
     } catch (const Blad&) {
     }
-}
-
-// The voivodeships whose current month database is the ASF farm one.
-bool wojewodztwoAsf(const QString& kod) {
-    const QString woj = kod.left(2);
-    return woj == QLatin1String("28") || woj == QLatin1String("20") || woj == QLatin1String("06");
 }
 }  // namespace
 
@@ -451,7 +446,7 @@ void aMain::LabelData_Change() {
     // Each chain reports its own failure; the next one still runs.
     const db::Okres okres = db::OkresRoboczy();
     try {
-        if (wojewodztwoAsf(kod)) {
+        if (glowne::WojewodztwoAsf(kod)) {
             prog::ComTworzBazyASF14_2019(okres);
             return;
         }
@@ -553,8 +548,10 @@ void aMain::LabelKodPiw_Change() {
 }
 
 void aMain::OtworzBazyPowiatu() {
-    if (wojewodztwoAsf(ui->LabelKodPiw->text())) ComTworzBazyASF14_2019_Click();
+    if (glowne::WojewodztwoAsf(ui->LabelKodPiw->text())) ComTworzBazyASF14_2019_Click();
     else ComTworzBazy_Click();
+    // A lost link the act that opens them tells itself ends the opening at once.
+    if (db::UtrataDoOkna::przejeta()) return;
     ComTworzBazeStado_Click();
 }
 

@@ -12,6 +12,11 @@ const QString Klucz = QStringLiteral("SendInfoGr");
 
 QString Wojewodztwo(const QString& kodPowiatu) { return kodPowiatu.left(2); }
 
+bool WojewodztwoAsf(const QString& kodPowiatu) {
+    const QString woj = Wojewodztwo(kodPowiatu);
+    return woj == QLatin1String("28") || woj == QLatin1String("20") || woj == QLatin1String("06");
+}
+
 Profil ProfilRegionalny(const QString& kodPowiatu, bool uzytkownikPIW) {
     const QString woj = Wojewodztwo(kodPowiatu);
     Profil p;

@@ -18,6 +18,9 @@ struct Profil {
 };
 
 QString Wojewodztwo(const QString& kodPowiatu);
+// The voivodeships whose current month database is the ASF farm one ("28", "20", "06"),
+// not the serology month.
+bool WojewodztwoAsf(const QString& kodPowiatu);
 Profil ProfilRegionalny(const QString& kodPowiatu, bool uzytkownikPIW);
 
 // Whether a reminder row holding `param1` (the date of the last reminder, dd.MM.yyyy)

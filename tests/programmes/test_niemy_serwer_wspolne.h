@@ -7,6 +7,7 @@
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/serwer_wlasny.h"
+#include "support/stanowisko_serwera.h"
 #include "test_csf_wspolne.h"
 
 #include <QApplication>
@@ -34,45 +35,7 @@ inline QWidget* oknoCzekania() {
     return nullptr;
 }
 
-struct StanowiskoNaSerwerze {
-    std::unique_ptr<WlasnySerwer> serwer_;
-    std::optional<sql::Serwer> poprzedni;
-
-    // The server started over TCP and its local socket, with the database "biuro".
-    void uruchomSerwer() {
-        serwer_ = std::make_unique<WlasnySerwer>();
-        QVERIFY2(serwer_->ok(), qPrintable(serwer_->blad()));
-        QVERIFY2(serwer_->uruchom({QStringLiteral("listen_addresses='127.0.0.1'")}), qPrintable(serwer_->blad()));
-        QVERIFY(serwer_->sql(QStringLiteral("CREATE DATABASE biuro")));
-        poprzedni = sql::serwer();
-    }
-    // Every schema of a case before gone.
-    void wyczyscSchematy() {
-        QVERIFY(serwer_->sql(QStringLiteral("DO $$ DECLARE n name; BEGIN FOR n IN SELECT nspname FROM pg_namespace WHERE "
-                                            "nspname NOT LIKE 'pg\\_%' AND nspname NOT IN ('public', 'information_schema') "
-                                            "LOOP EXECUTE format('DROP SCHEMA %I CASCADE', n); END LOOP; END $$"),
-                             nullptr, QStringLiteral("biuro")));
-    }
-    // After each case: the server going on, the program's own lock bound, its server as before.
-    void sprzataj() {
-        if (serwer_) serwer_->wznow();
-        sql::Database::setBusyTimeoutMs(0);
-        sql::ustawSerwer(poprzedni);
-    }
-
-    // The workstation on the server over TCP on 127.0.0.1, unencrypted, or over its local socket.
-    void naSerwer(bool siec = true) {
-        sql::Serwer w;
-        w.host = siec ? QStringLiteral("127.0.0.1") : serwer_->gniazdo();
-        w.port = serwer_->port();
-        w.baza = QStringLiteral("biuro");
-        w.uzytkownik = WlasnySerwer::superuzytkownik();
-        w.sslmode = QStringLiteral("disable");
-        sql::ustawSerwer(w, [](const QString& p) {
-            return !QFileInfo(p).fileName().contains(QLatin1String("Robot"), Qt::CaseInsensitive);
-        });
-    }
-
+struct StanowiskoNaSerwerze : StanowiskoWlasnegoSerwera {
     // The first batch saved through the window, the second one typed, its remarks focused.
     void drugaPartia(CsfOkna& s) {
         s.otworz();
