@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
+#include "db/programy/bazy_programow.h"
 #include "db/utrata_do_okna.h"
 #include "mainwindow/profil.h"
 #include "db/pola_kolumn.h"
@@ -87,12 +88,16 @@ QString tavrel::OpisUtratyZapisuUzytkownika(const Blad& b, const PrzebiegZapisuU
 
 namespace {
 
-// The new district's databases as the main window opens them (the ASF farm month is told
-// by its own chain).
+// The new district's databases as the main window opens them: the month's (the ASF one in
+// the voivodeships that work on it), then the herd register's.
 QList<PrzebiegZapisuUzytkownika::Baza> bazyPowiatu(const QString& kod) {
-    const db::Okres o = db::OkresRoboczy();
+    db::Okres o = db::OkresRoboczy();
+    o.kodPiw = kod;
     QList<PrzebiegZapisuUzytkownika::Baza> bazy;
-    if (!glowne::WojewodztwoAsf(kod))
+    if (glowne::WojewodztwoAsf(kod))
+        bazy.append({QStringLiteral("ASF dla powiatu: %1, na m-c %2").arg(kod, o.miesiac),
+                     db::programy::SciezkaPliku(db::programy::PlikProgramu::AsfMiesiac, o)});
+    else
         bazy.append({QStringLiteral("dla powiatu: %1, na m-c %2").arg(kod, o.miesiac),
                      db::SciezkaMiesiaca(QStringLiteral("Ser"), kod, o.data)});
     bazy.append({QStringLiteral("stad dla powiatu: %1, na rok %2").arg(kod).arg(o.data.year()),

@@ -16,7 +16,9 @@
 // created, opened or brought up to date, or by the creators' own messages when a table
 // could not be made. When the file could not be opened BazaProgramu is left as it was
 // (often another programme's file with tables of the same names): a caller that gets
-// false must not go on to show a programme window.
+// false must not go on to show a programme window. A lost link to the server while a window
+// tells it itself (UtrataDoOkna) shows nothing: the chain ends at once, false, its file noted
+// there when it was made and when it stood open.
 #pragma once
 #include "db/kolumny.h"
 #include "db/maszyneria.h"

@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
+#include "db/utrata_do_okna.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "core/globals.h"
@@ -157,6 +158,14 @@ bool uzupelnijTabele(const QString& sciezka, const sql::Database& baza, const QL
     return true;
 }
 
+namespace {
+// A chain's end with its file open, noted for a window that tells a lost link itself.
+bool otwarta(const QString& sciezka, bool ok) {
+    if (ok) UtrataDoOkna::otwarta(sciezka);
+    return ok;
+}
+}  // namespace
+
 bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
     try {
         if (!okres.data.isValid()) throw BladTypu();
@@ -168,7 +177,7 @@ bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
             if (!TworzBazeZTabel(sciezka, tworcy)) return false;
             PokazInfo(opis.sukces, QStringLiteral("INFORMACJA"));
             g().BazaProgramu = OtworzBaze(sciezka);
-            return !opis.poOtwarciu || opis.poOtwarciu();
+            return otwarta(sciezka, !opis.poOtwarciu || opis.poOtwarciu());
         }
         const sql::Database baza = OtworzBaze(sciezka);
         g().BazaProgramu = baza;
@@ -176,9 +185,10 @@ bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
         const sql::RodzajCzynnosci uzupelnianie(sql::Czynnosc::UzupelnianieBazy);
         if (!uzupelnijTabele(sciezka, baza, opis.uklad)) return false;
         if (opis.aktualizuj && !opis.aktualizuj(baza)) return false;
-        return !opis.poOtwarciu || opis.poOtwarciu();
-    } catch (const Blad&) {
+        return otwarta(sciezka, !opis.poOtwarciu || opis.poOtwarciu());
+    } catch (const Blad& b) {
         koniecCzekania();
+        if (UtrataDoOkna::przejmij(b)) return false;
         PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));
         return false;
     }

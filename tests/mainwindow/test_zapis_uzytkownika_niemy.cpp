@@ -5,6 +5,8 @@
 // what is left, the window keeps what was typed, and once the server answers its next
 // "Zapisz" completes the rest, nothing twice.
 #include "db/maszyneria.h"
+#include "db/programy/bazy_programow.h"
+#include "db/programy/tabele_programow.h"
 #include "support/stanowisko_serwera.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
@@ -84,6 +86,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gdzie");  // the database's file name begins so, or the box's text holds it
         QTest::addColumn<int>("ktory");      // its n-th commit (from 1)
         QTest::addColumn<QStringList>("zdania");
+        QTest::addColumn<QString>("kod");  // the new district ("28…": its month is the ASF one)
         const QString miesiac = QStringLiteral("bazę danych dla powiatu: 1201, na m-c {m}");
         const QString stado = QStringLiteral("bazę danych stad dla powiatu: 1201, na rok {r}");
         const QString nieMiesiac = QStringLiteral("Nie otwarto jeszcze bazy danych dla powiatu: 1201, na m-c {m}.");
@@ -93,34 +96,41 @@ private Q_SLOTS:
         QTest::newRow("the record's commit unanswered")
             << Chwila::PrzedZatwierdzeniem << "Stale" << 1
             << QStringList{QStringLiteral("Nie wiadomo, czy dane użytkownika zostały zapisane."),
-                           QStringLiteral("Zamknięte i otwarte ponownie okno pokaże, co jest zapisane.")};
+                           QStringLiteral("Zamknięte i otwarte ponownie okno pokaże, co jest zapisane.")} << QStringLiteral("1201");
         QTest::newRow("the record stored")
             << Chwila::PoZatwierdzeniu << "Stale" << 1
-            << QStringList{zapisane, QStringLiteral("Powiatu 1201 nie dopisano jeszcze do słownika PIW."), nieMiesiac, nieStado};
+            << QStringList{zapisane, QStringLiteral("Powiatu 1201 nie dopisano jeszcze do słownika PIW."), nieMiesiac, nieStado} << QStringLiteral("1201");
         QTest::newRow("the district's row's commit unanswered")
             << Chwila::PrzedZatwierdzeniem << "Stale" << 2
             << QStringList{zapisane, QStringLiteral("Nie wiadomo, czy powiat 1201 dopisano do słownika PIW."), nieMiesiac,
-                           nieStado};
+                           nieStado} << QStringLiteral("1201");
         QTest::newRow("the month's making unanswered")
             << Chwila::PrzedZatwierdzeniem << "Ser" << 1
-            << QStringList{zapisane, dopisany, QStringLiteral("Nie wiadomo, czy utworzono ") + miesiac + u'.', nieStado};
+            << QStringList{zapisane, dopisany, QStringLiteral("Nie wiadomo, czy utworzono ") + miesiac + u'.', nieStado} << QStringLiteral("1201");
         QTest::newRow("the month made, its box standing")
             << Chwila::PrzyKomunikacie << "zakończone powodzeniem" << 1
-            << QStringList{zapisane, dopisany, QStringLiteral("Utworzono ") + miesiac + u'.', nieStado};
+            << QStringList{zapisane, dopisany, QStringLiteral("Utworzono ") + miesiac + u'.', nieStado} << QStringLiteral("1201");
         QTest::newRow("the herd register's making unanswered")
             << Chwila::PrzedZatwierdzeniem << "Stado" << 1
             << QStringList{zapisane, dopisany, QStringLiteral("Utworzono ") + miesiac + u'.',
-                           QStringLiteral("Nie wiadomo, czy utworzono ") + stado + u'.'};
+                           QStringLiteral("Nie wiadomo, czy utworzono ") + stado + u'.'} << QStringLiteral("1201");
         QTest::newRow("the herd register made")
             << Chwila::PoZatwierdzeniu << "Stado" << 1
             << QStringList{zapisane, dopisany, QStringLiteral("Utworzono ") + miesiac + u'.',
-                           QStringLiteral("Utworzono ") + stado + u'.'};
+                           QStringLiteral("Utworzono ") + stado + u'.'} << QStringLiteral("1201");
+        QTest::newRow("an ASF month made, its box standing")
+            << Chwila::PrzyKomunikacie << "zakończone powodzeniem" << 1
+            << QStringList{QStringLiteral("Powiat 2801 dopisano do słownika PIW."),
+                           QStringLiteral("Utworzono bazę danych ASF dla powiatu: 2801, na m-c {m}."),
+                           QStringLiteral("Nie otwarto jeszcze bazy danych stad dla powiatu: 2801, na rok {r}.")}
+            << QStringLiteral("2801");
     }
     void eachStepDoneBeforeTheLinkWentIsSaidDone() {
         QFETCH(Chwila, chwila);
         QFETCH(QString, gdzie);
         QFETCH(int, ktory);
         QFETCH(QStringList, zdania);
+        QFETCH(QString, kod);
         naSerwer();
         GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"TX2", "PIW"}, {"TX5", "45-001 Opole"}});
         g().DataRobocza = QDate(2024, 3, 15);
@@ -131,14 +141,14 @@ private Q_SLOTS:
         u->show();
         QVERIFY(QTest::qWaitForWindowExposed(u));
         // The new code typed over the old one, the second header line typed.
-        auto* kod = u->findChild<QLineEdit*>("TextKodPIW1");
-        kod->setFocus();
-        kod->selectAll();
-        QTest::keyClicks(kod, QStringLiteral("1201"));
+        auto* kodPIW = u->findChild<QLineEdit*>("TextKodPIW1");
+        kodPIW->setFocus();
+        kodPIW->selectAll();
+        QTest::keyClicks(kodPIW, kod);
         auto* linia = u->findChild<QLineEdit*>("Text3");
         linia->setFocus();
         QTest::keyClicks(linia, QStringLiteral("w Opolu"));
-        QCOMPARE(kod->text(), QStringLiteral("1201"));
+        QCOMPARE(kodPIW->text(), kod);
         auto& komunikaty = m.p.fx.messages;
         komunikaty.clear();
 
@@ -182,23 +192,29 @@ private Q_SLOTS:
         QVERIFY2(!t.contains(QStringLiteral("Niczego nie zapisano")), qPrintable(t));
         // The window keeps what was typed.
         QVERIFY(u->isVisible());
-        QCOMPARE(u->findChild<QLineEdit*>("TextKodPIW1")->text(), QStringLiteral("1201"));
+        QCOMPARE(u->findChild<QLineEdit*>("TextKodPIW1")->text(), kod);
         QCOMPARE(u->findChild<QLineEdit*>("Text3")->text(), QStringLiteral("w Opolu"));
 
         // Once the server answers (a server found mute is asked again after a second), the
         // next "Zapisz" completes the rest: the record, the district's one row, the month's
-        // twelve tables and the herd register's four.
+        // tables and the herd register's four.
         QTest::qWait(1100);
         komunikaty.clear();
         QTest::mouseClick(u->findChild<QPushButton*>("ComZapisz"), Qt::LeftButton);
         for (const auto& e : komunikaty.entries)
             QVERIFY2(e.title() == QLatin1String("INFORMACJA"), qPrintable(e.title() + u' ' + e.text()));
         QVERIFY(!u->isVisible());
-        QCOMPARE(m.podatnik("KodPIW1").toString(), QStringLiteral("1201"));
+        QCOMPARE(m.podatnik("KodPIW1").toString(), kod);
         QCOMPARE(m.podatnik("TX3").toString(), QStringLiteral("w Opolu"));
-        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PIW WHERE IDPIW = '1201'").toInt(), 1);
-        QCOMPARE(tabeleSchematu(sql::nazwaSchematu(db::SciezkaMiesiaca("Ser", "1201", okres.data).section('\\', -1))), 12);
-        QCOMPARE(tabeleSchematu(sql::nazwaSchematu(db::SciezkaRoku("Stado", "1201", okres.data.year()).section('\\', -1))), 4);
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PIW WHERE IDPIW = ?", {kod}).toInt(), 1);
+        db::Okres nowy = okres;
+        nowy.kodPiw = kod;
+        const bool asf = kod.startsWith(QLatin1String("28"));
+        const QString miesiacNowy = asf ? db::programy::SciezkaPliku(db::programy::PlikProgramu::AsfMiesiac, nowy)
+                                        : db::SciezkaMiesiaca("Ser", kod, okres.data);
+        QCOMPARE(tabeleSchematu(sql::nazwaSchematu(miesiacNowy.section('\\', -1))),
+                 asf ? int(db::programy::UkladAsfMiesiac(kod).size()) : 12);
+        QCOMPARE(tabeleSchematu(sql::nazwaSchematu(db::SciezkaRoku("Stado", kod, okres.data.year()).section('\\', -1))), 4);
         QVERIFY(g().BazaProgramu.hasTable("Partia"));
         QVERIFY(g().BazaStado.hasTable("BYDLO"));
     }
