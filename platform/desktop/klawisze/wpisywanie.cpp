@@ -59,7 +59,7 @@ void bezTabulatorow(QWidget* pole) {
 }
 
 // The property of a completer whose list matches what is typed in any case, made to match
-// the exact case alone while its box is left (bezWyboru below).
+// the exact case alone while its box is left (bezWyboruPrzyWyjsciu).
 constexpr char WKazdejWielkosci[] = "tavrelWKazdejWielkosci";
 
 // A typed list being left (Tab, a click elsewhere, a save by its key, a window coming up over
