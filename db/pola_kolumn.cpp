@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 namespace tavrel::db {
 
 namespace {
@@ -201,6 +203,15 @@ QString PoleKolumnyRamki(const QString& okno, const QString& ramka, const QStrin
         for (const PoleKolumny& p : r->inne)
             if (p.kolumna == kolumna) return p.pole;
     return {};
+}
+
+int NajwezszaKolumnaRamek(const QString& kolumna) {
+    int najwezsza = 0;
+    for (const RamkaKolumn& r : RamkiKolumn())
+        for (const sql::Column& k : r.tabela().columns)
+            if (const int w = SzerokoscKolumny(k); w > 0 && k.name.compare(kolumna, Qt::CaseInsensitive) == 0)
+                najwezsza = najwezsza ? std::min(najwezsza, w) : w;
+    return najwezsza;
 }
 
 QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa) {

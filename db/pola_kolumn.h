@@ -46,6 +46,10 @@ const QList<RamkaKolumn>& RamkiKolumn();
 const RamkaKolumn* RamkaKolumnOkna(const QString& okno, const QString& ramka);
 // The box of that frame the entry pairs apart with `kolumna`; empty when it pairs none.
 QString PoleKolumnyRamki(const QString& okno, const QString& ramka, const QString& kolumna);
+// The narrowest width the text column `kolumna` (its name told apart without regard to letter
+// case) has in the tables the frames of the list write: what a value offered to every frame
+// writing such a column may hold. 0 when none writes one.
+int NajwezszaKolumnaRamek(const QString& kolumna);
 // The boxes of every frame of the list that the window `nazwa` has (PolaKolumnTekstu).
 QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa);
 // Each of them bound to its column. Returns how many were bound.

@@ -4,11 +4,13 @@
 
 #include "core/globals.h"
 #include "core/siatka.h"
+#include "db/pola_kolumn.h"
 #include "dictionaries/combo.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
 #include "ui_FormLekarz.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 
@@ -27,6 +29,10 @@ const QString TabelaLekarzy = QStringLiteral("Lekarz");
 const QString Separator = QStringLiteral(" \u2014 ");
 const QString Lekarz = QStringLiteral("Lekarz");
 const QString Zaklad = QStringLiteral("Zakład leczniczy");
+
+QString wpisLecznicy(const QString& nazwa, const QString& miasto, const QString& ulica) {
+    return nazwa + Separator + miasto + Separator + ulica;
+}
 
 }  // namespace
 
@@ -184,6 +190,18 @@ void FormLekarz::zapisz() {
     pola.insert(QStringLiteral("LekarzNr"), Obetnij(ui->TextLekarzNr->text()));
     if (ui->OptionLekarz->isChecked()) pola.insert(QStringLiteral("Rodzaj"), Lekarz);
     else if (ui->OptionZaklad->isChecked()) pola.insert(QStringLiteral("Rodzaj"), Zaklad);
+    // The batch windows offer the clinic as its name, locality and street joined, and store the
+    // entry whole (a correction reads the name and the locality back from it): a clinic whose
+    // entry their column would not hold is refused here, naming its boxes, rather than offered
+    // and then refused at a batch's save.
+    const QString wpis = wpisLecznicy(pola.value(QStringLiteral("NAZWA")).toString(), pola.value(QStringLiteral("Miasto")).toString(),
+                                      pola.value(QStringLiteral("Ulica")).toString());
+    if (const int miesci = db::NajwezszaKolumnaRamek(QStringLiteral("Lecznica")); miesci > 0 && wpis.size() > miesci)
+        return odmowa(QStringLiteral("Nazwa, miejscowość i adres lecznicy nie zmieszczą się razem w polu „Lecznica” partii: "
+                                     "mieści ono najwyżej %1 (z łącznikami „ — ” między nimi), a razem mają %2.\r"
+                                     "Skróć nazwę, miejscowość lub adres!")
+                          .arg(LiczbaZnakow(miesci), LiczbaZnakow(int(wpis.size()))),
+                      ui->TextNazwa);
     // On an error the row is not stored; the frame stays open for a correction or a cancel.
     ramka_.zapisz(TabelaLekarzy, pola, QStringLiteral("Zapis lekarza"));
 }
@@ -214,7 +232,7 @@ void FormLekarz::wybierz() {
             WypelnijComboUnikalne(lecznica, g().BazaStale, TabelaLekarzy, {QStringLiteral("KodPIW = ?"), {powiat}},
                                   QStringLiteral("Nazwa"), QStringLiteral("Miasto"), QStringLiteral("Ulica"), Separator);
         }
-        WpiszDoPola(t, QStringLiteral("ComboLecznica"), nazwa + Separator + miasto + Separator + ulica);
+        WpiszDoPola(t, QStringLiteral("ComboLecznica"), wpisLecznicy(nazwa, miasto, ulica));
         WpiszDoPola(t, QStringLiteral("LabNazwa"), nazwa);
         WpiszDoPola(t, QStringLiteral("LabMiasto"), miasto);
         if (auto* lekarz = t->findChild<QComboBox*>(QStringLiteral("ComboLekarz"))) {

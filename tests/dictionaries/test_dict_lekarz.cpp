@@ -273,7 +273,8 @@ private Q_SLOTS:
         OknoLekarzy o;
         klik(&o.w, "ComLaborDod");
         o.wypelnij(" 7 ", " Lecznica", "Jan", "Nowak", QString(" ") + QString(60, 'a') + " ");
-        wpisz(&o.w, "TextAdres", "  " + QString(60, 'u'));
+        // (a street that the clinic's entry in the batch windows still holds beside them)
+        wpisz(&o.w, "TextAdres", "  " + QString(33, 'u'));
         wpisz(&o.w, "TextMail", QString(40, 'm'));
         wpisz(&o.w, "TextTelefon", " 123 ");
         kontrolka<QPlainTextEdit>(&o.w, "TextUwagi")->setPlainText("  uwagi  ");
@@ -287,12 +288,74 @@ private Q_SLOTS:
         QCOMPARE(r.text("Nazwa"), QString(" Lecznica"));
         // The box holds its column's 50 characters, the leading blank one of them.
         QCOMPARE(r.text("Miasto"), QString(49, 'a'));
-        QCOMPARE(r.text("Ulica"), "  " + QString(48, 'u'));
+        QCOMPARE(r.text("Ulica"), "  " + QString(33, 'u'));
         QCOMPARE(r.text("Email"), QString(30, 'm'));
         QCOMPARE(r.text("Telefon"), QString("123"));
         QCOMPARE(r.text("Uwagi"), QString("uwagi"));
         QCOMPARE(r.text("KodPocztowy"), QString("12-345"));
         QCOMPARE(r.text("Rodzaj"), QString("Zakład leczniczy"));
+        // the street held to its column's 50 characters, the blanks before it among them
+        klik(&o.w, "ComLaborDod");
+        o.wypelnij("8", "L", "Ewa", "Lis", "Kielce");
+        wpisz(&o.w, "TextAdres", "  " + QString(60, 'u'));
+        klik(&o.w, "ComLaborZap");
+        QCOMPARE(s.komunikaty().texts(), QStringList{});
+        QCOMPARE(s.stale().first("SELECT Ulica FROM Lekarz WHERE LekarzNr = '8'")->text("Ulica"), "  " + QString(48, 'u'));
+    }
+
+    // A clinic is offered to the batch windows as its name, locality and street joined by
+    // " — ", and the batches' "Lecznica" holds 100 characters: a vet whose joined clinic would
+    // not fit is refused at its own save, naming the boxes, the focus on the name and nothing
+    // stored; one that fits to the last character is stored and picked into a batch whole.
+    void aClinicTheBatchesCouldNotHoldIsRefusedAtTheVetsSave_data() {
+        QTest::addColumn<int>("nazwa");
+        QTest::addColumn<int>("miasto");
+        QTest::addColumn<int>("ulica");
+        QTest::addColumn<bool>("przyjety");
+        QTest::newRow("each as long as its box takes") << 50 << 50 << 50 << false;
+        QTest::newRow("one character too many") << 50 << 44 << 1 << false;
+        QTest::newRow("to the last character, no street") << 50 << 44 << 0 << true;
+        QTest::newRow("to the last character, all three") << 30 << 30 << 34 << true;
+    }
+    void aClinicTheBatchesCouldNotHoldIsRefusedAtTheVetsSave() {
+        QFETCH(int, nazwa);
+        QFETCH(int, miasto);
+        QFETCH(int, ulica);
+        QFETCH(bool, przyjety);
+        Slowniki s;
+        OknoLekarzy o;
+        o.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o.w));
+        klik(&o.w, "ComLaborDod");
+        const QString n = QString(nazwa, u'n'), m = QString(miasto, u'm'), u = QString(ulica, u'u');
+        o.wypelnij("1", n, "Jan", "Nowak", m);
+        wpisz(&o.w, "TextAdres", u);
+        klik(&o.w, "ComLaborZap");
+        const QString wpis = n + S + m + S + u;
+        if (!przyjety) {
+            QCOMPARE(s.komunikaty().texts(),
+                     QStringList{QStringLiteral("Nazwa, miejscowość i adres lecznicy nie zmieszczą się razem w polu „Lecznica” "
+                                                "partii: mieści ono najwyżej 100 znaków (z łącznikami „ — ” między nimi), a "
+                                                "razem mają %1 znaków.\rSkróć nazwę, miejscowość lub adres!")
+                                     .arg(wpis.size())});
+            QCOMPARE(s.komunikaty().titles(), QStringList{"INFORMACJA"});
+            QVERIFY(o.ramka());
+            QCOMPARE(s.ile("Lekarz"), 0);
+            QCOMPARE(QApplication::focusWidget(), kontrolka(&o.w, "TextNazwa"));
+            return;
+        }
+        QCOMPARE(wpis.size(), 100);
+        QCOMPARE(s.komunikaty().texts(), QStringList{});
+        QCOMPARE(s.ile("Lekarz"), 1);
+        // picked into a batch window: its clinic box holds the entry whole
+        s.stale().exec(QStringLiteral("UPDATE Lekarz SET KodPIW = '1401'"));
+        o.w.hide();
+        OknoPartii p;
+        p.powiat->setText("1401");
+        gdyModalne([&](QWidget* w) { klik(qobject_cast<FormLekarz*>(w), "ComLaborZamk"); });
+        WybierzLekarza(&p);
+        QCOMPARE(p.lecznica->currentText(), wpis);
+        QCOMPARE(p.pozycje(p.lecznica), QStringList{wpis});
     }
 
     void correctKeepsAnOtherKindAndShowsTheStoredOne() {

@@ -1,6 +1,7 @@
 // A value the program derives is formed again only when its source changed since it was last
 // formed or put there by the program: the rule asked as a window asks it on leaving a source,
-// the source typed into (keys through the event loop) or given a text by the program.
+// the source typed into (keys through the event loop) or given a text by the program, or
+// cleared by it for a new frame and typed anew.
 #include "platform/desktop/pola/wartosc_pochodna.h"
 #include "support/testmain.h"
 
@@ -25,6 +26,20 @@ private Q_SLOTS:
         QTest::newRow("put by the program after a typing")
             << QStringList{"typed:01.02.2020", "program:03.04.2021", "nothing"} << QList<bool>{true, false, false};
         QTest::newRow("put by the program, then typed") << QStringList{"program:01.02.2020", "typed:03.04.2021"} << QList<bool>{false, true};
+        // a new frame or a new sample clears the box ("clear", "empty": asked nothing then): the
+        // date of the sample before typed anew is a change
+        QTest::newRow("typed, cleared, the same typed again")
+            << QStringList{"typed:22.01.2021", "clear", "typed:22.01.2021", "nothing"} << QList<bool>{true, true, false};
+        QTest::newRow("typed, emptied, the same typed again")
+            << QStringList{"typed:22.01.2021", "empty", "typed:22.01.2021"} << QList<bool>{true, true};
+        QTest::newRow("put by the program, cleared, the same typed")
+            << QStringList{"program:22.01.2021", "clear", "typed:22.01.2021"} << QList<bool>{false, true};
+        QTest::newRow("typed, cleared twice, the same typed again")
+            << QStringList{"typed:22.01.2021", "clear", "typed:22.01.2021", "clear", "typed:22.01.2021"} << QList<bool>{true, true, true};
+        QTest::newRow("cleared, another typed, then the first again")
+            << QStringList{"typed:22.01.2021", "clear", "typed:03.04.2021", "typed:22.01.2021"} << QList<bool>{true, true, true};
+        QTest::newRow("a masked box cleared, the same typed again")
+            << QStringList{"mask", "typed:22.01.2021", "clear", "typed:22.01.2021"} << QList<bool>{true, true};
     }
     void formedAgainOnlyWhenTheSourceChanged() {
         QFETCH(QStringList, kroki);
@@ -32,17 +47,31 @@ private Q_SLOTS:
         QWidget okno;
         auto* zrodlo = new QLineEdit(&okno);
         auto* pochodna = new QLineEdit(&okno);
+        pochodna->move(0, 40);
         okno.show();
-        for (qsizetype i = 0; i < kroki.size(); ++i) {
-            const QString k = kroki[i];
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        qsizetype pytanie = 0;
+        for (const QString& k : std::as_const(kroki)) {
+            if (k == QLatin1String("clear") || k == QLatin1String("empty") || k == QLatin1String("mask")) {
+                if (k == QLatin1String("clear")) zrodlo->clear();
+                else if (k == QLatin1String("empty")) zrodlo->setText(QString());
+                else zrodlo->setInputMask(QStringLiteral("99.99.9999;_"));
+                continue;
+            }
             if (k.startsWith(QLatin1String("program:"))) {
                 zrodlo->setText(k.mid(8));
             } else if (k.startsWith(QLatin1String("typed:"))) {
+                zrodlo->setFocus(Qt::TabFocusReason);
                 zrodlo->selectAll();
-                QTest::keyClicks(zrodlo, k.mid(6));
+                // (a masked box types its dots itself)
+                QTest::keyClicks(zrodlo, zrodlo->inputMask().isEmpty() ? k.mid(6) : QString(k.mid(6)).remove(u'.'));
             }
-            QVERIFY2(ZrodlaZmienione(pochodna, {zrodlo}) == zmienione[i], qPrintable(k));
+            QCOMPARE(zrodlo->text(), k.startsWith(QLatin1String("typed:")) ? k.mid(6) : zrodlo->text());
+            if (pytanie >= zmienione.size()) QFAIL(qPrintable(k));
+            QVERIFY2(ZrodlaZmienione(pochodna, {zrodlo}) == zmienione[pytanie++], qPrintable(k));
         }
+        QCOMPARE(pytanie, zmienione.size());
     }
 
     // A value formed from several sources (a total from its parts): formed again when any of

@@ -158,6 +158,40 @@ struct Material {
     QStringList zapisane;
 };
 
+// A sample frame's sex: a typed list whose pick moves the focus on (the window's rule), the
+// boxes after it, and a save by its key that records what the list holds then.
+struct Plec {
+    Plec() {
+        auto* l = new QVBoxLayout(&okno);
+        przed = new QLineEdit(&okno);
+        lista = new QComboBox(&okno);
+        lista->setEditable(true);
+        lista->addItems({QStringLiteral("samiec"), QStringLiteral("samica")});
+        lista->setCurrentIndex(-1);
+        wiek = new QLineEdit(&okno);
+        szerokosc = new QLineEdit(&okno);
+        dlugosc = new QLineEdit(&okno);
+        zapisz = new QPushButton(QStringLiteral("&Zapisz"), &okno);
+        zapisz->setAutoDefault(false);
+        QObject::connect(zapisz, &QPushButton::clicked, [this] { zapisane << lista->currentText(); });
+        QObject::connect(lista, &QComboBox::activated, [this] {
+            ++wybory;
+            NastepnePole();
+        });
+        QObject::connect(lista, &QComboBox::currentIndexChanged, [this] { ++zmiany; });
+        for (QWidget* w : std::initializer_list<QWidget*>{przed, lista, wiek, szerokosc, dlugosc, zapisz}) l->addWidget(w);
+        okno.show();
+        okno.activateWindow();
+    }
+    QDialog okno;
+    QComboBox* lista;
+    QLineEdit *przed, *wiek, *szerokosc, *dlugosc;
+    QPushButton* zapisz;
+    QStringList zapisane;
+    int wybory = 0;
+    int zmiany = 0;
+};
+
 // The field with the focus (a list's, not its text's).
 QWidget* fokus() {
     QWidget* f = QApplication::focusWidget();
@@ -536,6 +570,65 @@ private Q_SLOTS:
         QCOMPARE(::fokus(), fokus == QLatin1String("po") ? static_cast<QWidget*>(m.po) : fokus == QLatin1String("przed") ? static_cast<QWidget*>(m.przed) : m.lista);
         QCOMPARE(m.po->text(), QStringLiteral("Lipno"));
         QCOMPARE(m.przed->text(), QStringLiteral("Zgierz"));
+    }
+
+    // A list whose pick moves the focus on (the window's rule) left without a pick, its text an
+    // entry in another case or the entry itself: the text stays as typed, no choice is made
+    // and the focus goes where the clerk sent it (Tab and Enter to the next box, a click to
+    // the box clicked, the next but one); only the clerk's own pick chooses and moves on.
+    void aListLeftWithoutAPickKeepsItsTextAndChoosesNothing_data() {
+        QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<QString>("klawisze");  // after the text: Tab, Enter, Down; "klik": a click on the next box but one; "z": Alt+Z
+        QTest::addColumn<QString>("wynik");
+        QTest::addColumn<int>("wybory");
+        QTest::addColumn<QString>("fokus");
+        for (const char* t : {"Samiec", "SAMICA", "samiec"}) {
+            const QString w = QString::fromUtf8(t);
+            QTest::addRow("%s, Tab", t) << w << "\t" << w << 0 << "wiek";
+            QTest::addRow("%s, Enter", t) << w << "\n" << w << 0 << "wiek";
+            QTest::addRow("%s, a click on the next box but one", t) << w << "klik" << w << 0 << "szerokosc";
+            QTest::addRow("%s, a save by its key", t) << w << "z" << w << 0 << "lista";
+        }
+        QTest::newRow("Down onto an entry offered, Enter") << "Sam" << "↓\n" << "samiec" << 1 << "wiek";
+        // (Down in the list offered writes the entry marked; leaving it so is no pick either)
+        QTest::newRow("Down onto an entry offered, Tab") << "Sam" << "↓\t" << "samiec" << 0 << "wiek";
+        QTest::newRow("Down in the list closed") << "" << "↓" << "samiec" << 1 << "wiek";
+    }
+    void aListLeftWithoutAPickKeepsItsTextAndChoosesNothing() {
+        QFETCH(QString, wpisane);
+        QFETCH(QString, klawisze);
+        QFETCH(QString, wynik);
+        QFETCH(int, wybory);
+        QFETCH(QString, fokus);
+        Plec p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.okno));
+        p.lista->setFocus(Qt::TabFocusReason);
+        QVERIFY(PiszZKlawiatury(wpisane));
+        QCOMPARE(p.lista->currentText(), wpisane);
+        if (klawisze == QLatin1String("klik")) {
+            KlikZMyszy(p.szerokosc, p.szerokosc->rect().center());
+        } else if (klawisze == QLatin1String("z")) {
+            KlawiszZKlawiatury(Qt::Key_Z, Qt::AltModifier);
+            QTRY_COMPARE(p.zapisane, QStringList{wynik});
+        } else {
+            for (const QChar k : klawisze) {
+                if (k == u'↓') QTRY_VERIFY(wpisane.isEmpty() || p.lista->lineEdit()->completer()->popup()->isVisible());
+                KlawiszZKlawiatury(k == u'\t' ? Qt::Key_Tab : k == u'\n' ? Qt::Key_Return : Qt::Key_Down);
+            }
+        }
+        QApplication::processEvents();
+        QCOMPARE(p.lista->currentText(), wynik);
+        QCOMPARE(p.wybory, wybory);
+        if (!wybory) QCOMPARE(p.zmiany, 0);
+        QCOMPARE(p.lista->count(), 2);
+        const QHash<QString, QWidget*> pola{{"wiek", p.wiek}, {"szerokosc", p.szerokosc}, {"lista", p.lista}};
+        QCOMPARE(::fokus(), pola.value(fokus));
+        QVERIFY(p.wiek->text().isEmpty() && p.szerokosc->text().isEmpty() && p.dlugosc->text().isEmpty());
+        // the list given the focus again offers its entries for what is typed in any case
+        p.lista->setFocus(Qt::TabFocusReason);
+        p.lista->lineEdit()->selectAll();
+        QVERIFY(PiszZKlawiatury(QStringLiteral("SAM")));
+        QTRY_VERIFY(p.lista->lineEdit()->completer()->popup()->isVisible());
     }
 
     // A typed list whose text the window (or the clerk) made another entry than the one last

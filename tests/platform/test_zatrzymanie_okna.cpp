@@ -1,5 +1,5 @@
-// A window destroyed while it is shown, the focus in its box (a line box finishing its editing
-// as it loses the focus, a list taking a typed text for its entry): a window made by
+// A window destroyed while it is shown, the focus in its box (a line box or a typed list
+// finishing its editing as it loses the focus): a window made by
 // NoweOkno runs no slot of its own once its destruction has begun, one made plainly does (Qt
 // hides a dialog only in QDialog's destructor, after the window's members are gone: the fault
 // a detector of slots run on a window whose destructor has run sees); and the windows the
@@ -45,6 +45,7 @@ public:
         };
         connect(pole, &QLineEdit::editingFinished, this, slot);
         connect(lista, &QComboBox::activated, this, slot);
+        connect(lista->lineEdit(), &QLineEdit::editingFinished, this, slot);
     }
     ~OknoProby() override { zyweOkna().remove(this); }
     QLineEdit* pole;

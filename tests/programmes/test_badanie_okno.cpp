@@ -274,6 +274,59 @@ private Q_SLOTS:
         QCOMPARE(r.value_or("<none>"), nastepny);
     }
 
+    // "Następna próbka" with "Kopiuj gatunek, rasę, maść": the next frame opens with the birth
+    // date and the age empty, and a date typed there (that of the sample before too) forms the
+    // age as Tab leaves it, so that the save takes it; an age typed over it stays.
+    void anAgeIsFormedFromADateTypedAnewInTheNextSample_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("nadpisany");  // the age typed over, the date passed again
+        QTest::newRow("the date of the sample before") << "22.01.2021" << false;
+        QTest::newRow("another date") << "05.03.2019" << false;
+        QTest::newRow("the same date, the age typed over") << "22.01.2021" << true;
+    }
+    void anAgeIsFormedFromADateTypedAnewInTheNextSample() {
+        QFETCH(QString, data);
+        QFETCH(bool, nadpisany);
+        Probki p;
+        p.otworz();
+        p.dobraProbka(Kolczyk(0));
+        p.ustaw("TextWiek", "");
+        p.ustaw("CheckNast", "1");
+        p.ustaw("CheckGatunek", "1");
+        QVERIFY(QTest::qWaitForWindowExposed(&p.w));
+        const auto wpisz = [&](const char* pole, const QString& tekst) {
+            QLineEdit* e = p.pole(QString::fromLatin1(pole));
+            QVERIFY(DajFokus(e, Qt::TabFocusReason));
+            e->selectAll();
+            QVERIFY(PiszZKlawiatury(tekst));
+            KlawiszZKlawiatury(Qt::Key_Tab);
+        };
+        wpisz("TextDataUr", QStringLiteral("22.01.2021"));
+        const QString pierwszy = p.tekst("TextWiek");
+        QVERIFY(pierwszy.startsWith(u'3'));
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.fx.messages.texts(), QStringList{});
+        QVERIFY(p.ramkaOtwarta());
+        QCOMPARE(p.tekst("TextDataUr"), QString());
+        QCOMPARE(p.tekst("TextWiek"), QString());
+        p.ustaw("TextNrKolczyka", Kolczyk(1));
+        p.ustaw("CheckNast", "0");
+        wpisz("TextDataUr", data);
+        if (data == QLatin1String("22.01.2021")) QCOMPARE(p.tekst("TextWiek"), pierwszy);
+        else QVERIFY2(p.tekst("TextWiek").startsWith(u'5'), qPrintable(p.tekst("TextWiek")));
+        if (nadpisany) {
+            wpisz("TextWiek", QStringLiteral("7"));
+            QVERIFY(DajFokus(p.pole("TextDataUr"), Qt::BacktabFocusReason));
+            KlawiszZKlawiatury(Qt::Key_Tab);
+            QCOMPARE(p.tekst("TextWiek"), QStringLiteral("7"));
+        }
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.fx.messages.texts(), QStringList{});
+        QVERIFY(!p.ramkaOtwarta());
+        QCOMPARE(p.ile("SELECT count(*) FROM Badanie WHERE NrKolczyka = ? AND Wiek IS NOT NULL", {Kolczyk(1)}), 1);
+        if (nadpisany) QCOMPARE(p.ile("SELECT count(*) FROM Badanie WHERE NrKolczyka = ? AND Wiek = 7", {Kolczyk(1)}), 1);
+    }
+
     void nextSampleChain_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<bool>("zwieksz");

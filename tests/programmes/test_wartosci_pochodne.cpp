@@ -2,7 +2,8 @@
 // pigs of an inspection from its counts): the
 // source typed, left by Tab (the value derived), the derived box typed over, the source
 // passed again unchanged by the keyboard (the typed value stays), then the source changed and
-// left (the value derived again). Keys through the event loop, with the program's guards.
+// left (the value derived again), and in a new frame (both boxes cleared) the source typed anew
+// with the same value (derived again). Keys through the event loop, with the program's guards.
 #include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/bluetongue/FormBadanieBTV.h"
@@ -98,6 +99,12 @@ private Q_SLOTS:
         QTest::keyClick(z, Qt::Key_Tab);
         QCOMPARE(p->text(), QStringLiteral("7"));
         // the source changed: the value derived from it again
+        wpiszIWyjdz(z, zmieniony);
+        QCOMPARE(p->text(), ponownie);
+        // a new frame: both boxes cleared as the window clears them, the source typed anew
+        // with the value it had in the frame before: the value derived again
+        z->clear();
+        p->clear();
         wpiszIWyjdz(z, zmieniony);
         QCOMPARE(p->text(), ponownie);
         QCOMPARE(fx.messages.titles(), QStringList{});

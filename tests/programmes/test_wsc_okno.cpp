@@ -368,6 +368,53 @@ private Q_SLOTS:
         QCOMPARE(Wsc::ile(g().BazaProgramu, "Badanie", "WHERE Partia = 4 AND NrProbki = 9"), 1);
     }
 
+    // The clerk types "Samiec" into "Płeć" and leaves it by Tab or by a click into
+    // "Szerokość geograficzna", then types the coordinates, "Lis" into "Gatunek" and a click on
+    // "Płeć": the list keeps "Samiec", the focus goes where the key or the click sent it, the
+    // coordinates land where they are typed, and the save refuses the sex naming the list.
+    void aSexTypedAndLeftIsKeptAndRefusedAtTheSave_data() {
+        QTest::addColumn<bool>("klik");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("a click on the latitude") << true;
+    }
+    void aSexTypedAndLeftIsKeptAndRefusedAtTheSave() {
+        QFETCH(bool, klik);
+        Wsc s;
+        Wsc::partia(g().BazaProgramu, 4);
+        s.otworz();
+        s.klik("ComDodajG");
+        wypelnijProbkeWsc(s);
+        for (QLineEdit* e : {s.e("TextGPSszerokosc"), s.e("TextGPSdlugosc")}) e->clear();
+        QComboBox* plec = s.combo("ComboPlec");
+        QVERIFY(DajFokus(plec, Qt::TabFocusReason));
+        plec->lineEdit()->selectAll();
+        QVERIFY(PiszZKlawiatury(QStringLiteral("Samiec")));
+        QLineEdit* szerokosc = s.e("TextGPSszerokosc");
+        if (klik) KlikZMyszy(szerokosc, szerokosc->rect().center());
+        else KlawiszZKlawiatury(Qt::Key_Tab);
+        QCOMPARE(plec->currentText(), QStringLiteral("Samiec"));
+        QVERIFY(naPolu(klik ? QStringLiteral("TextGPSszerokosc") : QStringLiteral("ComboWiek")));
+        if (!klik) KlikZMyszy(szerokosc, szerokosc->rect().center());
+        QVERIFY(PiszZKlawiatury(QStringLiteral("52,121")));
+        QCOMPARE(szerokosc->text(), QStringLiteral("52,121"));
+        QVERIFY(s.e("TextGPSdlugosc")->text().isEmpty());
+        QLineEdit* dlugosc = s.e("TextGPSdlugosc");
+        KlikZMyszy(dlugosc, dlugosc->rect().center());
+        QVERIFY(PiszZKlawiatury(QStringLiteral("19;45")));
+        QCOMPARE(dlugosc->text(), QStringLiteral("19;45"));
+        QComboBox* gatunek = s.combo("ComboGatunek");
+        QVERIFY(DajFokus(gatunek, Qt::TabFocusReason));
+        gatunek->lineEdit()->selectAll();
+        QVERIFY(PiszZKlawiatury(QStringLiteral("Lis")));
+        KlikZMyszy(plec->lineEdit(), plec->lineEdit()->rect().center());
+        QVERIFY(naPolu(QStringLiteral("ComboPlec")));
+        QCOMPARE(plec->currentText(), QStringLiteral("Samiec"));
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.fx.messages.texts(), QStringList{QStringLiteral("Wybierz płeć: samiec lub samica")});
+        QVERIFY(naPolu(QStringLiteral("ComboPlec")));
+        QCOMPARE(Wsc::ile(g().BazaProgramu, "Badanie"), 0);
+    }
+
     void samplesAreNumberedChainedAndStoreTheirGps() {
         Wsc s;
         Wsc::partia(g().BazaProgramu, 4);

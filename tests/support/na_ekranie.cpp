@@ -2597,32 +2597,95 @@ QString poczatekWpisu(const QComboBox* c) {
     return krotszy;
 }
 
-// The list `c`, given the focus by Tab, its text typed over with `slowo`, then left by
-// `wyjdz`: the fault of a text other than the word, or none.
-QStringList wadaWpisanejListy(QComboBox* c, const QString& slowo, const QString& stan, const QString& jak,
-                              const std::function<void()>& wyjdz) {
+// One of the list's entries written in another case (its first letter's turned), a text that
+// is no entry as it stands; empty: none.
+QString wpisWInnejWielkosci(const QComboBox* c) {
+    for (int i = 0; i < c->count(); ++i) {
+        QString wpis = c->itemText(i);
+        for (QChar& z : wpis)
+            if (z.isLetter() && z.toUpper() != z.toLower()) {
+                z = z.isUpper() ? z.toLower() : z.toUpper();
+                break;
+            }
+        if (wpis != c->itemText(i) && c->findText(wpis, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) return wpis;
+    }
+    return {};
+}
+
+// The field holding the focus (a list's, not its text's).
+QWidget* poleFokusu() {
+    QWidget* f = QApplication::focusWidget();
+    return f && (qobject_cast<QComboBox*>(f->parentWidget()) || qobject_cast<QAbstractSpinBox*>(f->parentWidget())) ? f->parentWidget() : f;
+}
+
+// The list `c` given the focus by Tab and left by Tab as it stands: the field Tab takes the
+// focus to, and the one after it (the next box but one); each given back its value.
+std::pair<QPointer<QWidget>, QPointer<QWidget>> dalejTabem(QComboBox* c) {
+    c->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    KlawiszZKlawiatury(Qt::Key_Tab);
+    QPointer<QWidget> dalej = poleFokusu();
+    KlawiszZKlawiatury(Qt::Key_Tab);
+    QPointer<QWidget> zaNim = poleFokusu();
+    return {dalej, zaNim};
+}
+
+// The list `c` given the focus by Tab, `tekst` typed over its text, then left by `wyjdz`
+// (false: it could not be left so, nothing tried), towards `cel` where given: the faults of a
+// text other than the typed one, an entry the typing added, a choice the list made (Qt's
+// `activated` or a change of its entry) or the focus elsewhere than at `cel`. The list given
+// back its value.
+QStringList wadyWyjsciaZListy(QComboBox* c, const QString& tekst, QWidget* cel, const QString& stan, const QString& jak,
+                              const std::function<bool()>& wyjdz) {
     const int indeks = c->currentIndex();
-    const QString tekst = c->currentText();
+    const QString byl = c->currentText();
     const int wpisy = c->count();
     c->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     if (!c->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != c) return {};
     c->lineEdit()->selectAll();
-    PiszZKlawiatury(slowo);
-    wyjdz();
+    PiszZKlawiatury(tekst);
+    int wybory = 0;
+    const QMetaObject::Connection a = QObject::connect(c, &QComboBox::activated, c, [&] { ++wybory; });
+    const QMetaObject::Connection b = QObject::connect(c, &QComboBox::currentIndexChanged, c, [&] { ++wybory; });
+    const bool wyszla = wyjdz();
+    QObject::disconnect(a);
+    QObject::disconnect(b);
     QStringList wady;
-    if (c->currentText() != slowo)
-        wady << QStringLiteral("%1: \"%2\" typed into %3 and %4 gave \"%5\"").arg(stan, slowo, nazwaKontrolki(c), jak, c->currentText());
-    // what is typed is the list's value, never a new entry of it
-    if (c->count() != wpisy)
-        wady << QStringLiteral("%1: \"%2\" typed into %3 and %4 made the list %5 entries long, not %6")
-                    .arg(stan, slowo, nazwaKontrolki(c), jak).arg(c->count()).arg(wpisy);
+    const QString opis = QStringLiteral("%1: \"%2\" typed into %3 and %4").arg(stan, tekst, nazwaKontrolki(c), jak);
+    // (a control the typing enabled on the way, a search's button, is where Tab goes now)
+    bool poDrodze = false;
+    for (QWidget* w = c->nextInFocusChain(); cel && w && w != cel && w != c && !poDrodze; w = w->nextInFocusChain())
+        poDrodze = jak == QLatin1String("Tab") && w == poleFokusu();
+    if (wyszla) {
+        if (c->currentText() != tekst) wady << QStringLiteral("%1 gave \"%2\"").arg(opis, c->currentText());
+        // what is typed is the list's value, never a new entry of it
+        if (c->count() != wpisy) wady << QStringLiteral("%1 made the list %2 entries long, not %3").arg(opis).arg(c->count()).arg(wpisy);
+        if (wybory) wady << QStringLiteral("%1 made a choice of the list (%2 signals)").arg(opis).arg(wybory);
+        if (cel && poleFokusu() != cel && !poDrodze)
+            wady << QStringLiteral("%1 put the focus on %2, not %3")
+                        .arg(opis, poleFokusu() ? nazwaKontrolki(poleFokusu()) : QStringLiteral("nothing"), nazwaKontrolki(cel));
+    }
     if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     const QSignalBlocker cisza(c);
     c->setCurrentIndex(indeks);
-    c->setEditText(tekst);
+    c->setEditText(byl);
     c->lineEdit()->setModified(false);
     return wady;
+}
+
+// A box of the window a click gives the focus to where it shows (not under the list's offer
+// nor another control): `w` itself, or a box inside it (a list's text); none.
+QLineEdit* doKlikniecia(QWidget* w, QWidget* okno, const QComboBox* lista) {
+    QLineEdit* e = qobject_cast<QLineEdit*>(w);
+    if (auto* c = qobject_cast<QComboBox*>(w)) e = c->isEditable() ? c->lineEdit() : nullptr;
+    if (!e || e == lista->lineEdit() || !poleDoKlikniecia(e, okno) || !(w->focusPolicy() & Qt::ClickFocus)) return nullptr;
+    const QPoint srodek = e->mapTo(okno, e->rect().center());
+    QWidget* naWierzchu = okno->childAt(srodek);
+    const QWidget* oferta = QApplication::activePopupWidget();
+    if ((naWierzchu != e && !e->isAncestorOf(naWierzchu)) || (oferta && oferta->frameGeometry().contains(okno->mapToGlobal(srodek))))
+        return nullptr;
+    return e;
 }
 
 // The controls of the state tried one by one by `proba` (one line of `wady` per fault): what
@@ -2650,23 +2713,33 @@ QStringList WadyWpisanychList(QWidget* okno, const QString& stan, int* listy) {
                 c->window() != okno || !(c->focusPolicy() & Qt::TabFocus))
                 continue;
             const QString slowo = poczatekWpisu(c);
-            if (slowo.isEmpty()) continue;
+            const QString inny = wpisWInnejWielkosci(c);
+            if (slowo.isEmpty() && inny.isEmpty()) continue;
             if (listy) ++*listy;
-            wady << wadaWpisanejListy(c, slowo, stan, QStringLiteral("Tab"), [] { KlawiszZKlawiatury(Qt::Key_Tab); });
-            // a click on another box of the window, one the list's offer does not cover
+            if (!slowo.isEmpty()) {
+                wady << wadyWyjsciaZListy(c, slowo, nullptr, stan, QStringLiteral("Tab"), [] { return KlawiszZKlawiatury(Qt::Key_Tab); });
+                // a click on another box of the window, one the list's offer does not cover
+                if (!c->isVisible() || !c->isEnabled()) continue;
+                wady << wadyWyjsciaZListy(c, slowo, nullptr, stan, QStringLiteral("a click on another box"), [&] {
+                    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+                        if (c->isAncestorOf(e) || !doKlikniecia(e, okno, c)) continue;
+                        KlikZMyszy(e, e->rect().center());
+                        return true;
+                    }
+                    return false;
+                });
+            }
+            // an entry typed in another case, left by Tab and by a click on the next box but one:
+            // the text as typed, no choice, the focus where the clerk sent it
+            if (inny.isEmpty() || !c->isVisible() || !c->isEnabled() || !okno->isVisible()) continue;
+            const auto [dalej, zaNim] = dalejTabem(c);
             if (!c->isVisible() || !c->isEnabled()) continue;
-            wady << wadaWpisanejListy(c, slowo, stan, QStringLiteral("a click on another box"), [&] {
-                const QWidget* oferta = QApplication::activePopupWidget();
-                for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
-                    const QPoint srodek = e->mapTo(okno, e->rect().center());
-                    QWidget* naWierzchu = okno->childAt(srodek);
-                    if (e == c->lineEdit() || !poleDoKlikniecia(e, okno) || c->isAncestorOf(e) || !(e->focusPolicy() & Qt::ClickFocus) ||
-                        (naWierzchu != e && !e->isAncestorOf(naWierzchu)) ||
-                        (oferta && oferta->frameGeometry().contains(okno->mapToGlobal(srodek))))
-                        continue;
-                    KlikZMyszy(e, e->rect().center());
-                    return;
-                }
+            wady << wadyWyjsciaZListy(c, inny, dalej, stan, QStringLiteral("Tab"), [] { return KlawiszZKlawiatury(Qt::Key_Tab); });
+            if (!zaNim || zaNim == c || !c->isVisible() || !c->isEnabled()) continue;
+            wady << wadyWyjsciaZListy(c, inny, zaNim, stan, QStringLiteral("a click on the next box but one"), [&, zaNim = zaNim] {
+                QLineEdit* e = zaNim ? doKlikniecia(zaNim, okno, c) : nullptr;
+                if (e) KlikZMyszy(e, e->rect().center());
+                return e != nullptr;
             });
         }
     });

@@ -411,9 +411,12 @@ QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan);
 // keyboard (the keys sent where the window system sends them: to an open list, else to the
 // focused control), the first word of one of its longer entries (else that entry short of its
 // last letter), then left by Tab, and again left by a click on another box of the window: the
-// list must hold the typed word each time, not an entry it completes to. Each list given back
-// its value (what the window did on leaving it stays); one line per fault, headed by `stan`;
-// `listy` counts the lists tried.
+// list must hold the typed word each time, not an entry it completes to. Then given one of its
+// entries in another case (its first letter's turned) and left by Tab, and again by a click on
+// the next box but one (the field a second Tab from the list reaches): the list must hold the
+// text as typed, make no choice (no `activated`, its entry unchanged), and the focus must stand
+// where Tab sent it or on the box clicked. Each list given back its value (what the window did
+// on leaving it stays); one line per fault, headed by `stan`; `listy` counts the lists tried.
 QStringList WadyWpisanychList(QWidget* okno, const QString& stan, int* listy = nullptr);
 
 // Every visible, enabled box of the state holding a value (a line box or a typed list's text,

@@ -58,20 +58,52 @@ void bezTabulatorow(QWidget* pole) {
         c.insertText(QStringLiteral(" "));
 }
 
-// A list being left whose text the program put there, one of its items but not the item it
-// stands on, put on that item quietly: Qt would take the leaving for a choice of the item,
-// and what a choice runs (the lists it fills, the focus it sends to another field) would run
-// on a mere pass through the list, the focus swinging back and forth. An item's name the
-// clerk typed is taken as her choice, as before.
-void nieWybor(QComboBox* c) {
-    if (!c || !c->isEditable() || !c->lineEdit() || c->lineEdit()->isModified()) return;
+// The property of a completer whose list matches what is typed in any case, made to match
+// the exact case alone while its box is left (bezWyboruPrzyWyjsciu).
+constexpr char WKazdejWielkosci[] = "tavrelWKazdejWielkosci";
+
+// A typed list being left (Tab, a click elsewhere, a save by its key, a window coming up over
+// it, its own drop-down opening) keeps its text as typed and makes no choice. Qt takes the
+// leaving for a choice of the entry its text names in any case ("Samiec" becomes the entry
+// "samiec") and emits it, and what a choice runs (the lists it fills, the focus it sends on)
+// would run on a mere pass through the list: the focus one box past the one clicked, a list
+// whose text must be one of its entries given the entry for another text. So, before Qt sees
+// the leaving: a text that is an entry as it stands stands on that entry, quietly; a text
+// that is none holds no choice (the entry last chosen no longer shows), quietly too, and Qt
+// matches it in its exact case alone until the box has the focus again (its completer's case,
+// which the matching follows). Only the clerk's own pick (Down onto an entry, Enter in the
+// open list, a click on an entry) chooses.
+void bezWyboruPrzyWyjsciu(QComboBox* c, Qt::FocusReason powod) {
+    if (!c || !c->isEditable() || !c->lineEdit()) return;
     QLineEdit* e = c->lineEdit();
-    const int i = c->findText(e->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i < 0 || i == c->currentIndex()) return;
+    // (its own completion list coming up as the clerk types leaves nothing: the box types on)
+    if (powod == Qt::PopupFocusReason && e->completer() && QApplication::activePopupWidget() == e->completer()->popup()) return;
+    if (QCompleter* d = e->completer(); d && d->caseSensitivity() == Qt::CaseInsensitive) {
+        d->setProperty(WKazdejWielkosci, true);
+        d->setCaseSensitivity(Qt::CaseSensitive);
+    }
+    const QString tekst = e->text();
+    if (tekst.isEmpty() || c->itemText(c->currentIndex()) == tekst) return;
+    const int i = c->findText(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive);
     const int kursor = e->cursorPosition();
+    const bool zmienione = e->isModified();
     const QSignalBlocker cicho(c);
+    const QSignalBlocker cichoPole(e);
     c->setCurrentIndex(i);
+    // (no choice empties the box: its text goes back as it stood)
+    if (e->text() != tekst) e->setText(tekst);
+    e->setModified(zmienione);
     e->setCursorPosition(kursor);
+}
+
+// The box has the focus again: its completer offers what is typed in any case, as before.
+void wKazdejWielkosci(QObject* o) {
+    QLineEdit* e = qobject_cast<QLineEdit*>(o);
+    if (auto* c = qobject_cast<QComboBox*>(o)) e = c->lineEdit();
+    QCompleter* d = e ? e->completer() : nullptr;
+    if (!d || !d->property(WKazdejWielkosci).toBool()) return;
+    d->setProperty(WKazdejWielkosci, QVariant());
+    d->setCaseSensitivity(Qt::CaseInsensitive);
 }
 
 // The property of a completer holding the entry its list marked, being written into the box.
@@ -83,7 +115,7 @@ constexpr char WpisZListy[] = "tavrelWpisZListy";
 // completion the clerk never took. Offered as a list, it is written only when she takes it
 // (Down onto it, Enter in the open list, a click on it); what she typed stays otherwise.
 // An entry taken by Down in the list is the clerk's choice, as if typed (Qt writes it into the
-// box as the program's own text, which the box's leaving would take for no choice: nieWybor).
+// box as the program's own text: bezWyboruPrzyWyjsciu keeps it as it stands).
 void dopelnianieListy(QLineEdit* e) {
     QCompleter* d = e ? e->completer() : nullptr;
     if (!d || d->completionMode() != QCompleter::InlineCompletion) return;
@@ -240,6 +272,7 @@ public:
         case QEvent::FocusIn: {
             // (a list made editable since it was first shown completes inline again)
             dopelnianieListy(o);
+            wKazdejWielkosci(o);
             // A click puts the cursor where it points, whatever the box holds: the clerk
             // clicked there to put it there. Only the keyboard (Tab) or the window's own
             // focus on a value it proposes selects the whole value.
@@ -264,7 +297,7 @@ public:
         case QEvent::FocusOut:
             // (not for the completion list itself taking the focus a moment)
             if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) zamknijDopelnienie(o);
-            nieWybor(qobject_cast<QComboBox*>(o));
+            bezWyboruPrzyWyjsciu(qobject_cast<QComboBox*>(o), static_cast<QFocusEvent*>(e)->reason());
             break;
         case QEvent::Hide:
             if (!qobject_cast<QAbstractItemView*>(o)) zamknijDopelnienie(o);
@@ -524,7 +557,13 @@ private:
             return true;
         }
         wybiera_ = true;
-        QApplication::sendEvent(o, k);
+        {
+            // A typed list's completion list hands the key on to the list's box before it takes
+            // the entry marked, and the box would take it for a choice of its text as well: the
+            // window's rule for a choice would run twice (the focus sent on one box too far).
+            const QSignalBlocker jedenWybor(!it->lista && qobject_cast<QComboBox*>(pole) ? it->pole.data() : nullptr);
+            QApplication::sendEvent(o, k);
+        }
         wybiera_ = false;
         const QWidget* f = QApplication::focusWidget();
         if (lista && lista->isVisible()) return true;

@@ -42,8 +42,10 @@
 // - a typed list (and a box with a completer) offers the entries that complete what is typed
 //   as a list under the box, never written into it: what leaves the box (Tab, a click
 //   elsewhere, a save by its key) keeps the typed text ("krew" stays "krew", not the entry
-//   "krew pełna"); an entry is written only when the clerk takes it (Down onto it, Enter in
-//   the open list, a click on it); the list closes as the box is left;
+//   "krew pełna"; "Samiec" stays "Samiec", not the entry "samiec") and chooses nothing, so
+//   that what the window runs on a choice (the focus sent on, other boxes filled) runs only
+//   on the clerk's own pick; an entry is written only when the clerk takes it (Down onto it,
+//   Enter in the open list, a click on it); the list closes as the box is left;
 // - Escape on an open drop-down or completion list closes the list and leaves its box as it
 //   was when the list opened; only Enter or a click picks;
 // - a typed list's drop-down opens with the entry its text shows marked (not the entry last

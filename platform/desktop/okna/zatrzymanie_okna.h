@@ -1,8 +1,8 @@
 // A window destroyed while it is shown (the program ending with windows open, a window
 // made anew) stops its own code before its members go: QDialog's and QWidget's destructors
 // hide the window only after the derived window's members are destroyed, and the focus
-// leaving a box then (a list's typed "Świń" taken for its entry "świń" and `activated`
-// emitted as the box loses the focus) ran the window's slots on members already gone.
+// leaving a box then (a box's or a typed list's `editingFinished` emitted as it loses the
+// focus) ran the window's slots on members already gone.
 // Every window of the program is made as a `Zatrzymywane` one (NoweOkno): the class made is
 // the most derived one, so its destructor runs first, while the whole window stands, and
 // stops the window there (ZatrzymajOkno).

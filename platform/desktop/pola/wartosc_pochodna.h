@@ -1,8 +1,10 @@
 // A value the program derives into a box (an age from a birth date, a count, a total from its
 // parts, a term from a date) is formed again only when its source changed: when the text of
 // one of its source boxes differs from what it was when the value was last formed from it, or
-// when the program last put it there (a record read, a calendar's pick, a look-up). A value
-// typed over the derived one stays however often the clerk passes its unchanged sources.
+// when the program last changed it (a record read, a calendar's pick, a look-up, the box
+// cleared for a new frame or a new sample): a source typed anew in a new frame, with the
+// value it had in the frame before too, forms it again. A value typed over the derived one
+// stays however often the clerk passes its unchanged sources.
 // The one rule for every derived box of every window; the window asks it before it forms the
 // value again on leaving a source.
 #pragma once
