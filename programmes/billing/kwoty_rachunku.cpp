@@ -1,6 +1,6 @@
 #include "programmes/billing/kwoty_rachunku.h"
 
-#include "programmes/billing/kwota.h"
+#include <QHash>
 
 namespace tavrel::rozliczenia {
 
@@ -28,7 +28,7 @@ const QList<PoleKwoty>& PolaKwotRachunku() {
         auto dodaj = [&](const QString& pole, const QString& podpis, const MiaraKwoty& m) {
             for (const PoleKwoty& p : l)
                 if (p.pole == pole) return;
-            l.append({pole, podpis, m});
+            l.append({pole, podpis, m, !(m == MiaraIlosci || m == MiaraKm)});
         };
         struct Rodzaj {
             const char* pole;
@@ -74,10 +74,51 @@ const QList<PoleKwoty>& PolaKwotRachunku() {
     return pola;
 }
 
+const QList<PoleKwoty>& PolaKwotDodatkowych() {
+    static const QList<PoleKwoty> pola{
+        {QStringLiteral("TextIlPomoc"), QStringLiteral("Wynagrodzenie personelu technicznego (ilość)"), MiaraIlosci, false},
+        {QStringLiteral("TextCenaPomoc"), QStringLiteral("Wynagrodzenie personelu technicznego (stawka)"), MiaraCeny},
+        {QStringLiteral("ComboMinutStadoPuste"), QStringLiteral("Czas [minuty]"), MiaraIlosci, false},
+        {QStringLiteral("TextCenaStadoPuste"), QStringLiteral("Cena [zł]"), MiaraCeny},
+        {QStringLiteral("TextWartStadoPuste"), QStringLiteral("Wartość [zł]"), MiaraWartosci}};
+    return pola;
+}
+
+const MiaraKwoty& MiaraPola(const QString& pole) {
+    static const QHash<QString, MiaraKwoty> miary = [] {
+        QHash<QString, MiaraKwoty> h;
+        for (const auto* lista : {&PolaKwotRachunku(), &PolaKwotDodatkowych()})
+            for (const PoleKwoty& p : *lista) h.insert(p.pole, p.miara);
+        return h;
+    }();
+    const auto it = miary.constFind(pole);
+    return it != miary.constEnd() ? *it : MiaraLiczby;
+}
+
+std::optional<Kwota> KwotaZTekstu(const QString& tekst, const MiaraKwoty& miara) {
+    const auto v = WartoscWpisana(tekst, miara);
+    if (!v) return std::nullopt;
+    return Kwota::zSurowej(*v);
+}
+
+std::optional<Kwota> KwotaLubZero(const QString& tekst) {
+    if (tekst.isEmpty()) return Kwota();
+    return KwotaZTekstu(tekst);
+}
+
+std::optional<Kwota> KwotaPola(const PolaRachunku& m, const QString& pole) { return KwotaZTekstu(m.tekst(pole), MiaraPola(pole)); }
+
+std::optional<Kwota> KwotaPolaLubZero(const PolaRachunku& m, const QString& pole) {
+    if (m.tekst(pole).isEmpty()) return Kwota();
+    return KwotaPola(m, pole);
+}
+
 QList<PoleKwoty> WybranePolaKwot(const QStringList& pola) {
     QList<PoleKwoty> l;
-    for (const PoleKwoty& p : PolaKwotRachunku())
-        if (pola.contains(p.pole)) l.append(p);
+    for (const QString& nazwa : pola)
+        for (const auto* lista : {&PolaKwotRachunku(), &PolaKwotDodatkowych()})
+            for (const PoleKwoty& p : *lista)
+                if (p.pole == nazwa) l.append(p);
     return l;
 }
 
@@ -94,6 +135,12 @@ std::optional<Odmowa> SprawdzKwoty(const PolaRachunku& m, const QList<PoleKwoty>
     return std::nullopt;
 }
 
+std::optional<Odmowa> SprawdzKwotyBezPodpisu(const PolaRachunku& m, const QStringList& pola) {
+    QList<PoleKwoty> l = WybranePolaKwot(pola);
+    for (PoleKwoty& p : l) p.podpis.clear();
+    return SprawdzKwoty(m, l);
+}
+
 bool CzyKolumnaKwoty(const QString& kolumna) {
     static const char* const przedrostki[] = {"Kwota", "Uslugi", "NizszeNiz", "RazemUslugi", "WartZuzLek", "RazemZuzyte",
                                               "RazemDojazd", "WartPomoc", "WartStadoPuste"};
@@ -105,8 +152,8 @@ bool CzyKolumnaKwoty(const QString& kolumna) {
 }
 
 QString KwotaNaWydruku(const QString& tekst) {
-    const auto k = Kwota::czytaj(QString(tekst).replace(u'.', u','));
-    return k ? k->format() : tekst;
+    const auto v = WartoscZapisana(tekst);
+    return v ? Kwota::zSurowej(*v).format() : tekst;
 }
 
 }  // namespace tavrel::rozliczenia

@@ -4,10 +4,15 @@
 // per km, the travel and the total to pay. Every bill editor's save and every settlement's
 // print of its in-window bill check them alike (SprawdzRazem), so that no bill is stored or
 // printed with letters, an exponent, a minus or more places than its box takes, or with a
-// number its column cannot hold.
+// number its column cannot hold. Every step of a bill that reads a number (a line's value
+// worked out while the keys go in, a total, a save's column) reads it here, by the box's
+// measure, with the one reader of a typed amount, so that no step takes a text the save
+// refuses; and before a save or a print every amount of money taken is written in the money
+// format ("0,5" as "0,50").
 #pragma once
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/kwoty.h"
+#include "programmes/billing/kwota.h"
 #include "programmes/billing/pola_rachunku.h"
 
 #include <QList>
@@ -20,24 +25,46 @@ struct PoleKwoty {
     QString pole;
     QString podpis;
     MiaraKwoty miara;
+    // an amount of money (not a quantity or the kilometres): written in the money format
+    bool pieniadze = true;
 };
 
 // Every such box of every kind of bill, in the order the bill reads (a bill without a box
 // leaves it empty, which passes).
 const QList<PoleKwoty>& PolaKwotRachunku();
-// Those of them named `pola`, in the same order.
+// The boxes of numbers that only some bills check, where they work them out (the technical
+// staff's quantity and price, the visit to an empty herd's minutes, price and value).
+const QList<PoleKwoty>& PolaKwotDodatkowych();
+
+// What a bill's box takes: its measure in either list, else MiaraLiczby.
+const MiaraKwoty& MiaraPola(const QString& pole);
+// The number a bill's box holds as its measure takes it (a box of neither list: any number the
+// program writes, MiaraLiczby); none for an empty box or a text the box refuses.
+std::optional<Kwota> KwotaPola(const PolaRachunku& m, const QString& pole);
+// The same, an empty box counting as 0.
+std::optional<Kwota> KwotaPolaLubZero(const PolaRachunku& m, const QString& pole);
+// A number of a text that is no box (a stored column, a count, a rate's text) as `miara` takes it.
+std::optional<Kwota> KwotaZTekstu(const QString& tekst, const MiaraKwoty& miara = MiaraLiczby);
+// The same, an empty text counting as 0.
+std::optional<Kwota> KwotaLubZero(const QString& tekst);
+
+// Those of them and of PolaKwotDodatkowych named `pola`, in the order of `pola`.
 QList<PoleKwoty> WybranePolaKwot(const QStringList& pola);
 
 // The first box of `pola` neither empty nor a value it takes, refused naming its caption,
 // the box focused with its text selected.
 std::optional<Odmowa> SprawdzKwoty(const PolaRachunku& m, const QList<PoleKwoty>& pola);
+// The same over the boxes named `pola` (WybranePolaKwot), in their order, refused naming no box
+// ("Wartość we wskazanym polu …": the focus shows it), as the bill editors' first checks of
+// their consumables and staff refuse them.
+std::optional<Odmowa> SprawdzKwotyBezPodpisu(const PolaRachunku& m, const QStringList& pola);
 
 // Whether a bill's column (or its print's) holds an amount of money the bill prints: a tier
 // amount, the services, their surcharges and lowest fee, a value, a total (not a price, a
 // rate, a quantity or the kilometres), whatever the case of its letters.
 bool CzyKolumnaKwoty(const QString& kolumna);
-// An amount as a printout shows it, in the money format ("4,5" as "4,50"; a stored decimal
-// point read as the comma); a text that is no number as it stands.
+// An amount as a printout shows it, in the money format ("4,5" as "4,50"; a decimal point of an
+// older stored bill read as the comma, WartoscZapisana); a text that is no number as it stands.
 QString KwotaNaWydruku(const QString& tekst);
 
 }  // namespace tavrel::rozliczenia
