@@ -1,17 +1,14 @@
-// The boxes of a bill that hold numbers, each with the caption a refusal names it by and
-// what it takes (platform/kwoty.h): the tier amounts, services and section totals, the
-// consumables' quantities, prices and values, the technical staff, the kilometres, the rate
-// per km, the travel and the total to pay. Every bill editor's save and every settlement's
-// print of its in-window bill check them alike (SprawdzRazem), so that no bill is stored or
-// printed with letters, an exponent, a minus or more places than its box takes, or with a
-// number its column cannot hold. Every step of a bill that reads a number (a line's value
-// worked out while the keys go in, a total, a save's column) reads it here, by the box's
-// measure, with the one reader of a typed amount, so that no step takes a text the save
-// refuses; and before a save or a print every amount of money taken is written in the money
-// format ("0,5" as "0,50").
+// The numbers of a bill's boxes read and checked by the one reader of a typed amount
+// (platform/kwoty.h), each box by its measure (pola_kwot.h). Every step of a bill that reads a
+// number (a line's value worked out while the keys go in, a total, a save's column) reads it
+// here, so that no step takes a text the save refuses; every bill editor's save and every
+// settlement's print of its in-window bill check the boxes alike (SprawdzRazem), so that no
+// bill is stored or printed with letters, an exponent, a point, a minus or more places than
+// its box takes, or with a number its column cannot hold.
 #pragma once
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/kwoty.h"
+#include "programmes/billing/pola_kwot.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/pola_rachunku.h"
 
@@ -21,23 +18,6 @@
 
 namespace tavrel::rozliczenia {
 
-struct PoleKwoty {
-    QString pole;
-    QString podpis;
-    MiaraKwoty miara;
-    // an amount of money (not a quantity or the kilometres): written in the money format
-    bool pieniadze = true;
-};
-
-// Every such box of every kind of bill, in the order the bill reads (a bill without a box
-// leaves it empty, which passes).
-const QList<PoleKwoty>& PolaKwotRachunku();
-// The boxes of numbers that only some bills check, where they work them out (the technical
-// staff's quantity and price, the visit to an empty herd's minutes, price and value).
-const QList<PoleKwoty>& PolaKwotDodatkowych();
-
-// What a bill's box takes: its measure in either list, else MiaraLiczby.
-const MiaraKwoty& MiaraPola(const QString& pole);
 // The number a bill's box holds as its measure takes it (a box of neither list: any number the
 // program writes, MiaraLiczby); none for an empty box or a text the box refuses.
 std::optional<Kwota> KwotaPola(const PolaRachunku& m, const QString& pole);
@@ -47,9 +27,6 @@ std::optional<Kwota> KwotaPolaLubZero(const PolaRachunku& m, const QString& pole
 std::optional<Kwota> KwotaZTekstu(const QString& tekst, const MiaraKwoty& miara = MiaraLiczby);
 // The same, an empty text counting as 0.
 std::optional<Kwota> KwotaLubZero(const QString& tekst);
-
-// Those of them and of PolaKwotDodatkowych named `pola`, in the order of `pola`.
-QList<PoleKwoty> WybranePolaKwot(const QStringList& pola);
 
 // The first box of `pola` neither empty nor a value it takes, refused naming its caption,
 // the box focused with its text selected.

@@ -1,7 +1,7 @@
 #include "programmes/billing/pola_rachunku.h"
 
 #include "platform/kwoty.h"
-#include "programmes/billing/kwoty_rachunku.h"
+#include "programmes/billing/pola_kwot.h"
 #include "programmes/billing/slownie.h"
 
 namespace tavrel::rozliczenia {
