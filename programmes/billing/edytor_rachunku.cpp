@@ -98,7 +98,7 @@ void ModelRachunku::poZmianie(const QString& pole) {
     }
     if (dodatki_.stadoPuste && pole == QLatin1String("TextWartStadoPuste")) {
         if (wczytywanie_) return;
-        const auto w = KwotaPolaLubZero(*this, pole);
+        const auto w = kwotaPolaLubZero(pole);
         ustaw(RazemUslug, w ? w->format() : QString());
         return;
     }
@@ -110,15 +110,11 @@ void ModelRachunku::poZmianie(const QString& pole) {
 }
 
 void ModelRachunku::sumujKwoty() {
-    for (const SekcjaRachunku& s : sekcje_) {
-        for (int i = 0; i < s.kwoty.size(); ++i)
-            if (!KwotaPolaLubZero(*this, s.kwoty[i]))
-                Q_EMIT odmowa(odmowaKroku(QStringLiteral("Błędna kwota %1. Popraw!").arg(i + 1), s.kwoty[i]));
-    }
+    for (const SekcjaRachunku& s : sekcje_) odmowSkladnikow(s.kwoty, false);
     for (const SekcjaRachunku& s : sekcje_) {
         Kwota suma;
         for (const QString& k : s.kwoty)
-            if (const auto v = KwotaPola(*this, k)) suma += v->zaokraglona(2);
+            if (const auto v = kwotaPola(k)) suma += v->zaokraglona(2);
         if (suma > Kwota()) {
             ustaw(s.uslugi, suma.format());
             ustaw(s.razem, suma.format());
@@ -129,7 +125,7 @@ void ModelRachunku::sumujKwoty() {
 }
 
 void ModelRachunku::uslugi(const SekcjaRachunku& s) {
-    const auto u = KwotaPolaLubZero(*this, s.uslugi);
+    const auto u = kwotaPolaLubZero(s.uslugi);
     if (!u) return;
     // A ticked surcharge follows the new services, so that the total is what the bill prints.
     for (int p : {15, 20})
@@ -138,7 +134,7 @@ void ModelRachunku::uslugi(const SekcjaRachunku& s) {
 }
 
 void ModelRachunku::doplata(const SekcjaRachunku& s, int procent) {
-    const auto u = KwotaPola(*this, s.uslugi);
+    const auto u = kwotaPola(s.uslugi);
     const QString& check = zaznaczenieDoplaty(s, procent);
     if (zaznaczone(check) && !u) {
         // Nothing to add a surcharge to: the tick is taken back and nothing else changes.
@@ -160,7 +156,7 @@ void ModelRachunku::doplata(const SekcjaRachunku& s, int procent) {
 void ModelRachunku::sumujSekcje() {
     Kwota suma;
     for (const SekcjaRachunku& s : sekcje_) {
-        const auto k = KwotaPolaLubZero(*this, s.razem);
+        const auto k = kwotaPolaLubZero(s.razem);
         if (!k) return;  // a total typed as text: the services total stays as it was
         suma += *k;
     }
@@ -168,32 +164,32 @@ void ModelRachunku::sumujSekcje() {
 }
 
 void ModelRachunku::liczWartosc(int linia) {
-    const auto il = KwotaPola(*this, PoleIlosciLeku(linia));
-    const auto c = KwotaPola(*this, PoleCenyLeku(linia));
+    const auto il = kwotaPola(PoleIlosciLeku(linia));
+    const auto c = kwotaPola(PoleCenyLeku(linia));
     const auto w = il && c ? Kwota::iloczyn(*il, *c) : std::nullopt;
     ustaw(PoleWartosciLeku(linia), w ? w->tekst() : QString());
 }
 
 void ModelRachunku::sumujZuzyte() {
-    for (int n = 1; n <= linie_; ++n)
-        if (!KwotaPolaLubZero(*this, PoleWartosciLeku(n)))
-            Q_EMIT odmowa(odmowaKroku(QStringLiteral("Błędna wartość %1. Popraw!").arg(n), PoleWartosciLeku(n)));
+    QStringList wartosci;
+    for (int n = 1; n <= linie_; ++n) wartosci << PoleWartosciLeku(n);
+    odmowSkladnikow(wartosci, true);
     Kwota suma;
     for (int n = 1; n <= linie_; ++n)
-        if (const auto v = KwotaPola(*this, PoleWartosciLeku(n))) suma += v->zaokraglona(2);
+        if (const auto v = kwotaPola(PoleWartosciLeku(n))) suma += v->zaokraglona(2);
     ustaw(RazemZuzyte, suma > Kwota() ? suma.format() : QString());
 }
 
 void ModelRachunku::liczDojazd() {
-    const auto km = KwotaPola(*this, QStringLiteral("TextDojazdKm"));
-    const auto stawka = KwotaPola(*this, QStringLiteral("TextDojazdStawka"));
+    const auto km = kwotaPola(QStringLiteral("TextDojazdKm"));
+    const auto stawka = kwotaPola(QStringLiteral("TextDojazdStawka"));
     if (!km || !stawka) return;
     if (const auto w = Kwota::iloczyn(*km, *stawka)) ustaw(RazemDojazd, w->format());
 }
 
 void ModelRachunku::liczStadoPuste() {
-    const auto cena = KwotaPola(*this, QStringLiteral("TextCenaStadoPuste"));
-    const auto minuty = KwotaPola(*this, QStringLiteral("ComboMinutStadoPuste"));
+    const auto cena = kwotaPola(QStringLiteral("TextCenaStadoPuste"));
+    const auto minuty = kwotaPola(QStringLiteral("ComboMinutStadoPuste"));
     if (!cena || !minuty) {
         ustaw(QStringLiteral("TextWartStadoPuste"), QString());
         return;
@@ -205,8 +201,8 @@ void ModelRachunku::liczStadoPuste() {
 }
 
 void ModelRachunku::liczPomoc() {
-    const auto il = KwotaPola(*this, QStringLiteral("TextIlPomoc"));
-    const auto c = KwotaPola(*this, QStringLiteral("TextCenaPomoc"));
+    const auto il = kwotaPola(QStringLiteral("TextIlPomoc"));
+    const auto c = kwotaPola(QStringLiteral("TextCenaPomoc"));
     const auto w = il && c ? Kwota::iloczyn(*il, *c) : std::nullopt;
     ustaw(WartPomoc, w ? w->format() : QString());
 }
@@ -220,7 +216,7 @@ QStringList ModelRachunku::czesciRazem() const {
 void ModelRachunku::liczRazem() {
     Kwota suma;
     for (const QString& p : czesciRazem()) {
-        const auto k = KwotaPolaLubZero(*this, p);
+        const auto k = kwotaPolaLubZero(p);
         if (!k) {
             // A total typed as text: the total to pay cannot be formed.
             ustaw(Razem, QString());

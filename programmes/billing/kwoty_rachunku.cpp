@@ -3,24 +3,6 @@
 
 namespace tavrel::rozliczenia {
 
-std::optional<Kwota> KwotaZTekstu(const QString& tekst, const MiaraKwoty& miara) {
-    const auto v = WartoscWpisana(tekst, miara);
-    if (!v) return std::nullopt;
-    return Kwota::zSurowej(*v);
-}
-
-std::optional<Kwota> KwotaLubZero(const QString& tekst) {
-    if (tekst.isEmpty()) return Kwota();
-    return KwotaZTekstu(tekst);
-}
-
-std::optional<Kwota> KwotaPola(const PolaRachunku& m, const QString& pole) { return KwotaZTekstu(m.tekst(pole), MiaraPola(pole)); }
-
-std::optional<Kwota> KwotaPolaLubZero(const PolaRachunku& m, const QString& pole) {
-    if (m.tekst(pole).isEmpty()) return Kwota();
-    return KwotaPola(m, pole);
-}
-
 std::optional<Odmowa> SprawdzKwoty(const PolaRachunku& m, const QList<PoleKwoty>& pola) {
     for (const PoleKwoty& p : pola) {
         const QString t = m.tekst(p.pole);

@@ -9,7 +9,6 @@
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/kwoty.h"
 #include "programmes/billing/pola_kwot.h"
-#include "programmes/billing/kwota.h"
 #include "programmes/billing/pola_rachunku.h"
 
 #include <QList>
@@ -17,16 +16,6 @@
 #include <optional>
 
 namespace tavrel::rozliczenia {
-
-// The number a bill's box holds as its measure takes it (a box of neither list: any number the
-// program writes, MiaraLiczby); none for an empty box or a text the box refuses.
-std::optional<Kwota> KwotaPola(const PolaRachunku& m, const QString& pole);
-// The same, an empty box counting as 0.
-std::optional<Kwota> KwotaPolaLubZero(const PolaRachunku& m, const QString& pole);
-// A number of a text that is no box (a stored column, a count, a rate's text) as `miara` takes it.
-std::optional<Kwota> KwotaZTekstu(const QString& tekst, const MiaraKwoty& miara = MiaraLiczby);
-// The same, an empty text counting as 0.
-std::optional<Kwota> KwotaLubZero(const QString& tekst);
 
 // The first box of `pola` neither empty nor a value it takes, refused naming its caption,
 // the box focused with its text selected.

@@ -104,4 +104,15 @@ QList<PoleKwoty> WybranePolaKwot(const QStringList& pola) {
     return l;
 }
 
+std::optional<Kwota> KwotaZTekstu(const QString& tekst, const MiaraKwoty& miara) {
+    const auto v = WartoscWpisana(tekst, miara);
+    if (!v) return std::nullopt;
+    return Kwota::zSurowej(*v);
+}
+
+std::optional<Kwota> KwotaLubZero(const QString& tekst) {
+    if (tekst.isEmpty()) return Kwota();
+    return KwotaZTekstu(tekst);
+}
+
 }  // namespace tavrel::rozliczenia

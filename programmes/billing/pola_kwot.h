@@ -2,13 +2,16 @@
 // what it takes (platform/kwoty.h): the tier amounts, services and section totals, the
 // consumables' quantities, prices and values, the technical staff, the kilometres, the rate
 // per km, the travel and the total to pay, and which of them are amounts of money (written in
-// the money format before a save or a print, PolaRachunku::ustalKwoty).
+// the money format before a save or a print, PolaRachunku::ustalKwoty); and a number read as
+// a Kwota by the one reader of a typed amount, by a box's measure or another.
 #pragma once
 #include "platform/kwoty.h"
+#include "programmes/billing/kwota.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tavrel::rozliczenia {
 
@@ -31,5 +34,11 @@ const QList<PoleKwoty>& PolaKwotDodatkowych();
 const MiaraKwoty& MiaraPola(const QString& pole);
 // The boxes of either list named `pola`, in the order of `pola`.
 QList<PoleKwoty> WybranePolaKwot(const QStringList& pola);
+
+// A number of a text as `miara` takes it (a box's text by MiaraPola, a stored column, a count, a
+// rate's text); none for an empty text or one refused.
+std::optional<Kwota> KwotaZTekstu(const QString& tekst, const MiaraKwoty& miara = MiaraLiczby);
+// The same, an empty text counting as 0.
+std::optional<Kwota> KwotaLubZero(const QString& tekst);
 
 }  // namespace tavrel::rozliczenia

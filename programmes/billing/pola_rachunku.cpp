@@ -23,6 +23,19 @@ void PolaRachunku::ustawWidoczne(const QString& pole, bool widoczne) {
     Q_EMIT widocznoscZmieniona(pole, widoczne);
 }
 
+std::optional<Kwota> PolaRachunku::kwotaPola(const QString& pole) const { return KwotaZTekstu(tekst(pole), MiaraPola(pole)); }
+
+std::optional<Kwota> PolaRachunku::kwotaPolaLubZero(const QString& pole) const {
+    if (tekst(pole).isEmpty()) return Kwota();
+    return kwotaPola(pole);
+}
+
+void PolaRachunku::odmowSkladnikow(const QStringList& pola, bool wartosci) {
+    const QString komunikat = wartosci ? QStringLiteral("Błędna wartość %1. Popraw!") : QStringLiteral("Błędna kwota %1. Popraw!");
+    for (int i = 0; i < pola.size(); ++i)
+        if (!kwotaPolaLubZero(pola[i])) Q_EMIT odmowa(odmowaKroku(komunikat.arg(i + 1), pola[i]));
+}
+
 Odmowa PolaRachunku::odmowaKroku(const QString& tekst, const QString& pole) {
     Odmowa o = OdmowaInformacja(0, tekst, pole);
     o.naKoniec = true;

@@ -6,6 +6,7 @@
 #pragma once
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/kwoty.h"
+#include "programmes/billing/kwota.h"
 
 #include <QHash>
 #include <QObject>
@@ -27,6 +28,12 @@ public:
     // The text of a box or label ("" when never written).
     QString tekst(const QString& pole) const { return teksty_.value(pole); }
     void ustaw(const QString& pole, const QString& tekst);
+    // The number the box holds as its measure takes it (pola_kwot.h; a box of no list: any
+    // number the program writes), by the one reader of a typed amount; none for an empty box
+    // or a text the box refuses.
+    std::optional<Kwota> kwotaPola(const QString& pole) const;
+    // The same, an empty box counting as 0.
+    std::optional<Kwota> kwotaPolaLubZero(const QString& pole) const;
     bool widoczne(const QString& pole) const { return widocznosc_.value(pole, true); }
     void ustawWidoczne(const QString& pole, bool widoczne);
 
@@ -48,9 +55,13 @@ Q_SIGNALS:
     void odmowa(const tavrel::Odmowa& o);
 
 protected:
-    // A step's refusal of a box as the keys go in ("Błędna kwota 1. Popraw!"): the information
-    // box, the box focused with the cursor at the end of its text, so that the typing goes on.
+    // A step's refusal of a box as the keys go in ("Wybierz ilość dni"): the information box,
+    // the box focused with the cursor at the end of its text, so that the typing goes on.
     static Odmowa odmowaKroku(const QString& tekst, const QString& pole);
+    // Each box of `pola` that is neither empty nor an amount it takes refused so in its turn,
+    // named by its place among them: "Błędna kwota 2. Popraw!", the consumables' values
+    // (`wartosci`) "Błędna wartość 2. Popraw!".
+    void odmowSkladnikow(const QStringList& pola, bool wartosci);
     virtual void poZmianie(const QString& pole) = 0;
     // The total to pay (TextRazem) formed from its parts; empty when a part is no number.
     virtual void liczRazem() = 0;

@@ -99,7 +99,7 @@ void wiersze(ModelRachunku& m, bool stadoPuste) {
 
 // A bill without samples has no sampling date.
 void czyscDateWykonania(ModelRachunku& m) {
-    if (KwotaPola(m, QStringLiteral("TextLiczbaZ1")).value_or(Kwota::zCalkowitej(1)) == Kwota())
+    if (m.kwotaPola(QStringLiteral("TextLiczbaZ1")).value_or(Kwota::zCalkowitej(1)) == Kwota())
         m.ustaw(QStringLiteral("TextWykonaneDniaL1"), QString());
 }
 
@@ -204,7 +204,7 @@ bool WypelnijRachunekSwin(ModelRachunku& m, const sql::Row& w, const DaneRachunk
     m.ustaw(QStringLiteral("TextKwota6L1"), liczbaWEdytorze(w, "Za6sztS"));
     m.ustaw(QStringLiteral("TextRazemUslugiL1"), liczbaWEdytorze(w, "RazemS"));
     for (const QString& k : KwotySekcji(QStringLiteral("L1")))
-        if (const auto v = KwotaPola(m, k)) m.ustaw(k, v->format());
+        if (const auto v = m.kwotaPola(k)) m.ustaw(k, v->format());
 
     const QString uslugi = m.tekst(QStringLiteral("TextRazemUslugiL1"));
     const auto s = KwotaLubZero(uslugi);
@@ -265,7 +265,7 @@ void WypelnijRachunekMiejscowoscSwin(ModelRachunku& m, const QString& miejscowos
     m.ustaw(QStringLiteral("TextRazemUslugiL1"), uslugi.tekst());
     // Each amount with two decimals; an amount of no whole złoty is no tier of this bill.
     for (const QString& k : KwotySekcji(QStringLiteral("L1")))
-        if (const auto v = KwotaPola(m, k)) {
+        if (const auto v = m.kwotaPola(k)) {
             m.ustaw(k, v->format());
             if (v->zaokraglona(2).zaokraglonaBankowo() == 0) m.ustaw(k, QString());
         }
@@ -331,7 +331,7 @@ void ZapamietajDomyslneSwin(const sql::Database& stale, const ModelRachunku& m) 
                   {QStringLiteral("LekarzNr"), m.tekst(QStringLiteral("TextLekarzNr"))},
                   {QStringLiteral("Silnik"), m.tekst(QStringLiteral("ComboSilnik"))},
                   {QStringLiteral("Uwagi"), m.tekst(QStringLiteral("TextUwagi"))}};
-    if (const auto k = KwotaPola(m, QStringLiteral("TextDojazdStawka"))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
+    if (const auto k = m.kwotaPola(QStringLiteral("TextDojazdStawka"))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
     ZapiszWierszUstawien(stale, v);
 }
 

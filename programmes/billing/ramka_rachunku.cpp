@@ -35,27 +35,25 @@ void RamkaRachunku::poZmianie(const QString& pole) {
     if (pole == QLatin1String("TextRazem")) return slownie();
 }
 
-void RamkaRachunku::sumuj(const QString (&pola)[3], const QString& komunikat, const QString& wynik) {
-    for (int i = 0; i < 3; ++i) {
-        if (!KwotaPolaLubZero(*this, pola[i])) Q_EMIT odmowa(odmowaKroku(komunikat.arg(i + 1), pola[i]));
-    }
+void RamkaRachunku::sumuj(const QString (&pola)[3], bool wartosci, const QString& wynik) {
+    odmowSkladnikow({pola[0], pola[1], pola[2]}, wartosci);
     Kwota suma;
     for (const QString& p : pola)
-        if (const auto k = KwotaPola(*this, p)) suma += k->zaokraglona(2);
+        if (const auto k = kwotaPola(p)) suma += k->zaokraglona(2);
     if (suma > Kwota()) ustaw(wynik, suma.format());
 }
 
 void RamkaRachunku::sumujUslugi() {
-    sumuj(PolaKwot, QStringLiteral("Błędna kwota %1. Popraw!"), QStringLiteral("TextRazemUslugi"));
+    sumuj(PolaKwot, false, QStringLiteral("TextRazemUslugi"));
 }
 
 void RamkaRachunku::sumujLeki() {
-    sumuj(Wartosci, QStringLiteral("Błędna wartość %1. Popraw!"), QStringLiteral("TextRazemZuzyte"));
+    sumuj(Wartosci, true, QStringLiteral("TextRazemZuzyte"));
 }
 
 void RamkaRachunku::liczWartLek(int linia) {
-    const auto il = KwotaPola(*this, PoleIlosciLeku(linia));
-    const auto c = KwotaPola(*this, PoleCenyLeku(linia));
+    const auto il = kwotaPola(PoleIlosciLeku(linia));
+    const auto c = kwotaPola(PoleCenyLeku(linia));
     const auto w = il && c ? Kwota::iloczyn(*il, *c) : std::nullopt;
     if (w) {
         ustaw(Wartosci[linia - 1], w->tekst());
@@ -66,8 +64,8 @@ void RamkaRachunku::liczWartLek(int linia) {
 }
 
 void RamkaRachunku::liczDojazd() {
-    const auto km = KwotaPola(*this, QStringLiteral("TextDojazdKm"));
-    const auto stawka = KwotaPola(*this, QStringLiteral("TextDojazdStawka"));
+    const auto km = kwotaPola(QStringLiteral("TextDojazdKm"));
+    const auto stawka = kwotaPola(QStringLiteral("TextDojazdStawka"));
     if (!km || !stawka) return;
     if (const auto w = Kwota::iloczyn(*km, *stawka)) ustaw(QStringLiteral("TextRazemDojazd"), w->format());
 }
@@ -79,7 +77,7 @@ QStringList RamkaRachunku::czesciRazem() {
 void RamkaRachunku::sumujRachunek() {
     Kwota suma;
     for (const QString& p : czesciRazem()) {
-        const auto k = KwotaPolaLubZero(*this, p);
+        const auto k = kwotaPolaLubZero(p);
         if (!k) {
             // A total typed as text: the grand total cannot be formed.
             ustaw(QStringLiteral("TextRazem"), QString());

@@ -97,7 +97,7 @@ void liniaDat(ModelRachunku& m, const QString& sekcja, bool widoczne) {
 void formatujKwoty(ModelRachunku& m, bool zeraPuste) {
     for (const char* s : {"L1", "L2L3"})
         for (const QString& k : KwotySekcji(QString::fromLatin1(s)))
-            if (const auto v = KwotaPola(m, k)) {
+            if (const auto v = m.kwotaPola(k)) {
                 m.ustaw(k, v->format());
                 if (zeraPuste && v->zaokraglona(2).zaokraglonaBankowo() == 0) m.ustaw(k, QString());
             }

@@ -162,7 +162,7 @@ std::optional<Odmowa> SprawdzRazem(const PolaRachunku& m, const QStringList& cze
     // A total that cannot be formed names the part it cannot be formed from, a part that is
     // no number at all (one too large or of too many places is named by its caption below);
     // one over no amount at all (a travel bill before its kilometres) has nothing to name.
-    if (!KwotaPola(m, QStringLiteral("TextRazem")))
+    if (!m.kwotaPola(QStringLiteral("TextRazem")))
         for (const QString& p : czesci)
             if (!m.tekst(p).isEmpty() && CzytajKwoteWpisana(m.tekst(p), MiaraPola(p)).wada == WadaKwoty::NieLiczba) {
                 Odmowa o = OdmowaOstrzezenie(
@@ -180,7 +180,7 @@ std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m) {
     const QString minuty = QStringLiteral("ComboMinutStadoPuste");
     if (const auto o = pierwszaNieliczba(m, {minuty, QStringLiteral("TextCenaStadoPuste"), QStringLiteral("TextWartStadoPuste")}))
         return o;
-    if (!KwotaPola(m, minuty)) return OdmowaOstrzezenie(0, QStringLiteral("Wprowadź ilość!"), minuty, wspolne::Ostrzezenie);
+    if (!m.kwotaPola(minuty)) return OdmowaOstrzezenie(0, QStringLiteral("Wprowadź ilość!"), minuty, wspolne::Ostrzezenie);
     return std::nullopt;
 }
 
@@ -268,7 +268,7 @@ void ZapamietajDomyslne(const sql::Database& stale, const ModelRachunku& m) {
                   {QStringLiteral("LekarzNr"), m.tekst(QStringLiteral("TextLekarzNr"))},
                   {QStringLiteral("Silnik"), m.tekst(QStringLiteral("ComboSilnik"))},
                   {QStringLiteral("Uwagi"), m.tekst(QStringLiteral("TextUwagi"))}};
-    if (const auto k = KwotaPola(m, QStringLiteral("TextDojazdStawka"))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
+    if (const auto k = m.kwotaPola(QStringLiteral("TextDojazdStawka"))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
     for (int i = 1; i <= 3; ++i) v.insert(QStringLiteral("CenaZuzLek%1").arg(i), m.tekst(QStringLiteral("TextCenaZuzLek%1").arg(i)));
     ZapiszWierszUstawien(stale, v);
 }

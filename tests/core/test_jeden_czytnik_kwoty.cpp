@@ -167,7 +167,7 @@ private Q_SLOTS:
         QTest::newRow("its definition")
             << "programmes/billing/kwota.cpp" << "std::optional<Kwota> Kwota::czytaj(const QString& tekst) { return {}; }"
             << "programmes/billing/kwota.cpp:1: Kwota reading a text";
-        QTest::newRow("the one reader") << "programmes/billing/z.cpp" << "const auto k = KwotaPola(m, QStringLiteral(\"TextRazem\"));" << "";
+        QTest::newRow("the one reader") << "programmes/billing/z.cpp" << "const auto k = m.kwota(QStringLiteral(\"TextRazem\"));" << "";
         QTest::newRow("the reader's own file")
             << "platform/kwoty.cpp" << "if (z == u',' && !przecinek) przecinek = true;\ndouble d = e->text().toDouble();" << "";
         QTest::newRow("a stored value")

@@ -50,15 +50,15 @@ void ModelRachunkuWsc::poZmianie(const QString& pole) {
         if (pole == ilosc(n)) return liczLinie(n);
     if (pole == QLatin1String("TextDojazdKm") || pole == QLatin1String("TextDojazdStawka")) {
         // Kilometres or a rate that is no number (emptied among them): no travel to count.
-        if (!KwotaPola(*this, QStringLiteral("TextDojazdKm")) || !KwotaPola(*this, QStringLiteral("TextDojazdStawka")))
+        if (!kwotaPola(QStringLiteral("TextDojazdKm")) || !kwotaPola(QStringLiteral("TextDojazdStawka")))
             return ustaw(RazemDojazd, QString());
     }
     ModelRachunku::poZmianie(pole);
 }
 
 void ModelRachunkuWsc::liczLinie(int n) {
-    const auto il = KwotaPola(*this, ilosc(n));
-    const auto st = KwotaPola(*this, stawka(n));
+    const auto il = kwotaPola(ilosc(n));
+    const auto st = kwotaPola(stawka(n));
     const auto p = il && st ? Kwota::iloczyn(*il, *st) : std::nullopt;
     if (!p) return ustaw(kwota(n), QString());
     ustaw(kwota(n), p->tekst());
@@ -136,7 +136,7 @@ void WypelnijNowyRachunekWsc(ModelRachunku& m, const DaneRachunkuWsc& d) {
         ustaw(m, p, QString());
     ustaw(m, "TextDojazdKm", QStringLiteral("0"));
     // A model never filled before has run no total yet: its parts are empty but the travel.
-    ustaw(m, "TextRazem", KwotaPolaLubZero(m, QStringLiteral("TextRazemDojazd")).value_or(Kwota()).format());
+    ustaw(m, "TextRazem", m.kwotaPolaLubZero(QStringLiteral("TextRazemDojazd")).value_or(Kwota()).format());
     m.ustawWidoczne(QStringLiteral("FrameStadoPuste"), false);
     m.zaznacz(QStringLiteral("CheckStadoPuste"), false);
     ustaw(m, "TextNrGospod", QString());

@@ -94,7 +94,7 @@ void godziny(ModelRachunku& m) {
 
 // A bill without vaccinations has no days of work.
 void czyscDatyBezSzczepien(ModelRachunku& m) {
-    const auto n = KwotaPola(m, QStringLiteral("TextLiczbaZ1"));
+    const auto n = m.kwotaPola(QStringLiteral("TextLiczbaZ1"));
     if (n && *n == Kwota()) ustaw(m, "TextWykonaneDniaL1", QString());
 }
 
@@ -167,7 +167,7 @@ void WypelnijRachunekSiedzibaSzczep(ModelRachunku& m, const sql::Row& w, const D
     ustaw(m, "Text1sztL1", tekst(w, "M1sztS").replace(u'*', QStringLiteral(" x ")));
     ustaw(m, "TextKwota1L1", liczba(w, "Za1sztS"));
     ustaw(m, "TextRazemUslugiL1", liczba(w, "RazemS"));
-    if (const auto k = KwotaPola(m, QStringLiteral("TextKwota1L1"))) ustaw(m, "TextKwota1L1", k->format());
+    if (const auto k = m.kwotaPola(QStringLiteral("TextKwota1L1"))) ustaw(m, "TextKwota1L1", k->format());
     ustaw(m, "TextNazZuzLek1", tekst(w, "NazZuzLek1"));
     const auto il = zuzyto(w);
     ustaw(m, "TextIlZuzLek1", il ? il->tekst() : tekst(w, "IlZuzLek1"));
