@@ -5,6 +5,7 @@
 #include "programmes/billing/dane_sgr.h"
 #include "platform/desktop/pola/pole_godziny.h"
 #include "programmes/billing/rachunki_zapisane.h"
+#include "programmes/billing/stawki.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wypelnij_edytor.h"
@@ -166,7 +167,7 @@ const QList<KolumnaZapisu>& KolumnyZapisuSwin() {
 }
 
 bool WypelnijRachunekSwin(ModelRachunku& m, const sql::Row& w, const DaneRachunkuSwin& d, const OpisRozliczeniaSwin& o) {
-    const auto nizszeNiz = KwotaZTekstu(d.nizszeNiz);
+    const auto nizszeNiz = KwotaZTekstu(d.nizszeNiz, MiaraStawek);
     if (!nizszeNiz) return false;
     bezStadaPustego(m);
     ustawDate(m, d.robocza, true);

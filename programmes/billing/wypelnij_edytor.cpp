@@ -5,6 +5,7 @@
 #include "platform/desktop/pola/pole_godziny.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/rachunki_zapisane.h"
+#include "programmes/billing/stawki.h"
 #include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::rozliczenia {
@@ -105,12 +106,12 @@ void formatujKwoty(ModelRachunku& m, bool zeraPuste) {
 
 void minimum(ModelRachunku& m, const QString& s, const QString& nizszeNiz) {
     const QString razem = m.tekst(QStringLiteral("TextRazemUslugi") + s);
-    const auto r = KwotaZTekstu(razem);
+    const auto r = m.kwotaPola(QStringLiteral("TextRazemUslugi") + s);
     if (!r || !(*r > Kwota())) {
         m.ustaw(QStringLiteral("TextRazemUslugi") + s, QString());
         return;
     }
-    const auto n = KwotaZTekstu(nizszeNiz);
+    const auto n = KwotaZTekstu(nizszeNiz, MiaraStawek);
     if (!n || !(*n > *r)) return;
     m.ustaw(QStringLiteral("LabelNizszeNiz") + s, razem + QStringLiteral(" <"));
     m.ustaw(QStringLiteral("TextUslugi") + s, nizszeNiz);
