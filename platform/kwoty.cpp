@@ -77,7 +77,9 @@ std::optional<qint64> WartoscWpisana(const QString& tekst, const MiaraKwoty& mia
     return k.dziesieciotysieczne;
 }
 
-std::optional<qint64> WartoscZapisana(const QString& tekst) { return WartoscWpisana(QString(tekst).replace(u'.', u',')); }
+std::optional<qint64> WartoscZapisana(const QString& tekst, const MiaraKwoty& miara) {
+    return WartoscWpisana(QString(tekst).replace(u'.', u','), miara);
+}
 
 QString kwotaTekstDokladny(qint64 dziesieciotysieczne) {
     const qint64 bez = dziesieciotysieczne < 0 ? -dziesieciotysieczne : dziesieciotysieczne;

@@ -51,8 +51,8 @@ KwotaWpisana CzytajKwoteWpisana(const QString& tekst, const MiaraKwoty& miara);
 // The same value, or none when the box refuses the text.
 std::optional<qint64> WartoscWpisana(const QString& tekst, const MiaraKwoty& miara = MiaraLiczby);
 // A stored amount, which older files wrote with a decimal point too ("12.50"): the point
-// taken for the comma, then read as the program reads its own numbers (MiaraLiczby).
-std::optional<qint64> WartoscZapisana(const QString& tekst);
+// taken for the comma, then read as `miara` takes it.
+std::optional<qint64> WartoscZapisana(const QString& tekst, const MiaraKwoty& miara = MiaraLiczby);
 
 // An amount of money in the money format with the places past the second that its value
 // needs (a price of four places keeps them): 0,5 as "0,50", 5,304 as "5,304", 12 as "12,00".
@@ -60,7 +60,7 @@ QString kwotaTekstDokladny(qint64 dziesieciotysieczne);
 
 // The refusal of a box captioned `podpis`: "Wartość w polu „Dojazd km” nie jest liczbą. Popraw!";
 // of a box a check names by no caption (its focus shows it), "Wartość we wskazanym polu …".
-// Every refusal of a typed amount is worded here.
+// Every refusal the reader gives is worded here.
 QString OpisWadyKwoty(WadaKwoty wada, const MiaraKwoty& miara, const QString& podpis);
 
 }  // namespace tavrel

@@ -44,11 +44,11 @@ Odmowa PolaRachunku::odmowaKroku(const QString& tekst, const QString& pole) {
 
 void PolaRachunku::ustalKwoty() {
     if (tekst(QStringLiteral("TextRazem")).trimmed().isEmpty()) liczRazem();
-    kwotyWFormacie([](const QString& t, const MiaraKwoty& m) { return WartoscWpisana(t, m); });
+    kwotyWFormacie(&WartoscWpisana);
 }
 
 void PolaRachunku::kwotyZapisane() {
-    kwotyWFormacie([](const QString& t, const MiaraKwoty& m) { return WartoscWpisana(QString(t).replace(u'.', u','), m); });
+    kwotyWFormacie(&WartoscZapisana);
 }
 
 void PolaRachunku::kwotyWFormacie(std::optional<qint64> (*czytaj)(const QString&, const MiaraKwoty&)) {

@@ -38,13 +38,14 @@ public:
     void ustawWidoczne(const QString& pole, bool widoczne);
 
     // Before a save or a print: a total to pay left empty is formed from its parts, and every
-    // amount of money a box takes (kwoty_rachunku.h) is written in the money format with the
+    // amount of money a box takes (pola_kwot.h) is written in the money format with the
     // places its value needs ("12,5" as "12,50", a price "0,5" as "0,50", "5,304" as it
     // stands), the total's words with it; any other text (a decimal point among them) stays
     // for the check to refuse (SprawdzRazem).
     void ustalKwoty();
     // A stored bill just put into the boxes: its amounts of money in the same money format,
-    // a decimal point an older version stored taken for the comma ("12.5" as "12,50"), so
+    // a decimal point an older version stored taken for the comma ("12.5" as "12,50",
+    // WartoscZapisana), so
     // that the bill saves again as it was.
     void kwotyZapisane();
 
