@@ -393,10 +393,19 @@ inline void KwotyLiterami(bool wRamce = false) {
     }
     QTest::newRow("a total with one place") << "TextRazem" << "12,5" << "" << "12,50";
     const QString bezPodpisu = QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!");
-    for (const auto& [pole, podpis] : {std::pair{"TextWartZuzLek1", "Wartość materiału 1"}, std::pair{"TextCenaZuzLek1", "Cena materiału 1"}}) {
-        QTest::addRow("%s: one place", pole) << pole << "4,5" << "" << "4,50";
+    struct Material {
+        const char* pole;
+        const char* podpis;
+        int znakow;  // the column's width
+    };
+    for (const Material& p : {Material{"TextWartZuzLek1", "Wartość materiału 1", 9}, Material{"TextCenaZuzLek1", "Cena materiału 1", 7}}) {
+        QTest::addRow("%s: one place", p.pole) << p.pole << "4,5" << "" << "4,50";
         for (const char* zle : {"xyz", "12.5", "+5", "1e308"})
-            QTest::addRow("%s: %s", pole, zle) << pole << zle << (wRamce ? nieLiczba(podpis) : bezPodpisu) << "";
+            QTest::addRow("%s: %s", p.pole, zle) << p.pole << zle << (wRamce ? nieLiczba(p.podpis) : bezPodpisu) << "";
+        const QString dluga = QStringLiteral("Wartość %1 jest zbyt długa: najwyżej %2 znaków. Popraw!")
+                                  .arg(wRamce ? QStringLiteral("w polu „%1”").arg(QString::fromUtf8(p.podpis)) : QStringLiteral("we wskazanym polu"))
+                                  .arg(p.znakow);
+        QTest::addRow("%s: forty digits", p.pole) << p.pole << czterdziesci << dluga << "";
     }
 }
 
