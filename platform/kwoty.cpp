@@ -23,11 +23,25 @@ QString kwotaTekst(double v) {
     return kwotaTekst(dziesieciotysieczne < 0 ? -grosze : grosze);
 }
 
+namespace {
+
+// A typed number taken apart: a sign ("-" or "+"), the whole part without its leading zeros
+// ("" for none) and the digits after the comma; none for what the grammar refuses.
+struct LiczbaWpisana {
+    bool ujemna = false;
+    bool plus = false;
+    QString calkowite;
+    QString ulamek;
+};
+
 std::optional<LiczbaWpisana> RozbierzLiczbe(const QString& tekst) {
     const QString t = tekst.trimmed();
     LiczbaWpisana l;
     qsizetype i = 0;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) l.ujemna = t[i++] == u'-';
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        l.ujemna = t[i] == u'-';
+        l.plus = t[i++] == u'+';
+    }
     bool przecinek = false;
     for (; i < t.size(); ++i) {
         const QChar z = t[i];
@@ -40,10 +54,12 @@ std::optional<LiczbaWpisana> RozbierzLiczbe(const QString& tekst) {
     return l;
 }
 
+}  // namespace
+
 KwotaWpisana CzytajKwoteWpisana(const QString& tekst, const MiaraKwoty& miara) {
     const auto l = RozbierzLiczbe(tekst);
     // A plus is no part of a value as a bill shows it.
-    if (!l || tekst.trimmed().startsWith(u'+')) return {0, WadaKwoty::NieLiczba};
+    if (!l || l->plus) return {0, WadaKwoty::NieLiczba};
     if (l->ujemna && !miara.ujemna) return {0, WadaKwoty::Ujemna};
     QString ulamek = l->ulamek;
     // Zeros past the last place change nothing of the value, but not the stored text.
@@ -55,10 +71,32 @@ KwotaWpisana CzytajKwoteWpisana(const QString& tekst, const MiaraKwoty& miara) {
     return {l->ujemna ? -v : v, std::nullopt};
 }
 
+std::optional<qint64> WartoscWpisana(const QString& tekst, const MiaraKwoty& miara) {
+    const KwotaWpisana k = CzytajKwoteWpisana(tekst, miara);
+    if (!k) return std::nullopt;
+    return k.dziesieciotysieczne;
+}
+
+std::optional<qint64> WartoscZapisana(const QString& tekst, const MiaraKwoty& miara) {
+    return WartoscWpisana(QString(tekst).replace(u'.', u','), miara);
+}
+
+QString kwotaTekstDokladny(qint64 dziesieciotysieczne) {
+    const qint64 bez = dziesieciotysieczne < 0 ? -dziesieciotysieczne : dziesieciotysieczne;
+    QString t = kwotaTekst(bez / 100);
+    // the third and fourth places, the fourth only when it is not a zero
+    if (const qint64 reszta = bez % 100) {
+        t += QChar(u'0' + int(reszta / 10));
+        if (reszta % 10) t += QChar(u'0' + int(reszta % 10));
+    }
+    return dziesieciotysieczne < 0 ? u'-' + t : t;
+}
+
 QString OpisWadyKwoty(WadaKwoty wada, const MiaraKwoty& miara, const QString& podpis) {
-    const QString pole = QStringLiteral("Wartość w polu „%1” ").arg(podpis);
+    const QString pole = podpis.isEmpty() ? QStringLiteral("Wartość we wskazanym polu ") : QStringLiteral("Wartość w polu „%1” ").arg(podpis);
     switch (wada) {
     case WadaKwoty::NieLiczba:
+        if (podpis.isEmpty()) return pole + QStringLiteral("nie jest numeryczna! Popraw!");
         return pole + QStringLiteral("nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!");
     case WadaKwoty::Ujemna:
         return pole + QStringLiteral("nie może być ujemna. Popraw!");

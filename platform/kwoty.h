@@ -2,7 +2,12 @@
 // decimal comma, no thousands separator, a leading minus when negative ("34,00", "23,40",
 // "-0,50"). Rates and "n x rate" texts are no amounts: they keep their own decimals.
 // Beside them the one reader of a number the clerk types into an amount, rate, count or
-// kilometre box, and the words of its refusal.
+// kilometre box, and the words of its refusals: every window reads a typed amount here (no
+// locale's or string's number conversion of its own, no grammar taken apart by hand), so that
+// one text is refused or taken alike in every box of every window. Its grammar is the one of
+// the program's number format: blanks around the text, digits and at most one decimal comma
+// followed by digits (",5" and "5," read too), a leading minus only where the box takes it;
+// a decimal point, a plus, an exponent, letters and blanks inside are no number.
 #pragma once
 #include <QString>
 #include <optional>
@@ -15,17 +20,6 @@ QString kwotaTekst(qint64 grosze);
 // zero), so that 2,675 shows "2,68" whatever its binary form.
 QString kwotaTekst(double v);
 
-// A typed number taken apart: blanks around it, a sign ("-" or "+"), digits and at most one
-// decimal comma followed by digits (",5" and "5," read too). Anything else is none: letters,
-// an exponent ("1e308"), a decimal point, blanks inside, an empty text. The whole part
-// without its leading zeros ("" for none).
-struct LiczbaWpisana {
-    bool ujemna = false;
-    QString calkowite;
-    QString ulamek;
-};
-std::optional<LiczbaWpisana> RozbierzLiczbe(const QString& tekst);
-
 // What a box takes: at most `miejsc` decimal places, `cyfr` whole digits, `znakow`
 // characters as the text stands (its column's width; 0: any) and, only with `ujemna`,
 // a minus.
@@ -34,7 +28,11 @@ struct MiaraKwoty {
     int cyfr = 6;
     int znakow = 9;
     bool ujemna = false;
+    bool operator==(const MiaraKwoty&) const = default;
 };
+// A number the program itself wrote into a box or a column (a stored text, a computed one, a
+// count the openers put in): up to four places, fourteen whole digits, either sign, any width.
+inline constexpr MiaraKwoty MiaraLiczby{4, 14, 0, true};
 // An amount of money as a bill holds it ("Razem do zapłaty", the travel, the consumables'
 // total): two places, up to 999999,99 in a column of nine characters, never below zero.
 inline constexpr MiaraKwoty MiaraKwoty2{2, 6, 9, false};
@@ -50,8 +48,19 @@ struct KwotaWpisana {
     explicit operator bool() const { return !wada; }
 };
 KwotaWpisana CzytajKwoteWpisana(const QString& tekst, const MiaraKwoty& miara);
+// The same value, or none when the box refuses the text.
+std::optional<qint64> WartoscWpisana(const QString& tekst, const MiaraKwoty& miara = MiaraLiczby);
+// A stored amount, which older files wrote with a decimal point too ("12.50"): the point
+// taken for the comma, then read as `miara` takes it.
+std::optional<qint64> WartoscZapisana(const QString& tekst, const MiaraKwoty& miara = MiaraLiczby);
 
-// The refusal of a box captioned `podpis`: "Wartość w polu „Dojazd km” nie jest liczbą. Popraw!".
+// An amount of money in the money format with the places past the second that its value
+// needs (a price of four places keeps them): 0,5 as "0,50", 5,304 as "5,304", 12 as "12,00".
+QString kwotaTekstDokladny(qint64 dziesieciotysieczne);
+
+// The refusal of a box captioned `podpis`: "Wartość w polu „Dojazd km” nie jest liczbą. Popraw!";
+// of a box a check names by no caption (its focus shows it), "Wartość we wskazanym polu …".
+// Every refusal the reader gives is worded here.
 QString OpisWadyKwoty(WadaKwoty wada, const MiaraKwoty& miara, const QString& podpis);
 
 }  // namespace tavrel

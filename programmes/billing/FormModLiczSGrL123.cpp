@@ -125,7 +125,7 @@ void FormModLiczSGrL123::czas() {
 void FormModLiczSGrL123::zapisz() {
     if (!GodzinyDoZapisu(this)) return;
     const bool nowy = g().NowyRekord;
-    model_->ustalRazem();
+    model_->ustalKwoty();
     if (const auto o = SprawdzRachunek(*model_, KodPiw())) {
         PokazOdmowe(this, *o);
         return;

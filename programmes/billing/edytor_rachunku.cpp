@@ -3,7 +3,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/okna/messages.h"
-#include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/uklad_edytora.h"
 #include "programmes/common/tytuly_komunikatow.h"
 
@@ -98,7 +98,7 @@ void ModelRachunku::poZmianie(const QString& pole) {
     }
     if (dodatki_.stadoPuste && pole == QLatin1String("TextWartStadoPuste")) {
         if (wczytywanie_) return;
-        const auto w = Kwota::czytajPusteJakoZero(tekst(pole));
+        const auto w = kwotaPolaLubZero(pole);
         ustaw(RazemUslug, w ? w->format() : QString());
         return;
     }
@@ -110,17 +110,11 @@ void ModelRachunku::poZmianie(const QString& pole) {
 }
 
 void ModelRachunku::sumujKwoty() {
-    for (const SekcjaRachunku& s : sekcje_) {
-        for (int i = 0; i < s.kwoty.size(); ++i)
-            if (!Kwota::czytajPusteJakoZero(tekst(s.kwoty[i]))) {
-                PokazInfo(QStringLiteral("Błędna kwota %1. Popraw!").arg(i + 1), wspolne::Informacja);
-                Q_EMIT fokus(s.kwoty[i]);
-            }
-    }
+    for (const SekcjaRachunku& s : sekcje_) odmowSkladnikow(s.kwoty, false);
     for (const SekcjaRachunku& s : sekcje_) {
         Kwota suma;
         for (const QString& k : s.kwoty)
-            if (const auto v = Kwota::czytaj(tekst(k))) suma += v->zaokraglona(2);
+            if (const auto v = kwotaPola(k)) suma += v->zaokraglona(2);
         if (suma > Kwota()) {
             ustaw(s.uslugi, suma.format());
             ustaw(s.razem, suma.format());
@@ -131,7 +125,7 @@ void ModelRachunku::sumujKwoty() {
 }
 
 void ModelRachunku::uslugi(const SekcjaRachunku& s) {
-    const auto u = Kwota::czytajPusteJakoZero(tekst(s.uslugi));
+    const auto u = kwotaPolaLubZero(s.uslugi);
     if (!u) return;
     // A ticked surcharge follows the new services, so that the total is what the bill prints.
     for (int p : {15, 20})
@@ -140,7 +134,7 @@ void ModelRachunku::uslugi(const SekcjaRachunku& s) {
 }
 
 void ModelRachunku::doplata(const SekcjaRachunku& s, int procent) {
-    const auto u = Kwota::czytaj(tekst(s.uslugi));
+    const auto u = kwotaPola(s.uslugi);
     const QString& check = zaznaczenieDoplaty(s, procent);
     if (zaznaczone(check) && !u) {
         // Nothing to add a surcharge to: the tick is taken back and nothing else changes.
@@ -162,7 +156,7 @@ void ModelRachunku::doplata(const SekcjaRachunku& s, int procent) {
 void ModelRachunku::sumujSekcje() {
     Kwota suma;
     for (const SekcjaRachunku& s : sekcje_) {
-        const auto k = Kwota::czytajPusteJakoZero(tekst(s.razem));
+        const auto k = kwotaPolaLubZero(s.razem);
         if (!k) return;  // a total typed as text: the services total stays as it was
         suma += *k;
     }
@@ -170,34 +164,32 @@ void ModelRachunku::sumujSekcje() {
 }
 
 void ModelRachunku::liczWartosc(int linia) {
-    const auto il = Kwota::czytaj(tekst(PoleIlosciLeku(linia)));
-    const auto c = Kwota::czytaj(tekst(PoleCenyLeku(linia)));
+    const auto il = kwotaPola(PoleIlosciLeku(linia));
+    const auto c = kwotaPola(PoleCenyLeku(linia));
     const auto w = il && c ? Kwota::iloczyn(*il, *c) : std::nullopt;
     ustaw(PoleWartosciLeku(linia), w ? w->tekst() : QString());
 }
 
 void ModelRachunku::sumujZuzyte() {
-    for (int n = 1; n <= linie_; ++n)
-        if (!Kwota::czytajPusteJakoZero(tekst(PoleWartosciLeku(n)))) {
-            PokazInfo(QStringLiteral("Błędna wartość %1. Popraw!").arg(n), wspolne::Informacja);
-            Q_EMIT fokus(PoleWartosciLeku(n));
-        }
+    QStringList wartosci;
+    for (int n = 1; n <= linie_; ++n) wartosci << PoleWartosciLeku(n);
+    odmowSkladnikow(wartosci, true);
     Kwota suma;
     for (int n = 1; n <= linie_; ++n)
-        if (const auto v = Kwota::czytaj(tekst(PoleWartosciLeku(n)))) suma += v->zaokraglona(2);
+        if (const auto v = kwotaPola(PoleWartosciLeku(n))) suma += v->zaokraglona(2);
     ustaw(RazemZuzyte, suma > Kwota() ? suma.format() : QString());
 }
 
 void ModelRachunku::liczDojazd() {
-    const auto km = Kwota::czytaj(tekst(QStringLiteral("TextDojazdKm")));
-    const auto stawka = Kwota::czytaj(tekst(QStringLiteral("TextDojazdStawka")));
+    const auto km = kwotaPola(QStringLiteral("TextDojazdKm"));
+    const auto stawka = kwotaPola(QStringLiteral("TextDojazdStawka"));
     if (!km || !stawka) return;
     if (const auto w = Kwota::iloczyn(*km, *stawka)) ustaw(RazemDojazd, w->format());
 }
 
 void ModelRachunku::liczStadoPuste() {
-    const auto cena = Kwota::czytaj(tekst(QStringLiteral("TextCenaStadoPuste")));
-    const auto minuty = Kwota::czytaj(tekst(QStringLiteral("ComboMinutStadoPuste")));
+    const auto cena = kwotaPola(QStringLiteral("TextCenaStadoPuste"));
+    const auto minuty = kwotaPola(QStringLiteral("ComboMinutStadoPuste"));
     if (!cena || !minuty) {
         ustaw(QStringLiteral("TextWartStadoPuste"), QString());
         return;
@@ -209,8 +201,8 @@ void ModelRachunku::liczStadoPuste() {
 }
 
 void ModelRachunku::liczPomoc() {
-    const auto il = Kwota::czytaj(tekst(QStringLiteral("TextIlPomoc")));
-    const auto c = Kwota::czytaj(tekst(QStringLiteral("TextCenaPomoc")));
+    const auto il = kwotaPola(QStringLiteral("TextIlPomoc"));
+    const auto c = kwotaPola(QStringLiteral("TextCenaPomoc"));
     const auto w = il && c ? Kwota::iloczyn(*il, *c) : std::nullopt;
     ustaw(WartPomoc, w ? w->format() : QString());
 }
@@ -224,7 +216,7 @@ QStringList ModelRachunku::czesciRazem() const {
 void ModelRachunku::liczRazem() {
     Kwota suma;
     for (const QString& p : czesciRazem()) {
-        const auto k = Kwota::czytajPusteJakoZero(tekst(p));
+        const auto k = kwotaPolaLubZero(p);
         if (!k) {
             // A total typed as text: the total to pay cannot be formed.
             ustaw(Razem, QString());
@@ -237,9 +229,8 @@ void ModelRachunku::liczRazem() {
 
 void ModelRachunku::przeliczTermin() {
     const QString dni = tekst(QStringLiteral("ComboTerminDni"));
-    if (!Kwota::czyLiczba(dni)) {
-        PokazInfo(QStringLiteral("Wybierz ilość dni"), wspolne::Informacja);
-        Q_EMIT fokus(QStringLiteral("ComboTerminDni"));
+    if (!KwotaZTekstu(dni)) {
+        Q_EMIT odmowa(odmowaKroku(QStringLiteral("Wybierz ilość dni"), QStringLiteral("ComboTerminDni")));
         return;
     }
     const QString termin = TerminPlatnosci(tekst(QStringLiteral("TextDniaData")), dni);
@@ -248,7 +239,7 @@ void ModelRachunku::przeliczTermin() {
 
 QString TerminPlatnosci(const QString& dniaData, const QString& dni) {
     const QDate d = DataPola(dniaData).value_or(QDate());
-    const auto n = Kwota::czytaj(dni);
+    const auto n = KwotaZTekstu(dni);
     if (!d.isValid() || !n) return {};
     const QDate t = d.addDays(n->zaokraglonaBankowo());
     // A date the program's four-digit years cannot hold is no due date.
@@ -351,9 +342,7 @@ void PowiazEdytor(QWidget* okno, ModelRachunku* model) {
     QObject::connect(model, &ModelRachunku::widocznoscZmieniona, okno, [okno](const QString& n, bool tak) {
         if (QWidget* w = okno->findChild<QWidget*>(n)) w->setVisible(tak);
     });
-    QObject::connect(model, &ModelRachunku::fokus, okno, [okno](const QString& n) {
-        if (QWidget* w = okno->findChild<QWidget*>(n)) w->setFocus();
-    });
+    QObject::connect(model, &ModelRachunku::odmowa, okno, [okno](const Odmowa& o) { PokazOdmowe(okno, o); });
 }
 
 }  // namespace tavrel::rozliczenia

@@ -2,7 +2,6 @@
 
 #include "platform/kwoty.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -33,33 +32,6 @@ Kwota Kwota::zWartosci(const QVariant& v) {
     const double d = v.toDouble(&ok);
     if (!ok || !std::isfinite(d) || std::fabs(d) > 9e14) return {};
     return zSurowej(qint64(std::llround(d * Skala)));
-}
-
-std::optional<Kwota> Kwota::czytaj(const QString& tekst) {
-    const auto l = RozbierzLiczbe(tekst);
-    if (!l) return std::nullopt;
-    const bool ujemna = l->ujemna;
-    const QString& calk = l->calkowite;
-    const QString& ulamek = l->ulamek;
-    if (calk.size() > 14) return std::nullopt;
-    __int128 wartosc = calk.isEmpty() ? 0 : calk.toLongLong();
-    // The fraction to four places; what lies beyond decides the rounding.
-    const QString cztery = (ulamek + QStringLiteral("0000")).left(4);
-    wartosc = wartosc * Skala + cztery.toInt();
-    if (ulamek.size() > 4) {
-        const QString reszta = ulamek.mid(4);
-        const int pierwsza = reszta[0].digitValue();
-        const bool dalej = reszta.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
-        if (pierwsza > 5 || (pierwsza == 5 && (dalej || wartosc % 2 != 0))) ++wartosc;
-    }
-    if (ujemna) wartosc = -wartosc;
-    if (!wZakresie(wartosc)) return std::nullopt;
-    return zSurowej(qint64(wartosc));
-}
-
-std::optional<Kwota> Kwota::czytajPusteJakoZero(const QString& tekst) {
-    if (tekst.isEmpty()) return Kwota();
-    return czytaj(tekst);
 }
 
 Kwota Kwota::zaokraglona(int miejsc) const {

@@ -1,8 +1,9 @@
 // Money of the billing windows as an exact fixed-point decimal: a 64-bit count of
 // ten-thousandths of a złoty, so that amounts add up and multiply without the errors of
-// binary floating point. Texts are read and written with the decimal comma the program's
-// users type ("23,40", "5,304"); computed amounts are shown in the money format "####0.00"
-// (at least one digit before the comma, two after, no thousands separator).
+// binary floating point. It keeps the arithmetic and the writing: a text is read into one by
+// the one reader of a typed amount (platform/kwoty.h; in the bills by the box's measure,
+// kwoty_rachunku.h); computed amounts are shown in the money format "####0.00" (at least one
+// digit before the comma, two after, no thousands separator).
 #pragma once
 #include <QString>
 #include <QVariant>
@@ -25,15 +26,6 @@ public:
     // A stored number (a floating-point column) taken to four places; Null and a value
     // that is not a number give 0.
     static Kwota zWartosci(const QVariant& v);
-
-    // The text as a number with a decimal comma: blanks around it, a sign, digits and at
-    // most one comma followed by digits (",5" and "5," read too). Anything else (letters,
-    // a point, blanks inside, an empty text) is no number. Places beyond the fourth are
-    // rounded (half to even); a value too large for the type is no number.
-    static std::optional<Kwota> czytaj(const QString& tekst);
-    // The same, a blank text counting as 0.
-    static std::optional<Kwota> czytajPusteJakoZero(const QString& tekst);
-    static bool czyLiczba(const QString& tekst) { return czytaj(tekst).has_value(); }
 
     constexpr qint64 surowa() const { return v; }
     double naDouble() const { return double(v) / Skala; }

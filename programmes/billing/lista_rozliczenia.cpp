@@ -92,7 +92,7 @@ void PokazBladSzkicuRachunku() {
 
 void DrukujRachunekRamki(RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic) {
     if (!GodzinyDoZapisu(rodzic)) return;
-    ramka.ustalRazem();
+    ramka.ustalKwoty();
     if (const auto o = SprawdzRazem(ramka, RamkaRachunku::czesciRazem())) {
         PokazOdmowe(rodzic, *o);
         return;

@@ -53,7 +53,7 @@ void PrzelaczRamke(QAbstractButton* przycisk, QWidget* ramka, bool brakDanych, c
 // ("Rachunek! …"); the editor is then not shown half filled.
 void PokazBladSzkicuRachunku();
 
-// "&Zapisz" of a bill frame: its total settled (ustalRazem) and checked (SprawdzRazem), the
+// "&Zapisz" of a bill frame: its total settled (ustalKwoty) and checked (SprawdzRazem), the
 // bill prepared and printed with its kind's template; an error gets its box under
 // "Drukowanie rachunku".
 void DrukujRachunekRamki(RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic);

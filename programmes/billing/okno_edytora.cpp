@@ -64,7 +64,7 @@ void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& re
     int numer = 0;
     try {
         const sql::Database& baza = g().BazaRachunek;
-        m.ustalRazem();
+        m.ustalKwoty();
         if (const auto o = z.sprawdz(nowy)) {
             PokazOdmowe(okno, *o);
             return;

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/kontrolka.h"
+#include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_rachunkow.h"
 
@@ -18,6 +19,7 @@ void OknoRachunkowZapisanych::edytujBiezacy(const std::function<EdytorRachunku()
     Klawisze(false);
     try {
         wczytaj(*e.model, *wiersz);
+        e.model->kwotyZapisane();
     } catch (const Blad&) {
         Klawisze(true);
         bladOperacji(QStringLiteral("Edytowanie rachunku! "));

@@ -1,8 +1,7 @@
 #include "programmes/billing/pola_rachunku.h"
 
-#include "platform/desktop/okna/messages.h"
 #include "platform/kwoty.h"
-#include "programmes/billing/kwota.h"
+#include "programmes/billing/pola_kwot.h"
 #include "programmes/billing/slownie.h"
 
 namespace tavrel::rozliczenia {
@@ -24,28 +23,57 @@ void PolaRachunku::ustawWidoczne(const QString& pole, bool widoczne) {
     Q_EMIT widocznoscZmieniona(pole, widoczne);
 }
 
-void PolaRachunku::ustalRazem() {
-    const QString razem = tekst(QStringLiteral("TextRazem"));
-    if (razem.trimmed().isEmpty()) {
-        liczRazem();
-        return;
+std::optional<Kwota> PolaRachunku::kwotaPola(const QString& pole) const { return KwotaZTekstu(tekst(pole), MiaraPola(pole)); }
+
+std::optional<Kwota> PolaRachunku::kwotaPolaLubZero(const QString& pole) const {
+    if (tekst(pole).isEmpty()) return Kwota();
+    return kwotaPola(pole);
+}
+
+void PolaRachunku::odmowSkladnikow(const QStringList& pola, bool wartosci) {
+    const QString komunikat = wartosci ? QStringLiteral("Błędna wartość %1. Popraw!") : QStringLiteral("Błędna kwota %1. Popraw!");
+    for (int i = 0; i < pola.size(); ++i)
+        if (!kwotaPolaLubZero(pola[i])) Q_EMIT odmowa(odmowaKroku(komunikat.arg(i + 1), pola[i]));
+}
+
+Odmowa PolaRachunku::odmowaKroku(const QString& tekst, const QString& pole) {
+    Odmowa o = OdmowaInformacja(0, tekst, pole);
+    o.naKoniec = true;
+    return o;
+}
+
+void PolaRachunku::ustalKwoty() {
+    if (tekst(QStringLiteral("TextRazem")).trimmed().isEmpty()) liczRazem();
+    kwotyWFormacie(&WartoscWpisana);
+}
+
+void PolaRachunku::kwotyZapisane() {
+    kwotyWFormacie(&WartoscZapisana);
+}
+
+void PolaRachunku::kwotyWFormacie(std::optional<qint64> (*czytaj)(const QString&, const MiaraKwoty&)) {
+    const QString razem = QStringLiteral("TextRazem");
+    for (const PoleKwoty& p : PolaKwotRachunku()) {
+        if (!p.pieniadze) continue;
+        const auto v = czytaj(tekst(p.pole), p.miara);
+        if (!v || kwotaTekstDokladny(*v) == tekst(p.pole)) continue;
+        if (p.pole == razem) {
+            ustaw(razem, kwotaTekstDokladny(*v));
+            continue;
+        }
+        // the same value in its money form: nothing worked out from it changes
+        teksty_.insert(p.pole, kwotaTekstDokladny(*v));
+        Q_EMIT tekstZmieniony(p.pole, kwotaTekstDokladny(*v));
     }
-    // A stored bill's total read from an older file may carry a decimal point: no step reads
-    // the total but its words, so the point is taken for the comma.
-    if (const KwotaWpisana k = CzytajKwoteWpisana(QString(razem).replace(u'.', u','), MiaraKwoty2))
-        ustaw(QStringLiteral("TextRazem"), Kwota::zSurowej(k.dziesieciotysieczne).format());
 }
 
 void PolaRachunku::slownie() {
     const QString razem = tekst(QStringLiteral("TextRazem"));
-    if (!Kwota::czyLiczba(razem)) return;
-    if (const auto s = SlownieRachunku(razem)) {
-        ustaw(QStringLiteral("TextSlownie"), *s);
-        return;
-    }
-    // Beyond the range of the words: the words box is emptied and the operator told.
-    ustaw(QStringLiteral("TextSlownie"), QString());
-    PokazInfo(QStringLiteral("Kwota jest zbyt duża, aby zapisać ją słownie. Popraw kwoty rachunku!"), QStringLiteral("INFORMACJA"));
+    // Words only of an amount the total takes: of anything else (letters, a point or an
+    // exponent typed, too many places, the box emptied to be typed again) none stand on the
+    // screen till it is one again.
+    const bool kwota = WartoscWpisana(razem, MiaraKwoty2).has_value();
+    ustaw(QStringLiteral("TextSlownie"), kwota ? SlownieRachunku(razem).value_or(QString()) : QString());
 }
 
 }  // namespace tavrel::rozliczenia

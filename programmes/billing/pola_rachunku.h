@@ -4,9 +4,14 @@
 // cascade; a write that leaves the text as it was runs nothing. The bill frames of the
 // settlement windows and the bill editors are such models, each with its own steps.
 #pragma once
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/kwoty.h"
+#include "programmes/billing/kwota.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 namespace tavrel::rozliczenia {
 
@@ -23,31 +28,55 @@ public:
     // The text of a box or label ("" when never written).
     QString tekst(const QString& pole) const { return teksty_.value(pole); }
     void ustaw(const QString& pole, const QString& tekst);
+    // The number the box holds as its measure takes it (pola_kwot.h; a box of no list: any
+    // number the program writes), by the one reader of a typed amount; none for an empty box
+    // or a text the box refuses.
+    std::optional<Kwota> kwotaPola(const QString& pole) const;
+    // The same, an empty box counting as 0.
+    std::optional<Kwota> kwotaPolaLubZero(const QString& pole) const;
     bool widoczne(const QString& pole) const { return widocznosc_.value(pole, true); }
     void ustawWidoczne(const QString& pole, bool widoczne);
 
-    // Before a save or a print: a total to pay left empty is formed from its parts, and one
-    // typed as an amount is written in the money format ("12,5" and "12.5" as "12,50"), its
-    // words with it; any other text stays for the check to refuse (SprawdzRazem).
-    void ustalRazem();
+    // Before a save or a print: a total to pay left empty is formed from its parts, and every
+    // amount of money a box takes (pola_kwot.h) is written in the money format with the
+    // places its value needs ("12,5" as "12,50", a price "0,5" as "0,50", "5,304" as it
+    // stands), the total's words with it; any other text (a decimal point among them) stays
+    // for the check to refuse (SprawdzRazem).
+    void ustalKwoty();
+    // A stored bill just put into the boxes: its amounts of money in the same money format,
+    // a decimal point an older version stored taken for the comma ("12.5" as "12,50",
+    // WartoscZapisana), so
+    // that the bill saves again as it was.
+    void kwotyZapisane();
 
 Q_SIGNALS:
     void tekstZmieniony(const QString& pole, const QString& tekst);
     void widocznoscZmieniona(const QString& pole, bool widoczne);
-    // A step moves the focus to a box whose text it refuses.
-    void fokus(const QString& pole);
+    // A step refuses a box's text: the window shows the refusal (PokazOdmowe), which focuses it.
+    void odmowa(const tavrel::Odmowa& o);
 
 protected:
+    // A step's refusal of a box as the keys go in ("Wybierz ilość dni"): the information box,
+    // the box focused with the cursor at the end of its text, so that the typing goes on.
+    static Odmowa odmowaKroku(const QString& tekst, const QString& pole);
+    // Each box of `pola` that is neither empty nor an amount it takes refused so in its turn,
+    // named by its place among them: "Błędna kwota 2. Popraw!", the consumables' values
+    // (`wartosci`) "Błędna wartość 2. Popraw!".
+    void odmowSkladnikow(const QStringList& pola, bool wartosci);
     virtual void poZmianie(const QString& pole) = 0;
     // The total to pay (TextRazem) formed from its parts; empty when a part is no number.
     virtual void liczRazem() = 0;
     // The words of the total to pay (TextRazem) into TextSlownie, as each key goes in. A total
-    // that is no number (letters or an exponent typed, or the box emptied to be typed again)
-    // stays as typed, the cursor where it was, and the words stay as they were: the save and
-    // the print refuse it, or form an empty one from its parts (ustalRazem).
+    // that is no amount the box takes (letters, a point or an exponent typed, or the box
+    // emptied to be typed again) stays as typed, the cursor where it was, and its words box is
+    // empty till it is one: the save and the print refuse it, or form an empty one from its
+    // parts (ustalKwoty).
     void slownie();
 
 private:
+    // Every amount of money that `czytaj` takes from its box, by the box's measure, written in
+    // the money format; the total's words follow it, no other step runs.
+    void kwotyWFormacie(std::optional<qint64> (*czytaj)(const QString&, const MiaraKwoty&));
     QHash<QString, QString> teksty_;
     QHash<QString, bool> widocznosc_;
 };

@@ -5,7 +5,8 @@
 #include "programmes/billing/dane_sgr.h"
 #include "platform/desktop/pola/pole_godziny.h"
 #include "programmes/billing/rachunki_zapisane.h"
-#include "programmes/billing/kwota.h"
+#include "programmes/billing/stawki.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -99,7 +100,7 @@ void wiersze(ModelRachunku& m, bool stadoPuste) {
 
 // A bill without samples has no sampling date.
 void czyscDateWykonania(ModelRachunku& m) {
-    if (Kwota::czytaj(m.tekst(QStringLiteral("TextLiczbaZ1"))).value_or(Kwota::zCalkowitej(1)) == Kwota())
+    if (m.kwotaPola(QStringLiteral("TextLiczbaZ1")).value_or(Kwota::zCalkowitej(1)) == Kwota())
         m.ustaw(QStringLiteral("TextWykonaneDniaL1"), QString());
 }
 
@@ -166,7 +167,7 @@ const QList<KolumnaZapisu>& KolumnyZapisuSwin() {
 }
 
 bool WypelnijRachunekSwin(ModelRachunku& m, const sql::Row& w, const DaneRachunkuSwin& d, const OpisRozliczeniaSwin& o) {
-    const auto nizszeNiz = Kwota::czytaj(d.nizszeNiz);
+    const auto nizszeNiz = KwotaZTekstu(d.nizszeNiz, MiaraStawek);
     if (!nizszeNiz) return false;
     bezStadaPustego(m);
     ustawDate(m, d.robocza, true);
@@ -204,10 +205,10 @@ bool WypelnijRachunekSwin(ModelRachunku& m, const sql::Row& w, const DaneRachunk
     m.ustaw(QStringLiteral("TextKwota6L1"), liczbaWEdytorze(w, "Za6sztS"));
     m.ustaw(QStringLiteral("TextRazemUslugiL1"), liczbaWEdytorze(w, "RazemS"));
     for (const QString& k : KwotySekcji(QStringLiteral("L1")))
-        if (const auto v = Kwota::czytaj(m.tekst(k))) m.ustaw(k, v->format());
+        if (const auto v = m.kwotaPola(k)) m.ustaw(k, v->format());
 
     const QString uslugi = m.tekst(QStringLiteral("TextRazemUslugiL1"));
-    const auto s = Kwota::czytajPusteJakoZero(uslugi);
+    const auto s = KwotaLubZero(uslugi);
     if (s && *nizszeNiz > *s) {
         m.ustaw(QStringLiteral("LabelNizszeNiz"), uslugi + QStringLiteral(" <"));
         m.ustaw(QStringLiteral("LabelNizszeNiz1"), QStringLiteral("Kwota ") + uslugi +
@@ -265,7 +266,7 @@ void WypelnijRachunekMiejscowoscSwin(ModelRachunku& m, const QString& miejscowos
     m.ustaw(QStringLiteral("TextRazemUslugiL1"), uslugi.tekst());
     // Each amount with two decimals; an amount of no whole złoty is no tier of this bill.
     for (const QString& k : KwotySekcji(QStringLiteral("L1")))
-        if (const auto v = Kwota::czytaj(m.tekst(k))) {
+        if (const auto v = m.kwotaPola(k)) {
             m.ustaw(k, v->format());
             if (v->zaokraglona(2).zaokraglonaBankowo() == 0) m.ustaw(k, QString());
         }
@@ -331,7 +332,7 @@ void ZapamietajDomyslneSwin(const sql::Database& stale, const ModelRachunku& m) 
                   {QStringLiteral("LekarzNr"), m.tekst(QStringLiteral("TextLekarzNr"))},
                   {QStringLiteral("Silnik"), m.tekst(QStringLiteral("ComboSilnik"))},
                   {QStringLiteral("Uwagi"), m.tekst(QStringLiteral("TextUwagi"))}};
-    if (const auto k = Kwota::czytaj(m.tekst(QStringLiteral("TextDojazdStawka")))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
+    if (const auto k = m.kwotaPola(QStringLiteral("TextDojazdStawka"))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
     ZapiszWierszUstawien(stale, v);
 }
 

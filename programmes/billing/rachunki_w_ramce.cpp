@@ -2,7 +2,7 @@
 
 #include "core/tekst.h"
 #include "programmes/billing/dane_sgr.h"
-#include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "platform/dateformat.h"
 
 #include <QSettings>
@@ -97,7 +97,7 @@ void ampulki(RamkaRachunku& r, const KontekstRamki& k, Kwota bovi, Kwota avi) {
 
 void kwotyWFormacie(RamkaRachunku& r) {
     for (const QString& p : PolaKwot)
-        if (const auto k = Kwota::czytaj(r.tekst(p))) r.ustaw(p, k->format());
+        if (const auto k = r.kwotaPola(p)) r.ustaw(p, k->format());
 }
 
 void dojazdZero(RamkaRachunku& r) {
@@ -169,7 +169,7 @@ void WypelnijRamkeStado(RamkaRachunku& r, const QString& rodzaj, const sql::Row&
         ampulki(r, k, kwota(w, QStringLiteral("IlAmpulekB")), kwota(w, QStringLiteral("IlAmpulekA")));
     } else {
         QString sztuk = QStringLiteral("na brucelozę ") + r.tekst(QStringLiteral("TextLiczbaZ1")) + QStringLiteral(" szt.");
-        if (Kwota::czyLiczba(r.tekst(QStringLiteral("TextLiczbaZ2"))))
+        if (r.kwotaPola(QStringLiteral("TextLiczbaZ2")))
             sztuk += QStringLiteral(", na białaczkę ") + r.tekst(QStringLiteral("TextLiczbaZ2")) + QStringLiteral(" szt.");
         r.ustaw(QStringLiteral("TextSztuk"), sztuk);
         // A visit that was also tuberculin-tested had its first head paid by that bill.
@@ -231,7 +231,7 @@ void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& rodzaj, const QString& 
         r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("na gruźlicę, ") + QString::number(liczba1) + QStringLiteral(" szt."));
     } else {
         QString t = QStringLiteral("na brucelozę ") + QString::number(liczba1) + QStringLiteral(" szt.");
-        if (Kwota::czyLiczba(r.tekst(QStringLiteral("TextLiczbaZ2"))))
+        if (r.kwotaPola(QStringLiteral("TextLiczbaZ2")))
             t += QStringLiteral(", na białaczkę ") + QString::number(liczba2) + QStringLiteral(" szt.");
         r.ustaw(QStringLiteral("TextSztuk"), t);
     }
@@ -242,7 +242,7 @@ void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& rodzaj, const QString& 
     for (int i = 0; i < 3; ++i)
         if (sztuk[i] == 0) r.ustaw(PolaSztuk[i], QString());
     for (const QString& p : PolaKwot) {
-        const auto kw = Kwota::czytaj(r.tekst(p));
+        const auto kw = r.kwotaPola(p);
         if (!kw) continue;
         r.ustaw(p, kw->format());
         if (kw->zaokraglonaBankowo() == 0) r.ustaw(p, QString());

@@ -168,7 +168,7 @@ namespace {
 
 // The amount rounded to grosze, halves to the even neighbour, in its shortest form.
 QString doGroszy(const QString& pole) {
-    const auto k = Kwota::czytaj(pole);
+    const auto k = KwotaZTekstu(pole);
     if (!k) return pole;
     const qint64 v = k->surowa();
     qint64 q = v / 100, r = v % 100;
@@ -255,8 +255,8 @@ void WczytajPlikRachunkow(const sql::Database& baza, const QString& tabela, cons
                 stan.koniec = WczytanieRachunkow::Przerwano;
                 return;
             }
-            const auto uslugi = Kwota::czytajPusteJakoZero(w.value(QStringLiteral("RazemUslugi")).toString());
-            const auto uslugiL1 = Kwota::czytajPusteJakoZero(w.value(QStringLiteral("RazemUslugiL1")).toString());
+            const auto uslugi = KwotaLubZero(w.value(QStringLiteral("RazemUslugi")).toString());
+            const auto uslugiL1 = KwotaLubZero(w.value(QStringLiteral("RazemUslugiL1")).toString());
             if (uslugi && uslugiL1 && *uslugi < *uslugiL1) uwaga(w);
             if (stary) baza.update(tabela, stary->value(QStringLiteral("id_")).toLongLong(), w);
             else baza.insert(tabela, w);

@@ -3,7 +3,7 @@
 #include "programmes/billing/uklad_edytora.h"
 
 #include "platform/desktop/okna/messages.h"
-#include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
 
@@ -17,7 +17,6 @@
 namespace tavrel::rozliczenia {
 
 namespace {
-using wspolne::Informacja;
 const QString Wartosci[3] = {QStringLiteral("TextWartZuzLek1"), QStringLiteral("TextWartZuzLek2"),
                              QStringLiteral("TextWartZuzLek3")};
 }  // namespace
@@ -36,30 +35,25 @@ void RamkaRachunku::poZmianie(const QString& pole) {
     if (pole == QLatin1String("TextRazem")) return slownie();
 }
 
-void RamkaRachunku::sumuj(const QString (&pola)[3], const QString& komunikat, const QString& wynik) {
-    for (int i = 0; i < 3; ++i) {
-        if (!Kwota::czytajPusteJakoZero(tekst(pola[i]))) {
-            PokazInfo(komunikat.arg(i + 1), Informacja);
-            Q_EMIT fokus(pola[i]);
-        }
-    }
+void RamkaRachunku::sumuj(const QString (&pola)[3], bool wartosci, const QString& wynik) {
+    odmowSkladnikow({pola[0], pola[1], pola[2]}, wartosci);
     Kwota suma;
     for (const QString& p : pola)
-        if (const auto k = Kwota::czytaj(tekst(p))) suma += k->zaokraglona(2);
+        if (const auto k = kwotaPola(p)) suma += k->zaokraglona(2);
     if (suma > Kwota()) ustaw(wynik, suma.format());
 }
 
 void RamkaRachunku::sumujUslugi() {
-    sumuj(PolaKwot, QStringLiteral("Błędna kwota %1. Popraw!"), QStringLiteral("TextRazemUslugi"));
+    sumuj(PolaKwot, false, QStringLiteral("TextRazemUslugi"));
 }
 
 void RamkaRachunku::sumujLeki() {
-    sumuj(Wartosci, QStringLiteral("Błędna wartość %1. Popraw!"), QStringLiteral("TextRazemZuzyte"));
+    sumuj(Wartosci, true, QStringLiteral("TextRazemZuzyte"));
 }
 
 void RamkaRachunku::liczWartLek(int linia) {
-    const auto il = Kwota::czytaj(tekst(PoleIlosciLeku(linia)));
-    const auto c = Kwota::czytaj(tekst(PoleCenyLeku(linia)));
+    const auto il = kwotaPola(PoleIlosciLeku(linia));
+    const auto c = kwotaPola(PoleCenyLeku(linia));
     const auto w = il && c ? Kwota::iloczyn(*il, *c) : std::nullopt;
     if (w) {
         ustaw(Wartosci[linia - 1], w->tekst());
@@ -70,8 +64,8 @@ void RamkaRachunku::liczWartLek(int linia) {
 }
 
 void RamkaRachunku::liczDojazd() {
-    const auto km = Kwota::czytaj(tekst(QStringLiteral("TextDojazdKm")));
-    const auto stawka = Kwota::czytaj(tekst(QStringLiteral("TextDojazdStawka")));
+    const auto km = kwotaPola(QStringLiteral("TextDojazdKm"));
+    const auto stawka = kwotaPola(QStringLiteral("TextDojazdStawka"));
     if (!km || !stawka) return;
     if (const auto w = Kwota::iloczyn(*km, *stawka)) ustaw(QStringLiteral("TextRazemDojazd"), w->format());
 }
@@ -83,7 +77,7 @@ QStringList RamkaRachunku::czesciRazem() {
 void RamkaRachunku::sumujRachunek() {
     Kwota suma;
     for (const QString& p : czesciRazem()) {
-        const auto k = Kwota::czytajPusteJakoZero(tekst(p));
+        const auto k = kwotaPolaLubZero(p);
         if (!k) {
             // A total typed as text: the grand total cannot be formed.
             ustaw(QStringLiteral("TextRazem"), QString());
@@ -142,9 +136,7 @@ void PowiazRamke(QWidget* ramka, RamkaRachunku* model) {
     QObject::connect(model, &RamkaRachunku::widocznoscZmieniona, ramka, [ramka](const QString& nazwa, bool widoczne) {
         if (QWidget* w = ramka->findChild<QWidget*>(nazwa)) w->setVisible(widoczne);
     });
-    QObject::connect(model, &RamkaRachunku::fokus, ramka, [ramka](const QString& nazwa) {
-        if (QWidget* w = ramka->findChild<QWidget*>(nazwa)) w->setFocus();
-    });
+    QObject::connect(model, &RamkaRachunku::odmowa, ramka, [ramka](const Odmowa& o) { PokazOdmowe(ramka, o); });
 }
 
 }  // namespace tavrel::rozliczenia

@@ -38,9 +38,10 @@ protected:
     void liczRazem() override { sumujRachunek(); }
 
 private:
-    // Adds up three boxes after rounding each to two places; a box that is not a number
-    // (a blank counts as 0) gets its message and the focus, and is left out.
-    void sumuj(const QString (&pola)[3], const QString& komunikat, const QString& wynik);
+    // Adds up three boxes after rounding each to two places; a box that is no amount (an empty
+    // one counts as 0) is refused, "Błędna kwota n" (of `wartosci`, "Błędna wartość n"), and
+    // left out.
+    void sumuj(const QString (&pola)[3], bool wartosci, const QString& wynik);
     void sumujUslugi();
     void sumujLeki();
     void liczWartLek(int linia);

@@ -2,7 +2,7 @@
 
 #include "platform/dateformat.h"
 #include "programmes/billing/dane_sgr.h"
-#include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 
 namespace tavrel::rozliczenia {
 
@@ -56,7 +56,7 @@ void WypelnijRamkeSwin(RamkaRachunku& r, const sql::Row& w, const KontekstRamki&
     for (int i = 0; i < 3; ++i) r.ustaw(PolaKwot[i], tekstRamkiSwin(w, ZaSzt[i]));
     r.ustaw(QStringLiteral("TextRazemUslugi"), tekstRamkiSwin(w, "RazemS"));
     for (const QString& p : PolaKwot)
-        if (const auto v = Kwota::czytaj(r.tekst(p))) r.ustaw(p, v->format());
+        if (const auto v = r.kwotaPola(p)) r.ustaw(p, v->format());
     koniec(r);
 }
 
@@ -85,7 +85,7 @@ void WypelnijRamkeMiejsSwin(RamkaRachunku& r, const QString& miejscowosc, const 
     for (int i = 0; i < 3; ++i) r.ustaw(PolaKwot[i], kwoty[i].tekst());
     r.ustaw(QStringLiteral("TextRazemUslugi"), uslugi.tekst());
     for (const QString& p : PolaKwot) {
-        const auto v = Kwota::czytaj(r.tekst(p));
+        const auto v = r.kwotaPola(p);
         if (!v) continue;
         r.ustaw(p, v->format());
         if (v->zaokraglonaBankowo() == 0) r.ustaw(p, QString());

@@ -1,5 +1,7 @@
 #include "programmes/billing/slownie.h"
 
+#include "platform/kwoty.h"
+
 #include <limits>
 
 namespace tavrel::rozliczenia {
@@ -71,13 +73,14 @@ std::optional<QString> Slownie(Kwota wzkwt) {
 }
 
 std::optional<QString> SlownieRachunku(const QString& razem) {
-    const auto kwota = Kwota::czytaj(razem);
-    if (!kwota) return std::nullopt;
-    const auto slowa = Slownie(*kwota);
+    // two places, either sign, any whole part the words may hold
+    const auto v = WartoscWpisana(razem, MiaraKwoty{2, 10, 0, true});
+    if (!v) return std::nullopt;
+    const Kwota kwota = Kwota::zSurowej(*v);
+    const auto slowa = Slownie(kwota);
     if (!slowa) return std::nullopt;
-    const qsizetype przecinek = razem.indexOf(u',');
-    if (przecinek < 0) return *slowa + QStringLiteral("  00/100  PLN");
-    return *slowa + QStringLiteral("  ") + razem.mid(przecinek + 1) + QStringLiteral("/100  PLN");
+    const qint64 grosze = (*v < 0 ? -*v : *v) / 100 % 100;
+    return *slowa + QStringLiteral("  %1/100  PLN").arg(grosze, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace tavrel::rozliczenia

@@ -1,6 +1,6 @@
 // The grand total of a bill in Polish words, one routine for every bill window of the
 // program (the bill frames of the settlement windows and the bill editors): the words of
-// the whole złoty, two blanks, the grosze as written after the comma and "/100  PLN". The
+// the whole złoty, two blanks, the two digits of the grosze and "/100  PLN". The
 // text is stored and printed with the bill, so its blanks are part of it.
 #pragma once
 #include "programmes/billing/kwota.h"
@@ -21,8 +21,9 @@ void TRIADA(int n, QString& tx, QString& kon);
 std::optional<QString> Slownie(Kwota wzkwt);
 
 // The words box of a bill from the text of its grand total: the words, two blanks, the
-// characters after the first comma ("00" without a comma) and "/100  PLN". None when the
-// text is not a number or the amount has no words.
+// grosze in two digits ("12,5" is 50 of them, "12" none: "00") and "/100  PLN". None when the
+// one reader of a typed amount takes no amount of two places from the text, or the amount
+// has no words.
 std::optional<QString> SlownieRachunku(const QString& razem);
 
 }  // namespace tavrel::rozliczenia

@@ -1,6 +1,6 @@
 #include "programmes/billing/ustawienia_rachunku.h"
 
-#include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 
 namespace tavrel::rozliczenia {
 
@@ -39,7 +39,7 @@ std::optional<UstawieniaRachunku> WczytajUstawieniaRachunku(const sql::Database&
 void ZapamietajUstawieniaRachunku(const sql::Database& stale, const QString& miejscowosc, const QString& w,
                                   const QString& dojazdStawka, const QStringList& nazZuzLek) {
     QVariantMap v{{QStringLiteral("Miejscowosc"), miejscowosc}, {QStringLiteral("W"), w}};
-    if (const auto k = Kwota::czytaj(dojazdStawka)) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
+    if (const auto k = KwotaZTekstu(dojazdStawka, MiaraPola(QStringLiteral("TextDojazdStawka")))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
     for (int i = 0; i < 3; ++i) v.insert(QStringLiteral("NazZuzLek%1").arg(i + 1), nazZuzLek.value(i));
     ZapiszWierszUstawien(stale, v);
 }

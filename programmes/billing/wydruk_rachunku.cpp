@@ -79,11 +79,11 @@ bool PrzygotujWydrukRachunku(const sql::Database& robot, const sql::Database& st
     }
     // Amounts go in only when their box holds a number, in the money format.
     auto liczba = [&](const QString& kolumna, const QString& pole) {
-        if (Kwota::czyLiczba(r.tekst(pole))) v.insert(kolumna, KwotaNaWydruku(r.tekst(pole)));
+        if (r.kwotaPola(pole)) v.insert(kolumna, KwotaNaWydruku(r.tekst(pole)));
     };
     for (const char* k : {"Kwota1", "Kwota2", "Kwota6", "RazemUslugi", "Razem", "RazemZuzyte"})
         liczba(QString::fromLatin1(k), QStringLiteral("Text") + QString::fromLatin1(k));
-    if (Kwota::czyLiczba(t("TextRazemDojazd")))
+    if (r.kwotaPola(QStringLiteral("TextRazemDojazd")))
         for (const char* k : {"RazemDojazd", "DojazdKm", "DojazdStawka"})
             v.insert(QString::fromLatin1(k), CzyKolumnaKwoty(QString::fromLatin1(k)) ? KwotaNaWydruku(r.tekst(QStringLiteral("Text") + QString::fromLatin1(k)))
                                                                                     : r.tekst(QStringLiteral("Text") + QString::fromLatin1(k)));

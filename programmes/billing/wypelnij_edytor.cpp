@@ -3,8 +3,9 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/pola/pole_godziny.h"
-#include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/rachunki_zapisane.h"
+#include "programmes/billing/stawki.h"
 #include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::rozliczenia {
@@ -97,7 +98,7 @@ void liniaDat(ModelRachunku& m, const QString& sekcja, bool widoczne) {
 void formatujKwoty(ModelRachunku& m, bool zeraPuste) {
     for (const char* s : {"L1", "L2L3"})
         for (const QString& k : KwotySekcji(QString::fromLatin1(s)))
-            if (const auto v = Kwota::czytaj(m.tekst(k))) {
+            if (const auto v = m.kwotaPola(k)) {
                 m.ustaw(k, v->format());
                 if (zeraPuste && v->zaokraglona(2).zaokraglonaBankowo() == 0) m.ustaw(k, QString());
             }
@@ -105,12 +106,12 @@ void formatujKwoty(ModelRachunku& m, bool zeraPuste) {
 
 void minimum(ModelRachunku& m, const QString& s, const QString& nizszeNiz) {
     const QString razem = m.tekst(QStringLiteral("TextRazemUslugi") + s);
-    const auto r = Kwota::czytaj(razem);
+    const auto r = m.kwotaPola(QStringLiteral("TextRazemUslugi") + s);
     if (!r || !(*r > Kwota())) {
         m.ustaw(QStringLiteral("TextRazemUslugi") + s, QString());
         return;
     }
-    const auto n = Kwota::czytaj(nizszeNiz);
+    const auto n = KwotaZTekstu(nizszeNiz, MiaraStawek);
     if (!n || !(*n > *r)) return;
     m.ustaw(QStringLiteral("LabelNizszeNiz") + s, razem + QStringLiteral(" <"));
     m.ustaw(QStringLiteral("TextUslugi") + s, nizszeNiz);
@@ -325,7 +326,7 @@ void WypelnijRachunekDojazd(ModelRachunku& m, const QString& lekarz, const DaneW
 
 void LabelBrEBB(ModelRachunku& m) {
     auto liczba = [&](int n) {
-        return Kwota::czytaj(m.tekst(QStringLiteral("TextLiczbaZ%1").arg(n))).value_or(Kwota()) > Kwota();
+        return KwotaZTekstu(m.tekst(QStringLiteral("TextLiczbaZ%1").arg(n))).value_or(Kwota()) > Kwota();
     };
     struct Test {
         bool jest;

@@ -21,22 +21,12 @@ Blad niezgodnosc(const QString& tekst) {
 }
 
 std::optional<qint64> calkowita(const QString& tekst) {
-    const auto k = Kwota::czytaj(tekst);
+    const auto k = KwotaZTekstu(tekst);
     if (!k) return std::nullopt;
     return k->zaokraglonaBankowo();
 }
 
-// The first of the boxes that is neither empty nor a number.
-std::optional<Odmowa> pierwszaNieliczba(const ModelRachunku& m, const QStringList& pola) {
-    for (const QString& p : pola) {
-        if (m.tekst(p).isEmpty() || Kwota::czyLiczba(m.tekst(p))) continue;
-        // the value refused comes back selected, to be typed over
-        Odmowa o = OdmowaOstrzezenie(0, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), p, wspolne::Ostrzezenie);
-        o.zaznacz = true;
-        return o;
-    }
-    return std::nullopt;
-}
+std::optional<Odmowa> pierwszaNieliczba(const ModelRachunku& m, const QStringList& pola) { return SprawdzKwotyBezPodpisu(m, pola); }
 
 }  // namespace
 
@@ -172,9 +162,9 @@ std::optional<Odmowa> SprawdzRazem(const PolaRachunku& m, const QStringList& cze
     // A total that cannot be formed names the part it cannot be formed from, a part that is
     // no number at all (one too large or of too many places is named by its caption below);
     // one over no amount at all (a travel bill before its kilometres) has nothing to name.
-    if (!Kwota::czyLiczba(m.tekst(QStringLiteral("TextRazem"))))
+    if (!m.kwotaPola(QStringLiteral("TextRazem")))
         for (const QString& p : czesci)
-            if (!m.tekst(p).isEmpty() && !RozbierzLiczbe(m.tekst(p))) {
+            if (!m.tekst(p).isEmpty() && CzytajKwoteWpisana(m.tekst(p), MiaraPola(p)).wada == WadaKwoty::NieLiczba) {
                 Odmowa o = OdmowaOstrzezenie(
                     0, QStringLiteral("Nie można obliczyć kwoty „Razem do zapłaty”: kwota „%1” nie jest liczbą. Popraw!").arg(nazwy.value(p)), p,
                     wspolne::Ostrzezenie);
@@ -190,7 +180,7 @@ std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m) {
     const QString minuty = QStringLiteral("ComboMinutStadoPuste");
     if (const auto o = pierwszaNieliczba(m, {minuty, QStringLiteral("TextCenaStadoPuste"), QStringLiteral("TextWartStadoPuste")}))
         return o;
-    if (!Kwota::czyLiczba(m.tekst(minuty))) return OdmowaOstrzezenie(0, QStringLiteral("Wprowadź ilość!"), minuty, wspolne::Ostrzezenie);
+    if (!m.kwotaPola(minuty)) return OdmowaOstrzezenie(0, QStringLiteral("Wprowadź ilość!"), minuty, wspolne::Ostrzezenie);
     return std::nullopt;
 }
 
@@ -278,7 +268,7 @@ void ZapamietajDomyslne(const sql::Database& stale, const ModelRachunku& m) {
                   {QStringLiteral("LekarzNr"), m.tekst(QStringLiteral("TextLekarzNr"))},
                   {QStringLiteral("Silnik"), m.tekst(QStringLiteral("ComboSilnik"))},
                   {QStringLiteral("Uwagi"), m.tekst(QStringLiteral("TextUwagi"))}};
-    if (const auto k = Kwota::czytaj(m.tekst(QStringLiteral("TextDojazdStawka")))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
+    if (const auto k = m.kwotaPola(QStringLiteral("TextDojazdStawka"))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
     for (int i = 1; i <= 3; ++i) v.insert(QStringLiteral("CenaZuzLek%1").arg(i), m.tekst(QStringLiteral("TextCenaZuzLek%1").arg(i)));
     ZapiszWierszUstawien(stale, v);
 }

@@ -61,7 +61,7 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
 // PolaKwotRachunku (the total typed over among them) that is neither empty nor a value it
 // takes, named by its caption. The refused box takes the focus, its text selected. The bill
 // editors' saves and the settlements' in-window bills' prints ask it alike, after
-// PolaRachunku::ustalRazem.
+// PolaRachunku::ustalKwoty.
 std::optional<Odmowa> SprawdzRazem(const PolaRachunku& m, const QStringList& czesci);
 // A bill of a visit to an empty herd (CheckStadoPuste ticked), before its number is
 // checked: minutes, price and value numbers or empty, then minutes given ("Wprowadź

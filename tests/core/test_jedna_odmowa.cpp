@@ -4,8 +4,8 @@
 // function showing one; no check answers a bare message box (a function returning an
 // optional box), nor hands back a lambda that shows one; and no check's answer is shown by a
 // message box of its own or has its control focused by hand; and no message box shown is
-// followed, on the same path, by a control focused by hand (setFocus, PokazKontrolke): a box
-// then a focus is a refusal, made as one and shown by the one display. A window's own member that hands
+// followed, on the same path, by a control focused by hand (setFocus, PokazKontrolke, a signal
+// that moves the focus): a box then a focus is a refusal, made as one and shown by the one display. A window's own member that hands
 // its refusal on to PokazOdmowe (the kit's windows' pokazOdmowe) is no second display, and a
 // question asked (its answer read) is no refusal.
 #include "support/strona.h"
@@ -102,8 +102,10 @@ QStringList DrugieOdmowy(const QString& korzen) {
     // as a statement, `x->tekst` into a box, `findChild<…>(x->pole)`.
     static const QRegularExpression warunek(
         QStringLiteral(R"(\bif\s*\(\s*(?:const\s+)?auto\s*&?\s*(\w+)\s*=\s*[\w:]+\s*\()"));
-    // The focus set by hand: a control's setFocus, or PokazKontrolke (which the one display calls).
-    static const QRegularExpression fokusRecznie(QStringLiteral(R"(\b(?:setFocus|PokazKontrolke)\s*\()"));
+    // The focus set by hand: a control's setFocus, PokazKontrolke (which the one display calls),
+    // or a signal that moves it (a model's "focus this box" to its window).
+    static const QRegularExpression fokusRecznie(
+        QStringLiteral(R"(\b(?:setFocus|PokazKontrolke)\s*\(|\b(?:Q_EMIT|emit)\s+\w*[Ff]okus\w*\s*\()"));
     QStringList znalezione;
     for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
         const auto wiersz = [&](qsizetype gdzie) { return tavrel::test::WierszKodu(kod, gdzie); };
@@ -226,6 +228,12 @@ private Q_SLOTS:
         QTest::newRow("a show function of its own, the control found")
             << "programmes/common/p.cpp" << "void PokazPole(const P& p, const QWidget* r) {\n    PokazKomunikat(p.podpis, T);\n    if (QWidget* w = znajdz(r, p.k)) PokazKontrolke(w);\n}"
             << "programmes/common/p.cpp:2: a box then the focus set by hand";
+        QTest::newRow("a model's box, then the focus by its signal")
+            << "programmes/billing/e.cpp"
+            << "void M::suma() {\n    if (!kwota(p)) {\n        PokazInfo(QStringLiteral(\"B\"), Info);\n        Q_EMIT fokus(p);\n    }\n}"
+            << "programmes/billing/e.cpp:3: a box then the focus set by hand";
+        QTest::newRow("a model's refusal given to its window")
+            << "programmes/billing/e.cpp" << "void M::suma() {\n    if (!kwota(p)) Q_EMIT odmowa(odmowaKroku(t, p));\n}" << "";
         QTest::newRow("a box, the path left, the focus after")
             << "plans/F.cpp" << "void F::f() {\n    if (pusta) {\n        PokazInfo(t, Info);\n        return;\n    }\n    ui->ComboLekarz->setFocus();\n}" << "";
         QTest::newRow("a box in one branch, the focus in the other")

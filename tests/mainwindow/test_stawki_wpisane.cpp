@@ -1,8 +1,10 @@
 // Every rates window the main window opens by name, opened through the window register as
-// the menu opens it: a rate box typed over with letters, an exponent, minus zero, three
-// places or forty digits, and "Zapamiętaj aktualnie ustawione stawki" pressed. What is no
-// rate is refused with the box's own words, the box focused with its text selected, and
-// nothing is stored; a rate (zero and negative ones, up to four places) is stored as typed.
+// the menu opens it: a rate box typed over with letters, an exponent, a decimal point, a plus,
+// minus zero, one or three places or forty digits, and "Zapamiętaj aktualnie ustawione
+// stawki" pressed. What the one reader of a typed amount refuses as a rate is refused with the
+// box's own words, alike in every rates window, the box focused with its text selected, and
+// nothing is stored; a rate (zero, "-0" among them, and negative ones, up to four places) is
+// stored as typed.
 #include "mainwindow/otwieranie.h"
 #include "platform/desktop/okna/messages.h"
 #include "support/kontrolki.h"
@@ -55,7 +57,10 @@ private Q_SLOTS:
         for (const auto& [okno, pole, odmowa] : pola) {
             QTest::addRow("%s %s: letters", okno, pole) << okno << pole << "xyz" << odmowa;
             QTest::addRow("%s %s: an exponent", okno, pole) << okno << pole << "1e308" << odmowa;
+            QTest::addRow("%s %s: a decimal point", okno, pole) << okno << pole << "12.5" << odmowa;
+            QTest::addRow("%s %s: a plus", okno, pole) << okno << pole << "+5" << odmowa;
             QTest::addRow("%s %s: minus zero", okno, pole) << okno << pole << "-0" << "";
+            QTest::addRow("%s %s: one place", okno, pole) << okno << pole << "0,5" << "";
             QTest::addRow("%s %s: three places", okno, pole) << okno << pole << "12,345" << "";
             QTest::addRow("%s %s: forty digits", okno, pole) << okno << pole << QString(40, u'7') << odmowa;
         }

@@ -176,6 +176,32 @@ private Q_SLOTS:
                  QStringLiteral("Wartość w polu „Cena” jest zbyt długa: najwyżej 7 znaków. Popraw!"));
     }
 
+    // An amount typed and taken, written in the money format with the places past the second
+    // its value needs; a stored one with a decimal point read as with the comma.
+    void amountsInTheMoneyFormat_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("format");  // "" where the reader takes nothing
+        QTest::newRow("one place") << "0,5" << "0,50";
+        QTest::newRow("whole") << "12" << "12,00";
+        QTest::newRow("three places") << "5,304" << "5,304";
+        QTest::newRow("four places") << "0,1234" << "0,1234";
+        QTest::newRow("a zero past the places needed") << "5,3040" << "5,304";
+        QTest::newRow("negative below a grosz") << "-0,001" << "-0,001";
+        QTest::newRow("negative") << "-5,3" << "-5,30";
+        QTest::newRow("a point") << "12.5" << "";
+        QTest::newRow("a plus") << "+5" << "";
+    }
+    void amountsInTheMoneyFormat() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, format);
+        const auto v = WartoscWpisana(tekst);
+        QCOMPARE(v ? kwotaTekstDokladny(*v) : QString(), format);
+        // stored, a point stands for the comma
+        const auto z = WartoscZapisana(QString(tekst).replace(u',', u'.'));
+        QCOMPARE(z.has_value(), !tekst.startsWith(u'+'));
+        if (v) QCOMPARE(*z, *v);
+    }
+
     void amountsFromGrosze() {
         QCOMPARE(kwotaTekst(qint64(3400)), QStringLiteral("34,00"));
         QCOMPARE(kwotaTekst(qint64(-5)), QStringLiteral("-0,05"));

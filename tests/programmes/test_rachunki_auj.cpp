@@ -17,7 +17,11 @@ using namespace tavrel::rozliczenia::aujeszky;
 
 namespace {
 
-std::unique_ptr<ModelRachunku> model() { return std::unique_ptr<ModelRachunku>(NowyModelAuj(nullptr)); }
+std::unique_ptr<ModelRachunku> model() {
+    std::unique_ptr<ModelRachunku> m(NowyModelAuj(nullptr));
+    OdmowyJakWOknie(*m);
+    return m;
+}
 
 // A priced settlement line of `n` samples at the default rates.
 sql::Row wizyta(int n, const QVariantMap& inne = {}) {
@@ -100,9 +104,9 @@ private Q_SLOTS:
                                     << Zapisy{{"TextRazem", "212,42"}, {"TextSlownie", "dwieście dwanaście  42/100  PLN"}};
         QTest::newRow("words of thousands") << Zapisy{{"TextRazem", "2022,05"}} << false
                                             << Zapisy{{"TextSlownie", "dwa tysiące dwadzieścia dwa  05/100  PLN"}};
-        // stays as typed, the words as they were: the save refuses it
+        // stays as typed, without words: the save refuses it
         QTest::newRow("a total that is no number") << Zapisy{{"TextRazem", "200"}, {"TextRazem", "abc"}} << false
-                                                   << Zapisy{{"TextRazem", "abc"}, {"TextSlownie", "dwieście  00/100  PLN"}};
+                                                   << Zapisy{{"TextRazem", "abc"}, {"TextSlownie", ""}};
         QTest::newRow("the empty herd's herd names the bill")
             << Zapisy{{"TextNrGospod", "PL77"}, {"TextMiejscowoscPobr", "Ozorków"}, {"ComboLekarz", "Jan Kos"}} << false
             << Zapisy{{"LabNRGOSPOD", "PL77"}, {"LabMIEJSCOWOSCPOBR", "Ozorków"}, {"LabLekarz", "Jan Kos"}};

@@ -54,14 +54,17 @@ private Q_SLOTS:
         QTest::newRow("total without a comma") << Zapisy{{"TextRazem", "200"}}
                                                << Zapisy{{"TextSlownie", "dwieście  00/100  PLN"}};
         QTest::newRow("total with one decimal") << Zapisy{{"TextRazem", "12,5"}}
-                                                << Zapisy{{"TextSlownie", "dwanaście  5/100  PLN"}};
+                                                << Zapisy{{"TextSlownie", "dwanaście  50/100  PLN"}};
         QTest::newRow("zero total") << Zapisy{{"TextRazem", "0,00"}} << Zapisy{{"TextSlownie", "ZERO  00/100  PLN"}};
-        // Nothing formed over what the clerk types: the save refuses a total that is no amount.
-        QTest::newRow("a total that is no number stays as typed, its words as they were")
+        // Nothing formed over what the clerk types: the save refuses a total that is no amount,
+        // and no words of another amount stand beside it.
+        QTest::newRow("a total that is no number stays as typed, without words")
             << Zapisy{{"TextKwota1L1", "40"}, {"TextRazem", "200"}, {"TextRazem", "1e"}}
-            << Zapisy{{"TextRazem", "1e"}, {"TextSlownie", "dwieście  00/100  PLN"}};
+            << Zapisy{{"TextRazem", "1e"}, {"TextSlownie", ""}};
+        QTest::newRow("a total with a point has no words")
+            << Zapisy{{"TextRazem", "12"}, {"TextRazem", "12."}, {"TextRazem", "12.5"}} << Zapisy{{"TextRazem", "12.5"}, {"TextSlownie", ""}};
         QTest::newRow("an emptied total stays empty as it is typed again")
-            << Zapisy{{"TextKwota1L1", "40"}, {"TextRazem", ""}} << Zapisy{{"TextRazem", ""}, {"TextSlownie", "czterdzieści  00/100  PLN"}};
+            << Zapisy{{"TextKwota1L1", "40"}, {"TextRazem", ""}} << Zapisy{{"TextRazem", ""}, {"TextSlownie", ""}};
         QTest::newRow("empty tiers keep the minimum fee")
             << Zapisy{{"TextUslugiL1", "34,00"}, {"TextKwota1L1", ""}, {"TextKwota1L1", "x"}, {"TextKwota1L1", ""}}
             << Zapisy{{"TextUslugiL1", "34,00"}, {"TextRazemUslugiL1", "34,00"}, {"TextRazem", "34,00"}};
@@ -112,21 +115,24 @@ private Q_SLOTS:
         QCOMPARE(m->tekst("TextRazemUslugiL2L3"), QStringLiteral("7,00"));
     }
 
+    // The model gives its refusals to the window, which shows them (PokazOdmowe).
     void badAmountsAndValuesAreNamedInOrder() {
-        msg::Recorder rec;
         auto m = modelDwochPozycji();
-        QSignalSpy fokus(m.get(), &ModelRachunku::fokus);
+        QList<Odmowa> odmowy;
+        connect(m.get(), &ModelRachunku::odmowa, this, [&](const Odmowa& o) { odmowy << o; });
         m->ustaw("TextKwota1L1", "10");
         m->ustaw("TextKwota6L2L3", "x");
-        QCOMPARE(rec.texts(), QStringList{"Błędna kwota 3. Popraw!"});
-        QCOMPARE(rec.titles(), QStringList{"INFORMACJA"});
-        QCOMPARE(fokus.takeFirst().at(0).toString(), QStringLiteral("TextKwota6L2L3"));
+        QCOMPARE(odmowy.size(), 1);
+        QCOMPARE(odmowy[0].okno.text, QStringLiteral("Błędna kwota 3. Popraw!"));
+        QCOMPARE(odmowy[0].okno.title, QStringLiteral("INFORMACJA"));
+        QCOMPARE(odmowy[0].pole, QStringLiteral("TextKwota6L2L3"));
         QCOMPARE(m->tekst("TextUslugiL1"), QStringLiteral("10,00"));
-        rec.clear();
+        odmowy.clear();
         m->ustaw("TextWartZuzLek4", "1,5");
         m->ustaw("TextWartZuzLek2", "abc");
-        QCOMPARE(rec.texts(), QStringList{"Błędna wartość 2. Popraw!"});
-        QCOMPARE(fokus.takeFirst().at(0).toString(), QStringLiteral("TextWartZuzLek2"));
+        QCOMPARE(odmowy.size(), 1);
+        QCOMPARE(odmowy[0].okno.text, QStringLiteral("Błędna wartość 2. Popraw!"));
+        QCOMPARE(odmowy[0].pole, QStringLiteral("TextWartZuzLek2"));
         QCOMPARE(m->tekst("TextRazemZuzyte"), QStringLiteral("1,50"));
     }
 
@@ -147,12 +153,15 @@ private Q_SLOTS:
     }
 
     void theTermMustBeANumber() {
-        msg::Recorder rec;
         auto m = modelDwochPozycji();
+        QList<Odmowa> odmowy;
+        connect(m.get(), &ModelRachunku::odmowa, this, [&](const Odmowa& o) { odmowy << o; });
         m->ustaw("TextDniaData", "31.01.2024");
         m->ustaw("TextDataKosztu", "x");
         m->przeliczTermin();
-        QCOMPARE(rec.texts(), QStringList{"Wybierz ilość dni"});
+        QCOMPARE(odmowy.size(), 1);
+        QCOMPARE(odmowy[0].okno.text, QStringLiteral("Wybierz ilość dni"));
+        QCOMPARE(odmowy[0].pole, QStringLiteral("ComboTerminDni"));
         QCOMPARE(m->tekst("TextDataKosztu"), QStringLiteral("x"));
         m->ustaw("ComboTerminDni", "30");
         m->przeliczTermin();

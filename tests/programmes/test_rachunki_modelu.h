@@ -1,5 +1,6 @@
 // What the tests of the bill editor's model share: a stored bill row made of given values,
-// and the two surcharges of one section that exclude each other.
+// the two surcharges of one section that exclude each other, and a model's refusals shown
+// as its window shows them.
 #pragma once
 #include "platform/sql/database.h"
 #include "programmes/billing/edytor_rachunku.h"
@@ -13,6 +14,12 @@ namespace tavrel::test {
 
 // A bill's boxes and their texts, in the order typed or expected.
 using Zapisy = QList<QPair<QString, QString>>;
+
+// The refusals the model `m` gives as the keys go in shown by their boxes, as its window
+// shows them (PokazOdmowe), so that a recorder keeps them.
+inline void OdmowyJakWOknie(rozliczenia::PolaRachunku& m) {
+    QObject::connect(&m, &rozliczenia::PolaRachunku::odmowa, &m, [](const Odmowa& o) { msg::ask(o.okno); });
+}
 
 // A stored bill row with the values given (every other column missing).
 inline sql::Row WierszRachunku(const QVariantMap& v) {

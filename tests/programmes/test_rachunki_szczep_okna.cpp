@@ -18,6 +18,7 @@
 #include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
+#include "test_rachunki_modelu.h"
 #include "test_rachunki_wspolne.h"
 
 #include <QApplication>
@@ -285,6 +286,7 @@ private Q_SLOTS:
         RachunkiSzczep r;
         msg::Recorder& rec = r.fx.messages;
         std::unique_ptr<ModelRachunku> m(NowyModelSzczep(nullptr));
+        OdmowyJakWOknie(*m);
         m->ustaw("TextKwota1L1", "150");
         QCOMPARE(m->tekst("TextRazemUslugiL1"), QStringLiteral("150,00"));
         QCOMPARE(m->tekst("TextRazemUslugi"), QStringLiteral("150,00"));
@@ -322,10 +324,10 @@ private Q_SLOTS:
         QCOMPARE(m->tekst("TextWartPomoc"), QString());
         m->ustaw("TextWartPomoc", "20");
         QCOMPARE(m->tekst("TextRazem"), QStringLiteral("183,66"));
-        // A total box that is no number empties the total; the words stay.
+        // A total box that is no number empties the total, and its words with it.
         m->ustaw("TextWartPomoc", "dużo");
         QCOMPARE(m->tekst("TextRazem"), QString());
-        QCOMPARE(m->tekst("TextSlownie"), QStringLiteral("sto osiemdziesiąt trzy  66/100  PLN"));
+        QCOMPARE(m->tekst("TextSlownie"), QString());
         m->ustaw("TextRazem", "200");
         QCOMPARE(m->tekst("TextSlownie"), QStringLiteral("dwieście  00/100  PLN"));
     }
@@ -445,7 +447,7 @@ private Q_SLOTS:
     }
 
     // Letters typed over the amount to pay leave no bill without its total: the box keeps what
-    // was typed, the words as they were, and the save refuses it naming the box; the box
+    // was typed, no words stand beside it, and the save refuses it naming the box; the box
     // emptied, the save forms the total from the bill's parts again, as its words, and the
     // bill is stored and printed with it. (In the districts of voivodeship 14 the computed
     // boxes take no typing.)
@@ -456,7 +458,7 @@ private Q_SLOTS:
         auto* w = r.draft("Com2Rachunek");
         QLineEdit* razem = RachunkiSzczep::e(w, "TextRazem");
         const QString kwota = razem->text();
-        QVERIFY2(Kwota::czyLiczba(kwota), qPrintable(kwota));
+        QVERIFY2(KwotaZTekstu(kwota).has_value(), qPrintable(kwota));
         const QString slownie = RachunkiSzczep::t(w, "TextSlownie");
         QVERIFY(!slownie.isEmpty());
         // The box takes the focus by a click, as the clerk gives it; its amount typed over.
@@ -467,7 +469,7 @@ private Q_SLOTS:
         QTest::keyClicks(razem, "abc");
         QTest::keyClick(razem, Qt::Key_Tab);
         QCOMPARE(razem->text(), QStringLiteral("abc"));
-        QCOMPARE(RachunkiSzczep::t(w, "TextSlownie"), slownie);
+        QCOMPARE(RachunkiSzczep::t(w, "TextSlownie"), QString());
         RachunkiSzczep::k(w, "CheckDrukuj")->setChecked(true);
         r.fx.messages.clear();
         RachunkiSzczep::b(w, "ComZapisz")->click();

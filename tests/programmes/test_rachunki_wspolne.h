@@ -343,15 +343,19 @@ void ZapisanyIWydrukowany(QWidget* w, const msg::Recorder& rec, const DrukiRachu
 }
 
 // The rows of a bill editor's boxes of numbers typed over (KwotaLiteramiIZapis): the box,
-// what the clerk types, and the refusal of the save naming the box by its caption ("" where
-// the bill is saved and printed with it). Every editor's km, rate per km, travel, a
-// material's value and total to pay, each given letters, an exponent, a minus, three places
-// and forty digits. A settlement's in-window bill (`wRamce`) names a material's value by its
-// caption as every other box.
+// what the clerk types, the refusal of the save naming the box by its caption ("" where the
+// bill is saved and printed with it) and, where it is, what the bill stores and prints in the
+// box's column. Every editor's km, rate per km, travel, a material's price and value and the
+// total to pay, each given letters, an exponent, a decimal point, a plus, a minus, three
+// places, one place and forty digits: the one reader of a typed amount refuses or takes each
+// alike in every editor and in the in-window bill, and an amount of money is stored and printed
+// in the money format ("0,50"). A settlement's in-window bill (`wRamce`) names a material's
+// price and value by their captions as every other box.
 inline void KwotyLiterami(bool wRamce = false) {
     QTest::addColumn<QString>("pole");
     QTest::addColumn<QString>("wpis");
     QTest::addColumn<QString>("odmowa");
+    QTest::addColumn<QString>("zapis");
     const QString czterdziesci(40, u'7');
     const auto nieLiczba = [](const char* p) {
         return QStringLiteral("Wartość w polu „%1” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!").arg(QString::fromUtf8(p));
@@ -368,24 +372,57 @@ inline void KwotyLiterami(bool wRamce = false) {
         const char* nazwa;
         const char* podpis;
         const char* najwyzej;
+        const char* polowa;  // "0,5" as the bill stores it: an amount of money as "0,50", the km as typed
     };
-    for (const Pole& p : {Pole{"TextRazem", "Razem do zapłaty", "999999,99"}, Pole{"TextDojazdKm", "Dojazd km", "9999,99"},
-                          Pole{"TextDojazdStawka", "Stawka za km", "99,9999"}, Pole{"TextRazemDojazd", "Razem dojazd", "999999,99"}}) {
+    for (const Pole& p : {Pole{"TextRazem", "Razem do zapłaty", "999999,99", "0,50"}, Pole{"TextDojazdKm", "Dojazd km", "9999,99", "0,5"},
+                          Pole{"TextDojazdStawka", "Stawka za km", "99,9999", "0,50"},
+                          Pole{"TextRazemDojazd", "Razem dojazd", "999999,99", "0,50"}}) {
         const bool czesc = QLatin1String(p.nazwa) == QLatin1String("TextRazemDojazd");
-        // Letters in a part of the total leave the total unformed: the part is named as such.
-        QTest::addRow("%s: letters", p.nazwa) << p.nazwa << "xyz" << (czesc ? dojazd : nieLiczba(p.podpis));
-        QTest::addRow("%s: an exponent", p.nazwa) << p.nazwa << "1e308" << (czesc ? dojazd : nieLiczba(p.podpis));
-        QTest::addRow("%s: minus zero", p.nazwa) << p.nazwa << "-0" << ujemna(p.podpis);
+        // What is no number in a part of the total leaves the total unformed: the part is named as such.
+        const QString zadna = czesc ? dojazd : nieLiczba(p.podpis);
+        QTest::addRow("%s: letters", p.nazwa) << p.nazwa << "xyz" << zadna << "";
+        QTest::addRow("%s: an exponent", p.nazwa) << p.nazwa << "1e308" << zadna << "";
+        QTest::addRow("%s: a decimal point", p.nazwa) << p.nazwa << "12.5" << zadna << "";
+        QTest::addRow("%s: a plus", p.nazwa) << p.nazwa << "+5" << zadna << "";
+        QTest::addRow("%s: minus zero", p.nazwa) << p.nazwa << "-0" << ujemna(p.podpis) << "";
         const bool stawka = QLatin1String(p.nazwa) == QLatin1String("TextDojazdStawka");
         // A rate keeps up to four places of its own.
-        QTest::addRow("%s: three places", p.nazwa) << p.nazwa << "12,345" << (stawka ? QString() : miejsca(p.podpis));
-        QTest::addRow("%s: forty digits", p.nazwa) << p.nazwa << czterdziesci << duza(p.podpis, p.najwyzej);
+        QTest::addRow("%s: three places", p.nazwa) << p.nazwa << "12,345" << (stawka ? QString() : miejsca(p.podpis)) << "12,345";
+        QTest::addRow("%s: one place", p.nazwa) << p.nazwa << "0,5" << "" << p.polowa;
+        QTest::addRow("%s: forty digits", p.nazwa) << p.nazwa << czterdziesci << duza(p.podpis, p.najwyzej) << "";
     }
-    QTest::newRow("a total with one place") << "TextRazem" << "12,5" << "";
-    QTest::newRow("a material's value") << "TextWartZuzLek1" << "4,5" << "";
-    QTest::newRow("a material's value in letters")
-        << "TextWartZuzLek1" << "xyz"
-        << (wRamce ? nieLiczba("Wartość materiału 1") : QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"));
+    QTest::newRow("a total with one place") << "TextRazem" << "12,5" << "" << "12,50";
+    const QString bezPodpisu = QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!");
+    struct Material {
+        const char* pole;
+        const char* podpis;
+        int znakow;  // the column's width
+    };
+    for (const Material& p : {Material{"TextWartZuzLek1", "Wartość materiału 1", 9}, Material{"TextCenaZuzLek1", "Cena materiału 1", 7}}) {
+        QTest::addRow("%s: one place", p.pole) << p.pole << "4,5" << "" << "4,50";
+        for (const char* zle : {"xyz", "12.5", "+5", "1e308"})
+            QTest::addRow("%s: %s", p.pole, zle) << p.pole << zle << (wRamce ? nieLiczba(p.podpis) : bezPodpisu) << "";
+        const QString dluga = QStringLiteral("Wartość %1 jest zbyt długa: najwyżej %2 znaków. Popraw!")
+                                  .arg(wRamce ? QStringLiteral("w polu „%1”").arg(QString::fromUtf8(p.podpis)) : QStringLiteral("we wskazanym polu"))
+                                  .arg(p.znakow);
+        QTest::addRow("%s: forty digits", p.pole) << p.pole << czterdziesci << dluga << "";
+    }
+}
+
+// Types `tekst` into the focused box `e` a key at a time, the event loop turning between the
+// keys: after every key the words box `slowa` shows the words of the total `razem` when the
+// one reader of a typed amount takes it as a total, else nothing (never the words of an
+// amount it refuses, nor those of an amount no longer on the screen).
+inline void WpiszZeSlowami(QLineEdit* e, const QLineEdit* razem, const QLineEdit* slowa, const QString& tekst) {
+    // what the focus coming in leaves to the loop done first: these keys come one at a time,
+    // none typed ahead
+    QCoreApplication::processEvents();
+    for (const QChar z : tekst) {
+        QTest::keyClicks(e, QString(z));
+        QCoreApplication::processEvents();
+        const bool kwota = WartoscWpisana(razem->text(), MiaraKwoty2).has_value();
+        QCOMPARE(slowa->text(), kwota ? rozliczenia::SlownieRachunku(razem->text()).value_or(QString()) : QString());
+    }
 }
 
 // The clerk types over a box of the drafted editor `w` (clicked, its text typed over, Tab):
@@ -401,6 +438,7 @@ void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapi
     QFETCH(QString, pole);
     QFETCH(QString, wpis);
     QFETCH(QString, odmowa);
+    QFETCH(QString, zapis);
     auto* razem = w->findChild<QLineEdit*>(QStringLiteral("TextRazem"));
     auto* slowa = w->findChild<QLineEdit*>(QStringLiteral("TextSlownie"));
     auto* e = w->findChild<QLineEdit*>(pole);
@@ -411,7 +449,7 @@ void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapi
         if (auto* p = w->findChild<QLineEdit*>(QString::fromLatin1(n))) p->setText(QString::fromLatin1(t));
     const QString kwota = razem->text(), slownie = slowa->text();
     const QString bylo = e->text();
-    QVERIFY2(rozliczenia::Kwota::czyLiczba(kwota) && !slownie.isEmpty(), qPrintable(kwota + " / " + slownie));
+    QVERIFY2(rozliczenia::KwotaZTekstu(kwota).has_value() && !slownie.isEmpty(), qPrintable(kwota + " / " + slownie));
     w->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj"))->setChecked(true);
     auto wpisz = [&](const QString& tekst) {
         NaWierzch(w);
@@ -419,7 +457,8 @@ void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapi
         QVERIFY(e->hasFocus());
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, tekst);
+        WpiszZeSlowami(e, razem, slowa, tekst);
+        if (QTest::currentTestFailed()) return;
         // what was typed stands, as far as the box takes it: nothing formed over it, the
         // cursor where the typing left it
         QCOMPARE(e->text(), tekst.left(e->maxLength()));
@@ -450,9 +489,10 @@ void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapi
     if (QTest::currentTestFailed()) return;
     const auto z = zapisane();
     QCOMPARE(z[0].text("Slownie"), *rozliczenia::SlownieRachunku(razemPo));
-    QCOMPARE(z[0].text(kolumna), kolumna == QLatin1String("Razem") ? razemPo : wpis);
+    QCOMPARE(e->text(), zapis);
+    QCOMPARE(z[0].text(kolumna), zapis);
     QCOMPARE(g().BazaRobot.scalar(QStringLiteral("SELECT %1 FROM RachunekL1L2L3").arg(kolumna)).toString(),
-             rozliczenia::CzyKolumnaKwoty(kolumna) ? rozliczenia::Kwota::czytaj(wpis)->format() : wpis);
+             rozliczenia::CzyKolumnaKwoty(kolumna) ? rozliczenia::KwotaZTekstu(zapis)->format() : zapis);
 }
 
 // A bill drafted with no engine size remembered: "Pojemność silnika" shows none, and the

@@ -2,6 +2,7 @@
 // words of every bill, and the bill frame's arithmetic that recomputes the totals and
 // words whenever a box changes.
 #include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/ramka_rachunku.h"
 #include "programmes/billing/slownie.h"
 #include "support/fixture.h"
@@ -11,6 +12,21 @@
 
 using namespace tavrel;
 using namespace tavrel::rozliczenia;
+
+namespace {
+// A frame whose refusals are shown as its window shows them: their boxes (the recorder
+// keeps them), the box refused named by its focus.
+class RamkaZOdmowami : public RamkaRachunku {
+public:
+    RamkaZOdmowami() {
+        connect(this, &PolaRachunku::odmowa, this, [this](const Odmowa& o) {
+            msg::ask(o.okno);
+            fokusy << o.pole;
+        });
+    }
+    QStringList fokusy;
+};
+}  // namespace
 
 class RozliczeniaKwotyTest : public QObject {
     Q_OBJECT
@@ -29,7 +45,10 @@ private Q_SLOTS:
         QTest::newRow("blanks around") << " 7,02 " << true << "7,02" << "7,02";
         QTest::newRow("negative") << "-5,50" << true << "-5,50" << "-5,5";
         QTest::newRow("rounds up") << "0,125" << true << "0,13" << "0,125";
-        QTest::newRow("fifth place") << "1,23456" << true << "1,23" << "1,2346";
+        QTest::newRow("four places") << "1,2346" << true << "1,23" << "1,2346";
+        QTest::newRow("fifth place") << "1,23456" << false << "" << "";
+        QTest::newRow("plus") << "+5" << false << "" << "";
+        QTest::newRow("exponent") << "1e308" << false << "" << "";
         QTest::newRow("point") << "23.40" << false << "" << "";
         QTest::newRow("letters") << "abc" << false << "" << "";
         QTest::newRow("empty") << "" << false << "" << "";
@@ -40,7 +59,7 @@ private Q_SLOTS:
     void amountsReadWithTheDecimalComma() {
         QFETCH(QString, tekst);
         QFETCH(bool, liczba);
-        const auto k = Kwota::czytaj(tekst);
+        const auto k = KwotaZTekstu(tekst);
         QCOMPARE(k.has_value(), liczba);
         if (!liczba) return;
         QTEST(k->format(), "format");
@@ -48,16 +67,16 @@ private Q_SLOTS:
     }
 
     void productsAreExact() {
-        QCOMPARE(Kwota::iloczyn(*Kwota::czytaj("3"), *Kwota::czytaj("1,255"))->tekst(), QStringLiteral("3,765"));
-        QCOMPARE(Kwota::iloczyn(*Kwota::czytaj("10"), *Kwota::czytaj("0,8358"))->format(), QStringLiteral("8,36"));
-        QCOMPARE(Kwota::iloczyn(*Kwota::czytaj("12"), *Kwota::czytaj("0,8358"))->format(), QStringLiteral("10,03"));
+        QCOMPARE(Kwota::iloczyn(*KwotaZTekstu("3"), *KwotaZTekstu("1,255"))->tekst(), QStringLiteral("3,765"));
+        QCOMPARE(Kwota::iloczyn(*KwotaZTekstu("10"), *KwotaZTekstu("0,8358"))->format(), QStringLiteral("8,36"));
+        QCOMPARE(Kwota::iloczyn(*KwotaZTekstu("12"), *KwotaZTekstu("0,8358"))->format(), QStringLiteral("10,03"));
         // 0,1 + 0,2 is exactly 0,3 here.
-        QCOMPARE((*Kwota::czytaj("0,1") + *Kwota::czytaj("0,2")).tekst(), QStringLiteral("0,3"));
-        QCOMPARE(Kwota::czytaj("0,50")->zaokraglonaBankowo(), 0);
-        QCOMPARE(Kwota::czytaj("0,51")->zaokraglonaBankowo(), 1);
-        QCOMPARE(Kwota::czytaj("1,50")->zaokraglonaBankowo(), 2);
+        QCOMPARE((*KwotaZTekstu("0,1") + *KwotaZTekstu("0,2")).tekst(), QStringLiteral("0,3"));
+        QCOMPARE(KwotaZTekstu("0,50")->zaokraglonaBankowo(), 0);
+        QCOMPARE(KwotaZTekstu("0,51")->zaokraglonaBankowo(), 1);
+        QCOMPARE(KwotaZTekstu("1,50")->zaokraglonaBankowo(), 2);
         QCOMPARE(Kwota::zWartosci(15.912).tekst(), QStringLiteral("15,912"));
-        QVERIFY(!Kwota::iloczyn(*Kwota::czytaj("99999999999999"), *Kwota::czytaj("99999999999999")));
+        QVERIFY(!Kwota::iloczyn(*KwotaZTekstu("99999999999999"), *KwotaZTekstu("99999999999999")));
     }
 
     void totalsInWords_data() {
@@ -71,7 +90,7 @@ private Q_SLOTS:
         QTest::newRow("112,11") << "112,11" << "sto dwanaście  11/100  PLN";
         QTest::newRow("170,80") << "170,80" << "sto siedemdziesiąt  80/100  PLN";
         QTest::newRow("170") << "170" << "sto siedemdziesiąt  00/100  PLN";
-        QTest::newRow("170,8") << "170,8" << "sto siedemdziesiąt  8/100  PLN";
+        QTest::newRow("170,8") << "170,8" << "sto siedemdziesiąt  80/100  PLN";
         QTest::newRow("1000,00") << "1000,00" << "jeden tysiąc  00/100  PLN";
         QTest::newRow("2500,50") << "2500,50" << "dwa tysiące pięćset  50/100  PLN";
         QTest::newRow("5000,00") << "5000,00" << "pięć tysięcy  00/100  PLN";
@@ -83,7 +102,10 @@ private Q_SLOTS:
         QTest::newRow("5000000,00") << "5000000,00" << "pięć milionów  00/100  PLN";
         QTest::newRow("-5,50") << "-5,50" << "- pięć  50/100  PLN";
         QTest::newRow("-0,50") << "-0,50" << "ZERO  50/100  PLN";
-        QTest::newRow("15,912") << "15,912" << "piętnaście  912/100  PLN";
+        QTest::newRow("15,912") << "15,912" << "(brak)";
+        QTest::newRow("a point") << "12.5" << "(brak)";
+        QTest::newRow("an exponent") << "1e308" << "(brak)";
+        QTest::newRow("a plus") << "+5" << "(brak)";
         QTest::newRow("largest") << "2147483647,00"
                                  << "dwa miliardy sto czterdzieści siedem milionów czterysta osiemdziesiąt trzy tysiące "
                                     "sześćset czterdzieści siedem  00/100  PLN";
@@ -96,8 +118,8 @@ private Q_SLOTS:
     }
 
     void amountsBeyondTheWordsHaveNone() {
-        QVERIFY(!Slownie(*Kwota::czytaj("2147483648")));
-        QVERIFY(!Slownie(*Kwota::czytaj("-2147483648,00")));
+        QVERIFY(!Slownie(*KwotaZTekstu("2147483648")));
+        QVERIFY(!Slownie(*KwotaZTekstu("-2147483648,00")));
         QVERIFY(!SlownieRachunku(QStringLiteral("abc")));
         QString tx, kon;
         TRIADA(0, tx, kon);
@@ -115,7 +137,7 @@ private Q_SLOTS:
     // The frame's cascade: each write recomputes what depends on it, down to the words.
     void amountsAddUpToTheTotalAndItsWords() {
         test::Fixture fx;
-        RamkaRachunku r;
+        RamkaZOdmowami r;
         r.ustaw("TextKwota1", "12,5");
         QCOMPARE(r.tekst("TextRazemUslugi"), QStringLiteral("12,50"));
         QCOMPARE(r.tekst("TextRazem"), QStringLiteral("12,50"));
@@ -138,7 +160,7 @@ private Q_SLOTS:
 
     void zeroSumsKeepTheTotalsTheyHad() {
         test::Fixture fx;
-        RamkaRachunku r;
+        RamkaZOdmowami r;
         r.ustaw("TextKwota1", "20");
         r.ustaw("TextKwota1", "");
         // the sum 0 does not overwrite the services total, nor the grand total
@@ -167,9 +189,7 @@ private Q_SLOTS:
         QFETCH(QString, pole);
         QFETCH(QString, komunikat);
         test::Fixture fx;
-        RamkaRachunku r;
-        QStringList fokusy;
-        connect(&r, &RamkaRachunku::fokus, this, [&](const QString& p) { fokusy << p; });
+        RamkaZOdmowami r;
         const bool kwota = pole.startsWith(QLatin1String("TextKwota"));
         const QString inne = kwota ? QStringLiteral("TextKwota1") : QStringLiteral("TextWartZuzLek1");
         const QString suma = kwota ? QStringLiteral("TextRazemUslugi") : QStringLiteral("TextRazemZuzyte");
@@ -177,7 +197,7 @@ private Q_SLOTS:
         r.ustaw(pole, "abc");
         QCOMPARE(fx.messages.texts(), QStringList{komunikat});
         QCOMPARE(fx.messages.titles(), QStringList{"INFORMACJA"});
-        QCOMPARE(fokusy, QStringList{pole});
+        QCOMPARE(r.fokusy, QStringList{pole});
         QCOMPARE(r.tekst(suma), QStringLiteral("10,00"));  // the others still add up
         // while it holds letters, every change of the group says it again
         r.ustaw(inne, "11");
@@ -187,23 +207,23 @@ private Q_SLOTS:
 
     void aTotalTypedAsTextStaysTillThePrintAPartTypedAsTextEmptiesIt() {
         test::Fixture fx;
-        RamkaRachunku r;
+        RamkaZOdmowami r;
         r.ustaw("TextKwota1", "12");
         r.ustaw("TextRazem", "abc");
-        // what the clerk types stands, the words as they were
+        // what the clerk types stands, and no words stand beside it
         QCOMPARE(r.tekst("TextRazem"), QStringLiteral("abc"));
-        QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("dwanaście  00/100  PLN"));
+        QCOMPARE(r.tekst("TextSlownie"), QString());
         // before a print: one typed as an amount in the money format, an empty one formed
         // from the parts, letters left for the check to refuse
-        r.ustalRazem();
+        r.ustalKwoty();
         QCOMPARE(r.tekst("TextRazem"), QStringLiteral("abc"));
         r.ustaw("TextRazem", "7,5");
-        r.ustalRazem();
+        r.ustalKwoty();
         QCOMPARE(r.tekst("TextRazem"), QStringLiteral("7,50"));
         QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("siedem  50/100  PLN"));
         r.ustaw("TextRazem", "");
         QCOMPARE(r.tekst("TextRazem"), QString());
-        r.ustalRazem();
+        r.ustalKwoty();
         QCOMPARE(r.tekst("TextRazem"), QStringLiteral("12,00"));
         QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("dwanaście  00/100  PLN"));
         r.ustaw("TextRazemDojazd", "xx");
@@ -215,15 +235,17 @@ private Q_SLOTS:
         QVERIFY(fx.messages.entries.isEmpty());
     }
 
-    void aTotalBeyondTheWordsIsSaidAndTheFrameGoesOn() {
+    // A total its box cannot hold is no amount: no words of it, none of another amount, and
+    // the frame goes on.
+    void aTotalBeyondItsBoxHasNoWordsAndTheFrameGoesOn() {
         test::Fixture fx;
-        RamkaRachunku r;
+        RamkaZOdmowami r;
         r.ustaw("TextKwota1", "1000");
         QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("jeden tysiąc  00/100  PLN"));
-        r.ustaw("TextRazemUslugi", "2147483648,00");
+        r.ustaw("TextRazem", "2147483648,00");
         QCOMPARE(r.tekst("TextRazem"), QStringLiteral("2147483648,00"));
         QCOMPARE(r.tekst("TextSlownie"), QString());
-        QCOMPARE(fx.messages.texts().size(), 1);
+        QVERIFY(fx.messages.entries.isEmpty());
         r.ustaw("TextRazemUslugi", "5");
         QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("pięć  00/100  PLN"));
     }

@@ -760,6 +760,7 @@ private Q_SLOTS:
         QFETCH(QString, pole);
         QFETCH(QString, wpis);
         QFETCH(QString, odmowa);
+        QFETCH(QString, zapis);
         Modul m;
         noweStawki();
         auto* l = m.lista();
@@ -772,11 +773,14 @@ private Q_SLOTS:
             l->hide();
         });
         auto* razem = Modul::e(l, "TextRazem");
-        // the travel of 12 km at its rate, so that the km and rate typed back form it again
+        // the travel of 12 km at its rate and a material of 3 at 2, so that the boxes typed
+        // back form them again (the frame keeps a materials' total that is not above 0)
         Modul::e(l, "TextDojazdKm")->setText(QStringLiteral("12"));
         Modul::e(l, "TextDojazdStawka")->setText(QStringLiteral("0,8358"));
+        Modul::e(l, "TextIlZuzLek1")->setText(QStringLiteral("3"));
+        Modul::e(l, "TextCenaZuzLek1")->setText(QStringLiteral("2"));
         const QString kwota = razem->text();
-        QVERIFY2(Kwota::czyLiczba(kwota), qPrintable(kwota));
+        QVERIFY2(KwotaZTekstu(kwota).has_value(), qPrintable(kwota));
         auto* e = Modul::e(l, pole.toLatin1());
         const QString bylo = e->text();
         const int drukow = m.raporty.size();
@@ -785,7 +789,8 @@ private Q_SLOTS:
             QTest::mouseClick(e, Qt::LeftButton);
             QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(e, Qt::Key_Delete);
-            QTest::keyClicks(e, tekst);
+            rachunki::WpiszZeSlowami(e, razem, Modul::e(l, "TextSlownie"), tekst);
+            if (QTest::currentTestFailed()) return;
             QCOMPARE(e->text(), tekst.left(e->maxLength()));
             QTest::keyClick(e, Qt::Key_Tab);
             m.fx.messages.clear();
@@ -814,7 +819,8 @@ private Q_SLOTS:
         QCOMPARE(wydrukowane(QStringLiteral("Razem")), razemPo);
         QCOMPARE(wydrukowane(QStringLiteral("Slownie")), *SlownieRachunku(razemPo));
         const QString kolumna = pole.mid(4);
-        QCOMPARE(wydrukowane(kolumna), CzyKolumnaKwoty(kolumna) ? Kwota::czytaj(wpis)->format() : wpis);
+        QCOMPARE(e->text(), zapis);
+        QCOMPARE(wydrukowane(kolumna), CzyKolumnaKwoty(kolumna) ? KwotaZTekstu(zapis)->format() : zapis);
     }
 
     void aTuberculinBillOfOneHerd() {

@@ -8,6 +8,7 @@
 #include "programmes/rabies/billing/rachunek_wsc.h"
 #include "programmes/rabies/billing/rachunki_wsc.h"
 #include "support/testmain.h"
+#include "test_rachunki_modelu.h"
 #include "test_wsc_wspolne.h"
 
 #include <QTest>
@@ -91,9 +92,9 @@ private Q_SLOTS:
                                       << QStringList{"TextSlownie=sto siedemdziesiąt  80/100  PLN"} << QStringList{};
         QTest::newRow("total typed 12") << QStringList{"TextRazem=12"} << QStringList{"TextSlownie=dwanaście  00/100  PLN"}
                                         << QStringList{};
-        // letters over the total stay as typed, the words as they were: the save refuses them
+        // letters over the total stay as typed, without words: the save refuses them
         QTest::newRow("total typed abc") << QStringList{"TextRazem=12", "TextRazem=abc"}
-                                         << QStringList{"TextRazem=abc", "TextSlownie=dwanaście  00/100  PLN"} << QStringList{};
+                                         << QStringList{"TextRazem=abc", "TextSlownie="} << QStringList{};
     }
     void theAmounts() {
         QFETCH(QStringList, zapisy);
@@ -101,6 +102,7 @@ private Q_SLOTS:
         QFETCH(QStringList, komunikaty);
         Wsc s;
         ModelRachunkuWsc m;
+        OdmowyJakWOknie(m);
         WypelnijNowyRachunekWsc(m, daneWsc());
         s.fx.messages.clear();
         wpiszZapisy(m, zapisy);

@@ -3,7 +3,7 @@
 #include "db/deklaracje.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/rabies/billing/rachunki_wsc.h"
 
@@ -50,15 +50,15 @@ void ModelRachunkuWsc::poZmianie(const QString& pole) {
         if (pole == ilosc(n)) return liczLinie(n);
     if (pole == QLatin1String("TextDojazdKm") || pole == QLatin1String("TextDojazdStawka")) {
         // Kilometres or a rate that is no number (emptied among them): no travel to count.
-        if (!Kwota::czytaj(tekst(QStringLiteral("TextDojazdKm"))) || !Kwota::czytaj(tekst(QStringLiteral("TextDojazdStawka"))))
+        if (!kwotaPola(QStringLiteral("TextDojazdKm")) || !kwotaPola(QStringLiteral("TextDojazdStawka")))
             return ustaw(RazemDojazd, QString());
     }
     ModelRachunku::poZmianie(pole);
 }
 
 void ModelRachunkuWsc::liczLinie(int n) {
-    const auto il = Kwota::czytaj(tekst(ilosc(n)));
-    const auto st = Kwota::czytaj(tekst(stawka(n)));
+    const auto il = kwotaPola(ilosc(n));
+    const auto st = kwotaPola(stawka(n));
     const auto p = il && st ? Kwota::iloczyn(*il, *st) : std::nullopt;
     if (!p) return ustaw(kwota(n), QString());
     ustaw(kwota(n), p->tekst());
@@ -136,7 +136,7 @@ void WypelnijNowyRachunekWsc(ModelRachunku& m, const DaneRachunkuWsc& d) {
         ustaw(m, p, QString());
     ustaw(m, "TextDojazdKm", QStringLiteral("0"));
     // A model never filled before has run no total yet: its parts are empty but the travel.
-    ustaw(m, "TextRazem", Kwota::czytajPusteJakoZero(m.tekst(QStringLiteral("TextRazemDojazd"))).value_or(Kwota()).format());
+    ustaw(m, "TextRazem", m.kwotaPolaLubZero(QStringLiteral("TextRazemDojazd")).value_or(Kwota()).format());
     m.ustawWidoczne(QStringLiteral("FrameStadoPuste"), false);
     m.zaznacz(QStringLiteral("CheckStadoPuste"), false);
     ustaw(m, "TextNrGospod", QString());
@@ -148,9 +148,7 @@ void WypelnijNowyRachunekWsc(ModelRachunku& m, const DaneRachunkuWsc& d) {
 std::optional<Odmowa> SprawdzZapisWsc(const ModelRachunku& m, const sql::Database& rachunki, bool nowy) {
     // No district rule of hours: a rabies bill has none.
     if (auto o = SprawdzRachunek(m, QString())) return o;
-    for (const QString& p : {ilosc(1), ilosc(2), ilosc(3), kwota(1), kwota(2), kwota(3)})
-        if (!m.tekst(p).isEmpty() && !Kwota::czyLiczba(m.tekst(p)))
-            return OdmowaOstrzezenie(0, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), p, QStringLiteral("OSTRZEŻENIE"));
+    if (auto o = SprawdzKwotyBezPodpisu(m, {ilosc(1), ilosc(2), ilosc(3), kwota(1), kwota(2), kwota(3)})) return o;
     if (nowy && NumerIstnieje(rachunki, TabelaRachunkowWsc, NumerRachunku(m)))
         return NumerZajety(QString::number(NumerRachunku(m)));
     return std::nullopt;

@@ -4,7 +4,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/pola/pole_godziny.h"
-#include "programmes/billing/kwota.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -23,7 +23,7 @@ QString liczba(const sql::Row& r, const char* k) {
 }
 // The vaccine used as the work table holds it (a text); none for Null or text that is no
 // number.
-std::optional<Kwota> zuzyto(const sql::Row& r) { return Kwota::czytaj(tekst(r, "IlZuzLek1")); }
+std::optional<Kwota> zuzyto(const sql::Row& r) { return KwotaZTekstu(tekst(r, "IlZuzLek1")); }
 QString data(const sql::Row& r, const char* k) {
     return wspolne::TekstWartosci(r.value(QString::fromLatin1(k)), sql::Typ::Date);
 }
@@ -94,7 +94,7 @@ void godziny(ModelRachunku& m) {
 
 // A bill without vaccinations has no days of work.
 void czyscDatyBezSzczepien(ModelRachunku& m) {
-    const auto n = Kwota::czytaj(m.tekst(QStringLiteral("TextLiczbaZ1")));
+    const auto n = m.kwotaPola(QStringLiteral("TextLiczbaZ1"));
     if (n && *n == Kwota()) ustaw(m, "TextWykonaneDniaL1", QString());
 }
 
@@ -167,7 +167,7 @@ void WypelnijRachunekSiedzibaSzczep(ModelRachunku& m, const sql::Row& w, const D
     ustaw(m, "Text1sztL1", tekst(w, "M1sztS").replace(u'*', QStringLiteral(" x ")));
     ustaw(m, "TextKwota1L1", liczba(w, "Za1sztS"));
     ustaw(m, "TextRazemUslugiL1", liczba(w, "RazemS"));
-    if (const auto k = Kwota::czytaj(m.tekst(QStringLiteral("TextKwota1L1")))) ustaw(m, "TextKwota1L1", k->format());
+    if (const auto k = m.kwotaPola(QStringLiteral("TextKwota1L1"))) ustaw(m, "TextKwota1L1", k->format());
     ustaw(m, "TextNazZuzLek1", tekst(w, "NazZuzLek1"));
     const auto il = zuzyto(w);
     ustaw(m, "TextIlZuzLek1", il ? il->tekst() : tekst(w, "IlZuzLek1"));
