@@ -3477,6 +3477,12 @@ QStringList WadyKursoraWPolach(QWidget* okno, const QString& stan, int* pola) {
                 }
                 if (QWidget* f = QApplication::focusWidget(); f && (f == pole || pole->isAncestorOf(f))) f->clearFocus();
                 QApplication::processEvents();
+                // (a window the typing opened, closed again, leaves it inactive)
+                if (!okno->isActiveWindow()) {
+                    okno->activateWindow();
+                    QApplication::setActiveWindow(okno);
+                    QApplication::processEvents();
+                }
             };
             oddaj();
             if (!e->isVisible() || !e->isEnabled() || e->hasFocus()) continue;
