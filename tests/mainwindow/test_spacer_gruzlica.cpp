@@ -32,6 +32,17 @@ void SiedzibaGruzlicy(QWidget* p) {
     Wpisz(p, "TextIlAmpulekB", QStringLiteral("1"));
 }
 
+// On a fresh installation with a vet entered: a batch of tuberculin tests, its herd seat and
+// a new sample in the sample window, filled by `probka` and saved; false where the batch
+// window was not reached.
+bool NowaProbkaGruzlicy(Urzednik& u, const Krok& probka) {
+    u.pierwszyDzien();
+    if (QTest::currentTestFailed() || !NowyLekarz(u)) return false;
+    return Wejdz(u, {"ComGruzlica"}, QStringLiteral("FormPartiaGr"), [&](QWidget* partie) {
+        PartiaSiedzibaProbka(partie, PartiaGruzlicy, SiedzibaGruzlicy, QStringLiteral("FormBadanieGr"), probka);
+    });
+}
+
 }  // namespace
 
 class SpacerGruzlicaTest : public QObject {
@@ -83,29 +94,20 @@ private Q_SLOTS:
     // unchanged: the typed age is stored, not the derived one.
     void aTypedAgeIsStoredOverTheDerivedOne() {
         Urzednik u;
-        u.pierwszyDzien();
-        QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(NowyLekarz(u));
         QString wyliczony;
-        const bool partia = Wejdz(u, {"ComGruzlica"}, QStringLiteral("FormPartiaGr"), [&](QWidget* partie) {
-            PartiaSiedzibaProbka(
-                partie,
-                PartiaGruzlicy, SiedzibaGruzlicy,
-                QStringLiteral("FormBadanieGr"),
-                [&](QWidget* p) {
-                    Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
-                    auto* dataUr = p->findChild<QLineEdit*>(QStringLiteral("TextDataUr"));
-                    auto* wiek = p->findChild<QLineEdit*>(QStringLiteral("TextWiek"));
-                    QVERIFY(dataUr && wiek);
-                    Wpisz(p, "TextDataUr", Wpisana(DzienMiesiaca().addYears(-6)));
-                    QTest::keyClick(dataUr, Qt::Key_Tab);
-                    wyliczony = wiek->text();
-                    Wpisz(p, "TextWiek", QStringLiteral("7"));
-                    // Data urodz. passed by the keyboard, unchanged
-                    QVERIFY(DajFokus(dataUr, Qt::TabFocusReason));
-                    QTest::keyClick(dataUr, Qt::Key_Tab);
-                    QCOMPARE(wiek->text(), QStringLiteral("7"));
-                });
+        const bool partia = NowaProbkaGruzlicy(u, [&](QWidget* p) {
+            Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
+            auto* dataUr = p->findChild<QLineEdit*>(QStringLiteral("TextDataUr"));
+            auto* wiek = p->findChild<QLineEdit*>(QStringLiteral("TextWiek"));
+            QVERIFY(dataUr && wiek);
+            Wpisz(p, "TextDataUr", Wpisana(DzienMiesiaca().addYears(-6)));
+            QTest::keyClick(dataUr, Qt::Key_Tab);
+            wyliczony = wiek->text();
+            Wpisz(p, "TextWiek", QStringLiteral("7"));
+            // Data urodz. passed by the keyboard, unchanged
+            QVERIFY(DajFokus(dataUr, Qt::TabFocusReason));
+            QTest::keyClick(dataUr, Qt::Key_Tab);
+            QCOMPARE(wiek->text(), QStringLiteral("7"));
         });
         QVERIFY(partia);
         QCOMPARE(wyliczony, QStringLiteral("6"));
@@ -118,33 +120,24 @@ private Q_SLOTS:
     // difference and result follow.
     void theReadingsKeepTheCursorWhereTheClerkTypes() {
         Urzednik u;
-        u.pierwszyDzien();
-        QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(NowyLekarz(u));
         int pola = 0;
         QStringList wady;
         QString roznica;
         QStringList odczyty;
-        const bool partia = Wejdz(u, {"ComGruzlica"}, QStringLiteral("FormPartiaGr"), [&](QWidget* partie) {
-            PartiaSiedzibaProbka(
-                partie,
-                PartiaGruzlicy, SiedzibaGruzlicy,
-                QStringLiteral("FormBadanieGr"),
-                [&](QWidget* p) {
-                    auto* przed = p->findChild<QLineEdit*>(QStringLiteral("TextPrzedIniekcjaB1"));
-                    auto* po = p->findChild<QLineEdit*>(QStringLiteral("TextPoIniekcjaB1"));
-                    QVERIFY(przed && po && przed->isVisible());
-                    wady = test::WadyKursoraWPolach(p->window(), QStringLiteral("FormBadanieGr/ComDodajPr"), &pola);
-                    Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
-                    Wpisz(p, "TextWiek", QStringLiteral("3"));
-                    // (what each box shows, its cursor marked, looked at once the frame is saved)
-                    for (QLineEdit* pole : {przed, po}) {
-                        DajFokus(pole, Qt::TabFocusReason);
-                        PiszZKlawiatury(pole == przed ? QStringLiteral("5.5") : QStringLiteral("8.5"));
-                        odczyty << QString(pole->text()).insert(pole->cursorPosition(), u'|');
-                    }
-                    roznica = p->findChild<QLineEdit*>(QStringLiteral("TextRoznicaB1"))->text();
-                });
+        const bool partia = NowaProbkaGruzlicy(u, [&](QWidget* p) {
+            auto* przed = p->findChild<QLineEdit*>(QStringLiteral("TextPrzedIniekcjaB1"));
+            auto* po = p->findChild<QLineEdit*>(QStringLiteral("TextPoIniekcjaB1"));
+            QVERIFY(przed && po && przed->isVisible());
+            wady = test::WadyKursoraWPolach(p->window(), QStringLiteral("FormBadanieGr/ComDodajPr"), &pola);
+            Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
+            Wpisz(p, "TextWiek", QStringLiteral("3"));
+            // (what each box shows, its cursor marked, looked at once the frame is saved)
+            for (QLineEdit* pole : {przed, po}) {
+                DajFokus(pole, Qt::TabFocusReason);
+                PiszZKlawiatury(pole == przed ? QStringLiteral("5.5") : QStringLiteral("8.5"));
+                odczyty << QString(pole->text()).insert(pole->cursorPosition(), u'|');
+            }
+            roznica = p->findChild<QLineEdit*>(QStringLiteral("TextRoznicaB1"))->text();
         });
         QVERIFY(partia);
         for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
