@@ -3430,13 +3430,30 @@ QString wadaKlawisza(const StanWpisu& przed, const StanWpisu& po, QChar znak, bo
     return {};
 }
 
-// The box (a line box or a typed list's) given the focus (`jak`: by Tab, or by the window),
-// then `klawisze`: a key at a time as the loop turns (`poKolei`), else all at once before it
-// turns, each to where the window system sends it. What it shows after each key; empty when
-// it did not take the focus.
-QList<StanWpisu> wpiszWPole(QLineEdit* e, QWidget* pole, Qt::FocusReason jak, const QString& klawisze, bool poKolei) {
+// The Tab stop of the window before the box, from which Tab comes into it; null: none.
+QWidget* przystanekPrzed(QWidget* pole, const QWidget* okno) {
+    for (QWidget* w = pole->previousInFocusChain(); w && w != pole; w = w->previousInFocusChain())
+        if (w->window() == okno && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+            !pole->isAncestorOf(w))
+            return w;
+    return nullptr;
+}
+
+// The box (a line box or a typed list's) given the focus (`jak`: by Tab, or by the window; by
+// the Tab key itself from `przed`, where given), then `klawisze`: a key at a time as the loop
+// turns (`poKolei`), else all at once with the Tab, before it turns, each to where the window
+// system sends it. What it shows after each key; empty when it did not take the focus.
+QList<StanWpisu> wpiszWPole(QLineEdit* e, QWidget* pole, Qt::FocusReason jak, const QString& klawisze, bool poKolei,
+                            QWidget* przed = nullptr) {
     QList<StanWpisu> stany;
-    pole->setFocus(jak);
+    if (przed) {
+        przed->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != przed) return stany;
+        QTest::keyClick(przed, Qt::Key_Tab);
+    } else {
+        pole->setFocus(jak);
+    }
     if (poKolei) QApplication::processEvents();
     if (!e->hasFocus() && QApplication::focusWidget() != pole) return stany;
     stany << stanWpisu(e);
@@ -3488,7 +3505,11 @@ QStringList WadyKursoraWPolach(QWidget* okno, const QString& stan, int* pola) {
             if (!e->isVisible() || !e->isEnabled() || e->hasFocus()) continue;
             // "5.5" a key at a time, entered by Tab: after each key taken, the cursor after it
             const QString piec = QStringLiteral("5.5");
-            const QList<StanWpisu> poKolei = wpiszWPole(e, pole, Qt::TabFocusReason, piec, true);
+            QList<StanWpisu> poKolei = wpiszWPole(e, pole, Qt::TabFocusReason, piec, true, przystanekPrzed(pole, okno));
+            if (poKolei.isEmpty()) {
+                oddaj();
+                poKolei = wpiszWPole(e, pole, Qt::TabFocusReason, piec, true);
+            }
             if (poKolei.isEmpty()) {
                 oddaj();
                 continue;
@@ -3506,16 +3527,25 @@ QStringList WadyKursoraWPolach(QWidget* okno, const QString& stan, int* pola) {
             // in as they do once the focus has settled, in their order
             const QString dwanascie = QStringLiteral("12");
             for (const Qt::FocusReason jak : {Qt::TabFocusReason, Qt::OtherFocusReason}) {
+                // by the Tab key from the stop before it where Tab comes into the box from there
+                QWidget* przed = jak == Qt::TabFocusReason ? przystanekPrzed(pole, okno) : nullptr;
                 oddaj();
-                const QList<StanWpisu> osiadly = wpiszWPole(e, pole, jak, dwanascie, true);
+                QList<StanWpisu> osiadly = wpiszWPole(e, pole, jak, dwanascie, true, przed);
+                if (osiadly.isEmpty() && przed) {
+                    przed = nullptr;
+                    oddaj();
+                    osiadly = wpiszWPole(e, pole, jak, dwanascie, true);
+                }
                 oddaj();
-                const QList<StanWpisu> naraz = wpiszWPole(e, pole, jak, dwanascie, false);
+                const QList<StanWpisu> naraz = wpiszWPole(e, pole, jak, dwanascie, false, przed);
                 if (osiadly.isEmpty() || naraz.isEmpty()) continue;
                 const StanWpisu& a = osiadly.last();
                 const StanWpisu& b = naraz.last();
                 if (a.tekst != b.tekst || a.kursor != b.kursor || a.odZaznaczenia != b.odZaznaczenia)
                     wady << QStringLiteral("%1: \"%2\" typed ahead into %3 (%4 into %5) gave %6, once the focus settled %7")
-                                .arg(stan, dwanascie, nazwaKontrolki(pole), jak == Qt::TabFocusReason ? QStringLiteral("Tab") : QStringLiteral("the window's focus"),
+                                .arg(stan, dwanascie, nazwaKontrolki(pole),
+                                     przed ? QStringLiteral("Tab from %1").arg(nazwaKontrolki(przed))
+                                           : jak == Qt::TabFocusReason ? QStringLiteral("Tab") : QStringLiteral("the window's focus"),
                                      opisWpisu(naraz.first()), opisWpisu(b), opisWpisu(a));
             }
             oddaj();

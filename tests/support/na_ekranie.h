@@ -492,8 +492,9 @@ QStringList WadyEdytoraZRozliczenia(QSize ekran, const QString& nazwa) {
 void ZapiszObraz(QWidget* okno, const QString& nazwa);
 
 // Every visible, enabled box of the state a clerk types into (a line box or a typed list's
-// text, not a masked box, a spinner or a grid's cell), entered by Tab and given "5.5" a key at
-// a time as the loop turns: after each key the box took, what stood left of the cursor is kept,
+// text, not a masked box, a spinner or a grid's cell), entered by Tab (the key pressed in the
+// Tab stop before it, where Tab goes from there into the box) and given "5.5" a key at a time
+// as the loop turns: after each key the box took, what stood left of the cursor is kept,
 // the key (or what the program made of it: a point a comma, a letter a capital) stands left
 // of the cursor and what stood right of it stays right. Then "12" typed ahead, the focus given
 // by Tab and by the window and the keys sent before the loop turns: the box must show what it
