@@ -9,13 +9,13 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/pola/po_wejsciu_fokusu.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStandardItemModel>
-#include <QTimer>
 
 using namespace tavrel;
 
@@ -67,7 +67,8 @@ FormOperat::FormOperat(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &FormOperat::anuluj);
     for (QLineEdit* e : {ui->TextPass1, ui->TextPass2}) {
         connect(e, &QLineEdit::textChanged, this, [this] { zmianaHasla = true; });
-        e->installEventFilter(this);
+        // typing replaces the whole text (the asterisks of a corrected operator), after a click too
+        ZaznaczPoWejsciu(e);
     }
 
     // The edit frame lies over the whole list, with its own background, and the list takes
@@ -106,13 +107,7 @@ void FormOperat::showEvent(QShowEvent* e) {
 }
 
 bool FormOperat::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn && (o == ui->TextPass1 || o == ui->TextPass2)) {
-        // Typing replaces the whole text (the asterisks of a corrected operator); a mouse
-        // click would place the cursor after the focus, hence the second selection.
-        auto* pole = static_cast<QLineEdit*>(o);
-        pole->selectAll();
-        QTimer::singleShot(0, pole, &QLineEdit::selectAll);
-    } else if (e->type() == QEvent::Enter && o == ui->DBGridOper) {
+    if (e->type() == QEvent::Enter && o == ui->DBGridOper) {
         ui->DBGridOper->lower();
     }
     return QDialog::eventFilter(o, e);

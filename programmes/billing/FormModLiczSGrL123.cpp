@@ -20,6 +20,7 @@
 #include <QPointer>
 #include "platform/desktop/pola/pole_godziny.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "platform/desktop/pola/po_wejsciu_fokusu.h"
 #include <QTimer>
 
 namespace tavrel::rozliczenia {
@@ -57,6 +58,7 @@ FormModLiczSGrL123::FormModLiczSGrL123(QWidget* rodzic)
     for (const QString& p : pomijane())
         if (QWidget* w = findChild<QWidget*>(p)) w->installEventFilter(this);
     ui->TextDojazdKm->installEventFilter(this);
+    ZaznaczPoWejsciu(ui->TextDojazdKm);  // typed over as the focus comes in
     ui->TextUwagi->installEventFilter(this);
     for (const char* l : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabDataPobr", "LabLekarz", "LabDataBadania", "LabDataOdczytu"})
         Kontrolka<QWidget>(this, QString::fromLatin1(l))->hide();

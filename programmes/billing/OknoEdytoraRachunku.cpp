@@ -9,6 +9,7 @@
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rachunek_swin.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "platform/desktop/pola/po_wejsciu_fokusu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,7 @@ void OknoEdytoraRachunku::polacz(const KontrolkiEdytora& kontrolki) {
     k.ComboWwe->setEditText(QStringLiteral("w"));
     for (const QString& p : opis.pomijane) Kontrolka<QWidget>(this, p)->installEventFilter(this);
     k.TextDojazdKm->installEventFilter(this);
+    ZaznaczPoWejsciu(k.TextDojazdKm);  // typed over as the focus comes in
     PowiazEdytor(this, model_);
 
     connect(k.ComboSilnik, &QComboBox::activated, this, [this] { PytajOStawkeSilnika(this, *model_, kodPiw()); });

@@ -15,6 +15,7 @@
 
 #include "platform/desktop/pola/pole_godziny.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "platform/desktop/pola/po_wejsciu_fokusu.h"
 
 namespace tavrel::rozliczenia {
 
@@ -53,6 +54,7 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
     for (const QString& p : pomijaneW14())
         if (QWidget* w = findChild<QWidget*>(p)) w->installEventFilter(this);
     ui->TextDojazdKm->installEventFilter(this);
+    ZaznaczPoWejsciu(ui->TextDojazdKm);  // typed over as the focus comes in
     ui->TextUwagi->installEventFilter(this);
     for (const char* l : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabDataPobr", "LabLekarz", "LabDataBadania", "LabDataOdczytu"})
         Kontrolka<QWidget>(this, QString::fromLatin1(l))->hide();

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace tavrel::rozliczenia {
 
@@ -135,9 +134,7 @@ bool ZdarzenieEdytora(QDialog* okno, QObject* o, QEvent* e, const QString& kodPi
                                                                       : Qt::FocusPolicy(w->property(wlasna).toInt()));
         }
     } else if (e->type() == QEvent::FocusIn) {
-        if (nazwa == QLatin1String("TextDojazdKm")) {
-            if (auto* km = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, km, [km] { km->selectAll(); });
-        } else if (nazwa != QLatin1String("TextUwagi") && kodPiw.left(2) == QLatin1String("14")) {
+        if (pomijane && kodPiw.left(2) == QLatin1String("14")) {
             // Boxes filled by the openers or computed cannot be typed into there.
             if (QWidget* w = okno->findChild<QWidget*>(QStringLiteral("ComAnuluj"))) w->setFocus();
         }

@@ -3,16 +3,15 @@
 #include "programmes/billing/uklad_edytora.h"
 
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/po_wejsciu_fokusu.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTimer>
 
 namespace tavrel::rozliczenia {
 
@@ -88,21 +87,6 @@ void RamkaRachunku::sumujRachunek() {
     ustaw(QStringLiteral("TextRazem"), suma.format());
 }
 
-namespace {
-
-// Selects the whole content of a box when the focus enters it, so that typing replaces it.
-class ZaznaczCalosc : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn)
-            if (auto* pole = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, pole, [pole] { pole->selectAll(); });
-        return false;
-    }
-};
-
-}  // namespace
-
 void ZamknijRamkiRozliczenia(std::initializer_list<QWidget*> ramki) {
     for (QWidget* r : ramki) r->hide();
 }
@@ -112,14 +96,13 @@ void PowiazRamke(QWidget* ramka, RamkaRachunku* model) {
     // the settlement's list beside the frame
     if (QWidget* okno = ramka->parentWidget())
         for (QTableView* siatka : okno->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) wspolne::KolumnyObokRamki(siatka, ramka);
-    auto* zaznacz = new ZaznaczCalosc(ramka);
     for (QLineEdit* pole : ramka->findChildren<QLineEdit*>()) {
         const QString nazwa = pole->objectName();
         if (nazwa.isEmpty()) continue;
         model->ustaw(nazwa, pole->text());
         QObject::connect(pole, &QLineEdit::textChanged, model, [model, nazwa](const QString& t) { model->ustaw(nazwa, t); });
-        if (nazwa.startsWith(QLatin1String("MaskEdBoxGodz")) || nazwa == QLatin1String("TextDojazdKm"))
-            pole->installEventFilter(zaznacz);
+        // typed over as the focus comes in
+        if (nazwa.startsWith(QLatin1String("MaskEdBoxGodz")) || nazwa == QLatin1String("TextDojazdKm")) ZaznaczPoWejsciu(pole);
     }
     QObject::connect(model, &RamkaRachunku::tekstZmieniony, ramka, [ramka](const QString& nazwa, const QString& t) {
         if (nazwa == ramka->objectName()) {

@@ -1,6 +1,7 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 
 #include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/pola/po_wejsciu_fokusu.h"
 #include "platform/desktop/okna/odmowa.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
@@ -20,7 +21,6 @@
 #include "ui_FormProbkaCSF14.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 
-#include <QTimer>
 
 namespace tavrel::ognisko {
 
@@ -78,8 +78,10 @@ FormProbkaCSF14::FormProbkaCSF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     wspolne::BezSrednika(ui->TextMiejscowosc);
     wspolne::BezSrednika(ui->TextWlasciciel);
     wspolne::UwagiBezSrednikaIEntera(ui->TextUwagi);
-    ui->MaskEdBoxGodz->installEventFilter(this);
-    ui->TextNrKolczyka->installEventFilter(this);
+    // After the focus has settled (a click would place the caret again): the hour typed over,
+    // the ear tag typed on.
+    ZaznaczPoWejsciu(ui->MaskEdBoxGodz);
+    PoWejsciuFokusu(ui->TextNrKolczyka, [e = ui->TextNrKolczyka] { e->end(false); });
 }
 
 FormProbkaCSF14::~FormProbkaCSF14() = default;
@@ -102,14 +104,6 @@ void FormProbkaCSF14::showEvent(QShowEvent* e) {
     pierwszaAktywacja();
 }
 
-bool FormProbkaCSF14::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
-        // After the focus has settled: a click would place the caret again.
-        if (o == ui->MaskEdBoxGodz) QTimer::singleShot(0, ui->MaskEdBoxGodz, [e = ui->MaskEdBoxGodz] { e->selectAll(); });
-        if (o == ui->TextNrKolczyka) QTimer::singleShot(0, ui->TextNrKolczyka, [e = ui->TextNrKolczyka] { e->end(false); });
-    }
-    return QDialog::eventFilter(o, e);
-}
 
 void FormProbkaCSF14::pierwszaAktywacja() {
     if (!g().InicjujOkno) return;

@@ -329,8 +329,8 @@ void FormBadanieGr::podlaczOdczyty() {
 
 void FormBadanieGr::zmianaOdczytu(QLineEdit* e, const QString& tuberkulina, int k) {
     if (e->text().contains(u'.')) {
+        // (typed, the cursor stays after what was typed: the boxes' own rule places it)
         e->setText(Przecinek(e->text()));
-        e->end(false);
         return;  // the nested change has done the rest
     }
     if (WpisOdczytu) liczRoznice(tuberkulina, k);

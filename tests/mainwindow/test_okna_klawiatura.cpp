@@ -18,7 +18,9 @@
 //   message appears;
 // - a list showing no choice takes its first entry at the first Down, closed or open, and
 //   Enter in it open picks and moves on (WadyPierwszegoWpisu); a value the window proposes in
-//   the box it focuses is typed over (WadyPropozycjiWPolu).
+//   the box it focuses is typed over (WadyPropozycjiWPolu);
+// - every box typed into keeps the cursor after what was typed, a key at a time, and keys
+//   typed ahead with the focus go in in their order (WadyKursoraWPolach).
 #include "kazde_okno.h"
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_edycji.h"
@@ -126,6 +128,7 @@ private Q_SLOTS:
     void aTypedListKeepsWhatWasTyped() { proby(test::WadyWpisanychList, 0, 2, 20, "typed lists"); }
     void aClickPutsTheCursorWhereItPoints() { proby(test::WadyKlikniecWPola, 0, 2, 20, "boxes clicked"); }
     void anOpenListMarksTheEntryItShows() { proby(test::WadyZaznaczeniaListy, 0, 2, 20, "lists opened"); }
+    void theCursorStaysAfterWhatIsTypedAndKeysTypedAheadKeepTheirOrder() { proby(test::WadyKursoraWPolach, 0, 2, 40, "boxes typed into"); }
 };
 TAVREL_TEST(KlawiaturaWOknachTest)
 
@@ -144,6 +147,7 @@ private Q_SLOTS:
     void aTypedListKeepsWhatWasTyped() { proby(test::WadyWpisanychList, 1, 2, 20, "typed lists"); }
     void aClickPutsTheCursorWhereItPoints() { proby(test::WadyKlikniecWPola, 1, 2, 20, "boxes clicked"); }
     void anOpenListMarksTheEntryItShows() { proby(test::WadyZaznaczeniaListy, 1, 2, 20, "lists opened"); }
+    void theCursorStaysAfterWhatIsTypedAndKeysTypedAheadKeepTheirOrder() { proby(test::WadyKursoraWPolach, 1, 2, 40, "boxes typed into"); }
 };
 TAVREL_TEST(KlawiaturaWOknachDrugieTest)
 

@@ -246,6 +246,98 @@ private Q_SLOTS:
         if (jak == 2 || jak == 3 || jak == 6) QCOMPARE(e->selectedText(), dlugi);
         if (jak == 5) QCOMPARE(e->cursorPosition(), 11);
     }
+
+    // The cursor after the program changed the clerk's edit at once stands after what she
+    // typed.
+    void theCursorStaysAfterWhatWasTyped_data() {
+        QTest::addColumn<QString>("wpisany");
+        QTest::addColumn<int>("kursor");
+        QTest::addColumn<QString>("teraz");
+        QTest::addColumn<int>("gdzie");
+        QTest::newRow("a point made a comma at the end") << QStringLiteral("5.") << 2 << QStringLiteral("5,") << 2;
+        QTest::newRow("a point made a comma in the middle") << QStringLiteral("5.50") << 2 << QStringLiteral("5,50") << 2;
+        QTest::newRow("a letter made a capital in the middle") << QStringLiteral("kOwal") << 1 << QStringLiteral("KOWAL") << 1;
+        QTest::newRow("a value completed after it") << QStringLiteral("Lu") << 2 << QStringLiteral("Lublin") << 2;
+        QTest::newRow("a mask's character put in before it") << QStringLiteral("1230") << 3 << QStringLiteral("12:30") << 4;
+        QTest::newRow("a separator put in where she typed") << QStringLiteral("123") << 3 << QStringLiteral("12.3") << 4;
+        QTest::newRow("a refused key taken back") << QStringLiteral("12345") << 3 << QStringLiteral("1245") << 2;
+        QTest::newRow("the text cleared") << QStringLiteral("7") << 1 << QString() << 0;
+        QTest::newRow("blanks cut from its start") << QStringLiteral("  12") << 4 << QStringLiteral("12") << 2;
+        QTest::newRow("a cursor past the text") << QStringLiteral("ab") << 9 << QStringLiteral("abc") << 2;
+        QTest::newRow("the cursor within the change") << QStringLiteral("abcd") << 2 << QStringLiteral("aXYZd") << 4;
+    }
+    void theCursorStaysAfterWhatWasTyped() {
+        QFETCH(QString, wpisany);
+        QFETCH(int, kursor);
+        QFETCH(QString, teraz);
+        QFETCH(int, gdzie);
+        QCOMPARE(KursorPoZmianie(wpisany, kursor, teraz), gdzie);
+    }
+
+    // A box whose window changes what the clerk types as she types it (as a reading box makes
+    // a point a comma, connected before the guard takes the box): typed a key at a time with
+    // the loop turning and the box drawn, and typed ahead at once, the cursor after each key
+    // stands after what was typed; a value put in from outside still shows from its start.
+    void theWindowsChangeOfWhatIsTypedKeepsTheCursor_data() {
+        QTest::addColumn<int>("zmiana");
+        QTest::addColumn<QString>("poczatek");
+        QTest::addColumn<int>("kursor");
+        QTest::addColumn<bool>("naraz");
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("wynik");
+        QTest::newRow("a point made a comma, a key at a time") << 0 << QString() << 0 << false << QStringLiteral("5.5") << QStringLiteral("5,5");
+        QTest::newRow("a point made a comma, typed ahead") << 0 << QString() << 0 << true << QStringLiteral("5.5") << QStringLiteral("5,5");
+        QTest::newRow("a point typed into the middle") << 0 << QStringLiteral("55") << 1 << false << QStringLiteral(".2") << QStringLiteral("5,25");
+        QTest::newRow("a letter made a capital, in the middle") << 1 << QStringLiteral("ab") << 1 << false << QStringLiteral("xy") << QStringLiteral("AXYB");
+        QTest::newRow("a letter made a capital, typed ahead") << 1 << QStringLiteral("ab") << 1 << true << QStringLiteral("xy") << QStringLiteral("AXYB");
+    }
+    void theWindowsChangeOfWhatIsTypedKeepsTheCursor() {
+        QFETCH(int, zmiana);
+        QFETCH(QString, poczatek);
+        QFETCH(int, kursor);
+        QFETCH(bool, naraz);
+        QFETCH(QString, klawisze);
+        QFETCH(QString, wynik);
+        QWidget okno;
+        auto* siatka = new QGridLayout(&okno);
+        auto* pole = new QLineEdit(&okno);
+        auto* inne = new QLineEdit(&okno);
+        siatka->addWidget(pole, 0, 0);
+        siatka->addWidget(inne, 0, 1);
+        // the window's own reaction, connected as the window is built
+        QObject::connect(pole, &QLineEdit::textChanged, pole, [pole, zmiana](const QString& t) {
+            const QString nowy = zmiana == 0 ? QString(t).replace(u'.', u',') : t.toUpper();
+            if (nowy == t) return;
+            pole->setText(nowy);
+        });
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        pole->setFocus();
+        QApplication::processEvents();
+        QVERIFY(pole->hasFocus());
+        pole->setText(poczatek);
+        pole->setCursorPosition(kursor);
+        QApplication::processEvents();
+        int wpisane = 0;
+        for (const QChar c : klawisze) {
+            QTest::keyClick(pole, char(c.unicode()));
+            ++wpisane;
+            if (naraz) continue;
+            QApplication::processEvents();
+            pole->repaint();
+            QCOMPARE(pole->cursorPosition(), kursor + wpisane);
+        }
+        QApplication::processEvents();
+        pole->repaint();
+        QCOMPARE(pole->text(), wynik);
+        QCOMPARE(pole->cursorPosition(), kursor + wpisane);
+        // put in from outside, as a load (and changed by the window as it comes): from its start
+        pole->setText(QStringLiteral("kowal 7.5"));
+        QApplication::processEvents();
+        pole->repaint();
+        QCOMPARE(pole->text(), zmiana == 0 ? QStringLiteral("kowal 7,5") : QStringLiteral("KOWAL 7.5"));
+        QCOMPARE(pole->cursorPosition(), 0);
+    }
 };
 
 TAVREL_TEST(PolaWartosciTest)

@@ -3445,4 +3445,185 @@ void ZapiszObraz(QWidget* okno, const QString& nazwa) {
     okno->grab().save(plik);
 }
 
+namespace {
+
+// What a box shows of the clerk's typing: its text, the cursor and the selection.
+struct StanWpisu {
+    QString tekst;
+    int kursor = 0;
+    int odZaznaczenia = -1;  // the selection's start, -1 none
+    int doZaznaczenia = -1;  // past its end
+};
+
+StanWpisu stanWpisu(const QLineEdit* e) {
+    StanWpisu s{e->text(), e->cursorPosition()};
+    if (e->hasSelectedText()) {
+        s.odZaznaczenia = e->selectionStart();
+        s.doZaznaczenia = e->selectionEnd();
+    }
+    return s;
+}
+
+QString opisWpisu(const StanWpisu& s) {
+    QString t = s.tekst;
+    if (s.odZaznaczenia >= 0) t.insert(s.doZaznaczenia, u']').insert(s.odZaznaczenia, u'[');
+    else t.insert(qMin(s.kursor, int(t.size())), u'|');
+    return QStringLiteral("\"%1\"").arg(t);
+}
+
+// A character as the program may have made it of the one typed (a point a comma, a letter a
+// capital).
+QChar jakWpisany(QChar c) { return c == u'.' ? u',' : c.toLower(); }
+QString jakWpisane(const QString& t) {
+    QString w;
+    for (const QChar c : t) w += jakWpisany(c);
+    return w;
+}
+
+// The fault of one key `znak` taken by the box (which went from `przed` to `po`): what stood
+// left of the cursor (or of the selection it typed over) is still there, the key (or what the
+// program made of it) stands between it and the cursor, and what stood right stays right of
+// the cursor; empty where the box refused the key (its text as it was, the cursor too).
+QString wadaKlawisza(const StanWpisu& przed, const StanWpisu& po, QChar znak, bool zaznaczonePo) {
+    const int od = przed.odZaznaczenia >= 0 ? przed.odZaznaczenia : przed.kursor;
+    const int doKonca = przed.odZaznaczenia >= 0 ? przed.doZaznaczenia : przed.kursor;
+    if (po.tekst == przed.tekst) {
+        if (przed.odZaznaczenia < 0 && po.odZaznaczenia < 0 && po.kursor != przed.kursor)
+            return QStringLiteral("left the text as it was and moved the cursor");
+        return {};
+    }
+    const QString lewa = jakWpisane(przed.tekst.left(od));
+    const QString prawa = jakWpisane(przed.tekst.mid(doKonca));
+    const QString tekst = jakWpisane(po.tekst);
+    if (po.kursor < lewa.size() || !tekst.startsWith(lewa)) return QStringLiteral("the cursor before what was typed");
+    if (!tekst.mid(lewa.size(), po.kursor - lewa.size()).contains(jakWpisany(znak)))
+        return QStringLiteral("the key not left of the cursor");
+    // (a completion the box selects for typing over stands right of the cursor)
+    if (!zaznaczonePo && tekst.mid(po.kursor) != prawa) return QStringLiteral("the text right of the cursor changed");
+    return {};
+}
+
+// The Tab stop of the window before the box, from which Tab comes into it; null: none.
+QWidget* przystanekPrzed(QWidget* pole, const QWidget* okno) {
+    for (QWidget* w = pole->previousInFocusChain(); w && w != pole; w = w->previousInFocusChain())
+        if (w->window() == okno && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+            !pole->isAncestorOf(w))
+            return w;
+    return nullptr;
+}
+
+// The box (a line box or a typed list's) given the focus (`jak`: by Tab, or by the window; by
+// the Tab key itself from `przed`, where given), then `klawisze`: a key at a time as the loop
+// turns (`poKolei`), else all at once with the Tab, before it turns, each to where the window
+// system sends it. What it shows after each key; empty when it did not take the focus.
+QList<StanWpisu> wpiszWPole(QLineEdit* e, QWidget* pole, Qt::FocusReason jak, const QString& klawisze, bool poKolei,
+                            QWidget* przed = nullptr) {
+    QList<StanWpisu> stany;
+    if (przed) {
+        przed->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != przed) return stany;
+        QTest::keyClick(przed, Qt::Key_Tab);
+    } else {
+        pole->setFocus(jak);
+    }
+    if (poKolei) QApplication::processEvents();
+    if (!e->hasFocus() && QApplication::focusWidget() != pole) return stany;
+    stany << stanWpisu(e);
+    for (const QChar c : klawisze) {
+        QWidget* w = CelKlawisza();
+        if (!w) break;
+        QTest::keyClick(w, char(c.unicode()));
+        if (!poKolei) continue;
+        QApplication::processEvents();
+        stany << stanWpisu(e);
+    }
+    QApplication::processEvents();
+    if (!poKolei) stany << stanWpisu(e);
+    return stany;
+}
+
+}  // namespace
+
+QStringList WadyKursoraWPolach(QWidget* okno, const QString& stan, int* pola) {
+    return wKontrolkachOkna(okno, [&](QStringList& wady) {
+        for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+            if (!okno->isVisible()) break;
+            if (!poleDoKlikniecia(e, okno)) continue;
+            auto* lista = qobject_cast<QComboBox*>(e->parentWidget());
+            QWidget* pole = lista ? static_cast<QWidget*>(lista) : e;
+            if (!(pole->focusPolicy() & Qt::TabFocus)) continue;
+            const QString wartosc = e->text();
+            const bool zmienione = e->isModified();
+            // the box given back as it was, then left, so that the focus comes into it anew
+            auto oddaj = [&] {
+                if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+                if (!okno->isVisible()) return;
+                if (e->text() != wartosc) {
+                    const QSignalBlocker cisza(lista ? static_cast<QObject*>(lista) : e);
+                    const QSignalBlocker cicho(e);
+                    e->setText(wartosc);
+                    e->setModified(zmienione);
+                }
+                if (QWidget* f = QApplication::focusWidget(); f && (f == pole || pole->isAncestorOf(f))) f->clearFocus();
+                QApplication::processEvents();
+                // (a window the typing opened, closed again, leaves it inactive)
+                if (!okno->isActiveWindow()) {
+                    okno->activateWindow();
+                    QApplication::setActiveWindow(okno);
+                    QApplication::processEvents();
+                }
+            };
+            oddaj();
+            if (!e->isVisible() || !e->isEnabled() || e->hasFocus()) continue;
+            // "5.5" a key at a time, entered by Tab: after each key taken, the cursor after it
+            const QString piec = QStringLiteral("5.5");
+            QList<StanWpisu> poKolei = wpiszWPole(e, pole, Qt::TabFocusReason, piec, true, przystanekPrzed(pole, okno));
+            if (poKolei.isEmpty()) {
+                oddaj();
+                poKolei = wpiszWPole(e, pole, Qt::TabFocusReason, piec, true);
+            }
+            if (poKolei.isEmpty()) {
+                oddaj();
+                continue;
+            }
+            if (pola) ++*pola;
+            for (int i = 1; i < poKolei.size(); ++i) {
+                const QString wada = wadaKlawisza(poKolei[i - 1], poKolei[i], piec[i - 1], poKolei[i].odZaznaczenia >= 0);
+                if (wada.isEmpty()) continue;
+                wady << QStringLiteral("%1: \"%2\" typed a key at a time into %3 (Tab into %4): %5 after \"%6\" gave %7 (%8)")
+                            .arg(stan, piec, nazwaKontrolki(pole), opisWpisu(poKolei[0]), opisWpisu(poKolei[i - 1]), piec[i - 1])
+                            .arg(opisWpisu(poKolei[i]), wada);
+                break;
+            }
+            // "12" typed ahead: the keys handed over with the focus (by Tab, by the window) go
+            // in as they do once the focus has settled, in their order
+            const QString dwanascie = QStringLiteral("12");
+            for (const Qt::FocusReason jak : {Qt::TabFocusReason, Qt::OtherFocusReason}) {
+                // by the Tab key from the stop before it where Tab comes into the box from there
+                QWidget* przed = jak == Qt::TabFocusReason ? przystanekPrzed(pole, okno) : nullptr;
+                oddaj();
+                QList<StanWpisu> osiadly = wpiszWPole(e, pole, jak, dwanascie, true, przed);
+                if (osiadly.isEmpty() && przed) {
+                    przed = nullptr;
+                    oddaj();
+                    osiadly = wpiszWPole(e, pole, jak, dwanascie, true);
+                }
+                oddaj();
+                const QList<StanWpisu> naraz = wpiszWPole(e, pole, jak, dwanascie, false, przed);
+                if (osiadly.isEmpty() || naraz.isEmpty()) continue;
+                const StanWpisu& a = osiadly.last();
+                const StanWpisu& b = naraz.last();
+                if (a.tekst != b.tekst || a.kursor != b.kursor || a.odZaznaczenia != b.odZaznaczenia)
+                    wady << QStringLiteral("%1: \"%2\" typed ahead into %3 (%4 into %5) gave %6, once the focus settled %7")
+                                .arg(stan, dwanascie, nazwaKontrolki(pole),
+                                     przed ? QStringLiteral("Tab from %1").arg(nazwaKontrolki(przed))
+                                           : jak == Qt::TabFocusReason ? QStringLiteral("Tab") : QStringLiteral("the window's focus"),
+                                     opisWpisu(naraz.first()), opisWpisu(b), opisWpisu(a));
+            }
+            oddaj();
+        }
+    });
+}
+
 }  // namespace tavrel::test

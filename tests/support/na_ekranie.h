@@ -494,4 +494,15 @@ QStringList WadyEdytoraZRozliczenia(QSize ekran, const QString& nazwa) {
 // a window system with frames (xcb) the whole screen's.
 void ZapiszObraz(QWidget* okno, const QString& nazwa);
 
+// Every visible, enabled box of the state a clerk types into (a line box or a typed list's
+// text, not a masked box, a spinner or a grid's cell), entered by Tab (the key pressed in the
+// Tab stop before it, where Tab goes from there into the box) and given "5.5" a key at a time
+// as the loop turns: after each key the box took, what stood left of the cursor is kept,
+// the key (or what the program made of it: a point a comma, a letter a capital) stands left
+// of the cursor and what stood right of it stays right. Then "12" typed ahead, the focus given
+// by Tab and by the window and the keys sent before the loop turns: the box must show what it
+// shows for the same keys once the focus has settled. Each box given back its value (what the
+// window did meanwhile stays); one line per fault, headed by `stan`; `pola` counts the boxes.
+QStringList WadyKursoraWPolach(QWidget* okno, const QString& stan, int* pola = nullptr);
+
 }  // namespace tavrel::test

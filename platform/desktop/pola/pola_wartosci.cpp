@@ -11,6 +11,8 @@
 #include <QValidator>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace tavrel {
 
 QString WzorMaski(const QString& maska) {
@@ -105,24 +107,55 @@ void PelneMaski(QWidget* w) {
     for (QLineEdit* pole : w->findChildren<QLineEdit*>()) PelnaMaska(pole);
 }
 
+int KursorPoZmianie(const QString& wpisany, int kursor, const QString& teraz) {
+    kursor = std::clamp(kursor, 0, int(wpisany.size()));
+    const int n = int(wpisany.size()), m = int(teraz.size());
+    // a character made another in its place (a point a comma, a letter a capital)
+    if (n == m) return kursor;
+    int przed = 0;
+    while (przed < n && przed < m && wpisany[przed] == teraz[przed]) ++przed;
+    int po = 0;
+    while (po < n - przed && po < m - przed && wpisany[n - 1 - po] == teraz[m - 1 - po]) ++po;
+    // changed after the cursor (a value completed), or before it (a mask's character put in,
+    // a refused key taken back): the cursor moves with what it stands after
+    if (kursor <= przed) return kursor;
+    if (kursor >= n - po) return kursor + m - n;
+    // the cursor within the change: after what took the place of what was typed
+    return m - po;
+}
+
 namespace {
 
 // What the clerk does in one box now, each until the program's event loop comes back: she
 // types (the box's text edited by her key, paste or undo, with what the program does with
-// that edit at once, such as a completion), and she acts in it at all (a key, an input
-// method's text or the mouse handled by the box or by the list it is the editor of). And the
-// text the box was last known to hold: a value the program put in with the box's signals
-// held back is seen as the box draws it, and shown from its start.
+// that edit at once, such as a point made a comma or a completion), and she acts in it at all
+// (a key, an input method's text or the mouse handled by the box or by the list it is the
+// editor of). Her edit is kept as the box made it (its text, and the cursor after what she
+// typed), until her next key: a change the program makes to it at once is placed against
+// it. And the text the box was last known to hold: a value the program put in with the box's
+// signals held back is seen as the box draws it, and shown from its start.
 class DzialanieWPolu : public QObject {
 public:
     explicit DzialanieWPolu(QLineEdit* pole) : QObject(pole), pole_(pole), znany_(pole->text()) {
         pole->installEventFilter(this);
         if (auto* lista = qobject_cast<QComboBox*>(pole->parentWidget())) lista->installEventFilter(this);
-        QObject::connect(pole, &QLineEdit::textEdited, this, [this] { wlacz(pisze_); });
+        QObject::connect(pole, &QLineEdit::textEdited, this, [this] {
+            wlacz(pisze_);
+            wpisany_ = pole_->text();
+            kursor_ = pole_->cursorPosition();
+        });
     }
     bool pisze() const { return pisze_; }
     bool dziala() const { return dziala_ || pisze_; }
     void znany(const QString& tekst) { znany_ = tekst; }
+    // The cursor after what the clerk typed, where the program changed her edit at once (a
+    // selection it made, as a completion's, stays).
+    void poZmianie() const {
+        const QString tekst = pole_->text();
+        if (tekst == wpisany_ || pole_->hasSelectedText()) return;
+        const int gdzie = KursorPoZmianie(wpisany_, kursor_, tekst);
+        if (pole_->cursorPosition() != gdzie) pole_->setCursorPosition(gdzie);
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -132,10 +165,14 @@ protected:
         }
         switch (e->type()) {
         case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
         case QEvent::InputMethod:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            // a new act of hers: what the program does after it is placed against its own edit
+            pisze_ = false;
+            wlacz(dziala_);
+            break;
+        case QEvent::ShortcutOverride:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
             wlacz(dziala_);
@@ -154,6 +191,8 @@ private:
     }
     QLineEdit* pole_;
     QString znany_;
+    QString wpisany_;
+    int kursor_ = 0;
     bool pisze_ = false;
     bool dziala_ = false;
 };
@@ -185,9 +224,12 @@ void PoczatekPola(QLineEdit* pole) {
     // by the program (a refusal's, the focus come by Tab) is selected from its end back to
     // its start, so that the start shows and what she types replaces it all.
     auto* dzialanie = new DzialanieWPolu(pole);
-    QObject::connect(pole, &QLineEdit::textChanged, pole, [pole, dzialanie](const QString& tekst) {
-        dzialanie->znany(tekst);
-        if (!dzialanie->pisze() && pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
+    // (the text as it stands: a change the window makes within this one, a point made a comma,
+    // comes to this handler before the change it answered)
+    QObject::connect(pole, &QLineEdit::textChanged, pole, [pole, dzialanie] {
+        dzialanie->znany(pole->text());
+        if (dzialanie->pisze()) dzialanie->poZmianie();
+        else if (pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
     });
     QObject::connect(pole, &QLineEdit::selectionChanged, pole, [pole, dzialanie] {
         const qsizetype n = pole->text().size();

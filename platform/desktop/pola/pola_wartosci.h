@@ -37,10 +37,18 @@ void PelnaMaska(QLineEdit* pole);
 // Each box of a fixed form among the widget's children made as wide as it (PelnaMaska).
 void PelneMaski(QWidget* w);
 
+// Where the cursor stands after the program changed the clerk's edit at once (the edit left
+// `wpisany` with the cursor at `kursor`; the program made it `teraz`): after what she typed.
+// A character made another in its place keeps it where it was; a change after it (a value
+// completed) leaves it; a change before it (a mask's character put in, a refused key taken
+// back) moves it by as much; within the change, it stands after what replaced it.
+int KursorPoZmianie(const QString& wpisany, int kursor, const QString& teraz);
+
 // The box shows the start of its value while it has not the focus: now, after each change of
 // the value, and when the clerk leaves it. In the box the clerk is in too (a line box or a
 // list's box, not a spinner's or a grid cell's editor), a value the program puts in (a pick,
-// a load, a refusal's) shows from its start unless she is typing it, and a whole value the
+// a load, a refusal's) shows from its start unless she is typing it (a change the program
+// makes to her edit at once keeps the cursor after what she typed: KursorPoZmianie), and a whole value the
 // program selects (a refusal's, the focus come by Tab) is selected from its end back to its
 // start; what she types and selects herself stays as she made it. Once per box (later calls
 // only scroll it to its start again).
