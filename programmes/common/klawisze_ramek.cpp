@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QTableView>
 
 namespace tavrel::wspolne {
@@ -32,20 +31,10 @@ std::optional<bool> ZdarzenieSiatkiPartii(QObject* o, QEvent* e, QTableView* sia
     return false;
 }
 
-std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek,
-                                      const std::function<void()>& dalej) {
-    if (e->type() == QEvent::FocusOut) {
-        jedenBudynek();
-        return false;
-    }
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (!jedenBudynek()) dalej();
-            return true;
-        }
-    }
-    return std::nullopt;
+std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek) {
+    if (e->type() != QEvent::FocusOut) return std::nullopt;
+    jedenBudynek();
+    return false;
 }
 
 }  // namespace tavrel::wspolne

@@ -1,6 +1,7 @@
 // The keys and events of a batch window's frames and grids that the window answers itself:
 // a focus-out within the window, the batch grid's presses and double clicks, the
-// number-of-buildings box (Enter in a remarks box: platform/desktop/klawisze/enter_w_uwagach.h).
+// number-of-buildings box left (Enter in a remarks box: platform/desktop/klawisze/enter_w_uwagach.h;
+// a key a window decides itself: KlawiszePola, platform/desktop/klawisze/escape.h).
 #pragma once
 #include <functional>
 #include <optional>
@@ -21,9 +22,7 @@ bool WyjscieWOknie(QEvent* e);
 std::optional<bool> ZdarzenieSiatkiPartii(QObject* o, QEvent* e, QTableView* siatka, const std::function<void()>& otworz);
 
 // The number-of-buildings box of an open herd-seat frame: leaving it runs `jedenBudynek`
-// (passed on, false); Enter runs it and, when that moved the focus nowhere (false), goes on
-// by `dalej` (taken, true). Nothing for another event.
-std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek,
-                                      const std::function<void()>& dalej);
+// (passed on, false); nothing for another event. (Its Enter is the window's, KlawiszePola.)
+std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek);
 
 }  // namespace tavrel::wspolne
