@@ -310,7 +310,7 @@ void OknoPartii::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 bool OknoPartii::eventFilter(QObject* o, QEvent* e) {
-    if (o == TextNrGospodarstwa && e->type() == QEvent::FocusOut && FramePartiaG->isVisible() && WyjscieWOknie(e)) {
+    if (o == TextNrGospodarstwa && e->type() == QEvent::FocusOut && FramePartiaG->isVisible() && WyjscieZPola(e)) {
         szukajNrGospod();
         return false;
     }

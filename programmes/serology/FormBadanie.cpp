@@ -475,12 +475,9 @@ bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
         ui->DBGridBad->lower();
     // Leaving a field for another field of the window (not the window losing the focus to a
     // message box or another window).
-    if (e->type() == QEvent::FocusOut) {
-        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
-        if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
-            if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
-            if (o == ui->TextNrKolczyka) sprawdzKolczyk();
-        }
+    if (WyjscieZPola(e)) {
+        if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
+        if (o == ui->TextNrKolczyka) sprawdzKolczyk();
     }
     return QDialog::eventFilter(o, e);
 }

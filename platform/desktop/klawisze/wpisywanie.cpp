@@ -1,5 +1,6 @@
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/klawisze/wpisywanie.h"
 #include "platform/desktop/pola/podpis_pola.h"
 
@@ -593,6 +594,13 @@ bool PoleWieloliniowe(const QObject* pole) {
 
 void WlasnaPolitykaFokusu(QWidget* w) {
     if (w) w->setProperty(WlasnyFokus, true);
+}
+
+bool WyjscieZPola(const QEvent* e) {
+    if (e->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason powod = static_cast<const QFocusEvent*>(e)->reason();
+    // the focus already stands on the control it goes to
+    return powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason && !PrzyciskAnuluj(QApplication::focusWidget());
 }
 
 bool JestEnter(const QKeyEvent& k) {

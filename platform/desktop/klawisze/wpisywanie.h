@@ -57,6 +57,7 @@
 #include <QList>
 #include <functional>
 
+class QEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -94,6 +95,14 @@ bool JestEnter(const QKeyEvent& k);
 // `enter` runs and the key is taken, before the field and whatever the field is marked
 // (KlawiszePola, escape.h).
 void EnterPola(QWidget* pole, std::function<void()> enter);
+
+// Whether the event `e` is the clerk leaving a field for another control of its window (a
+// focus-out by Tab, Enter, a click, the window's own jump): not the window losing the focus
+// (to a message box, another window or program), not a popup taking it a moment, nor a move
+// to the "Anuluj" that drops what was typed (a lookup of what is being dropped would only
+// stand in the way). The one test of "leaving a box" every window's work on it goes through
+// (a lookup, a check, a value derived from it), whatever the box.
+bool WyjscieZPola(const QEvent* e);
 
 // The fields (and everything inside them: a whole window, a frame) whose Enter is their
 // own: Enter there is not turned into a Tab. A multi-line box's Enter is not marked so: its
