@@ -4,7 +4,8 @@
 // function showing one; no check answers a bare message box (a function returning an
 // optional box), nor hands back a lambda that shows one; and no check's answer is shown by a
 // message box of its own or has its control focused by hand; and no message box shown is
-// followed, on the same path, by a control focused by hand (setFocus, PokazKontrolke): a box
+// followed, on the same path, by a control focused by hand (setFocus, PokazKontrolke) or through
+// a signal (a focus signal emitted): a box
 // then a focus is a refusal, made as one and shown by the one display. A window's own member that hands
 // its refusal on to PokazOdmowe (the kit's windows' pokazOdmowe) is no second display, and a
 // question asked (its answer read) is no refusal.
@@ -82,6 +83,12 @@ QString DalszaDroga(const QString& kod, qsizetype po) {
 const QString JedynyPlik = QStringLiteral("platform/desktop/okna/odmowa.h");
 const QString JegoZrodlo = QStringLiteral("platform/desktop/okna/odmowa.cpp");
 
+// The files still showing a box and then moving the focus through a signal, known and being
+// made refusals of the one kind (the amounts of the bill editor and of the in-window bill, as
+// the one amount reader comes); none once that stands.
+const QStringList ZnaneOdmowySygnalem{QStringLiteral("programmes/billing/edytor_rachunku.cpp"),
+                                      QStringLiteral("programmes/billing/ramka_rachunku.cpp")};
+
 // The second refusals of the program's files under `korzen`, as "path:line: what".
 QStringList DrugieOdmowy(const QString& korzen) {
     // A type named Odmowa, or any type whose body holds a message and a control.
@@ -104,6 +111,9 @@ QStringList DrugieOdmowy(const QString& korzen) {
         QStringLiteral(R"(\bif\s*\(\s*(?:const\s+)?auto\s*&?\s*(\w+)\s*=\s*[\w:]+\s*\()"));
     // The focus set by hand: a control's setFocus, or PokazKontrolke (which the one display calls).
     static const QRegularExpression fokusRecznie(QStringLiteral(R"(\b(?:setFocus|PokazKontrolke)\s*\()"));
+    // The focus moved through a signal: a signal of the focus emitted (a model asking its view
+    // to focus a control).
+    static const QRegularExpression fokusSygnalem(QStringLiteral(R"(\b(?:Q_EMIT|emit)\s+\w*[Ff]okus\w*\s*\()"));
     QStringList znalezione;
     for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
         const auto wiersz = [&](qsizetype gdzie) { return tavrel::test::WierszKodu(kod, gdzie); };
@@ -131,8 +141,10 @@ QStringList DrugieOdmowy(const QString& korzen) {
         // apart from the one display (which alone focuses after its box).
         if (plik != JegoZrodlo)
             for (const PudelkoOdmowy& b : PudelkaWKodzie(kod))
-                if (fokusRecznie.match(DalszaDroga(kod, b.koniec + 1)).hasMatch())
+                if (const QString dalej = DalszaDroga(kod, b.koniec + 1); fokusRecznie.match(dalej).hasMatch())
                     znalezione << QStringLiteral("%1:%2: a box then the focus set by hand").arg(plik).arg(wiersz(b.poczatek));
+                else if (fokusSygnalem.match(dalej).hasMatch() && !ZnaneOdmowySygnalem.contains(plik))
+                    znalezione << QStringLiteral("%1:%2: a box then the focus moved through a signal").arg(plik).arg(wiersz(b.poczatek));
         for (auto it = warunek.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
             const QString x = QRegularExpression::escape(m.captured(1));
@@ -226,6 +238,13 @@ private Q_SLOTS:
         QTest::newRow("a show function of its own, the control found")
             << "programmes/common/p.cpp" << "void PokazPole(const P& p, const QWidget* r) {\n    PokazKomunikat(p.podpis, T);\n    if (QWidget* w = znajdz(r, p.k)) PokazKontrolke(w);\n}"
             << "programmes/common/p.cpp:2: a box then the focus set by hand";
+        QTest::newRow("a box then the focus through a signal")
+            << "programmes/billing/model.cpp"
+            << "void Model::sumuj() {\n    for (int i = 0; i < n; ++i)\n        if (!czytaj(i)) {\n            PokazInfo(t, Info);\n"
+               "            Q_EMIT fokus(pola[i]);\n        }\n}"
+            << "programmes/billing/model.cpp:4: a box then the focus moved through a signal";
+        QTest::newRow("a box, then a signal of another kind")
+            << "programmes/billing/model.cpp" << "void Model::sumuj() {\n    PokazInfo(t, Info);\n    emit zmiana();\n}" << "";
         QTest::newRow("a box, the path left, the focus after")
             << "plans/F.cpp" << "void F::f() {\n    if (pusta) {\n        PokazInfo(t, Info);\n        return;\n    }\n    ui->ComboLekarz->setFocus();\n}" << "";
         QTest::newRow("a box in one branch, the focus in the other")
