@@ -1,6 +1,8 @@
 #include "core/FormZegar.h"
 
 #include "core/tekst.h"
+#include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormZegar.h"
@@ -23,8 +25,17 @@ FormZegar::FormZegar(QWidget* parent) : OknoWyboru(parent), ui(std::make_unique<
     for (int h = 0; h < 24; ++h) ui->ListGodz->addItem(dwieCyfry(h));
     for (int m = 0; m < 60; ++m) ui->ListMin->addItem(dwieCyfry(m));
     connect(ui->ListMin, &QListWidget::itemDoubleClicked, this, &FormZegar::sprobujZamknac);
-    ui->ListMin->installEventFilter(this);
-    ui->ListGodz->installEventFilter(this);
+    // A key that types something (Enter among them) while the minute list has the focus
+    // ends the choice; the arrow keys still move through the list. In the hour list Enter
+    // ends it as well (its other keys find an hour). (A key of no print, Escape among them, is
+    // the window's: it closes the clock with no pick.)
+    for (QListWidget* lista : {ui->ListGodz, ui->ListMin})
+        KlawiszePola(lista, [this, lista](const QKeyEvent& k) {
+            const bool znak = !k.text().isEmpty() && k.text().at(0).isPrint();
+            if (!JestEnter(k) && !(lista == ui->ListMin && znak)) return false;
+            sprobujZamknac();
+            return true;
+        });
 }
 
 FormZegar::~FormZegar() = default;
@@ -59,22 +70,6 @@ void FormZegar::sprobujZamknac() {
         return;
     }
     accept();
-}
-
-bool FormZegar::eventFilter(QObject* o, QEvent* e) {
-    // A key that types something (Enter among them) while the minute list has the focus
-    // ends the choice; the arrow keys still move through the list. In the hour list Enter
-    // ends it as well (its other keys find an hour).
-    if ((o == ui->ListMin || o == ui->ListGodz) && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        // (a key of no print, Escape among them, is the window's: it closes the clock with no pick)
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (enter || (o == ui->ListMin && !k->text().isEmpty() && k->text().at(0).isPrint())) {
-            sprobujZamknac();
-            return true;
-        }
-    }
-    return OknoWyboru::eventFilter(o, e);
 }
 
 }  // namespace tavrel

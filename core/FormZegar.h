@@ -29,9 +29,6 @@ public:
     // The selected entry, or the empty text.
     static QString wybrany(const QListWidget* lista);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     // made only as a window that stops itself as it is destroyed (NoweOkno)
     friend class tavrel::Zatrzymywane<FormZegar>;

@@ -22,8 +22,8 @@ QPointer<frmLoginLab>& biezace() {
     return okno;
 }
 
-// Focus that moves because another window (an alarm, another program) became active is
-// not the user leaving or entering the field.
+// Focus that comes because another window (an alarm, another program) became active is
+// not the user entering the field (leaving it: WyjscieZPola).
 bool ruchUzytkownika(const QEvent* e) {
     const auto r = static_cast<const QFocusEvent*>(e)->reason();
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
@@ -108,7 +108,7 @@ bool frmLoginLab::laduj() {
 
 bool frmLoginLab::eventFilter(QObject* o, QEvent* e) {
     if (o == ui->TextLogin && e->type() == QEvent::FocusIn && ruchUzytkownika(e)) loginWszedl();
-    else if (o == ui->TextLogin && e->type() == QEvent::FocusOut && ruchUzytkownika(e)) {
+    else if (o == ui->TextLogin && WyjscieZPola(e)) {
         // The field finishes losing the focus first (it clears its selection then), so
         // that the lookup's own focus and selection stand.
         o->event(e);

@@ -20,7 +20,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 
@@ -101,20 +100,8 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     PolaczZapis(findChild<QPushButton*>(QStringLiteral("ComZapisz")), this, [this] { zapisz(); });
     connect(findChild<QPushButton*>(QStringLiteral("ComAnuluj")), &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(lista_, &Lista::podwojneKlikniecie, this, &OknoUrzedu::podwojneKlikniecie);
-    zamknij_->installEventFilter(this);
-}
-
-bool OknoUrzedu::eventFilter(QObject* o, QEvent* e) {
-    // The search ends with the focus on "&Zamknij": Enter there closes the window (or
-    // picks the row found), as a click does.
-    if (o == zamknij_ && e->type() == QEvent::KeyPress && zamknij_->isEnabled()) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            zamknij_->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
+    // (the search ends with the focus on "&Zamknij": Enter there closes the window, or picks
+    // the row found, as Enter on any button presses it: wpisywanie.h)
 }
 
 void OknoUrzedu::otworz() {

@@ -56,7 +56,6 @@ protected:
     explicit OknoUrzedu(QWidget* parent);
     void przygotuj(OpisUrzedu opis);
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
     // The double click on a row of the list.
     virtual void podwojneKlikniecie() = 0;
     virtual void zamknij();

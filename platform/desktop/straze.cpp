@@ -2,6 +2,7 @@
 
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/klawisz_menu.h"
@@ -73,6 +74,7 @@ void PilnujAplikacji(bool wlacz) {
                                   MiejsceStrazy::ZamykanieWyborow})
         FiltrNaAplikacji(miejsceFiltrow(m), wlacz);
     PilnujRamek(wlacz);
+    PilnujEscape(wlacz);
     PilnujZmianWOknach(wlacz);
     PilnujGodzinIDat(wlacz);
     PilnujPolEdycji(wlacz);

@@ -1,8 +1,9 @@
 // The application-wide guards every window of the program meets, installed together by one
 // call, and met by every event in the order written in it (filtr_aplikacji.h), whatever is
 // switched off and on since: the places of the guards the higher folders hold (MiejsceStrazy),
-// the frames that open inside a window holding the focus, closed first by Escape, and a choice
-// keeping the row it acts on marked and in view (PilnujRamek), the question before typing is
+// the frames that open inside a window holding the focus, and a choice keeping the row it acts
+// on marked and in view (PilnujRamek), Escape, closing the innermost open frame first
+// (PilnujEscape), the question before typing is
 // dropped (PilnujZmianWOknach), the hour and date boxes (PilnujGodzinIDat), the edit boxes'
 // masked places and lengths (PilnujPolEdycji), the keys given back to the window beneath a
 // window that closes (PilnujOknaPodSpodem), F10 for the menu bar (PilnujKlawiszaMenu), Enter in

@@ -15,7 +15,6 @@
 #include "programmes/aujeszky/partia_auj.h"
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/common/bez_lekarza.h"
-#include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/kolumny_partii.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
@@ -245,17 +244,6 @@ void FormPartiaAuj::pytanieOTerminach() {
 
 // The collector button is usable where the district may use collectors.
 bool FormPartiaAuj::kolektorDozwolony() const { return wspolne::KolektorDozwolony(kodAktywny()); }
-
-// Leaving the herd-number field looks it up whatever takes the focus; the grid opens the
-// samples on a double click; Enter in the remarks breaks no line of its own.
-bool FormPartiaAuj::eventFilter(QObject* o, QEvent* e) {
-    if (o == ui->TextNrGospodarstwa && e->type() == QEvent::FocusOut && ui->FramePartiaG->isVisible()) {
-        szukajNrGospod();
-        return false;
-    }
-    if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [this] { otworzProbki(); })) return *w;
-    return OknoPartii::eventFilter(o, e);
-}
 
 void FormPartiaAuj::kolorOpcji() {
     for (const Probkobranie& p : Probkobrania) {

@@ -49,9 +49,6 @@ public:
     // provides it); until then "&Próbki" says that it is not available.
     static void UstawOknoProbek(std::function<void(FormPartiaAuj&)> otworz);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     friend class StronaPlikowaAuj;
     void ladowanie();

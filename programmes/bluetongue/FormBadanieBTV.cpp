@@ -1,6 +1,7 @@
 #include "programmes/bluetongue/FormBadanieBTV.h"
 
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "platform/desktop/okna/odmowa.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
@@ -97,8 +98,8 @@ FormBadanieBTV::FormBadanieBTV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
     connect(ui->ComboRasa, &QComboBox::activated, this,
             [this] { wspolne::WyborRasy(zwierze(), EtykietaGlowna(QStringLiteral("LabelKodPiw"))); });
     connect(ui->TextNrKolczyka, &QLineEdit::textChanged, this, &FormBadanieBTV::zmianaKolczyka);
-    connect(ui->TextNrKolczyka, &QLineEdit::editingFinished, this, &FormBadanieBTV::sprawdzKolczyk);
-    connect(ui->TextDataUr, &QLineEdit::editingFinished, this, [this] { wspolne::WiekPoDacie(this); });
+    // leaving the ear tag checks it, leaving the birth date gives the age (eventFilter)
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->TextNrKolczyka, ui->TextDataUr}) w->installEventFilter(this);
     connect(ui->CheckNast, &QCheckBox::toggled, this, &FormBadanieBTV::nastepna);
     connect(ui->CheckNieBadaj, &QCheckBox::toggled, this, [this](bool z) {
         kolorTekstu(ui->CheckNieBadaj, z ? QColor(255, 0, 0) : QPalette().color(QPalette::ButtonText));
@@ -112,7 +113,20 @@ FormBadanieBTV::~FormBadanieBTV() {
     slowniki::RejestrWyboru::wyrejestruj(this);
     // The dialog hides itself after its controls are gone: a field left then (the ear tag,
     // the birth date) must not reach the handlers any more.
-    for (QObject* c : findChildren<QObject*>()) c->disconnect(this);
+    for (QObject* c : findChildren<QObject*>()) {
+        c->disconnect(this);
+        c->removeEventFilter(this);
+    }
+}
+
+bool FormBadanieBTV::eventFilter(QObject* o, QEvent* e) {
+    // Leaving a field for another field of the window (not the window losing the focus to a
+    // message box or another window).
+    if (WyjscieZPola(e)) {
+        if (o == ui->TextNrKolczyka) sprawdzKolczyk();
+        if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 FormBadanieBTV* FormBadanieBTV::instancja() { return wspolne::InstancjaOkna<FormBadanieBTV>(); }

@@ -54,6 +54,9 @@ public:
 
     void Klawisze(bool Funk, bool Funk1 = false);
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void aktywacja();
     void sortuj(int kolumna);

@@ -18,6 +18,8 @@
 #include "programmes/common/partia_reguly.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/common/tytuly_komunikatow.h"
 
 #include <QCheckBox>
@@ -121,6 +123,14 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     if (Deklaracja.enterWUwagachG) PilnujUwag(findChild<QWidget*>(QStringLiteral("TextUwagiG")), {*Deklaracja.enterWUwagachG});
     for (QWidget* w : {static_cast<QWidget*>(TextNrGospodarstwa), static_cast<QWidget*>(TextBudynkow)})
         if (w) w->installEventFilter(this);
+    // Enter in the number of buildings of an open herd-seat frame: one building filled in
+    // (the focus on past it), else on to the next field
+    if (TextBudynkow)
+        KlawiszePola(TextBudynkow, [this](const QKeyEvent& k) {
+            if (!JestEnter(k) || !FramePartiaG->isVisible()) return false;
+            if (!jedenBudynek()) NastepnePole();
+            return true;
+        });
     // The entry and search frames lie under the lists; Escape asks before dropping typed changes.
     QList<QWidget*> podListami{FramePartia, FramePartiaG, FrameSzukaj};
     for (const QString& n : Deklaracja.ramki) podListami << findChild<QWidget*>(n);
@@ -300,12 +310,12 @@ void OknoPartii::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 bool OknoPartii::eventFilter(QObject* o, QEvent* e) {
-    if (o == TextNrGospodarstwa && e->type() == QEvent::FocusOut && FramePartiaG->isVisible() && WyjscieWOknie(e)) {
+    if (o == TextNrGospodarstwa && e->type() == QEvent::FocusOut && FramePartiaG->isVisible() && WyjscieZPola(e)) {
         szukajNrGospod();
         return false;
     }
     if (TextBudynkow && o == TextBudynkow && FramePartiaG->isVisible()) {
-        if (const auto w = ZdarzenieBudynkow(e, [this] { return jedenBudynek(); }, [] { NastepnePole(); })) return *w;
+        if (const auto w = ZdarzenieBudynkow(e, [this] { return jedenBudynek(); })) return *w;
     }
     // The batch grid stays behind the frames that lie over it.
     const auto otworz = [this] {

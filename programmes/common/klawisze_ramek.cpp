@@ -1,23 +1,10 @@
 #include "programmes/common/klawisze_ramek.h"
 
-#include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/klawisze/wpisywanie.h"
 
-#include <QApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QTableView>
 
 namespace tavrel::wspolne {
-
-bool WyjscieWOknie(QEvent* e) {
-    if (e->type() != QEvent::FocusOut) return false;
-    const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
-    // the focus already stands on the control it goes to: the clerk leaving for "Anuluj"
-    // drops the frame, and a lookup of what is being dropped would only stand in the way
-    return powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason &&
-           !PrzyciskAnuluj(QApplication::focusWidget());
-}
 
 std::optional<bool> ZdarzenieSiatkiPartii(QObject* o, QEvent* e, QTableView* siatka, const std::function<void()>& otworz) {
     const QEvent::Type typ = e->type();
@@ -32,20 +19,10 @@ std::optional<bool> ZdarzenieSiatkiPartii(QObject* o, QEvent* e, QTableView* sia
     return false;
 }
 
-std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek,
-                                      const std::function<void()>& dalej) {
-    if (e->type() == QEvent::FocusOut) {
-        jedenBudynek();
-        return false;
-    }
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (!jedenBudynek()) dalej();
-            return true;
-        }
-    }
-    return std::nullopt;
+std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek) {
+    if (!WyjscieZPola(e)) return std::nullopt;
+    jedenBudynek();
+    return false;
 }
 
 }  // namespace tavrel::wspolne

@@ -36,18 +36,12 @@ namespace tavrel::wspolne {
 
 namespace {
 
-bool enter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-
 // The events of a sample window and its controls that every pig programme handles alike.
 class ZdarzeniaOknaProbek : public QObject {
 public:
     ZdarzeniaOknaProbek(const OknoProbek& o, const CzynnosciOknaProbek& c, RamkiPodListami* ramki)
         : QObject(o.okno), o_(o), c_(c), ramki_(ramki) {
-        for (QObject* w : {static_cast<QObject*>(o.okno), static_cast<QObject*>(o.kod), static_cast<QObject*>(o.uwagi),
+        for (QObject* w : {static_cast<QObject*>(o.okno), static_cast<QObject*>(o.uwagi),
                            static_cast<QObject*>(o.siatka), static_cast<QObject*>(o.siatka->viewport())})
             w->installEventFilter(this);
         o.siatka->viewport()->setMouseTracking(true);
@@ -67,12 +61,6 @@ protected:
             }
             if (typ == QEvent::Close && !o_.ramka->isHidden()) c_.anuluj();
             return false;
-        }
-        if (w == o_.kod && enter(e)) {
-            if (c_.nowa()) NastepnePole();
-            else if (o_.autoKod->isChecked()) c_.zapisz();
-            else o_.zapisz->setFocus();
-            return true;
         }
         // The event's kind first: a list being destroyed still sends events, and is then no
         // scroll area to ask for its viewport.
@@ -97,6 +85,13 @@ RamkiPodListami* UstawOknoProbek(const OknoProbek& o, const QString& nazwa, cons
         b->setDefault(false);
     }
     ZachowajEnter({o.kod});
+    // Enter in the bar code: on to the next field for a new sample, else the save in the
+    // automatic bar-code mode, else the focus on "Zapisz"
+    EnterPola(o.kod, [o, c] {
+        if (c.nowa()) NastepnePole();
+        else if (o.autoKod->isChecked()) c.zapisz();
+        else o.zapisz->setFocus();
+    });
     PilnujUwag(o.uwagi, {o.enterWUwagach});
     auto* ramki = new RamkiPodListami(o.okno, {o.ramka});
     PilnujZmian({o.ramka});

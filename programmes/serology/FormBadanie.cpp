@@ -237,6 +237,8 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
     for (QWidget* w : std::initializer_list<QWidget*>{ui->TextDataUr, ui->TextNrKolczyka, ui->TextKodKreskowy,
                                                       ui->TextUwagi})
         w->installEventFilter(this);
+    // Enter in the bar code saves an edited sample in the automatic bar-code mode
+    EnterPola(ui->TextKodKreskowy, [this] { enterKodKreskowy(); });
 
     // Result frame.
     PolaczZapis(ui->ComZapiszFrW, this, [this] { zapiszWyniki(); });
@@ -473,20 +475,9 @@ bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
         ui->DBGridBad->lower();
     // Leaving a field for another field of the window (not the window losing the focus to a
     // message box or another window).
-    if (e->type() == QEvent::FocusOut) {
-        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
-        if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
-            if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
-            if (o == ui->TextNrKolczyka) sprawdzKolczyk();
-        }
-    }
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (enter && o == ui->TextKodKreskowy) {
-            enterKodKreskowy();
-            return true;
-        }
+    if (WyjscieZPola(e)) {
+        if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
+        if (o == ui->TextNrKolczyka) sprawdzKolczyk();
     }
     return QDialog::eventFilter(o, e);
 }

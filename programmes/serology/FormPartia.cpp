@@ -11,7 +11,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/okna/messages.h"
-#include "programmes/common/klawisze_ramek.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/partia_reguly.h"
@@ -480,7 +480,7 @@ bool FormPartia::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
-    if (o == ui->TextNrGospodarstwa && wspolne::WyjscieWOknie(e)) szukajNumeru();
+    if (o == ui->TextNrGospodarstwa && WyjscieZPola(e)) szukajNumeru();
     if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
         rejestrLekarzy();
         return true;

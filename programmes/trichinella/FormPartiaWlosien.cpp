@@ -16,7 +16,7 @@
 #include "platform/errors.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/okna/messages.h"
-#include "programmes/common/klawisze_ramek.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
@@ -119,8 +119,7 @@ void FormPartiaWlosien::pierwszaAktywacjaProgramu() {
 }
 
 bool FormPartiaWlosien::eventFilter(QObject* o, QEvent* e) {
-    if (o == ui->TextZaklad && e->type() == QEvent::FocusOut && ui->FramePartia->isVisible() &&
-        wspolne::WyjscieWOknie(e)) {
+    if (o == ui->TextZaklad && ui->FramePartia->isVisible() && WyjscieZPola(e)) {
         szukajKlienta();
         return false;
     }

@@ -20,6 +20,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/common/cattle/probki_gruzlica.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/ramki_okna.h"
@@ -252,12 +253,9 @@ void FormBadanieGr::closeEvent(QCloseEvent* e) {
 }
 
 bool FormBadanieGr::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusOut) {
-        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
-        if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
-            if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
-            if (o == ui->TextNrKolczyka) sprawdzKolczyk();
-        }
+    if (WyjscieZPola(e)) {
+        if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
+        if (o == ui->TextNrKolczyka) sprawdzKolczyk();
     }
     return QDialog::eventFilter(o, e);
 }

@@ -10,7 +10,7 @@
 #include "platform/dateformat.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
 #include "platform/desktop/okna/messages.h"
-#include "programmes/common/klawisze_ramek.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
@@ -317,7 +317,7 @@ bool FormPartiaGr::eventFilter(QObject* o, QEvent* e) {
         otworzProbki();
         return true;
     }
-    if (wspolne::WyjscieWOknie(e)) {
+    if (WyjscieZPola(e)) {
         if (o == ui->TextNrGospodarstwa) szukajNumeru();
         if (o == ui->TextPowiat) {
             if (g().KodWywolania != QLatin1String("PartiaPIW")) {

@@ -234,6 +234,8 @@ private Q_SLOTS:
             << "programmes/billing/e.cpp:3: a box then the focus set by hand";
         QTest::newRow("a model's refusal given to its window")
             << "programmes/billing/e.cpp" << "void M::suma() {\n    if (!kwota(p)) Q_EMIT odmowa(odmowaKroku(t, p));\n}" << "";
+        QTest::newRow("a box, then a signal of another kind")
+            << "programmes/billing/model.cpp" << "void Model::sumuj() {\n    PokazInfo(t, Info);\n    emit zmiana();\n}" << "";
         QTest::newRow("a box, the path left, the focus after")
             << "plans/F.cpp" << "void F::f() {\n    if (pusta) {\n        PokazInfo(t, Info);\n        return;\n    }\n    ui->ComboLekarz->setFocus();\n}" << "";
         QTest::newRow("a box in one branch, the focus in the other")

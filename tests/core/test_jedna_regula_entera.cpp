@@ -5,6 +5,10 @@
 // cursor moved, a box the forms lay out as multi-line named) would be a second rule, met or
 // missed by the order the guards meet events in. Judged by what the code does, not by the
 // names of its functions: each function (or class) naming the Enter key and a multi-line box.
+// Nor does a window decide any other key (Enter on its button, in a box, a key typed in a list)
+// in a filter, a key handler or a helper of its own: the application's guards decide the keys
+// of every kind of field, and what is a window's own it states through the one place of a
+// window's keys (KlawiszeOkna, KlawiszePola, EnterPola), met in the guards' order.
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -15,6 +19,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,21 +73,58 @@ QStringList DrugieRegulyEntera(const QString& korzen) {
     QStringList znalezione;
     for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
         if (plik == RegulaEntera) continue;
-        const QStringList wiersze = [&] {
-            QFile f(QDir(korzen).filePath(plik));
-            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n') : QStringList{};
-        }();
-        QSet<int> juz;
+        QList<qsizetype> miejsca;
         for (auto it = enter.globalMatch(kod); it.hasNext();) {
             const qsizetype g = it.next().capturedStart();
             const QString otoczenie = Otoczenie(kod, g);
             bool pole = otoczenie.contains(wieloliniowe);
             for (auto n = identyfikator.globalMatch(otoczenie); !pole && n.hasNext();) pole = nazwy.contains(n.next().captured());
-            const int w = tavrel::test::WierszKodu(kod, g);
-            if (!pole || juz.contains(w)) continue;
-            juz.insert(w);
-            znalezione << QStringLiteral("%1:%2: %3").arg(plik).arg(w).arg(wiersze.value(w - 1).trimmed());
+            if (pole) miejsca << g;
         }
+        znalezione << tavrel::test::MiejscaWPliku(korzen, plik, kod, miejsca);
+    }
+    return znalezione;
+}
+
+// The files whose key filters are the program's rules of a kind of control rather than a
+// window's: the application's guards and their rules (platform/), the typing into every
+// calendar and the keys of every date box opening its calendar (joined to the guards).
+bool RegulaKlawiszy(const QString& plik) {
+    return plik.startsWith(QLatin1String("platform/")) || plik == QLatin1String("core/pisanie_w_kalendarzu.cpp") ||
+           plik == QLatin1String("core/pickers.cpp");
+}
+
+// Every place of the program's files under `korzen` outside the rules of the keys where code
+// compares a key itself (a key's code, a standard key): a window's filter, key handler or a
+// helper of them deciding a key beside the application's guards, where the window's rule is
+// stated through KlawiszeOkna or KlawiszePola (escape.h, whose arguments may name the keys
+// they take) or EnterPola (wpisywanie.h). Escape is the Escape rule's check's.
+QStringList WlasneKlawiszeOkien(const QString& korzen) {
+    static const QRegularExpression klawisz(QStringLiteral(R"(\bKey_(?!Escape\b)\w+\b|\bQKeySequence\s*::\s*(?!Cancel\b)\w+)"));
+    static const QRegularExpression regula(QStringLiteral(R"(\bKlawisze(?:Okna|Pola)\s*\()"));
+    QStringList znalezione;
+    for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
+        if (RegulaKlawiszy(plik)) continue;
+        // the spans of the rules stated: the arguments of each call
+        QList<std::pair<qsizetype, qsizetype>> stwierdzone;
+        for (auto it = regula.globalMatch(kod); it.hasNext();) {
+            const qsizetype od = it.next().capturedEnd() - 1;
+            int g = 0;
+            for (qsizetype i = od; i < kod.size(); ++i) {
+                if (kod[i] == u'(') ++g;
+                else if (kod[i] == u')' && --g == 0) {
+                    stwierdzone.append({od, i});
+                    break;
+                }
+            }
+        }
+        QList<qsizetype> miejsca;
+        for (auto it = klawisz.globalMatch(kod); it.hasNext();) {
+            const qsizetype g = it.next().capturedStart();
+            if (std::none_of(stwierdzone.cbegin(), stwierdzone.cend(), [g](const auto& s) { return g > s.first && g < s.second; }))
+                miejsca << g;
+        }
+        znalezione << tavrel::test::MiejscaWPliku(korzen, plik, kod, miejsca);
     }
     return znalezione;
 }
@@ -96,6 +139,49 @@ private Q_SLOTS:
         const QStringList z = DrugieRegulyEntera(tavrel::test::KatalogZrodel());
         QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nEnter in a multi-line box handled outside its one rule (%1):\n").arg(z.size()) +
                                          z.join(u'\n')));
+    }
+
+    void klawiszeOkien() {
+        const QStringList z = WlasneKlawiszeOkien(tavrel::test::KatalogZrodel());
+        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA key decided in a window's own filter or handler, beside the guards "
+                                                        "and the window's stated rule (%1):\n").arg(z.size()) + z.join(u'\n')));
+    }
+
+    void klawisze_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<int>("wiersz");  // the line found, 0 none
+        QTest::newRow("Enter on a button of a window's filter")
+            << "dictionaries/FormA.cpp"
+            << "bool FormA::eventFilter(QObject* o, QEvent* e) {\n    if (o == zamknij_ && e->type() == QEvent::KeyPress) {\n"
+               "        const int k = static_cast<QKeyEvent*>(e)->key();\n        if (k == Qt::Key_Return) zamknij_->click();\n    }\n    return false;\n}"
+            << 5;
+        QTest::newRow("Enter in a line box, by a helper of the filter")
+            << "programmes/common/a.cpp"
+            << "bool enter(QEvent* e) {\n    return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter;\n}" << 3;
+        QTest::newRow("a key of a list in a key handler")
+            << "core/FormA.cpp" << "void FormA::keyPressEvent(QKeyEvent* k) {\n    if (k->key() == Qt::Key_F2) zmien();\n}" << 3;
+        QTest::newRow("a standard key") << "core/FormA.cpp" << "    if (k->matches(QKeySequence::Copy)) kopiuj();" << 2;
+        QTest::newRow("the window's rule stated")
+            << "core/FormA.cpp"
+            << "    KlawiszePola(ui->ListMin, [this](const QKeyEvent& k) {\n        return k.key() == Qt::Key_Space && zamknij();\n    });" << 0;
+        QTest::newRow("the window's keys stated")
+            << "core/FormA.cpp" << "    KlawiszeOkna(this, [this](const QKeyEvent& k) { return k.key() == Qt::Key_Left; });" << 0;
+        QTest::newRow("Enter in a field stated") << "programmes/a/FormA.cpp" << "    EnterPola(ui->TextKod, [this] { zapisz(); });" << 0;
+        QTest::newRow("a guard") << "platform/desktop/klawisze/a.cpp" << "    if (k->key() == Qt::Key_Down) return pierwszy();" << 0;
+        QTest::newRow("a calendar's typing") << "core/pisanie_w_kalendarzu.cpp" << "    case Qt::Key_Backspace:" << 0;
+        QTest::newRow("Escape, the other check's") << "core/FormA.cpp" << "    if (k->key() == Qt::Key_Escape) anuluj();" << 0;
+        QTest::newRow("a comment") << "core/FormA.cpp" << "// Qt::Key_Return on the button is the guards'" << 0;
+    }
+    void klawisze() {
+        QFETCH(QString, plik);
+        QFETCH(QString, kod);
+        QFETCH(int, wiersz);
+        QTemporaryDir d;
+        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), "#include \"x.h\"\n" + kod.toUtf8() + "\n"));
+        const QStringList z = WlasneKlawiszeOkien(d.path());
+        QCOMPARE(z.size(), wiersz ? 1 : 0);
+        if (wiersz) QVERIFY2(z.first().startsWith(QStringLiteral("%1:%2: ").arg(plik).arg(wiersz)), qPrintable(z.first()));
     }
 
     void regula_data() {

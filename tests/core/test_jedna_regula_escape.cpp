@@ -4,7 +4,8 @@
 // Escape where nothing in it is open, its closing, the keys reaching it), and the guards that
 // meet the key too ask the rule what it does (the question before typing is dropped,
 // EscapeZamykaOkno; an open list's closing, EscapeWLiscie). Judged by what the code does, not
-// by the names of its files or functions: no other program file reads the key (its code, the
+// by the names of its files or functions: the rule reads the key in one place, no other
+// program file reads the key (its code, the
 // standard cancel, its character, its key sequence): a window's keyPressEvent or filter
 // naming Escape would be a second rule, met or missed by the order the guards were installed
 // in; so would a window's own reject() (which a dialog's Escape and close box run) and a key
@@ -48,6 +49,26 @@ QStringList DrugieRegulyEscape(const QString& korzen) {
     return znalezione;
 }
 
+// The lines of the rule's own file that read the key, as "path:line: text", when there are
+// more than one: Escape defined twice (with a modifier allowed in one reading and not in the
+// other, say) is two rules in one file; the rule reads the key in one place.
+QStringList DrugieDefinicjeEscape(const QString& korzen) {
+    static const QRegularExpression escape(QStringLiteral(R"(\bKey_Escape\b|QKeySequence\s*::\s*Cancel\b)"));
+    QStringList znalezione;
+    for (const QString& plik : MiejscaEscape) {
+        QFile f(QDir(korzen).filePath(plik));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString zrodlo = QString::fromUtf8(f.readAll());
+        const QStringList kod = tavrel::test::BezKomentarzyITekstow(zrodlo).split(u'\n');
+        const QStringList wiersze = zrodlo.split(u'\n');
+        QStringList tu;
+        for (qsizetype i = 0; i < kod.size(); ++i)
+            if (kod[i].contains(escape)) tu << QStringLiteral("%1:%2: %3").arg(plik).arg(i + 1).arg(wiersze.value(i).trimmed());
+        if (tu.size() > 1) znalezione << tu;
+    }
+    return znalezione;
+}
+
 // Whether code asks which key it met (its code, its text, its modifiers, a standard key).
 bool PytaOKlawisz(const QString& kod) {
     static const QRegularExpression pyta(QStringLiteral(R"((?:->|\.)\s*(?:key|text|modifiers|matches)\s*\()"));
@@ -65,10 +86,6 @@ QStringList WlasneZamkniecia(const QString& korzen) {
     QStringList znalezione;
     for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
         if (MiejscaEscape.contains(plik)) continue;
-        const QStringList wiersze = [&] {
-            QFile f(QDir(korzen).filePath(plik));
-            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n') : QStringList{};
-        }();
         QList<qsizetype> miejsca;
         for (auto it = odrzuc.globalMatch(kod); it.hasNext();) miejsca << it.next().capturedStart();
         for (auto it = klawisze.globalMatch(kod); it.hasNext();) {
@@ -84,11 +101,7 @@ QStringList WlasneZamkniecia(const QString& korzen) {
             if (cialo.contains(QRegularExpression(QStringLiteral(R"(\breturn\s+true\b)"))) && !PytaOKlawisz(cialo))
                 miejsca << m.capturedStart();
         }
-        std::sort(miejsca.begin(), miejsca.end());
-        for (const qsizetype g : miejsca) {
-            const int w = tavrel::test::WierszKodu(kod, g);
-            znalezione << QStringLiteral("%1:%2: %3").arg(plik).arg(w).arg(wiersze.value(w - 1).trimmed());
-        }
+        znalezione << tavrel::test::MiejscaWPliku(korzen, plik, kod, miejsca);
     }
     return znalezione;
 }
@@ -103,6 +116,32 @@ private Q_SLOTS:
         const QStringList z = DrugieRegulyEscape(tavrel::test::KatalogZrodel());
         QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nEscape read outside its rule, platform/desktop/klawisze/escape.cpp (%1):\n").arg(z.size()) +
                                          z.join(u'\n')));
+    }
+
+    void jednaDefinicja() {
+        const QStringList z = DrugieDefinicjeEscape(tavrel::test::KatalogZrodel());
+        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nEscape read in more than one place of its rule (%1):\n").arg(z.size()) +
+                                         z.join(u'\n')));
+    }
+
+    void definicja_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<int>("znalezione");
+        QTest::newRow("read once") << "bool jestEscape(const QKeyEvent* k) { return k->matches(QKeySequence::Cancel); }\n"
+                                      "bool a(const QKeyEvent* k) { return jestEscape(k); }" << 0;
+        QTest::newRow("read twice, a modifier allowed once")
+            << "bool samEscape(const QKeyEvent* k) { return k->key() == Qt::Key_Escape && !k->modifiers(); }\n"
+               "bool wLiscie(const QKeyEvent* k) { return k->key() == Qt::Key_Escape && !(k->modifiers() & Qt::AltModifier); }"
+            << 2;
+        QTest::newRow("a comment beside the one reading")
+            << "// Qt::Key_Escape alone\nbool jestEscape(const QKeyEvent* k) { return k->key() == Qt::Key_Escape; }" << 0;
+    }
+    void definicja() {
+        QFETCH(QString, kod);
+        QFETCH(int, znalezione);
+        QTemporaryDir d;
+        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(MiejscaEscape.first()), "#include \"x.h\"\n" + kod.toUtf8() + "\n"));
+        QCOMPARE(DrugieDefinicjeEscape(d.path()).size(), znalezione);
     }
 
     void wlasneZamkniecia() {

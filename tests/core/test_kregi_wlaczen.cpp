@@ -17,7 +17,10 @@
 // lower file offers a registration, a signal or an interface the upper one hands over, or
 // the function moves to the file that calls it. Functions are told by their namespaces; a
 // file-local function (an unnamed namespace, `static`) is no header's, and the members of a
-// class written in several sources are that class's own.
+// class written in several sources are that class's own. A private header with no source of
+// its own is each including source's own: two of its sources calling each other through it,
+// one standing on the other's public header, are such a knot (Escape's rule and the frames'
+// guard were one, until Escape had a guard of its own).
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -171,6 +174,61 @@ Funkcje FunkcjePliku(const QString& tekst) {
     return f;
 }
 
+// The knots through a private header (a name ending in "_p.h", a source of its own none): the
+// header is every including source's own, so that a function it declares, defined in one of
+// them that stands on another by that one's public header, and called by that other, ties the
+// two as a circle of includes would, where the include graph cannot see it ("header: function
+// defined in source, called by source"). A lower file that needs the higher one offers a
+// registration, a signal or an interface, or the higher one is a guard of its own.
+QStringList WezlyPrywatne(const QString& korzen) {
+    static const QRegularExpression wlaczenie(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+                                              QRegularExpression::MultilineOption);
+    static const QRegularExpression deklaracja(QStringLiteral("\\b([A-Za-z_]\\w*)\\s*\\([^;{}]*\\)\\s*(?:const\\s*)?;"));
+    const QDir baza(korzen);
+    QMap<QString, std::pair<QString, QSet<QString>>> pliki;  // code, included
+    for (const QString& sciezka : tavrel::test::PlikiProgramu(korzen)) {
+        QFile f(baza.filePath(sciezka));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString tekst = QString::fromUtf8(f.readAll());
+        QSet<QString> w;
+        for (auto m = wlaczenie.globalMatch(tekst); m.hasNext();) w.insert(m.next().captured(1));
+        pliki.insert(sciezka, {tavrel::test::BezKomentarzyITekstow(tekst), w});
+    }
+    QStringList wezly;
+    for (auto h = pliki.cbegin(); h != pliki.cend(); ++h) {
+        if (!h.key().endsWith(QLatin1String("_p.h")) || pliki.contains(h.key().chopped(2) + QStringLiteral(".cpp"))) continue;
+        QSet<QString> nazwy;
+        for (auto m = deklaracja.globalMatch(h->first); m.hasNext();) nazwy.insert(m.next().captured(1));
+        QStringList zrodla;
+        for (auto x = pliki.cbegin(); x != pliki.cend(); ++x)
+            if (x.key().endsWith(QLatin1String(".cpp")) && x->second.contains(h.key())) zrodla << x.key();
+        for (const QString& d : zrodla)
+            for (const QString& n : nazwy) {
+                // written from the line's start, its type before it
+                const QRegularExpression definicja(
+                    QStringLiteral("^(?:[\\w:<>,*&]+\\s+)+[*&]?(?:\\w+::)*%1\\s*\\([^;{}]*\\)\\s*(?:const\\s*)?\\{").arg(n),
+                    QRegularExpression::MultilineOption);
+                if (!pliki[d].first.contains(definicja)) continue;
+                const QRegularExpression wywolanie(QStringLiteral("(?<![\\w.>])(?:\\w+::)*%1\\s*\\(").arg(n));
+                for (const QString& c : zrodla) {
+                    const QString jegoNaglowek = c.chopped(4) + QStringLiteral(".h");
+                    if (c == d || !pliki[d].second.contains(jegoNaglowek) || !pliki[c].first.contains(wywolanie)) continue;
+                    wezly << QStringLiteral("%1: %2 defined in %3, called by %4").arg(h.key(), n, d, c);
+                }
+            }
+    }
+    wezly.sort();
+    return wezly;
+}
+
+// The knots through a private header that still stand, known: the frames' guard and the rules
+// of the focus it hands its events to, written as one guard in several files that call each
+// other through it and stand on its public header. None is to be added; they are to be undone
+// as Escape's was (a guard of its own after the frames' guard, or a registration).
+const QStringList ZnaneWezlyPrywatne{
+    QStringLiteral("platform/desktop/klawisze/fokus_w_ramce_p.h: "),
+};
+
 // The knots under `korzen`: "header: function defined in source", one a line, in order.
 QStringList Wezly(const QString& korzen) {
     static const QRegularExpression wlaczenie(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
@@ -208,6 +266,7 @@ QStringList Wezly(const QString& korzen) {
             }
         }
     }
+    wezly << WezlyPrywatne(korzen);
     wezly.sort();
     return wezly;
 }
@@ -233,11 +292,15 @@ private Q_SLOTS:
 
     // Nor a link-time knot.
     void wezlyProgramu() {
-        const QStringList wezly = Wezly(tavrel::test::KatalogZrodel());
+        QStringList wezly = Wezly(tavrel::test::KatalogZrodel());
         // One a line before the verdict, which the test library cuts short.
         for (const QString& w : wezly) qInfo().noquote() << w;
+        wezly.removeIf([](const QString& w) {
+            return std::any_of(ZnaneWezlyPrywatne.cbegin(), ZnaneWezlyPrywatne.cend(), [&w](const QString& z) { return w.startsWith(z); });
+        });
         QVERIFY2(wezly.isEmpty(), qPrintable(QStringLiteral("%1 functions declared in a header, defined in a file that includes "
-                                                            "it and called by the header's own source (listed above)")
+                                                            "it and called by the header's own source, or through a private "
+                                                            "header (listed above, those known apart)")
                                                  .arg(wezly.size())));
     }
 
@@ -321,6 +384,30 @@ private Q_SLOTS:
             << QStringList{"core/okno.h", "void Podlacz();\n",
                            "core/okno.cpp", okno + "// Podlacz() is the side's\nconst char* opis = \"Podlacz()\";\n",
                            "core/okno_pliki.cpp", okno + "void Podlacz() {}\n"}
+            << "";
+        const QString p = QStringLiteral("#include \"platform/k/ramki_p.h\"\n");
+        const QString naglowek = QStringLiteral("namespace t::f {\nbool Pilnowane();\nbool EscapeWRamkach(QWidget* w, QEvent* e);\n}\n");
+        QTest::newRow("a rule and the guard calling each other through it")
+            << QStringList{"platform/k/ramki_p.h", naglowek, "platform/k/ramki.h", "void PilnujRamek();\n",
+                           "platform/k/ramki.cpp", "#include \"platform/k/ramki.h\"\n" + p +
+                               "namespace t {\nbool f::Pilnowane() { return true; }\nvoid filtr() {\n    if (f::EscapeWRamkach(w, e)) return;\n}\n}\n",
+                           "platform/k/escape.h", "void EscapeOkna();\n",
+                           "platform/k/escape.cpp", "#include \"platform/k/escape.h\"\n#include \"platform/k/ramki.h\"\n" + p +
+                               "namespace t {\nbool f::EscapeWRamkach(QWidget* w, QEvent* e) {\n    return f::Pilnowane();\n}\n}\n"}
+            << "platform/k/ramki_p.h: EscapeWRamkach defined in platform/k/escape.cpp, called by platform/k/ramki.cpp";
+        QTest::newRow("the rule a guard of its own, the private header the guard's alone")
+            << QStringList{"platform/k/ramki_p.h", QStringLiteral("namespace t::f {\nbool Pilnowane();\n}\n"), "platform/k/ramki.h",
+                           "void PilnujRamek();\n", "platform/k/ramki.cpp",
+                           "#include \"platform/k/ramki.h\"\n" + p + "namespace t {\nbool f::Pilnowane() { return true; }\n}\n",
+                           "platform/k/escape.h", "void PilnujEscape();\n",
+                           "platform/k/escape.cpp", "#include \"platform/k/escape.h\"\n#include \"platform/k/ramki.h\"\n"
+                                                    "namespace t {\nvoid PilnujEscape() {\n    if (true) PilnujRamek();\n}\n}\n"}
+            << "";
+        QTest::newRow("a rule of the guard's own unit, standing on no other's header")
+            << QStringList{"platform/k/ramki_p.h", naglowek, "platform/k/ramki.h", "void PilnujRamek();\n",
+                           "platform/k/ramki.cpp", "#include \"platform/k/ramki.h\"\n" + p +
+                               "namespace t {\nbool f::Pilnowane() { return true; }\nvoid filtr() {\n    if (f::EscapeWRamkach(w, e)) return;\n}\n}\n",
+                           "platform/k/escape.cpp", p + "namespace t {\nbool f::EscapeWRamkach(QWidget* w, QEvent* e) {\n    return f::Pilnowane();\n}\n}\n"}
             << "";
     }
     void wezly() {

@@ -109,19 +109,20 @@ private Q_SLOTS:
     // would make of Enter, and whether the box is marked as a field whose Enter is its own,
     // the rule the window states, or the default, decides.
     void theDefaultAndTheWindowsOwnFilter_data() {
-        QTest::addColumn<bool>("regula");       // the window states "nothing"
+        QTest::addColumn<int>("regula");        // 0 the window says nothing, 1 it states "nothing", 2 a rule with nothing in it
         QTest::addColumn<bool>("oznaczone");    // ZachowajEnter on the box
         QTest::addColumn<int>("modyfikator");
         QTest::addColumn<QString>("fokus");
-        QTest::newRow("the default") << false << false << int(Qt::NoModifier) << "nastepne";
-        QTest::newRow("the default, the box marked") << false << true << int(Qt::NoModifier) << "nastepne";
-        QTest::newRow("the default, Shift") << false << false << int(Qt::ShiftModifier) << "uwagi";
-        QTest::newRow("the default, Ctrl") << false << false << int(Qt::ControlModifier) << "uwagi";
-        QTest::newRow("the window's rule") << true << false << int(Qt::NoModifier) << "uwagi";
-        QTest::newRow("the window's rule, Shift") << true << false << int(Qt::ShiftModifier) << "uwagi";
+        QTest::newRow("the default") << 0 << false << int(Qt::NoModifier) << "nastepne";
+        QTest::newRow("the default, the box marked") << 0 << true << int(Qt::NoModifier) << "nastepne";
+        QTest::newRow("the default, Shift") << 0 << false << int(Qt::ShiftModifier) << "uwagi";
+        QTest::newRow("the default, Ctrl") << 0 << false << int(Qt::ControlModifier) << "uwagi";
+        QTest::newRow("the window's rule") << 1 << false << int(Qt::NoModifier) << "uwagi";
+        QTest::newRow("the window's rule, Shift") << 1 << false << int(Qt::ShiftModifier) << "uwagi";
+        QTest::newRow("a rule stated with nothing in it: the default") << 2 << false << int(Qt::NoModifier) << "nastepne";
     }
     void theDefaultAndTheWindowsOwnFilter() {
-        QFETCH(bool, regula);
+        QFETCH(int, regula);
         QFETCH(bool, oznaczone);
         QFETCH(int, modyfikator);
         QFETCH(QString, fokus);
@@ -141,8 +142,9 @@ private Q_SLOTS:
         QPlainTextEdit* uwagi = uwagiINastepne(okno);
         uwagi->installEventFilter(&filtr);
         if (oznaczone) ZachowajEnter({uwagi});
-        if (regula) PilnujUwag(uwagi, {PoEnterze::Nic});
-        QCOMPARE(RegulaEnteru(uwagi).enter, regula ? PoEnterze::Nic : PoEnterze::Dalej);
+        if (regula == 1) PilnujUwag(uwagi, {PoEnterze::Nic});
+        if (regula == 2) PilnujUwag(uwagi);
+        QCOMPARE(RegulaEnteru(uwagi).enter, regula == 1 ? PoEnterze::Nic : PoEnterze::Dalej);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QApplication::setActiveWindow(&okno);

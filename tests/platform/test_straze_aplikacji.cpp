@@ -182,8 +182,9 @@ private Q_SLOTS:
         QCOMPARE(RodzajeStrazy(), platformy);
     }
 
-    // The frame rule is off the application with the guards: a window's own Escape said to
-    // the rule (EscapeOkna) is not run, the dialog meets the key itself and closes.
+    // The Escape rule is off the application with the guards: a window's own Escape said to
+    // the rule (EscapeOkna) is not run, the dialog meets the key itself and closes; with the
+    // frames' guard alone off the rule still decides.
     void frameRuleSwitchedOff() {
         const auto zawsze = qScopeGuard([] { PilnujAplikacji(true); });
         QDialog d;
@@ -194,15 +195,21 @@ private Q_SLOTS:
         QTest::keyClick(&d, Qt::Key_Escape);
         QCOMPARE(escape, 1);
         QVERIFY(d.isVisible());
+        // the frames' guard alone off: Escape is its own guard's, and still the window's said
+        PilnujRamek(false);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QCOMPARE(escape, 2);
+        QVERIFY(d.isVisible());
+        PilnujRamek(true);
         PilnujAplikacji(false);
         QTest::keyClick(&d, Qt::Key_Escape);
-        QCOMPARE(escape, 1);
+        QCOMPARE(escape, 2);
         QVERIFY(!d.isVisible());
         PilnujAplikacji(true);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QTest::keyClick(&d, Qt::Key_Escape);
-        QCOMPARE(escape, 2);
+        QCOMPARE(escape, 3);
         QVERIFY(d.isVisible());
     }
 };

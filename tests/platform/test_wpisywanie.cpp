@@ -784,6 +784,11 @@ private Q_SLOTS:
         wybrane = 0;
         QTest::keyClick(widok, Qt::Key_Down);
         QTest::keyClick(widok, Qt::Key_Down);
+        // Escape is the key alone, in a list as in a window: Shift+Escape closes nothing
+        const QString przejrzane = tekst(w);
+        QTest::keyClick(widok, Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(widok->isVisible());
+        QCOMPARE(tekst(w), przejrzane);
         QTest::keyClick(widok, Qt::Key_Escape);
         QTRY_VERIFY(!widok->isVisible());
         QCOMPARE(tekst(w), przed);

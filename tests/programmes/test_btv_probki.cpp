@@ -714,7 +714,7 @@ private Q_SLOTS:
         QVERIFY(DajFokus(f.e("TextDataUr")));
         f.e("TextDataUr")->selectAll();
         QTest::keyClicks(f.e("TextDataUr"), "20.01.2023");
-        Q_EMIT f.e("TextDataUr")->editingFinished();
+        QTest::keyClick(f.e("TextDataUr"), Qt::Key_Tab);
         QCOMPARE(f.tekst("TextWiek"), "13,5");
         QCOMPARE(f.tekst("ComboWiek"), "m-c");
     }

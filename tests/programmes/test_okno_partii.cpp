@@ -10,6 +10,7 @@
 #include "programmes/common/szukanie_siedziby.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/odmowa.h"
 #include "support/testmain.h"
@@ -413,10 +414,10 @@ private Q_SLOTS:
         QFocusEvent okno(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
         QFocusEvent wejscie(QEvent::FocusIn, Qt::TabFocusReason);
-        QVERIFY(WyjscieWOknie(&tab));
-        QVERIFY(!WyjscieWOknie(&okno));
-        QVERIFY(!WyjscieWOknie(&popup));
-        QVERIFY(!WyjscieWOknie(&wejscie));
+        QVERIFY(WyjscieZPola(&tab));
+        QVERIFY(!WyjscieZPola(&okno));
+        QVERIFY(!WyjscieZPola(&popup));
+        QVERIFY(!WyjscieZPola(&wejscie));
         // leaving for the frame's "Anuluj" looks nothing up; for another button it does
         QWidget okno2;
         QLineEdit pole(&okno2);
@@ -428,7 +429,7 @@ private Q_SLOTS:
         for (auto [przycisk, szuka] : {std::pair{&anuluj, false}, std::pair{&zapisz, true}}) {
             QVERIFY(DajFokus(&pole));
             bool szukane = false;
-            ZdarzeniaPola obserwator([&](QEvent* e) { szukane = szukane || WyjscieWOknie(e); });
+            ZdarzeniaPola obserwator([&](QEvent* e) { szukane = szukane || WyjscieZPola(e); });
             pole.installEventFilter(&obserwator);
             przycisk->setFocus(Qt::TabFocusReason);
             pole.removeEventFilter(&obserwator);

@@ -66,6 +66,21 @@ QList<std::pair<QString, QString>> KodProgramu(const QString& korzen) {
 
 int WierszKodu(const QString& kod, qsizetype gdzie) { return int(kod.left(gdzie).count(u'\n')) + 1; }
 
+QStringList MiejscaWPliku(const QString& korzen, const QString& plik, const QString& kod, QList<qsizetype> miejsca) {
+    QFile f(QDir(korzen).filePath(plik));
+    const QStringList wiersze = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n') : QStringList{};
+    std::sort(miejsca.begin(), miejsca.end());
+    QStringList z;
+    int poprzedni = 0;
+    for (const qsizetype g : miejsca) {
+        const int w = WierszKodu(kod, g);
+        if (w == poprzedni) continue;
+        poprzedni = w;
+        z << QStringLiteral("%1:%2: %3").arg(plik).arg(w).arg(wiersze.value(w - 1).trimmed());
+    }
+    return z;
+}
+
 QString BlokKodu(const QString& kod, qsizetype od) {
     int glebokosc = 0;
     for (qsizetype i = od; i < kod.size(); ++i) {

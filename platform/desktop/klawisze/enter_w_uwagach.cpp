@@ -100,7 +100,7 @@ void PilnujUwag(QWidget* uwagi, const RegulaUwag& r) {
 
 RegulaUwag RegulaEnteru(const QWidget* pole) {
     if (const RegulaPolaWieloliniowego* r = regulaPola(pole)) return r->regula();
-    return {PoEnterze::Dalej};
+    return {};
 }
 
 void PilnujEnteraWUwagach(bool wlacz) { PrzelaczFiltrAplikacji<EnterWPolachWieloliniowych>(wlacz); }

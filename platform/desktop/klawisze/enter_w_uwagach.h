@@ -24,8 +24,9 @@ enum class PoEnterze {
     NowyWiersz,       // the line break the box types, the focus staying there
 };
 
+// The rule a window states for a box; a rule stated with nothing in it is the one default.
 struct RegulaUwag {
-    PoEnterze enter = PoEnterze::Nic;
+    PoEnterze enter = PoEnterze::Dalej;
     QWidget* cel = nullptr;
     QString odrzucane = {};  // the characters typed in vain
 };
@@ -34,7 +35,7 @@ struct RegulaUwag {
 void PilnujUwag(QWidget* uwagi, const RegulaUwag& r = {});
 
 // The rule Enter follows in the multi-line box `pole`: its window's, else the default
-// (PoEnterze::Dalej).
+// (RegulaUwag{}: PoEnterze::Dalej).
 RegulaUwag RegulaEnteru(const QWidget* pole);
 
 // The guard deciding Enter in every multi-line box (once; `wlacz` false removes it again).

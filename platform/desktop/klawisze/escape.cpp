@@ -1,7 +1,7 @@
 #include "platform/desktop/klawisze/escape.h"
 
+#include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
-#include "platform/desktop/klawisze/fokus_w_ramce_p.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
@@ -15,10 +15,13 @@ namespace tavrel {
 
 namespace {
 
-// Whether the key is Escape alone.
-bool samEscape(const QKeyEvent* k) { return k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier; }
+// Whether the key is Escape: the key alone, as Qt's dialogs and lists read the cancel
+// (QKeySequence::Cancel), so that the rule meets every Escape Qt itself would act on and no
+// other (Shift+Escape closes no dialog and no list). The one reading of the key, for a
+// window, a frame and an open list alike.
+bool jestEscape(const QKeyEvent* k) { return k->matches(QKeySequence::Cancel); }
 
-// What windows said of Escape, kept whether the frames' guard is on or not: the frames'
+// What windows said of Escape, kept whether the rule's guard is on or not: the frames'
 // closings, the further pages with their frames, the windows' own Escape.
 class RegulaEscape : public QObject {
 public:
@@ -33,10 +36,12 @@ public:
 
     // The frame open in the window that Escape closes; none where Escape is the window's.
     QWidget* ramkaEscape(const QWidget* okno) const;
-    // Whether Escape reaching the window is the rule's to act on.
+    // Whether Escape reaching the window is the rule's to act on (its guard on: off, the
+    // window meets the key itself).
     bool bierzeEscape(const QWidget* okno) const {
-        return fokus::RamkiPilnowane() && okno && (strony.contains(okno) || escapeOkien.contains(okno) || ramkaEscape(okno));
+        return wlaczona && okno && (strony.contains(okno) || escapeOkien.contains(okno) || ramkaEscape(okno));
     }
+    bool wlaczona = false;
     // Escape that no control took, reaching the window: whether the rule acted on it.
     bool escape(QWidget* okno);
 
@@ -130,20 +135,25 @@ public:
     }
     std::function<void()> zamknij;
     std::function<bool(const QKeyEvent&)> klawisz;
+    bool zKontrolek = false;  // the window's keys met by its controls too, before them
+    QHash<const QObject*, std::function<bool(const QKeyEvent&)>> klawiszePol;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* okno = static_cast<QWidget*>(parent());
         if (e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
-            if (samEscape(k)) {
+            if (jestEscape(k)) {
                 // Escape the rule left to the window: its closing, where it said one
                 if (o != okno || !zamknij) return false;
                 zamknij();
                 e->accept();
                 return true;
             }
-            if (!klawisz || !klawisz(*k)) return false;
+            // a control's own keys, else the window's (met by its controls where it said so)
+            const auto pola = klawiszePol.constFind(o);
+            const bool wziety = pola != klawiszePol.cend() ? pola.value()(*k) : klawisz && (o == okno || zKontrolek) && klawisz(*k);
+            if (!wziety) return false;
             e->accept();
             return true;
         }
@@ -164,25 +174,40 @@ private:
     bool zamyka_ = false;
 };
 
+// The rule's guard, among the application's (after the frames' guard, which keeps Tab in an
+// open frame, and before the question before typing is dropped, which asks the rule what the
+// key does: EscapeZamykaOkno): Escape no control took reaching a window, and a further page
+// closed by the window system.
+class StrazEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        RegulaEscape* r = RegulaEscape::regula();
+        // Escape that no control took closes the innermost open frame, not its window
+        if (e->type() == QEvent::KeyPress && jestEscape(static_cast<QKeyEvent*>(e)) && r->escape(w)) {
+            e->accept();
+            return true;
+        }
+        // a further page closed by the window system is hidden as by Escape, asking nothing
+        if (e->type() == QEvent::Close && r->strony.contains(w) && e->spontaneous()) {
+            e->ignore();
+            w->hide();
+            return true;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
-bool fokus::EscapeWRamkach(QWidget* w, QEvent* e) {
-    RegulaEscape* r = RegulaEscape::regula();
-    // Escape that no control took closes the innermost open frame, not its window
-    if (e->type() == QEvent::KeyPress && samEscape(static_cast<QKeyEvent*>(e)) && w->isWindow() && r->escape(w)) {
-        e->accept();
-        return true;
-    }
-    // a further page closed by the window system is hidden as by Escape, asking nothing
-    if (e->type() == QEvent::Close && w->isWindow() && r->strony.contains(w) && e->spontaneous()) {
-        e->ignore();
-        w->hide();
-        return true;
-    }
-    return false;
+void PilnujEscape(bool wlacz) {
+    RegulaEscape::regula()->wlaczona = wlacz;
+    PrzelaczFiltrAplikacji<StrazEscape>(wlacz);
 }
-
-bool fokus::JestStrona(const QWidget* okno) { return RegulaEscape::regula()->strony.contains(okno); }
 
 void ZamykanieRamki(QWidget* ramka, std::function<void()> zamknij) {
     RegulaEscape* s = RegulaEscape::regula();
@@ -220,20 +245,28 @@ void ZamykanieOkna(QWidget* okno, std::function<void()> zamknij) { WlasneOkna::z
 void KlawiszeOkna(QWidget* okno, std::function<bool(const QKeyEvent&)> klawisz, bool zKontrolek) {
     WlasneOkna* w = WlasneOkna::z(okno);
     w->klawisz = std::move(klawisz);
+    w->zKontrolek = zKontrolek;
     if (zKontrolek)
         for (QWidget* k : okno->findChildren<QWidget*>()) k->installEventFilter(w);
+}
+
+void KlawiszePola(QWidget* pole, std::function<bool(const QKeyEvent&)> klawisz) {
+    WlasneOkna* w = WlasneOkna::z(pole->window());
+    if (!w->klawiszePol.contains(pole))
+        QObject::connect(pole, &QObject::destroyed, w, [w, pole] { w->klawiszePol.remove(pole); });
+    w->klawiszePol.insert(pole, std::move(klawisz));
+    pole->installEventFilter(w);
 }
 
 bool EscapeZamykaOkno(const QWidget* okno, const QEvent* e) {
     // what the rule does with Escape asks as it does it (a frame's "Anuluj"), or drops nothing
     // (a frame's further page hidden), whichever guard meets it first
-    return e->type() == QEvent::KeyPress && samEscape(static_cast<const QKeyEvent*>(e)) && !RegulaEscape::regula()->bierzeEscape(okno);
+    return e->type() == QEvent::KeyPress && jestEscape(static_cast<const QKeyEvent*>(e)) && !RegulaEscape::regula()->bierzeEscape(okno);
 }
 
 bool EscapeWLiscie(QObject* o, const QEvent* e, const std::function<bool(QWidget*)>& zamknijListe) {
     if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
-    const auto* k = static_cast<const QKeyEvent*>(e);
-    if (k->key() != Qt::Key_Escape || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+    if (!jestEscape(static_cast<const QKeyEvent*>(e))) return false;
     return zamknijListe(static_cast<QWidget*>(o)->window());
 }
 

@@ -57,15 +57,28 @@ void ZamykanieOkna(QWidget* okno, std::function<void()> zamknij);
 // `zKontrolek`, each key met by its controls too, before them), Escape apart (the rule's:
 // EscapeOkna, ZamykanieOkna), goes to `klawisz`, and is taken when that returns true.
 void KlawiszeOkna(QWidget* okno, std::function<bool(const QKeyEvent&)> klawisz, bool zKontrolek = false);
+// The same for the keys met by the control `pole` of a window, when they are its window's own
+// (a bar code read by Enter, a choice ended by a key typed in its list): each key, Escape
+// apart, goes to `klawisz` before the control, and is taken when that returns true; the
+// application's guards meet it first. Every key a window decides itself is said here or by
+// KlawiszeOkna, never compared in a filter or a key handler of its own.
+void KlawiszePola(QWidget* pole, std::function<bool(const QKeyEvent&)> klawisz);
 
 // Whether the event `e` reaching the window `okno` is Escape that closes the window, dropping
 // what it holds: no control took it, and it is none the rule acts on (a further page, an open
-// frame it closes, the window's own Escape), whatever the order of the guards that meet it.
+// frame it closes, the window's own Escape; none while the rule's guard is off), whatever the
+// order of the guards that meet it.
 bool EscapeZamykaOkno(const QWidget* okno, const QEvent* e);
 
-// The event `e` met by `o` in an open drop-down or completion list: when it is Escape (Shift
-// aside), the list is closed by `zamknijListe` (given the list's window; the box left as it
+// The event `e` met by `o` in an open drop-down or completion list: when it is Escape (read as
+// for a window: the key alone), the list is closed by `zamknijListe` (given the list's window; the box left as it
 // was when the list opened), and whether that took the key.
 bool EscapeWLiscie(QObject* o, const QEvent* e, const std::function<bool(QWidget*)>& zamknijListe);
+
+// The rule on every window of the application, one of its guards (once; `wlacz` false takes it
+// off again, and a window then meets Escape itself): Escape no control took reaching a window,
+// and a further page closed by the window system, whether the frames' guard (PilnujRamek) is
+// on or not.
+void PilnujEscape(bool wlacz = true);
 
 }  // namespace tavrel

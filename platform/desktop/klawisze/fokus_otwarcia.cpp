@@ -3,6 +3,7 @@
 // order (a box or a list before a button), never on a button that saves or cancels while it
 // holds another control that shows the focus, its pages at their tops. Held by the frames'
 // guard (PilnujRamek, fokus_w_ramce.h), which hands it the windows shown and closed.
+#include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_pokazany.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/fokus_w_ramce_p.h"
@@ -66,7 +67,7 @@ void fokus::OtwieraJakPierwszy(QWidget* okno) {
     // opened again, it opens as the first time: with no focus of its own left from before (its
     // opening places it, else its first box takes it) and its pages at their tops; a frame's
     // further page, hidden and not closed, keeps both
-    if (JestStrona(okno)) return;
+    if (RamkaStrony(okno)) return;
     if (QWidget* f = okno->focusWidget()) f->clearFocus();
     for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
         s->verticalScrollBar()->setValue(s->verticalScrollBar()->minimum());

@@ -54,8 +54,9 @@ struct OtwarcieRamki {
 };
 
 // The one guard of what is open: it knows the frames open and the presses under way, keeps
-// Tab within an open frame, and hands every event to the rules of the focus and of Escape
-// (fokus_w_ramce_p.h) in the order written in eventFilter.
+// Tab within an open frame, and hands every event to the rules of the focus
+// (fokus_w_ramce_p.h) in the order written in eventFilter; Escape, which meets the events
+// after it, is its own guard's (escape.h).
 class StrazRamek : public QObject {
 public:
     static StrazRamek* straz() {
@@ -242,13 +243,10 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !w->isWindow()) return tab(w, k);
     }
-    // Escape, and a further page closed
-    return fokus::EscapeWRamkach(w, e);
+    return false;
 }
 
 }  // namespace
-
-bool fokus::RamkiPilnowane() { return StrazRamek::straz()->wlaczona; }
 
 bool fokus::DoTabu(const QWidget* w, const QWidget* ramka) { return doTabu(w, ramka); }
 

@@ -1,7 +1,7 @@
 // The focus kept in what is open: a frame, an editor or a choice that opens over its window
 // takes the focus to its own first control, and Tab and Shift+Tab go round its controls
 // until it closes, never out to the window's lists and switches beside it. The frames' one
-// guard (PilnujRamek) holds with it, each rule in a file of its own: Escape (escape.h), the
+// guard (PilnujRamek) holds with it, each rule in a file of its own: the
 // focus a window opens with (fokus_otwarcia.cpp) and the focus given back
 // (fokus_oddany.cpp), the rows a frame acts on kept in view (wiersze_w_widoku.h) and the
 // focus drawn (fokus_pokazany.h).
@@ -61,7 +61,8 @@ bool TabWRamce(QWidget* ramka, QWidget* w, bool wstecz);
 // the program; false switches it off again): an open frame (RamkaOtwarta) is gone through
 // by Tab as it is read (an entry frame's "Zapisz" and "Anuluj" last) and takes the focus to
 // its first control as it opens; Tab and Shift+Tab go round it, and from outside the open
-// choice of a window into it. With it the rules of the guard: Escape (escape.h); every window
+// choice of a window into it. With it the rules of the guard (Escape is its own guard's,
+// which the application's guards meet after this one, escape.h): every window
 // opening with its focus on the control its opening named, else on its first box, never on a
 // button that saves or cancels, its pages at their tops (fokus_otwarcia.cpp), and shown
 // (PokazFokus, fokus_pokazany.h); the focus given back as a frame or a window over it closes

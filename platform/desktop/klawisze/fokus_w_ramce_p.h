@@ -2,8 +2,8 @@
 // guard (fokus_w_ramce.cpp, switched on by PilnujRamek) meets every event and hands it to each
 // rule in the order written there: the focus drawn (fokus_pokazany.cpp), the focus given back
 // (fokus_oddany.cpp), the focus a window opens with (fokus_otwarcia.cpp), the rows a frame acts
-// on kept in view (wiersze_w_widoku.cpp), Tab kept in the open frame, and Escape (escape.cpp)
-// last. Included only by those files.
+// on kept in view (wiersze_w_widoku.cpp), and Tab kept in the open frame. Included only by
+// those files. (Escape is a rule of its own, with its own guard after this one: escape.h.)
 #pragma once
 
 class QAbstractButton;
@@ -14,8 +14,6 @@ class QWidget;
 namespace tavrel::fokus {
 
 // --- the frames open and the guard (fokus_w_ramce.cpp)
-// Whether the frames' guard is on (PilnujRamek).
-bool RamkiPilnowane();
 // Whether the keyboard reaches `w` within `ramka` (shown there, enabled, taking Tab, no proxy).
 bool DoTabu(const QWidget* w, const QWidget* ramka);
 // A window of the program's own (a main window or a dialog, not a message box or a standard
@@ -27,13 +25,6 @@ bool OknoProgramu(const QWidget* w);
 QAbstractButton* NaciskanyPozaOknem(const QWidget* okno);
 // Whether the press of `w` runs now.
 bool Naciskany(const QWidget* w);
-
-// --- Escape (escape.cpp)
-// The event met by the guard: Escape reaching a window, or a further page closed by the
-// window system; whether the rule took it.
-bool EscapeWRamkach(QWidget* w, QEvent* e);
-// Whether the window is a frame's further page (StronaRamki).
-bool JestStrona(const QWidget* okno);
 
 // --- the focus a window opens with (fokus_otwarcia.cpp)
 // A window shown (`sam`: by the window system, as it is given back from being minimised):

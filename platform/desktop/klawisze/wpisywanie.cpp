@@ -1,5 +1,6 @@
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/klawisze/wpisywanie.h"
 #include "platform/desktop/pola/podpis_pola.h"
 
@@ -332,10 +333,9 @@ public:
         if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         auto* w = static_cast<QWidget*>(o);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        const auto inne = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        const bool enter = JestEnter(*k);
         // Enter on a button presses it, as Space does (a dialog would press its default one).
-        if (enter && !inne && przyciskZEnterem(w)) {
+        if (enter && przyciskZEnterem(w)) {
             for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QKeyEvent spacja(t, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
                 QApplication::sendEvent(w, &spacja);
@@ -345,7 +345,7 @@ public:
         // (a multi-line box is none of these fields: its Enter is its own rule's, enter_w_uwagach.h)
         if (EnterPrzechodzi(w)) {
             pole_ = nullptr;
-            if (enter && !inne) {
+            if (enter) {
                 // An open drop-down list takes Enter as the choice of its item.
                 auto* c = qobject_cast<QComboBox*>(w);
                 if (!c && qobject_cast<QLineEdit*>(w)) c = qobject_cast<QComboBox*>(w->parentWidget());
@@ -362,7 +362,7 @@ public:
             }
             return false;
         }
-        if (!enter || inne || !pole_ || !w->isAncestorOf(pole_)) return false;
+        if (!enter || !pole_ || !w->isAncestorOf(pole_)) return false;
         const bool tenSam = QApplication::focusWidget() == fokus_;
         pole_ = nullptr;
         if (!tenSam) return false;  // the field's own Enter moved the focus already
@@ -633,6 +633,26 @@ bool PoleWieloliniowe(const QObject* pole) {
 
 void WlasnaPolitykaFokusu(QWidget* w) {
     if (w) w->setProperty(WlasnyFokus, true);
+}
+
+bool WyjscieZPola(const QEvent* e) {
+    if (e->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason powod = static_cast<const QFocusEvent*>(e)->reason();
+    // the focus already stands on the control it goes to
+    return powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason && !PrzyciskAnuluj(QApplication::focusWidget());
+}
+
+bool JestEnter(const QKeyEvent& k) {
+    return (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) &&
+           !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+}
+
+void EnterPola(QWidget* pole, std::function<void()> enter) {
+    KlawiszePola(pole, [enter = std::move(enter)](const QKeyEvent& k) {
+        if (!JestEnter(k)) return false;
+        enter();
+        return true;
+    });
 }
 
 void ZachowajEnter(const QList<QWidget*>& pola) {

@@ -57,7 +57,10 @@
 //   first entry too and it opens with nothing marked.
 #pragma once
 #include <QList>
+#include <functional>
 
+class QEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QObject;
@@ -84,6 +87,24 @@ bool PoleWieloliniowe(const QObject* pole);
 // The control (a scroll area that should take the focus) whose focus policy is its
 // window's own: the rule above leaves it as the window set it. Called before it is shown.
 void WlasnaPolitykaFokusu(QWidget* w);
+
+// Whether the key is Enter as every field reads it: Return or the keypad's Enter, without Ctrl,
+// Alt or Shift (what moves on as Tab, presses a button, and what a window's own Enter of a
+// field, KlawiszePola in escape.h, acts on).
+bool JestEnter(const QKeyEvent& k);
+
+// What Enter does in the field `pole` when its window says (a bar code saved, a lookup run):
+// `enter` runs and the key is taken, before the field and whatever the field is marked
+// (KlawiszePola, escape.h).
+void EnterPola(QWidget* pole, std::function<void()> enter);
+
+// Whether the event `e` is the clerk leaving a field for another control of its window (a
+// focus-out by Tab, Enter, a click, the window's own jump): not the window losing the focus
+// (to a message box, another window or program), not a popup taking it a moment, nor a move
+// to the "Anuluj" that drops what was typed (a lookup of what is being dropped would only
+// stand in the way). The one test of "leaving a box" every window's work on it goes through
+// (a lookup, a check, a value derived from it), whatever the box.
+bool WyjscieZPola(const QEvent* e);
 
 // The fields (and everything inside them: a whole window, a frame) whose Enter is their
 // own: Enter there is not turned into a Tab. A multi-line box's Enter is not marked so: its
