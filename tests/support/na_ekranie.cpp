@@ -595,8 +595,41 @@ QStringList ListyWezszeNizWpisy(QWidget* okno) {
         const int trzeba = QFontMetrics(c->view()->font()).horizontalAdvance(najszerszy) + 8;
         c->hidePopup();
         QApplication::processEvents();
-        if (lista < trzeba || c->view()->textElideMode() != Qt::ElideNone)
+        // (an entry longer than the screen's working area is cut at its end by a list as wide
+        // as the area, OtwarteListyPozaEkranem, and read whole in its tooltip)
+        const int obszar = ObszarEkranu(c).width();
+        const bool ekranowa = lista + 40 >= obszar && c->view()->textElideMode() == Qt::ElideRight;
+        if (!ekranowa && (lista < trzeba || c->view()->textElideMode() != Qt::ElideNone))
             w << QStringLiteral("%1: its open list %2 px cuts \"%3\" (%4 px)").arg(opis(c)).arg(lista).arg(najszerszy).arg(trzeba);
+    }
+    return w;
+}
+
+QStringList OtwarteListyPozaEkranem(QWidget* okno) {
+    QStringList w;
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(okno) || !c->isEnabled() || c->count() == 0) continue;
+        int szer = 0;
+        for (int i = 0; i < c->count(); ++i) szer = std::max(szer, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+        // (only a list that may open beyond its box: wider entries than the box, or many)
+        if (szer < miejsceListy(c) && c->count() <= 10) continue;
+        const QRect obszar = ObszarEkranu(c);
+        c->showPopup();
+        // (as the list puts it: the offscreen platform moves a window shown again by a frame
+        // of its own it draws for none)
+        QWidget* rozwinieta = c->view()->window();
+        const QRect r = rozwinieta->geometry();
+        QApplication::processEvents();
+        const int wiersz = c->view()->sizeHintForRow(0);
+        const bool przewijana = c->view()->verticalScrollBar()->maximum() > 0;
+        c->hidePopup();
+        QApplication::processEvents();
+        if (!obszar.contains(r))
+            w << QStringLiteral("%1: its open list %2 lies beyond the screen's working area %3")
+                     .arg(opis(c), OpisMiejsca(r), OpisMiejsca(obszar));
+        else if (wiersz > 0 && wiersz * c->count() > r.height() + wiersz && !przewijana)
+            w << QStringLiteral("%1: its open list %2 shows %3 entries of %4 and no scroll bar")
+                     .arg(opis(c), OpisMiejsca(r)).arg(r.height() / wiersz).arg(c->count());
     }
     return w;
 }
@@ -1385,7 +1418,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QStringList w = PrzewinieteNaStarcie(okno, stan);
     w << PozaEkranem(okno, QStringLiteral("the window")) << NieczytelneKontrolki(okno) << ZawijaneNizszeNizTekst(okno)
       << NaglowkiNadKolumnami(okno) << RamkaPodWysokimiListami(okno);
-    w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno) << ListyBezNajdluzszegoWpisu(okno);
+    w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno) << OtwarteListyPozaEkranem(okno) << ListyBezNajdluzszegoWpisu(okno);
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno) << PrzewijaneOKilkaPikseli(okno);

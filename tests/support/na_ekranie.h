@@ -172,6 +172,11 @@ QStringList DlugosciNieZKolumn(QWidget* okno);
 // entry (its value on hover: NieczytelneKontrolki); one line each.
 QStringList ListyWezszeNizWpisy(QWidget* okno);
 
+// Each visible list of the window whose open list (opened for the look: a list with entries
+// wider than its box, or more than ten) lies beyond the screen's working area, or shows
+// fewer entries than it holds without a scroll bar to reach the rest; one line each.
+QStringList OtwarteListyPozaEkranem(QWidget* okno);
+
 // Each visible list of the window (its drop-down of values) too narrow for its longest entry
 // although the window has the room for it (a list its panel's layout places: the layout's
 // region — the window, a scrolled page, a frame placed over the window — holds every control
