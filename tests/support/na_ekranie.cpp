@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -601,6 +602,48 @@ QStringList ListyWezszeNizWpisy(QWidget* okno) {
         const bool ekranowa = lista + 40 >= obszar && c->view()->textElideMode() == Qt::ElideRight;
         if (!ekranowa && (lista < trzeba || c->view()->textElideMode() != Qt::ElideNone))
             w << QStringLiteral("%1: its open list %2 px cuts \"%3\" (%4 px)").arg(opis(c)).arg(lista).arg(najszerszy).arg(trzeba);
+    }
+    return w;
+}
+
+QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno) {
+    // (sixty characters of a long name, as a clerk types one)
+    const QString dlugi = QStringLiteral("Przybyszewska-Kowal Małgorzata, Konstantynów Łódzki, ul. Piłsudskiego 125").left(60);
+    const auto pola = [okno] {
+        QList<QWidget*> l;
+        for (QWidget* k : okno->findChildren<QWidget*>())
+            if (k->isVisibleTo(okno) && (qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k) || qobject_cast<QAbstractSpinBox*>(k) ||
+                                         qobject_cast<QAbstractScrollArea*>(k) || qobject_cast<QAbstractButton*>(k)) &&
+                !qobject_cast<QComboBox*>(k->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
+                l << k;
+        return l;
+    };
+    const auto miejsce = [okno](const QWidget* k) { return QRect(k->mapTo(okno, QPoint(0, 0)), k->size()); };
+    QStringList w;
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(okno) || !e->isEnabled() || e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())) continue;
+        const QList<QWidget*> inne = pola();
+        QHash<QWidget*, QRect> przed;
+        for (QWidget* k : inne) przed.insert(k, miejsce(k));
+        const QString bylo = e->text();
+        e->selectAll();
+        e->insert(dlugi);
+        QApplication::processEvents();
+        QStringList tu;
+        for (QWidget* k : inne) {
+            QWidget* wlasne = qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget() : e;
+            if (k == wlasne || !k->isVisibleTo(okno)) continue;
+            if (const QRect r = miejsce(k); r != przed.value(k))
+                tu << QStringLiteral("%1 moved from %2 to %3").arg(opis(k), OpisMiejsca(przed.value(k)), OpisMiejsca(r));
+        }
+        {
+            // (the box given back what it held, as quietly as the window allows)
+            e->setText(bylo);
+            e->setModified(false);
+        }
+        QApplication::processEvents();
+        if (!tu.isEmpty())
+            w << QStringLiteral("%1 given %2 characters: %3").arg(opis(e)).arg(dlugi.size()).arg(tu.mid(0, 3).join(QStringLiteral("; ")));
     }
     return w;
 }
@@ -1423,7 +1466,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno) << PrzewijaneOKilkaPikseli(okno);
     w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno) << PodpisyDalekoOdPol(okno);
-    w << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno);
+    w << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << PolaPrzesuwanePrzyPisaniu(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
     w << FokusPozaWidokiem(okno);

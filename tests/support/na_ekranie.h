@@ -177,6 +177,11 @@ QStringList ListyWezszeNizWpisy(QWidget* okno);
 // fewer entries than it holds without a scroll bar to reach the rest; one line each.
 QStringList OtwarteListyPozaEkranem(QWidget* okno);
 
+// Each visible line box of the window (a typed list's too) that, given 60 characters (a long
+// name typed), moves or resizes another box, list, button or grid of its window (a preview
+// filled as she types taking room beside it); its text given back after. One line each.
+QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno);
+
 // Each visible list of the window (its drop-down of values) too narrow for its longest entry
 // although the window has the room for it (a list its panel's layout places: the layout's
 // region — the window, a scrolled page, a frame placed over the window — holds every control
