@@ -168,8 +168,11 @@ private Q_SLOTS:
         lista->resize(400, 24);
         QCOMPARE(PodpowiedzListy(lista), QString());
         QCOMPARE(test::PodpowiedzNaLiscie(lista), QString());
+        // cut, a tooltip of its own said under the value
         lista->resize(70, 24);
         lista->setToolTip(QStringLiteral("Rodzaj próbki"));
+        QCOMPARE(test::PodpowiedzNaLiscie(lista), wartosc + QStringLiteral("\nRodzaj próbki"));
+        lista->resize(400, 24);
         QCOMPARE(test::PodpowiedzNaLiscie(lista), QStringLiteral("Rodzaj próbki"));
     }
 

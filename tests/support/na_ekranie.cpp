@@ -168,7 +168,8 @@ QString wadaListy(QComboBox* c) {
     const QString t = c->currentText();
     if (QLineEdit* e = c->lineEdit(); e && !e->hasFocus() && e->cursorPosition() != 0)
         return QStringLiteral("%1 shows the end of \"%2\"").arg(c->objectName(), t);
-    if (PodpowiedzNaLiscie(c) != t) return QStringLiteral("%1 %2 px cuts \"%3\" without a tooltip").arg(c->objectName()).arg(c->width()).arg(t);
+    if (const QString p = PodpowiedzNaLiscie(c); p != t && !p.startsWith(t + u'\n'))
+        return QStringLiteral("%1 %2 px cuts \"%3\" without a tooltip").arg(c->objectName()).arg(c->width()).arg(t);
     return {};
 }
 
@@ -602,6 +603,50 @@ QStringList ListyWezszeNizWpisy(QWidget* okno) {
         const bool ekranowa = lista + 40 >= obszar && c->view()->textElideMode() == Qt::ElideRight;
         if (!ekranowa && (lista < trzeba || c->view()->textElideMode() != Qt::ElideNone))
             w << QStringLiteral("%1: its open list %2 px cuts \"%3\" (%4 px)").arg(opis(c)).arg(lista).arg(najszerszy).arg(trzeba);
+    }
+    return w;
+}
+
+QStringList KolumnyWezszeNizWartosci(QWidget* okno) {
+    QStringList w;
+    for (QTableView* t : okno->findChildren<QTableView*>()) {
+        const QAbstractItemModel* m = t->model();
+        if (!t->isVisibleTo(okno) || !m || m->rowCount() == 0 || t->viewport()->width() < 50) continue;
+        const QHeaderView* n = t->horizontalHeader();
+        const int wiersze = std::min(m->rowCount(), 2000);
+        // each column's longest value as the list draws it, the remarks apart
+        struct Kolumna {
+            int k, potrzeba;
+            QString tekst;
+        };
+        QList<Kolumna> wartosci;
+        int razem = 0;
+        for (int k = 0; k < n->count(); ++k) {
+            if (n->isSectionHidden(k)) continue;
+            const QString naglowek = m->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+            if (naglowek.startsWith(QLatin1String("Uwagi"), Qt::CaseInsensitive)) {
+                razem += n->sectionSizeHint(k);
+                continue;
+            }
+            Kolumna c{k, 0, QString()};
+            for (int r = 0; r < wiersze; ++r) {
+                const QString v = m->index(r, k).data(Qt::DisplayRole).toString();
+                if (const int s = t->fontMetrics().horizontalAdvance(v) + 8; s > c.potrzeba) c.potrzeba = s, c.tekst = v;
+            }
+            c.potrzeba = std::max(c.potrzeba, n->sectionSizeHint(k));
+            razem += c.potrzeba;
+            wartosci << c;
+        }
+        // (where the list's width holds them all)
+        if (razem > t->viewport()->width()) continue;
+        for (const Kolumna& c : wartosci)
+            if (n->sectionSize(c.k) < c.potrzeba - 4)
+                w << QStringLiteral("%1: its column \"%2\" %3 px cuts \"%4\" (%5 px) in a list %6 px wide")
+                         .arg(opis(t), m->headerData(c.k, Qt::Horizontal).toString())
+                         .arg(n->sectionSize(c.k))
+                         .arg(c.tekst)
+                         .arg(c.potrzeba)
+                         .arg(t->viewport()->width());
     }
     return w;
 }
@@ -1466,7 +1511,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno) << PrzewijaneOKilkaPikseli(okno);
     w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno) << PodpisyDalekoOdPol(okno);
-    w << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << PolaPrzesuwanePrzyPisaniu(okno);
+    w << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << PolaPrzesuwanePrzyPisaniu(okno) << KolumnyWezszeNizWartosci(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
     w << FokusPozaWidokiem(okno);

@@ -182,6 +182,11 @@ QStringList OtwarteListyPozaEkranem(QWidget* okno);
 // filled as she types taking room beside it); its text given back after. One line each.
 QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno);
 
+// Each visible list (grid) of the window holding rows whose column of names or values (not
+// its remarks, "Uwagi…") is narrower than its longest value although the list's width holds
+// every such column's longest value and the remarks' headings; one line each.
+QStringList KolumnyWezszeNizWartosci(QWidget* okno);
+
 // Each visible list of the window (its drop-down of values) too narrow for its longest entry
 // although the window has the room for it (a list its panel's layout places: the layout's
 // region — the window, a scrolled page, a frame placed over the window — holds every control

@@ -525,10 +525,11 @@ public:
             }
             break;
         case QEvent::ToolTip:
-            if (auto* c = qobject_cast<QComboBox*>(w); c && c->toolTip().isEmpty()) {
+            // (a list's tooltip of its own said under the value it cuts)
+            if (auto* c = qobject_cast<QComboBox*>(w)) {
                 const QString t = PodpowiedzListy(c);
                 if (t.isEmpty()) break;
-                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), t, c);
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), c->toolTip().isEmpty() ? t : t + u'\n' + c->toolTip(), c);
                 return true;
             }
             break;

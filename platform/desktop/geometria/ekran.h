@@ -103,8 +103,8 @@ int SzerokoscDaty(const QLineEdit* pole);
 void PelneDaty(QWidget* w);
 
 // The tooltip a closed list shows: its chosen value when the list is too narrow to show it
-// whole (empty when it shows it whole). The guard below shows it for every list without a
-// tooltip of its own.
+// whole (empty when it shows it whole). The guard below shows it for every list, a tooltip of
+// the list's own under it.
 QString PodpowiedzListy(const QComboBox* lista);
 
 // A list the clerk types into shows the start of its value while she is elsewhere (a box

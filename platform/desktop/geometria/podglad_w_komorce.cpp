@@ -44,11 +44,16 @@ private:
 void PodgladWKomorce(QLabel* etykieta) {
     if (etykieta->property(Podglad).toBool()) return;
     etykieta->setProperty(Podglad, true);
-    QSizePolicy p = etykieta->sizePolicy();
-    p.setHorizontalPolicy(QSizePolicy::Ignored);
-    etykieta->setSizePolicy(p);
-    // (no narrower than the text it holds now, which its window laid out for)
-    etykieta->setMinimumWidth(etykieta->text().isEmpty() ? 0 : etykieta->sizeHint().width());
+    // (a label holding a text as its window lays it out keeps the width of that text; an empty
+    // one takes what its cell is given by the rest)
+    if (!etykieta->text().isEmpty()) {
+        etykieta->setFixedWidth(etykieta->sizeHint().width());
+    } else {
+        QSizePolicy p = etykieta->sizePolicy();
+        p.setHorizontalPolicy(QSizePolicy::Ignored);
+        etykieta->setSizePolicy(p);
+        etykieta->setMinimumWidth(0);
+    }
     etykieta->installEventFilter(new StrazPodgladu(etykieta));
 }
 

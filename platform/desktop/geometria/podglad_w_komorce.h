@@ -8,7 +8,8 @@ class QLabel;
 
 namespace tavrel {
 
-// The label kept so from now on, no narrower than the text it holds now; once per label.
+// The label kept so from now on: as wide as the text it holds now, an empty one as wide as its
+// cell is made by the rest; once per label.
 void PodgladWKomorce(QLabel* etykieta);
 
 }  // namespace tavrel

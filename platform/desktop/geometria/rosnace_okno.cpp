@@ -1,8 +1,11 @@
 #include "platform/desktop/geometria/rosnace_okno.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -14,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace tavrel {
@@ -202,6 +206,21 @@ private:
     std::vector<Pozycja> pozycje_;
 };
 
+// Whether the frame's control holds a name, an address or remarks, which grow with the frame:
+// a box or a typed list wider than a code's (a masked box holds a code or a number).
+bool rosnieZRamka(const QWidget* w, QRect projekt) {
+    if (projekt.width() < 150) return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->inputMask().isEmpty() && !qobject_cast<const QComboBox*>(w->parentWidget());
+    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+// The widest a growing box is of use at: a line box as wide as the characters it takes.
+int najszerszyUzyteczny(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->maxLength() < 32767)
+        return e->fontMetrics().averageCharWidth() * e->maxLength() + 16;
+    return std::numeric_limits<int>::max();
+}
+
 class RamkaListy : public QObject {
 public:
     RamkaListy(QWidget* ramka, QWidget* lista) : QObject(ramka), ramka_(ramka), lista_(lista), projekt_(ramka->size()) {
@@ -209,6 +228,11 @@ public:
         ramka->setAutoFillBackground(true);
         ramka->installEventFilter(this);
         lista->installEventFilter(this);
+        // (a frame placing its controls itself: their places as drawn, from which they follow
+        // the frame's width)
+        if (!ramka->layout())
+            for (QWidget* k : ramka->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (!k->isWindow()) kontrolki_.append({k, k->geometry()});
         uloz();
     }
 
@@ -225,10 +249,49 @@ private:
         if (!lista_ || lista_->parentWidget() != ramka_->parentWidget()) return;
         const QRect r(lista_->pos(), lista_->size().expandedTo(projekt_));
         if (ramka_->geometry() != r) ramka_->setGeometry(r);
+        rozloz();
     }
+    // The frame wider than drawn: its boxes of names, addresses and remarks reaching its right
+    // column as much wider (up to the width of what they take), the buttons at its right
+    // edge, with those of their row, moved along, so that the frame keeps its right margin;
+    // numbers, codes, captions and the rest stay where they were drawn.
+    void rozloz() {
+        if (kontrolki_.isEmpty()) return;
+        const int wiecej = std::max(0, ramka_->width() - projekt_.width());
+        int prawy = 0;
+        for (const Narysowana& n : kontrolki_)
+            if (n.k) prawy = std::max(prawy, n.projekt.right());
+        const auto przycisk = [](const Narysowana& n) { return n.k && qobject_cast<QAbstractButton*>(n.k.data()); };
+        QList<const Narysowana*> przesuwane;
+        for (const Narysowana& n : kontrolki_)
+            if (przycisk(n) && n.projekt.right() >= prawy - Razem) przesuwane << &n;
+        // (the buttons of their row beside them)
+        for (qsizetype j = 0; j < przesuwane.size(); ++j) {
+            const QRect b = przesuwane[j]->projekt;
+            for (const Narysowana& n : kontrolki_) {
+                const QRect o = n.projekt;
+                if (przycisk(n) && !przesuwane.contains(&n) && o.top() < b.bottom() && o.bottom() > b.top() && o.right() < b.left() &&
+                    b.left() - o.right() <= Razem + 6)
+                    przesuwane << &n;
+            }
+        }
+        for (const Narysowana& n : kontrolki_) {
+            if (!n.k) continue;
+            QRect g = n.projekt;
+            if (przesuwane.contains(&n)) g.translate(wiecej, 0);
+            else if (g.right() >= prawy - Razem && rosnieZRamka(n.k, g))
+                g.setWidth(std::max(g.width(), std::min(g.width() + wiecej, najszerszyUzyteczny(n.k))));
+            if (n.k->geometry() != g) n.k->setGeometry(g);
+        }
+    }
+    struct Narysowana {
+        QPointer<QWidget> k;
+        QRect projekt;
+    };
     QWidget* ramka_;
     QPointer<QWidget> lista_;
     QSize projekt_;
+    QList<Narysowana> kontrolki_;
 };
 
 }  // namespace
