@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -223,6 +224,21 @@ private Q_SLOTS:
         QVERIFY(kontrolka<QPlainTextEdit>(&w, "TextUwagi")->width() > uwagi);
         QCOMPARE(ramka->width() - kontrolka<QWidget>(&w, "ComAnuluj")->geometry().right(), margines);
         QCOMPARE(odstep(), przyciski);
+        // one margin each side
+        QCOMPARE(margines - 1, kontrolka<QWidget>(&w, "LabelTextID")->x());
+    }
+
+    // The list's navigator buttons are as high as the window's buttons.
+    void theNavigatorsButtonsStandAsHighAsTheWindows() {
+        Slowniki s;
+        FormGatunek w;
+        w.otworz();
+        w.show();
+        QApplication::processEvents();
+        const int wysokosc = kontrolka<QWidget>(&w, "ComDodaj")->height();
+        const QList<QToolButton*> przyciski = kontrolka<QWidget>(&w, "DataGatunek")->findChildren<QToolButton*>();
+        QCOMPARE(przyciski.size(), 4);
+        for (const QToolButton* b : przyciski) QCOMPARE(b->height(), wysokosc);
     }
 
     void enterInTheNameMovesOn() {

@@ -64,7 +64,7 @@ void dlugieWartosci() {
     g().BazaStale.insert(QStringLiteral("GATUNEK"),
                          {{"IDGatunek", 99}, {"NazGatunek", QStringLiteral("Jeleniowate hodowlane fermowe z odłowu w lasach")}, {"UWAGI", uwagi}});
     g().BazaStale.insert(QStringLiteral("TKANKA"),
-                         {{"IDTkanka", 99}, {"NazTkanka", QStringLiteral("kał ze zgarniaków i ściółka z kurnika")}, {"UWAGI", uwagi}});
+                         {{"IDTkanka", 99}, {"NazTkanka", QStringLiteral("kał ze zgarniaków i ściółka z kurnika drobiu")}, {"UWAGI", uwagi}});
     g().BazaStale.insert(QStringLiteral("MPobrania"),
                          {{"IDMPobrania", 99}, {"NazMPobrania", QStringLiteral("Gospodarstwo rolne w miejscowości zamieszkania")}, {"UWAGI", uwagi}});
     g().BazaStale.insert(QStringLiteral("MASC"), {{"IDGatunek", 1}, {"KodMasc", "CBCZ"}, {"NazMasc", QStringLiteral("czarno-biała z łatami")}});

@@ -607,6 +607,69 @@ QStringList ListyWezszeNizWpisy(QWidget* okno) {
     return w;
 }
 
+QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
+    // A caption standing for a box: a label with words right before a box on its line.
+    struct Podpis {
+        QLabel* l;
+        int lewy, prawy, pole;  // where its text begins and ends, where its box begins
+    };
+    QHash<QWidget*, QList<Podpis>> panele;
+    for (QLabel* l : okno->findChildren<QLabel*>()) {
+        QWidget* panel = l->parentWidget();
+        const QString t = l->text().trimmed();
+        if (!panel || !l->isVisibleTo(okno) || l->wordWrap() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText ||
+            std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); }))
+            continue;
+        const QRect r = l->geometry();
+        const QWidget* obok = nullptr;
+        for (const QWidget* c : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (c == l || c->isWindow() || !c->isVisibleTo(okno)) continue;
+            const QRect g = c->geometry();
+            if (g.left() <= r.right() - 2 || r.center().y() < g.top() || r.center().y() > g.bottom()) continue;
+            if (!obok || g.left() < obok->x()) obok = c;
+        }
+        if (!obok || !(qobject_cast<const QLineEdit*>(obok) || qobject_cast<const QComboBox*>(obok) ||
+                       qobject_cast<const QAbstractSpinBox*>(obok) || qobject_cast<const QPlainTextEdit*>(obok) ||
+                       qobject_cast<const QTextEdit*>(obok)))
+            continue;
+        // (the mnemonic's "&" of a caption naming its box is not drawn)
+        const int tekst = l->fontMetrics().horizontalAdvance(l->buddy() ? QString(l->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))) : l->text());
+        const QRect c = l->contentsRect().marginsRemoved(QMargins(l->margin(), 0, l->margin(), 0));
+        const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment()) & Qt::AlignHorizontal_Mask;
+        const int wciecie = std::max(0, l->indent());
+        int lewy = r.x() + c.left() + ((a & Qt::AlignRight) ? 0 : wciecie);
+        if (a & Qt::AlignRight) lewy = r.x() + c.right() + 1 - wciecie - tekst;
+        else if (a & Qt::AlignHCenter) lewy = r.x() + c.left() + (c.width() - tekst) / 2;
+        panele[panel] << Podpis{l, lewy, lewy + tekst, obok->x()};
+    }
+    QStringList w;
+    for (auto i = panele.cbegin(); i != panele.cend(); ++i) {
+        // the captions of one column: their boxes begin at one place
+        QList<QList<Podpis>> kolumny;
+        for (const Podpis& p : i.value()) {
+            bool dodany = false;
+            for (QList<Podpis>& k : kolumny)
+                if (std::abs(k.first().pole - p.pole) <= 4) {
+                    k << p;
+                    dodany = true;
+                    break;
+                }
+            if (!dodany) kolumny << QList<Podpis>{p};
+        }
+        for (const QList<Podpis>& k : kolumny) {
+            if (k.size() < 2) continue;
+            const auto rowne = [&k](int Podpis::*m) {
+                return std::all_of(k.cbegin(), k.cend(), [&](const Podpis& p) { return std::abs(p.*m - k.first().*m) <= 3; });
+            };
+            if (rowne(&Podpis::lewy) || rowne(&Podpis::prawy)) continue;
+            QStringList opisy;
+            for (const Podpis& p : k) opisy << QStringLiteral("%1 (%2–%3)").arg(opis(p.l)).arg(p.lewy).arg(p.prawy);
+            w << QStringLiteral("the captions of one column of %1 begin and end apart: %2").arg(opis(i.key()), opisy.join(QStringLiteral(", ")));
+        }
+    }
+    return w;
+}
+
 QStringList KolumnyWezszeNizWartosci(QWidget* okno) {
     QStringList w;
     for (QTableView* t : okno->findChildren<QTableView*>()) {
@@ -1511,7 +1574,7 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno) << PrzewijaneOKilkaPikseli(okno);
     w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno) << PodpisyDalekoOdPol(okno);
-    w << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << PolaPrzesuwanePrzyPisaniu(okno) << KolumnyWezszeNizWartosci(okno);
+    w << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << PolaPrzesuwanePrzyPisaniu(okno) << KolumnyWezszeNizWartosci(okno) << PodpisyRamkiWyrownaneRoznie(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
     w << FokusPozaWidokiem(okno);

@@ -187,6 +187,11 @@ QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno);
 // every such column's longest value and the remarks' headings; one line each.
 QStringList KolumnyWezszeNizWartosci(QWidget* okno);
 
+// Each column of captions of one panel (labels with words standing right before a box, the
+// boxes beginning at one place) whose texts neither begin nor end at one place (within 3 px):
+// captions of one frame aligned two ways; one line each.
+QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno);
+
 // Each visible list of the window (its drop-down of values) too narrow for its longest entry
 // although the window has the room for it (a list its panel's layout places: the layout's
 // region — the window, a scrolled page, a frame placed over the window — holds every control

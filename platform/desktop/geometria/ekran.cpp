@@ -232,6 +232,7 @@ void wProporcji(QWidget* okno) {
     PolaPrzyNapisach(okno);
     NapisyPrzyPolach(okno);
     NapisyCale(okno);
+    PodpisyKolumnyJednako(okno);
 }
 
 // A laid-out window a few pixels higher than the working area lets it be draws its rows

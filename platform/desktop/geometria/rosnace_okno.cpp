@@ -251,16 +251,18 @@ private:
         if (ramka_->geometry() != r) ramka_->setGeometry(r);
         rozloz();
     }
-    // The frame wider than drawn: its boxes of names, addresses and remarks reaching its right
-    // column as much wider (up to the width of what they take), the buttons at its right
-    // edge, with those of their row, moved along, so that the frame keeps its right margin;
-    // numbers, codes, captions and the rest stay where they were drawn.
+    // The frame's right column reaching as near its right edge as its controls stand from its
+    // left one, the frame wider than drawn by as much more: its boxes of names, addresses and
+    // remarks reaching that column as much wider (up to the width of what they take), the
+    // buttons at its right edge, with those of their row, moved along; numbers, codes,
+    // captions and the rest stay where they were drawn.
     void rozloz() {
         if (kontrolki_.isEmpty()) return;
-        const int wiecej = std::max(0, ramka_->width() - projekt_.width());
-        int prawy = 0;
+        int prawy = 0, lewy = std::numeric_limits<int>::max();
         for (const Narysowana& n : kontrolki_)
-            if (n.k) prawy = std::max(prawy, n.projekt.right());
+            if (n.k) prawy = std::max(prawy, n.projekt.right()), lewy = std::min(lewy, n.projekt.left());
+        // (up to the margin it keeps at its left: one margin each side)
+        const int wiecej = std::max(0, ramka_->width() - 1 - lewy - prawy);
         const auto przycisk = [](const Narysowana& n) { return n.k && qobject_cast<QAbstractButton*>(n.k.data()); };
         QList<const Narysowana*> przesuwane;
         for (const Narysowana& n : kontrolki_)

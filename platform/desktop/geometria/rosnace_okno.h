@@ -28,11 +28,12 @@ void RosnijZOknem(QWidget* okno);
 // The frame `ramka` (placed by hand in the window holding `lista`) kept over the whole of
 // `lista` whenever it is shown or the list moves or changes its size: at the list's place,
 // as large as the list and no smaller than the frame was drawn, filling its own background so
-// that nothing of the list shows through. A frame placing its controls itself, made wider than
-// drawn, widens by as much its boxes of names, addresses and remarks (line boxes without a
-// mask, lists and multi-line boxes wider than a code's) whose right edge stands in its right
-// column, no wider than the characters a line box takes, and moves the buttons at its right
-// edge with the buttons of their row along, keeping its right margin; the rest stays as drawn.
+// that nothing of the list shows through. A frame placing its controls itself keeps at its
+// right the margin its controls keep at its left, at every width: its boxes of names, addresses
+// and remarks (line boxes without a mask, lists and multi-line boxes wider than a code's) whose
+// right edge stands in its right column widened so far, no wider than the characters a line
+// box takes, and the buttons at its right edge with the buttons of their row moved along; the
+// rest stays as drawn.
 void RamkaNadLista(QWidget* ramka, QWidget* lista);
 
 }  // namespace tavrel
