@@ -291,6 +291,17 @@ private Q_SLOTS:
         QCOMPARE(test::Etykieta(*m.w, "LabelKodPiw"), QStringLiteral("1426"));
     }
 
+    // Its headings stand at one indent: no title of its frames pushed right by a space.
+    void itsHeadingsStandAtOneIndent() {
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}});
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        const QList<QGroupBox*> ramki = u->findChildren<QGroupBox*>();
+        QVERIFY(ramki.size() > 3);
+        for (const QGroupBox* r : ramki) QCOMPARE(r->title(), r->title().trimmed());
+        u->close();
+    }
+
     // Typing a header line fills its preview on the left, within the preview's own cell: the
     // boxes of the header lines on the right neither move nor narrow, key by key, and a line
     // longer than the cell is cut, whole in the preview's tooltip. No box of the window moves
