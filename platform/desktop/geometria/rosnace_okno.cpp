@@ -169,6 +169,36 @@ private:
         std::vector<QRect> zasieg(pozycje_.size());
         for (size_t i = 0; i < pozycje_.size(); ++i)
             if (stala(pozycje_[i])) zasieg[korzen(int(i))] |= pozycje_[i].projekt;
+        // (and never nearer the window's edge than it was drawn, up to a margin: a window too
+        // small for it then has it over a list, which its least size does not allow)
+        const auto wBrzegach = [](int przesuniecie, int od, int do_, int dlugosc, int drawn) {
+            const int przed = std::min(od, Margines), za = std::min(drawn - do_, Margines);
+            przesuniecie = std::min(przesuniecie, dlugosc - za - do_);
+            return std::max(przesuniecie, przed - od);
+        };
+        std::vector<QPoint> ruch(pozycje_.size());
+        std::vector<int> grupy;
+        for (size_t i = 0; i < pozycje_.size(); ++i) {
+            if (!stala(pozycje_[i]) || korzen(int(i)) != int(i)) continue;
+            const QRect g = zasieg[i];
+            ruch[i] = QPoint(wBrzegach(x.przesun(g.left(), g.right() + 1), g.left(), g.right() + 1, okno_->width(), projekt_.width()),
+                             wBrzegach(y.przesun(g.top(), g.bottom() + 1), g.top(), g.bottom() + 1, okno_->height(), projekt_.height()));
+            grupy.push_back(int(i));
+        }
+        // Groups of buttons one under another drawn apart come no nearer each other than the
+        // buttons of a group stand (a column of buttons squeezed keeps one gap).
+        const int odstep = odstepPrzyciskow();
+        std::sort(grupy.begin(), grupy.end(), [&zasieg](int a, int b) { return zasieg[a].top() < zasieg[b].top(); });
+        for (size_t a = 0; a < grupy.size(); ++a)
+            for (size_t b = 0; b < a; ++b) {
+                const QRect nad = zasieg[grupy[b]], pod = zasieg[grupy[a]];
+                if (nad.bottom() >= pod.top() || nad.right() < pod.left() || pod.right() < nad.left() || pod.top() - nad.bottom() - 1 < odstep)
+                    continue;
+                // (within the window: a window too low for the gap keeps it as it can)
+                const int najwyzej = nad.bottom() + 1 + ruch[grupy[b]].y() + odstep;
+                const int najnizej = okno_->height() - std::min(projekt_.height() - pod.bottom() - 1, Margines) - pod.bottom() - 1;
+                ruch[grupy[a]].setY(std::max(ruch[grupy[a]].y(), std::min(najwyzej - pod.top(), najnizej)));
+            }
         for (size_t i = 0; i < pozycje_.size(); ++i) {
             Pozycja& p = pozycje_[i];
             if (!p.w || p.w->property(NadLista).toBool()) continue;
@@ -177,18 +207,7 @@ private:
                 r = QRect(QPoint(x.f(p.projekt.left()), y.f(p.projekt.top())),
                           QPoint(x.f(p.projekt.right() + 1) - 1, y.f(p.projekt.bottom() + 1) - 1));
             } else {
-                const QRect g = zasieg[korzen(int(i))];
-                // (and never nearer the window's edge than it was drawn, up to a margin: a
-                // window too small for it then has it over a list, which its least size
-                // does not allow)
-                const auto wBrzegach = [](int przesuniecie, int od, int do_, int dlugosc, int drawn) {
-                    const int przed = std::min(od, Margines), za = std::min(drawn - do_, Margines);
-                    przesuniecie = std::min(przesuniecie, dlugosc - za - do_);
-                    return std::max(przesuniecie, przed - od);
-                };
-                const int dx = wBrzegach(x.przesun(g.left(), g.right() + 1), g.left(), g.right() + 1, okno_->width(), projekt_.width());
-                const int dy = wBrzegach(y.przesun(g.top(), g.bottom() + 1), g.top(), g.bottom() + 1, okno_->height(), projekt_.height());
-                r = p.projekt.translated(dx, dy);
+                r = p.projekt.translated(ruch[korzen(int(i))]);
                 // a caption over a list's width stretches with it
                 if (qobject_cast<QLabel*>(p.w) && x.wzdluz(p.projekt.left(), p.projekt.right() + 1)) {
                     r.setLeft(x.f(p.projekt.left()));
@@ -199,6 +218,19 @@ private:
             p.ustawione = r;
             if (p.w->geometry() != r) p.w->setGeometry(r);
         }
+    }
+
+    // The gap the window's push buttons stand one under another as drawn (the least of them,
+    // a spacing apart at most), a few pixels where none stand so.
+    int odstepPrzyciskow() const {
+        int najmniej = Razem;
+        for (const Pozycja& a : pozycje_)
+            for (const Pozycja& b : pozycje_) {
+                if (!a.w || !b.w || !qobject_cast<QAbstractButton*>(a.w.data()) || !qobject_cast<QAbstractButton*>(b.w.data())) continue;
+                const int przerwa = b.projekt.top() - a.projekt.bottom() - 1;
+                if (przerwa >= 0 && przerwa < najmniej && a.projekt.left() == b.projekt.left()) najmniej = przerwa;
+            }
+        return std::max(najmniej, 4);
     }
 
     QWidget* okno_;

@@ -19,8 +19,10 @@ namespace tavrel {
 // - every other control keeps its size, and controls standing together (a column or row of
 //   buttons, a caption and its box, less than a spacing apart) move as one: by as much as
 //   the window before them grew, standing beside a stretch, or, standing within a stretch's
-//   span (buttons under a list), with the nearer end of that stretch; a caption spanning a
-//   list's width stretches with it;
+//   span (buttons under a list), with the nearer end of that stretch; groups drawn one under
+//   another apart come no nearer each other than the window's buttons stand in a column (one
+//   gap in a squeezed column of buttons), as far as the window's height allows; a caption
+//   spanning a list's width stretches with it;
 // - a frame kept over a list (RamkaNadLista) is left to follow its list.
 // Once per window; a window whose content was put onto a scrolled page is left to the page.
 void RosnijZOknem(QWidget* okno);
