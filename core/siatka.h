@@ -19,9 +19,12 @@ namespace tavrel {
 // no current row is left alone.
 void ZaznaczWiersz(QAbstractItemView* lista);
 
-// Fits a list's columns to their captions and contents: no column wider than half the
-// list (a longer text ends in "…"), and the last one taking what is left of the list's
-// width. Called after every filling of the list.
+// Fits a list's columns to their captions and contents, and shares the list's width among
+// them again each time it changes: the columns of names and values their longest value
+// where the width holds them all, else the longest of them cut to one bound (a longer text
+// ends in "…", a heading is never cut); a column of remarks ("Uwagi") given what they leave,
+// and the last column taking what is left of the list's width. Called after every filling
+// of the list.
 void DopasujKolumny(QTableView* lista);
 
 // Fills the window's `ComboUwagi` with `PODPOWIEDZ` of the hints table of BazaStale

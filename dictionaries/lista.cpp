@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace tavrel::slowniki {
@@ -105,6 +106,14 @@ Lista::Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QLis
         // The caption read whole: the navigator placed at a width of its window's drawing
         // grows to hold the buttons and the caption.
         if (nawigator_->width() < uklad->minimumSize().width()) nawigator_->resize(uklad->minimumSize().width(), nawigator_->height());
+        // Its buttons as high as the window's buttons beside it (drawn lower than they are).
+        int wysokosc = 0;
+        for (const QPushButton* b : nawigator_->window()->findChildren<QPushButton*>())
+            if (!nawigator_->isAncestorOf(b)) wysokosc = std::max(wysokosc, b->height());
+        if (wysokosc > nawigator_->height() && wysokosc <= 2 * nawigator_->height()) {
+            nawigator_->resize(nawigator_->width(), wysokosc);
+            for (QToolButton* b : nawigator_->findChildren<QToolButton*>()) b->setMinimumHeight(wysokosc);
+        }
     }
 }
 

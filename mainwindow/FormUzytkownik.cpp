@@ -1,5 +1,6 @@
 #include "mainwindow/FormUzytkownik.h"
 
+#include "platform/desktop/geometria/podglad_w_komorce.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormUzytkownik.h"
 
@@ -142,6 +143,8 @@ FormUzytkownik::FormUzytkownik(QWidget* parent) : QDialog(parent), ui(std::make_
     QLineEdit* teksty[] = {ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6};
     QLabel* podglad[] = {ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6};
     for (int i = 0; i < 5; ++i) connect(teksty[i], &QLineEdit::textChanged, podglad[i], &QLabel::setText);
+    // (within its cell: the boxes beside it stand still while the clerk types)
+    for (QLabel* l : podglad) PodgladWKomorce(l);
     // A refused save names the header lines as their boxes show them.
     odczytane.ustawPola({{QStringLiteral("TX2"), ui->Text2},
                          {QStringLiteral("TX3"), ui->Text3},

@@ -8,6 +8,7 @@
 #include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "platform/data_wpisana.h"
+#include "platform/desktop/geometria/podglad_w_komorce.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/common/ramki_pod_listami.h"
@@ -84,6 +85,8 @@ void OknoZestawienia::polacz(const Kontrolki& kontrolki) {
     for (QComboBox* c : {k.ComboGatunek, k.ComboMiejscowosc, k.ComboPIW})
         connect(c, &QComboBox::activated, this, [this] { k.ComDrukuj->setFocus(); });
     // A window without the district box or the history's year lists leaves them out.
+    // (the district's name shown within its cell: the lists above it stand still as the code is typed)
+    if (k.TextKodPIW && k.LabelNazPowiat) PodgladWKomorce(k.LabelNazPowiat);
     if (k.TextKodPIW) connect(k.TextKodPIW, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.size() != 4) return;
         try {

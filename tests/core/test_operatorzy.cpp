@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
 #include "support/fixture.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 
 #include <QApplication>
@@ -1040,6 +1041,17 @@ class PierwszyAdministratorTest : public QObject {
     }
 
 private Q_SLOTS:
+    // Its captions stand alike: "Nazwisko i imię", "Login", "Hasło" and "Powtórzenie" all
+    // end beside their boxes.
+    void itsCaptionsStandAlike() {
+        Stale s;
+        FormPierwszyAdministrator w;
+        w.show();
+        QApplication::processEvents();
+        const QStringList wady = test::PodpisyRamkiWyrownaneRoznie(&w);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void createsOperator001WithEveryRight() {
         Stale s;
         FormPierwszyAdministrator w;

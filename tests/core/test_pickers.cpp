@@ -7,6 +7,7 @@
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "support/fixture.h"
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
@@ -265,11 +266,14 @@ private Q_SLOTS:
         QVERIFY(test::DajFokus(o.przycisk));
         QDate otwarty, poOdmowie;
         QString linia;
-        bool otwarte = false, pokrywa = false;
+        bool otwarte = false, pokrywa = false, poza = false;
         Podczas p([&] {
             QCalendarWidget* k = roboczy ? FormKalendarz::instancja()->kalendarz() : FormKalendarz1::instancja()->kalendarz();
             otwarty = k->selectedDate();
             test::NaWierzch(k->window());  // the clerk's keys reach the calendar once it is up
+            // (standing on the screen's foot, where a line it grows by would reach beyond it)
+            k->window()->move(100, ObszarEkranu(k->window()).bottom() + 1 - ZasiegOkna(k->window()).height());
+            QApplication::processEvents();
             QVERIFY(test::PiszDoFokusu(wpisane));
             if (!k->isVisible()) return;
             otwarte = true;
@@ -284,6 +288,9 @@ private Q_SLOTS:
                 const QRect r(l->mapTo(k->window(), QPoint(0, 0)), l->size());
                 const QRect w(dni->viewport()->mapTo(k->window(), QPoint(0, wiersz.top())), QSize(dni->viewport()->width(), wiersz.height()));
                 pokrywa = r.intersects(w) || l->height() < l->heightForWidth(l->width()) || !k->window()->rect().contains(r);
+                // the calendar grown by the line still wholly on the screen (once the window
+                // manager has answered its growing)
+                poza = !QTest::qWaitFor([k] { return ObszarEkranu(k->window()).contains(ZasiegOkna(k->window())); }, 1000);
             }
             if (krzyzyk) test::ZamknijZPaskaTytulu(k->window());
             else QVERIFY(test::PiszDoFokusu(QStringLiteral("\x1b")));
@@ -296,6 +303,7 @@ private Q_SLOTS:
             QCOMPARE(poOdmowie, otwarty);
             QVERIFY2(linia.contains(odmowa), qPrintable(linia));
             QVERIFY2(!pokrywa, "the line of the typing covers the last row of weeks or is cut");
+            QVERIFY2(!poza, "the calendar grown by its refusal reaches beyond the screen");
             QCOMPARE(o.pole->text(), bylo);
             QCOMPARE(o.okno.focusWidget(), o.przycisk);
             QVERIFY(fx.messages.texts().isEmpty());

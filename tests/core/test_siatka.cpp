@@ -2,10 +2,12 @@
 #include "support/fixture.h"
 #include "support/testmain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,6 +80,47 @@ private Q_SLOTS:
         QVERIFY(pustaLista.selectionModel()->selectedRows().isEmpty());
         ZaznaczWiersz(nullptr);
         QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    // The list's width goes to its values: at each width a list is given (opened, dragged
+    // larger, maximised), the columns of names hold their longest value whole where the width
+    // allows, each cut to one bound where it does not (never below its heading), a number
+    // keeps its width, and the remarks take what is left after them.
+    void theColumnsShareTheListsWidthByTheirValues_data() {
+        QTest::addColumn<int>("szerokosc");
+        QTest::addColumn<bool>("cale");
+        QTest::newRow("maximised") << 1200 << true;
+        QTest::newRow("as opened") << 700 << true;
+        QTest::newRow("narrow") << 420 << false;
+    }
+    void theColumnsShareTheListsWidthByTheirValues() {
+        QFETCH(int, szerokosc);
+        QFETCH(bool, cale);
+        QStandardItemModel m(2, 4);
+        m.setHorizontalHeaderLabels({QStringLiteral("Numer"), QStringLiteral("Gatunek"), QStringLiteral("Kod"), QStringLiteral("Uwagi")});
+        const QString gatunek = QStringLiteral("Jeleniowate hodowlane fermowe z odłowu w lasach państwowych");
+        const QString uwagi = QStringLiteral("Badane corocznie w ramach programu zwalczania gruźlicy i brucelozy u jeleniowatych");
+        const QStringList wiersze[] = {{QStringLiteral("1"), gatunek, QStringLiteral("JF"), uwagi},
+                                       {QStringLiteral("2"), QStringLiteral("Bydło"), QStringLiteral("B"), QString()}};
+        for (int w = 0; w < 2; ++w)
+            for (int k = 0; k < 4; ++k) m.setItem(w, k, new QStandardItem(wiersze[w][k]));
+        QTableView lista;
+        lista.setModel(&m);
+        lista.resize(300, 200);
+        lista.show();
+        DopasujKolumny(&lista);
+        lista.resize(szerokosc, 200);
+        QApplication::processEvents();
+        const int potrzeba = lista.fontMetrics().horizontalAdvance(gatunek);
+        QHeaderView* n = lista.horizontalHeader();
+        QCOMPARE(n->sectionSize(1) >= potrzeba, cale);
+        QVERIFY(n->sectionSize(1) >= n->sectionSizeHint(1));
+        // the number and the code no wider than their headings and values ask
+        QVERIFY(n->sectionSize(0) <= std::max(n->sectionSizeHint(0), lista.fontMetrics().horizontalAdvance(QStringLiteral("1")) + 20));
+        QVERIFY(n->sectionSize(2) <= n->sectionSizeHint(2) + 20);
+        // the remarks last: what the others leave, the whole width taken
+        QVERIFY(n->sectionSize(3) >= n->sectionSizeHint(3));
+        if (cale) QCOMPARE(n->length(), lista.viewport()->width());
     }
 
     void wypelnijPodpowiedzi() {

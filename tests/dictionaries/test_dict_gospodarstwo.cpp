@@ -3,8 +3,11 @@
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/wybor.h"
 #include "dict_fixture.h"
+#include "support/na_ekranie.h"
+#include "support/rozmiar_okna.h"
 #include "support/testmain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -359,6 +362,37 @@ private Q_SLOTS:
         FormGospodarstwo* f = &o.w;
         f->PobierzSiedzibe();
         QVERIFY(f->isVisible());
+    }
+
+    // Its column of buttons keeps one gap as the window is made low: the groups drawn apart
+    // ("Usuń Wszystkie", "Użyj", "Wczytaj") come no nearer one another than the buttons of a
+    // group stand, at its least size as at the sizes between.
+    void itsButtonsKeepOneGapAsTheWindowIsMadeLow_data() {
+        QTest::addColumn<bool>("ramka");
+        QTest::newRow("as opened") << false;
+        QTest::newRow("its frame open") << true;
+    }
+    void itsButtonsKeepOneGapAsTheWindowIsMadeLow() {
+        QFETCH(bool, ramka);
+        const test::Pulpit pulpit(QSize(1024, 768));
+        Slowniki s;
+        rejestr(s);
+        Okno o;
+        QApplication::processEvents();
+        if (ramka) klik(&o.w, "ComLaborDod");
+        QApplication::processEvents();
+        const int odstep = kontrolka(&o.w, "ComLaborKor")->y() - kontrolka(&o.w, "ComLaborDod")->geometry().bottom() - 1;
+        const QSize najmniej = test::PrzeciagnietyDo(&o.w, QSize(1, 1));
+        for (int h = o.w.height(); h <= najmniej.height() + 120; h += 20) {
+            o.w.resize(najmniej.width(), h);
+            QApplication::processEvents();
+            const char* kolejne[] = {"ComLaborDod", "ComLaborKor", "ComLaborKas", "ComLaborKasAll", "ComUzyj", "ComWczytaj", "ComUzupelnij"};
+            for (size_t i = 1; i < std::size(kolejne); ++i) {
+                const int przerwa = kontrolka(&o.w, kolejne[i])->y() - kontrolka(&o.w, kolejne[i - 1])->geometry().bottom() - 1;
+                QVERIFY2(przerwa >= odstep, qPrintable(QStringLiteral("%1 px between %2 and %3 at a height of %4")
+                                                           .arg(przerwa).arg(QLatin1String(kolejne[i - 1]), QLatin1String(kolejne[i])).arg(h)));
+            }
+        }
     }
 
     void pickTableNamesItsWindows() {

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -182,6 +184,61 @@ private Q_SLOTS:
         QCOMPARE(s.wiersz("GATUNEK", id).text("UWAGI"), QString("nowe\nuwagi"));
         QCOMPARE(s.wiersz("GATUNEK", id).text("IDGatunek"), QString("3"));
         QCOMPARE(s.ile("GATUNEK"), 1);
+    }
+
+    // The window made larger (dragged, maximised) gives its room to the values: the list's
+    // name column holds the longest name whole and the remarks take the rest; the open
+    // frame's name and remarks grow with it, its number keeps its width and its buttons
+    // stay at its right edge, the frame's right margin kept.
+    void theRoomGoesToTheValues_data() {
+        QTest::addColumn<bool>("maksymalne");
+        QTest::newRow("dragged larger") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void theRoomGoesToTheValues() {
+        QFETCH(bool, maksymalne);
+        Slowniki s;
+        const QString nazwa = QStringLiteral("Jeleniowate hodowlane fermowe z odłowu w lasach");
+        s.dodaj("GATUNEK", {{"IDGatunek", 3}, {"NazGatunek", nazwa},
+                            {"UWAGI", QStringLiteral("Badane corocznie w ramach programu zwalczania chorób, próbki pobierane w obecności właściciela")}});
+        FormGatunek w;
+        w.otworz();
+        w.show();
+        QApplication::processEvents();
+        klik(&w, "ComPopraw");
+        auto* ramka = kontrolka<QGroupBox>(&w, "FrameGatunek");
+        const QRect id = kontrolka<QLineEdit>(&w, "TextID")->geometry(), pole = kontrolka<QLineEdit>(&w, "TextNazwa")->geometry();
+        const int uwagi = kontrolka<QPlainTextEdit>(&w, "TextUwagi")->width();
+        const int margines = ramka->width() - kontrolka<QWidget>(&w, "ComAnuluj")->geometry().right();
+        const auto odstep = [&w] { return kontrolka<QWidget>(&w, "ComAnuluj")->x() - kontrolka<QWidget>(&w, "ComZapisz")->geometry().right(); };
+        const int przyciski = odstep();
+        if (maksymalne) w.showMaximized();
+        else w.resize(w.size() + QSize(400, 100));
+        QApplication::processEvents();
+        auto* lista = kontrolka<QTableView>(&w, "DBGridGatunek");
+        QVERIFY(lista->horizontalHeader()->sectionSize(1) >= lista->fontMetrics().horizontalAdvance(nazwa));
+        QVERIFY(ramka->width() > 440);
+        QCOMPARE(kontrolka<QLineEdit>(&w, "TextID")->geometry(), id);
+        QVERIFY(kontrolka<QLineEdit>(&w, "TextNazwa")->width() > pole.width());
+        QVERIFY(kontrolka<QLineEdit>(&w, "TextNazwa")->width() >= QFontMetrics(w.font()).horizontalAdvance(nazwa));
+        QVERIFY(kontrolka<QPlainTextEdit>(&w, "TextUwagi")->width() > uwagi);
+        QCOMPARE(ramka->width() - kontrolka<QWidget>(&w, "ComAnuluj")->geometry().right(), margines);
+        QCOMPARE(odstep(), przyciski);
+        // one margin each side
+        QCOMPARE(margines - 1, kontrolka<QWidget>(&w, "LabelTextID")->x());
+    }
+
+    // The list's navigator buttons are as high as the window's buttons.
+    void theNavigatorsButtonsStandAsHighAsTheWindows() {
+        Slowniki s;
+        FormGatunek w;
+        w.otworz();
+        w.show();
+        QApplication::processEvents();
+        const int wysokosc = kontrolka<QWidget>(&w, "ComDodaj")->height();
+        const QList<QToolButton*> przyciski = kontrolka<QWidget>(&w, "DataGatunek")->findChildren<QToolButton*>();
+        QCOMPARE(przyciski.size(), 4);
+        for (const QToolButton* b : przyciski) QCOMPARE(b->height(), wysokosc);
     }
 
     void enterInTheNameMovesOn() {

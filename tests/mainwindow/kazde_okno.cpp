@@ -52,6 +52,24 @@ void dlugieWartosci() {
                               {"MIEJSCOWOSCPOBR", QStringLiteral("Konstantynów Łódzki")}, {"NrPosesja", QStringLiteral("Piłsudskiego %1").arg(i)},
                               {"DataPobr", QDate(2024, 5, 1 + i)}, {"Lekarz", QStringLiteral("Przybyszewski-Kowal Bartłomiej")},
                               {"PartiaS", 1}, {"OgolemS", 4 + i}, {"PartiaGr", 1}, {"OgolemGr", 3}});
+    // (a clinic of a 50-character name, town and street, and a long value in every dictionary
+    // a window lists or offers)
+    const QString nazwa50 = QStringLiteral("Gabinet Weterynaryjny Zwierząt Gospodarskich Nowaka").left(50);
+    const QString miasto50 = QStringLiteral("Konstantynów Łódzki-Zgierz Południowy Przedmieście").left(50);
+    const QString ulica50 = QStringLiteral("ul. Marszałka Józefa Piłsudskiego i Generała Sikor").left(50);
+    g().BazaStale.insert(QStringLiteral("Lekarz"), {{"NAZWA", nazwa50}, {"Imie", QStringLiteral("Bartłomiej")}, {"Nazwisko", QStringLiteral("Przybyszewski-Kowal")},
+                                                    {"LekarzNr", "L54321"}, {"Miasto", miasto50}, {"Ulica", ulica50}, {"KodPIW", "1426"},
+                                                    {"Rodzaj", "Lekarz"}});
+    const QString uwagi = QStringLiteral("Badane corocznie w ramach programu zwalczania chorób, próbki pobierane w obecności właściciela");
+    g().BazaStale.insert(QStringLiteral("GATUNEK"),
+                         {{"IDGatunek", 99}, {"NazGatunek", QStringLiteral("Jeleniowate hodowlane fermowe z odłowu w lasach")}, {"UWAGI", uwagi}});
+    g().BazaStale.insert(QStringLiteral("TKANKA"),
+                         {{"IDTkanka", 99}, {"NazTkanka", QStringLiteral("kał ze zgarniaków i ściółka z kurnika drobiu")}, {"UWAGI", uwagi}});
+    g().BazaStale.insert(QStringLiteral("MPobrania"),
+                         {{"IDMPobrania", 99}, {"NazMPobrania", QStringLiteral("Gospodarstwo rolne w miejscowości zamieszkania")}, {"UWAGI", uwagi}});
+    g().BazaStale.insert(QStringLiteral("MASC"), {{"IDGatunek", 1}, {"KodMasc", "CBCZ"}, {"NazMasc", QStringLiteral("czarno-biała z łatami")}});
+    g().BazaStale.insert(QStringLiteral("LABORATORIUM"), {{"IDLabor", 99}, {"Nazwa", QStringLiteral("Zakład Higieny Weterynaryjnej ") + nazwa50},
+                                                          {"Miasto", miasto50}, {"Ulica", ulica50}, {"Uwagi", uwagi}});
     // (and one clinic whose town and street make it the longest line of the clinic lists)
     g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", QStringLiteral("Gabinet Nowak")}, {"Miasto", QStringLiteral("Testowo")},
                                                     {"Ulica", QStringLiteral("ul. Lesna 2")}, {"Imie", "Jan"}, {"Nazwisko", "Nowak"},

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTest>
 
 using namespace tavrel;
 using tavrel::test::GlowneZPodatnikiem;
@@ -288,6 +289,43 @@ private Q_SLOTS:
         QCOMPARE(m.p.fx.messages.entries.size(), 0);
         QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PODATNIK").toInt(), 0);
         QCOMPARE(test::Etykieta(*m.w, "LabelKodPiw"), QStringLiteral("1426"));
+    }
+
+    // Its headings stand at one indent: no title of its frames pushed right by a space.
+    void itsHeadingsStandAtOneIndent() {
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}});
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        const QList<QGroupBox*> ramki = u->findChildren<QGroupBox*>();
+        QVERIFY(ramki.size() > 3);
+        for (const QGroupBox* r : ramki) QCOMPARE(r->title(), r->title().trimmed());
+        u->close();
+    }
+
+    // Typing a header line fills its preview on the left, within the preview's own cell: the
+    // boxes of the header lines on the right neither move nor narrow, key by key, and a line
+    // longer than the cell is cut, whole in the preview's tooltip. No box of the window moves
+    // while another is given a long value.
+    void theBoxesStandStillWhileAHeaderLineIsTyped() {
+        const test::Pulpit pulpit(QSize(1024, 768));
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}});
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        QApplication::processEvents();
+        auto* linia = pole<QLineEdit>(u, "Text2");
+        const QRect obok = pole<QLineEdit>(u, "Text3")->geometry();
+        const QRect podglad = pole<QLabel>(u, "Label2")->geometry();
+        QVERIFY(test::DajFokus(linia));
+        const QString tekst = QStringLiteral("Powiatowy Inspektorat Weterynarii w Konstantynowie Łódzkim, ul. Marszałka Piłsudskiego 125");
+        for (const QChar z : tekst) {
+            QVERIFY(test::PiszZKlawiatury(QString(z)));
+            QCOMPARE(pole<QLineEdit>(u, "Text3")->geometry(), obok);
+        }
+        QCOMPARE(pole<QLabel>(u, "Label2")->text(), tekst);
+        QCOMPARE(pole<QLabel>(u, "Label2")->geometry(), podglad);
+        const QStringList wady = test::PolaPrzesuwanePrzyPisaniu(u);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        u->close();
     }
 };
 TAVREL_TEST(FormUzytkownikTest)

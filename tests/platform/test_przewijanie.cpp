@@ -15,7 +15,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -166,8 +168,11 @@ private Q_SLOTS:
         lista->resize(400, 24);
         QCOMPARE(PodpowiedzListy(lista), QString());
         QCOMPARE(test::PodpowiedzNaLiscie(lista), QString());
+        // cut, a tooltip of its own said under the value
         lista->resize(70, 24);
         lista->setToolTip(QStringLiteral("Rodzaj próbki"));
+        QCOMPARE(test::PodpowiedzNaLiscie(lista), wartosc + QStringLiteral("\nRodzaj próbki"));
+        lista->resize(400, 24);
         QCOMPARE(test::PodpowiedzNaLiscie(lista), QStringLiteral("Rodzaj próbki"));
     }
 
@@ -217,6 +222,59 @@ private Q_SLOTS:
             QCOMPARE(test::PodpowiedzNaLiscie(lista), najdluzszy);
         }
         QVERIFY(lista->minimumSizeHint().width() < 300);
+    }
+
+    // A list opened shows its entries within the screen's working area: as wide as its longest
+    // entry but never wider than the area (a longer entry cut at its end, whole in its
+    // tooltip), more entries than the area's height holds reached by its scroll bar; wherever
+    // the list stands.
+    void anOpenListStaysWithinTheScreen_data() {
+        QTest::addColumn<int>("znakow");
+        QTest::addColumn<int>("wpisow");
+        QTest::addColumn<int>("x");
+        QTest::newRow("wider than the screen") << 150 << 26 << 0;
+        QTest::newRow("wider than the screen, at its right") << 150 << 26 << 900;
+        QTest::newRow("higher than the screen") << 20 << 80 << 300;
+        QTest::newRow("wider than its box") << 60 << 5 << 900;
+    }
+    void anOpenListStaysWithinTheScreen() {
+        QFETCH(int, znakow);
+        QFETCH(int, wpisow);
+        QFETCH(int, x);
+        const test::Pulpit pulpit(QSize(1024, 768));
+        QWidget okno;
+        auto* lista = new QComboBox(&okno);
+        for (int i = 0; i < wpisow; ++i) lista->addItem(QStringLiteral("Lecznica %1 ").arg(i) + QString(znakow, QLatin1Char('w')));
+        lista->setGeometry(4, 4, 110, 24);
+        okno.setGeometry(x, 300, 120, 40);
+        okno.show();
+        QApplication::processEvents();
+        lista->showPopup();
+        // (as the list put it: the offscreen platform moves a window shown again by a frame of
+        // its own, which it draws for none)
+        QWidget* rozwinieta = lista->view()->window();
+        const QRect obszar = ObszarEkranu(&okno);
+        const QRect r = rozwinieta->geometry();
+        QApplication::processEvents();
+        const QString opis = QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        QVERIFY2(obszar.contains(r), qPrintable(opis));
+        const int najszerszy = QFontMetrics(lista->view()->font()).horizontalAdvance(lista->itemText(wpisow - 1));
+        if (najszerszy + 40 < obszar.width()) {
+            QVERIFY2(lista->view()->viewport()->width() >= najszerszy, qPrintable(opis));
+        } else {
+            QVERIFY2(r.width() >= obszar.width() - 8, qPrintable(opis));
+            // (an entry longer than the screen cut at its end, whole in its tooltip)
+            QVERIFY2(r.width() >= obszar.width() - 8, qPrintable(opis));
+            QCOMPARE(lista->view()->textElideMode(), Qt::ElideRight);
+            QCOMPARE(lista->itemData(wpisow - 1, Qt::ToolTipRole).toString(), lista->itemText(wpisow - 1));
+        }
+        // every entry reached: those that do not fit by the scroll bar
+        const int wiersz = lista->view()->sizeHintForRow(0);
+        if (wiersz * wpisow > r.height()) {
+            QVERIFY2(lista->view()->verticalScrollBar()->isVisible(), qPrintable(opis));
+            QVERIFY(lista->view()->verticalScrollBar()->maximum() > 0);
+        }
+        lista->hidePopup();
     }
 
     void aPlacedFrameGrowsToItsContent() {

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -167,7 +168,8 @@ QString wadaListy(QComboBox* c) {
     const QString t = c->currentText();
     if (QLineEdit* e = c->lineEdit(); e && !e->hasFocus() && e->cursorPosition() != 0)
         return QStringLiteral("%1 shows the end of \"%2\"").arg(c->objectName(), t);
-    if (PodpowiedzNaLiscie(c) != t) return QStringLiteral("%1 %2 px cuts \"%3\" without a tooltip").arg(c->objectName()).arg(c->width()).arg(t);
+    if (const QString p = PodpowiedzNaLiscie(c); p != t && !p.startsWith(t + u'\n'))
+        return QStringLiteral("%1 %2 px cuts \"%3\" without a tooltip").arg(c->objectName()).arg(c->width()).arg(t);
     return {};
 }
 
@@ -595,8 +597,190 @@ QStringList ListyWezszeNizWpisy(QWidget* okno) {
         const int trzeba = QFontMetrics(c->view()->font()).horizontalAdvance(najszerszy) + 8;
         c->hidePopup();
         QApplication::processEvents();
-        if (lista < trzeba || c->view()->textElideMode() != Qt::ElideNone)
+        // (an entry longer than the screen's working area is cut at its end by a list as wide
+        // as the area, OtwarteListyPozaEkranem, and read whole in its tooltip)
+        const int obszar = ObszarEkranu(c).width();
+        const bool ekranowa = lista + 40 >= obszar && c->view()->textElideMode() == Qt::ElideRight;
+        if (!ekranowa && (lista < trzeba || c->view()->textElideMode() != Qt::ElideNone))
             w << QStringLiteral("%1: its open list %2 px cuts \"%3\" (%4 px)").arg(opis(c)).arg(lista).arg(najszerszy).arg(trzeba);
+    }
+    return w;
+}
+
+QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
+    // A caption standing for a box: a label with words right before a box on its line.
+    struct Podpis {
+        QLabel* l;
+        int lewy, prawy, pole;  // where its text begins and ends, where its box begins
+    };
+    QHash<QWidget*, QList<Podpis>> panele;
+    for (QLabel* l : okno->findChildren<QLabel*>()) {
+        QWidget* panel = l->parentWidget();
+        const QString t = l->text().trimmed();
+        if (!panel || !l->isVisibleTo(okno) || l->wordWrap() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText ||
+            std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); }))
+            continue;
+        const QRect r = l->geometry();
+        const QWidget* obok = nullptr;
+        for (const QWidget* c : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (c == l || c->isWindow() || !c->isVisibleTo(okno)) continue;
+            const QRect g = c->geometry();
+            if (g.left() <= r.right() - 2 || r.center().y() < g.top() || r.center().y() > g.bottom()) continue;
+            if (!obok || g.left() < obok->x()) obok = c;
+        }
+        if (!obok || !(qobject_cast<const QLineEdit*>(obok) || qobject_cast<const QComboBox*>(obok) ||
+                       qobject_cast<const QAbstractSpinBox*>(obok) || qobject_cast<const QPlainTextEdit*>(obok) ||
+                       qobject_cast<const QTextEdit*>(obok)))
+            continue;
+        // (the mnemonic's "&" of a caption naming its box is not drawn)
+        const int tekst = l->fontMetrics().horizontalAdvance(l->buddy() ? QString(l->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))) : l->text());
+        const QRect c = l->contentsRect().marginsRemoved(QMargins(l->margin(), 0, l->margin(), 0));
+        const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment()) & Qt::AlignHorizontal_Mask;
+        const int wciecie = std::max(0, l->indent());
+        int lewy = r.x() + c.left() + ((a & Qt::AlignRight) ? 0 : wciecie);
+        if (a & Qt::AlignRight) lewy = r.x() + c.right() + 1 - wciecie - tekst;
+        else if (a & Qt::AlignHCenter) lewy = r.x() + c.left() + (c.width() - tekst) / 2;
+        panele[panel] << Podpis{l, lewy, lewy + tekst, obok->x()};
+    }
+    QStringList w;
+    for (auto i = panele.cbegin(); i != panele.cend(); ++i) {
+        // the captions of one column: their boxes begin at one place
+        QList<QList<Podpis>> kolumny;
+        for (const Podpis& p : i.value()) {
+            bool dodany = false;
+            for (QList<Podpis>& k : kolumny)
+                if (std::abs(k.first().pole - p.pole) <= 4) {
+                    k << p;
+                    dodany = true;
+                    break;
+                }
+            if (!dodany) kolumny << QList<Podpis>{p};
+        }
+        for (const QList<Podpis>& k : kolumny) {
+            if (k.size() < 2) continue;
+            const auto rowne = [&k](int Podpis::*m) {
+                return std::all_of(k.cbegin(), k.cend(), [&](const Podpis& p) { return std::abs(p.*m - k.first().*m) <= 3; });
+            };
+            if (rowne(&Podpis::lewy) || rowne(&Podpis::prawy)) continue;
+            QStringList opisy;
+            for (const Podpis& p : k) opisy << QStringLiteral("%1 (%2–%3)").arg(opis(p.l)).arg(p.lewy).arg(p.prawy);
+            w << QStringLiteral("the captions of one column of %1 begin and end apart: %2").arg(opis(i.key()), opisy.join(QStringLiteral(", ")));
+        }
+    }
+    return w;
+}
+
+QStringList KolumnyWezszeNizWartosci(QWidget* okno) {
+    QStringList w;
+    for (QTableView* t : okno->findChildren<QTableView*>()) {
+        const QAbstractItemModel* m = t->model();
+        if (!t->isVisibleTo(okno) || !m || m->rowCount() == 0 || t->viewport()->width() < 50) continue;
+        const QHeaderView* n = t->horizontalHeader();
+        const int wiersze = std::min(m->rowCount(), 2000);
+        // each column's longest value as the list draws it, the remarks apart
+        struct Kolumna {
+            int k, potrzeba;
+            QString tekst;
+        };
+        QList<Kolumna> wartosci;
+        int razem = 0;
+        for (int k = 0; k < n->count(); ++k) {
+            if (n->isSectionHidden(k)) continue;
+            const QString naglowek = m->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+            if (naglowek.startsWith(QLatin1String("Uwagi"), Qt::CaseInsensitive)) {
+                razem += n->sectionSizeHint(k);
+                continue;
+            }
+            Kolumna c{k, 0, QString()};
+            for (int r = 0; r < wiersze; ++r) {
+                const QString v = m->index(r, k).data(Qt::DisplayRole).toString();
+                if (const int s = t->fontMetrics().horizontalAdvance(v) + 8; s > c.potrzeba) c.potrzeba = s, c.tekst = v;
+            }
+            c.potrzeba = std::max(c.potrzeba, n->sectionSizeHint(k));
+            razem += c.potrzeba;
+            wartosci << c;
+        }
+        // (where the list's width holds them all)
+        if (razem > t->viewport()->width()) continue;
+        for (const Kolumna& c : wartosci)
+            if (n->sectionSize(c.k) < c.potrzeba - 4)
+                w << QStringLiteral("%1: its column \"%2\" %3 px cuts \"%4\" (%5 px) in a list %6 px wide")
+                         .arg(opis(t), m->headerData(c.k, Qt::Horizontal).toString())
+                         .arg(n->sectionSize(c.k))
+                         .arg(c.tekst)
+                         .arg(c.potrzeba)
+                         .arg(t->viewport()->width());
+    }
+    return w;
+}
+
+QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno) {
+    // (sixty characters of a long name, as a clerk types one)
+    const QString dlugi = QStringLiteral("Przybyszewska-Kowal Małgorzata, Konstantynów Łódzki, ul. Piłsudskiego 125").left(60);
+    const auto pola = [okno] {
+        QList<QWidget*> l;
+        for (QWidget* k : okno->findChildren<QWidget*>())
+            if (k->isVisibleTo(okno) && (qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k) || qobject_cast<QAbstractSpinBox*>(k) ||
+                                         qobject_cast<QAbstractScrollArea*>(k) || qobject_cast<QAbstractButton*>(k)) &&
+                !qobject_cast<QComboBox*>(k->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
+                l << k;
+        return l;
+    };
+    const auto miejsce = [okno](const QWidget* k) { return QRect(k->mapTo(okno, QPoint(0, 0)), k->size()); };
+    QStringList w;
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(okno) || !e->isEnabled() || e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())) continue;
+        const QList<QWidget*> inne = pola();
+        QHash<QWidget*, QRect> przed;
+        for (QWidget* k : inne) przed.insert(k, miejsce(k));
+        const QString bylo = e->text();
+        e->selectAll();
+        e->insert(dlugi);
+        QApplication::processEvents();
+        QStringList tu;
+        for (QWidget* k : inne) {
+            QWidget* wlasne = qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget() : e;
+            if (k == wlasne || !k->isVisibleTo(okno)) continue;
+            if (const QRect r = miejsce(k); r != przed.value(k))
+                tu << QStringLiteral("%1 moved from %2 to %3").arg(opis(k), OpisMiejsca(przed.value(k)), OpisMiejsca(r));
+        }
+        {
+            // (the box given back what it held, as quietly as the window allows)
+            e->setText(bylo);
+            e->setModified(false);
+        }
+        QApplication::processEvents();
+        if (!tu.isEmpty())
+            w << QStringLiteral("%1 given %2 characters: %3").arg(opis(e)).arg(dlugi.size()).arg(tu.mid(0, 3).join(QStringLiteral("; ")));
+    }
+    return w;
+}
+
+QStringList OtwarteListyPozaEkranem(QWidget* okno) {
+    QStringList w;
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(okno) || !c->isEnabled() || c->count() == 0) continue;
+        int szer = 0;
+        for (int i = 0; i < c->count(); ++i) szer = std::max(szer, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+        // (only a list that may open beyond its box: wider entries than the box, or many)
+        if (szer < miejsceListy(c) && c->count() <= 10) continue;
+        const QRect obszar = ObszarEkranu(c);
+        c->showPopup();
+        // (as the list puts it: the offscreen platform moves a window shown again by a frame
+        // of its own it draws for none)
+        QWidget* rozwinieta = c->view()->window();
+        const QRect r = rozwinieta->geometry();
+        QApplication::processEvents();
+        const int wiersz = c->view()->sizeHintForRow(0);
+        const bool przewijana = c->view()->verticalScrollBar()->maximum() > 0;
+        c->hidePopup();
+        QApplication::processEvents();
+        if (!obszar.contains(r))
+            w << QStringLiteral("%1: its open list %2 lies beyond the screen's working area %3")
+                     .arg(opis(c), OpisMiejsca(r), OpisMiejsca(obszar));
+        else if (wiersz > 0 && wiersz * c->count() > r.height() + wiersz && !przewijana)
+            w << QStringLiteral("%1: its open list %2 shows %3 entries of %4 and no scroll bar")
+                     .arg(opis(c), OpisMiejsca(r)).arg(r.height() / wiersz).arg(c->count());
     }
     return w;
 }
@@ -1385,12 +1569,12 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QStringList w = PrzewinieteNaStarcie(okno, stan);
     w << PozaEkranem(okno, QStringLiteral("the window")) << NieczytelneKontrolki(okno) << ZawijaneNizszeNizTekst(okno)
       << NaglowkiNadKolumnami(okno) << RamkaPodWysokimiListami(okno);
-    w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno) << ListyBezNajdluzszegoWpisu(okno);
+    w << DlugosciNieZKolumn(okno) << ListyWezszeNizWpisy(okno) << OtwarteListyPozaEkranem(okno) << ListyBezNajdluzszegoWpisu(okno);
     w << WartosciBezFokusuNieOdPoczatku(okno) << WartosciPoWyjsciu(okno);
     w << PrzycieteWBok(okno) << RamkaPrzewijanaPrzyWolnymMiejscu(okno);
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno) << PrzewijaneOKilkaPikseli(okno);
     w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno) << PodpisyDalekoOdPol(okno);
-    w << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno);
+    w << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << PolaPrzesuwanePrzyPisaniu(okno) << KolumnyWezszeNizWartosci(okno) << PodpisyRamkiWyrownaneRoznie(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
     w << FokusPozaWidokiem(okno);

@@ -172,6 +172,26 @@ QStringList DlugosciNieZKolumn(QWidget* okno);
 // entry (its value on hover: NieczytelneKontrolki); one line each.
 QStringList ListyWezszeNizWpisy(QWidget* okno);
 
+// Each visible list of the window whose open list (opened for the look: a list with entries
+// wider than its box, or more than ten) lies beyond the screen's working area, or shows
+// fewer entries than it holds without a scroll bar to reach the rest; one line each.
+QStringList OtwarteListyPozaEkranem(QWidget* okno);
+
+// Each visible line box of the window (a typed list's too) that, given 60 characters (a long
+// name typed), moves or resizes another box, list, button or grid of its window (a preview
+// filled as she types taking room beside it); its text given back after. One line each.
+QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno);
+
+// Each visible list (grid) of the window holding rows whose column of names or values (not
+// its remarks, "Uwagi…") is narrower than its longest value although the list's width holds
+// every such column's longest value and the remarks' headings; one line each.
+QStringList KolumnyWezszeNizWartosci(QWidget* okno);
+
+// Each column of captions of one panel (labels with words standing right before a box, the
+// boxes beginning at one place) whose texts neither begin nor end at one place (within 3 px):
+// captions of one frame aligned two ways; one line each.
+QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno);
+
 // Each visible list of the window (its drop-down of values) too narrow for its longest entry
 // although the window has the room for it (a list its panel's layout places: the layout's
 // region — the window, a scrolled page, a frame placed over the window — holds every control

@@ -166,6 +166,11 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     w << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno);
     // no check box's or label's text against the border of the frame it stands in
     w << TekstyPrzyRamce(okno);
+    // every open list within the working area the manager gives, every column of values its
+    // longest value where the list holds them all, the captions of a column alike, and no box
+    // moved while another is given a long value
+    w << OtwarteListyPozaEkranem(okno) << KolumnyWezszeNizWartosci(okno) << PodpisyRamkiWyrownaneRoznie(okno)
+      << PolaPrzesuwanePrzyPisaniu(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }

@@ -51,7 +51,11 @@ bool MenedzerGotowy();
 // frame lies over without covering it whole with its background (ListyPodRamka), a list
 // cutting its longest entry (ListyBezNajdluzszegoWpisu), a row of buttons torn apart
 // (PrzyciskiRzeduRozdzielone), a page scrolled as it opens (PrzewinieteNaStarcie), a check
-// box's or label's text against its frame's border (TekstyPrzyRamce); each line headed by `stan`.
+// box's or label's text against its frame's border (TekstyPrzyRamce), an open list beyond the
+// working area (OtwarteListyPozaEkranem), a column of values cutting its longest
+// (KolumnyWezszeNizWartosci), captions of one column aligned two ways
+// (PodpisyRamkiWyrownaneRoznie), a box moved while another is typed into
+// (PolaPrzesuwanePrzyPisaniu); each line headed by `stan`.
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 
 // A message box the window shows (the program's own information box, asked while the

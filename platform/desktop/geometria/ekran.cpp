@@ -232,6 +232,7 @@ void wProporcji(QWidget* okno) {
     PolaPrzyNapisach(okno);
     NapisyPrzyPolach(okno);
     NapisyCale(okno);
+    PodpisyKolumnyJednako(okno);
 }
 
 // A laid-out window a few pixels higher than the working area lets it be draws its rows
@@ -493,6 +494,12 @@ public:
                 DopasujDoEkranu(w);
                 dopasowywane.remove(w);
             }
+            // (and looked at again once the manager has drawn its frame at the new size: a
+            // window growing by a line of its own, a calendar's refusal, reaches the screen's
+            // foot only as the manager answers the resize)
+            if (const QSize byl = static_cast<QResizeEvent*>(e)->oldSize();
+                oknoStrzezone(w) && w->isVisible() && byl.isValid() && (w->width() > byl.width() || w->height() > byl.height()))
+                sprawdzPozniej(w);
             break;
         case QEvent::FocusOut: {
             // The clerk gone from a box: its value shown from its start again (not for a
@@ -519,10 +526,11 @@ public:
             }
             break;
         case QEvent::ToolTip:
-            if (auto* c = qobject_cast<QComboBox*>(w); c && c->toolTip().isEmpty()) {
+            // (a list's tooltip of its own said under the value it cuts)
+            if (auto* c = qobject_cast<QComboBox*>(w)) {
                 const QString t = PodpowiedzListy(c);
                 if (t.isEmpty()) break;
-                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), t, c);
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), c->toolTip().isEmpty() ? t : t + u'\n' + c->toolTip(), c);
                 return true;
             }
             break;
@@ -745,22 +753,41 @@ void PelneWpisyListy(QComboBox* lista) {
         }
     }
     const int pasek = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
-    lista->view()->setMinimumWidth(najszerszy + pasek + 24);
-    lista->view()->setTextElideMode(Qt::ElideNone);
+    // Never wider than the screen's working area: an entry longer than the area is cut at its
+    // end, and read whole in its tooltip.
+    const int obszar = ObszarEkranu(lista).width();
+    const int trzeba = najszerszy + pasek + 24;
+    const int najwiecej = obszar > 0 ? obszar - 2 * lista->view()->frameWidth() - 4 : trzeba;
+    lista->view()->setMinimumWidth(std::min(trzeba, najwiecej));
+    lista->view()->setTextElideMode(trzeba > najwiecej ? Qt::ElideRight : Qt::ElideNone);
 }
 
 void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta) {
     PelneWpisyListy(lista);
+    QAbstractItemView* v = lista->view();
     const QMargins m = rozwinieta->contentsMargins();
-    const int trzeba = lista->view()->minimumWidth() + m.left() + m.right() + 2 * lista->view()->frameWidth();
-    if (rozwinieta->width() >= trzeba) return;
-    // Wider to the right, or to the left where the screen ends.
+    const int trzeba = v->minimumWidth() + m.left() + m.right() + 2 * v->frameWidth();
     const QRect obszar = ObszarEkranu(lista);
-    QRect r = rozwinieta->geometry();
-    r.setWidth(std::min(trzeba, obszar.width()));
-    if (r.right() > obszar.right()) r.moveRight(obszar.right());
-    if (r.left() < obszar.left()) r.moveLeft(obszar.left());
-    rozwinieta->setGeometry(r);
+    // More entries than the area's height holds reached by the list's scroll bar.
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // (with the frame the platform draws around it, if any)
+    const QRect bylo = rozwinieta->geometry();
+    const QMargins ramka(bylo.left() - rozwinieta->frameGeometry().left(), bylo.top() - rozwinieta->frameGeometry().top(),
+                         rozwinieta->frameGeometry().right() - bylo.right(), rozwinieta->frameGeometry().bottom() - bylo.bottom());
+    QRect r = bylo.marginsAdded(ramka);
+    // Wider to the right, or to the left where the screen ends; never beyond the area, nor
+    // higher than it.
+    if (bylo.width() < trzeba) r.setWidth(trzeba + ramka.left() + ramka.right());
+    if (!obszar.isEmpty()) {
+        r.setWidth(std::min(r.width(), obszar.width()));
+        r.setHeight(std::min(r.height(), obszar.height()));
+        if (r.right() > obszar.right()) r.moveRight(obszar.right());
+        if (r.left() < obszar.left()) r.moveLeft(obszar.left());
+        if (r.bottom() > obszar.bottom()) r.moveBottom(obszar.bottom());
+        if (r.top() < obszar.top()) r.moveTop(obszar.top());
+    }
+    r = r.marginsRemoved(ramka);
+    if (r != bylo) rozwinieta->setGeometry(r);
 }
 
 namespace {

@@ -57,13 +57,16 @@ void WysrodkujNaEkranie(QWidget* okno);
 // that it shows (a refusal names its box this way).
 void PokazKontrolke(QWidget* w);
 
-// The list's entries each shown whole: its drop-down at least as wide as its widest entry,
-// and each entry's full text as its tooltip (for a box narrower than the entry it holds).
-// Called again after the entries change.
+// The list's entries each shown whole: its drop-down at least as wide as its widest entry
+// but never wider than the screen's working area (an entry longer than the area cut at its
+// end), and each entry's full text as its tooltip (for a box narrower than the entry it
+// holds). Called again after the entries change.
 void PelneWpisyListy(QComboBox* lista);
 
 // The list's drop-down `rozwinieta` as it opens made as wide as the list's widest entry
-// (PelneWpisyListy), within the screen. The guard below does it for every list.
+// (PelneWpisyListy) and placed wholly within the screen's working area, no wider nor higher
+// than it, entries beyond its height reached by its scroll bar. The guard below does it for
+// every list.
 void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta);
 
 // The list as wide as its longest entry wherever its window's layout has the room: the width
@@ -100,8 +103,8 @@ int SzerokoscDaty(const QLineEdit* pole);
 void PelneDaty(QWidget* w);
 
 // The tooltip a closed list shows: its chosen value when the list is too narrow to show it
-// whole (empty when it shows it whole). The guard below shows it for every list without a
-// tooltip of its own.
+// whole (empty when it shows it whole). The guard below shows it for every list, a tooltip of
+// the list's own under it.
 QString PodpowiedzListy(const QComboBox* lista);
 
 // A list the clerk types into shows the start of its value while she is elsewhere (a box
@@ -115,7 +118,9 @@ void PoczatekWartosci(QComboBox* lista);
 // its least size (NajmniejszyRozmiar, found as it is first shown and again as a frame opens
 // in it, and back to the first as the frame closes, the window then given back the size it had
 // before the frame opened; within the working area, a larger least size leaving its content to scroll), and
-// fitted again when it grows beyond the screen (a frame or panel opened in it); every closed list's value shown
+// fitted again when it grows beyond the screen (a frame or panel opened in it, a line of its own
+// shown: looked at again once the window manager has framed it at its new size); every open
+// list within the screen (PelnaOtwartaLista); every closed list's value shown
 // whole or as its tooltip and from its start, as wide as its longest entry where the window
 // has the room (NajdluzszyWpisListy), and every line box's long value from its start
 // while the clerk is elsewhere, and in the box she is in unless she typed it (PoczatekPola;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -36,6 +37,20 @@ QLayout* ukladZ(QLayout* l, const QWidget* w) {
 bool nazwanyPodpisem(const QWidget* k) {
     return qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) || qobject_cast<const QAbstractSpinBox*>(k) ||
            qobject_cast<const QPlainTextEdit*>(k) || qobject_cast<const QTextEdit*>(k);
+}
+
+// The nearest control of the caption's panel standing at its right on its line (its left edge
+// beyond the caption's right one, less `zachodzi` px), shown in `w`.
+const QWidget* kontrolkaObok(const QLabel* l, const QWidget* w, int zachodzi) {
+    const QRect r = l->geometry();
+    const QWidget* obok = nullptr;
+    for (const QWidget* c : l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (c == l || c->isWindow() || !c->isVisibleTo(w)) continue;
+        const QRect g = c->geometry();
+        if (g.left() <= r.right() - zachodzi || r.center().y() < g.top() || r.center().y() > g.bottom()) continue;
+        if (!obok || g.left() < obok->x()) obok = c;
+    }
+    return obok;
 }
 
 }  // namespace
@@ -250,14 +265,7 @@ void NapisyPrzyPolach(QWidget* w) {
         const QRect r = l->geometry();
         const int tekst = l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 2 * l->frameWidth() + l->indent();
         if (r.width() - tekst <= Daleko) continue;
-        // the nearest control at its right on its line
-        const QWidget* obok = nullptr;
-        for (const QWidget* c : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (c == l || c->isWindow() || !c->isVisibleTo(w)) continue;
-            const QRect g = c->geometry();
-            if (g.left() <= r.right() || r.center().y() < g.top() || r.center().y() > g.bottom()) continue;
-            if (!obok || g.left() < obok->x()) obok = c;
-        }
+        const QWidget* obok = kontrolkaObok(l, w, 0);
         const int przerwa = obok ? obok->x() - r.right() - 1 : 0;
         if (!obok || !nazwanyPodpisem(obok) || przerwa > Odstep) continue;
         l->setAlignment((a & Qt::AlignVertical_Mask) | Qt::AlignRight);
@@ -266,6 +274,53 @@ void NapisyPrzyPolach(QWidget* w) {
         const int odstep = std::max(6, l->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
         // (an indent moves a caption drawn at its top or foot down or up as well)
         if (przerwa < odstep && !(a & (Qt::AlignTop | Qt::AlignBottom))) l->setIndent(odstep - przerwa);
+    }
+}
+
+void PodpisyKolumnyJednako(QWidget* w) {
+    // a caption this near its box stands for it
+    constexpr int Odstep = 12;
+    struct Podpis {
+        QLabel* l;
+        int pole, przerwa;
+    };
+    QHash<QWidget*, QList<Podpis>> panele;
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        QWidget* panel = l->parentWidget();
+        if (!panel || l->isWindow() || l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() ||
+            l->textFormat() == Qt::RichText || !l->isVisibleTo(w) || (l->alignment() & Qt::AlignHCenter))
+            continue;
+        const QRect r = l->geometry();
+        const QWidget* obok = kontrolkaObok(l, w, 2);
+        if (!obok || !nazwanyPodpisem(obok)) continue;
+        // (a text in capitals, an abbreviation, stands for the box right beside it; a heading
+        // in capitals has none there)
+        if (l->text() == l->text().toUpper() && !l->text().trimmed().endsWith(u':') && obok->x() - r.right() - 1 > Odstep) continue;
+        panele[panel] << Podpis{l, obok->x(), obok->x() - r.right() - 1};
+    }
+    const int odstep = std::max(6, w->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    for (const QList<Podpis>& podpisy : std::as_const(panele)) {
+        // a column: the captions whose boxes begin at one place
+        for (const Podpis& p : podpisy) {
+            const auto wKolumnie = [&p](const Podpis& q) { return std::abs(q.pole - p.pole) <= 4; };
+            const bool doPrawej = std::any_of(podpisy.cbegin(), podpisy.cend(), [&](const Podpis& q) {
+                return wKolumnie(q) && q.l != p.l && (q.l->alignment() & Qt::AlignRight);
+            });
+            if (!doPrawej || (p.l->alignment() & Qt::AlignRight)) continue;
+            const bool wUkladzie = ukladZ(p.l->parentWidget()->layout(), p.l);
+            // (a caption its window places far from its box reaches to it, the room between
+            // being free: nothing stands nearer its box on its line)
+            if (p.przerwa > Odstep && wUkladzie) continue;
+            const Qt::Alignment a = p.l->alignment();
+            p.l->setAlignment((a & Qt::AlignVertical_Mask) | Qt::AlignRight);
+            if (p.przerwa > Odstep) {
+                QRect g = p.l->geometry();
+                g.setRight(p.pole - 1 - odstep);
+                p.l->setGeometry(g);
+            } else if (p.przerwa < odstep && !(a & (Qt::AlignTop | Qt::AlignBottom))) {
+                p.l->setIndent(odstep - p.przerwa);
+            }
+        }
     }
 }
 

@@ -46,6 +46,12 @@ void PolaPrzyNapisach(QWidget* w);
 // with a colon) is left as it is.
 void NapisyPrzyPolach(QWidget* w);
 
+// The captions of one column of a panel (each standing right before its box, the boxes
+// beginning at one place) drawn alike: where some of them are drawn at their right edge
+// (NapisyPrzyPolach), the others of the column too, their texts ending one spacing short of
+// their boxes.
+void PodpisyKolumnyJednako(QWidget* w);
+
 // Each caption, check box and option button of `w` and its children that its window places
 // itself (no layout places it) narrower than its text: made as wide as its text needs, where
 // that room at its right stays inside its panel and clear of every other control there.

@@ -1,8 +1,11 @@
 #include "platform/desktop/geometria/rosnace_okno.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -14,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace tavrel {
@@ -165,6 +169,36 @@ private:
         std::vector<QRect> zasieg(pozycje_.size());
         for (size_t i = 0; i < pozycje_.size(); ++i)
             if (stala(pozycje_[i])) zasieg[korzen(int(i))] |= pozycje_[i].projekt;
+        // (and never nearer the window's edge than it was drawn, up to a margin: a window too
+        // small for it then has it over a list, which its least size does not allow)
+        const auto wBrzegach = [](int przesuniecie, int od, int do_, int dlugosc, int drawn) {
+            const int przed = std::min(od, Margines), za = std::min(drawn - do_, Margines);
+            przesuniecie = std::min(przesuniecie, dlugosc - za - do_);
+            return std::max(przesuniecie, przed - od);
+        };
+        std::vector<QPoint> ruch(pozycje_.size());
+        std::vector<int> grupy;
+        for (size_t i = 0; i < pozycje_.size(); ++i) {
+            if (!stala(pozycje_[i]) || korzen(int(i)) != int(i)) continue;
+            const QRect g = zasieg[i];
+            ruch[i] = QPoint(wBrzegach(x.przesun(g.left(), g.right() + 1), g.left(), g.right() + 1, okno_->width(), projekt_.width()),
+                             wBrzegach(y.przesun(g.top(), g.bottom() + 1), g.top(), g.bottom() + 1, okno_->height(), projekt_.height()));
+            grupy.push_back(int(i));
+        }
+        // Groups of buttons one under another drawn apart come no nearer each other than the
+        // buttons of a group stand (a column of buttons squeezed keeps one gap).
+        const int odstep = odstepPrzyciskow();
+        std::sort(grupy.begin(), grupy.end(), [&zasieg](int a, int b) { return zasieg[a].top() < zasieg[b].top(); });
+        for (size_t a = 0; a < grupy.size(); ++a)
+            for (size_t b = 0; b < a; ++b) {
+                const QRect nad = zasieg[grupy[b]], pod = zasieg[grupy[a]];
+                if (nad.bottom() >= pod.top() || nad.right() < pod.left() || pod.right() < nad.left() || pod.top() - nad.bottom() - 1 < odstep)
+                    continue;
+                // (within the window: a window too low for the gap keeps it as it can)
+                const int najwyzej = nad.bottom() + 1 + ruch[grupy[b]].y() + odstep;
+                const int najnizej = okno_->height() - std::min(projekt_.height() - pod.bottom() - 1, Margines) - pod.bottom() - 1;
+                ruch[grupy[a]].setY(std::max(ruch[grupy[a]].y(), std::min(najwyzej - pod.top(), najnizej)));
+            }
         for (size_t i = 0; i < pozycje_.size(); ++i) {
             Pozycja& p = pozycje_[i];
             if (!p.w || p.w->property(NadLista).toBool()) continue;
@@ -173,18 +207,7 @@ private:
                 r = QRect(QPoint(x.f(p.projekt.left()), y.f(p.projekt.top())),
                           QPoint(x.f(p.projekt.right() + 1) - 1, y.f(p.projekt.bottom() + 1) - 1));
             } else {
-                const QRect g = zasieg[korzen(int(i))];
-                // (and never nearer the window's edge than it was drawn, up to a margin: a
-                // window too small for it then has it over a list, which its least size
-                // does not allow)
-                const auto wBrzegach = [](int przesuniecie, int od, int do_, int dlugosc, int drawn) {
-                    const int przed = std::min(od, Margines), za = std::min(drawn - do_, Margines);
-                    przesuniecie = std::min(przesuniecie, dlugosc - za - do_);
-                    return std::max(przesuniecie, przed - od);
-                };
-                const int dx = wBrzegach(x.przesun(g.left(), g.right() + 1), g.left(), g.right() + 1, okno_->width(), projekt_.width());
-                const int dy = wBrzegach(y.przesun(g.top(), g.bottom() + 1), g.top(), g.bottom() + 1, okno_->height(), projekt_.height());
-                r = p.projekt.translated(dx, dy);
+                r = p.projekt.translated(ruch[korzen(int(i))]);
                 // a caption over a list's width stretches with it
                 if (qobject_cast<QLabel*>(p.w) && x.wzdluz(p.projekt.left(), p.projekt.right() + 1)) {
                     r.setLeft(x.f(p.projekt.left()));
@@ -197,10 +220,38 @@ private:
         }
     }
 
+    // The gap the window's push buttons stand one under another as drawn (the least of them,
+    // a spacing apart at most), a few pixels where none stand so.
+    int odstepPrzyciskow() const {
+        int najmniej = Razem;
+        for (const Pozycja& a : pozycje_)
+            for (const Pozycja& b : pozycje_) {
+                if (!a.w || !b.w || !qobject_cast<QAbstractButton*>(a.w.data()) || !qobject_cast<QAbstractButton*>(b.w.data())) continue;
+                const int przerwa = b.projekt.top() - a.projekt.bottom() - 1;
+                if (przerwa >= 0 && przerwa < najmniej && a.projekt.left() == b.projekt.left()) najmniej = przerwa;
+            }
+        return std::max(najmniej, 4);
+    }
+
     QWidget* okno_;
     QSize projekt_;
     std::vector<Pozycja> pozycje_;
 };
+
+// Whether the frame's control holds a name, an address or remarks, which grow with the frame:
+// a box or a typed list wider than a code's (a masked box holds a code or a number).
+bool rosnieZRamka(const QWidget* w, QRect projekt) {
+    if (projekt.width() < 150) return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->inputMask().isEmpty() && !qobject_cast<const QComboBox*>(w->parentWidget());
+    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+// The widest a growing box is of use at: a line box as wide as the characters it takes.
+int najszerszyUzyteczny(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->maxLength() < 32767)
+        return e->fontMetrics().averageCharWidth() * e->maxLength() + 16;
+    return std::numeric_limits<int>::max();
+}
 
 class RamkaListy : public QObject {
 public:
@@ -209,6 +260,11 @@ public:
         ramka->setAutoFillBackground(true);
         ramka->installEventFilter(this);
         lista->installEventFilter(this);
+        // (a frame placing its controls itself: their places as drawn, from which they follow
+        // the frame's width)
+        if (!ramka->layout())
+            for (QWidget* k : ramka->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (!k->isWindow()) kontrolki_.append({k, k->geometry()});
         uloz();
     }
 
@@ -225,10 +281,51 @@ private:
         if (!lista_ || lista_->parentWidget() != ramka_->parentWidget()) return;
         const QRect r(lista_->pos(), lista_->size().expandedTo(projekt_));
         if (ramka_->geometry() != r) ramka_->setGeometry(r);
+        rozloz();
     }
+    // The frame's right column reaching as near its right edge as its controls stand from its
+    // left one, the frame wider than drawn by as much more: its boxes of names, addresses and
+    // remarks reaching that column as much wider (up to the width of what they take), the
+    // buttons at its right edge, with those of their row, moved along; numbers, codes,
+    // captions and the rest stay where they were drawn.
+    void rozloz() {
+        if (kontrolki_.isEmpty()) return;
+        int prawy = 0, lewy = std::numeric_limits<int>::max();
+        for (const Narysowana& n : kontrolki_)
+            if (n.k) prawy = std::max(prawy, n.projekt.right()), lewy = std::min(lewy, n.projekt.left());
+        // (up to the margin it keeps at its left: one margin each side)
+        const int wiecej = std::max(0, ramka_->width() - 1 - lewy - prawy);
+        const auto przycisk = [](const Narysowana& n) { return n.k && qobject_cast<QAbstractButton*>(n.k.data()); };
+        QList<const Narysowana*> przesuwane;
+        for (const Narysowana& n : kontrolki_)
+            if (przycisk(n) && n.projekt.right() >= prawy - Razem) przesuwane << &n;
+        // (the buttons of their row beside them)
+        for (qsizetype j = 0; j < przesuwane.size(); ++j) {
+            const QRect b = przesuwane[j]->projekt;
+            for (const Narysowana& n : kontrolki_) {
+                const QRect o = n.projekt;
+                if (przycisk(n) && !przesuwane.contains(&n) && o.top() < b.bottom() && o.bottom() > b.top() && o.right() < b.left() &&
+                    b.left() - o.right() <= Razem + 6)
+                    przesuwane << &n;
+            }
+        }
+        for (const Narysowana& n : kontrolki_) {
+            if (!n.k) continue;
+            QRect g = n.projekt;
+            if (przesuwane.contains(&n)) g.translate(wiecej, 0);
+            else if (g.right() >= prawy - Razem && rosnieZRamka(n.k, g))
+                g.setWidth(std::max(g.width(), std::min(g.width() + wiecej, najszerszyUzyteczny(n.k))));
+            if (n.k->geometry() != g) n.k->setGeometry(g);
+        }
+    }
+    struct Narysowana {
+        QPointer<QWidget> k;
+        QRect projekt;
+    };
     QWidget* ramka_;
     QPointer<QWidget> lista_;
     QSize projekt_;
+    QList<Narysowana> kontrolki_;
 };
 
 }  // namespace

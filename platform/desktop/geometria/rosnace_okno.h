@@ -19,8 +19,10 @@ namespace tavrel {
 // - every other control keeps its size, and controls standing together (a column or row of
 //   buttons, a caption and its box, less than a spacing apart) move as one: by as much as
 //   the window before them grew, standing beside a stretch, or, standing within a stretch's
-//   span (buttons under a list), with the nearer end of that stretch; a caption spanning a
-//   list's width stretches with it;
+//   span (buttons under a list), with the nearer end of that stretch; groups drawn one under
+//   another apart come no nearer each other than the window's buttons stand in a column (one
+//   gap in a squeezed column of buttons), as far as the window's height allows; a caption
+//   spanning a list's width stretches with it;
 // - a frame kept over a list (RamkaNadLista) is left to follow its list.
 // Once per window; a window whose content was put onto a scrolled page is left to the page.
 void RosnijZOknem(QWidget* okno);
@@ -28,7 +30,12 @@ void RosnijZOknem(QWidget* okno);
 // The frame `ramka` (placed by hand in the window holding `lista`) kept over the whole of
 // `lista` whenever it is shown or the list moves or changes its size: at the list's place,
 // as large as the list and no smaller than the frame was drawn, filling its own background so
-// that nothing of the list shows through.
+// that nothing of the list shows through. A frame placing its controls itself keeps at its
+// right the margin its controls keep at its left, at every width: its boxes of names, addresses
+// and remarks (line boxes without a mask, lists and multi-line boxes wider than a code's) whose
+// right edge stands in its right column widened so far, no wider than the characters a line
+// box takes, and the buttons at its right edge with the buttons of their row moved along; the
+// rest stays as drawn.
 void RamkaNadLista(QWidget* ramka, QWidget* lista);
 
 }  // namespace tavrel
