@@ -726,7 +726,17 @@ QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno) {
                 l << k;
         return l;
     };
-    const auto miejsce = [okno](const QWidget* k) { return QRect(k->mapTo(okno, QPoint(0, 0)), k->size()); };
+    // (where a control stands on its page: a page scrolled to show a box, as a refusal of what
+    // was typed does, moves nothing on it)
+    const auto miejsce = [okno](const QWidget* k) {
+        const QWidget* strona = okno;
+        for (const QWidget* p = k->parentWidget(); p && p != okno; p = p->parentWidget())
+            if (auto* obszar = qobject_cast<const QScrollArea*>(p); obszar && obszar->widget() && obszar->widget()->isAncestorOf(k)) {
+                strona = obszar->widget();
+                break;
+            }
+        return QRect(k->mapTo(strona, QPoint(0, 0)), k->size());
+    };
     QStringList w;
     for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
         if (!e->isVisibleTo(okno) || !e->isEnabled() || e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())) continue;
