@@ -86,17 +86,6 @@ Przebieg zapisz(CsfOkna& s) {
 class NiemySerwerTest : public QObject, StanowiskoNaSerwerze {
     Q_OBJECT
 
-    // The server's processes of the workstation's links (psql's own aside).
-    QList<int> procesyStanowiska() const {
-        QString w;
-        serwer_->sql(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = 'biuro' AND backend_type = "
-                                    "'client backend' AND pid <> pg_backend_pid()"),
-                     &w, QStringLiteral("biuro"));
-        QList<int> p;
-        for (const QString& l : w.split(u'\n', Qt::SkipEmptyParts)) p << l.trimmed().toInt();
-        return p;
-    }
-
 private Q_SLOTS:
     void initTestCase() {
         if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
@@ -224,13 +213,7 @@ private Q_SLOTS:
 
         for (int p : zatrzymane) ::kill(p, SIGCONT);
         // The stopped process of the save ends with its link cut: nothing of the save was kept.
-        QTRY_VERIFY([&] {
-            QString w;
-            serwer_->sql(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = 'biuro' AND backend_type = "
-                                        "'client backend' AND pid <> pg_backend_pid() AND state <> 'idle'"),
-                         &w, QStringLiteral("biuro"));
-            return w.trimmed() == QLatin1String("0");
-        }());
+        QTRY_VERIFY(nicNieTrwa());
         QCOMPARE(partieNaSerwerze(s), 1);
         s.klik("ComZapiszFr");
         QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join('\n')));

@@ -73,6 +73,26 @@ struct StanowiskoNaSerwerze {
         });
     }
 
+    // The server's processes of the workstation's links (psql's own aside).
+    QList<int> procesyStanowiska() const {
+        QString w;
+        serwer_->sql(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = 'biuro' AND backend_type = "
+                                    "'client backend' AND pid <> pg_backend_pid()"),
+                     &w, QStringLiteral("biuro"));
+        QList<int> p;
+        for (const QString& l : w.split(u'\n', Qt::SkipEmptyParts)) p << l.trimmed().toInt();
+        return p;
+    }
+    // Whether no statement of the workstation runs on the server any more (a process stopped
+    // and let go on ends with its link cut).
+    bool nicNieTrwa() const {
+        QString w;
+        serwer_->sql(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = 'biuro' AND backend_type = "
+                                    "'client backend' AND pid <> pg_backend_pid() AND state <> 'idle'"),
+                     &w, QStringLiteral("biuro"));
+        return w.trimmed() == QLatin1String("0");
+    }
+
     // The first batch saved through the window, the second one typed, its remarks focused.
     void drugaPartia(CsfOkna& s) {
         s.otworz();

@@ -12,13 +12,14 @@
 #include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <memory>
 
 namespace tavrel {
 
 OknoLaczenia::OknoLaczenia(const QString& tekst, const QString& co)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), napis(new QLabel(this)),
-      czego(new QLabel(this)), przerwij(new QPushButton(QStringLiteral("Przerwij"), this)) {
+      czego(new QLabel(this)), przerwij(new QPushButton(QStringLiteral("&Przerwij"), this)) {
     setObjectName(QStringLiteral("OknoLaczenia"));
     setWindowTitle(QStringLiteral("Tavrel"));
     setWindowModality(Qt::ApplicationModal);
@@ -27,7 +28,8 @@ OknoLaczenia::OknoLaczenia(const QString& tekst, const QString& co)
     czego->setObjectName(QStringLiteral("LabelCzekanie"));
     czego->setWordWrap(true);
     przerwij->setObjectName(QStringLiteral("ComPrzerwij"));
-    przerwij->setAutoDefault(false);
+    // Enter on it presses it, as Space does.
+    przerwij->setAutoDefault(true);
     przerwij->hide();
     connect(przerwij, &QPushButton::clicked, this, [this] {
         przerwane_ = true;
@@ -53,23 +55,25 @@ void OknoLaczenia::pokazPrzerwij() {
     if (!przerwij->isHidden()) return;
     przerwij->show();
     adjustSize();
+    // The window's one control takes the keys, so that Space or Enter presses it at once.
+    przerwij->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
 
 // What the clerk does to the windows while the wait is shown: dropped (a key, a click, the
 // wheel, a window's close), so that nothing of it acts once the wait is over; the waiting
-// window's own button alone takes it.
+// window's own button alone takes it. What is dropped or let through is decided by the
+// window the event is for: the window system hands the clerk's click and keys to a window's
+// QWindow first, which is no widget, and only then to the widget under them, so the waiting
+// window's QWindow lets them through as its widgets do.
 class BezWejscia : public QObject {
 public:
     explicit BezWejscia(QWidget* okno) : okno(okno) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o->isWidgetType() && okno) {
-            QWidget* w = static_cast<QWidget*>(o);
-            if (w == okno || okno->isAncestorOf(w)) return e->type() == QEvent::Close ? (e->ignore(), true) : false;
-        }
+        if (wOknieCzekania(o)) return e->type() == QEvent::Close ? (e->ignore(), true) : false;
         switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -99,6 +103,13 @@ protected:
     }
 
 private:
+    // Whether `o` is the waiting window, one of its widgets, or its QWindow.
+    bool wOknieCzekania(QObject* o) const {
+        if (!okno) return false;
+        if (o->isWidgetType()) return static_cast<QWidget*>(o)->window() == okno;
+        if (o->isWindowType()) return okno->windowHandle() && static_cast<QWindow*>(o) == okno->windowHandle();
+        return false;
+    }
     QPointer<QWidget> okno;
 };
 

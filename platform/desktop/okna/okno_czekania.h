@@ -15,7 +15,8 @@ namespace tavrel {
 // The waiting window (objectName "OknoLaczenia", its text in "LabelLaczenie", what is
 // waited for in "LabelCzekanie"), in the middle of the screen, the program's other windows
 // taking no input meanwhile; its one button "Przerwij" ("ComPrzerwij") shows when the wait
-// offers it (once the window has stood ten seconds, for a call that can be stopped).
+// offers it (once the window has stood ten seconds, for a call that can be stopped), taking
+// the focus then: a click, Space or Enter on it, or its access key Alt+P, press it.
 class OknoLaczenia : public QWidget {
     Q_OBJECT
 public:
