@@ -1,14 +1,17 @@
 // A workstation whose server goes mute (every one of its processes stopped: a hung server, a
 // network gone quiet while the system still takes the links), whose processes serving it are
 // stopped while the server answers, or whose save waits behind another workstation's lock:
-// the save ends within a bound with one message, the windows are drawn and the program's
-// timers run all through the wait, the waiting window names the server and what is waited for, what the clerk types meanwhile is dropped, and once the
-// server answers again the same save works and the batch is saved once.
+// the save ends within a bound with one message, the windows are drawn all through the wait
+// (the test's own clock, posted from a thread, turns in it) while the program's timers are
+// held until it ends, the waiting window names the server and what is waited for, what the
+// clerk types meanwhile is dropped, and once the server answers again the same save works and
+// the batch is saved once.
 #include "core/globals.h"
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
+#include "support/zegar_z_watku.h"
 #include "test_csf_wspolne.h"
 #include "test_niemy_serwer_wspolne.h"
 
@@ -34,10 +37,11 @@ using namespace tavrel::test;
 namespace {
 
 // What the clerk meets through one save's wait: how long it took, when the waiting window
-// showed and what it said, the longest gap between two turns of a 50 ms timer, and the
-// keys typed into the remarks two seconds into the wait.
+// showed and what it said, the longest gap between two turns of the test's 50 ms clock, the
+// keys typed into the remarks two seconds into the wait, and when a timer of the program due a
+// second into the wait fired.
 struct Przebieg {
-    qint64 razem = -1, okno = -1, najdluzszaPrzerwa = 0;
+    qint64 razem = -1, okno = -1, najdluzszaPrzerwa = 0, zegarProgramu = -1;
     int tykniecia = 0;
     QString napis, czego;
     QStringList wszystkieCzego;  // every text of what is waited for, in turn
@@ -48,9 +52,7 @@ Przebieg zapisz(CsfOkna& s) {
     QElapsedTimer czas;
     qint64 poprzednie = 0;
     bool wpisane = false;
-    QTimer zegar;
-    zegar.setInterval(50);
-    QObject::connect(&zegar, &QTimer::timeout, [&] {
+    ZegarZWatku zegar(50, [&] {
         const qint64 teraz = czas.elapsed();
         p.najdluzszaPrzerwa = std::max(p.najdluzszaPrzerwa, teraz - poprzednie);
         poprzednie = teraz;
@@ -71,11 +73,14 @@ Przebieg zapisz(CsfOkna& s) {
             QTest::keyClick(uwagi, Qt::Key_Escape);
         }
     });
+    QTimer::singleShot(1000, s.okno, [&] { p.zegarProgramu = czas.elapsed(); });
     czas.start();
     zegar.start();
     s.klik("ComZapiszFr");
     p.razem = czas.elapsed();
     zegar.stop();
+    // the program's timer, held by the wait, fires once it has ended
+    if (p.zegarProgramu < 0) QTest::qWait(50);
     // The timer's last turn to the end of the wait counts too.
     p.najdluzszaPrzerwa = std::max(p.najdluzszaPrzerwa, p.razem - poprzednie);
     return p;
@@ -87,10 +92,7 @@ class NiemySerwerTest : public QObject, StanowiskoNaSerwerze {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
-        uruchomSerwer();
-    }
+    void initTestCase() { start(); }
     void init() { wyczyscSchematy(); }
     void cleanup() { sprzataj(); }
 
@@ -124,6 +126,7 @@ private Q_SLOTS:
         qInfo("mute save: %lld ms, window after %lld ms, %d timer turns (%.1f a second), longest gap %lld ms", p.razem, p.okno,
               p.tykniecia, p.tykniecia * 1000.0 / std::max<qint64>(p.razem, 1), p.najdluzszaPrzerwa);
         QVERIFY2(p.razem < 20000, qPrintable(QString::number(p.razem)));
+        QVERIFY2(p.zegarProgramu >= p.razem, qPrintable(QString::number(p.zegarProgramu)));
         QVERIFY2(p.najdluzszaPrzerwa < 1000, qPrintable(QString::number(p.najdluzszaPrzerwa)));
         QVERIFY2(p.okno >= 400 && p.okno < 1000, qPrintable(QString::number(p.okno)));
         QCOMPARE(p.napis, QStringLiteral("Oczekiwanie na serwer bazy danych 127.0.0.1, port %1, baza biuro …").arg(serwer_->port()));
@@ -176,9 +179,7 @@ private Q_SLOTS:
         for (int p : zatrzymane) ::kill(p, SIGSTOP);
         QElapsedTimer czas;
         qint64 klikniety = -1;
-        QTimer zegar;
-        zegar.setInterval(100);
-        QObject::connect(&zegar, &QTimer::timeout, [&] {
+        ZegarZWatku zegar(100, [&] {
             // Let go after 45 s whatever happens here.
             if (czas.elapsed() > 45000)
                 for (int p : zatrzymane) ::kill(p, SIGCONT);
@@ -215,6 +216,8 @@ private Q_SLOTS:
         // The stopped process of the save ends with its link cut: nothing of the save was kept.
         QTRY_VERIFY(nicNieTrwa());
         QCOMPARE(partieNaSerwerze(s), 1);
+        // the clerk's next step comes from the event loop (the act before has ended)
+        QTest::qWait(0);
         s.klik("ComZapiszFr");
         QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join('\n')));
         QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());
@@ -248,6 +251,7 @@ private Q_SLOTS:
         qInfo("locked save: %lld ms, window after %lld ms, %d timer turns, longest gap %lld ms", p.razem, p.okno, p.tykniecia,
               p.najdluzszaPrzerwa);
         QVERIFY2(p.razem >= 11000 && p.razem < 20000, qPrintable(QString::number(p.razem)));
+        QVERIFY2(p.zegarProgramu >= p.razem, qPrintable(QString::number(p.zegarProgramu)));
         QVERIFY2(p.najdluzszaPrzerwa < 1000, qPrintable(QString::number(p.najdluzszaPrzerwa)));
         QVERIFY2(p.okno >= 400 && p.okno < 1000, qPrintable(QString::number(p.okno)));
         // A table held is known as another workstation's lock as well as the write lock of its
@@ -299,6 +303,84 @@ private Q_SLOTS:
 };
 TAVREL_TEST(NiemySerwerTest)
 
+// Every server process serving the workstation stopped while the server still answers: each
+// act the clerk starts (the batch window's "Dodaj", with the new frame's lists and proposed
+// number; a batch's, a herd seat's, a sample's save) ends within its one bound (13 s here,
+// the wait behind a lock set to 2 s) with one box saying that the statement was stopped, the
+// act sending nothing more once one of its statements was given up, and a timer of the
+// program due meanwhile fires only after the act; once the processes go on nothing was saved
+// twice, and the same save goes through once.
+class ZatrzymanyAktTest : public QObject, StanowiskoNaSerwerze {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { start(); }
+    void init() { wyczyscSchematy(); }
+    void cleanup() { sprzataj(); }
+
+    void anActOnAStuckServerWaitsOnceAndSaysSoOnce_data() {
+        QTest::addColumn<QString>("akt");
+        QTest::addColumn<bool>("siec");
+        QTest::newRow("the batch window's Dodaj, TCP") << "dodaj" << true;
+        QTest::newRow("a batch's save, local socket") << "partia" << false;
+        QTest::newRow("a herd seat's save, TCP") << "partiag" << true;
+        QTest::newRow("a sample's save, local socket") << "badanie" << false;
+    }
+    void anActOnAStuckServerWaitsOnceAndSaysSoOnce() {
+        QFETCH(QString, akt);
+        QFETCH(bool, siec);
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(siec);
+        CsfOkna s;
+        const bool dodaj = akt == QLatin1String("dodaj");
+        const QString tabela = dodaj ? QStringLiteral("partia") : akt;
+        ZapisWOknie z;
+        if (dodaj) {
+            s.partia(1);
+            s.otworz();
+            z.zapisz = [&s] { s.klik("ComDodajPr"); };
+        } else {
+            z = przygotujZapis(s, akt);
+        }
+        if (QTest::currentTestFailed()) return;
+        const int przed = wierszeNaSerwerze(s, tabela);
+        QVERIFY(przed >= 0);
+        s.komunikaty().clear();
+        const QList<int> zatrzymane = procesyStanowiska();
+        QVERIFY(!zatrzymane.isEmpty());
+        const auto wznow = qScopeGuard([&] {
+            for (int p : zatrzymane) ::kill(p, SIGCONT);
+        });
+        for (int p : zatrzymane) ::kill(p, SIGSTOP);
+        QElapsedTimer czas;
+        qint64 zegarProgramu = -1;
+        QTimer::singleShot(1000, s.okno, [&] { zegarProgramu = czas.elapsed(); });
+        czas.start();
+        z.zapisz();
+        const qint64 trwalo = czas.elapsed();
+        qInfo("%s on a stuck server: %lld ms", qPrintable(akt), trwalo);
+        QCOMPARE(zegarProgramu, qint64(-1));
+        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        const QStringList teksty = s.komunikaty().texts();
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QVERIFY(!oknoCzekania());
+        // the clerk's next step comes from the event loop: the program's timer fires then
+        QTRY_VERIFY(zegarProgramu >= trwalo);
+
+        for (int p : zatrzymane) ::kill(p, SIGCONT);
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        QCOMPARE(wierszeNaSerwerze(s, tabela), przed);
+        if (dodaj) return;
+        s.komunikaty().clear();
+        QTest::qWait(0);
+        z.zapisz();
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(QStringLiteral(" | "))));
+        QCOMPARE(wierszeNaSerwerze(s, tabela), przed + 1);
+    }
+};
+TAVREL_TEST(ZatrzymanyAktTest)
+
 // A save behind a table another link holds for 5, 35 or 60 seconds, with the program's own
 // 30-second bound on a wait behind a lock: the waiting window says all through the wait that
 // the database is taken by another workstation, and the save ends with at most one box, the
@@ -311,10 +393,6 @@ TAVREL_TEST(NiemySerwerTest)
 template <int TrzymanieS>
 class ZajetaBaza : public QObject, protected StanowiskoNaSerwerze {
 protected:
-    void start() {
-        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
-        uruchomSerwer();
-    }
     void zapisz(const char* tabela, bool siec) { zapiszZaTrzymanaTabela(QString::fromLatin1(tabela), siec, TrzymanieS, -1, 0); }
 };
 

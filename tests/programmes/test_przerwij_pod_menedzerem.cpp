@@ -33,10 +33,10 @@ struct Przypadek {
     Nacisk nacisk;
 };
 constexpr Przypadek Przypadki[] = {
+    {"Alt+P", Nacisk::Litera},
     {"Przerwij clicked", Nacisk::Wskaznik},
     {"Space on Przerwij", Nacisk::Spacja},
     {"Enter on Przerwij", Nacisk::Enter},
-    {"Alt+P", Nacisk::Litera},
 };
 
 // Where "Przerwij" stands on the screen once the waiting window has drawn it, for the thread
@@ -63,6 +63,8 @@ protected:
 QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const Przypadek& p) {
     const QString stan = QString::fromLatin1(p.nazwa) + QStringLiteral(": ");
     s.komunikaty().clear();
+    // the clerk's next step comes from the event loop (the act before has ended)
+    QTest::qWait(0);
     // the workstation's link opened again after the case before (its process stopped then)
     if (s.ile(QStringLiteral("Partia")) != 1 || st.partieNaSerwerze(s) != 1)
         return {stan + QStringLiteral("the first batch not on the server")};
@@ -140,6 +142,7 @@ int przerwijPrzezSerwerX(const QStringList&) {
     }
     // the same save, the server going on: the batch stored once
     s.komunikaty().clear();
+    QTest::qWait(0);
     s.klik("ComZapiszFr");
     if (!s.komunikaty().entries.isEmpty())
         wady << QStringLiteral("the save after the server went on: [%1]").arg(s.komunikaty().texts().join(QStringLiteral(" | ")));

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -32,9 +33,14 @@ OknoLaczenia::OknoLaczenia(const QString& tekst, const QString& co)
     przerwij->setAutoDefault(true);
     przerwij->hide();
     connect(przerwij, &QPushButton::clicked, this, [this] {
+        if (przerwane_) return;
         przerwane_ = true;
         przerwij->setEnabled(false);
+        if (przerwano_) przerwano_();
     });
+    // Its access key presses it at once: a button's own answer to it (a click shown pressed
+    // for a moment, by a timer) would wait for the wait's end, which holds the timers.
+    przerwij->installEventFilter(this);
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(24, 18, 24, 18);
     uklad->addWidget(napis);
@@ -43,6 +49,14 @@ OknoLaczenia::OknoLaczenia(const QString& tekst, const QString& co)
     ustawCo(co);
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
+}
+
+bool OknoLaczenia::eventFilter(QObject* o, QEvent* e) {
+    if (o == przerwij && e->type() == QEvent::Shortcut) {
+        przerwij->click();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void OknoLaczenia::ustawCo(const QString& co) {
@@ -91,7 +105,16 @@ protected:
         case QEvent::TouchEnd:
         case QEvent::TabletPress:
         case QEvent::TabletRelease:
-        case QEvent::TabletMove: return true;
+        case QEvent::TabletMove:
+        // The focus and the activation the waiting window takes are not told to the other
+        // windows (a box's work as the focus leaves it runs no statement inside the wait): the
+        // focus comes back to the same box once the window goes.
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::FocusAboutToChange:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::ActivationChange: return true;
         case QEvent::Close:
             if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
                 e->ignore();
@@ -116,11 +139,12 @@ private:
 // The window while a wait shows it, with the hourglass and the input dropped.
 class PokazaneCzekanie : public sql::WidokCzekania::Okno {
 public:
-    PokazaneCzekanie(const QString& tekst, const QString& co)
+    PokazaneCzekanie(const QString& tekst, const QString& co, std::function<void()> przerwano)
         : okno(std::make_unique<OknoLaczenia>(tekst, co)), bezWejscia(std::make_unique<BezWejscia>(okno.get())) {
+        okno->poPrzerwaniu(std::move(przerwano));
+        FiltrPrzedStrazami(bezWejscia.get(), true);  // in front of every guard while it lasts
         okno->show();
         pokazKlepsydre();
-        FiltrPrzedStrazami(bezWejscia.get(), true);  // in front of every guard while it lasts
     }
     ~PokazaneCzekanie() override {
         FiltrPrzedStrazami(bezWejscia.get(), false);
@@ -131,7 +155,6 @@ public:
     PokazaneCzekanie& operator=(const PokazaneCzekanie&) = delete;
     void ustawCo(const QString& co) override { okno->ustawCo(co); }
     void pokazPrzerwij() override { okno->pokazPrzerwij(); }
-    bool przerwane() const override { return okno->przerwane(); }
 
 private:
     std::unique_ptr<OknoLaczenia> okno;
@@ -144,9 +167,10 @@ public:
         const QCoreApplication* app = QCoreApplication::instance();
         return qobject_cast<const QApplication*>(app) && QThread::currentThread() == app->thread();
     }
-    std::unique_ptr<Okno> pokaz(const QString& tekst, const QString& co) override {
-        return std::make_unique<PokazaneCzekanie>(tekst, co);
+    std::unique_ptr<Okno> pokaz(const QString& tekst, const QString& co, std::function<void()> przerwano) override {
+        return std::make_unique<PokazaneCzekanie>(tekst, co, std::move(przerwano));
     }
+    bool komunikatStoi() const override { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }
 };
 
 }  // namespace

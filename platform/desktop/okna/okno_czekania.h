@@ -6,6 +6,7 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -23,14 +24,19 @@ public:
     explicit OknoLaczenia(const QString& tekst, const QString& co = {});
     void ustawCo(const QString& co);
     void pokazPrzerwij();
-    // Whether the clerk has pressed "Przerwij".
+    // Whether the clerk has pressed "Przerwij"; `przerwano` runs as the clerk presses it.
     bool przerwane() const { return przerwane_; }
+    void poPrzerwaniu(std::function<void()> przerwano) { przerwano_ = std::move(przerwano); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QLabel* napis;
     QLabel* czego;
     QPushButton* przerwij;
     bool przerwane_ = false;
+    std::function<void()> przerwano_;
 };
 
 // Gives the waits on the server this window, on the thread of the program's windows, from
