@@ -28,11 +28,11 @@ using namespace tavrel::test;
 namespace {
 
 enum class Nacisk { Wskaznik, Spacja, Enter, Litera };
-struct Przypadek {
+struct SposobPrzerwania {
     const char* nazwa;
     Nacisk nacisk;
 };
-constexpr Przypadek Przypadki[] = {
+constexpr SposobPrzerwania SposobyPrzerwania[] = {
     {"Alt+P", Nacisk::Litera},
     {"Przerwij clicked", Nacisk::Wskaznik},
     {"Space on Przerwij", Nacisk::Spacja},
@@ -60,7 +60,7 @@ protected:
 };
 
 // One stuck save stopped by the press of the case; what differs from the clerk's expectation.
-QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const Przypadek& p) {
+QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const SposobPrzerwania& p) {
     const QString stan = QString::fromLatin1(p.nazwa) + QStringLiteral(": ");
     s.komunikaty().clear();
     // the clerk's next step comes from the event loop (the act before has ended)
@@ -122,7 +122,7 @@ QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const Przypadek& p)
 
 int przerwijPrzezSerwerX(const QStringList&) {
     if (!MenedzerDziecka()) return 0;
-    if (WlasnySerwer::katalogProgramow().isEmpty()) return ZglosPodMenedzerem({}, int(std::size(Przypadki)));
+    if (WlasnySerwer::katalogProgramow().isEmpty()) return ZglosPodMenedzerem({}, int(std::size(SposobyPrzerwania)));
     StanowiskoNaSerwerze st;
     st.uruchomSerwer();
     if (!st.serwer_ || !st.serwer_->dziala()) return ZglosPodMenedzerem({QStringLiteral("the server did not start")}, 0);
@@ -136,7 +136,7 @@ int przerwijPrzezSerwerX(const QStringList&) {
     if (!QTest::qWaitForWindowActive(s.okno)) return ZglosPodMenedzerem({QStringLiteral("the batch window not active")}, 0);
     QStringList wady;
     int obejrzane = 0;
-    for (const Przypadek& p : Przypadki) {
+    for (const SposobPrzerwania& p : SposobyPrzerwania) {
         wady << przerwanie(st, s, p);
         ++obejrzane;
     }
@@ -160,7 +160,7 @@ class PrzerwijPodMenedzeremTest : public QObject {
 private Q_SLOTS:
     void przerwijPressedThroughTheWindowSystemStopsAStuckSave() {
         if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
-        SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("PrzerwijPrzezSerwerX"), int(std::size(Przypadki)));
+        SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("PrzerwijPrzezSerwerX"), int(std::size(SposobyPrzerwania)));
     }
 };
 TAVREL_TEST(PrzerwijPodMenedzeremTest)
