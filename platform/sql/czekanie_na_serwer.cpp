@@ -403,6 +403,9 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
         const auto trwa = [&] { return !wywolanie.isFinished() && !c->zostawione->load(); };
         // The act goes on while it waits (the wait's own turns end no act).
         const bool okien = watekOkien();
+        // A call made inside another's wait (what a call posted before it runs there) shows no
+        // second window over the one standing.
+        const bool wewnatrz = okien && akt().czekania > 0;
         if (okien) ++akt().czekania;
         const auto poCzekaniu = qScopeGuard([&] {
             if (okien) --akt().czekania;
@@ -412,7 +415,7 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
         constexpr auto bezZegarow = QEventLoop::X11ExcludeTimers;
         if (trwa()) petla.exec(bezZegarow | QEventLoop::ExcludeUserInputEvents);
         if (trwa() && oknoNalezne) {
-            WidokCzekania* const widok = widokWatku();
+            WidokCzekania* const widok = wewnatrz ? nullptr : widokWatku();
             if (widok)
                 okno = widok->pokaz(co == Oczekiwanie::Polaczenie ? tekstLaczenia(s) : tekstOczekiwania(s),
                                     Straz::ta().tekst(*c), [c] { c->przerwanePrzezUrzednika = true; });

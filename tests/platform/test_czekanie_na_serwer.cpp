@@ -21,6 +21,7 @@
 #include <chrono>
 #include <libpq-fe.h>
 #include <thread>
+#include <utility>
 
 using namespace tavrel;
 using namespace tavrel::sql;
@@ -208,6 +209,33 @@ private Q_SLOTS:
         QVERIFY2(wewnetrzneOd >= pierwsze, qPrintable(QStringLiteral("%1 < %2").arg(wewnetrzneOd).arg(pierwsze)));
         QCOMPARE(najwiecejOkien, 1);
         QVERIFY2(przerwa < 200, qPrintable(QString::number(przerwa)));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A call that code posted before a wait makes inside it (a queued call the wait's loop
+    // takes) shows no second waiting window over the first, and both calls end.
+    void aCallMadeInsideAWaitShowsNoSecondWindow() {
+        Serwer s;
+        s.host = QStringLiteral("serwer.piw.local");
+        int najwiecejOkien = 0;
+        bool wewnetrzne = false, wyslane = false;
+        test::ZegarZWatku zegar(50, [&] {
+            int okna = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                okna += w->objectName() == QLatin1String("OknoLaczenia") && w->isVisible();
+            najwiecejOkien = std::max(najwiecejOkien, okna);
+        });
+        test::ZegarZWatku wewnatrz(700, [&] {
+            if (std::exchange(wyslane, true)) return;
+            wewnetrzne = czekajNaSerwer(s, Oczekiwanie::Polecenie, [] { std::this_thread::sleep_for(std::chrono::milliseconds(900)); });
+        });
+        zegar.start();
+        wewnatrz.start();
+        QVERIFY(czekajNaSerwer(s, Oczekiwanie::Polecenie, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); }));
+        wewnatrz.stop();
+        zegar.stop();
+        QVERIFY(wewnetrzne);
+        QCOMPARE(najwiecejOkien, 1);
         QVERIFY(!QApplication::overrideCursor());
     }
 
