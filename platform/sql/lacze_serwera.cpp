@@ -661,31 +661,23 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
         oznaczAktPorzucony(KoniecCzekania::Niemy);
         return KoniecCzekania::Niemy;
     }
-    if (co == Oczekiwanie::Polaczenie) {
-        // A connection being made is bounded by its connect timeout, and by the server's
-        // silence and the bound of a statement as any call: it cannot be cut, so it is left.
-        jak.zyje = [opis = opisPytania(*s)] {
-            const bool tak = zyje(opis);
-            if (!tak) oznaczNiemego(QString());
-            return tak;
-        };
-        jak.granicaMs = granicaPoleceniaMs();
-    } else {
+    const QByteArray opis = opisPytania(*s);
+    // The server is known mute from the moment the question finds it so, not only once this
+    // call has returned: a call made meanwhile (on another thread, a link opened again) then
+    // ends at once instead of trying the mute server for a connection's whole timeout.
+    jak.zyje = [opis] {
+        const bool tak = zyje(opis);
+        if (!tak) oznaczNiemego(QString());
+        return tak;
+    };
+    // A connection being made is bounded by its connect timeout, and by the server's silence
+    // and the bound of a statement as any call: it cannot be cut, so it is left.
+    jak.granicaMs = granicaPoleceniaMs();
+    if (co != Oczekiwanie::Polaczenie) {
         // A call over a link is cut by ending the link under it (the blocked call then
         // returns at once), or first cancelled on the server past its bound.
-        const QByteArray opis = opisPytania(*s);
-        // The server is known mute from the moment the question finds it so, not only once
-        // this call has returned: a call made meanwhile inside this wait (a timer's statement
-        // queued behind this one, a link it opens again) then ends at once instead of trying
-        // the mute server for a connection's whole timeout.
-        jak.zyje = [opis] {
-            const bool tak = zyje(opis);
-            if (!tak) oznaczNiemego(QString());
-            return tak;
-        };
         jak.przerwij = [watek] { watek->przerwij(); };
         jak.anuluj = [watek] { return watek->anuluj(); };
-        jak.granicaMs = granicaPoleceniaMs();
         // A statement that takes long may be waiting for another workstation's lock (a row or
         // a table it holds): the server is asked, so that the window says so.
         if (const int proces = watek->procesSerwera(); co == Oczekiwanie::Polecenie && proces > 0)
