@@ -14,6 +14,9 @@
 #include "support/zegar_z_watku.h"
 #include "test_csf_wspolne.h"
 #include "test_niemy_serwer_wspolne.h"
+#include "test_rozliczenia_wspolne.h"
+#include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
+#include "programmes/aujeszky/billing/rozliczenie_auj.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -171,18 +174,14 @@ private Q_SLOTS:
         drugaPartia(s);
         if (QTest::currentTestFailed()) return;
 
-        const QList<int> zatrzymane = procesyStanowiska();
-        QVERIFY(!zatrzymane.isEmpty());
-        const auto wznow = qScopeGuard([&] {
-            for (int p : zatrzymane) ::kill(p, SIGCONT);
-        });
-        for (int p : zatrzymane) ::kill(p, SIGSTOP);
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
         QElapsedTimer czas;
         qint64 klikniety = -1;
         ZegarZWatku zegar(100, [&] {
             // Let go after 45 s whatever happens here.
             if (czas.elapsed() > 45000)
-                for (int p : zatrzymane) ::kill(p, SIGCONT);
+                zatrzymane.wznow();
             if (!przycisk || klikniety >= 0) return;
             for (QWidget* o : QApplication::topLevelWidgets())
                 if (auto* b = o->isVisible() ? o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")) : nullptr;
@@ -212,7 +211,7 @@ private Q_SLOTS:
         ramkaZachowana(s);
         s.komunikaty().clear();
 
-        for (int p : zatrzymane) ::kill(p, SIGCONT);
+        zatrzymane.wznow();
         // The stopped process of the save ends with its link cut: nothing of the save was kept.
         QTRY_VERIFY(nicNieTrwa());
         QCOMPARE(partieNaSerwerze(s), 1);
@@ -346,12 +345,8 @@ private Q_SLOTS:
         const int przed = wierszeNaSerwerze(s, tabela);
         QVERIFY(przed >= 0);
         s.komunikaty().clear();
-        const QList<int> zatrzymane = procesyStanowiska();
-        QVERIFY(!zatrzymane.isEmpty());
-        const auto wznow = qScopeGuard([&] {
-            for (int p : zatrzymane) ::kill(p, SIGCONT);
-        });
-        for (int p : zatrzymane) ::kill(p, SIGSTOP);
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
         QElapsedTimer czas;
         qint64 zegarProgramu = -1;
         QTimer::singleShot(1000, s.okno, [&] { zegarProgramu = czas.elapsed(); });
@@ -368,7 +363,7 @@ private Q_SLOTS:
         // the clerk's next step comes from the event loop: the program's timer fires then
         QTRY_VERIFY(zegarProgramu >= trwalo);
 
-        for (int p : zatrzymane) ::kill(p, SIGCONT);
+        zatrzymane.wznow();
         QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
         QCOMPARE(wierszeNaSerwerze(s, tabela), przed);
         if (dodaj) return;
@@ -377,6 +372,46 @@ private Q_SLOTS:
         z.zapisz();
         QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(QStringLiteral(" | "))));
         QCOMPARE(wierszeNaSerwerze(s, tabela), przed + 1);
+    }
+
+    // The Aujeszky rates window's "Zapamiętaj aktualnie ustawione stawki" on a stuck server:
+    // one bound, one box, the rates kept in their boxes, and saved once the server goes on.
+    void aRatesSaveOnAStuckServerWaitsOnceAndSaysSoOnce() {
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(false);
+        Rozliczenia m;
+        m.auj();
+        g().InicjujOkno = true;
+        auto* w = rozliczenia::aujeszky::FormModLiczAujStawki::instancja();
+        w->show();
+        const auto ukryj = qScopeGuard([w] { w->hide(); });
+        m.fx.messages.clear();
+        auto* stawka = Rozliczenia::e(w, "Text1sztAuj");
+        stawka->setText(QStringLiteral("12,00"));
+        const auto zapamietaj = [w] { QTest::mouseClick(Rozliczenia::b(w, "ComZapiszStawki"), Qt::LeftButton); };
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        czas.start();
+        zapamietaj();
+        const qint64 trwalo = czas.elapsed();
+        qInfo("the rates' save on a stuck server: %lld ms", trwalo);
+        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        const QStringList teksty = m.fx.messages.texts();
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QCOMPARE(stawka->text(), QStringLiteral("12,00"));
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        m.fx.messages.clear();
+        QTest::qWait(0);
+        zapamietaj();
+        QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(QStringLiteral(" | "))));
+        QCOMPARE(g().BazaStale.scalar(QStringLiteral("SELECT PARAM1 FROM PARAMETRY WHERE KLUCZ = ? ORDER BY %1")
+                                          .arg(g().BazaStale.id()),
+                                      {rozliczenia::aujeszky::KluczStawekAuj})
+                     .toString(),
+                 QStringLiteral("12,00"));
     }
 };
 TAVREL_TEST(ZatrzymanyAktTest)

@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -91,6 +92,20 @@ struct StanowiskoNaSerwerze {
         for (const QString& l : w.split(u'\n', Qt::SkipEmptyParts)) p << l.trimmed().toInt();
         return p;
     }
+    // The server's processes serving the workstation stopped where they stand (the server
+    // itself still answering new links), let go on by wznow() or at the end of the scope.
+    struct Zatrzymane {
+        QList<int> procesy;
+        explicit Zatrzymane(QList<int> p) : procesy(std::move(p)) {
+            for (int x : procesy) ::kill(x, SIGSTOP);
+        }
+        ~Zatrzymane() { wznow(); }
+        Zatrzymane(const Zatrzymane&) = delete;
+        Zatrzymane& operator=(const Zatrzymane&) = delete;
+        void wznow() const {
+            for (int x : procesy) ::kill(x, SIGCONT);
+        }
+    };
     // Whether no statement of the workstation runs on the server any more (a process stopped
     // and let go on ends with its link cut).
     bool nicNieTrwa() const {

@@ -68,12 +68,8 @@ QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const SposobPrzerwa
     // the workstation's link opened again after the case before (its process stopped then)
     if (s.ile(QStringLiteral("Partia")) != 1 || st.partieNaSerwerze(s) != 1)
         return {stan + QStringLiteral("the first batch not on the server")};
-    const QList<int> zatrzymane = st.procesyStanowiska();
-    if (zatrzymane.isEmpty()) return {stan + QStringLiteral("no server process of the workstation")};
-    for (int pid : zatrzymane) ::kill(pid, SIGSTOP);
-    const auto wznow = qScopeGuard([&] {
-        for (int pid : zatrzymane) ::kill(pid, SIGCONT);
-    });
+    const StanowiskoNaSerwerze::Zatrzymane zatrzymane(st.procesyStanowiska());
+    if (zatrzymane.procesy.isEmpty()) return {stan + QStringLiteral("no server process of the workstation")};
 
     PrzerwijNaEkranie naEkranie;
     qApp->installEventFilter(&naEkranie);
@@ -113,7 +109,7 @@ QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const SposobPrzerwa
     if (oknoCzekania()) wady << stan + QStringLiteral("the waiting window stays");
     if (s.e("TextNrPartii")->text() != QLatin1String("2") || !s.c<QGroupBox>("FramePartia")->isVisible())
         wady << stan + QStringLiteral("the frame's typing lost");
-    for (int pid : zatrzymane) ::kill(pid, SIGCONT);
+    zatrzymane.wznow();
     if (!QTest::qWaitFor([&] { return st.nicNieTrwa(); }, 20000))
         wady << stan + QStringLiteral("the stopped statement still runs");
     if (st.partieNaSerwerze(s) != 1) wady << stan + QStringLiteral("the batch saved by the stopped save");
