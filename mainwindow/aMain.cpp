@@ -50,6 +50,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 using namespace tavrel;
@@ -154,7 +156,12 @@ aMain::aMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::aMa
     for (QAction* a : {ui->menPustyProtokol, ui->menPrzygPlanMonChA, ui->menPrzygPlanChA}) a->setVisible(false);
     pulsSesji = new QTimer(this);
     pulsSesji->setInterval(glowne::SekundyPulsuSesji * 1000);
-    connect(pulsSesji, &QTimer::timeout, this, [] { glowne::OdswiezSesje(); });
+    // The pulse waits while a message box stands (an act's end the clerk has not read yet,
+    // a failed save's box on a server that does not answer among them): its statement
+    // would open a wait of its own over the box.
+    connect(pulsSesji, &QTimer::timeout, this, [] {
+        if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) glowne::OdswiezSesje();
+    });
     g().OknoGlowne = this;
     glowne::ZarejestrujOkna();
     polacz();

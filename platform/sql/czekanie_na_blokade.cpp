@@ -1,6 +1,7 @@
 #include "platform/sql/czekanie_na_blokade.h"
 
 #include "platform/sql/czekanie_na_serwer.h"
+
 #include "platform/desktop/okna/desktop.h"
 
 #include <QCoreApplication>
@@ -33,12 +34,9 @@ struct Pokazana {
     ~Pokazana() { ukryjKlepsydre(); }
 };
 
-// The timer's function holds the hourglass; it runs (and lets it go) at the program's next
-// turn, the turns of a wait on the server (which draws the windows meanwhile) not counted.
+// Held until the act's end (czekanie_na_serwer.h: the program's next turn outside a wait).
 void trzymajDoNastepnejTury(std::shared_ptr<Pokazana> k) {
-    QTimer::singleShot(0, QCoreApplication::instance(), [k] {
-        if (czekanieNaSerwerTrwa()) trzymajDoNastepnejTury(k);
-    });
+    poKoncuAktu([k] {});
 }
 
 }  // namespace

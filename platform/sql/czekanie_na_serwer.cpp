@@ -4,17 +4,23 @@
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/sql/ustawienia_serwera.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QStringList>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QList>
+#include <QPromise>
 #include <QScopeGuard>
+#include <QSemaphore>
+#include <QStringList>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <libpq-fe.h>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace tavrel::sql {
@@ -72,6 +78,9 @@ void ustawWidokCzekania(WidokCzekania* widok) { widokCzekania = widok; }
 
 namespace {
 
+// How long a call is waited for before the windows are drawn meanwhile.
+constexpr int PierwszaChwilaMs = 50;
+
 // The threads the calls without a connection of their own are made on (a link asked whether
 // the server lives, the trial link): as many as wait at once, so that none waits for a
 // thread. Never destroyed: a call left at the program's end may still be on one.
@@ -85,32 +94,21 @@ QThreadPool& watki() {
     return *w;
 }
 
-// A call's end, shared with its thread.
-struct Koniec {
-    std::mutex m;
-    std::condition_variable cv;
-    bool gotowe = false;
-    bool wynik = false;  // a question's answer
-    std::exception_ptr blad;
-
-    bool czekaj(int ms) {
-        std::unique_lock<std::mutex> l(m);
-        return cv.wait_for(l, std::chrono::milliseconds(ms), [this] { return gotowe; });
-    }
-    bool jest() {
-        std::lock_guard<std::mutex> l(m);
-        return gotowe;
-    }
-    void zakoncz(bool w = false, std::exception_ptr b = {}) {
-        {
-            std::lock_guard<std::mutex> l(m);
-            gotowe = true;
-            wynik = w;
-            blad = std::move(b);
+// `praca` on a thread of the pool, as a future.
+QFuture<void> naPuli(std::function<void()> praca) {
+    auto obietnica = std::make_shared<QPromise<void>>();
+    QFuture<void> wynik = obietnica->future();
+    obietnica->start();
+    watki().start([obietnica, praca = std::move(praca)] {
+        try {
+            praca();
+        } catch (...) {
+            obietnica->setException(std::current_exception());
         }
-        cv.notify_all();
-    }
-};
+        obietnica->finish();
+    });
+    return wynik;
+}
 
 // The view the waits on this thread show, or null.
 WidokCzekania* widokWatku() {
@@ -118,188 +116,358 @@ WidokCzekania* widokWatku() {
     return w && w->zOknami() ? w : nullptr;
 }
 
-// One wait under way: its call, its clock and how it is watched.
+// One wait under way, as its watch (below) keeps it: its call, its clock, and what the watch
+// has found and done. The watch alone changes it, but for what the waiting thread marks
+// atomically (the call's end, the clerk's "Przerwij").
 struct TrwajaceCzekanie {
     Oczekiwanie co = Oczekiwanie::Polecenie;
-    const Wezwanie* jak = nullptr;
-    std::shared_ptr<Koniec> koniec;
+    Wezwanie jak;
     QElapsedTimer czas;
+    QObject* odbiorca = nullptr;  // on the waiting thread: what the watch tells it is posted to it
+    // What the watch tells, run on the waiting thread: the window due, the second line
+    // changed, "Przerwij" offered, the call left.
+    enum class Wiesc { Okno, Co, Przerwij, Zostawione };
+    std::function<void(Wiesc)> naWatku;
+    bool zarejestrowane = false;  // under the watch's lock: posted to only while it is
+    std::atomic<bool> skonczone{false}, przerwanePrzezUrzednika{false};
+    std::atomic<int> wynik{int(KoniecCzekania::Zrobione)};
+    std::shared_ptr<std::atomic<bool>> zostawione = std::make_shared<std::atomic<bool>>(false);
     qint64 sprawdzenie = GranicaMilczeniaMs;  // when the server is next asked whether it lives
-    std::shared_ptr<Koniec> pytanie;          // whether the server lives, while asked
-    KoniecCzekania wynik = KoniecCzekania::Zrobione;
-    QElapsedTimer konczone;  // since the call was told to end (cancelled or cut)
-    bool uciete = false;     // its link shut
-    WidokCzekania::Okno* okno = nullptr;  // the window this wait shows
-    // Whether the call waits for another session's lock, as last answered, while asked, and
-    // when it is next asked; the server found to answer after a long silence.
-    bool zablokowane = false, odpowiada = false;
-    std::shared_ptr<Koniec> oBlokade;
+    bool pytanieTrwa = false, oBlokadeTrwa = false;
     qint64 nastepneOBlokade = ProgPytaniaOBlokadeMs;
+    bool zablokowane = false, odpowiada = false, oknoPokazane = false, przerwijPokazane = false;
+    QElapsedTimer konczone, odUciecia;  // since the call was told to end, since its link was cut
+    bool uciete = false;
+    QString tekst;  // under the watch's lock
+
+    KoniecCzekania koniec() const { return KoniecCzekania(wynik.load()); }
 };
 
-// What the window says of the wait.
-QString czego(const TrwajaceCzekanie& c) {
-    return tekstCzekania(c.zablokowane ? Oczekiwanie::Blokada : c.co, c.odpowiada);
-}
+// The watch over every wait under way, on a thread of its own: the bounds' timer runs there,
+// not on the waiting thread, whose own timers are held while it waits. It tells the waiting
+// thread what to show by calls posted to the wait's receiver, and ends a wait by ending its
+// call (cut, cancelled) or, for a call that holds nothing of its caller's, by leaving it.
+class Straz {
+public:
+    static Straz& ta() {
+        static Straz* const s = new Straz;  // never destroyed: its thread outlives the statics
+        return *s;
+    }
 
-// The waits now under way on this thread, the innermost last, and the waiting window shown by
-// one of them: a wait inside another (a timer's statement during a wait: a timer never runs
-// inside its own turn) turns the windows' events as well, under the window already shown,
-// and watches the waits it is inside.
-thread_local std::vector<TrwajaceCzekanie*> czekaniaWatku;
-thread_local WidokCzekania::Okno* pokazaneOkno = nullptr;
+    void dodaj(const std::shared_ptr<TrwajaceCzekanie>& c) {
+        {
+            std::lock_guard<std::mutex> l(m);
+            c->zarejestrowane = true;
+            czekania.push_back(c);
+        }
+        QMetaObject::invokeMethod(obiekt, [this] {
+            if (!zegar->isActive()) zegar->start();
+        }, Qt::QueuedConnection);
+    }
+    void usun(const std::shared_ptr<TrwajaceCzekanie>& c) {
+        std::lock_guard<std::mutex> l(m);
+        c->zarejestrowane = false;
+        std::erase(czekania, c);
+    }
 
-void utnij(TrwajaceCzekanie& c) {
-    if (c.uciete) return;
-    c.uciete = true;
-    if (c.jak->przerwij) c.jak->przerwij();
-}
+private:
+    Straz() {
+        watek = new QThread;
+        watek->setObjectName(QStringLiteral("tavrel:czuwanie"));
+        obiekt = new QObject;
+        obiekt->moveToThread(watek);
+        watek->start();
+        QMetaObject::invokeMethod(obiekt, [this] {
+            zegar = new QTimer(obiekt);
+            zegar->setInterval(20);
+            QObject::connect(zegar, &QTimer::timeout, obiekt, [this] { tura(); });
+        }, Qt::BlockingQueuedConnection);
+    }
 
-// Tells the wait at `i` to end for `dlaczego`, and every wait inside it: a mute server's
-// calls are cut at once, others have their statement cancelled on the server first.
-void zakonczOd(std::size_t i, KoniecCzekania dlaczego) {
-    for (std::size_t j = i; j < czekaniaWatku.size(); ++j) {
-        TrwajaceCzekanie& c = *czekaniaWatku[j];
-        if (c.koniec->jest()) continue;
-        if (c.wynik == KoniecCzekania::Zrobione) {
-            c.wynik = dlaczego;
+    // Tells the waiting thread of `c` while it waits.
+    void powiedz(const std::shared_ptr<TrwajaceCzekanie>& c, TrwajaceCzekanie::Wiesc w) {
+        std::lock_guard<std::mutex> l(m);
+        if (c->zarejestrowane)
+            QMetaObject::invokeMethod(c->odbiorca, [c, w] { c->naWatku(w); }, Qt::QueuedConnection);
+    }
+    void pokazCo(const std::shared_ptr<TrwajaceCzekanie>& c) {
+        {
+            std::lock_guard<std::mutex> l(m);
+            c->tekst = tekstCzekania(c->zablokowane ? Oczekiwanie::Blokada : c->co, c->odpowiada);
+        }
+        powiedz(c, TrwajaceCzekanie::Wiesc::Co);
+    }
+
+public:
+    // What the window of `c` says it waits for, as the watch last found it.
+    QString tekst(const TrwajaceCzekanie& c) {
+        std::lock_guard<std::mutex> l(m);
+        return c.tekst;
+    }
+
+private:
+
+    void tura() {
+        std::vector<std::shared_ptr<TrwajaceCzekanie>> teraz;
+        {
+            std::lock_guard<std::mutex> l(m);
+            teraz = czekania;
+        }
+        if (teraz.empty()) {
+            zegar->stop();
+            return;
+        }
+        for (const auto& c : teraz) pilnuj(c);
+    }
+
+    void utnij(TrwajaceCzekanie& c) {
+        if (c.uciete) return;
+        c.uciete = true;
+        c.odUciecia.start();
+        if (c.jak.przerwij) c.jak.przerwij();
+    }
+    // Tells the wait to end for `dlaczego`: a mute server's call is cut at once, another has
+    // its statement cancelled on the server first.
+    void zakoncz(TrwajaceCzekanie& c, KoniecCzekania dlaczego) {
+        if (c.koniec() == KoniecCzekania::Zrobione) {
+            c.wynik = int(dlaczego);
             c.konczone.start();
-            if (dlaczego == KoniecCzekania::Niemy || !c.jak->anuluj || !c.jak->anuluj()) utnij(c);
+            if (dlaczego == KoniecCzekania::Niemy || !c.jak.anuluj || !c.jak.anuluj()) utnij(c);
         } else if (dlaczego == KoniecCzekania::Niemy) {
-            c.wynik = dlaczego;
+            c.wynik = int(dlaczego);
             utnij(c);
         }
     }
-}
 
-// One turn of watching the wait at `i`.
-void pilnuj(std::size_t i) {
-    TrwajaceCzekanie& c = *czekaniaWatku[i];
-    if (c.koniec->jest()) return;
-    if (c.okno) {
-        if (c.czas.elapsed() >= ProgOknaLaczeniaMs + ProgPrzerwaniaMs &&
-            (c.jak->przerwij || c.jak->anuluj || c.jak->porzucalne))
-            c.okno->pokazPrzerwij();
-        if (c.okno->przerwane() && c.wynik == KoniecCzekania::Zrobione) {
-            zakonczOd(i, KoniecCzekania::Przerwane);
+    // Asks the server `pytanie` on a thread of the pool (a link of its own, which may take its
+    // time); `odpowiedz` takes the answer on the watch's thread.
+    using Odpowiedz = std::function<void(const std::shared_ptr<TrwajaceCzekanie>&, bool)>;
+    void zapytaj(const std::shared_ptr<TrwajaceCzekanie>& w, std::function<bool()> pytanie, Odpowiedz odpowiedz) {
+        watki().start([this, w, pytanie = std::move(pytanie), odpowiedz = std::move(odpowiedz)] {
+            const bool tak = pytanie();
+            QMetaObject::invokeMethod(obiekt, [w, tak, odpowiedz] { odpowiedz(w, tak); }, Qt::QueuedConnection);
+        });
+    }
+
+    void pilnuj(const std::shared_ptr<TrwajaceCzekanie>& w) {
+        TrwajaceCzekanie& c = *w;
+        if (c.skonczone || c.zostawione->load()) return;
+        const qint64 minelo = c.czas.elapsed();
+        if (!c.oknoPokazane && minelo >= ProgOknaLaczeniaMs) {
+            c.oknoPokazane = true;
+            powiedz(w, TrwajaceCzekanie::Wiesc::Okno);
+        }
+        if (!c.przerwijPokazane && minelo >= ProgOknaLaczeniaMs + ProgPrzerwaniaMs &&
+            (c.jak.przerwij || c.jak.anuluj || c.jak.porzucalne)) {
+            c.przerwijPokazane = true;
+            powiedz(w, TrwajaceCzekanie::Wiesc::Przerwij);
+        }
+        if (c.przerwanePrzezUrzednika && c.koniec() == KoniecCzekania::Zrobione) zakoncz(c, KoniecCzekania::Przerwane);
+        if (c.koniec() != KoniecCzekania::Zrobione) {
+            // A cancelled statement the server does not end (its process stopped) has its link
+            // cut; a call that holds nothing of its caller's and does not end even so (a
+            // connection being made, a statement queued behind one) is left to its thread.
+            if (c.konczone.elapsed() >= ZwlokaAnulowaniaMs) utnij(c);
+            if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= ZwlokaAnulowaniaMs) {
+                c.zostawione->store(true);
+                powiedz(w, TrwajaceCzekanie::Wiesc::Zostawione);
+            }
             return;
         }
-    }
-    if (c.wynik != KoniecCzekania::Zrobione) {
-        // A cancelled statement the server does not end (its process stopped) has its link cut.
-        if (c.konczone.elapsed() >= ZwlokaAnulowaniaMs) utnij(c);
-        return;
-    }
-    if (c.jak->blokada) {
-        if (!c.oBlokade && c.czas.elapsed() >= c.nastepneOBlokade) {
-            c.oBlokade = std::make_shared<Koniec>();
-            watki().start([blokada = c.jak->blokada, o = c.oBlokade] { o->zakoncz(blokada()); });
+        if (c.jak.blokada && !c.oBlokadeTrwa && minelo >= c.nastepneOBlokade) {
+            c.oBlokadeTrwa = true;
+            zapytaj(w, c.jak.blokada, [this](const std::shared_ptr<TrwajaceCzekanie>& w, bool tak) {
+                w->oBlokadeTrwa = false;
+                w->nastepneOBlokade = w->czas.elapsed() + OdstepPytanOBlokadeMs;
+                if (tak == w->zablokowane) return;
+                w->zablokowane = tak;
+                pokazCo(w);
+            });
         }
-        if (c.oBlokade && c.oBlokade->jest()) {
-            if (c.oBlokade->wynik != c.zablokowane) {
-                c.zablokowane = c.oBlokade->wynik;
-                if (WidokCzekania::Okno* o = c.okno ? c.okno : pokazaneOkno) o->ustawCo(czego(c));
-            }
-            c.oBlokade.reset();
-            c.nastepneOBlokade = c.czas.elapsed() + OdstepPytanOBlokadeMs;
+        if (c.jak.granicaMs > 0 && minelo >= c.jak.granicaMs) {
+            zakoncz(c, KoniecCzekania::PoGranicy);
+            return;
+        }
+        if (c.jak.zyje && !c.pytanieTrwa && minelo >= c.sprawdzenie) {
+            c.pytanieTrwa = true;
+            zapytaj(w, c.jak.zyje, [this](const std::shared_ptr<TrwajaceCzekanie>& w, bool tak) {
+                w->pytanieTrwa = false;
+                if (w->skonczone || w->koniec() != KoniecCzekania::Zrobione) return;
+                if (!tak) {
+                    zakoncz(*w, KoniecCzekania::Niemy);
+                    return;
+                }
+                w->sprawdzenie = w->czas.elapsed() + GranicaMilczeniaMs;
+                w->odpowiada = true;
+                pokazCo(w);
+            });
         }
     }
-    if (c.jak->granicaMs > 0 && c.czas.elapsed() >= c.jak->granicaMs) {
-        zakonczOd(i, KoniecCzekania::PoGranicy);
-        return;
+
+    QThread* watek = nullptr;
+    QObject* obiekt = nullptr;  // on `watek`: its timer's and the questions' answers' context
+    QTimer* zegar = nullptr;
+    std::mutex m;
+    std::vector<std::shared_ptr<TrwajaceCzekanie>> czekania;
+};
+
+}  // namespace
+
+namespace {
+
+// The act under way on the thread of the windows, kept on that thread alone.
+struct Akt {
+    std::optional<KoniecCzekania> porzucony;
+    bool powiedziane = false;
+    QList<std::function<void()>> poKoncu;
+    int czekania = 0;  // the waits under way on the thread
+    bool sledzony = false;
+};
+Akt& akt() {
+    static Akt a;
+    return a;
+}
+bool watekOkien() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+// The act's end, as the thread turns its events (see poKoncuAktu).
+void koniecAktu() {
+    Akt& a = akt();
+    if (a.czekania > 0) return;
+    while (!a.poKoncu.isEmpty()) {
+        const std::function<void()> f = a.poKoncu.takeFirst();
+        f();
     }
-    if (!c.jak->zyje) return;
-    if (!c.pytanie && c.czas.elapsed() >= c.sprawdzenie) {
-        c.pytanie = std::make_shared<Koniec>();
-        watki().start([zyje = c.jak->zyje, pytanie = c.pytanie] { pytanie->zakoncz(zyje()); });
-    }
-    if (c.pytanie && c.pytanie->jest()) {
-        if (c.pytanie->wynik) {
-            c.sprawdzenie = c.czas.elapsed() + GranicaMilczeniaMs;
-            c.odpowiada = true;
-            if (WidokCzekania::Okno* o = c.okno ? c.okno : pokazaneOkno) o->ustawCo(czego(c));
-        } else {
-            // A mute server: every call waiting on it is cut, the waits this one is inside too.
-            zakonczOd(0, KoniecCzekania::Niemy);
-        }
-        c.pytanie.reset();
-    }
+    if (WidokCzekania* const w = widokCzekania.load(); w && w->komunikatStoi()) return;
+    a.porzucony.reset();
+    a.powiedziane = false;
+}
+// Watches the thread of the windows turn its events, once.
+void sledzAkt() {
+    Akt& a = akt();
+    if (a.sledzony) return;
+    QAbstractEventDispatcher* const d = QAbstractEventDispatcher::instance();
+    if (!d) return;
+    a.sledzony = true;
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, koniecAktu, Qt::DirectConnection);
+    QObject::connect(d, &QAbstractEventDispatcher::awake, d, koniecAktu, Qt::DirectConnection);
 }
 
 }  // namespace
 
-bool czekanieNaSerwerTrwa() { return !czekaniaWatku.empty(); }
-
-std::optional<KoniecCzekania> czekanieKonczone() {
-    for (const TrwajaceCzekanie* c : czekaniaWatku)
-        if (c->wynik != KoniecCzekania::Zrobione) return c->wynik;
-    return std::nullopt;
-}
-
-KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<void()> praca, const Wezwanie& jak) {
-    const auto koniec = std::make_shared<Koniec>();
-    auto zadanie = [praca = std::move(praca), koniec] {
-        try {
-            praca();
-        } catch (...) {
-            koniec->zakoncz(false, std::current_exception());
-            return;
+KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<void()> praca, const Wezwanie& jak,
+                              bool* zostawione) {
+    if (zostawione) *zostawione = false;
+    const auto c = std::make_shared<TrwajaceCzekanie>();
+    c->co = co;
+    c->jak = jak;
+    c->tekst = tekstCzekania(co, false);
+    c->naWatku = [](TrwajaceCzekanie::Wiesc) {};
+    // The call's end as its thread reaches it, for the first half second waited for without
+    // anything else running; a call left before it began never begins.
+    const auto gotowe = std::make_shared<QSemaphore>();
+    auto zadanie = [praca = std::move(praca), gotowe, zostawiona = c->zostawione] {
+        const auto koniec = qScopeGuard([&] { gotowe->release(); });
+        if (!zostawiona->load()) praca();
+    };
+    // The receiver of what the watch tells this wait, and the loop the wait turns.
+    QEventLoop petla;
+    c->odbiorca = &petla;
+    c->czas.start();
+    QFuture<void> wywolanie = jak.uruchom ? jak.uruchom(std::move(zadanie)) : naPuli(std::move(zadanie));
+    Straz::ta().dodaj(c);
+    auto wypisz = qScopeGuard([&] { Straz::ta().usun(c); });
+    // Most calls end within a few milliseconds, nothing else running meanwhile.
+    if (!gotowe->tryAcquire(1, PierwszaChwilaMs)) {
+        std::unique_ptr<WidokCzekania::Okno> okno;
+        bool oknoNalezne = false;
+        c->naWatku = [&](TrwajaceCzekanie::Wiesc w) {
+            switch (w) {
+            case TrwajaceCzekanie::Wiesc::Okno:
+                oknoNalezne = true;
+                petla.quit();
+                break;
+            case TrwajaceCzekanie::Wiesc::Co:
+                if (okno) okno->ustawCo(Straz::ta().tekst(*c));
+                break;
+            case TrwajaceCzekanie::Wiesc::Przerwij:
+                if (okno) okno->pokazPrzerwij();
+                break;
+            case TrwajaceCzekanie::Wiesc::Zostawione: petla.quit(); break;
+            }
+        };
+        QFutureWatcher<void> obserwator;
+        QObject::connect(&obserwator, &QFutureWatcherBase::finished, &petla, &QEventLoop::quit);
+        obserwator.setFuture(wywolanie);
+        const auto trwa = [&] { return !wywolanie.isFinished() && !c->zostawione->load(); };
+        // The act goes on while it waits (the wait's own turns end no act).
+        const bool okien = watekOkien();
+        // A call made inside another's wait (what a call posted before it runs there) shows no
+        // second window over the one standing.
+        const bool wewnatrz = okien && akt().czekania > 0;
+        if (okien) ++akt().czekania;
+        const auto poCzekaniu = qScopeGuard([&] {
+            if (okien) --akt().czekania;
+        });
+        // Until the window is due the windows are drawn, and what the clerk types waits for
+        // the call's end (a quick call's typing goes on).
+        constexpr auto bezZegarow = QEventLoop::X11ExcludeTimers;
+        if (trwa()) petla.exec(bezZegarow | QEventLoop::ExcludeUserInputEvents);
+        if (trwa() && oknoNalezne) {
+            WidokCzekania* const widok = wewnatrz ? nullptr : widokWatku();
+            if (widok)
+                okno = widok->pokaz(co == Oczekiwanie::Polaczenie ? tekstLaczenia(s) : tekstOczekiwania(s),
+                                    Straz::ta().tekst(*c), [c] { c->przerwanePrzezUrzednika = true; });
+            // Then one loop until the call ends or is left: the windows drawn, the program's
+            // timers held, and the clerk's input dropped by the window (with none, left for
+            // later).
+            if (trwa()) petla.exec(okno ? bezZegarow : bezZegarow | QEventLoop::ExcludeUserInputEvents);
         }
-        koniec->zakoncz();
-    };
-    if (jak.uruchom)
-        jak.uruchom(std::move(zadanie));
-    else
-        watki().start(std::move(zadanie));
-    const auto wynik = [&] {
-        if (koniec->jest() && koniec->blad) std::rethrow_exception(koniec->blad);
-    };
-    // Most calls end within a few milliseconds: the windows are not turned for them.
-    if (koniec->czekaj(50)) {
-        wynik();
-        return KoniecCzekania::Zrobione;
-    }
-    WidokCzekania* const widok = widokWatku();
-    const bool okna = widok != nullptr;
-    TrwajaceCzekanie c;
-    c.co = co;
-    c.jak = &jak;
-    c.koniec = koniec;
-    c.czas.start();
-    czekaniaWatku.push_back(&c);
-    std::unique_ptr<WidokCzekania::Okno> okno;
-    const auto sprzataj = qScopeGuard([&] {
+        c->skonczone = true;
+        wypisz.dismiss();
+        Straz::ta().usun(c);
         if (okno) {
             // What was typed or clicked while the wait stood and still waits in the window
             // system's queue goes the same way, before the window goes.
-            {
-                const TuraBezCzynnosci osobno;
-                QCoreApplication::processEvents(QEventLoop::AllEvents);
-            }
-            pokazaneOkno = nullptr;
+            QCoreApplication::processEvents(bezZegarow);
             okno.reset();
         }
-        czekaniaWatku.pop_back();
-    });
-    for (;;) {
-        if (okna) {
-            if (!okno && !pokazaneOkno && c.czas.elapsed() >= ProgOknaLaczeniaMs) {
-                okno = widok->pokaz(co == Oczekiwanie::Polaczenie ? tekstLaczenia(s) : tekstOczekiwania(s), czego(c));
-                pokazaneOkno = c.okno = okno.get();
-            }
-            // The windows drawn and their timers run; until the wait shows, what the clerk
-            // types waits for its end (a quick call's typing goes on), afterwards it is dropped.
-            const TuraBezCzynnosci osobno;
-            QCoreApplication::processEvents(pokazaneOkno ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        c->naWatku = [](TrwajaceCzekanie::Wiesc) {};
+        if (c->zostawione->load()) {
+            if (zostawione) *zostawione = true;
+            return c->koniec();
         }
-        if (koniec->czekaj(okna ? 15 : 50)) break;
-        // Every wait under way on this thread is watched, those this one is inside included.
-        for (std::size_t i = 0; i < czekaniaWatku.size(); ++i) pilnuj(i);
-        // A call cut that cannot be cut short (a connection being made) is left to its thread.
-        if (c.uciete && jak.porzucalne) return c.wynik;
     }
-    wynik();
-    return c.wynik;
+    c->skonczone = true;
+    wywolanie.waitForFinished();  // its failure thrown here
+    return c->koniec();
+}
+
+std::optional<KoniecCzekania> aktPorzucony() {
+    if (!watekOkien()) return std::nullopt;
+    return akt().porzucony;
+}
+
+void oznaczAktPorzucony(KoniecCzekania k) {
+    if (k == KoniecCzekania::Zrobione || !watekOkien()) return;
+    sledzAkt();
+    if (!akt().porzucony) akt().porzucony = k;
+}
+
+bool powiedzianeWAkcie() {
+    if (!watekOkien()) return false;
+    sledzAkt();
+    return std::exchange(akt().powiedziane, true);
+}
+
+void poKoncuAktu(std::function<void()> f) {
+    if (!watekOkien()) {
+        f();
+        return;
+    }
+    sledzAkt();
+    akt().poKoncu.append(std::move(f));
 }
 
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca, const std::function<bool()>& zyje,

@@ -1,29 +1,32 @@
 // The waits for the database server. Every call that talks to the server (a connection, a
-// statement, a commit, a wait behind another workstation's lock) is made on another thread
-// (a server connection's own, watek_polaczenia_p.h) while the calling thread waits for it:
-// on the program's main thread its windows go on being drawn and its timers run, and once
-// the call has taken more than half a second a small window names the server and what is
-// waited for, the hourglass shows, and nothing the clerk types or clicks reaches a window
-// (it is dropped, not kept for later; until the window shows, it waits for the call's end):
-// the desktop's waiting window, which the waits know only as their view (WidokCzekania
-// below, given once as the program starts). A server that answers nothing for ten seconds is asked
+// statement, a commit, a wait behind another workstation's lock) is handed as a future to
+// another thread (a server connection's own, watek_polaczenia_p.h) while the calling thread
+// waits for it: for the first half second nothing else runs on the calling thread (most
+// calls end within milliseconds, and what the clerk types meanwhile waits for their end);
+// then, on the program's main thread, a small window names the server and what is waited
+// for, the hourglass shows, and the thread waits in one event loop that ends on the call's
+// end: the windows are drawn, the program's timers are held until the wait ends (none of them
+// fires inside it), and what the clerk types or clicks is dropped (not kept for later) but
+// for the waiting window itself: the desktop's waiting window, which the waits know only as
+// their view (WidokCzekania below, given once as the program starts), which also keeps the
+// focus and activation changes it makes from the other windows. The bounds are kept by a
+// watch on a thread of its own: a server that answers nothing for ten seconds is asked
 // whether it lives (a new link's first word, bounded by two seconds): one that does not is
 // mute, and the call is cut (`przerwij`) and refused as a lost link; a server that answers
 // goes on being waited for up to the call's bound (`granicaMs`: another workstation's lock
 // or a long statement), after which its statement is cancelled on the server (`anuluj`) and,
 // when that does not end it within a moment (the server's process stopped), the link is cut.
 // Once the window has stood ten seconds it offers "Przerwij" (for a call that can be cut,
-// cancelled or left), which ends the call so at once.
-//
-// A call made while another waits on the same thread (a timer's statement during a wait)
-// waits under the window already shown, and never holds up the first wait's bound: every
-// wait under way on the thread is watched by the innermost one's turns, and a wait that ends
-// (cut, cancelled, stopped by the clerk) ends the waits inside it too.
+// cancelled or left), which ends the call so at once. A call that holds nothing of its
+// caller's (`porzucalne`) and does not end a moment after its cut (a connection being made,
+// a statement queued behind one) is left to its thread, and never runs when it had not
+// begun.
 //
 // Until a link to the server has stood (the start), a connection made on the thread of the
 // windows is first tried by a trial link (CzekanieNaSerwer), whose failure is the
 // connection's failure: the connection is not tried a second time.
 #pragma once
+#include <QFuture>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -69,21 +72,24 @@ QString tekstCzekania(Oczekiwanie co, bool zyje = false);
 class WidokCzekania {
 public:
     virtual ~WidokCzekania() = default;
-    // The waiting window while it stands: its second line, its "Przerwij" shown, and whether
-    // the clerk has pressed it. Destroyed, it goes, and the clerk's input reaches the windows
-    // again.
+    // The waiting window while it stands: its second line and its "Przerwij" shown.
+    // Destroyed, it goes, and the clerk's input reaches the windows again.
     class Okno {
     public:
         virtual ~Okno() = default;
         virtual void ustawCo(const QString& co) = 0;
         virtual void pokazPrzerwij() = 0;
-        virtual bool przerwane() const = 0;
     };
     // Whether a wait on the calling thread shows (the thread of the program's windows).
     virtual bool zOknami() const = 0;
     // The waiting window shown, saying `tekst` and what is waited for (`co`), the hourglass
-    // over the windows and what the clerk types or clicks dropped while it stands.
-    virtual std::unique_ptr<Okno> pokaz(const QString& tekst, const QString& co) = 0;
+    // over the windows and what the clerk types or clicks dropped while it stands, no other
+    // window told of the focus or the activation it takes; `przerwano` runs when the clerk
+    // presses "Przerwij".
+    virtual std::unique_ptr<Okno> pokaz(const QString& tekst, const QString& co, std::function<void()> przerwano) = 0;
+    // Whether a message box of the act under way stands (its loop is the act's, not the
+    // clerk's next step).
+    virtual bool komunikatStoi() const = 0;
 };
 // Sets the view every wait shows from now on (null: none).
 void ustawWidokCzekania(WidokCzekania* widok);
@@ -94,9 +100,9 @@ enum class KoniecCzekania { Zrobione, Niemy, PoGranicy, Przerwane };
 
 // How a call is made and bounded.
 struct Wezwanie {
-    // Hands the call to the thread it runs on (a connection's own); none: a thread of this
-    // file's pool.
-    std::function<void(std::function<void()>)> uruchom;
+    // Hands the call to the thread it runs on (a connection's own), its end and failure
+    // coming back as the future; none: a thread of this file's pool.
+    std::function<QFuture<void>(std::function<void()>)> uruchom;
     // Whether the server answers a new link (asked on a thread of the pool); without it the
     // call is never found mute.
     std::function<bool()> zyje;
@@ -110,23 +116,36 @@ struct Wezwanie {
     // moment into the wait and every second after): while it does, the window says the
     // database is taken by another workstation.
     std::function<bool()> blokada;
-    // A call that holds nothing of its caller's by reference (a connection being made): once
-    // cut, it is left to end on its thread, its end not waited for.
+    // A call that holds nothing of its caller's by reference: once cut and not ended a
+    // moment later, it is left to end on its thread, its end not waited for (and, not begun
+    // yet, it never runs).
     bool porzucalne = false;
 };
 
 // Runs `praca`, a call over one link to the server `s`, as `jak` says and waits for it as
-// told above; `praca` has returned by then unless it was left (porzucalne).
-KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<void()> praca, const Wezwanie& jak);
+// told above; `praca` has returned by then unless it was left (porzucalne: `zostawione` then
+// set).
+KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<void()> praca, const Wezwanie& jak,
+                              bool* zostawione = nullptr);
 // The same on a thread of the pool; true when it was done, false when it was cut as mute.
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca,
                     const std::function<bool()>& zyje = {}, const std::function<void()>& przerwij = {});
-// Whether this thread is inside such a wait.
-bool czekanieNaSerwerTrwa();
-// How a wait under way on this thread was told to end (cut as the server was mute, past its
-// bound, by the clerk) while its call still runs; nothing when none was. A call a timer
-// makes then, inside it, is not sent: it ends as that wait does.
-std::optional<KoniecCzekania> czekanieKonczone();
+
+// The act under way on the thread of the windows (a frame's opening, a save, a load, a
+// look-up, a month's creation: all a press of the clerk sets off) ends when that thread next
+// turns its events outside a wait with no message box of the act standing: at the clerk's
+// next step. Once a call of the act has been given up (the server mute, past its bound,
+// "Przerwij"), the act sends no further statement: each call ends at once as that one did
+// (aktPorzucony; its link cut when a transaction stood on it, so that the server undoes it),
+// and the clerk is told once (powiedzianeWAkcie). Elsewhere nothing is marked.
+std::optional<KoniecCzekania> aktPorzucony();
+void oznaczAktPorzucony(KoniecCzekania k);
+// Whether the clerk has already been told in this act that a call of it was given up; from
+// now on told.
+bool powiedzianeWAkcie();
+// Runs `f` as the thread of the windows next turns its events outside a wait (a message box
+// of the act standing or not; at once on another thread).
+void poKoncuAktu(std::function<void()> f);
 
 // A connection about to be made: the trial link, with the window while it takes long (on
 // the thread of the windows alone; elsewhere nothing is tried).

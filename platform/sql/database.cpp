@@ -60,9 +60,6 @@ struct Database::Conn {
     mutable QHash<QString, std::shared_ptr<QSqlQuery>> przygotowane;
     // What runs once the outermost transaction commits (poZatwierdzeniuTransakcji).
     mutable QList<std::function<void()>> poZatwierdzeniu;
-    // The turn of events (rodzaj_czynnosci.h) its server transaction or snapshot began in,
-    // while one is open (-1: none).
-    mutable int turaTransakcji = -1;
     // A SQLite connection's waits for other connections' locks (its busy handler's state,
     // which lives as long as the connection).
     Czekanie czekanie;
@@ -150,17 +147,7 @@ bool zapisywalo(const QString& name) {
 // here as the limit now stands), the hourglass showing meanwhile; a save that checks before
 // it writes (zapis_po_sprawdzeniu.h) leaves instead of waiting. Inside a transaction of `d`;
 // the lock goes with the transaction.
-//
-// The act a turn of events interrupts (code a timer runs during a wait) may hold that lock
-// itself: what the turn writes on a connection of its own could take it only once that act
-// has ended, which cannot come before the turn ends, so it is refused at once as the
-// database taken.
-thread_local QHash<QString, int> zapisyPrzerwanychAktow;  // the schemas written, by the turn of their act
-
 void zablokujZapis(const Database& d, const QString& schemat) {
-    if (const auto it = zapisyPrzerwanychAktow.constFind(schemat);
-        it != zapisyPrzerwanychAktow.cend() && it.value() < TuraBezCzynnosci::glebokosc())
-        throw Database::mapError(QSqlError(QString(), QString(), QSqlError::StatementError, QStringLiteral("55P03")), d.path());
     if (d.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?))"), {schemat}).toBool()) return;
     if (bezKolejkiDoZapisu()) throw ZapisInnegoTrwa{};
     klepsydraCzekania();
@@ -183,37 +170,6 @@ Database Database::naSerwerzeDla(const QString& path, const QString& schemat) {
     d.c->path = QFileInfo(path).absoluteFilePath();
     d.c->schema = schemat;
     d.c->name = polaczSerwer(q(schemat));
-    return d;
-}
-
-namespace {
-// The connections of their own that code of a turn of events works on, by the connection the
-// act it interrupts holds and the turn; each goes back to the pool as its turn ends.
-struct WlasnaTury {
-    const void* zajete;
-    int tura;
-    Database baza;
-};
-thread_local QList<WlasnaTury> wlasneTur;
-}  // namespace
-
-std::optional<Database> Database::wlasnaWTurze() const {
-    if (!c || c->silnik != Silnik::PostgreSQL) return std::nullopt;
-    const int tura = TuraBezCzynnosci::glebokosc();
-    if (tura == 0) return std::nullopt;
-    const bool zajete = (c->turaTransakcji >= 0 && c->turaTransakcji < tura) || wywolanieWToku(c->name);
-    if (!zajete) return std::nullopt;
-    for (const WlasnaTury& w : std::as_const(wlasneTur))
-        if (w.zajete == c.get() && w.tura == tura) return w.baza;
-    Database d = naSerwerzeDla(c->path, c->schema);
-    if (tylkoDoOdczytu(c->name)) {
-        d.exec(QStringLiteral("SET default_transaction_read_only = on"));
-        ustawTylkoOdczyt(d.c->name);
-    }
-    wlasneTur.append({c.get(), tura, d});
-    TuraBezCzynnosci::poTurze([zajete = c.get(), tura] {
-        wlasneTur.removeIf([&](const WlasnaTury& w) { return w.zajete == zajete && w.tura == tura; });
-    });
     return d;
 }
 
@@ -689,7 +645,6 @@ private:
 }  // namespace
 
 QList<Row> Database::select(const QString& sql, const QVariantList& params) const {
-    if (const auto wlasna = wlasnaWTurze()) return wlasna->select(sql, params);
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
     Czytnik czytnik(w);
     QList<Row> rows;
@@ -698,19 +653,16 @@ QList<Row> Database::select(const QString& sql, const QVariantList& params) cons
 }
 
 std::optional<Row> Database::first(const QString& sql, const QVariantList& params) const {
-    if (const auto wlasna = wlasnaWTurze()) return wlasna->first(sql, params);
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
     return Czytnik(w).nastepny();
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) const {
-    if (const auto wlasna = wlasnaWTurze()) return wlasna->scalar(sql, params);
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
     return w.next() ? w.value(0) : QVariant();
 }
 
 int Database::exec(const QString& sql, const QVariantList& params) const {
-    if (const auto wlasna = wlasnaWTurze()) return wlasna->exec(sql, params);
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
     return w.numRowsAffected();
 }
@@ -903,7 +855,6 @@ void zatwierdzNaSerwerze(const Database& d) {
 }  // namespace
 
 void Database::transaction(const std::function<void()>& work) const {
-    if (const auto wlasna = wlasnaWTurze()) return wlasna->transaction(work);
     przywroc(*this, Utracone::Niezapisane);
     if (!isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
     const int level = c->depth;
@@ -914,13 +865,10 @@ void Database::transaction(const std::function<void()>& work) const {
     // What a nested transaction undone had waiting for the commit goes with it; the
     // outermost one leaves nothing waiting, whichever way it ends.
     const qsizetype czekajace = c->poZatwierdzeniu.size();
-    QString zapisSchematu;  // the schema whose write lock this transaction took, as this thread knows it
     const auto koniec = qScopeGuard([&] {
         if (level == 0) {
             polaczenie->przygotowane.clear();
             polaczenie->poZatwierdzeniu.clear();
-            polaczenie->turaTransakcji = -1;
-            if (!zapisSchematu.isEmpty()) zapisyPrzerwanychAktow.remove(zapisSchematu);
         }
     });
     // A savepoint is marked by one of a few statements, run again for every nested one
@@ -933,8 +881,6 @@ void Database::transaction(const std::function<void()>& work) const {
     };
     if (level == 0) {
         if (serwer) {
-            // From its beginning on, code a wait's turn of events runs meanwhile keeps out of it.
-            c->turaTransakcji = TuraBezCzynnosci::glebokosc();
             zapisywalo(c->name);  // nothing written yet
             sterowanie(*this, QStringLiteral("BEGIN"));
             ustawTransakcje(c->name, true);
@@ -943,10 +889,6 @@ void Database::transaction(const std::function<void()>& work) const {
             } catch (...) {
                 wycofaj(*this);
                 throw;
-            }
-            if (!zapisyPrzerwanychAktow.contains(c->schema)) {
-                zapisyPrzerwanychAktow.insert(c->schema, c->turaTransakcji);
-                zapisSchematu = c->schema;
             }
         } else {
             zakonczOdczyty(qt());
@@ -992,13 +934,11 @@ void Database::transaction(const std::function<void()>& work) const {
 }
 
 void Database::poZatwierdzeniuTransakcji(std::function<void()> po) const {
-    if (const auto wlasna = wlasnaWTurze()) return wlasna->poZatwierdzeniuTransakcji(std::move(po));
     if (c && c->depth > 0) c->poZatwierdzeniu.append(std::move(po));
     else po();
 }
 
 void Database::snapshot(const std::function<void()>& work) const {
-    if (const auto wlasna = wlasnaWTurze()) return wlasna->snapshot(work);
     przywroc(*this, Utracone::NicDoZapisu);
     if (!isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
     if (c->depth > 0) {
@@ -1006,11 +946,9 @@ void Database::snapshot(const std::function<void()>& work) const {
         return;
     }
     const std::shared_ptr<Conn> polaczenie = c;
-    c->turaTransakcji = TuraBezCzynnosci::glebokosc();
     const auto koniec = qScopeGuard([&] {
         polaczenie->przygotowane.clear();
         polaczenie->poZatwierdzeniu.clear();  // nothing is written in a snapshot
-        polaczenie->turaTransakcji = -1;
     });
     // SQLite's deferred transaction keeps the snapshot of its first read; the server's
     // repeatable-read one does the same without waiting for any writer.

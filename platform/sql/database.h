@@ -201,11 +201,6 @@ public:
 
 private:
     static Database naSerwerzeDla(const QString& path, const QString& schemat);
-    // Code a wait's turn of events runs (a timer's) reaching for a server connection that the
-    // act waited for holds (a call under way on it, or its transaction open) works on a
-    // connection of its own to the same database for that turn, never between the act's
-    // statements nor inside its transaction; nothing otherwise.
-    std::optional<Database> wlasnaWTurze() const;
     static Database utworz(const QString& path, const std::function<void(const Database&)>& fill, bool wezZastana);
     struct Conn;
     std::shared_ptr<Conn> c;

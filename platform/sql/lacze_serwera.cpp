@@ -650,60 +650,57 @@ bool przerwane(const QString& name) {
     return zLaczem(name, [](Lacze& l) { return l.przerwane; });
 }
 
-namespace {
-// The connections with a call under way on this thread, each with how many (a reopening
-// inside a statement's wait).
-thread_local QHash<QString, int> wywolaniaWToku;
-}  // namespace
-
-bool wywolanieWToku(const QString& name) { return wywolaniaWToku.value(name) > 0; }
-
-KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()> praca) {
-    // A call a timer makes inside a wait already told to end (the server mute, a statement
-    // past its bound, "Przerwij") is not sent: it ends with that wait, which it would
-    // otherwise hold up for its own whole wait.
-    if (const auto konczone = czekanieKonczone()) return *konczone;
-    ++wywolaniaWToku[name];
-    const auto poWywolaniu = qScopeGuard([&name] {
-        if (--wywolaniaWToku[name] <= 0) wywolaniaWToku.remove(name);
-    });
-    const auto s = serwer();
+KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()> praca, bool* zostawione) {
+    if (zostawione) *zostawione = false;
     const std::shared_ptr<WatekPolaczenia> watek = WatekPolaczenia::dla(name);
+    // An act one of whose calls was given up sends nothing more: its call ends at once as
+    // that one did, and a transaction standing on this link has its link cut, so that the
+    // server undoes it rather than keep it for a later commit.
+    if (const auto porzucony = aktPorzucony()) {
+        if (wTransakcji(name)) {
+            watek->przerwij();
+            oznaczZerwane(name);
+        }
+        return *porzucony;
+    }
+    const auto s = serwer();
     zLaczem(name, [](Lacze& l) { l.przerwane = false; });
     Wezwanie jak;
-    jak.uruchom = [watek](std::function<void()> f) { watek->zlec(std::move(f)); };
-    if (!s) return czekajNaSerwer(Serwer{}, co, std::move(praca), jak);
+    jak.uruchom = [watek](std::function<void()> f) { return watek->zlec(std::move(f)); };
+    // Every call here holds what it shares with its caller by value: one that does not end
+    // once cut (a connection being made, a statement queued behind one) is left to its thread.
+    jak.porzucalne = true;
+    if (!s) return czekajNaSerwer(Serwer{}, co, std::move(praca), jak, zostawione);
     if (!odpowiada(*s)) {
         oznaczNiemego(name);
+        oznaczAktPorzucony(KoniecCzekania::Niemy);
         return KoniecCzekania::Niemy;
     }
-    if (co == Oczekiwanie::Polaczenie) {
-        // A connection being made is bounded by its connect timeout; cut as the waits it is
-        // inside end, it is left to end on its thread.
-        jak.porzucalne = true;
-    } else {
+    const QByteArray opis = opisPytania(*s);
+    // The server is known mute from the moment the question finds it so, not only once this
+    // call has returned: a call made meanwhile (on another thread, a link opened again) then
+    // ends at once instead of trying the mute server for a connection's whole timeout.
+    jak.zyje = [opis] {
+        const bool tak = zyje(opis);
+        if (!tak) oznaczNiemego(QString());
+        return tak;
+    };
+    // A connection being made is bounded by its connect timeout, and by the server's silence
+    // and the bound of a statement as any call: it cannot be cut, so it is left.
+    jak.granicaMs = granicaPoleceniaMs();
+    if (co != Oczekiwanie::Polaczenie) {
         // A call over a link is cut by ending the link under it (the blocked call then
         // returns at once), or first cancelled on the server past its bound.
-        const QByteArray opis = opisPytania(*s);
-        // The server is known mute from the moment the question finds it so, not only once
-        // this call has returned: a call made meanwhile inside this wait (a timer's statement
-        // queued behind this one, a link it opens again) then ends at once instead of trying
-        // the mute server for a connection's whole timeout.
-        jak.zyje = [opis] {
-            const bool tak = zyje(opis);
-            if (!tak) oznaczNiemego(QString());
-            return tak;
-        };
         jak.przerwij = [watek] { watek->przerwij(); };
         jak.anuluj = [watek] { return watek->anuluj(); };
-        jak.granicaMs = granicaPoleceniaMs();
         // A statement that takes long may be waiting for another workstation's lock (a row or
         // a table it holds): the server is asked, so that the window says so.
         if (const int proces = watek->procesSerwera(); co == Oczekiwanie::Polecenie && proces > 0)
             jak.blokada = pytanieOBlokade(opis, proces);
     }
-    const KoniecCzekania k = czekajNaSerwer(*s, co, std::move(praca), jak);
+    const KoniecCzekania k = czekajNaSerwer(*s, co, std::move(praca), jak, zostawione);
     if (k == KoniecCzekania::Niemy) oznaczNiemego(name);
+    oznaczAktPorzucony(k);
     return k;
 }
 
@@ -714,8 +711,14 @@ Wynik wyslij(const QString& name, const QString& tekst, bool wlasnyPunkt) {
                            : tekst.contains(QLatin1String("pg_advisory_xact_lock(")) ? Oczekiwanie::Blokada
                                                                                      : Oczekiwanie::Polecenie;
     const auto w = std::make_shared<Wynik>();
-    const KoniecCzekania k = naLaczu(name, co, [name, tekst, wlasnyPunkt, w] { wykonajNaWatku(name, tekst, wlasnyPunkt, *w); });
-    Wynik r = *w;
+    bool zostawione = false;
+    const KoniecCzekania k =
+        naLaczu(name, co, [name, tekst, wlasnyPunkt, w] { wykonajNaWatku(name, tekst, wlasnyPunkt, *w); }, &zostawione);
+    // A call left to its thread may still be writing its result: what it has not returned
+    // is a link cut under it.
+    Wynik r;
+    if (zostawione) r.zerwane = true;
+    else r = *w;
     r.koniec = k;
     if (k != KoniecCzekania::Zrobione) r.ok = false;
     return r;

@@ -78,9 +78,6 @@ bool wTransakcji(const QString& name);
 void ustawTransakcje(const QString& name, bool trwa, bool odczyt = false);
 bool odczytWTransakcji(const QString& name);
 bool tylkoDoOdczytu(const QString& name);
-// Whether a call over the connection `name` is under way on the calling thread (its wait
-// turning the events): code run meanwhile (a timer's) is not the act that waits on it.
-bool wywolanieWToku(const QString& name);
 
 // Whether a failure means that the link itself is gone, not that the statement was refused:
 // the client library's state of the connection first, then the error itself (utraconeLacze
@@ -110,10 +107,11 @@ Utracone coUtracone(const QString& sql);
 // server found mute cuts the link under the call: the link is marked lost, and the server
 // is not asked again for a second (the calls meanwhile are refused at once, so that an
 // action meets one wait, not one per statement); `praca` is not run when the server was
-// found mute before it, nor inside a wait already told to end (czekanieKonczone: it ends
-// as that wait does). A statement past its bound, or stopped by the clerk, is cancelled on
-// the server, its link cut when that does not end it (przerwane).
-KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()> praca);
+// found mute before it. A statement past its bound, or stopped by the clerk, is cancelled on
+// the server, its link cut when that does not end it (przerwane); a call that does not end
+// even so (a connection being made, a call queued behind one) is left to its thread
+// (`zostawione`), and never runs when it had not begun.
+KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()> praca, bool* zostawione = nullptr);
 // Runs `tekst` so, the window saying a commit or the wait behind another's lock by the
 // statement; a link the server ended while it stood idle is opened again first, outside a
 // transaction. Not `ok` when the statement failed or was stopped (`koniec`).

@@ -2,11 +2,12 @@
 
 #include "platform/errors.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
+#include <QList>
+#include <QPromise>
 #include <QSqlDatabase>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
+#include <QThread>
 #include <libpq-fe.h>
 #include <mutex>
 #include <sys/socket.h>
@@ -16,11 +17,16 @@ namespace tavrel::sql {
 
 struct WatekPolaczenia::Stan {
     QString name;
-    std::mutex m;
-    std::condition_variable cv;
-    std::deque<std::function<void()>> zadania;
-    bool konczy = false;
-    std::thread::id id;
+    QThread* watek = nullptr;
+    QObject* robotnik = nullptr;  // lives on `watek`: the calls are queued to it
+    bool zamykane = false;        // its closing handed over: no call is taken after it
+    // A thread still running as its last holder goes (a call the system does not let go of,
+    // at the program's end) is left as it is.
+    ~Stan() {
+        if (!watek || !watek->isFinished()) return;
+        delete robotnik;
+        delete watek;
+    }
     // The link as another thread may reach it: to cut it or to cancel its statement.
     std::mutex laczeM;
     int gniazdo = -1;
@@ -33,48 +39,18 @@ namespace {
 struct Rejestr {
     std::mutex m;
     QHash<QString, std::shared_ptr<WatekPolaczenia>> watki;
-    // The threads still running, those whose connection is being closed included.
-    std::condition_variable koniec;
-    int zywe = 0;
+    // The threads whose connection is being closed or closed: waited for at the program's
+    // end, their objects let go once they have ended.
+    QList<std::shared_ptr<WatekPolaczenia::Stan>> konczace;
 };
 Rejestr& rejestrWatkow() {
     static Rejestr* const r = new Rejestr;  // never destroyed: a closing thread may outlive the statics
     return *r;
 }
 
-void petla(const std::shared_ptr<WatekPolaczenia::Stan>& s) {
-    for (;;) {
-        std::function<void()> praca;
-        {
-            std::unique_lock<std::mutex> l(s->m);
-            s->cv.wait(l, [&] { return s->konczy || !s->zadania.empty(); });
-            if (s->zadania.empty()) break;
-            praca = std::move(s->zadania.front());
-            s->zadania.pop_front();
-        }
-        try {
-            praca();
-        } catch (...) {
-        }
-    }
-    {
-        std::lock_guard<std::mutex> l(s->laczeM);
-        s->gniazdo = -1;
-        s->anulowanie.reset();
-    }
-    if (QSqlDatabase::contains(s->name)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(s->name, false);
-            if (db.isValid()) db.close();
-        }
-        QSqlDatabase::removeDatabase(s->name);
-    }
-    Rejestr& r = rejestrWatkow();
-    {
-        std::lock_guard<std::mutex> l(r.m);
-        --r.zywe;
-    }
-    r.koniec.notify_all();
+// The threads ended since, let go (under the registry's lock).
+void sprzatnijZakonczone(Rejestr& r) {
+    r.konczace.removeIf([](const std::shared_ptr<WatekPolaczenia::Stan>& s) { return s->watek->isFinished(); });
 }
 
 }  // namespace
@@ -87,11 +63,13 @@ std::shared_ptr<WatekPolaczenia> WatekPolaczenia::dla(const QString& name) {
     Rejestr& r = rejestrWatkow();
     std::lock_guard<std::mutex> l(r.m);
     if (auto w = r.watki.value(name)) return w;
+    sprzatnijZakonczone(r);
     std::shared_ptr<WatekPolaczenia> w(new WatekPolaczenia(name));
-    std::thread t([s = w->stan] { petla(s); });
-    w->stan->id = t.get_id();
-    t.detach();
-    ++r.zywe;
+    w->stan->watek = new QThread;
+    w->stan->watek->setObjectName(QStringLiteral("tavrel:") + name);
+    w->stan->robotnik = new QObject;
+    w->stan->robotnik->moveToThread(w->stan->watek);
+    w->stan->watek->start();
     r.watki.insert(name, w);
     return w;
 }
@@ -108,14 +86,33 @@ void WatekPolaczenia::zakoncz(const QString& name, bool czekaj) {
         Rejestr& r = rejestrWatkow();
         std::lock_guard<std::mutex> l(r.m);
         w = r.watki.take(name);
+        if (w) r.konczace.append(w->stan);
     }
     if (!w) return;
     if (czekaj) w->przerwij();
     {
-        std::lock_guard<std::mutex> l(w->stan->m);
-        w->stan->konczy = true;
+        std::lock_guard<std::mutex> l(w->stan->laczeM);
+        w->stan->zamykane = true;
     }
-    w->stan->cv.notify_all();
+    // The connection closed after the calls handed before, then the thread's loop ended.
+    QMetaObject::invokeMethod(
+        w->stan->robotnik,
+        [s = w->stan] {
+            {
+                std::lock_guard<std::mutex> l(s->laczeM);
+                s->gniazdo = -1;
+                s->anulowanie.reset();
+            }
+            if (QSqlDatabase::contains(s->name)) {
+                {
+                    QSqlDatabase db = QSqlDatabase::database(s->name, false);
+                    if (db.isValid()) db.close();
+                }
+                QSqlDatabase::removeDatabase(s->name);
+            }
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
 }
 
 void WatekPolaczenia::zakonczWszystkie() {
@@ -127,19 +124,46 @@ void WatekPolaczenia::zakonczWszystkie() {
     }
     for (const QString& n : nazwy) zakoncz(n, true);
     // A thread held by a call the system does not let go of is not waited for without end.
-    std::unique_lock<std::mutex> l(r.m);
-    r.koniec.wait_for(l, std::chrono::seconds(5), [&] { return r.zywe == 0; });
-}
-
-void WatekPolaczenia::zlec(std::function<void()> praca) {
+    QList<std::shared_ptr<Stan>> watki;
     {
-        std::lock_guard<std::mutex> l(stan->m);
-        stan->zadania.push_back(std::move(praca));
+        std::lock_guard<std::mutex> l(r.m);
+        watki = r.konczace;
     }
-    stan->cv.notify_one();
+    const QDeadlineTimer koniec(5000);
+    for (const auto& s : std::as_const(watki)) s->watek->wait(koniec);
+    watki.clear();
+    std::lock_guard<std::mutex> l(r.m);
+    sprzatnijZakonczone(r);
 }
 
-bool WatekPolaczenia::tenWatek() const { return std::this_thread::get_id() == stan->id; }
+QFuture<void> WatekPolaczenia::zlec(std::function<void()> praca) {
+    auto obietnica = std::make_shared<QPromise<void>>();
+    QFuture<void> wynik = obietnica->future();
+    obietnica->start();
+    {
+        std::lock_guard<std::mutex> l(stan->laczeM);
+        if (stan->zamykane) {
+            obietnica->setException(std::make_exception_ptr(
+                Blad(nr::Inny, QStringLiteral("Połączenie z serwerem bazy danych zostało już zamknięte (%1).").arg(stan->name))));
+            obietnica->finish();
+            return wynik;
+        }
+    }
+    QMetaObject::invokeMethod(
+        stan->robotnik,
+        [obietnica, praca = std::move(praca)] {
+            try {
+                praca();
+            } catch (...) {
+                obietnica->setException(std::current_exception());
+            }
+            obietnica->finish();
+        },
+        Qt::QueuedConnection);
+    return wynik;
+}
+
+bool WatekPolaczenia::tenWatek() const { return QThread::currentThread() == stan->watek; }
 
 void WatekPolaczenia::ustawLacze(int gniazdo, void* anulowanie, int procesSerwera) {
     std::shared_ptr<PGcancel> a;

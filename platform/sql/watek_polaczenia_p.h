@@ -1,13 +1,16 @@
 // The thread each server connection lives on, for the database layer's own sources alone.
 // Qt allows a connection only on the thread that made it, and the client library one call at
-// a time on a connection, so every server connection has a thread of its own: the connection
-// is made there, each of its calls (a statement, a reopening, its closing) is handed to that
-// thread in the order given, and the thread ends once the connection is closed. The caller
-// waits for a call through czekajNaSerwer (czekanie_na_serwer.h): no other thread ever
+// a time on a connection, so every server connection has a thread of its own (a QThread and
+// a worker object living on it): the connection is made there, each of its calls (a
+// statement, a reopening, its closing) is handed to the worker as a queued call, run in the
+// order given, its end and its failure coming back as a QFuture, and the thread ends once
+// the connection is closed. The caller waits for a call through czekajNaSerwer
+// (czekanie_na_serwer.h): no other thread ever
 // touches the connection, nor the client library's state of it, except to cut its link
 // (its socket shut) or to ask the server to cancel its statement, both made for that from
 // any thread.
 #pragma once
+#include <QFuture>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -32,8 +35,9 @@ public:
     WatekPolaczenia(const WatekPolaczenia&) = delete;
     WatekPolaczenia& operator=(const WatekPolaczenia&) = delete;
 
-    // Hands `praca` to the thread; it runs after the calls handed before.
-    void zlec(std::function<void()> praca);
+    // Hands `praca` to the thread; it runs after the calls handed before, the future ending
+    // with it (holding what it threw).
+    QFuture<void> zlec(std::function<void()> praca);
     // Whether the calling thread is this connection's.
     bool tenWatek() const;
     // Called on the thread once the connection is open (or closed: no socket, null): what

@@ -12,6 +12,7 @@
 #include "support/pod_menedzerem.h"
 #include "support/serwer.h"
 #include "support/testmain.h"
+#include "support/zegar_z_watku.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -78,9 +79,7 @@ PrzebiegLaczenia startPrzyGniezdzie(const GniazdoStartu& gniazdo) {
     s.baza = QStringLiteral("tavrel");
     s.uzytkownik = QStringLiteral("piw");
     QElapsedTimer czas;
-    QTimer obserwator;
-    obserwator.setInterval(20);
-    QObject::connect(&obserwator, &QTimer::timeout, [&] {
+    test::ZegarZWatku obserwator(20, [&] {
         QWidget* okno = oknoLaczeniaNaEkranie();
         if (!okno) return;
         if (p.pokazane < 0) {

@@ -1,12 +1,14 @@
 // The trial link made while the clerk sees the wait for the server: the client library
 // reads its description back as the server's settings stand, blanks, quotes and
 // backslashes in the values and the connect options included, as the real connection
-// (Qt's driver) gets them. A long call to the server keeps the windows drawn and the
-// timers running, shows the waiting window after half a second, drops what is typed
-// meanwhile, and is cut when the server stays silent and answers no new link.
+// (Qt's driver) gets them. A long call to the server keeps the windows drawn and holds the
+// program's timers until it ends, shows the waiting window after half a second, drops what
+// is typed meanwhile, tells no other window of the focus the waiting window takes, and is
+// cut when the server stays silent and answers no new link.
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/testmain.h"
+#include "support/zegar_z_watku.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <libpq-fe.h>
 #include <thread>
+#include <utility>
 
 using namespace tavrel;
 using namespace tavrel::sql;
@@ -87,7 +90,9 @@ private Q_SLOTS:
     }
 
     // A call of `trwa` ms (a server that answers `zyje` when asked, the call ending at once
-    // when cut) with a line box focused, keys typed into it a second into the wait.
+    // when cut) with a line box focused, keys typed into it a second into the wait, and a
+    // timer of the program due 200 ms into it: it fires once the wait has ended, and the box
+    // never hears of the focus leaving it.
     void aLongCallKeepsTheWindowsDrawnAndDropsInput_data() {
         QTest::addColumn<int>("trwa");
         QTest::addColumn<bool>("zyje");
@@ -122,12 +127,13 @@ private Q_SLOTS:
         pole.activateWindow();
         pole.setFocus();
         QElapsedTimer czas;
-        qint64 poprzednie = 0, przerwa = 0, okno = -1;
+        qint64 poprzednie = 0, przerwa = 0, okno = -1, zegarProgramu = -1;
         QString napis, ostatnie;
         bool wpisane = false;
-        QTimer zegar;
-        zegar.setInterval(50);
-        QObject::connect(&zegar, &QTimer::timeout, [&] {
+        int wyjscia = 0;
+        QObject::connect(&pole, &QLineEdit::editingFinished, &pole, [&] { ++wyjscia; });
+        QTimer::singleShot(200, &pole, [&] { zegarProgramu = czas.elapsed(); });
+        test::ZegarZWatku zegar(50, [&] {
             przerwa = std::max(przerwa, czas.elapsed() - poprzednie);
             poprzednie = czas.elapsed();
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -154,6 +160,9 @@ private Q_SLOTS:
             [zyje] { return zyje; }, [&] { uciete = true; });
         const qint64 razem = czas.elapsed();
         zegar.stop();
+        QCOMPARE(zegarProgramu, qint64(-1));
+        QTRY_VERIFY(zegarProgramu >= razem);
+        QCOMPARE(wyjscia, 0);
         QCOMPARE(wynik, odpowiedzial);
         QVERIFY2(razem < najwyzejMs, qPrintable(QString::number(razem)));
         if (!odpowiedzial) QVERIFY2(razem >= GranicaMilczeniaMs, qPrintable(QString::number(razem)));
@@ -168,18 +177,17 @@ private Q_SLOTS:
         QCOMPARE(pole.text(), QStringLiteral("d"));
     }
 
-    // A timer's call during a wait (the sessions' heartbeat) waits under the window shown:
-    // the windows go on being drawn, one waiting window stands, and both calls end.
-    void aWaitInsideAWaitGoesOnUnderTheSameWindow() {
+    // A timer's call due during a wait (the sessions' heartbeat) waits for the wait's end: the
+    // windows go on being drawn, one waiting window stands, and the timer's call is made
+    // after the first has ended, never inside its wait.
+    void aTimerDueDuringAWaitMakesItsCallAfterIt() {
         Serwer s;
         s.host = QStringLiteral("serwer.piw.local");
         QElapsedTimer czas;
-        qint64 poprzednie = 0, przerwa = 0;
+        qint64 poprzednie = 0, przerwa = 0, wewnetrzneOd = -1;
         int najwiecejOkien = 0;
         bool wewnetrzne = false;
-        QTimer zegar;
-        zegar.setInterval(50);
-        QObject::connect(&zegar, &QTimer::timeout, [&] {
+        test::ZegarZWatku zegar(50, [&] {
             przerwa = std::max(przerwa, czas.elapsed() - poprzednie);
             poprzednie = czas.elapsed();
             int okna = 0;
@@ -188,15 +196,46 @@ private Q_SLOTS:
             najwiecejOkien = std::max(najwiecejOkien, okna);
         });
         QTimer::singleShot(700, [&] {
+            wewnetrzneOd = czas.elapsed();
             wewnetrzne = czekajNaSerwer(s, Oczekiwanie::Polecenie, [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
         });
         czas.start();
         zegar.start();
         QVERIFY(czekajNaSerwer(s, Oczekiwanie::Polecenie, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); }));
+        const qint64 pierwsze = czas.elapsed();
+        QVERIFY(!wewnetrzne);
+        QTRY_VERIFY(wewnetrzne);
+        zegar.stop();
+        QVERIFY2(wewnetrzneOd >= pierwsze, qPrintable(QStringLiteral("%1 < %2").arg(wewnetrzneOd).arg(pierwsze)));
+        QCOMPARE(najwiecejOkien, 1);
+        QVERIFY2(przerwa < 200, qPrintable(QString::number(przerwa)));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A call that code posted before a wait makes inside it (a queued call the wait's loop
+    // takes) shows no second waiting window over the first, and both calls end.
+    void aCallMadeInsideAWaitShowsNoSecondWindow() {
+        Serwer s;
+        s.host = QStringLiteral("serwer.piw.local");
+        int najwiecejOkien = 0;
+        bool wewnetrzne = false, wyslane = false;
+        test::ZegarZWatku zegar(50, [&] {
+            int okna = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                okna += w->objectName() == QLatin1String("OknoLaczenia") && w->isVisible();
+            najwiecejOkien = std::max(najwiecejOkien, okna);
+        });
+        test::ZegarZWatku wewnatrz(700, [&] {
+            if (std::exchange(wyslane, true)) return;
+            wewnetrzne = czekajNaSerwer(s, Oczekiwanie::Polecenie, [] { std::this_thread::sleep_for(std::chrono::milliseconds(900)); });
+        });
+        zegar.start();
+        wewnatrz.start();
+        QVERIFY(czekajNaSerwer(s, Oczekiwanie::Polecenie, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); }));
+        wewnatrz.stop();
         zegar.stop();
         QVERIFY(wewnetrzne);
         QCOMPARE(najwiecejOkien, 1);
-        QVERIFY2(przerwa < 200, qPrintable(QString::number(przerwa)));
         QVERIFY(!QApplication::overrideCursor());
     }
 

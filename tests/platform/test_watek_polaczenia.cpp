@@ -1,11 +1,12 @@
 // Each server connection lives on a thread of its own, and every wait on the server is
 // bounded whatever the server does: a mute server (every process stopped) is a lost link
-// within 12.5 s even when a timer sends a statement during the wait, on the same database or
-// another; a server that takes the links but whose processes serving this workstation are
-// stopped has the statement stopped past its bound, or at once by "Przerwij", and nothing is
-// done twice once they go on; a connection used off its thread is refused; a timer's
-// statement on the connection of a save under way runs on a connection of its own, outside
-// the save; twenty mute rounds run side by side, each in a process of its own.
+// within 12.5 s, a timer due during the wait (on the same database or another) sending its
+// statement only after it; a server that takes the links but whose processes serving this
+// workstation are stopped has the statement stopped past its bound, or at once by
+// "Przerwij", and nothing is done twice once they go on; a connection used off its thread is
+// refused; a timer's statement due during a save runs after the save, never between its
+// statements nor inside its transaction; twenty mute rounds run side by side, each in a
+// process of its own.
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
@@ -14,6 +15,7 @@
 #include "support/opis_bledu.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
+#include "support/zegar_z_watku.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -129,6 +131,10 @@ int rundaNiemegoSerwera(const QStringList& a) {
         czas.start();
         const QString b = test::OpisBledu([&] { zapiszPartieWatku(d, 2); });
         const qint64 trwalo = czas.elapsed();
+        // the timer due during the save, held by its wait, fires now
+        QElapsedTimer poZapisie;
+        poZapisie.start();
+        while (doKonca < 0 && poZapisie.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         std::printf("wynik %lld %lld %lld\t%s\t%s\n", trwalo, od, doKonca, qPrintable(QString(b).replace(u'\n', u' ')),
                     qPrintable(QString(wewnetrzny).replace(u'\n', u' ')));
         std::fflush(stdout);
@@ -215,8 +221,9 @@ private Q_SLOTS:
     void cleanupTestCase() { ustawSerwer(poprzedni); }
 
     // The connection is Qt's on its own thread alone: asked for on another (the window
-    // thread, any other, a timer's code during a wait on it), it is refused rather than used;
-    // the timer's statements meanwhile are made on the threads of connections too.
+    // thread, any other, a timer's code due during a wait on it, which runs after the wait),
+    // it is refused rather than used; the timer's statements are made on the threads of
+    // connections too.
     void aConnectionIsUsedOnItsOwnThreadOnly() {
         naSerwer(false);
         const Database d = nowa();
@@ -239,18 +246,16 @@ private Q_SLOTS:
             wCzekaniu = partieWatku(d);
         });
         d.scalar("SELECT pg_sleep(1.2)");
-        QVERIFY(odmowaWCzekaniu);
+        QCOMPARE(wCzekaniu, -1);
+        QTRY_VERIFY(odmowaWCzekaniu);
         QCOMPARE(wCzekaniu, 1);
         QCOMPARE(partieWatku(d), 1);
     }
 
-    // A timer's statement on the connection of a save under way (the save's transaction open
-    // and one of its statements waited for): it runs on a connection of its own, not between
-    // the save's statements nor inside its transaction. It sees what was saved before the
-    // save, not the save's rows; its write stands whether the save is committed after it or
-    // undone; a transaction of its own on the save's database, whose write lock the save
-    // holds until it ends, is refused at once as the database taken rather than waiting for a
-    // save that cannot end before it.
+    // A timer's statement on the connection of a save, due while one of the save's statements
+    // is waited for (its transaction open): it runs once the save has ended, never between
+    // its statements nor inside its transaction. It sees what the save left (its rows, or
+    // none when it was undone), and its write, a transaction of its own too, stands.
     void aTimersStatementDuringASaveRunsOutsideTheSave_data() {
         QTest::addColumn<bool>("siec");
         QTest::addColumn<bool>("wycofany");
@@ -292,22 +297,19 @@ private Q_SLOTS:
         const qint64 trwalo = czas.elapsed();
         qInfo("save: %lld ms; the timer's statement %lld-%lld ms", trwalo, od, doKonca);
         QCOMPARE(b, wycofany ? QStringLiteral("Zapis przerwany.") : QString());
-        QVERIFY2(od > 0 && doKonca <= trwalo, qPrintable(QStringLiteral("%1-%2 of %3").arg(od).arg(doKonca).arg(trwalo)));
-        // The save's bound held: the timer's statement kept it no longer than its own time.
+        QCOMPARE(od, qint64(-1));
+        QTRY_VERIFY(doKonca >= 0);
+        QVERIFY2(od >= trwalo, qPrintable(QStringLiteral("%1-%2 of %3").arg(od).arg(doKonca).arg(trwalo)));
+        // The save's bound held: the timer's statement did not keep it.
         QVERIFY2(trwalo < 1200 + 1500, qPrintable(QString::number(trwalo)));
-        QCOMPARE(widziane, 1);
-        if (transakcja) {
-            QVERIFY2(wewnetrzny.startsWith(QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie")), qPrintable(wewnetrzny));
-            QVERIFY2(doKonca - od < 500, qPrintable(QString::number(doKonca - od)));
-        } else {
-            QVERIFY2(wewnetrzny.isEmpty(), qPrintable(wewnetrzny));
-        }
-        QCOMPARE(ileNaSerwerze(d, 99), transakcja ? 0 : 1);
+        QCOMPARE(widziane, wycofany ? 1 : 3);
+        QVERIFY2(wewnetrzny.isEmpty(), qPrintable(wewnetrzny));
+        QCOMPARE(ileNaSerwerze(d, 99), 1);
         QCOMPARE(ileNaSerwerze(d, 2), wycofany ? 0 : 1);
         QCOMPARE(ileNaSerwerze(d, 3), wycofany ? 0 : 1);
         // The save's connection goes on as before.
         zapiszPartieWatku(d, 4);
-        QCOMPARE(partieWatku(d), (wycofany ? 2 : 4) + (transakcja ? 0 : 1));
+        QCOMPARE(partieWatku(d), (wycofany ? 2 : 4) + 1);
     }
 
     // Every process of the server stopped under a save; a timer sends a statement during the
@@ -381,14 +383,17 @@ private Q_SLOTS:
             if (akt == 2) wlasny.emplace(Czynnosc::BezWpisywania);
             zapiszPartieWatku(d, 2);
         });
-        QVERIFY2(b.contains(akt == 2 ? "Można powtórzyć tę czynność" : "Wpisane dane zostały zachowane"), qPrintable(b));
-        if (akt == 2) QVERIFY2(wewnetrzny.contains("zanim zapiszesz je ponownie"), qPrintable(wewnetrzny));
         const qint64 trwalo = czas.elapsed();
+        QVERIFY2(b.contains(akt == 2 ? "Można powtórzyć tę czynność" : "Wpisane dane zostały zachowane"), qPrintable(b));
+        // The timer, held by the wait, sends its statement once the save has ended.
+        QCOMPARE(wewnetrznyOd, qint64(-1));
+        QTRY_VERIFY_WITH_TIMEOUT(wewnetrznyDo >= 0, 15000);
+        if (akt == 2) QVERIFY2(wewnetrzny.contains("zanim zapiszesz je ponownie"), qPrintable(wewnetrzny));
         s->wznow();
         qInfo("mute save: %lld ms; the timer's statement %lld-%lld ms", trwalo, wewnetrznyOd, wewnetrznyDo);
         QVERIFY2(b.startsWith("Utracono połączenie z serwerem bazy danych"), qPrintable(b));
         QVERIFY2(trwalo <= 12500, qPrintable(QString::number(trwalo)));
-        QVERIFY2(wewnetrznyDo >= 0 && wewnetrznyDo <= trwalo, qPrintable(QString::number(wewnetrznyDo)));
+        QVERIFY2(wewnetrznyOd >= trwalo, qPrintable(QString::number(wewnetrznyOd)));
         QVERIFY2(wewnetrzny.startsWith("Utracono połączenie z serwerem bazy danych"), qPrintable(wewnetrzny));
         QVERIFY(!oknoCzekania());
         QTest::qWait(1100);  // the server found mute is asked again after a second
@@ -446,16 +451,14 @@ private Q_SLOTS:
         QVERIFY(!zatrzymane.isEmpty() || zatwierdzenie);
         QElapsedTimer czas;
         qint64 przyciskOd = -1, klikniety = -1;
-        QTimer przyciski;
-        przyciski.setInterval(50);
-        QObject::connect(&przyciski, &QTimer::timeout, [&] {
+        test::ZegarZWatku przyciski(50, [&] {
             QWidget* o = oknoCzekania();
             auto* p = o ? o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")) : nullptr;
             if (!p || !p->isVisible()) return;
             if (przyciskOd < 0) przyciskOd = czas.elapsed();
             if (przycisk && klikniety < 0) {
                 klikniety = czas.elapsed();
-                QCOMPARE(p->text(), QStringLiteral("Przerwij"));
+                QCOMPARE(p->text().remove(u'&'), QStringLiteral("Przerwij"));
                 QTest::mouseClick(p, Qt::LeftButton);
             }
         });
@@ -473,10 +476,16 @@ private Q_SLOTS:
         const qint64 trwalo = czas.elapsed();
         przyciski.stop();
         ustawPunktyZatwierdzenia({}, {});
+        // The timer, held by the wait, sends its statement once the save has ended: over a new
+        // link, past its own bound.
+        if (zegar) {
+            QCOMPARE(wewnetrznyOd, qint64(-1));
+            QTRY_VERIFY_WITH_TIMEOUT(wewnetrznyDo >= 0, 20000);
+        }
         qInfo("stopped save: %lld ms, Przerwij shown at %lld ms, pressed at %lld ms; the timer's statement %lld-%lld ms", trwalo,
               przyciskOd, klikniety, wewnetrznyOd, wewnetrznyDo);
         if (zegar) {
-            QVERIFY2(wewnetrznyOd >= 900 && wewnetrznyDo >= 13000 && wewnetrznyDo <= trwalo,
+            QVERIFY2(wewnetrznyOd >= trwalo && wewnetrznyDo - wewnetrznyOd >= 13000,
                      qPrintable(QStringLiteral("%1-%2").arg(wewnetrznyOd).arg(wewnetrznyDo)));
             QVERIFY2(wewnetrzny.startsWith("Serwer bazy danych") && wewnetrzny.contains("nie wykonał polecenia w ciągu 13 s") &&
                          wewnetrzny.contains("Niczego nie zapisano"),
@@ -507,6 +516,8 @@ private Q_SLOTS:
         QTRY_VERIFY(zakonczone());
         const int zapisane = ileNaSerwerze(d, 2);
         QVERIFY2(zapisane == 0 || (zatwierdzenie && zapisane == 1), qPrintable(QString::number(zapisane)));
+        // the clerk's next step comes from the event loop (the act before has ended)
+        QTest::qWait(0);
         if (zapisane == 0) zapiszPartieWatku(d, 2);
         zapiszPartieWatku(d, 3);
         QCOMPARE(ileNaSerwerze(d, 2), 1);
@@ -615,7 +626,7 @@ private Q_SLOTS:
             const bool wewnetrznyDobrze = wewnetrzny.startsWith("Utracono połączenie z serwerem bazy danych") ||
                                           wewnetrzny.startsWith("Nie można połączyć się z serwerem bazy danych");
             if (trwalo > 12500 || !b.startsWith("Utracono połączenie z serwerem bazy danych") ||
-                !b.contains("Wpisane dane zostały zachowane") || od < 0 || doKonca > trwalo || !wewnetrznyDobrze)
+                !b.contains("Wpisane dane zostały zachowane") || od < trwalo || !wewnetrznyDobrze)
                 zle << opis(i) + QStringLiteral(": ") + wyniki[i];
         }
         qInfo("twenty rounds side by side: %lld ms, the longest round %lld ms", wszystkie, najdluzej);

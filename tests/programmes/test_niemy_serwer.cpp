@@ -1,16 +1,22 @@
 // A workstation whose server goes mute (every one of its processes stopped: a hung server, a
 // network gone quiet while the system still takes the links), whose processes serving it are
 // stopped while the server answers, or whose save waits behind another workstation's lock:
-// the save ends within a bound with one message, the windows are drawn and the program's
-// timers run all through the wait, the waiting window names the server and what is waited for, what the clerk types meanwhile is dropped, and once the
-// server answers again the same save works and the batch is saved once.
+// the save ends within a bound with one message, the windows are drawn all through the wait
+// (the test's own clock, posted from a thread, turns in it) while the program's timers are
+// held until it ends, the waiting window names the server and what is waited for, what the
+// clerk types meanwhile is dropped, and once the server answers again the same save works and
+// the batch is saved once.
 #include "core/globals.h"
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
+#include "support/zegar_z_watku.h"
 #include "test_csf_wspolne.h"
 #include "test_niemy_serwer_wspolne.h"
+#include "test_rozliczenia_wspolne.h"
+#include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
+#include "programmes/aujeszky/billing/rozliczenie_auj.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,10 +40,11 @@ using namespace tavrel::test;
 namespace {
 
 // What the clerk meets through one save's wait: how long it took, when the waiting window
-// showed and what it said, the longest gap between two turns of a 50 ms timer, and the
-// keys typed into the remarks two seconds into the wait.
+// showed and what it said, the longest gap between two turns of the test's 50 ms clock, the
+// keys typed into the remarks two seconds into the wait, and when a timer of the program due a
+// second into the wait fired.
 struct Przebieg {
-    qint64 razem = -1, okno = -1, najdluzszaPrzerwa = 0;
+    qint64 razem = -1, okno = -1, najdluzszaPrzerwa = 0, zegarProgramu = -1;
     int tykniecia = 0;
     QString napis, czego;
     QStringList wszystkieCzego;  // every text of what is waited for, in turn
@@ -48,9 +55,7 @@ Przebieg zapisz(CsfOkna& s) {
     QElapsedTimer czas;
     qint64 poprzednie = 0;
     bool wpisane = false;
-    QTimer zegar;
-    zegar.setInterval(50);
-    QObject::connect(&zegar, &QTimer::timeout, [&] {
+    ZegarZWatku zegar(50, [&] {
         const qint64 teraz = czas.elapsed();
         p.najdluzszaPrzerwa = std::max(p.najdluzszaPrzerwa, teraz - poprzednie);
         poprzednie = teraz;
@@ -71,11 +76,14 @@ Przebieg zapisz(CsfOkna& s) {
             QTest::keyClick(uwagi, Qt::Key_Escape);
         }
     });
+    QTimer::singleShot(1000, s.okno, [&] { p.zegarProgramu = czas.elapsed(); });
     czas.start();
     zegar.start();
     s.klik("ComZapiszFr");
     p.razem = czas.elapsed();
     zegar.stop();
+    // the program's timer, held by the wait, fires once it has ended
+    if (p.zegarProgramu < 0) QTest::qWait(50);
     // The timer's last turn to the end of the wait counts too.
     p.najdluzszaPrzerwa = std::max(p.najdluzszaPrzerwa, p.razem - poprzednie);
     return p;
@@ -86,22 +94,8 @@ Przebieg zapisz(CsfOkna& s) {
 class NiemySerwerTest : public QObject, StanowiskoNaSerwerze {
     Q_OBJECT
 
-    // The server's processes of the workstation's links (psql's own aside).
-    QList<int> procesyStanowiska() const {
-        QString w;
-        serwer_->sql(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = 'biuro' AND backend_type = "
-                                    "'client backend' AND pid <> pg_backend_pid()"),
-                     &w, QStringLiteral("biuro"));
-        QList<int> p;
-        for (const QString& l : w.split(u'\n', Qt::SkipEmptyParts)) p << l.trimmed().toInt();
-        return p;
-    }
-
 private Q_SLOTS:
-    void initTestCase() {
-        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
-        uruchomSerwer();
-    }
+    void initTestCase() { start(); }
     void init() { wyczyscSchematy(); }
     void cleanup() { sprzataj(); }
 
@@ -135,6 +129,7 @@ private Q_SLOTS:
         qInfo("mute save: %lld ms, window after %lld ms, %d timer turns (%.1f a second), longest gap %lld ms", p.razem, p.okno,
               p.tykniecia, p.tykniecia * 1000.0 / std::max<qint64>(p.razem, 1), p.najdluzszaPrzerwa);
         QVERIFY2(p.razem < 20000, qPrintable(QString::number(p.razem)));
+        QVERIFY2(p.zegarProgramu >= p.razem, qPrintable(QString::number(p.zegarProgramu)));
         QVERIFY2(p.najdluzszaPrzerwa < 1000, qPrintable(QString::number(p.najdluzszaPrzerwa)));
         QVERIFY2(p.okno >= 400 && p.okno < 1000, qPrintable(QString::number(p.okno)));
         QCOMPARE(p.napis, QStringLiteral("Oczekiwanie na serwer bazy danych 127.0.0.1, port %1, baza biuro …").arg(serwer_->port()));
@@ -179,20 +174,14 @@ private Q_SLOTS:
         drugaPartia(s);
         if (QTest::currentTestFailed()) return;
 
-        const QList<int> zatrzymane = procesyStanowiska();
-        QVERIFY(!zatrzymane.isEmpty());
-        const auto wznow = qScopeGuard([&] {
-            for (int p : zatrzymane) ::kill(p, SIGCONT);
-        });
-        for (int p : zatrzymane) ::kill(p, SIGSTOP);
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
         QElapsedTimer czas;
         qint64 klikniety = -1;
-        QTimer zegar;
-        zegar.setInterval(100);
-        QObject::connect(&zegar, &QTimer::timeout, [&] {
+        ZegarZWatku zegar(100, [&] {
             // Let go after 45 s whatever happens here.
             if (czas.elapsed() > 45000)
-                for (int p : zatrzymane) ::kill(p, SIGCONT);
+                zatrzymane.wznow();
             if (!przycisk || klikniety >= 0) return;
             for (QWidget* o : QApplication::topLevelWidgets())
                 if (auto* b = o->isVisible() ? o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")) : nullptr;
@@ -222,16 +211,12 @@ private Q_SLOTS:
         ramkaZachowana(s);
         s.komunikaty().clear();
 
-        for (int p : zatrzymane) ::kill(p, SIGCONT);
+        zatrzymane.wznow();
         // The stopped process of the save ends with its link cut: nothing of the save was kept.
-        QTRY_VERIFY([&] {
-            QString w;
-            serwer_->sql(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = 'biuro' AND backend_type = "
-                                        "'client backend' AND pid <> pg_backend_pid() AND state <> 'idle'"),
-                         &w, QStringLiteral("biuro"));
-            return w.trimmed() == QLatin1String("0");
-        }());
+        QTRY_VERIFY(nicNieTrwa());
         QCOMPARE(partieNaSerwerze(s), 1);
+        // the clerk's next step comes from the event loop (the act before has ended)
+        QTest::qWait(0);
         s.klik("ComZapiszFr");
         QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join('\n')));
         QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());
@@ -265,6 +250,7 @@ private Q_SLOTS:
         qInfo("locked save: %lld ms, window after %lld ms, %d timer turns, longest gap %lld ms", p.razem, p.okno, p.tykniecia,
               p.najdluzszaPrzerwa);
         QVERIFY2(p.razem >= 11000 && p.razem < 20000, qPrintable(QString::number(p.razem)));
+        QVERIFY2(p.zegarProgramu >= p.razem, qPrintable(QString::number(p.zegarProgramu)));
         QVERIFY2(p.najdluzszaPrzerwa < 1000, qPrintable(QString::number(p.najdluzszaPrzerwa)));
         QVERIFY2(p.okno >= 400 && p.okno < 1000, qPrintable(QString::number(p.okno)));
         // A table held is known as another workstation's lock as well as the write lock of its
@@ -316,6 +302,120 @@ private Q_SLOTS:
 };
 TAVREL_TEST(NiemySerwerTest)
 
+// Every server process serving the workstation stopped while the server still answers: each
+// act the clerk starts (the batch window's "Dodaj", with the new frame's lists and proposed
+// number; a batch's, a herd seat's, a sample's save) ends within its one bound (13 s here,
+// the wait behind a lock set to 2 s) with one box saying that the statement was stopped, the
+// act sending nothing more once one of its statements was given up, and a timer of the
+// program due meanwhile fires only after the act; once the processes go on nothing was saved
+// twice, and the same save goes through once.
+class ZatrzymanyAktTest : public QObject, StanowiskoNaSerwerze {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { start(); }
+    void init() { wyczyscSchematy(); }
+    void cleanup() { sprzataj(); }
+
+    void anActOnAStuckServerWaitsOnceAndSaysSoOnce_data() {
+        QTest::addColumn<QString>("akt");
+        QTest::addColumn<bool>("siec");
+        QTest::newRow("the batch window's Dodaj, TCP") << "dodaj" << true;
+        QTest::newRow("a batch's save, local socket") << "partia" << false;
+        QTest::newRow("a herd seat's save, TCP") << "partiag" << true;
+        QTest::newRow("a sample's save, local socket") << "badanie" << false;
+    }
+    void anActOnAStuckServerWaitsOnceAndSaysSoOnce() {
+        QFETCH(QString, akt);
+        QFETCH(bool, siec);
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(siec);
+        CsfOkna s;
+        const bool dodaj = akt == QLatin1String("dodaj");
+        const QString tabela = dodaj ? QStringLiteral("partia") : akt;
+        ZapisWOknie z;
+        if (dodaj) {
+            s.partia(1);
+            s.otworz();
+            z.zapisz = [&s] { s.klik("ComDodajPr"); };
+        } else {
+            z = przygotujZapis(s, akt);
+        }
+        if (QTest::currentTestFailed()) return;
+        const int przed = wierszeNaSerwerze(s, tabela);
+        QVERIFY(przed >= 0);
+        s.komunikaty().clear();
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        qint64 zegarProgramu = -1;
+        QTimer::singleShot(1000, s.okno, [&] { zegarProgramu = czas.elapsed(); });
+        czas.start();
+        z.zapisz();
+        const qint64 trwalo = czas.elapsed();
+        qInfo("%s on a stuck server: %lld ms", qPrintable(akt), trwalo);
+        QCOMPARE(zegarProgramu, qint64(-1));
+        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        const QStringList teksty = s.komunikaty().texts();
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QVERIFY(!oknoCzekania());
+        // the clerk's next step comes from the event loop: the program's timer fires then
+        QTRY_VERIFY(zegarProgramu >= trwalo);
+
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        QCOMPARE(wierszeNaSerwerze(s, tabela), przed);
+        if (dodaj) return;
+        s.komunikaty().clear();
+        QTest::qWait(0);
+        z.zapisz();
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(QStringLiteral(" | "))));
+        QCOMPARE(wierszeNaSerwerze(s, tabela), przed + 1);
+    }
+
+    // The Aujeszky rates window's "Zapamiętaj aktualnie ustawione stawki" on a stuck server:
+    // one bound, one box, the rates kept in their boxes, and saved once the server goes on.
+    void aRatesSaveOnAStuckServerWaitsOnceAndSaysSoOnce() {
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(false);
+        Rozliczenia m;
+        m.auj();
+        g().InicjujOkno = true;
+        auto* w = rozliczenia::aujeszky::FormModLiczAujStawki::instancja();
+        w->show();
+        const auto ukryj = qScopeGuard([w] { w->hide(); });
+        m.fx.messages.clear();
+        auto* stawka = Rozliczenia::e(w, "Text1sztAuj");
+        stawka->setText(QStringLiteral("12,00"));
+        const auto zapamietaj = [w] { QTest::mouseClick(Rozliczenia::b(w, "ComZapiszStawki"), Qt::LeftButton); };
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        czas.start();
+        zapamietaj();
+        const qint64 trwalo = czas.elapsed();
+        qInfo("the rates' save on a stuck server: %lld ms", trwalo);
+        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        const QStringList teksty = m.fx.messages.texts();
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QCOMPARE(stawka->text(), QStringLiteral("12,00"));
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        m.fx.messages.clear();
+        QTest::qWait(0);
+        zapamietaj();
+        QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(QStringLiteral(" | "))));
+        QCOMPARE(g().BazaStale.scalar(QStringLiteral("SELECT PARAM1 FROM PARAMETRY WHERE KLUCZ = ? ORDER BY %1")
+                                          .arg(g().BazaStale.id()),
+                                      {rozliczenia::aujeszky::KluczStawekAuj})
+                     .toString(),
+                 QStringLiteral("12,00"));
+    }
+};
+TAVREL_TEST(ZatrzymanyAktTest)
+
 // A save behind a table another link holds for 5, 35 or 60 seconds, with the program's own
 // 30-second bound on a wait behind a lock: the waiting window says all through the wait that
 // the database is taken by another workstation, and the save ends with at most one box, the
@@ -328,10 +428,6 @@ TAVREL_TEST(NiemySerwerTest)
 template <int TrzymanieS>
 class ZajetaBaza : public QObject, protected StanowiskoNaSerwerze {
 protected:
-    void start() {
-        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
-        uruchomSerwer();
-    }
     void zapisz(const char* tabela, bool siec) { zapiszZaTrzymanaTabela(QString::fromLatin1(tabela), siec, TrzymanieS, -1, 0); }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/sql/lacze_serwera.h"
 #include "support/serwer_wlasny.h"
 #include "support/stanowisko_serwera.h"
+#include "support/zegar_z_watku.h"
 #include "test_csf_wspolne.h"
 
 #include <QApplication>
@@ -22,9 +23,12 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tavrel::test {
 
@@ -102,6 +106,51 @@ struct StanowiskoNaSerwerze : StanowiskoWlasnegoSerwera {
         return w.trimmed().toInt();
     }
 
+    // The typing of a save of `tabela` ("partia", "partiag", "badanie") in the CSF windows,
+    // its frame open: the frame, a box of it with what was typed (none: the batch's frame,
+    // looked at whole by ramkaZachowana), and the save's press.
+    struct ZapisWOknie {
+        QString ramka, pole, wpisane;
+        std::function<void()> zapisz;
+    };
+    ZapisWOknie przygotujZapis(CsfOkna& s, const QString& tabela) {
+        ZapisWOknie z{QStringLiteral("FramePartiaG"), QStringLiteral("TextNrGospodarstwa"), QStringLiteral("PL9"),
+                      [&s] { s.klik("ComZapiszFrNaPIW"); }};
+        if (tabela == QLatin1String("partia")) {
+            drugaPartia(s);
+            z = {QStringLiteral("FramePartia"), QString(), QString(), [&s] { s.klik("ComZapiszFr"); }};
+        } else if (tabela == QLatin1String("partiag")) {
+            s.partia(1);
+            s.otworz();
+            s.klik("ComDodajG");
+            wypelnijSiedzibe(s, QStringLiteral("PL9"));
+        } else {
+            s.partia(1);
+            s.siedziba(1, 1, QStringLiteral("PL9"));
+            s.otworz();
+            if (!s.otworzProbki()) {
+                QTest::qFail("the samples' window did not open", __FILE__, __LINE__);
+                return z;
+            }
+            s.klikP("ComDodajPr");
+            s.p<QLineEdit>("TextKodKreskowy")->setText(QStringLiteral("AB0000001"));
+            s.p<QComboBox>("ComboPlec")->setEditText(QStringLiteral("Locha"));
+            s.p<QLineEdit>("TextWiek")->setText(QStringLiteral("6"));
+            s.p<QComboBox>("ComboWiek")->setEditText(QStringLiteral("m-c"));
+            z = {QStringLiteral("FrameProbka"), QStringLiteral("TextKodKreskowy"), QStringLiteral("AB0000001"),
+                 [&s] { s.klikP("ComZapiszFr"); }};
+        }
+        return z;
+    }
+    // The rows of `tabela` of the CSF month on the server, asked of it by another link.
+    int wierszeNaSerwerze(const CsfOkna& s, const QString& tabela) {
+        QString w;
+        if (!serwer_->sql(QStringLiteral("SELECT count(*) FROM %1.%2").arg(sql::nazwaSchematu(s.b().path()), tabela), &w,
+                          QStringLiteral("biuro")))
+            return -1;
+        return w.trimmed().toInt();
+    }
+
     // The batch's, the herd seat's or the sample's save (`tabela` "partia", "partiag",
     // "badanie") behind that table held by another link for `trzymanieS` seconds (let go
     // `puscMs` into the save, -1: not sooner), the program's lock bound `granicaMs` (0: its
@@ -117,41 +166,12 @@ struct StanowiskoNaSerwerze : StanowiskoWlasnegoSerwera {
         naSerwer(siec);
         CsfOkna s;
         const QString schemat = sql::nazwaSchematu(s.b().path());
-        const auto ileNaSerwerze = [&] {
-            QString w;
-            return serwer_->sql(QStringLiteral("SELECT count(*) FROM %1.%2").arg(schemat, tabela), &w, QStringLiteral("biuro"))
-                       ? w.trimmed().toInt()
-                       : -1;
-        };
-        // The typing of each save, its frame open, and one box of it with what was typed.
-        QString ramka = QStringLiteral("FramePartiaG");
-        QString pole = QStringLiteral("TextNrGospodarstwa"), wpisane = QStringLiteral("PL9");
-        std::function<void()> zapisz = [&] { s.klik("ComZapiszFrNaPIW"); };
-        if (tabela == QLatin1String("partia")) {
-            drugaPartia(s);
-            ramka = QStringLiteral("FramePartia");
-            pole.clear();  // the batch's frame is looked at whole (ramkaZachowana)
-            zapisz = [&] { s.klik("ComZapiszFr"); };
-        } else if (tabela == QLatin1String("partiag")) {
-            s.partia(1);
-            s.otworz();
-            s.klik("ComDodajG");
-            wypelnijSiedzibe(s, QStringLiteral("PL9"));
-        } else {
-            s.partia(1);
-            s.siedziba(1, 1, QStringLiteral("PL9"));
-            s.otworz();
-            QVERIFY(s.otworzProbki());
-            s.klikP("ComDodajPr");
-            s.p<QLineEdit>("TextKodKreskowy")->setText(QStringLiteral("AB0000001"));
-            s.p<QComboBox>("ComboPlec")->setEditText(QStringLiteral("Locha"));
-            s.p<QLineEdit>("TextWiek")->setText(QStringLiteral("6"));
-            s.p<QComboBox>("ComboWiek")->setEditText(QStringLiteral("m-c"));
-            ramka = QStringLiteral("FrameProbka");
-            pole = QStringLiteral("TextKodKreskowy");
-            wpisane = QStringLiteral("AB0000001");
-            zapisz = [&] { s.klikP("ComZapiszFr"); };
-        }
+        const auto ileNaSerwerze = [&] { return wierszeNaSerwerze(s, tabela); };
+        const ZapisWOknie z = przygotujZapis(s, tabela);
+        const QString& ramka = z.ramka;
+        const QString& pole = z.pole;
+        const QString& wpisane = z.wpisane;
+        const std::function<void()>& zapisz = z.zapisz;
         if (QTest::currentTestFailed()) return;
         const int przed = ileNaSerwerze();
         s.komunikaty().clear();
@@ -161,14 +181,16 @@ struct StanowiskoNaSerwerze : StanowiskoWlasnegoSerwera {
         trzymajTabele(inny, schemat, tabela, QStringLiteral("EXCLUSIVE"), QString::number(trzymanieS));
         if (QTest::currentTestFailed()) return;
         // A lock let go sooner is let go so far into the save, however long the lock took to
-        // be granted on a busy machine.
-        if (puscMs >= 0) QTimer::singleShot(puscMs, [&] { zwolnij(inny); });
+        // be granted on a busy machine (by the test's clock, which turns inside the wait).
+        bool puszczone = false;
+        ZegarZWatku pusc(std::max(puscMs, 1), [&] {
+            if (!std::exchange(puszczone, true)) zwolnij(inny);
+        });
+        if (puscMs >= 0) pusc.start();
 
         // Every text the waiting window shows while the save waits.
         QStringList widziane;
-        QTimer zegar;
-        zegar.setInterval(20);
-        QObject::connect(&zegar, &QTimer::timeout, [&] {
+        ZegarZWatku zegar(20, [&] {
             if (QWidget* o = oknoCzekania()) {
                 const QString t = o->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))->text();
                 if (widziane.isEmpty() || widziane.last() != t) widziane << t;

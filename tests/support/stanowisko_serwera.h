@@ -9,9 +9,14 @@
 #include "support/serwer_wlasny.h"
 
 #include <QFileInfo>
+#include <QList>
+#include <QString>
 #include <QTest>
+
+#include <csignal>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tavrel::test {
 
@@ -26,6 +31,11 @@ struct StanowiskoWlasnegoSerwera {
         QVERIFY2(serwer_->uruchom({QStringLiteral("listen_addresses='127.0.0.1'")}), qPrintable(serwer_->blad()));
         QVERIFY(serwer_->sql(QStringLiteral("CREATE DATABASE biuro")));
         poprzedni = sql::serwer();
+    }
+    // A test class's start: the server, or the class skipped without the server's programs.
+    void start() {
+        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
+        uruchomSerwer();
     }
     // Every schema of a case before gone.
     void wyczyscSchematy() {
@@ -52,6 +62,40 @@ struct StanowiskoWlasnegoSerwera {
         sql::ustawSerwer(w, [](const QString& p) {
             return !QFileInfo(p).fileName().contains(QLatin1String("Robot"), Qt::CaseInsensitive);
         });
+    }
+
+    // The server's processes of the workstation's links (psql's own aside).
+    QList<int> procesyStanowiska() const {
+        QString w;
+        serwer_->sql(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = 'biuro' AND backend_type = "
+                                    "'client backend' AND pid <> pg_backend_pid()"),
+                     &w, QStringLiteral("biuro"));
+        QList<int> p;
+        for (const QString& l : w.split(u'\n', Qt::SkipEmptyParts)) p << l.trimmed().toInt();
+        return p;
+    }
+    // The server's processes serving the workstation stopped where they stand (the server
+    // itself still answering new links), let go on by wznow() or at the end of the scope.
+    struct Zatrzymane {
+        QList<int> procesy;
+        explicit Zatrzymane(QList<int> p) : procesy(std::move(p)) {
+            for (int x : procesy) ::kill(x, SIGSTOP);
+        }
+        ~Zatrzymane() { wznow(); }
+        Zatrzymane(const Zatrzymane&) = delete;
+        Zatrzymane& operator=(const Zatrzymane&) = delete;
+        void wznow() const {
+            for (int x : procesy) ::kill(x, SIGCONT);
+        }
+    };
+    // Whether no statement of the workstation runs on the server any more (a process stopped
+    // and let go on ends with its link cut).
+    bool nicNieTrwa() const {
+        QString w;
+        serwer_->sql(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = 'biuro' AND backend_type = "
+                                    "'client backend' AND pid <> pg_backend_pid() AND state <> 'idle'"),
+                     &w, QStringLiteral("biuro"));
+        return w.trimmed() == QLatin1String("0");
     }
 };
 

@@ -41,7 +41,7 @@ void odbierz() { QTest::qWait(5); }
 
 }  // namespace
 
-WejscieX::WejscieX() {
+WejscieX::WejscieX(bool odbieraj) : odbieraj_(odbieraj) {
     x_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x_)) {
         xcb_disconnect(x_);
@@ -81,14 +81,16 @@ bool WejscieX::wyslij(quint8 typ, quint8 kod, QPoint gdzie) {
                         qint16(gdzie.y()), 0);
     // the server has taken it once it answers the next request
     std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
-    odbierz();
+    if (odbieraj_) odbierz();
     return true;
 }
 
 bool WejscieX::kliknij(QWidget* w) { return kliknij(w, w->rect().center()); }
 
-bool WejscieX::kliknij(QWidget* w, QPoint miejsce) {
-    return wyslij(XCB_MOTION_NOTIFY, 0, w->mapToGlobal(miejsce)) && wyslij(XCB_BUTTON_PRESS, 1) && wyslij(XCB_BUTTON_RELEASE, 1);
+bool WejscieX::kliknij(QWidget* w, QPoint miejsce) { return kliknijNaEkranie(w->mapToGlobal(miejsce)); }
+
+bool WejscieX::kliknijNaEkranie(QPoint naEkranie) {
+    return wyslij(XCB_MOTION_NOTIFY, 0, naEkranie) && wyslij(XCB_BUTTON_PRESS, 1) && wyslij(XCB_BUTTON_RELEASE, 1);
 }
 
 bool WejscieX::klawisz(int klawisz, Qt::KeyboardModifiers modyfikatory) {
@@ -113,7 +115,7 @@ bool WejscieX::klawisz(int klawisz, Qt::KeyboardModifiers modyfikatory) {
     zdarzenie(XCB_KEY_RELEASE, k);
     for (auto it = trzymane.crbegin(); it != trzymane.crend(); ++it) zdarzenie(XCB_KEY_RELEASE, *it);
     std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus(x_), nullptr));
-    odbierz();
+    if (odbieraj_) odbierz();
     return true;
 }
 

@@ -15,8 +15,10 @@ namespace tavrel::test {
 
 class WejscieX {
 public:
-    // Connects to the display of $DISPLAY.
-    WejscieX();
+    // Connects to the display of $DISPLAY. With `odbieraj` false the program's events are not
+    // processed after each stroke: for input made from a thread of the test's own while the
+    // program's thread waits (each object used on one thread).
+    explicit WejscieX(bool odbieraj = true);
     ~WejscieX();
     WejscieX(const WejscieX&) = delete;
     WejscieX& operator=(const WejscieX&) = delete;
@@ -27,6 +29,8 @@ public:
     // and let go there; the program's events processed meanwhile.
     bool kliknij(QWidget* w);
     bool kliknij(QWidget* w, QPoint miejsce);
+    // The same at the point `naEkranie` of the screen.
+    bool kliknijNaEkranie(QPoint naEkranie);
     // A key pressed and let go with `modyfikatory` held (Shift, Ctrl, Alt; Qt::GroupSwitchModifier
     // for AltGr): letters, digits, Space, Enter, Tab, Escape, the arrows, F1–F12. The stroke
     // reaches the server whole before the program takes it, so that a key opening a modal
@@ -43,6 +47,7 @@ private:
     quint32 korzen_ = 0;
     QHash<quint32, quint8> kody_;  // keysym → keycode (the key's first level)
     QString blad_;
+    bool odbieraj_ = true;
 };
 
 }  // namespace tavrel::test

@@ -1,5 +1,7 @@
 #include "platform/desktop/okna/messages.h"
 
+#include "platform/sql/czekanie_na_serwer.h"
+
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/errors.h"
 
@@ -231,6 +233,9 @@ void PokazOstrzezenie(const QString& prompt, const QString& title) {
 void PokazBlad(const QString& title) {
     const Blad b = biezacyBlad();
     if (b.pokazujeWywolujacy) return;
+    // An act one of whose calls to the server was given up tells the clerk so once, however
+    // many of its steps end on it.
+    if (nr::laczeUtracone(b.numer) && sql::aktPorzucony() && sql::powiedzianeWAkcie()) return;
     // A lost link to the server, or another workstation's save the save waited for too long,
     // is no fault for the programmer: the title names it, the text says what was not saved
     // and that the action may be repeated.

@@ -7,18 +7,20 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <memory>
 
 namespace tavrel {
 
 OknoLaczenia::OknoLaczenia(const QString& tekst, const QString& co)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), napis(new QLabel(this)),
-      czego(new QLabel(this)), przerwij(new QPushButton(QStringLiteral("Przerwij"), this)) {
+      czego(new QLabel(this)), przerwij(new QPushButton(QStringLiteral("&Przerwij"), this)) {
     setObjectName(QStringLiteral("OknoLaczenia"));
     setWindowTitle(QStringLiteral("Tavrel"));
     setWindowModality(Qt::ApplicationModal);
@@ -27,12 +29,18 @@ OknoLaczenia::OknoLaczenia(const QString& tekst, const QString& co)
     czego->setObjectName(QStringLiteral("LabelCzekanie"));
     czego->setWordWrap(true);
     przerwij->setObjectName(QStringLiteral("ComPrzerwij"));
-    przerwij->setAutoDefault(false);
+    // Enter on it presses it, as Space does.
+    przerwij->setAutoDefault(true);
     przerwij->hide();
     connect(przerwij, &QPushButton::clicked, this, [this] {
+        if (przerwane_) return;
         przerwane_ = true;
         przerwij->setEnabled(false);
+        if (przerwano_) przerwano_();
     });
+    // Its access key presses it at once: a button's own answer to it (a click shown pressed
+    // for a moment, by a timer) would wait for the wait's end, which holds the timers.
+    przerwij->installEventFilter(this);
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(24, 18, 24, 18);
     uklad->addWidget(napis);
@@ -41,6 +49,14 @@ OknoLaczenia::OknoLaczenia(const QString& tekst, const QString& co)
     ustawCo(co);
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
+}
+
+bool OknoLaczenia::eventFilter(QObject* o, QEvent* e) {
+    if (o == przerwij && e->type() == QEvent::Shortcut) {
+        przerwij->click();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void OknoLaczenia::ustawCo(const QString& co) {
@@ -53,23 +69,25 @@ void OknoLaczenia::pokazPrzerwij() {
     if (!przerwij->isHidden()) return;
     przerwij->show();
     adjustSize();
+    // The window's one control takes the keys, so that Space or Enter presses it at once.
+    przerwij->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
 
 // What the clerk does to the windows while the wait is shown: dropped (a key, a click, the
 // wheel, a window's close), so that nothing of it acts once the wait is over; the waiting
-// window's own button alone takes it.
+// window's own button alone takes it. What is dropped or let through is decided by the
+// window the event is for: the window system hands the clerk's click and keys to a window's
+// QWindow first, which is no widget, and only then to the widget under them, so the waiting
+// window's QWindow lets them through as its widgets do.
 class BezWejscia : public QObject {
 public:
     explicit BezWejscia(QWidget* okno) : okno(okno) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o->isWidgetType() && okno) {
-            QWidget* w = static_cast<QWidget*>(o);
-            if (w == okno || okno->isAncestorOf(w)) return e->type() == QEvent::Close ? (e->ignore(), true) : false;
-        }
+        if (wOknieCzekania(o)) return e->type() == QEvent::Close ? (e->ignore(), true) : false;
         switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -87,7 +105,16 @@ protected:
         case QEvent::TouchEnd:
         case QEvent::TabletPress:
         case QEvent::TabletRelease:
-        case QEvent::TabletMove: return true;
+        case QEvent::TabletMove:
+        // The focus and the activation the waiting window takes are not told to the other
+        // windows (a box's work as the focus leaves it runs no statement inside the wait): the
+        // focus comes back to the same box once the window goes.
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::FocusAboutToChange:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::ActivationChange: return true;
         case QEvent::Close:
             if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
                 e->ignore();
@@ -99,17 +126,25 @@ protected:
     }
 
 private:
+    // Whether `o` is the waiting window, one of its widgets, or its QWindow.
+    bool wOknieCzekania(QObject* o) const {
+        if (!okno) return false;
+        if (o->isWidgetType()) return static_cast<QWidget*>(o)->window() == okno;
+        if (o->isWindowType()) return okno->windowHandle() && static_cast<QWindow*>(o) == okno->windowHandle();
+        return false;
+    }
     QPointer<QWidget> okno;
 };
 
 // The window while a wait shows it, with the hourglass and the input dropped.
 class PokazaneCzekanie : public sql::WidokCzekania::Okno {
 public:
-    PokazaneCzekanie(const QString& tekst, const QString& co)
+    PokazaneCzekanie(const QString& tekst, const QString& co, std::function<void()> przerwano)
         : okno(std::make_unique<OknoLaczenia>(tekst, co)), bezWejscia(std::make_unique<BezWejscia>(okno.get())) {
+        okno->poPrzerwaniu(std::move(przerwano));
+        FiltrPrzedStrazami(bezWejscia.get(), true);  // in front of every guard while it lasts
         okno->show();
         pokazKlepsydre();
-        FiltrPrzedStrazami(bezWejscia.get(), true);  // in front of every guard while it lasts
     }
     ~PokazaneCzekanie() override {
         FiltrPrzedStrazami(bezWejscia.get(), false);
@@ -120,7 +155,6 @@ public:
     PokazaneCzekanie& operator=(const PokazaneCzekanie&) = delete;
     void ustawCo(const QString& co) override { okno->ustawCo(co); }
     void pokazPrzerwij() override { okno->pokazPrzerwij(); }
-    bool przerwane() const override { return okno->przerwane(); }
 
 private:
     std::unique_ptr<OknoLaczenia> okno;
@@ -133,9 +167,10 @@ public:
         const QCoreApplication* app = QCoreApplication::instance();
         return qobject_cast<const QApplication*>(app) && QThread::currentThread() == app->thread();
     }
-    std::unique_ptr<Okno> pokaz(const QString& tekst, const QString& co) override {
-        return std::make_unique<PokazaneCzekanie>(tekst, co);
+    std::unique_ptr<Okno> pokaz(const QString& tekst, const QString& co, std::function<void()> przerwano) override {
+        return std::make_unique<PokazaneCzekanie>(tekst, co, std::move(przerwano));
     }
+    bool komunikatStoi() const override { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }
 };
 
 }  // namespace

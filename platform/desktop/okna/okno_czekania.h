@@ -6,6 +6,7 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -15,21 +16,27 @@ namespace tavrel {
 // The waiting window (objectName "OknoLaczenia", its text in "LabelLaczenie", what is
 // waited for in "LabelCzekanie"), in the middle of the screen, the program's other windows
 // taking no input meanwhile; its one button "Przerwij" ("ComPrzerwij") shows when the wait
-// offers it (once the window has stood ten seconds, for a call that can be stopped).
+// offers it (once the window has stood ten seconds, for a call that can be stopped), taking
+// the focus then: a click, Space or Enter on it, or its access key Alt+P, press it.
 class OknoLaczenia : public QWidget {
     Q_OBJECT
 public:
     explicit OknoLaczenia(const QString& tekst, const QString& co = {});
     void ustawCo(const QString& co);
     void pokazPrzerwij();
-    // Whether the clerk has pressed "Przerwij".
+    // Whether the clerk has pressed "Przerwij"; `przerwano` runs as the clerk presses it.
     bool przerwane() const { return przerwane_; }
+    void poPrzerwaniu(std::function<void()> przerwano) { przerwano_ = std::move(przerwano); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QLabel* napis;
     QLabel* czego;
     QPushButton* przerwij;
     bool przerwane_ = false;
+    std::function<void()> przerwano_;
 };
 
 // Gives the waits on the server this window, on the thread of the program's windows, from

@@ -1,0 +1,164 @@
+// "Przerwij" pressed by the clerk's own pointer and keys on a real desktop (openbox on a
+// virtual display), made by the X server and delivered by it and the window manager to the
+// waiting window, never sent to the button by the test: a batch's save whose server processes
+// are stopped while the server still answers ends within a second and a half of the press
+// (a click, Space or Enter on the button the window gives the focus to, its access key
+// Alt+P) with one box saying that the statement was stopped and nothing saved, the typing
+// kept; once the processes go on, the same save stores the batch once (over TCP: the local
+// socket's stuck save is stopped by the button in NiemySerwerTest). The windows run in a
+// child process on the display, the server of its own with them.
+#include "support/dziecko.h"
+#include "support/pod_menedzerem.h"
+#include "support/testmain.h"
+#include "support/wejscie_x.h"
+#include "test_csf_wspolne.h"
+#include "test_niemy_serwer_wspolne.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QPushButton>
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+namespace {
+
+enum class Nacisk { Wskaznik, Spacja, Enter, Litera };
+struct SposobPrzerwania {
+    const char* nazwa;
+    Nacisk nacisk;
+};
+constexpr SposobPrzerwania SposobyPrzerwania[] = {
+    {"Alt+P", Nacisk::Litera},
+    {"Przerwij clicked", Nacisk::Wskaznik},
+    {"Space on Przerwij", Nacisk::Spacja},
+    {"Enter on Przerwij", Nacisk::Enter},
+};
+
+// Where "Przerwij" stands on the screen once the waiting window has drawn it, for the thread
+// making the input (read on the program's thread as it paints).
+class PrzerwijNaEkranie : public QObject {
+public:
+    std::atomic<bool> jest{false};
+    std::atomic<int> x{0}, y{0};
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !jest && o->objectName() == QLatin1String("ComPrzerwij")) {
+            auto* b = static_cast<QWidget*>(o);
+            const QPoint p = b->mapToGlobal(b->rect().center());
+            x = p.x();
+            y = p.y();
+            jest = true;
+        }
+        return false;
+    }
+};
+
+// One stuck save stopped by the press of the case; what differs from the clerk's expectation.
+QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const SposobPrzerwania& p) {
+    const QString stan = QString::fromLatin1(p.nazwa) + QStringLiteral(": ");
+    s.komunikaty().clear();
+    // the clerk's next step comes from the event loop (the act before has ended)
+    QTest::qWait(0);
+    // the workstation's link opened again after the case before (its process stopped then)
+    if (s.ile(QStringLiteral("Partia")) != 1 || st.partieNaSerwerze(s) != 1)
+        return {stan + QStringLiteral("the first batch not on the server")};
+    const StanowiskoNaSerwerze::Zatrzymane zatrzymane(st.procesyStanowiska());
+    if (zatrzymane.procesy.isEmpty()) return {stan + QStringLiteral("no server process of the workstation")};
+
+    PrzerwijNaEkranie naEkranie;
+    qApp->installEventFilter(&naEkranie);
+    QElapsedTimer czas;
+    czas.start();
+    std::atomic<qint64> nacisniety{-1};
+    std::atomic<bool> koniec{false};
+    std::thread reka([&] {
+        WejscieX x(false);
+        while (!koniec && !naEkranie.jest && czas.elapsed() < 60000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (koniec || !naEkranie.jest) return;
+        // a hand's pace: the button seen, then pressed
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        nacisniety = czas.elapsed();
+        switch (p.nacisk) {
+        case Nacisk::Wskaznik: x.kliknijNaEkranie(QPoint(naEkranie.x, naEkranie.y)); break;
+        case Nacisk::Spacja: x.klawisz(Qt::Key_Space); break;
+        case Nacisk::Enter: x.klawisz(Qt::Key_Return); break;
+        case Nacisk::Litera: x.klawisz(Qt::Key_P, Qt::AltModifier); break;
+        }
+    });
+    s.klik("ComZapiszFr");
+    const qint64 trwalo = czas.elapsed();
+    koniec = true;
+    reka.join();
+    qApp->removeEventFilter(&naEkranie);
+    std::fprintf(stderr, "%s the save took %lld ms, Przerwij pressed at %lld ms\n", p.nazwa, trwalo, nacisniety.load());
+    QStringList wady;
+    if (nacisniety < 0) return {stan + QStringLiteral("Przerwij never shown (the save took %1 ms)").arg(trwalo)};
+    if (trwalo - nacisniety > 1500)
+        wady << stan + QStringLiteral("the save ended %1 ms after the press").arg(trwalo - nacisniety);
+    const QStringList teksty = s.komunikaty().texts();
+    if (teksty.size() != 1 || !teksty[0].contains(QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych")) ||
+        !(teksty[0].contains(QStringLiteral("Zmiany nie zostały zapisane")) ||
+          teksty[0].contains(QStringLiteral("Niczego nie zapisano"))))
+        wady << stan + QStringLiteral("boxes [%1]").arg(teksty.join(QStringLiteral(" | ")));
+    if (oknoCzekania()) wady << stan + QStringLiteral("the waiting window stays");
+    if (s.e("TextNrPartii")->text() != QLatin1String("2") || !s.c<QGroupBox>("FramePartia")->isVisible())
+        wady << stan + QStringLiteral("the frame's typing lost");
+    zatrzymane.wznow();
+    if (!QTest::qWaitFor([&] { return st.nicNieTrwa(); }, 20000))
+        wady << stan + QStringLiteral("the stopped statement still runs");
+    if (st.partieNaSerwerze(s) != 1) wady << stan + QStringLiteral("the batch saved by the stopped save");
+    return wady;
+}
+
+int przerwijPrzezSerwerX(const QStringList&) {
+    if (!MenedzerDziecka()) return 0;
+    if (WlasnySerwer::katalogProgramow().isEmpty()) return ZglosPodMenedzerem({}, int(std::size(SposobyPrzerwania)));
+    StanowiskoNaSerwerze st;
+    st.uruchomSerwer();
+    if (!st.serwer_ || !st.serwer_->dziala()) return ZglosPodMenedzerem({QStringLiteral("the server did not start")}, 0);
+    const auto sprzataj = qScopeGuard([&] { st.sprzataj(); });
+    st.naSerwer();
+    CsfOkna s;
+    st.drugaPartia(s);
+    s.okno->show();
+    if (RamkaNaEkranie(s.okno).isEmpty()) return ZglosPodMenedzerem({QStringLiteral("the batch window not framed")}, 0);
+    s.okno->activateWindow();
+    if (!QTest::qWaitForWindowActive(s.okno)) return ZglosPodMenedzerem({QStringLiteral("the batch window not active")}, 0);
+    QStringList wady;
+    int obejrzane = 0;
+    for (const SposobPrzerwania& p : SposobyPrzerwania) {
+        wady << przerwanie(st, s, p);
+        ++obejrzane;
+    }
+    // the same save, the server going on: the batch stored once
+    s.komunikaty().clear();
+    QTest::qWait(0);
+    s.klik("ComZapiszFr");
+    if (!s.komunikaty().entries.isEmpty())
+        wady << QStringLiteral("the save after the server went on: [%1]").arg(s.komunikaty().texts().join(QStringLiteral(" | ")));
+    if (st.partieNaSerwerze(s) != 2)
+        wady << QStringLiteral("%1 batches on the server after the last save").arg(st.partieNaSerwerze(s));
+    return ZglosPodMenedzerem(wady, obejrzane);
+}
+TAVREL_CHILD(PrzerwijPrzezSerwerX, przerwijPrzezSerwerX)
+
+}  // namespace
+
+class PrzerwijPodMenedzeremTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void przerwijPressedThroughTheWindowSystemStopsAStuckSave() {
+        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
+        SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("PrzerwijPrzezSerwerX"), int(std::size(SposobyPrzerwania)));
+    }
+};
+TAVREL_TEST(PrzerwijPodMenedzeremTest)
+
+#include "test_przerwij_pod_menedzerem.moc"
