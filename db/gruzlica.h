@@ -58,11 +58,12 @@ int RestrukturyzujBazyGr(int rok, const QString& kodPiw);
 // error is shown under "Powiadom programistę!" and gives false.
 bool CzyscOdczytyGr(const QString& tabela);
 
-// The command "Czyszczenie zbiorów (Gruźlica)": after the user's yes, opens the working
-// month's tuberculosis database (creating it when missing) and cleans its three readings
-// tables. The closing "Czyszczenie zbiorów zakończone powodzeniem!" comes only when all
-// three were cleaned; nothing is cleaned when the month's database could not be opened.
-void menCzyszcGr();
+// The work of the command "Czyszczenie zbiorów (Gruźlica)" once the clerk has said yes: opens
+// the month's tuberculosis database (creating it when missing) and cleans its three readings
+// tables. The closing "Czyszczenie zbiorów zakończone powodzeniem!" comes only when all three
+// were cleaned; nothing is cleaned when the month's database could not be opened; an error
+// is said under "Czyszczenie zbiorów!".
+void CzyscZbioryGr(const Okres& okres);
 
 // What the entry hands the batch window, read from the month's database in BazaProgramu
 // (raises Blad when it cannot be read).

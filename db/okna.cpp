@@ -1,7 +1,7 @@
 #include "db/okna.h"
 
 #include "core/globals.h"
-#include "platform/desktop/okna/messages.h"
+#include "db/widok_komunikatow.h"
 
 namespace tavrel::db {
 
@@ -11,7 +11,7 @@ std::function<void()> oknoUzytkownik;
 std::function<void()> oknoRestrukturyzacjiGr;
 
 void niedostepne(const QString& opis) {
-    PokazInfo(opis + QStringLiteral(" nie jest jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
+    powiedz::informacja(opis + QStringLiteral(" nie jest jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
 }
 
 struct Czesc {

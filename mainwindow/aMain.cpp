@@ -21,26 +21,27 @@
 #include "db/rachunki.h"
 #include "db/serologia.h"
 #include "db/stado.h"
-#include "db/utrata_do_okna.h"
 #include "db/stale_aktualizacja.h"
+#include "db/utrata_do_okna.h"
 #include "dictionaries/gospodarstwo.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/otwieranie.h"
 #include "mainwindow/pierwszystart.h"
+#include "mainwindow/porzadki_zbiorow.h"
 #include "mainwindow/profil.h"
 #include "mainwindow/rejestr_okien.h"
 #include "mainwindow/sesje.h"
 #include "mainwindow/wpisy.h"
 #include "mainwindow/wpisy_menu.h"
 #include "platform/data_wpisana.h"
-#include "platform/sql/database.h"
 #include "platform/dateformat.h"
-#include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/errors.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"
+#include "platform/sql/database.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -245,8 +246,8 @@ void aMain::polacz() {
         {QStringLiteral("ModLiczSzczep"), &glowne::ModLiczSzczep},
         {QStringLiteral("ModLiczASF"), &glowne::ModLiczASF},
         {QStringLiteral("menPracuja"), &glowne::menPracuja},
-        {QStringLiteral("MenDefrag"), &db::MenDefrag},
-        {QStringLiteral("menCzyszcGr"), &db::menCzyszcGr},
+        {QStringLiteral("MenDefrag"), &glowne::MenDefrag},
+        {QStringLiteral("menCzyszcGr"), &glowne::menCzyszcGr},
     };
     for (const auto& [nazwa, f] : menu) podlacz(nazwa, f);
     // Dictionaries, registers and settings.

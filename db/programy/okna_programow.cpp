@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "db/okna.h"
-#include "platform/desktop/okna/messages.h"
+#include "db/widok_komunikatow.h"
 
 #include <QMap>
 

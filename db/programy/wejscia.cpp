@@ -5,7 +5,7 @@
 #include "db/okna.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/okna_programow.h"
-#include "platform/desktop/okna/messages.h"
+#include "db/widok_komunikatow.h"
 #include "platform/dateformat.h"
 
 namespace tavrel::db::programy {
@@ -56,7 +56,7 @@ Wejscie oknoPartii(OknoProgramu okno, const Okres& o, const QString& tytul) {
 bool SprDaneUzytkownika() {
     if (!EtykietaGlowna(QStringLiteral("LabelKodPiw")).isEmpty() && !EtykietaGlowna(QStringLiteral("LabelMailLab")).isEmpty())
         return true;
-    PokazInfo(QStringLiteral("Aby prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz e-mail laboratorium!\n"
+    powiedz::informacja(QStringLiteral("Aby prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz e-mail laboratorium!\n"
                              "Uzupełnij dane użytkownika!"),
               QStringLiteral("INFORMACJA"));
     PokazOknoUzytkownik();

@@ -3,6 +3,7 @@
 #include "db/kolumna.h"
 #include "db/okna.h"
 #include "db/tabele.h"
+#include "mainwindow/porzadki_zbiorow.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
@@ -443,7 +444,7 @@ private Q_SLOTS:
         test::Fixture fx;
         OknoGlowne okno("1426");
         fx.messages.answer(msg::Answer::No);
-        menCzyszcGr();
+        glowne::menCzyszcGr();
         QCOMPARE(fx.messages.texts(), QStringList{"Czy na pewno wykonać czyszczenie zbiorów dotyczących gruźlicy w m-cu: PAŹDZIERNIK?"});
         QCOMPARE(fx.messages.titles(), QStringList{"PYTANIE"});
         QCOMPARE(fx.messages.entries[0].box.defaultAnswer, msg::Answer::No);
@@ -454,7 +455,7 @@ private Q_SLOTS:
         test::Fixture fx;
         OknoGlowne okno("1426");
         fx.messages.answer(msg::Answer::Yes);
-        menCzyszcGr();
+        glowne::menCzyszcGr();
         QCOMPARE(fx.messages.entries.size(), 4);
         QCOMPARE(fx.messages.texts().last(), QStringLiteral("Czyszczenie zbiorów zakończone powodzeniem!"));
         QCOMPARE(g().BazaProgramu.path(), fx.local(Sciezka));
@@ -465,7 +466,7 @@ private Q_SLOTS:
         OknoGlowne okno("1426");
         staraBaza(Sciezka, {}, {{"Klucz3", {"NrProbki"}}});
         fx.messages.answer(msg::Answer::Yes);
-        menCzyszcGr();
+        glowne::menCzyszcGr();
         QCOMPARE(fx.messages.titles(), (QStringList{"PYTANIE", "Powiadom programistę!"}));
     }
 };

@@ -228,8 +228,8 @@ void PokazInfo(const QString& prompt, const QString& title) {
 void PokazOstrzezenie(const QString& prompt, const QString& title) {
     msg::ask({title, prompt, msg::Icon::Warning});
 }
-void PokazBlad(const QString& title) {
-    const Blad b = biezacyBlad();
+void PokazBlad(const QString& title) { PokazBlad(biezacyBlad(), title); }
+void PokazBlad(const Blad& b, const QString& title) {
     if (b.pokazujeWywolujacy) return;
     // A lost link to the server, or another workstation's save the save waited for too long,
     // is no fault for the programmer: the title names it, the text says what was not saved
