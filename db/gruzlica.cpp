@@ -7,7 +7,6 @@
 #include "db/deklaracje.h"
 #include "db/indeksy.h"
 #include "db/kolumny.h"
-#include "db/okna.h"
 #include "db/widok_komunikatow.h"
 #include "platform/dateformat.h"
 #include "platform/places.h"
@@ -234,29 +233,6 @@ UstawieniaPartiiGr UstawieniaOknaPartiiGr(const Okres& okres) {
                     ? QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU")
                     : QString();
     return u;
-}
-
-void ComGruzlica() {
-    if (!SprUprawnienia(QStringLiteral("UprGruzlica"), QStringLiteral(" gruźlicy"))) return;
-    const QString kod = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
-    const QString mail = EtykietaGlowna(QStringLiteral("LabelMailLab"));
-    if (kod.isEmpty() || mail.isEmpty()) {
-        powiedz::informacja(QStringLiteral("Aby prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz e-mail laboratorium!\n"
-                                 "Uzupełnij dane użytkownika!"),
-                  QStringLiteral("INFORMACJA"));
-        PokazOknoUzytkownik();
-        return;
-    }
-    const Okres okres = OkresRoboczy();
-    if (!TworzBazyGr(okres)) return;
-    try {
-        const UstawieniaPartiiGr u = UstawieniaOknaPartiiGr(okres);
-        g().InicjujOkno = true;
-        PokazOknoPartiaGr(u);
-    } catch (const Blad&) {
-        g().InicjujOkno = false;
-        powiedz::blad(biezacyBlad(), QStringLiteral("GRUŹLICA"));
-    }
 }
 
 }  // namespace tavrel::db

@@ -1,8 +1,8 @@
 #include "dictionaries/komunikaty_bazy.h"
 
 #include "core/globals.h"
-#include "db/okna.h"
 #include "db/widok_komunikatow.h"
+#include "dictionaries/okna.h"
 #include "platform/desktop/okna/messages.h"
 
 #include <QLabel>
@@ -31,7 +31,7 @@ public:
         else
             komunikat(tekst);
     }
-    void restrukturyzacjaGr() override { db::PokazOknoRestrukturyzacjiGr(); }
+    void restrukturyzacjaGr() override { slowniki::PokazOknoRestrukturyzacjiGr(); }
     void ramkaCzekania(const QString& tekst, bool widoczna) override {
         QWidget* okno = g().OknoGlowne;
         if (!okno) return;

@@ -17,7 +17,6 @@
 #include "db/indeksy.h"
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
-#include "db/programy/wejscia.h"
 #include "db/rachunki.h"
 #include "db/serologia.h"
 #include "db/stado.h"
@@ -42,6 +41,7 @@
 #include "platform/places.h"
 #include "platform/singleinstance.h"
 #include "platform/sql/database.h"
+#include "programmes/common/wejscia.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -197,22 +197,22 @@ void aMain::polacz() {
     for (const glowne::WpisProgramu& w : glowne::WpisyProgramow())
         for (const QString& o : w.obiekty) podlacz(o, [&w] { glowne::UruchomWpis(w); });
     // Programme entries of the modules that carry their own checks.
-    podlacz(QStringLiteral("ComGruzlica"), [] { db::ComGruzlica(); });
-    podlacz(QStringLiteral("men2Gruzlica"), [] { db::ComGruzlica(); });
-    podlacz(QStringLiteral("ComSzczep"), [] { prog::ComSzczep(); });
+    podlacz(QStringLiteral("ComGruzlica"), [] { wspolne::ComGruzlica(); });
+    podlacz(QStringLiteral("men2Gruzlica"), [] { wspolne::ComGruzlica(); });
+    podlacz(QStringLiteral("ComSzczep"), [] { wspolne::ComSzczep(); });
     podlacz(QStringLiteral("ComASF"), [this] { ComASF_Click(); });
-    podlacz(QStringLiteral("ComAsfDziki"), [this] { ComAsf([] { prog::ComAsfDziki(); }); });
-    podlacz(QStringLiteral("ComAsfSwinie"), [this] { ComAsf([] { prog::ComAsfSwinie(); }); });
-    podlacz(QStringLiteral("ComAsfSwiniePerlustracja"), [this] { ComAsf([] { prog::ComAsfSwiniePerlustracja(); }); });
-    podlacz(QStringLiteral("ComAsfSwinieWywoz"), [this] { ComAsf([] { prog::ComAsfSwinieWywoz(); }); });
+    podlacz(QStringLiteral("ComAsfDziki"), [this] { ComAsf([] { wspolne::ComAsfDziki(); }); });
+    podlacz(QStringLiteral("ComAsfSwinie"), [this] { ComAsf([] { wspolne::ComAsfSwinie(); }); });
+    podlacz(QStringLiteral("ComAsfSwiniePerlustracja"), [this] { ComAsf([] { wspolne::ComAsfSwiniePerlustracja(); }); });
+    podlacz(QStringLiteral("ComAsfSwinieWywoz"), [this] { ComAsf([] { wspolne::ComAsfSwinieWywoz(); }); });
     podlacz(QStringLiteral("ComAIV"), [this] { ComAIV_Click(); });
-    podlacz(QStringLiteral("ComAivFermowe"), [this] { ComAsf([] { prog::ComAivFermowe(); }); });
-    podlacz(QStringLiteral("menRaportPLW"), [] { prog::menRaportPLW(); });
-    podlacz(QStringLiteral("menRaportSalmonellaIndykiHodowlane"), [] { prog::menRaportSalmonellaIndykiHodowlane(); });
-    podlacz(QStringLiteral("menRaportSalmonellaIndykiRzezne"), [] { prog::menRaportSalmonellaIndykiRzezne(); });
-    podlacz(QStringLiteral("menRaportSalmonellaKuryHodowlane"), [] { prog::menRaportSalmonellaKuryHodowlane(); });
-    podlacz(QStringLiteral("menRaportSalmonellaKuryNioski"), [] { prog::menRaportSalmonellaKuryNioski(); });
-    podlacz(QStringLiteral("menRaportSalmonellaKuryBrojlery"), [] { prog::menRaportSalmonellaKuryBrojlery(); });
+    podlacz(QStringLiteral("ComAivFermowe"), [this] { ComAsf([] { wspolne::ComAivFermowe(); }); });
+    podlacz(QStringLiteral("menRaportPLW"), [] { wspolne::menRaportPLW(); });
+    podlacz(QStringLiteral("menRaportSalmonellaIndykiHodowlane"), [] { wspolne::menRaportSalmonellaIndykiHodowlane(); });
+    podlacz(QStringLiteral("menRaportSalmonellaIndykiRzezne"), [] { wspolne::menRaportSalmonellaIndykiRzezne(); });
+    podlacz(QStringLiteral("menRaportSalmonellaKuryHodowlane"), [] { wspolne::menRaportSalmonellaKuryHodowlane(); });
+    podlacz(QStringLiteral("menRaportSalmonellaKuryNioski"), [] { wspolne::menRaportSalmonellaKuryNioski(); });
+    podlacz(QStringLiteral("menRaportSalmonellaKuryBrojlery"), [] { wspolne::menRaportSalmonellaKuryBrojlery(); });
     podlacz(QStringLiteral("ComWczytaj"), [] { glowne::PokazUzytkownika(); });
 
     // Summaries, reports, plans, bills, billing.
@@ -607,7 +607,7 @@ void aMain::UkryjPrzyciskiAIV() {
 }
 
 void aMain::ComASF_Click() {
-    if (prog::ComASF() == prog::Wejscie::Podprzyciski) {
+    if (wspolne::ComASF() == wspolne::Wejscie::Podprzyciski) {
         // The farm inspections and the pig movements are reached beside "ASF ŚWINIE";
         // "Próbkobranie inne" has no window and stays hidden.
         UkryjPrzyciskiAIV();
@@ -619,7 +619,7 @@ void aMain::ComASF_Click() {
     UkryjPrzyciskiAIV();
 }
 
-void aMain::ComAIV_Click() { ComAsf([] { prog::ComAIV(); }); }
+void aMain::ComAIV_Click() { ComAsf([] { wspolne::ComAIV(); }); }
 
 void aMain::ComAsf(const std::function<void()>& wejscie) {
     wejscie();

@@ -1,17 +1,17 @@
-#include "db/okna.h"
+#include "dictionaries/okna.h"
 
 #include "core/globals.h"
-#include "db/widok_komunikatow.h"
+#include "platform/desktop/okna/messages.h"
 
-namespace tavrel::db {
+namespace tavrel::slowniki {
 
 namespace {
-std::function<void(const UstawieniaPartiiGr&)> oknoPartiaGr;
+std::function<void(const db::UstawieniaPartiiGr&)> oknoPartiaGr;
 std::function<void()> oknoUzytkownik;
 std::function<void()> oknoRestrukturyzacjiGr;
 
 void niedostepne(const QString& opis) {
-    powiedz::informacja(opis + QStringLiteral(" nie jest jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
+    PokazInfo(opis + QStringLiteral(" nie jest jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
 }
 
 struct Czesc {
@@ -88,11 +88,11 @@ void PokazNiedostepneOkno(const QString& nazwa, const QString& opis) {
     niedostepne(opis.isEmpty() ? OpisOkna(nazwa) : opis);
 }
 
-void UstawOknoPartiaGr(std::function<void(const UstawieniaPartiiGr&)> pokaz) { oknoPartiaGr = std::move(pokaz); }
+void UstawOknoPartiaGr(std::function<void(const db::UstawieniaPartiiGr&)> pokaz) { oknoPartiaGr = std::move(pokaz); }
 void UstawOknoUzytkownik(std::function<void()> pokaz) { oknoUzytkownik = std::move(pokaz); }
 void UstawOknoRestrukturyzacjiGr(std::function<void()> pokaz) { oknoRestrukturyzacjiGr = std::move(pokaz); }
 
-void PokazOknoPartiaGr(const UstawieniaPartiiGr& u) {
+void PokazOknoPartiaGr(const db::UstawieniaPartiiGr& u) {
     if (oknoPartiaGr) {
         oknoPartiaGr(u);
         return;
@@ -111,4 +111,4 @@ void PokazOknoRestrukturyzacjiGr() {
     else niedostepne(QStringLiteral("Okno restrukturyzacji baz danych modułu gruźlicy"));
 }
 
-}  // namespace tavrel::db
+}  // namespace tavrel::slowniki
