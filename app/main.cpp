@@ -3,6 +3,7 @@
 #include "core/frmLoginLab.h"
 #include "core/globals.h"
 #include "db/przeniesienie.h"
+#include "dictionaries/komunikaty_bazy.h"
 #include "mainwindow/aMain.h"
 #include "platform/sql/database.h"
 #include "platform/jezyk.h"
@@ -194,6 +195,8 @@ int main(int argc, char** argv) {
     InstalujOknoAlarmu();
     PilnujAplikacji();
     PokazujCzekanieNaSerwer();
+    // What the data layer tells the clerk, shown as the program's boxes.
+    slowniki::PokazujKomunikatyBazy();
     NazywajPolaOdmow();
 
     // One running copy: a later one brings the running copy's window to the front and ends

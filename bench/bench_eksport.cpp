@@ -3,6 +3,7 @@
 // same month of bluetongue (its file grouped per batch and herd seat). Each run reads the
 // month and writes the file.
 #include "core/globals.h"
+#include "dictionaries/komunikaty_bazy.h"
 #include "core/exchange/linie.h"
 #include "db/programy/bazy_programow.h"
 #include "db/serologia.h"
@@ -108,6 +109,8 @@ BENCHMARK(BM_BTV)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // What the data layer tells the clerk reaches the message service, as in the program.
+    tavrel::slowniki::PokazujKomunikatyBazy();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // the working year with 10,000 animals each, and one animal's save (its duplicate checks
 // and the write of the animal with its reading) into a month of 10,000 animals.
 #include "core/globals.h"
+#include "dictionaries/komunikaty_bazy.h"
 #include "miesiac_gr.h"
 #include "db/maszyneria.h"
 #include "platform/sql/database.h"
@@ -87,6 +88,8 @@ BENCHMARK(BM_ZapiszZwierze)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // What the data layer tells the clerk reaches the message service, as in the program.
+    tavrel::slowniki::PokazujKomunikatyBazy();
     Zestaw z;
     zestaw = &z;
     benchmark::Initialize(&argc, argv);

@@ -8,6 +8,7 @@
 // With TAVREL_BENCH_PG_HOST and TAVREL_BENCH_PG_PORT (and TAVREL_BENCH_PG_DB, a database
 // that may be emptied; TAVREL_BENCH_PG_USER) the months are schemas on that server.
 #include "core/globals.h"
+#include "dictionaries/komunikaty_bazy.h"
 #include "db/deklaracje.h"
 #include "db/indeksy.h"
 #include "db/maszyneria.h"
@@ -170,6 +171,8 @@ BENCHMARK(BM_RokZnajdzKolczyk_brak)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // What the data layer tells the clerk reaches the message service, as in the program.
+    tavrel::slowniki::PokazujKomunikatyBazy();
     if (!qEnvironmentVariableIsEmpty("TAVREL_BENCH_PG_HOST")) {
         sql::Serwer s;
         s.host = qEnvironmentVariable("TAVREL_BENCH_PG_HOST");

@@ -8,6 +8,7 @@
 // The password check (the hash at the program's own cost) is timed on its own as well, as
 // the part of the wait that is meant to be slow.
 #include "core/frmLoginLab.h"
+#include "dictionaries/komunikaty_bazy.h"
 #include "core/globals.h"
 #include "core/operatorzy.h"
 #include "mainwindow/aMain.h"
@@ -148,6 +149,8 @@ BENCHMARK(BM_Logowanie_haslo)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // What the data layer tells the clerk reaches the message service, as in the program.
+    tavrel::slowniki::PokazujKomunikatyBazy();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

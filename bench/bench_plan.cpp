@@ -1,6 +1,7 @@
 // The sampling plan timed on full-size data: a ";" plan file of 10,000 cattle herd seats
 // loaded into an empty BYDLO, and the same file loaded again over the plan it made.
 #include "core/globals.h"
+#include "dictionaries/komunikaty_bazy.h"
 #include "db/stado.h"
 #include "plans/import_planu.h"
 #include "platform/codepage.h"
@@ -73,6 +74,8 @@ BENCHMARK(BM_ImportPonownie)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // What the data layer tells the clerk reaches the message service, as in the program.
+    tavrel::slowniki::PokazujKomunikatyBazy();
     QTemporaryDir dir;
     katalog = dir.path();
     places::setRoots(dir.path() + "/Tavrel", dir.path() + "/R");

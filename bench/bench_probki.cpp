@@ -3,6 +3,7 @@
 // Every row passes the sample checks and is saved with its result rows. The month is
 // made again before each run.
 #include "core/globals.h"
+#include "dictionaries/komunikaty_bazy.h"
 #include "core/tekst.h"
 #include "core/wiek.h"
 #include "db/maszyneria.h"
@@ -165,6 +166,8 @@ BENCHMARK(BM_ImportWierszPoWierszu)->Arg(1000)->Arg(2000)->Unit(benchmark::kMill
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // What the data layer tells the clerk reaches the message service, as in the program.
+    tavrel::slowniki::PokazujKomunikatyBazy();
     benchmark::Initialize(&argc, argv);
     Zestaw z;
     zestaw = &z;

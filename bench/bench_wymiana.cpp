@@ -3,6 +3,7 @@
 // duplicate scan, a collector file of 2,000 animals in 200 herd seats against a herd
 // register of 20,000 cattle herds, and the writing of a 2,000-sample batch.
 #include "core/exchange/linie.h"
+#include "dictionaries/komunikaty_bazy.h"
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/serologia.h"
@@ -168,6 +169,8 @@ BENCHMARK(BM_ZapisPartii)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // What the data layer tells the clerk reaches the message service, as in the program.
+    tavrel::slowniki::PokazujKomunikatyBazy();
     QTemporaryDir dir;
     places::setRoots(dir.path() + "/Tavrel", dir.path() + "/R");
     QDir().mkpath(dir.path() + "/R/Dane");

@@ -2,6 +2,7 @@
 // application (offscreen), the benchmark library, the set made once (how long that took is
 // printed, not timed), every benchmark, and the set dropped at the end.
 #pragma once
+#include "dictionaries/komunikaty_bazy.h"
 #include "core/globals.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ template <class Zestaw>
 int UruchomZZestawem(int argc, char** argv, Zestaw*& zestaw, const char* opis) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // What the data layer tells the clerk reaches the message service, as in the program.
+    tavrel::slowniki::PokazujKomunikatyBazy();
     benchmark::Initialize(&argc, argv);
     QElapsedTimer t;
     t.start();

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "db/instalacja.h"
 #include "db/maszyneria.h"
-#include "platform/desktop/okna/messages.h"
+#include "db/widok_komunikatow.h"
 #include "platform/places.h"
 #include "platform/zapis_pliku.h"
 
@@ -59,7 +59,7 @@ bool DefragRobot(const QString& plik, const QString& kopia) {
                 kompaktuj(zapas, robot);
                 g().BazaRobot = sql::Database::open(robot);
             } else {
-                PokazOstrzezenie(QStringLiteral("Brak tymczasowej bazy roboczej!\nZamknij program i zainstaluj najnowszą "
+                powiedz::ostrzezenie(QStringLiteral("Brak tymczasowej bazy roboczej!\nZamknij program i zainstaluj najnowszą "
                                                 "aktualizację!\nSkontaktuj się z programistą: ") +
                                      MailPomocy(),
                                  QStringLiteral("OSTRZEŻENIE"));
@@ -73,9 +73,8 @@ bool DefragRobot(const QString& plik, const QString& kopia) {
             kompaktuj(zapas, robot);
             gotowe = true;
         } else {
-            msg::ask({QString(),
-                      QStringLiteral("Defragmentacja bazy roboczej chwilowo niemożliwa! Zrestartuj komputer i spróbuj ponownie!"),
-                      msg::Icon::Warning, msg::Buttons::RetryCancel, msg::Answer::Retry});
+            powiedz::ponowienie(
+                QStringLiteral("Defragmentacja bazy roboczej chwilowo niemożliwa! Zrestartuj komputer i spróbuj ponownie!"));
         }
         g().BazaRobot = sql::Database::open(otwarta);
         return gotowe;
@@ -88,14 +87,6 @@ bool DefragRobot(const QString& plik, const QString& kopia) {
         }
         return false;
     }
-}
-
-void MenDefrag() {
-    if (msg::ask({QStringLiteral("DEFRAGMENTACJA"), QStringLiteral("Czy na pewno wykonać defragmentację baz danych?"),
-                  msg::Icon::Information, msg::Buttons::YesNo, msg::Answer::Yes}) != msg::Answer::Yes)
-        return;
-    Klepsydra klepsydra;
-    DefragRobot();
 }
 
 void DefragRobotPrzyStarcie(const QDate& dzis) {

@@ -13,15 +13,13 @@ inline const QString RobotKopia = QStringLiteral("C:\\Tavrel\\Import\\");
 // Compacts the working database `plik` through the spare folder `kopia` (ending in "\"),
 // closing BazaRobot meanwhile and opening it again at the end. A missing working database
 // is first restored from the spare copy; with neither there, the warning "Brak
-// tymczasowej bazy roboczej! ..." and nothing else. The spare copy is replaced only by a
+// tymczasowej bazy roboczej! ..." and nothing else; a spare copy that could not be made, the
+// Retry/Cancel warning "Defragmentacja bazy roboczej chwilowo niemożliwa! ..." (whatever the answer,
+// the work ends), both said through the data layer's view. The spare copy is replaced only by a
 // complete new one, and the working database only by a complete compacted copy. Any
 // other failure ends the work silently (BazaRobot is opened again when its file is
 // there). True when both files were compacted.
 bool DefragRobot(const QString& plik = RobotPlik, const QString& kopia = RobotKopia);
-
-// The menu entry "Defragmentacja zbiorów roboczych": asks "Czy na pewno wykonać
-// defragmentację baz danych?" (Yes the default), then compacts.
-void MenDefrag();
 
 // The start-up's compaction, by the row "DefragRobo" of PARAMETRY in BazaStale: it
 // compacts when PARAM3 (compact at every start) is on or PARAM1 is not today's month, and

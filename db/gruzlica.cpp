@@ -7,12 +7,11 @@
 #include "db/deklaracje.h"
 #include "db/indeksy.h"
 #include "db/kolumny.h"
-#include "db/okna.h"
-#include "platform/desktop/okna/messages.h"
+#include "db/widok_komunikatow.h"
+#include "platform/dateformat.h"
 #include "platform/places.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
-#include "platform/dateformat.h"
 
 namespace tavrel::db {
 
@@ -43,7 +42,7 @@ bool TworzBazeGr(const QString& sciezka, const Okres& okres) {
     const QString kod = okres.kodPiw;
     const bool pelna = TworzBazeZTabel(sciezka, TabeleMiesiacaGr(kod, true), IndeksyMiesiacaGr);
     if (pelna)
-        PokazInfo(QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: ") + kod +
+        powiedz::informacja(QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: ") + kod +
                       QStringLiteral(", na m-c ") + NazwaMiesiaca(okres.data.toString(QStringLiteral("MM"))) + QStringLiteral(", ") +
                       sql::miejsceBazy(places::local(sciezka)) + QStringLiteral(" zakończone powodzeniem!"),
                   QStringLiteral("INFORMACJA"));
@@ -58,13 +57,13 @@ bool SprBrakKolGrTworzPartiaG(const sql::Database& baza, const QString& tabela, 
     } catch (const Blad& b) {
         if (b.numer == 1) return true;
         if (b.numer != nr::BrakKolumny && b.numer != nr::BrakTabeli) {
-            PokazBlad(QStringLiteral("SprBrakKol"));
+            powiedz::blad(biezacyBlad(), QStringLiteral("SprBrakKol"));
             return true;
         }
     }
     if (tabela == QLatin1String("PartiaG") &&
         (nazBrakKol == QLatin1String("PartiaG") || nazBrakKol == QLatin1String("IlAmpulekB"))) {
-        PokazOknoRestrukturyzacjiGr();
+        powiedz::restrukturyzacjaGr();
         return false;
     }
     return true;
@@ -112,7 +111,7 @@ bool TworzBazyGr(const Okres& okres) {
             IndeksyNaOtwarcie(baza, IndeksyMiesiacaGr);
             return uklad;
         }
-        PokazInfo(QStringLiteral("Brak bazy danych w module gruźlicy, dla powiatu: ") + okres.kodPiw +
+        powiedz::informacja(QStringLiteral("Brak bazy danych w module gruźlicy, dla powiatu: ") + okres.kodPiw +
                       QStringLiteral(", na m-c ") + okres.miesiac + QStringLiteral(", ") + sql::miejsceBazy(places::local(sciezka)) +
                       QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!"),
                   QStringLiteral("INFORMACJA"));
@@ -120,7 +119,7 @@ bool TworzBazyGr(const Okres& okres) {
         g().BazaProgramu = OtworzBaze(sciezka);
         return true;
     } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));
+        powiedz::blad(biezacyBlad(), QStringLiteral("Tworzenie nowej bazy!"));
         return false;
     }
 }
@@ -194,18 +193,13 @@ bool CzyscOdczytyGr(const QString& tabela) {
         });
         return true;
     } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        powiedz::blad(biezacyBlad(), QStringLiteral("Powiadom programistę!"));
         return false;
     }
 }
 
-void menCzyszcGr() {
+void CzyscZbioryGr(const Okres& okres) {
     try {
-        const Okres okres = OkresRoboczy();
-        if (!Pytanie(QStringLiteral("Czy na pewno wykonać czyszczenie zbiorów dotyczących gruźlicy w m-cu: ") +
-                         okres.miesiac + QStringLiteral("?"),
-                     QStringLiteral("PYTANIE")))
-            return;
         if (!TworzBazyGr(okres)) return;
         bool wszystkie = true;
         {
@@ -213,9 +207,9 @@ void menCzyszcGr() {
             for (const char* t : {"Klucz1", "Klucz2", "Klucz3"})
                 if (!CzyscOdczytyGr(QString::fromLatin1(t))) wszystkie = false;
         }
-        if (wszystkie) PokazInfo(QStringLiteral("Czyszczenie zbiorów zakończone powodzeniem!"), QStringLiteral("INFORMACJA"));
+        if (wszystkie) powiedz::informacja(QStringLiteral("Czyszczenie zbiorów zakończone powodzeniem!"), QStringLiteral("INFORMACJA"));
     } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Czyszczenie zbiorów!"));
+        powiedz::blad(biezacyBlad(), QStringLiteral("Czyszczenie zbiorów!"));
     }
 }
 
@@ -239,29 +233,6 @@ UstawieniaPartiiGr UstawieniaOknaPartiiGr(const Okres& okres) {
                     ? QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU")
                     : QString();
     return u;
-}
-
-void ComGruzlica() {
-    if (!SprUprawnienia(QStringLiteral("UprGruzlica"), QStringLiteral(" gruźlicy"))) return;
-    const QString kod = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
-    const QString mail = EtykietaGlowna(QStringLiteral("LabelMailLab"));
-    if (kod.isEmpty() || mail.isEmpty()) {
-        PokazInfo(QStringLiteral("Aby prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz e-mail laboratorium!\n"
-                                 "Uzupełnij dane użytkownika!"),
-                  QStringLiteral("INFORMACJA"));
-        PokazOknoUzytkownik();
-        return;
-    }
-    const Okres okres = OkresRoboczy();
-    if (!TworzBazyGr(okres)) return;
-    try {
-        const UstawieniaPartiiGr u = UstawieniaOknaPartiiGr(okres);
-        g().InicjujOkno = true;
-        PokazOknoPartiaGr(u);
-    } catch (const Blad&) {
-        g().InicjujOkno = false;
-        PokazBlad(QStringLiteral("GRUŹLICA"));
-    }
 }
 
 }  // namespace tavrel::db

@@ -1,12 +1,29 @@
 // The tuberculosis month's database (R:\Dane\<yyyy>\G<district>PIW<yyyymm>.mdb): its six
 // tables, the open-or-create chain, the probe that recognises a file of the older layout
-// and the conversion of such files, the cleaning of the readings, and the programme entry.
+// and the conversion of such files, the cleaning of the readings, and what the programme's
+// entry hands its batch window.
 #pragma once
-#include "db/tabele_sond.h"
 #include "db/maszyneria.h"
-#include "db/okna.h"
+#include "db/tabele_sond.h"
+
+#include <QVariantList>
+#include <optional>
 
 namespace tavrel::db {
+
+// What the tuberculosis entry hands to the tuberculosis batch window FormPartiaGr.
+struct UstawieniaPartiiGr {
+    QString labData;     // LabData: the working date as the main window shows it
+    QString kodPiw;      // LabelKodPiw
+    // DataPartia: the month's batches, highest number first (on BazaProgramu).
+    QString sqlPartie;
+    // DataPartiaG: the herd seats of the first batch, or none (on BazaProgramu).
+    QString sqlGospodarstwa;
+    QVariantList parametryGospodarstw;
+    std::optional<qint64> partia;          // the first batch, when the month has one
+    std::optional<QString> podpisSiatki;   // DBGridPartiaG's caption; unset: left as it is
+    std::optional<QString> labInfo;        // LabiNFO's caption; unset: left as it is
+};
 
 // Table creators (the table is named `nazTab`).
 bool CreateTableBadanieGr(const QString& sciezka, const QString& nazTab);
@@ -25,7 +42,7 @@ bool TworzBazeGr(const QString& sciezka, const Okres& okres);
 // The probe of the tuberculosis herd-seat table: true when `tabela` has the column. When
 // PartiaG lacks its column PartiaG or IlAmpulekB, or the table is missing, the file is of
 // the older layout (one herd per batch): the restructuring window of the tuberculosis
-// files is shown and false returned. Other missing tables or columns are passed over
+// files is asked for through the data layer's view and false returned. Other missing tables or columns are passed over
 // (true); another failure of the probe is shown under "SprBrakKol" (true). It never adds
 // a column itself.
 bool SprBrakKolGrTworzPartiaG(const sql::Database& baza, const QString& tabela, const QString& nazBrakKol, sql::Typ typ);
@@ -58,21 +75,15 @@ int RestrukturyzujBazyGr(int rok, const QString& kodPiw);
 // error is shown under "Powiadom programistę!" and gives false.
 bool CzyscOdczytyGr(const QString& tabela);
 
-// The command "Czyszczenie zbiorów (Gruźlica)": after the user's yes, opens the working
-// month's tuberculosis database (creating it when missing) and cleans its three readings
-// tables. The closing "Czyszczenie zbiorów zakończone powodzeniem!" comes only when all
-// three were cleaned; nothing is cleaned when the month's database could not be opened.
-void menCzyszcGr();
+// The work of the command "Czyszczenie zbiorów (Gruźlica)" once the clerk has said yes: opens
+// the month's tuberculosis database (creating it when missing) and cleans its three readings
+// tables. The closing "Czyszczenie zbiorów zakończone powodzeniem!" comes only when all three
+// were cleaned; nothing is cleaned when the month's database could not be opened; an error
+// is said under "Czyszczenie zbiorów!".
+void CzyscZbioryGr(const Okres& okres);
 
 // What the entry hands the batch window, read from the month's database in BazaProgramu
 // (raises Blad when it cannot be read).
 UstawieniaPartiiGr UstawieniaOknaPartiiGr(const Okres& okres);
-
-// The tuberculosis entry ("&Gruźlica", and "Gruźlica" of "Operacje dnia"): the operator's
-// right, the district code and the laboratory's e-mail address (else a notice and the
-// institution window), the month's database (TworzBazyGr), then the batch window over it.
-// When the chain fails the window is not opened; an error while setting the window up is
-// shown under "GRUŹLICA" and the program goes on.
-void ComGruzlica();
 
 }  // namespace tavrel::db

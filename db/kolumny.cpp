@@ -4,8 +4,8 @@
 #include "db/maszyneria.h"
 #include "db/tabele_sond.h"
 #include "db/utrata_do_okna.h"
+#include "db/widok_komunikatow.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/okna/messages.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -145,7 +145,7 @@ bool ZmienDlugPola(const sql::Database& baza, const QString& nazwaTabeli, const 
     } catch (const Blad& b) {
         if (b.numer == 1 || b.numer == nr::BrakKolumny) return false;
         if (UtrataDoOkna::przekazuje(b)) throw;
-        PokazBlad(QStringLiteral("ZmienDlugPola-") + QString::number(b.numer) + b.opis);
+        powiedz::blad(biezacyBlad(), QStringLiteral("ZmienDlugPola-") + QString::number(b.numer) + b.opis);
         return false;
     }
 }
@@ -261,7 +261,7 @@ Sprawdzenie SprBrakKol(const sql::Database& baza, const QString& tabela, const Q
         numer = b.numer;
         if (numer != nr::BrakKolumny && numer != nr::BrakTabeli) {
             if (UtrataDoOkna::przekazuje(b)) throw;
-            PokazBlad(QStringLiteral("SprBrakKol"));
+            powiedz::blad(biezacyBlad(), QStringLiteral("SprBrakKol"));
             return Sprawdzenie::Blad;
         }
     }

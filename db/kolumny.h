@@ -20,7 +20,7 @@ namespace tavrel::db {
 // the table's last one.
 //
 // A failure (a value that does not convert or does not fit, a missing table or column, a
-// locked file) is shown by PokazBlad under "ZmienDlugPola-" followed by the error's
+// locked file) is said as the error stopped at (db/widok_komunikatow.h) under "ZmienDlugPola-" followed by the error's
 // number and description, and the table stays exactly as it was (a lost link to the server
 // that a window tells itself, UtrataDoOkna, is raised on instead). Returns true when the
 // column has the definition asked for afterwards.
@@ -55,7 +55,7 @@ enum class Sprawdzenie {
 // A missing table is created when it is one that later versions introduced (exact name):
 // Gospodarstwo, Rachunek (with its default row) and, for the columns PartiaG and
 // IlAmpulekB, the tuberculosis PartiaG. Another missing table is passed over silently.
-// Any other failure of the probe shows PokazBlad under "SprBrakKol" (a lost link to the
+// Any other failure of the probe is said as the error stopped at under "SprBrakKol" (a lost link to the
 // server that a window tells itself, UtrataDoOkna, is raised on instead).
 //
 // The addition and its migration are one change: when either fails, the file is left as

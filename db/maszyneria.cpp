@@ -4,17 +4,14 @@
 #include "core/slowniki.h"
 #include "db/indeksy.h"
 #include "db/utrata_do_okna.h"
+#include "db/widok_komunikatow.h"
 #include "platform/data_wpisana.h"
-#include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QWidget>
 
 namespace tavrel::db {
 
@@ -54,18 +51,9 @@ sql::Database OtworzBaze(const QString& sciezka, bool tylkoOdczyt) {
     return sql::Database::open(places::local(sciezka), tylkoOdczyt);
 }
 
-void Komunikat(const QString& tekst) { msg::ask({QString(), tekst, msg::Icon::None, msg::Buttons::Ok}); }
+void Komunikat(const QString& tekst) { powiedz::komunikat(tekst); }
 
-void KomunikatBledu(const Blad& b) {
-    // A lost link is no fault of the database: said as every other box says it, the number
-    // still before the text.
-    if (nr::laczeUtracone(b.numer) || b.numer == nr::Zablokowany) {
-        msg::ask({nr::laczeUtracone(b.numer) ? TytulBrakuPolaczenia : TytulBazyZajetej, QString::number(b.numer) + b.opis,
-                  msg::Icon::Warning});
-        return;
-    }
-    Komunikat(QString::number(b.numer) + b.opis);
-}
+void KomunikatBledu(const Blad& b) { powiedz::bladZNumerem(b); }
 
 namespace {
 
@@ -239,21 +227,8 @@ std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela
 
 QString N(const QString& nazwa) { return sql::Database::q(nazwa); }
 
-Czekaj::Czekaj(const QString& tekst) {
-    if (QWidget* okno = g().OknoGlowne) {
-        auto* ramka = okno->findChild<QWidget*>(QStringLiteral("FrameCzekaj"));
-        auto* etykieta = okno->findChild<QLabel*>(QStringLiteral("LabelPrCz"));
-        if (etykieta) etykieta->setText(tekst);
-        if (ramka) {
-            ramka->setVisible(true);
-            ramka->repaint();
-        }
-    }
-}
+Czekaj::Czekaj(const QString& tekst) { powiedz::ramkaCzekania(tekst, true); }
 
-Czekaj::~Czekaj() {
-    if (QWidget* okno = g().OknoGlowne)
-        if (auto* ramka = okno->findChild<QWidget*>(QStringLiteral("FrameCzekaj"))) ramka->setVisible(false);
-}
+Czekaj::~Czekaj() { powiedz::ramkaCzekania(QString(), false); }
 
 }  // namespace tavrel::db

@@ -111,7 +111,8 @@ QString N(const QString& nazwa);
 using Klepsydra = wymiana::Klepsydra;
 
 // The main window's waiting frame (FrameCzekaj with its label LabelPrCz, when the main
-// window has them) and the hourglass pointer, for as long as the object lives.
+// window has them, shown through the data layer's view) and the hourglass pointer, for as
+// long as the object lives.
 class Czekaj {
 public:
     explicit Czekaj(const QString& tekst);

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "db/deklaracje.h"
 #include "db/kolumny.h"
-#include "platform/desktop/okna/messages.h"
+#include "db/widok_komunikatow.h"
 #include "platform/places.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 
@@ -134,7 +134,7 @@ bool ComRachunek(const Okres& okres) {
             return true;
         }
         if (b.numer == nr::ZaDlugi) return true;  // an old quantity column: left as it is
-        PokazBlad(QStringLiteral("Tworzenie nowej bazy na rok ") + QString::number(rok));
+        powiedz::blad(biezacyBlad(), QStringLiteral("Tworzenie nowej bazy na rok ") + QString::number(rok));
         return false;
     }
 }

@@ -6,7 +6,7 @@
 #include "db/indeksy.h"
 #include "db/kolumny.h"
 #include "db/utrata_do_okna.h"
-#include "platform/desktop/okna/messages.h"
+#include "db/widok_komunikatow.h"
 #include "platform/places.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
@@ -87,7 +87,7 @@ bool TworzBaze(const QString& sciezka, const Okres& okres) {
     const QString kod = okres.kodPiw;
     const bool pelna = TworzBazeZTabel(sciezka, TabeleMiesiacaSer(kod), IndeksyMiesiacaSer);
     if (pelna)
-        PokazInfo(QStringLiteral("Tworzenie nowej bazy danych dla powiatu: ") + kod + QStringLiteral(", na m-c ") +
+        powiedz::informacja(QStringLiteral("Tworzenie nowej bazy danych dla powiatu: ") + kod + QStringLiteral(", na m-c ") +
                       okres.miesiac + QStringLiteral(", ") + sql::miejsceBazy(places::local(sciezka)) + QStringLiteral(" zakończone powodzeniem!"),
                   QStringLiteral("INFORMACJA"));
     return pelna;
@@ -99,7 +99,7 @@ bool ComTworzBazy(const Okres& okres) {
         TworzKatalog(places::rokWin(okres.data.year()));
         const QString sciezka = SciezkaMiesiaca(QStringLiteral("Ser"), okres.kodPiw, okres.data);
         if (!PlikIstnieje(sciezka)) {
-            PokazInfo(QStringLiteral("Brak bazy danych dla powiatu: ") + okres.kodPiw + QStringLiteral(", na m-c ") +
+            powiedz::informacja(QStringLiteral("Brak bazy danych dla powiatu: ") + okres.kodPiw + QStringLiteral(", na m-c ") +
                           okres.miesiac + QStringLiteral(", ") + sql::miejsceBazy(places::local(sciezka)) +
                           QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!"),
                       QStringLiteral("INFORMACJA"));
@@ -135,14 +135,14 @@ bool ComTworzBazy(const Okres& okres) {
         return true;
     } catch (const Blad& b) {
         if (UtrataDoOkna::przejmij(b)) return false;
-        PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));
+        powiedz::blad(biezacyBlad(), QStringLiteral("Tworzenie nowej bazy!"));
         return false;
     }
 }
 
 bool ComTworzBazyPowiatu(const Okres& okres, const QString& prosba) {
     if (okres.kodPiw.isEmpty()) {
-        PokazInfo(prosba, QStringLiteral("INFORMACJA"));
+        powiedz::informacja(prosba, QStringLiteral("INFORMACJA"));
         return false;
     }
     return ComTworzBazy(okres);
@@ -160,7 +160,7 @@ bool UsunWynikiBezProbki(const QString& tabela) {
         });
         return true;
     } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        powiedz::blad(biezacyBlad(), QStringLiteral("Powiadom programistę!"));
         return false;
     }
 }

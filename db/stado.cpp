@@ -5,7 +5,7 @@
 #include "db/deklaracje.h"
 #include "db/kolumny.h"
 #include "db/utrata_do_okna.h"
-#include "platform/desktop/okna/messages.h"
+#include "db/widok_komunikatow.h"
 #include "platform/places.h"
 
 namespace tavrel::db {
@@ -101,7 +101,7 @@ bool lancuch(const Okres& okres, bool monitoring) {
         return true;
     } catch (const Blad& b) {
         if (UtrataDoOkna::przejmij(b)) return false;
-        PokazBlad(QStringLiteral("Tworzenie nowej bazy na rok ") + QString::number(rok));
+        powiedz::blad(biezacyBlad(), QStringLiteral("Tworzenie nowej bazy na rok ") + QString::number(rok));
         return false;
     }
 }

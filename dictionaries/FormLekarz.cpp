@@ -4,7 +4,7 @@
 
 #include "core/globals.h"
 #include "core/siatka.h"
-#include "db/pola_kolumn.h"
+#include "dictionaries/pola_kolumn.h"
 #include "dictionaries/combo.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
@@ -196,7 +196,7 @@ void FormLekarz::zapisz() {
     // and then refused at a batch's save.
     const QString wpis = wpisLecznicy(pola.value(QStringLiteral("NAZWA")).toString(), pola.value(QStringLiteral("Miasto")).toString(),
                                       pola.value(QStringLiteral("Ulica")).toString());
-    if (const int miesci = db::NajwezszaKolumnaRamek(QStringLiteral("Lecznica")); miesci > 0 && wpis.size() > miesci)
+    if (const int miesci = slowniki::NajwezszaKolumnaRamek(QStringLiteral("Lecznica")); miesci > 0 && wpis.size() > miesci)
         return odmowa(QStringLiteral("Nazwa, miejscowość i adres lecznicy nie zmieszczą się razem w polu „Lecznica” partii: "
                                      "mieści ono najwyżej %1 (z łącznikami „ — ” między nimi), a razem mają %2.\r"
                                      "Skróć nazwę, miejscowość lub adres!")

@@ -1,18 +1,18 @@
 #include "dictionaries/okno_slownika.h"
 
-#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
-#include "db/pola_kolumn.h"
 #include "db/tabele.h"
+#include "dictionaries/pola_kolumn.h"
 #include "dictionaries/pomocnicze.h"
-#include "platform/desktop/okna/odmowa.h"
-#include "platform/desktop/okna/messages.h"
-#include "platform/desktop/klawisze/zmiany_ramek.h"
-#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/geometria/rosnace_okno.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -83,10 +83,10 @@ void usunPoPytaniu(QWidget* okno, const RamkaRejestru& ramka, Lista& lista, cons
 // The frame's boxes bound to the columns of the register's table, as its field table pairs them.
 void powiazRamke(QWidget* ramka, const QString& tabela, const QList<PoleRamki>& pola) {
     if (!ramka) return;
-    QList<db::PoleKolumny> pary;
+    QList<slowniki::PoleKolumny> pary;
     for (const PoleRamki& p : pola) pary.append({p.kontrolka, p.kolumna});
     for (const sql::Table& t : db::tabeleStale())
-        if (t.name.compare(tabela, Qt::CaseInsensitive) == 0) db::PowiazPolaZKolumnami(ramka, t, pary);
+        if (t.name.compare(tabela, Qt::CaseInsensitive) == 0) slowniki::PowiazPolaZKolumnami(ramka, t, pary);
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void RamkaRejestru::przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> kl
     RamkaNadLista(ramka_, lista_->siatka());
     if (!wlasnyUklad) RosnijZOknem(ramka_->window());
     // The frame's boxes hold what their columns hold.
-    db::PowiazRamkiOkna(ramka_->window(), ramka_->window()->objectName());
+    slowniki::PowiazRamkiOkna(ramka_->window(), ramka_->window()->objectName());
     // Escape (which closes the window) and the window's close ask before typing goes.
     PilnujZmian({ramka_});
 }

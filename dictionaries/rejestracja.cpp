@@ -1,10 +1,10 @@
 #include "core/slowniki.h"
-#include "db/okna.h"
 #include "dictionaries/FormGrTworzPartiaG.h"
 #include "dictionaries/FormZaklad.h"
 #include "dictionaries/menu_slownikow.h"
+#include "dictionaries/okna.h"
 
 void ZarejestrujOknaSlownikow() {
     tavrel::UstawOtwieranieRejestruZakladow(OtworzWyborZakladu);
-    tavrel::db::UstawOknoRestrukturyzacjiGr(PokazRestrukturyzacjeGr);
+    tavrel::slowniki::UstawOknoRestrukturyzacjiGr(PokazRestrukturyzacjeGr);
 }

@@ -8,14 +8,14 @@
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
 #include "db/utrata_do_okna.h"
+#include "dictionaries/pola_kolumn.h"
 #include "mainwindow/profil.h"
-#include "db/pola_kolumn.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
+#include "platform/errors.h"
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
-#include "platform/desktop/okna/odmowa.h"
-#include "platform/errors.h"
-#include "platform/desktop/okna/messages.h"
-#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -152,7 +152,7 @@ FormUzytkownik::FormUzytkownik(QWidget* parent) : QDialog(parent), ui(std::make_
                          {QStringLiteral("TX5"), ui->Text5},
                          {QStringLiteral("TX6"), ui->Text6}});
     // Its boxes hold what their columns hold.
-    db::PowiazRamkiOkna(this, objectName());
+    slowniki::PowiazRamkiOkna(this, objectName());
     PolaczZapis(ui->ComZapisz, this, [this] { ComZapisz_Click(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormUzytkownik::ComZamk_Click);
 }

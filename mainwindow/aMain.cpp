@@ -17,30 +17,31 @@
 #include "db/indeksy.h"
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
-#include "db/programy/wejscia.h"
 #include "db/rachunki.h"
 #include "db/serologia.h"
 #include "db/stado.h"
-#include "db/utrata_do_okna.h"
 #include "db/stale_aktualizacja.h"
+#include "db/utrata_do_okna.h"
 #include "dictionaries/gospodarstwo.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/otwieranie.h"
 #include "mainwindow/pierwszystart.h"
+#include "mainwindow/porzadki_zbiorow.h"
 #include "mainwindow/profil.h"
 #include "mainwindow/rejestr_okien.h"
 #include "mainwindow/sesje.h"
 #include "mainwindow/wpisy.h"
 #include "mainwindow/wpisy_menu.h"
 #include "platform/data_wpisana.h"
-#include "platform/sql/database.h"
 #include "platform/dateformat.h"
-#include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/errors.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"
+#include "platform/sql/database.h"
+#include "programmes/common/wejscia.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -203,22 +204,22 @@ void aMain::polacz() {
     for (const glowne::WpisProgramu& w : glowne::WpisyProgramow())
         for (const QString& o : w.obiekty) podlacz(o, [&w] { glowne::UruchomWpis(w); });
     // Programme entries of the modules that carry their own checks.
-    podlacz(QStringLiteral("ComGruzlica"), [] { db::ComGruzlica(); });
-    podlacz(QStringLiteral("men2Gruzlica"), [] { db::ComGruzlica(); });
-    podlacz(QStringLiteral("ComSzczep"), [] { prog::ComSzczep(); });
+    podlacz(QStringLiteral("ComGruzlica"), [] { wspolne::ComGruzlica(); });
+    podlacz(QStringLiteral("men2Gruzlica"), [] { wspolne::ComGruzlica(); });
+    podlacz(QStringLiteral("ComSzczep"), [] { wspolne::ComSzczep(); });
     podlacz(QStringLiteral("ComASF"), [this] { ComASF_Click(); });
-    podlacz(QStringLiteral("ComAsfDziki"), [this] { ComAsf([] { prog::ComAsfDziki(); }); });
-    podlacz(QStringLiteral("ComAsfSwinie"), [this] { ComAsf([] { prog::ComAsfSwinie(); }); });
-    podlacz(QStringLiteral("ComAsfSwiniePerlustracja"), [this] { ComAsf([] { prog::ComAsfSwiniePerlustracja(); }); });
-    podlacz(QStringLiteral("ComAsfSwinieWywoz"), [this] { ComAsf([] { prog::ComAsfSwinieWywoz(); }); });
+    podlacz(QStringLiteral("ComAsfDziki"), [this] { ComAsf([] { wspolne::ComAsfDziki(); }); });
+    podlacz(QStringLiteral("ComAsfSwinie"), [this] { ComAsf([] { wspolne::ComAsfSwinie(); }); });
+    podlacz(QStringLiteral("ComAsfSwiniePerlustracja"), [this] { ComAsf([] { wspolne::ComAsfSwiniePerlustracja(); }); });
+    podlacz(QStringLiteral("ComAsfSwinieWywoz"), [this] { ComAsf([] { wspolne::ComAsfSwinieWywoz(); }); });
     podlacz(QStringLiteral("ComAIV"), [this] { ComAIV_Click(); });
-    podlacz(QStringLiteral("ComAivFermowe"), [this] { ComAsf([] { prog::ComAivFermowe(); }); });
-    podlacz(QStringLiteral("menRaportPLW"), [] { prog::menRaportPLW(); });
-    podlacz(QStringLiteral("menRaportSalmonellaIndykiHodowlane"), [] { prog::menRaportSalmonellaIndykiHodowlane(); });
-    podlacz(QStringLiteral("menRaportSalmonellaIndykiRzezne"), [] { prog::menRaportSalmonellaIndykiRzezne(); });
-    podlacz(QStringLiteral("menRaportSalmonellaKuryHodowlane"), [] { prog::menRaportSalmonellaKuryHodowlane(); });
-    podlacz(QStringLiteral("menRaportSalmonellaKuryNioski"), [] { prog::menRaportSalmonellaKuryNioski(); });
-    podlacz(QStringLiteral("menRaportSalmonellaKuryBrojlery"), [] { prog::menRaportSalmonellaKuryBrojlery(); });
+    podlacz(QStringLiteral("ComAivFermowe"), [this] { ComAsf([] { wspolne::ComAivFermowe(); }); });
+    podlacz(QStringLiteral("menRaportPLW"), [] { wspolne::menRaportPLW(); });
+    podlacz(QStringLiteral("menRaportSalmonellaIndykiHodowlane"), [] { wspolne::menRaportSalmonellaIndykiHodowlane(); });
+    podlacz(QStringLiteral("menRaportSalmonellaIndykiRzezne"), [] { wspolne::menRaportSalmonellaIndykiRzezne(); });
+    podlacz(QStringLiteral("menRaportSalmonellaKuryHodowlane"), [] { wspolne::menRaportSalmonellaKuryHodowlane(); });
+    podlacz(QStringLiteral("menRaportSalmonellaKuryNioski"), [] { wspolne::menRaportSalmonellaKuryNioski(); });
+    podlacz(QStringLiteral("menRaportSalmonellaKuryBrojlery"), [] { wspolne::menRaportSalmonellaKuryBrojlery(); });
     podlacz(QStringLiteral("ComWczytaj"), [] { glowne::PokazUzytkownika(); });
 
     // Summaries, reports, plans, bills, billing.
@@ -252,8 +253,8 @@ void aMain::polacz() {
         {QStringLiteral("ModLiczSzczep"), &glowne::ModLiczSzczep},
         {QStringLiteral("ModLiczASF"), &glowne::ModLiczASF},
         {QStringLiteral("menPracuja"), &glowne::menPracuja},
-        {QStringLiteral("MenDefrag"), &db::MenDefrag},
-        {QStringLiteral("menCzyszcGr"), &db::menCzyszcGr},
+        {QStringLiteral("MenDefrag"), &glowne::MenDefrag},
+        {QStringLiteral("menCzyszcGr"), &glowne::menCzyszcGr},
     };
     for (const auto& [nazwa, f] : menu) podlacz(nazwa, f);
     // Dictionaries, registers and settings.
@@ -613,7 +614,7 @@ void aMain::UkryjPrzyciskiAIV() {
 }
 
 void aMain::ComASF_Click() {
-    if (prog::ComASF() == prog::Wejscie::Podprzyciski) {
+    if (wspolne::ComASF() == wspolne::Wejscie::Podprzyciski) {
         // The farm inspections and the pig movements are reached beside "ASF ŚWINIE";
         // "Próbkobranie inne" has no window and stays hidden.
         UkryjPrzyciskiAIV();
@@ -625,7 +626,7 @@ void aMain::ComASF_Click() {
     UkryjPrzyciskiAIV();
 }
 
-void aMain::ComAIV_Click() { ComAsf([] { prog::ComAIV(); }); }
+void aMain::ComAIV_Click() { ComAsf([] { wspolne::ComAIV(); }); }
 
 void aMain::ComAsf(const std::function<void()>& wejscie) {
     wejscie();

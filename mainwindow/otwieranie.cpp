@@ -1,7 +1,7 @@
 #include "mainwindow/otwieranie.h"
 
 #include "core/globals.h"
-#include "db/okna.h"
+#include "dictionaries/okna.h"
 #include "platform/desktop/okna/messages.h"
 
 #include <QAbstractButton>
@@ -71,7 +71,7 @@ QStringList ZarejestrowaneOkna() {
 }
 
 void OknoNiedostepne(const QString& nazwa) {
-    db::PokazNiedostepneOkno(nazwa);
+    slowniki::PokazNiedostepneOkno(nazwa);
 }
 
 void OtworzOkno(const UstawieniaOkna& u) {

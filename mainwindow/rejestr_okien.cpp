@@ -2,10 +2,10 @@
 
 #include "core/FormOperat.h"
 #include "core/globals.h"
-#include "db/okna.h"
 #include "dictionaries/FormLekarz.h"
 #include "dictionaries/FormPIW.h"
 #include "dictionaries/menu_slownikow.h"
+#include "dictionaries/okna.h"
 #include "dictionaries/wybor.h"
 #include "exports/czynnosci.h"
 #include "exports/sprawozdania/FormSzczepBadZwalcz.h"
@@ -17,16 +17,12 @@
 #include "mainwindow/otwieranie.h"
 #include "mainwindow/strony_plikowe.h"
 #include "mainwindow/wpisy.h"
+#include "mainwindow/wpisy_menu.h"
 #include "plans/FormPlanPIW.h"
 #include "plans/FormPrzygPlanChA.h"
 #include "plans/FormPustyProtokol.h"
-#include "mainwindow/wpisy_menu.h"
 #include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
-#include "programmes/billing/FormModLiczSGrFaktura.h"
-#include "programmes/billing/FormModLiczSGrL123.h"
-#include "programmes/aujeszky/FormBadanieAuj.h"
-#include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/aiv/FormBadanieAIV.h"
 #include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/asf/FormBadanieASF.h"
@@ -34,41 +30,45 @@
 #include "programmes/asf/FormPartiaASF.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/FormProbkaASF14.h"
-#include "programmes/asf/inspections/FormASF14Perlustracja.h"
-#include "programmes/csf/FormBadanieCSF.h"
-#include "programmes/csf/FormPartiaCSF.h"
-#include "db/programy/okna_programow.h"
-#include "programmes/billing/FormModLiczSerGr.h"
-#include "programmes/aujeszky/billing/FormModLiczAuj.h"
-#include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
-#include "programmes/vaccination/billing/FormModLiczSzczepFaktura.h"
-#include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
-#include "programmes/bluetongue/FormBadanieBTV.h"
-#include "programmes/bluetongue/billing/FormModLiczBTV.h"
-#include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
-#include "programmes/bluetongue/FormPartiaBTV.h"
-#include "programmes/billing/okna_rozliczen.h"
-#include "programmes/serology/FormBadanie.h"
-#include "programmes/serology/FormPartia.h"
-#include "programmes/common/okna_zewnetrzne.h"
-#include "programmes/serology/summaries/FormZestawienieSer.h"
-#include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
-#include "programmes/bluetongue/summaries/FormZestawienieBTV.h"
+#include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/asf/summaries/FormZestawienieAsf.h"
 #include "programmes/asf/wildboar_summaries/FormZestawienieASF14dziki.h"
-#include "programmes/tuberculosis/FormBadanieGr.h"
-#include "programmes/tuberculosis/FormPartiaGr.h"
-#include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
-#include "programmes/trichinella/FormPartiaWlosien.h"
+#include "programmes/aujeszky/FormBadanieAuj.h"
+#include "programmes/aujeszky/FormPartiaAuj.h"
+#include "programmes/aujeszky/billing/FormModLiczAuj.h"
+#include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
+#include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
+#include "programmes/billing/FormModLiczSGrFaktura.h"
+#include "programmes/billing/FormModLiczSGrL123.h"
+#include "programmes/billing/FormModLiczSerGr.h"
+#include "programmes/billing/okna_rozliczen.h"
+#include "programmes/bluetongue/FormBadanieBTV.h"
+#include "programmes/bluetongue/FormPartiaBTV.h"
+#include "programmes/bluetongue/billing/FormModLiczBTV.h"
+#include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
+#include "programmes/bluetongue/summaries/FormZestawienieBTV.h"
+#include "programmes/common/okna_programow.h"
+#include "programmes/common/okna_zewnetrzne.h"
+#include "programmes/csf/FormBadanieCSF.h"
+#include "programmes/csf/FormPartiaCSF.h"
 #include "programmes/outbreak/FormProbkaCSF14.h"
 #include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/rabies/FormPartiaWscieklizna.h"
+#include "programmes/rabies/billing/FormModLiczWscStawki.h"
 #include "programmes/rabies/summaries/FormZestawienieWsc.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
-#include "programmes/rabies/billing/FormModLiczWscStawki.h"
+#include "programmes/serology/FormBadanie.h"
+#include "programmes/serology/FormPartia.h"
+#include "programmes/serology/summaries/FormZestawienieSer.h"
+#include "programmes/trichinella/FormPartiaWlosien.h"
+#include "programmes/tuberculosis/FormBadanieGr.h"
+#include "programmes/tuberculosis/FormPartiaGr.h"
+#include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
+#include "programmes/vaccination/billing/FormModLiczSzczepFaktura.h"
+#include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 
 #include <QLabel>
 
@@ -267,9 +267,9 @@ void ZarejestrujOkna() {
     // The first ASF register's batch window, asked for by its programme entry over the month's
     // ASF file with its heading: the window copies the working date and binds its lists
     // itself; its sample window is opened from it for the current herd seat.
-    db::programy::UstawOknoProgramu(
-        db::programy::OknoProgramu::PartiaASF,
-        [](const db::programy::UstawieniaOkna& u) {
+    wspolne::UstawOknoProgramu(
+        wspolne::OknoProgramu::PartiaASF,
+        [](const wspolne::UstawieniaOkna& u) {
             asf::FormPartiaASF* w = asf::FormPartiaASF::instancja();
             w->przygotuj(u.tytul);
             w->setWindowState(w->windowState() | Qt::WindowMaximized);
@@ -315,17 +315,17 @@ void ZarejestrujOkna() {
     // The ASF farm batch window, asked for by its programme entry over the month's ASF farm
     // database: the window copies the working date and binds its lists itself. Its sample
     // window is opened from it for the current farm.
-    db::programy::UstawOknoProgramu(
-        db::programy::OknoProgramu::PartiaSzczep,
-        [](const db::programy::UstawieniaOkna& u) {
+    wspolne::UstawOknoProgramu(
+        wspolne::OknoProgramu::PartiaSzczep,
+        [](const wspolne::UstawieniaOkna& u) {
             szczepienia::FormPartiaSzczep* w = szczepienia::FormPartiaSzczep::instancja();
             w->przygotuj(u.tytul);
             w->exec();
         },
         [] { return static_cast<QWidget*>(szczepienia::FormPartiaSzczep::instancja()); });
-    db::programy::UstawOknoProgramu(
-        db::programy::OknoProgramu::PartiaASF14,
-        [](const db::programy::UstawieniaOkna&) {
+    wspolne::UstawOknoProgramu(
+        wspolne::OknoProgramu::PartiaASF14,
+        [](const wspolne::UstawieniaOkna&) {
             asf::FormPartiaASF14* w = asf::FormPartiaASF14::instancja();
             w->przygotuj();
             w->setWindowState(w->windowState() | Qt::WindowMaximized);
@@ -334,9 +334,9 @@ void ZarejestrujOkna() {
         [] { return static_cast<QWidget*>(asf::FormPartiaASF14::instancja()); });
     // The avian influenza farm batch window, asked for by its programme entry over the
     // month's AIV database with its heading; its sample window opens from it.
-    db::programy::UstawOknoProgramu(
-        db::programy::OknoProgramu::PartiaAIV,
-        [](const db::programy::UstawieniaOkna& u) {
+    wspolne::UstawOknoProgramu(
+        wspolne::OknoProgramu::PartiaAIV,
+        [](const wspolne::UstawieniaOkna& u) {
             aiv::FormPartiaAIV* w = aiv::FormPartiaAIV::instancja();
             w->przygotuj(u.tytul);
             w->setWindowState(w->windowState() | Qt::WindowMaximized);
@@ -351,16 +351,16 @@ void ZarejestrujOkna() {
         [] { return static_cast<QWidget*>(aiv::FormBadanieAIV::instancja()); });
     // The register of single ASF samples, asked for by its entry over the year's ASF file
     // with the family's table.
-    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ProbkaASF14, [](const db::programy::UstawieniaOkna& u) {
+    wspolne::UstawOknoProgramu(wspolne::OknoProgramu::ProbkaASF14, [](const wspolne::UstawieniaOkna& u) {
         asf::FormProbkaASF14::otworz(u.kierunek);
     });
     // The farm inspections and pig movements, asked for by their entries over the year's
     // ASF farm file.
-    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ASF14Perlustracja,
-                                    [](const db::programy::UstawieniaOkna& u) {
+    wspolne::UstawOknoProgramu(wspolne::OknoProgramu::ASF14Perlustracja,
+                                    [](const wspolne::UstawieniaOkna& u) {
                                         asf::FormASF14Perlustracja::otworz(false, u.kierunek);
                                     });
-    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ASF14Wywoz, [](const db::programy::UstawieniaOkna& u) {
+    wspolne::UstawOknoProgramu(wspolne::OknoProgramu::ASF14Wywoz, [](const wspolne::UstawieniaOkna& u) {
         asf::FormASF14Perlustracja::otworz(true, u.kierunek);
     });
     // The single-sample registers (CSF, CSF-D, SVD, FMD), opened by their entries over the
@@ -378,9 +378,9 @@ void ZarejestrujOkna() {
         [] { return static_cast<QWidget*>(ognisko::FormProbkaCSF14::instancja()); });
     // The outbreak reports, asked for by their entry over the year's report file.
     // The Salmonella register of the category its entry names.
-    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::RaportSalmonella,
-                                    [](const db::programy::UstawieniaOkna& u) { salmonella::FormRaportSalmonella::otworz(u); });
-    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::RaportPLW, [](const db::programy::UstawieniaOkna& u) {
+    wspolne::UstawOknoProgramu(wspolne::OknoProgramu::RaportSalmonella,
+                                    [](const wspolne::UstawieniaOkna& u) { salmonella::FormRaportSalmonella::otworz(u); });
+    wspolne::UstawOknoProgramu(wspolne::OknoProgramu::RaportPLW, [](const wspolne::UstawieniaOkna& u) {
         ognisko::FormRaportPLW::otworz(u);
     });
     UstawOkno(
@@ -481,7 +481,7 @@ void ZarejestrujOkna() {
     // The entry hands its settings on and opens the window by name, as every other window
     // is opened (so it can be stood in for like the others).
     static db::UstawieniaPartiiGr ustawieniaPartiiGr;
-    db::UstawOknoPartiaGr([](const db::UstawieniaPartiiGr& u) {
+    slowniki::UstawOknoPartiaGr([](const db::UstawieniaPartiiGr& u) {
         ustawieniaPartiiGr = u;
         UstawieniaOkna o;
         o.okno = QStringLiteral("FormPartiaGr");
@@ -503,7 +503,7 @@ void ZarejestrujOkna() {
     UstawCzynnosc(QStringLiteral("ASFdzikiZestaw"), &ASFdzikiZestaw);
 
     // The database entries open the institution window when the user data are missing.
-    db::UstawOknoUzytkownik([] { PokazUzytkownika(); });
+    slowniki::UstawOknoUzytkownik([] { PokazUzytkownika(); });
 }
 
 }  // namespace tavrel::glowne

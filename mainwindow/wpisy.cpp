@@ -2,12 +2,12 @@
 
 #include "core/globals.h"
 #include "core/operatorzy.h"
-#include "db/okna.h"
 #include "db/programy/bazy_programow.h"
-#include "db/programy/okna_programow.h"
 #include "db/serologia.h"
-#include "platform/errors.h"
+#include "dictionaries/okna.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/errors.h"
+#include "programmes/common/okna_programow.h"
 
 namespace tavrel::glowne {
 
@@ -54,17 +54,17 @@ QList<WpisProgramu> budujWpisy() {
     l.append({QStringLiteral("ComAuj"), {QStringLiteral("ComAuj"), QStringLiteral("men2Auj")},
               QStringLiteral("UprChA"), QStringLiteral(" choroby Aujeszky'ego"), Brzmienie::G,
               [](const db::Okres& o, UstawieniaOkna&) { return prog::ComTworzBazyAuj(o); },
-              QStringLiteral("FormPartiaAuj"), dataInfo, Wiazanie::B, prog::tytul::PartiaAuj});
+              QStringLiteral("FormPartiaAuj"), dataInfo, Wiazanie::B, wspolne::tytul::PartiaAuj});
     l.append({QStringLiteral("menBTV"), {QStringLiteral("menBTV"), QStringLiteral("ComBTV")}, QStringLiteral("UprBTV"),
               QStringLiteral(" choroby niebieskiego języka"), Brzmienie::G,
               [](const db::Okres& o, UstawieniaOkna&) { return prog::ComTworzBazyBTV(o); },
-              QStringLiteral("FormPartiaBTV"), dataInfo, Wiazanie::B, prog::tytul::PartiaBTV});
+              QStringLiteral("FormPartiaBTV"), dataInfo, Wiazanie::B, wspolne::tytul::PartiaBTV});
     // Classical swine fever: the batch path; voivodeship "14" is routed to the register
     // path (ComCSF14) by UruchomWpis.
     l.append({QStringLiteral("ComCSF"), {QStringLiteral("ComCSF"), QStringLiteral("menCSF")}, QStringLiteral("UprCSF"),
               QStringLiteral(" klasycznego pomoru świń"), Brzmienie::G,
               [](const db::Okres& o, UstawieniaOkna&) { return prog::ComTworzBazyCSF(o); },
-              QStringLiteral("FormPartiaCSF"), dataInfo, Wiazanie::B, prog::tytul::PartiaCSF});
+              QStringLiteral("FormPartiaCSF"), dataInfo, Wiazanie::B, wspolne::tytul::PartiaCSF});
     l.append({QStringLiteral("ComCSF14"), {}, QStringLiteral("UprCSF"), QStringLiteral(" klasycznego pomoru świń"),
               Brzmienie::G,
               [](const db::Okres& o, UstawieniaOkna& u) {
@@ -83,7 +83,7 @@ QList<WpisProgramu> budujWpisy() {
     l.append({QStringLiteral("ComWlosien"), {QStringLiteral("ComWlosien"), QStringLiteral("menWlosien")},
               QStringLiteral("UprWlosien"), QStringLiteral(" badania na obecność włośni"), Brzmienie::W,
               [](const db::Okres& o, UstawieniaOkna&) { return prog::ComTworzBazyWlosien(o); },
-              QStringLiteral("FormPartiaWlosien"), dataKodInfo, Wiazanie::L, prog::tytul::PartiaWlosien});
+              QStringLiteral("FormPartiaWlosien"), dataKodInfo, Wiazanie::L, wspolne::tytul::PartiaWlosien});
     l.append({QStringLiteral("ComWscieklizna"), {QStringLiteral("ComWscieklizna"), QStringLiteral("menWscieklizna")},
               QStringLiteral("UprWscieklizna"), QStringLiteral(" wścieklizny"), Brzmienie::W,
               [](const db::Okres& o, UstawieniaOkna&) { return prog::ComTworzBazyWscieklizna(o); },
@@ -208,7 +208,7 @@ void UruchomWpis(const WpisProgramu& wejscie) {
     // A window not built yet is said before any file is made or opened.
     if (!OknoDostepne(w->okno)) {
         g().InicjujOkno = false;
-        db::PokazNiedostepneOkno(w->okno, QStringLiteral("Okno modułu") + w->modul);
+        slowniki::PokazNiedostepneOkno(w->okno, QStringLiteral("Okno modułu") + w->modul);
         return;
     }
 

@@ -1,14 +1,14 @@
 #include "mainwindow/wpisy_menu.h"
 
 #include "core/globals.h"
-#include "db/okna.h"
 #include "db/programy/bazy_programow.h"
 #include "db/rachunki.h"
 #include "db/serologia.h"
 #include "db/stado.h"
+#include "dictionaries/okna.h"
 #include "platform/desktop/okna/desktop.h"
-#include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/errors.h"
 #include "platform/places.h"
 #include "platform/report/report.h"
 
@@ -154,7 +154,7 @@ void samoOkno(const QString& okno) {
         u.okno = okno;
         OtworzOkno(u);
     } catch (const Blad&) {
-        PokazBlad(db::OpisOkna(okno));
+        PokazBlad(slowniki::OpisOkna(okno));
     }
 }
 
@@ -488,7 +488,7 @@ void OtworzSlownik(const QString& pozycja) {
     try {
         OtworzOkno(u);
     } catch (const Blad&) {
-        PokazBlad(db::OpisOkna(u.okno));
+        PokazBlad(slowniki::OpisOkna(u.okno));
     }
 }
 

@@ -1,22 +1,22 @@
 #include "plans/FormPlanPIW.h"
 
 #include "core/FormKalendarz1.h"
+#include "core/exchange/arkusz.h"
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
-#include "core/exchange/arkusz.h"
 #include "core/exchange/plik.h"
 #include "core/globals.h"
 #include "core/pickers.h"
 #include "core/robocze.h"
 #include "core/siatka.h"
+#include "core/tabele.h"
 #include "core/tekst.h"
 #include "core/worksheet.h"
 #include "db/maszyneria.h"
-#include "db/pola_kolumn.h"
-#include "core/tabele.h"
-#include "dictionaries/wybor.h"
 #include "dictionaries/lista.h"
+#include "dictionaries/pola_kolumn.h"
 #include "dictionaries/pomocnicze.h"
+#include "dictionaries/wybor.h"
 #include "plans/edycja_planu.h"
 #include "plans/import_planu.h"
 #include "plans/plan.h"
@@ -25,16 +25,16 @@
 #include "plans/wykonanie_podlaczenie.h"
 #include "platform/codepage.h"
 #include "platform/data_wpisana.h"
-#include "platform/desktop/okna/odmowa.h"
-#include "platform/desktop/okna/kontrolka.h"
+#include "platform/dateformat.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPlanPIW.h"
-#include "platform/desktop/okna/zapis_ponawiany.h"
-#include "platform/desktop/klawisze/escape.h"
-#include "platform/desktop/klawisze/enter_w_uwagach.h"
-#include "platform/dateformat.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -99,7 +99,7 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     setObjectName(QStringLiteral("FormPlanPIW"));
     // The herd-seat frame's boxes hold what their columns hold.
-    db::PowiazRamkiOkna(this, objectName());
+    slowniki::PowiazRamkiOkna(this, objectName());
     QList<slowniki::KolumnaListy> kolumny;
     for (const KolumnaSiatki& k : KolumnySiatki()) kolumny.append({k.naglowek, k.pole});
     lista = new slowniki::Lista(ui->DBGridPlan, ui->DataNaPIW, QString(), kolumny);

@@ -4,15 +4,14 @@
 #include "db/programy/ramka.h"
 
 #include "core/config.h"
+#include "core/globals.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
 #include "db/utrata_do_okna.h"
-#include "platform/desktop/okna/messages.h"
+#include "db/widok_komunikatow.h"
 #include "platform/sql/rodzaj_czynnosci.h"
-#include "core/globals.h"
 
 #include <QGuiApplication>
-#include <QWidget>
 
 namespace tavrel::db::programy {
 
@@ -50,8 +49,7 @@ NazwaPliku nazwaPliku(PlikProgramu p) {
 // Before the failure box: the main window's waiting frame hidden and the pointer back to
 // the default (the structure update shows both while it runs the chains).
 void koniecCzekania() {
-    if (QWidget* okno = g().OknoGlowne)
-        if (auto* ramka = okno->findChild<QWidget*>(QStringLiteral("FrameCzekaj"))) ramka->setVisible(false);
+    powiedz::ramkaCzekania(QString(), false);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
@@ -170,12 +168,12 @@ bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
     try {
         if (!okres.data.isValid()) throw BladTypu();
         if (!PlikIstnieje(sciezka)) {
-            PokazInfo(opis.brak, QStringLiteral("INFORMACJA"));
+            powiedz::informacja(opis.brak, QStringLiteral("INFORMACJA"));
             TworzKatalog(katalog(sciezka));
             QList<Tworca> tworcy;
             for (const sql::Table& t : opis.uklad) tworcy.append({t.name, [t] { return t.columns; }});
             if (!TworzBazeZTabel(sciezka, tworcy)) return false;
-            PokazInfo(opis.sukces, QStringLiteral("INFORMACJA"));
+            powiedz::informacja(opis.sukces, QStringLiteral("INFORMACJA"));
             g().BazaProgramu = OtworzBaze(sciezka);
             return otwarta(sciezka, !opis.poOtwarciu || opis.poOtwarciu());
         }
@@ -189,7 +187,7 @@ bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
     } catch (const Blad& b) {
         koniecCzekania();
         if (UtrataDoOkna::przejmij(b)) return false;
-        PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));
+        powiedz::blad(biezacyBlad(), QStringLiteral("Tworzenie nowej bazy!"));
         return false;
     }
 }
@@ -246,7 +244,7 @@ bool ZmienDlugPolaStale(const sql::Database& baza, const QString& nazwaTabeli, c
         return false;
     } catch (const Blad& b) {
         if (b.numer == 1 || b.numer == nr::BrakKolumny) return false;
-        PokazBlad(QStringLiteral("ZmienDlugPola-") + QString::number(b.numer) + b.opis);
+        powiedz::blad(biezacyBlad(), QStringLiteral("ZmienDlugPola-") + QString::number(b.numer) + b.opis);
         return false;
     }
 }

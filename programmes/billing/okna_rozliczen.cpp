@@ -1,7 +1,7 @@
 #include "programmes/billing/okna_rozliczen.h"
 
 #include "core/globals.h"
-#include "db/okna.h"
+#include "dictionaries/okna.h"
 #include "platform/desktop/okna/messages.h"
 
 #include <QDialog>
@@ -43,7 +43,7 @@ void UstawOtwieranieOkien(std::function<void(const OknoZNazwy&)> otworz) { otwie
 
 void OtworzOknoZNazwy(const OknoZNazwy& okno) {
     if (otwieranie()) return otwieranie()(okno);
-    db::PokazNiedostepneOkno(okno.nazwa);
+    slowniki::PokazNiedostepneOkno(okno.nazwa);
 }
 
 }  // namespace tavrel::rozliczenia

@@ -1,13 +1,13 @@
 #include "programmes/common/probka_pojedyncza.h"
 
-#include "platform/desktop/pola/dlugosc_pola.h"
-#include "db/pola_kolumn.h"
 #include "db/naglowki.h"
+#include "dictionaries/pola_kolumn.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/pola/pole_godziny.h"
+#include "platform/errors.h"
 #include "programmes/common/import_wynikow.h"
 
 #include <QCheckBox>
@@ -184,10 +184,10 @@ Odmowa OdmowaPolaNiezgodnego(const PolePojedynczej& p) {
 }
 
 void OgraniczDlugosci(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Table& tabela) {
-    QList<db::PoleKolumny> pary;
+    QList<slowniki::PoleKolumny> pary;
     for (const PolePojedynczej& p : pola)
         if (!p.kontrolka.isEmpty()) pary.append({p.kontrolka, p.kolumna});
-    for (const db::PoleKolumnyTekstu& t : db::PolaKolumnTekstu(ramka, tabela, pary)) {
+    for (const slowniki::PoleKolumnyTekstu& t : slowniki::PolaKolumnTekstu(ramka, tabela, pary)) {
         QString podpis;
         for (const PolePojedynczej& p : pola)
             if (p.kontrolka == t.pole->objectName()) podpis = p.podpis;

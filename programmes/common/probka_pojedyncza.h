@@ -90,7 +90,7 @@ const PolePojedynczej* PoleNiezgodne(const QList<PolePojedynczej>& pola, const Q
 // focus goes to its box.
 Odmowa OdmowaPolaNiezgodnego(const PolePojedynczej& p);
 // Binds each line box and editable combo box of a text column to the column's width
-// (db::PolaKolumnTekstu, UstawDlugoscKolumny), named by its field's caption in a refusal.
+// (slowniki::PolaKolumnTekstu, UstawDlugoscKolumny), named by its field's caption in a refusal.
 void OgraniczDlugosci(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Table& tabela);
 // The control of a column, nullptr when it has none.
 QWidget* KontrolkaPola(const QList<PolePojedynczej>& pola, const QWidget* ramka, const QString& kolumna);

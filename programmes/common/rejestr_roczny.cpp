@@ -5,14 +5,14 @@
 #include "core/pickers.h"
 #include "core/siatka.h"
 #include "core/wydruk.h"
-#include "db/pola_kolumn.h"
+#include "dictionaries/pola_kolumn.h"
 #include "platform/dateformat.h"
-#include "platform/errors.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/errors.h"
 #include "platform/report/report.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -27,7 +27,7 @@ namespace tavrel::wspolne {
 void UstawOknoRejestru(QDialog* okno, ZrodloDanych* zrodlo, QTableView* siatka) {
     okno->setWindowFlags(okno->windowFlags() | Qt::WindowMinMaxButtonsHint);
     // Its frames' boxes hold what their columns hold.
-    db::PowiazRamkiOkna(okno, okno->objectName());
+    slowniki::PowiazRamkiOkna(okno, okno->objectName());
     zrodlo->ustawSiatke(siatka);
     QObject::connect(zrodlo, &ZrodloDanych::wierszZmieniony, okno, [siatka] { ZaznaczWiersz(siatka); });
     for (QPushButton* b : okno->findChildren<QPushButton*>()) {

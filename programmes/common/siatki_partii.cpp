@@ -3,20 +3,20 @@
 
 #include "core/globals.h"
 #include "core/pickers.h"
-#include "db/pola_kolumn.h"
-#include "core/tekst.h"
+#include "core/siatka.h"
 #include "core/slowniki.h"
+#include "core/tabele.h"
+#include "core/tekst.h"
+#include "dictionaries/pola_kolumn.h"
 #include "dictionaries/wybor.h"
+#include "platform/data_wpisana.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/okna/desktop.h"
+#include "platform/desktop/okna/messages.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siedziby.h"
-#include "core/siatka.h"
-#include "core/tabele.h"
-#include "platform/data_wpisana.h"
-#include "platform/desktop/geometria/ekran.h"
-#include "platform/desktop/okna/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QCheckBox>
@@ -37,7 +37,7 @@ void UstawOknoPartii(QDialog* okno, const QString& nazwa) {
     okno->setSizeGripEnabled(true);
     slowniki::RejestrWyboru::zarejestruj(nazwa, okno);
     // Its frames' boxes hold what their columns hold.
-    db::PowiazRamkiOkna(okno, nazwa);
+    slowniki::PowiazRamkiOkna(okno, nazwa);
 }
 
 QString KodAktywny() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }

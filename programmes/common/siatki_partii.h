@@ -38,7 +38,7 @@ Okno* InstancjaOkna();
 
 // A batch window's own set-up: resizable with its minimise and maximise buttons, and
 // registered under `nazwa` with the registers' lookups that write into it, its frames' boxes
-// bound to their columns (db::RamkiKolumn).
+// bound to their columns (slowniki::RamkiKolumn).
 void UstawOknoPartii(QDialog* okno, const QString& nazwa);
 // The active district's code and the working date of the main window (today when it shows
 // none and the program holds none).

@@ -1,33 +1,33 @@
 #include "programmes/outbreak/FormRaportPLW.h"
 
-#include "platform/desktop/pola/dlugosc_pola.h"
-#include "platform/desktop/okna/odmowa.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/pickers.h"
 #include "core/siatka.h"
 #include "core/wydruk.h"
-#include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/geometria/ekran.h"
-#include "platform/desktop/okna/zatrzymanie_okna.h"
-#include "platform/errors.h"
-#include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/geometria/kolumny_zawijane.h"
-#include "platform/desktop/okna/messages.h"
-#include "platform/desktop/pola/pola_wartosci.h"
-#include "programmes/common/ramki_pod_listami.h"
-#include "programmes/common/siatki_partii.h"
-#include "programmes/common/ramki_okna.h"
-#include "programmes/common/rejestr_roczny.h"
-#include "programmes/common/zrodlo_danych.h"
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
+#include "platform/desktop/okna/zatrzymanie_okna.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/pola/pola_wartosci.h"
+#include "platform/errors.h"
+#include "programmes/common/okna_programow.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramki_pod_listami.h"
+#include "programmes/common/rejestr_roczny.h"
+#include "programmes/common/siatki_partii.h"
+#include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 #include "programmes/outbreak/raport_plw.h"
 #include "ui_FormRaportPLW.h"
-#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -158,7 +158,7 @@ void FormRaportPLW::przygotuj(const QString& labData, const QString& kodPiw) {
     ui->LabelKodPiw->setText(kodPiw);
 }
 
-void FormRaportPLW::otworz(const db::programy::UstawieniaOkna& u) {
+void FormRaportPLW::otworz(const wspolne::UstawieniaOkna& u) {
     FormRaportPLW* w = instancja();
     w->przygotuj(u.labData, u.kodPiw);
     w->setWindowState(w->windowState() | Qt::WindowMaximized);

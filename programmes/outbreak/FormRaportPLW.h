@@ -15,8 +15,6 @@ class FormRaportPLW;
 }
 namespace tavrel::wspolne {
 class ZrodloDanych;
-}
-namespace tavrel::db::programy {
 struct UstawieniaOkna;
 }
 
@@ -34,7 +32,7 @@ public:
     // The entry's opening: the working date and district written in, an open frame let go;
     // the set-up follows at the first activation while InicjujOkno is raised.
     void przygotuj(const QString& labData, const QString& kodPiw);
-    static void otworz(const db::programy::UstawieniaOkna& u);
+    static void otworz(const wspolne::UstawieniaOkna& u);
 
     void Klawisze(bool Funk, bool Funk1 = false);
     wspolne::ZrodloDanych* zrodlo() const { return DataRaport; }

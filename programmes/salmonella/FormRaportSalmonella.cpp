@@ -1,18 +1,19 @@
 #include "programmes/salmonella/FormRaportSalmonella.h"
 
-#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "core/globals.h"
 #include "db/indeksy.h"
-#include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
-#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "programmes/common/klawisze.h"
+#include "programmes/common/okna_programow.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
-#include "programmes/common/siatki_partii.h"
 #include "programmes/common/rejestr_roczny.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/salmonella/FormRaportSalmonellaB.h"
 #include "programmes/salmonella/badanie.h"
@@ -20,7 +21,6 @@
 #include "programmes/salmonella/kategorie.h"
 #include "programmes/salmonella/ramki.h"
 #include "ui_FormRaportSalmonella.h"
-#include "platform/desktop/okna/zapis_ponawiany.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -183,7 +183,7 @@ void FormRaportSalmonella::przygotuj(const QString& tytul, const QString& klasa,
     ui->LabPodklasa->setText(podklasa);
 }
 
-void FormRaportSalmonella::otworz(const db::programy::UstawieniaOkna& u) {
+void FormRaportSalmonella::otworz(const wspolne::UstawieniaOkna& u) {
     FormRaportSalmonella* w = instancja();
     w->przygotuj(u.tytul, u.klasa, u.podklasa);
     w->setWindowState(w->windowState() | Qt::WindowMaximized);

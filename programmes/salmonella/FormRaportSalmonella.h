@@ -23,8 +23,6 @@ class QWidget;
 namespace tavrel::wspolne {
 class RamkiPodListami;
 class ZrodloDanych;
-}
-namespace tavrel::db::programy {
 struct UstawieniaOkna;
 }
 
@@ -44,7 +42,7 @@ public:
     // The entry's opening: heading, class and subclass written in, an open frame let go;
     // the set-up and the lists follow at the first activation while InicjujOkno is raised.
     void przygotuj(const QString& tytul, const QString& klasa, const QString& podklasa);
-    static void otworz(const db::programy::UstawieniaOkna& u);
+    static void otworz(const wspolne::UstawieniaOkna& u);
 
     // The window's commands and the farm and flock grids on (true) or off while a frame is open.
     void Klawisze(bool Funk) override;

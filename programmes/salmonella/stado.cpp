@@ -1,6 +1,6 @@
 #include "programmes/salmonella/stado.h"
 
-#include "db/pola_kolumn.h"
+#include "dictionaries/pola_kolumn.h"
 
 #include "platform/data_wpisana.h"
 #include "programmes/common/siedziba_fermowa.h"
@@ -60,7 +60,7 @@ QString KontrolkaStada(const Kategoria& k, const QString& kolumna) {
     if (kolumna == k.kolumnaStadaObjetego()) return QStringLiteral("CheckStadoDoroslychObjetychProgramem");
     if (flagiWspolne().contains(kolumna)) return QStringLiteral("Check") + kolumna;
     // The boxes named apart from their column are paired once, with the frame's column widths.
-    const QString pole = db::PoleKolumnyRamki(QStringLiteral("FormRaportSalmonella"), QStringLiteral("FrameS"), kolumna);
+    const QString pole = slowniki::PoleKolumnyRamki(QStringLiteral("FormRaportSalmonella"), QStringLiteral("FrameS"), kolumna);
     return pole.isEmpty() ? QStringLiteral("Text") + kolumna : pole;
 }
 

@@ -1,8 +1,5 @@
 #include "programmes/serology/FormBadanie.h"
 
-#include "platform/desktop/klawisze/enter_w_uwagach.h"
-#include "platform/desktop/okna/odmowa.h"
-#include "db/pola_kolumn.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -10,28 +7,31 @@
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "core/wiek.h"
-#include "core/zajetosc.h"
 #include "core/worksheet.h"
+#include "core/zajetosc.h"
 #include "db/maszyneria.h"
+#include "dictionaries/pola_kolumn.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
 #include "platform/desktop/okna/desktop.h"
 #include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/places.h"
 #include "platform/sheets/spreadsheet.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/common/cattle/probki_gruzlica.h"
+#include "programmes/common/klawisze.h"
 #include "programmes/common/klawisze_ramek.h"
+#include "programmes/common/numeracja.h"
 #include "programmes/common/probki_import.h"
 #include "programmes/common/probki_kolczyk.h"
-#include "programmes/common/klawisze.h"
-#include "programmes/common/ramki_okna.h"
-#include "programmes/common/numeracja.h"
 #include "programmes/common/probki_wyniki.h"
-#include "ui_FormBadanie.h"
-#include "platform/desktop/okna/zapis_ponawiany.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "ui_FormBadanie.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -170,7 +170,7 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
     // the caret at the end of its line (Enter at the end of the remarks leaves them as they are).
     PilnujUwag(ui->TextUwagiW, {PoEnterze::NowyWiersz});
     PilnujUwag(ui->TextUwagi, {PoEnterze::NaKoniecWiersza});
-    db::PowiazRamkiOkna(this, objectName());
+    slowniki::PowiazRamkiOkna(this, objectName());
 
     modelBad = new QStandardItemModel(0, int(std::size(KolumnySiatki)), this);
     modelBad->setObjectName(QStringLiteral("ModelBad"));

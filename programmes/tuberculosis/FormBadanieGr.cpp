@@ -1,7 +1,5 @@
 #include "programmes/tuberculosis/FormBadanieGr.h"
 
-#include "platform/desktop/okna/odmowa.h"
-#include "db/pola_kolumn.h"
 #include "core/FormKalendarz1.h"
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/plik.h"
@@ -12,12 +10,15 @@
 #include "core/tekst.h"
 #include "core/wiek.h"
 #include "core/worksheet.h"
+#include "dictionaries/pola_kolumn.h"
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
-#include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
+#include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/common/cattle/probki_gruzlica.h"
 #include "platform/desktop/klawisze/wpisywanie.h"
@@ -26,6 +27,7 @@
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
+#include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/tuberculosis/arkusz_gr.h"
 #include "programmes/tuberculosis/odczyty.h"
@@ -33,8 +35,6 @@
 #include "programmes/tuberculosis/partia_probek_gr.h"
 #include "programmes/tuberculosis/probki_gr.h"
 #include "ui_FormBadanieGr.h"
-#include "platform/desktop/okna/zapis_ponawiany.h"
-#include "programmes/common/tytuly_komunikatow.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -73,7 +73,7 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     UkladajWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
-    db::PowiazRamkiOkna(this, QStringLiteral("FormBadanieGr"));
+    slowniki::PowiazRamkiOkna(this, QStringLiteral("FormBadanieGr"));
     zrobione() = this;
     slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanieGr"), this);
     DataBad = new ZrodloDanych(QStringLiteral("DataBad"), KolumnyBadania, this);

@@ -9,7 +9,7 @@
 //
 // The window is loaded once and only hidden by "&Zamknij".
 #pragma once
-#include "db/okna.h"
+#include "dictionaries/okna.h"
 #include "programmes/tuberculosis/partia_probek_gr.h"
 
 #include <QDialog>

@@ -1,6 +1,7 @@
 #include "db/defrag.h"
 #include "db/kolumna.h"
 #include "db/maszyneria.h"
+#include "mainwindow/porzadki_zbiorow.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -99,12 +100,12 @@ private Q_SLOTS:
         test::Fixture fx;
         robocza(1);
         fx.messages.answer(msg::Answer::No);
-        MenDefrag();
+        glowne::MenDefrag();
         QCOMPARE(fx.messages.titles(), QStringList{"DEFRAGMENTACJA"});
         QCOMPARE(fx.messages.entries[0].box.defaultAnswer, msg::Answer::Yes);
         QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Information);
         QVERIFY(!QFile::exists(fx.local(Spare)));
-        MenDefrag();  // the default answer: yes
+        glowne::MenDefrag();  // the default answer: yes
         QVERIFY(QFile::exists(fx.local(Spare)));
     }
 

@@ -1,8 +1,10 @@
 #include "db/deklaracje.h"
 #include "db/gruzlica.h"
 #include "db/kolumna.h"
-#include "db/okna.h"
 #include "db/tabele.h"
+#include "dictionaries/okna.h"
+#include "mainwindow/porzadki_zbiorow.h"
+#include "programmes/common/wejscia.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
@@ -56,7 +58,7 @@ class GruzlicaTest : public QObject {
 
 private Q_SLOTS:
     void cleanup() {
-        UstawOknoRestrukturyzacjiGr(nullptr);
+        slowniki::UstawOknoRestrukturyzacjiGr(nullptr);
         sql::Database::setBusyTimeoutMs(3000);
     }
 
@@ -144,12 +146,12 @@ private Q_SLOTS:
         test::Fixture fx;
         jednoStado(Sciezka);
         int pokazane = 0;
-        UstawOknoRestrukturyzacjiGr([&] { ++pokazane; });
+        slowniki::UstawOknoRestrukturyzacjiGr([&] { ++pokazane; });
         QVERIFY(!TworzBazyGr(pazdziernik()));
         QCOMPARE(pokazane, 2);  // the table is missing: both probes bring the window up
         QVERIFY(!g().BazaProgramu.hasTable("PartiaG"));
         // without the window's library: a plain notice, and still no going on
-        UstawOknoRestrukturyzacjiGr(nullptr);
+        slowniki::UstawOknoRestrukturyzacjiGr(nullptr);
         QVERIFY(!TworzBazyGr(pazdziernik()));
         QCOMPARE(fx.messages.entries.size(), 2);
         QCOMPARE(fx.messages.titles()[0], QStringLiteral("INFORMACJA"));
@@ -281,21 +283,21 @@ private Q_SLOTS:
     void init() {
         pokazane.reset();
         uzytkownik = 0;
-        UstawOknoPartiaGr([this](const UstawieniaPartiiGr& u) {
+        slowniki::UstawOknoPartiaGr([this](const UstawieniaPartiiGr& u) {
             QVERIFY(g().InicjujOkno);
             pokazane = u;
         });
-        UstawOknoUzytkownik([this] { ++uzytkownik; });
+        slowniki::UstawOknoUzytkownik([this] { ++uzytkownik; });
     }
     void cleanup() {
-        UstawOknoPartiaGr(nullptr);
-        UstawOknoUzytkownik(nullptr);
+        slowniki::UstawOknoPartiaGr(nullptr);
+        slowniki::UstawOknoUzytkownik(nullptr);
     }
 
     void operatorWithoutTheRightOpensNothing() {
         test::Fixture fx;
         OknoGlowne okno("1426", "lab@example.pl", "N");
-        ComGruzlica();
+        wspolne::ComGruzlica();
         QCOMPARE(fx.messages.entries.size(), 1);
         QVERIFY(fx.messages.texts()[0].startsWith("Brak uprawnień do modułu gruźlicy!"));
         QVERIFY(!pokazane);
@@ -315,7 +317,7 @@ private Q_SLOTS:
         QFETCH(QString, mail);
         test::Fixture fx;
         OknoGlowne okno(kod, mail);
-        ComGruzlica();
+        wspolne::ComGruzlica();
         QCOMPARE(fx.messages.texts(), QStringList{"Aby prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz "
                                                   "e-mail laboratorium!\nUzupełnij dane użytkownika!"});
         QCOMPARE(uzytkownik, 1);
@@ -327,7 +329,7 @@ private Q_SLOTS:
     void firstUseInTheMonth() {
         test::Fixture fx;
         OknoGlowne okno("1426");
-        ComGruzlica();
+        wspolne::ComGruzlica();
         QCOMPARE(fx.messages.entries.size(), 2);  // the chain's notice and its confirmation
         QVERIFY(pokazane);
         QCOMPARE(pokazane->labData, QStringLiteral("15.10.2023"));
@@ -355,7 +357,7 @@ private Q_SLOTS:
         QVERIFY(TworzBazyGr(OkresRoboczy()));
         g().BazaProgramu.exec("INSERT INTO Partia (Partia, NaUzdrowieniu) VALUES (3, 'T'), (12, ?), (7, 'T')", {uzdrowienie});
         g().BazaProgramu.exec("INSERT INTO PartiaG (PartiaG, Partia) VALUES (1, 12), (2, 12), (3, 7)");
-        ComGruzlica();
+        wspolne::ComGruzlica();
         QVERIFY(pokazane);
         QCOMPARE(*pokazane->partia, 12LL);
         QCOMPARE(*pokazane->podpisSiatki, QStringLiteral("GOSPODARSTWA NALEŻĄCE DO ZLECENIA 12"));
@@ -372,7 +374,7 @@ private Q_SLOTS:
         const QString wrzesien = g().BazaProgramu.path();
         fx.write(Sciezka, "uszkodzony plik");
         fx.messages.clear();
-        ComGruzlica();
+        wspolne::ComGruzlica();
         QVERIFY(!pokazane);
         QCOMPARE(fx.messages.titles(), QStringList{"Tworzenie nowej bazy!"});
         QCOMPARE(g().BazaProgramu.path(), wrzesien);
@@ -394,8 +396,8 @@ private Q_SLOTS:
         OknoGlowne okno("1426");
         QVERIFY(TworzBazyGr(OkresRoboczy()));
         fx.messages.clear();
-        UstawOknoPartiaGr(nullptr);
-        ComGruzlica();
+        slowniki::UstawOknoPartiaGr(nullptr);
+        wspolne::ComGruzlica();
         QCOMPARE(fx.messages.titles(), QStringList{"INFORMACJA"});
         QVERIFY(fx.messages.texts()[0].contains("nie jest jeszcze dostępne"));
         QVERIFY(!g().InicjujOkno);
@@ -443,7 +445,7 @@ private Q_SLOTS:
         test::Fixture fx;
         OknoGlowne okno("1426");
         fx.messages.answer(msg::Answer::No);
-        menCzyszcGr();
+        glowne::menCzyszcGr();
         QCOMPARE(fx.messages.texts(), QStringList{"Czy na pewno wykonać czyszczenie zbiorów dotyczących gruźlicy w m-cu: PAŹDZIERNIK?"});
         QCOMPARE(fx.messages.titles(), QStringList{"PYTANIE"});
         QCOMPARE(fx.messages.entries[0].box.defaultAnswer, msg::Answer::No);
@@ -454,7 +456,7 @@ private Q_SLOTS:
         test::Fixture fx;
         OknoGlowne okno("1426");
         fx.messages.answer(msg::Answer::Yes);
-        menCzyszcGr();
+        glowne::menCzyszcGr();
         QCOMPARE(fx.messages.entries.size(), 4);
         QCOMPARE(fx.messages.texts().last(), QStringLiteral("Czyszczenie zbiorów zakończone powodzeniem!"));
         QCOMPARE(g().BazaProgramu.path(), fx.local(Sciezka));
@@ -465,7 +467,7 @@ private Q_SLOTS:
         OknoGlowne okno("1426");
         staraBaza(Sciezka, {}, {{"Klucz3", {"NrProbki"}}});
         fx.messages.answer(msg::Answer::Yes);
-        menCzyszcGr();
+        glowne::menCzyszcGr();
         QCOMPARE(fx.messages.titles(), (QStringList{"PYTANIE", "Powiadom programistę!"}));
     }
 };

@@ -1,8 +1,8 @@
-#include "db/okna.h"
-#include "dictionaries/FormGrTworzPartiaG.h"
-#include "dictionaries/menu_slownikow.h"
+#include "dictionaries/okna.h"
 #include "db/deklaracje.h"
 #include "dict_fixture.h"
+#include "dictionaries/FormGrTworzPartiaG.h"
+#include "dictionaries/menu_slownikow.h"
 #include "support/testmain.h"
 
 #include <QFileInfo>
@@ -42,7 +42,7 @@ struct Gr : Slowniki {
     bool uruchom(const std::function<void(QWidget*)>& dzialanie) {
         gdyModalne(dzialanie);
         try {
-            db::PokazOknoRestrukturyzacjiGr();
+            slowniki::PokazOknoRestrukturyzacjiGr();
         } catch (const KoniecProgramu&) {
             return true;
         }

@@ -3,7 +3,7 @@
 // whatever lies there); the ASF sub-buttons, the farm inspections and the pig movements
 // among them, open their windows and hide again.
 #include "db/maszyneria.h"
-#include "db/programy/okna_programow.h"
+#include "programmes/common/okna_programow.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
@@ -30,7 +30,7 @@ struct GlowneZPrzyciskami {
         w->UstawKodPowiatu(kod);
         w->UstawMaile(QString(), "lab@piw.pl");
         for (const auto& [o, nazwa] : okna())
-            prog::UstawOknoProgramu(o, [this, n = nazwa](const prog::UstawieniaOkna&) {
+            wspolne::UstawOknoProgramu(o, [this, n = nazwa](const wspolne::UstawieniaOkna&) {
                 otwarte << n;
                 bazy << test::Plik(g().BazaProgramu);
                 g().InicjujOkno = false;
@@ -41,10 +41,10 @@ struct GlowneZPrzyciskami {
         p.fx.messages.clear();
     }
     ~GlowneZPrzyciskami() {
-        for (const auto& o : okna()) prog::UstawOknoProgramu(o.first, {});
+        for (const auto& o : okna()) wspolne::UstawOknoProgramu(o.first, {});
     }
-    static QList<QPair<prog::OknoProgramu, QString>> okna() {
-        using O = prog::OknoProgramu;
+    static QList<QPair<wspolne::OknoProgramu, QString>> okna() {
+        using O = wspolne::OknoProgramu;
         return {{O::ProbkaASF14, "FormProbkaASF14"},
                 {O::PartiaASF14, "FormPartiaASF14"},
                 {O::ASF14Perlustracja, "FormASF14Perlustracja"},

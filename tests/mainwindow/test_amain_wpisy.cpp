@@ -2,9 +2,9 @@
 // the period database made current by the programme's chain, and what the programme
 // window is handed; driven through the buttons and menu items.
 #include "db/maszyneria.h"
-#include "db/programy/okna_programow.h"
 #include "db/serologia.h"
 #include "mainwindow/wpisy.h"
+#include "programmes/common/okna_programow.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("modul");
         QTest::addColumn<QString>("plik");
         QTest::addColumn<int>("okno");  // the programme window the entry needs; -1: one that is there
-        using O = db::programy::OknoProgramu;
+        using O = wspolne::OknoProgramu;
         QTest::newRow("Gruźlica") << "ComGruzlica" << "UprGruzlica" << " gruźlicy" << "G0201PIW202310.mdb" << -1;
         QTest::newRow("menu Gruźlica") << "men2Gruzlica" << "UprGruzlica" << " gruźlicy" << "G0201PIW202310.mdb" << -1;
         QTest::newRow("Szczepienia") << "ComSzczep" << "UprSzczepienia" << " szczepień" << "Szczep0201PIW202310.mdb"
@@ -355,7 +355,7 @@ private Q_SLOTS:
         if (okno >= 0) {
             // Its window not there yet: said, and no file made for it.
             GlowneZWpisami m("0201", "lab@piw.pl", data);
-            db::programy::UstawOknoProgramu(db::programy::OknoProgramu(okno), {});
+            wspolne::UstawOknoProgramu(wspolne::OknoProgramu(okno), {});
             test::Kliknij(*m.w, obiekt);
             QVERIFY(m.p.fx.messages.texts().last().endsWith(" nie jest jeszcze dostępne w tej wersji programu."));
             QVERIFY(!m.p.fx.messages.texts().last().contains("Form"));
@@ -364,9 +364,9 @@ private Q_SLOTS:
         {
             GlowneZWpisami m("0201", "lab@piw.pl", data);
             if (okno >= 0)
-                db::programy::UstawOknoProgramu(db::programy::OknoProgramu(okno), [](const db::programy::UstawieniaOkna&) {});
+                wspolne::UstawOknoProgramu(wspolne::OknoProgramu(okno), [](const wspolne::UstawieniaOkna&) {});
             test::Kliknij(*m.w, obiekt);
-            if (okno >= 0) db::programy::UstawOknoProgramu(db::programy::OknoProgramu(okno), {});
+            if (okno >= 0) wspolne::UstawOknoProgramu(wspolne::OknoProgramu(okno), {});
             QVERIFY(m.plikiRoku(2023).contains(plik));
             QCOMPARE(test::Plik(g().BazaProgramu), plik);
         }

@@ -4,7 +4,7 @@
 // here the longest it takes, written into the clinic box of every batch window the program
 // opens as the vet register's pick writes it, passes the length check the batch's save runs
 // (the box bound to its column), and one character more does not.
-#include "db/pola_kolumn.h"
+#include "dictionaries/pola_kolumn.h"
 #include "kazde_okno.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "support/testmain.h"
@@ -20,7 +20,7 @@ class LecznicePartiiTest : public QObject {
 
 private Q_SLOTS:
     void theLongestClinicTheVetWindowTakesFitsEveryBatchFrame() {
-        const int miesci = db::NajwezszaKolumnaRamek(QStringLiteral("Lecznica"));
+        const int miesci = tavrel::slowniki::NajwezszaKolumnaRamek(QStringLiteral("Lecznica"));
         QCOMPARE(miesci, 100);
         const QString kreska = QStringLiteral(" \u2014 ");
         // the vet window's boxes take 50 characters each: a name of 50, a town to the last

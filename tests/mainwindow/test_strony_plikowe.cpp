@@ -2,14 +2,14 @@
 // name: after the program's start every window it registers (by name, and the programme
 // windows of the programme entries) is made, and none is left without its side. A window
 // whose side is not registered is found so, and the test programs fail on it as well.
-#include "db/programy/okna_programow.h"
+#include "mainwindow/strony_plikowe.h"
 #include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
+#include "programmes/common/okna_programow.h"
+#include "programmes/common/rejestr_stron.h"
 #include "programmes/csf/FormPartiaCSF.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
-#include "mainwindow/strony_plikowe.h"
-#include "programmes/common/rejestr_stron.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
@@ -17,7 +17,6 @@
 #include <QMap>
 
 using namespace tavrel;
-namespace prog = tavrel::db::programy;
 
 namespace {
 
@@ -38,8 +37,8 @@ struct Program {
         QMap<QString, QWidget*> zrobione;
         for (const QString& nazwa : glowne::ZarejestrowaneOkna())
             if (QWidget* w = glowne::InstancjaOkna(nazwa)) zrobione.insert(w->objectName(), w);
-        for (int o = 0; o <= int(prog::OknoProgramu::RaportPLW); ++o)
-            if (QWidget* w = prog::InstancjaOknaProgramu(prog::OknoProgramu(o))) zrobione.insert(w->objectName(), w);
+        for (int o = 0; o <= int(wspolne::OknoProgramu::RaportPLW); ++o)
+            if (QWidget* w = wspolne::InstancjaOknaProgramu(wspolne::OknoProgramu(o))) zrobione.insert(w->objectName(), w);
         return zrobione;
     }
 };

@@ -7,58 +7,16 @@
 // includes a header of Qt's widgets, names a widget's class (a message box, a dialog, the
 // application of widgets, a class only declared too), or shows one of the program's message
 // boxes.
+#include "support/bez_okien.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLibraryInfo>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// Whether `nazwa` (a header as included, or a class's name) is one of Qt's widgets' own.
-bool ZWidzetow(const QString& nazwa) {
-    static const QString katalog = QLibraryInfo::path(QLibraryInfo::HeadersPath) + QStringLiteral("/QtWidgets/");
-    return !nazwa.contains(u'/') && QFileInfo::exists(katalog + nazwa);
-}
-
-// Each widget met in a file of `korzen`'s platform/sql/, as "path:line: reason", in path order.
-QStringList WidzetyWSql(const QString& korzen) {
-    static const QRegularExpression wlaczenie(QStringLiteral("^\\s*#\\s*include\\s*<([^>]+)>"),
-                                              QRegularExpression::MultilineOption);
-    static const QRegularExpression klasa(QStringLiteral("\\bQ[A-Z]\\w*\\b"));
-    static const QRegularExpression pudelko(QStringLiteral(
-        "\\bmsg\\s*::\\s*ask\\s*\\(|\\b(?:PokazInfo|PokazOstrzezenie|PokazBlad|PokazAlarm|PokazKomunikat|Pytanie|PokazOdmowe)\\s*\\("));
-    const QDir baza(korzen);
-    QStringList zle;
-    for (const QString& plik : tavrel::test::PlikiProgramu(korzen)) {
-        if (!plik.startsWith(QLatin1String("platform/sql/"))) continue;
-        QFile f(baza.filePath(plik));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QString zrodlo = QString::fromUtf8(f.readAll());
-        const auto zle_ = [&](qsizetype gdzie, const QString& dlaczego) {
-            zle.append(QStringLiteral("%1:%2: %3").arg(plik).arg(tavrel::test::WierszKodu(zrodlo, gdzie)).arg(dlaczego));
-        };
-        for (auto m = wlaczenie.globalMatch(zrodlo); m.hasNext();) {
-            const auto w = m.next();
-            if (ZWidzetow(w.captured(1))) zle_(w.capturedStart(), QStringLiteral("includes <%1>, a widget's header").arg(w.captured(1)));
-        }
-        const QString kod = tavrel::test::BezKomentarzyITekstow(zrodlo);
-        for (auto m = klasa.globalMatch(kod); m.hasNext();) {
-            const auto w = m.next();
-            if (ZWidzetow(w.captured())) zle_(w.capturedStart(), QStringLiteral("names %1, a widget").arg(w.captured()));
-        }
-        for (auto m = pudelko.globalMatch(kod); m.hasNext();) {
-            const auto w = m.next();
-            zle_(w.capturedStart(), QStringLiteral("shows a message box (%1)").arg(w.captured().trimmed()));
-        }
-    }
-    return zle;
-}
+QStringList WidzetyWSql(const QString& korzen) { return tavrel::test::OknaWWarstwie(korzen, QStringLiteral("platform/sql/"), false); }
 
 }  // namespace
 
@@ -109,9 +67,7 @@ private Q_SLOTS:
         QFETCH(QString, plik);
         QFETCH(QByteArray, tresc);
         QFETCH(bool, wolno);
-        QTemporaryDir d;
-        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), tresc));
-        const QStringList zle = WidzetyWSql(d.path());
+        const QStringList zle = tavrel::test::OknaWPliku(plik, tresc, QStringLiteral("platform/sql/"), false);
         QVERIFY2(zle.isEmpty() == wolno, qPrintable(zle.join(u'\n')));
         if (!wolno) QVERIFY2(zle.constFirst().startsWith(plik + u':'), qPrintable(zle.join(u'\n')));
     }

@@ -1,19 +1,19 @@
 #include "support/na_ekranie.h"
 
-#include "db/pola_kolumn.h"
-#include "platform/desktop/pola/dlugosc_pola.h"
+#include "dictionaries/pola_kolumn.h"
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
-#include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/pola/pola_edycji.h"
 #include "platform/desktop/pola/pola_wartosci.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "support/kontrolki.h"
-#include "support/tekst_przy_ramce.h"
 #include "support/rozmiar_okna.h"
+#include "support/tekst_przy_ramce.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -533,12 +533,12 @@ QStringList NapisyWezszeNizTekst(QWidget* w) {
 QStringList DlugosciNieZKolumn(QWidget* okno) {
     QStringList w;
     // The frames of the program's list, and the boxes a kit bound by its own field table.
-    QList<db::PoleKolumnyTekstu> pary = db::PolaRamekOkna(okno, okno->objectName());
+    QList<slowniki::PoleKolumnyTekstu> pary = slowniki::PolaRamekOkna(okno, okno->objectName());
     for (QWidget* p : okno->findChildren<QWidget*>())
         if (const auto d = DlugoscKolumny(p); d && (qobject_cast<QComboBox*>(p) || !qobject_cast<QComboBox*>(p->parentWidget())) &&
                                                std::none_of(pary.begin(), pary.end(), [p](const auto& q) { return q.pole == p; }))
             pary.append({p, *d});
-    for (const db::PoleKolumnyTekstu& p : pary) {
+    for (const slowniki::PoleKolumnyTekstu& p : pary) {
         if (!p.pole->isVisibleTo(okno)) continue;
         auto* lista = qobject_cast<QComboBox*>(p.pole);
         QLineEdit* e = lista ? lista->lineEdit() : qobject_cast<QLineEdit*>(p.pole);

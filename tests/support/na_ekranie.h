@@ -162,7 +162,7 @@ constexpr int PodpisNad = 14;
 // frame could have had that room. One line per such list.
 QStringList RamkaPodWysokimiListami(QWidget* okno);
 
-// Each visible entry box of the window's frames paired with its text column (db::RamkiKolumn)
+// Each visible entry box of the window's frames paired with its text column (slowniki::RamkiKolumn)
 // that takes more characters than the column holds, cuts a value put into it at the column's
 // width (instead of the save refusing it), or is not bound to the column; one line each.
 QStringList DlugosciNieZKolumn(QWidget* okno);

@@ -3,6 +3,7 @@
 #include "katalog_zrodel.h"
 
 #include "core/operatorzy.h"
+#include "dictionaries/komunikaty_bazy.h"
 #include "mainwindow/strony_plikowe.h"
 #include "support/dziecko.h"
 #include "support/serwer.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     tavrel::PilnujAplikacji();
     // The waits on the server with their window, as the program's main gives it them.
     tavrel::PokazujCzekanieNaSerwer();
+    // What the data layer tells the clerk, shown as the program's boxes, as the program's main shows it.
+    tavrel::slowniki::PokazujKomunikatyBazy();
     // The corrections' refusals naming each field by its box, as the program's main gives them.
     tavrel::NazywajPolaOdmow();
     // Every batch window's file side, as the program's start registers them.

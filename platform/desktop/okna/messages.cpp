@@ -230,8 +230,8 @@ void PokazInfo(const QString& prompt, const QString& title) {
 void PokazOstrzezenie(const QString& prompt, const QString& title) {
     msg::ask({title, prompt, msg::Icon::Warning});
 }
-void PokazBlad(const QString& title) {
-    const Blad b = biezacyBlad();
+void PokazBlad(const QString& title) { PokazBlad(biezacyBlad(), title); }
+void PokazBlad(const Blad& b, const QString& title) {
     if (b.pokazujeWywolujacy) return;
     // An act one of whose calls to the server was given up tells the clerk so once, however
     // many of its steps end on it.

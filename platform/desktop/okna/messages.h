@@ -2,6 +2,8 @@
 // put a recorder in its place: it keeps each box's title, text, icon and buttons in order
 // and gives scripted answers.
 #pragma once
+#include "platform/errors.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -114,6 +116,8 @@ inline const QString TytulBazyZajetej = QStringLiteral("BAZA ZAJĘTA");
 // held too long are shown under their own titles; an
 // error the action repeating itself answers (Blad::pokazujeWywolujacy) is not shown here.
 void PokazBlad(const QString& title);
+// The error `b` as above, wherever it was caught.
+void PokazBlad(const Blad& b, const QString& title);
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton);
 // A box with the information icon and one OK button (the program's plain message box).
 void PokazKomunikat(const QString& text, const QString& title = QString(),

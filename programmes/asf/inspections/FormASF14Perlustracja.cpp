@@ -3,27 +3,27 @@
 #include "core/globals.h"
 #include "core/pickers.h"
 #include "core/siatka.h"
-#include "db/pola_kolumn.h"
+#include "dictionaries/pola_kolumn.h"
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
+#include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/odmowa.h"
+#include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/errors.h"
-#include "platform/desktop/okna/messages.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
 #include "programmes/common/klawisze_ramek.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
+#include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
-#include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "programmes/common/okna_zewnetrzne.h"
 #include "ui_FormASF14Perlustracja.h"
-#include "platform/desktop/okna/zapis_ponawiany.h"
-#include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -50,8 +50,8 @@ QList<ZrodloDanych::Kolumna> kolumny(const RodzajRekordu& r) {
 
 // The herd number, owner and address boxes and their columns.
 // The herd's and its owner's boxes and their columns, as the frame's column widths pair them.
-const QList<db::PoleKolumny>& polaTekstowe() {
-    return db::RamkaKolumnOkna(QStringLiteral("FormASF14Perlustracja"), QStringLiteral("FrameProbka"))->inne;
+const QList<slowniki::PoleKolumny>& polaTekstowe() {
+    return slowniki::RamkaKolumnOkna(QStringLiteral("FormASF14Perlustracja"), QStringLiteral("FrameProbka"))->inne;
 }
 
 QString tekstTak(bool z) { return z ? Tak : QString(); }
@@ -78,7 +78,7 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
     ui->TextDataPerlustracji->setObjectName(rodzaj_.poleData);
     ui->ComDataPerlustracji->setObjectName(rodzaj_.przyciskData);
     // The record frame's boxes hold what their columns hold.
-    db::PowiazRamkiOkna(this, objectName());
+    slowniki::PowiazRamkiOkna(this, objectName());
     ui->LabNumer->setText(rodzaj_.podpisNr);
     ui->LabDataRekordu->setText(rodzaj_.podpisData);
     ui->ComProbkobranie->setText(rodzaj_.podpisProbkobrania);

@@ -1,14 +1,19 @@
-#include "db/programy/wejscia.h"
+#include "programmes/common/wejscia.h"
 
 #include "core/globals.h"
 #include "core/operatorzy.h"
-#include "db/okna.h"
+#include "db/gruzlica.h"
 #include "db/programy/bazy_programow.h"
-#include "db/programy/okna_programow.h"
-#include "platform/desktop/okna/messages.h"
+#include "dictionaries/okna.h"
 #include "platform/dateformat.h"
+#include "platform/desktop/okna/messages.h"
+#include "programmes/common/okna_programow.h"
 
-namespace tavrel::db::programy {
+namespace tavrel::wspolne {
+
+using namespace db;
+using namespace db::programy;
+using namespace slowniki;
 
 namespace {
 
@@ -61,6 +66,29 @@ bool SprDaneUzytkownika() {
               QStringLiteral("INFORMACJA"));
     PokazOknoUzytkownik();
     return false;
+}
+
+void ComGruzlica() {
+    if (!SprUprawnienia(QStringLiteral("UprGruzlica"), QStringLiteral(" gruźlicy"))) return;
+    const QString kod = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
+    const QString mail = EtykietaGlowna(QStringLiteral("LabelMailLab"));
+    if (kod.isEmpty() || mail.isEmpty()) {
+        PokazInfo(QStringLiteral("Aby prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz e-mail laboratorium!\n"
+                                 "Uzupełnij dane użytkownika!"),
+                  QStringLiteral("INFORMACJA"));
+        PokazOknoUzytkownik();
+        return;
+    }
+    const Okres okres = OkresRoboczy();
+    if (!TworzBazyGr(okres)) return;
+    try {
+        const UstawieniaPartiiGr u = UstawieniaOknaPartiiGr(okres);
+        g().InicjujOkno = true;
+        PokazOknoPartiaGr(u);
+    } catch (const Blad&) {
+        g().InicjujOkno = false;
+        PokazBlad(QStringLiteral("GRUŹLICA"));
+    }
 }
 
 Wejscie ComSzczep() {
@@ -186,4 +214,4 @@ Wejscie menRaportPLW() {
     return pokaz(OknoProgramu::RaportPLW, u);
 }
 
-}  // namespace tavrel::db::programy
+}  // namespace tavrel::wspolne

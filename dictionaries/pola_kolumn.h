@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace tavrel::db {
+namespace tavrel::slowniki {
 
 struct PoleKolumny {
     QString pole;     // the box's objectName
@@ -55,4 +55,4 @@ QList<PoleKolumnyTekstu> PolaRamekOkna(QWidget* okno, const QString& nazwa);
 // Each of them bound to its column. Returns how many were bound.
 int PowiazRamkiOkna(QWidget* okno, const QString& nazwa);
 
-}  // namespace tavrel::db
+}  // namespace tavrel::slowniki

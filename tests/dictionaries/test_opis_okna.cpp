@@ -1,5 +1,5 @@
 // How a message names a window: a description a person reads, never the window's class.
-#include "db/okna.h"
+#include "dictionaries/okna.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -27,13 +27,13 @@ private Q_SLOTS:
     void describedNotNamed() {
         QFETCH(QString, nazwa);
         QFETCH(QString, opis);
-        QCOMPARE(db::OpisOkna(nazwa), opis);
-        QVERIFY(!db::OpisOkna(nazwa).contains(QLatin1String("Form")));
+        QCOMPARE(slowniki::OpisOkna(nazwa), opis);
+        QVERIFY(!slowniki::OpisOkna(nazwa).contains(QLatin1String("Form")));
     }
 
     void theBoxSaysItIsNotThere() {
         test::Fixture fx;
-        db::PokazNiedostepneOkno(QStringLiteral("FormPartiaBTV"));
+        slowniki::PokazNiedostepneOkno(QStringLiteral("FormPartiaBTV"));
         QCOMPARE(fx.messages.titles(), QStringList{"INFORMACJA"});
         QCOMPARE(fx.messages.texts(),
                  QStringList{"Okno partii badań modułu choroby niebieskiego języka nie jest jeszcze dostępne w tej wersji "

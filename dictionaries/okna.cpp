@@ -1,12 +1,12 @@
-#include "db/okna.h"
+#include "dictionaries/okna.h"
 
 #include "core/globals.h"
 #include "platform/desktop/okna/messages.h"
 
-namespace tavrel::db {
+namespace tavrel::slowniki {
 
 namespace {
-std::function<void(const UstawieniaPartiiGr&)> oknoPartiaGr;
+std::function<void(const db::UstawieniaPartiiGr&)> oknoPartiaGr;
 std::function<void()> oknoUzytkownik;
 std::function<void()> oknoRestrukturyzacjiGr;
 
@@ -88,11 +88,11 @@ void PokazNiedostepneOkno(const QString& nazwa, const QString& opis) {
     niedostepne(opis.isEmpty() ? OpisOkna(nazwa) : opis);
 }
 
-void UstawOknoPartiaGr(std::function<void(const UstawieniaPartiiGr&)> pokaz) { oknoPartiaGr = std::move(pokaz); }
+void UstawOknoPartiaGr(std::function<void(const db::UstawieniaPartiiGr&)> pokaz) { oknoPartiaGr = std::move(pokaz); }
 void UstawOknoUzytkownik(std::function<void()> pokaz) { oknoUzytkownik = std::move(pokaz); }
 void UstawOknoRestrukturyzacjiGr(std::function<void()> pokaz) { oknoRestrukturyzacjiGr = std::move(pokaz); }
 
-void PokazOknoPartiaGr(const UstawieniaPartiiGr& u) {
+void PokazOknoPartiaGr(const db::UstawieniaPartiiGr& u) {
     if (oknoPartiaGr) {
         oknoPartiaGr(u);
         return;
@@ -111,4 +111,4 @@ void PokazOknoRestrukturyzacjiGr() {
     else niedostepne(QStringLiteral("Okno restrukturyzacji baz danych modułu gruźlicy"));
 }
 
-}  // namespace tavrel::db
+}  // namespace tavrel::slowniki

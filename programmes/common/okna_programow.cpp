@@ -1,12 +1,11 @@
-#include "db/programy/okna_programow.h"
+#include "programmes/common/okna_programow.h"
 
 #include "core/globals.h"
-#include "db/okna.h"
-#include "platform/desktop/okna/messages.h"
+#include "dictionaries/okna.h"
 
 #include <QMap>
 
-namespace tavrel::db::programy {
+namespace tavrel::wspolne {
 
 namespace {
 
@@ -52,7 +51,7 @@ QWidget* InstancjaOknaProgramu(OknoProgramu okno) {
 
 bool OknoProgramuDostepne(OknoProgramu okno) { return bool(okna().value(okno)); }
 
-void PokazNiedostepneOknoProgramu(OknoProgramu okno) { PokazNiedostepneOkno(QString(), opis(okno)); }
+void PokazNiedostepneOknoProgramu(OknoProgramu okno) { slowniki::PokazNiedostepneOkno(QString(), opis(okno)); }
 
 bool PokazOknoProgramu(OknoProgramu okno, const UstawieniaOkna& u) {
     const auto pokaz = okna().value(okno);
@@ -65,4 +64,4 @@ bool PokazOknoProgramu(OknoProgramu okno, const UstawieniaOkna& u) {
     return true;
 }
 
-}  // namespace tavrel::db::programy
+}  // namespace tavrel::wspolne

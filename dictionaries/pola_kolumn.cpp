@@ -1,8 +1,8 @@
-#include "db/pola_kolumn.h"
-#include "db/stale_aktualizacja.h"
+#include "dictionaries/pola_kolumn.h"
 
 #include "db/deklaracje.h"
 #include "db/programy/tabele_programow.h"
+#include "db/stale_aktualizacja.h"
 #include "db/tabele.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/pola/podpis_pola.h"
@@ -12,9 +12,9 @@
 
 #include <algorithm>
 
-#include <algorithm>
+namespace tavrel::slowniki {
 
-namespace tavrel::db {
+using namespace db;
 
 namespace {
 
@@ -229,4 +229,4 @@ int PowiazRamkiOkna(QWidget* okno, const QString& nazwa) {
     return int(l.size());
 }
 
-}  // namespace tavrel::db
+}  // namespace tavrel::slowniki

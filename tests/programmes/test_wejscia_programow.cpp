@@ -1,7 +1,7 @@
-#include "db/okna.h"
-#include "db/programy/okna_programow.h"
-#include "db/programy/wejscia.h"
+#include "dictionaries/okna.h"
 #include "db/tabele.h"
+#include "programmes/common/okna_programow.h"
+#include "programmes/common/wejscia.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -12,6 +12,7 @@
 using namespace tavrel;
 using namespace tavrel::db;
 using namespace tavrel::db::programy;
+using namespace tavrel::wspolne;
 
 namespace {
 
@@ -20,9 +21,9 @@ const QString DaneUzytkownika = QStringLiteral(
 
 // The main window as the entries read it, the constants database with one operator, and
 // the windows the entries open recorded instead of shown.
-class Srodowisko {
+class SrodowiskoWejsc {
 public:
-    explicit Srodowisko(const QString& kod, const QString& mail = QStringLiteral("lab@wiw.pl"),
+    explicit SrodowiskoWejsc(const QString& kod, const QString& mail = QStringLiteral("lab@wiw.pl"),
                         const QStringList& prawa = {"UprSzczepienia", "UprASF"}) {
         for (const auto& [nazwa, tekst] : QList<QPair<QString, QString>>{{"LabelKodPiw", kod},
                                                                          {"LabelData", "15.10.2023"},
@@ -40,10 +41,10 @@ public:
         stale.insert("OPERATORZY", op);
         g().BazaStale = stale;
         g().OperatorLogin = QStringLiteral("jan");
-        UstawOknoUzytkownik([this] { ++oknoUzytkownika; });
+        slowniki::UstawOknoUzytkownik([this] { ++oknoUzytkownika; });
     }
-    ~Srodowisko() {
-        UstawOknoUzytkownik(nullptr);
+    ~SrodowiskoWejsc() {
+        slowniki::UstawOknoUzytkownik(nullptr);
         for (int o = 0; o <= int(OknoProgramu::RaportPLW); ++o) UstawOknoProgramu(OknoProgramu(o), nullptr);
         g().OknoGlowne = nullptr;
     }
@@ -69,7 +70,7 @@ class ProgramyWejsciaTest : public QObject {
 private Q_SLOTS:
     void vaccinationOpensTheRecordsWindowOnTheMonthsFile() {
         test::Fixture fx;
-        Srodowisko s("1401");
+        SrodowiskoWejsc s("1401");
         s.zarejestruj(OknoProgramu::PartiaSzczep);
         QCOMPARE(ComSzczep(), Wejscie::Otwarte);
         QCOMPARE(plikBiezacy(), QStringLiteral(R"(R:\Dane\2023\Szczep1401PIW202310.mdb)"));
@@ -88,7 +89,7 @@ private Q_SLOTS:
     // Until the window is built the entry says the window is not there, and makes no file.
     void aWindowNotBuiltYetIsAnnounced() {
         test::Fixture fx;
-        Srodowisko s("1401");
+        SrodowiskoWejsc s("1401");
         QCOMPARE(ComSzczep(), Wejscie::Otwarte);
         QCOMPARE(fx.messages.texts().last(),
                  QStringLiteral("Okno ewidencji szczepień nie jest jeszcze dostępne w tej wersji programu."));
@@ -100,7 +101,7 @@ private Q_SLOTS:
 
     void vaccinationWithoutTheRightOpensNothing() {
         test::Fixture fx;
-        Srodowisko s("1401", "lab@wiw.pl", {"UprASF"});
+        SrodowiskoWejsc s("1401", "lab@wiw.pl", {"UprASF"});
         s.zarejestruj(OknoProgramu::PartiaSzczep);
         QCOMPARE(ComSzczep(), Wejscie::Odmowa);
         QCOMPARE(fx.messages.texts(),
@@ -126,7 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, mail);
         QFETCH(int, wejscie);
         test::Fixture fx;
-        Srodowisko s(kod, mail);
+        SrodowiskoWejsc s(kod, mail);
         const QList<std::function<Wejscie()>> wejscia{ComSzczep, ComASF, ComAIV, menRaportPLW,
                                                       menRaportSalmonellaKuryNioski};
         QCOMPARE(wejscia[wejscie](), Wejscie::Odmowa);
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QFETCH(QStringList, prawa);
         QFETCH(int, wynik);
         test::Fixture fx;
-        Srodowisko s(kod, "lab@wiw.pl", prawa);
+        SrodowiskoWejsc s(kod, "lab@wiw.pl", prawa);
         s.zarejestruj(OknoProgramu::PartiaASF);
         QCOMPARE(int(ComASF()), wynik);
         if (wynik == int(Wejscie::Otwarte)) {
@@ -195,7 +196,7 @@ private Q_SLOTS:
         QFETCH(QString, kierunek);
         QFETCH(QString, sql);
         test::Fixture fx;
-        Srodowisko s("0612");
+        SrodowiskoWejsc s("0612");
         s.zarejestruj(OknoProgramu(okno));
         const QList<std::function<Wejscie()>> wejscia{ComAsfDziki, ComAsfSwinie, ComAsfSwiniePerlustracja,
                                                       ComAsfSwinieWywoz, ComAIV, menRaportPLW};
@@ -230,7 +231,7 @@ private Q_SLOTS:
         QFETCH(QString, klasa);
         QFETCH(QString, podklasa);
         test::Fixture fx;
-        Srodowisko s("1426");
+        SrodowiskoWejsc s("1426");
         s.zarejestruj(OknoProgramu::RaportSalmonella);
         const QList<std::function<Wejscie()>> menu{
             menRaportSalmonellaIndykiHodowlane, menRaportSalmonellaIndykiRzezne, menRaportSalmonellaKuryHodowlane,
@@ -253,7 +254,7 @@ private Q_SLOTS:
     void aFailedChainOpensNoWindow() {
         QFETCH(int, wejscie);
         test::Fixture fx;
-        Srodowisko s("3021");
+        SrodowiskoWejsc s("3021");
         for (int o = 0; o <= int(OknoProgramu::RaportPLW); ++o) s.zarejestruj(OknoProgramu(o));
         const sql::Database inna = sql::Database::create(fx.local(R"(R:\Ser3021PIW202310.mdb)"));
         inna.createTable({"Partia", {{"Partia", sql::Typ::Long, 0, false}}});
@@ -270,4 +271,4 @@ private Q_SLOTS:
 };
 
 TAVREL_TEST(ProgramyWejsciaTest)
-#include "test_programy_wejscia.moc"
+#include "test_wejscia_programow.moc"

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace tavrel::db::programy {
+namespace tavrel::wspolne {
 
 enum class OknoProgramu {
     PartiaSzczep,       // FormPartiaSzczep: vaccination records
@@ -61,4 +61,4 @@ void PokazNiedostepneOknoProgramu(OknoProgramu okno);
 // "INFORMACJA" box that it is not available, and false.
 bool PokazOknoProgramu(OknoProgramu okno, const UstawieniaOkna& u);
 
-}  // namespace tavrel::db::programy
+}  // namespace tavrel::wspolne

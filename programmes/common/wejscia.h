@@ -1,4 +1,4 @@
-// The main window's entries into the vaccination module, the ASF registers, avian
+// The main window's entries into the tuberculosis module, the vaccination module, the ASF registers, avian
 // influenza, the Salmonella reports and the outbreak report: each checks what its module
 // requires, makes the working period's file the current programme database through its
 // chain, and opens the module's window on it. An entry whose chain failed (the chain has
@@ -9,7 +9,7 @@
 #pragma once
 #include <QString>
 
-namespace tavrel::db::programy {
+namespace tavrel::wspolne {
 
 enum class Wejscie {
     Odmowa,       // no right to the module, or the user data are missing: nothing opened
@@ -22,6 +22,13 @@ enum class Wejscie {
 // prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz e-mail laboratorium!"
 // / "Uzupełnij dane użytkownika!" under "INFORMACJA", the institution window, and false.
 bool SprDaneUzytkownika();
+
+// The tuberculosis entry ("&Gruźlica", and "Gruźlica" of "Operacje dnia"): the operator's
+// right, the district code and the laboratory's e-mail address (else a notice and the
+// institution window), the month's database (TworzBazyGr), then the batch window over it.
+// When the chain fails the window is not opened; an error while setting the window up is
+// shown under "GRUŹLICA" and the program goes on.
+void ComGruzlica();
 
 // "&Szczepienia": the right UprSzczepienia, the user data, the month's vaccination file,
 // the records window.
@@ -61,4 +68,4 @@ Wejscie menRaportSalmonellaKuryBrojlery();
 // the report window.
 Wejscie menRaportPLW();
 
-}  // namespace tavrel::db::programy
+}  // namespace tavrel::wspolne
