@@ -19,7 +19,7 @@
 #include "platform/sheets/spreadsheet.h"
 #include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/bluetongue/probki_btv.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/wlaczanie_kontrolek.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
@@ -171,7 +171,7 @@ void FormBadanieBTV::aktywacja() {
 }
 
 void FormBadanieBTV::Klawisze(bool Funk, bool) {
-    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->DBGridBad, ui->ComWczyt}, Funk);
+    wspolne::WlaczKontrolki({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->DBGridBad, ui->ComWczyt}, Funk);
     DataBad->setEnabled(Funk);
 }
 

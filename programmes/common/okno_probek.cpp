@@ -9,7 +9,7 @@
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/sortowanie_kolumn.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/probki.h"

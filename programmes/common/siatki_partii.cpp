@@ -8,7 +8,7 @@
 #include "core/slowniki.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop/okna/desktop.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/sortowanie_kolumn.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siedziby.h"

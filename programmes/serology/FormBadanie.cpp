@@ -24,7 +24,8 @@
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/probki_import.h"
 #include "programmes/common/probki_kolczyk.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/sortowanie_kolumn.h"
+#include "programmes/common/wlaczanie_kontrolek.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/probki_wyniki.h"
@@ -303,9 +304,9 @@ void FormBadanie::otworz(const wspolne::UstawieniaProbek& u) {
 }
 
 void FormBadanie::Klawisze(bool funk, bool) {
-    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWynik, ui->DBGridBad,
-                       ui->DataBad, ui->ComWczyt},
-                      funk);
+    wspolne::WlaczKontrolki({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWynik, ui->DBGridBad,
+                              ui->DataBad, ui->ComWczyt},
+                             funk);
 }
 
 // ---------------------------------------------------------------- sample list

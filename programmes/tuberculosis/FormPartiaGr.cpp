@@ -16,7 +16,7 @@
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/bez_lekarza.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/sortowanie_kolumn.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
