@@ -5,6 +5,7 @@
 #include "db/tabele_sond.h"
 #include "db/utrata_do_okna.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/messages.h"
 
 #include <QDateTime>

@@ -14,6 +14,7 @@
 #include "db/indeksy.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/desktop.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/sheets/spreadsheet.h"

@@ -1,7 +1,7 @@
 #include "programmes/common/okno_probek.h"
 
 #include "core/globals.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/geometria/etykieta_zawijana.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/common/klawisze_ramek.h"

@@ -5,6 +5,7 @@
 #include "db/naglowki.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/pola/pole_godziny.h"

@@ -7,6 +7,7 @@
 #include "core/wydruk.h"
 #include "db/pola_kolumn.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/report/report.h"

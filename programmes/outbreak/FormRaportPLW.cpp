@@ -10,7 +10,7 @@
 #include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/data_wpisana.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/errors.h"

@@ -15,6 +15,7 @@
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
 #include "platform/desktop/okna/messages.h"

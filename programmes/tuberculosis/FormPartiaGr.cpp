@@ -7,7 +7,7 @@
 #include "core/tekst.h"
 #include "dictionaries/wybor.h"
 #include "platform/data_wpisana.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/klawisze/wpisywanie.h"
