@@ -35,6 +35,7 @@
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/dateformat.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 
 #include <algorithm>
 #include <QApplication>

@@ -1,15 +1,17 @@
 #include "platform/desktop/straze.h"
 
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/klawisze_list.h"
 #include "platform/desktop/klawisze/klawisz_menu.h"
 #include "platform/desktop/klawisze/okno_pod_spodem.h"
 #include "platform/desktop/pola/pola_edycji.h"
 #include "platform/desktop/pola/pole_godziny.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/zdarzenia_pol.h"
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 
 #include <QCoreApplication>
@@ -63,6 +65,12 @@ void DolaczStraz(MiejsceStrazy m, QObject* filtr) {
 void OdlaczStraz(QObject* filtr) {
     for (int m = 0; m < LiczbaMiejsc; ++m)
         if (MiejsceFiltrow* p = miejsceFiltrow(MiejsceStrazy(m))) p->filtry.removeAll(filtr);
+}
+
+void PilnujWpisywania(bool wlacz) {
+    PilnujKlawiszyList(wlacz);
+    PilnujEnteraJakoTab(wlacz);
+    PilnujZdarzenPol(wlacz);
 }
 
 void PilnujAplikacji(bool wlacz) {

@@ -1,7 +1,7 @@
 #include "programmes/bluetongue/FormBadanieBTV.h"
 
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "platform/desktop/okna/odmowa.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"

@@ -18,6 +18,8 @@
 
 #include "core/siatka.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,7 +6,6 @@
 #include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/desktop/okna/odmowa.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/common/wlaczanie_kontrolek.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"

@@ -11,7 +11,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/okna/messages.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/partia_reguly.h"

@@ -21,7 +21,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/common/cattle/probki_gruzlica.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/ramki_okna.h"

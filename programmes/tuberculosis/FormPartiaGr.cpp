@@ -10,7 +10,7 @@
 #include "platform/liczby.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
 #include "platform/desktop/okna/messages.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_pod_listami.h"

@@ -10,7 +10,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/pola/pola_edycji.h"
 #include "platform/desktop/pola/pola_wartosci.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "support/kontrolki.h"
 #include "support/tekst_przy_ramce.h"
 #include "support/rozmiar_okna.h"
