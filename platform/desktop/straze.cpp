@@ -9,6 +9,7 @@
 #include "platform/desktop/klawisze/klawisze_list.h"
 #include "platform/desktop/klawisze/klawisz_menu.h"
 #include "platform/desktop/klawisze/okno_pod_spodem.h"
+#include "platform/desktop/klawisze/reguly_fokusu.h"
 #include "platform/desktop/pola/pola_edycji.h"
 #include "platform/desktop/pola/pole_godziny.h"
 #include "platform/desktop/klawisze/zdarzenia_pol.h"
@@ -81,6 +82,7 @@ void PilnujAplikacji(bool wlacz) {
     for (const MiejsceStrazy m : {MiejsceStrazy::WejscieTestowe, MiejsceStrazy::Logowanie, MiejsceStrazy::KlawiszeKalendarza,
                                   MiejsceStrazy::ZamykanieWyborow})
         FiltrNaAplikacji(miejsceFiltrow(m), wlacz);
+    PodlaczRegulyFokusu();
     PilnujRamek(wlacz);
     PilnujEscape(wlacz);
     PilnujZmianWOknach(wlacz);
