@@ -4,7 +4,7 @@
 #include "core/operatorzy.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "ui_FormPierwszyAdministrator.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 

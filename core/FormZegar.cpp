@@ -2,7 +2,7 @@
 
 #include "core/tekst.h"
 #include "platform/desktop/klawisze/escape.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormZegar.h"

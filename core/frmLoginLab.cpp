@@ -5,7 +5,8 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "ui_frmLoginLab.h"
 #include "platform/desktop/klawisze/escape.h"
 

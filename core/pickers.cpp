@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
 #include "platform/desktop/straze.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 
-#include "platform/desktop/klawisze/wpisywanie.h"
 
 class QAbstractItemView;
 class QTableView;

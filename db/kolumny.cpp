@@ -6,6 +6,7 @@
 #include "db/utrata_do_okna.h"
 #include "db/widok_komunikatow.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 
 #include <QDateTime>
 #include <cmath>

@@ -16,6 +16,7 @@
 #include "ui_FormPIW.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -101,7 +102,7 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     connect(findChild<QPushButton*>(QStringLiteral("ComAnuluj")), &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(lista_, &Lista::podwojneKlikniecie, this, &OknoUrzedu::podwojneKlikniecie);
     // (the search ends with the focus on "&Zamknij": Enter there closes the window, or picks
-    // the row found, as Enter on any button presses it: wpisywanie.h)
+    // the row found, as Enter on any button presses it: enter_jak_tab.h)
 }
 
 void OknoUrzedu::otworz() {

@@ -7,7 +7,7 @@
 #include "core/siatka.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPodp.h"

@@ -4,6 +4,7 @@
 #include "core/siatka.h"
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

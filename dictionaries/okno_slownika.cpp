@@ -13,6 +13,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -35,6 +35,7 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPlanPIW.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 
 #include <algorithm>
 #include <QApplication>

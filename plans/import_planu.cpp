@@ -5,6 +5,7 @@
 #include "plans/kolumny_planu.h"
 #include "plans/plan.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/codepage.h"
 
 #include <QHash>

@@ -1,8 +1,7 @@
 #include "platform/dateformat.h"
 
+#include <QLocale>
 #include <QSettings>
-#include <charconv>
-#include <cmath>
 #include <mutex>
 #include <optional>
 
@@ -131,46 +130,6 @@ std::optional<QDate> CzytajDate(const QString& surowy) {
     }
     if (!d.isValid()) return std::nullopt;
     return d;
-}
-
-QLocale liczby() {
-    QLocale l = polski();
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l;
-}
-
-std::optional<double> liczbaZTekstu(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = liczby().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-std::optional<qint64> calkowita(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    double r = std::floor(v);
-    const double reszta = v - r;
-    if (reszta > 0.5 || (reszta == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
-    // 2^63 is exact in a double; every double below it converts.
-    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) return std::nullopt;
-    return qint64(r);
-}
-
-std::optional<qint64> calkowitaZTekstu(const QString& text) {
-    const auto v = liczbaZTekstu(text);
-    return v ? calkowita(*v) : std::nullopt;
-}
-
-QString liczbaSingle(double v) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, float(v), std::chars_format::fixed);
-    if (r.ec != std::errc()) return liczby().toString(v);
-    QString s = QString::fromLatin1(buf, int(r.ptr - buf));
-    if (s == QLatin1String("-0")) s = QStringLiteral("0");
-    s.replace(u'.', liczby().decimalPoint());
-    return s;
 }
 
 }  // namespace tavrel

@@ -1,6 +1,6 @@
 #include "platform/kwoty.h"
 
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 
 #include <cmath>
 

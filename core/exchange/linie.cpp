@@ -4,6 +4,7 @@
 #include "core/tekst.h"
 #include "platform/codepage.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/messages.h"
 
 namespace tavrel::wymiana {

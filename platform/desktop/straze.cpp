@@ -1,15 +1,18 @@
 #include "platform/desktop/straze.h"
 
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/klawisze_list.h"
 #include "platform/desktop/klawisze/klawisz_menu.h"
 #include "platform/desktop/klawisze/okno_pod_spodem.h"
+#include "platform/desktop/klawisze/reguly_fokusu.h"
 #include "platform/desktop/pola/pola_edycji.h"
 #include "platform/desktop/pola/pole_godziny.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/zdarzenia_pol.h"
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 
 #include <QCoreApplication>
@@ -65,6 +68,12 @@ void OdlaczStraz(QObject* filtr) {
         if (MiejsceFiltrow* p = miejsceFiltrow(MiejsceStrazy(m))) p->filtry.removeAll(filtr);
 }
 
+void PilnujWpisywania(bool wlacz) {
+    PilnujKlawiszyList(wlacz);
+    PilnujEnteraJakoTab(wlacz);
+    PilnujZdarzenPol(wlacz);
+}
+
 void PilnujAplikacji(bool wlacz) {
     // The order events meet them: the places of the higher folders' guards first (a test's
     // input, the login, a calendar's typing, a choice closed by a press elsewhere, before the
@@ -73,6 +82,7 @@ void PilnujAplikacji(bool wlacz) {
     for (const MiejsceStrazy m : {MiejsceStrazy::WejscieTestowe, MiejsceStrazy::Logowanie, MiejsceStrazy::KlawiszeKalendarza,
                                   MiejsceStrazy::ZamykanieWyborow})
         FiltrNaAplikacji(miejsceFiltrow(m), wlacz);
+    PodlaczRegulyFokusu();
     PilnujRamek(wlacz);
     PilnujEscape(wlacz);
     PilnujZmianWOknach(wlacz);

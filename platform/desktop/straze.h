@@ -36,4 +36,10 @@ void OdlaczStraz(QObject* filtr);
 // Installs (or with false removes) every application-wide guard, the places above among them.
 void PilnujAplikacji(bool wlacz = true);
 
+// The guards of typing in every field (or with false off again), in this order: an open list's
+// keys and the keys a field never types (klawisze/klawisze_list.h), Enter as Tab
+// (klawisze/enter_jak_tab.h), and the boxes' events handed to their rules
+// (klawisze/zdarzenia_pol.h). Installed by PilnujAplikacji in its place among the others.
+void PilnujWpisywania(bool wlacz = true);
+
 }  // namespace tavrel

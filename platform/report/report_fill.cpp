@@ -1,6 +1,7 @@
 #include "platform/report/report_fill.h"
 
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/errors.h"
 #include "platform/kwoty.h"
 

@@ -24,6 +24,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaAIV.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 
 namespace tavrel::aiv {
 

@@ -2,7 +2,6 @@
 
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/okna/messages.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/asf/probki_asf14.h"
 #include "programmes/common/OknoPartii.h"
 #include "programmes/common/siatki_partii.h"

@@ -21,6 +21,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaASF14.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 
 namespace tavrel::asf {
 

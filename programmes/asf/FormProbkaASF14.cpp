@@ -31,6 +31,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormProbkaASF14.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
 
 #include <QKeyEvent>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "programmes/asf/mapa_asf14.h"
 
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 
 #include <QSettings>
 

@@ -7,6 +7,7 @@
 #include "db/tabele_robocze.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/kopia_robocza.h"

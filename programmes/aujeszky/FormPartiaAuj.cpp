@@ -28,6 +28,7 @@
 #include "ui_FormPartiaAuj.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -2,7 +2,7 @@
 #include "platform/sql/poprawki.h"
 
 #include "platform/data_wpisana.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/errors.h"
 #include "platform/kwoty.h"
 #include "programmes/billing/kwota.h"

@@ -1,7 +1,7 @@
 #include "programmes/bluetongue/FormBadanieBTV.h"
 
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "platform/desktop/okna/odmowa.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
@@ -14,12 +14,13 @@
 #include "db/indeksy.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/desktop.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/sheets/spreadsheet.h"
 #include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/bluetongue/probki_btv.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/wlaczanie_kontrolek.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
@@ -171,7 +172,7 @@ void FormBadanieBTV::aktywacja() {
 }
 
 void FormBadanieBTV::Klawisze(bool Funk, bool) {
-    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->DBGridBad, ui->ComWczyt}, Funk);
+    wspolne::WlaczKontrolki({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->DBGridBad, ui->ComWczyt}, Funk);
     DataBad->setEnabled(Funk);
 }
 

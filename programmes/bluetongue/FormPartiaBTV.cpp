@@ -26,6 +26,7 @@
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaBTV.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>

@@ -4,7 +4,7 @@
 #include "core/siatka.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop/okna/messages.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/wlaczanie_kontrolek.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
@@ -107,7 +107,7 @@ void BazaOknaProbek::gatunekZmieniony() {
 }
 
 void BazaOknaProbek::Klawisze(bool Funk, bool) {
-    wspolne::Klawisze({K.zamknij, K.dodaj, K.popraw, K.usun, K.siatka}, Funk);
+    wspolne::WlaczKontrolki({K.zamknij, K.dodaj, K.popraw, K.usun, K.siatka}, Funk);
     for (QWidget* w : Opis.klawisze) w->setEnabled(Funk);
     DataBad->setEnabled(Funk);
 }

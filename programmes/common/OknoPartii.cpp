@@ -19,7 +19,9 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/klawisze/escape.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/tytuly_komunikatow.h"
 
 #include <QCheckBox>

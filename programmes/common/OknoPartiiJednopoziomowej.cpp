@@ -18,6 +18,7 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
 
 #include <QCheckBox>
 #include <QComboBox>

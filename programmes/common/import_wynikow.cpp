@@ -3,6 +3,7 @@
 #include "core/exchange/linie.h"
 #include "db/indeksy.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 
 #include <QHash>
 #include <cmath>

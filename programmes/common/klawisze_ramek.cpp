@@ -1,6 +1,6 @@
 #include "programmes/common/klawisze_ramek.h"
 
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 
 #include <QTableView>
 

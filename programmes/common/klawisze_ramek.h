@@ -1,6 +1,6 @@
 // The events of a batch window's frames and grids that the window answers itself: the batch
 // grid's presses and double clicks, the number-of-buildings box left (leaving a box:
-// WyjscieZPola, platform/desktop/klawisze/wpisywanie.h; Enter in a remarks box:
+// WyjscieZPola, platform/desktop/klawisze/wyjscie_z_pola.h; Enter in a remarks box:
 // platform/desktop/klawisze/enter_w_uwagach.h; a key a window decides itself: KlawiszePola,
 // platform/desktop/klawisze/escape.h).
 #pragma once

@@ -7,6 +7,7 @@
 #include "db/indeksy.h"
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "programmes/common/kolejne_numery.h"
 #include "programmes/common/kolektor_partii.h"
 #include "programmes/common/rejestr_stad.h"

@@ -5,6 +5,7 @@
 #include "core/tekst.h"
 #include "core/wiek.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/errors.h"
 #include "programmes/common/kolejne_numery.h"
 #include "programmes/common/rejestr_stad.h"

@@ -1,7 +1,7 @@
 #include "programmes/common/okno_probek.h"
 
 #include "core/globals.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/geometria/etykieta_zawijana.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/common/klawisze_ramek.h"
@@ -9,7 +9,7 @@
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/sortowanie_kolumn.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/probki.h"
@@ -18,6 +18,8 @@
 
 #include "core/siatka.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -4,6 +4,7 @@
 #include "db/maszyneria.h"
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/kolejne_numery.h"
 #include "programmes/common/zrodlo_danych.h"

@@ -4,6 +4,7 @@
 #include "dictionaries/pola_kolumn.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/pola/pole_godziny.h"

@@ -1,7 +1,7 @@
 #include "programmes/common/probki.h"
 #include "platform/sql/poprawki.h"
 
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/common/zrodlo_danych.h"

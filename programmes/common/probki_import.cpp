@@ -7,6 +7,7 @@
 #include "db/indeksy.h"
 #include "platform/desktop/okna/desktop.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/liczby.h"
 
 #include <QComboBox>
 #include <QLabel>

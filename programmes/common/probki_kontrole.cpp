@@ -5,6 +5,7 @@
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/common/probki_kolczyk.h"
 #include "programmes/common/wartosci_pol.h"

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/tekst.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/liczby.h"
 
 namespace tavrel::wspolne {
 

@@ -7,7 +7,6 @@
 #include "core/tekst.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop/okna/desktop.h"
-#include "programmes/common/klawisze.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziby.h"
 #include "programmes/common/stopka_ramki.h"

@@ -8,6 +8,7 @@
 #include "dictionaries/pola_kolumn.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/errors.h"
 #include "platform/report/report.h"

@@ -13,7 +13,7 @@
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/okna/desktop.h"
 #include "platform/desktop/okna/messages.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/sortowanie_kolumn.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siedziby.h"

@@ -1,7 +1,7 @@
 #include "programmes/common/siedziba_fermowa.h"
 
 #include "core/tekst.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/wartosci_pol.h"
 

@@ -6,7 +6,6 @@
 #include "dictionaries/wybor.h"
 #include "platform/desktop/okna/desktop.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
-#include "programmes/common/klawisze.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "platform/desktop/geometria/ekran.h"

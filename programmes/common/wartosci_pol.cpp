@@ -1,6 +1,7 @@
 #include "programmes/common/wartosci_pol.h"
 
 #include "core/tekst.h"
+#include "platform/liczby.h"
 
 #include <cmath>
 

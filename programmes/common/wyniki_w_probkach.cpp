@@ -3,6 +3,7 @@
 #include "core/exchange/linie.h"
 #include "core/tekst.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "programmes/common/import_wynikow.h"
 
 #include <QHash>

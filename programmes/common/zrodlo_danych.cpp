@@ -4,6 +4,7 @@
 #include "db/maszyneria.h"
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/kwoty.h"
 
 #include <QHash>

@@ -1,6 +1,5 @@
 #include "programmes/csf/FormBadanieCSF.h"
 
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/csf/probki_csf.h"
 

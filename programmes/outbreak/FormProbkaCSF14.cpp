@@ -20,6 +20,7 @@
 #include "programmes/outbreak/probka_csf14.h"
 #include "ui_FormProbkaCSF14.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
 
 
 namespace tavrel::ognisko {

@@ -7,7 +7,7 @@
 #include "core/wydruk.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/data_wpisana.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/kolumny_zawijane.h"
 #include "platform/desktop/klawisze/escape.h"

@@ -2,7 +2,6 @@
 
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/geometria/ekran.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "ui_FormRaportPLWedycja2.h"
 
 #include <QShowEvent>

@@ -2,7 +2,7 @@
 
 #include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/errors.h"
 
 namespace tavrel::ognisko {

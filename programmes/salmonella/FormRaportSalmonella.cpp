@@ -4,11 +4,10 @@
 #include "db/indeksy.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
-#include "programmes/common/klawisze.h"
 #include "programmes/common/okna_programow.h"
+#include "programmes/common/wlaczanie_kontrolek.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
@@ -285,11 +284,11 @@ void FormRaportSalmonella::odswiezBadania() {
 // Every operator, whatever his kind, loses the commands and the grids while a frame is
 // open: a command left on would open a second frame over the first.
 void FormRaportSalmonella::Klawisze(bool Funk) {
-    wspolne::Klawisze({ui->ComDodaj, ui->ComPopraw, ui->ComUsun, ui->ComZnajdz, ui->ComDodajS, ui->ComPoprawS,
-                       ui->ComUsunS, ui->ComDodajB, ui->ComPoprawB, ui->ComUsunB, ui->ComZamk, ui->DBGridFerma,
-                       ui->DBGridStado, ui->DBGridBadanie, ui->CheckBadaniaAll,
-                       ui->ComWyslij, ui->ComXlsGIW, ui->ComPobierzOldRok, ui->ComPobierzFermy},
-                      Funk);
+    wspolne::WlaczKontrolki({ui->ComDodaj, ui->ComPopraw, ui->ComUsun, ui->ComZnajdz, ui->ComDodajS, ui->ComPoprawS,
+                              ui->ComUsunS, ui->ComDodajB, ui->ComPoprawB, ui->ComUsunB, ui->ComZamk, ui->DBGridFerma,
+                              ui->DBGridStado, ui->DBGridBadanie, ui->CheckBadaniaAll,
+                              ui->ComWyslij, ui->ComXlsGIW, ui->ComPobierzOldRok, ui->ComPobierzFermy},
+                             Funk);
     DataF->setEnabled(Funk);
     DataS->setEnabled(Funk);
 }

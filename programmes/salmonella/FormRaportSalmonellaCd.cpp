@@ -2,7 +2,6 @@
 
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "ui_FormRaportSalmonellaCd.h"
 
 namespace tavrel::salmonella {

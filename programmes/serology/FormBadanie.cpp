@@ -12,7 +12,6 @@
 #include "db/maszyneria.h"
 #include "dictionaries/pola_kolumn.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "platform/desktop/okna/desktop.h"
 #include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
@@ -21,12 +20,16 @@
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/places.h"
 #include "platform/sheets/spreadsheet.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/cattle/probki_gruzlica.h"
-#include "programmes/common/klawisze.h"
 #include "programmes/common/klawisze_ramek.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/probki_import.h"
 #include "programmes/common/probki_kolczyk.h"
+#include "programmes/common/sortowanie_kolumn.h"
+#include "programmes/common/wlaczanie_kontrolek.h"
 #include "programmes/common/probki_wyniki.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
@@ -303,9 +306,9 @@ void FormBadanie::otworz(const wspolne::UstawieniaProbek& u) {
 }
 
 void FormBadanie::Klawisze(bool funk, bool) {
-    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWynik, ui->DBGridBad,
-                       ui->DataBad, ui->ComWczyt},
-                      funk);
+    wspolne::WlaczKontrolki({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWynik, ui->DBGridBad,
+                              ui->DataBad, ui->ComWczyt},
+                             funk);
 }
 
 // ---------------------------------------------------------------- sample list

@@ -5,7 +5,6 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "platform/desktop/okna/messages.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/common/partia_reguly.h"
 #include "db/tabele_robocze.h"

@@ -11,7 +11,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/okna/messages.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/partia_reguly.h"
@@ -20,7 +20,8 @@
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/ramka_wyboru.h"
 #include "programmes/common/bez_lekarza.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/sortowanie_kolumn.h"
+#include "programmes/common/wlaczanie_kontrolek.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
@@ -286,10 +287,10 @@ void FormPartia::pierwszaAktywacja() {
 }
 
 void FormPartia::Klawisze(bool Funk, bool Funk1) {
-    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWczytPart, ui->ComMail,
-                       ui->ComDrukuj, ui->ComPlik, ui->ComSzukaj, ui->ComEdytuj, ui->DBGridPartia, ui->DBGridPartiaG,
-                       ui->ComDodajG, ui->ComPoprawG, ui->ComUsunG, ui->CheckWczyt, ui->ComWczytWynik, ui->ComCelabT},
-                      Funk);
+    wspolne::WlaczKontrolki({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWczytPart, ui->ComMail,
+                              ui->ComDrukuj, ui->ComPlik, ui->ComSzukaj, ui->ComEdytuj, ui->DBGridPartia, ui->DBGridPartiaG,
+                              ui->ComDodajG, ui->ComPoprawG, ui->ComUsunG, ui->CheckWczyt, ui->ComWczytWynik, ui->ComCelabT},
+                             Funk);
     DataPartia->setEnabled(Funk);
     ui->LabData->setEnabled(Funk1);
     ui->ComWczytKolektor->setEnabled(Funk && wspolne::KolektorDozwolony(kodAktywny()));

@@ -2,6 +2,7 @@
 
 #include "core/tekst.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "programmes/common/kolejne_numery.h"
 #include "programmes/common/partia_reguly.h"
 #include "programmes/tuberculosis/odczyty.h"

@@ -1,6 +1,6 @@
 #include "programmes/tuberculosis/odczyty.h"
 
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 
 #include <cmath>
 

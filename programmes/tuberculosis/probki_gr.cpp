@@ -4,6 +4,7 @@
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/partia_gr.h"

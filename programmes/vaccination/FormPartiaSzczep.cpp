@@ -15,7 +15,8 @@
 #include "programmes/common/menu_ramki_partii.h"
 #include "programmes/common/opcje_okna.h"
 #include "programmes/common/ramka_wyboru.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/sortowanie_kolumn.h"
+#include "programmes/common/wlaczanie_kontrolek.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
@@ -30,6 +31,8 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -304,10 +307,10 @@ void FormPartiaSzczep::pierwszaAktywacja() {
 }
 
 void FormPartiaSzczep::Klawisze(bool Funk, bool Funk1) {
-    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWczytPart, ui->ComMail, ui->ComDrukuj,
-                       ui->DBGridPartia, ui->DBGridPartiaG, ui->ComDodajG, ui->ComPoprawG, ui->ComUsunG, ui->ComWyslijDzien,
-                       ui->ComWyslijMC},
-                      Funk);
+    wspolne::WlaczKontrolki({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWczytPart, ui->ComMail, ui->ComDrukuj,
+                              ui->DBGridPartia, ui->DBGridPartiaG, ui->ComDodajG, ui->ComPoprawG, ui->ComUsunG, ui->ComWyslijDzien,
+                              ui->ComWyslijMC},
+                             Funk);
     DataPartia->setEnabled(Funk);
     ui->LabData->setEnabled(Funk1);
 }
@@ -583,7 +586,7 @@ void FormPartiaSzczep::wypelnijListySzczepionek() {
 // ------------------------------------------------------------------ vaccine register
 
 void FormPartiaSzczep::KlawiszeSz(bool wlaczone) {
-    wspolne::Klawisze({ui->ComZamkSz, ui->ComDodajSz, ui->ComPoprawSz, ui->ComUsunSz, ui->ComPobierzSz}, wlaczone);
+    wspolne::WlaczKontrolki({ui->ComZamkSz, ui->ComDodajSz, ui->ComPoprawSz, ui->ComUsunSz, ui->ComPobierzSz}, wlaczone);
 }
 
 void FormPartiaSzczep::nowaSzczepionka() {

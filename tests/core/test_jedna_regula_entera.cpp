@@ -98,7 +98,7 @@ bool RegulaKlawiszy(const QString& plik) {
 // compares a key itself (a key's code, a standard key): a window's filter, key handler or a
 // helper of them deciding a key beside the application's guards, where the window's rule is
 // stated through KlawiszeOkna or KlawiszePola (escape.h, whose arguments may name the keys
-// they take) or EnterPola (wpisywanie.h). Escape is the Escape rule's check's.
+// they take) or EnterPola (enter_jak_tab.h). Escape is the Escape rule's check's.
 QStringList WlasneKlawiszeOkien(const QString& korzen) {
     static const QRegularExpression klawisz(QStringLiteral(R"(\bKey_(?!Escape\b)\w+\b|\bQKeySequence\s*::\s*(?!Cancel\b)\w+)"));
     static const QRegularExpression regula(QStringLiteral(R"(\bKlawisze(?:Okna|Pola)\s*\()"));

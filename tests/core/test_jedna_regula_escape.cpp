@@ -198,7 +198,7 @@ private Q_SLOTS:
         QTest::newRow("a key sequence of it") << "core/b.cpp" << R"(new QShortcut(QKeySequence(QStringLiteral("Esc")), this, [this] { reject(); });)" << true;
         QTest::newRow("a guard beside the rule") << "platform/desktop/klawisze/zmiany_ramek.cpp"
                                                  << "if (k->key() != Qt::Key_Escape) return false;" << true;
-        QTest::newRow("a list's guard") << "platform/desktop/klawisze/wpisywanie.cpp" << "if (k->key() == Qt::Key_Escape) return zamknij();"
+        QTest::newRow("a list's guard") << "platform/desktop/klawisze/klawisze_list.cpp" << "if (k->key() == Qt::Key_Escape) return zamknij();"
                                         << true;
         QTest::newRow("the rule") << "platform/desktop/klawisze/escape.cpp" << "if (k->key() == Qt::Key_Escape) return escape(w);" << false;
         QTest::newRow("the guards asking the rule") << "platform/desktop/klawisze/zmiany_ramek.cpp"

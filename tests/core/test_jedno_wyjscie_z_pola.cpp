@@ -1,4 +1,4 @@
-// "Leaving a box" is decided once, by WyjscieZPola (platform/desktop/klawisze/wpisywanie.h): the
+// "Leaving a box" is decided once, by WyjscieZPola (platform/desktop/klawisze/wyjscie_z_pola.h): the
 // clerk leaving a field for another control of its window, not the window losing the focus to
 // a message box or another program, not a popup, not the "Anuluj" that drops what was typed.
 // Every window's work on leaving a box (a lookup, a check, a value derived) goes through it, so

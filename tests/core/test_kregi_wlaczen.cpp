@@ -221,14 +221,6 @@ QStringList WezlyPrywatne(const QString& korzen) {
     return wezly;
 }
 
-// The knots through a private header that still stand, known: the frames' guard and the rules
-// of the focus it hands its events to, written as one guard in several files that call each
-// other through it and stand on its public header. None is to be added; they are to be undone
-// as Escape's was (a guard of its own after the frames' guard, or a registration).
-const QStringList ZnaneWezlyPrywatne{
-    QStringLiteral("platform/desktop/klawisze/fokus_w_ramce_p.h: "),
-};
-
 // The knots under `korzen`: "header: function defined in source", one a line, in order.
 QStringList Wezly(const QString& korzen) {
     static const QRegularExpression wlaczenie(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
@@ -295,12 +287,9 @@ private Q_SLOTS:
         QStringList wezly = Wezly(tavrel::test::KatalogZrodel());
         // One a line before the verdict, which the test library cuts short.
         for (const QString& w : wezly) qInfo().noquote() << w;
-        wezly.removeIf([](const QString& w) {
-            return std::any_of(ZnaneWezlyPrywatne.cbegin(), ZnaneWezlyPrywatne.cend(), [&w](const QString& z) { return w.startsWith(z); });
-        });
         QVERIFY2(wezly.isEmpty(), qPrintable(QStringLiteral("%1 functions declared in a header, defined in a file that includes "
                                                             "it and called by the header's own source, or through a private "
-                                                            "header (listed above, those known apart)")
+                                                            "header (listed above)")
                                                  .arg(wezly.size())));
     }
 

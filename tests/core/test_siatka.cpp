@@ -1,4 +1,6 @@
 #include "core/siatka.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 

@@ -8,6 +8,7 @@
 #include "core/exchange/plik.h"
 #include "platform/codepage.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/places.h"
 #include "support/fixture.h"
 #include "support/testmain.h"

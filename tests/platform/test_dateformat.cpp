@@ -1,4 +1,5 @@
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/kwoty.h"
 #include "support/testmain.h"
 

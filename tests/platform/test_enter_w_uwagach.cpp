@@ -4,7 +4,7 @@
 // window's own filter on the box, and a mark of the other fields' Enter (ZachowajEnter), change
 // nothing of it.
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "support/testmain.h"
 
 #include <QApplication>

@@ -6,7 +6,6 @@
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/straze.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 

@@ -5,7 +5,8 @@
 // typing replaces it; a typed list keeps what was typed unless the clerk takes an entry the
 // list offers, and opens marking the entry it shows.
 #include "platform/desktop/pola/podpis_pola.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
 

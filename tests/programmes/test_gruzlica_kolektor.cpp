@@ -5,7 +5,7 @@
 #include "core/wiek.h"
 #include "db/stado.h"
 #include "platform/codepage.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/desktop.h"
 #include "programmes/tuberculosis/arkusz_gr.h"
 #include "programmes/tuberculosis/kolektor_gr.h"

@@ -3,7 +3,7 @@
 // ("02" form, ampoules, register row), the three-source lookup, the deletes with their
 // animals and readings, and the search by ear tag.
 #include "db/stado.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_edycji.h"

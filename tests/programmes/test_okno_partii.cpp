@@ -10,7 +10,7 @@
 #include "programmes/common/szukanie_siedziby.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/odmowa.h"
 #include "support/testmain.h"

@@ -2,7 +2,7 @@
 // search over (caption, text) pairs, and the year walk that a step can stop.
 #include "db/maszyneria.h"
 #include "db/przeglad.h"
-#include "programmes/common/klawisze.h"
+#include "programmes/common/sortowanie_kolumn.h"
 #include "programmes/common/kolejne_numery.h"
 #include "programmes/common/wartosci_pol.h"
 #include "support/fixture.h"

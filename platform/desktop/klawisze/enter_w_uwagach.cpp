@@ -1,7 +1,8 @@
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
+#include "platform/desktop/klawisze/nastepne_pole.h"
+#include "platform/desktop/pola/rodzaje_pol.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

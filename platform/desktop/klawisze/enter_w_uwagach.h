@@ -6,7 +6,7 @@
 // default: Enter breaks no line and moves the focus on, as Tab does. The guard deciding it
 // (PilnujEnteraWUwagach, among the application's guards) meets the key before any window's own
 // filter, so a window's rule is the one stated here or none; the Enter-as-Tab guard of the
-// other fields (wpisywanie.h) leaves the multi-line boxes to it.
+// other fields (enter_jak_tab.h) leaves the multi-line boxes to it.
 #pragma once
 #include <QString>
 

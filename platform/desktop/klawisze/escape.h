@@ -8,7 +8,7 @@
 // (ZamykanieOkna), else as a dialog closes, after the question before typing is dropped
 // (zmiany_ramek.h, which asks whether the key closes the window: EscapeZamykaOkno). Escape in
 // an open drop-down or completion list closes the list first (EscapeWLiscie, with the list's
-// closing its guard gives, wpisywanie.h).
+// closing its guard gives, klawisze_list.h).
 // A window says only what is its own through this rule (a window that is a frame's further
 // page, what Escape does where nothing in the window is open, how the window closes, what the
 // keys reaching it do), never beside it: no window of its own decides Escape (a reject of its

@@ -9,8 +9,10 @@
 // that frame, and with the page a tab hides, to the page the tab shows (else the tab), never on
 // to a save. Held by the frames' guard (PilnujRamek, fokus_w_ramce.h), which hands it the
 // windows and frames shown and closed.
+#include "platform/desktop/klawisze/fokus_oddany.h"
+
+#include "platform/desktop/klawisze/fokus_pokazany.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
-#include "platform/desktop/klawisze/fokus_w_ramce_p.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
@@ -111,7 +113,7 @@ void OddawanieFokusu::pokazanaStrona(QTabBar* karty) {
     QWidget* cel = nullptr;
     if (QWidget* rodzic = ukryta ? ukryta->parentWidget() : nullptr)
         for (QWidget* n = karty->nextInFocusChain(); n && n != karty && !cel; n = n->nextInFocusChain()) {
-            if (n->window() != okno || !fokus::DoTabu(n, okno) || !fokus::PokazujeFokus(n) || PrzyciskKonczacy(n)) continue;
+            if (n->window() != okno || !fokusramek::DoTabu(n, okno) || !fokusramek::PokazujeFokus(n) || PrzyciskKonczacy(n)) continue;
             // on a page beside the one hidden, shown now
             for (QWidget* p = n->parentWidget(); p && p != rodzic && !cel; p = p->parentWidget())
                 if (p->parentWidget() == rodzic && p != ukryta) cel = n;
@@ -168,7 +170,7 @@ void OddawanieFokusu::otwarteOkno(QWidget* okno) {
     sledzOkno(okno);
     // the button being pressed, unless the clerk is in another modal window meanwhile (one its
     // press opened)
-    QWidget* k = fokus::NaciskanyPozaOknem(okno);
+    QWidget* k = fokusramek::NaciskanyPozaOknem(okno);
     if (QWidget* m = QApplication::activeModalWidget();
         k && m && m != okno && m->isVisible() && m != k->window() && !qobject_cast<QMessageBox*>(m))
         k = nullptr;
@@ -241,7 +243,7 @@ void OddawanieFokusu::oddajPoOknie(const OtwarcieOkna& o, const std::shared_ptr<
 
 }  // namespace
 
-void fokus::ZdarzenieDoOddania(QWidget* w, QEvent* e) {
+void fokusramek::ZdarzenieDoOddania(QWidget* w, QEvent* e) {
     OddawanieFokusu* s = OddawanieFokusu::oddawanie();
     switch (e->type()) {
     case QEvent::Polish:
@@ -275,23 +277,23 @@ void fokus::ZdarzenieDoOddania(QWidget* w, QEvent* e) {
     }
 }
 
-void fokus::OknoOtwarte(QWidget* okno) {
+void fokusramek::OknoOtwarte(QWidget* okno) {
     OddawanieFokusu* s = OddawanieFokusu::oddawanie();
     if (qobject_cast<QMessageBox*>(okno)) s->otwartyKomunikat(okno);
     else s->otwarteOkno(okno);
 }
 
-bool fokus::OknoOtwarteNad(const QWidget* okno) { return OddawanieFokusu::oddawanie()->okna.contains(okno); }
+bool fokusramek::OknoOtwarteNad(const QWidget* okno) { return OddawanieFokusu::oddawanie()->okna.contains(okno); }
 
-void fokus::OknoZamkniete(QWidget* okno) { OddawanieFokusu::oddawanie()->zamknieteOkno(okno); }
+void fokusramek::OknoZamkniete(QWidget* okno) { OddawanieFokusu::oddawanie()->zamknieteOkno(okno); }
 
-void fokus::RamkaOtwartaPrzyciskiem(QWidget* ramka, QPushButton* przycisk) {
+void fokusramek::RamkaOtwartaPrzyciskiem(QWidget* ramka, QPushButton* przycisk) {
     OddawanieFokusu* s = OddawanieFokusu::oddawanie();
     if (!s->przyciskiRamek.contains(ramka))
         QObject::connect(ramka, &QObject::destroyed, s, [s, ramka] { s->przyciskiRamek.remove(ramka); });
     s->przyciskiRamek.insert(ramka, przycisk);
 }
 
-void fokus::RamkaZamknieta(QWidget* ramka, QWidget* przycisk) { OddawanieFokusu::oddawanie()->zamknietaRamka(ramka, przycisk); }
+void fokusramek::RamkaZamknieta(QWidget* ramka, QWidget* przycisk) { OddawanieFokusu::oddawanie()->zamknietaRamka(ramka, przycisk); }
 
 }  // namespace tavrel

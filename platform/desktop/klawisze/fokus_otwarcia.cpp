@@ -3,10 +3,11 @@
 // order (a box or a list before a button), never on a button that saves or cancels while it
 // holds another control that shows the focus, its pages at their tops. Held by the frames'
 // guard (PilnujRamek, fokus_w_ramce.h), which hands it the windows shown and closed.
+#include "platform/desktop/klawisze/fokus_otwarcia.h"
+
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_pokazany.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
-#include "platform/desktop/klawisze/fokus_w_ramce_p.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
@@ -33,22 +34,22 @@ QHash<const QWidget*, QPointer<QWidget>>& fokusPrzyPokazaniu() {
 // its Tab order.
 QWidget* pierwszyStop(QWidget* okno) {
     for (QWidget* n = okno->nextInFocusChain(); n && n != okno; n = n->nextInFocusChain())
-        if (n->window() == okno && fokus::DoTabu(n, okno)) return n;
+        if (n->window() == okno && fokusramek::DoTabu(n, okno)) return n;
     return nullptr;
 }
 
 // A window whose opening named no control: its first box, not the first control the window
 // system gave the focus to (a button).
 void fokusNaPierwszymPolu(QWidget* okno) {
-    if (!okno->isVisible() || !fokus::OknoProgramu(okno) || fokusPrzyPokazaniu().value(okno)) return;
+    if (!okno->isVisible() || !fokusramek::OknoProgramu(okno) || fokusPrzyPokazaniu().value(okno)) return;
     QWidget* f = okno->focusWidget();
     if (f && (RamkaWokol(f) || f != pierwszyStop(okno))) return;
-    if (QWidget* p = fokus::PierwszePole(okno, nullptr); p && p != f) p->setFocus(Qt::OtherFocusReason);
+    if (QWidget* p = fokusramek::PierwszePole(okno, nullptr); p && p != f) p->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
 
-void fokus::OknoPokazane(QWidget* okno, bool sam) {
+void fokusramek::OknoPokazane(QWidget* okno, bool sam) {
     if (!sam && !qobject_cast<QMessageBox*>(okno)) {
         if (!fokusPrzyPokazaniu().contains(okno))
             QObject::connect(okno, &QObject::destroyed, qApp, [okno] { fokusPrzyPokazaniu().remove(okno); });
@@ -63,7 +64,7 @@ void fokus::OknoPokazane(QWidget* okno, bool sam) {
     });
 }
 
-void fokus::OtwieraJakPierwszy(QWidget* okno) {
+void fokusramek::OtwieraJakPierwszy(QWidget* okno) {
     // opened again, it opens as the first time: with no focus of its own left from before (its
     // opening places it, else its first box takes it) and its pages at their tops; a frame's
     // further page, hidden and not closed, keeps both
@@ -73,21 +74,6 @@ void fokus::OtwieraJakPierwszy(QWidget* okno) {
         s->verticalScrollBar()->setValue(s->verticalScrollBar()->minimum());
         s->horizontalScrollBar()->setValue(s->horizontalScrollBar()->minimum());
     }
-}
-
-QWidget* fokus::PierwszePole(QWidget* okno, const QWidget* ramka) {
-    QWidget* przycisk = nullptr;
-    QWidget* konczacy = nullptr;
-    for (QWidget* n = okno->nextInFocusChain(); n && n != okno; n = n->nextInFocusChain()) {
-        if (n->window() != okno || !DoTabu(n, okno) || (ramka && !ramka->isAncestorOf(n)) || !PokazujeFokus(n)) continue;
-        if (!qobject_cast<QAbstractButton*>(n)) return n;
-        if (PrzyciskKonczacy(n)) {
-            if (!konczacy) konczacy = n;
-        } else if (!przycisk) {
-            przycisk = n;
-        }
-    }
-    return przycisk ? przycisk : konczacy;
 }
 
 }  // namespace tavrel

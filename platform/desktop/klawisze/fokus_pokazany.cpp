@@ -1,7 +1,6 @@
 #include "platform/desktop/klawisze/fokus_pokazany.h"
 
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
-#include "platform/desktop/klawisze/fokus_w_ramce_p.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
@@ -62,7 +61,7 @@ bool malujeStrone = false;  // a list's page drawn before its focus frame
 
 }  // namespace
 
-bool fokus::PokazujeFokus(const QWidget* w) {
+bool fokusramek::PokazujeFokus(const QWidget* w) {
     // a box (its caret or frame), a list (its current entry, or the frame an empty one is
     // given, ramkaFokusu), a list of values, a button, a switch or a tab; not a caption, a
     // panel or a control of no size
@@ -71,7 +70,7 @@ bool fokus::PokazujeFokus(const QWidget* w) {
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QTabBar*>(w);
 }
 
-bool fokus::ZdarzenieRysowania(QWidget* w, QEvent* e) {
+bool fokusramek::ZdarzenieRysowania(QWidget* w, QEvent* e) {
     switch (e->type()) {
     case QEvent::FocusIn:
         if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) ramkaPrzyPustym(a);
@@ -101,6 +100,21 @@ bool fokus::ZdarzenieRysowania(QWidget* w, QEvent* e) {
     }
 }
 
+QWidget* fokusramek::PierwszePole(QWidget* okno, const QWidget* ramka) {
+    QWidget* przycisk = nullptr;
+    QWidget* konczacy = nullptr;
+    for (QWidget* n = okno->nextInFocusChain(); n && n != okno; n = n->nextInFocusChain()) {
+        if (n->window() != okno || !DoTabu(n, okno) || (ramka && !ramka->isAncestorOf(n)) || !PokazujeFokus(n)) continue;
+        if (!qobject_cast<QAbstractButton*>(n)) return n;
+        if (PrzyciskKonczacy(n)) {
+            if (!konczacy) konczacy = n;
+        } else if (!przycisk) {
+            przycisk = n;
+        }
+    }
+    return przycisk ? przycisk : konczacy;
+}
+
 void PokazFokus(QWidget* okno) {
     if (!okno || !okno->isVisible() || qobject_cast<QMessageBox*>(okno)) return;
     okno->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -108,20 +122,20 @@ void PokazFokus(QWidget* okno) {
     if (f && f->focusProxy()) f = f->focusProxy();
     // a window opening on a button that saves or cancels: on its first box instead (one Space
     // must not end what the clerk came to do)
-    if (f && f->window() == okno && PrzyciskKonczacy(f) && fokus::OknoProgramu(okno)) {
-        if (QWidget* p = fokus::PierwszePole(okno, RamkaWokol(f)); p && p != f) {
+    if (f && f->window() == okno && PrzyciskKonczacy(f) && fokusramek::OknoProgramu(okno)) {
+        if (QWidget* p = fokusramek::PierwszePole(okno, RamkaWokol(f)); p && p != f) {
             p->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
-    if (fokus::PokazujeFokus(f) && f->window() == okno) return;
+    if (fokusramek::PokazujeFokus(f) && f->window() == okno) return;
     // on from where it stands (from the window's start when it stands nowhere), within the
     // open frame that holds it
     QWidget* ramka = f ? RamkaWokol(f) : nullptr;
     QWidget* od = f && f->window() == okno ? f : okno;
     for (QWidget* n = od->nextInFocusChain(); n && n != od; n = n->nextInFocusChain()) {
-        if (n == okno || n->window() != okno || !fokus::DoTabu(n, okno) || (ramka && !ramka->isAncestorOf(n))) continue;
-        if (!fokus::PokazujeFokus(n)) continue;
+        if (n == okno || n->window() != okno || !fokusramek::DoTabu(n, okno) || (ramka && !ramka->isAncestorOf(n))) continue;
+        if (!fokusramek::PokazujeFokus(n)) continue;
         n->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -1,7 +1,6 @@
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/klawisze/fokus_w_ramce_p.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
@@ -46,6 +45,12 @@ bool ramkaOkna(const QWidget* w) {
            !okno->inherits("QPrintPreviewDialog") && !okno->inherits("QInputDialog");
 }
 
+// The rules of the focus the guard hands its events to.
+fokusramek::RegulyFokusu& regulyRamek() {
+    static fokusramek::RegulyFokusu r;
+    return r;
+}
+
 // What is known of a frame opened while its window stood shown: the button it was opened by
 // (none for an entry frame a call opened), and when.
 struct OtwarcieRamki {
@@ -55,7 +60,7 @@ struct OtwarcieRamki {
 
 // The one guard of what is open: it knows the frames open and the presses under way, keeps
 // Tab within an open frame, and hands every event to the rules of the focus
-// (fokus_w_ramce_p.h) in the order written in eventFilter; Escape, which meets the events
+// (RegulyFokusu, given from above) in the order written in eventFilter; Escape, which meets the events
 // after it, is its own guard's (escape.h).
 class StrazRamek : public QObject {
 public:
@@ -143,7 +148,7 @@ void StrazRamek::zapamietaj(QWidget* ramka) {
     QPushButton* przycisk = qobject_cast<QPushButton*>(naciskany_.data());
     if (przycisk && (przycisk->window() != ramka->window() || ramka->isAncestorOf(przycisk))) przycisk = nullptr;
     // the button the focus goes back to once the frame is gone, a switch's too
-    if (przycisk) fokus::RamkaOtwartaPrzyciskiem(ramka, przycisk);
+    if (przycisk) regulyRamek().ramkaOtwartaPrzyciskiem(ramka, przycisk);
     if (przycisk && przycisk->isCheckable()) przycisk = nullptr;
     if (QWidget* zewnatrz = RamkaWokol(ramka); przycisk && zewnatrz && !zewnatrz->isAncestorOf(przycisk)) przycisk = nullptr;
     if (!przycisk && !RamkaWpisu(ramka)) return;
@@ -155,8 +160,8 @@ void StrazRamek::zapamietaj(QWidget* ramka) {
 void StrazRamek::zamknieta(QWidget* ramka) {
     const auto it = otwarte.constFind(ramka);
     if (it == otwarte.cend() || !ramka->window()->isVisible()) return;
-    if (it.value().przycisk) fokus::WierszePoZamknieciu(ramka->window());
-    fokus::RamkaZamknieta(ramka, it.value().przycisk);
+    if (it.value().przycisk) regulyRamek().wierszePoZamknieciu(ramka->window());
+    regulyRamek().ramkaZamknieta(ramka, it.value().przycisk);
 }
 
 bool StrazRamek::tab(QWidget* w, QKeyEvent* k) {
@@ -177,8 +182,8 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
     if (!wlaczona || !o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
     // the focus drawn (a list's page with its focus frame) and what the focus given back follows
-    if (fokus::ZdarzenieRysowania(w, e)) return true;
-    fokus::ZdarzenieDoOddania(w, e);
+    if (regulyRamek().zdarzenieRysowania(w, e)) return true;
+    regulyRamek().zdarzenieDoOddania(w, e);
     switch (e->type()) {
     case QEvent::Polish:
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->property("tavrelSledzony").toBool()) {
@@ -202,8 +207,8 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         // A window opens with its focus shown, once its own opening (and what that left to
         // the events after it) is done.
         if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
-            fokus::OknoPokazane(w, e->spontaneous());
-            if (!e->spontaneous()) fokus::OknoOtwarte(w);
+            regulyRamek().oknoPokazane(w, e->spontaneous());
+            if (!e->spontaneous()) regulyRamek().oknoOtwarte(w);
         }
         break;
     case QEvent::ShowToParent:
@@ -219,16 +224,16 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
                     FokusDoRamki(w);
                     // the row the frame acts on (a choice's, a correction's), in view once
                     // the window made room for it
-                    fokus::WierszeRamki(w);
+                    regulyRamek().wierszeRamki(w);
                 });
             }
         }
         break;
     case QEvent::Hide:
         if (otwarta(w)) zamknieta(w);
-        if (w->isWindow() && !e->spontaneous() && (fokus::OknoOtwarteNad(w) || fokus::OknoProgramu(w))) {
-            fokus::OtwieraJakPierwszy(w);
-            fokus::OknoZamkniete(w);
+        if (w->isWindow() && !e->spontaneous() && (regulyRamek().oknoOtwarteNad(w) || fokusramek::OknoProgramu(w))) {
+            regulyRamek().otwieraJakPierwszy(w);
+            regulyRamek().oknoZamkniete(w);
         }
         break;
     case QEvent::HideToParent:
@@ -238,7 +243,7 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         break;
     }
     // the rows an open choice acts on kept
-    if (fokus::ZdarzenieWierszy(w, e)) return true;
+    if (regulyRamek().zdarzenieWierszy(w, e)) return true;
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !w->isWindow()) return tab(w, k);
@@ -248,22 +253,24 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
 
 }  // namespace
 
-bool fokus::DoTabu(const QWidget* w, const QWidget* ramka) { return doTabu(w, ramka); }
+bool fokusramek::DoTabu(const QWidget* w, const QWidget* ramka) { return doTabu(w, ramka); }
 
-bool fokus::OknoProgramu(const QWidget* w) {
+bool fokusramek::OknoProgramu(const QWidget* w) {
     if (!w || !w->isWindow() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)) return false;
     return !qobject_cast<const QMessageBox*>(w) && !w->inherits("QFileDialog") && !w->inherits("QAbstractPrintDialog") &&
            !w->inherits("QPrintPreviewDialog") && !w->inherits("QInputDialog") && !w->inherits("QPageSetupDialog");
 }
 
-QAbstractButton* fokus::NaciskanyPozaOknem(const QWidget* okno) {
+QAbstractButton* fokusramek::NaciskanyPozaOknem(const QWidget* okno) {
     const QList<StrazRamek::Nacisk>& n = StrazRamek::straz()->naciski;
     for (auto it = n.crbegin(); it != n.crend(); ++it)
         if (it->przycisk && it->przycisk->window() != okno && it->przycisk->window()->isVisible()) return it->przycisk;
     return nullptr;
 }
 
-bool fokus::Naciskany(const QWidget* w) { return StrazRamek::straz()->naciskany(w); }
+bool fokusramek::Naciskany(const QWidget* w) { return StrazRamek::straz()->naciskany(w); }
+
+void fokusramek::UstawRegulyFokusu(const RegulyFokusu& reguly) { regulyRamek() = reguly; }
 
 bool RamkaOtwartaDoWpisu(const QWidget* ramka) {
     if (!ramka->isVisible()) return false;

@@ -1,13 +1,18 @@
 // The focus kept in what is open: a frame, an editor or a choice that opens over its window
 // takes the focus to its own first control, and Tab and Shift+Tab go round its controls
 // until it closes, never out to the window's lists and switches beside it. The frames' one
-// guard (PilnujRamek) holds with it, each rule in a file of its own: the
-// focus a window opens with (fokus_otwarcia.cpp) and the focus given back
-// (fokus_oddany.cpp), the rows a frame acts on kept in view (wiersze_w_widoku.h) and the
-// focus drawn (fokus_pokazany.h).
+// guard (PilnujRamek) hands its events to the rules of the focus, each in a file of its own
+// standing on this one: the focus drawn (fokus_pokazany.h), the focus given back
+// (fokus_oddany.h), the focus a window opens with (fokus_otwarcia.h) and the rows a frame acts
+// on kept in view (wiersze_w_widoku.h); the layer above gives them to it (RegulyFokusu, filled
+// by reguly_fokusu.h), so that the guard calls none of their files.
 #pragma once
 #include <QList>
+#include <functional>
 
+class QAbstractButton;
+class QEvent;
+class QPushButton;
 class QWidget;
 
 namespace tavrel {
@@ -68,5 +73,54 @@ bool TabWRamce(QWidget* ramka, QWidget* w, bool wstecz);
 // (PokazFokus, fokus_pokazany.h); the focus given back as a frame or a window over it closes
 // (fokus_oddany.cpp); the rows a frame acts on marked and in view (wiersze_w_widoku.h).
 void PilnujRamek(bool wlacz = true);
+
+namespace fokusramek {
+
+// What the guard knows, for the rules of the focus:
+// whether the keyboard reaches `w` within `ramka` (shown there, enabled, taking Tab, no proxy);
+bool DoTabu(const QWidget* w, const QWidget* ramka);
+// whether `w` is a window of the program's own (a main window or a dialog, not a message box or
+// a standard dialog): one that opens with the focus on its first box and gives it back as it
+// closes;
+bool OknoProgramu(const QWidget* w);
+// the button being pressed outside the window `okno`: the innermost press under way whose
+// button's window still stands (a question's "Tak" that just closed its box is passed over
+// for the press that asked it); none;
+QAbstractButton* NaciskanyPozaOknem(const QWidget* okno);
+// whether the press of `w` runs now.
+bool Naciskany(const QWidget* w);
+
+// The rules the guard hands its events to, in the order it meets them; each does nothing until
+// it is given (UstawRegulyFokusu).
+struct RegulyFokusu {
+    // the focus drawn: the events of a control drawing its focus; whether the rule drew it
+    std::function<bool(QWidget*, QEvent*)> zdarzenieRysowania = [](QWidget*, QEvent*) { return false; };
+    // the focus given back: the events of the controls it follows
+    std::function<void(QWidget*, QEvent*)> zdarzenieDoOddania = [](QWidget*, QEvent*) {};
+    // the focus a window opens with: a window shown (`sam`: by the window system)
+    std::function<void(QWidget*, bool)> oknoPokazane = [](QWidget*, bool) {};
+    // the focus given back: a window or a message box shown by the program
+    std::function<void(QWidget*)> oknoOtwarte = [](QWidget*) {};
+    // the focus given back: whether the window was opened over another and not closed since
+    std::function<bool(const QWidget*)> oknoOtwarteNad = [](const QWidget*) { return false; };
+    // the focus a window opens with: a window closed, to open again as the first time
+    std::function<void(QWidget*)> otwieraJakPierwszy = [](QWidget*) {};
+    // the focus given back: a window closed
+    std::function<void(QWidget*)> oknoZamkniete = [](QWidget*) {};
+    // the focus given back: a frame shown by the press of a button (a switch's too)
+    std::function<void(QWidget*, QPushButton*)> ramkaOtwartaPrzyciskiem = [](QWidget*, QPushButton*) {};
+    // the focus given back: an open frame closed, opened by the button given (none: by a call)
+    std::function<void(QWidget*, QWidget*)> ramkaZamknieta = [](QWidget*, QWidget*) {};
+    // the rows kept in view: the events of a list under an open choice; whether the rule took it
+    std::function<bool(QWidget*, QEvent*)> zdarzenieWierszy = [](QWidget*, QEvent*) { return false; };
+    // the rows kept in view: a frame a button opened, opened
+    std::function<void(QWidget*)> wierszeRamki = [](QWidget*) {};
+    // the rows kept in view: a frame a button opened closed in the window given
+    std::function<void(QWidget*)> wierszePoZamknieciu = [](QWidget*) {};
+};
+// The rules the guard hands its events to from now on.
+void UstawRegulyFokusu(const RegulyFokusu& reguly);
+
+}  // namespace fokusramek
 
 }  // namespace tavrel

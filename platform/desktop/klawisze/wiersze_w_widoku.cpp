@@ -1,7 +1,6 @@
 #include "platform/desktop/klawisze/wiersze_w_widoku.h"
 
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
-#include "platform/desktop/klawisze/fokus_w_ramce_p.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -92,7 +91,7 @@ void BiezaceWierszeWidoczne(QWidget* okno, const QWidget* ramka) {
     }
 }
 
-bool fokus::ZdarzenieWierszy(QWidget* w, QEvent* e) {
+bool fokusramek::ZdarzenieWierszy(QWidget* w, QEvent* e) {
     if (e->type() == QEvent::FocusIn)
         if (QWidget* r = RamkaWokol(w); r && RamkaWyboru(r)) wWyborze() = w;
     // A list under an open choice keeps the row the choice acts on: what would change it
@@ -111,9 +110,9 @@ bool fokus::ZdarzenieWierszy(QWidget* w, QEvent* e) {
     return true;
 }
 
-void fokus::WierszeRamki(QWidget* ramka) { BiezaceWierszeWidoczne(ramka->window(), ramka); }
+void fokusramek::WierszeRamki(QWidget* ramka) { BiezaceWierszeWidoczne(ramka->window(), ramka); }
 
-void fokus::WierszePoZamknieciu(QWidget* okno) {
+void fokusramek::WierszePoZamknieciu(QWidget* okno) {
     // the row it acted on still marked and in view, once the window took back the room it gave
     QTimer::singleShot(0, okno, [okno = QPointer<QWidget>(okno)] {
         if (okno && okno->isVisible()) BiezaceWierszeWidoczne(okno, OtwartaRamkaOkna(okno));

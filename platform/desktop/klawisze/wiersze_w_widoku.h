@@ -8,6 +8,7 @@
 // Held by the frames' guard (PilnujRamek).
 #pragma once
 
+class QEvent;
 class QWidget;
 
 namespace tavrel {
@@ -15,5 +16,17 @@ namespace tavrel {
 // The current row of each visible list of `okno` outside the frame `ramka` (none: any list)
 // marked (selected) and scrolled into view, clear of that frame.
 void BiezaceWierszeWidoczne(QWidget* okno, const QWidget* ramka = nullptr);
+
+namespace fokusramek {
+
+// Handed by the frames' guard: the events of a list under an open choice, whether the rule
+// took it; a frame a button opened, opened (the rows it acts on marked and in view, clear of
+// it); a frame a button opened closed in `okno` (its rows in view again once the window took
+// back the room it gave).
+bool ZdarzenieWierszy(QWidget* w, QEvent* e);
+void WierszeRamki(QWidget* ramka);
+void WierszePoZamknieciu(QWidget* okno);
+
+}  // namespace fokusramek
 
 }  // namespace tavrel

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"

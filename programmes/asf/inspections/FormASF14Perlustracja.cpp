@@ -9,6 +9,7 @@
 #include "platform/dateformat.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"

@@ -8,7 +8,6 @@
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/asf/inspections/kontrole_asf14.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/common/klawisze_ramek.h"

@@ -1,7 +1,7 @@
 #include "programmes/asf/inspections/kontrole_asf14.h"
 #include "platform/sql/poprawki.h"
 
-#include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "platform/places.h"
 #include "platform/sheets/spreadsheet.h"
 

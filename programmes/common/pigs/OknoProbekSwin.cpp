@@ -3,7 +3,6 @@
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "core/globals.h"
 #include "platform/desktop/okna/messages.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/pigs/OknoPartiiSwin.h"
 #include "ui_OknoProbekSwin.h"

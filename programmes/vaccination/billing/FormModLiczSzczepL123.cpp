@@ -1,7 +1,6 @@
 #include "programmes/vaccination/billing/FormModLiczSzczepL123.h"
 
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
-#include "platform/desktop/klawisze/wpisywanie.h"
 #include "programmes/vaccination/billing/rachunek_szczep.h"
 #include "programmes/vaccination/billing/rejestr_rachunkow_szczep.h"
 #include "ui_FormModLiczSzczepL123.h"

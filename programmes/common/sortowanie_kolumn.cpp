@@ -1,6 +1,4 @@
-#include "programmes/common/klawisze.h"
-
-#include <QWidget>
+#include "programmes/common/sortowanie_kolumn.h"
 
 namespace tavrel::wspolne {
 
@@ -10,10 +8,6 @@ QString NastepneSortowanie(const QString& sortowanie, const QString& pole) {
     else if (sortowanie.contains(pole)) kierunek = QStringLiteral(" DESC");
     else kierunek = QStringLiteral(" ASC");
     return pole + kierunek;
-}
-
-void Klawisze(std::initializer_list<QWidget*> kontrolki, bool wlaczone) {
-    for (QWidget* w : kontrolki) w->setEnabled(wlaczone);
 }
 
 }  // namespace tavrel::wspolne
