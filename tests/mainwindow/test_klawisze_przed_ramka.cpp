@@ -18,6 +18,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("okno");
         QTest::addColumn<int>("ile");  // the frames its buttons open, at least
         QTest::newRow("serology batches") << "FormPartia" << 1;
+        QTest::newRow("tuberculosis batches") << "FormPartiaGr" << 1;
+        QTest::newRow("bluetongue batches") << "FormPartiaBTV" << 1;
+        QTest::newRow("CSF batches") << "FormPartiaCSF" << 1;
+        QTest::newRow("rabies batches") << "FormPartiaWscieklizna" << 1;
+        QTest::newRow("tuberculosis samples") << "FormBadanieGr" << 1;
+        QTest::newRow("bluetongue samples") << "FormBadanieBTV" << 1;
+        QTest::newRow("species") << "FormGatunek" << 1;
+        QTest::newRow("herds") << "FormGospodarstwo" << 1;
+        QTest::newRow("laboratories") << "FormLabor" << 1;
         QTest::newRow("Aujeszky batches") << "FormPartiaAuj" << 1;
         QTest::newRow("Aujeszky samples") << "FormBadanieAuj" << 1;
         QTest::newRow("vets") << "FormLekarz" << 2;
