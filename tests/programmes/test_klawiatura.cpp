@@ -89,6 +89,8 @@ private Q_SLOTS:
         p.klik("ComWynik");
         QVERIFY(p.ramkaWynikuOtwarta());
         QTest::keyClick(&p.w, Qt::Key_Escape);
+        // (the key typed at once waits for the focus the frame takes, then closes it)
+        QApplication::processEvents();
         QVERIFY(!p.ramkaWynikuOtwarta());
         QVERIFY(p.komendyWlaczone());
         QVERIFY(p.w.isVisible());

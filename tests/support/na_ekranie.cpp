@@ -3821,3 +3821,118 @@ QStringList WadyKursoraWPolach(QWidget* okno, const QString& stan, int* pola) {
 }
 
 }  // namespace tavrel::test
+
+namespace tavrel::test {
+
+namespace {
+
+// What the window shows of the clerk's work: every visible box's text, each list's choice,
+// each switch's state, the frames and windows shown, the control holding the focus.
+QStringList obrazWpisu(QWidget* okno) {
+    QStringList s;
+    int i = 0;
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        ++i;
+        if (!w->isVisibleTo(okno)) continue;
+        const QString n = QStringLiteral("%1 %2").arg(i).arg(nazwaKontrolki(w));
+        if (auto* e = qobject_cast<QLineEdit*>(w)) s << n + QStringLiteral(" \"") + e->text() + u'"';
+        else if (auto* c = qobject_cast<QComboBox*>(w)) s << n + QStringLiteral(" #%1").arg(c->currentIndex());
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) s << n + (b->isChecked() ? u'+' : u'-');
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) s << n + QStringLiteral(" \"") + p->toPlainText() + u'"';
+        else if (auto* t = qobject_cast<QTextEdit*>(w)) s << n + QStringLiteral(" \"") + t->toPlainText() + u'"';
+        else if (ramkaOkna(w)) s << n + QStringLiteral(" shown");
+    }
+    s << QStringLiteral("windows %1").arg(oknaNaEkranie().size());
+    QWidget* f = QApplication::focusWidget();
+    s << QStringLiteral("the focus on %1").arg(f ? nazwaKontrolki(f) : QStringLiteral("nothing"));
+    return s;
+}
+
+// The window settled: what the keys and the opening left to the event loop done.
+void osiadz() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramki) {
+    QStringList wady;
+    osiadz();
+    QWidget* ramka = OtwartaRamkaOkna(okno);
+    QPointer<QAbstractButton> przycisk = ramka ? qobject_cast<QAbstractButton*>(PrzyciskRamki(ramka)) : nullptr;
+    if (!przycisk || przycisk->window() != okno || !stan.endsWith(u'/' + przycisk->objectName())) return wady;
+    const QPointer<QWidget> r = ramka;
+    msg::Recorder tak;
+    tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
+    const auto aktywne = [okno] {
+        okno->activateWindow();
+        QApplication::setActiveWindow(okno);
+    };
+    // the frame left by its "Anuluj", the button there to open it again
+    const auto zamknij = [&]() -> bool {
+        if (!r || !r->isVisible()) return true;
+        for (QAbstractButton* b : r->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && Zamykajace.match(b->objectName()).hasMatch()) {
+                b->click();
+                break;
+            }
+        osiadz();
+        return r && !r->isVisible() && przycisk && przycisk->isVisible() && przycisk->isEnabled();
+    };
+    // opened again (0: a click, the keys typed once it settled; 1: Space, 2: a click, the keys
+    // at once); what the window then shows
+    const QString dwanascie = QStringLiteral("12");
+    // what the boxes held as the frame had settled, the keys not yet typed: given back before
+    // each opening after, so that a frame keeping its boxes' texts opens as it did then
+    QList<QPair<QPointer<QLineEdit>, QString>> wartosci;
+    const auto otworz = [&](int jak) -> QStringList {
+        aktywne();
+        if (jak == 1) {
+            przycisk->setFocus(Qt::TabFocusReason);
+            osiadz();
+            QTest::keyClick(przycisk, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(przycisk, Qt::LeftButton);
+        }
+        if (jak == 0) {
+            osiadz();
+            for (QLineEdit* e : okno->findChildren<QLineEdit*>()) wartosci.append({e, e->text()});
+        }
+        tak.clear();
+        for (const QChar c : dwanascie) {
+            // (a window whose focus stands nowhere takes the keys itself)
+            QWidget* w = CelKlawisza();
+            if (!w) w = okno;
+            QTest::keyClick(w, char(c.unicode()));
+            if (jak == 0) QApplication::processEvents();
+        }
+        osiadz();
+        QStringList obraz = obrazWpisu(okno);
+        obraz << tak.texts();
+        return obraz;
+    };
+    if (!zamknij()) return wady;
+    const QStringList osiadly = otworz(0);
+    const char* const jakOtwarta[] = {"", "by Space", "by a click"};
+    for (int jak : {1, 2}) {
+        if (!zamknij()) break;
+        for (const auto& [e, tekst] : std::as_const(wartosci))
+            if (e && e->text() != tekst) {
+                const QSignalBlocker cisza(e.data());
+                e->setText(tekst);
+                e->setModified(false);
+            }
+        const QStringList naraz = otworz(jak);
+        if (naraz == osiadly) continue;
+        QStringList rozne;
+        for (int i = 0; i < qMax(naraz.size(), osiadly.size()); ++i)
+            if (naraz.value(i) != osiadly.value(i)) rozne << QStringLiteral("%1 (settled: %2)").arg(naraz.value(i), osiadly.value(i));
+        wady << QStringLiteral("%1: \"%2\" typed at once after %3 opened %4 %5: %6")
+                    .arg(stan, dwanascie, przycisk->objectName(), r ? nazwaKontrolki(r) : QStringLiteral("the frame"),
+                         QLatin1String(jakOtwarta[jak]), rozne.join(QStringLiteral("; ")));
+    }
+    if (ramki) ++*ramki;
+    return wady;
+}
+
+}  // namespace tavrel::test

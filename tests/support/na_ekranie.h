@@ -525,4 +525,15 @@ void ZapiszObraz(QWidget* okno, const QString& nazwa);
 // window did meanwhile stays); one line per fault, headed by `stan`; `pola` counts the boxes.
 QStringList WadyKursoraWPolach(QWidget* okno, const QString& stan, int* pola = nullptr);
 
+// The frame a button of the window opened in the state (the walk's click, ObejdzStany: its
+// last button), opened again as the clerk opens it: by the button's Space and by a click, with
+// "12" typed at once, before the event loop turns, each key where the window system sends it.
+// Once settled, the window must show what the same keys give typed into the focus the frame
+// gave once it has settled (the frame opened by a click, the keys a key at a time as the loop
+// turns): the same box holding them, every other box, list and switch as it was, no message,
+// nothing else opened or closed. Each opening left by the frame's "Anuluj" (the question
+// answered Tak), the frame left open at the end as the walk opened it; one line per fault,
+// headed by `stan`; `ramki` counts the frames tried.
+QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramki = nullptr);
+
 }  // namespace tavrel::test

@@ -1,6 +1,7 @@
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 
 #include <QAbstractButton>
@@ -198,7 +199,7 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         // its opening chose one of its own).
         if (RamkaWpisu(w)) {
             UlozKolejnoscRamki(w);
-            QTimer::singleShot(0, w, [w] {
+            FokusOdlozony(w, [w] {
                 if (!w->isVisible()) return;
                 UlozKolejnoscRamki(w);
                 if (RamkaOtwartaDoWpisu(w)) FokusDoRamki(w);
@@ -219,7 +220,7 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
             zapamietaj(w);
             if (PrzyciskRamki(w)) {
                 UlozKolejnoscRamki(w);
-                QTimer::singleShot(0, w, [w] {
+                FokusOdlozony(w, [w] {
                     if (!RamkaOtwarta(w)) return;
                     FokusDoRamki(w);
                     // the row the frame acts on (a choice's, a correction's), in view once

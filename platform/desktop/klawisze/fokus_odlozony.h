@@ -1,0 +1,24 @@
+// A focus the program gives a turn of the event loop later (a frame's first field once its
+// opening and the layouts it asked for are done, the button that opened it disabled or hidden
+// meanwhile, so that the focus stands nowhere): the keys the clerk typed meanwhile, handed
+// over together with the press that opened it before the loop turned, are typed where that
+// focus lands, in their order, as the same keys are once it has landed: never into the button
+// pressed, the control the focus stood on or nowhere. The one place such a focus is given
+// from; the frames' guard gives every frame's so (fokus_w_ramce.cpp).
+#pragma once
+#include <functional>
+
+class QWidget;
+
+namespace tavrel {
+
+// `nadaj` (a focus given into `ramka`, a frame or a window) done at the event loop's next
+// turn, unless `ramka` is gone by then. The keys that reach its window until every such move
+// of it has run (a move may ask for another) are held, and then handed in their order to the
+// focus the moves left; a key that opens something asking for a move of its own holds those
+// after it again. While none are held, keys go in at once where the focus stands inside
+// `ramka` already (it stays there) or where `ramka` was hidden again (no focus comes). A
+// shortcut met meanwhile waits with its key, and is typed, not run.
+void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj);
+
+}  // namespace tavrel
