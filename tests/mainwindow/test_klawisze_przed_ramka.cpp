@@ -8,6 +8,9 @@
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 
+#include <QTest>
+#include <QWidget>
+
 using namespace tavrel;
 
 class KlawiszePrzedRamkaTest : public QObject {
