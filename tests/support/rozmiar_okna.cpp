@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QMenuBar>
@@ -352,6 +353,53 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
     return w;
 }
 
+QStringList MarginesyRamekNierowne(QWidget* okno) {
+    QStringList w;
+    const QRect wnetrze = okno->rect();
+    for (QWidget* r : RamkiNadTrescia(okno)) {
+        // (a print choice stands by its button, not by the window's edges)
+        if (!r->isVisibleTo(okno) || RamkaWyboru(r)) continue;
+        const QRect g(r->mapTo(okno, QPoint(0, 0)), r->size());
+        // the sides facing the window's edge: no control of the window between
+        const auto wolna = [&](const QRect& pas) {
+            for (const QWidget* k : okno->findChildren<QWidget*>()) {
+                if (k == r || r->isAncestorOf(k) || k->isAncestorOf(r) || !k->isVisibleTo(okno) || k->isWindow() ||
+                    k->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QScrollBar*>(k))
+                    continue;
+                if (!(qobject_cast<const QAbstractButton*>(k) || qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) ||
+                      qobject_cast<const QAbstractItemView*>(k) || qobject_cast<const QLabel*>(k)))
+                    continue;
+                if (pas.intersects(QRect(k->mapTo(okno, QPoint(0, 0)), k->size()))) return false;
+            }
+            return true;
+        };
+        struct Bok {
+            const char* nazwa;
+            int margines;
+            QRect pas;
+        };
+        const Bok boki[] = {
+            {"left", g.left(), QRect(0, g.top(), g.left(), g.height())},
+            {"right", wnetrze.right() - g.right(), QRect(g.right() + 1, g.top(), wnetrze.right() - g.right(), g.height())},
+            {"top", g.top(), QRect(g.left(), 0, g.width(), g.top())},
+            {"foot", wnetrze.bottom() - g.bottom(), QRect(g.left(), g.bottom() + 1, g.width(), wnetrze.bottom() - g.bottom())},
+        };
+        QList<const Bok*> wolne;
+        for (const Bok& b : boki)
+            if (b.margines >= 0 && wolna(b.pas)) wolne << &b;
+        for (const Bok* a : wolne)
+            for (const Bok* b : wolne)
+                if (a < b && std::abs(a->margines - b->margines) > 4)
+                    w << QStringLiteral("%1 keeps %2 px at its %3 and %4 px at its %5")
+                             .arg(OpisKontrolki(r))
+                             .arg(a->margines)
+                             .arg(QLatin1String(a->nazwa))
+                             .arg(b->margines)
+                             .arg(QLatin1String(b->nazwa));
+    }
+    return w;
+}
+
 QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
     // a maximised window is the window manager's: dragged only once made normal again
     if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return {};
@@ -373,7 +421,7 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
     };
     const QSize najmniej = PrzeciagnietyDo(okno, QSize(1, 1));
     sprawdz(najmniej);
-    for (const QString& l : PustePasmaWPoprzek(okno))
+    for (const QString& l : PustePasmaWPoprzek(okno) + MarginesyRamekNierowne(okno))
         w << QStringLiteral("%1 at its least size %2×%3: ").arg(stan).arg(najmniej.width()).arg(najmniej.height()) + l;
     if (const QSize nizej = PrzeciagnietyDo(okno, najmniej - QSize(100, 100)); nizej != najmniej) sprawdz(nizej);
     okno->resize(byl);
