@@ -28,6 +28,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QMap>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -698,8 +700,39 @@ QStringList NapisyRazem(QWidget* okno) {
     return w;
 }
 
+QStringList NaglowkiNierowne(QWidget* okno) {
+    // where each titled group's heading begins, from the group's left edge
+    QMap<int, QList<const QGroupBox*>> wciecia;
+    for (QGroupBox* g : okno->findChildren<QGroupBox*>()) {
+        if (g->window() != okno || !g->isVisibleTo(okno) || g->title().trimmed().isEmpty() || !kontrolka(g, okno)) continue;
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.lineWidth = 1;
+        o.textAlignment = Qt::Alignment(g->alignment());
+        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect napis = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        QString t = g->title();
+        t.remove(QLatin1Char('&'));
+        qsizetype odstepy = 0;
+        while (odstepy < t.size() && t.at(odstepy).isSpace()) ++odstepy;
+        wciecia[napis.left() + g->fontMetrics().horizontalAdvance(t.left(odstepy))] << g;
+    }
+    int zwykle = 0;
+    for (auto i = wciecia.cbegin(); i != wciecia.cend(); ++i)
+        if (!wciecia.contains(zwykle) || i.value().size() > wciecia.value(zwykle).size()) zwykle = i.key();
+    QStringList w;
+    for (auto i = wciecia.cbegin(); i != wciecia.cend(); ++i)
+        if (std::abs(i.key() - zwykle) > 2)
+            for (const QGroupBox* g : i.value())
+                w << QStringLiteral("the heading of %1 begins %2 px into it, the others %3 px").arg(OpisKontrolki(g)).arg(i.key()).arg(zwykle);
+    return w;
+}
+
 QStringList WadyProporcji(QWidget* okno, const QString& stan) {
-    QStringList w = PrzyciskiSzerszeNizNapis(okno) + PrzyciskiNierowne(okno) + NapisyRazem(okno) + PustePasy(okno);
+    QStringList w = PrzyciskiSzerszeNizNapis(okno) + PrzyciskiNierowne(okno) + NapisyRazem(okno) + PustePasy(okno) +
+                    NaglowkiNierowne(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }

@@ -104,7 +104,12 @@ QStringList NapisyRazem(QWidget* okno);
 // under all it shows; one line each.
 QStringList PustePasy(QWidget* okno);
 
-// The four above, each line headed by `stan`.
+// Each titled group of the window whose heading begins at another place within it than most
+// of the window's headings do (a title pushed right by a space, aligned otherwise), by more
+// than 2 px; one line each. The headings of one window stand at one indent.
+QStringList NaglowkiNierowne(QWidget* okno);
+
+// The five above, each line headed by `stan`.
 QStringList WadyProporcji(QWidget* okno, const QString& stan);
 
 }  // namespace tavrel::test
