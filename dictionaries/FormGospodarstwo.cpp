@@ -121,7 +121,7 @@ void FormGospodarstwo::dodaj() {
     ui->TextNRGOSPOD->setEnabled(true);
     ui->TextNRGOSPOD->clear();
     for (QLineEdit* e : {ui->TextWlasciciel, ui->TextMIEJSCOWOSCPOBR, ui->TextNrPosesja, ui->TextGmina}) e->clear();
-    ramka_.pokaz(QStringLiteral(" NOWA SIEDZIBA STADA "), ui->TextNRGOSPOD);
+    ramka_.pokaz(QStringLiteral("NOWA SIEDZIBA STADA"), ui->TextNRGOSPOD);
 }
 
 void FormGospodarstwo::popraw() {

@@ -694,6 +694,12 @@ void RamkiPodListami::uloz() {
                     if (fl) fl->activate();
                 }
         }
+        // As wide as its room: at every size the frame keeps the window's margins at its sides
+        // as at its foot, the room it gains given to its boxes as its layout stretches them.
+        if (otwarta->width() != pole().width()) {
+            otwarta->resize(pole().width(), otwarta->height());
+            if (QLayout* fl = otwarta->layout()) fl->activate();
+        }
         // Where it covers each control of the window wholly or not at all; a frame grown
         // higher for it (over a control it would cut at its top) takes that room from the
         // content, laid out above it again.

@@ -40,10 +40,12 @@ bool ZawinWiersze(QWidget* ramka, int szerokosc);
 // rather than widen the window. Whether anything changed.
 bool WezszeRzedy(QWidget* okno, int szerokosc);
 
-// Entry frames under the lists: while one of `ramki` is open it lies centred at the foot of
-// the window and the window's content (its lists and buttons) takes the room above it, so
-// that no row, caption or scroll bar of a list lies under the frame. A window too low for
-// the frame and its content's least height grows within the screen. A frame wider than the
+// Entry frames under the lists: while one of `ramki` is open it lies at the foot of the
+// window, as wide as the window less its side margins and as far off the foot as its layout's
+// lower margin (one margin each side, its boxes given the width), and the window's content
+// (its lists and buttons) takes the room above it, so that no row, caption or scroll bar of
+// a list lies under the frame. A window too low for the frame and its content's least height
+// grows within the screen. A frame wider than the
 // window wraps its rows first (ZawinWiersze). A frame (or its scrolled page) a few pixels
 // higher than its room draws its rows closer together instead of scrolling, and one placing
 // its controls itself gives up the empty bands its hidden controls leave (zwarta_strona.h).

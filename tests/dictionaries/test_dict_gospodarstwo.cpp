@@ -160,7 +160,7 @@ private Q_SLOTS:
         rejestr(s);
         Okno o;
         klik(&o.w, "ComLaborDod");
-        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameLabor")->title(), QString(" NOWA SIEDZIBA STADA "));
+        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameLabor")->title(), QString("NOWA SIEDZIBA STADA"));
         QVERIFY(!kontrolka(&o.w, "ComLaborZamk")->isEnabled());
         QVERIFY(!kontrolka(&o.w, "DataDane")->isEnabled());
         QVERIFY(kontrolka(&o.w, "ComLaborKasAll")->isEnabled());

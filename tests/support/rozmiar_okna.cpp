@@ -25,8 +25,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QMap>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -352,6 +355,53 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
     return w;
 }
 
+QStringList MarginesyRamekNierowne(QWidget* okno) {
+    QStringList w;
+    const QRect wnetrze = okno->rect();
+    for (QWidget* r : RamkiNadTrescia(okno)) {
+        // (a print choice stands by its button, not by the window's edges)
+        if (!r->isVisibleTo(okno) || RamkaWyboru(r)) continue;
+        const QRect g(r->mapTo(okno, QPoint(0, 0)), r->size());
+        // the sides facing the window's edge: no control of the window between
+        const auto wolna = [&](const QRect& pas) {
+            for (const QWidget* k : okno->findChildren<QWidget*>()) {
+                if (k == r || r->isAncestorOf(k) || k->isAncestorOf(r) || !k->isVisibleTo(okno) || k->isWindow() ||
+                    k->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QScrollBar*>(k))
+                    continue;
+                if (!(qobject_cast<const QAbstractButton*>(k) || qobject_cast<const QLineEdit*>(k) || qobject_cast<const QComboBox*>(k) ||
+                      qobject_cast<const QAbstractItemView*>(k) || qobject_cast<const QLabel*>(k)))
+                    continue;
+                if (pas.intersects(QRect(k->mapTo(okno, QPoint(0, 0)), k->size()))) return false;
+            }
+            return true;
+        };
+        struct Bok {
+            const char* nazwa;
+            int margines;
+            QRect pas;
+        };
+        const Bok boki[] = {
+            {"left", g.left(), QRect(0, g.top(), g.left(), g.height())},
+            {"right", wnetrze.right() - g.right(), QRect(g.right() + 1, g.top(), wnetrze.right() - g.right(), g.height())},
+            {"top", g.top(), QRect(g.left(), 0, g.width(), g.top())},
+            {"foot", wnetrze.bottom() - g.bottom(), QRect(g.left(), g.bottom() + 1, g.width(), wnetrze.bottom() - g.bottom())},
+        };
+        QList<const Bok*> wolne;
+        for (const Bok& b : boki)
+            if (b.margines >= 0 && wolna(b.pas)) wolne << &b;
+        for (const Bok* a : wolne)
+            for (const Bok* b : wolne)
+                if (a < b && std::abs(a->margines - b->margines) > 4)
+                    w << QStringLiteral("%1 keeps %2 px at its %3 and %4 px at its %5")
+                             .arg(OpisKontrolki(r))
+                             .arg(a->margines)
+                             .arg(QLatin1String(a->nazwa))
+                             .arg(b->margines)
+                             .arg(QLatin1String(b->nazwa));
+    }
+    return w;
+}
+
 QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
     // a maximised window is the window manager's: dragged only once made normal again
     if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return {};
@@ -373,7 +423,7 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
     };
     const QSize najmniej = PrzeciagnietyDo(okno, QSize(1, 1));
     sprawdz(najmniej);
-    for (const QString& l : PustePasmaWPoprzek(okno))
+    for (const QString& l : PustePasmaWPoprzek(okno) + MarginesyRamekNierowne(okno))
         w << QStringLiteral("%1 at its least size %2×%3: ").arg(stan).arg(najmniej.width()).arg(najmniej.height()) + l;
     if (const QSize nizej = PrzeciagnietyDo(okno, najmniej - QSize(100, 100)); nizej != najmniej) sprawdz(nizej);
     okno->resize(byl);
@@ -650,8 +700,39 @@ QStringList NapisyRazem(QWidget* okno) {
     return w;
 }
 
+QStringList NaglowkiNierowne(QWidget* okno) {
+    // where each titled group's heading begins, from the group's left edge
+    QMap<int, QList<const QGroupBox*>> wciecia;
+    for (QGroupBox* g : okno->findChildren<QGroupBox*>()) {
+        if (g->window() != okno || !g->isVisibleTo(okno) || g->title().trimmed().isEmpty() || !kontrolka(g, okno)) continue;
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.lineWidth = 1;
+        o.textAlignment = Qt::Alignment(g->alignment());
+        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect napis = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        QString t = g->title();
+        t.remove(QLatin1Char('&'));
+        qsizetype odstepy = 0;
+        while (odstepy < t.size() && t.at(odstepy).isSpace()) ++odstepy;
+        wciecia[napis.left() + g->fontMetrics().horizontalAdvance(t.left(odstepy))] << g;
+    }
+    int zwykle = 0;
+    for (auto i = wciecia.cbegin(); i != wciecia.cend(); ++i)
+        if (!wciecia.contains(zwykle) || i.value().size() > wciecia.value(zwykle).size()) zwykle = i.key();
+    QStringList w;
+    for (auto i = wciecia.cbegin(); i != wciecia.cend(); ++i)
+        if (std::abs(i.key() - zwykle) > 2)
+            for (const QGroupBox* g : i.value())
+                w << QStringLiteral("the heading of %1 begins %2 px into it, the others %3 px").arg(OpisKontrolki(g)).arg(i.key()).arg(zwykle);
+    return w;
+}
+
 QStringList WadyProporcji(QWidget* okno, const QString& stan) {
-    QStringList w = PrzyciskiSzerszeNizNapis(okno) + PrzyciskiNierowne(okno) + NapisyRazem(okno) + PustePasy(okno);
+    QStringList w = PrzyciskiSzerszeNizNapis(okno) + PrzyciskiNierowne(okno) + NapisyRazem(okno) + PustePasy(okno) +
+                    NaglowkiNierowne(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }

@@ -41,13 +41,20 @@ QStringList WadyRozmiaru(QWidget* okno);
 // window's foot; one line each. At its least size a window has no room left empty so.
 QStringList PustePasmaWPoprzek(QWidget* okno, int najwyzej = 30);
 
+// Each pair of margins of an open frame over the window's content (RamkiNadTrescia; not a
+// print choice, which stands by its button) to the window's edges it faces (no control of the
+// window between: its left, right, top, foot) differing by more than 4 px; one line each. At its
+// least size a window keeps one margin on every side of its frame that has one.
+QStringList MarginesyRamekNierowne(QWidget* okno);
+
 // The size the window takes when dragged to `rozmiar`: as small as that, or its least size.
 QSize PrzeciagnietyDo(QWidget* okno, QSize rozmiar);
 
 // The window dragged to its least size (as small as it lets itself be made) and 100 px
 // below that each way: at each size every control whole and reached (scrolling where the
 // window scrolls) and none over another (WadyRozmiaru), at the least size no empty band
-// across it (PustePasmaWPoprzek); then dragged larger, maximised and
+// across it (PustePasmaWPoprzek) and one margin each side of an open frame (MarginesyRamekNierowne);
+// then dragged larger, maximised and
 // restored (WadyRosniecia). The window is given back its size;
 // a maximised window is left as it is. One line each, headed by `stan` and the size.
 QStringList WadyNajmniejszego(QWidget* okno, const QString& stan);
@@ -97,7 +104,12 @@ QStringList NapisyRazem(QWidget* okno);
 // under all it shows; one line each.
 QStringList PustePasy(QWidget* okno);
 
-// The four above, each line headed by `stan`.
+// Each titled group of the window whose heading begins at another place within it than most
+// of the window's headings do (a title pushed right by a space, aligned otherwise), by more
+// than 2 px; one line each. The headings of one window stand at one indent.
+QStringList NaglowkiNierowne(QWidget* okno);
+
+// The five above, each line headed by `stan`.
 QStringList WadyProporcji(QWidget* okno, const QString& stan);
 
 }  // namespace tavrel::test

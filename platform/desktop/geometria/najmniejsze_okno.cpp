@@ -1,6 +1,7 @@
 #include "platform/desktop/geometria/najmniejsze_okno.h"
 
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 
 #include <QAbstractButton>
@@ -187,6 +188,9 @@ bool KontrolkiCale(QWidget* okno) {
         if (strona(f, okno) != okno) continue;
         const QRect r = miejsceWOknie(f, okno);
         if ((r.left() >= 2 && r.right() > okno->width() - 3) || (r.top() >= 2 && r.bottom() > okno->height() - 3)) return false;
+        // (a frame kept over a list reaching beyond it, the list smaller than the frame, keeps
+        // at its foot the margin it keeps at its left, as the list keeps the window's margins)
+        if (RamkaPonadLista(f) && r.left() >= 2 && okno->height() - 1 - r.bottom() < r.left()) return false;
     }
     QList<MiaraKontrolki> kontrolki;
     for (const QWidget* k : wszystkie) {

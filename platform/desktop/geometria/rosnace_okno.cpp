@@ -26,6 +26,7 @@ namespace {
 
 constexpr char Rosnace[] = "tavrelRosnijZOknem";
 constexpr char NadLista[] = "tavrelRamkaNadLista";
+constexpr char PonadLista[] = "tavrelRamkaPonadLista";
 // Controls nearer than this stand together and move as one.
 constexpr int Razem = 14;
 // The least room kept between a control and the window's edge.
@@ -281,6 +282,7 @@ private:
         if (!lista_ || lista_->parentWidget() != ramka_->parentWidget()) return;
         const QRect r(lista_->pos(), lista_->size().expandedTo(projekt_));
         if (ramka_->geometry() != r) ramka_->setGeometry(r);
+        ramka_->setProperty(PonadLista, r.size() != lista_->size());
         rozloz();
     }
     // The frame's right column reaching as near its right edge as its controls stand from its
@@ -335,6 +337,8 @@ void RosnijZOknem(QWidget* okno) {
     okno->setProperty(Rosnace, true);
     new RosnaceOkno(okno);
 }
+
+bool RamkaPonadLista(const QWidget* ramka) { return ramka && ramka->property(PonadLista).toBool(); }
 
 void RamkaNadLista(QWidget* ramka, QWidget* lista) {
     if (!ramka || !lista || ramka->property(NadLista).toBool()) return;

@@ -38,4 +38,8 @@ void RosnijZOknem(QWidget* okno);
 // rest stays as drawn.
 void RamkaNadLista(QWidget* ramka, QWidget* lista);
 
+// Whether the frame kept over a list (RamkaNadLista) reaches beyond the list now: the list
+// smaller than the frame was drawn, the frame lying over what stands beside or under it.
+bool RamkaPonadLista(const QWidget* ramka);
+
 }  // namespace tavrel
