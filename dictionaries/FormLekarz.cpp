@@ -138,7 +138,7 @@ void FormLekarz::kopiuj() {
     PokazAdres(this, r);
     ui->TextID->setText(QString::number(numer));
     // The identifying number and the kind stay as the frame's last use left them.
-    ramka_.pokaz(QStringLiteral(" NOWY LEKARZ NA PODSTAWIE KOPII "), ui->TextImie);
+    ramka_.pokaz(QStringLiteral("NOWY LEKARZ NA PODSTAWIE KOPII"), ui->TextImie);
 }
 
 void FormLekarz::popraw() {

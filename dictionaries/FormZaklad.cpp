@@ -110,7 +110,7 @@ void FormZaklad::dodaj() {
         e->clear();
     ui->TextUwagi->clear();
     UstawMaskePoczty(ui->MEBKodPoczt);
-    ramka_.pokaz(QStringLiteral(" NOWY KLIENT "), ui->TextIDKlient);
+    ramka_.pokaz(QStringLiteral("NOWY KLIENT"), ui->TextIDKlient);
 }
 
 void FormZaklad::popraw() {

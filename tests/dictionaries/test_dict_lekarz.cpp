@@ -189,7 +189,7 @@ private Q_SLOTS:
         // Copy: same clinic, a new person; the list stays where it was.
         wpisz(&o.w, "TextLekarzNr", "");
         klik(&o.w, "ComKopiuj");
-        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameLabor")->title(), QString(" NOWY LEKARZ NA PODSTAWIE KOPII "));
+        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameLabor")->title(), QString("NOWY LEKARZ NA PODSTAWIE KOPII"));
         QCOMPARE(o.id(), QString("42"));
         QCOMPARE(kontrolka<QLineEdit>(&o.w, "TextNazwa")->text(), QString("Vet"));
         QCOMPARE(kontrolka<QLineEdit>(&o.w, "TextImie")->text(), QString());

@@ -109,7 +109,7 @@ private Q_SLOTS:
         o.w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&o.w));
         klik(&o.w, "ComLaborDod");
-        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameEdycja")->title(), QString(" NOWY KLIENT "));
+        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameEdycja")->title(), QString("NOWY KLIENT"));
         o.wypelnij(pola[0], pola[1], pola[2], pola[3], pola[4], pola[5], pola[6]);
         klik(&o.w, "ComZapisz");
         QCOMPARE(s.komunikaty().texts(), QStringList{komunikat});
