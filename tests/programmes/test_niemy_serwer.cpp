@@ -14,6 +14,7 @@
 #include "support/zegar_z_watku.h"
 #include "test_csf_wspolne.h"
 #include "test_niemy_serwer_wspolne.h"
+#include "test_rachunki_auj_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
@@ -304,7 +305,7 @@ TAVREL_TEST(NiemySerwerTest)
 
 // Every server process serving the workstation stopped while the server still answers: each
 // act the clerk starts (the batch window's "Dodaj", with the new frame's lists and proposed
-// number; a batch's, a herd seat's, a sample's save) ends within its one bound (13 s here,
+// number; a batch's, a herd seat's, a sample's, the rates', a bill's save) ends within its one bound (13 s here,
 // the wait behind a lock set to 2 s) with one box saying that the statement was stopped, the
 // act sending nothing more once one of its statements was given up, and a timer of the
 // program due meanwhile fires only after the act; once the processes go on nothing was saved
@@ -412,6 +413,49 @@ private Q_SLOTS:
                                       {rozliczenia::aujeszky::KluczStawekAuj})
                      .toString(),
                  QStringLiteral("12,00"));
+    }
+
+    // The Aujeszky bill editor's "Zapisz" on a stuck server, its bills in the year's database
+    // there: one bound, one box, the editor kept open with its bill, and saved once after.
+    void aBillSaveOnAStuckServerWaitsOnceAndSaysSoOnce() {
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(true);
+        RachunkiAuj r;
+        auto* w = r.nowy(4);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(RachunkiAuj::zapisane().isEmpty());
+        const QString razem = Rozliczenia::t(w, "TextRazem");
+        const auto zapisz = [w] { QTest::mouseClick(Rozliczenia::b(w, "ComZapisz"), Qt::LeftButton); };
+        r.fx.messages.clear();
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        qint64 zegarProgramu = -1;
+        QTimer::singleShot(1000, w, [&] { zegarProgramu = czas.elapsed(); });
+        czas.start();
+        zapisz();
+        const qint64 trwalo = czas.elapsed();
+        qInfo("the bill's save on a stuck server: %lld ms", trwalo);
+        QCOMPARE(zegarProgramu, qint64(-1));
+        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        const QStringList teksty = r.fx.messages.texts();
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QVERIFY(!oknoCzekania());
+        QVERIFY(w->isVisible());
+        QCOMPARE(Rozliczenia::t(w, "TextRazem"), razem);
+        QTRY_VERIFY(zegarProgramu >= trwalo);
+
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        QVERIFY(RachunkiAuj::zapisane().isEmpty());
+        r.fx.messages.clear();
+        QTest::qWait(0);
+        zapisz();
+        QVERIFY2(r.fx.messages.entries.isEmpty(), qPrintable(r.fx.messages.texts().join(QStringLiteral(" | "))));
+        const QList<sql::Row> z = RachunkiAuj::zapisane();
+        QCOMPARE(z.size(), 1);
+        QCOMPARE(z[0].text("Razem"), razem);
     }
 };
 TAVREL_TEST(ZatrzymanyAktTest)
