@@ -321,14 +321,20 @@ private Q_SLOTS:
     void anActOnAStuckServerWaitsOnceAndSaysSoOnce_data() {
         QTest::addColumn<QString>("akt");
         QTest::addColumn<bool>("siec");
-        QTest::newRow("the batch window's Dodaj, TCP") << "dodaj" << true;
-        QTest::newRow("a batch's save, local socket") << "partia" << false;
-        QTest::newRow("a herd seat's save, TCP") << "partiag" << true;
-        QTest::newRow("a sample's save, local socket") << "badanie" << false;
+        // how the save is pressed from the herd number's box ("": the button pressed, the focus
+        // elsewhere): by its access key, or clicked, the box left by the click
+        QTest::addColumn<QString>("zPola");
+        QTest::newRow("the batch window's Dodaj, TCP") << "dodaj" << true << "";
+        QTest::newRow("a batch's save, local socket") << "partia" << false << "";
+        QTest::newRow("a herd seat's save, TCP") << "partiag" << true << "";
+        QTest::newRow("a herd seat's save by its key from the number box, local socket") << "partiag" << false << "klawisz";
+        QTest::newRow("a herd seat's save clicked from the number box, TCP") << "partiag" << true << "mysz";
+        QTest::newRow("a sample's save, local socket") << "badanie" << false << "";
     }
     void anActOnAStuckServerWaitsOnceAndSaysSoOnce() {
         QFETCH(QString, akt);
         QFETCH(bool, siec);
+        QFETCH(QString, zPola);
         sql::Database::setBusyTimeoutMs(2000);
         naSerwer(siec);
         CsfOkna s;
@@ -341,6 +347,18 @@ private Q_SLOTS:
             z.zapisz = [&s] { s.klik("ComDodajPr"); };
         } else {
             z = przygotujZapis(s, akt);
+        }
+        if (!zPola.isEmpty()) {
+            // The clerk types the herd number and presses the save from its box: the number's
+            // look-up as the box is left, then the save, one act whose box names the save.
+            z.zapisz = [&s, zPola] {
+                auto* nr = s.e("TextNrGospodarstwa");
+                QVERIFY(DajFokus(nr));
+                if (zPola == QLatin1String("klawisz")) QTest::keyClick(nr, Qt::Key_Z, Qt::AltModifier);
+                else QTest::mouseClick(s.c<QPushButton>("ComZapiszFrNaPIW"), Qt::LeftButton);
+                // the key's press lands a moment later
+                QTest::qWait(300);
+            };
         }
         if (QTest::currentTestFailed()) return;
         const int przed = wierszeNaSerwerze(s, tabela);
@@ -355,14 +373,18 @@ private Q_SLOTS:
         z.zapisz();
         const qint64 trwalo = czas.elapsed();
         qInfo("%s on a stuck server: %lld ms", qPrintable(akt), trwalo);
-        QCOMPARE(zegarProgramu, qint64(-1));
+        // not inside the wait (a press from the number box turns the events a moment after it)
+        const qint64 poAkcie = zPola.isEmpty() ? trwalo : 13000;
+        QVERIFY2(zegarProgramu < 0 || zegarProgramu >= poAkcie, qPrintable(QString::number(zegarProgramu)));
         QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
         const QStringList teksty = s.komunikaty().texts();
         QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
                  qPrintable(teksty.join(QStringLiteral(" | "))));
+        if (!zPola.isEmpty())
+            QVERIFY2(teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")), qPrintable(teksty[0]));
         QVERIFY(!oknoCzekania());
         // the clerk's next step comes from the event loop: the program's timer fires then
-        QTRY_VERIFY(zegarProgramu >= trwalo);
+        QTRY_VERIFY(zegarProgramu >= poAkcie);
 
         zatrzymane.wznow();
         QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
