@@ -397,6 +397,35 @@ private Q_SLOTS:
         QCOMPARE(wierszeNaSerwerze(s, tabela), przed + 1);
     }
 
+    // The herd number's box left by Tab on a stuck server, no save after it: the look-up is
+    // an act of its own, with one bound, and its own box comes once, as the act ends.
+    void aLookUpAloneOnAStuckServerSaysSoOnceAsItEnds() {
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(false);
+        CsfOkna s;
+        przygotujZapis(s, QStringLiteral("partiag"));
+        if (QTest::currentTestFailed()) return;
+        auto* nr = s.e("TextNrGospodarstwa");
+        QVERIFY(DajFokus(nr));
+        s.komunikaty().clear();
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        czas.start();
+        QTest::keyClick(nr, Qt::Key_Tab);
+        const qint64 trwalo = czas.elapsed();
+        qInfo("the look-up on a stuck server: %lld ms", trwalo);
+        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        QTRY_COMPARE(s.komunikaty().entries.size(), 1);
+        QTest::qWait(100);
+        const QStringList teksty = s.komunikaty().texts();
+        QCOMPARE(teksty.size(), 1);
+        QVERIFY2(teksty[0].startsWith(QStringLiteral("Błąd pobierania danych o siedzibie stada!")), qPrintable(teksty[0]));
+        QCOMPARE(nr->text(), QStringLiteral("PL9"));
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+    }
+
     // The Aujeszky rates window's "Zapamiętaj aktualnie ustawione stawki" on a stuck server:
     // one bound, one box, the rates kept in their boxes, and saved once the server goes on.
     void aRatesSaveOnAStuckServerWaitsOnceAndSaysSoOnce() {
