@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QList>
+#include <QPointer>
 #include <QPromise>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -468,6 +469,13 @@ void poKoncuAktu(std::function<void()> f) {
     }
     sledzAkt();
     akt().poKoncu.append(std::move(f));
+}
+
+void poAkcie(QObject* kontekst, std::function<void()> f) {
+    poKoncuAktu([k = QPointer<QObject>(kontekst), f = std::move(f)] {
+        // run from the loop, not from within the act's end
+        if (k) QMetaObject::invokeMethod(k.data(), f, Qt::QueuedConnection);
+    });
 }
 
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca, const std::function<bool()>& zyje,

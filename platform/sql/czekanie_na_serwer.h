@@ -27,6 +27,7 @@
 // connection's failure: the connection is not tried a second time.
 #pragma once
 #include <QFuture>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -146,6 +147,11 @@ bool powiedzianeWAkcie();
 // Runs `f` as the thread of the windows next turns its events outside a wait (a message box
 // of the act standing or not; at once on another thread).
 void poKoncuAktu(std::function<void()> f);
+// Posts `f` to run on the thread of `kontekst` (while it lives) once the act under way has
+// ended: the program's work that a zero-delay timer or a queued call would post (a question
+// asked once a window is on the screen), which would otherwise run inside a wait that follows
+// (a wait holds the timers, not what is posted).
+void poAkcie(QObject* kontekst, std::function<void()> f);
 
 // A connection about to be made: the trial link, with the window while it takes long (on
 // the thread of the windows alone; elsewhere nothing is tried).

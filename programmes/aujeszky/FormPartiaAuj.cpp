@@ -20,6 +20,7 @@
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
+#include "platform/sql/czekanie_na_serwer.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/ramka_partii.h"
 #include "programmes/common/rejestr_stad.h"
@@ -31,7 +32,6 @@
 #include "platform/desktop/klawisze/enter_jak_tab.h"
 
 #include <QPointer>
-#include <QTimer>
 
 namespace tavrel::aujeszky {
 
@@ -217,8 +217,9 @@ void FormPartiaAuj::przyOtwarciu() {
     ui->ComboSzczepienie->setVisible(w16);
     ui->DBGridPartiaG->setColumnHidden(KolumnaSzczepienia, !w16);
     if (ui->ComboProbkePobrano->count() == 0) ui->ComboProbkePobrano->addItems(wspolne::SposobyPobrania());
-    // The question stands over this window: asked once the window is on the screen.
-    if (w14 || woj == QLatin1String("02") || w30) QTimer::singleShot(0, this, &FormPartiaAuj::pytanieOTerminach);
+    // The question stands over this window: asked once the window is on the screen and its
+    // opening has ended (never inside a wait of it on the server).
+    if (w14 || woj == QLatin1String("02") || w30) sql::poAkcie(this, [this] { pytanieOTerminach(); });
 }
 
 // The herd seats due for their next sampling offered; Yes opens their frame over the list.

@@ -45,8 +45,10 @@ void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const 
         p.uwagi->setFocus();
     } catch (const Blad&) {
         const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Błąd pobierania danych o siedzibie stada z modułu gruźlicy! ") + QString::number(b.numer) + b.opis,
-                  QStringLiteral("POBIERANIE DANYCH"));
+        PokazBladWAkcie(b, [b] {
+            PokazInfo(QStringLiteral("Błąd pobierania danych o siedzibie stada z modułu gruźlicy! ") + QString::number(b.numer) + b.opis,
+                      QStringLiteral("POBIERANIE DANYCH"));
+        });
     }
 }
 
@@ -76,9 +78,11 @@ void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela, Znaleziona
         wpiszPoczatek(p.nrPosesja, s->nrPosesja);
         p.dalej->setFocus();
     } catch (const Blad& b) {
-        msg::ask({QStringLiteral("POBIERANIE DANYCH"),
-                  QStringLiteral("Błąd pobierania danych o siedzibie stada! ") + QString::number(b.numer) + b.opis,
-                  msg::Icon::Information});
+        PokazBladWAkcie(b, [b] {
+            msg::ask({QStringLiteral("POBIERANIE DANYCH"),
+                      QStringLiteral("Błąd pobierania danych o siedzibie stada! ") + QString::number(b.numer) + b.opis,
+                      msg::Icon::Information});
+        });
     }
 }
 

@@ -28,7 +28,8 @@ void FokusPoPobraniu(const PolaSiedziby& p);
 // number found fills the boxes (a frame without a commune box passes none) and the focus
 // goes to `dalej`. Not after an edit loaded it
 // (the "Popraw" caller code, consumed), not when empty; an error is said
-// ("POBIERANIE DANYCH") with what was written before it kept.
+// ("POBIERANIE DANYCH") with what was written before it kept, but for a call of an act given
+// up: the act's own box says that (PokazBladWAkcie).
 struct PolaSiedzibySwin {
     QLineEdit* nrGospod;
     QLineEdit* wlasciciel;

@@ -3,8 +3,9 @@
 // backslashes in the values and the connect options included, as the real connection
 // (Qt's driver) gets them. A long call to the server keeps the windows drawn and holds the
 // program's timers until it ends, shows the waiting window after half a second, drops what
-// is typed meanwhile, tells no other window of the focus the waiting window takes, and is
-// cut when the server stays silent and answers no new link.
+// is typed meanwhile, tells no other window of the focus the waiting window takes, runs
+// what was posted to run after the act only once the wait has ended, and is cut when the
+// server stays silent and answers no new link.
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/testmain.h"
@@ -237,6 +238,37 @@ private Q_SLOTS:
         QVERIFY(wewnetrzne);
         QCOMPARE(najwiecejOkien, 1);
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Work posted to run after the act (a window's question once it stands) before a wait
+    // of the same act: a zero-delay post would run inside the wait's loop; it runs once the
+    // wait has ended, once, and not at all when its window has gone.
+    void workPostedAfterTheActRunsAfterTheWaitThatFollows() {
+        Serwer s;
+        s.host = QStringLiteral("serwer.piw.local");
+        QElapsedTimer czas;
+        qint64 uruchomione = -1;
+        int razy = 0;
+        QObject okno;
+        poAkcie(&okno, [&] {
+            uruchomione = czas.elapsed();
+            ++razy;
+        });
+        bool poZamknieciu = false;
+        {
+            auto* znika = new QObject;
+            poAkcie(znika, [&] { poZamknieciu = true; });
+            delete znika;
+        }
+        czas.start();
+        QVERIFY(czekajNaSerwer(s, Oczekiwanie::Polecenie, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1200)); }));
+        const qint64 koniec = czas.elapsed();
+        QCOMPARE(uruchomione, qint64(-1));
+        QTRY_COMPARE(razy, 1);
+        QVERIFY2(uruchomione >= koniec, qPrintable(QStringLiteral("%1 < %2").arg(uruchomione).arg(koniec)));
+        QTest::qWait(50);
+        QCOMPARE(razy, 1);
+        QVERIFY(!poZamknieciu);
     }
 
     // A call that ends within the first moments shows no window and takes no turn of events.

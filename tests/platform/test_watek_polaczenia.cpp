@@ -5,8 +5,9 @@
 // workstation are stopped has the statement stopped past its bound, or at once by
 // "Przerwij", and nothing is done twice once they go on; a connection used off its thread is
 // refused; a timer's statement due during a save runs after the save, never between its
-// statements nor inside its transaction; twenty mute rounds run side by side, each in a
-// process of its own.
+// statements nor inside its transaction; a statement queued behind a link made again to a
+// server that takes links and never answers them is bounded from its own start; twenty mute
+// rounds run side by side, each in a process of its own.
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
@@ -522,6 +523,50 @@ private Q_SLOTS:
         zapiszPartieWatku(d, 3);
         QCOMPARE(ileNaSerwerze(d, 2), 1);
         QCOMPARE(partieWatku(d), 3);
+    }
+
+    // The connection made again to a server that takes the link and never answers it (every
+    // process of it stopped, its socket taking links still), a statement queued behind it on the same
+    // connection (a timer's posted call inside the wait): each ends with a lost link's
+    // message within its bound counted from its own start, and the waiting window goes.
+    void aStatementQueuedBehindAHangingReopeningIsBoundedFromItsOwnStart() {
+        Database::setBusyTimeoutMs(2000);
+        naSerwer(true);
+        const Database d = nowa();
+        zapiszPartieWatku(d, 1);
+        // its link ended on the server side, so that its next statement makes it again
+        const QString proces = d.scalar("SELECT pg_backend_pid()").toString();
+        QVERIFY(s->sql(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(proces), nullptr, Baza));
+        // then the server stopped whole: the kernel still takes its links, nothing answers them
+        QVERIFY(s->wstrzymaj());
+        const Straznik straznik(40000, [&] { s->wznow(); });
+        QElapsedTimer czas;
+        qint64 drugiOd = -1, drugiDo = -1;
+        QString drugi = QStringLiteral("(nie wysłano)");
+        test::ZegarZWatku zegar(2000, [&] {
+            if (drugiOd >= 0) return;
+            drugiOd = czas.elapsed();
+            drugi = test::OpisBledu([&] { d.scalar("SELECT count(*) FROM Partia"); });
+            drugiDo = czas.elapsed();
+        });
+        czas.start();
+        zegar.start();
+        const QString pierwszy = test::OpisBledu([&] { partieWatku(d); });
+        const qint64 trwalo = czas.elapsed();
+        zegar.stop();
+        qInfo("the reopening: %lld ms; the statement behind it %lld-%lld ms (%lld ms): %s / %s", trwalo, drugiOd, drugiDo,
+              drugiDo - drugiOd, qPrintable(pierwszy), qPrintable(drugi));
+        QVERIFY(drugiOd >= 0 && drugiDo >= drugiOd);
+        // (the server asked whether it lives after 10 s of silence, a link bounded by 2 s, then
+        // the call cut and, not ending, left a moment later)
+        const qint64 granica = GranicaMilczeniaMs + 2000 + 2 * ZwlokaAnulowaniaMs + 1500;
+        QVERIFY2(drugiDo - drugiOd <= granica, qPrintable(QString::number(drugiDo - drugiOd)));
+        QVERIFY2(trwalo <= drugiDo + 1000, qPrintable(QString::number(trwalo)));
+        for (const QString& b : {pierwszy, drugi})
+            QVERIFY2(b.startsWith(QStringLiteral("Utracono połączenie z serwerem bazy danych")) ||
+                         b.contains(QStringLiteral("nie wykonał polecenia")),
+                     qPrintable(b));
+        QVERIFY(!oknoCzekania());
     }
 };
 TAVREL_TEST(WatekPolaczeniaTest)

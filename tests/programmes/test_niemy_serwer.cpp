@@ -14,6 +14,7 @@
 #include "support/zegar_z_watku.h"
 #include "test_csf_wspolne.h"
 #include "test_niemy_serwer_wspolne.h"
+#include "test_rachunki_auj_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
@@ -304,7 +305,7 @@ TAVREL_TEST(NiemySerwerTest)
 
 // Every server process serving the workstation stopped while the server still answers: each
 // act the clerk starts (the batch window's "Dodaj", with the new frame's lists and proposed
-// number; a batch's, a herd seat's, a sample's save) ends within its one bound (13 s here,
+// number; a batch's, a herd seat's, a sample's, the rates', a bill's save) ends within its one bound (13 s here,
 // the wait behind a lock set to 2 s) with one box saying that the statement was stopped, the
 // act sending nothing more once one of its statements was given up, and a timer of the
 // program due meanwhile fires only after the act; once the processes go on nothing was saved
@@ -320,14 +321,20 @@ private Q_SLOTS:
     void anActOnAStuckServerWaitsOnceAndSaysSoOnce_data() {
         QTest::addColumn<QString>("akt");
         QTest::addColumn<bool>("siec");
-        QTest::newRow("the batch window's Dodaj, TCP") << "dodaj" << true;
-        QTest::newRow("a batch's save, local socket") << "partia" << false;
-        QTest::newRow("a herd seat's save, TCP") << "partiag" << true;
-        QTest::newRow("a sample's save, local socket") << "badanie" << false;
+        // how the save is pressed from the herd number's box ("": the button pressed, the focus
+        // elsewhere): by its access key, or clicked, the box left by the click
+        QTest::addColumn<QString>("zPola");
+        QTest::newRow("the batch window's Dodaj, TCP") << "dodaj" << true << "";
+        QTest::newRow("a batch's save, local socket") << "partia" << false << "";
+        QTest::newRow("a herd seat's save, TCP") << "partiag" << true << "";
+        QTest::newRow("a herd seat's save by its key from the number box, local socket") << "partiag" << false << "klawisz";
+        QTest::newRow("a herd seat's save clicked from the number box, TCP") << "partiag" << true << "mysz";
+        QTest::newRow("a sample's save, local socket") << "badanie" << false << "";
     }
     void anActOnAStuckServerWaitsOnceAndSaysSoOnce() {
         QFETCH(QString, akt);
         QFETCH(bool, siec);
+        QFETCH(QString, zPola);
         sql::Database::setBusyTimeoutMs(2000);
         naSerwer(siec);
         CsfOkna s;
@@ -340,6 +347,18 @@ private Q_SLOTS:
             z.zapisz = [&s] { s.klik("ComDodajPr"); };
         } else {
             z = przygotujZapis(s, akt);
+        }
+        if (!zPola.isEmpty()) {
+            // The clerk types the herd number and presses the save from its box: the number's
+            // look-up as the box is left, then the save, one act whose box names the save.
+            z.zapisz = [&s, zPola] {
+                auto* nr = s.e("TextNrGospodarstwa");
+                QVERIFY(DajFokus(nr));
+                if (zPola == QLatin1String("klawisz")) QTest::keyClick(nr, Qt::Key_Z, Qt::AltModifier);
+                else QTest::mouseClick(s.c<QPushButton>("ComZapiszFrNaPIW"), Qt::LeftButton);
+                // the key's press lands a moment later
+                QTest::qWait(300);
+            };
         }
         if (QTest::currentTestFailed()) return;
         const int przed = wierszeNaSerwerze(s, tabela);
@@ -354,14 +373,18 @@ private Q_SLOTS:
         z.zapisz();
         const qint64 trwalo = czas.elapsed();
         qInfo("%s on a stuck server: %lld ms", qPrintable(akt), trwalo);
-        QCOMPARE(zegarProgramu, qint64(-1));
+        // not inside the wait (a press from the number box turns the events a moment after it)
+        const qint64 poAkcie = zPola.isEmpty() ? trwalo : 13000;
+        QVERIFY2(zegarProgramu < 0 || zegarProgramu >= poAkcie, qPrintable(QString::number(zegarProgramu)));
         QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
         const QStringList teksty = s.komunikaty().texts();
         QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
                  qPrintable(teksty.join(QStringLiteral(" | "))));
+        if (!zPola.isEmpty())
+            QVERIFY2(teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")), qPrintable(teksty[0]));
         QVERIFY(!oknoCzekania());
         // the clerk's next step comes from the event loop: the program's timer fires then
-        QTRY_VERIFY(zegarProgramu >= trwalo);
+        QTRY_VERIFY(zegarProgramu >= poAkcie);
 
         zatrzymane.wznow();
         QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
@@ -372,6 +395,35 @@ private Q_SLOTS:
         z.zapisz();
         QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(QStringLiteral(" | "))));
         QCOMPARE(wierszeNaSerwerze(s, tabela), przed + 1);
+    }
+
+    // The herd number's box left by Tab on a stuck server, no save after it: the look-up is
+    // an act of its own, with one bound, and its own box comes once, as the act ends.
+    void aLookUpAloneOnAStuckServerSaysSoOnceAsItEnds() {
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(false);
+        CsfOkna s;
+        przygotujZapis(s, QStringLiteral("partiag"));
+        if (QTest::currentTestFailed()) return;
+        auto* nr = s.e("TextNrGospodarstwa");
+        QVERIFY(DajFokus(nr));
+        s.komunikaty().clear();
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        czas.start();
+        QTest::keyClick(nr, Qt::Key_Tab);
+        const qint64 trwalo = czas.elapsed();
+        qInfo("the look-up on a stuck server: %lld ms", trwalo);
+        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        QTRY_COMPARE(s.komunikaty().entries.size(), 1);
+        QTest::qWait(100);
+        const QStringList teksty = s.komunikaty().texts();
+        QCOMPARE(teksty.size(), 1);
+        QVERIFY2(teksty[0].startsWith(QStringLiteral("Błąd pobierania danych o siedzibie stada!")), qPrintable(teksty[0]));
+        QCOMPARE(nr->text(), QStringLiteral("PL9"));
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
     }
 
     // The Aujeszky rates window's "Zapamiętaj aktualnie ustawione stawki" on a stuck server:
@@ -412,6 +464,49 @@ private Q_SLOTS:
                                       {rozliczenia::aujeszky::KluczStawekAuj})
                      .toString(),
                  QStringLiteral("12,00"));
+    }
+
+    // The Aujeszky bill editor's "Zapisz" on a stuck server, its bills in the year's database
+    // there: one bound, one box, the editor kept open with its bill, and saved once after.
+    void aBillSaveOnAStuckServerWaitsOnceAndSaysSoOnce() {
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(true);
+        RachunkiAuj r;
+        auto* w = r.nowy(4);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(RachunkiAuj::zapisane().isEmpty());
+        const QString razem = Rozliczenia::t(w, "TextRazem");
+        const auto zapisz = [w] { QTest::mouseClick(Rozliczenia::b(w, "ComZapisz"), Qt::LeftButton); };
+        r.fx.messages.clear();
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        qint64 zegarProgramu = -1;
+        QTimer::singleShot(1000, w, [&] { zegarProgramu = czas.elapsed(); });
+        czas.start();
+        zapisz();
+        const qint64 trwalo = czas.elapsed();
+        qInfo("the bill's save on a stuck server: %lld ms", trwalo);
+        QCOMPARE(zegarProgramu, qint64(-1));
+        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        const QStringList teksty = r.fx.messages.texts();
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QVERIFY(!oknoCzekania());
+        QVERIFY(w->isVisible());
+        QCOMPARE(Rozliczenia::t(w, "TextRazem"), razem);
+        QTRY_VERIFY(zegarProgramu >= trwalo);
+
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        QVERIFY(RachunkiAuj::zapisane().isEmpty());
+        r.fx.messages.clear();
+        QTest::qWait(0);
+        zapisz();
+        QVERIFY2(r.fx.messages.entries.isEmpty(), qPrintable(r.fx.messages.texts().join(QStringLiteral(" | "))));
+        const QList<sql::Row> z = RachunkiAuj::zapisane();
+        QCOMPARE(z.size(), 1);
+        QCOMPARE(z[0].text("Razem"), razem);
     }
 };
 TAVREL_TEST(ZatrzymanyAktTest)

@@ -15,7 +15,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
-#include "test_rachunki_wspolne.h"
+#include "test_rachunki_auj_wspolne.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,43 +29,6 @@ using namespace tavrel;
 using namespace tavrel::test;
 using namespace tavrel::rozliczenia;
 using namespace tavrel::rozliczenia::aujeszky;
-
-namespace {
-
-// The Aujeszky billing of May 2024 with the year's bills and the bill defaults.
-struct RachunkiAuj : Rozliczenia, OknaRachunkow<FormModLiczAujL123, FormModLiczAujFaktura, FormModLiczAuj, FormModLiczAujStawki> {
-    explicit RachunkiAuj(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
-        g().KatalogRaporty = Szablony("RachunekL1L2L3Auj.rpt");
-        BazyRachunkow(fx, QStringLiteral("RachunekAuj"), db::KolumnyFakturaAuj());
-        auj();
-        fx.messages.clear();
-        g().NowyRekord = false;
-        g().InicjujOkno = false;
-    }
-
-    // "Utwórz Rachunek" over a settlement of one herd visit with `probek` samples.
-    FormModLiczAujL123* nowy(int probek = 4) {
-        auto m = auj();
-        m.insert("Partia", {{"Partia", 1}, {"DataPobr", QDate(2024, 5, 6)}, {"LEKARZ", "Kos Jan"}, {"POWIAT", powiat()}, {"BadanieNr", "1"}});
-        m.insert("PartiaG", {{"PartiaG", 1}, {"Partia", 1}, {"NrGospod", "PL001"}, {"Wlasciciel", "Kowalski Jan"},
-                             {"MiejscowoscPobr", "Zgierz"}, {"NrPosesja", "Polna 1"}, {"Ogolem", 30}});
-        for (int i = 0; i < probek; ++i) m.insert("Badanie", {{"PartiaG", 1}, {"NrStado", i + 1}, {"NrProbki", i + 1}});
-        g().InicjujOkno = true;
-        auto* s = FormModLiczAujStawki::instancja();
-        s->show();
-        e(s, "MebOd")->setText("01.05.2024");
-        e(s, "MebDo")->setText("31.05.2024");
-        b(s, "ComDrukuj")->click();
-        auto* l = FormModLiczAuj::instancja();
-        b(l, "ComFaktura")->click();
-        b(l, "Com2Rachunek")->click();
-        return FormModLiczAujL123::instancja();
-    }
-    static void rachunek(const QVariantMap& w) { g().BazaRachunek.insert("RachunekAuj", w); }
-    static QList<sql::Row> zapisane() { return g().BazaRachunek.select("SELECT * FROM RachunekAuj ORDER BY RachNr"); }
-};
-
-}  // namespace
 
 class RachunkiAujOknaTest : public QObject {
     Q_OBJECT

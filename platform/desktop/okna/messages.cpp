@@ -244,6 +244,17 @@ void PokazBlad(const Blad& b, const QString& title) {
                                                        : title;
     msg::ask({tytul, b.opis, msg::Icon::Warning});
 }
+void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz) {
+    if (!nr::laczeUtracone(b.numer) || !sql::aktPorzucony()) {
+        pokaz();
+        return;
+    }
+    sql::poKoncuAktu([pokaz = std::move(pokaz)] {
+        if (sql::powiedzianeWAkcie()) return;
+        // shown as the act ends, not from within its end
+        QMetaObject::invokeMethod(qApp, pokaz, Qt::QueuedConnection);
+    });
+}
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
     msg::service().alarm({text, caption, seconds, closeButton});
 }

@@ -118,6 +118,12 @@ inline const QString TytulBazyZajetej = QStringLiteral("BAZA ZAJĘTA");
 void PokazBlad(const QString& title);
 // The error `b` as above, wherever it was caught.
 void PokazBlad(const Blad& b, const QString& title);
+// The box `pokaz` of work an act sets off on its way (the look-up of a box as the focus
+// leaves it, ahead of the save the same press runs) for its error `b`: at once, unless `b` is
+// a call of an act already given up (a lost link, a statement stopped); then the act's own
+// box says so (the save's, naming it), and this one comes only when the act ends having
+// said nothing.
+void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz);
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton);
 // A box with the information icon and one OK button (the program's plain message box).
 void PokazKomunikat(const QString& text, const QString& title = QString(),
