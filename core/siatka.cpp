@@ -85,19 +85,27 @@ void rozdzielKolumny(QTableView* lista) {
         }
         granica = std::max(od, NajwezszaCieta);
     }
+    QList<int> rozmiar(naglowek->count(), 0);
     int zajete = 0;
     for (int k : wartosci) {
-        const int s = std::max(naglowki[k], std::min(potrzeba[k], granica));
-        naglowek->resizeSection(k, s);
-        zajete += s;
+        rozmiar[k] = std::max(naglowki[k], std::min(potrzeba[k], granica));
+        zajete += rozmiar[k];
     }
-    // the remarks: what the values leave, their longest where it fits (the last column
-    // stretches over the rest)
-    int zostalo = lista->viewport()->width() - zajete;
-    for (int k : uwagi) {
-        const int s = std::max(naglowki[k], std::min(potrzeba[k], zostalo / int(uwagi.size())));
-        naglowek->resizeSection(k, s);
+    // the remarks: what the values leave, their longest where it fits
+    const int zostalo = lista->viewport()->width() - zajete;
+    for (int k : uwagi) rozmiar[k] = std::max(naglowki[k], std::min(potrzeba[k], zostalo / int(uwagi.size())));
+    // the last column over the rest of the width: set here with the others, from this width
+    // alone (a column the header stretched keeps its stretched width as the list narrows
+    // again, the list given back its width not giving its columns back theirs)
+    int ostatnia = -1, przed = 0;
+    for (int v = 0; v < naglowek->count(); ++v) {
+        const int k = naglowek->logicalIndex(v);
+        if (naglowek->isSectionHidden(k)) continue;
+        if (ostatnia >= 0) przed += rozmiar[ostatnia];
+        ostatnia = k;
     }
+    if (ostatnia >= 0) rozmiar[ostatnia] = std::max(rozmiar[ostatnia], lista->viewport()->width() - przed);
+    for (int k : wartosci + uwagi) naglowek->resizeSection(k, rozmiar[k]);
 }
 
 // The list's columns shared out again each time its width changes.
@@ -120,7 +128,8 @@ void DopasujKolumny(QTableView* lista) {
     if (!lista || !lista->model()) return;
     lista->setTextElideMode(Qt::ElideRight);
     QHeaderView* naglowek = lista->horizontalHeader();
-    naglowek->setStretchLastSection(true);
+    // (the last column's stretch is the sharing's own: rozdzielKolumny)
+    naglowek->setStretchLastSection(false);
     // Every row counts, not only those the list shows now: a list made low by an open frame,
     // or scrolled, still fits the row just added or changed.
     const QAbstractItemModel* model = lista->model();

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -123,6 +124,48 @@ private Q_SLOTS:
         // the remarks last: what the others leave, the whole width taken
         QVERIFY(n->sectionSize(3) >= n->sectionSizeHint(3));
         if (cale) QCOMPARE(n->length(), lista.viewport()->width());
+    }
+
+    // A list made wide (maximised) and given back its width gives its columns back their
+    // widths, its last one too, and its scroll bar back as it stood: the window's controls
+    // placed by what the list shows stand where they stood.
+    void theColumnsComeBackWithTheListsWidth_data() {
+        QTest::addColumn<int>("szerokosc");
+        QTest::newRow("cut, scrolling sideways") << 420;
+        QTest::newRow("as opened") << 700;
+    }
+    void theColumnsComeBackWithTheListsWidth() {
+        QFETCH(int, szerokosc);
+        QStandardItemModel m(2, 4);
+        m.setHorizontalHeaderLabels({QStringLiteral("Numer"), QStringLiteral("Gatunek"), QStringLiteral("Nazwa siedziby stada"), QStringLiteral("Kod")});
+        const QStringList wiersze[] = {{QStringLiteral("1"), QStringLiteral("Jeleniowate hodowlane fermowe z odłowu w lasach państwowych"),
+                                        QStringLiteral("Gospodarstwo rolne w Nowej Wsi Książęcej"), QStringLiteral("JF")},
+                                       {QStringLiteral("2"), QStringLiteral("Bydło"), QStringLiteral("Ferma"), QStringLiteral("B")}};
+        for (int w = 0; w < 2; ++w)
+            for (int k = 0; k < 4; ++k) m.setItem(w, k, new QStandardItem(wiersze[w][k]));
+        QTableView lista;
+        lista.setModel(&m);
+        lista.resize(szerokosc, 200);
+        lista.show();
+        DopasujKolumny(&lista);
+        // (the scroll bars follow the columns once the list has laid out)
+        const auto ustal = [] { QTest::qWait(20); };
+        ustal();
+        const auto szerokosci = [&] {
+            QList<int> s;
+            for (int k = 0; k < m.columnCount(); ++k) s << lista.horizontalHeader()->sectionSize(k);
+            return s;
+        };
+        const QList<int> byly = szerokosci();
+        const bool pasek = lista.horizontalScrollBar()->isVisible();
+        lista.resize(1800, 200);
+        ustal();
+        // (the last column over the rest of the wide list)
+        QCOMPARE(lista.horizontalHeader()->length(), lista.viewport()->width());
+        lista.resize(szerokosc, 200);
+        ustal();
+        QCOMPARE(szerokosci(), byly);
+        QCOMPARE(lista.horizontalScrollBar()->isVisible(), pasek);
     }
 
     void wypelnijPodpowiedzi() {

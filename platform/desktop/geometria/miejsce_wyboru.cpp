@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
@@ -158,7 +159,10 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
 
 namespace {
 
-// Each time the choice opens it is placed anew, by what its window shows then.
+// Each time the choice opens it is placed anew, by what its window shows then, and again
+// while it is open as a list of its window gives its rows another room (its scroll bar
+// shown or hidden once the window has laid out: a list's columns fitted to a new width show
+// or hide it only after the window placed the choice).
 class MiejsceWyboru : public QObject {
 public:
     MiejsceWyboru(QWidget* ramka, QWidget* przycisk) : QObject(ramka), ramka_(ramka), przycisk_(przycisk) {
@@ -167,7 +171,14 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == ramka_ && e->type() == QEvent::Show) UlozWyborWydruku(ramka_, przycisk_);
+        if (o == ramka_ && e->type() == QEvent::Show) {
+            UlozWyborWydruku(ramka_, przycisk_);
+            if (QWidget* pod = ramka_->parentWidget())
+                for (QAbstractScrollArea* l : pod->findChildren<QAbstractScrollArea*>())
+                    if (l->window() == pod->window() && !ramka_->isAncestorOf(l)) l->viewport()->installEventFilter(this);
+        } else if (o != ramka_ && e->type() == QEvent::Resize && ramka_->isVisible()) {
+            UlozWyborWydruku(ramka_, przycisk_);
+        }
         return false;
     }
 

@@ -14,7 +14,8 @@ namespace tavrel {
 // tried again moved off it; the least covered place wins, one over a control in part
 // last of all.
 void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk);
-// The frame placed so (UlozWyborWydruku) each time it opens.
+// The frame placed so (UlozWyborWydruku) each time it opens, and again while it is open as a
+// list of its window gives its rows another room (a scroll bar shown or hidden).
 void UkladajWyborWydruku(QWidget* ramka, QWidget* przycisk);
 
 }  // namespace tavrel
