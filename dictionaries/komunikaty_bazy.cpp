@@ -22,15 +22,7 @@ public:
     }
     void blad(const Blad& b, const QString& tytul) override { PokazBlad(b, tytul); }
     void komunikat(const QString& tekst) override { msg::ask({QString(), tekst, msg::Icon::None, msg::Buttons::Ok}); }
-    void bladZNumerem(const Blad& b) override {
-        // A lost link is no fault of the database: said as every other box says it, the number
-        // still before the text.
-        const QString tekst = QString::number(b.numer) + b.opis;
-        if (nr::laczeUtracone(b.numer) || b.numer == nr::Zablokowany)
-            msg::ask({nr::laczeUtracone(b.numer) ? TytulBrakuPolaczenia : TytulBazyZajetej, tekst, msg::Icon::Warning});
-        else
-            komunikat(tekst);
-    }
+    void bladZNumerem(const Blad& b) override { PokazBladZNumerem(b); }
     void restrukturyzacjaGr() override { slowniki::PokazOknoRestrukturyzacjiGr(); }
     void ramkaCzekania(const QString& tekst, bool widoczna) override {
         QWidget* okno = g().OknoGlowne;

@@ -231,18 +231,36 @@ void PokazOstrzezenie(const QString& prompt, const QString& title) {
     msg::ask({title, prompt, msg::Icon::Warning});
 }
 void PokazBlad(const QString& title) { PokazBlad(biezacyBlad(), title); }
+namespace {
+
+// Whether `b` is a lost link an act one of whose calls to the server was given up has told
+// the clerk of already: it says so once, however many of its steps end on it (and, asked the
+// first time, it is told now).
+bool UtrataJuzPowiedziana(const Blad& b) {
+    return nr::laczeUtracone(b.numer) && sql::aktPorzucony() && sql::powiedzianeWAkcie();
+}
+
+// A lost link to the server, or another workstation's save the save waited for too long, is
+// no fault for the programmer: the title names it; any other error keeps `title`.
+QString TytulBledu(const Blad& b, const QString& title) {
+    return nr::laczeUtracone(b.numer) ? TytulBrakuPolaczenia : b.numer == nr::Zablokowany ? TytulBazyZajetej : title;
+}
+
+}  // namespace
+
 void PokazBlad(const Blad& b, const QString& title) {
-    if (b.pokazujeWywolujacy) return;
-    // An act one of whose calls to the server was given up tells the clerk so once, however
-    // many of its steps end on it.
-    if (nr::laczeUtracone(b.numer) && sql::aktPorzucony() && sql::powiedzianeWAkcie()) return;
-    // A lost link to the server, or another workstation's save the save waited for too long,
-    // is no fault for the programmer: the title names it, the text says what was not saved
-    // and that the action may be repeated.
-    const QString tytul = nr::laczeUtracone(b.numer) ? TytulBrakuPolaczenia
-                          : b.numer == nr::Zablokowany ? TytulBazyZajetej
-                                                       : title;
-    msg::ask({tytul, b.opis, msg::Icon::Warning});
+    if (b.pokazujeWywolujacy || UtrataJuzPowiedziana(b)) return;
+    // (the text says what was not saved and that the action may be repeated)
+    msg::ask({TytulBledu(b, title), b.opis, msg::Icon::Warning});
+}
+void PokazBladZNumerem(const Blad& b) {
+    const QString tekst = QString::number(b.numer) + b.opis;
+    if (!nr::laczeUtracone(b.numer) && b.numer != nr::Zablokowany) {
+        msg::ask({QString(), tekst, msg::Icon::None, msg::Buttons::Ok});
+        return;
+    }
+    if (UtrataJuzPowiedziana(b)) return;
+    msg::ask({TytulBledu(b, QString()), tekst, msg::Icon::Warning});
 }
 void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz) {
     if (!nr::laczeUtracone(b.numer) || !sql::aktPorzucony()) {

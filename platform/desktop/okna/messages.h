@@ -118,6 +118,10 @@ inline const QString TytulBazyZajetej = QStringLiteral("BAZA ZAJĘTA");
 void PokazBlad(const QString& title);
 // The error `b` as above, wherever it was caught.
 void PokazBlad(const Blad& b, const QString& title);
+// The error `b` of a database's creation chain, its number before its text: a plain box, or
+// for a lost link and a busy database a warning under their own titles (a lost link an act
+// has told of already not again).
+void PokazBladZNumerem(const Blad& b);
 // The box `pokaz` of work an act sets off on its way (the look-up of a box as the focus
 // leaves it, ahead of the save the same press runs) for its error `b`: at once, unless `b` is
 // a call of an act already given up (a lost link, a statement stopped); then the act's own
