@@ -208,6 +208,46 @@ private Q_SLOTS:
         QCOMPARE(droga, czytane + QStringList{"ComZapiszFr"});
     }
 
+    // A frame folded into two columns of rows, whose first column holds two panels side by
+    // side: each panel read wholly, the first column before the second.
+    void panelsSideBySideInAFoldedColumnAreEachReadWholly() {
+        QDialog okno;
+        auto* ramka = new QGroupBox(&okno);
+        auto* siatka = new QGridLayout(ramka);
+        const auto pole = [ramka](const char* nazwa, int kolumna = 0) {
+            auto* e = new QLineEdit(ramka);
+            e->setObjectName(QString::fromLatin1(nazwa));
+            if (kolumna) KolumnaCzytania(e, kolumna);
+            return e;
+        };
+        const auto panel = [&](const char* pierwsze, const char* drugie) {
+            auto* g = new QGroupBox(ramka);
+            auto* l = new QGridLayout(g);
+            l->addWidget(new QLabel(QStringLiteral("Seria"), g), 0, 0);
+            l->addWidget(pole(pierwsze), 0, 1);
+            l->addWidget(new QLabel(QStringLiteral("Data ważności"), g), 1, 0);
+            l->addWidget(pole(drugie), 1, 1);
+            // the fields made in the frame, then moved into the panel
+            for (QLineEdit* e : ramka->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+                if (l->indexOf(e) >= 0) e->setParent(g);
+            return g;
+        };
+        siatka->addWidget(panel("TextSeriaB", "TextDataB"), 0, 0);
+        siatka->addWidget(panel("TextSeriaA", "TextDataA"), 0, 1);
+        siatka->addWidget(pole("TextNastepny"), 1, 0, 1, 2);
+        siatka->addWidget(pole("TextLecznica", 1), 0, 2);
+        siatka->addWidget(pole("TextUwagi", 1), 1, 2);
+        auto* zapisz = new QPushButton(QStringLiteral("Zapisz"), ramka);
+        zapisz->setObjectName(QStringLiteral("ComZapiszFr"));
+        siatka->addWidget(zapisz, 2, 0);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QStringList droga;
+        for (QWidget* w : PolaWKolejnosciCzytania(ramka)) droga << w->objectName();
+        QCOMPARE(droga, (QStringList{"TextSeriaB", "TextDataB", "TextSeriaA", "TextDataA", "TextNastepny", "TextLecznica",
+                                     "TextUwagi", "ComZapiszFr"}));
+    }
+
     // Whether a control is an entry frame: a plain frame or a group holding its own
     // "Zapisz" or "Anuluj"; not the window, a frame without them, nor a list.
     void onlyEntryFramesAreSorted() {

@@ -538,6 +538,19 @@ QStringList PrzyciskiNierowne(QWidget* okno) {
     return w;
 }
 
+QStringList PrzyciskiOknaNierowne(QWidget* okno) {
+    QList<QPushButton*> przyciski = przyciskiWUkladzie(okno);
+    przyciski.removeIf([](const QPushButton* b) { return b->text().contains(QLatin1Char('\n')) || MalyPrzycisk(b); });
+    const auto najwyzszy = std::max_element(przyciski.cbegin(), przyciski.cend(), [](const QPushButton* a, const QPushButton* b) {
+        return a->height() < b->height();
+    });
+    QStringList w;
+    for (const QPushButton* b : std::as_const(przyciski))
+        if ((*najwyzszy)->height() - b->height() > 2)
+            w << QStringLiteral("%1 %2 px high, %3 of its window %4 px").arg(OpisKontrolki(b)).arg(b->height()).arg(OpisKontrolki(*najwyzszy)).arg((*najwyzszy)->height());
+    return w;
+}
+
 namespace {
 
 // A row's items in order, those of the rows split off it (named after it …Dalej) after its own.
@@ -731,8 +744,8 @@ QStringList NaglowkiNierowne(QWidget* okno) {
 }
 
 QStringList WadyProporcji(QWidget* okno, const QString& stan) {
-    QStringList w = PrzyciskiSzerszeNizNapis(okno) + PrzyciskiNierowne(okno) + NapisyRazem(okno) + PustePasy(okno) +
-                    NaglowkiNierowne(okno);
+    QStringList w = PrzyciskiSzerszeNizNapis(okno) + PrzyciskiNierowne(okno) + PrzyciskiOknaNierowne(okno) + NapisyRazem(okno) +
+                    PustePasy(okno) + NaglowkiNierowne(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }

@@ -79,6 +79,11 @@ QStringList PrzyciskiSzerszeNizNapis(QWidget* okno);
 // two heights; one line each.
 QStringList PrzyciskiNierowne(QWidget* okno);
 
+// Each visible laid-out push button of the window, its caption on one line and not a sign
+// alone, lower than the window's highest such button by more than 2 px (the buttons of one
+// window stand at one height); one line each.
+QStringList PrzyciskiOknaNierowne(QWidget* okno);
+
 // Each pair of visible push buttons of one panel side by side or one under the other whose
 // edges stand a pixel apart or less (they touch, no spacing between); one line each.
 QStringList PrzyciskiStykajace(QWidget* okno);
@@ -109,7 +114,7 @@ QStringList PustePasy(QWidget* okno);
 // than 2 px; one line each. The headings of one window stand at one indent.
 QStringList NaglowkiNierowne(QWidget* okno);
 
-// The five above, each line headed by `stan`.
+// The six above, each line headed by `stan`.
 QStringList WadyProporcji(QWidget* okno, const QString& stan);
 
 }  // namespace tavrel::test

@@ -154,6 +154,17 @@ void PrzyciskiWedlugNapisow(QWidget* w) {
     }
 }
 
+namespace {
+
+// The button made `wys` px high, where it is lower (its largest height raised with it).
+void podnies(QPushButton* b, int wys) {
+    if (b->maximumHeight() >= wys && b->minimumHeight() >= wys) return;
+    b->setMaximumHeight(std::max(b->maximumHeight(), wys));
+    b->setMinimumHeight(wys);
+}
+
+}  // namespace
+
 void PrzyciskiRowno(QWidget* w) {
     QList<QLayout*> uklady;
     if (w->layout()) uklady << w->layout();
@@ -182,13 +193,22 @@ void PrzyciskiRowno(QWidget* w) {
         for (const QList<QPushButton*>& g : przyciskiUkladu(l, Qt::Horizontal)) {
             int wys = 0;
             for (const QPushButton* b : g) wys = std::max({wys, b->sizeHint().height(), b->minimumHeight()});
-            for (QPushButton* b : g)
-                if (b->maximumHeight() < wys || b->minimumHeight() < wys) {
-                    b->setMaximumHeight(std::max(b->maximumHeight(), wys));
-                    b->setMinimumHeight(wys);
-                }
+            for (QPushButton* b : g) podnies(b, wys);
         }
     }
+    // of the whole window: one height, its highest one-line button's, wherever a layout places
+    // them (a row of the window's foot and a frame's column alike)
+    QList<QPushButton*> okna;
+    int wys = 0;
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        QWidget* rodzic = b->parentWidget();
+        if (b->window() != w || b->text().isEmpty() || b->text().contains(QLatin1Char('\n')) || MalyPrzycisk(b) ||
+            b->objectName().startsWith(QLatin1String("qt_")) || !rodzic || !ukladZ(rodzic->layout(), b))
+            continue;
+        okna << b;
+        wys = std::max({wys, b->sizeHint().height(), b->minimumHeight()});
+    }
+    for (QPushButton* b : std::as_const(okna)) podnies(b, wys);
 }
 
 namespace {

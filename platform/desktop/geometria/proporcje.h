@@ -24,7 +24,9 @@ int SzerokoscNapisuPrzycisku(const QPushButton* b);
 
 // The push buttons of `w` and its children a layout places one under another (a box's
 // column, a grid's column in rows one after another): of one width, the widest's need; one
-// beside another in a box's row: of one height, the highest's.
+// beside another in a box's row: of one height, the highest's; and every button of the window
+// `w` a layout places, its caption on one line and not a sign alone (MalyPrzycisk), of one
+// height, its highest's.
 void PrzyciskiRowno(QWidget* w);
 
 // Each row of `w` and its children a box lays out closer than a few pixels that holds two

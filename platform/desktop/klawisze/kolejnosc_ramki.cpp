@@ -266,19 +266,26 @@ QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {
         else
             pola << m;
     }
-    QList<QWidget*> wynik = poRzedach(pola);
-    // the layouts' rows of panels and grids of caption–box pairs, the outer ones first (not
-    // in a frame whose columns of rows are marked)
+    const QList<QWidget*> rzedami = poRzedach(pola);
+    // the layouts' rows of panels and grids of caption–box pairs, the outer ones first; in a
+    // frame whose columns of rows are marked, within each column alone (two panels side by
+    // side in one column each read wholly, the columns still one after the other)
     QList<QLayout*> uklady;
-    if (!MaKolumnyCzytania(ramka))
     for (QLayout* u : ramka->findChildren<QLayout*>())
         if (u->parentWidget() && u->parentWidget()->window() == ramka->window() && (qobject_cast<QGridLayout*>(u) || qobject_cast<QBoxLayout*>(u)))
             uklady << u;
     std::stable_sort(uklady.begin(), uklady.end(),
                      [ramka](const QLayout* a, const QLayout* b) { return glebokosc(a, ramka) < glebokosc(b, ramka); });
-    for (QLayout* u : std::as_const(uklady)) {
-        if (auto* g = qobject_cast<QGridLayout*>(u)) wierszamiSiatki(g, wynik);
-        else panelamiWRzedzie(qobject_cast<QBoxLayout*>(u), wynik);
+    QList<QWidget*> wynik;
+    for (qsizetype i = 0; i < rzedami.size();) {
+        const int kolumna = KolumnaCzytaniaPola(rzedami[i], ramka);
+        QList<QWidget*> kolumny;
+        for (; i < rzedami.size() && KolumnaCzytaniaPola(rzedami[i], ramka) == kolumna; ++i) kolumny << rzedami[i];
+        for (QLayout* u : std::as_const(uklady)) {
+            if (auto* g = qobject_cast<QGridLayout*>(u)) wierszamiSiatki(g, kolumny);
+            else panelamiWRzedzie(qobject_cast<QBoxLayout*>(u), kolumny);
+        }
+        wynik << kolumny;
     }
     // the lookups that fill the boxes from a register ("Pobierz", "Pobierz z planu badań")
     // after the boxes the clerk types through
