@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <optional>
@@ -36,6 +39,38 @@ void szerokoscNaTytul(QMessageBox& m) {
     const int szerokosc = m.fontMetrics().horizontalAdvance(m.windowTitle()) + 120;
     siatka->addItem(new QSpacerItem(szerokosc, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), siatka->rowCount(), 0, 1,
                     siatka->columnCount());
+}
+
+// A text taller than the working area leaves room for (the unreadable lines of a damaged
+// settings file, many refused rows) would push the box's buttons beyond the screen: it is
+// read in a scrolled page of the box instead, as wide as the box would wrap it, as high as
+// the area allows beside the box's title bar and buttons. A text that fits stays as it was.
+void tekstPrzewijany(QMessageBox& m, const QWidget* pytajace) {
+    auto* siatka = qobject_cast<QGridLayout*>(m.layout());
+    auto* etykieta = m.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const int i = siatka && etykieta ? siatka->indexOf(etykieta) : -1;
+    if (i < 0) return;
+    const QRect obszar = ObszarEkranu(pytajace);
+    // the width the box wraps a long text to (at most half the screen, 500 px)
+    const int szerokosc = std::min(etykieta->sizeHint().width(), std::min(obszar.width() / 2, 500));
+    etykieta->setWordWrap(true);
+    const int potrzeba = etykieta->heightForWidth(szerokosc);
+    etykieta->setWordWrap(false);
+    // the title bar and frame, the margins, the row of buttons
+    const int wolne = obszar.height() - 200;
+    if (potrzeba <= wolne) return;
+    int r, c, rs, cs;
+    siatka->getItemPosition(i, &r, &c, &rs, &cs);
+    siatka->removeWidget(etykieta);
+    auto* strona = new QScrollArea(&m);
+    strona->setObjectName(QStringLiteral("PrzewijanyTekst"));
+    strona->setFrameShape(QFrame::NoFrame);
+    strona->setWidgetResizable(true);
+    strona->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    strona->setWidget(etykieta);
+    etykieta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    strona->setMinimumSize(szerokosc + strona->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4, std::max(wolne, 100));
+    siatka->addWidget(strona, r, c, rs, cs);
 }
 
 // The window that asks: the one the clerk works in (the active one), else the modal one up,
@@ -129,6 +164,7 @@ public:
         m.setStandardButtons(bs);
         m.setDefaultButton(toQt(b.defaultAnswer));
         szerokoscNaTytul(m);
+        tekstPrzewijany(m, pytajace);
         // No window to speak for (the start, a window not shown yet): the box stands in the
         // middle of the screen, not at its corner.
         if (!pytajace) {
