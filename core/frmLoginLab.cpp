@@ -148,7 +148,7 @@ void frmLoginLab::loginWyszedl() {
         }
     } catch (...) {
         // A column missing from an old database is passed over here; "&OK" reports it.
-        if (biezacyBlad().numer != nr::BrakElementu) PokazBlad(QStringLiteral("Błąd logowania!"));
+        if (biezacyBlad().numer != nr::BrakElementu) PokazBladWAkcie(QStringLiteral("Błąd logowania!"));
         return;
     }
     if (znaleziony) {

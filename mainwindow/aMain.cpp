@@ -543,14 +543,14 @@ void aMain::LabelKodPiw_Change() {
         try {
             glowne::PrzypomnienieGr();
         } catch (const Blad&) {
-            PokazBlad(QStringLiteral("INFORMACJA"));
+            PokazBladWAkcie(QStringLiteral("INFORMACJA"));
         }
     }
     if (p.nazwaUrzedu) {
         try {
             ui->LabelAktywPiwNazwa->setText(glowne::NazwaAktywnegoUrzedu(kod));
         } catch (const Blad&) {
-            PokazBlad(QStringLiteral("INFORMACJA"));
+            PokazBladWAkcie(QStringLiteral("INFORMACJA"));
         }
     }
 }

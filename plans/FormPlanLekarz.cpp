@@ -239,7 +239,7 @@ void FormPlanLekarz::wybierzLekarza() {
         liczStadaNieprzypisane();
         liczStadaPrzypisane();
     } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        PokazBladWAkcie(QStringLiteral("Powiadom programistę!"));
     }
 }
 
@@ -250,7 +250,7 @@ void FormPlanLekarz::wybierzMiejscowosc() {
         all_->otworz(stado_, tabela_, {w, p}, Kolejnosc);
         liczStadaNieprzypisane();
     } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        PokazBladWAkcie(QStringLiteral("Powiadom programistę!"));
     }
 }
 

@@ -305,7 +305,7 @@ void FormPlanPIW::zmianaGatunku() {
     } catch (const Blad&) {
         k.reset();
         Klawisze(true);
-        PokazBlad(Powiadom);
+        PokazBladWAkcie(Powiadom);
     }
 }
 
@@ -317,7 +317,7 @@ void FormPlanPIW::zmianaMiejscowosci() {
         pokazIlosc();
         ui->DBGridPlan->setFocus();
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBladWAkcie(Powiadom);
     }
 }
 
@@ -793,7 +793,7 @@ void FormPlanPIW::szukaj() {
     try {
         lista->otworz(g().BazaStado, tabela(), {g().BazaStado.containsText(kolumna), {szukane}}, kolejnosc);
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBladWAkcie(Powiadom);
     }
     Klawisze(true);
 }

@@ -140,7 +140,7 @@ void FormSzczepBadZwalcz::wyborPowiatu() {
         const auto w = g().BazaStale.first(QStringLiteral("SELECT IDPIW FROM PIW WHERE Miasto = ? ORDER BY Miasto"), {miasto});
         if (w) ui->LabIDPIW->setText(w->text(QStringLiteral("IDPIW")));
     } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Nie mogę pobrać danych z Combo: "));
+        PokazBladWAkcie(QStringLiteral("Nie mogę pobrać danych z Combo: "));
     }
     if (miasto == QStringLiteral("wszystkie")) ui->LabIDPIW->clear();
     OdswiezSprawozdanie();

@@ -191,7 +191,7 @@ void ZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, 
                 return;
             }
         } catch (const Blad& b) {
-            if (b.numer != nr::BrakElementu) PokazBlad(QStringLiteral("Powiadom programistę!"));
+            if (b.numer != nr::BrakElementu) PokazBladWAkcie(QStringLiteral("Powiadom programistę!"));
             return;
         }
         if (!sprDalej) return;

@@ -52,7 +52,7 @@ QString SzukajWRoku(const QString& nrKolczyka, const QString& prefiks, const QSt
 // found and `sprDalej` is true, it is set false and the other programme is searched with
 // the ear tag now in the window's TextNrKolczyka (serology and bluetongue windows:
 // tuberculosis; tuberculin window: serology). A missing column ends the search silently; another error is shown
-// under "Powiadom programistę!".
+// under "Powiadom programistę!" (within an act given up, by the act's box: PokazBladWAkcie).
 void ZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, bool& sprDalej);
 // The year check for a save; empty after an error too (shown as above, except 3265).
 QString RokZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, const QStringList& flagiTestow,

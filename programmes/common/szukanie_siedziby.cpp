@@ -25,6 +25,12 @@ void wpiszPoczatek(QLineEdit* pole, const QString& tekst) { pole->setText(tekst.
 
 }  // namespace
 
+void PokazBladPobrania(const Blad& b, const QString& tekst) {
+    PokazBladWAkcie(b, [b, tekst] {
+        PokazInfo(tekst + QString::number(b.numer) + b.opis, QStringLiteral("POBIERANIE DANYCH"));
+    });
+}
+
 void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString& wlasciciel,
                    const QString& miejscowosc, const QString& nrPosesja) {
     p.nrGospod->setText(nrGospod);
@@ -44,11 +50,7 @@ void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const 
         if (!znajdz(nr)) return;
         p.uwagi->setFocus();
     } catch (const Blad&) {
-        const Blad b = biezacyBlad();
-        PokazBladWAkcie(b, [b] {
-            PokazInfo(QStringLiteral("Błąd pobierania danych o siedzibie stada z modułu gruźlicy! ") + QString::number(b.numer) + b.opis,
-                      QStringLiteral("POBIERANIE DANYCH"));
-        });
+        PokazBladPobrania(biezacyBlad(), QStringLiteral("Błąd pobierania danych o siedzibie stada z modułu gruźlicy! "));
     }
 }
 
@@ -78,11 +80,7 @@ void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela, Znaleziona
         wpiszPoczatek(p.nrPosesja, s->nrPosesja);
         p.dalej->setFocus();
     } catch (const Blad& b) {
-        PokazBladWAkcie(b, [b] {
-            msg::ask({QStringLiteral("POBIERANIE DANYCH"),
-                      QStringLiteral("Błąd pobierania danych o siedzibie stada! ") + QString::number(b.numer) + b.opis,
-                      msg::Icon::Information});
-        });
+        PokazBladPobrania(b, BladPobraniaSiedziby);
     }
 }
 

@@ -2,6 +2,7 @@
 // picked from the sampling plan or the herd-seat register ("&Pobierz"), the herd seat found
 // written into the frame's boxes.
 #pragma once
+#include "platform/errors.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_stad.h"
 
@@ -12,6 +13,13 @@ class QLineEdit;
 class QWidget;
 
 namespace tavrel::wspolne {
+
+// A look-up's error `b` in its own box ("POBIERANIE DANYCH": `tekst`, then the error's number
+// and description), by the rule of work an act sets off (PokazBladWAkcie): nothing of its own
+// within an act already given up, whose box says so.
+void PokazBladPobrania(const Blad& b, const QString& tekst);
+// What a herd seat's look-up in the registers says before its error.
+inline const QString BladPobraniaSiedziby = QStringLiteral("Błąd pobierania danych o siedzibie stada! ");
 
 // A herd seat found (register or lookup) into its four boxes.
 void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString& wlasciciel,

@@ -128,14 +128,14 @@ FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
         try {
             if (const auto n = NazwaChoroby(g().BazaStale, t)) ui->ComboNazwaChoroby->setEditText(*n);
         } catch (const Blad&) {
-            PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + t);
+            PokazBladWAkcie(QStringLiteral("Nie mogę wypełnić Combo: ") + t);
         }
     });
     connect(ui->ComboNazwaChoroby, &QComboBox::textActivated, this, [this](const QString& t) {
         try {
             if (const auto s = SkrotChoroby(g().BazaStale, t)) ui->ComboJednostkaChorobowa->setEditText(*s);
         } catch (const Blad&) {
-            PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + t);
+            PokazBladWAkcie(QStringLiteral("Nie mogę wypełnić Combo: ") + t);
         }
     });
     for (const char* d : {"DataPrzekazania", "DataPodejrzenia", "DataStwierdzenia", "DataWprowadzeniaCzynnika",

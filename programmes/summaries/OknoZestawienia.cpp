@@ -92,7 +92,7 @@ void OknoZestawienia::polacz(const Kontrolki& kontrolki) {
         try {
             k.LabelNazPowiat->setText(MiastoPIW(t));
         } catch (const Blad&) {
-            PokazBlad(QStringLiteral("Kod powiatu"));
+            PokazBladWAkcie(QStringLiteral("Kod powiatu"));
         }
     });
 }

@@ -21,6 +21,7 @@
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
+#include "programmes/common/szukanie_siedziby.h"
 #include "programmes/trichinella/partia_wlosien.h"
 #include "programmes/trichinella/plik_wlosien.h"
 #include "programmes/trichinella/probki_wlosien.h"
@@ -188,8 +189,7 @@ void FormPartiaWlosien::szukajKlienta() {
         // the focus stays where the clerk's key or click sent it (Tab and Enter on to the
         // slaughter date's box), not on the calendar button past that box
     } catch (const Blad& b) {
-        PokazKomunikat(QStringLiteral("Błąd pobierania danych o siedzibie stada! ") + QString::number(b.numer) + b.opis,
-                       QStringLiteral("POBIERANIE DANYCH"), msg::Icon::Information);
+        wspolne::PokazBladPobrania(b, wspolne::BladPobraniaSiedziby);
     }
 }
 

@@ -216,7 +216,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
                 ui->ComboSzczepionkaData->setCurrentText(s->second);
             }
         } catch (const Blad&) {
-            PokazBlad(wspolne::Powiadom);
+            PokazBladWAkcie(wspolne::Powiadom);
         }
     });
     connect(ui->ComPobGosp, &QPushButton::clicked, this, [this] {

@@ -16,6 +16,7 @@
 #include "test_niemy_serwer_wspolne.h"
 #include "test_rachunki_auj_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
+#include "test_wlosnie_wspolne.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
 
@@ -424,6 +425,66 @@ private Q_SLOTS:
         QCOMPARE(nr->text(), QStringLiteral("PL9"));
         zatrzymane.wznow();
         QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+    }
+
+    // A box whose leaving looks the number up in a register, in a window of its own (the
+    // trichinella batch's client number): the save clicked from the box on a stuck server is
+    // one act with one bound and one box, the save's, naming the typing kept; the box left by
+    // Tab alone is the look-up's act, whose own box comes once, as it ends. Once the server
+    // goes on nothing was saved, and the same save goes through once.
+    void aLookUpOnLeavingItsBoxOnAStuckServerSaysSoOnce_data() {
+        QTest::addColumn<bool>("zapis");  // the save clicked from the box (else the box left by Tab)
+        QTest::addColumn<bool>("siec");
+        QTest::newRow("the trichinella batch's save clicked from the client's box, TCP") << true << true;
+        QTest::newRow("the trichinella client's box left by Tab, local socket") << false << false;
+    }
+    void aLookUpOnLeavingItsBoxOnAStuckServerSaysSoOnce() {
+        QFETCH(bool, zapis);
+        QFETCH(bool, siec);
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(siec);
+        Wlosnie s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        auto* zaklad = s.e("TextZaklad");
+        zaklad->setText(QStringLiteral("PL14011234"));
+        s.e("TextDataUboju")->setText(QStringLiteral("19.05.2024"));
+        s.e("TextDataPobr")->setText(QStringLiteral("20.05.2024"));
+        s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Zgierz"));
+        s.combo("ComboLekarz")->setEditText(QStringLiteral("Jan Nowak"));
+        // (what the look-up would write, for the save after the server goes on)
+        s.e("TextKodPiw")->setText(QStringLiteral("1401"));
+        QVERIFY(DajFokus(zaklad));
+        const int przed = Wlosnie::ile(g().BazaProgramu, QStringLiteral("Partia"));
+        s.fx.messages.clear();
+        const auto zapisz = [&s] { QTest::mouseClick(s.c<QPushButton>("ComZapiszFr"), Qt::LeftButton); };
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        czas.start();
+        if (zapis) zapisz();
+        else QTest::keyClick(zaklad, Qt::Key_Tab);
+        const qint64 trwalo = czas.elapsed();
+        qInfo("%s on a stuck server: %lld ms", zapis ? "the save from the box" : "the box left", trwalo);
+        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        // what the act's end shows has come
+        QTest::qWait(200);
+        const QStringList teksty = s.fx.messages.texts();
+        QVERIFY2(teksty.size() == 1, qPrintable(teksty.join(QStringLiteral(" | "))));
+        if (zapis)
+            QVERIFY2(teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")), qPrintable(teksty[0]));
+        else
+            QVERIFY2(teksty[0].startsWith(QStringLiteral("Błąd pobierania danych o siedzibie stada!")), qPrintable(teksty[0]));
+        QCOMPARE(zaklad->text(), QStringLiteral("PL14011234"));
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        QCOMPARE(Wlosnie::ile(g().BazaProgramu, QStringLiteral("Partia")), przed);
+        s.fx.messages.clear();
+        QTest::qWait(0);
+        zapisz();
+        QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join(QStringLiteral(" | "))));
+        QCOMPARE(Wlosnie::ile(g().BazaProgramu, QStringLiteral("Partia")), przed + 1);
     }
 
     // The Aujeszky rates window's "Zapamiętaj aktualnie ustawione stawki" on a stuck server:

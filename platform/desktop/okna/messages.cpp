@@ -282,12 +282,15 @@ QString TytulBledu(const Blad& b, const QString& title) {
     return nr::laczeUtracone(b.numer) ? TytulBrakuPolaczenia : b.numer == nr::Zablokowany ? TytulBazyZajetej : title;
 }
 
+// The box of the error `b` under `title` (the text says what was not saved and that the
+// action may be repeated).
+void pokazBlad(const Blad& b, const QString& title) { msg::ask({TytulBledu(b, title), b.opis, msg::Icon::Warning}); }
+
 }  // namespace
 
 void PokazBlad(const Blad& b, const QString& title) {
     if (b.pokazujeWywolujacy || UtrataJuzPowiedziana(b)) return;
-    // (the text says what was not saved and that the action may be repeated)
-    msg::ask({TytulBledu(b, title), b.opis, msg::Icon::Warning});
+    pokazBlad(b, title);
 }
 void PokazBladZNumerem(const Blad& b) {
     const QString tekst = QString::number(b.numer) + b.opis;
@@ -308,6 +311,16 @@ void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz) {
         // shown as the act ends, not from within its end
         QMetaObject::invokeMethod(qApp, pokaz, Qt::QueuedConnection);
     });
+}
+void PokazBladWAkcie(const QString& title) {
+    const Blad b = biezacyBlad();
+    if (b.pokazujeWywolujacy) return;
+    // (shown after the act without asking again whether it was told)
+    PokazBladWAkcie(b, [b, title] { pokazBlad(b, title); });
+}
+void PokazUtrateAktu(const QString& text) {
+    sql::powiedzianeWAkcie();
+    msg::ask({TytulBrakuPolaczenia, text, msg::Icon::Warning});
 }
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
     msg::service().alarm({text, caption, seconds, closeButton});

@@ -128,6 +128,11 @@ void PokazBladZNumerem(const Blad& b);
 // box says so (the save's, naming it), and this one comes only when the act ends having
 // said nothing.
 void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz);
+// Inside a catch block of such work: the error being handled as PokazBlad shows it, by that rule.
+void PokazBladWAkcie(const QString& title);
+// The box of an act's lost link in its own words (what of it stands, what is left), under
+// the lost link's title: the act has told of it, so what it set off on its way says nothing.
+void PokazUtrateAktu(const QString& text);
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton);
 // A box with the information icon and one OK button (the program's plain message box).
 void PokazKomunikat(const QString& text, const QString& title = QString(),
