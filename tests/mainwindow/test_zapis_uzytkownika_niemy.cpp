@@ -118,6 +118,15 @@ private Q_SLOTS:
             << Chwila::PoZatwierdzeniu << "Stado" << 1
             << QStringList{zapisane, dopisany, QStringLiteral("Utworzono ") + miesiac + u'.',
                            QStringLiteral("Utworzono ") + stado + u'.'} << QStringLiteral("1201");
+        // (a district of voivodeship 14: the main window looks its office's name up as it
+        // takes the code, inside the save; that look-up meets the lost link first and says
+        // nothing of its own beside the save's box)
+        QTest::newRow("the district's row stored, the office's name looked up")
+            << Chwila::PoZatwierdzeniu << "Stale" << 2
+            << QStringList{zapisane, QStringLiteral("Powiat 1465 dopisano do słownika PIW."),
+                           QStringLiteral("Nie otwarto jeszcze bazy danych dla powiatu: 1465, na m-c {m}."),
+                           QStringLiteral("Nie otwarto jeszcze bazy danych stad dla powiatu: 1465, na rok {r}.")}
+            << QStringLiteral("1465");
         QTest::newRow("an ASF month made, its box standing")
             << Chwila::PrzyKomunikacie << "zakończone powodzeniem" << 1
             << QStringList{QStringLiteral("Powiat 2801 dopisano do słownika PIW."),
@@ -177,6 +186,8 @@ private Q_SLOTS:
         komunikaty.onBox = {};
         serwer_->wznow();
         QVERIFY(wstrzymany);
+        // what the act's end shows has come
+        QTest::qWait(100);
 
         // One box of the lost link, saying what stands.
         QStringList utraty;
