@@ -19,6 +19,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <csignal>
 #include <thread>
 
@@ -148,6 +150,67 @@ int przerwijPrzezSerwerX(const QStringList&) {
 }
 TAVREL_CHILD(PrzerwijPrzezSerwerX, przerwijPrzezSerwerX)
 
+// A herd seat's frame with its number typed, the focus in the number's box, the server's
+// processes of the workstation stopped: "Zapisz" pressed by the X server's pointer (the
+// number's look-up waiting as the press leaves its box), let go a second into the wait while
+// the waiting window stands, the processes going on half a second later: the look-up ends,
+// and the click completes after it, the herd seat saved once, no box.
+int zapiszPoSzukaniuPrzezSerwerX(const QStringList&) {
+    if (!MenedzerDziecka()) return 0;
+    if (WlasnySerwer::katalogProgramow().isEmpty()) return ZglosPodMenedzerem({}, 1);
+    StanowiskoNaSerwerze st;
+    st.uruchomSerwer();
+    if (!st.serwer_ || !st.serwer_->dziala()) return ZglosPodMenedzerem({QStringLiteral("the server did not start")}, 0);
+    const auto sprzataj = qScopeGuard([&] { st.sprzataj(); });
+    st.naSerwer();
+    CsfOkna s;
+    st.przygotujZapis(s, QStringLiteral("partiag"));
+    s.okno->show();
+    if (RamkaNaEkranie(s.okno).isEmpty()) return ZglosPodMenedzerem({QStringLiteral("the batch window not framed")}, 0);
+    s.okno->activateWindow();
+    if (!QTest::qWaitForWindowActive(s.okno)) return ZglosPodMenedzerem({QStringLiteral("the batch window not active")}, 0);
+    QTest::qWait(200);
+    auto* nr = s.e("TextNrGospodarstwa");
+    if (!DajFokus(nr)) return ZglosPodMenedzerem({QStringLiteral("the number's box takes no focus")}, 0);
+    const int przed = st.wierszeNaSerwerze(s, QStringLiteral("partiag"));
+    s.komunikaty().clear();
+    QTest::qWait(0);
+    auto* zapisz = s.c<QPushButton>("ComZapiszFrNaPIW");
+    const QPoint punkt = zapisz->mapToGlobal(zapisz->rect().center());
+    QStringList wady;
+    std::optional<StanowiskoNaSerwerze::Zatrzymane> zatrzymane(std::in_place, st.procesyStanowiska());
+    if (zatrzymane->procesy.isEmpty()) return ZglosPodMenedzerem({QStringLiteral("no server process of the workstation")}, 0);
+    QElapsedTimer czas;
+    czas.start();
+    std::atomic<qint64> puszczony{-1}, wznowiony{-1};
+    std::thread reka([&] {
+        WejscieX x(false);
+        x.wcisnijNaEkranie(punkt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        puszczony = czas.elapsed();
+        x.pusc();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        wznowiony = czas.elapsed();
+        zatrzymane->wznow();
+    });
+    const bool zapisane =
+        QTest::qWaitFor([&] { return wznowiony >= 0 && st.wierszeNaSerwerze(s, QStringLiteral("partiag")) == przed + 1; }, 20000);
+    reka.join();
+    QTest::qWait(300);
+    std::fprintf(stderr, "released at %lld ms, the server going on at %lld ms, saved by %lld ms\n", puszczony.load(),
+                 wznowiony.load(), czas.elapsed());
+    if (!zapisane)
+        wady << QStringLiteral("the herd seat not saved after the look-up (%1 rows)")
+                    .arg(st.wierszeNaSerwerze(s, QStringLiteral("partiag")) - przed);
+    if (st.wierszeNaSerwerze(s, QStringLiteral("partiag")) > przed + 1) wady << QStringLiteral("the herd seat saved twice");
+    if (!s.komunikaty().entries.isEmpty())
+        wady << QStringLiteral("boxes [%1]").arg(s.komunikaty().texts().join(QStringLiteral(" | ")));
+    if (zapisz->isDown()) wady << QStringLiteral("Zapisz left drawn pressed");
+    if (oknoCzekania()) wady << QStringLiteral("the waiting window stays");
+    return ZglosPodMenedzerem(wady, 1);
+}
+TAVREL_CHILD(ZapiszPoSzukaniuPrzezSerwerX, zapiszPoSzukaniuPrzezSerwerX)
+
 }  // namespace
 
 class PrzerwijPodMenedzeremTest : public QObject {
@@ -160,5 +223,16 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(PrzerwijPodMenedzeremTest)
+
+class ZapiszPoSzukaniuPodMenedzeremTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aSaveClickedAsTheNumbersLookUpWaitsRunsOnceAfterIt() {
+        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
+        SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("ZapiszPoSzukaniuPrzezSerwerX"), 1);
+    }
+};
+TAVREL_TEST(ZapiszPoSzukaniuPodMenedzeremTest)
 
 #include "test_przerwij_pod_menedzerem.moc"
