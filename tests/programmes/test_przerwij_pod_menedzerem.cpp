@@ -22,6 +22,7 @@
 #include <chrono>
 #include <optional>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 using namespace tavrel;
@@ -118,20 +119,29 @@ QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const SposobPrzerwa
     return wady;
 }
 
-int przerwijPrzezSerwerX(const QStringList&) {
+// The child's work `praca` on the CSF batch window of a workstation on a server of its own,
+// the window as `przygotuj` leaves it, shown, framed by the manager and active; its answer
+// (ZglosPodMenedzerem), or `obejrzane` windows looked at without the server's programs.
+int zOknemNaSerwerze(int obejrzane, const std::function<void(StanowiskoNaSerwerze&, CsfOkna&)>& przygotuj,
+                     const std::function<int(StanowiskoNaSerwerze&, CsfOkna&)>& praca) {
     if (!MenedzerDziecka()) return 0;
-    if (WlasnySerwer::katalogProgramow().isEmpty()) return ZglosPodMenedzerem({}, int(std::size(SposobyPrzerwania)));
+    if (WlasnySerwer::katalogProgramow().isEmpty()) return ZglosPodMenedzerem({}, obejrzane);
     StanowiskoNaSerwerze st;
     st.uruchomSerwer();
     if (!st.serwer_ || !st.serwer_->dziala()) return ZglosPodMenedzerem({QStringLiteral("the server did not start")}, 0);
     const auto sprzataj = qScopeGuard([&] { st.sprzataj(); });
     st.naSerwer();
     CsfOkna s;
-    st.drugaPartia(s);
+    przygotuj(st, s);
     s.okno->show();
     if (RamkaNaEkranie(s.okno).isEmpty()) return ZglosPodMenedzerem({QStringLiteral("the batch window not framed")}, 0);
     s.okno->activateWindow();
     if (!QTest::qWaitForWindowActive(s.okno)) return ZglosPodMenedzerem({QStringLiteral("the batch window not active")}, 0);
+    return praca(st, s);
+}
+
+// Every way of pressing "Przerwij", one stuck save each, then the save going through once.
+int przerwijKazdymSposobem(StanowiskoNaSerwerze& st, CsfOkna& s) {
     QStringList wady;
     int obejrzane = 0;
     for (const SposobPrzerwania& p : SposobyPrzerwania) {
@@ -148,6 +158,11 @@ int przerwijPrzezSerwerX(const QStringList&) {
         wady << QStringLiteral("%1 batches on the server after the last save").arg(st.partieNaSerwerze(s));
     return ZglosPodMenedzerem(wady, obejrzane);
 }
+
+int przerwijPrzezSerwerX(const QStringList&) {
+    return zOknemNaSerwerze(int(std::size(SposobyPrzerwania)), [](StanowiskoNaSerwerze& st, CsfOkna& s) { st.drugaPartia(s); },
+                            przerwijKazdymSposobem);
+}
 TAVREL_CHILD(PrzerwijPrzezSerwerX, przerwijPrzezSerwerX)
 
 // A herd seat's frame with its number typed, the focus in the number's box, the server's
@@ -155,20 +170,7 @@ TAVREL_CHILD(PrzerwijPrzezSerwerX, przerwijPrzezSerwerX)
 // number's look-up waiting as the press leaves its box), let go a second into the wait while
 // the waiting window stands, the processes going on half a second later: the look-up ends,
 // and the click completes after it, the herd seat saved once, no box.
-int zapiszPoSzukaniuPrzezSerwerX(const QStringList&) {
-    if (!MenedzerDziecka()) return 0;
-    if (WlasnySerwer::katalogProgramow().isEmpty()) return ZglosPodMenedzerem({}, 1);
-    StanowiskoNaSerwerze st;
-    st.uruchomSerwer();
-    if (!st.serwer_ || !st.serwer_->dziala()) return ZglosPodMenedzerem({QStringLiteral("the server did not start")}, 0);
-    const auto sprzataj = qScopeGuard([&] { st.sprzataj(); });
-    st.naSerwer();
-    CsfOkna s;
-    st.przygotujZapis(s, QStringLiteral("partiag"));
-    s.okno->show();
-    if (RamkaNaEkranie(s.okno).isEmpty()) return ZglosPodMenedzerem({QStringLiteral("the batch window not framed")}, 0);
-    s.okno->activateWindow();
-    if (!QTest::qWaitForWindowActive(s.okno)) return ZglosPodMenedzerem({QStringLiteral("the batch window not active")}, 0);
+int zapiszPoSzukaniu(StanowiskoNaSerwerze& st, CsfOkna& s) {
     QTest::qWait(200);
     auto* nr = s.e("TextNrGospodarstwa");
     if (!DajFokus(nr)) return ZglosPodMenedzerem({QStringLiteral("the number's box takes no focus")}, 0);
@@ -208,6 +210,10 @@ int zapiszPoSzukaniuPrzezSerwerX(const QStringList&) {
     if (zapisz->isDown()) wady << QStringLiteral("Zapisz left drawn pressed");
     if (oknoCzekania()) wady << QStringLiteral("the waiting window stays");
     return ZglosPodMenedzerem(wady, 1);
+}
+int zapiszPoSzukaniuPrzezSerwerX(const QStringList&) {
+    return zOknemNaSerwerze(1, [](StanowiskoNaSerwerze& st, CsfOkna& s) { st.przygotujZapis(s, QStringLiteral("partiag")); },
+                            zapiszPoSzukaniu);
 }
 TAVREL_CHILD(ZapiszPoSzukaniuPrzezSerwerX, zapiszPoSzukaniuPrzezSerwerX)
 
