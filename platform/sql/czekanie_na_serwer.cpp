@@ -322,6 +322,7 @@ struct Akt {
     bool powiedziane = false;
     QList<std::function<void()>> poKoncu;
     int czekania = 0;  // the waits under way on the thread
+    int dalsze = 0;    // the act's own steps posted and not yet run (wDalszymAkcie)
     bool sledzony = false;
 };
 Akt& akt() {
@@ -340,6 +341,8 @@ void koniecAktu() {
         const std::function<void()> f = a.poKoncu.takeFirst();
         f();
     }
+    // the act goes on in a step of its own posted to run now
+    if (a.dalsze > 0) return;
     if (WidokCzekania* const w = widokCzekania.load(); w && w->komunikatStoi()) return;
     a.porzucony.reset();
     a.powiedziane = false;
@@ -476,6 +479,45 @@ void poAkcie(QObject* kontekst, std::function<void()> f) {
         // run from the loop, not from within the act's end
         if (k) QMetaObject::invokeMethod(k.data(), f, Qt::QueuedConnection);
     });
+}
+
+namespace {
+
+// A step of the act under way posted to run: while it lives (until it has run, or its
+// context has gone with it unrun), the act does not end.
+struct KrokAktu {
+    QPointer<QObject> kontekst;
+    std::function<void()> f;
+    KrokAktu(QObject* k, std::function<void()> f) : kontekst(k), f(std::move(f)) { ++akt().dalsze; }
+    ~KrokAktu() { --akt().dalsze; }
+    KrokAktu(const KrokAktu&) = delete;
+    KrokAktu& operator=(const KrokAktu&) = delete;
+};
+// Posted as the thread next turns its events outside a wait; taken by a wait's loop (a wait
+// begun by what was posted before it), it is posted again after that wait.
+void wyslijKrok(const std::shared_ptr<KrokAktu>& krok) {
+    akt().poKoncu.append([krok] {
+        if (!krok->kontekst) return;
+        QMetaObject::invokeMethod(krok->kontekst.data(), [krok] {
+            if (akt().czekania > 0) {
+                wyslijKrok(krok);
+                return;
+            }
+            const std::function<void()> f = std::move(krok->f);
+            f();
+        }, Qt::QueuedConnection);
+    });
+}
+
+}  // namespace
+
+void wDalszymAkcie(QObject* kontekst, std::function<void()> f) {
+    if (!watekOkien()) {
+        QMetaObject::invokeMethod(kontekst, std::move(f), Qt::QueuedConnection);
+        return;
+    }
+    sledzAkt();
+    wyslijKrok(std::make_shared<KrokAktu>(kontekst, std::move(f)));
 }
 
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca, const std::function<bool()>& zyje,

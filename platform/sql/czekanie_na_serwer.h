@@ -7,9 +7,11 @@
 // for, the hourglass shows, and the thread waits in one event loop that ends on the call's
 // end: the windows are drawn, the program's timers are held until the wait ends (none of them
 // fires inside it), and what the clerk types or clicks is dropped (not kept for later) but
-// for the waiting window itself: the desktop's waiting window, which the waits know only as
-// their view (WidokCzekania below, given once as the program starts), which also keeps the
-// focus and activation changes it makes from the other windows. The bounds are kept by a
+// for the waiting window itself and the release of a mouse button pressed before the wait
+// (held, and delivered as the act's next step once the wait is over): the desktop's waiting
+// window, which the waits know only as their view (WidokCzekania below, given once as the
+// program starts), which also keeps the focus and activation changes it makes from the other
+// windows. The bounds are kept by a
 // watch on a thread of its own: a server that answers nothing for ten seconds is asked
 // whether it lives (a new link's first word, bounded by two seconds): one that does not is
 // mute, and the call is cut (`przerwij`) and refused as a lost link; a server that answers
@@ -84,9 +86,9 @@ public:
     // Whether a wait on the calling thread shows (the thread of the program's windows).
     virtual bool zOknami() const = 0;
     // The waiting window shown, saying `tekst` and what is waited for (`co`), the hourglass
-    // over the windows and what the clerk types or clicks dropped while it stands, no other
-    // window told of the focus or the activation it takes; `przerwano` runs when the clerk
-    // presses "Przerwij".
+    // over the windows and what the clerk types or clicks dropped while it stands (a button
+    // pressed before it let go: held until the wait is over), no other window told of the
+    // focus or the activation it takes; `przerwano` runs when the clerk presses "Przerwij".
     virtual std::unique_ptr<Okno> pokaz(const QString& tekst, const QString& co, std::function<void()> przerwano) = 0;
     // Whether a message box of the act under way stands (its loop is the act's, not the
     // clerk's next step).
@@ -134,11 +136,12 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
 
 // The act under way on the thread of the windows (a frame's opening, a save, a load, a
 // look-up, a month's creation: all a press of the clerk sets off) ends when that thread next
-// turns its events outside a wait with no message box of the act standing: at the clerk's
-// next step. Once a call of the act has been given up (the server mute, past its bound,
-// "Przerwij"), the act sends no further statement: each call ends at once as that one did
-// (aktPorzucony; its link cut when a transaction stood on it, so that the server undoes it),
-// and the clerk is told once (powiedzianeWAkcie). Elsewhere nothing is marked.
+// turns its events outside a wait with no message box of the act standing and no step of it
+// posted to run (wDalszymAkcie): at the clerk's next step. Once a call of the act has been
+// given up (the server mute, past its bound, "Przerwij"), the act sends no further statement:
+// each call ends at once as that one did (aktPorzucony; its link cut when a transaction stood
+// on it, so that the server undoes it), and the clerk is told once (powiedzianeWAkcie).
+// Elsewhere nothing is marked.
 std::optional<KoniecCzekania> aktPorzucony();
 void oznaczAktPorzucony(KoniecCzekania k);
 // Whether the clerk has already been told in this act that a call of it was given up; from
@@ -152,6 +155,12 @@ void poKoncuAktu(std::function<void()> f);
 // asked once a window is on the screen), which would otherwise run inside a wait that follows
 // (a wait holds the timers, not what is posted).
 void poAkcie(QObject* kontekst, std::function<void()> f);
+// Posts `f` to run on the thread of `kontekst` (while it lives) as the act's own next step:
+// as the thread next turns its events outside a wait, never inside one (a wait's loop takes
+// what is posted; a step it takes waits for that wait's end), the act under way not ending
+// before the step has run or its context has gone: the click whose release a wait held
+// back (platform/desktop/okna/okno_czekania.h) completes in the act its press began.
+void wDalszymAkcie(QObject* kontekst, std::function<void()> f);
 
 // A connection about to be made: the trial link, with the window while it takes long (on
 // the thread of the windows alone; elsewhere nothing is tried).

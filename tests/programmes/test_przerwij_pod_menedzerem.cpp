@@ -19,7 +19,10 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 using namespace tavrel;
@@ -116,20 +119,29 @@ QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const SposobPrzerwa
     return wady;
 }
 
-int przerwijPrzezSerwerX(const QStringList&) {
+// The child's work `praca` on the CSF batch window of a workstation on a server of its own,
+// the window as `przygotuj` leaves it, shown, framed by the manager and active; its answer
+// (ZglosPodMenedzerem), or `obejrzane` windows looked at without the server's programs.
+int zOknemNaSerwerze(int obejrzane, const std::function<void(StanowiskoNaSerwerze&, CsfOkna&)>& przygotuj,
+                     const std::function<int(StanowiskoNaSerwerze&, CsfOkna&)>& praca) {
     if (!MenedzerDziecka()) return 0;
-    if (WlasnySerwer::katalogProgramow().isEmpty()) return ZglosPodMenedzerem({}, int(std::size(SposobyPrzerwania)));
+    if (WlasnySerwer::katalogProgramow().isEmpty()) return ZglosPodMenedzerem({}, obejrzane);
     StanowiskoNaSerwerze st;
     st.uruchomSerwer();
     if (!st.serwer_ || !st.serwer_->dziala()) return ZglosPodMenedzerem({QStringLiteral("the server did not start")}, 0);
     const auto sprzataj = qScopeGuard([&] { st.sprzataj(); });
     st.naSerwer();
     CsfOkna s;
-    st.drugaPartia(s);
+    przygotuj(st, s);
     s.okno->show();
     if (RamkaNaEkranie(s.okno).isEmpty()) return ZglosPodMenedzerem({QStringLiteral("the batch window not framed")}, 0);
     s.okno->activateWindow();
     if (!QTest::qWaitForWindowActive(s.okno)) return ZglosPodMenedzerem({QStringLiteral("the batch window not active")}, 0);
+    return praca(st, s);
+}
+
+// Every way of pressing "Przerwij", one stuck save each, then the save going through once.
+int przerwijKazdymSposobem(StanowiskoNaSerwerze& st, CsfOkna& s) {
     QStringList wady;
     int obejrzane = 0;
     for (const SposobPrzerwania& p : SposobyPrzerwania) {
@@ -146,7 +158,64 @@ int przerwijPrzezSerwerX(const QStringList&) {
         wady << QStringLiteral("%1 batches on the server after the last save").arg(st.partieNaSerwerze(s));
     return ZglosPodMenedzerem(wady, obejrzane);
 }
+
+int przerwijPrzezSerwerX(const QStringList&) {
+    return zOknemNaSerwerze(int(std::size(SposobyPrzerwania)), [](StanowiskoNaSerwerze& st, CsfOkna& s) { st.drugaPartia(s); },
+                            przerwijKazdymSposobem);
+}
 TAVREL_CHILD(PrzerwijPrzezSerwerX, przerwijPrzezSerwerX)
+
+// A herd seat's frame with its number typed, the focus in the number's box, the server's
+// processes of the workstation stopped: "Zapisz" pressed by the X server's pointer (the
+// number's look-up waiting as the press leaves its box), let go a second into the wait while
+// the waiting window stands, the processes going on half a second later: the look-up ends,
+// and the click completes after it, the herd seat saved once, no box.
+int zapiszPoSzukaniu(StanowiskoNaSerwerze& st, CsfOkna& s) {
+    QTest::qWait(200);
+    auto* nr = s.e("TextNrGospodarstwa");
+    if (!DajFokus(nr)) return ZglosPodMenedzerem({QStringLiteral("the number's box takes no focus")}, 0);
+    const int przed = st.wierszeNaSerwerze(s, QStringLiteral("partiag"));
+    s.komunikaty().clear();
+    QTest::qWait(0);
+    auto* zapisz = s.c<QPushButton>("ComZapiszFrNaPIW");
+    const QPoint punkt = zapisz->mapToGlobal(zapisz->rect().center());
+    QStringList wady;
+    std::optional<StanowiskoNaSerwerze::Zatrzymane> zatrzymane(std::in_place, st.procesyStanowiska());
+    if (zatrzymane->procesy.isEmpty()) return ZglosPodMenedzerem({QStringLiteral("no server process of the workstation")}, 0);
+    QElapsedTimer czas;
+    czas.start();
+    std::atomic<qint64> puszczony{-1}, wznowiony{-1};
+    std::thread reka([&] {
+        WejscieX x(false);
+        x.wcisnijNaEkranie(punkt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        puszczony = czas.elapsed();
+        x.pusc();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        wznowiony = czas.elapsed();
+        zatrzymane->wznow();
+    });
+    const bool zapisane =
+        QTest::qWaitFor([&] { return wznowiony >= 0 && st.wierszeNaSerwerze(s, QStringLiteral("partiag")) == przed + 1; }, 20000);
+    reka.join();
+    QTest::qWait(300);
+    std::fprintf(stderr, "released at %lld ms, the server going on at %lld ms, saved by %lld ms\n", puszczony.load(),
+                 wznowiony.load(), czas.elapsed());
+    if (!zapisane)
+        wady << QStringLiteral("the herd seat not saved after the look-up (%1 rows)")
+                    .arg(st.wierszeNaSerwerze(s, QStringLiteral("partiag")) - przed);
+    if (st.wierszeNaSerwerze(s, QStringLiteral("partiag")) > przed + 1) wady << QStringLiteral("the herd seat saved twice");
+    if (!s.komunikaty().entries.isEmpty())
+        wady << QStringLiteral("boxes [%1]").arg(s.komunikaty().texts().join(QStringLiteral(" | ")));
+    if (zapisz->isDown()) wady << QStringLiteral("Zapisz left drawn pressed");
+    if (oknoCzekania()) wady << QStringLiteral("the waiting window stays");
+    return ZglosPodMenedzerem(wady, 1);
+}
+int zapiszPoSzukaniuPrzezSerwerX(const QStringList&) {
+    return zOknemNaSerwerze(1, [](StanowiskoNaSerwerze& st, CsfOkna& s) { st.przygotujZapis(s, QStringLiteral("partiag")); },
+                            zapiszPoSzukaniu);
+}
+TAVREL_CHILD(ZapiszPoSzukaniuPrzezSerwerX, zapiszPoSzukaniuPrzezSerwerX)
 
 }  // namespace
 
@@ -160,5 +229,16 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(PrzerwijPodMenedzeremTest)
+
+class ZapiszPoSzukaniuPodMenedzeremTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aSaveClickedAsTheNumbersLookUpWaitsRunsOnceAfterIt() {
+        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
+        SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("ZapiszPoSzukaniuPrzezSerwerX"), 1);
+    }
+};
+TAVREL_TEST(ZapiszPoSzukaniuPodMenedzeremTest)
 
 #include "test_przerwij_pod_menedzerem.moc"

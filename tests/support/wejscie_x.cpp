@@ -89,9 +89,13 @@ bool WejscieX::kliknij(QWidget* w) { return kliknij(w, w->rect().center()); }
 
 bool WejscieX::kliknij(QWidget* w, QPoint miejsce) { return kliknijNaEkranie(w->mapToGlobal(miejsce)); }
 
-bool WejscieX::kliknijNaEkranie(QPoint naEkranie) {
-    return wyslij(XCB_MOTION_NOTIFY, 0, naEkranie) && wyslij(XCB_BUTTON_PRESS, 1) && wyslij(XCB_BUTTON_RELEASE, 1);
+bool WejscieX::kliknijNaEkranie(QPoint naEkranie) { return wcisnijNaEkranie(naEkranie) && pusc(); }
+
+bool WejscieX::wcisnijNaEkranie(QPoint naEkranie) {
+    return wyslij(XCB_MOTION_NOTIFY, 0, naEkranie) && wyslij(XCB_BUTTON_PRESS, 1);
 }
+
+bool WejscieX::pusc() { return wyslij(XCB_BUTTON_RELEASE, 1); }
 
 bool WejscieX::klawisz(int klawisz, Qt::KeyboardModifiers modyfikatory) {
     QList<quint8> trzymane;

@@ -31,6 +31,10 @@ public:
     bool kliknij(QWidget* w, QPoint miejsce);
     // The same at the point `naEkranie` of the screen.
     bool kliknijNaEkranie(QPoint naEkranie);
+    // Its halves, for a press and a release apart: the pointer moved to `naEkranie` and the
+    // left button pressed there; the left button let go where the pointer stands.
+    bool wcisnijNaEkranie(QPoint naEkranie);
+    bool pusc();
     // A key pressed and let go with `modyfikatory` held (Shift, Ctrl, Alt; Qt::GroupSwitchModifier
     // for AltGr): letters, digits, Space, Enter, Tab, Escape, the arrows, F1–F12. The stroke
     // reaches the server whole before the program takes it, so that a key opening a modal

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -23,7 +24,11 @@ OknoLaczenia::OknoLaczenia(const QString& tekst, const QString& co)
       czego(new QLabel(this)), przerwij(new QPushButton(QStringLiteral("&Przerwij"), this)) {
     setObjectName(QStringLiteral("OknoLaczenia"));
     setWindowTitle(QStringLiteral("Tavrel"));
-    setWindowModality(Qt::ApplicationModal);
+    // Modal to the window manager (kept over the program's windows, which it gives no focus
+    // meanwhile), but without a window of its own to block: Qt, blocking the others, would
+    // drop what the window system gives them before any filter sees it, the release of a
+    // button pressed before the wait too; the wait's filter decides instead (BezWejscia).
+    setWindowModality(Qt::WindowModal);
     napis->setObjectName(QStringLiteral("LabelLaczenie"));
     napis->setText(tekst);
     czego->setObjectName(QStringLiteral("LabelCzekanie"));
@@ -81,20 +86,30 @@ namespace {
 // window the event is for: the window system hands the clerk's click and keys to a window's
 // QWindow first, which is no widget, and only then to the widget under them, so the waiting
 // window's QWindow lets them through as its widgets do.
+// One thing is kept: the release of a mouse button held down as the wait began, its press
+// delivered (a press on "Zapisz" moves the focus out of a box whose look-up waits, and the
+// press reaches the button after the wait): held and given to the same window as the act's
+// next step once the wait is over (sql::wDalszymAkcie), so that the click the clerk made
+// completes then, as it would have without the wait; the buttons pressed during the wait are
+// let go unheard, as they were pressed. A window gone meanwhile, or the button pressed again
+// before the release is due, takes none; a message box standing then takes it as it takes
+// any click on the windows under it.
 class BezWejscia : public QObject {
 public:
-    explicit BezWejscia(QWidget* okno) : okno(okno) {}
+    explicit BezWejscia(QWidget* okno) : okno(okno), wcisniete(QGuiApplication::mouseButtons()) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (wOknieCzekania(o)) return e->type() == QEvent::Close ? (e->ignore(), true) : false;
         switch (e->type()) {
+        case QEvent::MouseButtonRelease:
+            if (o->isWindowType()) zatrzymajPuszczenie(static_cast<QWindow*>(o), static_cast<QMouseEvent*>(e));
+            return true;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::Wheel:
@@ -116,7 +131,7 @@ protected:
         case QEvent::WindowDeactivate:
         case QEvent::ActivationChange: return true;
         case QEvent::Close:
-            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            if (o->isWindowType() || (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())) {
                 e->ignore();
                 return true;
             }
@@ -126,6 +141,17 @@ protected:
     }
 
 private:
+    void zatrzymajPuszczenie(QWindow* w, const QMouseEvent* e) {
+        if (!(wcisniete & e->button())) return;
+        wcisniete &= ~e->button();
+        const std::shared_ptr<QMouseEvent> puszczenie(e->clone());
+        sql::wDalszymAkcie(w, [w = QPointer<QWindow>(w), puszczenie] {
+            // pressed again meanwhile: that press's own release is the one to come
+            if (!w || QGuiApplication::mouseButtons() & puszczenie->button()) return;
+            QCoreApplication::sendEvent(w, puszczenie.get());
+        });
+    }
+
     // Whether `o` is the waiting window, one of its widgets, or its QWindow.
     bool wOknieCzekania(QObject* o) const {
         if (!okno) return false;
@@ -134,6 +160,7 @@ private:
         return false;
     }
     QPointer<QWidget> okno;
+    Qt::MouseButtons wcisniete;  // held down as the wait began, their release not yet come
 };
 
 // The window while a wait shows it, with the hourglass and the input dropped.

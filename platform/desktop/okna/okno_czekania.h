@@ -2,7 +2,9 @@
 // (platform/sql/czekanie_na_serwer.h, which knows it only as its WidokCzekania): after half a
 // second of a call the window names the server and what is waited for, the hourglass shows
 // over the program's windows, and what the clerk types or clicks meanwhile is dropped (not
-// kept for later), the window's own "Przerwij" alone taking it.
+// kept for later), the window's own "Przerwij" alone taking it; only the release of a mouse
+// button pressed before the wait is held, and delivered once the wait is over, so that the
+// click completes then.
 #pragma once
 #include <QString>
 #include <QWidget>
