@@ -716,7 +716,16 @@ void DopasujDoEkranu(QWidget* okno) {
 bool WysrodkujNad(QWidget* okno, const QWidget* nad) {
     const RamkaMenedzera r = RamkaZMenedzera(okno), n = RamkaZMenedzera(nad);
     if (!r.znana() || !n.znana()) return false;
-    const QPoint o = n.ramka.center() - r.ramka.center();
+    // The frame's place over the other's middle held inside the working area here, not by
+    // reading the window's place back after the move: the window system tells the new place
+    // only later, and a box read at its old place would be left beyond the screen's edge.
+    const QRect obszar = ObszarEkranu(okno);
+    QPoint rog = n.ramka.center() - QPoint(r.ramka.width() / 2, r.ramka.height() / 2);
+    if (!obszar.isEmpty()) {
+        rog.setX(std::max(obszar.left(), std::min(rog.x(), obszar.right() + 1 - r.ramka.width())));
+        rog.setY(std::max(obszar.top(), std::min(rog.y(), obszar.bottom() + 1 - r.ramka.height())));
+    }
+    const QPoint o = rog - r.ramka.topLeft();
     if (o.manhattanLength() > 2) okno->setGeometry(QRect(r.wnetrze.topLeft() + o, okno->size()));
     DopasujDoEkranu(okno);
     return true;

@@ -135,11 +135,25 @@ QString ZawijanieSciezek(const QString& tekst) {
 
 namespace {
 
+// Qt sizes a box to its text only as it shows it, after placing it over its window at the
+// size it had before: a box grown so (a long text) would stand partly beyond the screen until
+// it is centred again once framed. It is fitted into the working area as it shows.
+class PudloNaEkranie : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        DopasujDoEkranu(this);
+    }
+};
+
 class ScreenService : public Service {
 public:
     Answer box(const Box& b) override {
         QWidget* pytajace = naEkranie(b.okno) ? b.okno->window() : oknoPytajace();
-        QMessageBox m(pytajace);
+        PudloNaEkranie m(pytajace);
         m.setWindowTitle(b.title.isEmpty() ? QStringLiteral("Tavrel") : b.title);
         // The program's texts break lines with a carriage return, which a Qt label does
         // not show as a new line.
