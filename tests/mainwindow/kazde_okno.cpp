@@ -11,6 +11,7 @@
 #include "test_amain_pomoc.h"
 
 #include <QAction>
+#include <algorithm>
 
 namespace tavrel::test {
 
@@ -199,6 +200,46 @@ void KazdeOknoProgramow(const std::function<void(QWidget*, const QString&)>& ogl
          QStringLiteral("FormRaportSalmonella")}};
     for (const auto& [sciezka, okno] : menu)
         QVERIFY2(WOknie(okno, [&] { WybierzZMenu(&u.glowne(), sciezka); }, krok(okno)), qPrintable(okno));
+}
+
+int KazdeOknoPartii(const std::function<void(QWidget*, const QString&)>& ogladaj, const std::function<void(const QString&)>& przedWejsciem,
+                    const QStringList& tylko) {
+    struct Wejscie {
+        const char* powiat;
+        QList<const char*> przyciski;
+        const char* okno;
+    };
+    const Wejscie wejscia[] = {{"1426", {"Command1"}, "FormPartia"},
+                               {"1426", {"ComGruzlica"}, "FormPartiaGr"},
+                               {"1426", {"ComAuj"}, "FormPartiaAuj"},
+                               {"1426", {"ComBTV"}, "FormPartiaBTV"},
+                               {"1426", {"ComWlosien"}, "FormPartiaWlosien"},
+                               {"1426", {"ComWscieklizna"}, "FormPartiaWscieklizna"},
+                               {"1426", {"ComSzczep"}, "FormPartiaSzczep"},
+                               {"1426", {"ComASF", "ComAsfSwinie"}, "FormPartiaASF14"},
+                               {"1426", {"ComAIV"}, "FormPartiaAIV"},
+                               {"3064", {"ComCSF"}, "FormPartiaCSF"},
+                               {"3064", {"ComASF"}, "FormPartiaASF"}};
+    const auto doOtwarcia = [&](const Wejscie& w) { return tylko.isEmpty() || tylko.contains(QString::fromLatin1(w.okno)); };
+    int otwarte = 0;
+    for (const char* powiat : {"1426", "3064"}) {
+        if (std::none_of(std::begin(wejscia), std::end(wejscia),
+                         [&](const Wejscie& w) { return qstrcmp(w.powiat, powiat) == 0 && doOtwarcia(w); }))
+            continue;
+        Urzednik u{QString::fromLatin1(powiat)};
+        u.pierwszyDzien();
+        if (QTest::currentTestFailed()) return otwarte;
+        for (const Wejscie& w : wejscia) {
+            if (qstrcmp(w.powiat, powiat) != 0 || !doOtwarcia(w)) continue;
+            const QString okno = QString::fromLatin1(w.okno);
+            if (przedWejsciem) przedWejsciem(okno);
+            const bool bylo = Wejdz(u, w.przyciski, okno, [&](QWidget* o) { ogladaj(o, okno); });
+            if (!bylo) QTest::qFail(qPrintable(okno + QStringLiteral(" did not open")), __FILE__, __LINE__);
+            if (!bylo) return otwarte;
+            ++otwarte;
+        }
+    }
+    return otwarte;
 }
 
 }  // namespace tavrel::test

@@ -27,4 +27,16 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget* okno, const QStr
 void KazdeOknoProgramow(const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj,
                         const std::function<void()>& poPierwszymDniu = {});
 
+// Every batch window the main window's entries open (the registered ones, the programmes'
+// own, the vaccination records and the first ASF register among them), each reached from the
+// main window as a clerk reaches it on her first day: in district "1426", and the classical
+// swine fever batches and the first ASF register, which the offices of voivodeship "30" keep,
+// in district "3064" ("ASF" opens that register itself there). Each handed to `ogladaj` with
+// its name while it is up; the test failed where one did not open. `przedWejsciem`, when
+// given, is run with the window's name before its entry is clicked (a test's own records put
+// into its programme's file); `tylko`, when given, names the windows alone to open (a
+// district none of them is in is not set up). Returns how many were opened.
+int KazdeOknoPartii(const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj,
+                    const std::function<void(const QString& nazwa)>& przedWejsciem = {}, const QStringList& tylko = {});
+
 }  // namespace tavrel::test

@@ -2,7 +2,8 @@
 // offered to the batch frames as its name, town and street joined by " — ", and the vet window
 // refuses one whose joined entry the narrowest batch "Lecznica" would not hold (LekarzTest);
 // here the longest it takes, written into the clinic box of every batch window the program
-// opens as the vet register's pick writes it, passes the length check the batch's save runs
+// opens (as the walks open them, and the two they do not reach from their main-window entries)
+// as the vet register's pick writes it, passes the length check the batch's save runs
 // (the box bound to its column), and one character more does not.
 #include "dictionaries/pola_kolumn.h"
 #include "kazde_okno.h"
@@ -44,13 +45,15 @@ private Q_SLOTS:
         };
         test::KazdeOkno(0, 1, ogladaj);
         test::KazdeOknoProgramow(ogladaj);
+        // (and the two those walks do not reach, from their entries: the vaccination records,
+        // and the first ASF register in a district that keeps it)
+        test::KazdeOknoPartii(ogladaj, {}, {QStringLiteral("FormPartiaSzczep"), QStringLiteral("FormPartiaASF")});
         okna.removeDuplicates();
         qInfo("%s", qPrintable(okna.join(u' ')));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
-        // the batch windows with a vet's clinic that the walks open (the vaccination and the
-        // older ASF batch windows, which they do not reach, write tables of the same width:
-        // the narrowest is the one the vet window holds a clinic to)
-        for (const char* n : {"FormPartia", "FormPartiaGr", "FormPartiaAuj", "FormPartiaBTV", "FormPartiaCSF", "FormPartiaASF14", "FormPartiaAIV"})
+        // every batch window with a vet's clinic
+        for (const char* n : {"FormPartia", "FormPartiaGr", "FormPartiaAuj", "FormPartiaBTV", "FormPartiaCSF", "FormPartiaASF14", "FormPartiaAIV",
+                              "FormPartiaSzczep", "FormPartiaASF"})
             QVERIFY2(okna.contains(QString::fromLatin1(n)), n);
     }
 };

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QLayout>
 #include <QTest>
-#include <tuple>
 
 using namespace tavrel;
 
@@ -81,18 +80,13 @@ private Q_SLOTS:
         test::KazdeOkno(0, 1, ogladaj);
         test::KazdeOknoProgramow(ogladaj);
         // and those a programme's entry opens modally, over the month's file (the first ASF
-        // register's in a district it covers)
-        for (const auto& [powiat, przycisk, okno] :
-             {std::tuple{"3064", "ComASF", "FormPartiaASF"}, std::tuple{"1426", "ComSzczep", "FormPartiaSzczep"}}) {
-            test::Urzednik u{QString::fromLatin1(powiat)};
-            u.pierwszyDzien();
-            QVERIFY2(test::Wejdz(u, {przycisk}, QString::fromLatin1(okno),
-                                 [&](QWidget* w) {
-                                     ogladaj(w, QString::fromLatin1(okno));
-                                     test::KlikNaSrodku(w, "ComZamk");
-                                 }),
-                     okno);
-        }
+        // register's in a district it covers), which those walks do not reach
+        test::KazdeOknoPartii(
+            [&](QWidget* w, const QString& nazwa) {
+                ogladaj(w, nazwa);
+                test::KlikNaSrodku(w, "ComZamk");
+            },
+            {}, {QStringLiteral("FormPartiaASF"), QStringLiteral("FormPartiaSzczep")});
         qInfo("%s", qPrintable(obejrzane.join(QLatin1Char('\n'))));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
         QVERIFY(obejrzane.size() >= 12);

@@ -1757,6 +1757,8 @@ void wyjdzEscape(QWidget* okno, QWidget* ramka, const QString& stan) {
     msg::Recorder tak;
     tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
     const QPointer<QWidget> r = ramka;
+    // (the button that opened it, which the frames' guard forgets as the frame is hidden)
+    const QPointer<QAbstractButton> otwierajacy = qobject_cast<QAbstractButton*>(PrzyciskRamki(ramka));
     QTest::keyClick(f ? f : okno, Qt::Key_Escape);
     QApplication::processEvents();
     const QString nazwa = r ? nazwaOpisu(r) : QStringLiteral("the frame");
@@ -1765,7 +1767,7 @@ void wyjdzEscape(QWidget* okno, QWidget* ramka, const QString& stan) {
         return;
     }
     if (r && r->isVisible()) *wadyEscape << QStringLiteral("%1: Escape left %2 open").arg(stan, nazwa);
-    else fokusPoRamce(okno, qobject_cast<QAbstractButton*>(PrzyciskRamki(ramka)), true, stan, QStringLiteral("Escape"));
+    else fokusPoRamce(okno, otwierajacy, true, stan, QStringLiteral("Escape"));
     for (const QPointer<QWidget>& i : std::as_const(inne))
         if (i && !i->isVisible()) *wadyEscape << QStringLiteral("%1: Escape closed %2 with %3").arg(stan, nazwaOpisu(i), nazwa);
 }
