@@ -105,7 +105,9 @@ protected:
         // the window's first focus awaited: a key where the window system sends it (the control
         // with the window's focus, on its way up from there, the window itself) waits while the
         // focus standing there is still to be moved; one aimed at another control goes in
-        const bool tamGdzieFokus = w == w->window() || (f && (w == f || w->isAncestorOf(f)));
+        // (Escape closes the window or its open frame wherever its focus stands: it goes in)
+        const bool escape = t != QEvent::InputMethod && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+        const bool tamGdzieFokus = !escape && (w == w->window() || (f && (w == f || w->isAncestorOf(f))));
         const bool doOkna = !czekaOkno(c) || dalej || !tamGdzieFokus || !c.czeka();
         if (c.klawisze.empty() && doRamek && doOkna) {
             if (!dalej) {

@@ -56,12 +56,12 @@ void fokusNaPierwszymPolu(QWidget* okno) {
 // done and the window system has made it active (the focus it gives first, then its first
 // box), a few turns at most. The keys typed meanwhile (queued while the window was built) wait
 // for it while it is still to come: the window shown by the program, of the program's own,
-// not itself a control, not yet active, its focus nowhere or on what its first box will
+// not itself a control, its focus nowhere or on what its first box will
 // take it from.
 void fokusPoOtwarciu(QWidget* okno, bool sam, int tura) {
     const auto czeka = [okno, sam] {
         return !sam && fokusramek::OknoProgramu(okno) && !(okno->focusPolicy() & Qt::TabFocus) &&
-               (QApplication::activeWindow() != okno || !okno->focusWidget() || pierwszeDoFokusu(okno));
+               (!okno->focusWidget() || pierwszeDoFokusu(okno));
     };
     FokusOdlozony(
         okno,
