@@ -1,6 +1,7 @@
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/klawisze/escape.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -105,8 +106,8 @@ protected:
         // the window's first focus awaited: a key where the window system sends it (the control
         // with the window's focus, on its way up from there, the window itself) waits while the
         // focus standing there is still to be moved; one aimed at another control goes in
-        // (Escape closes the window or its open frame wherever its focus stands: it goes in)
-        const bool escape = t != QEvent::InputMethod && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+        // (Escape that closes the window does so wherever its focus stands: it goes in)
+        const bool escape = EscapeZamykaOkno(w->window(), e);
         const bool tamGdzieFokus = !escape && (w == w->window() || (f && (w == f || w->isAncestorOf(f))));
         const bool doOkna = !czekaOkno(c) || dalej || !tamGdzieFokus || !c.czeka();
         if (c.klawisze.empty() && doRamek && doOkna) {
