@@ -47,14 +47,16 @@ void osiadle(QWidget* okno) {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-// Hands the keys to the first window of the program shown after it is armed, at the loop's
-// next turn, and records the messages from then on.
+// Records the messages of the first window of the program shown after it is armed from its
+// showing on (both ways alike: what its opening says is in both pictures), and hands it the
+// keys at the loop's next turn where `naraz`.
 class KlawiszePoPokazaniu : public QObject {
 public:
     QString klawisze;
     QPointer<QWidget> okno;
     std::unique_ptr<msg::Recorder> komunikaty;
     bool uzbrojony = false;
+    bool naraz = false;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -65,7 +67,7 @@ protected:
         okno = w;
         komunikaty = std::make_unique<msg::Recorder>();
         komunikaty->onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
-        QTimer::singleShot(0, this, [this] { przezOkno(okno, klawisze, false); });
+        if (naraz) QTimer::singleShot(0, this, [this] { przezOkno(okno, klawisze, false); });
         return false;
     }
 };
@@ -75,14 +77,13 @@ QHash<QString, QStringList> obrazy(const QString& klawisze, bool naraz, QStringL
     QHash<QString, QStringList> wynik;
     KlawiszePoPokazaniu straz;
     straz.klawisze = klawisze;
-    straz.uzbrojony = naraz;
+    straz.naraz = naraz;
+    straz.uzbrojony = true;
     qApp->installEventFilter(&straz);
     test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
-        if (naraz && straz.okno != w) wady << QStringLiteral("%1: the keys went to another window").arg(nazwa);
+        if (straz.okno != w) wady << QStringLiteral("%1: another window shown first").arg(nazwa);
         if (!naraz) {
             osiadle(w);
-            straz.komunikaty = std::make_unique<msg::Recorder>();
-            straz.komunikaty->onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
             przezOkno(w, klawisze, true);
         }
         osiadle(w);
@@ -90,7 +91,7 @@ QHash<QString, QStringList> obrazy(const QString& klawisze, bool naraz, QStringL
         if (straz.komunikaty) obraz << straz.komunikaty->texts();
         wynik.insert(nazwa, obraz);
         straz.komunikaty.reset();
-        straz.uzbrojony = naraz;
+        straz.uzbrojony = true;
     });
     qApp->removeEventFilter(&straz);
     return wynik;
@@ -111,26 +112,16 @@ private Q_SLOTS:
         QStringList wady;
         const QHash<QString, QStringList> osiadly = obrazy(klawisze, false, wady);
         const QHash<QString, QStringList> naraz = obrazy(klawisze, true, wady);
-        // (still open: a search box the window focuses itself, the user's first box and, at times,
-        // the rabies rates' first box take the keys in another order; the outbreak report's list
-        // runs a query the settled keys do not)
-        const QStringList otwarte{QStringLiteral("FormGospodarstwo"), QStringLiteral("FormZaklad"), QStringLiteral("FormUzytkownik"),
-                                  QStringLiteral("FormModLiczWscStawki"), QStringLiteral("FormRaportPLW")};
-        QStringList znane;
         for (auto it = osiadly.cbegin(); it != osiadly.cend(); ++it) {
             const QStringList n = naraz.value(it.key());
             if (n == it.value()) continue;
-            (otwarte.contains(it.key()) ? znane : wady)
-                << QStringLiteral("%1: \"%2\" typed as it opened: %3").arg(it.key(), klawisze, test::RozneObrazy(n, it.value()));
+            wady << QStringLiteral("%1: \"%2\" typed as it opened: %3").arg(it.key(), klawisze, test::RozneObrazy(n, it.value()));
         }
-        for (const QString& w : std::as_const(znane)) qInfo("still open: %s", qPrintable(w));
         for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
         qInfo("%lld windows", static_cast<long long>(osiadly.size()));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
         QCOMPARE(naraz.size(), osiadly.size());
         QVERIFY(osiadly.size() > 20);
-        if (!znane.isEmpty()) QEXPECT_FAIL("", "the windows still open above", Continue);
-        QVERIFY2(znane.isEmpty(), qPrintable(znane.join('\n')));
     }
 };
 TAVREL_TEST(KlawiszePrzedOknemTest)

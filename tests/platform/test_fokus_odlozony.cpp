@@ -171,9 +171,6 @@ private Q_SLOTS:
         QCOMPARE(o.drugie->text().isEmpty() && o.pierwsze->text().isEmpty(), !odrazu);
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
         QCOMPARE(o.pierwsze->text(), wPierwszym);
-        // (still open: keys that go in at once while the window's first focus is awaited change
-        // places in the box they reach)
-        if (odrazu) QEXPECT_FAIL("", "keys let in while the window's first focus is awaited change places", Continue);
         QCOMPARE(o.drugie->text(), wDrugim);
         QCOMPARE(o.nacisniecia, 0);
     }

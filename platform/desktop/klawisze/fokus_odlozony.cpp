@@ -1,7 +1,6 @@
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/desktop/klawisze/escape.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -33,6 +32,8 @@ struct Oczekujace {
     int ruchyOkna = 0;
     bool fokusDany = false;
     std::function<bool()> czeka;
+    // a key that goes in at once while the window's first focus is awaited
+    std::function<bool(const QEvent*)> przepusc;
 };
 
 // Whether the window's first focus is still awaited.
@@ -51,7 +52,7 @@ public:
         return k;
     }
 
-    void odloz(QWidget* ramka, std::function<void()> nadaj, std::function<bool()> czeka) {
+    void odloz(QWidget* ramka, std::function<void()> nadaj, std::function<bool()> czeka, std::function<bool(const QEvent*)> przepusc) {
         QWidget* okno = ramka->window();
         Oczekujace& o = okna_[okno];
         o.okno = okno;
@@ -61,6 +62,7 @@ public:
             if (o.ruchyOkna == 0) o.fokusDany = false;
             ++o.ruchyOkna;
             o.czeka = czeka ? std::move(czeka) : std::function<bool()>([] { return true; });
+            o.przepusc = std::move(przepusc);
         } else {
             o.ramki << ramka;
         }
@@ -107,7 +109,7 @@ protected:
         // with the window's focus, on its way up from there, the window itself) waits while the
         // focus standing there is still to be moved; one aimed at another control goes in
         // (Escape that closes the window does so wherever its focus stands: it goes in)
-        const bool escape = EscapeZamykaOkno(w->window(), e);
+        const bool escape = c.przepusc && c.przepusc(e);
         const bool tamGdzieFokus = !escape && (w == w->window() || (f && (w == f || w->isAncestorOf(f))));
         const bool doOkna = !czekaOkno(c) || dalej || !tamGdzieFokus || !c.czeka();
         if (c.klawisze.empty() && doRamek && doOkna) {
@@ -201,9 +203,10 @@ private:
 
 }  // namespace
 
-void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj, std::function<bool()> czeka) {
+void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj, std::function<bool()> czeka,
+                   std::function<bool(const QEvent*)> przepusc) {
     if (!ramka) return;
-    if (KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten()) k->odloz(ramka, std::move(nadaj), std::move(czeka));
+    if (KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten()) k->odloz(ramka, std::move(nadaj), std::move(czeka), std::move(przepusc));
     else QTimer::singleShot(0, ramka, std::move(nadaj));
 }
 

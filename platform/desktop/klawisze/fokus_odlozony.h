@@ -10,6 +10,7 @@
 #pragma once
 #include <functional>
 
+class QEvent;
 class QWidget;
 
 namespace tavrel {
@@ -27,6 +28,9 @@ namespace tavrel {
 // key aimed at another of its controls goes in at once, and the hold ends as soon as anything
 // but the window system's activation gives the window's focus (its own code, a click, a
 // test), the keys held then typed where that focus landed.
-void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj, std::function<bool()> czeka = {});
+// `przepusc` names a key that goes in at once all the same (the Escape that closes the
+// window, which its opening knows).
+void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj, std::function<bool()> czeka = {},
+                   std::function<bool(const QEvent*)> przepusc = {});
 
 }  // namespace tavrel

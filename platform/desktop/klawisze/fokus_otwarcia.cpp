@@ -71,7 +71,8 @@ void fokusPoOtwarciu(QWidget* okno, bool sam, int tura) {
             fokusNaPierwszymPolu(okno);
             PokazFokus(okno);
         },
-        czeka);
+        // (Escape acts on the window, or on what it has open, wherever its focus stands)
+        czeka, [](const QEvent* e) { return JestEscape(e); });
 }
 
 }  // namespace
