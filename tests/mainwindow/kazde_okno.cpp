@@ -33,9 +33,10 @@ void wizytyRozliczenia() {
 // of a whole line) and the month's visits a locality of many herds with long owners' names,
 // so that the windows' captions, boxes and lists are walked with such values.
 void dlugieWartosci() {
-    // (the columns the program's upgrade adds as it starts, which the windows read: the vet's
-    // number and kind among them)
+    // (the columns and tables the program's upgrades add as it starts, which the windows read:
+    // the vet's number and kind, the outbreak report's list of diseases among them)
     db::AktualizujStale();
+    db::AktualizujStalePozne();
     g().BazaStale.insert(QStringLiteral("Lekarz"),
                          {{"NAZWA", QStringLiteral("Gabinet Weterynaryjny Nowak-Przybyszewski")}, {"Imie", QStringLiteral("Bartłomiej")},
                           {"Nazwisko", QStringLiteral("Przybyszewski-Kowal")}, {"LekarzNr", "L12345"}, {"Miasto", QStringLiteral("Konstantynów Łódzki")},

@@ -68,6 +68,33 @@ void piszPrzedFokusem(QWidget* okno, const QString& klawisze) {
     }
 }
 
+// A window whose first focus is given a turn later, onto its first box, while a button before
+// it in the Tab order may hold the focus the window system gave first.
+struct OknoZFokusemOdlozonym {
+    QWidget okno;
+    QPushButton* przycisk = new QPushButton(QStringLiteral("Szukaj"), &okno);
+    QLineEdit* pierwsze = new QLineEdit(&okno);
+    QLineEdit* drugie = new QLineEdit(&okno);
+    int nacisniecia = 0;
+
+    OknoZFokusemOdlozonym() {
+        auto* uklad = new QVBoxLayout(&okno);
+        uklad->addWidget(przycisk);
+        uklad->addWidget(pierwsze);
+        uklad->addWidget(drugie);
+        QObject::connect(przycisk, &QPushButton::clicked, &okno, [this] { ++nacisniecia; });
+    }
+    void pokaz() {
+        okno.show();
+        const auto czeka = [this] { return !okno.focusWidget() || okno.focusWidget() == przycisk; };
+        FokusOdlozony(&okno, [this, czeka] {
+            FokusOdlozony(&okno, [this] {
+                if (!okno.focusWidget() || okno.focusWidget() == przycisk) pierwsze->setFocus(Qt::OtherFocusReason);
+            }, czeka);
+        }, czeka);
+    }
+};
+
 }  // namespace
 
 class FokusOdlozonyTest : public QObject {
@@ -110,6 +137,42 @@ private Q_SLOTS:
         // and the keys after typed at once, where the focus now stands
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
         QCOMPARE((wDrugim.isEmpty() ? o.pierwsze : o.drugie)->text(), (wDrugim.isEmpty() ? wPierwszym : wDrugim) + u'3');
+    }
+
+    void keysTypedBeforeAWindowsFirstFocusGoWhereItLands_data() {
+        QTest::addColumn<QString>("gdzie");  // where the keys reach the window
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("wPierwszym");
+        QTest::addColumn<QString>("wDrugim");
+        QTest::addColumn<bool>("odrazu");  // typed at once, not held
+        QTest::newRow("the window, its focus nowhere") << "okno" << "12" << "12" << "" << false;
+        QTest::newRow("a Tab among them") << "okno" << "1\t2" << "1" << "2" << false;
+        QTest::newRow("the button the window system focused") << "przycisk" << "1 2" << "1 2" << "" << false;
+        QTest::newRow("the focus given meanwhile") << "dane" << "12" << "" << "12" << true;
+        QTest::newRow("aimed at another box") << "inne" << "12" << "" << "12" << true;
+    }
+    void keysTypedBeforeAWindowsFirstFocusGoWhereItLands() {
+        QFETCH(QString, gdzie);
+        QFETCH(QString, klawisze);
+        QFETCH(QString, wPierwszym);
+        QFETCH(QString, wDrugim);
+        QFETCH(bool, odrazu);
+        OknoZFokusemOdlozonym o;
+        if (gdzie == u"przycisk") o.przycisk->setFocus(Qt::OtherFocusReason);
+        o.pokaz();
+        if (gdzie == u"dane") o.drugie->setFocus(Qt::OtherFocusReason);
+        for (const QChar c : klawisze) {
+            QWidget* cel = gdzie == u"okno" ? &o.okno : gdzie == u"przycisk" ? static_cast<QWidget*>(o.przycisk) : o.drugie;
+            if (gdzie == u"okno" && o.okno.focusWidget()) cel = o.okno.focusWidget();
+            if (c == u'\t') QTest::keyClick(cel, Qt::Key_Tab);
+            else QTest::keyClick(cel, char(c.unicode()));
+        }
+        // typed at once where the focus was given or the keys aimed, else nothing typed yet
+        QCOMPARE(o.drugie->text().isEmpty() && o.pierwsze->text().isEmpty(), !odrazu);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QCOMPARE(o.pierwsze->text(), wPierwszym);
+        QCOMPARE(o.drugie->text(), wDrugim);
+        QCOMPARE(o.nacisniecia, 0);
     }
 
     void keysIntoTheFrameTheWindowFocusedGoInAtOnce() {

@@ -3828,9 +3828,14 @@ namespace tavrel::test {
 
 namespace {
 
-// What the window shows of the clerk's work: every visible box's text, each list's choice,
-// each switch's state, the frames and windows shown, the control holding the focus.
-QStringList obrazWpisu(QWidget* okno) {
+// The window settled: what the keys and the opening left to the event loop done.
+void osiadz() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+QStringList ObrazWpisu(QWidget* okno) {
     QStringList s;
     int i = 0;
     for (QWidget* w : okno->findChildren<QWidget*>()) {
@@ -3850,12 +3855,12 @@ QStringList obrazWpisu(QWidget* okno) {
     return s;
 }
 
-// The window settled: what the keys and the opening left to the event loop done.
-void osiadz() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+QString RozneObrazy(const QStringList& naraz, const QStringList& osiadly) {
+    QStringList rozne;
+    for (int i = 0; i < qMax(naraz.size(), osiadly.size()); ++i)
+        if (naraz.value(i) != osiadly.value(i)) rozne << QStringLiteral("%1 (settled: %2)").arg(naraz.value(i), osiadly.value(i));
+    return rozne.join(QStringLiteral("; "));
 }
-
-}  // namespace
 
 QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramki) {
     QStringList wady;
@@ -3909,7 +3914,7 @@ QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramk
             if (jak == 0) QApplication::processEvents();
         }
         osiadz();
-        QStringList obraz = obrazWpisu(okno);
+        QStringList obraz = ObrazWpisu(okno);
         obraz << tak.texts();
         return obraz;
     };
@@ -3926,12 +3931,9 @@ QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramk
             }
         const QStringList naraz = otworz(jak);
         if (naraz == osiadly) continue;
-        QStringList rozne;
-        for (int i = 0; i < qMax(naraz.size(), osiadly.size()); ++i)
-            if (naraz.value(i) != osiadly.value(i)) rozne << QStringLiteral("%1 (settled: %2)").arg(naraz.value(i), osiadly.value(i));
         wady << QStringLiteral("%1: \"%2\" typed at once after %3 opened %4 %5: %6")
                     .arg(stan, dwanascie, przycisk->objectName(), r ? nazwaKontrolki(r) : QStringLiteral("the frame"),
-                         QLatin1String(jakOtwarta[jak]), rozne.join(QStringLiteral("; ")));
+                         QLatin1String(jakOtwarta[jak]), RozneObrazy(naraz, osiadly));
     }
     if (ramki) ++*ramki;
     return wady;

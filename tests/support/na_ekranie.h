@@ -525,6 +525,12 @@ void ZapiszObraz(QWidget* okno, const QString& nazwa);
 // window did meanwhile stays); one line per fault, headed by `stan`; `pola` counts the boxes.
 QStringList WadyKursoraWPolach(QWidget* okno, const QString& stan, int* pola = nullptr);
 
+// What the window shows of the clerk's work: every visible box's text, each list's choice,
+// each switch's state, the frames and windows shown, the control holding the focus; and the
+// lines in which two such pictures differ, each with the settled one's beside it.
+QStringList ObrazWpisu(QWidget* okno);
+QString RozneObrazy(const QStringList& naraz, const QStringList& osiadly);
+
 // The frame a button of the window opened in the state (the walk's click, ObejdzStany: its
 // last button), opened again as the clerk opens it: by the button's Space and by a click, with
 // "12" typed at once, before the event loop turns, each key where the window system sends it.

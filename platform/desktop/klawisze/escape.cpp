@@ -264,6 +264,8 @@ bool EscapeZamykaOkno(const QWidget* okno, const QEvent* e) {
     return e->type() == QEvent::KeyPress && jestEscape(static_cast<const QKeyEvent*>(e)) && !RegulaEscape::regula()->bierzeEscape(okno);
 }
 
+bool JestEscape(const QEvent* e) { return e->type() == QEvent::KeyPress && jestEscape(static_cast<const QKeyEvent*>(e)); }
+
 bool EscapeWLiscie(QObject* o, const QEvent* e, const std::function<bool(QWidget*)>& zamknijListe) {
     if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
     if (!jestEscape(static_cast<const QKeyEvent*>(e))) return false;

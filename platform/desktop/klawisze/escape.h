@@ -70,6 +70,10 @@ void KlawiszePola(QWidget* pole, std::function<bool(const QKeyEvent&)> klawisz);
 // order of the guards that meet it.
 bool EscapeZamykaOkno(const QWidget* okno, const QEvent* e);
 
+// Whether the event `e` is Escape pressed (read as the rule reads it), whatever the rule then
+// does with it in the window it reaches.
+bool JestEscape(const QEvent* e);
+
 // The event `e` met by `o` in an open drop-down or completion list: when it is Escape (read as
 // for a window: the key alone), the list is closed by `zamknijListe` (given the list's window; the box left as it
 // was when the list opened), and whether that took the key.

@@ -1,13 +1,16 @@
 // A focus the program gives a turn of the event loop later (a frame's first field once its
 // opening and the layouts it asked for are done, the button that opened it disabled or hidden
-// meanwhile, so that the focus stands nowhere): the keys the clerk typed meanwhile, handed
-// over together with the press that opened it before the loop turned, are typed where that
-// focus lands, in their order, as the same keys are once it has landed: never into the button
-// pressed, the control the focus stood on or nowhere. The one place such a focus is given
-// from; the frames' guard gives every frame's so (fokus_w_ramce.cpp).
+// meanwhile, so that the focus stands nowhere; a window's first box once its opening is done):
+// the keys the clerk typed meanwhile, handed over together with the press that opened it
+// before the loop turned, or queued by the window system while the window was built, are
+// typed where that focus lands, in their order, as the same keys are once it has landed: never
+// into the button pressed, the control the focus stood on, the window itself or nowhere. The
+// one place such a focus is given from; the frames' guard gives every frame's so
+// (fokus_w_ramce.cpp), and the window's first focus (fokus_otwarcia.cpp).
 #pragma once
 #include <functional>
 
+class QEvent;
 class QWidget;
 
 namespace tavrel {
@@ -19,6 +22,15 @@ namespace tavrel {
 // after it again. While none are held, keys go in at once where the focus stands inside
 // `ramka` already (it stays there) or where `ramka` was hidden again (no focus comes). A
 // shortcut met meanwhile waits with its key, and is typed, not run.
-void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj);
+// `ramka` the window itself (its first focus as it opens): only the keys where the window
+// system sends them (the window's focus, the window where it has none) are held, and only
+// while `czeka` says the focus standing there is still to be moved (none given: always); a
+// key aimed at another of its controls goes in at once, and the hold ends as soon as anything
+// but the window system's activation gives the window's focus (its own code, a click, a
+// test), the keys held then typed where that focus landed.
+// `przepusc` names a key that goes in at once all the same (the Escape that closes the
+// window, which its opening knows).
+void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj, std::function<bool()> czeka = {},
+                   std::function<bool(const QEvent*)> przepusc = {});
 
 }  // namespace tavrel

@@ -6,6 +6,7 @@
 #include "platform/desktop/klawisze/fokus_otwarcia.h"
 
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/fokus_pokazany.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
@@ -17,7 +18,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWidget>
 
 namespace tavrel {
@@ -39,12 +39,40 @@ QWidget* pierwszyStop(QWidget* okno) {
 }
 
 // A window whose opening named no control: its first box, not the first control the window
-// system gave the focus to (a button).
-void fokusNaPierwszymPolu(QWidget* okno) {
-    if (!okno->isVisible() || !fokusramek::OknoProgramu(okno) || fokusPrzyPokazaniu().value(okno)) return;
+// system gave the focus to (a button); null where the focus stays as it stands.
+QWidget* pierwszeDoFokusu(QWidget* okno) {
+    if (!okno->isVisible() || !fokusramek::OknoProgramu(okno) || fokusPrzyPokazaniu().value(okno)) return nullptr;
     QWidget* f = okno->focusWidget();
-    if (f && (RamkaWokol(f) || f != pierwszyStop(okno))) return;
-    if (QWidget* p = fokusramek::PierwszePole(okno, nullptr); p && p != f) p->setFocus(Qt::OtherFocusReason);
+    if (f && (RamkaWokol(f) || f != pierwszyStop(okno))) return nullptr;
+    QWidget* p = fokusramek::PierwszePole(okno, nullptr);
+    return p != f ? p : nullptr;
+}
+
+void fokusNaPierwszymPolu(QWidget* okno) {
+    if (QWidget* p = pierwszeDoFokusu(okno)) p->setFocus(Qt::OtherFocusReason);
+}
+
+// The window's first focus, once its opening (and what that left to the events after it) is
+// done and the window system has made it active (the focus it gives first, then its first
+// box), a few turns at most. The keys typed meanwhile (queued while the window was built) wait
+// for it while it is still to come: the window shown by the program, of the program's own,
+// not itself a control, its focus nowhere or on what its first box will
+// take it from.
+void fokusPoOtwarciu(QWidget* okno, bool sam, int tura) {
+    const auto czeka = [okno, sam] {
+        return !sam && fokusramek::OknoProgramu(okno) && !(okno->focusPolicy() & Qt::TabFocus) &&
+               (!okno->focusWidget() || pierwszeDoFokusu(okno));
+    };
+    FokusOdlozony(
+        okno,
+        [okno, sam, tura] {
+            if (tura < 1 || (tura < 8 && !sam && okno->isVisible() && fokusramek::OknoProgramu(okno) && QApplication::activeWindow() != okno))
+                return fokusPoOtwarciu(okno, sam, tura + 1);
+            fokusNaPierwszymPolu(okno);
+            PokazFokus(okno);
+        },
+        // (Escape acts on the window, or on what it has open, wherever its focus stands)
+        czeka, [](const QEvent* e) { return JestEscape(e); });
 }
 
 }  // namespace
@@ -56,12 +84,7 @@ void fokusramek::OknoPokazane(QWidget* okno, bool sam) {
         fokusPrzyPokazaniu().insert(okno, okno->focusWidget());
     }
     okno->setAttribute(Qt::WA_KeyboardFocusChange);
-    QTimer::singleShot(0, okno, [okno] {
-        QTimer::singleShot(0, okno, [okno] {
-            fokusNaPierwszymPolu(okno);
-            PokazFokus(okno);
-        });
-    });
+    fokusPoOtwarciu(okno, sam, 0);
 }
 
 void fokusramek::OtwieraJakPierwszy(QWidget* okno) {

@@ -212,18 +212,20 @@ void PoczatekPola(QLineEdit* pole) {
     if (!pole->hasFocus() && pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
     if (pole->property("tavrel_poczatek_pola").toBool()) return;
     pole->setProperty("tavrel_poczatek_pola", true);
-    // A value the program puts in leaves the cursor at its end (the same value put in again
-    // too, which changes no text); typed ones are the clerk's, and so is a selection made by
-    // the mouse in a box that takes no focus.
-    QObject::connect(pole, &QLineEdit::cursorPositionChanged, pole, [pole](int, int teraz) {
-        if (!pole->hasFocus() && teraz != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
-    });
-    if (!poleWartosci(pole)) return;
     // In the box the clerk is in, too, a value the program puts in (a pick, a load, a
     // refusal's) shows from its start, unless she is typing it; and a whole value selected
     // by the program (a refusal's, the focus come by Tab) is selected from its end back to
     // its start, so that the start shows and what she types replaces it all.
-    auto* dzialanie = new DzialanieWPolu(pole);
+    auto* dzialanie = poleWartosci(pole) ? new DzialanieWPolu(pole) : nullptr;
+    // A value the program puts in leaves the cursor at its end (the same value put in again
+    // too, which changes no text); typed ones are the clerk's, and so is a selection made by
+    // the mouse in a box that takes no focus, and her keys typed into the box of a window the
+    // window system has not made active yet (the keys queued while it opened).
+    QObject::connect(pole, &QLineEdit::cursorPositionChanged, pole, [pole, dzialanie](int, int teraz) {
+        if (!pole->hasFocus() && !(dzialanie && dzialanie->dziala()) && teraz != 0 && !pole->hasSelectedText())
+            pole->setCursorPosition(0);
+    });
+    if (!dzialanie) return;
     // (the text as it stands: a change the window makes within this one, a point made a comma,
     // comes to this handler before the change it answered)
     QObject::connect(pole, &QLineEdit::textChanged, pole, [pole, dzialanie] {
