@@ -745,7 +745,12 @@ void przywrocLacze(const QString& name, Utracone co) {
     if (!zerwane(name) && otwarte(name)) return;
     if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
     oznaczZerwane(name);
-    if (!otworzPonownie(name)) throw bladUtraty(co);
+    if (otworzPonownie(name)) return;
+    // (an act one of whose calls was given up past its bound, or by the clerk, says so in each
+    // of its later calls, not that the link was lost: the cut was its own)
+    if (const auto porzucony = aktPorzucony(); porzucony && (*porzucony == KoniecCzekania::PoGranicy || *porzucony == KoniecCzekania::Przerwane))
+        throw bladPrzerwania(co, *porzucony == KoniecCzekania::Przerwane);
+    throw bladUtraty(co);
 }
 
 namespace {

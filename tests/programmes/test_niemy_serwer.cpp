@@ -471,8 +471,11 @@ private Q_SLOTS:
         QTest::qWait(200);
         const QStringList teksty = s.fx.messages.texts();
         QVERIFY2(teksty.size() == 1, qPrintable(teksty.join(QStringLiteral(" | "))));
+        // (the save's box telling the bound the look-up met, as any stuck save does)
         if (zapis)
-            QVERIFY2(teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")), qPrintable(teksty[0]));
+            QVERIFY2(teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")) &&
+                         teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
+                     qPrintable(teksty[0]));
         else
             QVERIFY2(teksty[0].startsWith(QStringLiteral("Błąd pobierania danych o siedzibie stada!")), qPrintable(teksty[0]));
         QCOMPARE(zaklad->text(), QStringLiteral("PL14011234"));
