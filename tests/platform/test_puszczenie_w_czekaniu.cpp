@@ -52,7 +52,7 @@ struct OknoZPrzyciskiem : QObject {
     std::function<void()> poSzukaniu;
     int czekania = 0;  // the waits under way
     int klikniecia = 0, kliknieciaWCzekaniu = 0;
-    qint64 klikniete = -1, koniecCzekania = -1;
+    qint64 klikniete = -1, koniecCzekania = -1, nacisniete = -1;
     QElapsedTimer czas;
 
     OknoZPrzyciskiem() {
@@ -60,6 +60,7 @@ struct OknoZPrzyciskiem : QObject {
         uklad->addWidget(pole);
         uklad->addWidget(przycisk);
         pole->installEventFilter(this);
+        QObject::connect(przycisk, &QPushButton::pressed, przycisk, [this] { nacisniete = czas.elapsed(); });
         QObject::connect(przycisk, &QPushButton::clicked, przycisk, [this] {
             ++klikniecia;
             if (czekania > 0) ++kliknieciaWCzekaniu;
@@ -200,7 +201,6 @@ private Q_SLOTS:
             w.czekaj(CzekanieMs);
             break;
         }
-        const qint64 poNacisku = w.czas.elapsed();
         QTRY_VERIFY(w.czekania == 0 && !pudlo);
         QTest::qWait(150);
         zegar.stop();
@@ -210,8 +210,9 @@ private Q_SLOTS:
         if (klikniecia > 0) {
             QVERIFY2(w.klikniete >= w.koniecCzekania, qPrintable(QStringLiteral("%1 < %2").arg(w.klikniete).arg(w.koniecCzekania)));
             if (potem == 1) QVERIFY2(drugieDo >= 0 && w.klikniete >= drugieDo, qPrintable(QString::number(drugieDo)));
-            // the press's own delivery ends before the click
-            QVERIFY(w.klikniete >= poNacisku || poczatek != Poczatek::SzukanieZNacisku);
+            // the press delivered to the button before the click (the release held past it)
+            QVERIFY2(w.nacisniete >= 0 && w.klikniete >= w.nacisniete,
+                     qPrintable(QStringLiteral("pressed %1, clicked %2").arg(w.nacisniete).arg(w.klikniete)));
             QVERIFY(!w.przycisk->isDown());
         }
         if (w.okno && poczatek == Poczatek::Tab) {
