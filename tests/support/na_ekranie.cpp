@@ -3,6 +3,7 @@
 #include "dictionaries/pola_kolumn.h"
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/klawisze/zmiany_ramek.h"
@@ -2564,6 +2565,9 @@ QStringList FokusPrzyOtwarciu(QWidget* okno, const QString& nazwa) {
     okno->activateWindow();
     QApplication::setActiveWindow(okno);
     QApplication::processEvents();
+    // its first focus landed (it waits for the window system's activation a few turns, and
+    // may scroll a page to the box), so that what is looked at next stands as the clerk sees it
+    (void)QTest::qWaitFor([okno] { return !FokusOdlozonyWToku(okno); }, 2000);
     QWidget* f = QApplication::focusWidget();
     if (!f || f->window() != okno)
         return {QStringLiteral("%1 opens with the focus on %2, not in the window").arg(nazwa, f ? nazwaKontrolki(f) : QStringLiteral("nothing"))};

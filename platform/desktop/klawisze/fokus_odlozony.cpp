@@ -125,6 +125,12 @@ protected:
         return true;
     }
 
+public:
+    bool wToku(const QWidget* okno) const {
+        const auto it = okna_.find(okno);
+        return it != okna_.end() && it->second.ruchy > 0;
+    }
+
 private:
     using QObject::QObject;
 
@@ -208,6 +214,11 @@ void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj, std::function<bo
     if (!ramka) return;
     if (KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten()) k->odloz(ramka, std::move(nadaj), std::move(czeka), std::move(przepusc));
     else QTimer::singleShot(0, ramka, std::move(nadaj));
+}
+
+bool FokusOdlozonyWToku(const QWidget* okno) {
+    const KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten();
+    return k && okno && k->wToku(okno);
 }
 
 }  // namespace tavrel

@@ -33,4 +33,8 @@ namespace tavrel {
 void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj, std::function<bool()> czeka = {},
                    std::function<bool(const QEvent*)> przepusc = {});
 
+// Whether a focus given so in the window `okno` is still to come (its first focus as it
+// opens, a frame's): what the window shows may still move as it comes (a page scrolled to it).
+bool FokusOdlozonyWToku(const QWidget* okno);
+
 }  // namespace tavrel
