@@ -66,7 +66,6 @@ void tekstPrzewijany(QMessageBox& m, const QWidget* pytajace) {
     strona->setObjectName(QStringLiteral("PrzewijanyTekst"));
     strona->setFrameShape(QFrame::NoFrame);
     strona->setWidgetResizable(true);
-    strona->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     strona->setWidget(etykieta);
     etykieta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     strona->setMinimumSize(szerokosc + strona->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4, std::max(wolne, 100));
