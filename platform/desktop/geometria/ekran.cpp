@@ -159,6 +159,7 @@ void najmniejszyPrzewijanego(QWidget* okno);
 // frame opened and opens so the next time. (Maximised, where no least size is measured, it is
 // found again as the window is made normal.)
 constexpr char ZmierzPoPrzywroceniu[] = "tavrelZmierzPoPrzywroceniu";
+constexpr char ZmierzPoRozmiarze[] = "tavrelZmierzPoRozmiarze";
 void najmniejszyPoRamce(QWidget* okno) {
     // (not a window whose content scrolls, held by its page; the least size found with the frame
     // goes whether or not the window was given it, and the least size it was given goes back to
@@ -174,8 +175,13 @@ void najmniejszyPoRamce(QWidget* okno) {
 // larger kept, and the window grown to it where it is smaller (within the working area).
 void najmniejszyZRamka(QWidget* okno) {
     // (not while maximised: the sizes it is tried at are the manager's, and its least size
-    // measured there would keep it larger than the working area once it is made normal again)
-    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    // measured there would keep it larger than the working area once it is made normal again;
+    // it is measured as the window is made normal, which would else give it back the least
+    // size it had before the frame opened, the frame cut)
+    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        okno->setProperty(ZmierzPoPrzywroceniu, true);
+        return;
+    }
     const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
     // (tried down to the least size it was first given, not to the one it has now: a size
     // found to within a few pixels would else grow by those each time it is found again)
@@ -474,12 +480,27 @@ public:
             // for what is open in it now.
             if (oknoStrzezone(w) && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
                 w->property(ZmierzPoPrzywroceniu).toBool()) {
+                // (once it has its normal size: the window system sizes it after telling the
+                // state, and a size found at the maximised one would be given back by the tries
+                // over the restored one; a restore that keeps the size is measured a moment later)
                 w->setProperty(ZmierzPoPrzywroceniu, QVariant());
-                zmierzPozniej(w);
+                w->setProperty(ZmierzPoRozmiarze, true);
+                QTimer::singleShot(100, this, [this, p = QPointer<QWidget>(w)] {
+                    if (p && p->property(ZmierzPoRozmiarze).toBool()) {
+                        p->setProperty(ZmierzPoRozmiarze, QVariant());
+                        zmierzPozniej(p);
+                    }
+                });
             }
             break;
         case QEvent::Resize:
             if (oknoStrzezone(w)) najmniejszyOdlozony(w);
+            // (a window made normal given its normal size: its least size found for it now)
+            if (oknoStrzezone(w) && w->property(ZmierzPoRozmiarze).toBool() && !WProbie(w) &&
+                !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+                w->setProperty(ZmierzPoRozmiarze, QVariant());
+                zmierzPozniej(w);
+            }
             // (the size a shown window had before it was grown to its least size in the work
             // under way: a frame's showing grows it so before the frame is shown; not the window
             // system's answers to earlier resizes, nor a size the window or the clerk chose)
