@@ -10,6 +10,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/pola/pola_edycji.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "support/kontrolki.h"
@@ -62,12 +63,15 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QCloseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QtTest/qtestspontaneevent.h>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 #include <climits>
 #include <tuple>
@@ -711,58 +715,6 @@ QStringList KolumnyWezszeNizWartosci(QWidget* okno) {
                          .arg(c.tekst)
                          .arg(c.potrzeba)
                          .arg(t->viewport()->width());
-    }
-    return w;
-}
-
-QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno) {
-    // (sixty characters of a long name, as a clerk types one)
-    const QString dlugi = QStringLiteral("Przybyszewska-Kowal Małgorzata, Konstantynów Łódzki, ul. Piłsudskiego 125").left(60);
-    const auto pola = [okno] {
-        QList<QWidget*> l;
-        for (QWidget* k : okno->findChildren<QWidget*>())
-            if (k->isVisibleTo(okno) && (qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k) || qobject_cast<QAbstractSpinBox*>(k) ||
-                                         qobject_cast<QAbstractScrollArea*>(k) || qobject_cast<QAbstractButton*>(k)) &&
-                !qobject_cast<QComboBox*>(k->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
-                l << k;
-        return l;
-    };
-    // (where a control stands on its page: a page scrolled to show a box, as a refusal of what
-    // was typed does, moves nothing on it)
-    const auto miejsce = [okno](const QWidget* k) {
-        const QWidget* strona = okno;
-        for (const QWidget* p = k->parentWidget(); p && p != okno; p = p->parentWidget())
-            if (auto* obszar = qobject_cast<const QScrollArea*>(p); obszar && obszar->widget() && obszar->widget()->isAncestorOf(k)) {
-                strona = obszar->widget();
-                break;
-            }
-        return QRect(k->mapTo(strona, QPoint(0, 0)), k->size());
-    };
-    QStringList w;
-    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
-        if (!e->isVisibleTo(okno) || !e->isEnabled() || e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())) continue;
-        const QList<QWidget*> inne = pola();
-        QHash<QWidget*, QRect> przed;
-        for (QWidget* k : inne) przed.insert(k, miejsce(k));
-        const QString bylo = e->text();
-        e->selectAll();
-        e->insert(dlugi);
-        QApplication::processEvents();
-        QStringList tu;
-        for (QWidget* k : inne) {
-            QWidget* wlasne = qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget() : e;
-            if (k == wlasne || !k->isVisibleTo(okno)) continue;
-            if (const QRect r = miejsce(k); r != przed.value(k))
-                tu << QStringLiteral("%1 moved from %2 to %3").arg(opis(k), OpisMiejsca(przed.value(k)), OpisMiejsca(r));
-        }
-        {
-            // (the box given back what it held, as quietly as the window allows)
-            e->setText(bylo);
-            e->setModified(false);
-        }
-        QApplication::processEvents();
-        if (!tu.isEmpty())
-            w << QStringLiteral("%1 given %2 characters: %3").arg(opis(e)).arg(dlugi.size()).arg(tu.mid(0, 3).join(QStringLiteral("; ")));
     }
     return w;
 }
@@ -2904,6 +2856,169 @@ QStringList wKontrolkachOkna(QWidget* okno, const std::function<void(QStringList
 }
 
 }  // namespace
+
+namespace {
+
+// The boxes typed into so far (PolaPrzesuwanePrzyPisaniu), by their window's name and their own.
+std::set<QString>& wpisywane() {
+    static std::set<QString> s;
+    return s;
+}
+QString nazwaPolaOkna(const QWidget* pole) {
+    QString n = pole->objectName();
+    for (const QWidget* p = pole->parentWidget(); p; p = p->parentWidget())
+        if (!p->objectName().isEmpty()) n.prepend(p->objectName() + QLatin1Char('/'));
+    return n;
+}
+
+// Records every move of the watched controls and every change of their size (a caption's
+// size aside: a caption laid out at the end of its row may widen with its text): the first
+// of each, with where it stood before.
+class Przesuniecia : public QObject {
+public:
+    explicit Przesuniecia(const QList<QWidget*>& kontrolki) {
+        for (QWidget* k : kontrolki) {
+            k->installEventFilter(this);
+            obserwowane_ << k;
+        }
+    }
+    ~Przesuniecia() override {
+        for (const QPointer<QWidget>& k : std::as_const(obserwowane_))
+            if (k) k->removeEventFilter(this);
+    }
+    Przesuniecia(const Przesuniecia&) = delete;
+    Przesuniecia& operator=(const Przesuniecia&) = delete;
+    QHash<QWidget*, QRect> przed, po;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* k = static_cast<QWidget*>(o);
+        QRect byl;
+        if (e->type() == QEvent::Move) byl = QRect(static_cast<QMoveEvent*>(e)->oldPos(), k->size());
+        else if (e->type() == QEvent::Resize && !qobject_cast<QLabel*>(k)) byl = QRect(k->pos(), static_cast<QResizeEvent*>(e)->oldSize());
+        if (byl.isValid() && byl != k->geometry() && k->isVisible() && !przed.contains(k)) {
+            przed.insert(k, byl);
+            po.insert(k, k->geometry());
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> obserwowane_;
+};
+
+}  // namespace
+
+QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno) {
+    // (sixty characters a key at a time, as a clerk types a long value: digits first, which a
+    // number's box takes and a name's too, then a name and an address, which a number's box
+    // refuses and a name's takes up to its column's length, refusing the rest)
+    const QString dlugi =
+        QStringLiteral("12345 Przybyszewska-Kowal Małgorzata, Konstantynów Łódzki, ul. Piłsudskiego 125").left(60);
+    QList<QWidget*> pola;
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(okno) || !k->isEnabled() || qobject_cast<QComboBox*>(k->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
+            continue;
+        auto* e = qobject_cast<QLineEdit*>(k);
+        auto* l = qobject_cast<QComboBox*>(k);
+        auto* p = qobject_cast<QPlainTextEdit*>(k);
+        auto* t = qobject_cast<QTextEdit*>(k);
+        if ((e && !e->isReadOnly()) || (l && l->isEditable() && l->lineEdit() && !l->lineEdit()->isReadOnly()) ||
+            (p && !p->isReadOnly()) || (t && !t->isReadOnly()))
+            pola << k;
+    }
+    // (the controls a clerk reads and works, and the captions; not the parts of a box)
+    const auto inne = [okno] {
+        QList<QWidget*> l;
+        for (QWidget* k : okno->findChildren<QWidget*>()) {
+            if (k->window() != okno || !k->isVisibleTo(okno) || k->objectName().startsWith(QLatin1String("qt_"))) continue;
+            bool czesc = false;
+            for (const QWidget* r = k->parentWidget(); r && r != okno && !czesc; r = r->parentWidget())
+                czesc = qobject_cast<const QComboBox*>(r) || qobject_cast<const QAbstractSpinBox*>(r) || qobject_cast<const QAbstractScrollArea*>(r);
+            if (czesc) continue;
+            if (qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k) || qobject_cast<QAbstractSpinBox*>(k) ||
+                qobject_cast<QAbstractScrollArea*>(k) || qobject_cast<QAbstractButton*>(k) || qobject_cast<QGroupBox*>(k) ||
+                (qobject_cast<QLabel*>(k) && !static_cast<QLabel*>(k)->text().trimmed().isEmpty()))
+                l << k;
+        }
+        return l;
+    };
+    // (where a control stands on its page: a page scrolled to show a box, as a refusal of what
+    // was typed does, moves nothing on it)
+    const auto miejsce = [okno](const QWidget* k) {
+        const QWidget* strona = okno;
+        for (const QWidget* p = k->parentWidget(); p && p != okno; p = p->parentWidget())
+            if (auto* obszar = qobject_cast<const QScrollArea*>(p); obszar && obszar->widget() && obszar->widget()->isAncestorOf(k)) {
+                strona = obszar->widget();
+                break;
+            }
+        return QRect(k->mapTo(strona, QPoint(0, 0)), k->size());
+    };
+    const auto tekst = [](QWidget* k) {
+        if (auto* l = qobject_cast<QComboBox*>(k)) return l->currentText();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(k)) return p->toPlainText();
+        if (auto* t = qobject_cast<QTextEdit*>(k)) return t->toPlainText();
+        return static_cast<QLineEdit*>(k)->text();
+    };
+    return wKontrolkachOkna(okno, [&](QStringList& w) {
+        for (const QPointer<QWidget> pole : pola) {
+            // (a box of a window typed into once in the test program's run: what moves as she
+            // types moves on every desktop and in every state the box shows in)
+            if (!pole || !wpisywane().insert(nazwaPolaOkna(pole)).second) continue;
+            if (!okno->isVisible()) break;
+            if (!pole || !pole->isVisible() || !pole->isEnabled()) continue;
+            QLineEdit* e = qobject_cast<QLineEdit*>(pole);
+            if (auto* l = qobject_cast<QComboBox*>(pole)) e = l->lineEdit();
+            QList<QWidget*> obok;
+            for (QWidget* k : inne())
+                if (k != pole && !pole->isAncestorOf(k)) obok << k;
+            QHash<QWidget*, QRect> byly;
+            for (QWidget* k : std::as_const(obok)) byly.insert(k, miejsce(k));
+            const QString bylo = tekst(pole);
+            const bool zmieniony = e && e->isModified();
+            // (the box entered as the clerk enters it, its text selected to be typed over)
+            if (!DajFokus(pole, Qt::TabFocusReason)) continue;
+            if (e) e->selectAll();
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(pole)) p->selectAll();
+            else static_cast<QTextEdit*>(pole.data())->selectAll();
+            QStringList tu;
+            {
+                const Przesuniecia ruchy(obok);
+                QWidget* cel = QApplication::focusWidget();
+                for (const QChar c : dlugi) {
+                    if (!cel || !pole || !okno->isVisible()) break;
+                    if (c.unicode() < 0x80) QTest::keyClick(cel, char(c.unicode()));
+                    else QTest::sendKeyEvent(QTest::Click, cel, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                    // (the layouts each key asked for laid out now: what moves as she types
+                    // moves for a moment too)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                }
+                QApplication::processEvents();
+                for (auto i = ruchy.przed.cbegin(); i != ruchy.przed.cend() && tu.size() < 3; ++i)
+                    tu << QStringLiteral("%1 moved from %2 to %3").arg(opis(i.key()), OpisMiejsca(i.value()), OpisMiejsca(ruchy.po.value(i.key())));
+            }
+            for (QWidget* k : std::as_const(obok)) {
+                if (tu.size() >= 3 || !k->isVisibleTo(okno) || !byly.contains(k)) continue;
+                if (const QRect r = miejsce(k); r != byly.value(k) && !(qobject_cast<QLabel*>(k) && r.topLeft() == byly.value(k).topLeft()))
+                    tu << QStringLiteral("%1 moved from %2 to %3").arg(opis(k), OpisMiejsca(byly.value(k)), OpisMiejsca(r));
+            }
+            if (!pole) continue;
+            // (the box given back what it held, its mark taken off, as quietly as the window
+            // allows; an open completion list closed)
+            if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+            if (auto* l = qobject_cast<QComboBox*>(pole)) l->setEditText(bylo);
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(pole)) p->setPlainText(bylo);
+            else if (auto* t = qobject_cast<QTextEdit*>(pole)) t->setPlainText(bylo);
+            else e->setText(bylo);
+            if (e) e->setModified(zmieniony);
+            ZdejmijOznaczenie(pole);
+            QApplication::processEvents();
+            if (!tu.isEmpty())
+                w << QStringLiteral("%1 typed %2 characters a key at a time: %3").arg(opis(pole)).arg(dlugi.size()).arg(tu.join(QStringLiteral("; ")));
+        }
+    });
+}
 
 QStringList WadyWpisanychList(QWidget* okno, const QString& stan, int* listy) {
     return wKontrolkachOkna(okno, [&](QStringList& wady) {

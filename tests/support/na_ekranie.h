@@ -177,9 +177,13 @@ QStringList ListyWezszeNizWpisy(QWidget* okno);
 // fewer entries than it holds without a scroll bar to reach the rest; one line each.
 QStringList OtwarteListyPozaEkranem(QWidget* okno);
 
-// Each visible line box of the window (a typed list's too) that, given 60 characters (a long
-// name typed), moves or resizes another box, list, button or grid of its window (a preview
-// filled as she types taking room beside it); its text given back after. One line each.
+// Each visible box of the window a clerk types into (a line box, a typed list's, a
+// multi-line box) that, given 60 characters a key at a time (digits, then a long name and an
+// address: taken, and refused where the box takes no letters or no more characters), moves or
+// resizes another box, list, button, group or grid of its window, or moves a caption, even
+// for a moment (a refusal's mark taking room, a status or a preview filled as she types taking
+// room beside it); its text given back after, its mark taken off. Each box (by its window's
+// and its own name) is typed into once in a test program's run. One line each.
 QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno);
 
 // Each visible list (grid) of the window holding rows whose column of names or values (not
