@@ -1588,6 +1588,8 @@ QStringList* wadyFokusuPoRamce = nullptr;
 // Where the walks looking at the size a closed frame leaves its window (OddanyRozmiar) write theirs.
 QStringList* wadyRozmiaruPoRamce = nullptr;
 
+// Where the walks taking each frame through an order of steps (KolejnoscKrokow) write their faults.
+QStringList* wadyKolejnosci = nullptr;
 // Whether the window stands normal (neither maximised nor full screen): its size its own.
 bool normalne(const QWidget* okno) { return !(okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)); }
 
@@ -1845,6 +1847,34 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
         }
         // the frame closed: the window at the size it had before it
         if (nowa && !nowa->isVisible() && widoczne(okno) == przed) rozmiarPoRamce(okno, rozmiarPrzed, tu);
+        // and opened again in an order of steps: small, maximised, made normal, dragged small,
+        // closed there
+        static std::set<QString> poKolei;
+        if (wadyKolejnosci && nowa && !nowa->isVisible() && widoczne(okno) == przed && przycisk && przycisk->isVisible() &&
+            przycisk->isEnabled() && normalne(okno) && poKolei.insert(tu).second) {
+            const QPointer<QWidget> ramka = nowa;
+            const auto otworz = [&] {
+                if (!przycisk || !przycisk->isVisible() || !przycisk->isEnabled()) return false;
+                przycisk->click();
+                QApplication::processEvents();
+                return ramka && ramka->isVisible();
+            };
+            const auto zamknijRamke = [&] {
+                msg::Recorder tak;
+                tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
+                for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
+                    if (b->isVisibleTo(okno) && b->isEnabled() && !przed.contains(b) && Zamykajace.match(b->objectName()).hasMatch()) {
+                        b->click();
+                        QApplication::processEvents();
+                        break;
+                    }
+                if (ramka && ramka->isVisible() && przycisk && przycisk->isVisible() && przycisk->isEnabled()) {
+                    przycisk->click();
+                    QApplication::processEvents();
+                }
+            };
+            *wadyKolejnosci << WadyKolejnosciKrokow(okno, otworz, zamknijRamke, tu);
+        }
     }
 }
 
@@ -1855,6 +1885,9 @@ EscapeZamykaRamki::~EscapeZamykaRamki() { wadyEscape = przedtem_; }
 
 OddanyRozmiar::OddanyRozmiar(QStringList& wady) : przedtem_(wadyRozmiaruPoRamce) { wadyRozmiaruPoRamce = &wady; }
 OddanyRozmiar::~OddanyRozmiar() { wadyRozmiaruPoRamce = przedtem_; }
+
+KolejnoscKrokow::KolejnoscKrokow(QStringList& wady) : przedtem_(wadyKolejnosci) { wadyKolejnosci = &wady; }
+KolejnoscKrokow::~KolejnoscKrokow() { wadyKolejnosci = przedtem_; }
 
 FokusPoRamce::FokusPoRamce(QStringList& wady) : przedtem_(wadyFokusuPoRamce) { wadyFokusuPoRamce = &wady; }
 FokusPoRamce::~FokusPoRamce() { wadyFokusuPoRamce = przedtem_; }
@@ -3733,6 +3766,7 @@ QStringList WadyWStanach(QWidget* okno, const QString& nazwa, QSize ekran, int g
     ogladaj(okno, nazwa);
     {
         const OddanyRozmiar oddany(wady);
+        const KolejnoscKrokow kolejnosc(wady);
         ObejdzStany(okno, nazwa, ogladaj, glebokosc, {}, true);
     }
     if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("%s", qPrintable(obejrzane.join(QLatin1Char('\n'))));

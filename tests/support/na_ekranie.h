@@ -326,6 +326,21 @@ private:
     QStringList* przedtem_;
 };
 
+// While it stands, the walks (ObejdzStany) open each frame a button opened in a window again,
+// once it has closed, in an order of steps (WadyKolejnosciKrokow: the window small, maximised,
+// made normal, dragged small, the frame closed there). One line of `wady` per fault, headed
+// by the state and the step.
+class KolejnoscKrokow {
+public:
+    explicit KolejnoscKrokow(QStringList& wady);
+    ~KolejnoscKrokow();
+    KolejnoscKrokow(const KolejnoscKrokow&) = delete;
+    KolejnoscKrokow& operator=(const KolejnoscKrokow&) = delete;
+
+private:
+    QStringList* przedtem_;
+};
+
 // While it stands, the walks (ObejdzStany) leave each frame a button opened from inside it,
 // as the clerk does (by Escape with EscapeZamykaRamki, else by its "Anuluj" or "Zamknij"
 // pressed by its key), and close each window a button opened (modal or beside its window):

@@ -395,6 +395,7 @@ public:
                 PelneMaski(w);
                 // its buttons and captions in proportion before its least size is found
                 if (!w->property(Najmniejszy).isValid()) {
+                    ListyZWierszem(w);
                     wProporcji(w);
                     blizszeRzedyOkna(w);
                 }
@@ -574,6 +575,7 @@ private:
             const bool zamknieta = zamkniete.remove(okno);
             const QSize oddaj = doOddania.take(okno);
             if (!p || !p->isVisible()) return;
+            ListyZWierszem(p);
             wProporcji(p);
             dopasowywane.insert(p);
             if (zamknieta) {
