@@ -369,10 +369,15 @@ const QList<std::pair<QString, OcenaKolczyka>>& oceny() {
 }  // namespace
 
 void KomorkaOcenyKolczyka(QLabel* etykieta) {
-    int szer = etykieta->fontMetrics().horizontalAdvance(etykieta->text());
-    for (const auto& [kod, ocena] : oceny()) szer = std::max(szer, etykieta->fontMetrics().horizontalAdvance(ocena.tekst));
-    const QMargins m = etykieta->contentsMargins();
-    etykieta->setFixedWidth(szer + m.left() + m.right() + 2 * etykieta->margin() + etykieta->indent());
+    // (each verdict's width as the label asks for it, frame, margin and indent included)
+    const QString byl = etykieta->text();
+    int szer = etykieta->sizeHint().width();
+    for (const auto& [kod, ocena] : oceny()) {
+        etykieta->setText(ocena.tekst);
+        szer = std::max(szer, etykieta->sizeHint().width());
+    }
+    etykieta->setText(byl);
+    etykieta->setFixedWidth(szer);
 }
 
 OcenaKolczyka OcenKolczyk(const QString& kolczyk) {

@@ -2,6 +2,7 @@
 
 #include "dictionaries/pola_kolumn.h"
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
@@ -28,6 +29,7 @@
 #include <QImage>
 #include <QDir>
 #include <QFrame>
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QStackedLayout>
@@ -74,6 +76,7 @@
 #include <set>
 #include <vector>
 #include <climits>
+#include <limits>
 #include <tuple>
 #include <cstdlib>
 
@@ -425,6 +428,109 @@ QStringList UcieteMieszczace(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// The characters the box (a line box or a typed list's) takes: its own limit, no more than
+// its column's (32767: any number).
+int znakowPola(const QWidget* k) {
+    const auto* c = qobject_cast<const QComboBox*>(k);
+    const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(k);
+    if (!e) return 0;
+    int n = e->maxLength();
+    if (const auto d = DlugoscKolumny(c ? static_cast<const QWidget*>(c) : e)) n = std::min(n, *d);
+    return n;
+}
+
+// The visible line boxes and typed lists of the window a clerk types into (not a list's or a
+// spin box's own line box).
+QList<QWidget*> polaDoWpisania(QWidget* okno) {
+    QList<QWidget*> l;
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(okno) || qobject_cast<QComboBox*>(k->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
+            continue;
+        auto* c = qobject_cast<QComboBox*>(k);
+        auto* e = c ? c->lineEdit() : qobject_cast<QLineEdit*>(k);
+        if (e && !e->isReadOnly() && e->inputMask().isEmpty()) l << k;
+    }
+    return l;
+}
+
+}  // namespace
+
+QStringList LiczbySzerszeNizWartosci(QWidget* okno) {
+    QStringList w;
+    for (QWidget* k : polaDoWpisania(okno)) {
+        const int znakow = znakowPola(k);
+        // (a box its window places itself is drawn as wide as its window shows it: one widened
+        // with its window is SzerokosciLiczb's)
+        if (znakow <= 0 || znakow > 20 || !k->parentWidget() || !WUkladzie(k->parentWidget()->layout(), k)) continue;
+        // (its longest value: as many digits as it takes, a few letters' more to spare)
+        const auto* c = qobject_cast<QComboBox*>(k);
+        const QLineEdit* e = c ? c->lineEdit() : static_cast<QLineEdit*>(k);
+        const int wartosc = szerokoscTekstu(e, QString(znakow, QLatin1Char('0'))) + (c ? k->width() - e->width() : 0);
+        const int najwiecej = std::max(wartosc + 3 * k->fontMetrics().horizontalAdvance(QLatin1Char('W')), k->sizeHint().width());
+        if (k->width() > najwiecej)
+            w << QStringLiteral("%1 %2 px wide holds at most %3 characters (%4 px)").arg(opis(k)).arg(k->width()).arg(znakow).arg(wartosc);
+    }
+    return w;
+}
+
+QHash<QWidget*, int> SzerokosciLiczb(QWidget* okno) {
+    QHash<QWidget*, int> s;
+    for (QWidget* k : polaDoWpisania(okno))
+        if (const int znakow = znakowPola(k); znakow > 0 && znakow <= 20) s.insert(k, k->width());
+    return s;
+}
+
+QStringList LiczbyRosnace(QWidget* okno, const QHash<QWidget*, int>& byly) {
+    QStringList w;
+    for (auto i = byly.cbegin(); i != byly.cend(); ++i)
+        if (i.key()->isVisibleTo(okno) && i.key()->width() > i.value() + 2)
+            w << QStringLiteral("%1 of a number or a code widened from %2 to %3 px with its window").arg(opis(i.key())).arg(i.value()).arg(i.key()->width());
+    return w;
+}
+
+QStringList NazwyBezMiejsca(QWidget* okno) {
+    QStringList w;
+    // (a line box of a known length: a list's longest entry is ListyBezNajdluzszegoWpisu's)
+    QList<QWidget*> pola;
+    for (QWidget* k : polaDoWpisania(okno))
+        if (qobject_cast<QLineEdit*>(k) && znakowPola(k) < 32767) pola << k;
+    for (QWidget* k : okno->findChildren<QWidget*>())
+        if (k->window() == okno && k->isVisibleTo(okno) && (qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k)) &&
+            !static_cast<QAbstractScrollArea*>(k)->viewport()->isHidden())
+            pola << k;
+    for (QWidget* k : std::as_const(pola)) {
+        const int znakow = qobject_cast<QAbstractScrollArea*>(k) ? 32767 : znakowPola(k);
+        // (a password's box is as wide as its repetition's, not a name's)
+        if (auto* e = qobject_cast<QLineEdit*>(k); e && e->echoMode() != QLineEdit::Normal) continue;
+        if (znakow <= 20 || !k->isEnabled() || k->width() >= k->maximumWidth()) continue;
+        // (the width of what it takes: its characters, the average of a name's, with its frame)
+        const int uzyteczna = znakow >= 32767 ? std::numeric_limits<int>::max()
+                                              : k->fontMetrics().averageCharWidth() * znakow + k->width() - k->contentsRect().width() + 8;
+        if (k->width() + 40 >= uzyteczna) continue;
+        // the room free at its right on its line, within its panel (its margin kept)
+        const QWidget* p = k->parentWidget();
+        const QRect r = k->geometry();
+        int lewy = r.left();
+        for (const QWidget* s : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!s->isWindow() && s->isVisibleTo(p) && !s->objectName().startsWith(QLatin1String("qt_"))) lewy = std::min(lewy, s->x());
+        int prawa = p->contentsRect().right() + 1 - lewy;
+        if (const QLayout* l = p->layout()) prawa = p->contentsRect().marginsRemoved(l->contentsMargins()).right() + 1;
+        for (const QWidget* s : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (s != k && !s->isWindow() && s->isVisibleTo(p) && !s->objectName().startsWith(QLatin1String("qt_")) && s->x() > r.left() &&
+                s->geometry().top() <= r.bottom() && s->geometry().bottom() >= r.top())
+                prawa = std::min(prawa, s->x() - 6);
+        // (free by more than a little, and by a quarter of its width: a box taking most of its
+        // line takes its room)
+        const int wolne = prawa - r.right() - 1;
+        if (wolne > 40 && wolne * 4 > r.width())
+            w << QStringLiteral("%1 %2 px wide, narrower than what it takes, leaves %3 px free at its right").arg(opis(k)).arg(k->width()).arg(wolne);
+    }
+    return w;
+}
+
 QStringList UcieteNaglowki(QWidget* okno, const QStringList& siatki) {
     QStringList w;
     for (QTableView* t : okno->findChildren<QTableView*>()) {
@@ -612,6 +718,20 @@ QStringList ListyWezszeNizWpisy(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// The layout among `l` and those it holds that places `w` as one of its items.
+const QLayout* ukladKontrolki(const QLayout* l, const QWidget* w) {
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget() == w) return l;
+        if (const QLayout* u = ukladKontrolki(it->layout(), w)) return u;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
     // A caption standing for a box: a label with words right before a box on its line.
     struct Podpis {
@@ -622,7 +742,7 @@ QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
     for (QLabel* l : okno->findChildren<QLabel*>()) {
         QWidget* panel = l->parentWidget();
         const QString t = l->text().trimmed();
-        if (!panel || !l->isVisibleTo(okno) || l->wordWrap() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText ||
+        if (!panel || !l->isVisibleTo(okno) || !l->pixmap().isNull() || l->textFormat() == Qt::RichText ||
             std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); }))
             continue;
         const QRect r = l->geometry();
@@ -637,6 +757,15 @@ QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
                        qobject_cast<const QAbstractSpinBox*>(obok) || qobject_cast<const QPlainTextEdit*>(obok) ||
                        qobject_cast<const QTextEdit*>(obok)))
             continue;
+        // (a caption a row of boxes holds after one of its boxes reads on in the row, as a
+        // sentence does: "nr [ ] z dnia [ ]", in no column)
+        if (const auto* rzad = qobject_cast<const QBoxLayout*>(ukladKontrolki(panel->layout(), l));
+            rzad && (rzad->direction() == QBoxLayout::LeftToRight || rzad->direction() == QBoxLayout::RightToLeft)) {
+            bool poPolu = false;
+            for (int i = 0; i < rzad->indexOf(l) && !poPolu; ++i)
+                if (const QWidget* p = rzad->itemAt(i)->widget(); p && !p->isHidden() && !qobject_cast<const QLabel*>(p)) poPolu = true;
+            if (poPolu) continue;
+        }
         // (the mnemonic's "&" of a caption naming its box is not drawn)
         const int tekst = l->fontMetrics().horizontalAdvance(l->buddy() ? QString(l->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))) : l->text());
         const QRect c = l->contentsRect().marginsRemoved(QMargins(l->margin(), 0, l->margin(), 0));
@@ -645,6 +774,13 @@ QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
         int lewy = r.x() + c.left() + ((a & Qt::AlignRight) ? 0 : wciecie);
         if (a & Qt::AlignRight) lewy = r.x() + c.right() + 1 - wciecie - tekst;
         else if (a & Qt::AlignHCenter) lewy = r.x() + c.left() + (c.width() - tekst) / 2;
+        // (a caption broken over lines: where its lines begin and end as it draws them)
+        if (l->wordWrap() && tekst > c.width() - wciecie) {
+            const QRect z = l->fontMetrics().boundingRect(c.adjusted((a & Qt::AlignRight) ? 0 : wciecie, 0, (a & Qt::AlignRight) ? -wciecie : 0, 0),
+                                                          int(Qt::TextWordWrap | a), l->text());
+            panele[panel] << Podpis{l, r.x() + z.left(), r.x() + z.right() + 1, obok->x()};
+            continue;
+        }
         panele[panel] << Podpis{l, lewy, lewy + tekst, obok->x()};
     }
     QStringList w;
@@ -846,6 +982,34 @@ QStringList ListyBezNajdluzszegoWpisu(QWidget* okno) {
             if (c->isEditable() && c->currentText() != bylTekst) c->setEditText(bylTekst);
         }
         if (QLineEdit* e = c->lineEdit(); e && !e->hasFocus()) e->setCursorPosition(0);
+    }
+    return w;
+}
+
+QStringList NapisyUcieteBezPodpowiedzi(QWidget* okno) {
+    QStringList w;
+    for (QLabel* l : okno->findChildren<QLabel*>()) {
+        if (l->window() != okno || !l->isVisibleTo(okno) || l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() ||
+            Qt::mightBeRichText(l->text()) || l->objectName().startsWith(QLatin1String("qt_")) ||
+            qobject_cast<QAbstractButton*>(l->parentWidget()) || qobject_cast<QComboBox*>(l->parentWidget()))
+            continue;
+        const int m = l->margin();
+        const int miejsce = l->contentsRect().width() - 2 * m - std::max(0, l->indent());
+        if (l->fontMetrics().horizontalAdvance(l->text()) <= miejsce) continue;
+        // (the clerk's pointer resting on it)
+        QToolTip::hideText();
+        const QPoint srodek = l->rect().center();
+        QHelpEvent e(QEvent::ToolTip, srodek, l->mapToGlobal(srodek));
+        QApplication::sendEvent(l, &e);
+        const QString t = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        // (the tooltip's own label, made a child of the label shown over, gone with it)
+        for (QLabel* tip : l->findChildren<QLabel*>(QStringLiteral("qtooltip_label"))) delete tip;
+        if (t != l->text() && !t.startsWith(l->text() + u'\n'))
+            w << QStringLiteral("%1 %2 px cuts its text (%3 px) without its whole text as its tooltip")
+                     .arg(opis(l))
+                     .arg(l->width())
+                     .arg(l->fontMetrics().horizontalAdvance(l->text()));
     }
     return w;
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include <QSize>
 #include <QStringList>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <functional>
@@ -101,6 +102,25 @@ QStringList WartosciPoWyjsciu(QWidget* okno);
 // holding it has room for the value whole (the box could show it, and cuts it); one line
 // each. A value longer than that room may be cut (PolaNieOdPoczatku: from its start).
 QStringList UcieteMieszczace(QWidget* okno);
+
+// Each visible box of a number or a code of the window a layout places (a line box or a typed
+// list taking 20 characters at most, no mask) wider than its longest value (that many digits,
+// a few letters to spare) and than a box asks to be: stretched by its layout, the room its
+// window gains taken from the names beside it; one line each.
+QStringList LiczbySzerszeNizWartosci(QWidget* okno);
+// The width of each visible box of a number or a code of the window, and each such box wider
+// now than `byly` had it (the window dragged larger or maximised since): widened with its
+// window, whoever places it; one line each.
+QHash<QWidget*, int> SzerokosciLiczb(QWidget* okno);
+QStringList LiczbyRosnace(QWidget* okno, const QHash<QWidget*, int>& byly);
+
+// Each visible, enabled box of a name, an address or remarks of the window (a line box of a
+// column taking more than 20 characters, a multi-line box) narrower by far than what it takes
+// (its characters at a name's average width; a multi-line box: any) while the room at its
+// right on its line, within its panel and its margin, lies free by more than 40 px and a
+// quarter of its width: the room its window gained left empty beside it rather than given to
+// it; one line each.
+QStringList NazwyBezMiejsca(QWidget* okno);
 
 // Each visible column heading of the window's lists (objectName `siatki`, all when empty)
 // narrower than its text; one line each.
@@ -233,6 +253,11 @@ QStringList KonczacePozaWidokiem(QWidget* okno);
 // which no key reaches) outside the view where the view could hold both; one line each. The
 // page and the focus are given back.
 QStringList FokusPozaWidokiem(QWidget* okno);
+
+// Each visible single-line label of the window cut by its room (narrower than its text,
+// whatever width its window allows it) that does not show its whole text as its tooltip when
+// the pointer rests on it (a label cut so draws an ellipsis at its end); one line each.
+QStringList NapisyUcieteBezPodpowiedzi(QWidget* okno);
 
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
 QString PodpowiedzNaLiscie(QComboBox* lista);

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -193,6 +194,17 @@ QStringList ListyBezWiersza(QWidget* okno) {
     return w;
 }
 
+QStringList PaskiBezPrzewijania(QWidget* okno) {
+    QStringList w;
+    for (QAbstractScrollArea* a : okno->findChildren<QAbstractScrollArea*>()) {
+        if (a->window() != okno || !a->isVisibleTo(okno) || !(qobject_cast<QPlainTextEdit*>(a) || qobject_cast<QTextEdit*>(a))) continue;
+        for (const QScrollBar* b : {a->verticalScrollBar(), a->horizontalScrollBar()})
+            if (b->isVisibleTo(okno) && b->maximum() <= b->minimum())
+                w << QStringLiteral("%1 shows a scroll bar with nothing to scroll").arg(OpisKontrolki(a));
+    }
+    return w;
+}
+
 QStringList WyboryOdPrzyciskow(QWidget* okno) {
     QStringList w;
     for (QWidget* r : okno->findChildren<QWidget*>()) {
@@ -216,7 +228,7 @@ QStringList WadyRozmiaru(QWidget* okno) {
     QStringList w = NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno);
     w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno)
       << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << ListyBezWiersza(okno)
-      << WyboryOdPrzyciskow(okno);
+      << WyboryOdPrzyciskow(okno) << LiczbySzerszeNizWartosci(okno) << NapisyUcieteBezPodpowiedzi(okno) << PaskiBezPrzewijania(okno);
     return w;
 }
 
@@ -363,9 +375,11 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
     const QList<QAbstractItemView*> listy = listyOkna(okno);
     QHash<QAbstractItemView*, QSize> przedtem;
     for (QAbstractItemView* l : listy) przedtem.insert(l, l->size());
+    const QHash<QWidget*, int> liczby = SzerokosciLiczb(okno);
     // (the toolkit's size at once; the manager's answers waited for once it is given back)
     ustalRozmiar(okno, wiecej, false);
     const QSize jest = okno->size();
+    for (const QString& l : LiczbyRosnace(okno, liczby)) w << QStringLiteral("%1 dragged to %2×%3: ").arg(stan).arg(jest.width()).arg(jest.height()) + l;
     if (!listy.isEmpty() && (jest.width() > byl.width() + 40 || jest.height() > byl.height() + 40)) {
         bool rosnie = false;
         for (QAbstractItemView* l : listy)
@@ -386,7 +400,7 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
     const QHash<QWidget*, QRect> miejsca = miejscaKontrolek(okno);
     const Qt::WindowStates bylStan = okno->windowState();
     zmienStan(okno, bylStan | Qt::WindowMaximized);
-    for (const QString& l : WadyRozmiaru(okno)) w << stan + QStringLiteral(" maximised: ") + l;
+    for (const QString& l : WadyRozmiaru(okno) + NazwyBezMiejsca(okno) + LiczbyRosnace(okno, liczby)) w << stan + QStringLiteral(" maximised: ") + l;
     zmienStan(okno, bylStan);
     ustalRozmiar(okno, byl, false);
     const QHash<QWidget*, QRect> potem = miejscaKontrolek(okno);

@@ -30,6 +30,10 @@ QStringList PrzyKrawedzi(QWidget* okno);
 // scroll bar: collapsed, the clerk sees none of its rows; one line each.
 QStringList ListyBezWiersza(QWidget* okno);
 
+// Each visible multi-line box of the window showing a scroll bar with nothing to scroll; one
+// line each.
+QStringList PaskiBezPrzewijania(QWidget* okno);
+
 // Each visible choice frame of the window (a print choice by its "Drukuj") standing away from
 // its button (no edge of it against the button's left or right edge, nor against its top or
 // foot along its width): moved off to another part of the window; one line each.
@@ -43,7 +47,10 @@ QStringList WyboryOdPrzyciskow(QWidget* okno);
 // control touching the window's border (PrzyKrawedzi), a caption apart from its box or a
 // heading from its column (PodpisyDalekoOdPol), a row of buttons torn apart
 // (PrzyciskiRzeduRozdzielone), a list showing no row (ListyBezWiersza), a choice away from
-// its button (WyboryOdPrzyciskow). One line each.
+// its button (WyboryOdPrzyciskow), a box of a number or a code stretched beyond its longest
+// value (LiczbySzerszeNizWartosci), a label cut without its whole text as its tooltip
+// (NapisyUcieteBezPodpowiedzi), a multi-line box's scroll bar with nothing to scroll
+// (PaskiBezPrzewijania). One line each.
 QStringList WadyRozmiaru(QWidget* okno);
 
 // Each empty band across the window (on its own page, not a page it scrolls) higher than
@@ -73,7 +80,8 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan);
 // The window dragged larger (by 200×150, within the working area): a window holding lists
 // none of which takes the room it was given (its controls kept at their first place and
 // size), and what of it is then cut or over another (WadyRozmiaru); then maximised and made
-// normal again: what of it is cut while maximised, and each control not back where it
+// normal again: what of it is cut while maximised, a box of a name left narrow beside free
+// room (NazwyBezMiejsca), and each control not back where it
 // stood. The window is given back its size; a maximised window is left as it is. One line
 // each, headed by `stan`. (WadyNajmniejszego runs it too.)
 QStringList WadyRosniecia(QWidget* okno, const QString& stan);

@@ -3,11 +3,15 @@
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/geometria/menedzer_okien.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
+#include "platform/desktop/geometria/napis_uciety.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/geometria/proporcje.h"
 #include "platform/desktop/geometria/zwarta_strona.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -18,6 +22,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -231,7 +236,15 @@ void najmniejszyPrzewijanego(QWidget* okno) {
 }
 
 // The window's buttons, boxes and captions in proportion (proporcje.h).
+// The rules of the rooms above given to the guard (PrzedProporcjami).
+QList<void (*)(QWidget*)>& przedProporcjami() {
+    static QList<void (*)(QWidget*)> r;
+    return r;
+}
+
 void wProporcji(QWidget* okno) {
+    for (const auto regula : std::as_const(przedProporcjami())) regula(okno);
+    UwagiDoKoncaWiersza(okno);
     PrzyciskiWedlugNapisow(okno);
     PrzyciskiRowno(okno);
     OdstepyWRzedach(okno);
@@ -436,6 +449,9 @@ public:
                 PoczatekWartosci(c);
                 PelnaDataListy(c);
                 NajdluzszyWpisListy(c);
+                PoczatekListy(c);
+            } else if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
+                PaskiWgPotrzeby(static_cast<QAbstractScrollArea*>(w));
             }
             else if (!w->isWindow()) {
                 RamkaNaTresc(w);
@@ -538,6 +554,8 @@ public:
             break;
         }
         case QEvent::Paint:
+            // A label cut by its room drawn with an ellipsis at its end.
+            if (auto* l = qobject_cast<QLabel*>(w); l && RysujUciety(l)) return true;
             // A box drawn while the clerk is elsewhere shows its value from its start, however
             // the value came in (filled with its signals held back, or the same value again).
             // The box its window keeps the focus in (another window active meanwhile) keeps
@@ -548,6 +566,8 @@ public:
             }
             break;
         case QEvent::ToolTip:
+            // (a cut label's whole text, its own tooltip under it)
+            if (auto* l = qobject_cast<QLabel*>(w); l && PodpowiedzUcietego(l, static_cast<QHelpEvent*>(e))) return true;
             // (a list's tooltip of its own said under the value it cuts)
             if (auto* c = qobject_cast<QComboBox*>(w)) {
                 const QString t = PodpowiedzListy(c);
@@ -841,6 +861,26 @@ void NajdluzszyWpisListy(QComboBox* lista) {
 
 void ListaWlasnejSzerokosci(QComboBox* lista) { lista->setProperty(WlasnaSzerokosc, true); }
 
+void PoczatekListy(QComboBox* lista) {
+    if (lista->count() == 0 || lista->maximumWidth() < QWIDGETSIZE_MAX) return;
+    // (the start of its longest entry: at most ten characters of it, beside the arrow)
+    QString najdluzszy;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->itemText(i).size() > najdluzszy.size()) najdluzszy = lista->itemText(i);
+    QStyleOptionComboBox o;
+    o.initFrom(lista);
+    o.editable = lista->isEditable();
+    const QFontMetrics fm = lista->fontMetrics();
+    const int szer =
+        lista->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(fm.horizontalAdvance(najdluzszy.left(10)), fm.height()), lista).width();
+    if (lista->minimumWidth() < szer && lista->minimumSizeHint().width() < szer) lista->setMinimumWidth(szer);
+}
+
+void PaskiWgPotrzeby(QAbstractScrollArea* pole) {
+    if (pole->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) pole->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (pole->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) pole->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
 void ListaNaNoweWpisy(QComboBox* lista) {
     if (lista->property(WlasnaSzerokosc).toBool() || lista->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow)
         return;
@@ -918,6 +958,10 @@ void PoczatekWartosci(QComboBox* lista) {
     QObject::connect(qApp, &QApplication::focusChanged, lista, [lista](QWidget* stary, QWidget*) {
         if (QLineEdit* l = lista->lineEdit(); l && stary == l) l->setCursorPosition(0);
     });
+}
+
+void PrzedProporcjami(void (*regula)(QWidget*)) {
+    if (!przedProporcjami().contains(regula)) przedProporcjami() << regula;
 }
 
 void PilnujOkienNaEkranie(bool wlacz) {
