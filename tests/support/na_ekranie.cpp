@@ -458,19 +458,27 @@ QList<QWidget*> polaDoWpisania(QWidget* okno) {
 
 }  // namespace
 
+namespace {
+
+// The width of a box's longest value: as many digits as it takes, a few letters to spare.
+int szerokoscLiczby(const QWidget* k, int znakow) {
+    const auto* c = qobject_cast<const QComboBox*>(k);
+    const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(k);
+    return szerokoscTekstu(e, QString(znakow, QLatin1Char('0'))) + (c ? k->width() - e->width() : 0) +
+           3 * k->fontMetrics().horizontalAdvance(QLatin1Char('W'));
+}
+
+}  // namespace
+
 QStringList LiczbySzerszeNizWartosci(QWidget* okno) {
     QStringList w;
     for (QWidget* k : polaDoWpisania(okno)) {
         const int znakow = znakowPola(k);
         // (a box its window places itself is drawn as wide as its window shows it: one widened
         // with its window is SzerokosciLiczb's)
-        if (znakow <= 0 || znakow > 20 || !k->parentWidget() || !WUkladzie(k->parentWidget()->layout(), k)) continue;
-        // (its longest value: as many digits as it takes, a few letters' more to spare)
-        const auto* c = qobject_cast<QComboBox*>(k);
-        const QLineEdit* e = c ? c->lineEdit() : static_cast<QLineEdit*>(k);
-        const int wartosc = szerokoscTekstu(e, QString(znakow, QLatin1Char('0'))) + (c ? k->width() - e->width() : 0);
-        const int najwiecej = std::max(wartosc + 3 * k->fontMetrics().horizontalAdvance(QLatin1Char('W')), k->sizeHint().width());
-        if (k->width() > najwiecej)
+        if (znakow <= 0 || znakow > 15 || !k->parentWidget() || !WUkladzie(k->parentWidget()->layout(), k)) continue;
+        const int wartosc = szerokoscLiczby(k, znakow);
+        if (k->width() > std::max(wartosc, k->sizeHint().width()))
             w << QStringLiteral("%1 %2 px wide holds at most %3 characters (%4 px)").arg(opis(k)).arg(k->width()).arg(znakow).arg(wartosc);
     }
     return w;
@@ -479,14 +487,15 @@ QStringList LiczbySzerszeNizWartosci(QWidget* okno) {
 QHash<QWidget*, int> SzerokosciLiczb(QWidget* okno) {
     QHash<QWidget*, int> s;
     for (QWidget* k : polaDoWpisania(okno))
-        if (const int znakow = znakowPola(k); znakow > 0 && znakow <= 20) s.insert(k, k->width());
+        if (const int znakow = znakowPola(k); znakow > 0 && znakow <= 15) s.insert(k, k->width());
     return s;
 }
 
 QStringList LiczbyRosnace(QWidget* okno, const QHash<QWidget*, int>& byly) {
     QStringList w;
+    // (a box squeezed below its value's width given that width back is no widening)
     for (auto i = byly.cbegin(); i != byly.cend(); ++i)
-        if (i.key()->isVisibleTo(okno) && i.key()->width() > i.value() + 2)
+        if (i.key()->isVisibleTo(okno) && i.key()->width() > std::max(i.value() + 2, szerokoscLiczby(i.key(), znakowPola(i.key()))))
             w << QStringLiteral("%1 of a number or a code widened from %2 to %3 px with its window").arg(opis(i.key())).arg(i.value()).arg(i.key()->width());
     return w;
 }
@@ -502,10 +511,13 @@ QStringList NazwyBezMiejsca(QWidget* okno) {
             !static_cast<QAbstractScrollArea*>(k)->viewport()->isHidden())
             pola << k;
     for (QWidget* k : std::as_const(pola)) {
+        // (a box its window places itself, which its window's rules widen: a layout gives the
+        // room to the boxes that ask for it by itself)
+        if (k->parentWidget() && WUkladzie(k->parentWidget()->layout(), k)) continue;
         const int znakow = qobject_cast<QAbstractScrollArea*>(k) ? 32767 : znakowPola(k);
         // (a password's box is as wide as its repetition's, not a name's)
         if (auto* e = qobject_cast<QLineEdit*>(k); e && e->echoMode() != QLineEdit::Normal) continue;
-        if (znakow <= 20 || !k->isEnabled() || k->width() >= k->maximumWidth()) continue;
+        if (znakow <= 15 || !k->isEnabled() || k->width() >= k->maximumWidth()) continue;
         // (the width of what it takes: its characters, the average of a name's, with its frame)
         const int uzyteczna = znakow >= 32767 ? std::numeric_limits<int>::max()
                                               : k->fontMetrics().averageCharWidth() * znakow + k->width() - k->contentsRect().width() + 8;
@@ -3261,7 +3273,8 @@ QStringList WadyKlikniecWPola(QWidget* okno, const QString& stan, int* pola) {
     return wKontrolkachOkna(okno, [&](QStringList& wady) {
         for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
             if (!okno->isVisible()) break;
-            if (!poleDoKlikniecia(e, okno) || e->text().size() < 2) continue;
+            // (a box of hidden characters, a password's, shows no text to point into)
+            if (!poleDoKlikniecia(e, okno) || e->text().size() < 2 || e->echoMode() != QLineEdit::Normal) continue;
             auto* lista = qobject_cast<QComboBox*>(e->parentWidget());
             QWidget* pole = lista ? static_cast<QWidget*>(lista) : e;
             if (!(pole->focusPolicy() & Qt::ClickFocus)) continue;

@@ -104,7 +104,7 @@ QStringList WartosciPoWyjsciu(QWidget* okno);
 QStringList UcieteMieszczace(QWidget* okno);
 
 // Each visible box of a number or a code of the window a layout places (a line box or a typed
-// list taking 20 characters at most, no mask) wider than its longest value (that many digits,
+// list taking 15 characters at most, no mask) wider than its longest value (that many digits,
 // a few letters to spare) and than a box asks to be: stretched by its layout, the room its
 // window gains taken from the names beside it; one line each.
 QStringList LiczbySzerszeNizWartosci(QWidget* okno);
@@ -114,8 +114,9 @@ QStringList LiczbySzerszeNizWartosci(QWidget* okno);
 QHash<QWidget*, int> SzerokosciLiczb(QWidget* okno);
 QStringList LiczbyRosnace(QWidget* okno, const QHash<QWidget*, int>& byly);
 
-// Each visible, enabled box of a name, an address or remarks of the window (a line box of a
-// column taking more than 20 characters, a multi-line box) narrower by far than what it takes
+// Each visible, enabled box of a name, an address or remarks of the window that its window
+// places itself (a line box of a column taking more than 15 characters, a multi-line box; a
+// layout gives the room to the boxes asking for it) narrower by far than what it takes
 // (its characters at a name's average width; a multi-line box: any) while the room at its
 // right on its line, within its panel and its margin, lies free by more than 40 px and a
 // quarter of its width: the room its window gained left empty beside it rather than given to
@@ -484,7 +485,7 @@ QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan);
 QStringList WadyWpisanychList(QWidget* okno, const QString& stan, int* listy = nullptr);
 
 // Every visible, enabled box of the state holding a value (a line box or a typed list's text,
-// not a masked box, a spinner or a grid's cell) clicked in the middle of its text, the focus
+// not a masked box, a box of hidden characters, a spinner or a grid's cell) clicked in the middle of its text, the focus
 // coming to it by the click: the cursor must stand where the click pointed, nothing selected,
 // and a character typed must go in there, the rest kept. Each box given back its value; one
 // line per fault, headed by `stan`; `pola` counts the boxes clicked.

@@ -244,6 +244,10 @@ QList<void (*)(QWidget*)>& przedProporcjami() {
 
 void wProporcji(QWidget* okno) {
     for (const auto regula : std::as_const(przedProporcjami())) regula(okno);
+    // (the lists and multi-line boxes as wide as they will stand before the least size is found)
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) PoczatekListy(c);
+    for (QAbstractScrollArea* a : okno->findChildren<QAbstractScrollArea*>())
+        if (qobject_cast<QPlainTextEdit*>(a) || qobject_cast<QTextEdit*>(a)) PaskiWgPotrzeby(a);
     UwagiDoKoncaWiersza(okno);
     PrzyciskiWedlugNapisow(okno);
     PrzyciskiRowno(okno);
@@ -449,9 +453,9 @@ public:
                 PoczatekWartosci(c);
                 PelnaDataListy(c);
                 NajdluzszyWpisListy(c);
-                PoczatekListy(c);
-            } else if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
-                PaskiWgPotrzeby(static_cast<QAbstractScrollArea*>(w));
+                // (a list its window filled as it opened, made wider than its window's least
+                // size had it: that size found again)
+                if (PoczatekListy(c)) zmierzPozniej(c->window());
             }
             else if (!w->isWindow()) {
                 RamkaNaTresc(w);
@@ -861,8 +865,8 @@ void NajdluzszyWpisListy(QComboBox* lista) {
 
 void ListaWlasnejSzerokosci(QComboBox* lista) { lista->setProperty(WlasnaSzerokosc, true); }
 
-void PoczatekListy(QComboBox* lista) {
-    if (lista->count() == 0 || lista->maximumWidth() < QWIDGETSIZE_MAX) return;
+bool PoczatekListy(QComboBox* lista) {
+    if (lista->count() == 0 || lista->maximumWidth() < QWIDGETSIZE_MAX) return false;
     // (the start of its longest entry: at most ten characters of it, beside the arrow)
     QString najdluzszy;
     for (int i = 0; i < lista->count(); ++i)
@@ -873,7 +877,9 @@ void PoczatekListy(QComboBox* lista) {
     const QFontMetrics fm = lista->fontMetrics();
     const int szer =
         lista->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(fm.horizontalAdvance(najdluzszy.left(10)), fm.height()), lista).width();
-    if (lista->minimumWidth() < szer && lista->minimumSizeHint().width() < szer) lista->setMinimumWidth(szer);
+    if (lista->minimumWidth() >= szer || lista->minimumSizeHint().width() >= szer) return false;
+    lista->setMinimumWidth(szer);
+    return true;
 }
 
 void PaskiWgPotrzeby(QAbstractScrollArea* pole) {

@@ -82,12 +82,14 @@ void ListaWlasnejSzerokosci(QComboBox* lista);
 // The list never narrower than the start of its longest entry (ten characters of it, the
 // whole of a shorter one) beside its arrow: a window short of room cuts the entry, the whole
 // read in its tooltip, but never shrinks the list to its arrow. The guard below does it for
-// every list holding entries as it is shown (a list its window gives a largest width keeps it).
-void PoczatekListy(QComboBox* lista);
+// every list as its window is first shown, as a frame opens and as the list is shown (a list
+// holding no entries, or one its window gives a largest width, is left alone); whether it
+// was made wider.
+bool PoczatekListy(QComboBox* lista);
 
 // A multi-line box (or any scroll area) showing a scroll bar only while it has something to
 // scroll: one told to show it always shows it as needed. The guard below does it for every
-// multi-line box as it is shown.
+// multi-line box as its window is first shown and as a frame opens.
 void PaskiWgPotrzeby(QAbstractScrollArea* pole);
 // The list measured again for the entries its window has just filled it with: a list works
 // out the width it asks for once, as it is first shown, and one shown while still empty (a

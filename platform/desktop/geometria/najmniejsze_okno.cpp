@@ -141,10 +141,14 @@ bool przewijaWBok(const QScrollArea* s) {
     const QWidget* strona = s->widget();
     if (!strona || s->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return false;
     QSize trzeba = strona->minimumSize();
-    if (const QLayout* l = strona->layout()) trzeba = trzeba.expandedTo(l->totalMinimumSize());
+    const QLayout* l = strona->layout();
+    if (l) trzeba = trzeba.expandedTo(l->totalMinimumSize());
     if (!s->widgetResizable()) trzeba = trzeba.expandedTo(strona->size());
     const QRect widok = s->contentsRect();
-    const int pasek = trzeba.height() > widok.height() ? s->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, s) : 0;
+    // (a page of captions broken over lines is as high as its lines need at the view's width)
+    int wysokosc = trzeba.height();
+    if (l && l->hasHeightForWidth() && s->widgetResizable()) wysokosc = std::max(wysokosc, l->totalHeightForWidth(widok.width()));
+    const int pasek = wysokosc > widok.height() ? s->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, s) : 0;
     return trzeba.width() > widok.width() - pasek;
 }
 

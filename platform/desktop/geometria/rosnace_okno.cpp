@@ -250,7 +250,7 @@ bool rosnieZRamka(const QWidget* w, QRect projekt) {
     // (a box of a number or a code keeps the width it was drawn)
     if (PoleLiczby(w)) return false;
     if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->inputMask().isEmpty() && e->echoMode() == QLineEdit::Normal && e->maxLength() > 20 &&
+        return e->inputMask().isEmpty() && e->echoMode() == QLineEdit::Normal && e->maxLength() > 15 &&
                !qobject_cast<const QComboBox*>(w->parentWidget());
     return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w);
 }
@@ -364,7 +364,11 @@ private:
             if (!k->isWindow() && !k->isHidden()) lewy = std::min(lewy, k->x());
         if (lewy == std::numeric_limits<int>::max()) return;
         for (const Pole& p : std::as_const(pola_)) {
-            if (!p.k) continue;
+            // (a box found to hold a number or a code since it was drawn keeps its width)
+            if (!p.k || PoleLiczby(p.k)) {
+                if (p.k && p.k->width() != p.rysowana) p.k->resize(p.rysowana, p.k->height());
+                continue;
+            }
             const QRect g = p.k->geometry();
             // up to the next control on its line (a spacing short of it), else to the margin
             int prawa = ramka_->width() - lewy;

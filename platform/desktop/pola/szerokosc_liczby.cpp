@@ -66,6 +66,13 @@ bool rzadRosnie(const QBoxLayout* r) {
     return false;
 }
 
+// The least a box of a long number may be squeezed to: eight digits.
+int najmniejszaLiczby(const QWidget* pole) {
+    const auto* c = qobject_cast<const QComboBox*>(pole);
+    const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(pole);
+    return e ? SzerokoscTekstuPola(e, QString(8, QLatin1Char('0'))) + pole->width() - e->width() : 0;
+}
+
 }  // namespace
 
 void LiczbyWedlugWartosci(QWidget* w) {
@@ -82,7 +89,7 @@ void LiczbyWedlugWartosci(QWidget* w) {
         if (!WUkladzie(rodzic->layout(), k) || (k->minimumWidth() > 0 && k->minimumWidth() == k->maximumWidth())) continue;
         const int n = std::max(szer, k->minimumWidth());
         k->setMaximumWidth(n);
-        k->setMinimumWidth(n);
+        k->setMinimumWidth(std::max(k->minimumWidth(), std::min(szer, najmniejszaLiczby(k))));
         if (QBoxLayout* r = rzadZ(rodzic->layout(), k); r && !rzedy.contains(r)) rzedy << r;
     }
     // a row of such boxes and their captions ("14 / 1426 / 1") stays together at its start,

@@ -11,7 +11,7 @@ class QWidget;
 namespace tavrel {
 
 // The most characters a box of a number or a code takes (a name's column is longer).
-constexpr int ZnakowLiczby = 20;
+constexpr int ZnakowLiczby = 15;
 
 // The width the box (a line box or a typed list, no mask) needs for its longest value: as many
 // digits as it takes (its own limit, no more than its column's; a letter's more to spare for a
@@ -21,7 +21,8 @@ int SzerokoscLiczby(const QWidget* pole);
 
 // Each box of a number or a code of `w` and its children marked so (OznaczLiczbe: one its window
 // places itself keeps the width it was drawn), and one a layout places made so wide
-// (SzerokoscLiczby), no wider and no narrower; a box whose width its window sets keeps it. A
+// (SzerokoscLiczby), no wider, and no narrower than that or eight digits (a longer number
+// squeezed by a window too small shows from its start); a box whose width its window sets keeps it. A
 // row of such boxes with their captions between ("14 / 1426 / 1"), holding nothing else that
 // grows, keeps together at its start, the room it gains left at its end.
 void LiczbyWedlugWartosci(QWidget* w);
