@@ -453,9 +453,6 @@ public:
                 PoczatekWartosci(c);
                 PelnaDataListy(c);
                 NajdluzszyWpisListy(c);
-                // (a list its window filled as it opened, made wider than its window's least
-                // size had it: that size found again)
-                if (PoczatekListy(c)) zmierzPozniej(c->window());
             }
             else if (!w->isWindow()) {
                 RamkaNaTresc(w);

@@ -82,9 +82,8 @@ void ListaWlasnejSzerokosci(QComboBox* lista);
 // The list never narrower than the start of its longest entry (ten characters of it, the
 // whole of a shorter one) beside its arrow: a window short of room cuts the entry, the whole
 // read in its tooltip, but never shrinks the list to its arrow. The guard below does it for
-// every list as its window is first shown, as a frame opens and as the list is shown (a list
-// holding no entries, or one its window gives a largest width, is left alone); whether it
-// was made wider.
+// every list as its window is first shown and as a frame opens (a list holding no entries
+// then, or one its window gives a largest width, is left alone); whether it was made wider.
 bool PoczatekListy(QComboBox* lista);
 
 // A multi-line box (or any scroll area) showing a scroll bar only while it has something to

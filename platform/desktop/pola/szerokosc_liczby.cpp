@@ -18,22 +18,39 @@
 
 namespace tavrel {
 
-int SzerokoscLiczby(const QWidget* pole) {
+namespace {
+
+// The width the box needs to show `tekst` whole: a line box's with its frame and margins, a
+// typed list's with its arrow too.
+int szerokoscTekstu(const QWidget* pole, const QString& tekst) {
+    const auto* c = qobject_cast<const QComboBox*>(pole);
+    if (!c) return SzerokoscTekstuPola(static_cast<const QLineEdit*>(pole), tekst);
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = true;
+    const QFontMetrics fm = c->fontMetrics();
+    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(fm.horizontalAdvance(tekst), fm.height()), c).width();
+}
+
+// The characters the box takes: its own limit, no more than its column's; 0 for a box that
+// is no number's (read only, masked).
+int znakowPola(const QWidget* pole) {
     const auto* c = qobject_cast<const QComboBox*>(pole);
     const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(pole);
     if (!e || e->isReadOnly() || !e->inputMask().isEmpty()) return 0;
     int znakow = e->maxLength();
     if (const auto d = DlugoscKolumny(c ? static_cast<const QWidget*>(c) : e)) znakow = std::min(znakow, *d);
+    return znakow;
+}
+
+}  // namespace
+
+int SzerokoscLiczby(const QWidget* pole) {
+    const int znakow = znakowPola(pole);
     if (znakow <= 0 || znakow > ZnakowLiczby) return 0;
     // (a code of more than a few characters may hold capitals, wider than digits: a letter's
     // room more)
-    const QString wartosc = QString(znakow, QLatin1Char('0')) + (znakow > 6 ? QStringLiteral("W") : QString());
-    if (!c) return SzerokoscTekstuPola(e, wartosc);
-    QStyleOptionComboBox o;
-    o.initFrom(c);
-    o.editable = true;
-    const QFontMetrics fm = c->fontMetrics();
-    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(fm.horizontalAdvance(wartosc), fm.height()), c).width();
+    return szerokoscTekstu(pole, QString(znakow, QLatin1Char('0')) + (znakow > 6 ? QStringLiteral("W") : QString()));
 }
 
 namespace {
@@ -66,12 +83,9 @@ bool rzadRosnie(const QBoxLayout* r) {
     return false;
 }
 
-// The least a box of a long number may be squeezed to: eight digits.
-int najmniejszaLiczby(const QWidget* pole) {
-    const auto* c = qobject_cast<const QComboBox*>(pole);
-    const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(pole);
-    return e ? SzerokoscTekstuPola(e, QString(8, QLatin1Char('0'))) + pole->width() - e->width() : 0;
-}
+// The least a box of a long number may be squeezed to: four digits (a code of four or fewer,
+// a district's, whole).
+int najmniejszaLiczby(const QWidget* pole) { return szerokoscTekstu(pole, QString(4, QLatin1Char('0'))); }
 
 }  // namespace
 
@@ -87,8 +101,7 @@ void LiczbyWedlugWartosci(QWidget* w) {
         // (a box its window places itself keeps the width it was drawn: no rule widens it)
         OznaczLiczbe(k);
         if (!WUkladzie(rodzic->layout(), k) || (k->minimumWidth() > 0 && k->minimumWidth() == k->maximumWidth())) continue;
-        const int n = std::max(szer, k->minimumWidth());
-        k->setMaximumWidth(n);
+        k->setMaximumWidth(std::max(szer, k->minimumWidth()));
         k->setMinimumWidth(std::max(k->minimumWidth(), std::min(szer, najmniejszaLiczby(k))));
         if (QBoxLayout* r = rzadZ(rodzic->layout(), k); r && !rzedy.contains(r)) rzedy << r;
     }

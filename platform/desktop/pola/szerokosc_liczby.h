@@ -21,7 +21,7 @@ int SzerokoscLiczby(const QWidget* pole);
 
 // Each box of a number or a code of `w` and its children marked so (OznaczLiczbe: one its window
 // places itself keeps the width it was drawn), and one a layout places made so wide
-// (SzerokoscLiczby), no wider, and no narrower than that or eight digits (a longer number
+// (SzerokoscLiczby), no wider, and no narrower than that or four digits (a longer number
 // squeezed by a window too small shows from its start); a box whose width its window sets keeps it. A
 // row of such boxes with their captions between ("14 / 1426 / 1"), holding nothing else that
 // grows, keeps together at its start, the room it gains left at its end.
