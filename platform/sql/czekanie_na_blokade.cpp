@@ -2,7 +2,6 @@
 
 #include "platform/sql/bledy_silnika.h"
 #include "platform/sql/czekanie_na_serwer.h"
-#include "platform/sql/lacze_serwera.h"
 #include "platform/sql/ustawienia_serwera.h"
 
 #include <QCoreApplication>
@@ -111,7 +110,7 @@ struct Ponawianie {
 
 }  // namespace
 
-void czekajNaPlik(const QString& sciezka, const std::function<bool()>& proba) {
+void czekajNaPlik(const QString& baza, const std::function<bool()>& proba) {
     const bool okien = naWatkuOkien();
     AktNaPlikach* const akt = okien ? &aktNaPlikach() : nullptr;
     if (akt && !akt->liczony) {
@@ -132,7 +131,7 @@ void czekajNaPlik(const QString& sciezka, const std::function<bool()>& proba) {
         QThread::msleep(ulong(std::min<qint64>(krok(i).count(), limit - czas.elapsed())));
         if (proba()) return;
     }
-    if (!okien) throw bladZajetejBazy(opisBazy(sciezka));
+    if (!okien) throw bladZajetejBazy(baza);
     KoniecCzekania k = KoniecCzekania::PoGranicy;
     if (const qint64 zostalo = limit - czas.elapsed(); zostalo > 0) {
         const auto stan = std::make_shared<Ponawianie>();
@@ -143,14 +142,14 @@ void czekajNaPlik(const QString& sciezka, const std::function<bool()>& proba) {
         jak.granicaMs = int(zostalo);
         jak.przerwij = [stan] { stan->zakoncz(); };
         jak.porzucalne = true;
-        jak.naglowek = QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(opisBazy(sciezka));
+        jak.naglowek = QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(baza);
         k = czekajNaSerwer(Serwer{}, Oczekiwanie::Blokada, [stan, i] { Ponawianie::tempo(stan, i); }, jak);
         stan->zakoncz();  // no try posted any more: `odbiorca` goes with what is posted to it
         // (a try that went through as the wait was cut went through)
         if (stan->przeszlo) return;
         if (k == KoniecCzekania::Zrobione) k = KoniecCzekania::PoGranicy;
     }
-    Blad b = bladZajetejBazy(opisBazy(sciezka), k == KoniecCzekania::Przerwane);
+    Blad b = bladZajetejBazy(baza, k == KoniecCzekania::Przerwane);
     oznaczAktPorzucony(k);
     akt->porzucony = b;
     throw b;

@@ -25,13 +25,13 @@ namespace tavrel::sql {
 int czekanieMs();
 void ustawCzekanieMs(int ms);
 
-// The wait of a statement on the file `sciezka` that the engine refused for another
-// connection's lock: `proba` tries the statement once more, true once it was not refused so
-// (done, or failed otherwise: the caller reads which). Returns then; thrown once the wait is
-// spent or stopped: 3260 naming the file as the clerk knows it (czekanie_na_serwer.h's act
-// given up on the thread of the windows). Elsewhere than on that thread the statement is
-// tried again in place up to the limit, nothing shown.
-void czekajNaPlik(const QString& sciezka, const std::function<bool()>& proba);
+// The wait of a statement on a file that the engine refused for another connection's lock,
+// the file named `baza` as the clerk knows it (opisBazy in lacze_serwera.h): `proba` tries the
+// statement once more, true once it was not refused so (done, or failed otherwise: the
+// caller reads which). Returns then; thrown once the wait is spent or stopped: 3260 naming
+// the file (czekanie_na_serwer.h's act given up on the thread of the windows). Elsewhere than
+// on that thread the statement is tried again in place up to the limit, nothing shown.
+void czekajNaPlik(const QString& baza, const std::function<bool()>& proba);
 // Before a statement on a file: in an act given up at a file's lock, the failure it was
 // given up with, thrown again (an undoing statement, `cofa`, goes on).
 void sprawdzAktNaPlikach(bool cofa = false);

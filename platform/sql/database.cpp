@@ -114,7 +114,7 @@ bool zCzekaniem(const Database& d, const QSqlQuery& q, const std::function<bool(
     if (krok()) return true;
     if (!zablokowane(q.lastError())) return false;
     bool zrobione = false;
-    czekajNaPlik(d.path(), [&] {
+    czekajNaPlik(opisBazy(d.path()), [&] {
         zrobione = krok();
         return zrobione || !zablokowane(q.lastError());
     });

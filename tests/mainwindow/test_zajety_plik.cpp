@@ -407,8 +407,8 @@ struct SposobPrzerwania {
     Nacisk nacisk;
 };
 constexpr SposobPrzerwania SposobyPrzerwania[] = {
-    {"Przerwij clicked", Nacisk::Wskaznik},
     {"Alt+P", Nacisk::Litera},
+    {"Przerwij clicked", Nacisk::Wskaznik},
 };
 
 // In a child on the display under the window manager: a new batch's save behind the month's

@@ -53,14 +53,17 @@ void PodczasCzekania::stop() {
 bool PodczasCzekania::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Paint && okno_ && o->isWidgetType() && static_cast<QWidget*>(o)->window() == okno_)
         rysowane_ << czas_.elapsed();
-    if (e->type() == QEvent::Paint && !przerwijNaEkranie && o->objectName() == QLatin1String("ComPrzerwij")) {
-        auto* b = static_cast<QWidget*>(o);
-        const QPoint p = b->mapToGlobal(b->rect().center());
-        przerwijX = p.x();
-        przerwijY = p.y();
-        przerwijNaEkranie = true;
-    }
+    if (e->type() == QEvent::Paint && o->objectName() == QLatin1String("ComPrzerwij")) gdziePrzerwij(static_cast<QWidget*>(o));
     return false;
+}
+
+// (followed as long as the wait stands: the window manager may place the window after its
+// first drawing)
+void PodczasCzekania::gdziePrzerwij(const QWidget* b) {
+    const QPoint p = b->mapToGlobal(b->rect().center());
+    przerwijX = p.x();
+    przerwijY = p.y();
+    przerwijNaEkranie = true;
 }
 
 void PodczasCzekania::tura() {
@@ -76,9 +79,10 @@ void PodczasCzekania::tura() {
         if (auto* c = o->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))) co_ = c->text();
         klepsydra_ = Klepsydra();
     }
-    if (przerwijOd_ < 0)
-        if (auto* p = o->findChild<QAbstractButton*>(QStringLiteral("ComPrzerwij")); p && p->isVisible())
-            przerwijOd_ = czas_.elapsed();
+    if (auto* p = o->findChild<QAbstractButton*>(QStringLiteral("ComPrzerwij")); p && p->isVisible()) {
+        if (przerwijOd_ < 0) przerwijOd_ = czas_.elapsed();
+        if (przerwijNaEkranie) gdziePrzerwij(p);
+    }
 }
 
 }  // namespace tavrel::test

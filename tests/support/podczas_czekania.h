@@ -44,7 +44,8 @@ public:
     QString co() const { return co_; }
     bool zKlepsydra() const { return klepsydra_; }
 
-    // Where "Przerwij" stands on the screen once drawn, for a thread making the clerk's input.
+    // Where "Przerwij" stands on the screen once drawn (followed while it stands), for a thread
+    // making the clerk's input.
     std::atomic<bool> przerwijNaEkranie{false};
     std::atomic<int> przerwijX{0}, przerwijY{0};
 
@@ -53,6 +54,7 @@ protected:
 
 private:
     void tura();
+    void gdziePrzerwij(const QWidget* przycisk);
     QPointer<QWidget> okno_;
     ZegarZWatku zegar_;
     QElapsedTimer czas_;
