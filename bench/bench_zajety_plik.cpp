@@ -6,13 +6,13 @@
 // the refusals (a wait given up, 3260), and checks that every row is in the file.
 //
 // tavrel_bench_zajety_plik [folder] [statements per workstation]
+#include "bench/dwa_stanowiska.h"
 #include "platform/errors.h"
 #include "platform/sql/database.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -65,17 +65,7 @@ int main(int argc, char** argv) {
     int wynik = pisz(sciezka, ile, "alone");
     QElapsedTimer oba;
     oba.start();
-    QList<QProcess*> procesy;
-    for (int i = 0; i < 2; ++i) {
-        auto* p = new QProcess(&app);
-        p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start(app.applicationFilePath(), {QStringLiteral("--pisz"), sciezka, QString::number(ile)});
-        procesy << p;
-    }
-    for (QProcess* p : procesy) {
-        p->waitForFinished(-1);
-        wynik |= p->exitCode();
-    }
+    wynik |= bench::DwaStanowiska(app, sciezka, ile);
     std::printf("two at once: %lld ms\n", oba.elapsed());
     const int wierszy = sql::Database::open(sciezka).scalar(QStringLiteral("SELECT count(*) FROM T")).toInt();
     std::printf("file: %d rows (expected %d)\n", wierszy, 3 * ile);
