@@ -421,7 +421,9 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
         if (trwa() && oknoNalezne) {
             WidokCzekania* const widok = wewnatrz ? nullptr : widokWatku();
             if (widok)
-                okno = widok->pokaz(co == Oczekiwanie::Polaczenie ? tekstLaczenia(s) : tekstOczekiwania(s),
+                okno = widok->pokaz(!jak.naglowek.isEmpty()         ? jak.naglowek
+                                    : co == Oczekiwanie::Polaczenie ? tekstLaczenia(s)
+                                                                    : tekstOczekiwania(s),
                                     Straz::ta().tekst(*c), [c] { c->przerwanePrzezUrzednika = true; });
             // Then one loop until the call ends or is left: the windows drawn, the program's
             // timers held, and the clerk's input dropped by the window (with none, left for

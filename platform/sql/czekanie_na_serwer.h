@@ -123,6 +123,9 @@ struct Wezwanie {
     // moment later, it is left to end on its thread, its end not waited for (and, not begun
     // yet, it never runs).
     bool porzucalne = false;
+    // The waiting window's first line when the call waits on something other than the server
+    // (a file another workstation holds); empty: the server's.
+    QString naglowek;
 };
 
 // Runs `praca`, a call over one link to the server `s`, as `jak` says and waits for it as

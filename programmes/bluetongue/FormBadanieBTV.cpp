@@ -34,6 +34,7 @@
 #include "ui_FormBadanieBTV.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "programmes/common/proponowany_numer.h"
 
 #include <QHeaderView>
 
@@ -253,8 +254,8 @@ void FormBadanieBTV::dodaj() {
                 wyborGatunku();
             }
         } else {
-            ui->TextNrStado->setText(QString::number(wspolne::NastepnyNrStado(g().BazaProgramu, partiaG())));
-            ui->TextNrProbki->setText(QString::number(wspolne::NastepnyNrProbki(g().BazaProgramu, partia())));
+            wspolne::Zaproponuj(ui->TextNrStado, [&] { return wspolne::NastepnyNrStado(g().BazaProgramu, partiaG()); });
+            wspolne::Zaproponuj(ui->TextNrProbki, [&] { return wspolne::NastepnyNrProbki(g().BazaProgramu, partia()); });
             ui->TextKodKreskowy->clear();
             ui->TextNrKolczyka->setText(QStringLiteral("PL005"));
             ustaw(ui->ComboGatunek, QStringLiteral("Bydło"));

@@ -23,14 +23,15 @@ Odmowa kontrola(int numer, const QString& tekst, const QString& pole) {
 std::optional<double> liczba(const QString& t) { return wspolne::LiczbaWieku(t); }
 
 // Whether the dictionary holds the value (compared as the database compares texts); a
-// lookup that fails counts as not found.
+// lookup that fails counts as not found, but for one another workstation's lock refused.
 bool wSlowniku(const sql::Database& stale, const QString& tabela, const QString& kolumna, const QString& wartosc) {
     try {
         return stale
             .first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(sql::Database::q(tabela), sql::Database::q(kolumna)),
                    {wartosc})
             .has_value();
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
+        PrzepuscZajeta(b);
         return false;
     }
 }

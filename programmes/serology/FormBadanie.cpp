@@ -35,6 +35,7 @@
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "ui_FormBadanie.h"
+#include "programmes/common/proponowany_numer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -648,8 +649,8 @@ void FormBadanie::dodajPrzygotuj(bool& doRobota) {
         ustawKombo(ui->ComboCiaza, QStringLiteral("0"));
     } else {
         const sql::Database& baza = g().BazaProgramu;
-        ui->TextNrStado->setText(QString::number(wspolne::NastepnyNrStado(baza, numer(ui->LabPartiaG->text()))));
-        ui->TextNrProbki->setText(QString::number(wspolne::NastepnyNrProbki(baza, numer(ui->LabPartia->text()))));
+        wspolne::Zaproponuj(ui->TextNrStado, [&] { return wspolne::NastepnyNrStado(baza, numer(ui->LabPartiaG->text())); });
+        wspolne::Zaproponuj(ui->TextNrProbki, [&] { return wspolne::NastepnyNrProbki(baza, numer(ui->LabPartia->text())); });
         StaryNrStado.clear();
         StaryNrProbki.clear();
         StaryKodKreskowy.clear();
