@@ -1,16 +1,17 @@
 // The clerk's walk with the ages of a herd's animals: on a fresh installation a serology
 // batch of one herd seat whose samples are typed with an age of nine years and every rest of
-// months 0 to 11 ("9", "9,1" … "9,11"), ages in months (whole and half), and one whose age
-// of nine years and ten months is formed from the birth date typed ("9,10"). Each age reads
+// months 0 to 11 ("9", "9,1" … "9,11"), ages in months (whole and half), and two whose ages
+// are formed from the birth date typed ("9,10", and "12,11" whole in its box). Each age reads
 // as it was typed in the sample list and in its sample reopened, on the brucellosis protocol,
 // in the order file for the laboratory and in the month's file for the voivodeship office,
 // also once the order file is read into another batch, and after the program is started
 // again in the sample window opened anew. And in every other programme whose samples carry
 // an age (tuberculosis, Aujeszky, bluetongue, the ASF farms and first register, classical
 // swine fever, avian influenza, the ASF farm inspections): "9,10" and "9,1" years typed into
-// two samples read so in its sample list and its samples reopened, and but for the
-// inspections on its protocol, in its order file and (Aujeszky, bluetongue) its month's file
-// for the voivodeship office.
+// two samples (and, where the window forms the age from a birth date, "12,11" formed in a
+// third) read so in its sample list and its samples reopened, and but for the inspections on
+// its protocol, in its order file and (Aujeszky, bluetongue) its month's file for the
+// voivodeship office.
 #include "core/exchange/linie.h"
 #include "core/wiek.h"
 #include "db/serologia.h"
@@ -39,17 +40,19 @@ namespace {
 struct WiekZwierzecia {
     QString wiek;
     QString jednostka;
-    bool zDaty = false;  // formed from the birth date typed (nine years and ten months before sampling)
+    int miesiecy = 0;  // formed from the birth date typed that many months before sampling (0: typed)
 };
 
 // The ages typed, one sample each: every rest of months after nine years, and months; and
-// the same age of nine years and ten months formed from a birth date.
+// ages formed from a birth date: nine years and ten months, and twelve years and eleven, the
+// box holding its five characters.
 QList<WiekZwierzecia> WiekiZwierzat() {
     QList<WiekZwierzecia> w;
     for (int reszta = 0; reszta < 12; ++reszta)
         w.append({reszta ? QStringLiteral("9,%1").arg(reszta) : QStringLiteral("9"), QStringLiteral("lat")});
     for (const char* m : {"12", "12,5", "23,5"}) w.append({QString::fromLatin1(m), QStringLiteral("m-c")});
-    w.append({QStringLiteral("9,10"), QStringLiteral("lat"), true});
+    w.append({QStringLiteral("9,10"), QStringLiteral("lat"), 9 * 12 + 10});
+    w.append({QStringLiteral("12,11"), QStringLiteral("lat"), 12 * 12 + 11});
     return w;
 }
 
@@ -142,6 +145,7 @@ struct ProgramZWiekiem {
     std::function<void(QWidget*, int)> probka;
     const char* protokol;
     const eksport::Deklaracja* miesiac = nullptr;
+    bool zDaty = false;  // the window forms the age from a birth date: a third sample of 12 years and 11 months
 };
 
 // A pig of a farm, the i-th sample of its herd seat.
@@ -164,6 +168,7 @@ ProgramZWiekiem ProgramNazwany(const QString& nazwa) {
         p.oknoProbek = QStringLiteral("FormBadanieGr");
         p.probka = [kolczyk](QWidget* w, int i) { Wpisz(w, "TextNrKolczyka", kolczyk(i)); };
         p.protokol = "ComBadWynik";
+        p.zDaty = true;
     } else if (nazwa == QLatin1String("Aujeszky")) {
         p.wejscie = {"ComAuj"};
         p.oknoPartii = QStringLiteral("FormPartiaAuj");
@@ -192,6 +197,7 @@ ProgramZWiekiem ProgramNazwany(const QString& nazwa) {
         };
         p.protokol = "ComDrBTV";
         p.miesiac = &eksport::Bluetongue();
+        p.zDaty = true;
     } else if (nazwa == QLatin1String("ASF świnie")) {
         p.wejscie = {"ComASF", "ComAsfSwinie"};
         p.oknoPartii = QStringLiteral("FormPartiaASF14");
@@ -310,16 +316,17 @@ private Q_SLOTS:
             WOknie(QStringLiteral("FormBadanie"), [&] { KlikNaSrodku(partie, "ComEdytuj"); }, [&](QWidget* probki) {
                 for (int i = 0; i < wieki.size() && !QTest::currentTestFailed(); ++i) {
                     KlikNaSrodku(probki, "ComDodajPr");
-                    if (wieki[i].zDaty) {
+                    if (wieki[i].miesiecy) {
                         const QDate pobranie = QDate::fromString(
                             probki->findChild<QLabel*>(QStringLiteral("LabData"))->text(), QStringLiteral("dd.MM.yyyy"));
-                        Wpisz(probki, "TextDataUr", Wpisana(pobranie.addMonths(-(9 * 12 + 10))));
+                        Wpisz(probki, "TextDataUr", Wpisana(pobranie.addMonths(-wieki[i].miesiecy)));
                     }
                     Wpisz(probki, "TextNrKolczyka", KolczykNr(i));
-                    if (wieki[i].zDaty) {
+                    if (wieki[i].miesiecy) {
                         const QString uformowany = probki->findChild<QLineEdit*>(QStringLiteral("TextWiek"))->text() + u' ' +
                                                    probki->findChild<QComboBox*>(QStringLiteral("ComboWiek"))->currentText();
-                        if (uformowany != QLatin1String("9,10 lat")) okno << QStringLiteral("uformowany: ") + uformowany;
+                        if (uformowany != wieki[i].wiek + u' ' + wieki[i].jednostka)
+                            okno << QStringLiteral("uformowany: ") + uformowany;
                     } else {
                         Wpisz(probki, "TextWiek", wieki[i].wiek);
                         Wybierz(probki, "ComboWiek", wieki[i].jednostka);
@@ -405,7 +412,8 @@ private Q_SLOTS:
     void tenMonthsAndOneReadAsTyped() {
         QFETCH(QString, program);
         const ProgramZWiekiem p = ProgramNazwany(program);
-        const QStringList wieki{QStringLiteral("9,10"), QStringLiteral("9,1")};
+        QStringList wieki{QStringLiteral("9,10"), QStringLiteral("9,1")};
+        if (p.zDaty) wieki << QStringLiteral("12,11");
         Urzednik u(p.powiat);
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
@@ -421,9 +429,16 @@ private Q_SLOTS:
             WOknie(p.oknoProbek, [&] { KlikNaSrodku(partie, "ComEdytuj"); }, [&](QWidget* probki) {
                 for (int i = 0; i < wieki.size(); ++i) {
                     KlikNaSrodku(probki, "ComDodajPr");
+                    if (i == 2) {
+                        const QDate pobranie = QDate::fromString(
+                            probki->findChild<QLabel*>(QStringLiteral("LabData"))->text(), QStringLiteral("dd.MM.yyyy"));
+                        Wpisz(probki, "TextDataUr", Wpisana(pobranie.addMonths(-(12 * 12 + 11))));
+                    }
                     p.probka(probki, i);
-                    Wpisz(probki, "TextWiek", wieki[i]);
-                    Wybierz(probki, "ComboWiek", QStringLiteral("lat"));
+                    if (i < 2) {
+                        Wpisz(probki, "TextWiek", wieki[i]);
+                        Wybierz(probki, "ComboWiek", QStringLiteral("lat"));
+                    }
                     KlikNaSrodku(probki, "ComZapiszFr");
                 }
                 okno = WiekiListy(probki);
@@ -431,7 +446,12 @@ private Q_SLOTS:
             });
             ProtokolPlikZamknij(partie, p.protokol);
         }));
-        QCOMPARE(okno, (QStringList{"lista 9,1", "lista 9,10", "ponownie 9,1", "ponownie 9,10"}));
+        QStringList oczekiwane;
+        for (const char* gdzie : {"lista ", "ponownie "})
+            for (const QString& w : wieki) oczekiwane << QString::fromLatin1(gdzie) + w;
+        std::sort(oczekiwane.begin(), oczekiwane.begin() + wieki.size());
+        std::sort(oczekiwane.begin() + wieki.size(), oczekiwane.end());
+        QCOMPARE(okno, oczekiwane);
 
         QVERIFY(!u.wydruki().isEmpty());
         const QString druk = u.wydruki().last().tekst;
