@@ -126,7 +126,7 @@ bool FormBadanieBTV::eventFilter(QObject* o, QEvent* e) {
     // message box or another window).
     if (WyjscieZPola(e)) {
         if (o == ui->TextNrKolczyka) sprawdzKolczyk();
-        if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
+        if (o == ui->TextDataUr) WiekPoDacie(this);
     }
     return QDialog::eventFilter(o, e);
 }
@@ -305,8 +305,7 @@ void FormBadanieBTV::popraw() {
         }
         ui->TextDataUr->setText(t("DataUr"));
         wspolne::WpiszZwierze(zwierze(), {t("Gatunek"), t("Rasa"), t("Plec"), t("Masc"), QString()});
-        const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
-        ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczby().toString(wiek.toDouble()));
+        ui->TextWiek->setText(TekstWieku(DataBad->pole(QStringLiteral("Wiek")), DataBad->pole(KolumnaTekstuWieku)));
         ustaw(ui->ComboWiek, t("WiekTyp"));
         ustaw(ui->ComboCiaza, t("Ciaza").isEmpty() ? QStringLiteral("0") : t("Ciaza"));
         ustaw(ui->ComboElisa, t("Elisa"));
@@ -355,15 +354,12 @@ void FormBadanieBTV::sprawdzKolczyk() {
     wspolne::SprawdzKolczykOkna(this, NowaProbka);
 }
 
-void FormBadanieBTV::wiekZDaty() { wspolne::WiekZDaty(this); }
-
 void FormBadanieBTV::kalendarz() {
     FormKalendarz1::instancja()->move(ui->ComDataUr->mapToGlobal(QPoint(0, 2 * ui->ComDataUr->height())));
     QString tekst = ui->TextDataUr->text();
     const QDate d = PokazKalendarz1(tekst, QString());
     if (!d.isValid()) return;
-    ui->TextDataUr->setText(dataTekst(d));
-    wiekZDaty();
+    WiekPoDacie(this, dataTekst(d));
 }
 
 // ================================================================== save

@@ -1,5 +1,6 @@
 #include "programmes/bluetongue/probki_btv.h"
 
+#include "core/wiek.h"
 #include "platform/data_wpisana.h"
 #include "core/tekst.h"
 #include "db/indeksy.h"
@@ -245,13 +246,13 @@ QVariantMap KolumnyProbkiBTV(const ProbkaBTV& p, const KontekstProbkiBTV& k) {
                   {QStringLiteral("Rasa"), p.rasa},
                   {QStringLiteral("Plec"), p.plec},
                   {QStringLiteral("Masc"), p.masc},
-                  {QStringLiteral("Wiek"), *liczba(p.wiek)},
                   {QStringLiteral("WiekTyp"), p.wiekTyp},
                   {QStringLiteral("Ciaza"), p.ciaza},
                   {QStringLiteral("NieBadaj"), t(p.nieBadaj)},
                   {QStringLiteral("PozaPlanem"), t(p.pozaPlanem)},
                   {QStringLiteral("Elisa"), p.elisa},
                   {QStringLiteral("Wynik"), p.wynik}};
+    WpiszWiek(w, p.wiek);  // a number: the checks refuse any other age
     if (k.nowa) w.insert(QStringLiteral("PartiaG"), k.partiaG);
     return w;
 }
@@ -299,10 +300,7 @@ wspolne::KoniecImportu WczytajProbkiBTV(const spreadsheet::Sheet& arkusz, int wi
                 if (!w.dataUr.isEmpty() && CzytajDate(w.dataUr)) {
                     kolumny.insert(QStringLiteral("DataUr"), w.dataUr);
                     if (imp.wiek) std::tie(wiek, wiekTyp) = imp.wiek(w.dataUr);
-                    if (const auto l = liczba(wiek)) {
-                        kolumny.insert(QStringLiteral("Wiek"), *l);
-                        kolumny.insert(QStringLiteral("WiekTyp"), wiekTyp);
-                    }
+                    if (WpiszWiek(kolumny, wiek)) kolumny.insert(QStringLiteral("WiekTyp"), wiekTyp);
                 }
                 // A cow whose age cannot be computed is taken for a heifer (PlecZKodu).
                 if (!w.plec.isEmpty()) {

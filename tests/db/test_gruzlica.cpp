@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("kolumn");
         QTest::newRow("Partia") << "Partia" << 14;
         QTest::newRow("PartiaG") << "PartiaG" << 13;
-        QTest::newRow("Badanie") << "Badanie" << 12;
+        QTest::newRow("Badanie") << "Badanie" << 13;  // with the age's text
         QTest::newRow("Klucz1") << "Klucz1" << 7;
         QTest::newRow("Klucz2") << "Klucz2" << 13;
         QTest::newRow("Klucz3") << "Klucz3" << 13;

@@ -66,7 +66,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("kolumn");
         QTest::newRow("Partia") << "Partia" << 23;
         QTest::newRow("PartiaG") << "PartiaG" << 10;
-        QTest::newRow("Badanie") << "Badanie" << 24;
+        QTest::newRow("Badanie") << "Badanie" << 25;  // with the age's text
         QTest::newRow("EBB") << "EBB" << 5;
         QTest::newRow("Br") << "Br" << 9;
         QTest::newRow("BrOK") << "BrOK" << 6;
