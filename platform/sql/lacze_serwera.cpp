@@ -391,6 +391,15 @@ void poOtwarciu(const QString& name, const QSqlDatabase& db) {
     zLaczem(name, [&](Lacze& l) { l.otwarte = otwarta; });
 }
 
+// On the connection's thread after a statement: a link the client library has let go of (it
+// closes its socket once it finds the link broken) has nothing left to cut, and the copy of
+// its descriptor kept for a cut is closed with it.
+void poPoleceniu(const QString& name, const QSqlDatabase& db) {
+    PGconn* const p = polaczenieBiblioteki(db);
+    if (p && PQsocket(p) >= 0) return;
+    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(-1, nullptr);
+}
+
 // Whether the server has ended the link while it stood idle (the server restarted, or ended
 // this workstation's session): its last word, or the end of the stream, waits unread on the
 // link, and the client library learns of it only when asked. A statement sent over such a
@@ -415,6 +424,7 @@ bool zakonczonePrzezSerwer(const QSqlDatabase& db) {
 // A statement run on the connection's thread, its whole result read there.
 void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt, Wynik& w) {
     QSqlDatabase db = bazaSerwera(name);
+    const auto poKoncu = qScopeGuard([&] { poPoleceniu(name, db); });
     if (!db.isOpen() || zakonczonePrzezSerwer(db)) {
         w.wyslane = false;
         w.zerwane = true;
