@@ -606,19 +606,15 @@ bool otworzPonownie(const QString& name) {
 
 namespace {
 
-// The client library's description of a link that asks whether the server lives: its first
-// word bounded by the client library's shortest connect timeout.
+// The description of the link that asks whether the server lives (opisPytania).
 QByteArray opisPytania(const Serwer& s) {
     QString opcje;
     try {
         opcje = opcjePolaczenia(s);
     } catch (const Blad&) {
     }
-    return opisPolaczenia(s, opcje + QStringLiteral(";connect_timeout=2"));
+    return opisPytania(s, opcje);
 }
-
-// Whether the server answers a new link (any answer, a refusal too).
-bool zyje(const QByteArray& opis) { return PQping(opis.constData()) != PQPING_NO_RESPONSE; }
 
 // Before a call: a server found mute is asked again (not more often than once a second);
 // false while it stays mute.
@@ -628,9 +624,14 @@ bool odpowiada(const Serwer& s) {
         if (!niemy().jest) return true;
         if (niemy().zapytany.isValid() && niemy().zapytany.elapsed() < PonownePytanieMs) return false;
     }
+    // (left, with the server taken for mute, when it outlasts its bound)
     const QByteArray opis = opisPytania(s);
-    bool tak = false;
-    czekajNaSerwer(s, Oczekiwanie::Polaczenie, [&] { tak = zyje(opis); });
+    const auto odpowiedz = std::make_shared<std::atomic<bool>>(false);
+    Wezwanie jak;
+    jak.granicaMs = GranicaPytaniaOZycieMs;
+    jak.porzucalne = true;
+    czekajNaSerwer(s, Oczekiwanie::Polaczenie, [opis, odpowiedz] { *odpowiedz = serwerOdpowiada(opis); }, jak);
+    const bool tak = *odpowiedz;
     std::lock_guard<std::mutex> l(niemy().m);
     niemy().jest = !tak;
     niemy().zapytany.start();
@@ -691,7 +692,7 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     // call has returned: a call made meanwhile (on another thread, a link opened again) then
     // ends at once instead of trying the mute server for a connection's whole timeout.
     jak.zyje = [opis] {
-        const bool tak = zyje(opis);
+        const bool tak = serwerOdpowiada(opis);
         if (!tak) oznaczNiemego(QString());
         return tak;
     };
@@ -864,7 +865,7 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     // Until a link to the server has stood (the start), the clerk sees the wait for a server
     // slow to answer; a server that did not answer the trial link is not asked a second time.
     std::optional<CzekanieNaSerwer> czekanie;
-    if (!laczeStalo) czekanie.emplace(*s, opcje);
+    if (!laczeStalo) czekanie.emplace(*s, opcje, granicaPoleceniaMs());
     if (czekanie && czekanie->blad())
         throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, *czekanie->blad(), {}, plikHasel()));
     zakonczPrzyWyjsciu();
