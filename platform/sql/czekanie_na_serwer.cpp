@@ -658,7 +658,7 @@ CzekanieNaSerwer::CzekanieNaSerwer(const Serwer& s, const QString& opcje, int gr
         PQfinish(polaczenie);
     }, jak, &zostawione);
     // (the client library's words for a link its connect timeout ended)
-    blad_ = zostawione ? std::optional<QString>(QStringLiteral("timeout expired")) : *blad;
+    blad_ = zostawione ? std::optional<QString>(QLatin1String("timeout expired")) : *blad;
 }
 
 CzekanieNaSerwer::~CzekanieNaSerwer() = default;

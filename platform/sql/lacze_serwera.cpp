@@ -606,8 +606,8 @@ bool otworzPonownie(const QString& name) {
 
 namespace {
 
-// The description of the link that asks whether the server lives (opisPytania).
-QByteArray opisPytania(const Serwer& s) {
+// The description of the link that asks whether the server set lives (opisPytania).
+QByteArray opisPytaniaSerwera(const Serwer& s) {
     QString opcje;
     try {
         opcje = opcjePolaczenia(s);
@@ -625,7 +625,7 @@ bool odpowiada(const Serwer& s) {
         if (niemy().zapytany.isValid() && niemy().zapytany.elapsed() < PonownePytanieMs) return false;
     }
     // (left, with the server taken for mute, when it outlasts its bound)
-    const QByteArray opis = opisPytania(s);
+    const QByteArray opis = opisPytaniaSerwera(s);
     const auto odpowiedz = std::make_shared<std::atomic<bool>>(false);
     Wezwanie jak;
     jak.granicaMs = GranicaPytaniaOZycieMs;
@@ -687,7 +687,7 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
         oznaczAktPorzucony(KoniecCzekania::Niemy);
         return KoniecCzekania::Niemy;
     }
-    const QByteArray opis = opisPytania(*s);
+    const QByteArray opis = opisPytaniaSerwera(*s);
     // The server is known mute from the moment the question finds it so, not only once this
     // call has returned: a call made meanwhile (on another thread, a link opened again) then
     // ends at once instead of trying the mute server for a connection's whole timeout.
