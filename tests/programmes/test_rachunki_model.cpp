@@ -40,9 +40,9 @@ private Q_SLOTS:
         QTest::newRow("tier amounts rounded to the cent before adding")
             << Zapisy{{"TextKwota1L1", "0,125"}, {"TextKwota2L1", "0,125"}}
             << Zapisy{{"TextUslugiL1", "0,26"}, {"TextRazemUslugiL1", "0,26"}};
-        QTest::newRow("consumables: exact line value, sum to the cent")
+        QTest::newRow("consumables: a line's value to the grosz, as its sum")
             << Zapisy{{"TextIlZuzLek1", "3"}, {"TextCenaZuzLek1", "0,125"}}
-            << Zapisy{{"TextWartZuzLek1", "0,375"}, {"TextRazemZuzyte", "0,38"}, {"TextRazem", "0,38"}};
+            << Zapisy{{"TextWartZuzLek1", "0,38"}, {"TextRazemZuzyte", "0,38"}, {"TextRazem", "0,38"}};
         QTest::newRow("a quantity that is no number empties the value")
             << Zapisy{{"TextIlZuzLek2", "3"}, {"TextCenaZuzLek2", "2"}, {"TextIlZuzLek2", "123 amp"}}
             << Zapisy{{"TextWartZuzLek2", ""}, {"TextRazemZuzyte", ""}, {"TextRazem", "0,00"}};
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QTest::newRow("an exponent for the km") << dobry + Zapisy{{"TextDojazdKm", "1e3"}} << "1401" << "TextDojazdKm"
                                                 << "Wartość w polu „Dojazd km” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
         QTest::newRow("letters for a tier amount") << dobry + Zapisy{{"TextKwota2L2L3", "x"}} << "1401" << "TextKwota2L2L3"
-                                                   << "Wartość w polu „Kwota 2 (L2/L3)” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
+                                                   << "Wartość w polu „Od 2 do 5 sztuk (L2/L3)” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
         QTest::newRow("no date") << Zapisy{{"TextDniaData", ""}} << "1401" << "TextDniaData"
                                  << "Wybierz datę wystawienia rachunku";
         QTest::newRow("letters for a date") << Zapisy{{"TextDniaData", "abc"}} << "1401" << "TextDniaData"
