@@ -80,6 +80,12 @@ void dlugieWartosci() {
 
 rozliczenia::Stawka stawka(const char* tekst) { return *rozliczenia::Stawka::z(QString::fromLatin1(tekst)); }
 
+// The district of the walk under way, as the settlement lists are handed it.
+QString& powiatObchodu() {
+    static QString p = QStringLiteral("1426");
+    return p;
+}
+
 // The settlement lists their rates windows show ("&OK" over the month's visits), each shown
 // as its rates window shows it.
 QWidget* listaSGr() {
@@ -88,7 +94,7 @@ QWidget* listaSGr() {
     k.od = QStringLiteral("01.05.2024");
     k.do_ = QStringLiteral("31.05.2024");
     k.lekarz = rozliczenia::WszyscyLekarze;
-    k.kodPiw = QStringLiteral("1426");
+    k.kodPiw = powiatObchodu();
     k.nizszeNizGr = k.nizszeNizS = QStringLiteral("34,00");
     auto* l = rozliczenia::FormModLiczSGr::instancja();
     l->ustawKontekst(k);
@@ -106,7 +112,7 @@ QWidget* listaSwin() {
     k.od = QStringLiteral("01.05.2024");
     k.do_ = QStringLiteral("31.05.2024");
     k.lekarz = rozliczenia::WszyscyLekarze;
-    k.kodPiw = QStringLiteral("1426");
+    k.kodPiw = powiatObchodu();
     auto* l = Lista::instancja();
     l->ustawKontekst(k);
     l->ustawOpis(QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
@@ -131,12 +137,14 @@ bool przyOknieZMenu(aMain& glowne, const char* akcja, const std::function<void(Q
 
 }  // namespace
 
-int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)>& ogladaj, const QStringList& tylkoTe) {
+int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)>& ogladaj, const QStringList& tylkoTe,
+              const QString& powiat) {
     Przebieg p;
-    Instalacja(p.fx, {{"KodPIW1", "1426"}});
+    Instalacja(p.fx, {{"KodPIW1", powiat}});
     PoZalogowaniu();
     aMain glowne;
-    glowne.UstawKodPowiatu(QStringLiteral("1426"));
+    glowne.UstawKodPowiatu(powiat);
+    powiatObchodu() = powiat;
     wizytyRozliczenia();
     dlugieWartosci();
     // the registered windows, then those their own windows open over what they hand them

@@ -14,6 +14,7 @@
 #include "db/naglowki.h"
 #include "support/na_ekranie.h"
 #include "support/kontrolki.h"
+#include "support/kwoty_w_oknie.h"
 #include "support/rozmiar_okna.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/kwoty_rachunku.h"
@@ -414,6 +415,19 @@ inline void KwotyLiterami(bool wRamce = false) {
                                    : duza(p.podpis, "999999,99");
         QTest::addRow("%s: forty digits", p.pole) << p.pole << czterdziesci << dluga << "";
     }
+}
+
+// Every box of money of the drafted editor `w` given "12,345" and "Zapisz" pressed
+// (WadyKwotWOknie): refused by its caption every time, nothing stored, nothing printed.
+// `zapisane` reads the stored bills.
+template <class Zapisane>
+void KwotyTrzechMiejsc(QWidget* w, msg::Recorder&, DrukiRachunkow& d, Zapisane zapisane) {
+    int pol = 0;
+    const QStringList wady = WadyKwotWOknie(w, w->objectName(), &pol);
+    QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    QVERIFY(pol >= 8);
+    QVERIFY(zapisane().isEmpty());
+    QVERIFY(d.druki.isEmpty());
 }
 
 // Types `tekst` into the focused box `e` a key at a time, the event loop turning between the
