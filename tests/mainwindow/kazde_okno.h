@@ -42,4 +42,13 @@ void KazdeOknoProgramow(const std::function<void(QWidget* okno, const QString& n
 int KazdeOknoPartii(const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj,
                     const std::function<void(const QString& nazwa)>& przedWejsciem = {}, const QStringList& tylko = {});
 
+// The batch windows KazdeOknoPartii opens as the rows of a test's data (column `okno`, one
+// row a window).
+void WierszeOkienPartii();
+
+// The working period's file of a batch window's programme (`okno`), made by the chain its
+// entry runs (which then opens it as it stands), holding one batch, so that the window opens
+// on it and its "Popraw" opens the batch's frame: a KazdeOknoPartii's `przedWejsciem`.
+void PlikZPartia(const QString& okno);
+
 }  // namespace tavrel::test
