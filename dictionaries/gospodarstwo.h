@@ -153,8 +153,6 @@ struct WynikArkuszaSiedzib {
     int pustyWiersz = 0;
     QList<int> bezNumeru;  // the rows refused for their empty herd number, written nowhere
 };
-// The key a herd-seat row is refused without, as its message names it.
-inline const QString KluczArkuszaSiedzib = QStringLiteral("nr siedziby stada (NR_STADA)");
 WynikArkuszaSiedzib WczytajArkuszSiedzib(const QString& sciezka);
 
 }  // namespace tavrel::slowniki

@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(s.ile("Gospodarstwo WHERE COALESCE(NRGOSPOD, '') = ''"), 0);
         QVERIFY(!kontrolka(&o.w, "FrameCzekaj")->isVisible());
         QVERIFY(kontrolka(&o.w, "ComLaborZamk")->isEnabled());
-        QCOMPARE(KomunikatBezKlucza({2, 5}, KluczArkuszaSiedzib),
+        QCOMPARE(KomunikatBezKlucza({2, 5}, KluczNrStada),
                  QString("Wiersze 2, 5 nie mają nr siedziby stada (NR_STADA) i nie zostały wczytane."));
     }
 
