@@ -236,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(Rachunki::t(w, "TextNizszeNizL2L3"), QStringLiteral("34,00"));
         QCOMPARE(Rachunki::c<QLabel>(w, "LabelNizszeNizL2L3")->text(), QStringLiteral("25,00 <"));
         QCOMPARE(Rachunki::t(w, "TextIlZuzLek2"), QStringLiteral("3"));
-        QCOMPARE(Rachunki::t(w, "TextWartZuzLek2"), QStringLiteral("0,375"));
+        QCOMPARE(Rachunki::t(w, "TextWartZuzLek2"), QStringLiteral("0,38"));
         QCOMPARE(Rachunki::t(w, "TextRazemZuzyte"), QStringLiteral("0,38"));
         QCOMPARE(Rachunki::t(w, "TextRazem"), QStringLiteral("101,77"));
         QCOMPARE(Rachunki::t(w, "TextSlownie"), QStringLiteral("sto jeden  77/100  PLN"));
@@ -310,10 +310,12 @@ private Q_SLOTS:
         inna.transaction([&] {
             inna.exec(QStringLiteral("UPDATE Rachunek SET Mc = Mc WHERE 1 = 0"));
             Rachunki::b(w, "ComZapisz")->click();
+            QTest::qWait(0);  // the clerk's next step: the act given up sends nothing more
         });
         QCOMPARE(rec.titles(), QStringList{QStringLiteral("EKSPORT DO PLIKU")});
         QCOMPARE(rec.texts(), QStringList{QStringLiteral("Błąd eksportu! 3260Inne stanowisko zapisuje teraz dane w tej bazie "
-                                                         "(%1).\rNic nie zostało zapisane. Spróbuj ponownie za chwilę.")
+                                                         "(%1).\rNic nie zostało zapisane. Wpisane dane zostały zachowane: "
+                                                         "spróbuj zapisać je ponownie za chwilę.")
                                               .arg(sql::opisBazy(g().BazaRachunek.path()))});
         QVERIFY(w->isVisible());
         QVERIFY(Rachunki::zapisane().isEmpty());
