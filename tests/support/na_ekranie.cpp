@@ -476,7 +476,7 @@ QStringList LiczbySzerszeNizWartosci(QWidget* okno) {
         const int znakow = znakowPola(k);
         // (a box its window places itself is drawn as wide as its window shows it: one widened
         // with its window is SzerokosciLiczb's)
-        if (znakow <= 0 || znakow > 15 || !k->parentWidget() || !WUkladzie(k->parentWidget()->layout(), k)) continue;
+        if (znakow <= 0 || znakow > 15 || !qobject_cast<QLineEdit*>(k) || !k->parentWidget() || !WUkladzie(k->parentWidget()->layout(), k)) continue;
         const int wartosc = szerokoscLiczby(k, znakow);
         if (k->width() > std::max(wartosc, k->sizeHint().width()))
             w << QStringLiteral("%1 %2 px wide holds at most %3 characters (%4 px)").arg(opis(k)).arg(k->width()).arg(znakow).arg(wartosc);
@@ -487,7 +487,7 @@ QStringList LiczbySzerszeNizWartosci(QWidget* okno) {
 QHash<QWidget*, int> SzerokosciLiczb(QWidget* okno) {
     QHash<QWidget*, int> s;
     for (QWidget* k : polaDoWpisania(okno))
-        if (const int znakow = znakowPola(k); znakow > 0 && znakow <= 15) s.insert(k, k->width());
+        if (const int znakow = znakowPola(k); znakow > 0 && znakow <= 15 && qobject_cast<QLineEdit*>(k)) s.insert(k, k->width());
     return s;
 }
 

@@ -103,12 +103,12 @@ QStringList WartosciPoWyjsciu(QWidget* okno);
 // each. A value longer than that room may be cut (PolaNieOdPoczatku: from its start).
 QStringList UcieteMieszczace(QWidget* okno);
 
-// Each visible box of a number or a code of the window a layout places (a line box or a typed
-// list taking 15 characters at most, no mask) wider than its longest value (that many digits,
+// Each visible box of a number or a code of the window a layout places (a line box taking 15
+// characters at most, no mask) wider than its longest value (that many digits,
 // a few letters to spare) and than a box asks to be: stretched by its layout, the room its
 // window gains taken from the names beside it; one line each.
 QStringList LiczbySzerszeNizWartosci(QWidget* okno);
-// The width of each visible box of a number or a code of the window, and each such box wider
+// The width of each visible line box of a number or a code of the window, and each such box wider
 // now than `byly` had it (the window dragged larger or maximised since): widened with its
 // window, whoever places it; one line each.
 QHash<QWidget*, int> SzerokosciLiczb(QWidget* okno);

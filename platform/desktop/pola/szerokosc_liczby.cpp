@@ -93,8 +93,9 @@ void LiczbyWedlugWartosci(QWidget* w) {
     QList<QBoxLayout*> rzedy;
     for (QWidget* k : w->findChildren<QWidget*>()) {
         QWidget* rodzic = k->parentWidget();
+        // (a line box: a list is as wide as its entries, which its window may fill later)
         if (k->isWindow() || !rodzic || qobject_cast<QComboBox*>(rodzic) || qobject_cast<QAbstractSpinBox*>(rodzic) ||
-            !(qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k)))
+            !qobject_cast<QLineEdit*>(k))
             continue;
         const int szer = SzerokoscLiczby(k);
         if (szer <= 0) continue;

@@ -19,7 +19,8 @@ constexpr int ZnakowLiczby = 15;
 // ZnakowLiczby characters, or any number of them).
 int SzerokoscLiczby(const QWidget* pole);
 
-// Each box of a number or a code of `w` and its children marked so (OznaczLiczbe: one its window
+// Each line box of a number or a code of `w` and its children (a list is as wide as its
+// entries, NajdluzszyWpisListy) marked so (OznaczLiczbe: one its window
 // places itself keeps the width it was drawn), and one a layout places made so wide
 // (SzerokoscLiczby), no wider, and no narrower than that or four digits (a longer number
 // squeezed by a window too small shows from its start); a box whose width its window sets keeps it. A
