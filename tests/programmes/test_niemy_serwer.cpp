@@ -497,8 +497,8 @@ private Q_SLOTS:
         naSerwer(false);
         Rozliczenia m;
         m.auj();
-        g().InicjujOkno = true;
         auto* w = rozliczenia::aujeszky::FormModLiczAujStawki::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         const auto ukryj = qScopeGuard([w] { w->hide(); });
         m.fx.messages.clear();
