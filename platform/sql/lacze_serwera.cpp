@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -894,16 +895,22 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     }
     laczeStalo = true;
     try {
-        static std::once_flag kolacja;
-        static std::optional<Blad> bladKolacji;
-        std::call_once(kolacja, [&] {
-            try {
-                utworzKolacje(name);
-            } catch (const Blad& b) {
-                bladKolacji = b;
-            }
-        });
-        if (bladKolacji) throw *bladKolacji;
+        // Made once in each database this process links to (a database the tests switch to
+        // as much as the one the program starts with); a failure (the link lost as it was
+        // made) is not kept, so that the next link tries again.
+        static std::mutex kolacjeM;
+        static QSet<QString> kolacje;
+        const QString gdzie = s->host + u'\n' + QString::number(s->port) + u'\n' + s->baza;
+        bool jest = false;
+        {
+            const std::lock_guard<std::mutex> l(kolacjeM);
+            jest = kolacje.contains(gdzie);
+        }
+        if (!jest) {
+            utworzKolacje(name);
+            const std::lock_guard<std::mutex> l(kolacjeM);
+            kolacje.insert(gdzie);
+        }
         wykonaj(name,
                 QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
                                "SET search_path TO %1; SET lock_timeout = %2")
