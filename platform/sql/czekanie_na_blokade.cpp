@@ -5,18 +5,21 @@
 #include "platform/sql/ustawienia_serwera.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <iterator>
 #include <libpq-fe.h>
 #include <memory>
 #include <mutex>
+#include <poll.h>
 #include <utility>
 
 namespace tavrel::sql {
@@ -172,11 +175,61 @@ namespace {
 struct LaczePytan {
     std::mutex m;
     PGconn* polaczenie = nullptr;
-    bool nieudane = false;  // it could not be made: not tried again during the wait
-    ~LaczePytan() {
+    // it could not be made, or a question outlasted its bound: not tried again during the wait
+    bool nieudane = false;
+    ~LaczePytan() { zamknij(); }
+    void zamknij() {
         if (polaczenie) PQfinish(polaczenie);
+        polaczenie = nullptr;
     }
 };
+
+// Waits for the link's socket to be readable (or writable) until `koniec`; false past it.
+bool czekajNaGniazdo(PGconn* p, bool zapis, const QDeadlineTimer& koniec) {
+    const int gniazdo = PQsocket(p);
+    if (gniazdo < 0) return false;
+    for (;;) {
+        const qint64 zostalo = koniec.remainingTime();
+        if (zostalo == 0) return false;
+        pollfd czeka{gniazdo, short(zapis ? POLLOUT : POLLIN), 0};
+        const int r = ::poll(&czeka, 1, int(zostalo));
+        if (r > 0) return true;
+        if (r == 0 || errno != EINTR) return false;
+    }
+}
+
+// The question's link made, and the answer to `sql` read over it, by `koniec`: the client
+// library's calls that would wait without a bound of the program's (the link's first word,
+// the answer) made without blocking, the program waiting for the socket itself.
+bool polacz(LaczePytan& l, const QByteArray& opis, const QDeadlineTimer& koniec) {
+    l.polaczenie = PQconnectStart(opis.constData());
+    if (!l.polaczenie || PQstatus(l.polaczenie) == CONNECTION_BAD) return false;
+    PostgresPollingStatusType stan = PGRES_POLLING_WRITING;
+    while (stan != PGRES_POLLING_OK) {
+        if (stan == PGRES_POLLING_FAILED) return false;
+        if (!czekajNaGniazdo(l.polaczenie, stan == PGRES_POLLING_WRITING, koniec)) return false;
+        stan = PQconnectPoll(l.polaczenie);
+    }
+    return PQsetnonblocking(l.polaczenie, 1) == 0;
+}
+bool odpowiedzTak(PGconn* p, const QByteArray& sql, const QDeadlineTimer& koniec) {
+    if (!PQsendQuery(p, sql.constData())) return false;
+    for (int f = PQflush(p); f != 0; f = PQflush(p))
+        if (f < 0 || !czekajNaGniazdo(p, true, koniec)) return false;
+    bool tak = false, wynik = false;
+    for (;;) {
+        while (PQisBusy(p))
+            if (!czekajNaGniazdo(p, false, koniec) || !PQconsumeInput(p)) return false;
+        PGresult* const r = PQgetResult(p);
+        if (!r) break;
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) {
+            wynik = true;
+            tak = qstrcmp(PQgetvalue(r, 0, 0), "t") == 0;
+        }
+        PQclear(r);
+    }
+    return wynik && tak;
+}
 
 }  // namespace
 
@@ -187,18 +240,19 @@ std::function<bool()> pytanieOBlokade(const QByteArray& opis, int pid) {
     return [lacze, opis, sql] {
         const std::lock_guard<std::mutex> l(lacze->m);
         if (lacze->nieudane) return false;
-        if (!lacze->polaczenie) {
-            lacze->polaczenie = PQconnectdb(opis.constData());
-            if (PQstatus(lacze->polaczenie) != CONNECTION_OK) {
-                PQfinish(lacze->polaczenie);
-                lacze->polaczenie = nullptr;
-                lacze->nieudane = true;
-                return false;
-            }
+        // Bounded by the program (a server process that takes the question and answers
+        // nothing holds no thread of the questions): past the bound, no lock is known.
+        const QDeadlineTimer koniec(GranicaPytaniaOZycieMs);
+        if (!lacze->polaczenie && !polacz(*lacze, opis, koniec)) {
+            lacze->zamknij();
+            lacze->nieudane = true;
+            return false;
         }
-        PGresult* const r = PQexec(lacze->polaczenie, sql.constData());
-        const bool tak = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && qstrcmp(PQgetvalue(r, 0, 0), "t") == 0;
-        PQclear(r);
+        const bool tak = odpowiedzTak(lacze->polaczenie, sql, koniec);
+        if (koniec.hasExpired() || PQstatus(lacze->polaczenie) != CONNECTION_OK) {
+            lacze->zamknij();
+            lacze->nieudane = true;
+        }
         return tak;
     };
 }

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/pola/po_wejsciu_fokusu.h"
+#include "platform/desktop/pola/wartosc_do_nadpisania.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
@@ -100,9 +101,11 @@ void PowiazRamke(QWidget* ramka, RamkaRachunku* model) {
         const QString nazwa = pole->objectName();
         if (nazwa.isEmpty()) continue;
         model->ustaw(nazwa, pole->text());
-        QObject::connect(pole, &QLineEdit::textChanged, model, [model, nazwa](const QString& t) { model->ustaw(nazwa, t); });
+        QObject::connect(pole, &QLineEdit::textChanged, model, [model, nazwa, pole](const QString& t) { WpisDoModelu(*model, nazwa, t, pole); });
         // typed over as the focus comes in
         if (nazwa.startsWith(QLatin1String("MaskEdBoxGodz")) || nazwa == QLatin1String("TextDojazdKm")) ZaznaczPoWejsciu(pole);
+        // the number typed on after the words before it
+        if (nazwa == QLatin1String("TextRachNr")) DoDopisania(pole, PrzedNumeremRachunku);
     }
     QObject::connect(model, &RamkaRachunku::tekstZmieniony, ramka, [ramka](const QString& nazwa, const QString& t) {
         if (nazwa == ramka->objectName()) {

@@ -822,6 +822,54 @@ private Q_SLOTS:
         QCOMPARE(wydrukowane(kolumna), CzyKolumnaKwoty(kolumna) ? KwotaZTekstu(zapis)->format() : zapis);
     }
 
+    // The bill's number box holds "RACHUNEK Nr " before the number the clerk types: however
+    // the focus comes into it but by a click (the frame's first focus, Tab from the box
+    // before, Shift+Tab from the one after), the cursor stands after those words, nothing
+    // selected, and the number typed follows them.
+    void theBillNumbersWordsStayBeforeTheNumberTyped_data() {
+        QTest::addColumn<QString>("jak");
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("Shift+Tab") << "wstecz";
+        QTest::newRow("the window's own focus") << "okno";
+    }
+    void theBillNumbersWordsStayBeforeTheNumberTyped() {
+        QFETCH(QString, jak);
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        NaWierzch(l);
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        QApplication::processEvents();
+        QLineEdit* nr = Modul::e(l, "TextRachNr");
+        QCOMPARE(nr->text(), QStringLiteral("RACHUNEK Nr "));
+        // the Tab stops beside it
+        QWidget *przed = nullptr, *po = nullptr;
+        for (QWidget* w = nr->previousInFocusChain(); w && w != nr && !przed; w = w->previousInFocusChain())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) przed = w;
+        for (QWidget* w = nr->nextInFocusChain(); w && w != nr && !po; w = w->nextInFocusChain())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) po = w;
+        QVERIFY(przed && po);
+        if (jak == u"tab") {
+            QVERIFY(DajFokus(przed, Qt::TabFocusReason));
+            QTest::keyClick(przed, Qt::Key_Tab);
+        } else if (jak == u"wstecz") {
+            QVERIFY(DajFokus(po, Qt::TabFocusReason));
+            QTest::keyClick(po, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            QVERIFY(DajFokus(nr, Qt::OtherFocusReason));
+        }
+        QCOMPARE(QApplication::focusWidget(), nr);
+        QVERIFY(!nr->hasSelectedText());
+        QCOMPARE(nr->cursorPosition(), nr->text().size());
+        QVERIFY(PiszZKlawiatury(QStringLiteral("12/2024")));
+        QCOMPARE(nr->text(), QStringLiteral("RACHUNEK Nr 12/2024"));
+        // a number typed, the box is the clerk's: Tab into it again selects it to be typed over
+        QVERIFY(DajFokus(przed, Qt::TabFocusReason));
+        QTest::keyClick(przed, Qt::Key_Tab);
+        QCOMPARE(nr->selectedText(), QStringLiteral("RACHUNEK Nr 12/2024"));
+    }
+
     void aTuberculinBillOfOneHerd() {
         Modul m;
         noweStawki();

@@ -326,8 +326,8 @@ void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz) {
     }
     sql::poKoncuAktu([pokaz = std::move(pokaz)] {
         if (sql::powiedzianeWAkcie()) return;
-        // shown as the act ends, not from within its end
-        QMetaObject::invokeMethod(qApp, pokaz, Qt::QueuedConnection);
+        // shown as the act ends, not from within its end (nor inside a wait)
+        sql::pozaCzekaniem(qApp, pokaz);
     });
 }
 void PokazBladWAkcie(const QString& title) {
