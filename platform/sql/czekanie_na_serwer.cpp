@@ -321,6 +321,7 @@ struct Akt {
     std::optional<KoniecCzekania> porzucony;
     bool powiedziane = false;
     QList<std::function<void()>> poKoncu;
+    QList<std::function<void(bool)>> naKoncu;  // run once the act has ended (naKoncuAktu)
     int czekania = 0;  // the waits under way on the thread
     int dalsze = 0;    // the act's own steps posted and not yet run (wDalszymAkcie)
     bool sledzony = false;
@@ -344,8 +345,11 @@ void koniecAktu() {
     // the act goes on in a step of its own posted to run now
     if (a.dalsze > 0) return;
     if (WidokCzekania* const w = widokCzekania.load(); w && w->komunikatStoi()) return;
+    const bool powiedziane = a.powiedziane;
     a.porzucony.reset();
     a.powiedziane = false;
+    const QList<std::function<void(bool)>> konce = std::exchange(a.naKoncu, {});
+    for (const auto& f : konce) f(powiedziane);
 }
 // Watches the thread of the windows turn its events, once.
 void sledzAkt() {
@@ -472,6 +476,15 @@ void poKoncuAktu(std::function<void()> f) {
     }
     sledzAkt();
     akt().poKoncu.append(std::move(f));
+}
+
+void naKoncuAktu(std::function<void(bool powiedziane)> f) {
+    if (!watekOkien()) {
+        f(false);
+        return;
+    }
+    sledzAkt();
+    akt().naKoncu.append(std::move(f));
 }
 
 void poAkcie(QObject* kontekst, std::function<void()> f) {

@@ -150,6 +150,10 @@ bool powiedzianeWAkcie();
 // Runs `f` as the thread of the windows next turns its events outside a wait (a message box
 // of the act standing or not; at once on another thread).
 void poKoncuAktu(std::function<void()> f);
+// Runs `f` once the act under way has ended (its own steps run, no message box of it
+// standing), given whether the clerk was told in it that a call of it was given up
+// (powiedzianeWAkcie); at once, told nothing, on another thread.
+void naKoncuAktu(std::function<void(bool powiedziane)> f);
 // Posts `f` to run on the thread of `kontekst` (while it lives) once the act under way has
 // ended: the program's work that a zero-delay timer or a queued call would post (a question
 // asked once a window is on the screen), which would otherwise run inside a wait that follows

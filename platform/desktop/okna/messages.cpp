@@ -1,6 +1,7 @@
 #include "platform/desktop/okna/messages.h"
 
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/lacze_serwera.h"
 
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/errors.h"
@@ -228,7 +229,13 @@ Service* biezaceKomunikaty = nullptr;
 Service& service() { return biezaceKomunikaty ? *biezaceKomunikaty : screen(); }
 void setService(Service* s) { biezaceKomunikaty = s; }
 void setAlarmHandler(std::function<void(const Alarm&)> h) { screen().alarmHandler = std::move(h); }
-Answer ask(const Box& b) { return service().box(b); }
+Answer ask(const Box& b) {
+    // An act one of whose calls to the server was given up tells the clerk one thing, the first
+    // box that tells of it: none of its checks, questions or further steps shows a box, each
+    // answered by its default as if the clerk had taken it.
+    if (sql::aktPorzucony() && (!sql::mowiOUtracie(b.text) || sql::powiedzianeWAkcie())) return b.defaultAnswer;
+    return service().box(b);
+}
 
 Recorder::Recorder() : previous(biezaceKomunikaty) { setService(this); }
 Recorder::~Recorder() { setService(previous); }
@@ -282,13 +289,6 @@ void PokazOstrzezenie(const QString& prompt, const QString& title) {
 void PokazBlad(const QString& title) { PokazBlad(biezacyBlad(), title); }
 namespace {
 
-// Whether `b` is a lost link an act one of whose calls to the server was given up has told
-// the clerk of already: it says so once, however many of its steps end on it (and, asked the
-// first time, it is told now).
-bool UtrataJuzPowiedziana(const Blad& b) {
-    return nr::laczeUtracone(b.numer) && sql::aktPorzucony() && sql::powiedzianeWAkcie();
-}
-
 // A lost link to the server, or another workstation's save the save waited for too long, is
 // no fault for the programmer: the title names it; any other error keeps `title`.
 QString TytulBledu(const Blad& b, const QString& title) {
@@ -302,16 +302,15 @@ void pokazBlad(const Blad& b, const QString& title) { msg::ask({TytulBledu(b, ti
 }  // namespace
 
 void PokazBlad(const Blad& b, const QString& title) {
-    if (b.pokazujeWywolujacy || UtrataJuzPowiedziana(b)) return;
+    if (b.pokazujeWywolujacy) return;
     pokazBlad(b, title);
 }
 void PokazBladZNumerem(const Blad& b) {
-    const QString tekst = QString::number(b.numer) + b.opis;
+    const QString tekst = NumerIOpis(b);
     if (!nr::laczeUtracone(b.numer) && b.numer != nr::Zablokowany) {
         msg::ask({QString(), tekst, msg::Icon::None, msg::Buttons::Ok});
         return;
     }
-    if (UtrataJuzPowiedziana(b)) return;
     msg::ask({TytulBledu(b, QString()), tekst, msg::Icon::Warning});
 }
 void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz) {
@@ -319,8 +318,10 @@ void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz) {
         pokaz();
         return;
     }
-    sql::poKoncuAktu([pokaz = std::move(pokaz)] {
-        if (sql::powiedzianeWAkcie()) return;
+    // (decided once the act has ended, its steps run: the save a held click completes after
+    // the look-up tells first)
+    sql::naKoncuAktu([pokaz = std::move(pokaz)](bool powiedziane) {
+        if (powiedziane) return;
         // shown as the act ends, not from within its end
         QMetaObject::invokeMethod(qApp, pokaz, Qt::QueuedConnection);
     });
@@ -332,8 +333,8 @@ void PokazBladWAkcie(const QString& title) {
     PokazBladWAkcie(b, [b, title] { pokazBlad(b, title); });
 }
 void PokazUtrateAktu(const QString& text) {
-    sql::powiedzianeWAkcie();
     msg::ask({TytulBrakuPolaczenia, text, msg::Icon::Warning});
+    sql::powiedzianeWAkcie();
 }
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
     msg::service().alarm({text, caption, seconds, closeButton});

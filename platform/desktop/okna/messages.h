@@ -53,6 +53,9 @@ void setService(Service* s);
 // registered, alarms show as warning boxes.
 void setAlarmHandler(std::function<void(const Alarm&)> h);
 
+// Shows the box through the service; within an act one of whose calls to the server was given
+// up (sql::aktPorzucony) only the first box telling of it (sql::mowiOUtracie) shows, every other
+// answered by its default unseen.
 Answer ask(const Box& b);
 
 // A box's text as its label lays it out: every path in it (a word beginning with "/", "~/",
@@ -118,9 +121,8 @@ inline const QString TytulBazyZajetej = QStringLiteral("BAZA ZAJĘTA");
 void PokazBlad(const QString& title);
 // The error `b` as above, wherever it was caught.
 void PokazBlad(const Blad& b, const QString& title);
-// The error `b` of a database's creation chain, its number before its text: a plain box, or
-// for a lost link and a busy database a warning under their own titles (a lost link an act
-// has told of already not again).
+// The error `b` of a database's creation chain, its number before its text (NumerIOpis): a
+// plain box, or for a lost link and a busy database a warning under their own titles.
 void PokazBladZNumerem(const Blad& b);
 // The box `pokaz` of work an act sets off on its way (the look-up of a box as the focus
 // leaves it, ahead of the save the same press runs) for its error `b`: at once, unless `b` is
