@@ -4,6 +4,7 @@
 #include "platform/sql/lacze_serwera.h"
 
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/geometria/menedzer_okien.h"
 #include "platform/errors.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 
 namespace tavrel::msg {
@@ -98,6 +100,30 @@ QWidget* oknoPytajace() {
         okno = w;
     }
     return okno;
+}
+
+// The box placed before it shows where the manager will keep it: its frame centred over its
+// window's frame as the manager drew that one, held inside the working area, the box's own
+// frame taken as its window's (one manager draws both). Placed by the toolkit instead, from
+// its own picture of the frames, it would be moved there a moment after it showed.
+void wysrodkujPrzedPokazaniem(QMessageBox& m, const QWidget* pytajace) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const RamkaMenedzera n = RamkaZMenedzera(pytajace);
+    if (!n.znana()) return;
+    // the size the box shows at, which it finds itself only as it shows
+    QEvent uklad(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&m, &uklad);
+    m.adjustSize();
+    const QMargins brzeg(n.wnetrze.left() - n.ramka.left(), n.wnetrze.top() - n.ramka.top(), n.ramka.right() - n.wnetrze.right(),
+                         n.ramka.bottom() - n.wnetrze.bottom());
+    const QSize zRamka = m.size().grownBy(brzeg);
+    QPoint rog = n.ramka.center() - QPoint(zRamka.width() / 2, zRamka.height() / 2);
+    if (const QRect obszar = ObszarEkranu(pytajace); !obszar.isEmpty()) {
+        rog.setX(std::max(obszar.left(), std::min(rog.x(), obszar.right() + 1 - zRamka.width())));
+        rog.setY(std::max(obszar.top(), std::min(rog.y(), obszar.bottom() + 1 - zRamka.height())));
+    }
+    // (a window's move places its frame's corner)
+    m.move(rog);
 }
 
 // Where a line may break (U+200B) and where it may not (U+2060, the word joiner): both print
@@ -186,6 +212,7 @@ public:
             if (const QScreen* ekran = QGuiApplication::primaryScreen())
                 m.move(ekran->availableGeometry().center() - m.rect().center());
         }
+        if (pytajace) wysrodkujPrzedPokazaniem(m, pytajace->window());
         // Once the window manager has framed the box and its window: centred over the
         // window as the manager drew both (the toolkit's own placing, by its picture of the
         // frames, may stand a title bar or two off).
