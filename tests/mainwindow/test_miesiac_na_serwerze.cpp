@@ -11,10 +11,12 @@
 #include "platform/sql/czekanie_na_serwer.h"
 #include "support/stanowisko_serwera.h"
 #include "support/testmain.h"
+#include "support/zegar_z_watku.h"
 #include "test_amain_pomoc.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTimer>
 #include <optional>
 
@@ -25,14 +27,22 @@ namespace {
 
 // When the server is cut off from the workstation during the month's making: mute as a
 // box shows (its OK the next step), mute as a database's commit goes (its answer never
-// comes), or the workstation's server processes stopped as a box shows.
-enum class Odciecie { NiemyPrzyKomunikacie, NiemyPrzyZatwierdzeniu, ZatrzymanyPrzyKomunikacie };
+// comes), or the workstation's server processes stopped as a box shows (waited out to the
+// bound, or "Przerwij" pressed as the waiting window offers it).
+enum class Odciecie { NiemyPrzyKomunikacie, NiemyPrzyZatwierdzeniu, ZatrzymanyPrzyKomunikacie, ZatrzymanyPrzerwany };
 
 // The waiting window while it shows.
 QWidget* oknoCzekania() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("OknoLaczenia") && w->isVisible()) return w;
     return nullptr;
+}
+
+// Its "Przerwij" pressed once it is offered.
+void nacisnijPrzerwij() {
+    if (QWidget* o = oknoCzekania())
+        if (auto* b = o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")); b && b->isVisible() && b->isEnabled())
+            QTest::mouseClick(b, Qt::LeftButton);
 }
 
 }  // namespace
@@ -67,6 +77,9 @@ private Q_SLOTS:
             << true << Odciecie::ZatrzymanyPrzyKomunikacie << "Brak bazy danych w module gruźlicy"
             << QStringLiteral("Serwer bazy danych (127.0.0.1:%1, baza biuro) nie wykonał polecenia w ciągu 13 s, więc "
                               "zostało przerwane.");
+        QTest::newRow("the tuberculosis month announced, the server processes stopped at its OK, Przerwij pressed")
+            << true << Odciecie::ZatrzymanyPrzerwany << "Brak bazy danych w module gruźlicy"
+            << QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (127.0.0.1:%1, baza biuro).");
         QTest::newRow("the serology opening's month announced, the server mute at its OK")
             << false << Odciecie::NiemyPrzyKomunikacie << "Brak bazy danych dla powiatu" << utracono;
     }
@@ -95,7 +108,8 @@ private Q_SLOTS:
         bool odciete = false;
         const auto odetnij = [&] {
             if (std::exchange(odciete, true)) return;
-            if (jak == Odciecie::ZatrzymanyPrzyKomunikacie) zatrzymane.emplace(procesyStanowiska());
+            if (jak == Odciecie::ZatrzymanyPrzyKomunikacie || jak == Odciecie::ZatrzymanyPrzerwany)
+                zatrzymane.emplace(procesyStanowiska());
             else QVERIFY(serwer_->wstrzymaj());
         };
         if (jak == Odciecie::NiemyPrzyZatwierdzeniu)
@@ -109,8 +123,11 @@ private Q_SLOTS:
                 if (b.text.startsWith(gdzie)) odetnij();
                 return std::nullopt;
             };
+        ZegarZWatku przerwij(100, [] { nacisnijPrzerwij(); });
+        if (jak == Odciecie::ZatrzymanyPrzerwany) przerwij.start();
         if (zData) m.w->UstawDateRobocza(QDate(2026, 12, 3));
         else m.w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        przerwij.stop();
         // what the act's end shows has come
         QTest::qWait(100);
         sql::ustawPunktyZatwierdzenia({}, {});

@@ -22,6 +22,7 @@
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/common/szukanie_siedziby.h"
+#include "programmes/common/zrodlo_danych.h"
 #include "platform/desktop/okna/messages.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include <csignal>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace tavrel;
@@ -302,6 +304,51 @@ private Q_SLOTS:
         QFETCH(bool, siec);
         QFETCH(bool, dluzej);
         zapiszZaTrzymanaTabela(tabela, siec, 60, dluzej ? -1 : 1200, 2000);
+    }
+
+    // The batch's save whose commit goes to a server that then goes mute, or whose process is
+    // stopped as the commit goes: one box says it is not known whether the batch was saved (of
+    // a server that does not answer only when it was found mute); once the server goes on, the
+    // batch list shows what the server holds, the clerk doing nothing.
+    void aSaveWhoseCommitIsUnansweredShowsWhatTheServerHoldsOnceItAnswers_data() {
+        QTest::addColumn<bool>("niemy");
+        QTest::newRow("the server mute at the commit") << true;
+        QTest::newRow("the workstation's server processes stopped at the commit") << false;
+    }
+    void aSaveWhoseCommitIsUnansweredShowsWhatTheServerHoldsOnceItAnswers() {
+        QFETCH(bool, niemy);
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer();
+        CsfOkna s;
+        drugaPartia(s);
+        if (QTest::currentTestFailed()) return;
+        std::optional<Zatrzymane> zatrzymane;
+        bool odciete = false;
+        sql::ustawPunktyZatwierdzenia(
+            [&](const sql::Database&) {
+                if (std::exchange(odciete, true)) return;
+                if (niemy) serwer_->wstrzymaj();
+                else zatrzymane.emplace(procesyStanowiska());
+            },
+            {});
+        const auto bezPunktow = qScopeGuard([] { sql::ustawPunktyZatwierdzenia({}, {}); });
+        s.klik("ComZapiszFr");
+        sql::ustawPunktyZatwierdzenia({}, {});
+        QVERIFY(odciete);
+        const QStringList teksty = s.komunikaty().texts();
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wiadomo, czy zmiany zostały zapisane")),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QCOMPARE(teksty[0].contains(QStringLiteral("Serwer nie odpowiada")), niemy);
+        auto* lista = s.okno->findChild<wspolne::ZrodloDanych*>(QStringLiteral("DataPartia"));
+        QVERIFY(lista);
+        QCOMPARE(lista->ile(), 1);
+        serwer_->wznow();
+        if (zatrzymane) zatrzymane->wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        const int naSerwerze = partieNaSerwerze(s);
+        QVERIFY(naSerwerze == 1 || naSerwerze == 2);
+        QTRY_COMPARE_WITH_TIMEOUT(lista->ile(), naSerwerze, 10000);
+        QCOMPARE(s.komunikaty().entries.size(), 1);
     }
 };
 TAVREL_TEST(NiemySerwerTest)
