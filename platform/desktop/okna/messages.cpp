@@ -256,11 +256,44 @@ Service* biezaceKomunikaty = nullptr;
 Service& service() { return biezaceKomunikaty ? *biezaceKomunikaty : screen(); }
 void setService(Service* s) { biezaceKomunikaty = s; }
 void setAlarmHandler(std::function<void(const Alarm&)> h) { screen().alarmHandler = std::move(h); }
+namespace {
+
+// The box an act given up on the server shows as it ends when it told nothing itself: the first
+// one offered (a look-up's own, else the cause in the act's words).
+std::function<void()>& boxNaKoniec() {
+    static std::function<void()> f;
+    return f;
+}
+
+}  // namespace
+
+void naKoniecAktuBezWiesci(std::function<void()> pokaz) {
+    if (boxNaKoniec()) return;
+    boxNaKoniec() = std::move(pokaz);
+    // (decided once the act has ended, its steps run: the save a held click completes after
+    // the look-up tells first)
+    sql::naKoncuAktu([](bool powiedziane) {
+        const std::function<void()> f = std::exchange(boxNaKoniec(), {});
+        if (powiedziane || !f) return;
+        // shown as the act ends, not from within its end
+        QMetaObject::invokeMethod(qApp, f, Qt::QueuedConnection);
+    });
+}
+
 Answer ask(const Box& b) {
     // An act one of whose calls to the server was given up tells the clerk one thing, the first
     // box that tells of it: none of its checks, questions or further steps shows a box, each
-    // answered by its default as if the clerk had taken it.
-    if (sql::aktPorzucony() && (!sql::mowiOUtracie(b.text) || sql::powiedzianeWAkcie())) return b.defaultAnswer;
+    // answered by its default as if the clerk had taken it; an act that tells of it in none of
+    // them says its cause as it ends.
+    if (sql::aktPorzucony()) {
+        if (!sql::mowiOUtracie(b.text)) {
+            naKoniecAktuBezWiesci([blad = sql::bladPorzuconegoAktu()] {
+                ask({TytulBrakuPolaczenia, blad.opis, Icon::Warning});
+            });
+            return b.defaultAnswer;
+        }
+        if (sql::powiedzianeWAkcie()) return b.defaultAnswer;
+    }
     return service().box(b);
 }
 
@@ -345,13 +378,7 @@ void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz) {
         pokaz();
         return;
     }
-    // (decided once the act has ended, its steps run: the save a held click completes after
-    // the look-up tells first)
-    sql::naKoncuAktu([pokaz = std::move(pokaz)](bool powiedziane) {
-        if (powiedziane) return;
-        // shown as the act ends, not from within its end
-        QMetaObject::invokeMethod(qApp, pokaz, Qt::QueuedConnection);
-    });
+    msg::naKoniecAktuBezWiesci(std::move(pokaz));
 }
 void PokazBladWAkcie(const QString& title) {
     const Blad b = biezacyBlad();

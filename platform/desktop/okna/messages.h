@@ -55,8 +55,11 @@ void setAlarmHandler(std::function<void(const Alarm&)> h);
 
 // Shows the box through the service; within an act one of whose calls to the server was given
 // up (sql::aktPorzucony) only the first box telling of it (sql::mowiOUtracie) shows, every other
-// answered by its default unseen.
+// answered by its default unseen (an act that tells of it in none says its cause as it ends).
 Answer ask(const Box& b);
+// Within an act given up on the server: `pokaz` shows as the act ends (its steps run) when the
+// act told the clerk nothing of it meanwhile; only the first one offered in an act.
+void naKoniecAktuBezWiesci(std::function<void()> pokaz);
 
 // A box's text as its label lays it out: every path in it (a word beginning with "/", "~/",
 // two backslashes or a drive "C:\") breaks only before its separators, the separator going
