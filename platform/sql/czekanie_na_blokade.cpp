@@ -158,6 +158,11 @@ void czekajNaPlik(const QString& baza, const std::function<bool()>& proba) {
     throw b;
 }
 
+std::optional<Blad> bladAktuNaPlikach() {
+    if (!naWatkuOkien() || !aktPorzucony()) return std::nullopt;
+    return aktNaPlikach().porzucony;
+}
+
 void sprawdzAktNaPlikach(bool cofa) {
     if (!naWatkuOkien()) return;
     AktNaPlikach& a = aktNaPlikach();

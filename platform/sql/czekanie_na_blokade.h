@@ -35,6 +35,8 @@ void czekajNaPlik(const QString& baza, const std::function<bool()>& proba);
 // Before a statement on a file: in an act given up at a file's lock, the failure it was
 // given up with, thrown again (an undoing statement, `cofa`, goes on).
 void sprawdzAktNaPlikach(bool cofa = false);
+// The failure the act under way was given up with at a file's lock, while it is so given up.
+std::optional<Blad> bladAktuNaPlikach();
 
 // The question a wait on the server asks while a statement takes long: whether the server
 // process `pid` waits for a lock another session holds (another workstation's save, a table

@@ -342,6 +342,7 @@ struct Akt {
     std::optional<KoniecCzekania> porzucony;
     bool powiedziane = false;
     int poziom = 0;
+    QList<std::function<void(bool)>> naKoncu;  // run once the act has ended (naKoncuAktu)
 };
 // Work posted to run outside a wait (pozaCzekaniem) that came due inside one.
 struct Odlozone {
@@ -369,8 +370,17 @@ bool watekOkien() {
 }
 // The acts of the loops that have ended since (deeper than the loop now turning) are over,
 // the act that opened each going on.
+// What waited for the act `a`'s end runs, told whether the clerk was told in it that a call of
+// it was given up.
+void zakonczAkt(Akt a) {
+    for (const auto& f : std::as_const(a.naKoncu)) f(a.powiedziane);
+}
 void zdejmijZakonczone(Akty& a, int poziom) {
-    while (a.stos.size() > 1 && a.stos.back().poziom > poziom) a.stos.pop_back();
+    while (a.stos.size() > 1 && a.stos.back().poziom > poziom) {
+        Akt konczony = std::move(a.stos.back());
+        a.stos.pop_back();
+        zakonczAkt(std::move(konczony));
+    }
 }
 // The act under way, as the loop now turning is: a loop begun inside the act (a message
 // box's, a file dialog's, a question's, a window's of the program shown modally) has acts of
@@ -380,7 +390,7 @@ Akt& biezacy() {
     if (a.czekania > 0 || a.konczy) return a.stos.back();
     const int poziom = QThread::currentThread()->loopLevel();
     zdejmijZakonczone(a, poziom);
-    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom});
+    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom, {}});
     return a.stos.back();
 }
 // The act's end, as the thread turns its events (see poKoncuAktu): in the loop the act runs
@@ -401,8 +411,11 @@ void koniecAktu() {
     }
     // the act goes on in a step of its own posted to run now
     if (a.dalsze > 0) return;
-    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom});
-    else a.stos.back() = Akt{std::nullopt, false, poziom};
+    if (a.stos.back().poziom < poziom) {
+        a.stos.push_back(Akt{std::nullopt, false, poziom, {}});
+        return;
+    }
+    zakonczAkt(std::exchange(a.stos.back(), Akt{std::nullopt, false, poziom, {}}));
 }
 // Watches the thread of the windows turn its events, once.
 void sledzAkt() {
@@ -586,6 +599,15 @@ void pozaCzekaniem(QObject* kontekst, std::function<void()> f) {
         return;
     }
     wyslijPozaCzekaniem(kontekst, std::move(f));
+}
+
+void naKoncuAktu(std::function<void(bool powiedziane)> f) {
+    if (!watekOkien()) {
+        f(false);
+        return;
+    }
+    sledzAkt();
+    biezacy().naKoncu.append(std::move(f));
 }
 
 void poAkcie(QObject* kontekst, std::function<void()> f) {

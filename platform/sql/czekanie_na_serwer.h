@@ -173,6 +173,10 @@ void poKoncuAktu(std::function<void()> f);
 // begun before the thread reached it), it waits for that wait's end and is posted again then,
 // in its order among the others so kept, before what the act posts after the wait.
 void pozaCzekaniem(QObject* kontekst, std::function<void()> f);
+// Runs `f` once the act under way has ended (its own steps run, no modal window of it
+// standing), given whether the clerk was told in it that a call of it was given up
+// (powiedzianeWAkcie); at once, told nothing, on another thread.
+void naKoncuAktu(std::function<void(bool powiedziane)> f);
 // Posts `f` to run on the thread of `kontekst` (while it lives) once the act under way has
 // ended: the program's work that a zero-delay timer or a queued call would post (a question
 // asked once a window is on the screen), never inside a wait that follows (pozaCzekaniem).

@@ -59,17 +59,6 @@ Q_DECLARE_METATYPE(Chwila)
 class ZapisUzytkownikaNiemySerwerTest : public QObject, StanowiskoWlasnegoSerwera {
     Q_OBJECT
 
-    // How many tables a schema of the server holds (-1: none such).
-    int tabeleSchematu(const QString& schemat) {
-        QString w;
-        if (!serwer_->sql(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = '%1') THEN "
-                                         "(SELECT count(*) FROM pg_tables WHERE schemaname = '%1') ELSE -1 END")
-                              .arg(schemat),
-                          &w, QStringLiteral("biuro")))
-            return -2;
-        return w.trimmed().toInt();
-    }
-
 private Q_SLOTS:
     void initTestCase() {
         if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");

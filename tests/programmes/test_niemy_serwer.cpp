@@ -19,6 +19,11 @@
 #include "test_wlosnie_wspolne.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
+#include "programmes/billing/FormModLiczSGr.h"
+#include "programmes/billing/FormModLiczSerGr.h"
+#include "programmes/common/szukanie_siedziby.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,6 +39,7 @@
 #include <csignal>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace tavrel;
@@ -185,12 +191,10 @@ private Q_SLOTS:
             if (czas.elapsed() > 45000)
                 zatrzymane.wznow();
             if (!przycisk || klikniety >= 0) return;
-            for (QWidget* o : QApplication::topLevelWidgets())
-                if (auto* b = o->isVisible() ? o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")) : nullptr;
-                    b && b->isVisible()) {
-                    klikniety = czas.elapsed();
-                    QTest::mouseClick(b, Qt::LeftButton);
-                }
+            if (QPushButton* b = przerwijWidoczny()) {
+                klikniety = czas.elapsed();
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
         });
         czas.start();
         zegar.start();
@@ -300,6 +304,51 @@ private Q_SLOTS:
         QFETCH(bool, siec);
         QFETCH(bool, dluzej);
         zapiszZaTrzymanaTabela(tabela, siec, 60, dluzej ? -1 : 1200, 2000);
+    }
+
+    // The batch's save whose commit goes to a server that then goes mute, or whose process is
+    // stopped as the commit goes: one box says it is not known whether the batch was saved (of
+    // a server that does not answer only when it was found mute); once the server goes on, the
+    // batch list shows what the server holds, the clerk doing nothing.
+    void aSaveWhoseCommitIsUnansweredShowsWhatTheServerHoldsOnceItAnswers_data() {
+        QTest::addColumn<bool>("niemy");
+        QTest::newRow("the server mute at the commit") << true;
+        QTest::newRow("the workstation's server processes stopped at the commit") << false;
+    }
+    void aSaveWhoseCommitIsUnansweredShowsWhatTheServerHoldsOnceItAnswers() {
+        QFETCH(bool, niemy);
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer();
+        CsfOkna s;
+        drugaPartia(s);
+        if (QTest::currentTestFailed()) return;
+        std::optional<Zatrzymane> zatrzymane;
+        bool odciete = false;
+        sql::ustawPunktyZatwierdzenia(
+            [&](const sql::Database&) {
+                if (std::exchange(odciete, true)) return;
+                if (niemy) serwer_->wstrzymaj();
+                else zatrzymane.emplace(procesyStanowiska());
+            },
+            {});
+        const auto bezPunktow = qScopeGuard([] { sql::ustawPunktyZatwierdzenia({}, {}); });
+        s.klik("ComZapiszFr");
+        sql::ustawPunktyZatwierdzenia({}, {});
+        QVERIFY(odciete);
+        const QStringList teksty = s.komunikaty().texts();
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wiadomo, czy zmiany zostały zapisane")),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QCOMPARE(teksty[0].contains(QStringLiteral("Serwer nie odpowiada")), niemy);
+        auto* lista = s.okno->findChild<wspolne::ZrodloDanych*>(QStringLiteral("DataPartia"));
+        QVERIFY(lista);
+        QCOMPARE(lista->ile(), 1);
+        serwer_->wznow();
+        if (zatrzymane) zatrzymane->wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        const int naSerwerze = partieNaSerwerze(s);
+        QVERIFY(naSerwerze == 1 || naSerwerze == 2);
+        QTRY_COMPARE_WITH_TIMEOUT(lista->ile(), naSerwerze, 10000);
+        QCOMPARE(s.komunikaty().entries.size(), 1);
     }
 };
 TAVREL_TEST(NiemySerwerTest)
@@ -574,6 +623,171 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(ZatrzymanyAktTest)
+
+// Every server process serving the workstation stopped while the server still answers, and the
+// clerk pressing "Przerwij" as the waiting window offers it: the act ends at once with one box
+// in the words of what happened, naming the act the clerk started, nothing of the act going on
+// after it; once the processes go on nothing was saved, and the same act goes through once.
+class PrzerwanyAktTest : public QObject, StanowiskoNaSerwerze {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { start(); }
+    void init() { wyczyscSchematy(); }
+    void cleanup() { sprzataj(); }
+
+    // The herd number's box of a herd seat's frame on a stuck server, "Przerwij" pressed as
+    // the window offers it: left by Tab, the look-up's own box says that the statement was
+    // stopped, in those words, nothing glued between its text and the cause; "Zapisz" clicked
+    // from the box with the owner not typed yet, the press leaving the box, the one box is the
+    // save's (the typing kept), no check of the save refusing anything after the act was
+    // given up; the processes going on at 11 s ("Przerwij" offered, not pressed), the save
+    // clicked from the box runs once after the look-up, no box. Nothing is saved twice.
+    void aHerdNumbersLookUpStoppedByTheClerkSaysOneThing_data() {
+        QTest::addColumn<bool>("zapis");     // "Zapisz" clicked from the box (else Tab)
+        QTest::addColumn<int>("wznowMs");    // the processes let go so far in (0: "Przerwij" pressed)
+        QTest::newRow("the box left by Tab, Przerwij") << false << 0;
+        QTest::newRow("Zapisz clicked from the box, the owner not typed, Przerwij") << true << 0;
+        QTest::newRow("Zapisz clicked from the box, the processes going on at 11 s") << true << 11000;
+    }
+    void aHerdNumbersLookUpStoppedByTheClerkSaysOneThing() {
+        QFETCH(bool, zapis);
+        QFETCH(int, wznowMs);
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(false);
+        CsfOkna s;
+        przygotujZapis(s, QStringLiteral("partiag"));
+        if (QTest::currentTestFailed()) return;
+        auto* wlasciciel = s.e("TextWlasciciel");
+        if (wznowMs == 0) wlasciciel->clear();
+        auto* nr = s.e("TextNrGospodarstwa");
+        QVERIFY(DajFokus(nr));
+        const int przed = wierszeNaSerwerze(s, QStringLiteral("partiag"));
+        s.komunikaty().clear();
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        qint64 nacisniety = -1;
+        bool puszczone = false;
+        ZegarZWatku zegar(100, [&] {
+            if (!puszczone && czas.elapsed() > (wznowMs > 0 ? wznowMs : 40000)) {
+                puszczone = true;
+                zatrzymane.wznow();
+            }
+            if (wznowMs > 0 || nacisniety >= 0) return;
+            if (QPushButton* b = przerwijWidoczny()) {
+                nacisniety = czas.elapsed();
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        });
+        czas.start();
+        zegar.start();
+        if (zapis) QTest::mouseClick(s.c<QPushButton>("ComZapiszFrNaPIW"), Qt::LeftButton);
+        else QTest::keyClick(nr, Qt::Key_Tab);
+        const qint64 trwalo = czas.elapsed();
+        // what the act's end shows has come
+        QTest::qWait(200);
+        zegar.stop();
+        qInfo("the herd number's look-up: %lld ms, Przerwij pressed at %lld ms", trwalo, nacisniety);
+        const QStringList teksty = s.komunikaty().texts();
+        if (wznowMs > 0) {
+            QVERIFY2(teksty.isEmpty(), qPrintable(teksty.join(QStringLiteral(" | "))));
+            QCOMPARE(wierszeNaSerwerze(s, QStringLiteral("partiag")), przed + 1);
+            QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
+            return;
+        }
+        QVERIFY2(nacisniety > 0 && trwalo - nacisniety < 2000, qPrintable(QString::number(trwalo - nacisniety)));
+        QVERIFY2(teksty.size() == 1, qPrintable(teksty.join(QStringLiteral(" | "))));
+        const QString przerwano = QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (%1:%2, baza biuro).")
+                                      .arg(serwer_->gniazdo())
+                                      .arg(serwer_->port());
+        if (zapis) {
+            QCOMPARE(s.komunikaty().titles(), QStringList{TytulBrakuPolaczenia});
+            QVERIFY2(teksty[0].startsWith(przerwano) && teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")),
+                     qPrintable(teksty[0]));
+        } else {
+            QCOMPARE(s.komunikaty().titles(), QStringList{QStringLiteral("POBIERANIE DANYCH")});
+            QVERIFY2(teksty[0].startsWith(wspolne::BladPobraniaSiedziby + przerwano), qPrintable(teksty[0]));
+        }
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isVisible());
+        QCOMPARE(nr->text(), QStringLiteral("PL9"));
+        QVERIFY(!oknoCzekania());
+
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        QCOMPARE(wierszeNaSerwerze(s, QStringLiteral("partiag")), przed);
+        // the owner typed, the same save goes through once
+        s.komunikaty().clear();
+        QTest::qWait(0);
+        wlasciciel->setText(QStringLiteral("Kowalski Jan"));
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(QStringLiteral(" | "))));
+        QCOMPARE(wierszeNaSerwerze(s, QStringLiteral("partiag")), przed + 1);
+    }
+
+    // The serology and tuberculosis settlement's "OK" on a stuck server, "Przerwij" pressed as
+    // the window offers it: one box saying that the statement was stopped, nothing glued
+    // before the cause, no list shown; once the processes go on, the same "OK" shows the list.
+    void theSettlementsOkStoppedByTheClerkSaysOneThing() {
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(true);
+        Rozliczenia m;
+        m.gr();
+        m.ser();
+        // the rates of the price list in force, which the "OK" asks nothing about
+        rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekSer, {"23,40", "7,02", "5,304", "34,00"});
+        rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekGr, {"23,40", "11,70", "9,36", "34,00"});
+        g().InicjujOkno = true;
+        auto* w = rozliczenia::FormModLiczSerGr::instancja();
+        w->show();
+        auto* lista = rozliczenia::FormModLiczSGr::instancja();
+        const auto ukryj = qScopeGuard([w, lista] {
+            lista->hide();
+            w->hide();
+        });
+        Rozliczenia::e(w, "MebOd")->setText(QStringLiteral("01.05.2024"));
+        Rozliczenia::e(w, "MebDo")->setText(QStringLiteral("31.05.2024"));
+        m.fx.messages.clear();
+        const auto ok = [w] { QTest::mouseClick(Rozliczenia::b(w, "ComDrukuj"), Qt::LeftButton); };
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        qint64 nacisniety = -1;
+        ZegarZWatku zegar(100, [&] {
+            if (czas.elapsed() > 40000) zatrzymane.wznow();
+            if (nacisniety >= 0) return;
+            if (QPushButton* b = przerwijWidoczny()) {
+                nacisniety = czas.elapsed();
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        });
+        czas.start();
+        zegar.start();
+        ok();
+        const qint64 trwalo = czas.elapsed();
+        QTest::qWait(200);
+        zegar.stop();
+        qInfo("the settlement's OK on a stuck server: %lld ms, Przerwij pressed at %lld ms", trwalo, nacisniety);
+        QVERIFY2(nacisniety > 0 && trwalo - nacisniety < 2000, qPrintable(QString::number(trwalo - nacisniety)));
+        const QStringList teksty = m.fx.messages.texts();
+        QVERIFY2(teksty.size() == 1 && teksty[0].startsWith(QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych "
+                                                                           "(127.0.0.1:%1, baza biuro).")
+                                                                .arg(serwer_->port())),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QCOMPARE(m.fx.messages.titles(), QStringList{TytulBrakuPolaczenia});
+        QVERIFY(!lista->isVisible());
+        QVERIFY(!oknoCzekania());
+
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        m.fx.messages.clear();
+        QTest::qWait(0);
+        ok();
+        QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(QStringLiteral(" | "))));
+        QVERIFY(lista->isVisible());
+    }
+};
+TAVREL_TEST(PrzerwanyAktTest)
 
 // A save behind a table another link holds for 5, 35 or 60 seconds, with the program's own
 // 30-second bound on a wait behind a lock: the waiting window says all through the wait that

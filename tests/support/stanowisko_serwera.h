@@ -88,6 +88,16 @@ struct StanowiskoWlasnegoSerwera {
             for (int x : procesy) ::kill(x, SIGCONT);
         }
     };
+    // How many tables a schema of the server's database holds (-1: none such, -2: not asked).
+    int tabeleSchematu(const QString& schemat) const {
+        QString w;
+        if (!serwer_->sql(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = '%1') THEN "
+                                         "(SELECT count(*) FROM pg_tables WHERE schemaname = '%1') ELSE -1 END")
+                              .arg(schemat),
+                          &w, QStringLiteral("biuro")))
+            return -2;
+        return w.trimmed().toInt();
+    }
     // Whether no statement of the workstation runs on the server any more (a process stopped
     // and let go on ends with its link cut).
     bool nicNieTrwa() const {
