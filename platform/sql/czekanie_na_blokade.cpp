@@ -1,6 +1,7 @@
 #include "platform/sql/czekanie_na_blokade.h"
 
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/granice_czekania.h"
 
 #include "platform/desktop/okna/desktop.h"
 
@@ -26,6 +27,7 @@ std::atomic<int> limitCzekania{CzekanieDomyslne};
 
 int czekanieMs() { return limitCzekania.load(); }
 void ustawCzekanieMs(int ms) { limitCzekania = ms > 0 ? ms : CzekanieDomyslne; }
+int granicaPoleceniaMs() { return std::max(czekanieMs() + zapasPoleceniaMs(), najkrotszaGranicaPoleceniaMs()); }
 
 namespace {
 

@@ -15,6 +15,10 @@ namespace tavrel::sql {
 // The limit of a wait in milliseconds; 0 or less restores the 30 s.
 int czekanieMs();
 void ustawCzekanieMs(int ms);
+// How long a statement the server answers may run before it is cancelled: this limit and a
+// margin, never under the shortest bound of a statement (granice_czekania.h; 35 s with the
+// program's figures).
+int granicaPoleceniaMs();
 
 // The hourglass of a wait for another workstation's lock: shown when the wait begins and
 // kept until the program takes its next turn of events (after the save, or when it shows

@@ -133,9 +133,9 @@ struct TrwajaceCzekanie {
     std::atomic<bool> skonczone{false}, przerwanePrzezUrzednika{false};
     std::atomic<int> wynik{int(KoniecCzekania::Zrobione)};
     std::shared_ptr<std::atomic<bool>> zostawione = std::make_shared<std::atomic<bool>>(false);
-    qint64 sprawdzenie = GranicaMilczeniaMs;  // when the server is next asked whether it lives
+    qint64 sprawdzenie = granicaMilczeniaMs();  // when the server is next asked whether it lives
     bool pytanieTrwa = false, oBlokadeTrwa = false;
-    qint64 nastepneOBlokade = ProgPytaniaOBlokadeMs;
+    qint64 nastepneOBlokade = progPytaniaOBlokadeMs();
     bool zablokowane = false, odpowiada = false, oknoPokazane = false, przerwijPokazane = false;
     QElapsedTimer konczone, odUciecia;  // since the call was told to end, since its link was cut
     bool uciete = false;
@@ -254,11 +254,11 @@ private:
         TrwajaceCzekanie& c = *w;
         if (c.skonczone || c.zostawione->load()) return;
         const qint64 minelo = c.czas.elapsed();
-        if (!c.oknoPokazane && minelo >= ProgOknaLaczeniaMs) {
+        if (!c.oknoPokazane && minelo >= progOknaLaczeniaMs()) {
             c.oknoPokazane = true;
             powiedz(w, TrwajaceCzekanie::Wiesc::Okno);
         }
-        if (!c.przerwijPokazane && minelo >= ProgOknaLaczeniaMs + ProgPrzerwaniaMs &&
+        if (!c.przerwijPokazane && minelo >= progOknaLaczeniaMs() + progPrzerwaniaMs() &&
             (c.jak.przerwij || c.jak.anuluj || c.jak.porzucalne)) {
             c.przerwijPokazane = true;
             powiedz(w, TrwajaceCzekanie::Wiesc::Przerwij);
@@ -268,8 +268,8 @@ private:
             // A cancelled statement the server does not end (its process stopped) has its link
             // cut; a call that holds nothing of its caller's and does not end even so (a
             // connection being made, a statement queued behind one) is left to its thread.
-            if (c.konczone.elapsed() >= ZwlokaAnulowaniaMs) utnij(c);
-            if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= ZwlokaAnulowaniaMs) {
+            if (c.konczone.elapsed() >= zwlokaAnulowaniaMs()) utnij(c);
+            if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= zwlokaAnulowaniaMs()) {
                 c.zostawione->store(true);
                 powiedz(w, TrwajaceCzekanie::Wiesc::Zostawione);
             }
@@ -279,7 +279,7 @@ private:
             c.oBlokadeTrwa = true;
             zapytaj(w, c.jak.blokada, [this](const std::shared_ptr<TrwajaceCzekanie>& w, bool tak) {
                 w->oBlokadeTrwa = false;
-                w->nastepneOBlokade = w->czas.elapsed() + OdstepPytanOBlokadeMs;
+                w->nastepneOBlokade = w->czas.elapsed() + odstepPytanOBlokadeMs();
                 if (tak == w->zablokowane) return;
                 w->zablokowane = tak;
                 pokazCo(w);
@@ -298,7 +298,7 @@ private:
                     zakoncz(*w, KoniecCzekania::Niemy);
                     return;
                 }
-                w->sprawdzenie = w->czas.elapsed() + GranicaMilczeniaMs;
+                w->sprawdzenie = w->czas.elapsed() + granicaMilczeniaMs();
                 w->odpowiada = true;
                 pokazCo(w);
             });

@@ -28,6 +28,8 @@
 // windows is first tried by a trial link (CzekanieNaSerwer), whose failure is the
 // connection's failure: the connection is not tried a second time.
 #pragma once
+#include "platform/sql/granice_czekania.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QString>
@@ -39,18 +41,8 @@ namespace tavrel::sql {
 
 struct Serwer;
 
-// How long a call is waited for before the window shows.
-inline constexpr int ProgOknaLaczeniaMs = 500;
-// How long a server may leave a call unanswered before it is asked whether it lives.
-inline constexpr int GranicaMilczeniaMs = 10000;
-// How long a call is waited for before the server is asked whether it waits for a lock, and
-// how often it is asked again.
-inline constexpr int ProgPytaniaOBlokadeMs = 150;
-inline constexpr int OdstepPytanOBlokadeMs = 1000;
-// How long the waiting window stands before it offers to stop the call.
-inline constexpr int ProgPrzerwaniaMs = 10000;
-// How long a statement cancelled on the server may take to end before its link is cut.
-inline constexpr int ZwlokaAnulowaniaMs = 1000;
+// The bounds (ProgOknaLaczenia, GranicaMilczenia, ProgPrzerwania, ZwlokaAnulowania …) are
+// functions of granice_czekania.h: the program's figures, shorter only under the tests' setting.
 
 // What a call waits for, as the waiting window's second line says it.
 enum class Oczekiwanie { Polaczenie, Polecenie, Zatwierdzenie, Blokada };

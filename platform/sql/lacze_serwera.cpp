@@ -4,6 +4,7 @@
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/granice_czekania.h"
 #include "platform/sql/kolacja_polska.h"
 #include "platform/sql/lacze_serwera_p.h"
 #include "platform/places.h"
@@ -557,9 +558,6 @@ QString przyczynaUtraty(const Blad& b) {
     return koniec < 0 ? b.opis : b.opis.left(koniec + 1);
 }
 
-// Never shorter than the finding of a mute server, which says more (a lost link).
-int granicaPoleceniaMs() { return std::max(czekanieMs() + 5000, GranicaMilczeniaMs + 3000); }
-
 namespace {
 
 Wynik wyslij(const QString& name, const QString& tekst, bool wlasnyPunkt = false);
@@ -597,14 +595,16 @@ bool otworzPonownie(const QString& name) {
 namespace {
 
 // The client library's description of a link that asks whether the server lives: its first
-// word bounded by the client library's shortest connect timeout.
+// word bounded by the question's bound, in the whole seconds the client library counts (and
+// never under its shortest, two).
 QByteArray opisPytania(const Serwer& s) {
     QString opcje;
     try {
         opcje = opcjePolaczenia(s);
     } catch (const Blad&) {
     }
-    return opisPolaczenia(s, opcje + QStringLiteral(";connect_timeout=2"));
+    const int sekundy = std::max(2, (granicaPytaniaOZycieMs() + 999) / 1000);
+    return opisPolaczenia(s, opcje + QStringLiteral(";connect_timeout=%1").arg(sekundy));
 }
 
 // Whether the server answers a new link (any answer, a refusal too).

@@ -104,9 +104,9 @@ private Q_SLOTS:
         QTest::newRow("a commit of a second and a half")
             << 1500 << true << true << 2500 << Oczekiwanie::Zatwierdzenie << "Serwer zapisuje zmiany.";
         QTest::newRow("a mute server: cut after ten seconds")
-            << 60000 << false << false << GranicaMilczeniaMs + 1500 << Oczekiwanie::Polecenie << "Serwer wykonuje polecenie.";
+            << 60000 << false << false << granicaMilczeniaMs() + 1500 << Oczekiwanie::Polecenie << "Serwer wykonuje polecenie.";
         QTest::newRow("a server that answers: waited for")
-            << GranicaMilczeniaMs + 1500 << true << true << GranicaMilczeniaMs + 2500 << Oczekiwanie::Polecenie
+            << granicaMilczeniaMs() + 1500 << true << true << granicaMilczeniaMs() + 2500 << Oczekiwanie::Polecenie
             << "Serwer odpowiada, a polecenie wciąż trwa (być może czeka na dane zajęte przez inne stanowisko).";
         QTest::newRow("another workstation's lock")
             << 1500 << true << true << 2500 << Oczekiwanie::Blokada
@@ -166,9 +166,9 @@ private Q_SLOTS:
         QCOMPARE(wyjscia, 0);
         QCOMPARE(wynik, odpowiedzial);
         QVERIFY2(razem < najwyzejMs, qPrintable(QString::number(razem)));
-        if (!odpowiedzial) QVERIFY2(razem >= GranicaMilczeniaMs, qPrintable(QString::number(razem)));
+        if (!odpowiedzial) QVERIFY2(razem >= granicaMilczeniaMs(), qPrintable(QString::number(razem)));
         QVERIFY2(przerwa < 200, qPrintable(QString::number(przerwa)));
-        QVERIFY2(okno >= ProgOknaLaczeniaMs && okno < ProgOknaLaczeniaMs + 200, qPrintable(QString::number(okno)));
+        QVERIFY2(okno >= progOknaLaczeniaMs() && okno < progOknaLaczeniaMs() + 200, qPrintable(QString::number(okno)));
         QCOMPARE(napis, tekstOczekiwania(s));
         QCOMPARE(ostatnie, czego);
         // What was typed during the wait never reached the box; typing afterwards does.

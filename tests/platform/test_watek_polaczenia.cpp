@@ -242,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(odmowa);
         bool odmowaWCzekaniu = false;
         int wCzekaniu = -1;
-        QTimer::singleShot(ProgOknaLaczeniaMs + 100, [&] {
+        QTimer::singleShot(progOknaLaczeniaMs() + 100, [&] {
             odmowaWCzekaniu = !test::OpisBledu([&] { d.qt(); }).isEmpty();
             wCzekaniu = partieWatku(d);
         });
@@ -276,7 +276,7 @@ private Q_SLOTS:
         qint64 od = -1, doKonca = -1;
         int widziane = -1;
         QString wewnetrzny = QStringLiteral("(nie wysłano)");
-        QTimer::singleShot(ProgOknaLaczeniaMs + 100, [&] {
+        QTimer::singleShot(progOknaLaczeniaMs() + 100, [&] {
             od = czas.elapsed();
             wewnetrzny = test::OpisBledu([&] {
                 widziane = partieWatku(d);
@@ -494,13 +494,13 @@ private Q_SLOTS:
         }
         // (never before the window has stood its 10 s; after them as soon as the loop turns, which
         // a loaded machine's scheduler may hold back by a little)
-        QVERIFY2(przyciskOd >= ProgOknaLaczeniaMs + ProgPrzerwaniaMs && przyciskOd < ProgOknaLaczeniaMs + ProgPrzerwaniaMs + 1500,
+        QVERIFY2(przyciskOd >= progOknaLaczeniaMs() + progPrzerwaniaMs() && przyciskOd < progOknaLaczeniaMs() + progPrzerwaniaMs() + 1500,
                  qPrintable(QString::number(przyciskOd)));
         if (przycisk) {
-            QVERIFY2(trwalo - klikniety <= ZwlokaAnulowaniaMs + 500, qPrintable(QString::number(trwalo - klikniety)));
+            QVERIFY2(trwalo - klikniety <= zwlokaAnulowaniaMs() + 500, qPrintable(QString::number(trwalo - klikniety)));
             QVERIFY2(b.startsWith("Przerwano polecenie wysłane do serwera bazy danych"), qPrintable(b));
         } else {
-            QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + ZwlokaAnulowaniaMs + 1000, qPrintable(QString::number(trwalo)));
+            QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + zwlokaAnulowaniaMs() + 1000, qPrintable(QString::number(trwalo)));
             QVERIFY2(b.contains("nie wykonał polecenia w ciągu 13 s"), qPrintable(b));
         }
         QVERIFY2(b.contains(zatwierdzenie ? "nie wiadomo, czy zmiany zostały zapisane" : "Zmiany nie zostały zapisane"),
@@ -559,7 +559,7 @@ private Q_SLOTS:
         QVERIFY(drugiOd >= 0 && drugiDo >= drugiOd);
         // (the server asked whether it lives after 10 s of silence, a link bounded by 2 s, then
         // the call cut and, not ending, left a moment later)
-        const qint64 granica = GranicaMilczeniaMs + 2000 + 2 * ZwlokaAnulowaniaMs + 1500;
+        const qint64 granica = granicaMilczeniaMs() + 2000 + 2 * zwlokaAnulowaniaMs() + 1500;
         QVERIFY2(drugiDo - drugiOd <= granica, qPrintable(QString::number(drugiDo - drugiOd)));
         QVERIFY2(trwalo <= drugiDo + 1000, qPrintable(QString::number(trwalo)));
         for (const QString& b : {pierwszy, drugi})
