@@ -18,7 +18,7 @@ struct GranicaCzekania {
     int wlasna;
     std::atomic<int> ms;
 };
-enum class KtoraGranica { Okno, Milczenie, Pytanie, Blokada, Odstep, Przerwij, Anulowanie, Zapas, Ile };
+enum class KtoraGranica { Okno, Milczenie, Pytanie, Blokada, Odstep, Przerwij, Anulowanie, Zapas, Laczenie, Ile };
 std::array<GranicaCzekania, size_t(KtoraGranica::Ile)> graniceCzekania{{
     {"okno", 500, {500}},
     {"milczenie", 10000, {10000}},
@@ -28,6 +28,7 @@ std::array<GranicaCzekania, size_t(KtoraGranica::Ile)> graniceCzekania{{
     {"przerwij", 10000, {10000}},
     {"anulowanie", 1000, {1000}},
     {"zapas", 5000, {5000}},
+    {"laczenie", 10000, {10000}},
 }};
 
 // The longest bound a test may give (an hour).
@@ -55,7 +56,7 @@ QStringList wczytajGranice() {
     }
     for (const QString& z : zle)
         qWarning("TAVREL_TEST_GRANICE: \"%s\" is not name=ms with a known name (okno, milczenie, pytanie, blokada, "
-                 "odstep, przerwij, anulowanie, zapas) and a figure from 1 to 3600000", qPrintable(z));
+                 "odstep, przerwij, anulowanie, zapas, laczenie) and a figure from 1 to 3600000", qPrintable(z));
     return zle;
 }
 
@@ -74,6 +75,7 @@ int odstepPytanOBlokadeMs() { return granicaMs(KtoraGranica::Odstep); }
 int progPrzerwaniaMs() { return granicaMs(KtoraGranica::Przerwij); }
 int zwlokaAnulowaniaMs() { return granicaMs(KtoraGranica::Anulowanie); }
 int zapasPoleceniaMs() { return granicaMs(KtoraGranica::Zapas); }
+int granicaLaczeniaMs() { return granicaMs(KtoraGranica::Laczenie); }
 int najkrotszaGranicaPoleceniaMs() { return granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 1000; }
 
 QStringList wczytajGraniceCzekania() {

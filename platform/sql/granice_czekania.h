@@ -29,6 +29,9 @@ int zwlokaAnulowaniaMs();
 // How much longer than the wait behind another workstation's lock a statement may run before
 // it is cancelled (zapas: 5000; the statement's bound, granicaPoleceniaMs, czekanie_na_blokade.h).
 int zapasPoleceniaMs();
+// How long a new link waits for the server's answer (laczenie: 10 000; the client library's
+// own connect timeout, in whole seconds, never under two).
+int granicaLaczeniaMs();
 // The shortest bound of a statement: past the finding of a mute server (its silence, the
 // question, a second more; 13 000 with the program's figures), which says more than a bound.
 int najkrotszaGranicaPoleceniaMs();

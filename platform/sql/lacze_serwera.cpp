@@ -108,7 +108,7 @@ void wczytajUstawieniaSerwera() {
 }
 
 QString opcjePolaczenia(const Serwer& s) {
-    QStringList opcje{QStringLiteral("connect_timeout=10")};
+    QStringList opcje{QStringLiteral("connect_timeout=%1").arg(std::max(2, (granicaLaczeniaMs() + 999) / 1000))};
     // No host is the client library's default socket as well.
     if (s.host.isEmpty() || s.host.startsWith(u'/')) return opcje.join(u';');
     // A network link that goes (a cable, a switched-off server) is found by the system

@@ -26,7 +26,7 @@ namespace {
 QList<int> graniceWeWladzy() {
     return {progOknaLaczeniaMs(),  granicaMilczeniaMs(), granicaPytaniaOZycieMs(), progPytaniaOBlokadeMs(),
             odstepPytanOBlokadeMs(), progPrzerwaniaMs(),  zwlokaAnulowaniaMs(),      zapasPoleceniaMs(),
-            najkrotszaGranicaPoleceniaMs(), granicaPoleceniaMs()};
+            granicaLaczeniaMs(),   najkrotszaGranicaPoleceniaMs(), granicaPoleceniaMs()};
 }
 
 }  // namespace
@@ -47,25 +47,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("czekanie");  // the wait behind a lock, ms (0: the program's 30 s)
         QTest::addColumn<QList<int>>("oczekiwane");
         QTest::addColumn<QStringList>("zle");
-        const QList<int> wlasne{500, 10000, 2000, 150, 1000, 10000, 1000, 5000, 13000, 35000};
+        const QList<int> wlasne{500, 10000, 2000, 150, 1000, 10000, 1000, 5000, 10000, 13000, 35000};
         QTest::newRow("the program's figures") << QByteArray("1") << QByteArray() << 0 << wlasne << QStringList();
         QTest::newRow("a short wait behind a lock: the shortest bound")
-            << QByteArray("1") << QByteArray() << 2000 << QList<int>{500, 10000, 2000, 150, 1000, 10000, 1000, 5000, 13000, 13000}
+            << QByteArray("1") << QByteArray() << 2000 << QList<int>{500, 10000, 2000, 150, 1000, 10000, 1000, 5000, 10000, 13000, 13000}
             << QStringList();
         QTest::newRow("the tests' setting, blanks and commas")
             << QByteArray("1") << QByteArray(" milczenie=1000, przerwij=1500 anulowanie=300,zapas=1000 ") << 2000
-            << QList<int>{500, 1000, 2000, 150, 1000, 1500, 300, 1000, 4000, 4000} << QStringList();
+            << QList<int>{500, 1000, 2000, 150, 1000, 1500, 300, 1000, 10000, 4000, 4000} << QStringList();
         QTest::newRow("every bound set, a long wait behind a lock")
             << QByteArray("1")
-            << QByteArray("okno=100 milczenie=700 pytanie=400 blokada=50 odstep=200 przerwij=900 anulowanie=150 zapas=600")
-            << 5000 << QList<int>{100, 700, 400, 50, 200, 900, 150, 600, 2100, 5600} << QStringList();
+            << QByteArray("okno=100 milczenie=700 pytanie=400 blokada=50 odstep=200 przerwij=900 anulowanie=150 zapas=600 "
+                          "laczenie=3000")
+            << 5000 << QList<int>{100, 700, 400, 50, 200, 900, 150, 600, 3000, 2100, 5600} << QStringList();
         QTest::newRow("what cannot be read keeps the program's figure")
             << QByteArray("1") << QByteArray("milczenie=0 przerwij=1500 cisza=5 pytanie=abc okno zapas=3600001") << 0
-            << QList<int>{500, 10000, 2000, 150, 1000, 1500, 1000, 5000, 13000, 35000}
+            << QList<int>{500, 10000, 2000, 150, 1000, 1500, 1000, 5000, 10000, 13000, 35000}
             << QStringList{"milczenie=0", "cisza=5", "pytanie=abc", "okno", "zapas=3600001"};
         QTest::newRow("the program itself: never shorter")
             << QByteArray() << QByteArray("milczenie=1000 przerwij=1500 anulowanie=300 zapas=1000") << 2000
-            << QList<int>{500, 10000, 2000, 150, 1000, 10000, 1000, 5000, 13000, 13000} << QStringList();
+            << QList<int>{500, 10000, 2000, 150, 1000, 10000, 1000, 5000, 10000, 13000, 13000} << QStringList();
     }
     void theSettingShortensOnlyUnderTheTests() {
         QFETCH(QByteArray, testy);
