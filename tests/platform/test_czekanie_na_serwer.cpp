@@ -5,9 +5,11 @@
 // program's timers until it ends, shows the waiting window after half a second, drops what
 // is typed meanwhile, tells no other window of the focus the waiting window takes, runs
 // what was posted to run after the act only once the wait has ended, and is cut when the
-// server stays silent and answers no new link.
+// server stays silent and answers no new link (its silence the tests' short one:
+// support/krotkie_granice.h).
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/lacze_serwera.h"
+#include "support/krotkie_granice.h"
 #include "support/testmain.h"
 #include "support/zegar_z_watku.h"
 
@@ -21,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <libpq-fe.h>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -31,7 +34,13 @@ Q_DECLARE_METATYPE(tavrel::sql::Oczekiwanie)
 
 class CzekanieNaSerwerTest : public QObject {
     Q_OBJECT
+    // (two seconds: keys are typed a second into a wait)
+    std::optional<test::KrotkieGranice> granice;
+
 private Q_SLOTS:
+    void initTestCase() { granice.emplace(QStringLiteral("milczenie=2000")); }
+    void cleanupTestCase() { granice.reset(); }
+
     void theTrialLinkIsTheConnectionAsSet_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("baza");
@@ -103,7 +112,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("czego");
         QTest::newRow("a commit of a second and a half")
             << 1500 << true << true << 2500 << Oczekiwanie::Zatwierdzenie << "Serwer zapisuje zmiany.";
-        QTest::newRow("a mute server: cut after ten seconds")
+        QTest::newRow("a mute server: cut after its silence")
             << 60000 << false << false << granicaMilczeniaMs() + 1500 << Oczekiwanie::Polecenie << "Serwer wykonuje polecenie.";
         QTest::newRow("a server that answers: waited for")
             << granicaMilczeniaMs() + 1500 << true << true << granicaMilczeniaMs() + 2500 << Oczekiwanie::Polecenie

@@ -1,5 +1,6 @@
 #include "support/krotkie_granice.h"
 
+#include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/granice_czekania.h"
 
 #include <QStringList>
@@ -20,6 +21,10 @@ KrotkieGranice::~KrotkieGranice() {
     if (bylo_) qputenv("TAVREL_TEST_GRANICE", poprzednie_);
     else qunsetenv("TAVREL_TEST_GRANICE");
     sql::wczytajGraniceCzekania();
+}
+
+QString slowaGranicyPolecenia() {
+    return QStringLiteral("nie wykonał polecenia w ciągu %1 s").arg(sql::granicaPoleceniaMs() / 1000);
 }
 
 }  // namespace tavrel::test

@@ -27,4 +27,8 @@ private:
     QByteArray poprzednie_;
 };
 
+// The words saying a statement was stopped at its bound, as the clerk reads them with the
+// bounds in force: "nie wykonał polecenia w ciągu <n> s".
+QString slowaGranicyPolecenia();
+
 }  // namespace tavrel::test
