@@ -41,8 +41,9 @@ namespace tavrel::sql {
 
 struct Serwer;
 
-// The bounds (ProgOknaLaczenia, GranicaMilczenia, ProgPrzerwania, ZwlokaAnulowania …) are
-// functions of granice_czekania.h: the program's figures, shorter only under the tests' setting.
+// The bounds of the waits (the window's half second, the silence before the question, the
+// while before "Przerwij", the cancellation's delay …) are granice_czekania.h's: the program's
+// figures, other ones only under the tests' setting.
 
 // What a call waits for, as the waiting window's second line says it.
 enum class Oczekiwanie { Polaczenie, Polecenie, Zatwierdzenie, Blokada };
