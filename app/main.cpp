@@ -8,6 +8,7 @@
 #include "platform/sql/database.h"
 #include "platform/jezyk.h"
 #include "platform/desktop/okna/kontrolka.h"
+#include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/okno_czekania.h"
@@ -67,7 +68,8 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && qobject_cast<frmLoginLab*>(o)) {
             OdlaczStraz(this);
-            QTimer::singleShot(0, this, [this] { zbuduj(); });
+            // (a paint inside a wait on the server builds the window after that wait)
+            sql::pozaCzekaniem(this, [this] { zbuduj(); });
         }
         return false;
     }

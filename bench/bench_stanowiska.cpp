@@ -7,6 +7,7 @@
 //
 // tavrel_bench_stanowiska [folder] [saves per workstation]
 // (TAVREL_DB_WAIT, in seconds, sets how long a save waits, as the program's setting does.)
+#include "bench/dwa_stanowiska.h"
 #include "db/deklaracje.h"
 #include "platform/sql/database.h"
 #include "platform/errors.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -73,18 +73,7 @@ int main(int argc, char** argv) {
     sql::Database::create(sciezka).createTable({QStringLiteral("Partia"), db::KolumnyPartiaSer(Kod)});
     std::printf("two workstations, %d saves each\n", ile);
     std::fflush(stdout);
-    QList<QProcess*> procesy;
-    for (int i = 0; i < 2; ++i) {
-        auto* p = new QProcess(&app);
-        p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start(app.applicationFilePath(), {QStringLiteral("--pisz"), sciezka, QString::number(ile)});
-        procesy << p;
-    }
-    int wynik = 0;
-    for (QProcess* p : procesy) {
-        p->waitForFinished(-1);
-        wynik |= p->exitCode();
-    }
+    const int wynik = bench::DwaStanowiska(app, sciezka, ile);
     const sql::Database b = sql::Database::open(sciezka);
     const int wierszy = b.scalar(QStringLiteral("SELECT count(*) FROM Partia")).toInt();
     const int roznych = b.scalar(QStringLiteral("SELECT count(DISTINCT Partia) FROM Partia")).toInt();

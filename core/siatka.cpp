@@ -182,7 +182,8 @@ bool SprCzyIstStale(const QString& tabela, const QString& kolumna, const QString
         return g().BazaStale
             .first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Database::q(tabela), Database::q(kolumna)), {wartosc})
             .has_value();
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
+        PrzepuscZajeta(b);
         return false;
     }
 }

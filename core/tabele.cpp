@@ -111,7 +111,8 @@ bool SprCzyIst(const sql::Database& baza, const QString& tabela, const QString& 
         return baza
             .first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Database::q(tabela), Database::q(pole)), {wartosc})
             .has_value();
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
+        PrzepuscZajeta(b);
         PokazBlad(QStringLiteral("Funkcja SprCzyIst") + tabela);
         return false;
     }

@@ -1,11 +1,13 @@
 #include "core/wiek.h"
 
 #include "platform/errors.h"
-#include "core/tekst.h"
 #include "platform/data_wpisana.h"
+#include "platform/liczby.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/wartosc_pochodna.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace tavrel {
@@ -22,13 +24,14 @@ qint64 niedzieleMiedzy(const QDate& od, const QDate& do_) {
     return numerTygodnia(do_) - numerTygodnia(od);
 }
 
-QString tekst(const QWidget* okno, const char* nazwa) {
+QString tekstKontrolki(const QWidget* okno, const char* nazwa) {
     if (auto* e = okno->findChild<QLineEdit*>(QLatin1String(nazwa))) return e->text();
     if (auto* c = okno->findChild<QComboBox*>(QLatin1String(nazwa))) return c->currentText();
+    if (auto* l = okno->findChild<QLabel*>(QLatin1String(nazwa))) return l->text();
     return QString();
 }
 
-void ustawTekst(QWidget* okno, const char* nazwa, const QString& wartosc) {
+void ustawKontrolke(QWidget* okno, const char* nazwa, const QString& wartosc) {
     if (auto* e = okno->findChild<QLineEdit*>(QLatin1String(nazwa))) {
         e->setText(wartosc);
         return;
@@ -44,6 +47,27 @@ void ustawTekst(QWidget* okno, const char* nazwa, const QString& wartosc) {
             c->setCurrentIndex(c->count() - 1);
         }
     }
+}
+
+// The age formed into the window's boxes from its birth date up to `dataBadania`.
+void formujWiek(QWidget* okno, const QString& dataBadania) {
+    const QString tekstUr = tekstKontrolki(okno, "TextDataUr");
+    if (tekstUr.size() != 10) return;
+    const auto urodzenie = DataPola(tekstUr);
+    if (!urodzenie) return;
+    const auto badanie = DataPola(dataBadania);
+    if (!badanie) throw BladTypu();
+
+    const auto wiek = ObliczWiek(*urodzenie, *badanie);
+    if (!wiek) {
+        PokazOstrzezenie(QStringLiteral("Data urodzenia musi być mniejsza od aktualnie ustawionej daty "
+                                        "badania/pobrania!\nPopraw!"),
+                         QStringLiteral("OSTRZEŻENIE"));
+        ustawKontrolke(okno, "TextWiek", QString());
+        return;
+    }
+    ustawKontrolke(okno, "TextWiek", wiek->liczba);
+    ustawKontrolke(okno, "ComboWiek", wiek->jednostka);
 }
 
 }  // namespace
@@ -69,24 +93,64 @@ std::optional<Wiek> ObliczWiek(const QDate& urodzenie, const QDate& badanie) {
     return Wiek{QString::number(tygodnie), QStringLiteral("tyg")};
 }
 
-void LiczWiek(QWidget* okno, const QString& dataBadania) {
-    const QString tekstUr = tekst(okno, "TextDataUr");
-    if (tekstUr.size() != 10) return;
-    const auto urodzenie = DataPola(tekstUr);
-    if (!urodzenie) return;
-    const auto badanie = DataPola(dataBadania);
-    if (!badanie) throw BladTypu();
-
-    const auto wiek = ObliczWiek(*urodzenie, *badanie);
-    if (!wiek) {
-        PokazOstrzezenie(QStringLiteral("Data urodzenia musi być mniejsza od aktualnie ustawionej daty "
-                                        "badania/pobrania!\nPopraw!"),
-                         QStringLiteral("OSTRZEŻENIE"));
-        ustawTekst(okno, "TextWiek", QString());
-        return;
+QString TekstWieku(const QVariant& wiek, const QVariant& tekst) {
+    if (wiek.isNull() || !wiek.isValid()) return QString();
+    // An age column of text (an older layout) holds the age as it stands.
+    if (wiek.typeId() == QMetaType::QString) return wiek.toString();
+    bool ok = false;
+    const double liczba = wiek.toDouble(&ok);
+    if (!ok) return QString();
+    if (!tekst.isNull() && tekst.isValid()) {
+        const QString t = tekst.toString().trimmed();
+        // The text stands for the number only while both are the same Single: a program
+        // that changed the number alone is read by its number.
+        if (const auto z = liczbaZTekstu(t); z && float(*z) == float(liczba)) return t;
     }
-    ustawTekst(okno, "TextWiek", wiek->liczba);
-    ustawTekst(okno, "ComboWiek", wiek->jednostka);
+    return liczbaSingle(liczba);
+}
+
+QString TekstWieku(const sql::Row& r) {
+    static const QString wiek = QStringLiteral("Wiek");
+    if (!r.has(wiek)) return QString();
+    return TekstWieku(r.value(wiek), r.has(KolumnaTekstuWieku) ? r.value(KolumnaTekstuWieku) : QVariant());
+}
+
+void KopiujWiek(QVariantMap& w, const sql::Row& r) {
+    static const QString wiek = QStringLiteral("Wiek");
+    if (!r.has(wiek)) return;
+    const QVariant v = r.value(wiek);
+    w.remove(KolumnaTekstuWieku);
+    if (v.isNull() || !v.isValid()) return;
+    w.insert(wiek, v);
+    if (v.typeId() == QMetaType::QString) return;
+    if (const QString t = TekstWieku(r); !t.isEmpty() && t.size() <= DlugoscTekstuWieku) w.insert(KolumnaTekstuWieku, t);
+}
+
+bool WpiszWiek(QVariantMap& wartosci, const QString& tekst) {
+    const QString t = tekst.trimmed();
+    const auto liczba = liczbaZTekstu(t);
+    if (!liczba) return false;
+    wartosci.insert(QStringLiteral("Wiek"), *liczba);
+    wartosci.insert(KolumnaTekstuWieku, t.size() <= DlugoscTekstuWieku ? QVariant(t) : QVariant(QMetaType::fromType<QString>()));
+    return true;
+}
+
+void WiekPoDacie(QWidget* okno, const std::optional<QString>& nowaData) {
+    auto* data = okno->findChild<QLineEdit*>(QStringLiteral("TextDataUr"));
+    if (!data) return;
+    auto* wiek = okno->findChild<QWidget*>(QStringLiteral("TextWiek"));
+    // Asked before a new date goes in: the date the age was last formed from or put there with.
+    bool formuj = !wiek || ZrodlaZmienione(wiek, {data});
+    if (nowaData) {
+        formuj = formuj || *nowaData != data->text();
+        data->setText(*nowaData);
+    }
+    if (!formuj) return;
+    try {
+        formujWiek(okno, tekstKontrolki(okno, "LabData"));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
 }
 
 }  // namespace tavrel

@@ -8,6 +8,7 @@
 #include "db/indeksy.h"
 #include "db/kolumny.h"
 #include "db/widok_komunikatow.h"
+#include "db/zapis_wieku.h"
 #include "platform/dateformat.h"
 #include "platform/places.h"
 #include "platform/sql/lacze_serwera.h"
@@ -103,6 +104,7 @@ bool TworzBazyGr(const Okres& okres) {
             // Tables and columns added one after another: a lost link keeps those added.
             const sql::RodzajCzynnosci uzupelnianie(sql::Czynnosc::UzupelnianieBazy);
             if (!UzupelnijTabele(baza, TabeleMiesiacaGr(okres.kodPiw, false))) return false;
+            DodajZapisWieku(baza, TabeleMiesiacaGr(okres.kodPiw, false));
             for (const DodanaGruzlicy& d : dodanePrzed) sprawdz(baza, d);
             bool uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("PartiaG"), sql::Typ::Long);
             uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("IlAmpulekB"), sql::Typ::Single) &&

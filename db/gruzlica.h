@@ -49,8 +49,8 @@ bool SprBrakKolGrTworzPartiaG(const sql::Database& baza, const QString& tabela, 
 
 // The tuberculosis chain: makes the month's file of the district the current programme
 // database BazaProgramu. A missing file is announced ("... Po kliknięciu OK, utworzę nową
-// bazę!"), created and opened; an existing one is opened and brought up to date by its
-// nine column probes.
+// bazę!"), created and opened; an existing one is opened and brought up to date by the column
+// of the age's text (db/zapis_wieku.h) and its nine column probes.
 //
 // Returns true when BazaProgramu is the month's file in the present layout. False after a
 // failure shown under "Tworzenie nowej bazy!" (BazaProgramu is left as it was when the

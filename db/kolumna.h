@@ -1,6 +1,7 @@
 // Short forms for the column declarations of the database definitions: every Text and Memo
 // column accepts the empty string, no other column has the flag.
 #pragma once
+#include "core/wiek.h"
 #include "platform/sql/database.h"
 
 namespace tavrel::db::kol {
@@ -13,6 +14,8 @@ inline sql::Column Dlugi(const char* nazwa) { return {QString::fromUtf8(nazwa), 
 inline sql::Column Calk(const char* nazwa) { return {QString::fromUtf8(nazwa), sql::Typ::Integer, 0, false}; }
 inline sql::Column Poj(const char* nazwa) { return {QString::fromUtf8(nazwa), sql::Typ::Single, 0, false}; }
 inline sql::Column Data(const char* nazwa) { return {QString::fromUtf8(nazwa), sql::Typ::Date, 0, false}; }
+// The age's text beside a sample's Single Wiek (core/wiek.h).
+inline sql::Column ZapisWieku() { return {KolumnaTekstuWieku, sql::Typ::Text, DlugoscTekstuWieku, true}; }
 
 }  // namespace tavrel::db::kol
 

@@ -1,5 +1,6 @@
 #include "db/kolumny.h"
 
+#include "core/wiek.h"
 #include "db/instalacja.h"
 #include "db/maszyneria.h"
 #include "db/tabele_sond.h"
@@ -194,6 +195,12 @@ void wlascicielDoGospodarstw(const sql::Database& baza) {
     ZmienDlugPola(baza, QStringLiteral("PartiaG"), QStringLiteral("NRGOSPOD"), sql::Typ::Text, true, 13);
     ZmienDlugPola(baza, QStringLiteral("Badanie"), QStringLiteral("Rasa"), sql::Typ::Text, true, 12);
     ZmienDlugPola(baza, QStringLiteral("Badanie"), QStringLiteral("Masc"), sql::Typ::Text, true, 21);
+    // An age kept as text keeps its text beside its number ("9,10" is not "9,1").
+    const auto wiek = Pole(baza, QStringLiteral("Badanie"), QStringLiteral("Wiek"));
+    if (wiek && wiek->type == sql::Typ::Text && Pole(baza, QStringLiteral("Badanie"), KolumnaTekstuWieku))
+        baza.exec(QStringLiteral("UPDATE Badanie SET %1 = TRIM(Wiek) WHERE length(TRIM(Wiek)) BETWEEN 1 AND %2")
+                      .arg(N(KolumnaTekstuWieku))
+                      .arg(DlugoscTekstuWieku));
     ZmienDlugPola(baza, QStringLiteral("Badanie"), QStringLiteral("Wiek"), sql::Typ::Single, false, 0);
     ZmienDlugPola(baza, QStringLiteral("Badanie"), QStringLiteral("Ciaza"), sql::Typ::Text, true, 3);
 }

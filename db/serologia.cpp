@@ -7,6 +7,7 @@
 #include "db/kolumny.h"
 #include "db/utrata_do_okna.h"
 #include "db/widok_komunikatow.h"
+#include "db/zapis_wieku.h"
 #include "platform/places.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
@@ -113,6 +114,8 @@ bool ComTworzBazy(const Okres& okres) {
         // Tables and columns added one after another: a lost link keeps those added.
         const sql::RodzajCzynnosci uzupelnianie(sql::Czynnosc::UzupelnianieBazy);
         if (!UzupelnijTabele(baza, TabeleMiesiacaSer(okres.kodPiw))) return false;
+        // Before the column probes, whose migration of the oldest layout keeps its typed ages.
+        DodajZapisWieku(baza, TabeleMiesiacaSer(okres.kodPiw));
         Czekaj czekaj(QStringLiteral("Aktualizacja baz danych. Proszę czekać ..."));
         try {
             SondaSzerokosci(baza, QStringLiteral("BrOK"), QStringLiteral("OWDmiano"), 8);

@@ -26,8 +26,9 @@ bool TworzBaze(const QString& sciezka, const Okres& okres);
 
 // The serology chain: makes the month's file of the district the current programme
 // database BazaProgramu. A missing file is announced ("... Po kliknięciu OK, utworzę nową
-// bazę!"), created and opened; an existing one is opened and brought up to date (two width
-// probes whose failure widens the result columns, then twenty-one column probes).
+// bazę!"), created and opened; an existing one is opened and brought up to date (the column
+// of the age's text, db/zapis_wieku.h, then two width probes whose failure widens the result
+// columns, then twenty-one column probes).
 //
 // Returns true when BazaProgramu is the month's file, complete. False after a failure the
 // chain has shown under "Tworzenie nowej bazy!" (the file cannot be created or opened,

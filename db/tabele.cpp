@@ -1,6 +1,7 @@
 #include "db/tabele.h"
 
 #include "db/deklaracje.h"
+#include "db/kolumna.h"
 #include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
 #include "platform/errors.h"
@@ -112,7 +113,7 @@ const QList<Table>& tabeleRobot() {
                              memo("UwagiPartiaG"), dlugie("NrStado"), dlugie("NrProbki"), txt("NrKolczyka", 50),
                              txt("Gatunek", 50), txt("Rasa", 50), txt("Plec", 50), txt("Masc", 50),
                              {"Wiek", T::Single}, txt("WiekTyp", 10), txt("Ciaza", 10), txt("Wynik", 50),
-                             data("DataZakBad"), txt("IlProbek", 10)};
+                             data("DataZakBad"), txt("IlProbek", 10), kol::ZapisWieku()};
              for (int i = 1; i <= 6; ++i) k << data(QStringLiteral("DataPobr%1").arg(i).toUtf8().constData());
              for (int i = 1; i <= 6; ++i) k << memo(QStringLiteral("DataPobr%1%1").arg(i).toUtf8().constData());
              // The empty-herd history: the commune and the entries of no known year.

@@ -8,7 +8,8 @@ using namespace kol;
 QList<sql::Column> KolumnyBadanieGr() {
     return {Dlugi("Partia"),       Calk("NrProbki"),    Tekst("NrKolczyka", 14), Tekst("Gatunek", 20),
             Tekst("Rasa", 12),     Tekst("Plec", 8),    Tekst("Masc", 21),       Tekst("DataUr", 10),
-            Poj("Wiek"),           Tekst("WiekTyp", 3), Tekst("Ciaza", 3),       Memo("Uwagi")};
+            Poj("Wiek"),           Tekst("WiekTyp", 3), Tekst("Ciaza", 3),       Memo("Uwagi"),
+            ZapisWieku()};
 }
 
 QList<sql::Column> KolumnyPartiaGr(const QString& kodPiw) {

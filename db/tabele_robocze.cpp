@@ -18,8 +18,8 @@ namespace {
 // The sample columns a protocol lists beside each result row, with the types of Badanie.
 QList<Column> kolumnyProbki() {
     QList<Column> k;
-    const QStringList nazwy{"NrKolczyka", "Gatunek", "Rasa", "Plec", "Masc", "Wiek",
-                            "WiekTyp",    "Ciaza",   "KodKreskowy", "Uwagi"};
+    const QStringList nazwy{"NrKolczyka", "Gatunek", "Rasa",        "Plec",  "Masc", "Wiek",
+                            "WiekTyp",    "Ciaza",   "KodKreskowy", "Uwagi", KolumnaTekstuWieku};
     const QList<Column> badanie = KolumnyBadanieSer();
     for (const QString& n : nazwy)
         for (const Column& c : badanie)
@@ -128,7 +128,8 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         // sample windows also keep in it the animals taken over from another programme.
         QList<Column> badanieGr = KolumnyBoviAvi(QStringLiteral("Klucz2"));
         for (const Column& c : KolumnyBadanieGr())
-            if (QStringList{"NrKolczyka", "Gatunek", "Rasa", "Plec", "Masc", "Wiek", "WiekTyp", "Ciaza"}.contains(c.name))
+            if (QStringList{"NrKolczyka", "Gatunek", "Rasa", "Plec", "Masc", "Wiek", "WiekTyp", "Ciaza", KolumnaTekstuWieku}
+                    .contains(c.name))
                 badanieGr << c;
         badanieGr << Tekst("NrGospod", 13);
 

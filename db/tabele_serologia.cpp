@@ -11,7 +11,8 @@ QList<sql::Column> KolumnyBadanieSer() {
             Tekst("Masc", 21),       Tekst("DataUr", 10),      Poj("Wiek"),             Tekst("WiekTyp", 3),
             Tekst("Ciaza", 3),       Tekst("NieBadaj", 1),     Memo("Uwagi"),           Tekst("BadajEBB", 1),
             Tekst("BadajBr", 1),     Tekst("BadajNZK", 1),     Tekst("BadajZSt", 1),    Tekst("BadajNos", 1),
-            Tekst("BadajQ", 1),      Tekst("BadajIBRIPV", 1),  Tekst("BadajPar", 1),    Tekst("BadajBrOK", 1)};
+            Tekst("BadajQ", 1),      Tekst("BadajIBRIPV", 1),  Tekst("BadajPar", 1),    Tekst("BadajBrOK", 1),
+            ZapisWieku()};
 }
 
 QList<sql::Column> KolumnyPartiaGSer() {

@@ -85,6 +85,13 @@ constexpr int ZmienionyRekord = 3197;
 constexpr bool laczeUtracone(int numer) { return numer == UtraconeLacze || numer == NiepewnyZapis; }
 }  // namespace nr
 
+// Inside a catch block that takes a failed read for "none" (an older database without the
+// table, a damaged file): a read another workstation's lock refused says nothing of what the
+// database holds, and is thrown on to the act's handler rather than taken for an answer.
+inline void PrzepuscZajeta(const Blad& b) {
+    if (b.numer == nr::Zablokowany) throw;
+}
+
 inline Blad BladWywolania() {
     return Blad(nr::ZleWywolanie, QStringLiteral("Nieprawidłowe wywołanie procedury lub argument"));
 }

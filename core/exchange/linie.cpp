@@ -2,6 +2,7 @@
 
 #include "core/exchange/komunikaty.h"
 #include "core/tekst.h"
+#include "core/wiek.h"
 #include "platform/codepage.h"
 #include "platform/dateformat.h"
 #include "platform/liczby.h"
@@ -49,7 +50,7 @@ QString TekstPola(const sql::Row& r, const QString& kolumna) {
     if (kolumna.startsWith(QLatin1String("Data"), Qt::CaseInsensitive) && kolumna.compare(QLatin1String("DataUr"), Qt::CaseInsensitive) != 0)
         return dataTekstWartosci(v);
     if (kolumna.compare(QLatin1String("Wiek"), Qt::CaseInsensitive) == 0 && v.typeId() != QMetaType::QString)
-        return liczbaSingle(v.toDouble());
+        return TekstWieku(v, r.has(KolumnaTekstuWieku) ? r.value(KolumnaTekstuWieku) : QVariant());
     return v.toString();
 }
 

@@ -63,9 +63,10 @@ QString ZlozLinie(const QStringList& pola, QChar sep = Separator, PodzialWartosc
 // (2.3 is "2,3"), whole numbers in plain digits, Null as the empty text.
 QString TekstWartosci(const QVariant& v);
 // A column's value as every exchange file carries it: a date (the Data* columns but the
-// birth date DataUr, kept as text) in the date format, the age (Wiek, a Single) with the
-// decimal comma (an age kept as text as it stands), any other value as it is stored, Null
-// as the empty text.
+// birth date DataUr, kept as text) in the date format, the age (Wiek, a Single) as its text
+// beside it holds it when that is its number ("9,10"; TekstWieku), else with the decimal
+// comma (an age kept as text as it stands), any other value as it is stored, Null as the
+// empty text.
 QString TekstPola(const sql::Row& r, const QString& kolumna);
 
 // A value that holds the separator: the export is refused before anything is written.

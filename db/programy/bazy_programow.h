@@ -6,6 +6,7 @@
 // utworzę nową bazę!"; the box has only OK, the user is told, not asked), created with all
 // its tables (the year folder too when it is missing), confirmed, and opened. An existing
 // file is opened, any table of its layout that an interrupted creation left out is made,
+// the column of the age's text is added to its sample tables that lack it (db/zapis_wieku.h),
 // and the programme's upgrade list brings older files to the present layout: each missing
 // column is added with its type and size, each changed column rebuilt keeping its values,
 // each step all or nothing. A column step that fails shows its own box and the list goes

@@ -69,6 +69,7 @@ Kolumny dekl::probkaZwierzecia(const Kolumny& poNumerze) {
                Tekst("Plec", 10),
                Poj("Wiek"),
                Tekst("WiekTyp", 3),
+               ZapisWieku(),
            };
 }
 

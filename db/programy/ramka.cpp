@@ -9,6 +9,7 @@
 #include "db/programy/tabele_programow.h"
 #include "db/utrata_do_okna.h"
 #include "db/widok_komunikatow.h"
+#include "db/zapis_wieku.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 
 #include <QGuiApplication>
@@ -162,6 +163,12 @@ bool otwarta(const QString& sciezka, bool ok) {
     if (ok) UtrataDoOkna::otwarta(sciezka);
     return ok;
 }
+// The layout's tables as the database machinery takes them.
+QList<Tworca> tworcyUkladu(const QList<sql::Table>& uklad) {
+    QList<Tworca> tworcy;
+    for (const sql::Table& t : uklad) tworcy.append({t.name, [t] { return t.columns; }});
+    return tworcy;
+}
 }  // namespace
 
 bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
@@ -170,9 +177,7 @@ bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
         if (!PlikIstnieje(sciezka)) {
             powiedz::informacja(opis.brak, QStringLiteral("INFORMACJA"));
             TworzKatalog(katalog(sciezka));
-            QList<Tworca> tworcy;
-            for (const sql::Table& t : opis.uklad) tworcy.append({t.name, [t] { return t.columns; }});
-            if (!TworzBazeZTabel(sciezka, tworcy)) return false;
+            if (!TworzBazeZTabel(sciezka, tworcyUkladu(opis.uklad))) return false;
             powiedz::informacja(opis.sukces, QStringLiteral("INFORMACJA"));
             g().BazaProgramu = OtworzBaze(sciezka);
             return otwarta(sciezka, !opis.poOtwarciu || opis.poOtwarciu());
@@ -182,6 +187,7 @@ bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
         // Tables and columns added one after another: a lost link keeps those added.
         const sql::RodzajCzynnosci uzupelnianie(sql::Czynnosc::UzupelnianieBazy);
         if (!uzupelnijTabele(sciezka, baza, opis.uklad)) return false;
+        DodajZapisWieku(baza, tworcyUkladu(opis.uklad));
         if (opis.aktualizuj && !opis.aktualizuj(baza)) return false;
         return otwarta(sciezka, !opis.poOtwarciu || opis.poOtwarciu());
     } catch (const Blad& b) {

@@ -248,6 +248,7 @@ sql::Table probkobranie(const char* nazwa, const char* numer) {
         Tekst("Plec", 10),
         Poj("Wiek"),
         Tekst("WiekTyp", 3),
+        ZapisWieku(),
         Tekst("Elisa", 8),
         Tekst("PCR", 8),
         Tekst("Wynik", 8),

@@ -28,6 +28,7 @@ sql::Table BadanieBTV() {
         Tekst("DataUr", 10),
         Poj("Wiek"),
         Tekst("WiekTyp", 3),
+        ZapisWieku(),
         Tekst("Ciaza", 3),
         Tekst("PozaPlanem", 1),
         Tekst("NieBadaj", 1),

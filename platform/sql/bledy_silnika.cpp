@@ -1,6 +1,7 @@
 #include "platform/sql/bledy_silnika.h"
 
 #include "platform/sql/brak_polaczenia.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -43,15 +44,29 @@ Blad przerwanePolaczenie() {
                                       "spróbować ponownie, gdy serwer znów odpowie."));
 }
 
-// A statement that waited for another workstation's lock longer than the program waits, in
-// the clerk's words: the database as the caller names it (a server's by the server and its
-// schema, opisBazy in lacze_serwera.h), what happened and what to do.
-Blad zajeta(const QString& context) {
-    const QString gdzie = context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context);
-    return Blad(nr::Zablokowany, QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie%1.\r"
-                                                "Nic nie zostało zapisane. Spróbuj ponownie za chwilę.")
-                                     .arg(gdzie));
+}  // namespace
+
+// What a refusal for another workstation's lock leaves, in the words of the act under way
+// (rodzaj_czynnosci.h): the typing kept where it was typed, the tables and columns a
+// database's completion added before kept in it.
+Blad bladZajetejBazy(const QString& baza, bool przerwane) {
+    const QString gdzie = baza.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(baza);
+    const QString przyczyna =
+        przerwane ? QStringLiteral("Przerwano czekanie na bazę danych%1, w której inne stanowisko zapisuje teraz dane.").arg(gdzie)
+                  : QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie%1.").arg(gdzie);
+    QString skutek;
+    if (RodzajCzynnosci::biezaca() == Czynnosc::UzupelnianieBazy)
+        skutek = QStringLiteral("Tabele i kolumny dodane do bazy zostają w niej; brakujące zostaną dodane przy następnym "
+                                "otwarciu bazy.");
+    else if (RodzajCzynnosci::zapisWpisanych())
+        skutek = QStringLiteral("Nic nie zostało zapisane. Wpisane dane zostały zachowane: spróbuj zapisać je ponownie za "
+                                "chwilę.");
+    else
+        skutek = QStringLiteral("Nic nie zostało zapisane. Spróbuj ponownie za chwilę.");
+    return Blad(nr::Zablokowany, przyczyna + u'\r' + skutek);
 }
+
+namespace {
 
 QString duplikat(const QString& t) {
     return QStringLiteral("Zmiany nie zostały wprowadzone, ponieważ powtórzyłyby wartość, która w indeksie musi być "
@@ -123,7 +138,7 @@ Blad bladSilnika(const QSqlError& e, const QString& context) {
             return with(nr::TabelaIstnieje, QStringLiteral("Tabela już istnieje: %1").arg(n));
         if (stan == QLatin1String("55P03") || stan == QLatin1String("40P01") || stan == QLatin1String("40001") ||
             stan == QLatin1String("57014"))
-            return zajeta(context);
+            return bladZajetejBazy(context);
         if (stan == QLatin1String("3F000"))
             return with(nr::BrakPliku, QStringLiteral("Nie można odnaleźć pliku '%1'.").arg(context));
         if (stan == QLatin1String("42601"))
@@ -146,7 +161,7 @@ Blad bladSilnika(const QSqlError& e, const QString& context) {
     if (t.contains(QLatin1String("already exists")))
         return with(nr::TabelaIstnieje, QStringLiteral("Tabela już istnieje: %1").arg(t));
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED || t.contains(QLatin1String("locked")))
-        return zajeta(context);
+        return bladZajetejBazy(context);
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || t.contains(QLatin1String("not a database")) || t.contains(QLatin1String("malformed")))
         return with(nr::NieznanyFormat, QStringLiteral("Nierozpoznany format bazy danych%1.").arg(context.isEmpty() ? QString() : QStringLiteral(" '%1'").arg(context)));
     if (code == SQLITE_READONLY)

@@ -13,6 +13,11 @@ namespace tavrel::sql {
 // An engine failure as the program's error (Database::mapError); `context` names the
 // database or the object concerned.
 Blad bladSilnika(const QSqlError& e, const QString& context = QString());
+// A statement that waited for another workstation's lock as long as the program waits
+// (`przerwane`: until the clerk stopped the wait), in the clerk's words: 3260 naming the
+// database as the caller names it (opisBazy in lacze_serwera.h), what became of the work and
+// what to do.
+Blad bladZajetejBazy(const QString& baza, bool przerwane = false);
 // Whether a failure of a server statement means that the link itself is gone (the server
 // stopped or ended the session, the socket or the encrypted stream closed), not that the
 // statement was refused: by the error alone, its SQLSTATE first and the client library's

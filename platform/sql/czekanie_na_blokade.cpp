@@ -1,21 +1,27 @@
 #include "platform/sql/czekanie_na_blokade.h"
 
+#include "platform/sql/bledy_silnika.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/granice_czekania.h"
-
-#include "platform/desktop/okna/desktop.h"
+#include "platform/sql/ustawienia_serwera.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QScopeGuard>
 #include <QThread>
-#include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <iterator>
 #include <libpq-fe.h>
 #include <memory>
 #include <mutex>
+#include <poll.h>
 #include <utility>
-#include <sqlite3.h>
 
 namespace tavrel::sql {
 
@@ -31,45 +37,138 @@ int granicaPoleceniaMs() { return std::max(czekanieMs() + zapasPoleceniaMs(), na
 
 namespace {
 
-struct Pokazana {
-    Pokazana() { pokazKlepsydre(); }
-    ~Pokazana() { ukryjKlepsydre(); }
-};
-
-// Held until the act's end (czekanie_na_serwer.h: the program's next turn outside a wait).
-void trzymajDoNastepnejTury(std::shared_ptr<Pokazana> k) {
-    poKoncuAktu([k] {});
+bool naWatkuOkien() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }
+
+// What the act under way on the thread of the windows has of its waits on files: the time
+// they took so far (forgotten as the act ends), and the failure it was given up with (while
+// the act is given up: aktPorzucony).
+struct AktNaPlikach {
+    qint64 czekal = 0;
+    bool liczony = false;
+    std::optional<Blad> porzucony;
+};
+AktNaPlikach& aktNaPlikach() {
+    static AktNaPlikach a;
+    return a;
+}
+
+// The pause before the next try: short first (a commit usually ends within milliseconds),
+// then a tenth of a second.
+std::chrono::milliseconds krok(int proba) {
+    static constexpr int Kroki[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    return std::chrono::milliseconds(proba < int(std::size(Kroki)) ? Kroki[proba] : 100);
+}
+// How many tries the thread of the windows makes in place, nothing else running (about 20 ms,
+// within the first moment of a wait for the server that runs nothing either), before the wait.
+constexpr int ProbyNaMiejscu = 4;
+
+// One wait's tries made on the waiting thread, paced by the wait's call on a thread of the
+// pool: the call posts a try to the waiting thread (run there by the wait's loop, between its
+// drawing of the windows) and waits for its answer, until a try goes through or the wait is
+// cut (past its bound, "Przerwij"); it holds nothing of the caller's but this.
+struct Ponawianie {
+    std::mutex m;
+    std::condition_variable cv;
+    bool koniec = false, odpowiedziano = false, przeszlo = false;
+    QObject* odbiorca = nullptr;                   // on the waiting thread, while the wait stands
+    const std::function<bool()>* proba = nullptr;  // run on that thread alone, while it stands
+
+    void sprobuj() {
+        {
+            const std::lock_guard<std::mutex> l(m);
+            if (koniec) return;
+        }
+        bool tak = true;
+        try {
+            tak = (*proba)();
+        } catch (...) {
+        }
+        {
+            const std::lock_guard<std::mutex> l(m);
+            odpowiedziano = true;
+            if (tak) przeszlo = true;
+        }
+        cv.notify_all();
+    }
+    void zakoncz() {
+        {
+            const std::lock_guard<std::mutex> l(m);
+            koniec = true;
+        }
+        cv.notify_all();
+    }
+    // The call: from the `od`-th pause on.
+    static void tempo(const std::shared_ptr<Ponawianie>& s, int od) {
+        for (int i = od;; ++i) {
+            std::unique_lock<std::mutex> l(s->m);
+            if (s->cv.wait_for(l, krok(i), [&] { return s->koniec; })) return;
+            s->odpowiedziano = false;
+            QMetaObject::invokeMethod(s->odbiorca, [s] { s->sprobuj(); }, Qt::QueuedConnection);
+            s->cv.wait(l, [&] { return s->odpowiedziano || s->koniec; });
+            if (s->przeszlo || s->koniec) return;
+        }
+    }
+};
 
 }  // namespace
 
-void klepsydraCzekania() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) return;
-    static std::weak_ptr<Pokazana> biezaca;
-    if (biezaca.lock()) return;
-    auto k = std::make_shared<Pokazana>();
-    biezaca = k;
-    trzymajDoNastepnejTury(std::move(k));
+void czekajNaPlik(const QString& baza, const std::function<bool()>& proba) {
+    const bool okien = naWatkuOkien();
+    AktNaPlikach* const akt = okien ? &aktNaPlikach() : nullptr;
+    if (akt && !akt->liczony) {
+        akt->liczony = true;
+        poKoncuAktu([] {
+            aktNaPlikach().czekal = 0;
+            aktNaPlikach().liczony = false;
+        });
+    }
+    QElapsedTimer czas;
+    czas.start();
+    const qint64 limit = czekanieMs() - (akt ? akt->czekal : 0);
+    const auto doliczone = qScopeGuard([&] {
+        if (akt) akt->czekal += czas.elapsed();
+    });
+    int i = 0;
+    for (; (!okien || i < ProbyNaMiejscu) && czas.elapsed() < limit; ++i) {
+        QThread::msleep(ulong(std::min<qint64>(krok(i).count(), limit - czas.elapsed())));
+        if (proba()) return;
+    }
+    if (!okien) throw bladZajetejBazy(baza);
+    KoniecCzekania k = KoniecCzekania::PoGranicy;
+    if (const qint64 zostalo = limit - czas.elapsed(); zostalo > 0) {
+        const auto stan = std::make_shared<Ponawianie>();
+        QObject odbiorca;
+        stan->odbiorca = &odbiorca;
+        stan->proba = &proba;
+        Wezwanie jak;
+        jak.granicaMs = int(zostalo);
+        jak.przerwij = [stan] { stan->zakoncz(); };
+        jak.porzucalne = true;
+        jak.naglowek = QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(baza);
+        k = czekajNaSerwer(Serwer{}, Oczekiwanie::Blokada, [stan, i] { Ponawianie::tempo(stan, i); }, jak);
+        stan->zakoncz();  // no try posted any more: `odbiorca` goes with what is posted to it
+        // (a try that went through as the wait was cut went through)
+        if (stan->przeszlo) return;
+        if (k == KoniecCzekania::Zrobione) k = KoniecCzekania::PoGranicy;
+    }
+    Blad b = bladZajetejBazy(baza, k == KoniecCzekania::Przerwane);
+    oznaczAktPorzucony(k);
+    akt->porzucony = b;
+    throw b;
 }
 
-int czekajNaBlokade(void* p, int proba) {
-    auto& c = *static_cast<Czekanie*>(p);
-    // A new wait: the statement's first call, or one after a pause longer than any sleep here.
-    if (proba == 0 || !c.od.isValid() || c.od.elapsed() - c.ostatnie > 1000) {
-        c.od.start();
-        c.ostatnie = 0;
-        klepsydraCzekania();
+void sprawdzAktNaPlikach(bool cofa) {
+    if (!naWatkuOkien()) return;
+    AktNaPlikach& a = aktNaPlikach();
+    if (!a.porzucony) return;
+    if (!aktPorzucony()) {
+        a.porzucony.reset();
+        return;
     }
-    const qint64 limit = czekanieMs();
-    const qint64 minelo = c.od.elapsed();
-    if (minelo >= limit) return 0;
-    // Short sleeps first (a commit usually ends within milliseconds), then a tenth of a second.
-    static constexpr int Kroki[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
-    const int krok = proba < int(std::size(Kroki)) ? Kroki[proba] : 100;
-    sqlite3_sleep(int(std::min<qint64>(krok, limit - minelo)));
-    c.ostatnie = c.od.elapsed();
-    return 1;
+    if (!cofa) throw *a.porzucony;
 }
 
 namespace {
@@ -78,11 +177,61 @@ namespace {
 struct LaczePytan {
     std::mutex m;
     PGconn* polaczenie = nullptr;
-    bool nieudane = false;  // it could not be made: not tried again during the wait
-    ~LaczePytan() {
+    // it could not be made, or a question outlasted its bound: not tried again during the wait
+    bool nieudane = false;
+    ~LaczePytan() { zamknij(); }
+    void zamknij() {
         if (polaczenie) PQfinish(polaczenie);
+        polaczenie = nullptr;
     }
 };
+
+// Waits for the link's socket to be readable (or writable) until `koniec`; false past it.
+bool czekajNaGniazdo(PGconn* p, bool zapis, const QDeadlineTimer& koniec) {
+    const int gniazdo = PQsocket(p);
+    if (gniazdo < 0) return false;
+    for (;;) {
+        const qint64 zostalo = koniec.remainingTime();
+        if (zostalo == 0) return false;
+        pollfd czeka{gniazdo, short(zapis ? POLLOUT : POLLIN), 0};
+        const int r = ::poll(&czeka, 1, int(zostalo));
+        if (r > 0) return true;
+        if (r == 0 || errno != EINTR) return false;
+    }
+}
+
+// The question's link made, and the answer to `sql` read over it, by `koniec`: the client
+// library's calls that would wait without a bound of the program's (the link's first word,
+// the answer) made without blocking, the program waiting for the socket itself.
+bool polacz(LaczePytan& l, const QByteArray& opis, const QDeadlineTimer& koniec) {
+    l.polaczenie = PQconnectStart(opis.constData());
+    if (!l.polaczenie || PQstatus(l.polaczenie) == CONNECTION_BAD) return false;
+    PostgresPollingStatusType stan = PGRES_POLLING_WRITING;
+    while (stan != PGRES_POLLING_OK) {
+        if (stan == PGRES_POLLING_FAILED) return false;
+        if (!czekajNaGniazdo(l.polaczenie, stan == PGRES_POLLING_WRITING, koniec)) return false;
+        stan = PQconnectPoll(l.polaczenie);
+    }
+    return PQsetnonblocking(l.polaczenie, 1) == 0;
+}
+bool odpowiedzTak(PGconn* p, const QByteArray& sql, const QDeadlineTimer& koniec) {
+    if (!PQsendQuery(p, sql.constData())) return false;
+    for (int f = PQflush(p); f != 0; f = PQflush(p))
+        if (f < 0 || !czekajNaGniazdo(p, true, koniec)) return false;
+    bool tak = false, wynik = false;
+    for (;;) {
+        while (PQisBusy(p))
+            if (!czekajNaGniazdo(p, false, koniec) || !PQconsumeInput(p)) return false;
+        PGresult* const r = PQgetResult(p);
+        if (!r) break;
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) {
+            wynik = true;
+            tak = qstrcmp(PQgetvalue(r, 0, 0), "t") == 0;
+        }
+        PQclear(r);
+    }
+    return wynik && tak;
+}
 
 }  // namespace
 
@@ -93,18 +242,19 @@ std::function<bool()> pytanieOBlokade(const QByteArray& opis, int pid) {
     return [lacze, opis, sql] {
         const std::lock_guard<std::mutex> l(lacze->m);
         if (lacze->nieudane) return false;
-        if (!lacze->polaczenie) {
-            lacze->polaczenie = PQconnectdb(opis.constData());
-            if (PQstatus(lacze->polaczenie) != CONNECTION_OK) {
-                PQfinish(lacze->polaczenie);
-                lacze->polaczenie = nullptr;
-                lacze->nieudane = true;
-                return false;
-            }
+        // Bounded by the program (a server process that takes the question and answers
+        // nothing holds no thread of the questions): past the bound, no lock is known.
+        const QDeadlineTimer koniec(granicaPytaniaOZycieMs());
+        if (!lacze->polaczenie && !polacz(*lacze, opis, koniec)) {
+            lacze->zamknij();
+            lacze->nieudane = true;
+            return false;
         }
-        PGresult* const r = PQexec(lacze->polaczenie, sql.constData());
-        const bool tak = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && qstrcmp(PQgetvalue(r, 0, 0), "t") == 0;
-        PQclear(r);
+        const bool tak = odpowiedzTak(lacze->polaczenie, sql, koniec);
+        if (koniec.hasExpired() || PQstatus(lacze->polaczenie) != CONNECTION_OK) {
+            lacze->zamknij();
+            lacze->nieudane = true;
+        }
         return tak;
     };
 }

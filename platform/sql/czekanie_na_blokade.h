@@ -1,14 +1,23 @@
 // The wait behind another workstation's lock. A statement that meets a lock another
 // connection holds waits for it up to a limit (30 s unless set otherwise: about as long as
-// a person waits on a save before thinking something is wrong), the hourglass showing
-// meanwhile, and then fails as locked (3260). SQLite waits through its busy handler; the
-// server through its lock timeout, set from the same limit, under the waiting window that
-// says the database is taken by another workstation (czekanie_na_serwer.h).
+// a person waits on a save before thinking something is wrong), and then fails as locked
+// (3260). The server waits through its lock timeout, set from the same limit, under the
+// waiting window that says the database is taken by another workstation
+// (czekanie_na_serwer.h). A SQLite file's engine waits for nobody: it refuses such a
+// statement at once, and the statement is tried again from the same wait, on the thread of
+// the windows under the same window (its first line naming the file, "Przerwij" after ten
+// seconds), the windows drawn and the clerk's input dropped meanwhile. There the waits of
+// one act (czekanie_na_serwer.h) on files take the limit in all, not each statement its
+// own; once one is given up (at the limit, or by "Przerwij") the act is, and every later
+// statement of it on a file fails at once as that one did (an undoing ROLLBACK alone still
+// runs), so that nothing is proposed, checked or written from a read that failed.
 #pragma once
+#include "platform/errors.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
-#include <QtGlobal>
+#include <QString>
 #include <functional>
+#include <optional>
 
 namespace tavrel::sql {
 
@@ -20,22 +29,16 @@ void ustawCzekanieMs(int ms);
 // program's figures).
 int granicaPoleceniaMs();
 
-// The hourglass of a wait for another workstation's lock: shown when the wait begins and
-// kept until the program takes its next turn of events (after the save, or when it shows
-// its refusal), one for all the waits meanwhile.
-void klepsydraCzekania();
-
-// A SQLite connection's wait for another connection's lock. SQLite calls it with the number
-// of calls so far for the statement's lock (0: the wait begins); the wait is measured by the
-// clock from its beginning, so the limit is the same however the sleeps fall.
-struct Czekanie {
-    QElapsedTimer od;
-    qint64 ostatnie = 0;  // when (on `od`) the last sleep ended
-};
-
-// The busy handler of a SQLite connection, `p` its Czekanie: 1 after a sleep (try again),
-// 0 once the limit has passed.
-int czekajNaBlokade(void* p, int proba);
+// The wait of a statement on a file that the engine refused for another connection's lock,
+// the file named `baza` as the clerk knows it (opisBazy in lacze_serwera.h): `proba` tries the
+// statement once more, true once it was not refused so (done, or failed otherwise: the
+// caller reads which). Returns then; thrown once the wait is spent or stopped: 3260 naming
+// the file (czekanie_na_serwer.h's act given up on the thread of the windows). Elsewhere than
+// on that thread the statement is tried again in place up to the limit, nothing shown.
+void czekajNaPlik(const QString& baza, const std::function<bool()>& proba);
+// Before a statement on a file: in an act given up at a file's lock, the failure it was
+// given up with, thrown again (an undoing statement, `cofa`, goes on).
+void sprawdzAktNaPlikach(bool cofa = false);
 
 // The question a wait on the server asks while a statement takes long: whether the server
 // process `pid` waits for a lock another session holds (another workstation's save, a table

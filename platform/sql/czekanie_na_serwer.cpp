@@ -1,5 +1,7 @@
 #include "platform/sql/czekanie_na_serwer.h"
 
+#include "platform/sql/granice_czekania.h"
+
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/sql/ustawienia_serwera.h"
@@ -18,6 +20,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <libpq-fe.h>
 #include <mutex>
@@ -49,6 +52,13 @@ QString tekstLaczenia(const Serwer& s) {
         .arg(s.port)
         .arg(s.baza);
 }
+
+QByteArray opisPytania(const Serwer& s, const QString& opcje) {
+    const int sekundy = std::max(2, (granicaPytaniaOZycieMs() + 999) / 1000);
+    return opisPolaczenia(s, opcje + QStringLiteral(";connect_timeout=%1").arg(sekundy));
+}
+
+bool serwerOdpowiada(const QByteArray& opis) { return PQping(opis.constData()) != PQPING_NO_RESPONSE; }
 
 QString tekstOczekiwania(const Serwer& s) {
     return QStringLiteral("Oczekiwanie na serwer bazy danych %1, port %2, baza %3 …")
@@ -135,6 +145,8 @@ struct TrwajaceCzekanie {
     std::shared_ptr<std::atomic<bool>> zostawione = std::make_shared<std::atomic<bool>>(false);
     qint64 sprawdzenie = granicaMilczeniaMs();  // when the server is next asked whether it lives
     bool pytanieTrwa = false, oBlokadeTrwa = false;
+    qint64 pytanieOd = 0;  // when the question under way was asked
+    int nrPytania = 0;     // its number: an answer past the question's bound is not heard
     qint64 nastepneOBlokade = progPytaniaOBlokadeMs();
     bool zablokowane = false, odpowiada = false, oknoPokazane = false, przerwijPokazane = false;
     QElapsedTimer konczone, odUciecia;  // since the call was told to end, since its link was cut
@@ -267,9 +279,10 @@ private:
         if (c.koniec() != KoniecCzekania::Zrobione) {
             // A cancelled statement the server does not end (its process stopped) has its link
             // cut; a call that holds nothing of its caller's and does not end even so (a
-            // connection being made, a statement queued behind one) is left to its thread.
+            // statement queued behind another) is left to its thread, at once when it cannot
+            // be cut (a connection being made, a question).
             if (c.konczone.elapsed() >= zwlokaAnulowaniaMs()) utnij(c);
-            if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= zwlokaAnulowaniaMs()) {
+            if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= (c.jak.przerwij ? zwlokaAnulowaniaMs() : 0)) {
                 c.zostawione->store(true);
                 powiedz(w, TrwajaceCzekanie::Wiesc::Zostawione);
             }
@@ -289,9 +302,20 @@ private:
             zakoncz(c, KoniecCzekania::PoGranicy);
             return;
         }
+        // A server that does not answer the question within its bound is mute, however long
+        // the client library would go on trying (an address after another, a name looked up).
+        if (c.pytanieTrwa && minelo - c.pytanieOd >= granicaPytaniaOZycieMs()) {
+            c.pytanieTrwa = false;
+            ++c.nrPytania;
+            zakoncz(c, KoniecCzekania::Niemy);
+            return;
+        }
         if (c.jak.zyje && !c.pytanieTrwa && minelo >= c.sprawdzenie) {
             c.pytanieTrwa = true;
-            zapytaj(w, c.jak.zyje, [this](const std::shared_ptr<TrwajaceCzekanie>& w, bool tak) {
+            c.pytanieOd = minelo;
+            const int nr = ++c.nrPytania;
+            zapytaj(w, c.jak.zyje, [this, nr](const std::shared_ptr<TrwajaceCzekanie>& w, bool tak) {
+                if (nr != w->nrPytania) return;
                 w->pytanieTrwa = false;
                 if (w->skonczone || w->koniec() != KoniecCzekania::Zrobione) return;
                 if (!tak) {
@@ -316,46 +340,104 @@ private:
 
 namespace {
 
-// The act under way on the thread of the windows, kept on that thread alone.
+// An act on the thread of the windows: what it has met, and the depth of the event loops
+// (QThread::loopLevel) whose turns it comes from.
 struct Akt {
     std::optional<KoniecCzekania> porzucony;
     bool powiedziane = false;
+    int poziom = 0;
+};
+// Work posted to run outside a wait (pozaCzekaniem) that came due inside one.
+struct Odlozone {
+    QPointer<QObject> kontekst;
+    std::function<void()> f;
+};
+// The acts of the thread of the windows, kept on that thread alone: the act under way last,
+// under it those whose code opened a loop of its own (a modal window's) that still turns.
+struct Akty {
+    std::vector<Akt> stos{Akt{}};
     QList<std::function<void()>> poKoncu;
+    QList<Odlozone> poCzekaniu;
     int czekania = 0;  // the waits under way on the thread
     int dalsze = 0;    // the act's own steps posted and not yet run (wDalszymAkcie)
     bool sledzony = false;
+    bool konczy = false;  // the work of the act's turn runs (poKoncuAktu): under the act it came from
 };
-Akt& akt() {
-    static Akt a;
+Akty& akty() {
+    static Akty a;
     return a;
 }
 bool watekOkien() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
 }
-// The act's end, as the thread turns its events (see poKoncuAktu).
+// The acts of the loops that have ended since (deeper than the loop now turning) are over,
+// the act that opened each going on.
+void zdejmijZakonczone(Akty& a, int poziom) {
+    while (a.stos.size() > 1 && a.stos.back().poziom > poziom) a.stos.pop_back();
+}
+// The act under way, as the loop now turning is: a loop begun inside the act (a message
+// box's, a file dialog's, a question's, a window's of the program shown modally) has acts of
+// its own. A wait's own loop is no loop of an act: inside a wait, the act goes on as it stood.
+Akt& biezacy() {
+    Akty& a = akty();
+    if (a.czekania > 0 || a.konczy) return a.stos.back();
+    const int poziom = QThread::currentThread()->loopLevel();
+    zdejmijZakonczone(a, poziom);
+    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom});
+    return a.stos.back();
+}
+// The act's end, as the thread turns its events (see poKoncuAktu): in the loop the act runs
+// in, the clerk's next step comes; a loop deeper than the act's begins acts of its own.
 void koniecAktu() {
-    Akt& a = akt();
+    Akty& a = akty();
     if (a.czekania > 0) return;
-    while (!a.poKoncu.isEmpty()) {
-        const std::function<void()> f = a.poKoncu.takeFirst();
-        f();
+    const int poziom = QThread::currentThread()->loopLevel();
+    zdejmijZakonczone(a, poziom);
+    {
+        // (a look-up's box the act set off is told or not as that act was told)
+        a.konczy = true;
+        const auto koniec = qScopeGuard([&] { a.konczy = false; });
+        while (!a.poKoncu.isEmpty()) {
+            const std::function<void()> f = a.poKoncu.takeFirst();
+            f();
+        }
     }
     // the act goes on in a step of its own posted to run now
     if (a.dalsze > 0) return;
-    if (WidokCzekania* const w = widokCzekania.load(); w && w->komunikatStoi()) return;
-    a.porzucony.reset();
-    a.powiedziane = false;
+    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom});
+    else a.stos.back() = Akt{std::nullopt, false, poziom};
 }
 // Watches the thread of the windows turn its events, once.
 void sledzAkt() {
-    Akt& a = akt();
+    Akty& a = akty();
     if (a.sledzony) return;
     QAbstractEventDispatcher* const d = QAbstractEventDispatcher::instance();
     if (!d) return;
     a.sledzony = true;
     QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, koniecAktu, Qt::DirectConnection);
     QObject::connect(d, &QAbstractEventDispatcher::awake, d, koniecAktu, Qt::DirectConnection);
+}
+
+// Posts `f` to run on the thread of `kontekst` (pozaCzekaniem).
+void wyslijPozaCzekaniem(QObject* kontekst, std::function<void()> f) {
+    QMetaObject::invokeMethod(
+        kontekst,
+        [k = QPointer<QObject>(kontekst), f = std::move(f)]() mutable {
+            if (akty().czekania > 0) {
+                akty().poCzekaniu.append(Odlozone{k, std::move(f)});
+                return;
+            }
+            f();
+        },
+        Qt::QueuedConnection);
+}
+// The work that came due inside the waits now over, posted again in its order (before what
+// the act posts after them).
+void wyslijOdlozone() {
+    const QList<Odlozone> odlozone = std::exchange(akty().poCzekaniu, {});
+    for (const Odlozone& o : odlozone)
+        if (o.kontekst) wyslijPozaCzekaniem(o.kontekst.data(), o.f);
 }
 
 }  // namespace
@@ -368,8 +450,8 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
     c->jak = jak;
     c->tekst = tekstCzekania(co, false);
     c->naWatku = [](TrwajaceCzekanie::Wiesc) {};
-    // The call's end as its thread reaches it, for the first half second waited for without
-    // anything else running; a call left before it began never begins.
+    // The call's end as its thread reaches it, for the first moment waited for without any
+    // event turned; a call left before it began never begins.
     const auto gotowe = std::make_shared<QSemaphore>();
     auto zadanie = [praca = std::move(praca), gotowe, zostawiona = c->zostawione] {
         const auto koniec = qScopeGuard([&] { gotowe->release(); });
@@ -382,15 +464,21 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
     QFuture<void> wywolanie = jak.uruchom ? jak.uruchom(std::move(zadanie)) : naPuli(std::move(zadanie));
     Straz::ta().dodaj(c);
     auto wypisz = qScopeGuard([&] { Straz::ta().usun(c); });
-    // Most calls end within a few milliseconds, nothing else running meanwhile.
+    // Most calls end within a few milliseconds, no event turned meanwhile.
     if (!gotowe->tryAcquire(1, PierwszaChwilaMs)) {
         std::unique_ptr<WidokCzekania::Okno> okno;
         bool oknoNalezne = false;
+        // Whether this wait itself ended the loop that returned last.
+        bool wlasneWyjscie = false;
+        const auto wyjdz = [&] {
+            wlasneWyjscie = true;
+            petla.quit();
+        };
         c->naWatku = [&](TrwajaceCzekanie::Wiesc w) {
             switch (w) {
             case TrwajaceCzekanie::Wiesc::Okno:
                 oknoNalezne = true;
-                petla.quit();
+                wyjdz();
                 break;
             case TrwajaceCzekanie::Wiesc::Co:
                 if (okno) okno->ustawCo(Straz::ta().tekst(*c));
@@ -398,44 +486,64 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
             case TrwajaceCzekanie::Wiesc::Przerwij:
                 if (okno) okno->pokazPrzerwij();
                 break;
-            case TrwajaceCzekanie::Wiesc::Zostawione: petla.quit(); break;
+            case TrwajaceCzekanie::Wiesc::Zostawione: wyjdz(); break;
             }
         };
         QFutureWatcher<void> obserwator;
-        QObject::connect(&obserwator, &QFutureWatcherBase::finished, &petla, &QEventLoop::quit);
+        QObject::connect(&obserwator, &QFutureWatcherBase::finished, &petla, wyjdz);
         obserwator.setFuture(wywolanie);
         const auto trwa = [&] { return !wywolanie.isFinished() && !c->zostawione->load(); };
-        // The act goes on while it waits (the wait's own turns end no act).
+        // The act goes on while it waits (the wait's own turns end no act), and the program's
+        // work posted to run outside a wait waits for the end of this one.
         const bool okien = watekOkien();
-        // A call made inside another's wait (what a call posted before it runs there) shows no
-        // second window over the one standing.
-        const bool wewnatrz = okien && akt().czekania > 0;
-        if (okien) ++akt().czekania;
+        // A call made inside another's wait (what a test posts to run there) shows no second
+        // window over the one standing.
+        const bool wewnatrz = okien && akty().czekania > 0;
+        if (okien) ++akty().czekania;
         const auto poCzekaniu = qScopeGuard([&] {
-            if (okien) --akt().czekania;
+            if (okien && --akty().czekania == 0) wyslijOdlozone();
         });
+        // The program's end ends every loop of the thread (and lets none run after it): the
+        // call is then waited for without them, its bounds kept by the watch as before.
+        bool bezPetli = false;
+        const auto obrot = [&](QEventLoop::ProcessEventsFlags jak) {
+            if (bezPetli || !trwa()) return;
+            wlasneWyjscie = false;
+            petla.exec(jak);
+            if (!wlasneWyjscie && trwa()) bezPetli = true;
+        };
         // Until the window is due the windows are drawn, and what the clerk types waits for
         // the call's end (a quick call's typing goes on).
         constexpr auto bezZegarow = QEventLoop::X11ExcludeTimers;
-        if (trwa()) petla.exec(bezZegarow | QEventLoop::ExcludeUserInputEvents);
-        if (trwa() && oknoNalezne) {
+        obrot(bezZegarow | QEventLoop::ExcludeUserInputEvents);
+        if (trwa() && oknoNalezne && !bezPetli) {
             WidokCzekania* const widok = wewnatrz ? nullptr : widokWatku();
             if (widok)
-                okno = widok->pokaz(co == Oczekiwanie::Polaczenie ? tekstLaczenia(s) : tekstOczekiwania(s),
+                okno = widok->pokaz(!jak.naglowek.isEmpty()         ? jak.naglowek
+                                    : co == Oczekiwanie::Polaczenie ? tekstLaczenia(s)
+                                                                    : tekstOczekiwania(s),
                                     Straz::ta().tekst(*c), [c] { c->przerwanePrzezUrzednika = true; });
             // Then one loop until the call ends or is left: the windows drawn, the program's
             // timers held, and the clerk's input dropped by the window (with none, left for
             // later).
-            if (trwa()) petla.exec(okno ? bezZegarow : bezZegarow | QEventLoop::ExcludeUserInputEvents);
+            obrot(okno ? bezZegarow : bezZegarow | QEventLoop::ExcludeUserInputEvents);
         }
-        c->skonczone = true;
-        wypisz.dismiss();
-        Straz::ta().usun(c);
+        const auto wypiszTeraz = [&] {
+            c->skonczone = true;
+            wypisz.dismiss();
+            Straz::ta().usun(c);
+        };
+        if (!bezPetli) wypiszTeraz();
         if (okno) {
             // What was typed or clicked while the wait stood and still waits in the window
             // system's queue goes the same way, before the window goes.
             QCoreApplication::processEvents(bezZegarow);
             okno.reset();
+        }
+        if (bezPetli) {
+            while (!c->zostawione->load() && !gotowe->tryAcquire(1, 20)) {
+            }
+            wypiszTeraz();
         }
         c->naWatku = [](TrwajaceCzekanie::Wiesc) {};
         if (c->zostawione->load()) {
@@ -450,19 +558,20 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
 
 std::optional<KoniecCzekania> aktPorzucony() {
     if (!watekOkien()) return std::nullopt;
-    return akt().porzucony;
+    return biezacy().porzucony;
 }
 
 void oznaczAktPorzucony(KoniecCzekania k) {
     if (k == KoniecCzekania::Zrobione || !watekOkien()) return;
     sledzAkt();
-    if (!akt().porzucony) akt().porzucony = k;
+    Akt& a = biezacy();
+    if (!a.porzucony) a.porzucony = k;
 }
 
 bool powiedzianeWAkcie() {
     if (!watekOkien()) return false;
     sledzAkt();
-    return std::exchange(akt().powiedziane, true);
+    return std::exchange(biezacy().powiedziane, true);
 }
 
 void poKoncuAktu(std::function<void()> f) {
@@ -471,13 +580,22 @@ void poKoncuAktu(std::function<void()> f) {
         return;
     }
     sledzAkt();
-    akt().poKoncu.append(std::move(f));
+    akty().poKoncu.append(std::move(f));
+}
+
+void pozaCzekaniem(QObject* kontekst, std::function<void()> f) {
+    if (!kontekst) return;
+    if (!watekOkien() || QThread::currentThread() != kontekst->thread()) {
+        QMetaObject::invokeMethod(kontekst, std::move(f), Qt::QueuedConnection);
+        return;
+    }
+    wyslijPozaCzekaniem(kontekst, std::move(f));
 }
 
 void poAkcie(QObject* kontekst, std::function<void()> f) {
     poKoncuAktu([k = QPointer<QObject>(kontekst), f = std::move(f)] {
         // run from the loop, not from within the act's end
-        if (k) QMetaObject::invokeMethod(k.data(), f, Qt::QueuedConnection);
+        if (k) pozaCzekaniem(k.data(), f);
     });
 }
 
@@ -488,18 +606,19 @@ namespace {
 struct KrokAktu {
     QPointer<QObject> kontekst;
     std::function<void()> f;
-    KrokAktu(QObject* k, std::function<void()> f) : kontekst(k), f(std::move(f)) { ++akt().dalsze; }
-    ~KrokAktu() { --akt().dalsze; }
+    KrokAktu(QObject* k, std::function<void()> f) : kontekst(k), f(std::move(f)) { ++akty().dalsze; }
+    ~KrokAktu() { --akty().dalsze; }
     KrokAktu(const KrokAktu&) = delete;
     KrokAktu& operator=(const KrokAktu&) = delete;
 };
-// Posted as the thread next turns its events outside a wait; taken by a wait's loop (a wait
-// begun by what was posted before it), it is posted again after that wait.
+// Posted as the thread next turns its events outside a wait, after what the act posted
+// before that turn; taken by a wait's loop (a wait begun by what was posted before it), it is
+// posted again after that wait.
 void wyslijKrok(const std::shared_ptr<KrokAktu>& krok) {
-    akt().poKoncu.append([krok] {
+    akty().poKoncu.append([krok] {
         if (!krok->kontekst) return;
         QMetaObject::invokeMethod(krok->kontekst.data(), [krok] {
-            if (akt().czekania > 0) {
+            if (akty().czekania > 0) {
                 wyslijKrok(krok);
                 return;
             }
@@ -528,17 +647,24 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
     return czekajNaSerwer(s, co, [&praca] { praca(); }, jak) == KoniecCzekania::Zrobione;
 }
 
-CzekanieNaSerwer::CzekanieNaSerwer(const Serwer& s, const QString& opcje) {
+CzekanieNaSerwer::CzekanieNaSerwer(const Serwer& s, const QString& opcje, int granicaMs) {
     if (!widokWatku()) return;
     const QByteArray opis = opisPolaczenia(s, opcje);
-    std::optional<QString> blad;
-    czekajNaSerwer(s, Oczekiwanie::Polaczenie, [&] {
+    // (shared with the call by value: a link not made within the bounds is left to its thread)
+    const auto blad = std::make_shared<std::optional<QString>>();
+    Wezwanie jak;
+    jak.zyje = [pytanie = opisPytania(s, opcje)] { return serwerOdpowiada(pytanie); };
+    jak.granicaMs = granicaMs;
+    jak.porzucalne = true;
+    bool zostawione = false;
+    czekajNaSerwer(s, Oczekiwanie::Polaczenie, [opis, blad] {
         const KomunikatyBibliotekiBezTlumaczenia angielskie;
         PGconn* const polaczenie = PQconnectdb(opis.constData());
-        if (PQstatus(polaczenie) != CONNECTION_OK) blad = QString::fromLocal8Bit(PQerrorMessage(polaczenie));
+        if (PQstatus(polaczenie) != CONNECTION_OK) *blad = QString::fromLocal8Bit(PQerrorMessage(polaczenie));
         PQfinish(polaczenie);
-    });
-    blad_ = blad;
+    }, jak, &zostawione);
+    // (the client library's words for a link its connect timeout ended)
+    blad_ = zostawione ? std::optional<QString>(QLatin1String("timeout expired")) : *blad;
 }
 
 CzekanieNaSerwer::~CzekanieNaSerwer() = default;

@@ -1,28 +1,32 @@
 // The waits for the database server. Every call that talks to the server (a connection, a
 // statement, a commit, a wait behind another workstation's lock) is handed as a future to
 // another thread (a server connection's own, watek_polaczenia_p.h) while the calling thread
-// waits for it: for the first half second nothing else runs on the calling thread (most
-// calls end within milliseconds, and what the clerk types meanwhile waits for their end);
-// then, on the program's main thread, a small window names the server and what is waited
-// for, the hourglass shows, and the thread waits in one event loop that ends on the call's
-// end: the windows are drawn, the program's timers are held until the wait ends (none of them
-// fires inside it), and what the clerk types or clicks is dropped (not kept for later) but
-// for the waiting window itself and the release of a mouse button pressed before the wait
-// (held, and delivered as the act's next step once the wait is over): the desktop's waiting
-// window, which the waits know only as their view (WidokCzekania below, given once as the
-// program starts), which also keeps the focus and activation changes it makes from the other
-// windows. The bounds are kept by a
-// watch on a thread of its own: a server that answers nothing for ten seconds is asked
-// whether it lives (a new link's first word, bounded by two seconds): one that does not is
-// mute, and the call is cut (`przerwij`) and refused as a lost link; a server that answers
-// goes on being waited for up to the call's bound (`granicaMs`: another workstation's lock
-// or a long statement), after which its statement is cancelled on the server (`anuluj`) and,
-// when that does not end it within a moment (the server's process stopped), the link is cut.
-// Once the window has stood ten seconds it offers "Przerwij" (for a call that can be cut,
+// waits for it: for its first moment (50 ms: most calls end within milliseconds) the thread
+// turns no event at all; then, on the program's main thread, it turns its events in the wait's
+// loop: the windows are drawn, what the clerk types waits in the window system's queue for the
+// call's end, the program's timers are held until the wait ends, and the work it posts to run
+// outside a wait (pozaCzekaniem below: a focus moved a turn later, what a window does once it
+// stands) is kept and posted again once the wait is over. From half a second a small window
+// names the server and what is waited for, the hourglass shows, and the thread waits in one
+// event loop that ends on the call's end: what the clerk types or clicks is dropped (not kept
+// for later) but for the waiting window itself and the release of a mouse button pressed
+// before the wait (held, and delivered as the act's next step once the wait is over): the
+// desktop's waiting window, which the waits know only as their view (WidokCzekania below,
+// given once as the program starts), which also keeps the focus and activation changes it
+// makes from the other windows. The bounds are kept by a watch on a thread of its own: a
+// server that answers nothing for ten seconds is asked whether it lives (a new link's first
+// word, bounded by two seconds by the watch whatever the client library does): one that does
+// not is mute, and the call is cut (`przerwij`) and refused as a lost link; a server that
+// answers goes on being waited for up to the call's bound (`granicaMs`: another workstation's
+// lock or a long statement), after which its statement is cancelled on the server (`anuluj`)
+// and, when that does not end it within a moment (the server's process stopped), the link is
+// cut. Once the window has stood ten seconds it offers "Przerwij" (for a call that can be cut,
 // cancelled or left), which ends the call so at once. A call that holds nothing of its
-// caller's (`porzucalne`) and does not end a moment after its cut (a connection being made,
-// a statement queued behind one) is left to its thread, and never runs when it had not
-// begun.
+// caller's (`porzucalne`) and does not end a moment after its cut (a statement queued behind
+// another), or at once when it cannot be cut (a connection being made), is left to its thread,
+// and never runs when it had not begun. The program's end (which ends every event loop of the
+// thread) during a wait ends the wait's loop alone: the call is waited for without it, within
+// its bounds as before.
 //
 // Until a link to the server has stood (the start), a connection made on the thread of the
 // windows is first tried by a trial link (CzekanieNaSerwer), whose failure is the
@@ -42,8 +46,8 @@ namespace tavrel::sql {
 struct Serwer;
 
 // The bounds of the waits (the window's half second, the silence before the question, the
-// while before "Przerwij", the cancellation's delay …) are granice_czekania.h's: the program's
-// figures, other ones only under the tests' setting.
+// question itself, the while before "Przerwij", the cancellation's delay …) are
+// granice_czekania.h's: the program's figures, other ones only under the tests' setting.
 
 // What a call waits for, as the waiting window's second line says it.
 enum class Oczekiwanie { Polaczenie, Polecenie, Zatwierdzenie, Blokada };
@@ -55,6 +59,14 @@ QByteArray opisPolaczenia(const Serwer& s, const QString& opcje);
 // What the waiting window says: "Łączenie z serwerem bazy danych <host>, port <port>, baza
 // <baza> …".
 QString tekstLaczenia(const Serwer& s);
+
+// The description of the link that asks whether the server `s` lives: the connection's own
+// (its connect options `opcje`), its first word bounded by the question's bound in the whole
+// seconds of the client library's connect timeout (never under its shortest, two). Whether the server answers a link so described (any answer, a refusal
+// too): the question, asked on a thread that may wait (the watch does not wait for it past
+// granicaPytaniaOZycieMs()).
+QByteArray opisPytania(const Serwer& s, const QString& opcje);
+bool serwerOdpowiada(const QByteArray& opis);
 
 // The waiting window's first line for a call other than a connection: "Oczekiwanie na
 // serwer bazy danych <host>, port <port>, baza <baza> …".
@@ -83,9 +95,6 @@ public:
     // pressed before it let go: held until the wait is over), no other window told of the
     // focus or the activation it takes; `przerwano` runs when the clerk presses "Przerwij".
     virtual std::unique_ptr<Okno> pokaz(const QString& tekst, const QString& co, std::function<void()> przerwano) = 0;
-    // Whether a message box of the act under way stands (its loop is the act's, not the
-    // clerk's next step).
-    virtual bool komunikatStoi() const = 0;
 };
 // Sets the view every wait shows from now on (null: none).
 void ustawWidokCzekania(WidokCzekania* widok);
@@ -113,9 +122,12 @@ struct Wezwanie {
     // database is taken by another workstation.
     std::function<bool()> blokada;
     // A call that holds nothing of its caller's by reference: once cut and not ended a
-    // moment later, it is left to end on its thread, its end not waited for (and, not begun
-    // yet, it never runs).
+    // moment later (without `przerwij`: once given up), it is left to end on its thread, its
+    // end not waited for (and, not begun yet, it never runs).
     bool porzucalne = false;
+    // The waiting window's first line when the call waits on something other than the server
+    // (a file another workstation holds); empty: the server's.
+    QString naglowek;
 };
 
 // Runs `praca`, a call over one link to the server `s`, as `jak` says and waits for it as
@@ -129,24 +141,31 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
 
 // The act under way on the thread of the windows (a frame's opening, a save, a load, a
 // look-up, a month's creation: all a press of the clerk sets off) ends when that thread next
-// turns its events outside a wait with no message box of the act standing and no step of it
-// posted to run (wDalszymAkcie): at the clerk's next step. Once a call of the act has been
-// given up (the server mute, past its bound, "Przerwij"), the act sends no further statement:
-// each call ends at once as that one did (aktPorzucony; its link cut when a transaction stood
-// on it, so that the server undoes it), and the clerk is told once (powiedzianeWAkcie).
-// Elsewhere nothing is marked.
+// turns its events outside a wait in the event loop the act runs in, no step of it posted to
+// run (wDalszymAkcie): at the clerk's next step. A loop the act begins (a modal window's,
+// whatever its kind: a message box, a file dialog, a question, one of the program's windows)
+// does not end it: what the clerk does in that window are acts of their own, and once its
+// loop has ended the act goes on as it stood. Once a call of the act has been given up (the server mute, past its bound,
+// "Przerwij"), the act sends no further statement: each call ends at once as that one did
+// (aktPorzucony; its link cut when a transaction stood on it, so that the server undoes it),
+// and the clerk is told once (powiedzianeWAkcie). Elsewhere nothing is marked.
 std::optional<KoniecCzekania> aktPorzucony();
 void oznaczAktPorzucony(KoniecCzekania k);
 // Whether the clerk has already been told in this act that a call of it was given up; from
 // now on told.
 bool powiedzianeWAkcie();
-// Runs `f` as the thread of the windows next turns its events outside a wait (a message box
+// Runs `f` as the thread of the windows next turns its events outside a wait (a modal window
 // of the act standing or not; at once on another thread).
 void poKoncuAktu(std::function<void()> f);
+// Posts `f` to run on the thread of `kontekst` (while it lives) as the thread next turns its
+// events outside a wait: the program's work a zero-delay timer or a queued call would post (a
+// focus moved a turn later), which a wait's loop would otherwise take. Taken by one (a wait
+// begun before the thread reached it), it waits for that wait's end and is posted again then,
+// in its order among the others so kept, before what the act posts after the wait.
+void pozaCzekaniem(QObject* kontekst, std::function<void()> f);
 // Posts `f` to run on the thread of `kontekst` (while it lives) once the act under way has
 // ended: the program's work that a zero-delay timer or a queued call would post (a question
-// asked once a window is on the screen), which would otherwise run inside a wait that follows
-// (a wait holds the timers, not what is posted).
+// asked once a window is on the screen), never inside a wait that follows (pozaCzekaniem).
 void poAkcie(QObject* kontekst, std::function<void()> f);
 // Posts `f` to run on the thread of `kontekst` (while it lives) as the act's own next step:
 // as the thread next turns its events outside a wait, never inside one (a wait's loop takes
@@ -156,10 +175,12 @@ void poAkcie(QObject* kontekst, std::function<void()> f);
 void wDalszymAkcie(QObject* kontekst, std::function<void()> f);
 
 // A connection about to be made: the trial link, with the window while it takes long (on
-// the thread of the windows alone; elsewhere nothing is tried).
+// the thread of the windows alone; elsewhere nothing is tried), bounded as the connection it
+// tries: the server asked whether it lives after its silence, and the call's bound
+// `granicaMs`; a link not made within them is left to its thread and failed.
 class CzekanieNaSerwer {
 public:
-    CzekanieNaSerwer(const Serwer& s, const QString& opcje);
+    CzekanieNaSerwer(const Serwer& s, const QString& opcje, int granicaMs);
     ~CzekanieNaSerwer();
     CzekanieNaSerwer(const CzekanieNaSerwer&) = delete;
     CzekanieNaSerwer& operator=(const CzekanieNaSerwer&) = delete;

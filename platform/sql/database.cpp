@@ -60,9 +60,6 @@ struct Database::Conn {
     mutable QHash<QString, std::shared_ptr<QSqlQuery>> przygotowane;
     // What runs once the outermost transaction commits (poZatwierdzeniuTransakcji).
     mutable QList<std::function<void()>> poZatwierdzeniu;
-    // A SQLite connection's waits for other connections' locks (its busy handler's state,
-    // which lives as long as the connection).
-    Czekanie czekanie;
     ~Conn();
 };
 
@@ -98,12 +95,34 @@ QSqlDatabase openConnection(const QString& name, const QString& path, bool readO
     return db;
 }
 
-// An opened SQLite connection made ready: the program's collation and functions, and its
-// waits for other connections' locks.
-void przygotujPolaczenie(QSqlDatabase& db, Czekanie& czekanie) {
+// An opened SQLite connection made ready: the program's collation and functions. The engine
+// waits for no other connection's lock (Qt's driver would have it wait five seconds on the
+// calling thread, the windows undrawn): a statement it refuses for one is tried again from
+// the program's own wait (czekanie_na_blokade.h).
+void przygotujPolaczenie(QSqlDatabase& db) {
     registerFunctions(db);
-    if (sqlite3* h = uchwyt(db)) sqlite3_busy_handler(h, czekajNaBlokade, &czekanie);
+    if (sqlite3* h = uchwyt(db)) sqlite3_busy_timeout(h, 0);
 }
+
+// Whether SQLite refused a statement for a lock another connection holds.
+bool zablokowane(const QSqlError& e) { return (e.nativeErrorCode().toInt() & 0xff) == SQLITE_BUSY; }
+
+// `krok`, a prepare or a run of `q` on a SQLite file, tried again from the wait behind
+// another's lock while the engine refuses it for one (the wait throws once it gives up);
+// false when it failed otherwise, its error in `q`.
+bool zCzekaniem(const Database& d, const QSqlQuery& q, const std::function<bool()>& krok) {
+    if (krok()) return true;
+    if (!zablokowane(q.lastError())) return false;
+    bool zrobione = false;
+    czekajNaPlik(opisBazy(d.path()), [&] {
+        zrobione = krok();
+        return zrobione || !zablokowane(q.lastError());
+    });
+    return zrobione;
+}
+
+// A statement that undoes a transaction or a savepoint: it runs in an act given up too.
+bool cofa(const QString& sql) { return sql.startsWith(QLatin1String("ROLLBACK")); }
 
 // A statement of this connection still in the middle of its rows holds the file's shared
 // lock. Carried into a write transaction it makes SQLite refuse the write lock at once,
@@ -150,7 +169,6 @@ bool zapisywalo(const QString& name) {
 void zablokujZapis(const Database& d, const QString& schemat) {
     if (d.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?))"), {schemat}).toBool()) return;
     if (bezKolejkiDoZapisu()) throw ZapisInnegoTrwa{};
-    klepsydraCzekania();
     d.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(czekanieMs()));
     d.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {schemat});
 }
@@ -201,12 +219,15 @@ Database Database::openLocal(const QString& path, bool readOnly) {
     d.c->path = fi.absoluteFilePath();
     QSqlDatabase db = openConnection(d.c->name, d.c->path, readOnly);
     if (!db.open()) throw mapError(db.lastError(), path);
-    przygotujPolaczenie(db, d.c->czekanie);
+    przygotujPolaczenie(db);
     std::optional<Blad> failure;
-    {
+    try {
+        sprawdzAktNaPlikach();
         QSqlQuery probe(db);
-        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        if (!zCzekaniem(d, probe, [&] { return probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")); }))
             failure = mapError(probe.lastError(), path);
+    } catch (const Blad& b) {
+        failure = b;
     }
     if (failure) {
         db = QSqlDatabase();
@@ -239,7 +260,7 @@ Database Database::create(const QString& path) {
     d.c->path = fi.absoluteFilePath();
     QSqlDatabase db = openConnection(d.c->name, d.c->path);
     if (!db.open()) throw mapError(db.lastError(), path);
-    przygotujPolaczenie(db, d.c->czekanie);
+    przygotujPolaczenie(db);
     // Nobody sees the working file of createWith, and a failure removes it: its writes
     // need no sync each; createWith syncs it once before it takes its name.
     if (tworzonyRoboczy) d.exec(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -576,37 +597,37 @@ Wykonanie run(const Database& d, const QString& sql, const QVariantList& params,
         }
         throw Database::mapError(w.blad, d.path());
     }
+    sprawdzAktNaPlikach(cofa(sql));
     QSqlDatabase db = d.qt();
-    const bool serwer = false;
-    if (!serwer && depth > 0 && przygotowane) {
+    if (depth > 0 && przygotowane) {
         auto it = przygotowane->constFind(sql);
         // A statement still being read (never the case once its call returned) or given
         // another number of values is prepared afresh.
         if (it != przygotowane->cend() && !it.value()->isActive() &&
             it.value()->boundValues().size() == params.size()) {
             const std::shared_ptr<QSqlQuery> q = it.value();
+            // (out of the store while it runs: a wait on it runs what was posted before it)
+            przygotowane->erase(it);
             for (qsizetype i = 0; i < params.size(); ++i) q->bindValue(int(i), params[i]);
-            if (!q->exec()) {
+            if (!zCzekaniem(d, *q, [&] { return q->exec(); })) {
                 const QSqlError blad = q->lastError();
                 q->finish();
-                przygotowane->remove(sql);
                 throw Database::mapError(blad, d.path());
             }
+            przygotowane->insert(sql, q);
             return {q, false, true};
         }
     }
     auto q = std::make_shared<QSqlQuery>(db);
     q->setForwardOnly(true);
-    if (!q->prepare(sql)) throw Database::mapError(q->lastError(), d.path());
+    if (!zCzekaniem(d, *q, [&] { return q->prepare(sql); })) throw Database::mapError(q->lastError(), d.path());
     for (const QVariant& p : params) q->addBindValue(p);
     const bool zachowaj = depth > 0 && przygotowane;
+    if (zachowaj) przygotowane->remove(sql);
+    if (!zCzekaniem(d, *q, [&] { return q->exec(); })) throw Database::mapError(q->lastError(), d.path());
     if (zachowaj) {
         if (przygotowane->size() >= NajwiecejPrzygotowanych) przygotowane->clear();
         przygotowane->insert(sql, q);
-    }
-    if (!q->exec()) {
-        if (zachowaj) przygotowane->remove(sql);
-        throw Database::mapError(q->lastError(), d.path());
     }
     return {q, false, zachowaj};
 }
@@ -716,12 +737,14 @@ void Database::insertAll(const QString& table, const QStringList& columns, const
             }
             return;
         }
+        sprawdzAktNaPlikach();
         QSqlQuery zapytanie(qt());
-        if (!zapytanie.prepare(wstaw + znaki)) throw mapError(zapytanie.lastError(), path());
+        if (!zCzekaniem(*this, zapytanie, [&] { return zapytanie.prepare(wstaw + znaki); }))
+            throw mapError(zapytanie.lastError(), path());
         for (const QVariantList& w : rows) {
             sprawdz(w);
             for (qsizetype i = 0; i < w.size(); ++i) zapytanie.bindValue(int(i), w[i]);
-            if (!zapytanie.exec()) throw mapError(zapytanie.lastError(), path());
+            if (!zCzekaniem(*this, zapytanie, [&] { return zapytanie.exec(); })) throw mapError(zapytanie.lastError(), path());
         }
     });
 }

@@ -392,6 +392,15 @@ void poOtwarciu(const QString& name, const QSqlDatabase& db) {
     zLaczem(name, [&](Lacze& l) { l.otwarte = otwarta; });
 }
 
+// On the connection's thread after a statement: a link the client library has let go of (it
+// closes its socket once it finds the link broken) has nothing left to cut, and the copy of
+// its descriptor kept for a cut is closed with it.
+void poPoleceniu(const QString& name, const QSqlDatabase& db) {
+    PGconn* const p = polaczenieBiblioteki(db);
+    if (p && PQsocket(p) >= 0) return;
+    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(-1, nullptr);
+}
+
 // Whether the server has ended the link while it stood idle (the server restarted, or ended
 // this workstation's session): its last word, or the end of the stream, waits unread on the
 // link, and the client library learns of it only when asked. A statement sent over such a
@@ -416,6 +425,7 @@ bool zakonczonePrzezSerwer(const QSqlDatabase& db) {
 // A statement run on the connection's thread, its whole result read there.
 void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt, Wynik& w) {
     QSqlDatabase db = bazaSerwera(name);
+    const auto poKoncu = qScopeGuard([&] { poPoleceniu(name, db); });
     if (!db.isOpen() || zakonczonePrzezSerwer(db)) {
         w.wyslane = false;
         w.zerwane = true;
@@ -558,6 +568,7 @@ QString przyczynaUtraty(const Blad& b) {
     return koniec < 0 ? b.opis : b.opis.left(koniec + 1);
 }
 
+
 namespace {
 
 Wynik wyslij(const QString& name, const QString& tekst, bool wlasnyPunkt = false);
@@ -594,21 +605,15 @@ bool otworzPonownie(const QString& name) {
 
 namespace {
 
-// The client library's description of a link that asks whether the server lives: its first
-// word bounded by the question's bound, in the whole seconds the client library counts (and
-// never under its shortest, two).
-QByteArray opisPytania(const Serwer& s) {
+// The description of the link that asks whether the server set lives (opisPytania).
+QByteArray opisPytaniaSerwera(const Serwer& s) {
     QString opcje;
     try {
         opcje = opcjePolaczenia(s);
     } catch (const Blad&) {
     }
-    const int sekundy = std::max(2, (granicaPytaniaOZycieMs() + 999) / 1000);
-    return opisPolaczenia(s, opcje + QStringLiteral(";connect_timeout=%1").arg(sekundy));
+    return opisPytania(s, opcje);
 }
-
-// Whether the server answers a new link (any answer, a refusal too).
-bool zyje(const QByteArray& opis) { return PQping(opis.constData()) != PQPING_NO_RESPONSE; }
 
 // Before a call: a server found mute is asked again (not more often than once a second);
 // false while it stays mute.
@@ -618,9 +623,14 @@ bool odpowiada(const Serwer& s) {
         if (!niemy().jest) return true;
         if (niemy().zapytany.isValid() && niemy().zapytany.elapsed() < PonownePytanieMs) return false;
     }
-    const QByteArray opis = opisPytania(s);
-    bool tak = false;
-    czekajNaSerwer(s, Oczekiwanie::Polaczenie, [&] { tak = zyje(opis); });
+    // (left, with the server taken for mute, when it outlasts its bound)
+    const QByteArray opis = opisPytaniaSerwera(s);
+    const auto odpowiedz = std::make_shared<std::atomic<bool>>(false);
+    Wezwanie jak;
+    jak.granicaMs = granicaPytaniaOZycieMs();
+    jak.porzucalne = true;
+    czekajNaSerwer(s, Oczekiwanie::Polaczenie, [opis, odpowiedz] { *odpowiedz = serwerOdpowiada(opis); }, jak);
+    const bool tak = *odpowiedz;
     std::lock_guard<std::mutex> l(niemy().m);
     niemy().jest = !tak;
     niemy().zapytany.start();
@@ -676,12 +686,12 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
         oznaczAktPorzucony(KoniecCzekania::Niemy);
         return KoniecCzekania::Niemy;
     }
-    const QByteArray opis = opisPytania(*s);
+    const QByteArray opis = opisPytaniaSerwera(*s);
     // The server is known mute from the moment the question finds it so, not only once this
     // call has returned: a call made meanwhile (on another thread, a link opened again) then
     // ends at once instead of trying the mute server for a connection's whole timeout.
     jak.zyje = [opis] {
-        const bool tak = zyje(opis);
+        const bool tak = serwerOdpowiada(opis);
         if (!tak) oznaczNiemego(QString());
         return tak;
     };
@@ -854,7 +864,7 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     // Until a link to the server has stood (the start), the clerk sees the wait for a server
     // slow to answer; a server that did not answer the trial link is not asked a second time.
     std::optional<CzekanieNaSerwer> czekanie;
-    if (!laczeStalo) czekanie.emplace(*s, opcje);
+    if (!laczeStalo) czekanie.emplace(*s, opcje, granicaPoleceniaMs());
     if (czekanie && czekanie->blad())
         throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, *czekanie->blad(), {}, plikHasel()));
     zakonczPrzyWyjsciu();

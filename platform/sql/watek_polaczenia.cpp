@@ -9,9 +9,11 @@
 #include <QSqlDatabase>
 #include <QThread>
 #include <libpq-fe.h>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace tavrel::sql {
 
@@ -23,15 +25,24 @@ struct WatekPolaczenia::Stan {
     // A thread still running as its last holder goes (a call the system does not let go of,
     // at the program's end) is left as it is.
     ~Stan() {
+        zapomnijGniazdo();
         if (!watek || !watek->isFinished()) return;
         delete robotnik;
         delete watek;
     }
-    // The link as another thread may reach it: to cut it or to cancel its statement.
+    // The link as another thread may reach it: to cut it or to cancel its statement. The
+    // descriptor is the thread's own copy of the library's: the library closes its own once it
+    // finds the link broken, and the system may give that number to the next socket opened
+    // anywhere in the program.
     std::mutex laczeM;
     int gniazdo = -1;
     std::shared_ptr<PGcancel> anulowanie;
     int procesSerwera = 0;
+    // (under laczeM)
+    void zapomnijGniazdo() {
+        if (gniazdo >= 0) ::close(gniazdo);
+        gniazdo = -1;
+    }
 };
 
 namespace {
@@ -100,7 +111,7 @@ void WatekPolaczenia::zakoncz(const QString& name, bool czekaj) {
         [s = w->stan] {
             {
                 std::lock_guard<std::mutex> l(s->laczeM);
-                s->gniazdo = -1;
+                s->zapomnijGniazdo();
                 s->anulowanie.reset();
             }
             if (QSqlDatabase::contains(s->name)) {
@@ -168,8 +179,11 @@ bool WatekPolaczenia::tenWatek() const { return QThread::currentThread() == stan
 void WatekPolaczenia::ustawLacze(int gniazdo, void* anulowanie, int procesSerwera) {
     std::shared_ptr<PGcancel> a;
     if (anulowanie) a.reset(static_cast<PGcancel*>(anulowanie), PQfreeCancel);
+    // (made here, on the connection's thread, while the library's descriptor is its link's)
+    const int kopia = gniazdo >= 0 ? ::fcntl(gniazdo, F_DUPFD_CLOEXEC, 0) : -1;
     std::lock_guard<std::mutex> l(stan->laczeM);
-    stan->gniazdo = gniazdo;
+    stan->zapomnijGniazdo();
+    stan->gniazdo = kopia;
     stan->anulowanie = std::move(a);
     stan->procesSerwera = procesSerwera;
 }
@@ -181,7 +195,11 @@ int WatekPolaczenia::procesSerwera() const {
 
 void WatekPolaczenia::przerwij() {
     std::lock_guard<std::mutex> l(stan->laczeM);
-    if (stan->gniazdo >= 0) ::shutdown(stan->gniazdo, SHUT_RDWR);
+    if (stan->gniazdo < 0) return;
+    // The socket shut down is the link's whatever the library has done with its own
+    // descriptor meanwhile; the copy goes with the cut, so that nothing is cut twice.
+    ::shutdown(stan->gniazdo, SHUT_RDWR);
+    stan->zapomnijGniazdo();
 }
 
 bool WatekPolaczenia::anuluj() {

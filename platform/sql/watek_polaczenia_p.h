@@ -5,10 +5,13 @@
 // statement, a reopening, its closing) is handed to the worker as a queued call, run in the
 // order given, its end and its failure coming back as a QFuture, and the thread ends once
 // the connection is closed. The caller waits for a call through czekajNaSerwer
-// (czekanie_na_serwer.h): no other thread ever
-// touches the connection, nor the client library's state of it, except to cut its link
-// (its socket shut) or to ask the server to cancel its statement, both made for that from
-// any thread.
+// (czekanie_na_serwer.h). Qt's connection and the client library's state of it are touched
+// on the connection's thread alone; another thread reaches the link in two ways only: it
+// shuts the socket down through a copy of the link's descriptor, which the connection's
+// thread made as the link stood and which is closed as it is cut or as the library lets the
+// link go, all under the link's lock (so the number it shuts down always names the link's
+// socket, never one the system has given to another socket since), and it asks the server
+// to cancel the statement through the library's cancel object, made for any thread.
 #pragma once
 #include <QFuture>
 #include <QString>
@@ -40,14 +43,18 @@ public:
     QFuture<void> zlec(std::function<void()> praca);
     // Whether the calling thread is this connection's.
     bool tenWatek() const;
-    // Called on the thread once the connection is open (or closed: no socket, null): what
-    // another thread needs to cut the link, cancel the statement or ask the server whether
-    // the link's process waits for another's lock (its process number, 0 when closed).
+    // Called on the thread once the connection is open (or closed, or the library has let its
+    // link go: no socket, null): what another thread needs to cut the link (`gniazdo`, the
+    // library's descriptor, of which a copy is kept until the next call of this), cancel the
+    // statement or ask the server whether the link's process waits for another's lock (its
+    // process number, 0 when closed).
     void ustawLacze(int gniazdo, void* anulowanie, int procesSerwera = 0);
     // The server's process of the link now open, 0 when none.
     int procesSerwera() const;
-    // From any thread: shuts the link under the running call (it returns at once), or asks
-    // the server to cancel the statement running; false when there is nothing to ask.
+    // From any thread: shuts the link under the running call (it returns at once), once: the
+    // copy of its descriptor is closed with the cut, and a later cut finds nothing to cut
+    // until a link is made again. Or asks the server to cancel the statement running; false
+    // when there is nothing to ask.
     void przerwij();
     bool anuluj();
 

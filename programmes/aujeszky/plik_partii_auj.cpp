@@ -28,7 +28,7 @@ const QList<PoleUkladu>& UkladSiedzibyAuj() {
 const QList<PoleUkladu>& UkladProbkiAuj() {
     static const QList<PoleUkladu> u{
         {"NrStado", R::Calkowita16}, {"NrProbki", R::Calkowita16}, {"NrKolczyka", R::Tekst}, {"Gatunek", R::Tekst},
-        {"Plec", R::Tekst},          {"Wiek", R::Liczba},          {"WiekTyp", R::Tekst},    {"Uwagi", R::Tekst},
+        {"Plec", R::Tekst},          {"Wiek", R::Wiek},            {"WiekTyp", R::Tekst},    {"Uwagi", R::Tekst},
         {"KodKreskowy", R::Tekst},   {"NrIndywidualny", R::Tekst}, {"ObjawyChorobowe", R::Niepusty}};
     return u;
 }

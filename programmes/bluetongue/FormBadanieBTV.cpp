@@ -34,6 +34,7 @@
 #include "ui_FormBadanieBTV.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "programmes/common/proponowany_numer.h"
 
 #include <QHeaderView>
 
@@ -125,7 +126,7 @@ bool FormBadanieBTV::eventFilter(QObject* o, QEvent* e) {
     // message box or another window).
     if (WyjscieZPola(e)) {
         if (o == ui->TextNrKolczyka) sprawdzKolczyk();
-        if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
+        if (o == ui->TextDataUr) WiekPoDacie(this);
     }
     return QDialog::eventFilter(o, e);
 }
@@ -253,8 +254,8 @@ void FormBadanieBTV::dodaj() {
                 wyborGatunku();
             }
         } else {
-            ui->TextNrStado->setText(QString::number(wspolne::NastepnyNrStado(g().BazaProgramu, partiaG())));
-            ui->TextNrProbki->setText(QString::number(wspolne::NastepnyNrProbki(g().BazaProgramu, partia())));
+            wspolne::Zaproponuj(ui->TextNrStado, [&] { return wspolne::NastepnyNrStado(g().BazaProgramu, partiaG()); });
+            wspolne::Zaproponuj(ui->TextNrProbki, [&] { return wspolne::NastepnyNrProbki(g().BazaProgramu, partia()); });
             ui->TextKodKreskowy->clear();
             ui->TextNrKolczyka->setText(QStringLiteral("PL005"));
             ustaw(ui->ComboGatunek, QStringLiteral("Bydło"));
@@ -304,8 +305,7 @@ void FormBadanieBTV::popraw() {
         }
         ui->TextDataUr->setText(t("DataUr"));
         wspolne::WpiszZwierze(zwierze(), {t("Gatunek"), t("Rasa"), t("Plec"), t("Masc"), QString()});
-        const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
-        ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczby().toString(wiek.toDouble()));
+        ui->TextWiek->setText(TekstWieku(DataBad->pole(QStringLiteral("Wiek")), DataBad->pole(KolumnaTekstuWieku)));
         ustaw(ui->ComboWiek, t("WiekTyp"));
         ustaw(ui->ComboCiaza, t("Ciaza").isEmpty() ? QStringLiteral("0") : t("Ciaza"));
         ustaw(ui->ComboElisa, t("Elisa"));
@@ -354,15 +354,12 @@ void FormBadanieBTV::sprawdzKolczyk() {
     wspolne::SprawdzKolczykOkna(this, NowaProbka);
 }
 
-void FormBadanieBTV::wiekZDaty() { wspolne::WiekZDaty(this); }
-
 void FormBadanieBTV::kalendarz() {
     FormKalendarz1::instancja()->move(ui->ComDataUr->mapToGlobal(QPoint(0, 2 * ui->ComDataUr->height())));
     QString tekst = ui->TextDataUr->text();
     const QDate d = PokazKalendarz1(tekst, QString());
     if (!d.isValid()) return;
-    ui->TextDataUr->setText(dataTekst(d));
-    wiekZDaty();
+    WiekPoDacie(this, dataTekst(d));
 }
 
 // ================================================================== save

@@ -77,7 +77,6 @@ private:
     void wyborGatunku();
     void zmianaKolczyka();
     void sprawdzKolczyk();
-    void wiekZDaty();
     void kalendarz();
     void nastepna(bool z);
     void wczytaj();

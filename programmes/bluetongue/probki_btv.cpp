@@ -1,5 +1,6 @@
 #include "programmes/bluetongue/probki_btv.h"
 
+#include "core/wiek.h"
 #include "platform/data_wpisana.h"
 #include "core/tekst.h"
 #include "db/indeksy.h"
@@ -23,14 +24,15 @@ Odmowa kontrola(int numer, const QString& tekst, const QString& pole) {
 std::optional<double> liczba(const QString& t) { return wspolne::LiczbaWieku(t); }
 
 // Whether the dictionary holds the value (compared as the database compares texts); a
-// lookup that fails counts as not found.
+// lookup that fails counts as not found, but for one another workstation's lock refused.
 bool wSlowniku(const sql::Database& stale, const QString& tabela, const QString& kolumna, const QString& wartosc) {
     try {
         return stale
             .first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(sql::Database::q(tabela), sql::Database::q(kolumna)),
                    {wartosc})
             .has_value();
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
+        PrzepuscZajeta(b);
         return false;
     }
 }
@@ -244,13 +246,13 @@ QVariantMap KolumnyProbkiBTV(const ProbkaBTV& p, const KontekstProbkiBTV& k) {
                   {QStringLiteral("Rasa"), p.rasa},
                   {QStringLiteral("Plec"), p.plec},
                   {QStringLiteral("Masc"), p.masc},
-                  {QStringLiteral("Wiek"), *liczba(p.wiek)},
                   {QStringLiteral("WiekTyp"), p.wiekTyp},
                   {QStringLiteral("Ciaza"), p.ciaza},
                   {QStringLiteral("NieBadaj"), t(p.nieBadaj)},
                   {QStringLiteral("PozaPlanem"), t(p.pozaPlanem)},
                   {QStringLiteral("Elisa"), p.elisa},
                   {QStringLiteral("Wynik"), p.wynik}};
+    WpiszWiek(w, p.wiek);  // a number: the checks refuse any other age
     if (k.nowa) w.insert(QStringLiteral("PartiaG"), k.partiaG);
     return w;
 }
@@ -298,10 +300,7 @@ wspolne::KoniecImportu WczytajProbkiBTV(const spreadsheet::Sheet& arkusz, int wi
                 if (!w.dataUr.isEmpty() && CzytajDate(w.dataUr)) {
                     kolumny.insert(QStringLiteral("DataUr"), w.dataUr);
                     if (imp.wiek) std::tie(wiek, wiekTyp) = imp.wiek(w.dataUr);
-                    if (const auto l = liczba(wiek)) {
-                        kolumny.insert(QStringLiteral("Wiek"), *l);
-                        kolumny.insert(QStringLiteral("WiekTyp"), wiekTyp);
-                    }
+                    if (WpiszWiek(kolumny, wiek)) kolumny.insert(QStringLiteral("WiekTyp"), wiekTyp);
                 }
                 // A cow whose age cannot be computed is taken for a heifer (PlecZKodu).
                 if (!w.plec.isEmpty()) {

@@ -46,7 +46,7 @@ const QList<PoleUkladu>& UkladProbkiBtv() {
                                                          {"NrProbki", R::Calkowita16},
                                                          {QString(), R::Pomijane}} +
                                        wspolne::PolaTekstowe({"NrKolczyka", "Gatunek", "Rasa", "Plec", "Masc"}) +
-                                       QList<PoleUkladu>{{"Wiek", R::Liczba},
+                                       QList<PoleUkladu>{{"Wiek", R::Wiek},
                                                          {"WiekTyp", R::Tekst},
                                                          {"Ciaza", R::TekstLiczby},
                                                          {"Uwagi", R::Tekst},

@@ -11,6 +11,7 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "programmes/common/proponowany_numer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,8 +133,8 @@ std::optional<qint64> BazaOknaProbek::edytowany() const {
 // ================================================================== add, edit, cancel
 
 void BazaOknaProbek::proponujNumery() {
-    K.nrStado->setText(QString::number(NastepnyNrStado(g().BazaProgramu, rodzic())));
-    K.nrProbki->setText(QString::number(NastepnyNrProbki(g().BazaProgramu, partia())));
+    wspolne::Zaproponuj(K.nrStado, [&] { return NastepnyNrStado(g().BazaProgramu, rodzic()); });
+    wspolne::Zaproponuj(K.nrProbki, [&] { return NastepnyNrProbki(g().BazaProgramu, partia()); });
 }
 
 // A new sample: the next numbers proposed, or (in a series) those the series set; every

@@ -23,6 +23,7 @@
 #include "platform/desktop/klawisze/nastepne_pole.h"
 #include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "programmes/common/proponowany_numer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -375,7 +376,7 @@ void OknoPartii::nowaPartia() {
         wypelnijNowaPartie();
         NowyWpis = true;
         if (CheckNast) CheckNast->setEnabled(true);
-        TextNrPartii->setText(QString::number(ProponowanyNrPartii(g().BazaProgramu)));
+        wspolne::Zaproponuj(TextNrPartii, [&] { return ProponowanyNrPartii(g().BazaProgramu); });
         TextNrPartii->setFocus();
     } catch (const Blad&) {
         // A frame shown stays open with the window switched off, as for a failed save: the
@@ -507,7 +508,7 @@ void OknoPartii::nowaSiedziba() {
             wyczyscSiedzibe();
         }
         NowyWpis = true;
-        TextNrPartiiG->setText(QString::number(ProponowanyNrSiedziby(g().BazaProgramu)));
+        wspolne::Zaproponuj(TextNrPartiiG, [&] { return ProponowanyNrSiedziby(g().BazaProgramu); });
         TextNrGospodarstwa->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);

@@ -19,6 +19,7 @@
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "platform/desktop/klawisze/nastepne_pole.h"
+#include "programmes/common/proponowany_numer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,7 +213,7 @@ void OknoPartiiJednopoziomowej::nowaPartia() {
         NowyWpis = true;
         // A new batch's number may be typed (the save checks it).
         if (opis.staryNrZamkniety) k.TextNrPartii->setEnabled(true);
-        k.TextNrPartii->setText(QString::number(ProponowanyNrPartii(g().BazaProgramu)));
+        wspolne::Zaproponuj(k.TextNrPartii, [&] { return ProponowanyNrPartii(g().BazaProgramu); });
         ZapomnijZmiany(k.FramePartia);
         opis.poleNowejPartii->setFocus();
     });

@@ -50,7 +50,7 @@ ZwierzeKolektora zwierze(const QString& l, const QDate& dataPobr, QList<msg::Box
     b.insert(QStringLiteral("Rasa"), Pole(l, 3));
     b.insert(QStringLiteral("Plec"), plec);
     b.insert(QStringLiteral("Masc"), Pole(l, 4));
-    if (const auto n = liczbaZTekstu(wiek)) b.insert(QStringLiteral("Wiek"), *n);
+    WpiszWiek(b, wiek);
     if (urodzenie) b.insert(QStringLiteral("DataUr"), dataUr);
     b.insert(QStringLiteral("WiekTyp"), jednostka);
     if (liczba(ciaza)) b.insert(QStringLiteral("Ciaza"), ciaza);

@@ -108,7 +108,7 @@ void planujLinie(const QStringList& linie, const OpisKolektora& opis, const sql:
         SiedzibaZKolektora& s = plan.partie.last().siedziby.last();
         QVariantMap p = WartosciLinii(l, PolaProbkiKolektora(), 0, wiersz);
         p.insert(QStringLiteral("WiekTyp"), wiek.jednostka);
-        if (const auto n = liczbaZTekstu(wiek.liczba)) p.insert(QStringLiteral("Wiek"), *n);
+        WpiszWiek(p, wiek.liczba);
         dolacz(p, WartosciLinii(l, opis.probkaDalej, 5, wiersz));
         if (opis.probkaProgramu) opis.probkaProgramu(s.wiersz, p);
         s.probki << p;

@@ -1,5 +1,6 @@
 #include "programmes/common/kopia_robocza.h"
 
+#include "core/wiek.h"
 #include "platform/errors.h"
 
 namespace tavrel::wspolne {
@@ -11,6 +12,7 @@ QVariantMap WartosciWiersza(const sql::Row& r) {
         const QVariant v = rek.value(i);
         if (!v.isNull()) w.insert(rek.fieldName(i), v);
     }
+    KopiujWiek(w, r);
     return w;
 }
 

@@ -13,7 +13,8 @@
 
 namespace tavrel::wspolne {
 
-// The values of a row by the copy rule: every column that holds a value, by its name.
+// The values of a row by the copy rule: every column that holds a value, by its name, the
+// age with the text it reads as (KopiujWiek).
 QVariantMap WartosciWiersza(const sql::Row& r);
 
 // Writes the rows into the work table `cel` of `robot`: each row's named values, every

@@ -1,5 +1,6 @@
 #include "programmes/common/okno_probek.h"
 
+#include "core/wiek.h"
 #include "core/globals.h"
 #include "platform/liczby.h"
 #include "platform/desktop/geometria/etykieta_zawijana.h"
@@ -184,8 +185,7 @@ void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki) {
     p.kolczyk->setText(t("NrKolczyka"));
     p.gatunek->setEditText(t("Gatunek"));
     p.plec->setEditText(t("Plec"));
-    const QVariant wiek = probki.pole(QStringLiteral("Wiek"));
-    p.wiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczby().toString(wiek.toDouble()));
+    p.wiek->setText(TekstWieku(probki.pole(QStringLiteral("Wiek")), probki.pole(KolumnaTekstuWieku)));
     p.wiekTyp->setEditText(t("WiekTyp"));
 }
 

@@ -1,6 +1,7 @@
 #include "programmes/common/plik_partii.h"
 
 #include "core/tekst.h"
+#include "core/wiek.h"
 #include "db/maszyneria.h"
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
@@ -35,6 +36,7 @@ std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r) {
         return pole.isEmpty() ? std::nullopt : std::optional<QVariant>(QVariant(Calkowita16(pole)));
     case RegulaPola::Niepusty: return pole.isEmpty() ? std::nullopt : std::optional<QVariant>(pole);
     case RegulaPola::Liczba:
+    case RegulaPola::Wiek:
     case RegulaPola::Calkowita:
     case RegulaPola::TekstLiczby: {
         if (pole.isEmpty()) return std::nullopt;
@@ -44,7 +46,7 @@ std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r) {
             const auto n = calkowita(*v);
             return n ? std::optional<QVariant>(QVariant(*n)) : std::nullopt;
         }
-        return r == RegulaPola::Liczba ? QVariant(*v) : QVariant(pole);
+        return r == RegulaPola::TekstLiczby ? QVariant(pole) : QVariant(*v);
     }
     case RegulaPola::Data: {
         if (pole.trimmed().isEmpty()) return std::nullopt;
@@ -101,8 +103,7 @@ QVariantMap WartosciLinii(const QString& linia, const QList<PoleUkladu>& uklad, 
         const int n = od + i;
         QString pole = PoleLinii(linia, n);
         if (p.przyciete) pole = pole.trimmed();
-        const auto v = wymiana::WPolu(wiersz, n + 1, [&] { return WartoscZPola(pole, p); });
-        if (v) w.insert(p.kolumna, *v);
+        wymiana::WPolu(wiersz, n + 1, [&] { WpiszPole(w, pole, p); });
     }
     return w;
 }
@@ -110,6 +111,12 @@ QVariantMap WartosciLinii(const QString& linia, const QList<PoleUkladu>& uklad, 
 std::optional<QVariant> WartoscZPola(const QString& pole, const PoleUkladu& p) {
     if (pole.isEmpty() && p.zeroGdyPuste) return QVariant(0.0);
     return WartoscUkladu(pole, p.regula);
+}
+
+void WpiszPole(QVariantMap& w, const QString& pole, const PoleUkladu& p) {
+    if (p.kolumna.isEmpty()) return;
+    if (p.regula == RegulaPola::Wiek && WpiszWiek(w, pole)) return;
+    if (const auto v = WartoscZPola(pole, p)) w.insert(p.kolumna, *v);
 }
 
 QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p) {
@@ -120,6 +127,7 @@ QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p) {
     switch (p.regula) {
     case RegulaPola::Data: return TekstWartosci(v, sql::Typ::Date);
     case RegulaPola::Liczba: return liczbaSingle(v.toDouble());
+    case RegulaPola::Wiek: return TekstWieku(r);
     default: return v.toString();
     }
 }
@@ -285,9 +293,7 @@ WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& l
             if (wymiana::Znacznik(l, opis.znacznikSiedziby)) {
                 partiaG = siedziby.nastepny();
                 QVariantMap wiersz{{QStringLiteral("Partia"), partia}, {QStringLiteral("PartiaG"), partiaG}};
-                for (int k = 0; k < opis.siedziba.size(); ++k)
-                    if (const auto v = WartoscZPola(wymiana::Pole(l, k + 1), opis.siedziba[k]))
-                        wiersz.insert(opis.siedziba[k].kolumna, *v);
+                for (int k = 0; k < opis.siedziba.size(); ++k) WpiszPole(wiersz, wymiana::Pole(l, k + 1), opis.siedziba[k]);
                 // A herd seat is known by its herd number: a line without one is damaged, and
                 // a herd seat stored without it could never be matched again (results, duplicates).
                 if (wiersz.value(QStringLiteral("NrGospod")).toString().trimmed().isEmpty())
@@ -305,9 +311,7 @@ WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& l
             if (partiaG < 0)
                 throw Blad(nr::ZleWywolanie, QStringLiteral("Wiersz próbki przed pierwszą siedzibą stada: ") + linie[i].trimmed());
             QVariantMap wiersz;
-            for (int k = 0; k < opis.probka.size(); ++k)
-                if (const auto v = WartoscZPola(wymiana::Pole(l, k), opis.probka[k]))
-                    wiersz.insert(opis.probka[k].kolumna, *v);
+            for (int k = 0; k < opis.probka.size(); ++k) WpiszPole(wiersz, wymiana::Pole(l, k), opis.probka[k]);
             const QVariant nrStado = wiersz.value(QStringLiteral("NrStado")), nrProbki = wiersz.value(QStringLiteral("NrProbki"));
             // Every herd seat of the file is new, so a sample with the same numbers under it
             // can only be one this file has just stored.

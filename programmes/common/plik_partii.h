@@ -31,6 +31,7 @@ enum class RegulaPola {
     Data,         // a date dd.MM.yyyy, written only when the field is filled (Blad 13 otherwise)
     Calkowita16LubPusta,  // a 16-bit whole number as Calkowita16, an empty field not written
     Cala,         // a whole number with an optional sign, blanks around it (no decimal comma), written only then
+    Wiek,         // an age: its number (as Liczba) and, beside it, its text as it stands (WpiszWiek)
 };
 struct PoleUkladu {
     QString kolumna;  // empty: a field always written empty
@@ -47,9 +48,12 @@ QStringList WartosciUkladu(const sql::Row& r, const QList<PoleUkladu>& uklad);
 std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r);
 // The same for one field of a layout, an empty one 0 where the layout says so.
 std::optional<QVariant> WartoscZPola(const QString& pole, const PoleUkladu& p);
+// A field put into the values of its row as its layout stores it: its column (nothing for
+// a field that is not written), an age its number and its text (RegulaPola::Wiek).
+void WpiszPole(QVariantMap& w, const QString& pole, const PoleUkladu& p);
 // A stored value as its layout writes it: a date dd.MM.yyyy, a number (Liczba) in the
-// Single's shortest form with the decimal comma, anything else as stored, Null empty (or
-// "0" where the layout says so).
+// Single's shortest form with the decimal comma, an age as its text (TekstWieku), anything
+// else as stored, Null empty (or "0" where the layout says so).
 QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p);
 
 // The first value of a row's layout that holds the separator, named by the row's

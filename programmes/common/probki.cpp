@@ -1,6 +1,7 @@
 #include "programmes/common/probki.h"
 #include "platform/sql/poprawki.h"
 
+#include "core/wiek.h"
 #include "platform/liczby.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/wartosci_pol.h"
@@ -240,9 +241,9 @@ QVariantMap KolumnyProbkiSwini(const ProbkaSwini& p, const KontekstProbki& k) {
                   {QStringLiteral("NrIndywidualny"), p.nrInd},
                   {QStringLiteral("Gatunek"), p.gatunek},
                   {QStringLiteral("Plec"), p.plec},
-                  {QStringLiteral("Wiek"), liczby().toDouble(p.wiek.trimmed())},
                   {QStringLiteral("WiekTyp"), p.wiekTyp},
                   {QStringLiteral("NieBadaj"), p.nieBadaj ? QVariant(QStringLiteral("T")) : QVariant()}};
+    WpiszWiek(w, p.wiek);  // a number: the checks refuse any other age
     if (k.nowa) w.insert(QStringLiteral("PartiaG"), k.partiaG);
     return w;
 }

@@ -168,10 +168,11 @@ std::pair<QString, QString> WiekWOknie(QWidget* okno, const QString& dataUr) {
     auto* typ = okno->findChild<QComboBox*>(QStringLiteral("ComboWiek"));
     auto* badanie = okno->findChild<QLabel*>(QStringLiteral("LabData"));
     if (!data || !wiek || !typ || !badanie) return {};
-    data->setText(dataUr);
+    // The row's date into boxes cleared as for a new sample: the age formed from it.
+    data->clear();
     wiek->clear();
     typ->setEditText(QString());
-    LiczWiek(okno, badanie->text());
+    WiekPoDacie(okno, dataUr);
     if (!liczbaZTekstu(wiek->text())) return {};
     return {wiek->text(), typ->currentText()};
 }

@@ -1,6 +1,5 @@
 #include "programmes/common/probki_kolczyk.h"
 
-#include "platform/desktop/pola/wartosc_pochodna.h"
 
 #include "core/globals.h"
 #include "core/slowniki.h"
@@ -184,10 +183,7 @@ void ZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, 
                                               {"ComboPlec", opis->plec},
                                               {"ComboMasc", opis->masc}})
                     ustawTekst(f, QString::fromLatin1(nazwa), wartosc);
-                if (CzytajDate(opis->dataUr)) {
-                    ustawTekst(f, QStringLiteral("TextDataUr"), opis->dataUr);
-                    LiczWiek(f, tekst(f, QStringLiteral("LabData")));
-                }
+                if (CzytajDate(opis->dataUr)) WiekPoDacie(f, opis->dataUr);
                 return;
             }
         } catch (const Blad& b) {
@@ -235,20 +231,6 @@ void SprawdzKolczykOkna(QWidget* f, bool nowa) {
     if (!nowa) return;
     bool dalej = true;
     ZnajdzKolczyk(f, kolczyk, QStringLiteral("Ser"), dalej);
-}
-
-void WiekPoDacie(QWidget* f) {
-    auto* data = f->findChild<QLineEdit*>(QStringLiteral("TextDataUr"));
-    QWidget* wiek = f->findChild<QWidget*>(QStringLiteral("TextWiek"));
-    if (!data || !wiek || ZrodlaZmienione(wiek, {data})) WiekZDaty(f);
-}
-
-void WiekZDaty(QWidget* f) {
-    try {
-        LiczWiek(f, tekst(f, QStringLiteral("LabData")));
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
-    }
 }
 
 // ------------------------------------------------------------------ the animal boxes

@@ -48,8 +48,9 @@ QString SzukajWRoku(const QString& nrKolczyka, const QString& prefiks, const QSt
 // controls are reached by name. The district and the working date are the main window's.
 //
 // Fills ComboGatunek, ComboRasa, ComboPlec, ComboMasc (texts only) and, when the found
-// birth date is a date, TextDataUr and the age (LiczWiek with LabData). When nothing is
-// found and `sprDalej` is true, it is set false and the other programme is searched with
+// birth date is a date, TextDataUr, the age formed from it when it is another date than the
+// box held (WiekPoDacie). When nothing is found and `sprDalej` is true, it is set false and
+// the other programme is searched with
 // the ear tag now in the window's TextNrKolczyka (serology and bluetongue windows:
 // tuberculosis; tuberculin window: serology). A missing column ends the search silently; another error is shown
 // under "Powiadom programistę!" (within an act given up, by the act's box: PokazBladWAkcie).
@@ -62,12 +63,6 @@ QString RokZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& s
 // "Niepoprawny!" and "Brak identyfikacji!" red) and, for a new sample (`nowa`), looked up
 // in earlier months (ZnajdzKolczyk, serology first).
 void SprawdzKolczykOkna(QWidget* f, bool nowa);
-// The age from the window's birth date up to its LabData (LiczWiek); an error is said
-// ("Powiadom programistę!").
-void WiekZDaty(QWidget* f);
-// The same as the clerk leaves the birth date, only when the date changed since the age was
-// last formed from it or put there (ZrodlaZmienione): an age typed over the derived one stays.
-void WiekPoDacie(QWidget* f);
 
 // ------------------------------------------------------------------ the animal boxes
 

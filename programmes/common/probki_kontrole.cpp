@@ -378,7 +378,8 @@ bool wSlowniku(const KontekstKontroliProbki& k, const QString& tabela, const QSt
             .first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(sql::Database::q(tabela), sql::Database::q(pole)),
                    {wartosc})
             .has_value();
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
+        PrzepuscZajeta(b);
         return false;
     }
 }

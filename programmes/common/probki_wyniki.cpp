@@ -1,6 +1,7 @@
 #include "programmes/common/probki_wyniki.h"
 #include "platform/sql/poprawki.h"
 
+#include "core/wiek.h"
 #include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "core/globals.h"
@@ -126,11 +127,7 @@ ZapisanaProbkaZWynikami ZapiszProbkeZWynikami(const Database& baza, const Probka
         v[QStringLiteral("Rasa")] = t(p.rasa);
         v[QStringLiteral("Plec")] = t(p.plec);
         v[QStringLiteral("Masc")] = t(p.masc);
-        if (!p.wiek.isEmpty()) {
-            const auto wiek = liczbaZTekstu(p.wiek);
-            if (!wiek) throw BladTypu();
-            v[QStringLiteral("Wiek")] = *wiek;
-        }
+        if (!p.wiek.isEmpty() && !WpiszWiek(v, p.wiek)) throw BladTypu();
         v[QStringLiteral("WiekTyp")] = t(p.wiekTyp);
         v[QStringLiteral("Ciaza")] = t(p.ciaza);
         v[QStringLiteral("NieBadaj")] = p.nieBadaj ? QVariant(QStringLiteral("T")) : QVariant(QMetaType::fromType<QString>());

@@ -4,6 +4,7 @@
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
 #include "platform/desktop/straze.h"
+#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -78,9 +79,10 @@ void ZamykajRamkeWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()>
     auto* z = new ZamykanieWyboru(ramka, przycisk, std::move(zamknij));
     ZamykanieRamki(ramka, [z] { z->zamknij(); });
     UkladajWyborWydruku(ramka, przycisk);
-    // Queued: the choice's own action runs first, over the frame as it stood.
+    // Posted: the choice's own action runs first, over the frame as it stood (and a wait on the
+    // server in it ends before the frame closes).
     for (QPushButton* b : ramka->findChildren<QPushButton*>())
-        QObject::connect(b, &QAbstractButton::clicked, z, [z] { z->zamknij(); }, Qt::QueuedConnection);
+        QObject::connect(b, &QAbstractButton::clicked, z, [z] { sql::pozaCzekaniem(z, [z] { z->zamknij(); }); });
 }
 
 void ZamknijWybor(QWidget* ramka) {

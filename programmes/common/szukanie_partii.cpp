@@ -135,7 +135,8 @@ WynikSzukania SzukajPartii(const RodzajSzukania& rodzaj, const KryteriaSzukania&
     }
     if (rodzaj.pominNieczytelne) {
         // Each month's rows read whole before they are offered: a file that cannot be opened
-        // or read (damaged, locked, of an older layout) gives no hit and the search goes on.
+        // or read (damaged, of an older layout) gives no hit and the search goes on; one
+        // another workstation held past the wait stops it, said (its months unsearched).
         for (const QDate& miesiac : db::MiesiaceOdNajnowszego(rok, rok)) {
             QCoreApplication::processEvents();
             const QString sciezka = db::SciezkaMiesiaca(rodzaj.prefiks, kodPiw, miesiac);
@@ -145,7 +146,8 @@ WynikSzukania SzukajPartii(const RodzajSzukania& rodzaj, const KryteriaSzukania&
                 sql::Database baza = db::OtworzBaze(sciezka, true);
                 wiersze = baza.select(sql::tabeleWprost(zapytanie(baza)), parametry);
                 baza.close();
-            } catch (const Blad&) {
+            } catch (const Blad& b) {
+                PrzepuscZajeta(b);
                 continue;
             }
             for (const sql::Row& w : wiersze)

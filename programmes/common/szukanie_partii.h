@@ -19,7 +19,7 @@ struct RodzajSzukania {
     QString podpisProbki;  // "Nr kolczyka: ", "Kod kreskowy: "
     QString kolumnaDaty = QStringLiteral("DataPobr");      // the batch's date in Partia
     QString kolumnaSiedziby = QStringLiteral("PartiaG");   // Badanie's link to its herd seat
-    bool pominNieczytelne = false;  // a month file that cannot be read is passed over
+    bool pominNieczytelne = false;  // a month file that cannot be read (but held by another) is passed over
 };
 inline const RodzajSzukania SzukanieSerologii{QStringLiteral("Ser"), QStringLiteral("NrKolczyka"),
                                               QStringLiteral("Nr kolczyka: ")};

@@ -93,8 +93,9 @@ void PobierzSiedzibe(const PolaSiedzibySwin& p, bool zPlanu, const QString& kod,
             const QString plik = db::SciezkaRoku(QStringLiteral("StadoM"), KodAktywny(), DataRobocza().year());
             if (db::PlikIstnieje(plik))
                 ile = db::OtworzBaze(plik).scalar(QStringLiteral("SELECT count(*) FROM ") + sql::Database::q(tabela)).toLongLong();
-        } catch (const Blad&) {
-            ile = 0;  // an unreadable monitoring plan is an empty one
+        } catch (const Blad& b) {
+            PrzepuscZajeta(b);  // (one another workstation holds says nothing of its herd seats)
+            ile = 0;            // an unreadable monitoring plan is an empty one
         }
         if (ile > 0) k = kodMonitoringu;
         else

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tabele.h"
+#include "core/wiek.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/common/kopia_robocza.h"
 #include "db/tabele_robocze.h"
@@ -58,6 +59,7 @@ bool PrzedDrProtokolu(const QString& tabela, const QString& kolumnaKlucza, const
                 if (const sql::Row* p = zProbkami.znajdz(klucz.toLongLong(), r.value(QStringLiteral("NrProbki")))) {
                     w.insert(QStringLiteral("NrStado"), lp);
                     for (const QString& k : KolumnyProbki) w.insert(k, p->value(k));
+                    KopiujWiek(w, *p);
                 }
             }
             if (!klient.isEmpty()) w.insert(QStringLiteral("Klient"), klient);
@@ -91,6 +93,7 @@ bool PrzedDrInne(const QString& zrodloTab, const QString& cel, const QString& ko
                     w.insert(QStringLiteral("NrProbki"), p->value(QStringLiteral("NrProbki")));
                     w.insert(QStringLiteral("NrStado"), lp);
                     for (const QString& k : KolumnyProbki) w.insert(k, p->value(k));
+                    KopiujWiek(w, *p);
                     w.insert(QStringLiteral("Uwagi"), p->value(QStringLiteral("Uwagi")));
                 }
             }

@@ -1,6 +1,7 @@
 #include "programmes/common/zrodlo_danych.h"
 
 #include "core/siatka.h"
+#include "core/wiek.h"
 #include "db/maszyneria.h"
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
@@ -110,7 +111,9 @@ void ZrodloDanych::wypelnijWiersz(int i) {
     for (int k = 0; k < kolumny_.size(); ++k) {
         const sql::Typ typ = typy_.value(k, sql::Typ::Text);
         const QVariant v = r.has(kolumny_[k].pole) ? r.value(kolumny_[k].pole) : QVariant();
-        auto* element = new QStandardItem(tekstWSiatce(v, typ, kolumny_[k].pole));
+        // the age as its text beside it holds it ("9,10")
+        const bool wiek = kolumny_[k].pole.compare(QLatin1String("Wiek"), Qt::CaseInsensitive) == 0;
+        auto* element = new QStandardItem(wiek ? TekstWieku(r) : tekstWSiatce(v, typ, kolumny_[k].pole));
         element->setEditable(false);
         model_->setItem(i, k, element);
     }

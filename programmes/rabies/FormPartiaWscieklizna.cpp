@@ -13,6 +13,7 @@
 #include "programmes/rabies/protokol_wsc.h"
 #include "ui_FormPartiaWscieklizna.h"
 #include "platform/dateformat.h"
+#include "programmes/common/proponowany_numer.h"
 
 namespace tavrel::wscieklizna {
 
@@ -170,7 +171,7 @@ std::optional<qint64> FormPartiaWscieklizna::zapiszDanePartii() {
 
 // The next number; species, sex and age class kept while " Następna próbka" is ticked.
 void FormPartiaWscieklizna::proponujProbke() {
-    ui->TextNrProbki->setText(QString::number(ProponowanyNrProbkiWsc(g().BazaProgramu, numerPartii())));
+    wspolne::Zaproponuj(ui->TextNrProbki, [&] { return ProponowanyNrProbkiWsc(g().BazaProgramu, numerPartii()); });
     if (!ui->CheckNastG->isChecked())
         for (QComboBox* c : {ui->ComboGatunek, ui->ComboPlec, ui->ComboWiek}) c->setCurrentText(QString());
     ui->TextGPSszerokosc->clear();

@@ -35,6 +35,7 @@
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "ui_FormBadanie.h"
+#include "programmes/common/proponowany_numer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -335,7 +336,8 @@ void FormBadanie::otworzBad(const QString& kolejnosc) {
 
 void FormBadanie::pokazWierszBad(int i) {
     for (int k = 0; k < int(std::size(KolumnySiatki)); ++k) {
-        auto* item = new QStandardItem(tekstPola(wierszeBad[i].value(QString::fromLatin1(KolumnySiatki[k].pole))));
+        const QString pole = QString::fromLatin1(KolumnySiatki[k].pole);
+        auto* item = new QStandardItem(pole == QLatin1String("Wiek") ? TekstWieku(wierszeBad[i]) : tekstPola(wierszeBad[i].value(pole)));
         item->setEditable(false);
         modelBad->setItem(i, k, item);
     }
@@ -479,7 +481,7 @@ bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
     // Leaving a field for another field of the window (not the window losing the focus to a
     // message box or another window).
     if (WyjscieZPola(e)) {
-        if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
+        if (o == ui->TextDataUr) WiekPoDacie(this);
         if (o == ui->TextNrKolczyka) sprawdzKolczyk();
     }
     return QDialog::eventFilter(o, e);
@@ -505,8 +507,6 @@ void FormBadanie::wyborPodpowiedzi() {
     ustawFokus(QStringLiteral("TextUwagi"), true);
 }
 
-void FormBadanie::wiekZDaty() { wspolne::WiekZDaty(this); }
-
 void FormBadanie::kalendarz() {
     FormKalendarz1* k = FormKalendarz1::instancja();
     const QPoint p = mapToGlobal(QPoint(ui->FrameProbka->x() + ui->TextDataUr->x(),
@@ -515,8 +515,7 @@ void FormBadanie::kalendarz() {
     QString tekst = ui->TextDataUr->text();
     const QDate d = PokazKalendarz1(tekst, QStringLiteral("Data urodzenia"));
     if (!d.isValid()) return;
-    ui->TextDataUr->setText(d.toString(FormatDatyKrotki()));
-    wiekZDaty();
+    WiekPoDacie(this, d.toString(FormatDatyKrotki()));
 }
 
 void FormBadanie::zmianaKolczyka() {
@@ -648,8 +647,8 @@ void FormBadanie::dodajPrzygotuj(bool& doRobota) {
         ustawKombo(ui->ComboCiaza, QStringLiteral("0"));
     } else {
         const sql::Database& baza = g().BazaProgramu;
-        ui->TextNrStado->setText(QString::number(wspolne::NastepnyNrStado(baza, numer(ui->LabPartiaG->text()))));
-        ui->TextNrProbki->setText(QString::number(wspolne::NastepnyNrProbki(baza, numer(ui->LabPartia->text()))));
+        wspolne::Zaproponuj(ui->TextNrStado, [&] { return wspolne::NastepnyNrStado(baza, numer(ui->LabPartiaG->text())); });
+        wspolne::Zaproponuj(ui->TextNrProbki, [&] { return wspolne::NastepnyNrProbki(baza, numer(ui->LabPartia->text())); });
         StaryNrStado.clear();
         StaryNrProbki.clear();
         StaryKodKreskowy.clear();
@@ -701,7 +700,7 @@ void FormBadanie::popraw() {
         ui->TextDataUr->setText(r->text(QStringLiteral("DataUr")));
         wspolne::WpiszZwierze(zwierze(), {r->text(QStringLiteral("Gatunek")), r->text(QStringLiteral("Rasa")),
                                           r->text(QStringLiteral("Plec")), r->text(QStringLiteral("Masc")), QString()});
-        ui->TextWiek->setText(tekstPola(r->value(QStringLiteral("Wiek"))));
+        ui->TextWiek->setText(TekstWieku(*r));
         ustawKombo(ui->ComboWiek, r->text(QStringLiteral("WiekTyp")));
         const QString ciaza = r->text(QStringLiteral("Ciaza"));
         ustawKombo(ui->ComboCiaza, ciaza.isEmpty() ? QStringLiteral("0") : ciaza);
@@ -964,7 +963,7 @@ void FormBadanie::wypelnijWynik() {
         wspolne::ListyGatunku({ui->LabIDGatunekW, ui->ComboGatunekW, nullptr, ui->ComboPlecW, nullptr}, true, false);
     ustawKombo(ui->ComboPlecW, r->text(QStringLiteral("Plec")));
     ui->TextMascW->setText(r->text(QStringLiteral("Masc")));
-    ui->TextWiekW->setText(tekstPola(r->value(QStringLiteral("Wiek"))));
+    ui->TextWiekW->setText(TekstWieku(*r));
     ustawKombo(ui->ComboWiekW, r->text(QStringLiteral("WiekTyp")));
     ustawKombo(ui->ComboCiazaW, r->text(QStringLiteral("Ciaza")));
 

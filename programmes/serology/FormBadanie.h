@@ -122,7 +122,6 @@ private:
     void wyborGatunku();
     void wyborRasy();
     void wyborPodpowiedzi();
-    void wiekZDaty();
     void kalendarz();
     void zmianaKolczyka();
     void sprawdzKolczyk();

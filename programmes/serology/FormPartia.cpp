@@ -31,6 +31,7 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "programmes/common/proponowany_numer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -541,7 +542,7 @@ void FormPartia::nowaPartia() {
         ui->TextPlik1->clear();
         ui->TextPlik2->clear();
         Dodawanie = true;
-        ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));
+        wspolne::Zaproponuj(ui->TextNrPartii, [&] { return wspolne::ProponowanyNrPartii(g().BazaProgramu); });
         ui->TextNrPartii->setFocus();
     } catch (const Blad&) {
         // A frame shown stays open with the window switched off, as for a failed save: the
@@ -738,7 +739,7 @@ void FormPartia::nowaSiedziba() {
         ui->ComboStatus->setCurrentText(QString());
         wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("NOWA SIEDZIBA STADA"));
         Dodawanie = true;
-        ui->TextNrPartiiG->setText(QString::number(wspolne::ProponowanyNrSiedziby(g().BazaProgramu)));
+        wspolne::Zaproponuj(ui->TextNrPartiiG, [&] { return wspolne::ProponowanyNrSiedziby(g().BazaProgramu); });
         ui->TextNrGospodarstwa->setFocus();
     } catch (const Blad&) {
         if (!ui->FramePartiaG->isVisible()) Klawisze(true, true);

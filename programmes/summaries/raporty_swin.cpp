@@ -1,5 +1,6 @@
 #include "programmes/summaries/raporty_swin.h"
 
+#include "core/wiek.h"
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tekst.h"
@@ -401,6 +402,7 @@ void SzczegolDodWat(const Uklad& u, const Zadanie& z, const QStringList& kolumny
                                   {"NrPosesja", "NrPosesja"}, {"UwagiPartiaG", "Uwagi"}});
                     Kopiuj(l, pr, {{"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"},
                                    {"Plec", "Plec"}, {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"}, {"UwagiBadanie", "Uwagi"}});
+                    KopiujWiek(l, pr);
                     koniec(l, pr, pa);
                     linie.append(l);
                 }

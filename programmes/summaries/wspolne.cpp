@@ -1,5 +1,6 @@
 #include "programmes/summaries/wspolne.h"
 
+#include "core/wiek.h"
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tekst.h"
@@ -365,6 +366,7 @@ void SztukiZagraniczne(const Uklad& u, const Zadanie& z, const std::function<QSt
                     Kopiuj(l, s, {{"UwagiPartiaG", "Uwagi"}});
                     Kopiuj(l, pr, {{"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"}, {"Plec", "Plec"},
                                    {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"}, {"Ciaza", "Ciaza"}});
+                    KopiujWiek(l, pr);
                     l.insert(QStringLiteral("UwagiBadanie"), uwagi(p));
                     linie.append(l);
                 }

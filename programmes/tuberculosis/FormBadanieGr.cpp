@@ -255,7 +255,7 @@ void FormBadanieGr::closeEvent(QCloseEvent* e) {
 
 bool FormBadanieGr::eventFilter(QObject* o, QEvent* e) {
     if (WyjscieZPola(e)) {
-        if (o == ui->TextDataUr) wspolne::WiekPoDacie(this);
+        if (o == ui->TextDataUr) WiekPoDacie(this);
         if (o == ui->TextNrKolczyka) sprawdzKolczyk();
     }
     return QDialog::eventFilter(o, e);
@@ -448,12 +448,7 @@ void FormBadanieGr::kalendarz() {
     QString tekst = ui->TextDataUr->text();
     const QDate d = PokazKalendarz1(tekst, QString());
     if (!d.isValid()) return;
-    ui->TextDataUr->setText(dataTekst(d));
-    try {
-        LiczWiek(this, ui->LabData->text());
-    } catch (const Blad&) {
-        PokazBlad(wspolne::Powiadom);
-    }
+    WiekPoDacie(this, dataTekst(d));
 }
 
 DaneZwierzecia FormBadanieGr::daneZwierzecia() const {
@@ -556,8 +551,7 @@ void FormBadanieGr::edycja() {
         StaryNrKolczyka = ui->TextNrKolczyka->text();
         wspolne::WpiszZwierze(zwierze(), {p("Gatunek"), p("Rasa"), p("Plec"), p("Masc"), QString()});
         ui->TextDataUr->setText(p("DataUr"));
-        const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
-        ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczbaSingle(wiek.toDouble()));
+        ui->TextWiek->setText(TekstWieku(DataBad->pole(QStringLiteral("Wiek")), DataBad->pole(KolumnaTekstuWieku)));
         ustawKombo(ui->ComboWiek, p("WiekTyp"));
         ustawKombo(ui->ComboCiaza, p("Ciaza").isEmpty() ? QStringLiteral("0") : p("Ciaza"));
         czyscOdczyty();

@@ -29,6 +29,7 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "programmes/common/proponowany_numer.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -377,7 +378,7 @@ void FormPartiaGr::nowaPartia() {
         ui->ComboLekarz->setCurrentText(QString());
         ui->CheckNaUzdr->setChecked(false);
         ui->CheckNast->setEnabled(true);
-        ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));
+        wspolne::Zaproponuj(ui->TextNrPartii, [&] { return wspolne::ProponowanyNrPartii(g().BazaProgramu); });
         ui->TextIloscProbek->setFocus();
         uklad();
     } catch (const Blad&) {
@@ -581,7 +582,7 @@ void FormPartiaGr::nowaSiedziba() {
         if (Powiat1415) ui->CheckIlAmpulekAauto->setChecked(!pojedyncze);
         wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("NOWA SIEDZIBA STADA"));
         DodajRekord = true;
-        ui->TextNrPartiiG->setText(QString::number(wspolne::ProponowanyNrSiedziby(g().BazaProgramu)));
+        wspolne::Zaproponuj(ui->TextNrPartiiG, [&] { return wspolne::ProponowanyNrSiedziby(g().BazaProgramu); });
         ui->TextNrGospodarstwa->setFocus();
         uklad();
     } catch (const Blad&) {

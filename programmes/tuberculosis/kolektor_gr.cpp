@@ -1,5 +1,6 @@
 #include "programmes/tuberculosis/kolektor_gr.h"
 
+#include "core/wiek.h"
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "platform/liczby.h"
@@ -60,8 +61,7 @@ WpisZwierzeciaGr WpisZKolektora(const wspolne::ZwierzeKolektora& z) {
     w.dane.plec = t("Plec");
     w.dane.masc = t("Masc");
     w.dane.dataUr = t("DataUr");
-    const QVariant wiek = b.value(QStringLiteral("Wiek"));
-    w.dane.wiek = wiek.isValid() ? liczbaSingle(wiek.toDouble()) : QString();
+    w.dane.wiek = TekstWieku(b.value(QStringLiteral("Wiek")), b.value(KolumnaTekstuWieku));
     w.dane.wiekTyp = t("WiekTyp");
     w.dane.ciaza = b.contains(QStringLiteral("Ciaza")) ? t("Ciaza") : QStringLiteral("0");
     const wspolne::OdczytKolektora& o = z.odczyt;

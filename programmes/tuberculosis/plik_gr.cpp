@@ -129,9 +129,7 @@ public:
 
 private:
     static void wypelnij(QVariantMap& w, const QString& l, const QList<PoleUkladu>& uklad) {
-        for (int k = 0; k < uklad.size(); ++k)
-            if (!uklad[k].kolumna.isEmpty())
-                if (const auto v = wspolne::WartoscZPola(Pole(l, k + 1), uklad[k])) w.insert(uklad[k].kolumna, *v);
+        for (int k = 0; k < uklad.size(); ++k) wspolne::WpiszPole(w, Pole(l, k + 1), uklad[k]);
     }
     // The highest number + 1, read once and then counted on inside the transaction.
     const sql::Database& baza;
@@ -169,7 +167,7 @@ const QList<PoleUkladu>& UkladSiedzibyGr() {
 const QList<PoleUkladu>& UkladZwierzeciaGr() {
     static const QList<PoleUkladu> u{{"NrProbki", R::Calkowita16}, {"NrKolczyka", R::Tekst}, {"Gatunek", R::Tekst},
                                      {"Rasa", R::Tekst},           {"Plec", R::Tekst},       {"Masc", R::Tekst},
-                                     {"Wiek", R::Liczba},          {"WiekTyp", R::Tekst},    {"Ciaza", R::TekstLiczby},
+                                     {"Wiek", R::Wiek},            {"WiekTyp", R::Tekst},    {"Ciaza", R::TekstLiczby},
                                      {"Uwagi", R::Tekst}};
     return u;
 }

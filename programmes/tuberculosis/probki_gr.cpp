@@ -1,6 +1,7 @@
 #include "programmes/tuberculosis/probki_gr.h"
 #include "platform/sql/poprawki.h"
 
+#include "core/wiek.h"
 #include "core/tekst.h"
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
@@ -223,7 +224,7 @@ qint64 ZapiszZwierze(const sql::Database& program, const DaneZwierzecia& d, qint
                   {QStringLiteral("Masc"), d.masc},             {QStringLiteral("WiekTyp"), d.wiekTyp},
                   {QStringLiteral("Ciaza"), d.ciaza},
                   {QStringLiteral("DataUr"), dataTekst(DataPola(d.dataUr).value_or(QDate()))}};
-    if (const auto wiek = Liczba(d.wiek)) w.insert(QStringLiteral("Wiek"), *wiek);
+    WpiszWiek(w, d.wiek);
     qint64 id = -1;
     program.transaction([&] {
         if (edytowany) {

@@ -1,5 +1,6 @@
 #include "programmes/tuberculosis/wydruk_gr.h"
 
+#include "core/wiek.h"
 #include "db/tabele_robocze.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
@@ -114,6 +115,7 @@ OdczytyPartii PrzedDrGr(const Database& program, const QString& tabelaOdczytow, 
         if (!nr.isEmpty()) w.insert(QStringLiteral("NrGospod"), nr);
         if (z) {
             for (const QString& k : Tozsamosc) w.insert(k, z->value(k));
+            KopiujWiek(w, *z);
             Liczniki& l = o.liczniki[siedziba];
             if (wynik == Dodatni) ++l.dod;
             else if (wynik == Watpliwy) ++l.watpliwe;

@@ -33,6 +33,7 @@
 #include "programmes/common/tytuly_komunikatow.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "platform/desktop/klawisze/nastepne_pole.h"
+#include "programmes/common/proponowany_numer.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -381,7 +382,7 @@ void FormPartiaSzczep::nowaPartia() {
         ustawRunde(QString());
         ui->OptionNie->setChecked(true);
         NowaPartia = true;
-        ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));
+        wspolne::Zaproponuj(ui->TextNrPartii, [&] { return wspolne::ProponowanyNrPartii(g().BazaProgramu); });
         ui->TextNrPartii->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("kolumn");
         QTest::newRow("Partia") << "Partia" << 14;
         QTest::newRow("PartiaG") << "PartiaG" << 13;
-        QTest::newRow("Badanie") << "Badanie" << 12;
+        QTest::newRow("Badanie") << "Badanie" << 13;  // with the age's text
         QTest::newRow("Klucz1") << "Klucz1" << 7;
         QTest::newRow("Klucz2") << "Klucz2" << 13;
         QTest::newRow("Klucz3") << "Klucz3" << 13;
@@ -231,6 +231,7 @@ private Q_SLOTS:
         }
         fx.messages.clear();
         QVERIFY(!TworzBazyGr(pazdziernik()));
+        QTest::qWait(0);  // the clerk's next step (the act given up at the lock sends nothing more)
         // A file another workstation holds is said as every window says it.
         QCOMPARE(fx.messages.titles(), QStringList{zablokowany ? TytulBazyZajetej : QStringLiteral("Tworzenie nowej bazy!")});
         QCOMPARE(g().BazaProgramu.path(), poprzednia);

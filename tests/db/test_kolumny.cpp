@@ -355,6 +355,7 @@ private Q_SLOTS:
         sql::Database::setBusyTimeoutMs(3000);
         inna.transaction([&] {  // another workstation writes
             QCOMPARE(blad([&] { SprBrakKol(moja, "T", "B", Typ::Text, true, 5); }), nr::Zablokowany);
+            QTest::qWait(0);  // the clerk's next step: the act given up sends nothing more
         });
         QVERIFY(!moja.column("T", "B"));
         QCOMPARE(moja.scalar("SELECT A FROM T").toString(), QStringLiteral("x"));

@@ -86,26 +86,27 @@ private Q_SLOTS:
     void columnCounts_data() {
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<int>("kolumn");
+        // every sample table with a Single age holds the age's text beside it (WiekTekst)
         const QList<QPair<const char*, int>> oczekiwane{
-            {"Auj.Partia", 21},           {"Auj.PartiaG", 26},           {"Auj.Badanie", 15},
+            {"Auj.Partia", 21},           {"Auj.PartiaG", 26},           {"Auj.Badanie", 16},
             {"Wlosien.Partia", 12},       {"Wlosien.Badanie", 10},       {"BTV.Partia", 19},
-            {"BTV.PartiaG", 14},          {"BTV.Badanie", 20},           {"Wscieklizna.Partia", 18},
+            {"BTV.PartiaG", 14},          {"BTV.Badanie", 21},           {"Wscieklizna.Partia", 18},
             {"Wscieklizna.Badanie", 8},   {"Szczep.Partia", 39},         {"Szczep.Badanie", 4},
             {"Szczep.Sprawozdanie", 11},  {"Szczep.BadanieZwalczanie", 19}, {"Szczep.Statusy", 16},
             {"Szczep.StalyMonitoring", 16}, {"Stale.Szczepionka", 3},    {"CSF14.Probka", 27},
             {"Raport.RaportPLW", 105},    {"RaportSalmonella.Ferma", 36}, {"RaportSalmonella.Stado", 32},
             {"RaportSalmonella.Badanie", 63}, {"RaportSalmonella.Kurnik", 6},
-            {"ASF-pierwszy.Partia", 20},  {"ASF-pierwszy.PartiaG", 9},   {"ASF-pierwszy.Badanie", 24},
-            {"ASF-fermy.Partia", 34},     {"ASF-fermy.PartiaG", 28},     {"ASF-fermy.Badanie", 17},
+            {"ASF-pierwszy.Partia", 20},  {"ASF-pierwszy.PartiaG", 9},   {"ASF-pierwszy.Badanie", 25},
+            {"ASF-fermy.Partia", 34},     {"ASF-fermy.PartiaG", 28},     {"ASF-fermy.Badanie", 18},
             // the month file serving both registers: the farm columns and the 6, 0 and 10
             // columns only the first register has
-            {"ASF-miesiac.Partia", 40},   {"ASF-miesiac.PartiaG", 28},   {"ASF-miesiac.Badanie", 27},
+            {"ASF-miesiac.Partia", 40},   {"ASF-miesiac.PartiaG", 28},   {"ASF-miesiac.Badanie", 28},
             {"ASF-rok.ASFDO", 85},        {"ASF-rok.ASFDP", 85},         {"ASF-rok.ASFSZ", 85},
-            {"ASF-rok.ASFSP", 85},        {"ASF-rok.Perlustracja", 31},  {"ASF-rok.PerlustracjaProbkobranie", 17},
+            {"ASF-rok.ASFSP", 85},        {"ASF-rok.Perlustracja", 31},  {"ASF-rok.PerlustracjaProbkobranie", 18},
             {"ASF-rok.PerlustracjaKontrola", 7}, {"ASF-rok.PerlustracjaUchybienia", 5}, {"ASF-rok.Wywoz", 31},
-            {"ASF-rok.WywozProbkobranie", 17}, {"CSF.Partia", 18},       {"CSF.PartiaG", 9},
-            {"CSF.Badanie", 22},          {"AIV.Partia", 34},            {"AIV.PartiaG", 27},
-            {"AIV.Badanie", 16},
+            {"ASF-rok.WywozProbkobranie", 18}, {"CSF.Partia", 18},       {"CSF.PartiaG", 9},
+            {"CSF.Badanie", 23},          {"AIV.Partia", 34},            {"AIV.PartiaG", 27},
+            {"AIV.Badanie", 17},
         };
         for (const auto& [t, n] : oczekiwane) QTest::newRow(t) << QString::fromUtf8(t) << n;
         QCOMPARE(oczekiwane.size(), katalog("1401").size());  // every declaration is listed

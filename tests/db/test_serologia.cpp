@@ -66,7 +66,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("kolumn");
         QTest::newRow("Partia") << "Partia" << 23;
         QTest::newRow("PartiaG") << "PartiaG" << 10;
-        QTest::newRow("Badanie") << "Badanie" << 24;
+        QTest::newRow("Badanie") << "Badanie" << 25;  // with the age's text
         QTest::newRow("EBB") << "EBB" << 5;
         QTest::newRow("Br") << "Br" << 9;
         QTest::newRow("BrOK") << "BrOK" << 6;
@@ -277,6 +277,7 @@ private Q_SLOTS:
         fx.messages.clear();
         QVERIFY(!ComTworzBazy(marzec()));
         sql::Database::setBusyTimeoutMs(3000);
+        QTest::qWait(0);  // the clerk's next step (the act given up at the lock sends nothing more)
         // A file another workstation holds is said as every window says it.
         QCOMPARE(fx.messages.titles(), QStringList{zablokowany ? TytulBazyZajetej : QStringLiteral("Tworzenie nowej bazy!")});
         QVERIFY(!fx.messages.texts()[0].isEmpty());

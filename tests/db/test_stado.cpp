@@ -184,6 +184,7 @@ private Q_SLOTS:
             fx.write(Ogolny, "zepsuty rejestr");
         }
         QVERIFY(!ComTworzBazeStado(rok2024()));
+        QTest::qWait(0);  // the clerk's next step (the act given up at the lock sends nothing more)
         // A register another workstation holds is said as every window says it.
         QCOMPARE(fx.messages.titles(), QStringList{zablokowany ? TytulBazyZajetej : QStringLiteral("Tworzenie nowej bazy na rok 2024")});
         if (zablokowany) {

@@ -157,6 +157,7 @@ private Q_SLOTS:
             } catch (const Blad& e) {
                 numer = e.numer;
             }
+            QTest::qWait(0);  // the clerk's next step: the act given up sends nothing more
         });
         QCOMPARE(numer, int(nr::Zablokowany));
         QVERIFY(!b.column("Lekarz", "Rodzaj"));

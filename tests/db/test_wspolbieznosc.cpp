@@ -11,22 +11,22 @@
 #include "programmes/common/partia_reguly.h"
 #include "support/dziecko.h"
 #include "support/fixture.h"
+#include "support/podczas_czekania.h"
 #include "support/serwer.h"
 #include "support/testmain.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSqlQuery>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <cstdio>
+#include <functional>
 
 using namespace tavrel;
 
@@ -226,10 +226,14 @@ struct UstawioneCzekanie {
     ~UstawioneCzekanie() { sql::Database::setBusyTimeoutMs(0); }
 };
 
-// Whether the hourglass is showing.
-bool klepsydra() {
-    const QCursor* k = QGuiApplication::overrideCursor();
-    return k && k->shape() == Qt::WaitCursor;
+// Whether the waiting window stood with its hourglass while `praca` ran, and went with it.
+bool zOknemCzekania(const std::function<void()>& praca) {
+    test::PodczasCzekania podczas(nullptr);
+    podczas.start();
+    const auto koniec = qScopeGuard([&] { podczas.stop(); });
+    praca();
+    podczas.stop();
+    return podczas.oknoOd() >= 0 && podczas.zKlepsydra() && !test::OknoCzekania() && !test::Klepsydra();
 }
 
 }  // namespace
@@ -312,18 +316,19 @@ private Q_SLOTS:
         QVERIFY(trzyma);
         QElapsedTimer zegar;
         zegar.start();
-        try {
-            wspolne::ZapiszPartie(baza, partia(1), Kod, std::nullopt);
-            QFAIL("the save went through while another workstation held the lock");
-        } catch (const Blad& b) {
-            QCOMPARE(b.numer, nr::Zablokowany);
-            QVERIFY2(zegar.elapsed() >= 600, qPrintable(QString::number(zegar.elapsed())));
-            // The hourglass showed while it waited, until the program's next turn.
-            QVERIFY(klepsydra());
-            QVERIFY(BazaZajeta(b));
-        }
+        // The waiting window and its hourglass showed while it waited, and went with the wait.
+        QVERIFY(zOknemCzekania([&] {
+            try {
+                wspolne::ZapiszPartie(baza, partia(1), Kod, std::nullopt);
+                QFAIL("the save went through while another workstation held the lock");
+            } catch (const Blad& b) {
+                QCOMPARE(b.numer, nr::Zablokowany);
+                QVERIFY2(zegar.elapsed() >= 600, qPrintable(QString::number(zegar.elapsed())));
+                QVERIFY(BazaZajeta(b));
+            }
+        }));
         QCOMPARE(fx.messages.titles(), QStringList{"BAZA ZAJĘTA"});
-        QTRY_VERIFY(!klepsydra());
+        QTest::qWait(0);  // the clerk's next step: the act given up sends nothing more
         QVERIFY(skonczony(trzyma));
         QCOMPARE(baza.scalar(QStringLiteral("SELECT count(*) FROM Partia")).toInt(), 0);
     }
@@ -345,13 +350,13 @@ private Q_SLOTS:
         UstawioneCzekanie czekanie(20000);
         QProcess* trzyma = trzymajacy(this, sciezka, 1500);
         QVERIFY(trzyma);
-        try {
-            QVERIFY(!wspolne::ZapiszPartie(baza, partia(4), Kod, std::nullopt).odmowa);
-        } catch (const Blad& b) {
-            QFAIL(qPrintable(QStringLiteral("%1 %2").arg(b.numer).arg(b.opis)));
-        }
-        QVERIFY(klepsydra());
-        QTRY_VERIFY(!klepsydra());
+        QVERIFY(zOknemCzekania([&] {
+            try {
+                QVERIFY(!wspolne::ZapiszPartie(baza, partia(4), Kod, std::nullopt).odmowa);
+            } catch (const Blad& b) {
+                QFAIL(qPrintable(QStringLiteral("%1 %2").arg(b.numer).arg(b.opis)));
+            }
+        }));
         QVERIFY(skonczony(trzyma));
         QCOMPARE(baza.scalar(QStringLiteral("SELECT count(*) FROM Partia")).toInt(), 4);
     }

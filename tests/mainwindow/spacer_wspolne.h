@@ -101,17 +101,44 @@ inline void Siedziba(QWidget* partie) {
     Wpisz(partie, "TextMiejscowoscPobr", QStringLiteral("Lipno"));
 }
 
-// A fattening farm of 20 pigs in one building, as the pig programmes ask for it.
-inline void FermaTucznikow(QWidget* partie) {
+// A herd seat of `zwierzat` animals, all in its one building, the one sampled.
+inline void SiedzibaWBudynku(QWidget* partie, const QString& zwierzat) {
     Siedziba(partie);
-    Wpisz(partie, "TextGmina", QStringLiteral("Lipno"));
-    Wpisz(partie, "TextOgolem", QStringLiteral("20"));
+    Wpisz(partie, "TextOgolem", zwierzat);
     Wpisz(partie, "TextBudynkow", QStringLiteral("1"));
     Wpisz(partie, "TextBudynekNr", QStringLiteral("1"));
-    Wpisz(partie, "TextWBudynku", QStringLiteral("20"));
+    Wpisz(partie, "TextWBudynku", zwierzat);
+}
+
+// A fattening farm of 20 pigs in one building, as the pig programmes ask for it.
+inline void FermaTucznikow(QWidget* partie) {
+    SiedzibaWBudynku(partie, QStringLiteral("20"));
+    Wpisz(partie, "TextGmina", QStringLiteral("Lipno"));
     Wpisz(partie, "TextTucznikow", QStringLiteral("20"));
     Wybierz(partie, "ComboRodzaj", QStringLiteral("tuczarnia"));
     Wybierz(partie, "ComboStatus", QStringLiteral("status nieznany"));
+}
+
+// A pig farm's herd seat as the ASF farm register asks for it: the fattening farm, the
+// animals present, kept normally.
+inline void FermaSwin(QWidget* partie) {
+    FermaTucznikow(partie);
+    Wybierz(partie, "ComboObecnosc", QStringLiteral("Tak"));
+    KlikNaSrodku(partie, "OptionNormalne");
+}
+
+// A cattle herd seat of 10 animals in one building as bluetongue asks for it, none observed.
+inline void SiedzibaBTV(QWidget* partie) {
+    SiedzibaWBudynku(partie, QStringLiteral("10"));
+    Wpisz(partie, "TextObserwowane", QStringLiteral("0"));
+}
+
+// A poultry farm of 40 birds in one building as avian influenza asks for it.
+inline void FermaDrobiu(QWidget* partie) {
+    SiedzibaWBudynku(partie, QStringLiteral("40"));
+    Wpisz(partie, "TextGmina", QStringLiteral("Lipno"));
+    Wybierz(partie, "ComboRodzaj", QStringLiteral("fermowy"));
+    Wybierz(partie, "ComboObecnosc", QStringLiteral("Tak"));
 }
 
 // The protocol printed by its button `protokol` of the print choice ("Drukuj"), the order
@@ -183,6 +210,19 @@ inline void LekarzPartii(QWidget* partie) {
     const QString kreska = QStringLiteral(" ") + QChar(0x2014) + QStringLiteral(" ");
     Wybierz(partie, "ComboLecznica", QStringLiteral("Lecznica") + kreska + QStringLiteral("Lipno") + kreska + QStringLiteral("ul. Polna 2"));
     Wybierz(partie, "ComboLekarz", LekarzImieNazwisko);
+}
+
+// A batch of tuberculin tests with its dates, one animal and its vet, and its herd seat with
+// its ampoule, as the clerk types them.
+inline void PartiaGruzlicy(QWidget* p) {
+    Wpisz(p, "TextDataBadania", Wpisana(DzienMiesiaca()));
+    Wpisz(p, "TextDataOdczytu", Wpisana(DzienMiesiaca().addDays(3)));
+    Wpisz(p, "TextIloscProbek", QStringLiteral("1"));
+    LekarzPartii(p);
+}
+inline void SiedzibaGruzlicy(QWidget* p) {
+    Siedziba(p);
+    Wpisz(p, "TextIlAmpulekB", QStringLiteral("1"));
 }
 
 // The billing period typed into a rates window: the working month from its first day to

@@ -24,16 +24,7 @@ private Q_SLOTS:
             PartiaSiedzibaProbka(
                 partie,
                 [](QWidget* p) { Wybierz(p, "ComboMaterialPobrany1A", QStringLiteral("wymaz z jamy dziobowej lub tchawicy")); },
-                [](QWidget* p) {
-                    Siedziba(p);
-                    Wpisz(p, "TextGmina", QStringLiteral("Lipno"));
-                    Wpisz(p, "TextOgolem", QStringLiteral("40"));
-                    Wpisz(p, "TextBudynkow", QStringLiteral("1"));
-                    Wpisz(p, "TextBudynekNr", QStringLiteral("1"));
-                    Wpisz(p, "TextWBudynku", QStringLiteral("40"));
-                    Wybierz(p, "ComboRodzaj", QStringLiteral("fermowy"));
-                    Wybierz(p, "ComboObecnosc", QStringLiteral("Tak"));
-                },
+                &FermaDrobiu,
                 QStringLiteral("FormBadanieAIV"),
                 [](QWidget* p) {
                     Wpisz(p, "TextKodKreskowy", QStringLiteral("CD0000001"));

@@ -28,11 +28,7 @@ private Q_SLOTS:
                     Wybierz(p, "ComboPobranoOd", QStringLiteral("zabitych"));
                     LekarzPartii(p);
                 },
-                [](QWidget* p) {
-                    FermaTucznikow(p);
-                    Wybierz(p, "ComboObecnosc", QStringLiteral("Tak"));
-                    KlikNaSrodku(p, "OptionNormalne");
-                },
+                &FermaSwin,
                 QStringLiteral("FormBadanieASF14"),
                 [](QWidget* p) {
                     Wpisz(p, "TextNrKolczyka", QStringLiteral("PL1"));

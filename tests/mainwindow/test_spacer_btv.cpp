@@ -32,14 +32,7 @@ private Q_SLOTS:
                     Wpisz(p, "ComboTkanka", QStringLiteral("krew"));
                     LekarzPartii(p);
                 },
-                [](QWidget* p) {
-                    Siedziba(p);
-                    Wpisz(p, "TextOgolem", QStringLiteral("10"));
-                    Wpisz(p, "TextBudynkow", QStringLiteral("1"));
-                    Wpisz(p, "TextBudynekNr", QStringLiteral("1"));
-                    Wpisz(p, "TextWBudynku", QStringLiteral("10"));
-                    Wpisz(p, "TextObserwowane", QStringLiteral("0"));
-                },
+                &SiedzibaBTV,
                 QStringLiteral("FormBadanieBTV"),
                 [](QWidget* p) {
                     Wybierz(p, "ComboPlec", QStringLiteral("Krowa"));

@@ -20,18 +20,6 @@ using namespace tavrel::test;
 
 namespace {
 
-// A batch of tuberculin tests with its dates and vet, and its herd seat, as the clerk types them.
-void PartiaGruzlicy(QWidget* p) {
-    Wpisz(p, "TextDataBadania", Wpisana(DzienMiesiaca()));
-    Wpisz(p, "TextDataOdczytu", Wpisana(DzienMiesiaca().addDays(3)));
-    Wpisz(p, "TextIloscProbek", QStringLiteral("1"));
-    LekarzPartii(p);
-}
-void SiedzibaGruzlicy(QWidget* p) {
-    Siedziba(p);
-    Wpisz(p, "TextIlAmpulekB", QStringLiteral("1"));
-}
-
 // On a fresh installation with a vet entered: a batch of tuberculin tests, its herd seat and
 // a new sample in the sample window, filled by `probka` and saved; false where the batch
 // window was not reached.

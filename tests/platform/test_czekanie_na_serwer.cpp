@@ -4,9 +4,14 @@
 // (Qt's driver) gets them. A long call to the server keeps the windows drawn and holds the
 // program's timers until it ends, shows the waiting window after half a second, drops what
 // is typed meanwhile, tells no other window of the focus the waiting window takes, runs
-// what was posted to run after the act only once the wait has ended, and is cut when the
-// server stays silent and answers no new link (its silence the tests' short one:
-// support/krotkie_granice.h).
+// what was posted to run after the act, or outside a wait (a frame's first focus), only once
+// the wait has ended, and is cut when the server stays silent and answers no new link, or
+// leaves that question unanswered past its bound (the silence the tests' short one:
+// support/krotkie_granice.h). A modal window of an act (a question, a file dialog, a message
+// box) does not end it.
+#include "platform/desktop/klawisze/fokus_odlozony.h"
+#include "platform/desktop/okna/messages.h"
+#include "platform/errors.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/krotkie_granice.h"
@@ -14,15 +19,22 @@
 #include "support/zegar_z_watku.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <libpq-fe.h>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -278,6 +290,164 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(razy, 1);
         QVERIFY(!poZamknieciu);
+    }
+
+    // A frame opened by the clerk's press gives its first box the focus a turn later, and the
+    // press then looks something up on the server: the focus move, posted before the wait,
+    // lands after it (whether the waiting window came or not), the box the focus leaves
+    // doing its work as the focus leaves it only then; work the press posts after the wait
+    // comes after the move, in the order posted.
+    void aFocusMovePostedBeforeAWaitLandsAfterIt_data() {
+        QTest::addColumn<int>("trwa");
+        QTest::newRow("a look-up of 300 ms, no waiting window") << 300;
+        QTest::newRow("a look-up of 900 ms, the waiting window shown") << 900;
+    }
+    void aFocusMovePostedBeforeAWaitLandsAfterIt() {
+        QFETCH(int, trwa);
+        Serwer s;
+        s.host = QStringLiteral("serwer.piw.local");
+        QWidget okno;
+        auto* uklad = new QVBoxLayout(&okno);
+        auto* numer = new QLineEdit(&okno);
+        auto* dodaj = new QPushButton(QStringLiteral("Dodaj"), &okno);
+        dodaj->setFocusPolicy(Qt::NoFocus);
+        auto* ramka = new QFrame(&okno);
+        auto* pierwsze = new QLineEdit(ramka);
+        (new QVBoxLayout(ramka))->addWidget(pierwsze);
+        uklad->addWidget(numer);
+        uklad->addWidget(dodaj);
+        uklad->addWidget(ramka);
+        ramka->hide();
+        bool wCzekaniu = false;
+        QElapsedTimer czas;
+        qint64 koniecCzekania = -1, wyjscie = -1, fokus = -1, potem = -1;
+        int wyjsciaWCzekaniu = 0, fokusWCzekaniu = 0;
+        QObject::connect(numer, &QLineEdit::editingFinished, numer, [&] {
+            wyjscie = czas.elapsed();
+            wyjsciaWCzekaniu += wCzekaniu;
+        });
+        QObject::connect(dodaj, &QPushButton::clicked, &okno, [&] {
+            ramka->show();
+            FokusOdlozony(ramka, [&] {
+                fokus = czas.elapsed();
+                fokusWCzekaniu += wCzekaniu;
+                pierwsze->setFocus(Qt::OtherFocusReason);
+            });
+            wCzekaniu = true;
+            czekajNaSerwer(s, Oczekiwanie::Polecenie, [trwa] { std::this_thread::sleep_for(std::chrono::milliseconds(trwa)); });
+            wCzekaniu = false;
+            koniecCzekania = czas.elapsed();
+            pozaCzekaniem(&okno, [&] { potem = czas.elapsed(); });
+        });
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        numer->setFocus();
+        QTRY_VERIFY(numer->hasFocus());
+        QTest::keyClicks(numer, QStringLiteral("12"));
+        czas.start();
+        QTest::mouseClick(dodaj, Qt::LeftButton);
+        QTRY_VERIFY(pierwsze->hasFocus());
+        QTRY_VERIFY(potem >= 0);
+        QCOMPARE(fokusWCzekaniu, 0);
+        QCOMPARE(wyjsciaWCzekaniu, 0);
+        QVERIFY2(fokus >= koniecCzekania && wyjscie >= koniecCzekania && potem >= fokus,
+                 qPrintable(QStringLiteral("the wait ended at %1, the focus moved at %2, the box left at %3, the work after "
+                                           "at %4").arg(koniecCzekania).arg(fokus).arg(wyjscie).arg(potem)));
+        QCOMPARE(numer->text(), QStringLiteral("12"));
+    }
+
+    // A call of the act given up and told once; then the act asks the clerk something in a
+    // modal window of its own: the window's loop does not end the act (a later lost link of
+    // it is not told again once the window has gone), the steps the clerk takes in the window
+    // are acts of their own, and the act ends at the clerk's next step after it.
+    void aModalWindowOfTheActDoesNotEndIt_data() {
+        QTest::addColumn<int>("rodzaj");
+        QTest::newRow("a question of the program's own") << 0;
+        QTest::newRow("a file dialog") << 1;
+        QTest::newRow("a message box") << 2;
+    }
+    void aModalWindowOfTheActDoesNotEndIt() {
+        QFETCH(int, rodzaj);
+        msg::Recorder komunikaty;
+        const Blad utrata(nr::UtraconeLacze, QStringLiteral("Utracono połączenie z serwerem bazy danych."));
+        // (the clerk's previous step over)
+        QTest::qWait(0);
+        oznaczAktPorzucony(KoniecCzekania::Niemy);
+        PokazBlad(utrata, QStringLiteral("ZAPIS"));
+        QCOMPARE(komunikaty.entries.size(), 1);
+        std::unique_ptr<QDialog> okno;
+        switch (rodzaj) {
+        case 0: {
+            okno = std::make_unique<QDialog>();
+            okno->setWindowTitle(QStringLiteral("Pytanie"));
+            auto* uklad = new QVBoxLayout(okno.get());
+            uklad->addWidget(new QLabel(QStringLiteral("Czy zapisać wydruk?"), okno.get()));
+            uklad->addWidget(new QPushButton(QStringLiteral("Tak"), okno.get()));
+            break;
+        }
+        case 1: {
+            auto* pliki = new QFileDialog(nullptr, QStringLiteral("Zapisz plik"));
+            pliki->setOption(QFileDialog::DontUseNativeDialog);
+            okno.reset(pliki);
+            break;
+        }
+        default:
+            okno = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("PYTANIE"), QStringLiteral("Czy dalej?"));
+            break;
+        }
+        // The clerk's steps in the window: a few turns of its loop, then it is closed.
+        int tury = 0;
+        std::optional<std::optional<KoniecCzekania>> wOknie;
+        test::ZegarZWatku zegar(30, [&] {
+            if (QApplication::activeModalWidget() != okno.get() || ++tury < 4) return;
+            if (!wOknie) wOknie = aktPorzucony();
+            okno->reject();
+        });
+        zegar.start();
+        okno->exec();
+        zegar.stop();
+        QVERIFY(wOknie.has_value());
+        QCOMPARE(*wOknie, std::optional<KoniecCzekania>());
+        // the act as it stood: its later lost link not told a second time
+        QCOMPARE(aktPorzucony(), std::optional<KoniecCzekania>(KoniecCzekania::Niemy));
+        PokazBlad(utrata, QStringLiteral("ZAPIS"));
+        QCOMPARE(komunikaty.entries.size(), 1);
+        // the clerk's next step
+        QTest::qWait(0);
+        QCOMPARE(aktPorzucony(), std::optional<KoniecCzekania>());
+    }
+
+    // The server silent past its bound, and the question whether it lives left unanswered
+    // (a client library trying one address after another, a name looked up): the server is
+    // mute once the question has outlasted its own bound, and the call is cut then.
+    void anUnansweredLivenessQuestionFindsTheServerMute() {
+        Serwer s;
+        s.host = QStringLiteral("serwer.piw.local");
+        const auto odpowiedz = std::make_shared<std::atomic<bool>>(false);
+        const auto skonczone = std::make_shared<std::atomic<bool>>(false);
+        Wezwanie jak;
+        jak.zyje = [odpowiedz, skonczone] {
+            while (!*odpowiedz) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            *skonczone = true;
+            return true;
+        };
+        std::atomic<bool> uciete{false};
+        jak.przerwij = [&] { uciete = true; };
+        QElapsedTimer czas;
+        czas.start();
+        const KoniecCzekania k = czekajNaSerwer(s, Oczekiwanie::Polecenie, [&] {
+            QElapsedTimer t;
+            t.start();
+            while (!uciete && t.elapsed() < 30000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }, jak);
+        const qint64 trwalo = czas.elapsed();
+        *odpowiedz = true;
+        QTRY_VERIFY(*skonczone);
+        qInfo("the call cut at %lld ms", trwalo);
+        QCOMPARE(k, KoniecCzekania::Niemy);
+        QVERIFY(uciete);
+        QVERIFY2(trwalo >= granicaMilczeniaMs() + granicaPytaniaOZycieMs() && trwalo < granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 600,
+                 qPrintable(QString::number(trwalo)));
     }
 
     // A call that ends within the first moments shows no window and takes no turn of events.

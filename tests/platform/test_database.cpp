@@ -323,7 +323,9 @@ private Q_SLOTS:
         QCOMPARE(errorOf([&] { d.exec("UPDATE T SET Kod2 = 'toolong'"); }), nr::ZaDlugi);
     }
 
-    // A write waits for another workstation's write and gives up after the timeout.
+    // A write waits for another workstation's write and gives up after the timeout; the
+    // act given up so sends nothing more to a file (the other's commit neither, here in the
+    // same process), and the clerk's next step writes.
     void aWriteWaitsForAnotherWritersTransaction() {
         Database a = fresh();
         Database::setBusyTimeoutMs(100);
@@ -333,6 +335,8 @@ private Q_SLOTS:
             a.exec("INSERT INTO T (Nazwa, Kod) VALUES ('a','x')");
             QCOMPARE(errorOf([&] { b.transaction([&] { b.exec("INSERT INTO T (Nazwa, Kod) VALUES ('b','x')"); }); }),
                      nr::Zablokowany);
+            if (!test::naSerwerze()) QCOMPARE(errorOf([&] { a.scalar("SELECT count(*) FROM T"); }), nr::Zablokowany);
+            QTest::qWait(0);  // the clerk's next step
         });
         b.transaction([&] { b.exec("INSERT INTO T (Nazwa, Kod) VALUES ('b','x')"); });
         QCOMPARE(b.select("SELECT * FROM T").size(), 2);
@@ -347,6 +351,7 @@ private Q_SLOTS:
         a.exec("BEGIN EXCLUSIVE");
         a.exec("INSERT INTO T (Nazwa, Kod) VALUES ('a','x')");
         QCOMPARE(errorOf([&] { b.select("SELECT * FROM T"); }), nr::Zablokowany);
+        QTest::qWait(0);  // the clerk's next step
         a.exec("COMMIT");
         QCOMPARE(b.select("SELECT * FROM T").size(), 1);
     }

@@ -4,9 +4,9 @@
 // only through their views (WidokCzekania, platform/sql/czekanie_na_serwer.h;
 // WidokOdmowyPoprawki, platform/sql/poprawki.h).
 // A file under platform/sql/ fails here by what its code does, whatever its name: it
-// includes a header of Qt's widgets, names a widget's class (a message box, a dialog, the
-// application of widgets, a class only declared too), or shows one of the program's message
-// boxes.
+// includes a header of Qt's widgets or of the desktop's (platform/desktop/: the hourglass is
+// the waiting window's), names a widget's class (a message box, a dialog, the application of
+// widgets, a class only declared too), or shows one of the program's message boxes.
 #include "support/bez_okien.h"
 #include "support/strona.h"
 #include "support/testmain.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-QStringList WidzetyWSql(const QString& korzen) { return tavrel::test::OknaWWarstwie(korzen, QStringLiteral("platform/sql/"), false); }
+QStringList WidzetyWSql(const QString& korzen) { return tavrel::test::OknaWWarstwie(korzen, QStringLiteral("platform/sql/"), true); }
 
 }  // namespace
 
@@ -39,6 +39,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("tresc");
         QTest::addColumn<bool>("wolno");
         QTest::newRow("a widget's header") << "platform/sql/czekanie.cpp" << QByteArray("#include <QWidget>\n") << false;
+        QTest::newRow("a desktop header (the hourglass)") << "platform/sql/czekanie.cpp"
+                                                          << QByteArray("#include \"platform/desktop/okna/desktop.h\"\n") << false;
         QTest::newRow("the widgets' module") << "platform/sql/czekanie.cpp" << QByteArray("#include <QtWidgets>\n") << false;
         QTest::newRow("a message box of Qt's") << "platform/sql/blad.cpp"
                                                << QByteArray("void f() { QMessageBox::warning(nullptr, {}, {}); }\n") << false;
@@ -67,7 +69,7 @@ private Q_SLOTS:
         QFETCH(QString, plik);
         QFETCH(QByteArray, tresc);
         QFETCH(bool, wolno);
-        const QStringList zle = tavrel::test::OknaWPliku(plik, tresc, QStringLiteral("platform/sql/"), false);
+        const QStringList zle = tavrel::test::OknaWPliku(plik, tresc, QStringLiteral("platform/sql/"), true);
         QVERIFY2(zle.isEmpty() == wolno, qPrintable(zle.join(u'\n')));
         if (!wolno) QVERIFY2(zle.constFirst().startsWith(plik + u':'), qPrintable(zle.join(u'\n')));
     }

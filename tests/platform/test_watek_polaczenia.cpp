@@ -7,9 +7,12 @@
 // refused; a timer's statement due during a save runs after the save, never between its
 // statements nor inside its transaction; a statement queued behind a link made again to a
 // server that takes links and never answers them is bounded from its own start; twenty mute
-// rounds run side by side, each in a process of its own. The bounds are the tests' short ones
+// rounds run side by side, each in a process of its own. A cut reaches only its own link, and
+// the program's end, the trial link and the lock question keep their bounds on a mute server.
+// The bounds of the cases of a mute or stuck server's logic are the tests' short ones
 // (support/krotkie_granice.h), but for the one test of the statement's shortest bound and of
 // "Przerwij" at the program's figures.
+#include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/database.h"
@@ -32,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <condition_variable>
+#include <libpq-fe.h>
 #include <csignal>
 #include <cstdio>
 #include <mutex>
@@ -95,6 +99,18 @@ bool czekajNaRodzica() {
     return std::fgets(linia, sizeof linia, stdin) != nullptr;
 }
 
+// The server's host, port and database from a child's arguments, set as the workstation's.
+Serwer serwerDziecka(const QStringList& a) {
+    Serwer w;
+    w.host = a.value(0);
+    w.port = a.value(1).toInt();
+    w.baza = a.value(2);
+    w.uzytkownik = test::WlasnySerwer::superuzytkownik();
+    w.sslmode = QStringLiteral("disable");
+    ustawSerwer(w, [](const QString&) { return true; });
+    return w;
+}
+
 // One round of a mute server in a child process of its own, so that the rounds run side by
 // side, each through the whole wait of the program's main thread with its timers. Arguments:
 // the server's host, port and database, a folder for the databases' names, the round's
@@ -104,13 +120,7 @@ bool czekajNaRodzica() {
 // saved, saves the next one once told (the server stopped meanwhile), writes what it met,
 // and once told again (the server answering) saves a third batch and writes what is saved.
 int rundaNiemegoSerwera(const QStringList& a) {
-    Serwer w;
-    w.host = a.value(0);
-    w.port = a.value(1).toInt();
-    w.baza = a.value(2);
-    w.uzytkownik = test::WlasnySerwer::superuzytkownik();
-    w.sslmode = QStringLiteral("disable");
-    ustawSerwer(w, [](const QString&) { return true; });
+    serwerDziecka(a);
     const QString folder = a.value(3);
     const int nr = a.value(4).toInt(), poMs = a.value(5).toInt(), rodzaj = a.value(6).toInt();
     const QString blad = test::OpisBledu([&] {
@@ -160,17 +170,114 @@ int rundaNiemegoSerwera(const QStringList& a) {
 }
 TAVREL_CHILD(rundaNiemegoSerwera, rundaNiemegoSerwera)
 
+// A link of its own to the server (another connection's, the liveness question's), made by the
+// client library alone.
+PGconn* inneLacze(const Serwer& w) { return PQconnectdb(opisPolaczenia(w, opcjePolaczenia(w)).constData()); }
+bool laczeCale(PGconn* p) {
+    PGresult* const r = PQexec(p, "SELECT 1");
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+    return ok;
+}
+
+// The links made after a connection's link was broken under it (the client library closed its
+// socket, the system handing the number out again), looked at once the program has ended its
+// connections (their threads' calls cut): they stay whole. Arguments: the server's host, port
+// and database, a folder for the database.
+std::vector<PGconn*>& inneNaKoniec() {
+    static std::vector<PGconn*> l;
+    return l;
+}
+void sprawdzInneNaKoniec() {
+    int cale = 0;
+    for (PGconn* p : inneNaKoniec()) cale += laczeCale(p);
+    std::printf("cale %d %d\n", cale, int(inneNaKoniec().size()));
+    std::fflush(stdout);
+}
+int koniecPoZerwanym(const QStringList& a) {
+    // (looked at after the program's own end of its connections, which goes on later)
+    qAddPostRoutine(sprawdzInneNaKoniec);
+    const Serwer w = serwerDziecka(a);
+    const QString blad = test::OpisBledu([&] {
+        // (open until the program's end, as a database the program keeps open is)
+        static const Database d = Database::create(a.value(3) + QStringLiteral("/Zerwana.mdb"));
+        d.createTable({"Partia", {{"Partia", Typ::Long}, {"Uwagi", Typ::Text, 50}}});
+        zapiszPartieWatku(d, 1);
+        const QString proces = d.scalar("SELECT pg_backend_pid()").toString();
+        PGconn* const admin = inneLacze(w);
+        // the server ends the link inside a transaction: the next statement finds it gone
+        const QString utrata = test::OpisBledu([&] {
+            d.transaction([&] {
+                d.insert("Partia", {{"Partia", 2}, {"Uwagi", "wpisana"}});
+                PQclear(PQexec(admin, qPrintable(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(proces))));
+                d.insert("Partia", {{"Partia", 3}, {"Uwagi", "wpisana"}});
+            });
+        });
+        std::printf("utrata\t%s\n", qPrintable(utrata));
+        for (int i = 0; i < 4; ++i) inneNaKoniec().push_back(inneLacze(w));
+        inneNaKoniec().push_back(admin);
+        sprawdzInneNaKoniec();
+    });
+    if (!blad.isEmpty()) std::printf("blad\t%s\n", qPrintable(QString(blad).replace(u'\n', u' ')));
+    std::fflush(stdout);
+    return blad.isEmpty() ? 0 : 1;
+}
+TAVREL_CHILD(koniecPoZerwanym, koniecPoZerwanym)
+
+// The program's end (every event loop of its thread ended, as KoniecProgramu's handler ends
+// them) during a statement the stopped server never answers over the local socket: the
+// statement ends within its wait's bound, and the program after it. Arguments: the server's
+// socket folder, port and database, a folder for the database; it writes "gotowe" once its
+// first batch is saved, sends the statement once told (the server stopped meanwhile), ends the
+// program's loops a moment into the wait, and writes how long the statement took and what it
+// met.
+int koniecWCzekaniu(const QStringList& a) {
+    serwerDziecka(a);
+    const QString blad = test::OpisBledu([&] {
+        const Database d = Database::create(a.value(3) + QStringLiteral("/Koniec.mdb"));
+        d.createTable({"Partia", {{"Partia", Typ::Long}, {"Uwagi", Typ::Text, 50}}});
+        zapiszPartieWatku(d, 1);
+        std::printf("gotowe\n");
+        std::fflush(stdout);
+        if (!czekajNaRodzica()) return;
+        QElapsedTimer czas;
+        test::ZegarZWatku koniec(700, [&] {
+            static bool raz = false;
+            if (!std::exchange(raz, true)) QCoreApplication::exit(3);
+        });
+        czas.start();
+        koniec.start();
+        const QString b = test::OpisBledu([&] { partieWatku(d); });
+        const qint64 trwalo = czas.elapsed();
+        koniec.stop();
+        std::printf("wynik %lld\t%s\n", trwalo, qPrintable(QString(b).replace(u'\n', u' ')));
+    });
+    if (!blad.isEmpty()) std::printf("blad\t%s\n", qPrintable(QString(blad).replace(u'\n', u' ')));
+    std::fflush(stdout);
+    return blad.isEmpty() ? 0 : 1;
+}
+TAVREL_CHILD(koniecWCzekaniu, koniecWCzekaniu)
+
+// The next line of `p` (waiting for it up to `ms`), trimmed.
+QString liniaDziecka(QProcess& p, int ms) {
+    QElapsedTimer czas;
+    czas.start();
+    while (!p.canReadLine() && p.state() != QProcess::NotRunning && czas.elapsed() < ms) p.waitForReadyRead(100);
+    return QString::fromUtf8(p.readLine()).trimmed();
+}
+
 }  // namespace
 
-class WatekPolaczeniaTest : public QObject {
-    Q_OBJECT
+// A server of the test class's own with the database `Baza`, and what its cases do with it.
+class SerwerWatkow {
+protected:
+    explicit SerwerWatkow(const char* baza) : Baza(baza) {}
 
     std::unique_ptr<test::WlasnySerwer> s;
     QTemporaryDir dane;
     std::optional<Serwer> poprzedni;
     int licznik = 0;
-    static constexpr const char* Baza = "watek";
-    std::optional<test::KrotkieGranice> granice;
+    const char* const Baza;
 
     Database nowa() {
         Database d = Database::create(dane.filePath(QStringLiteral("Baza%1.mdb").arg(++licznik)));
@@ -215,12 +322,24 @@ class WatekPolaczeniaTest : public QObject {
         return nullptr;
     }
 
-private Q_SLOTS:
-    void initTestCase() {
+    void uruchom() {
         if (test::WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
         uruchomSerwerWatkow(s, Baza);
         poprzedni = serwer();
     }
+};
+
+class WatekPolaczeniaTest : public QObject, SerwerWatkow {
+    Q_OBJECT
+
+public:
+    WatekPolaczeniaTest() : SerwerWatkow("watek") {}
+
+private:
+    std::optional<test::KrotkieGranice> granice;
+
+private Q_SLOTS:
+    void initTestCase() { uruchom(); }
     void init() { granice.emplace(); }
     void cleanup() {
         s->wznow();
@@ -590,6 +709,208 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(WatekPolaczeniaTest)
+
+// A cut reaches only its own link, and the waits' own links and the program's end keep the
+// program's bounds: a link cut under a save or broken under a transaction leaves whole the
+// links opened since (the act's later calls, the program's end), the program's end during a
+// stuck call ends within the call's bound, and the trial link at the start and the question
+// whether a statement waits for a lock end within theirs on a mute server.
+class UciecieIGraniceTest : public QObject, SerwerWatkow {
+    Q_OBJECT
+
+public:
+    UciecieIGraniceTest() : SerwerWatkow("uciecie") {}
+
+private Q_SLOTS:
+    void initTestCase() { uruchom(); }
+    void cleanup() { s->wznow(); }
+    void cleanupTestCase() { ustawSerwer(poprzedni); }
+
+    // A statement of a save cut under it (the server's process serving it stopped, "Przerwij"):
+    // the client library closes the link's socket as the call ends, and the links opened
+    // meanwhile (another connection's, another program's) may get its number. The act's later
+    // calls (on the cut database inside its transaction, and on another database whose
+    // transaction the act's rule cuts so that the server undoes it) cut no link but their own:
+    // the links opened since stay whole.
+    void aCutReachesOnlyItsOwnLink_data() {
+        QTest::addColumn<bool>("siec");
+        QTest::newRow("TCP") << true;
+        QTest::newRow("local socket") << false;
+    }
+    void aCutReachesOnlyItsOwnLink() {
+        QFETCH(bool, siec);
+        naSerwer(siec);
+        const Database d = nowa();
+        const Database druga = nowa();
+        zapiszPartieWatku(d, 1);
+        zapiszPartieWatku(druga, 1);
+        const int proces = d.scalar("SELECT pg_backend_pid()").toInt();
+        QList<int> zatrzymane;
+        const Straznik straznik(20000, [&] { sygnal(zatrzymane, SIGCONT); });
+        const auto wznow = qScopeGuard([&] { sygnal(zatrzymane, SIGCONT); });
+        // The clerk stops the statement as soon as the waiting window stands.
+        bool klikniety = false;
+        test::ZegarZWatku przycisk(50, [&] {
+            QWidget* o = oknoCzekania();
+            auto* p = o ? o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")) : nullptr;
+            if (p && !std::exchange(klikniety, true)) p->click();
+        });
+        const Serwer w = *serwer();
+        std::vector<PGconn*> inne;
+        const auto zamknijInne = qScopeGuard([&] {
+            for (PGconn* p : inne) PQfinish(p);
+        });
+        QString przerwane, pozniej, wDrugiej;
+        const QString zapis = test::OpisBledu([&] {
+            d.transaction([&] {
+                druga.transaction([&] {
+                    druga.insert("Partia", {{"Partia", 2}, {"Uwagi", "druga"}});
+                    d.insert("Partia", {{"Partia", 2}, {"Uwagi", "wpisana"}});
+                    zatrzymane = {proces};
+                    sygnal(zatrzymane, SIGSTOP);
+                    przycisk.start();
+                    przerwane = test::OpisBledu([&] { d.insert("Partia", {{"Partia", 3}, {"Uwagi", "wpisana"}}); });
+                    przycisk.stop();
+                    for (int i = 0; i < 4; ++i) inne.push_back(inneLacze(w));
+                    pozniej = test::OpisBledu([&] { d.insert("Partia", {{"Partia", 4}, {"Uwagi", "wpisana"}}); });
+                    wDrugiej = test::OpisBledu([&] { druga.insert("Partia", {{"Partia", 3}, {"Uwagi", "druga"}}); });
+                });
+            });
+        });
+        int cale = 0;
+        for (PGconn* p : inne) cale += laczeCale(p);
+        QVERIFY2(przerwane.startsWith("Przerwano polecenie wysłane do serwera bazy danych"), qPrintable(przerwane));
+        QVERIFY2(!pozniej.isEmpty() && !wDrugiej.isEmpty() && !zapis.isEmpty(),
+                 qPrintable(pozniej + u'\n' + wDrugiej + u'\n' + zapis));
+        QCOMPARE(cale, int(inne.size()));
+        sygnal(zatrzymane, SIGCONT);
+        // nothing of the act saved: the other database's transaction undone with its link
+        QTRY_VERIFY(!procesyStanowiska().contains(proces));
+        QCOMPARE(ileNaSerwerze(druga, 2), 0);
+        QCOMPARE(ileNaSerwerze(d, 2), 0);
+        // the clerk's next step opens the links again
+        QTest::qWait(0);
+        zapiszPartieWatku(d, 5);
+        zapiszPartieWatku(druga, 5);
+        QCOMPARE(partieWatku(d), 2);
+        QCOMPARE(partieWatku(druga), 2);
+    }
+
+    // A link the server ended under a transaction (the client library then closes its
+    // socket) and links opened after it, which the system may give its number: the program's
+    // end cuts every call its connections' threads still run, and not one of those links.
+    void theProgramsEndCutsNoLinkOpenedSince() {
+        naSerwer(true);
+        QTemporaryDir folder;
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(test::childProgram(), test::childArguments(QStringLiteral("koniecPoZerwanym"),
+                                                           {QStringLiteral("127.0.0.1"), QString::number(s->port()),
+                                                            QString::fromLatin1(Baza), folder.path()}));
+        const QString utrata = liniaDziecka(p, 30000);
+        const QString przed = liniaDziecka(p, 30000);
+        const QString po = liniaDziecka(p, 30000);
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY2(utrata.startsWith(QStringLiteral("utrata\tUtracono połączenie z serwerem bazy danych")), qPrintable(utrata));
+        QCOMPARE(przed, QStringLiteral("cale 5 5"));
+        QCOMPARE(po, QStringLiteral("cale 5 5"));
+        QCOMPARE(p.exitCode(), 0);
+    }
+
+    // The program's end begun while a statement waits on a stopped server over its local
+    // socket (no network's timeouts there): the statement ends as a mute server's does, and
+    // the program ends after it.
+    void theProgramsEndDuringAStuckCallIsBounded() {
+        QTemporaryDir folder;
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(test::childProgram(), test::childArguments(QStringLiteral("koniecWCzekaniu"),
+                                                           {s->gniazdo(), QString::number(s->port()),
+                                                            QString::fromLatin1(Baza), folder.path()}));
+        const auto zabij = qScopeGuard([&] {
+            s->wznow();
+            if (p.state() != QProcess::NotRunning && !p.waitForFinished(10000)) p.kill();
+        });
+        QCOMPARE(liniaDziecka(p, 30000), QStringLiteral("gotowe"));
+        QVERIFY(s->wstrzymaj());
+        const Straznik straznik(30000, [&] { s->wznow(); });
+        QElapsedTimer czas;
+        czas.start();
+        p.write("dalej\n");
+        p.waitForBytesWritten(1000);
+        const QString wynik = liniaDziecka(p, 25000);
+        const bool skonczony = p.waitForFinished(10000);
+        const qint64 razem = czas.elapsed();
+        s->wznow();
+        qInfo("the program's end during the wait: %s; the program ended %lld ms after the statement was sent", qPrintable(wynik),
+              razem);
+        QVERIFY2(wynik.startsWith(QStringLiteral("wynik ")), qPrintable(wynik));
+        const qint64 trwalo = wynik.section(u' ', 1, 1).section(u'\t', 0, 0).toLongLong();
+        QVERIFY2(trwalo <= granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 500, qPrintable(QString::number(trwalo)));
+        QVERIFY2(wynik.section(u'\t', 1).startsWith(QStringLiteral("Utracono połączenie z serwerem bazy danych")), qPrintable(wynik));
+        QVERIFY(skonczony);
+        QVERIFY2(razem <= granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 3000, qPrintable(QString::number(razem)));
+    }
+
+    // The trial link at the start to a server that takes the links and answers none (every
+    // process of it stopped), named by a list of two addresses (the client library waits its
+    // connect timeout on each): it fails within the program's bound, as a server not reached.
+    void theTrialLinkToAMuteServerIsBounded() {
+        QVERIFY(s->wstrzymaj());
+        const Straznik straznik(30000, [&] { s->wznow(); });
+        Serwer w;
+        w.host = QStringLiteral("127.0.0.1,127.0.0.1");
+        w.port = s->port();
+        w.baza = Baza;
+        w.uzytkownik = test::WlasnySerwer::superuzytkownik();
+        w.sslmode = QStringLiteral("disable");
+        QElapsedTimer czas;
+        czas.start();
+        const CzekanieNaSerwer proba(w, opcjePolaczenia(w), 35000);
+        const qint64 trwalo = czas.elapsed();
+        s->wznow();
+        qInfo("the trial link: %lld ms", trwalo);
+        QVERIFY(proba.blad().has_value());
+        QVERIFY2(trwalo <= granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 500, qPrintable(QString::number(trwalo)));
+        const QString opis = opisBrakuPolaczenia(w, *proba.blad(), {}, {});
+        QVERIFY2(opis.startsWith(NieMoznaPolaczyc()) && opis.contains(QStringLiteral("Serwer nie działa lub jest nieosiągalny")), qPrintable(opis));
+        QVERIFY(!oknoCzekania());
+    }
+
+    // The question whether a statement waits for another's lock, over its link of its own:
+    // once the server's process answering it is stopped, and asked of a server that takes
+    // links and answers none, it answers no within its bound.
+    void theLockQuestionIsBoundedOnAMuteServer() {
+        naSerwer(true);
+        const Database d = nowa();
+        zapiszPartieWatku(d, 1);
+        const Serwer w = *serwer();
+        const int proces = d.scalar("SELECT pg_backend_pid()").toInt();
+        const QByteArray opis = opisPytania(w, opcjePolaczenia(w));
+        const auto pytanie = pytanieOBlokade(opis, proces);
+        QVERIFY(!pytanie());
+        QList<int> zatrzymane = procesyStanowiska();
+        const auto wznow = qScopeGuard([&] { sygnal(zatrzymane, SIGCONT); });
+        const Straznik straznik(20000, [&] { sygnal(zatrzymane, SIGCONT); });
+        const auto zapytaj = [](const std::function<bool()>& f) {
+            QElapsedTimer czas;
+            czas.start();
+            const bool tak = f();
+            return std::make_pair(tak, czas.elapsed());
+        };
+        sygnal(zatrzymane, SIGSTOP);
+        const auto [tak, trwalo] = zapytaj(pytanie);
+        sygnal(zatrzymane, SIGCONT);
+        QVERIFY(s->wstrzymaj());
+        const auto [nowaTak, nowaTrwalo] = zapytaj(pytanieOBlokade(opis, proces));
+        s->wznow();
+        qInfo("the lock question: its process stopped %lld ms, a mute server %lld ms", trwalo, nowaTrwalo);
+        QVERIFY(!tak && !nowaTak);
+        QVERIFY2(trwalo <= granicaPytaniaOZycieMs() + 300, qPrintable(QString::number(trwalo)));
+        QVERIFY2(nowaTrwalo <= granicaPytaniaOZycieMs() + 300, qPrintable(QString::number(nowaTrwalo)));
+    }
+};
+TAVREL_TEST(UciecieIGraniceTest)
 
 // The twenty rounds of a mute server side by side take a ctest entry of their own, so that they
 // run beside the other cases rather than after them.

@@ -152,11 +152,14 @@ private Q_SLOTS:
         p.dobraProbka();
         // Another workstation holds the month's database for its own write meanwhile.
         const sql::Database inna = sql::Database::open(p.baza().path());
-        inna.transaction([&] { p.klik("ComZapiszFr"); });
+        inna.transaction([&] {
+            p.klik("ComZapiszFr");
+            QTest::qWait(0);  // the clerk's next step: the act given up sends nothing more
+        });
         QCOMPARE(p.fx.messages.titles(), QStringList{"BAZA ZAJĘTA"});
         QCOMPARE(p.fx.messages.texts(),
                  QStringList{QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie (%1).\rNic nie zostało zapisane. "
-                                            "Spróbuj ponownie za chwilę.")
+                                            "Wpisane dane zostały zachowane: spróbuj zapisać je ponownie za chwilę.")
                                  .arg(sql::opisBazy(p.baza().path()))});
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 0);
         QVERIFY(p.ramkaOtwarta());

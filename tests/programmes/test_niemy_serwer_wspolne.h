@@ -220,7 +220,8 @@ struct StanowiskoNaSerwerze : StanowiskoWlasnegoSerwera {
                                       .arg(schemat);
             QCOMPARE(s.komunikaty().texts(),
                      QStringList{QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie (%1).\rNic nie zostało "
-                                                "zapisane. Spróbuj ponownie za chwilę.")
+                                                "zapisane. Wpisane dane zostały zachowane: spróbuj zapisać je ponownie za "
+                                                "chwilę.")
                                      .arg(gdzie)});
             QCOMPARE(ileNaSerwerze(), przed);
             // The frame stays open with what was typed.

@@ -717,6 +717,7 @@ private Q_SLOTS:
         s.combo("ComboTkanka")->setCurrentText(QStringLiteral("surowica"));
         inna.exec(QStringLiteral("BEGIN IMMEDIATE"));
         s.klik("ComZapiszFr");
+        QTest::qWait(0);  // the clerk's next step: the act given up sends nothing more
         // Another workstation's save, in the clerk's words, no fault for the programmer.
         QCOMPARE(s.fx.messages.titles(), QStringList{"BAZA ZAJĘTA"});
         QVERIFY(s.w("FramePartia")->isVisible());

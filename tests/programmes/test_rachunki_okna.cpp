@@ -310,10 +310,12 @@ private Q_SLOTS:
         inna.transaction([&] {
             inna.exec(QStringLiteral("UPDATE Rachunek SET Mc = Mc WHERE 1 = 0"));
             Rachunki::b(w, "ComZapisz")->click();
+            QTest::qWait(0);  // the clerk's next step: the act given up sends nothing more
         });
         QCOMPARE(rec.titles(), QStringList{QStringLiteral("EKSPORT DO PLIKU")});
         QCOMPARE(rec.texts(), QStringList{QStringLiteral("Błąd eksportu! 3260Inne stanowisko zapisuje teraz dane w tej bazie "
-                                                         "(%1).\rNic nie zostało zapisane. Spróbuj ponownie za chwilę.")
+                                                         "(%1).\rNic nie zostało zapisane. Wpisane dane zostały zachowane: "
+                                                         "spróbuj zapisać je ponownie za chwilę.")
                                               .arg(sql::opisBazy(g().BazaRachunek.path()))});
         QVERIFY(w->isVisible());
         QVERIFY(Rachunki::zapisane().isEmpty());

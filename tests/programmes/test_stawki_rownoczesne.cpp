@@ -434,6 +434,7 @@ private Q_SLOTS:
             b.transaction([&] {
                 b.exec(QStringLiteral("UPDATE PARAMETRY SET KOMENT = KOMENT WHERE 1 = 0"));
                 Rozliczenia::b(w, "ComDrukuj")->click();
+                QTest::qWait(0);  // the clerk's next step: the act given up sends nothing more
             });
         }
         QCOMPARE(m.fx.messages.titles(),

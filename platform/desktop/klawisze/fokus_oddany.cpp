@@ -14,6 +14,7 @@
 #include "platform/desktop/klawisze/fokus_pokazany.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -125,7 +126,7 @@ void OddawanieFokusu::pokazanaStrona(QTabBar* karty) {
 
 void OddawanieFokusu::wlaczonyZnow(QAbstractButton* b) {
     // once its press has put the window as it leaves it (a preview closed, the wait ended)
-    QTimer::singleShot(0, b, [this, b] {
+    sql::pozaCzekaniem(b, [this, b] {
         if (wylaczony.przycisk != b) return;
         const QPointer<QWidget> dokad = wylaczony.dokad;
         wylaczony = {};
@@ -155,7 +156,7 @@ void OddawanieFokusu::zamknietaRamka(QWidget* ramka, const QPointer<QWidget>& pr
     if (oddaj()) return;
     // a window that gives its buttons back once the frame is hidden: then, unless the clerk
     // is in another open frame by then
-    QTimer::singleShot(0, przycisk, [oddaj] {
+    sql::pozaCzekaniem(przycisk, [oddaj] {
         if (!RamkaWokol(QApplication::focusWidget())) oddaj();
     });
 }

@@ -1,13 +1,13 @@
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
+#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -68,7 +68,8 @@ public:
         }
         ++o.ruchy;
         wlacz();
-        QTimer::singleShot(0, this, [this, okno, calego, r = QPointer<QWidget>(ramka), nadaj = std::move(nadaj)] {
+        // (never inside a wait on the server that begins before the turn: after it)
+        sql::pozaCzekaniem(this, [this, okno, calego, r = QPointer<QWidget>(ramka), nadaj = std::move(nadaj)] {
             if (r) nadaj();
             zrobione(okno, r, calego);
         });
@@ -169,7 +170,7 @@ private:
         if (it == okna_.end() || !czekaOkno(it->second)) return;
         Oczekujace& c = it->second;
         c.fokusDany = true;
-        if (!c.klawisze.empty() && !czynne(c)) QTimer::singleShot(0, this, [this, okno] { oddaj(okno); });
+        if (!c.klawisze.empty() && !czynne(c)) sql::pozaCzekaniem(this, [this, okno] { oddaj(okno); });
     }
 
     // The keys held for the window handed, in their order, to where its focus now stands;
@@ -213,7 +214,7 @@ void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj, std::function<bo
                    std::function<bool(const QEvent*)> przepusc) {
     if (!ramka) return;
     if (KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten()) k->odloz(ramka, std::move(nadaj), std::move(czeka), std::move(przepusc));
-    else QTimer::singleShot(0, ramka, std::move(nadaj));
+    else sql::pozaCzekaniem(ramka, std::move(nadaj));
 }
 
 bool FokusOdlozonyWToku(const QWidget* okno) {

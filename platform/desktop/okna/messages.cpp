@@ -282,12 +282,17 @@ void PokazOstrzezenie(const QString& prompt, const QString& title) {
 void PokazBlad(const QString& title) { PokazBlad(biezacyBlad(), title); }
 namespace {
 
-// Whether `b` is a lost link an act one of whose calls to the server was given up has told
-// the clerk of already: it says so once, however many of its steps end on it (and, asked the
-// first time, it is told now).
-bool UtrataJuzPowiedziana(const Blad& b) {
-    return nr::laczeUtracone(b.numer) && sql::aktPorzucony() && sql::powiedzianeWAkcie();
+// Whether `b` is the failure of an act given up (one of its calls to the server, or its wait
+// for a file another workstation holds): a lost link or a database held by another.
+bool WAktPorzuconym(const Blad& b) {
+    return (nr::laczeUtracone(b.numer) || b.numer == nr::Zablokowany) && sql::aktPorzucony();
 }
+
+}  // namespace
+
+bool JuzPowiedzianeWAkcie(const Blad& b) { return WAktPorzuconym(b) && sql::powiedzianeWAkcie(); }
+
+namespace {
 
 // A lost link to the server, or another workstation's save the save waited for too long, is
 // no fault for the programmer: the title names it; any other error keeps `title`.
@@ -302,7 +307,7 @@ void pokazBlad(const Blad& b, const QString& title) { msg::ask({TytulBledu(b, ti
 }  // namespace
 
 void PokazBlad(const Blad& b, const QString& title) {
-    if (b.pokazujeWywolujacy || UtrataJuzPowiedziana(b)) return;
+    if (b.pokazujeWywolujacy || JuzPowiedzianeWAkcie(b)) return;
     pokazBlad(b, title);
 }
 void PokazBladZNumerem(const Blad& b) {
@@ -311,18 +316,18 @@ void PokazBladZNumerem(const Blad& b) {
         msg::ask({QString(), tekst, msg::Icon::None, msg::Buttons::Ok});
         return;
     }
-    if (UtrataJuzPowiedziana(b)) return;
+    if (JuzPowiedzianeWAkcie(b)) return;
     msg::ask({TytulBledu(b, QString()), tekst, msg::Icon::Warning});
 }
 void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz) {
-    if (!nr::laczeUtracone(b.numer) || !sql::aktPorzucony()) {
+    if (!WAktPorzuconym(b)) {
         pokaz();
         return;
     }
     sql::poKoncuAktu([pokaz = std::move(pokaz)] {
         if (sql::powiedzianeWAkcie()) return;
-        // shown as the act ends, not from within its end
-        QMetaObject::invokeMethod(qApp, pokaz, Qt::QueuedConnection);
+        // shown as the act ends, not from within its end (nor inside a wait)
+        sql::pozaCzekaniem(qApp, pokaz);
     });
 }
 void PokazBladWAkcie(const QString& title) {

@@ -119,9 +119,13 @@ void PokazBlad(const QString& title);
 // The error `b` as above, wherever it was caught.
 void PokazBlad(const Blad& b, const QString& title);
 // The error `b` of a database's creation chain, its number before its text: a plain box, or
-// for a lost link and a busy database a warning under their own titles (a lost link an act
+// for a lost link and a busy database a warning under their own titles (what an act given up
 // has told of already not again).
 void PokazBladZNumerem(const Blad& b);
+// Whether `b` is the failure an act given up (a call to the server given up, a file another
+// workstation held past the wait) has told the clerk of already: it says so once, however many
+// of its steps end on it; asked the first time, it is told now (the caller shows its box).
+bool JuzPowiedzianeWAkcie(const Blad& b);
 // The box `pokaz` of work an act sets off on its way (the look-up of a box as the focus
 // leaves it, ahead of the save the same press runs) for its error `b`: at once, unless `b` is
 // a call of an act already given up (a lost link, a statement stopped); then the act's own

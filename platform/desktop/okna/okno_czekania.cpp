@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -167,7 +166,8 @@ private:
 class PokazaneCzekanie : public sql::WidokCzekania::Okno {
 public:
     PokazaneCzekanie(const QString& tekst, const QString& co, std::function<void()> przerwano)
-        : okno(std::make_unique<OknoLaczenia>(tekst, co)), bezWejscia(std::make_unique<BezWejscia>(okno.get())) {
+        : okno(std::make_unique<OknoLaczenia>(tekst, co)), bezWejscia(std::make_unique<BezWejscia>(okno.get())),
+          poprzednie(QApplication::activeWindow()) {
         okno->poPrzerwaniu(std::move(przerwano));
         FiltrPrzedStrazami(bezWejscia.get(), true);  // in front of every guard while it lasts
         okno->show();
@@ -177,6 +177,11 @@ public:
         FiltrPrzedStrazami(bezWejscia.get(), false);
         okno.reset();
         ukryjKlepsydre();
+        // The window active before the wait is active again at once, its focus back where it
+        // stood (the window system's own activation, a moment later, changes nothing then):
+        // the work the wait held back (a focus moved to another box) runs in it, the box the
+        // focus leaves hearing of it.
+        if (poprzednie && poprzednie->isVisible() && !QApplication::activeWindow()) QApplication::setActiveWindow(poprzednie);
     }
     PokazaneCzekanie(const PokazaneCzekanie&) = delete;
     PokazaneCzekanie& operator=(const PokazaneCzekanie&) = delete;
@@ -186,6 +191,7 @@ public:
 private:
     std::unique_ptr<OknoLaczenia> okno;
     std::unique_ptr<BezWejscia> bezWejscia;
+    QPointer<QWidget> poprzednie;
 };
 
 class WidokOkien : public sql::WidokCzekania {
@@ -197,7 +203,6 @@ public:
     std::unique_ptr<Okno> pokaz(const QString& tekst, const QString& co, std::function<void()> przerwano) override {
         return std::make_unique<PokazaneCzekanie>(tekst, co, std::move(przerwano));
     }
-    bool komunikatStoi() const override { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }
 };
 
 }  // namespace

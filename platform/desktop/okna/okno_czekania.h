@@ -4,7 +4,8 @@
 // over the program's windows, and what the clerk types or clicks meanwhile is dropped (not
 // kept for later), the window's own "Przerwij" alone taking it; only the release of a mouse
 // button pressed before the wait is held, and delivered once the wait is over, so that the
-// click completes then.
+// click completes then. As the window goes, the window active before it is active again at
+// once, before the window system says so.
 #pragma once
 #include <QString>
 #include <QWidget>

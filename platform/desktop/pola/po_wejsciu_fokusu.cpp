@@ -1,9 +1,10 @@
 #include "platform/desktop/pola/po_wejsciu_fokusu.h"
 
+#include "platform/sql/czekanie_na_serwer.h"
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QList>
-#include <QTimer>
 
 namespace tavrel {
 
@@ -28,7 +29,7 @@ protected:
         case QEvent::FocusIn:
             if (!czeka_) {
                 czeka_ = true;
-                QTimer::singleShot(0, this, [this] { wykonaj(); });
+                sql::pozaCzekaniem(this, [this] { wykonaj(); });
             }
             break;
         case QEvent::ShortcutOverride:

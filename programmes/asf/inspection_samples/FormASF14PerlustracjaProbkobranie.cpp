@@ -1,5 +1,6 @@
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
 
+#include "core/wiek.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
@@ -137,8 +138,7 @@ void FormASF14PerlustracjaProbkobranie::wczytaj() {
                           {ui->ComboGatunek, "Gatunek"},
                           {ui->ComboPlec, "Plec"}},
                          *DataBad);
-    const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
-    ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczby().toString(wiek.toDouble()));
+    ui->TextWiek->setText(TekstWieku(DataBad->pole(QStringLiteral("Wiek")), DataBad->pole(KolumnaTekstuWieku)));
     wspolne::WczytajPola({{ui->ComboWiek, "WiekTyp"},
                           {ui->ComboElisa, "Elisa"},
                           {ui->ComboPCR, "PCR"},

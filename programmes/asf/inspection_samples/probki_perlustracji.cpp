@@ -1,5 +1,6 @@
 #include "programmes/asf/inspection_samples/probki_perlustracji.h"
 
+#include "core/wiek.h"
 #include "platform/dateformat.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/pigs/probki_opisowe.h"
@@ -101,7 +102,6 @@ std::optional<Odmowa> SprawdzProbkePerlustracji(const ProbkaPerlustracji& p, con
 }
 
 QVariantMap KolumnyProbkiPerlustracji(const ProbkaPerlustracji& p, const KontekstProbkobrania& k) {
-    const auto wiek = wspolne::LiczbaWieku(p.wiek);
     QVariantMap w{
         {QStringLiteral("NrStado"), *wspolne::NaCalkowita16(p.nrStado)},
         {QStringLiteral("NrProbki"), *wspolne::NaCalkowita16(p.nrProbki)},
@@ -113,13 +113,17 @@ QVariantMap KolumnyProbkiPerlustracji(const ProbkaPerlustracji& p, const Konteks
         {QStringLiteral("NrKolczyka"), p.nrKolczyka},
         {QStringLiteral("Gatunek"), p.gatunek},
         {QStringLiteral("Plec"), p.plec},
-        {QStringLiteral("Wiek"), wiek ? QVariant(*wiek) : QVariant()},
         {QStringLiteral("WiekTyp"), p.wiekTyp},
         {QStringLiteral("Elisa"), p.elisa},
         {QStringLiteral("PCR"), p.pcr},
         {QStringLiteral("Wynik"), p.wynik},
         {QStringLiteral("Uwagi"), p.uwagi},
     };
+    // A number, or no age at all: the checks refuse any other.
+    if (!WpiszWiek(w, p.wiek)) {
+        w.insert(QStringLiteral("Wiek"), QVariant());
+        w.insert(KolumnaTekstuWieku, QVariant());
+    }
     if (k.nowa) w.insert(k.rodzaj->kolumnaNr, k.rodzic);
     return w;
 }

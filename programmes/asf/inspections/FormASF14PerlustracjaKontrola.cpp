@@ -19,6 +19,7 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "programmes/common/proponowany_numer.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -192,7 +193,7 @@ void FormASF14PerlustracjaKontrola::dodajK() {
     try {
         ramkaOtwarta(true);
         wspolne::PokazRamke(ui->FrameK, QStringLiteral("NOWA POZYCJA"));
-        ui->TextNrKontroli->setText(QString::number(NastepnyNrKontroli(baza_, nrPerlustracji())));
+        wspolne::Zaproponuj(ui->TextNrKontroli, [&] { return NastepnyNrKontroli(baza_, nrPerlustracji()); });
         ui->CheckUchybienia->setChecked(false);
         ui->TextPlikSkanProtokoluASF->clear();
         ui->TextPlikWszczeciePostepowania->clear();

@@ -42,7 +42,7 @@ const QList<PoleUkladu>& UkladProbki() {
     static const QList<PoleUkladu> u{
         {"NrStado", R::Calkowita16}, {"NrProbki", R::Calkowita16}, {"", R::Pomijane},   {"NrKolczyka", R::Tekst},
         {"Gatunek", R::Tekst},       {"Rasa", R::Tekst},           {"Plec", R::Tekst},     {"Masc", R::Tekst},
-        {"Wiek", R::Liczba},         {"WiekTyp", R::Tekst},        {"Ciaza", R::TekstLiczby},   {"Uwagi", R::Tekst},
+        {"Wiek", R::Wiek},           {"WiekTyp", R::Tekst},        {"Ciaza", R::TekstLiczby},   {"Uwagi", R::Tekst},
         {"BadajEBB", R::Tekst},      {"BadajBr", R::Tekst},        {"BadajNZK", R::Tekst}, {"BadajZSt", R::Tekst},
         {"BadajNos", R::Tekst},      {"BadajQ", R::Tekst},         {"BadajIBRIPV", R::Tekst}, {"BadajPar", R::Tekst},
         {"BadajBrOK", R::Tekst},     {"KodKreskowy", R::Tekst}};

@@ -1,23 +1,11 @@
 #include "programmes/common/cattle/probki_gruzlica.h"
 
 #include "core/tekst.h"
+#include "core/wiek.h"
 #include "db/maszyneria.h"
 #include "programmes/common/probki_kontrole.h"
 
 namespace tavrel::wspolne {
-
-namespace {
-
-// The age as the sample's field shows a stored number (decimal comma).
-QString tekstWieku(const QVariant& v) {
-    if (v.isNull()) return QString();
-    if (v.typeId() == QMetaType::QString) return v.toString();
-    QString s = QString::number(v.toDouble(), 'g', 7);
-    s.replace(u'.', u',');
-    return s;
-}
-
-}  // namespace
 
 ZrodloPrzejecia ZGruzlicy() {
     return {QStringLiteral("G"), QStringLiteral("DataBadania"), QStringLiteral("Partia"), QStringLiteral("gruźlicy"),
@@ -72,7 +60,7 @@ NastepneZwierze(const ZrodloPrzejecia& zr, const QString& kodPiw, const QDate& d
         w.rasa = z.text(QStringLiteral("Rasa"));
         w.plec = z.text(QStringLiteral("Plec"));
         w.masc = z.text(QStringLiteral("Masc"));
-        w.wiek = tekstWieku(z.value(QStringLiteral("Wiek")));
+        w.wiek = TekstWieku(z);
         w.wiekTyp = z.text(QStringLiteral("WiekTyp"));
         w.ciaza = z.text(QStringLiteral("Ciaza"));
         return w;

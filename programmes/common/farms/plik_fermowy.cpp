@@ -21,7 +21,7 @@ const QList<PoleUkladu>& UkladProbkiFermy() {
     static const QList<PoleUkladu> u{
         {QString(), RegulaPola::Pomijane},  {"NrStado", RegulaPola::Calkowita16},  {"NrProbki", RegulaPola::Calkowita16},
         {"KodKreskowy", RegulaPola::Tekst}, {"NrKolczyka", RegulaPola::Tekst},     {"NrIndywidualny", RegulaPola::Tekst},
-        {"Gatunek", RegulaPola::Tekst},     {"Plec", RegulaPola::Tekst},           {"Wiek", RegulaPola::Liczba},
+        {"Gatunek", RegulaPola::Tekst},     {"Plec", RegulaPola::Tekst},           {"Wiek", RegulaPola::Wiek},
         {"WiekTyp", RegulaPola::Tekst},     {"NieBadaj", RegulaPola::Tekst},       {"BadajPCR", RegulaPola::Tekst}};
     return u;
 }

@@ -15,7 +15,7 @@ const QList<PoleUkladu>& UkladProbkiSwin() {
                                                          {"NrKolczyka", R::Tekst},
                                                          {"Gatunek", R::Tekst},
                                                          {"Plec", R::Tekst},
-                                                         {"Wiek", R::Liczba},
+                                                         {"Wiek", R::Wiek},
                                                          {"WiekTyp", R::Tekst}} +
                                        PolaTekstowe({"Uwagi", "KodKreskowy", "NrIndywidualny", "MasaCialaKg",
                                                      "Uzytkowosc", "Stwierdzono", "Zgospodarstwa", "Zachowanie",

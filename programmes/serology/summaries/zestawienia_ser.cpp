@@ -1,5 +1,6 @@
 #include "programmes/serology/summaries/zestawienia_ser.h"
 
+#include "core/wiek.h"
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tekst.h"
@@ -34,6 +35,7 @@ QVariantMap liniaProbki(const sql::Row& pr, const sql::Row& s, const sql::Row& p
     Kopiuj(l, pr, {{"NrStado", "NrStado"}, {"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"},
                    {"Rasa", "Rasa"}, {"Plec", "Plec"}, {"Masc", "Masc"}, {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"},
                    {"Ciaza", "Ciaza"}, {"UwagiBadanie", "Uwagi"}});
+    KopiujWiek(l, pr);
     return l;
 }
 

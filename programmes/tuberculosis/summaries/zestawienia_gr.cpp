@@ -1,5 +1,6 @@
 #include "programmes/tuberculosis/summaries/zestawienia_gr.h"
 
+#include "core/wiek.h"
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tekst.h"
@@ -86,6 +87,7 @@ void daneZwierzecia(QVariantMap& l, const sql::Row& pr) {
     Kopiuj(l, pr, {{"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"}, {"Rasa", "Rasa"},
                    {"Plec", "Plec"}, {"Masc", "Masc"}, {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"}, {"Ciaza", "Ciaza"},
                    {"UwagiBadanie", "Uwagi"}});
+    KopiujWiek(l, pr);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "support/podczas_czekania.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <algorithm>
+
+namespace tavrel::test {
+
+QWidget* OknoCzekania() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("OknoLaczenia") && w->isVisible()) return w;
+    return nullptr;
+}
+
+bool Klepsydra() {
+    const QCursor* k = QGuiApplication::overrideCursor();
+    return k && k->shape() == Qt::WaitCursor;
+}
+
+PodczasCzekania::PodczasCzekania(QWidget* okno) : okno_(okno), zegar_(50, [this] { tura(); }) {}
+
+PodczasCzekania::~PodczasCzekania() { stop(); }
+
+void PodczasCzekania::start() {
+    if (trwa_) return;
+    trwa_ = true;
+    rysowane_.clear();
+    przerwa_ = oknoOd_ = przerwijOd_ = -1;
+    prosby_ = 0;
+    przerwijNaEkranie = false;
+    czas_.start();
+    qApp->installEventFilter(this);
+    zegar_.start();
+}
+
+void PodczasCzekania::stop() {
+    if (!trwa_) return;
+    trwa_ = false;
+    zegar_.stop();
+    qApp->removeEventFilter(this);
+    qint64 poprzednie = 0, najdluzsza = 0;
+    for (const qint64 t : rysowane_) {
+        najdluzsza = std::max(najdluzsza, t - poprzednie);
+        poprzednie = t;
+    }
+    przerwa_ = std::max(najdluzsza, czas_.elapsed() - poprzednie);
+}
+
+bool PodczasCzekania::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Paint && okno_ && o->isWidgetType() && static_cast<QWidget*>(o)->window() == okno_)
+        rysowane_ << czas_.elapsed();
+    if (e->type() == QEvent::Paint && o->objectName() == QLatin1String("ComPrzerwij")) gdziePrzerwij(static_cast<QWidget*>(o));
+    return false;
+}
+
+// (followed as long as the wait stands: the window manager may place the window after its
+// first drawing)
+void PodczasCzekania::gdziePrzerwij(const QWidget* b) {
+    const QPoint p = b->mapToGlobal(b->rect().center());
+    przerwijX = p.x();
+    przerwijY = p.y();
+    przerwijNaEkranie = true;
+}
+
+void PodczasCzekania::tura() {
+    if (okno_) {
+        okno_->update();
+        ++prosby_;
+    }
+    QWidget* o = OknoCzekania();
+    if (!o) return;
+    if (oknoOd_ < 0) {
+        oknoOd_ = czas_.elapsed();
+        if (auto* n = o->findChild<QLabel*>(QStringLiteral("LabelLaczenie"))) naglowek_ = n->text();
+        if (auto* c = o->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))) co_ = c->text();
+        klepsydra_ = Klepsydra();
+    }
+    if (auto* p = o->findChild<QAbstractButton*>(QStringLiteral("ComPrzerwij")); p && p->isVisible()) {
+        if (przerwijOd_ < 0) przerwijOd_ = czas_.elapsed();
+        if (przerwijNaEkranie) gdziePrzerwij(p);
+    }
+}
+
+}  // namespace tavrel::test
