@@ -83,6 +83,14 @@ QStringList KomunikatZatrzymania(int wiersz, int wczytane, bool pierwszaKomorka)
             QStringLiteral("Wczytano wierszy: %1.").arg(wczytane)};
 }
 
+QString KomunikatBezKlucza(const QList<int>& wiersze, const QString& klucz) {
+    if (wiersze.isEmpty()) return {};
+    if (wiersze.size() == 1) return QStringLiteral("Wiersz %1 nie ma %2 i nie został wczytany.").arg(wiersze.front()).arg(klucz);
+    QStringList n;
+    for (const int w : wiersze) n << QString::number(w);
+    return QStringLiteral("Wiersze %1 nie mają %2 i nie zostały wczytane.").arg(n.join(QStringLiteral(", ")), klucz);
+}
+
 Blad BladWiersza(int wiersz, const Blad& b) { return Blad(b.numer, QStringLiteral("Wiersz %1: %2").arg(wiersz).arg(b.opis)); }
 
 void RamkaCzekaniaOkna::pokaz(const QString& tekst) {

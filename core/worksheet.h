@@ -60,6 +60,13 @@ int LiczWierszeXLS(const QString& SWczytPlik, RamkaCzekania* ramka = nullptr);
 // count above), not by being empty.
 QStringList KomunikatZatrzymania(int wiersz, int wczytane, bool pierwszaKomorka = false);
 
+// What an import tells of the rows (or lines) `wiersze` it refused, and wrote nothing of, for
+// lacking their key `klucz` (as the clerk knows it: "nr siedziby stada (NR_STADA)"):
+// "Wiersz 3 nie ma nr siedziby stada (NR_STADA) i nie został wczytany."; empty for none.
+QString KomunikatBezKlucza(const QList<int>& wiersze, const QString& klucz);
+// The herd number as such a message names it, the key of a herd seat's row.
+inline const QString KluczNrStada = QStringLiteral("nr siedziby stada (NR_STADA)");
+
 // An error that arose in row (or line) `wiersz` of an import, its description beginning
 // "Wiersz N: ".
 Blad BladWiersza(int wiersz, const Blad& b);

@@ -331,6 +331,7 @@ void FormGospodarstwo::wczytaj() {
     }
     ui->FrameCzekaj->hide();
     QGuiApplication::restoreOverrideCursor();
+    if (!wynik.bezNumeru.isEmpty()) PokazInfo(KomunikatBezKlucza(wynik.bezNumeru, KluczNrStada), QStringLiteral("WCZYTYWANIE"));
     // Rows below an empty row are not read: the user is told where the reading stopped.
     if (wynik.pustyWiersz > 0)
         PokazInfo(KomunikatZatrzymania(wynik.pustyWiersz, wynik.wczytane).join(u'\r'), QStringLiteral("WCZYTYWANIE"));

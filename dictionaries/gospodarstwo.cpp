@@ -578,6 +578,11 @@ WynikArkuszaSiedzib WczytajArkuszSiedzib(const QString& sciezka) {
                 break;
             }
             const QString numer = w.value(QStringLiteral("NR_STADA"));
+            // A herd seat is known by its number alone: a row without one is no herd seat.
+            if (numer.isEmpty()) {
+                wynik.bezNumeru << wiersz;
+                continue;
+            }
             if (numer.size() > 13)
                 throw Blad(nr::ZaDlugi, QStringLiteral("Wiersz %1: nr siedziby stada \"%2\" ma więcej niż 13 znaków.")
                                             .arg(wiersz)

@@ -136,11 +136,12 @@ const QStringList& KolumnyArkuszaSiedzib();
 // The spreadsheet import: reads the first worksheet of a workbook (.xls or .xlsx) whose
 // row 1 names the seven columns (in any of the columns 1 to 20), and from row 2 on, up to
 // the first row whose seven cells are empty or the sheet's last row, adds each herd number
-// the register does not hold and updates the owner and address of those it holds. All or
-// nothing: a row that cannot be taken (a herd number longer than 13 characters, a cell
-// holding an error value) stops the import with nothing written, its message beginning
-// "Wiersz N:". Raises NiezgodnyArkusz when a column is missing (nothing read), Blad for a
-// file that cannot be read or a row refused.
+// the register does not hold and updates the owner and address of those it holds. A row
+// without a herd number (its other cells given) is refused and written nowhere, the rows
+// around it read on (`bezNumeru`). All or nothing otherwise: a row that cannot be taken (a
+// herd number longer than 13 characters, a cell holding an error value) stops the import
+// with nothing written, its message beginning "Wiersz N:". Raises NiezgodnyArkusz when a
+// column is missing (nothing read), Blad for a file that cannot be read or a row refused.
 struct NiezgodnyArkusz : std::exception {
     const char* what() const noexcept override { return "brak kolumn arkusza"; }
 };
@@ -150,6 +151,7 @@ struct WynikArkuszaSiedzib {
     // The empty row the reading stopped at while rows below it hold cells (they were not
     // read); 0 when the reading went to the sheet's last row.
     int pustyWiersz = 0;
+    QList<int> bezNumeru;  // the rows refused for their empty herd number, written nowhere
 };
 WynikArkuszaSiedzib WczytajArkuszSiedzib(const QString& sciezka);
 

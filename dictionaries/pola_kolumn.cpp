@@ -35,8 +35,9 @@ QList<PoleKolumnyTekstu> PolaKolumnTekstu(QWidget* ramka, const sql::Table& tabe
     QList<QWidget*> pola;
     for (QLineEdit* e : ramka->findChildren<QLineEdit*>())
         if (!qobject_cast<QComboBox*>(e->parentWidget())) pola << e;
-    for (QComboBox* c : ramka->findChildren<QComboBox*>())
-        if (c->isEditable()) pola << c;
+    // (a list made editable after it is bound, as some are once their entries are read, is
+    // bound all the same: its save checks what it holds)
+    for (QComboBox* c : ramka->findChildren<QComboBox*>()) pola << c;
     QList<PoleKolumnyTekstu> l;
     for (QWidget* p : pola) {
         QString nazwa = KolumnaZNazwyPola(p->objectName());
@@ -70,9 +71,13 @@ sql::Table zKodem() {
     return F(KodCzteroznakowy);
 }
 
-// The boxes every batch and herd-seat frame names apart from their columns.
+// The boxes every batch and herd-seat frame names apart from their columns (those a table
+// lacks bind nothing).
 const QList<PoleKolumny> PolaPartii{{QStringLiteral("TextNrGospodarstwa"), QStringLiteral("NrGospod")},
-                                    {QStringLiteral("TextNrPartii"), QStringLiteral("Partia")}};
+                                    {QStringLiteral("TextNrPartii"), QStringLiteral("Partia")},
+                                    {QStringLiteral("ComboKodKraju"), QStringLiteral("KODKRAJ")},
+                                    {QStringLiteral("TextIloscProbek"), QStringLiteral("IlProbek")},
+                                    {QStringLiteral("TextOznKod"), QStringLiteral("Oznaczenie")}};
 
 // A constants table as a database of this version holds it: its declaration and the columns
 // the upgrade at start adds to it (the vet's identification number, the office's "W" and NIP).

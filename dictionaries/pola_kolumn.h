@@ -21,7 +21,8 @@ struct PoleKolumny {
 // The width a text column holds (a declared 0 counts as 255); 0 for any other column.
 int SzerokoscKolumny(const sql::Column& k);
 
-// A box of a frame (a line box or an editable list) and the width of its text column.
+// A box of a frame (a line box or a list, editable or made so later) and the width of its
+// text column.
 struct PoleKolumnyTekstu {
     QWidget* pole;
     int szerokosc;

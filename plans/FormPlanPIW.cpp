@@ -506,6 +506,9 @@ void FormPlanPIW::wczytajTekst() {
         return;
     }
     using K = WynikImportu::Koniec;
+    // The lines refused for their empty herd number are named whatever ended the reading.
+    if (!w.bezNumeru.isEmpty())
+        PokazInfo(KomunikatBezKlucza(w.bezNumeru, KluczNrStada), QStringLiteral("WCZYTYWANIE"));
     switch (w.koniec) {
     case K::BrakKolumn:
         czekaj(false);

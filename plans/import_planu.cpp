@@ -153,6 +153,11 @@ WynikImportu ImportujLinie(const Database& stado, const QString& tabela, const Q
                 w.koniec = WynikImportu::Koniec::NiepelnaLinia;
                 return;
             }
+            // A herd seat is known by its number alone: a line without one is no herd seat.
+            if (wartosc(kNr).isEmpty()) {
+                w.bezNumeru << i + 1;
+                continue;
+            }
 
             try {
                 QVariantMap zapis;

@@ -4,7 +4,8 @@
 //
 // The whole file is one transaction: a file refused for its header writes nothing; a stop
 // at an empty line or at a line without its four required fields keeps the lines before
-// it; a failure (a value the database refuses, an age that is not a number) writes
+// it; a line without its herd number (its other fields given) is refused, written nowhere,
+// and the lines around it read on; a failure (a value the database refuses, an age that is not a number) writes
 // nothing at all, so the file can be mended and loaded again. A failure names the line or
 // row it arose in ("Wiersz N: ..."), and a stop above lines or rows holding data tells
 // where it stopped, so that nothing is left out without a word.
@@ -32,6 +33,7 @@ struct WynikImportu {
     int zapisane = 0;        // herd seats written
     QString tabelaPliku;     // the species the file's count column names, else the table's
     int pustaLinia = 0;      // PustaLinia: its line of the file (1 the header) when lines below hold data
+    QList<int> bezNumeru;    // the lines (1 the header) refused for their empty herd number, written nowhere
 };
 
 // The species a header names by its count column ("LICZBA_BYDLA" ... "LICZBA_SWIN", letter

@@ -1,5 +1,7 @@
 #include "programmes/billing/FormModLiczSerGr.h"
 
+#include "platform/desktop/pola/podpis_pola.h"
+
 #include "core/FormKalendarz1.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
@@ -116,16 +118,13 @@ void FormModLiczSerGr::zapiszStawki() {
 
 bool FormModLiczSerGr::sprawdzStawki() {
     // Every rate box is checked and each bad one said, the first of them focused.
-    const QString bledy[4] = {QStringLiteral("Błędna stawka za pierwszą sztukę w stadzie. Popraw!"),
-                              QStringLiteral("Błędna stawka od 2 do 5 sztuk. Popraw!"),
-                              QStringLiteral("Błędna stawka powyżej 5 sztuk:. Popraw!"),
-                              QStringLiteral("Błędna stawka za wynagrodzenie nie niższe niż. Popraw!")};
     QLineEdit* const pola[8] = {ui->Text1sztGr, ui->Text2sztGr, ui->Text6sztGr, ui->TextNizszeNizGr,
                                 ui->Text1sztS,  ui->Text2sztS,  ui->Text6sztS,  ui->TextNizszeNizS};
     bool dobre = true;
     for (int i = 0; i < 8; ++i) {
-        if (Stawka::czyStawka(pola[i]->text())) continue;
-        Odmowa o = OdmowaInformacja(0, bledy[i % 4], dobre ? pola[i]->objectName() : QString(), Informacja);
+        const QString blad = OdmowaStawki(i % 4, pola[i]->text(), PodpisPola(pola[i]));
+        if (blad.isEmpty()) continue;
+        Odmowa o = OdmowaInformacja(0, blad, dobre ? pola[i]->objectName() : QString(), Informacja);
         o.zaznacz = true;
         PokazOdmowe(this, o);
         dobre = false;

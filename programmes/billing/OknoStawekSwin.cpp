@@ -1,5 +1,7 @@
 #include "programmes/billing/OknoStawekSwin.h"
 
+#include "platform/desktop/pola/podpis_pola.h"
+
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -90,10 +92,11 @@ bool OknoStawekSwin::sprawdzStawki(int ile) {
     QLineEdit* const pola[4] = {ui->Text1szt, ui->Text2szt, ui->Text6szt, ui->TextNizszeNiz};
     bool dobre = true;
     for (int i = 0; i < ile; ++i) {
-        if (Stawka::czyStawka(pola[i]->text())) continue;
+        const QString blad = OdmowaStawki(i, pola[i]->text(), PodpisPola(pola[i]));
+        if (blad.isEmpty()) continue;
         dobre = false;
         // the rate refused comes back selected, to be typed over
-        Odmowa o = OdmowaInformacja(0, BladStawki(i), pola[i]->objectName());
+        Odmowa o = OdmowaInformacja(0, blad, pola[i]->objectName());
         o.zaznacz = true;
         PokazOdmowe(this, o);
     }

@@ -66,7 +66,19 @@ ModelRachunku::ModelRachunku(const QStringList& sekcje, int linieLekow, QObject*
     : ModelRachunku(zSufiksami(sekcje), linieLekow, {}, rodzic) {}
 
 ModelRachunku::ModelRachunku(QList<SekcjaRachunku> sekcje, int linieLekow, DodatkiRachunku dodatki, QObject* rodzic)
-    : PolaRachunku(rodzic), sekcje_(std::move(sekcje)), linie_(linieLekow), dodatki_(dodatki) {}
+    : PolaRachunku(rodzic), sekcje_(std::move(sekcje)), linie_(linieLekow), dodatki_(dodatki) {
+    if (sekcje_.size() != 1) return;
+    // (the captions of the bill's boxes of no section: TextKwota1, TextUslugi …)
+    const SekcjaRachunku& s = sekcje_.front();
+    const QStringList progi = KwotySekcji(QString());
+    for (qsizetype i = 0; i < s.kwoty.size() && i < progi.size(); ++i) ustawPodpis(s.kwoty[i], PodpisKwoty(progi[i]));
+    ustawPodpis(s.uslugi, PodpisKwoty(Uslugi));
+}
+
+QString ModelRachunku::podpisPola(const QString& pole) const {
+    const auto it = podpisy_.constFind(pole);
+    return it != podpisy_.constEnd() ? *it : PolaRachunku::podpisPola(pole);
+}
 
 void ModelRachunku::zaznacz(const QString& pole, bool tak) {
     if (zaznaczenia_.value(pole) == tak) return;
@@ -301,7 +313,7 @@ void PowiazEdytor(QWidget* okno, ModelRachunku* model) {
             e->setMaximumWidth(std::max(e->maximumWidth(), kwota));
         }
         model->ustaw(n, e->text());
-        QObject::connect(e, &QLineEdit::textChanged, model, [model, n](const QString& t) { model->ustaw(n, t); });
+        QObject::connect(e, &QLineEdit::textChanged, model, [model, n, e](const QString& t) { WpisDoModelu(*model, n, t, e); });
     }
     for (QComboBox* c : okno->findChildren<QComboBox*>()) {
         const QString n = c->objectName();

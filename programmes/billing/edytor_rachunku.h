@@ -91,6 +91,12 @@ public:
     // the travel and, where the bill has it, the technical staff.
     QStringList czesciRazem() const;
 
+    // A bill of one section names its boxes without the section ("Za pierwszą sztukę", its
+    // services "Usługi"), one of several with it ("Za pierwszą sztukę (L1)"); a bill whose
+    // boxes mean something else there names them itself (ustawPodpis).
+    QString podpisPola(const QString& pole) const override;
+    void ustawPodpis(const QString& pole, const QString& podpis) { podpisy_.insert(pole, podpis); }
+
 Q_SIGNALS:
     void zaznaczenieZmienione(const QString& pole, bool tak);
 
@@ -114,6 +120,7 @@ private:
     DodatkiRachunku dodatki_;
     bool wczytywanie_ = false;
     QHash<QString, bool> zaznaczenia_;
+    QHash<QString, QString> podpisy_;
 };
 
 // The tier amount boxes of a section, tier 1, 2 and 3.

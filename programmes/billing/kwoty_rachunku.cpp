@@ -3,23 +3,30 @@
 
 namespace tavrel::rozliczenia {
 
-std::optional<Odmowa> SprawdzKwoty(const PolaRachunku& m, const QList<PoleKwoty>& pola) {
+namespace {
+
+// The first box of `pola` neither empty nor a value it takes, named by its caption; with
+// `bezPodpisu` a text that is no number names no box (its focus shows it).
+std::optional<Odmowa> pierwszaOdmowaKwoty(const PolaRachunku& m, const QList<PoleKwoty>& pola, bool bezPodpisu) {
     for (const PoleKwoty& p : pola) {
         const QString t = m.tekst(p.pole);
         if (t.isEmpty()) continue;
         const KwotaWpisana k = CzytajKwoteWpisana(t, p.miara);
         if (k) continue;
-        Odmowa o = OdmowaOstrzezenie(0, OpisWadyKwoty(*k.wada, p.miara, p.podpis), p.pole);
+        const QString podpis = bezPodpisu && *k.wada == WadaKwoty::NieLiczba ? QString() : m.podpisPola(p.pole);
+        Odmowa o = OdmowaOstrzezenie(0, OpisWadyKwoty(*k.wada, p.miara, podpis), p.pole);
         o.zaznacz = true;
         return o;
     }
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<Odmowa> SprawdzKwoty(const PolaRachunku& m, const QList<PoleKwoty>& pola) { return pierwszaOdmowaKwoty(m, pola, false); }
+
 std::optional<Odmowa> SprawdzKwotyBezPodpisu(const PolaRachunku& m, const QStringList& pola) {
-    QList<PoleKwoty> l = WybranePolaKwot(pola);
-    for (PoleKwoty& p : l) p.podpis.clear();
-    return SprawdzKwoty(m, l);
+    return pierwszaOdmowaKwoty(m, WybranePolaKwot(pola), true);
 }
 
 bool CzyKolumnaKwoty(const QString& kolumna) {

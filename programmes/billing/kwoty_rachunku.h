@@ -17,12 +17,13 @@
 
 namespace tavrel::rozliczenia {
 
-// The first box of `pola` neither empty nor a value it takes, refused naming its caption,
-// the box focused with its text selected.
+// The first box of `pola` neither empty nor a value it takes, refused naming its caption
+// (the bill's, PolaRachunku::podpisPola), the box focused with its text selected.
 std::optional<Odmowa> SprawdzKwoty(const PolaRachunku& m, const QList<PoleKwoty>& pola);
-// The same over the boxes named `pola` (WybranePolaKwot), in their order, refused naming no box
-// ("Wartość we wskazanym polu …": the focus shows it), as the bill editors' first checks of
-// their consumables and staff refuse them.
+// The same over the boxes named `pola` (WybranePolaKwot), in their order, as the bill editors'
+// first checks of their consumables and staff refuse them: a text that is no number names no
+// box ("Wartość we wskazanym polu nie jest numeryczna! Popraw!": the focus shows it), a number
+// the box does not take (three places, too large) its caption as every other box.
 std::optional<Odmowa> SprawdzKwotyBezPodpisu(const PolaRachunku& m, const QStringList& pola);
 
 // Whether a bill's column (or its print's) holds an amount of money the bill prints: a tier

@@ -1,14 +1,16 @@
 #include "programmes/billing/pola_kwot.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace tavrel::rozliczenia {
 
 namespace {
 
-// Tier amounts, services and section totals as the openers write them from the rates
-// (5,304 a head): up to four places.
-constexpr MiaraKwoty MiaraWartosci{4, 6, 9, false};
+// Tier amounts, services, surcharges, lowest fees, section totals and a line's value: an
+// amount of money, two places in a column of nine characters (what the program works out
+// from a rate of four places is written to the grosz, PolaRachunku::ustaw).
+constexpr MiaraKwoty MiaraWartosci = MiaraKwoty2;
 // A rate per km: four places in a column of seven characters (99,9999).
 constexpr MiaraKwoty MiaraStawki{4, 2, 7, false};
 // A unit price: the same column, larger prices with fewer places.
@@ -38,10 +40,11 @@ const QList<PoleKwoty>& PolaKwotRachunku() {
         // The boxes of a section: the tiers of the one-section bills and frames (no suffix) and
         // of both sections of the serology and tuberculosis bill, their services, surcharges
         // and totals (the one-section bills' services total among them).
-        static const Rodzaj wSekcji[] = {{"TextKwota1", "Kwota 1", MiaraWartosci},
-                                         {"TextKwota2", "Kwota 2", MiaraWartosci},
-                                         {"TextKwota6", "Kwota 3", MiaraWartosci},
+        static const Rodzaj wSekcji[] = {{"TextKwota1", "Za pierwszą sztukę", MiaraWartosci},
+                                         {"TextKwota2", "Od 2 do 5 sztuk", MiaraWartosci},
+                                         {"TextKwota6", "Powyżej 5 sztuk", MiaraWartosci},
                                          {"TextUslugi", "Usługi", MiaraWartosci},
+                                         {"TextNizszeNiz", "Nie niższe niż", MiaraWartosci},
                                          {"TextUslugiPlus15", "Usługi+15%", MiaraWartosci},
                                          {"TextUslugiPlus20", "Usługi+20%", MiaraWartosci},
                                          {"TextRazemUslugi", "Razem", MiaraWartosci}};
@@ -51,11 +54,11 @@ const QList<PoleKwoty>& PolaKwotRachunku() {
                 dodaj(QLatin1String(r.pole) + QLatin1String(s),
                       uslugi ? QStringLiteral("Razem usługi") : QString::fromUtf8(r.podpis) + QLatin1String(p), r.miara);
             }
-        // The numbered lines: the rabies bill's three (count, rate, amount) and the consumables
-        // (a line's value is its exact product: up to four places).
-        static const Rodzaj wLinii[] = {{"TextIlosc", "Ilość %1", MiaraIlosci},
-                                        {"TextStawka", "Stawka %1", MiaraCeny},
-                                        {"TextKwota", "Kwota %1", MiaraWartosci},
+        // The numbered lines: the rabies bill's three (count, rate, value; its first two values
+        // share the tiers' boxes, named by the rabies bill itself) and the consumables.
+        static const Rodzaj wLinii[] = {{"TextIlosc", "Ilość usługi %1", MiaraIlosci},
+                                        {"TextStawka", "Stawka usługi %1", MiaraCeny},
+                                        {"TextKwota", "Wartość usługi %1", MiaraWartosci},
                                         {"TextIlZuzLek", "Ilość materiału %1", MiaraIlosci},
                                         {"TextCenaZuzLek", "Cena materiału %1", MiaraCeny},
                                         {"TextWartZuzLek", "Wartość materiału %1", MiaraWartosci}};
@@ -102,6 +105,25 @@ QList<PoleKwoty> WybranePolaKwot(const QStringList& pola) {
             for (const PoleKwoty& p : *lista)
                 if (p.pole == nazwa) l.append(p);
     return l;
+}
+
+bool CzyPolePieniedzy(const QString& pole) {
+    static const QSet<QString> pieniadze = [] {
+        QSet<QString> z;
+        for (const auto* lista : {&PolaKwotRachunku(), &PolaKwotDodatkowych()})
+            for (const PoleKwoty& p : *lista)
+                if (p.pieniadze && p.miara.miejsc <= 2) z.insert(p.pole);
+        return z;
+    }();
+    // (a rates window's lowest fee, whatever its programme's suffix)
+    return pieniadze.contains(pole) || pole.startsWith(QLatin1String("TextNizszeNiz"));
+}
+
+QString PodpisKwoty(const QString& pole) {
+    for (const auto* lista : {&PolaKwotRachunku(), &PolaKwotDodatkowych()})
+        for (const PoleKwoty& p : *lista)
+            if (p.pole == pole) return p.podpis;
+    return {};
 }
 
 std::optional<Kwota> KwotaZTekstu(const QString& tekst, const MiaraKwoty& miara) {

@@ -2,7 +2,7 @@
 // what it takes (platform/kwoty.h): the tier amounts, services and section totals, the
 // consumables' quantities, prices and values, the technical staff, the kilometres, the rate
 // per km, the travel and the total to pay, and which of them are amounts of money (written in
-// the money format before a save or a print, PolaRachunku::ustalKwoty); and a number read as
+// the money format before a save or a print, PolaRachunku::ustalKwoty: two places, no more); and a number read as
 // a Kwota by the one reader of a typed amount, by a box's measure or another.
 #pragma once
 #include "platform/kwoty.h"
@@ -34,6 +34,15 @@ const QList<PoleKwoty>& PolaKwotDodatkowych();
 const MiaraKwoty& MiaraPola(const QString& pole);
 // The boxes of either list named `pola`, in the order of `pola`.
 QList<PoleKwoty> WybranePolaKwot(const QStringList& pola);
+
+// Whether the box named `pole` holds an amount of money of two places, no more, whoever
+// writes it: one of either list that is money and not a price or a rate (pieniadze, two
+// places), or a rates window's lowest fee (TextNizszeNiz…).
+bool CzyPolePieniedzy(const QString& pole);
+// The caption a refusal names a box of either list by ("Za pierwszą sztukę (L1)"), empty for
+// another box; a bill whose boxes mean something else names them itself
+// (PolaRachunku::podpisPola).
+QString PodpisKwoty(const QString& pole);
 
 // A number of a text as `miara` takes it (a box's text by MiaraPola, a stored column, a count, a
 // rate's text); none for an empty text or one refused.

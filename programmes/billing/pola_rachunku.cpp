@@ -4,9 +4,27 @@
 #include "programmes/billing/pola_kwot.h"
 #include "programmes/billing/slownie.h"
 
+#include <QLineEdit>
+
 namespace tavrel::rozliczenia {
 
 void PolaRachunku::ustaw(const QString& pole, const QString& tekst) {
+    // What the program writes into a box of money is an amount of money: worked out from a
+    // rate or a price of four places (2 × 5,304), stored so by an older version, it is
+    // written to the grosz, halves away from zero, as the bill prints it.
+    if (CzyPolePieniedzy(pole))
+        if (const auto v = WartoscWpisana(tekst, MiaraLiczby); v && *v % 100 != 0) {
+            zapisz(pole, kwotaTekstDokladny(Kwota::zSurowej(*v).zaokraglona(2).surowa()));
+            return;
+        }
+    zapisz(pole, tekst);
+}
+
+void PolaRachunku::wpisz(const QString& pole, const QString& tekst) { zapisz(pole, tekst); }
+
+QString PolaRachunku::podpisPola(const QString& pole) const { return PodpisKwoty(pole); }
+
+void PolaRachunku::zapisz(const QString& pole, const QString& tekst) {
     auto it = teksty_.find(pole);
     if (it != teksty_.end() ? *it == tekst : tekst.isEmpty()) {
         teksty_.insert(pole, tekst);
@@ -32,8 +50,16 @@ std::optional<Kwota> PolaRachunku::kwotaPolaLubZero(const QString& pole) const {
 
 void PolaRachunku::odmowSkladnikow(const QStringList& pola, bool wartosci) {
     const QString komunikat = wartosci ? QStringLiteral("Błędna wartość %1. Popraw!") : QStringLiteral("Błędna kwota %1. Popraw!");
-    for (int i = 0; i < pola.size(); ++i)
-        if (!kwotaPolaLubZero(pola[i])) Q_EMIT odmowa(odmowaKroku(komunikat.arg(i + 1), pola[i]));
+    for (int i = 0; i < pola.size(); ++i) {
+        if (tekst(pola[i]).isEmpty()) continue;
+        const MiaraKwoty& miara = MiaraPola(pola[i]);
+        const KwotaWpisana k = CzytajKwoteWpisana(tekst(pola[i]), miara);
+        if (k) continue;
+        // No number at all by its place among them; a number the box does not take (more
+        // places, too large) in the words the save refuses it with, by its caption.
+        Q_EMIT odmowa(odmowaKroku(*k.wada == WadaKwoty::NieLiczba ? komunikat.arg(i + 1) : OpisWadyKwoty(*k.wada, miara, podpisPola(pola[i])),
+                                  pola[i]));
+    }
 }
 
 Odmowa PolaRachunku::odmowaKroku(const QString& tekst, const QString& pole) {
@@ -44,18 +70,26 @@ Odmowa PolaRachunku::odmowaKroku(const QString& tekst, const QString& pole) {
 
 void PolaRachunku::ustalKwoty() {
     if (tekst(QStringLiteral("TextRazem")).trimmed().isEmpty()) liczRazem();
-    kwotyWFormacie(&WartoscWpisana);
+    kwotyWFormacie(false);
 }
 
 void PolaRachunku::kwotyZapisane() {
-    kwotyWFormacie(&WartoscZapisana);
+    kwotyWFormacie(true);
 }
 
-void PolaRachunku::kwotyWFormacie(std::optional<qint64> (*czytaj)(const QString&, const MiaraKwoty&)) {
+void PolaRachunku::kwotyWFormacie(bool zapisane) {
     const QString razem = QStringLiteral("TextRazem");
     for (const PoleKwoty& p : PolaKwotRachunku()) {
         if (!p.pieniadze) continue;
-        const auto v = czytaj(tekst(p.pole), p.miara);
+        std::optional<qint64> v;
+        if (!zapisane) {
+            v = WartoscWpisana(tekst(p.pole), p.miara);
+        } else if ((v = WartoscZapisana(tekst(p.pole)))) {
+            // A stored amount of more places than the box takes was worked out by the program,
+            // never typed: to the box's places, as it was printed.
+            v = Kwota::zSurowej(*v).zaokraglona(p.miara.miejsc).surowa();
+            if (!CzytajKwoteWpisana(kwotaTekstDokladny(*v), p.miara)) v.reset();
+        }
         if (!v || kwotaTekstDokladny(*v) == tekst(p.pole)) continue;
         if (p.pole == razem) {
             ustaw(razem, kwotaTekstDokladny(*v));
@@ -74,6 +108,11 @@ void PolaRachunku::slownie() {
     // screen till it is one again.
     const bool kwota = WartoscWpisana(razem, MiaraKwoty2).has_value();
     ustaw(QStringLiteral("TextSlownie"), kwota ? SlownieRachunku(razem).value_or(QString()) : QString());
+}
+
+void WpisDoModelu(PolaRachunku& m, const QString& pole, const QString& tekst, const QLineEdit* e) {
+    if (e->isModified()) m.wpisz(pole, tekst);
+    else m.ustaw(pole, tekst);
 }
 
 }  // namespace tavrel::rozliczenia

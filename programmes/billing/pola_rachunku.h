@@ -13,6 +13,8 @@
 #include <QString>
 #include <optional>
 
+class QLineEdit;
+
 namespace tavrel::rozliczenia {
 
 // The boxes of a bill's drug line n (1 to 3): its quantity, its unit price and its value.
@@ -27,7 +29,16 @@ public:
 
     // The text of a box or label ("" when never written).
     QString tekst(const QString& pole) const { return teksty_.value(pole); }
+    // The program writes a box (an opener, a step, a stored bill, a window's own write): an
+    // amount of money of more than two places into a box of money (CzyPolePieniedzy) is
+    // written to the grosz.
     void ustaw(const QString& pole, const QString& tekst);
+    // The clerk typed into a box: her text stands as typed, the save and the print refuse it
+    // if the box does not take it.
+    void wpisz(const QString& pole, const QString& tekst);
+    // The caption a refusal names the box by: its caption among the bill's boxes of numbers
+    // (PodpisKwoty); a bill whose boxes mean something else there names them its own way.
+    virtual QString podpisPola(const QString& pole) const;
     // The number the box holds as its measure takes it (pola_kwot.h; a box of no list: any
     // number the program writes), by the one reader of a typed amount; none for an empty box
     // or a text the box refuses.
@@ -59,9 +70,10 @@ protected:
     // A step's refusal of a box as the keys go in ("Wybierz ilość dni"): the information box,
     // the box focused with the cursor at the end of its text, so that the typing goes on.
     static Odmowa odmowaKroku(const QString& tekst, const QString& pole);
-    // Each box of `pola` that is neither empty nor an amount it takes refused so in its turn,
-    // named by its place among them: "Błędna kwota 2. Popraw!", the consumables' values
-    // (`wartosci`) "Błędna wartość 2. Popraw!".
+    // Each box of `pola` that is neither empty nor an amount it takes refused so in its turn:
+    // a text that is no number by its place among them, "Błędna kwota 2. Popraw!", the
+    // consumables' values (`wartosci`) "Błędna wartość 2. Popraw!"; a number the box does not
+    // take (three places, too large, below zero) by its caption as the save refuses it.
     void odmowSkladnikow(const QStringList& pola, bool wartosci);
     virtual void poZmianie(const QString& pole) = 0;
     // The total to pay (TextRazem) formed from its parts; empty when a part is no number.
@@ -74,11 +86,18 @@ protected:
     void slownie();
 
 private:
-    // Every amount of money that `czytaj` takes from its box, by the box's measure, written in
-    // the money format; the total's words follow it, no other step runs.
-    void kwotyWFormacie(std::optional<qint64> (*czytaj)(const QString&, const MiaraKwoty&));
+    // Every amount of money its box takes, by the box's measure, written in the money format
+    // (of a stored bill, `zapisane`, read with a decimal point too and taken to the box's
+    // places); the total's words follow it, no other step runs.
+    void kwotyWFormacie(bool zapisane);
+    void zapisz(const QString& pole, const QString& tekst);
     QHash<QString, QString> teksty_;
     QHash<QString, bool> widocznosc_;
 };
+
+// A bound line box's text into the model: the clerk's typing (the box modified since the
+// program last set its text) as typed, PolaRachunku::wpisz; any other change (a window's own
+// write into the box) as the program's, PolaRachunku::ustaw.
+void WpisDoModelu(PolaRachunku& m, const QString& pole, const QString& tekst, const QLineEdit* e);
 
 }  // namespace tavrel::rozliczenia

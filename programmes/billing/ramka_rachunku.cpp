@@ -100,7 +100,7 @@ void PowiazRamke(QWidget* ramka, RamkaRachunku* model) {
         const QString nazwa = pole->objectName();
         if (nazwa.isEmpty()) continue;
         model->ustaw(nazwa, pole->text());
-        QObject::connect(pole, &QLineEdit::textChanged, model, [model, nazwa](const QString& t) { model->ustaw(nazwa, t); });
+        QObject::connect(pole, &QLineEdit::textChanged, model, [model, nazwa, pole](const QString& t) { WpisDoModelu(*model, nazwa, t, pole); });
         // typed over as the focus comes in
         if (nazwa.startsWith(QLatin1String("MaskEdBoxGodz")) || nazwa == QLatin1String("TextDojazdKm")) ZaznaczPoWejsciu(pole);
     }

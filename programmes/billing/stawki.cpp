@@ -187,4 +187,11 @@ const QString& BladStawki(int pole) {
     return bledy[pole];
 }
 
+QString OdmowaStawki(int pole, const QString& tekst, const QString& podpis) {
+    if (pole < 3) return Stawka::czyStawka(tekst) ? QString() : BladStawki(pole);
+    const KwotaWpisana k = CzytajKwoteWpisana(tekst, MiaraNajnizszej);
+    if (k) return {};
+    return *k.wada == WadaKwoty::NieLiczba ? BladStawki(3) : OpisWadyKwoty(*k.wada, MiaraNajnizszej, podpis);
+}
+
 }  // namespace tavrel::rozliczenia

@@ -107,9 +107,19 @@ inline const Stawki CennikSwinNowy{QStringLiteral("23,40"), QStringLiteral("7,02
 // Whether the three tier boxes hold exactly (as texts) the rates of the list.
 bool CzyCennik(const Stawki& cennik, const Stawki& pola);
 
+// What a rates window's lowest fee takes: an amount of money, two places (the bills write it
+// into their services), zero and negative ones too as its rates.
+inline constexpr MiaraKwoty MiaraNajnizszej{2, 4, 0, true};
+
 // The message of a rate box that is no number, in the order of the boxes (first head,
 // heads 2 to 5, above 5, the lowest fee).
 const QString& BladStawki(int pole);
+// The refusal of a rates window's box `pole` (0 to 2 the tiers' rates, 3 the lowest fee)
+// holding `tekst`, the box captioned `podpis`; empty when the box takes it. A rate that is no
+// rate and a lowest fee that is no number are refused by BladStawki; a lowest fee of more
+// places or digits than an amount of money has in the words every box of money refuses it
+// with, by its caption (OpisWadyKwoty).
+QString OdmowaStawki(int pole, const QString& tekst, const QString& podpis);
 // The first of the three tier rate texts (1 to 3) that is no number; 0 when all are.
 int PierwszaBlednaStawka(const Stawki& s);
 

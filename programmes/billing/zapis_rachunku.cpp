@@ -8,6 +8,7 @@
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/ustawienia_rachunku.h"
+#include "programmes/common/probka_pojedyncza.h"
 #include "programmes/common/tytuly_komunikatow.h"
 
 #include <QHash>
@@ -151,7 +152,18 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
         if (auto o = SprawdzStadoPuste(m)) return o;
     if (kodPiw == QLatin1String("1415"))
         if (auto o = SprawdzGodziny(m, true, m.sekcje().size() == 1)) return o;
-    return SprawdzRazem(m, m.czesciRazem());
+    if (auto o = SprawdzRazem(m, m.czesciRazem())) return o;
+    return SprawdzNumerRachunku(m);
+}
+
+std::optional<Odmowa> SprawdzNumerRachunku(const PolaRachunku& m) {
+    const QString nr = m.tekst(QStringLiteral("TextRachNr")).trimmed();
+    if (nr.isEmpty()) return OdmowaInformacja(0, QStringLiteral("Wprowadź nr rachunku!"), QStringLiteral("TextRachNr"));
+    // (the column holds whole numbers up to 32767)
+    if (!wspolne::CalkowitaWZakresie(nr, 1, 32767))
+        return OdmowaInformacja(0, QStringLiteral("Nieprawidłowy nr rachunku!\rWpisz liczbę całkowitą od 1 do 32767."),
+                                QStringLiteral("TextRachNr"));
+    return std::nullopt;
 }
 
 std::optional<Odmowa> SprawdzRazem(const PolaRachunku& m, const QStringList& czesci) {

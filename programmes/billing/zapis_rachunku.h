@@ -52,9 +52,13 @@ using tavrel::Odmowa;
 // lines 1 to 3 and their total, the technical staff of a bill that has it, the visit to an
 // empty herd of a bill that has it (SprawdzStadoPuste), the hours in
 // district "1415": a bill of one section compares its sampling hours, else the injection,
-// reading and sampling pairs, then the total to pay (SprawdzRazem)); nothing when the bill
-// passes.
+// reading and sampling pairs, then the total to pay (SprawdzRazem), then the bill's number
+// (SprawdzNumerRachunku)); nothing when the bill passes.
 std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw);
+// The bill's number (TextRachNr) given and a whole number from 1 to 32767, as its column holds
+// it: "Wprowadź nr rachunku!", else "Nieprawidłowy nr rachunku! …", the box focused; nothing
+// for a number the save can store.
+std::optional<Odmowa> SprawdzNumerRachunku(const PolaRachunku& m);
 // A bill is never stored or printed without its total to pay, nor with a box of numbers
 // holding no value that box takes: a total that is no amount is refused where one of its
 // parts `czesci` is no amount either, naming the first such; then the first box of

@@ -57,8 +57,10 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
         return zwykla(5, QStringLiteral("Brak danych. Uzupełnij informacje o powiatach w menu Definicje -> PIW!"));
     if (!stale.first(QStringLiteral("SELECT 1 FROM PIW WHERE IDPIW = ?"), {d.powiat.trimmed()})) {
         Odmowa o = zwykla(6,
-                          QStringLiteral("Brak zdefiniowanego powiatu o numerze ") + d.powiat.trimmed() +
-                              QStringLiteral("\nDopisz powiat w menu Definicje -> PIW i spróbuj ponownie!"),
+                          d.powiat.trimmed().isEmpty()
+                              ? QStringLiteral("Wprowadź kod powiatu!")
+                              : QStringLiteral("Brak zdefiniowanego powiatu o numerze ") + d.powiat.trimmed() +
+                                    QStringLiteral("\nDopisz powiat w menu Definicje -> PIW i spróbuj ponownie!"),
                           QStringLiteral("TextPowiat"));
         o.zaznacz = true;
         return o;

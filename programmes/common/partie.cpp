@@ -45,7 +45,8 @@ QString ZnakWPartii(const QString& iloscProbek, const QString& oznaczenie, const
 }
 
 std::optional<Odmowa> InnyPowiat(const QString& powiat, const QString& kodAktywny) {
-    if (powiat == kodAktywny) return std::nullopt;
+    // An empty district is no other district: the check of the district's code names its box.
+    if (powiat == kodAktywny || powiat.trimmed().isEmpty()) return std::nullopt;
     return OdmowaOstrzezenie(1,
                              QStringLiteral("Aktualnie program ustawiony jest na pracę z powiatem o kodzie: ") + kodAktywny +
                                  QStringLiteral("\nPróbujesz zapisać dane przeznaczone dla powiatu: ") + powiat +

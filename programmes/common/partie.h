@@ -35,7 +35,8 @@ QString ZnakWPartii(const QString& iloscProbek, const QString& oznaczenie, const
                     const QString& lecznica, const QString& lekarz, const QString& kodKraju, const QString& tkanka,
                     const QString& uwagi);
 // The first refusal of every batch save: the frame's district is not the active one
-// (warning, the focus to ComAnulujFr).
+// (warning, the focus to ComAnulujFr); an empty district is left to the check of its code,
+// which names its box.
 std::optional<Odmowa> InnyPowiat(const QString& powiat, const QString& kodAktywny);
 
 // The batch number and district of a batch frame, in their fixed order (`pierwszy` numbers

@@ -162,6 +162,8 @@ const PolePojedynczej* PoleNiezgodne(const QList<PolePojedynczej>& pola, const Q
         const QWidget* w = znajdz(ramka, p.kontrolka);
         if (!w) continue;
         const QString t = TekstKontrolki(w).trimmed();
+        // A date the save reads as one (Data) is required; any other field may stay empty.
+        if (t.isEmpty() && p.odczyt == OdczytPola::Data) return &p;
         if (t.isEmpty()) continue;
         bool dobre = true;
         if (p.odczyt == OdczytPola::Data || p.odczyt == OdczytPola::DataLubNull)
@@ -175,8 +177,10 @@ const PolePojedynczej* PoleNiezgodne(const QList<PolePojedynczej>& pola, const Q
     return nullptr;
 }
 
-Odmowa OdmowaPolaNiezgodnego(const PolePojedynczej& p) {
+Odmowa OdmowaPolaNiezgodnego(const PolePojedynczej& p, const QWidget* ramka) {
     const bool data = p.odczyt == OdczytPola::Data || p.odczyt == OdczytPola::DataLubNull;
+    if (const QWidget* w = ramka ? znajdz(ramka, p.kontrolka) : nullptr; w && TekstKontrolki(w).trimmed().isEmpty())
+        return OdmowaInformacja(0, QStringLiteral("Pole '") + p.podpis + QStringLiteral("' nie może być puste! Wpisz datę."), p.kontrolka);
     return OdmowaInformacja(0,
                             QStringLiteral("Pole '") + p.podpis +
                                 (data ? QStringLiteral("' nie zawiera prawidłowej daty! Popraw!")

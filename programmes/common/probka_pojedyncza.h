@@ -83,12 +83,13 @@ std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64
 
 // The first field whose box is filled with what its column cannot take: a date field
 // (reading Data or DataLubNull) whose text is no date, a whole-number field (LiczbaLubNull
-// of a Calkowita field: 16 bits; Dlugi: 32 bits) whose text is no whole number in range.
-// Nothing when every such field is empty or fits.
+// of a Calkowita field: 16 bits; Dlugi: 32 bits) whose text is no whole number in range;
+// or a required date (reading Data) left empty. Nothing when every such field is empty or fits.
 const PolePojedynczej* PoleNiezgodne(const QList<PolePojedynczej>& pola, const QWidget* ramka);
-// The refusal of that field (shown by PokazOdmowe): "INFORMACJA" naming its caption; the
-// focus goes to its box.
-Odmowa OdmowaPolaNiezgodnego(const PolePojedynczej& p);
+// The refusal of that field (shown by PokazOdmowe): "INFORMACJA" naming its caption ("Pole
+// 'Data pobrania próbki' nie może być puste! Wpisz datę." when its box in `ramka` is empty);
+// the focus goes to its box.
+Odmowa OdmowaPolaNiezgodnego(const PolePojedynczej& p, const QWidget* ramka = nullptr);
 // Binds each line box and editable combo box of a text column to the column's width
 // (slowniki::PolaKolumnTekstu, UstawDlugoscKolumny), named by its field's caption in a refusal.
 void OgraniczDlugosci(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Table& tabela);

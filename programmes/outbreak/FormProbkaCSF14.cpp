@@ -187,6 +187,12 @@ void FormProbkaCSF14::zapisz() {
         PokazOdmowe(ui->FrameProbka, *odmowa);
         return;
     }
+    // A sampling date left empty or no date, a number its column cannot take: named, before
+    // the save would meet it.
+    if (const wspolne::PolePojedynczej* p = wspolne::PoleNiezgodne(PolaProbkiCSF14(), ui->FrameProbka)) {
+        PokazOdmowe(ui->FrameProbka, wspolne::OdmowaPolaNiezgodnego(*p, ui->FrameProbka));
+        return;
+    }
     if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
     wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {
         QVariantMap wartosci = wspolne::OdczytajRamke(PolaProbkiCSF14(), ui->FrameProbka);

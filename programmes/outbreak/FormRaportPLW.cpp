@@ -277,7 +277,7 @@ void FormRaportPLW::zapisz() {
     if (const auto o = OdmowaNumeruRaportu(ui->TextNrRaportu->text())) return PokazOdmowe(this, *o);
     // A date or number that its column cannot take is named rather than stored as nothing.
     if (const wspolne::PolePojedynczej* p = wspolne::PoleNiezgodne(PolaRaportuPLW(), this))
-        return PokazOdmowe(this, wspolne::OdmowaPolaNiezgodnego(*p));
+        return PokazOdmowe(this, wspolne::OdmowaPolaNiezgodnego(*p, this));
     if (!DlugosciPolPrzyjete(this)) return;
     wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {
         const QVariantMap wartosci = wspolne::OdczytajRamke(PolaRaportuPLW(), this);

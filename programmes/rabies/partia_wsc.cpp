@@ -128,6 +128,10 @@ QString GpsDoZapisu(const QString& tekst) { return GpsWPolu(tekst).replace(u',',
 std::optional<Odmowa> SprawdzProbkeWsc(const ProbkaWsc& p) {
     if (p.nrProbki.isEmpty())
         return OdmowaZwykla(1, QStringLiteral("Wprowadź numer próbki!"), QStringLiteral("TextNrProbki"));
+    // (its column holds whole numbers up to 32767, written without a comma or a point: one it
+    // cannot take is refused here, not by the save)
+    if (const QString nr = p.nrProbki.trimmed(); !wspolne::NaCalkowita16(nr) || nr.contains(u',') || nr.contains(u'.'))
+        return OdmowaZwykla(1, QStringLiteral("Nieprawidłowy numer próbki. Popraw!"), QStringLiteral("TextNrProbki"));
     if (p.gatunek.trimmed().isEmpty())
         return OdmowaInformacja(2, QStringLiteral("Wybierz gatunek!"), QStringLiteral("ComboGatunek"));
     if (!PlciWsc().contains(p.plec))

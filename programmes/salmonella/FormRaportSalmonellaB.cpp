@@ -228,7 +228,7 @@ void FormRaportSalmonellaB::zapisz() {
     // A typed date that is no date, or a number its column cannot hold, is named rather
     // than stored as nothing or failing the write.
     if (const wspolne::PolePojedynczej* f = wspolne::PoleNiezgodne(PolaBadaniaOkna(), this))
-        return PokazOdmowe(this, wspolne::OdmowaPolaNiezgodnego(*f));
+        return PokazOdmowe(this, wspolne::OdmowaPolaNiezgodnego(*f, this));
     if (!DlugosciPolPrzyjete(this)) return;
     const sql::Database& b = g().BazaProgramu;
     wspolne::WZapisie(QStringLiteral("Powiadom programistę!"), [&] {

@@ -35,7 +35,7 @@ const QString PustyRejestrKlientow = QStringLiteral(
 
 std::optional<Odmowa> SprawdzPartieWlosien(const DanePartiiWlosien& d, const sql::Database& stale) {
     const QString nr = d.nr.trimmed();
-    if (nr.isEmpty()) return OdmowaZwykla(1, QStringLiteral("Wprowadź numer partii!"));
+    if (nr.isEmpty()) return OdmowaZwykla(1, QStringLiteral("Wprowadź numer partii!"), QStringLiteral("TextNrPartii"));
     if (!stale.first(QStringLiteral("SELECT 1 FROM ZAKLAD")))
         return OdmowaZwykla(2, PustyRejestrKlientow);
     const QString wni = d.zaklad.trimmed();
@@ -48,7 +48,8 @@ std::optional<Odmowa> SprawdzPartieWlosien(const DanePartiiWlosien& d, const sql
                        msg::Icon::Warning, msg::Buttons::OkCancel, msg::Answer::Ok},
                       QStringLiteral("TextZaklad"),
                       true};
-    if (!wspolne::CzyLiczba(nr)) return OdmowaZwykla(4, QStringLiteral("Nieprawidłowy numer partii. Popraw!"));
+    if (!wspolne::CzyLiczba(nr))
+        return OdmowaZwykla(4, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (d.zaklad.isEmpty())
         return OdmowaZwykla(5, QStringLiteral("Wprowadź poprawny numer zakładu!"), QStringLiteral("TextZaklad"));
     const auto data = [](int numer, const QString& tekst, const QString& jaka, const QString& pole) -> std::optional<Odmowa> {

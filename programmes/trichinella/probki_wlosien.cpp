@@ -64,6 +64,10 @@ const QList<KontrolaProbkiWlosien>& KontroleProbkiWlosien() {
         [](const P& p, const K&) -> R {
             if (p.nrProbki.trimmed().isEmpty())
                 return OdmowaZwykla(1, QStringLiteral("Wprowadź numer tuszy!"), QStringLiteral("TextNrProbki"));
+            // (its column holds whole numbers up to 32767: one it cannot take is refused here,
+            // not by the conversion of the save)
+            if (!wspolne::NaCalkowita16(p.nrProbki.trimmed()))
+                return OdmowaZwykla(1, QStringLiteral("Nieprawidłowy numer tuszy. Popraw!"), QStringLiteral("TextNrProbki"));
             return std::nullopt;
         },
         [](const P& p, const K&) -> R {
@@ -72,7 +76,8 @@ const QList<KontrolaProbkiWlosien>& KontroleProbkiWlosien() {
             return std::nullopt;
         },
         [](const P& p, const K&) -> R {
-            if (!wspolne::CzyLiczba(p.nrTacy))
+            // (a number its 16-bit column holds: one beyond it is refused here, not by the save)
+            if (!wspolne::CzyLiczba(p.nrTacy) || !wspolne::NaCalkowita16(p.nrTacy.trimmed()))
                 return OdmowaZwykla(3, QStringLiteral("Nieprawidłowy nr tacy. Popraw!"), QStringLiteral("TextNrTacy"));
             return std::nullopt;
         },

@@ -40,6 +40,13 @@ qint64 wZakresie(const QString& tekst, int bity, const QString& pole) {
 }
 // An empty box counts 0.
 qint64 albo0(const QString& tekst, int bity, const QString& pole) { return tekst.isEmpty() ? 0 : wZakresie(tekst, bity, pole); }
+// Whether the text is a whole number a column of `bity` bits holds.
+bool wZakresieKolumny(const QString& tekst, int bity) {
+    const auto v = Liczba(tekst);
+    const qint64 max = bity == 16 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+    const qint64 min = bity == 16 ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
+    return v && *v <= max && *v >= min;
+}
 
 QVariant liczbaAlboNull(const QString& tekst) {
     const auto v = Liczba(tekst);
@@ -81,21 +88,27 @@ std::optional<Odmowa> sprawdzCzystopis(const DaneSzczepienia& d, const sql::Data
         return OdmowaZwykla(12, QStringLiteral("Nieprawidłowy nr szczepienia. Popraw!"), QStringLiteral("ComboSzczepienieNr"));
     if (d.ogolem.isEmpty())
         return OdmowaOstrzezenie(13, QStringLiteral("Wprowadź liczbę pogłowia świń w stadzie ogółem!"), QStringLiteral("TextOgolem"));
-    if (!Liczba(d.ogolem))
+    if (!wZakresieKolumny(d.ogolem, 32))
         return OdmowaOstrzezenie(14, QStringLiteral("Nieprawidłowa liczba pogłowia świń w stadzie ogółem. Popraw!"),
                                  QStringLiteral("TextOgolem"));
     const qint64 ogolem = wZakresie(d.ogolem, 32, QStringLiteral("Stan pogłowia świń w stadzie ogółem"));
     const QString zaszczepionoPodpis = QStringLiteral("Łącznie zaszczepiono świń");
-    if ((d.zaszczepiono.isEmpty() || Liczba(d.zaszczepiono)) && albo0(d.zaszczepiono, 32, zaszczepionoPodpis) > ogolem)
+    if ((d.zaszczepiono.isEmpty() || wZakresieKolumny(d.zaszczepiono, 32)) && albo0(d.zaszczepiono, 32, zaszczepionoPodpis) > ogolem)
         return OdmowaOstrzezenie(15,
                                  QStringLiteral("Ilość łącznie zaszczepionych świń nie może być większa od stanu pogłowia w "
                                                 "stadzie ogółem!\nPopraw!"),
                                  QStringLiteral("TextZaszczepiono"));
     if (d.zaszczepiono.isEmpty())
         return OdmowaOstrzezenie(16, QStringLiteral("Wprowadź ilość zaszczepionych świń łącznie!"), QStringLiteral("TextZaszczepiono"));
-    if (!Liczba(d.zaszczepiono))
+    if (!wZakresieKolumny(d.zaszczepiono, 32))
         return OdmowaOstrzezenie(17, QStringLiteral("Nieprawidłowa liczba łącznie zaszczepionych świń. Popraw!"),
                                  QStringLiteral("TextZaszczepiono"));
+    // A count of a category that is no whole number its column holds (16 bits) is named, not
+    // left to the sum to fail on.
+    for (int i = 0; i < KolumnyIlosci().size(); ++i)
+        if (const QString t = d.ilosci.value(i); !t.isEmpty() && !wZakresieKolumny(t, 16))
+            return OdmowaOstrzezenie(17, QStringLiteral("Nieprawidłowa liczba w polu '%1'. Popraw!").arg(PodpisyIlosci[i]),
+                                     QStringLiteral("Text") + KolumnyIlosci()[i]);
     qint64 suma = 0;
     for (int i = 0; i < KolumnyIlosci().size(); ++i) suma += albo0(d.ilosci.value(i), 32, PodpisyIlosci[i]);
     if (suma > std::numeric_limits<qint32>::max()) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie: suma szczepionych świń"));
@@ -195,7 +208,8 @@ Odmowa NumerZajety(qint64 nr) {
 
 std::optional<Odmowa> SprawdzSzczepienie(const DaneSzczepienia& d, const QString& kodAktywny, const sql::Database& stale,
                                          const sql::Database& program, std::optional<std::pair<qint64, qint64>> edytowany) {
-    if (d.powiat != kodAktywny)
+    // (an empty district is no other district: the check of the district's code names its box)
+    if (d.powiat != kodAktywny && !d.powiat.trimmed().isEmpty())
         return Odmowa{30,
                       msg::Box{wspolne::Ostrzezenie,
                                QStringLiteral("Aktualnie program ustawiony jest na pracę z powiatem o kodzie: ") + kodAktywny +
@@ -221,7 +235,9 @@ std::optional<Odmowa> SprawdzSzczepienie(const DaneSzczepienia& d, const QString
         o.zaznacz = true;
         return o;
     }
-    if (!Liczba(nr)) return OdmowaZwykla(35, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
+    // (a whole number its 16-bit column holds: one beyond it is refused here, not by the save)
+    if (const auto v = Liczba(nr); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
+        return OdmowaZwykla(35, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (d.powiat.isEmpty()) return OdmowaZwykla(36, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
     if (d.rodzaj.toLower() == QLatin1String("tuczarnia")) {
         for (int i = 0; i < Kategorie().size(); ++i)
@@ -314,7 +330,10 @@ std::optional<Odmowa> SprawdzNumer(const sql::Database& program, qint64 partia, 
     const QString n = nr.trimmed();
     if (n.isEmpty()) return OdmowaOstrzezenie(1, QStringLiteral("Wprowadź numer!"), QStringLiteral("TextNr"));
     if (lp.isEmpty()) return OdmowaOstrzezenie(2, QStringLiteral("Wprowadź Lp!"), QStringLiteral("TextLp"));
-    if (!Liczba(lp)) return OdmowaOstrzezenie(3, QStringLiteral("Nieprawidłowa liczba porządkowa. Popraw!"), QStringLiteral("TextLp"));
+    // (the ordinal's column holds whole numbers of 16 bits: one beyond them is refused here, not
+    // by the save)
+    if (const auto v = Liczba(lp); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
+        return OdmowaOstrzezenie(3, QStringLiteral("Nieprawidłowa liczba porządkowa. Popraw!"), QStringLiteral("TextLp"));
     if ((!przedEdycja || *przedEdycja != n) &&
         program.scalar(QStringLiteral("SELECT count(*) FROM Badanie WHERE Partia = ? AND Nr = ?"), {partia, n}).toLongLong() > 0)
         return Odmowa{4,

@@ -83,8 +83,8 @@ void UsunSzczepienie(const sql::Database& program, qint64 id, qint64 nr);
 
 // The ordinal a new number of the category is offered: the highest + 1, 1 for none.
 int NastepnyLp(const sql::Database& program, qint64 partia, const QString& typ);
-// The refusals of the number frame in their order (number given, ordinal given and a
-// number, the number not held by the record in any category); `przedEdycja` the number
+// The refusals of the number frame in their order (number given, ordinal given and a whole
+// number its column holds, the number not held by the record in any category); `przedEdycja` the number
 // an edited row had (none for a new one).
 std::optional<Odmowa> SprawdzNumer(const sql::Database& program, qint64 partia, const QString& nr, const QString& lp,
                                    const std::optional<QString>& przedEdycja);

@@ -5,6 +5,7 @@
 #include "dict_fixture.h"
 #include "platform/desktop/okna/desktop.h"
 #include "support/sheetwriter.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QFile>
@@ -172,14 +173,17 @@ private Q_SLOTS:
         QCOMPARE(s.pliki.dialogs.size(), 1);
         QCOMPARE(s.pliki.dialogs.first().filter, QString("All Files (*);;Excel (*.xls *.xlsx)"));
         QVERIFY(desktop::filtrPokazuje(s.pliki.dialogs.first().filter, QStringLiteral("P1401032024")));
-        // The row below the empty one is not read, and the user is told so.
-        QCOMPARE(s.komunikaty().titles(), QStringList{"WCZYTYWANIE"});
-        QCOMPARE(s.komunikaty().texts(), QStringList{"Wczytywanie zatrzymał pusty wiersz 7; wiersze poniżej niego nie "
-                                                     "zostały wczytane.\rWczytano wierszy: 5."});
+        // The row without a herd number is refused and named; the row below the empty one is
+        // not read, and the user is told so.
+        QCOMPARE(s.komunikaty().titles(), (QStringList{"WCZYTYWANIE", "WCZYTYWANIE"}));
+        QCOMPARE(s.komunikaty().texts(),
+                 (QStringList{"Wiersz 6 nie ma nr siedziby stada (NR_STADA) i nie został wczytany.",
+                              "Wczytywanie zatrzymał pusty wiersz 7; wiersze poniżej niego nie zostały wczytane.\rWczytano wierszy: 4."}));
         QCOMPARE(s.komunikaty().entries.first().box.icon, msg::Icon::Information);
         s.komunikaty().clear();
         QVERIFY(!kontrolka(&o.w, "FrameCzekaj")->isVisible());
-        QCOMPARE(s.ile("Gospodarstwo"), 4);
+        QCOMPARE(s.ile("Gospodarstwo"), 3);
+        QCOMPARE(s.ile("Gospodarstwo WHERE COALESCE(NRGOSPOD, '') = ''"), 0);
         const sql::Row a = *s.stale().first("SELECT * FROM Gospodarstwo WHERE NRGOSPOD = '140100002-001'");
         QCOMPARE(a.text("Wlasciciel"), QString("Lis Ola"));  // the lower row's values stay
         QCOMPARE(a.text("MiejscowoscPobr"), QString("Koniec"));
@@ -194,12 +198,33 @@ private Q_SLOTS:
         const sql::Row c = *s.stale().first("SELECT * FROM Gospodarstwo WHERE NRGOSPOD = ?", {"1401'0003-001"});
         QCOMPARE(c.text("Wlasciciel"), QString("Wiśniewska"));
         QCOMPARE(c.text("NrPosesja"), QString("Długa ulica Jana Paw"));
-        QCOMPARE(s.stale().scalar("SELECT Wlasciciel FROM Gospodarstwo WHERE NRGOSPOD = ''").toString(), QString("Sowa Ewa"));
-        QCOMPARE(o.w.lista().tekst("Wlasciciel"), QString("Sowa Ewa"));  // the list stands on the last one read
+        QCOMPARE(o.w.lista().tekst("Wlasciciel"), QString("Lis Ola"));  // the list stands on the last one written
         // Cancelling the dialog does nothing.
         klik(&o.w, "ComWczytaj");
         QVERIFY(s.komunikaty().entries.isEmpty());
-        QCOMPARE(s.ile("Gospodarstwo"), 4);
+        QCOMPARE(s.ile("Gospodarstwo"), 3);
+    }
+
+    // A workbook as a partner's program left it, its second row's herd number empty (its
+    // number slipped into the next cell): that row is refused and named, the first written,
+    // and no herd seat without a number is stored; several such rows are named together.
+    void aRowWithoutItsHerdNumberIsRefusedAndNamed() {
+        Import s;
+        const QString p = s.sciezka("siedziby_bez_numeru.xlsx");
+        QVERIFY(QFile::copy(KatalogZrodel() + "/tests/dictionaries/dane/siedziby_bez_numeru.xlsx", p));
+        OknoGospodarstwa o;
+        s.pliki.choose(p);
+        klik(&o.w, "ComWczytaj");
+        QCOMPARE(s.komunikaty().titles(), QStringList{"WCZYTYWANIE"});
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Wiersz 3 nie ma nr siedziby stada (NR_STADA) i nie został wczytany."});
+        QCOMPARE(s.komunikaty().entries.first().box.icon, msg::Icon::Information);
+        QCOMPARE(s.ile("Gospodarstwo"), 1);
+        QCOMPARE(s.wlasciciel("123456789-001"), QString("Kowalski Jan"));
+        QCOMPARE(s.ile("Gospodarstwo WHERE COALESCE(NRGOSPOD, '') = ''"), 0);
+        QVERIFY(!kontrolka(&o.w, "FrameCzekaj")->isVisible());
+        QVERIFY(kontrolka(&o.w, "ComLaborZamk")->isEnabled());
+        QCOMPARE(KomunikatBezKlucza({2, 5}, KluczNrStada),
+                 QString("Wiersze 2, 5 nie mają nr siedziby stada (NR_STADA) i nie zostały wczytane."));
     }
 
     // Every row of a long sheet is read, to its last row; an empty row in the middle stops

@@ -57,6 +57,10 @@ struct Zapis {
 };
 // Sets the current read's record (the driver clears it before each read).
 void Zapisano(const Zapis& z);
+// The record of a read whose rows' keys need not stand in the file as they are stored (the
+// fixture's own rows, numbers): the keys of `zapytanie`, only their being there compared (no
+// row without its key).
+void ZapisanoKlucze(const sql::Database& baza, const QString& zapytanie);
 // The values of a query's first column as text (the keys of the rows a read wrote).
 QStringList Klucze(const sql::Database& baza, const QString& zapytanie, const QVariantList& parametry = {});
 // The herd numbers of a batch's herd seats: the keys an order file writes into an empty batch.

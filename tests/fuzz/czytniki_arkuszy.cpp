@@ -16,6 +16,7 @@
 #include "programmes/tuberculosis/arkusz_gr.h"
 #include "support/fixture.h"
 #include "support/sheetwriter.h"
+#include "support/strona.h"
 #include "test_badanie_wspolne.h"
 #include "test_btv_wspolne.h"
 #include "test_gruzlica_wspolne.h"
@@ -181,7 +182,8 @@ QList<Czytnik> CzytnikiArkuszy() {
          NaFixture<test::Fixture>(
              QStringLiteral("arkusz: liczba wierszy"), [](test::Fixture&) { return QList<const sql::Database*>{}; },
              [](test::Fixture&, const QString& plik) { return LiczWierszeXLS(KopiaArkusza(plik)) <= 0; })},
-        {{{"siedziby.xlsx", {"123456789-001", "987654321-002"}}, {"siedziby.xls", {"123456789-001", "987654321-002"}}},
+        {{{"siedziby.xlsx", {"123456789-001", "987654321-002"}}, {"siedziby.xls", {"123456789-001", "987654321-002"}},
+          {"siedziby_bez_numeru.xlsx", {"123456789-001"}}},
          {{"probki_serologia.xlsx", {"PL000000000017", "PL123456789012"}}, {"probki_serologia.xls", {"PL000000000017", "PL123456789012"}}},
          {{"probki_btv.xlsx", {"PL000000000017", "PL123456789012"}}, {"probki_btv.xls", {"PL000000000017", "PL123456789012"}}},
          {{"gruzlica_arkusz.xlsx", {}}, {"gruzlica_arkusz.xls", {}}},
@@ -212,6 +214,11 @@ void ZapiszZiarnaArkuszy(const QString& folder) {
                                             {1, 1, _, test::Kolczyk(0), QDate(2021, 3, 1), "XX", _, _, _, "x", "Bydło", 10, 12, "brak"},
                                             {2, 2, _, test::Kolczyk(1), "01.05.2023", "XY", _, _, _, "x", "Bydło", "9,5", 9.5, _}});
     oba(QStringLiteral("uchybienia"), {{"  Brak dezynfekcji "}, {"Brak ogrodzenia"}});
+    // A partner's workbook whose second row lost its herd number (the number slipped into the
+    // next cell): the row is refused, the first written.
+    const QString bezNumeru = folder + QStringLiteral("/siedziby_bez_numeru.xlsx");
+    QFile::remove(bezNumeru);
+    QFile::copy(test::KatalogZrodel() + QStringLiteral("/tests/dictionaries/dane/siedziby_bez_numeru.xlsx"), bezNumeru);
 }
 
 }  // namespace tavrel::fuzz

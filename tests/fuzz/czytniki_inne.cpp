@@ -1,5 +1,6 @@
 // The readers outside the batch windows: the plan import from a ";" file and from a
-// workbook (the file taken as .xlsx, .xls and as the program's tab sheet), the plants list.
+// workbook (the file taken as .xlsx, .xls and as the program's tab sheet), the plants list;
+// none leaving a row without its key.
 #include "czytniki.h"
 
 #include "dictionaries/zaklady.h"
@@ -28,7 +29,11 @@ struct PlanZSiedziba : test::Plan {
 Czytnik planu(const QString& nazwa, std::function<bool(const sql::Database&, const QString&)> czytaj) {
     return NaFixture<PlanZSiedziba>(
         nazwa, [](PlanZSiedziba& p) { return QList<const sql::Database*>{&p.stado, &g().BazaStale}; },
-        [czytaj](PlanZSiedziba& p, const QString& plik) { return czytaj(p.stado, plik); });
+        [czytaj](PlanZSiedziba& p, const QString& plik) {
+            if (czytaj(p.stado, plik)) return true;
+            ZapisanoKlucze(p.stado, QStringLiteral("SELECT NR_STADA FROM BYDLO"));
+            return false;
+        });
 }
 
 // The plan import from a workbook with the file's bytes under the extension.
@@ -55,7 +60,9 @@ QList<Czytnik> CzytnikiInne() {
                 return Odmowa([&] {
                     const QStringList linie = wymiana::CzytajLinie(plik);
                     if (!wlosnie::NaglowekWlosien(linie)) return true;
-                    return !wlosnie::WczytajProbkiWlosien(g().BazaProgramu, linie, 1).naglowek;
+                    if (!wlosnie::WczytajProbkiWlosien(g().BazaProgramu, linie, 1).naglowek) return true;
+                    ZapisanoKlucze(g().BazaProgramu, QStringLiteral("SELECT NrProbki FROM Badanie"));
+                    return false;
                 });
             }),
         planu("plan: plik tekstowy",
@@ -72,6 +79,7 @@ QList<Czytnik> CzytnikiInne() {
               [](const sql::Database&, const QString& plik) {
                   return Odmowa([&] {
                       slowniki::DodajZaklady(g().BazaStale, slowniki::CzytajZaklady(plik));
+                      ZapisanoKlucze(g().BazaStale, QStringLiteral("SELECT IdRzezni FROM ZAKLAD"));
                       return false;
                   });
               }),

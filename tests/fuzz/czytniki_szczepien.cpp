@@ -1,8 +1,9 @@
 // The readers of the vaccination files: the pre-analysis, then the import into the month's
 // vaccination file (every herd-seat question answered Yes); a file refused by either, or
-// stopped at a record of another month, must leave the databases as they were. And the
-// vaccination bills file read back into a year's bills holding one bill (every replace
-// question answered Yes).
+// stopped at a record of another month, must leave the databases as they were, and one
+// taken must leave no record without its number. And the vaccination bills file read back
+// into a year's bills holding one bill (every replace question answered Yes), no bill left
+// without its number.
 #include "czytniki.h"
 
 #include "core/exchange/linie.h"
@@ -48,7 +49,10 @@ QList<Czytnik> CzytnikiSzczepien() {
                 const auto w = szczepienia::WczytajSzczepienia(
                     g().BazaProgramu, linie, QStringLiteral("1401"), test::MarzecSzcz,
                     [](const szczepienia::IstniejacaSiedziba&) { return true; }, [](const QString&) {});
-                return !w.innyMiesiac.isEmpty() || w.zapisane == 0;
+                if (!w.innyMiesiac.isEmpty() || w.zapisane == 0) return true;
+                // no record without its number
+                ZapisanoKlucze(g().BazaProgramu, QStringLiteral("SELECT Partia FROM Partia"));
+                return false;
             });
         }),
         NaFixture<RachunkiSzczep>(
@@ -59,7 +63,10 @@ QList<Czytnik> CzytnikiSzczepien() {
                     rozliczenia::WczytajPlikRachunkow(g().BazaRachunek, rozliczenia::szczep::TabelaRachunkowSzczep,
                                                       rozliczenia::szczep::PlikRachunkowSzczep(), wymiana::CzytajLinie(plik),
                                                       [](const QString&) { return true; }, [](const QVariantMap&) {}, stan);
-                    return stan.koniec != rozliczenia::WczytanieRachunkow::Wczytano;
+                    if (stan.koniec != rozliczenia::WczytanieRachunkow::Wczytano) return true;
+                    // no bill without its number
+                    ZapisanoKlucze(g().BazaRachunek, QStringLiteral("SELECT RachNr FROM ") + rozliczenia::szczep::TabelaRachunkowSzczep);
+                    return false;
                 });
             })}, {{{"szczepienia_miesiac.txt", {}}}, {{"szczepienia_rachunki.txt", {}}}});
 }

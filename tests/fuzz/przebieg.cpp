@@ -74,6 +74,11 @@ bool OdmowaSkanu(const QStringList& linie, const wspolne::UkladDuplikatow& u) {
 
 void Zapisano(const Zapis& z) { biezacyZapis() = z; }
 
+void ZapisanoKlucze(const sql::Database& baza, const QString& zapytanie) {
+    const QStringList klucze = Klucze(baza, zapytanie);
+    Zapisano({-1, klucze, klucze.join(u' ')});
+}
+
 QStringList Klucze(const sql::Database& baza, const QString& zapytanie, const QVariantList& parametry) {
     QStringList k;
     for (const sql::Row& r : baza.select(zapytanie, parametry)) k << r.value(0).toString();

@@ -53,8 +53,11 @@ naPartie=10
 # driver's number and the batch's), until the time is up. Three batches of four are aimed:
 # a mutant of each reader's seeds in turn, read by the readers of its seed; every fourth is
 # read by every reader (a file meant for one reader fed to all). Counts go to licznik.W,
-# faults to bledy.W.
+# faults to bledy.W, each written before its inputs are kept, so that no step of keeping
+# them can lose it; the loop runs without -e (a step that fails is said, not an end of the
+# loop), and its end is marked in koniec.W: a loop that ended otherwise is a fault too.
 pracuj() {
+  set +e
   local w="$1" partia=0 katalog="$praca/w$1"
   mkdir -p "$katalog"
   : >"$praca/licznik.$w"
@@ -72,15 +75,17 @@ pracuj() {
     grep $'^licznik\t' "$katalog/raport" >>"$praca/licznik.$w" || true
     if [ "$rc" -ne 0 ]; then
       local cel="$znaleziska/s${ziarno}_w${w}_p${partia}"
-      mkdir -p "$cel"
-      cp "$katalog/mutanty"/* "$katalog/raport" "$cel/"
       local opis
       opis="$(grep -m1 -E 'FAULT|ERROR|runtime error' "$katalog/raport" || tail -1 "$katalog/raport")"
-      echo "fault in driver $w, batch $partia (exit $rc): $opis (kept in $cel)" | tee -a "$praca/bledy.$w"
+      echo "fault in driver $w, batch $partia (exit $rc): $opis (kept in $cel)" >>"$praca/bledy.$w"
+      echo "fault in driver $w, batch $partia (exit $rc): $opis (kept in $cel)"
+      mkdir -p "$cel" && cp -r "$katalog/mutanty"/. "$cel/" && cp "$katalog/raport" "$cel/" ||
+        echo "  (the inputs of that fault could not all be kept in $cel)"
       # The inputs after the faulty one were not read (a hang or a sanitizer's report loses
       # the batch's counts).
     fi
   done
+  : >"$praca/koniec.$w"
 }
 
 for w in $(seq 1 "$procesy"); do
@@ -88,6 +93,9 @@ for w in $(seq 1 "$procesy"); do
 done
 wait
 
+for w in $(seq 1 "$procesy"); do
+  [ -e "$praca/koniec.$w" ] || echo "fault: the loop of driver $w ended before its time (its faults may be missing)" >>"$praca/bledy.$w"
+done
 bledy=$(cat "$praca"/bledy.* | wc -l)
 # Per reader, in the driver's order: inputs tried and those past its opening check.
 cut -f1 "$praca/czytniki" | while IFS= read -r nazwa; do

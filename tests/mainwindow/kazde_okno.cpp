@@ -1,5 +1,8 @@
 #include "kazde_okno.h"
 
+#include "db/gruzlica.h"
+#include "db/programy/bazy_programow.h"
+#include "db/serologia.h"
 #include "db/stale_aktualizacja.h"
 #include "mainwindow/otwieranie.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
@@ -80,6 +83,12 @@ void dlugieWartosci() {
 
 rozliczenia::Stawka stawka(const char* tekst) { return *rozliczenia::Stawka::z(QString::fromLatin1(tekst)); }
 
+// The district of the walk under way, as the settlement lists are handed it.
+QString& powiatObchodu() {
+    static QString p = QStringLiteral("1426");
+    return p;
+}
+
 // The settlement lists their rates windows show ("&OK" over the month's visits), each shown
 // as its rates window shows it.
 QWidget* listaSGr() {
@@ -88,7 +97,7 @@ QWidget* listaSGr() {
     k.od = QStringLiteral("01.05.2024");
     k.do_ = QStringLiteral("31.05.2024");
     k.lekarz = rozliczenia::WszyscyLekarze;
-    k.kodPiw = QStringLiteral("1426");
+    k.kodPiw = powiatObchodu();
     k.nizszeNizGr = k.nizszeNizS = QStringLiteral("34,00");
     auto* l = rozliczenia::FormModLiczSGr::instancja();
     l->ustawKontekst(k);
@@ -106,7 +115,7 @@ QWidget* listaSwin() {
     k.od = QStringLiteral("01.05.2024");
     k.do_ = QStringLiteral("31.05.2024");
     k.lekarz = rozliczenia::WszyscyLekarze;
-    k.kodPiw = QStringLiteral("1426");
+    k.kodPiw = powiatObchodu();
     auto* l = Lista::instancja();
     l->ustawKontekst(k);
     l->ustawOpis(QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
@@ -131,12 +140,14 @@ bool przyOknieZMenu(aMain& glowne, const char* akcja, const std::function<void(Q
 
 }  // namespace
 
-int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)>& ogladaj, const QStringList& tylkoTe) {
+int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)>& ogladaj, const QStringList& tylkoTe,
+              const QString& powiat) {
     Przebieg p;
-    Instalacja(p.fx, {{"KodPIW1", "1426"}});
+    Instalacja(p.fx, {{"KodPIW1", powiat}});
     PoZalogowaniu();
     aMain glowne;
-    glowne.UstawKodPowiatu(QStringLiteral("1426"));
+    glowne.UstawKodPowiatu(powiat);
+    powiatObchodu() = powiat;
     wizytyRozliczenia();
     dlugieWartosci();
     // the registered windows, then those their own windows open over what they hand them
@@ -203,14 +214,15 @@ void KazdeOknoProgramow(const std::function<void(QWidget*, const QString&)>& ogl
         QVERIFY2(WOknie(okno, [&] { WybierzZMenu(&u.glowne(), sciezka); }, krok(okno)), qPrintable(okno));
 }
 
-int KazdeOknoPartii(const std::function<void(QWidget*, const QString&)>& ogladaj, const std::function<void(const QString&)>& przedWejsciem,
-                    const QStringList& tylko) {
-    struct Wejscie {
-        const char* powiat;
-        QList<const char*> przyciski;
-        const char* okno;
-    };
-    const Wejscie wejscia[] = {{"1426", {"Command1"}, "FormPartia"},
+namespace {
+
+// The entries of the batch windows: the district, the main window's buttons, the window.
+struct WejsciePartii {
+    const char* powiat;
+    QList<const char*> przyciski;
+    const char* okno;
+};
+const WejsciePartii WejsciaPartii[] = {{"1426", {"Command1"}, "FormPartia"},
                                {"1426", {"ComGruzlica"}, "FormPartiaGr"},
                                {"1426", {"ComAuj"}, "FormPartiaAuj"},
                                {"1426", {"ComBTV"}, "FormPartiaBTV"},
@@ -221,6 +233,18 @@ int KazdeOknoPartii(const std::function<void(QWidget*, const QString&)>& ogladaj
                                {"1426", {"ComAIV"}, "FormPartiaAIV"},
                                {"3064", {"ComCSF"}, "FormPartiaCSF"},
                                {"3064", {"ComASF"}, "FormPartiaASF"}};
+
+}  // namespace
+
+void WierszeOkienPartii() {
+    QTest::addColumn<QString>("okno");
+    for (const WejsciePartii& w : WejsciaPartii) QTest::newRow(w.okno) << QString::fromLatin1(w.okno);
+}
+
+int KazdeOknoPartii(const std::function<void(QWidget*, const QString&)>& ogladaj, const std::function<void(const QString&)>& przedWejsciem,
+                    const QStringList& tylko) {
+    using Wejscie = WejsciePartii;
+    const auto& wejscia = WejsciaPartii;
     const auto doOtwarcia = [&](const Wejscie& w) { return tylko.isEmpty() || tylko.contains(QString::fromLatin1(w.okno)); };
     int otwarte = 0;
     for (const char* powiat : {"1426", "3064"}) {
@@ -241,6 +265,26 @@ int KazdeOknoPartii(const std::function<void(QWidget*, const QString&)>& ogladaj
         }
     }
     return otwarte;
+}
+
+void PlikZPartia(const QString& okno) {
+    using Lancuch = bool (*)(const db::Okres&);
+    const QHash<QString, Lancuch> lancuchy{
+        {QStringLiteral("FormPartia"), [](const db::Okres& o) { return db::ComTworzBazy(o); }},
+        {QStringLiteral("FormPartiaGr"), [](const db::Okres& o) { return db::TworzBazyGr(o); }},
+        {QStringLiteral("FormPartiaAuj"), [](const db::Okres& o) { return db::programy::ComTworzBazyAuj(o); }},
+        {QStringLiteral("FormPartiaBTV"), [](const db::Okres& o) { return db::programy::ComTworzBazyBTV(o); }},
+        {QStringLiteral("FormPartiaWlosien"), [](const db::Okres& o) { return db::programy::ComTworzBazyWlosien(o); }},
+        {QStringLiteral("FormPartiaWscieklizna"), [](const db::Okres& o) { return db::programy::ComTworzBazyWscieklizna(o); }},
+        {QStringLiteral("FormPartiaSzczep"), [](const db::Okres& o) { return db::programy::ComTworzBazySzczep(o); }},
+        {QStringLiteral("FormPartiaASF14"), [](const db::Okres& o) { return db::programy::ComTworzBazyASF14_2019(o); }},
+        {QStringLiteral("FormPartiaAIV"), [](const db::Okres& o) { return db::programy::OtworzBazeAIV(o); }},
+        {QStringLiteral("FormPartiaCSF"), [](const db::Okres& o) { return db::programy::ComTworzBazyCSF(o); }},
+        {QStringLiteral("FormPartiaASF"), [](const db::Okres& o) { return db::programy::ComTworzBazyASF(o); }}};
+    const Lancuch lancuch = lancuchy.value(okno);
+    QVERIFY2(lancuch, qPrintable(okno));
+    QVERIFY2(lancuch(db::OkresRoboczy()), qPrintable(okno));
+    g().BazaProgramu.insert(QStringLiteral("PARTIA"), {{"Partia", 1}, {"Uwagi", QStringLiteral("Pobrano w obecności właściciela")}});
 }
 
 }  // namespace tavrel::test

@@ -16,8 +16,11 @@ namespace tavrel::test {
 // disease and of bluetongue over the month's herd visits (as their rates windows show them)
 // and the outbreak report from its menu entry. The installation holds long values (a clinic
 // with its town and street, a vet, a breed, remark hints, a locality of many herds). Returns
-// how many were looked at. `tylko`, when given, names the windows alone to walk.
-int KazdeOkno(int od, int co, const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj, const QStringList& tylko = {});
+// how many were looked at. `tylko`, when given, names the windows alone to walk; `powiat`, the
+// installation's district (one of voivodeship "14" by default, where a bill's amounts are never
+// typed: another lets the clerk type them).
+int KazdeOkno(int od, int co, const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj, const QStringList& tylko = {},
+              const QString& powiat = QStringLiteral("1426"));
 
 // The programmes' own windows, which their entries open over the programme's database (the
 // ASF, AIV and trichinella batch windows, the single-sample registers, the reports), each
@@ -38,5 +41,14 @@ void KazdeOknoProgramow(const std::function<void(QWidget* okno, const QString& n
 // district none of them is in is not set up). Returns how many were opened.
 int KazdeOknoPartii(const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj,
                     const std::function<void(const QString& nazwa)>& przedWejsciem = {}, const QStringList& tylko = {});
+
+// The batch windows KazdeOknoPartii opens as the rows of a test's data (column `okno`, one
+// row a window).
+void WierszeOkienPartii();
+
+// The working period's file of a batch window's programme (`okno`), made by the chain its
+// entry runs (which then opens it as it stands), holding one batch, so that the window opens
+// on it and its "Popraw" opens the batch's frame: a KazdeOknoPartii's `przedWejsciem`.
+void PlikZPartia(const QString& okno);
 
 }  // namespace tavrel::test

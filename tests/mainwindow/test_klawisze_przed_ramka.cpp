@@ -6,9 +6,6 @@
 // and an edited one), each opened by the button's Space and by a click; and over every batch
 // window the main window's entries open, its month's file holding a batch, the batch's
 // correction too, each frame left by Escape and by its "Anuluj" as every frame is.
-#include "db/gruzlica.h"
-#include "db/programy/bazy_programow.h"
-#include "db/serologia.h"
 #include "kazde_okno.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
@@ -17,34 +14,7 @@
 #include <QWidget>
 
 using namespace tavrel;
-namespace prog = tavrel::db::programy;
 
-namespace {
-
-// The working period's file of a batch window's programme, made by the chain its entry runs
-// (which then opens it as it stands), holding one batch, so that the window opens on it and
-// its "Popraw" opens the batch's frame.
-void plikZPartia(const QString& okno) {
-    using Lancuch = bool (*)(const db::Okres&);
-    const QHash<QString, Lancuch> lancuchy{
-        {QStringLiteral("FormPartia"), [](const db::Okres& o) { return db::ComTworzBazy(o); }},
-        {QStringLiteral("FormPartiaGr"), [](const db::Okres& o) { return db::TworzBazyGr(o); }},
-        {QStringLiteral("FormPartiaAuj"), [](const db::Okres& o) { return prog::ComTworzBazyAuj(o); }},
-        {QStringLiteral("FormPartiaBTV"), [](const db::Okres& o) { return prog::ComTworzBazyBTV(o); }},
-        {QStringLiteral("FormPartiaWlosien"), [](const db::Okres& o) { return prog::ComTworzBazyWlosien(o); }},
-        {QStringLiteral("FormPartiaWscieklizna"), [](const db::Okres& o) { return prog::ComTworzBazyWscieklizna(o); }},
-        {QStringLiteral("FormPartiaSzczep"), [](const db::Okres& o) { return prog::ComTworzBazySzczep(o); }},
-        {QStringLiteral("FormPartiaASF14"), [](const db::Okres& o) { return prog::ComTworzBazyASF14_2019(o); }},
-        {QStringLiteral("FormPartiaAIV"), [](const db::Okres& o) { return prog::OtworzBazeAIV(o); }},
-        {QStringLiteral("FormPartiaCSF"), [](const db::Okres& o) { return prog::ComTworzBazyCSF(o); }},
-        {QStringLiteral("FormPartiaASF"), [](const db::Okres& o) { return prog::ComTworzBazyASF(o); }}};
-    const Lancuch lancuch = lancuchy.value(okno);
-    QVERIFY2(lancuch, qPrintable(okno));
-    QVERIFY2(lancuch(db::OkresRoboczy()), qPrintable(okno));
-    g().BazaProgramu.insert(QStringLiteral("PARTIA"), {{"Partia", 1}, {"Uwagi", QStringLiteral("Pobrano w obecności właściciela")}});
-}
-
-}  // namespace
 
 class KlawiszePrzedRamkaTest : public QObject {
     Q_OBJECT
@@ -89,11 +59,7 @@ private Q_SLOTS:
     }
 
     void keysTypedAsABatchCorrectionOpensGoIntoTheBoxItFocuses_data() {
-        QTest::addColumn<QString>("okno");
-        for (const char* okno : {"FormPartia", "FormPartiaGr", "FormPartiaAuj", "FormPartiaBTV", "FormPartiaWlosien",
-                                 "FormPartiaWscieklizna", "FormPartiaSzczep", "FormPartiaASF14", "FormPartiaAIV", "FormPartiaCSF",
-                                 "FormPartiaASF"})
-            QTest::newRow(okno) << QString::fromLatin1(okno);
+        test::WierszeOkienPartii();
     }
     void keysTypedAsABatchCorrectionOpensGoIntoTheBoxItFocuses() {
         QFETCH(QString, okno);
@@ -112,7 +78,7 @@ private Q_SLOTS:
                     },
                     1);
             },
-            plikZPartia, {okno});
+            test::PlikZPartia, {okno});
         for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
         qInfo("frames: %s", qPrintable(ramki.join(u' ')));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));

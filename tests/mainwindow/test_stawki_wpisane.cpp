@@ -4,7 +4,7 @@
 // stawki" pressed. What the one reader of a typed amount refuses as a rate is refused with the
 // box's own words, alike in every rates window, the box focused with its text selected, and
 // nothing is stored; a rate (zero, "-0" among them, and negative ones, up to four places) is
-// stored as typed.
+// stored as typed, and so is a lowest fee, an amount of money of up to two places.
 #include "mainwindow/otwieranie.h"
 #include "platform/desktop/okna/messages.h"
 #include "support/kontrolki.h"
@@ -45,24 +45,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("odmowa");  // "" where the rate is stored as typed
         const QString pierwsza = QStringLiteral("Błędna stawka za pierwszą sztukę w stadzie. Popraw!");
         const QString najnizsza = QStringLiteral("Błędna stawka za wynagrodzenie nie niższe niż. Popraw!");
-        const QList<std::tuple<const char*, const char*, QString>> pola{
-            {"FormModLiczSerGr", "Text1sztS", pierwsza},
-            {"FormModLiczSerGr", "TextNizszeNizGr", najnizsza},
-            {"FormModLiczAujStawki", "Text1sztAuj", pierwsza},
-            {"FormModLiczAsfStawki", "Text2sztAsf", QStringLiteral("Błędna stawka od 2 do 5 sztuk. Popraw!")},
-            {"FormModLiczBTVStawki", "Text6sztAuj", QStringLiteral("Błędna stawka powyżej 5 sztuk:. Popraw!")},
-            {"FormModLiczBTVStawki", "TextNizszeNizAuj", najnizsza},
-            {"FormModLiczWscStawki", "TextStawka2", QStringLiteral("Błędna 2 stawka. Popraw!")},
-            {"FormModLiczSzczepStawki", "Text1sztAuj", QStringLiteral("Błędna stawka za szczepienia. Popraw!")}};
-        for (const auto& [okno, pole, odmowa] : pola) {
+        // (a lowest fee is an amount of money: two places, named by its caption when it has
+        // more, or more digits than an amount has)
+        const QList<std::tuple<const char*, const char*, QString, QString>> pola{
+            {"FormModLiczSerGr", "Text1sztS", pierwsza, {}},
+            {"FormModLiczSerGr", "TextNizszeNizGr", najnizsza, QStringLiteral("Wynagrodzenie nie niższe niż (Gruźlica)")},
+            {"FormModLiczAujStawki", "Text1sztAuj", pierwsza, {}},
+            {"FormModLiczAsfStawki", "Text2sztAsf", QStringLiteral("Błędna stawka od 2 do 5 sztuk. Popraw!"), {}},
+            {"FormModLiczBTVStawki", "Text6sztAuj", QStringLiteral("Błędna stawka powyżej 5 sztuk:. Popraw!"), {}},
+            {"FormModLiczBTVStawki", "TextNizszeNizAuj", najnizsza, QStringLiteral("Wynagrodzenie nie niższe niż (BTV)")},
+            {"FormModLiczWscStawki", "TextStawka2", QStringLiteral("Błędna 2 stawka. Popraw!"), {}},
+            {"FormModLiczSzczepStawki", "Text1sztAuj", QStringLiteral("Błędna stawka za szczepienia. Popraw!"), {}}};
+        for (const auto& [okno, pole, odmowa, kwoty] : pola) {
             QTest::addRow("%s %s: letters", okno, pole) << okno << pole << "xyz" << odmowa;
             QTest::addRow("%s %s: an exponent", okno, pole) << okno << pole << "1e308" << odmowa;
             QTest::addRow("%s %s: a decimal point", okno, pole) << okno << pole << "12.5" << odmowa;
             QTest::addRow("%s %s: a plus", okno, pole) << okno << pole << "+5" << odmowa;
             QTest::addRow("%s %s: minus zero", okno, pole) << okno << pole << "-0" << "";
             QTest::addRow("%s %s: one place", okno, pole) << okno << pole << "0,5" << "";
-            QTest::addRow("%s %s: three places", okno, pole) << okno << pole << "12,345" << "";
-            QTest::addRow("%s %s: forty digits", okno, pole) << okno << pole << QString(40, u'7') << odmowa;
+            QTest::addRow("%s %s: three places", okno, pole)
+                << okno << pole << "12,345"
+                << (kwoty.isEmpty() ? QString() : QStringLiteral("Wartość w polu „%1” może mieć najwyżej 2 miejsca po przecinku. Popraw!").arg(kwoty));
+            QTest::addRow("%s %s: forty digits", okno, pole)
+                << okno << pole << QString(40, u'7')
+                << (kwoty.isEmpty() ? odmowa
+                                    : QStringLiteral("Wartość w polu „%1” jest zbyt duża lub zbyt długa: najwyżej 9999,99. Popraw!").arg(kwoty));
         }
     }
     void aRateThatIsNoRateIsRefusedAndNothingStored() {

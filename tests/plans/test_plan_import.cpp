@@ -21,19 +21,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("koniec");
         QTest::addColumn<int>("wiersze");
         QTest::addColumn<int>("pustaLinia");  // the empty line above data that were not read
-        QTest::newRow("required only") << QStringList{Naglowek, "PL1-001;Jan;Kowalski;Lipno"} << int(KoniecImportuPlanu::Sukces) << 1 << 0;
-        QTest::newRow("lower case header") << QStringList{Naglowek.toLower(), "PL1-001;Jan;Kowalski;Lipno"} << int(KoniecImportuPlanu::Sukces) << 1 << 0;
+        QTest::addColumn<QList<int>>("bezNumeru");  // the lines refused for their empty herd number
+        QTest::newRow("required only") << QStringList{Naglowek, "PL1-001;Jan;Kowalski;Lipno"} << int(KoniecImportuPlanu::Sukces) << 1 << 0 << QList<int>{};
+        QTest::newRow("lower case header") << QStringList{Naglowek.toLower(), "PL1-001;Jan;Kowalski;Lipno"} << int(KoniecImportuPlanu::Sukces) << 1 << 0 << QList<int>{};
         QTest::newRow("no locality") << QStringList{"NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA", "A;B;C"}
-                                     << int(KoniecImportuPlanu::BrakKolumn) << 0 << 0;
+                                     << int(KoniecImportuPlanu::BrakKolumn) << 0 << 0 << QList<int>{};
         QTest::newRow("blank before a name") << QStringList{"NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA; MIEJSCOWOSC", "A;B;C;D"}
-                                             << int(KoniecImportuPlanu::BrakKolumn) << 0 << 0;
-        QTest::newRow("header only") << QStringList{Naglowek} << int(KoniecImportuPlanu::Sukces) << 0 << 0;
-        QTest::newRow("empty file") << QStringList{} << int(KoniecImportuPlanu::PustyPlik) << 0 << 0;
-        QTest::newRow("blank line stops") << QStringList{Naglowek, "A1;J;K;L", "   ", "A2;J;K;L"} << int(KoniecImportuPlanu::PustaLinia) << 1 << 3;
-        QTest::newRow("blank lines at the end") << QStringList{Naglowek, "A1;J;K;L", "", "  "} << int(KoniecImportuPlanu::PustaLinia) << 1 << 0;
-        QTest::newRow("empty required stops") << QStringList{Naglowek, "A1;J;K;L", " ; ; ;", "A2;J;K;L"} << int(KoniecImportuPlanu::NiepelnaLinia) << 1 << 0;
-        QTest::newRow("some required empty loads") << QStringList{Naglowek, "A1;;K;"} << int(KoniecImportuPlanu::Sukces) << 1 << 0;
-        QTest::newRow("repeated number one row") << QStringList{Naglowek, "A1;J;K;L", "a1;Jan;Nowak;M"} << int(KoniecImportuPlanu::Sukces) << 1 << 0;
+                                             << int(KoniecImportuPlanu::BrakKolumn) << 0 << 0 << QList<int>{};
+        QTest::newRow("header only") << QStringList{Naglowek} << int(KoniecImportuPlanu::Sukces) << 0 << 0 << QList<int>{};
+        QTest::newRow("empty file") << QStringList{} << int(KoniecImportuPlanu::PustyPlik) << 0 << 0 << QList<int>{};
+        QTest::newRow("blank line stops") << QStringList{Naglowek, "A1;J;K;L", "   ", "A2;J;K;L"} << int(KoniecImportuPlanu::PustaLinia) << 1 << 3 << QList<int>{};
+        QTest::newRow("blank lines at the end") << QStringList{Naglowek, "A1;J;K;L", "", "  "} << int(KoniecImportuPlanu::PustaLinia) << 1 << 0 << QList<int>{};
+        QTest::newRow("empty required stops") << QStringList{Naglowek, "A1;J;K;L", " ; ; ;", "A2;J;K;L"} << int(KoniecImportuPlanu::NiepelnaLinia) << 1 << 0 << QList<int>{};
+        QTest::newRow("some required empty loads") << QStringList{Naglowek, "A1;;K;"} << int(KoniecImportuPlanu::Sukces) << 1 << 0 << QList<int>{};
+        QTest::newRow("repeated number one row") << QStringList{Naglowek, "A1;J;K;L", "a1;Jan;Nowak;M"} << int(KoniecImportuPlanu::Sukces) << 1 << 0 << QList<int>{};
+        // A line without its herd number is refused and named, the lines around it written.
+        QTest::newRow("a line without its herd number")
+            << QStringList{Naglowek, "A1;J;K;L", " ;Ewa;Nowak;Borki", "A2;J;K;L", ";Jan;;"} << int(KoniecImportuPlanu::Sukces) << 2 << 0
+            << QList<int>{3, 5};
     }
     void endsAndRefusals() {
         QFETCH(QStringList, linie);
@@ -45,6 +50,8 @@ private Q_SLOTS:
         QCOMPARE(int(w.koniec), koniec);
         QCOMPARE(p.wiersze("BYDLO").size(), wiersze);
         QCOMPARE(w.pustaLinia, pustaLinia);
+        QTEST(w.bezNumeru, "bezNumeru");
+        for (const sql::Row& r : p.wiersze("BYDLO")) QVERIFY(!r.text("NR_STADA").isEmpty());
     }
 
     void columnsAreWrittenByTheirRules() {

@@ -370,13 +370,25 @@ private Q_SLOTS:
         QCOMPARE(DlugoscPola(p.e("TextWiek")), 3);
     }
 
+    // The sampling date left empty in every direction's register, the SVD's among them: the
+    // save refused naming the field, the focus on its box, nothing written; no error box.
+    void anEmptySamplingDateWritesNothing_data() {
+        QTest::addColumn<QString>("kierunek");
+        for (const char* k : {"CSF", "CSF-D", "SVD", "FMD"}) QTest::newRow(k) << QString::fromLatin1(k);
+    }
     void anEmptySamplingDateWritesNothing() {
-        ProbkiCsf p;
-        p.otworz();
+        QFETCH(QString, kierunek);
+        ProbkiCsf p(kierunek);
+        p.otworz(kierunek);
         p.klik("ComDodajPr");
+        // (what the direction needs besides the date)
+        for (const char* lista : {"ComboTypWNI", "ComboMaterialPobranyZOd", "ComboTkanka"})
+            if (p.combo(lista)->currentText().isEmpty()) p.combo(lista)->setCurrentIndex(0);
         p.e("TextDataPobr")->clear();
         p.klik("ComZapiszFr");
-        QCOMPARE(p.s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{"Pole 'Data pobrania próbki' nie może być puste! Wpisz datę."});
+        QCOMPARE(p.s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QCOMPARE(p.okno->focusWidget(), p.e("TextDataPobr"));
         QCOMPARE(p.s.ile("Probka"), 0);
         // The frame stays open with the list's buttons as it set them, until "Anuluj".
         QVERIFY(!p.wlaczone());

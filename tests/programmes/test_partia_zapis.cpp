@@ -9,6 +9,7 @@
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
 #include "support/urzednik.h"
 #include "test_partia_wspolne.h"
 #include "test_lekarze_wspolne.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
             << "1401" << 6 << ""
             << "Brak zdefiniowanego powiatu o numerze 1499\nDopisz powiat w menu Definicje -> PIW i spróbuj ponownie!"
             << brak << "TextPowiat";
+        QTest::newRow("6 district emptied: its box named, not another district")
+            << "1401" << 20 << "" << "Wprowadź kod powiatu!" << brak << "TextPowiat";
         QTest::newRow("7 number not a number") << "1401" << 7 << "" << "Nieprawidłowy numer partii. Popraw!" << brak << "TextNrPartii";
         QTest::newRow("8 empty district") << "1401" << 8 << "" << "Wprowadź poprawny numer powiatu!" << brak << "TextPowiat";
         QTest::newRow("9 practice in 02, before the vet")
@@ -156,6 +159,7 @@ private Q_SLOTS:
             s.e("TextPowiat")->setText(QStringLiteral("1499"));
             break;
         case 7: s.e("TextNrPartii")->setText(QStringLiteral("1x")); break;
+        case 20: s.e("TextPowiat")->clear(); break;
         case 8:
             s.kod->clear();
             s.e("TextPowiat")->clear();
@@ -210,6 +214,31 @@ private Q_SLOTS:
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), przed);
         QVERIFY(s.w("FramePartia")->isVisible());
         QVERIFY(!s.w("ComZamk")->isEnabled());
+    }
+
+    // A country code longer than its column (the list bound to KODKRAJ, editable or not as it
+    // is bound) or a sample count longer than its: refused naming the box, nothing written.
+    void aListLongerThanItsColumnIsRefusedNamingIt_data() {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<int>("znakow");
+        QTest::newRow("country code") << "ComboKodKraju" << 2;
+    }
+    void aListLongerThanItsColumnIsRefusedNamingIt() {
+        QFETCH(QString, lista);
+        QFETCH(int, znakow);
+        Srodowisko s(QStringLiteral("1401"));
+        DopiszLekarzy();
+        s.otworz();
+        poprawnaPartia(s);
+        const int przed = Srodowisko::ile(g().BazaProgramu, "Partia");
+        s.combo(lista.toLatin1().constData())->setEditText(QString(znakow + 1, u'X'));
+        s.fx.messages.clear();
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QVERIFY2(s.fx.messages.texts().front().contains(QStringLiteral("mieści najwyżej %1").arg(LiczbaZnakow(znakow))),
+                 qPrintable(s.fx.messages.texts().front()));
+        QVERIFY2(s.maFokus(lista.toLatin1().constData()), qPrintable(s.okno->focusWidget()->objectName()));
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), przed);
     }
 
     void inOtherVoivodeshipsPracticeVetAndHowTakenAreNotRequired() {

@@ -5,6 +5,7 @@
 #include "core/exchange/linie.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/billing/edytor_rachunku.h"
+#include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/billing/zapis_rachunku.h"
 #include "support/fixture.h"
@@ -40,9 +41,9 @@ private Q_SLOTS:
         QTest::newRow("tier amounts rounded to the cent before adding")
             << Zapisy{{"TextKwota1L1", "0,125"}, {"TextKwota2L1", "0,125"}}
             << Zapisy{{"TextUslugiL1", "0,26"}, {"TextRazemUslugiL1", "0,26"}};
-        QTest::newRow("consumables: exact line value, sum to the cent")
+        QTest::newRow("consumables: a line's value to the grosz, as its sum")
             << Zapisy{{"TextIlZuzLek1", "3"}, {"TextCenaZuzLek1", "0,125"}}
-            << Zapisy{{"TextWartZuzLek1", "0,375"}, {"TextRazemZuzyte", "0,38"}, {"TextRazem", "0,38"}};
+            << Zapisy{{"TextWartZuzLek1", "0,38"}, {"TextRazemZuzyte", "0,38"}, {"TextRazem", "0,38"}};
         QTest::newRow("a quantity that is no number empties the value")
             << Zapisy{{"TextIlZuzLek2", "3"}, {"TextCenaZuzLek2", "2"}, {"TextIlZuzLek2", "123 amp"}}
             << Zapisy{{"TextWartZuzLek2", ""}, {"TextRazemZuzyte", ""}, {"TextRazem", "0,00"}};
@@ -210,16 +211,62 @@ private Q_SLOTS:
         if (b) QCOMPARE(b->okno.title, QStringLiteral("OSTRZEŻENIE"));
     }
 
+    // What the clerk types into a box of money stands as typed, the save refusing a third place
+    // by the box's caption and a step as the keys go in saying the same; what the program
+    // writes there (an opener, a stored bill, a step) is written to the grosz, halves away from
+    // zero. A price keeps its four places, and two places stand as they are either way.
+    void typedStandsTheProgramsAmountToTheGrosz_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("zapisany");  // what the program's write leaves
+        QTest::addColumn<QString>("odmowa");    // of the typed text ("" where it is taken)
+        const auto miejsca = [](const char* p) {
+            return QStringLiteral("Wartość w polu „%1” może mieć najwyżej 2 miejsca po przecinku. Popraw!").arg(QString::fromUtf8(p));
+        };
+        QTest::newRow("a tier amount") << "TextKwota6L1" << "15,912" << "15,91" << miejsca("Powyżej 5 sztuk (L1)");
+        QTest::newRow("a line's value, half away from zero") << "TextWartZuzLek1" << "2,675" << "2,68" << miejsca("Wartość materiału 1");
+        QTest::newRow("a lowest fee") << "TextNizszeNizL2L3" << "34,005" << "34,01" << miejsca("Nie niższe niż (L2/L3)");
+        QTest::newRow("the travel") << "TextRazemDojazd" << "0,125" << "0,13" << miejsca("Razem dojazd");
+        QTest::newRow("a price keeps four places") << "TextCenaZuzLek1" << "5,304" << "5,304" << "";
+        QTest::newRow("two places stand") << "TextKwota1L1" << "12,5" << "12,5" << "";
+    }
+    void typedStandsTheProgramsAmountToTheGrosz() {
+        QFETCH(QString, pole);
+        QFETCH(QString, tekst);
+        QFETCH(QString, odmowa);
+        auto wpisany = modelDwochPozycji();
+        QStringList kroki;
+        connect(wpisany.get(), &PolaRachunku::odmowa, this, [&kroki](const Odmowa& o) { kroki << o.okno.text; });
+        wpisany->wpisz(pole, tekst);
+        QCOMPARE(wpisany->tekst(pole), tekst);
+        const auto o = SprawdzKwoty(*wpisany, PolaKwotRachunku());
+        QCOMPARE(o ? o->okno.text : QString(), odmowa);
+        QCOMPARE(o ? o->pole : QString(), odmowa.isEmpty() ? QString() : pole);
+        for (const QString& k : std::as_const(kroki)) QCOMPARE(k, odmowa);
+        auto zapisany = modelDwochPozycji();
+        zapisany->ustaw(pole, tekst);
+        QTEST(zapisany->tekst(pole), "zapisany");
+        QVERIFY(!SprawdzKwoty(*zapisany, PolaKwotRachunku()));
+    }
+
     void saveRefusalsInOrder_data() {
         QTest::addColumn<Zapisy>("zapisy");
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("tekst");
-        const Zapisy dobry{{"TextDniaData", "29.02.2024"}, {"TextLekarzNr", " "}, {"TextKwota1L1", "40"}};
+        const Zapisy dobry{{"TextDniaData", "29.02.2024"}, {"TextLekarzNr", " "}, {"TextKwota1L1", "40"}, {"TextRachNr", " 17 "}};
         QTest::newRow("passes") << dobry << "1401" << "" << "";
         // Never a bill stored without its total to pay: the part that is no amount is named.
-        QTest::newRow("no amount at all passes") << Zapisy{{"TextDniaData", "29.02.2024"}, {"TextLekarzNr", " "}} << "1401" << ""
-                                                 << "";
+        QTest::newRow("no amount at all passes")
+            << Zapisy{{"TextDniaData", "29.02.2024"}, {"TextLekarzNr", " "}, {"TextRachNr", "1"}} << "1401" << "" << "";
+        // Nor without a number its column holds, the last check.
+        QTest::newRow("no number") << dobry + Zapisy{{"TextRachNr", " "}} << "1401" << "TextRachNr" << "Wprowadź nr rachunku!";
+        QTest::newRow("a number the column cannot hold")
+            << dobry + Zapisy{{"TextRachNr", "32768"}} << "1401" << "TextRachNr"
+            << "Nieprawidłowy nr rachunku!\rWpisz liczbę całkowitą od 1 do 32767.";
+        QTest::newRow("the amounts before the number")
+            << dobry + Zapisy{{"TextRachNr", "x"}, {"TextKwota1L1", "x"}} << "1401" << "TextKwota1L1"
+            << "Wartość w polu „Za pierwszą sztukę (L1)” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
         QTest::newRow("letters for the travel") << dobry + Zapisy{{"TextRazemDojazd", "abc"}} << "1401" << "TextRazemDojazd"
                                                 << "Nie można obliczyć kwoty „Razem do zapłaty”: kwota „dojazd” nie jest liczbą. Popraw!";
         QTest::newRow("letters for the services") << dobry + Zapisy{{"TextRazemUslugi", "x"}} << "1401" << "TextRazemUslugi"
@@ -229,7 +276,7 @@ private Q_SLOTS:
         QTest::newRow("an exponent for the km") << dobry + Zapisy{{"TextDojazdKm", "1e3"}} << "1401" << "TextDojazdKm"
                                                 << "Wartość w polu „Dojazd km” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
         QTest::newRow("letters for a tier amount") << dobry + Zapisy{{"TextKwota2L2L3", "x"}} << "1401" << "TextKwota2L2L3"
-                                                   << "Wartość w polu „Kwota 2 (L2/L3)” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
+                                                   << "Wartość w polu „Od 2 do 5 sztuk (L2/L3)” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
         QTest::newRow("no date") << Zapisy{{"TextDniaData", ""}} << "1401" << "TextDniaData"
                                  << "Wybierz datę wystawienia rachunku";
         QTest::newRow("letters for a date") << Zapisy{{"TextDniaData", "abc"}} << "1401" << "TextDniaData"

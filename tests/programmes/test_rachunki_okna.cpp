@@ -236,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(Rachunki::t(w, "TextNizszeNizL2L3"), QStringLiteral("34,00"));
         QCOMPARE(Rachunki::c<QLabel>(w, "LabelNizszeNizL2L3")->text(), QStringLiteral("25,00 <"));
         QCOMPARE(Rachunki::t(w, "TextIlZuzLek2"), QStringLiteral("3"));
-        QCOMPARE(Rachunki::t(w, "TextWartZuzLek2"), QStringLiteral("0,375"));
+        QCOMPARE(Rachunki::t(w, "TextWartZuzLek2"), QStringLiteral("0,38"));
         QCOMPARE(Rachunki::t(w, "TextRazemZuzyte"), QStringLiteral("0,38"));
         QCOMPARE(Rachunki::t(w, "TextRazem"), QStringLiteral("101,77"));
         QCOMPARE(Rachunki::t(w, "TextSlownie"), QStringLiteral("sto jeden  77/100  PLN"));

@@ -106,6 +106,17 @@ struct RachunkiSzczep : Rozliczenia,
     sql::Database miesiac;
 };
 
+using ZapisaneSzczep = QList<sql::Row> (*)();
+
+// `sprawdz` over a bill drafted from the settlement of May in a district outside voivodeship
+// 14 (where its computed boxes take typing), one herd's record of twelve vaccinations.
+void wRachunkuZRozliczenia(void (*sprawdz)(QWidget*, msg::Recorder&, DrukiRachunkow&, ZapisaneSzczep)) {
+    RachunkiSzczep r(QStringLiteral("1201"));
+    r.zapis(1, 6, "PL001", 12);
+    r.lista();
+    sprawdz(r.draft("Com2Rachunek"), r.fx.messages, r, &RachunkiSzczep::zapisane);
+}
+
 }  // namespace
 
 class RachunkiSzczepOknaTest : public QObject {
@@ -497,13 +508,12 @@ private Q_SLOTS:
     // never a bill stored or printed without its total (in the districts of voivodeship 14
     // the computed boxes take no typing).
     void lettersInAnAmountNeverLeaveABillWithoutItsTotal_data() { rachunki::KwotyLiterami(); }
-    void lettersInAnAmountNeverLeaveABillWithoutItsTotal() {
-        RachunkiSzczep r(QStringLiteral("1201"));
-        r.zapis(1, 6, "PL001", 12);
-        r.lista();
-        auto* w = r.draft("Com2Rachunek");
-        rachunki::KwotaLiteramiIZapis(w, r.fx.messages, r, &RachunkiSzczep::zapisane);
-    }
+    void lettersInAnAmountNeverLeaveABillWithoutItsTotal() { wRachunkuZRozliczenia(&rachunki::KwotaLiteramiIZapis<ZapisaneSzczep>); }
+
+    // Three places typed into every box of money of a bill drafted from the settlement: each
+    // refused by its caption, nothing stored or printed (the editor no registered window
+    // opens, walked as the windows' walk walks the others).
+    void everyBoxOfMoneyRefusesAThirdPlace() { wRachunkuZRozliczenia(&rachunki::KwotyTrzechMiejsc<ZapisaneSzczep>); }
 
     // No engine size remembered: the first Down on "Pojemność silnika" takes "do 900 cm3".
     void theFirstDownOnTheEngineSizeTakesItsFirstEntry() {
@@ -514,15 +524,29 @@ private Q_SLOTS:
         rachunki::SilnikPierwszymWpisem(r.draft("Com2Rachunek"), r.fx.messages, r, &RachunkiSzczep::zapisane);
     }
 
-    void aNumberBeyondTheColumnEndsAtTheErrorBox() {
+    // A number its column cannot hold, none or letters: refused naming the box, which takes
+    // the focus; nothing stored, the editor open.
+    void aNumberBeyondTheColumnIsRefusedNamingTheBox_data() {
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QString>("odmowa");
+        const QString zly = QStringLiteral("Nieprawidłowy nr rachunku!\rWpisz liczbę całkowitą od 1 do 32767.");
+        QTest::newRow("beyond the column") << "40000" << zly;
+        QTest::newRow("letters") << "1a" << zly;
+        QTest::newRow("zero") << "0" << zly;
+        QTest::newRow("none") << "" << "Wprowadź nr rachunku!";
+    }
+    void aNumberBeyondTheColumnIsRefusedNamingTheBox() {
+        QFETCH(QString, nr);
+        QFETCH(QString, odmowa);
         RachunkiSzczep r;
         r.zapis(1, 6, "PL001", 12);
         r.lista();
         auto* w = r.draft("Com2Rachunek");
-        RachunkiSzczep::e(w, "TextRachNr")->setText("40000");
+        RachunkiSzczep::e(w, "TextRachNr")->setText(nr);
+        r.fx.messages.clear();
         RachunkiSzczep::b(w, "ComZapisz")->click();
-        QVERIFY(r.fx.messages.texts().last().startsWith(QStringLiteral("Błąd eksportu! ")));
-        QCOMPARE(r.fx.messages.titles().last(), QStringLiteral("EKSPORT DO PLIKU"));
+        QCOMPARE(r.fx.messages.texts(), QStringList{odmowa});
+        QCOMPARE(w->focusWidget(), RachunkiSzczep::e(w, "TextRachNr"));
         QVERIFY(RachunkiSzczep::zapisane().isEmpty());
         QVERIFY(w->isVisible());
     }

@@ -14,6 +14,7 @@
 #include "db/naglowki.h"
 #include "support/na_ekranie.h"
 #include "support/kontrolki.h"
+#include "support/kwoty_w_oknie.h"
 #include "support/rozmiar_okna.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/kwoty_rachunku.h"
@@ -349,8 +350,10 @@ void ZapisanyIWydrukowany(QWidget* w, const msg::Recorder& rec, const DrukiRachu
 // total to pay, each given letters, an exponent, a decimal point, a plus, a minus, three
 // places, one place and forty digits: the one reader of a typed amount refuses or takes each
 // alike in every editor and in the in-window bill, and an amount of money is stored and printed
-// in the money format ("0,50"). A settlement's in-window bill (`wRamce`) names a material's
-// price and value by their captions as every other box.
+// in the money format ("0,50"), never with three places. A number a box does not take is named
+// by the box's caption in every bill; a material's price and value holding no number at all
+// are named by their captions in a settlement's in-window bill (`wRamce`) as every other box,
+// and by the focus alone in the editors' first check.
 inline void KwotyLiterami(bool wRamce = false) {
     QTest::addColumn<QString>("pole");
     QTest::addColumn<QString>("wpis");
@@ -399,14 +402,32 @@ inline void KwotyLiterami(bool wRamce = false) {
         int znakow;  // the column's width
     };
     for (const Material& p : {Material{"TextWartZuzLek1", "Wartość materiału 1", 9}, Material{"TextCenaZuzLek1", "Cena materiału 1", 7}}) {
+        const bool cena = QLatin1String(p.pole) == QLatin1String("TextCenaZuzLek1");
         QTest::addRow("%s: one place", p.pole) << p.pole << "4,5" << "" << "4,50";
+        // A value is an amount of money, two places; a price keeps up to four.
+        QTest::addRow("%s: three places", p.pole) << p.pole << "12,345" << (cena ? QString() : miejsca(p.podpis)) << "12,345";
         for (const char* zle : {"xyz", "12.5", "+5", "1e308"})
             QTest::addRow("%s: %s", p.pole, zle) << p.pole << zle << (wRamce ? nieLiczba(p.podpis) : bezPodpisu) << "";
-        const QString dluga = QStringLiteral("Wartość %1 jest zbyt długa: najwyżej %2 znaków. Popraw!")
-                                  .arg(wRamce ? QStringLiteral("w polu „%1”").arg(QString::fromUtf8(p.podpis)) : QStringLiteral("we wskazanym polu"))
-                                  .arg(p.znakow);
+        // A number the box does not take is named by its caption in every bill.
+        const QString dluga = cena ? QStringLiteral("Wartość w polu „%1” jest zbyt długa: najwyżej %2 znaków. Popraw!")
+                                         .arg(QString::fromUtf8(p.podpis))
+                                         .arg(p.znakow)
+                                   : duza(p.podpis, "999999,99");
         QTest::addRow("%s: forty digits", p.pole) << p.pole << czterdziesci << dluga << "";
     }
+}
+
+// Every box of money of the drafted editor `w` given "12,345" and "Zapisz" pressed
+// (WadyKwotWOknie): refused by its caption every time, nothing stored, nothing printed.
+// `zapisane` reads the stored bills.
+template <class Zapisane>
+void KwotyTrzechMiejsc(QWidget* w, msg::Recorder&, DrukiRachunkow& d, Zapisane zapisane) {
+    int pol = 0;
+    const QStringList wady = WadyKwotWOknie(w, w->objectName(), &pol);
+    QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    QVERIFY(pol >= 8);
+    QVERIFY(zapisane().isEmpty());
+    QVERIFY(d.druki.isEmpty());
 }
 
 // Types `tekst` into the focused box `e` a key at a time, the event loop turning between the

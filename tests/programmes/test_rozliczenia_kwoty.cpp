@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(r.tekst("TextRazem"), QStringLiteral("112,11"));
         QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("sto dwanaście  11/100  PLN"));
         r.ustaw("TextCenaZuzLek1", "1,255");
-        QCOMPARE(r.tekst("TextWartZuzLek1"), QStringLiteral("3,765"));
+        QCOMPARE(r.tekst("TextWartZuzLek1"), QStringLiteral("3,77"));
         QCOMPARE(r.tekst("TextRazemZuzyte"), QStringLiteral("3,77"));
         QVERIFY(fx.messages.entries.isEmpty());
     }

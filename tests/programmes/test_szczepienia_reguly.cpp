@@ -232,24 +232,37 @@ private Q_SLOTS:
         QVERIFY(!SprawdzSzczepienie(d, "1401", g().BazaStale, g().BazaProgramu, std::pair{id, 1LL}));
     }
 
-    void aCountBoxOfLettersTakesTheErrorPath() {
+    // A count, a head count or a batch number its column cannot hold (letters, beyond its
+    // bits) is refused naming its box, never left to the save's conversion.
+    void aNumberItsColumnCannotHoldIsRefusedNamingItsBox_data() {
+        QTest::addColumn<Zmiany>("zmiany");
+        QTest::addColumn<int>("numer");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("a count of letters") << Zmiany{{"Prosiat2", "dwa"}} << 17
+                                            << "Nieprawidłowa liczba w polu 'Prosiąt po raz kolejny'. Popraw!" << "TextProsiat2";
+        QTest::newRow("a count beyond 16 bits") << Zmiany{{"Macior1", "40000"}} << 17
+                                                << "Nieprawidłowa liczba w polu 'Macior po raz 1'. Popraw!" << "TextMacior1";
+        QTest::newRow("a head count beyond 32 bits") << Zmiany{{"ogolem", "99999999999"}} << 14
+                                                     << "Nieprawidłowa liczba pogłowia świń w stadzie ogółem. Popraw!" << "TextOgolem";
+        QTest::newRow("vaccinated beyond 32 bits") << Zmiany{{"zaszczepiono", "99999999999"}} << 17
+                                                   << "Nieprawidłowa liczba łącznie zaszczepionych świń. Popraw!" << "TextZaszczepiono";
+        QTest::newRow("a draft's number beyond 16 bits") << Zmiany{{"czystopis", ""}, {"nr", "70000"}} << 35
+                                                         << "Nieprawidłowy numer partii. Popraw!" << "TextNrPartii";
+        QTest::newRow("an empty district") << Zmiany{{"powiat", ""}} << 34 << "Wprowadź kod powiatu!" << "TextPowiat";
+    }
+    void aNumberItsColumnCannotHoldIsRefusedNamingItsBox() {
+        QFETCH(Zmiany, zmiany);
+        QFETCH(int, numer);
+        QFETCH(QString, fokus);
         Szczep s;
         DaneSzczepienia d = czystopis();
-        zmien(d, "Prosiat2", "dwa");
-        try {
-            SprawdzSzczepienie(d, "1401", g().BazaStale, g().BazaProgramu, std::nullopt);
-            QFAIL("no error");
-        } catch (const Blad& b) {
-            QCOMPARE(b.numer, 13);
-            QVERIFY(b.opis.contains("Prosiąt po raz kolejny"));
-        }
-        d = szkic("70000");
-        try {
-            SprawdzSzczepienie(d, "1401", g().BazaStale, g().BazaProgramu, std::nullopt);
-            QFAIL("no error");
-        } catch (const Blad& b) {
-            QCOMPARE(b.numer, 6);
-        }
+        for (const auto& [pole, w] : zmiany) zmien(d, pole, w);
+        const auto o = SprawdzSzczepienie(d, "1401", g().BazaStale, g().BazaProgramu, std::nullopt);
+        QVERIFY(o);
+        QCOMPARE(o->numer, numer);
+        QTEST(o->okno.text, "tekst");
+        QCOMPARE(o->pole, fokus);
     }
 
     void aDraftIsStoredWithNulls() {
@@ -342,6 +355,7 @@ private Q_SLOTS:
         QTest::newRow("only blanks") << "   " << "3" << QString() << 1;
         QTest::newRow("no ordinal") << "PL5" << "" << QString() << 2;
         QTest::newRow("ordinal not a number") << "PL5" << "x" << QString() << 3;
+        QTest::newRow("ordinal beyond its column") << "PL5" << "99999999999" << QString() << 3;
         QTest::newRow("held in another category") << " PL1 " << "3" << QString() << 4;
         QTest::newRow("edit keeping its number") << "PL1" << "9" << "PL1" << 0;
         QTest::newRow("edit to a held number") << "PL2" << "9" << "PL1" << 4;

@@ -62,13 +62,13 @@ private Q_SLOTS:
             QString pole;
         };
         const QList<Przypadek> przypadki{
-            {"no number", [](auto& d) { d.nr = " "; d.zaklad.clear(); }, 1, "Wprowadź numer partii!", ""},
+            {"no number", [](auto& d) { d.nr = " "; d.zaklad.clear(); }, 1, "Wprowadź numer partii!", "TextNrPartii"},
             {"unknown client", [](auto& d) { d.zaklad = " PL999 "; d.nr = "x"; }, 3,
              "W bazie danych brak zdefiniowanego zakładu: PL999.\nDopisz zakład (menu Definicje->Zakład) a następnie "
              "Zapisz lub Wczytaj plik ponownie!",
              "TextZaklad"},
             {"number not numeric", [](auto& d) { d.nr = "8a"; d.dataUboju.clear(); }, 4, "Nieprawidłowy numer partii. Popraw!",
-             ""},
+             "TextNrPartii"},
             {"no slaughter date", [](auto& d) { d.dataUboju.clear(); d.kodPiw.clear(); }, 6, "Wybierz datę uboju!",
              "TextDataUboju"},
             {"slaughter date not a date", [](auto& d) { d.dataUboju = "32.05.2024"; }, 6,
@@ -174,7 +174,12 @@ private Q_SLOTS:
         const QString istnieje = QStringLiteral("Próbka o numerze: 03 już istnieje.\nPopraw nr próbki!");
         const QList<Przypadek> przypadki{
             {"no carcass", [](auto& p) { p.nrProbki = " "; p.nrTacy.clear(); }, 1, "", "Wprowadź numer tuszy!", "TextNrProbki"},
+            {"a carcass of letters", [](auto& p) { p.nrProbki = "xyz"; p.nrTacy.clear(); }, 1, "", "Nieprawidłowy numer tuszy. Popraw!",
+             "TextNrProbki"},
+            {"a carcass beyond its column", [](auto& p) { p.nrProbki = "40000"; }, 1, "", "Nieprawidłowy numer tuszy. Popraw!",
+             "TextNrProbki"},
             {"no tray", [](auto& p) { p.nrTacy = " "; }, 2, "", "Wprowadź numer Tacy!", "TextNrTacy"},
+            {"a tray beyond its column", [](auto& p) { p.nrTacy = "99999"; }, 3, "", "Nieprawidłowy nr tacy. Popraw!", "TextNrTacy"},
             {"tray with a letter", [](auto& p) { p.nrTacy = "2a"; p.nr.clear(); }, 3, "", "Nieprawidłowy nr tacy. Popraw!",
              "TextNrTacy"},
             {"no code number", [](auto& p) { p.nr.clear(); p.data.clear(); }, 4, "", "Wprowadź numer próbki!",
@@ -217,8 +222,11 @@ private Q_SLOTS:
         QVERIFY(!SprawdzProbkeWlosien(ta, edycja));
         ta.nrProbki = QStringLiteral("6");
         QCOMPARE(SprawdzProbkeWlosien(ta, edycja)->numer, 9);
-        // a carcass number that is no number: an error for the window's box
-        QVERIFY_THROWS_EXCEPTION(Blad, SprawdzProbkeWlosien(dobraProbka(QStringLiteral("x")), nowa));
+        // a carcass number that is no number: refused naming its box, never left to the save
+        const auto x = SprawdzProbkeWlosien(dobraProbka(QStringLiteral("x")), nowa);
+        QVERIFY(x);
+        QCOMPARE(x->okno.text, QStringLiteral("Nieprawidłowy numer tuszy. Popraw!"));
+        QCOMPARE(x->pole, QStringLiteral("TextNrProbki"));
     }
 
     void theProposalsOfANewSample() {

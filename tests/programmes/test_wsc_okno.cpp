@@ -323,6 +323,9 @@ private Q_SLOTS:
         auto c = [](const char* n, const char* t) { return [=](Wsc& s) { s.combo(n)->setCurrentText(QString::fromUtf8(t)); }; };
         QTest::newRow("1 no number") << Zepsuj(e("TextNrProbki", "")) << "Wprowadź numer próbki!"
                                      << "TextNrProbki";
+        for (const char* zly : {"xyz", "2,5", "40000"})
+            QTest::addRow("1 a number its column cannot hold: %s", zly)
+                << Zepsuj(e("TextNrProbki", zly)) << "Nieprawidłowy numer próbki. Popraw!" << "TextNrProbki";
         QTest::newRow("2 species blank") << Zepsuj(c("ComboGatunek", "  ")) << "Wybierz gatunek!"
                                          << "ComboGatunek";
         QTest::newRow("3 sex with a capital") << Zepsuj(c("ComboPlec", "Samiec"))

@@ -64,9 +64,9 @@ private Q_SLOTS:
             << QStringList{"TextIlosc1=2", "TextStawka1=250", "TextIlosc1=3"} << QStringList{"TextKwota1=750,00"} << QStringList{};
         QTest::newRow("a count that is no number")
             << QStringList{"TextIlosc1=2", "TextIlosc1=2a"} << QStringList{"TextKwota1=", "TextRazem=0,00"} << QStringList{};
-        QTest::newRow("consumable not rounded, its sum is")
+        QTest::newRow("a consumable's value to the grosz, as its sum")
             << QStringList{"TextIlZuzLek1=3", "TextCenaZuzLek1=0,333"}
-            << QStringList{"TextWartZuzLek1=0,999", "TextRazemZuzyte=1,00", "TextRazem=1,00"} << QStringList{};
+            << QStringList{"TextWartZuzLek1=1,00", "TextRazemZuzyte=1,00", "TextRazem=1,00"} << QStringList{};
         QTest::newRow("travel below 900")
             << QStringList{"TextDojazdStawka=0,5214", "TextDojazdKm=37"} << QStringList{"TextRazemDojazd=19,29", "TextRazem=19,29"}
             << QStringList{};

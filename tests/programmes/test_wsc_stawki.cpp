@@ -363,6 +363,11 @@ private Q_SLOTS:
     void lettersInAnAmountNeverLeaveABillWithoutItsTotal_data() { rachunki::KwotyLiterami(); }
     void lettersInAnAmountNeverLeaveABillWithoutItsTotal() { wEdytorzeZDodaj(&rachunki::KwotaLiteramiIZapis<ZapisaneWsc>); }
 
+    // Three places typed into every box of money of a bill drafted by "&Dodaj": each refused by
+    // its caption, nothing stored or printed (the editor no registered window opens, walked as
+    // the windows' walk walks the others).
+    void everyBoxOfMoneyRefusesAThirdPlace() { wEdytorzeZDodaj(&rachunki::KwotyTrzechMiejsc<ZapisaneWsc>); }
+
     // No engine size remembered: the first Down on "Pojemność silnika" of a bill drafted by
     // "&Dodaj" takes "do 900 cm3".
     void theFirstDownOnTheEngineSizeTakesItsFirstEntry() { wEdytorzeZDodaj(&rachunki::SilnikPierwszymWpisem<ZapisaneWsc>); }

@@ -43,7 +43,11 @@ const QStringList KolumnyTekstowe{
 
 }  // namespace
 
-ModelRachunkuWsc::ModelRachunkuWsc(QObject* rodzic) : ModelRachunku({sekcja()}, 3, dodatkiWsc(), rodzic) {}
+ModelRachunkuWsc::ModelRachunkuWsc(QObject* rodzic) : ModelRachunku({sekcja()}, 3, dodatkiWsc(), rodzic) {
+    // Its lines' values under the heading "Wartość", their sum beside "Razem".
+    for (int n = 1; n <= 3; ++n) ustawPodpis(kwota(n), QStringLiteral("Wartość usługi %1").arg(n));
+    ustawPodpis(QStringLiteral("TextRazemUslugiL1"), QStringLiteral("Razem"));
+}
 
 void ModelRachunkuWsc::poZmianie(const QString& pole) {
     for (int n = 1; n <= 3; ++n)

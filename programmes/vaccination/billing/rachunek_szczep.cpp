@@ -107,7 +107,10 @@ ModelRachunku* NowyModelSzczep(QObject* rodzic) {
     d.pomoc = true;
     d.pomocWpisywana = true;
     d.uslugiDoZera = true;
-    return new ModelRachunku({s}, 3, d, rodzic);
+    auto* m = new ModelRachunku({s}, 3, d, rodzic);
+    // Its one line is the vaccinations, their count times the rate.
+    m->ustawPodpis(QStringLiteral("TextKwota1L1"), QStringLiteral("Wartość szczepień"));
+    return m;
 }
 
 const QList<KolumnaZapisu>& KolumnyZapisuSzczep() {
