@@ -24,6 +24,10 @@ namespace tavrel::sql {
 // The limit of a wait in milliseconds; 0 or less restores the 30 s.
 int czekanieMs();
 void ustawCzekanieMs(int ms);
+// How long a statement the server answers may run before it is cancelled: this limit and a
+// margin, never under the shortest bound of a statement (granice_czekania.h; 35 s with the
+// program's figures).
+int granicaPoleceniaMs();
 
 // The wait of a statement on a file that the engine refused for another connection's lock,
 // the file named `baza` as the clerk knows it (opisBazy in lacze_serwera.h): `proba` tries the

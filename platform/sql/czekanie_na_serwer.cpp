@@ -1,5 +1,7 @@
 #include "platform/sql/czekanie_na_serwer.h"
 
+#include "platform/sql/granice_czekania.h"
+
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/sql/ustawienia_serwera.h"
@@ -18,6 +20,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <libpq-fe.h>
 #include <mutex>
@@ -51,7 +54,8 @@ QString tekstLaczenia(const Serwer& s) {
 }
 
 QByteArray opisPytania(const Serwer& s, const QString& opcje) {
-    return opisPolaczenia(s, opcje + QStringLiteral(";connect_timeout=2"));
+    const int sekundy = std::max(2, (granicaPytaniaOZycieMs() + 999) / 1000);
+    return opisPolaczenia(s, opcje + QStringLiteral(";connect_timeout=%1").arg(sekundy));
 }
 
 bool serwerOdpowiada(const QByteArray& opis) { return PQping(opis.constData()) != PQPING_NO_RESPONSE; }
@@ -139,11 +143,11 @@ struct TrwajaceCzekanie {
     std::atomic<bool> skonczone{false}, przerwanePrzezUrzednika{false};
     std::atomic<int> wynik{int(KoniecCzekania::Zrobione)};
     std::shared_ptr<std::atomic<bool>> zostawione = std::make_shared<std::atomic<bool>>(false);
-    qint64 sprawdzenie = GranicaMilczeniaMs;  // when the server is next asked whether it lives
+    qint64 sprawdzenie = granicaMilczeniaMs();  // when the server is next asked whether it lives
     bool pytanieTrwa = false, oBlokadeTrwa = false;
     qint64 pytanieOd = 0;  // when the question under way was asked
     int nrPytania = 0;     // its number: an answer past the question's bound is not heard
-    qint64 nastepneOBlokade = ProgPytaniaOBlokadeMs;
+    qint64 nastepneOBlokade = progPytaniaOBlokadeMs();
     bool zablokowane = false, odpowiada = false, oknoPokazane = false, przerwijPokazane = false;
     QElapsedTimer konczone, odUciecia;  // since the call was told to end, since its link was cut
     bool uciete = false;
@@ -262,11 +266,11 @@ private:
         TrwajaceCzekanie& c = *w;
         if (c.skonczone || c.zostawione->load()) return;
         const qint64 minelo = c.czas.elapsed();
-        if (!c.oknoPokazane && minelo >= ProgOknaLaczeniaMs) {
+        if (!c.oknoPokazane && minelo >= progOknaLaczeniaMs()) {
             c.oknoPokazane = true;
             powiedz(w, TrwajaceCzekanie::Wiesc::Okno);
         }
-        if (!c.przerwijPokazane && minelo >= ProgOknaLaczeniaMs + ProgPrzerwaniaMs &&
+        if (!c.przerwijPokazane && minelo >= progOknaLaczeniaMs() + progPrzerwaniaMs() &&
             (c.jak.przerwij || c.jak.anuluj || c.jak.porzucalne)) {
             c.przerwijPokazane = true;
             powiedz(w, TrwajaceCzekanie::Wiesc::Przerwij);
@@ -277,8 +281,8 @@ private:
             // cut; a call that holds nothing of its caller's and does not end even so (a
             // statement queued behind another) is left to its thread, at once when it cannot
             // be cut (a connection being made, a question).
-            if (c.konczone.elapsed() >= ZwlokaAnulowaniaMs) utnij(c);
-            if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= (c.jak.przerwij ? ZwlokaAnulowaniaMs : 0)) {
+            if (c.konczone.elapsed() >= zwlokaAnulowaniaMs()) utnij(c);
+            if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= (c.jak.przerwij ? zwlokaAnulowaniaMs() : 0)) {
                 c.zostawione->store(true);
                 powiedz(w, TrwajaceCzekanie::Wiesc::Zostawione);
             }
@@ -288,7 +292,7 @@ private:
             c.oBlokadeTrwa = true;
             zapytaj(w, c.jak.blokada, [this](const std::shared_ptr<TrwajaceCzekanie>& w, bool tak) {
                 w->oBlokadeTrwa = false;
-                w->nastepneOBlokade = w->czas.elapsed() + OdstepPytanOBlokadeMs;
+                w->nastepneOBlokade = w->czas.elapsed() + odstepPytanOBlokadeMs();
                 if (tak == w->zablokowane) return;
                 w->zablokowane = tak;
                 pokazCo(w);
@@ -300,7 +304,7 @@ private:
         }
         // A server that does not answer the question within its bound is mute, however long
         // the client library would go on trying (an address after another, a name looked up).
-        if (c.pytanieTrwa && minelo - c.pytanieOd >= GranicaPytaniaOZycieMs) {
+        if (c.pytanieTrwa && minelo - c.pytanieOd >= granicaPytaniaOZycieMs()) {
             c.pytanieTrwa = false;
             ++c.nrPytania;
             zakoncz(c, KoniecCzekania::Niemy);
@@ -318,7 +322,7 @@ private:
                     zakoncz(*w, KoniecCzekania::Niemy);
                     return;
                 }
-                w->sprawdzenie = w->czas.elapsed() + GranicaMilczeniaMs;
+                w->sprawdzenie = w->czas.elapsed() + granicaMilczeniaMs();
                 w->odpowiada = true;
                 pokazCo(w);
             });

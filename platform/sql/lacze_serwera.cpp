@@ -4,6 +4,7 @@
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/granice_czekania.h"
 #include "platform/sql/kolacja_polska.h"
 #include "platform/sql/lacze_serwera_p.h"
 #include "platform/places.h"
@@ -108,7 +109,7 @@ void wczytajUstawieniaSerwera() {
 }
 
 QString opcjePolaczenia(const Serwer& s) {
-    QStringList opcje{QStringLiteral("connect_timeout=10")};
+    QStringList opcje{QStringLiteral("connect_timeout=%1").arg(std::max(2, (granicaLaczeniaMs() + 999) / 1000))};
     // No host is the client library's default socket as well.
     if (s.host.isEmpty() || s.host.startsWith(u'/')) return opcje.join(u';');
     // A network link that goes (a cable, a switched-off server) is found by the system
@@ -600,8 +601,6 @@ QString przyczynaUtraty(const Blad& b) {
     return koniec < 0 ? b.opis : b.opis.left(koniec + 1);
 }
 
-// Never shorter than the finding of a mute server, which says more (a lost link).
-int granicaPoleceniaMs() { return std::max(czekanieMs() + 5000, GranicaMilczeniaMs + 3000); }
 
 namespace {
 
@@ -661,7 +660,7 @@ bool odpowiada(const Serwer& s) {
     const QByteArray opis = opisPytaniaSerwera(s);
     const auto odpowiedz = std::make_shared<std::atomic<bool>>(false);
     Wezwanie jak;
-    jak.granicaMs = GranicaPytaniaOZycieMs;
+    jak.granicaMs = granicaPytaniaOZycieMs();
     jak.porzucalne = true;
     czekajNaSerwer(s, Oczekiwanie::Polaczenie, [opis, odpowiedz] { *odpowiedz = serwerOdpowiada(opis); }, jak);
     const bool tak = *odpowiedz;

@@ -14,6 +14,7 @@
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
+#include "support/krotkie_granice.h"
 #include "support/opis_bledu.h"
 #include "support/serwer_wlasny.h"
 #include "support/stare_bazy.h"
@@ -301,7 +302,7 @@ private Q_SLOTS:
     // never comes) or once it was answered: the month's line says what stands (not known and
     // how to see it: the move run again; or moved), the server let go as the line comes, the
     // file after it moves, and the move run again says of every file that it is there
-    // already, nothing twice.
+    // already, nothing twice. (The tests' short silence: support/krotkie_granice.h.)
     void aMoveMetByAMuteServerSaysWhatStands_data() {
         QTest::addColumn<bool>("odpowiedz");
         QTest::newRow("the month's commit unanswered") << false;
@@ -309,6 +310,7 @@ private Q_SLOTS:
     }
     void aMoveMetByAMuteServerSaysWhatStands() {
         QFETCH(bool, odpowiedz);
+        const test::KrotkieGranice krotkie;
         QTemporaryDir dane;
         plikiInstalacji(dane, 1, 2);
         bool wstrzymany = false;

@@ -3,7 +3,8 @@
 // one box says what of the save stands on the server (the record, the district's row of
 // the office dictionary, the month's database, the herd register's), what is not known and
 // what is left, the window keeps what was typed, and once the server answers its next
-// "Zapisz" completes the rest, nothing twice.
+// "Zapisz" completes the rest, nothing twice. (The tests' short silence before the server is
+// asked whether it lives: support/krotkie_granice.h.)
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
@@ -64,7 +65,10 @@ private Q_SLOTS:
         if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
         uruchomSerwer();
     }
-    void init() { wyczyscSchematy(); }
+    void init() {
+        wyczyscSchematy();
+        krotkieGranice();
+    }
     void cleanup() {
         sql::ustawPunktyZatwierdzenia({}, {});
         sprzataj();

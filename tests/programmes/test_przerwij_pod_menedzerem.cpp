@@ -6,8 +6,11 @@
 // Alt+P) with one box saying that the statement was stopped and nothing saved, the typing
 // kept; once the processes go on, the same save stores the batch once (over TCP: the local
 // socket's stuck save is stopped by the button in NiemySerwerTest). The windows run in a
-// child process on the display, the server of its own with them.
+// child process on the display, the server of its own with them, and "Przerwij" is offered
+// after the tests' short while (support/krotkie_granice.h), which the child takes from its
+// environment.
 #include "support/dziecko.h"
+#include "support/krotkie_granice.h"
 #include "support/pod_menedzerem.h"
 #include "support/testmain.h"
 #include "support/wejscie_x.h"
@@ -267,6 +270,7 @@ class PrzerwijPodMenedzeremTest : public QObject {
 private Q_SLOTS:
     void przerwijPressedThroughTheWindowSystemStopsAStuckSave() {
         if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
+        const KrotkieGranice krotkie;
         SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("PrzerwijPrzezSerwerX"), int(std::size(SposobyPrzerwania)));
     }
 };
