@@ -296,7 +296,7 @@ void FormGospodarstwo::uzupelnij() {
     try {
         UzupelnijZPartii(okres.data, okres.kodPiw);
     } catch (const Blad& b) {
-        PokazInfo(QStringLiteral("Błąd! Poinformuj dostawcę programu!") + QString::number(b.numer) + b.opis,
+        PokazInfo(QStringLiteral("Błąd! Poinformuj dostawcę programu!") + NumerIOpis(b),
                   QStringLiteral("Automatyczne uzupełnianie siedzib stad"));
     }
     try {
@@ -334,7 +334,7 @@ void FormGospodarstwo::wczytaj() {
         ui->FrameCzekaj->hide();
         QGuiApplication::restoreOverrideCursor();
         Klawisze(true);
-        PokazInfo(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!") + QString::number(b.numer) + u' ' + b.opis +
+        PokazInfo(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!") + NumerIOpis(b, u" ") +
                       QStringLiteral("\rNie zapisano żadnego wiersza arkusza."),
                   QStringLiteral("IMPORT"));
         return;

@@ -294,7 +294,7 @@ void FormPlanLekarz::przypisz(bool miejscowosc) {
             PrzypiszStado(stado_, tabela_, *all_->biezacyId(), przydzial());
         }
     } catch (const Blad& b) {
-        PokazKomunikat(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis,
+        PokazKomunikat(QStringLiteral("Błąd eksportu! ") + NumerIOpis(b),
                        QStringLiteral("EKSPORT DO PLIKU"), msg::Icon::Information);
         return;
     }

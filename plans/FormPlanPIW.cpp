@@ -59,7 +59,7 @@ void odswiezOkno() { QApplication::processEvents(QEventLoop::ExcludeUserInputEve
 // The "IMPORT" box of a failed plan import: the number and description follow the last line.
 void pokazBladImportu(const Blad& b) {
     PokazKomunikat(QStringLiteral("Błąd wczytania!\nDane niekompletne!\nPoinformuj dostawcę programu!") +
-                       QString::number(b.numer) + b.opis,
+                       NumerIOpis(b),
                    QStringLiteral("IMPORT"), msg::Icon::Information);
 }
 

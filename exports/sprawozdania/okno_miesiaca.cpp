@@ -297,7 +297,7 @@ void OknoMiesiaca::wczytajRozliczenie() {
         wyborPowiatu();
     } catch (const Blad& b) {
         koniec();
-        const QString opis = QString::number(b.numer) + b.opis;
+        const QString opis = NumerIOpis(b);
         PokazInfo(b.numer == nr::DostepDoPliku ? QStringLiteral("Błąd dostępu do ścieżki/pliku!\nSpróbuj ponownie!\n") + opis
                                 : opis + QStringLiteral("\nNic z pliku nie zostało zapisane."),
                   QStringLiteral("WCZYTYWANIE"));

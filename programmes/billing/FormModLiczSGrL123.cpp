@@ -184,7 +184,7 @@ void FormModLiczSGrL123::zapamietaj() {
         ZapamietajDomyslne(g().BazaStale, *model_);
     } catch (const Blad&) {
         const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        PokazInfo(QStringLiteral("Błąd eksportu! ") + NumerIOpis(b), QStringLiteral("EKSPORT DO PLIKU"));
     }
 }
 

@@ -47,7 +47,7 @@ void BladZapisuEdytora() {
     const Blad b = biezacyBlad();
     // A refused correction is answered by the save that repeats itself.
     if (b.pokazujeWywolujacy) return;
-    PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+    PokazInfo(QStringLiteral("Błąd eksportu! ") + NumerIOpis(b), QStringLiteral("EKSPORT DO PLIKU"));
 }
 
 void OdswiezZapisanyRachunek(OknoRachunkowZapisanych& rejestr, int numer, std::optional<qint64> wiersz) {

@@ -28,7 +28,7 @@ void wpiszPoczatek(QLineEdit* pole, const QString& tekst) { pole->setText(tekst.
 
 void PokazBladPobrania(const Blad& b, const QString& tekst) {
     PokazBladWAkcie(b, [b, tekst] {
-        PokazInfo(tekst + QString::number(b.numer) + b.opis, QStringLiteral("POBIERANIE DANYCH"));
+        PokazInfo(tekst + NumerIOpis(b), QStringLiteral("POBIERANIE DANYCH"));
     });
 }
 

@@ -604,9 +604,9 @@ void FormBadanie::dodaj() {
         if (b.numer == nr::BrakObiektu) {
             const QString robot = places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb"));
             tekst = (doRobota ? QStringLiteral("Sprawdź czy istnieje plik ") + robot : QString()) +
-                    QStringLiteral("\r\r") + QString::number(b.numer) + '-' + b.opis + QStringLiteral("\r\r") + wspolne::Powiadom;
+                    QStringLiteral("\r\r") + NumerIOpis(b, u"-") + QStringLiteral("\r\r") + wspolne::Powiadom;
         } else {
-            tekst = QStringLiteral("Powiadom programistę! ") + QString::number(b.numer) + b.opis;
+            tekst = QStringLiteral("Powiadom programistę! ") + NumerIOpis(b);
         }
         PokazInfo(tekst, QStringLiteral("Dodawanie próbki"));
     }

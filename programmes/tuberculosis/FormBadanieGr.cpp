@@ -783,7 +783,7 @@ void FormBadanieGr::wczytajArkusz() {
     } catch (const Blad& b) {
         naKoniec();
         PokazKomunikat(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
-                           QString::number(b.numer) + b.opis,
+                           NumerIOpis(b),
                        QStringLiteral("IMPORT"), msg::Icon::Information);
     }
 }

@@ -667,7 +667,7 @@ bool FormPartiaGr::usunSiedzibe() {
         return true;
     } catch (const Blad&) {
         const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Usuwanie siedziby stada!") + QString::number(b.numer) + b.opis, QStringLiteral("USUWANIE"));
+        PokazInfo(QStringLiteral("Usuwanie siedziby stada!") + NumerIOpis(b), QStringLiteral("USUWANIE"));
         return false;
     }
 }

@@ -70,7 +70,7 @@ private Q_SLOTS:
                  (QStringList{"Brak bazy danych w module gruźlicy, dla powiatu: 1426, na m-c PAŹDZIERNIK, " +
                                   sql::miejsceBazy(fx.local(R"(R:\Dane\2023\G1426PIW202310.mdb)")) +
                                   "\nPo kliknięciu OK, utworzę nową bazę!",
-                              "Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: 1426, na m-c Październik, " +
+                              "Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: 1426, na m-c PAŹDZIERNIK, " +
                                   sql::miejsceBazy(fx.local(R"(R:\Dane\2023\G1426PIW202310.mdb)")) + " zakończone powodzeniem!"}));
         QCOMPARE(fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
         QCOMPARE(g().BazaProgramu.path(), fx.local(Sciezka));
