@@ -363,8 +363,9 @@ void aMain::krokiLogowania(QWidget* rodzic) {
     // administrator is made.
     if (BrakOperatorow() && !UtworzPierwszegoAdministratora(rodzic)) ZakonczProgram();
     frmLoginLab* login = frmLoginLab::instance();
-    if (!login->zaloguj(QStringLiteral("aMain")) && login->anulowano()) ZakonczProgram();
-    if (!g().Zalogowany) {
+    const bool zalogowany = login->zaloguj(QStringLiteral("aMain"));
+    if (!zalogowany && login->anulowano()) ZakonczProgram();
+    if (!zalogowany) {
         PokazAlarm(QStringLiteral("Nie masz uprawnień do pracy z tym programem!!!"), QStringLiteral("ALARM!!!"), 1,
                    false);
         ZakonczProgram();
@@ -467,14 +468,12 @@ void aMain::LabelData_Change() {
 }
 
 void aMain::ZmienDate() {
-    g().KodWywolania = QStringLiteral("ZMIANADATY");
     const QString zapamietana = ui->LabelData->text();
     const QDate przed = DataPola(zapamietana).value_or(QDate());
     QString tekst = przed.toString(DomyslnyFormatDaty);
     const QDate d = PokazKalendarz(tekst, QStringLiteral("WYBIERZ DATĘ"));
     // closed without a date (Anuluj, Escape, its ×): the working date stays
-    g().DataRobocza = d.isValid() && g().KodWywolania != QLatin1String("Anuluj") ? d : przed;
-    g().KodWywolania.clear();
+    g().DataRobocza = d.isValid() ? d : przed;
     UstawDateRobocza(g().DataRobocza);
 }
 

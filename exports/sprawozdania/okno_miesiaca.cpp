@@ -41,8 +41,7 @@ bool OknoMiesiaca::event(QEvent* e) {
 }
 
 void OknoMiesiaca::pierwszaAktywacja() {
-    if (g().InicjujOkno) {
-        g().InicjujOkno = false;
+    if (ustawienie_.wez()) {
         const db::Okres o = db::OkresRoboczy();
         k.LabData->setText(o.data.toString(DomyslnyFormatDaty));
         k.LabIDPIW->setText(o.kodPiw);

@@ -487,8 +487,9 @@ private:
     // open (modal) for the operator.
     FormBadanieGr* wprowadzZwierzeta(const QList<WpisZwierzeciaGr>& zwierzeta) {
         FormBadanieGr* probki = FormBadanieGr::instancja();
-        g().InicjujOkno = true;
-        probki->przygotuj(o.otwarcieProbek(), &o);
+        OtwarcieProbekGr otwarcie = o.otwarcieProbek();
+        otwarcie.ustawienie = true;
+        probki->przygotuj(otwarcie, &o);
         if (!probki->isVisible()) {
             probki->setWindowModality(Qt::ApplicationModal);
             probki->show();
