@@ -78,7 +78,7 @@ void pokazBladEksportu(const Blad& b) {
     const QString tekst = b.numer == nr::DostepDoPliku
                               ? QStringLiteral("Błąd dostępu do ścieżki/pliku!\nSpróbuj ponownie!\n")
                               : QStringLiteral("Błąd eksportu! ");
-    msg::ask({QStringLiteral("EKSPORT DO PLIKU"), tekst + QString::number(b.numer) + b.opis, msg::Icon::Information});
+    msg::ask({QStringLiteral("EKSPORT DO PLIKU"), tekst + NumerIOpis(b), msg::Icon::Information});
 }
 
 QString szyfruj(const QString& sciezka) {

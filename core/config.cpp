@@ -226,8 +226,7 @@ void MoveFileRok() {
                     if (b.numer != PlikIstnieje) throw;
                     // The year folder has that name already: the file goes aside to TMP.
                     PokazKomunikat(QStringLiteral("Plik ") + places::local(dane + nazwa) + QStringLiteral(" już istnieje w ") +
-                                   places::local(folderRoku) + QStringLiteral("\n") + QString::number(b.numer) +
-                                   QStringLiteral(" ") + b.opis);
+                                   places::local(folderRoku) + QStringLiteral("\n") + NumerIOpis(b, u" "));
                     const QString tmp = dane + places::Tmp + QStringLiteral("\\");
                     try {
                         TworzKatalog(tmp);
@@ -241,7 +240,7 @@ void MoveFileRok() {
     } catch (const BladKolizji&) {
         throw;  // the caller stops reading the installation file
     } catch (const Blad& b) {
-        PokazKomunikat(QStringLiteral("MoveFileRok\n") + QString::number(b.numer) + QStringLiteral(" ") + b.opis);
+        PokazKomunikat(QStringLiteral("MoveFileRok\n") + NumerIOpis(b, u" "));
         PokazBlad(QStringLiteral("Problem z przenoszeniem baz do odpowiedniego roku! Zamknij program i "
                                  "uruchom ponownie!\nPowiadom programistę!"));
         ZakonczProgram();

@@ -141,7 +141,7 @@ bool SprUprawnienia(const QString& kolumna, const QString& modul) {
         return false;
     } catch (...) {
         const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Błąd sprawdzania uprawnień! ") + QString::number(b.numer) + b.opis,
+        PokazInfo(QStringLiteral("Błąd sprawdzania uprawnień! ") + NumerIOpis(b),
                   QStringLiteral("INFORMACJA"));
         return false;
     }

@@ -115,8 +115,6 @@ void WybierzZaklad(const QString& tryb) {
                   QStringLiteral("INFORMACJA"));
         return;
     }
-    g().InicjujOkno = true;
-    g().KodWywolania = QStringLiteral("Uzyj");
     otworz(tryb);
 }
 

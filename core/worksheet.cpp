@@ -35,7 +35,7 @@ QString tysiace(int n) {
 
 void zglosBlad(const Blad& b) {
     PokazKomunikat(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
-                       QString::number(b.numer) + b.opis,
+                       NumerIOpis(b),
                    QStringLiteral("IMPORT"), msg::Icon::Information);
 }
 

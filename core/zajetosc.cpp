@@ -6,7 +6,6 @@ namespace tavrel {
 
 bool BazaZajeta(const Blad& b, const QString& naPoczatku) {
     if (b.numer != nr::Zablokowany) return false;
-    if (JuzPowiedzianeWAkcie(b)) return true;
     // The database layer's words for it, as every window's error box shows them.
     PokazOstrzezenie(naPoczatku + b.opis, TytulBazyZajetej);
     return true;

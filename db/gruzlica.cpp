@@ -44,7 +44,7 @@ bool TworzBazeGr(const QString& sciezka, const Okres& okres) {
     const bool pelna = TworzBazeZTabel(sciezka, TabeleMiesiacaGr(kod, true), IndeksyMiesiacaGr);
     if (pelna)
         powiedz::informacja(QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: ") + kod +
-                      QStringLiteral(", na m-c ") + NazwaMiesiaca(okres.data.toString(QStringLiteral("MM"))) + QStringLiteral(", ") +
+                      QStringLiteral(", na m-c ") + okres.miesiac + QStringLiteral(", ") +
                       sql::miejsceBazy(places::local(sciezka)) + QStringLiteral(" zakończone powodzeniem!"),
                   QStringLiteral("INFORMACJA"));
     return pelna;

@@ -147,7 +147,7 @@ bool ZmienDlugPola(const sql::Database& baza, const QString& nazwaTabeli, const 
     } catch (const Blad& b) {
         if (b.numer == 1 || b.numer == nr::BrakKolumny) return false;
         if (UtrataDoOkna::przekazuje(b)) throw;
-        powiedz::blad(biezacyBlad(), QStringLiteral("ZmienDlugPola-") + QString::number(b.numer) + b.opis);
+        powiedz::blad(biezacyBlad(), QStringLiteral("ZmienDlugPola-") + NumerIOpis(b));
         return false;
     }
 }

@@ -57,9 +57,25 @@ void KomunikatBledu(const Blad& b) { powiedz::bladZNumerem(b); }
 
 namespace {
 
-// The refusal of a path another database stands at.
+// The refusal of a path another database stands at (a database the server holds named as
+// the server holds it).
 bool juzIstnieje(const QString& lokalna) {
-    Komunikat(lokalna + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
+    Komunikat(sql::opisBazy(lokalna) + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
+    return false;
+}
+
+// A creation that failed: its error, then that nothing of it stays. A lost link says both in
+// its own box, the database it was making named after it, as the server names it.
+bool nieUtworzona(const Blad& b, const QString& lokalna) {
+    if (nr::laczeUtracone(b.numer)) {
+        const QString co = b.numer == nr::NiepewnyZapis ? QStringLiteral("\rNie wiadomo, czy utworzono bazę danych: ")
+                                                        : QStringLiteral("\rNie utworzono bazy danych: ");
+        KomunikatBledu(Blad(b.numer, b.opis + co + sql::opisBazy(lokalna) + u'.'));
+        return false;
+    }
+    KomunikatBledu(b);
+    Komunikat(QStringLiteral("Tworzenie nowej bazy ") + sql::opisBazy(lokalna) +
+              QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
     return false;
 }
 
@@ -72,10 +88,7 @@ bool CreateDB(const QString& sciezka) {
         return true;
     } catch (const Blad& b) {
         if (b.numer == nr::BazaIstnieje) return juzIstnieje(lokalna);
-        KomunikatBledu(b);
-        Komunikat(QStringLiteral("Tworzenie nowej bazy ") + lokalna +
-                  QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
-        return false;
+        return nieUtworzona(b, lokalna);
     }
 }
 
@@ -136,11 +149,6 @@ bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
     const QString lokalna = places::local(sciezka);
     // Nothing the clerk typed goes into a new database.
     const sql::RodzajCzynnosci tworzenie(sql::Czynnosc::BezWpisywania);
-    auto nieUdalo = [&] {
-        Komunikat(QStringLiteral("Tworzenie nowej bazy ") + lokalna +
-                  QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
-        return false;
-    };
     QList<sql::Table> gotowe;
     try {
         for (const Tworca& t : tabele) {
@@ -168,8 +176,7 @@ bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
     } catch (const Blad& b) {
         if (b.numer == nr::BazaIstnieje) return juzIstnieje(lokalna);
         if (UtrataDoOkna::przekazuje(b)) throw;
-        KomunikatBledu(b);
-        return nieUdalo();
+        return nieUtworzona(b, lokalna);
     }
 }
 

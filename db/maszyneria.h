@@ -56,7 +56,10 @@ void KomunikatBledu(const Blad& b);
 // Creates a new, empty database. An existing one is left untouched: "<path> już
 // istnieje! Skontaktuj się z programistą!" and false. When the engine cannot create it:
 // the error's box, "Tworzenie nowej bazy <path> nie powiodło się! Usuwam zbędne
-// informacje!", nothing is left at the path, and false.
+// informacje!", nothing is left at the path, and false; a lost link to the server says both
+// in its one box, "Nie utworzono bazy danych: <the database>." after it (or, its commit
+// unanswered, that it is not known whether it was made). A database the
+// server holds is named so in all of them (sql::opisBazy), never by a path on this machine.
 bool CreateDB(const QString& sciezka);
 
 // Appends one column to a table definition being built. A column that cannot be made (a
@@ -83,8 +86,8 @@ struct Tworca {
 // The database creator: the database with all the tables, in order, and the indexes
 // `indeksy` makes on them, as one step. An existing database: "<path> już istnieje! ..."
 // and false. A table whose declaration fails, or an engine error: its boxes, no database
-// at all, and false; a lost link to the server that a window tells itself (UtrataDoOkna) is
-// raised on instead, and a database made is noted there.
+// at all, and false (the boxes as CreateDB's); a lost link to the server that a window tells
+// itself (UtrataDoOkna) is raised on instead, and a database made is noted there.
 bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
                      const std::function<void(const sql::Database&)>& indeksy = {});
 // Adds the tables of the layout that an existing database lacks (a file made by an older

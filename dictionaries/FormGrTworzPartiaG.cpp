@@ -102,8 +102,7 @@ void FormGrTworzPartiaG::przetworz() {
         ui->ComOk->setEnabled(true);
         ui->ComAnulujFr->setEnabled(true);
         wBiegu = false;
-        PokazKomunikat(QStringLiteral("Problemy z przetwarzaniem! Skontaktuj się z programistą!\r") + QString::number(b.numer) +
-                       u' ' + b.opis);
+        PokazKomunikat(QStringLiteral("Problemy z przetwarzaniem! Skontaktuj się z programistą!\r") + NumerIOpis(b, u" "));
         return;
     }
     QGuiApplication::restoreOverrideCursor();

@@ -65,7 +65,7 @@ FormLekarz::FormLekarz(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
     connect(ui->OptionLekarz, &QRadioButton::toggled, this, &FormLekarz::kolorujRodzaj);
     connect(ui->OptionZaklad, &QRadioButton::toggled, this, &FormLekarz::kolorujRodzaj);
     connect(DataLekarz, &Lista::podwojneKlikniecie, this, [this] {
-        if (g().KodWywolania == QLatin1String("PartiaLekarz")) wybierz();
+        if (cel) wybierz();
     });
 }
 
@@ -211,8 +211,14 @@ void FormLekarz::usun() {
                 true);
 }
 
+void FormLekarz::otworz(QWidget* oknoPartii) {
+    cel = oknoPartii;
+    exec();
+    cel = nullptr;
+}
+
 void FormLekarz::zamknij() {
-    if (g().KodWywolania == QLatin1String("PartiaLekarz")) wybierz();
+    if (cel) wybierz();
     else hide();
 }
 
@@ -256,7 +262,7 @@ void PokazLekarz(QWidget*) {
         PokazBlad(QStringLiteral("Lekarz"));
         return;
     }
-    f->exec();
+    f->otworz();
 }
 
 void tavrel::slowniki::WybierzLekarza(QWidget* oknoPartii) {
@@ -267,18 +273,15 @@ void tavrel::slowniki::WybierzLekarza(QWidget* oknoPartii) {
                                                  powiat ? powiat->objectName() : QString()));
         return;
     }
-    g().KodWywolania = QStringLiteral("PartiaLekarz");
     if (auto* lekarz = oknoPartii->findChild<QComboBox*>(QStringLiteral("ComboLekarz"))) {
         lekarz->clear();
         lekarz->setCurrentText(QString());
     }
     FormLekarz* f = FormLekarz::instancja();
-    f->ustawWywolujacego(oknoPartii);
     try {
         f->ustawListe(QStringLiteral("Nazwa, Nazwisko, Imie"));
-        f->exec();
+        f->otworz(oknoPartii);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Lekarz"));
     }
-    g().KodWywolania.clear();
 }

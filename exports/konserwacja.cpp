@@ -131,7 +131,7 @@ void ComArchiwizacja() {
         db::Klepsydra k;
         folder = Archiwizuj(db::OkresRoboczy().data, QTime::currentTime());
     } catch (const Blad& b) {
-        db::Komunikat(QString::number(b.numer) + u' ' + b.opis);
+        db::Komunikat(NumerIOpis(b, u" "));
         return;
     }
     if (!folder) {

@@ -32,6 +32,7 @@
 #include "mainwindow/profil.h"
 #include "mainwindow/rejestr_okien.h"
 #include "mainwindow/sesje.h"
+#include "mainwindow/tworzenie_miesiaca.h"
 #include "mainwindow/wpisy.h"
 #include "mainwindow/wpisy_menu.h"
 #include "platform/data_wpisana.h"
@@ -52,7 +53,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 using namespace tavrel;
@@ -156,13 +156,11 @@ aMain::aMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::aMa
     // Until a district's rules say otherwise: no blank protocol, no plan preparation.
     for (QAction* a : {ui->menPustyProtokol, ui->menPrzygPlanMonChA, ui->menPrzygPlanChA}) a->setVisible(false);
     pulsSesji = new QTimer(this);
+    pulsSesji->setObjectName(QStringLiteral("PulsSesji"));
     pulsSesji->setInterval(glowne::SekundyPulsuSesji * 1000);
-    // The pulse waits while a message box stands (an act's end the clerk has not read yet,
-    // a failed save's box on a server that does not answer among them): its statement
-    // would open a wait of its own over the box.
-    connect(pulsSesji, &QTimer::timeout, this, [] {
-        if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) glowne::OdswiezSesje();
-    });
+    // No act of the clerk's waits for the pulse: it runs on a thread of its own, showing
+    // nothing whatever the server does.
+    connect(pulsSesji, &QTimer::timeout, this, [] { glowne::PulsSesji(); });
     g().OknoGlowne = this;
     glowne::ZarejestrujOkna();
     polacz();
@@ -193,11 +191,21 @@ void aMain::polacz() {
             }
         };
     };
-    const auto podlacz = [&](const QString& nazwa, const std::function<void()>& f) {
-        const auto h = bezpiecznie(f);
+    const auto podlaczObsluge = [&](const QString& nazwa, const std::function<void()>& h) {
         if (auto* b = findChild<QPushButton*>(nazwa)) connect(b, &QPushButton::clicked, this, h);
         else if (auto* a = findChild<QAction*>(nazwa)) connect(a, &QAction::triggered, this, h);
         else qWarning("aMain: brak kontrolki %s", qPrintable(nazwa));
+    };
+    // What the clerk opens here first finds the working month whole: a making of it the server
+    // cut is made again (and, cut again, nothing opens).
+    const auto podlacz = [&](const QString& nazwa, const std::function<void()>& f) {
+        podlaczObsluge(nazwa, bezpiecznie([f] {
+            if (glowne::DokonczMiesiac(db::OkresRoboczy())) f();
+        }));
+    };
+    // The hidden buttons other windows press for their work, and the layout's own.
+    const auto podlaczUkryty = [&](const QString& nazwa, const std::function<void()>& f) {
+        podlaczObsluge(nazwa, bezpiecznie(f));
     };
 
     // Programme entries of the table.
@@ -271,20 +279,20 @@ void aMain::polacz() {
     }
 
     // The hidden buttons: other windows run their operations.
-    podlacz(QStringLiteral("Command5"), [this] { Command5_Click(); });
-    podlacz(QStringLiteral("ComTworzBazy"), [this] { ComTworzBazy_Click(); });
-    podlacz(QStringLiteral("ComTworzBazeStado"), [this] { ComTworzBazeStado_Click(); });
-    podlacz(QStringLiteral("ComTworzBazeStadoM"), [this] { ComTworzBazeStadoM_Click(); });
-    podlacz(QStringLiteral("ComRachunek"), [this] { ComRachunek_Click(); });
-    podlacz(QStringLiteral("ComTworzBazyAuj"), [] { prog::ComTworzBazyAuj(); });
-    podlacz(QStringLiteral("ComTworzBazyWlosien"), [] { prog::ComTworzBazyWlosien(); });
-    podlacz(QStringLiteral("ComTworzBazyBTV"), [] { prog::ComTworzBazyBTV(); });
-    podlacz(QStringLiteral("ComTworzBazySzczep"), [] { prog::ComTworzBazySzczep(); });
-    podlacz(QStringLiteral("ComTworzBazyCSF"), [] { prog::ComTworzBazyCSF(); });
-    podlacz(QStringLiteral("ComTworzBazyWscieklizna"), [] { prog::ComTworzBazyWscieklizna(); });
-    podlacz(QStringLiteral("ComTworzBazyASF"), [] { prog::ComTworzBazyASF(); });
-    podlacz(QStringLiteral("ComTworzBazyASF14_2019"), [this] { ComTworzBazyASF14_2019_Click(); });
-    podlacz(QStringLiteral("Command4"), [] {
+    podlaczUkryty(QStringLiteral("Command5"), [this] { Command5_Click(); });
+    podlaczUkryty(QStringLiteral("ComTworzBazy"), [this] { ComTworzBazy_Click(); });
+    podlaczUkryty(QStringLiteral("ComTworzBazeStado"), [this] { ComTworzBazeStado_Click(); });
+    podlaczUkryty(QStringLiteral("ComTworzBazeStadoM"), [this] { ComTworzBazeStadoM_Click(); });
+    podlaczUkryty(QStringLiteral("ComRachunek"), [this] { ComRachunek_Click(); });
+    podlaczUkryty(QStringLiteral("ComTworzBazyAuj"), [] { prog::ComTworzBazyAuj(); });
+    podlaczUkryty(QStringLiteral("ComTworzBazyWlosien"), [] { prog::ComTworzBazyWlosien(); });
+    podlaczUkryty(QStringLiteral("ComTworzBazyBTV"), [] { prog::ComTworzBazyBTV(); });
+    podlaczUkryty(QStringLiteral("ComTworzBazySzczep"), [] { prog::ComTworzBazySzczep(); });
+    podlaczUkryty(QStringLiteral("ComTworzBazyCSF"), [] { prog::ComTworzBazyCSF(); });
+    podlaczUkryty(QStringLiteral("ComTworzBazyWscieklizna"), [] { prog::ComTworzBazyWscieklizna(); });
+    podlaczUkryty(QStringLiteral("ComTworzBazyASF"), [] { prog::ComTworzBazyASF(); });
+    podlaczUkryty(QStringLiteral("ComTworzBazyASF14_2019"), [this] { ComTworzBazyASF14_2019_Click(); });
+    podlaczUkryty(QStringLiteral("Command4"), [] {
         glowne::UstawieniaOkna u;
         u.okno = QStringLiteral("FormRoboczy");
         glowne::OtworzOkno(u);
@@ -355,8 +363,9 @@ void aMain::krokiLogowania(QWidget* rodzic) {
     // administrator is made.
     if (BrakOperatorow() && !UtworzPierwszegoAdministratora(rodzic)) ZakonczProgram();
     frmLoginLab* login = frmLoginLab::instance();
-    if (!login->zaloguj(QStringLiteral("aMain")) && login->anulowano()) ZakonczProgram();
-    if (!g().Zalogowany) {
+    const bool zalogowany = login->zaloguj(QStringLiteral("aMain"));
+    if (!zalogowany && login->anulowano()) ZakonczProgram();
+    if (!zalogowany) {
         PokazAlarm(QStringLiteral("Nie masz uprawnień do pracy z tym programem!!!"), QStringLiteral("ALARM!!!"), 1,
                    false);
         ZakonczProgram();
@@ -451,29 +460,20 @@ void aMain::LabelData_Change() {
     ui->LabMonth->setText(db::MiesiacWielkimi(d.month()));
     const QString kod = ui->LabelKodPiw->text();
     if (kod.isEmpty()) return;
-    // Each chain reports its own failure; the next one still runs.
-    const db::Okres okres = db::OkresRoboczy();
     try {
-        if (glowne::WojewodztwoAsf(kod)) {
-            prog::ComTworzBazyASF14_2019(okres);
-            return;
-        }
-        db::TworzBazyGr(okres);
-        db::ComTworzBazy(okres);
+        glowne::TworzMiesiac(db::OkresRoboczy());
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));
     }
 }
 
 void aMain::ZmienDate() {
-    g().KodWywolania = QStringLiteral("ZMIANADATY");
     const QString zapamietana = ui->LabelData->text();
     const QDate przed = DataPola(zapamietana).value_or(QDate());
     QString tekst = przed.toString(DomyslnyFormatDaty);
     const QDate d = PokazKalendarz(tekst, QStringLiteral("WYBIERZ DATĘ"));
     // closed without a date (Anuluj, Escape, its ×): the working date stays
-    g().DataRobocza = d.isValid() && g().KodWywolania != QLatin1String("Anuluj") ? d : przed;
-    g().KodWywolania.clear();
+    g().DataRobocza = d.isValid() ? d : przed;
     UstawDateRobocza(g().DataRobocza);
 }
 

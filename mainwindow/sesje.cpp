@@ -7,7 +7,11 @@
 
 #include <QFileInfo>
 #include <QHostInfo>
+#include <QScopeGuard>
+#include <QThreadPool>
 #include <QUuid>
+#include <atomic>
+#include <exception>
 
 namespace tavrel::glowne {
 
@@ -39,17 +43,26 @@ QDateTime zCzasu(const QString& t) {
     return d;
 }
 
-void dopisz(const sql::Database& b, const QString& id, const QDateTime& od, const QDateTime& teraz) {
-    b.insert(QStringLiteral("SESJE"), {{QStringLiteral("Id"), id},
-                                       {QStringLiteral("Login"), g().OperatorLogin.left(20)},
-                                       {QStringLiteral("Nazwisko"), g().NazwiskoOperatora.left(50)},
+// The session as this copy records it, read on the thread of the windows: what a renewal
+// elsewhere needs of the program's state.
+struct DaneSesji {
+    QString plik, id, login, nazwisko;
+    QDateTime od;
+};
+DaneSesji biezaca(const QString& id = identyfikator()) {
+    return {PlikSesji(), id, g().OperatorLogin.left(20), g().NazwiskoOperatora.left(50), poczatek()};
+}
+
+void dopisz(const sql::Database& b, const DaneSesji& d, const QDateTime& od, const QDateTime& teraz) {
+    b.insert(QStringLiteral("SESJE"), {{QStringLiteral("Id"), d.id},
+                                       {QStringLiteral("Login"), d.login},
+                                       {QStringLiteral("Nazwisko"), d.nazwisko},
                                        {QStringLiteral("Stanowisko"), QHostInfo::localHostName().left(255)},
                                        {QStringLiteral("Od"), czas(od)},
                                        {QStringLiteral("Puls"), czas(teraz)}});
 }
 
-sql::Database otworz(bool tworz) {
-    const QString plik = PlikSesji();
+sql::Database otworz(bool tworz, const QString& plik = PlikSesji()) {
     if (plik.isEmpty()) throw Blad(nr::BrakPliku, QStringLiteral("Baza stałych nie jest otwarta."));
     if (tworz && !sql::Database::exists(plik)) {
         try {
@@ -68,6 +81,16 @@ void usunNieaktualne(const sql::Database& b, const QDateTime& teraz) {
            {czas(teraz.addSecs(-60 * MinutyWaznosciSesji))});
 }
 
+// The heartbeat renewed on a connection of the calling thread's own. A record cleared
+// meanwhile (this copy was taken for gone) is written again.
+void odswiez(const DaneSesji& d, const QDateTime& teraz) {
+    sql::Database b = otworz(false, d.plik);
+    if (b.exec(QStringLiteral("UPDATE SESJE SET Puls = ? WHERE Id = ?"), {czas(teraz), d.id}) == 0) dopisz(b, d, d.od, teraz);
+}
+
+// Whether a renewal of the pulse is under way on its thread.
+std::atomic<bool> pulsTrwa{false};
+
 }  // namespace
 
 QString PlikSesji() {
@@ -81,7 +104,7 @@ void RozpocznijSesje(const QDateTime& teraz) {
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         b.transaction([&] {
             usunNieaktualne(b, teraz);
-            dopisz(b, id, teraz, teraz);
+            dopisz(b, biezaca(id), teraz, teraz);
         });
         identyfikator() = id;
         poczatek() = teraz;
@@ -93,14 +116,29 @@ void RozpocznijSesje(const QDateTime& teraz) {
 void OdswiezSesje(const QDateTime& teraz) {
     if (identyfikator().isEmpty()) return;
     try {
-        sql::Database b = otworz(false);
-        // A record cleared meanwhile (this copy was taken for gone) is written again.
-        if (b.exec(QStringLiteral("UPDATE SESJE SET Puls = ? WHERE Id = ?"), {czas(teraz), identyfikator()}) == 0)
-            dopisz(b, identyfikator(), poczatek(), teraz);
+        odswiez(biezaca(), teraz);
     } catch (const Blad& b) {
         qWarning("Odświeżenie sesji pominięte: %s", qPrintable(b.opis));
     }
 }
+
+bool PulsSesji() {
+    if (identyfikator().isEmpty() || PlikSesji().isEmpty() || pulsTrwa.exchange(true)) return false;
+    const DaneSesji d = biezaca();
+    QThreadPool::globalInstance()->start([d] {
+        const auto koniec = qScopeGuard([] { pulsTrwa = false; });
+        try {
+            odswiez(d, QDateTime::currentDateTimeUtc());
+        } catch (const Blad& b) {
+            qWarning("Odświeżenie sesji pominięte: %s", qPrintable(b.opis));
+        } catch (const std::exception& b) {
+            qWarning("Odświeżenie sesji pominięte: %s", b.what());
+        }
+    });
+    return true;
+}
+
+bool PulsSesjiTrwa() { return pulsTrwa; }
 
 void ZakonczSesje() {
     if (identyfikator().isEmpty()) return;

@@ -32,6 +32,14 @@ QString PlikSesji();
 // folder) are passed over: the record is advisory and never stops the program.
 void RozpocznijSesje(const QDateTime& teraz = QDateTime::currentDateTimeUtc());
 void OdswiezSesje(const QDateTime& teraz = QDateTime::currentDateTimeUtc());
+// The same renewal as a timer's pulse, which no act of the clerk's waits for: on a thread of
+// its own with a connection of its own, its waits on the server bounded as any call's and
+// shown nowhere, a failure only logged (standard error). The copy's record is read here, on
+// the thread of the windows; false, and nothing started, while the last pulse has not ended
+// (a server that does not answer holds it until its bound) or no session is recorded.
+bool PulsSesji();
+// Whether a pulse is still under way.
+bool PulsSesjiTrwa();
 void ZakonczSesje();
 bool SesjaRozpoczeta();
 

@@ -154,7 +154,7 @@ void FormPlanLekarz::przygotuj(const sql::Database& stado, const QString& tabela
         }
     ui->LabelStado->setText(QStringLiteral("Rodzaj stada: ") + gatunek);
     ui->LabStado->setText(tabela);
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
 }
 
 void FormPlanLekarz::Otworz(QWidget* rodzic, const sql::Database& stado, const QString& tabela, const QString& gatunek) {
@@ -167,7 +167,7 @@ void FormPlanLekarz::Otworz(QWidget* rodzic, const sql::Database& stado, const Q
 
 void FormPlanLekarz::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) aktywuj();
+    if (ustawienie_.wez()) aktywuj();
 }
 
 void FormPlanLekarz::aktywuj() {
@@ -181,7 +181,6 @@ void FormPlanLekarz::aktywuj() {
         for (const Lekarz& l : lekarze_) ui->ComboLekarz->addItem(l.wpis(), l.id);
         ui->ComboLekarz->setCurrentIndex(0);
         ui->LabIDLekarz->clear();
-        g().InicjujOkno = false;
         ui->ComboMiejscowosc->clear();
         WypelnijCombo(ui->ComboMiejscowosc, g().BazaRobot, QStringLiteral("MiejscowoscPIW"), QStringLiteral("Miejscowosc"),
                       {}, {}, Wszystkie);
@@ -190,7 +189,6 @@ void FormPlanLekarz::aktywuj() {
         otworzSiatki();
         PokazUkryjKol(tabela_ != QLatin1String("SWINIE"), tabela_ == QLatin1String("SWINIE"));
     } catch (const Blad&) {
-        g().InicjujOkno = false;
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
 }
@@ -296,7 +294,7 @@ void FormPlanLekarz::przypisz(bool miejscowosc) {
             PrzypiszStado(stado_, tabela_, *all_->biezacyId(), przydzial());
         }
     } catch (const Blad& b) {
-        PokazKomunikat(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis,
+        PokazKomunikat(QStringLiteral("Błąd eksportu! ") + NumerIOpis(b),
                        QStringLiteral("EKSPORT DO PLIKU"), msg::Icon::Information);
         return;
     }

@@ -141,8 +141,7 @@ void OknoPrzygPlanuChA::ComOk_Click() {
     } catch (const Blad& b) {
         // The operator chose to correct a value the file cannot carry: nothing to report.
         if (b.numer == wymiana::BezKomunikatu) return;
-        PokazKomunikat(QStringLiteral("Problemy z przetwarzaniem! Skontaktuj się z programistą!\n") + QString::number(b.numer) +
-                       QLatin1Char(' ') + b.opis);
+        PokazKomunikat(QStringLiteral("Problemy z przetwarzaniem! Skontaktuj się z programistą!\n") + NumerIOpis(b, u" "));
     }
 }
 

@@ -332,7 +332,7 @@ void ComDrPusteHistoria(const OknoPlanu& o) {
         if (r) UruchomWydruk(*r, o.okno);
         else PokazInfo(QStringLiteral("Brak pustych siedzib stad!"), Info);
     } catch (const Blad& b) {
-        PokazKomunikat(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis,
+        PokazKomunikat(QStringLiteral("Błąd eksportu! ") + NumerIOpis(b),
                        QStringLiteral("HISTORIA PUSTYCH STAD"), msg::Icon::Information);
     }
     klawisze(o, true);

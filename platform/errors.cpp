@@ -16,6 +16,11 @@ Blad biezacyBlad() {
     }
 }
 
+QString NumerIOpis(const Blad& b, QStringView miedzy) {
+    if (nr::laczeUtracone(b.numer) || b.numer == nr::BrakPolaczenia) return b.opis;
+    return QString::number(b.numer) + miedzy.toString() + b.opis;
+}
+
 std::optional<Blad> BladPelnegoDysku(const QString& kod, const QString& baza) {
     const QString ktora = baza.isEmpty() ? QString() : QStringLiteral(" %1").arg(baza);
     const auto blad = [&](const QString& dlaczego) {

@@ -92,6 +92,12 @@ inline void PrzepuscZajeta(const Blad& b) {
     if (b.numer == nr::Zablokowany) throw;
 }
 
+// The error as a box shows it after its context: its number glued to its description, as the
+// handlers always showed an engine's error; a link to the server lost or never made has no
+// number of the engine's (the program gave it its own), so its description stands alone.
+// `miedzy` goes between the number and the description.
+QString NumerIOpis(const Blad& b, QStringView miedzy = {});
+
 inline Blad BladWywolania() {
     return Blad(nr::ZleWywolanie, QStringLiteral("Nieprawidłowe wywołanie procedury lub argument"));
 }

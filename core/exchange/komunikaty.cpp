@@ -9,8 +9,6 @@ namespace tavrel::wymiana {
 
 namespace {
 const QString NicNieZapisano = QStringLiteral("\nŻadne dane z wczytywanego pliku nie zostały zapisane!");
-// The number and the description apart, so that neither runs into the other.
-QString numerIOpis(const Blad& b) { return QString::number(b.numer) + u' ' + b.opis; }
 // The warnings a refusal gathered before it, shown ahead of its box.
 void ostrzezeniaPrzed(const Blad& b) {
     if (const auto* o = dynamic_cast<const OdmowaPoOstrzezeniach*>(&b))
@@ -26,11 +24,11 @@ void PokazBladEksportu(const Blad& b, bool wycofano) {
     if (b.numer == nr::DostepDoPliku || b.numer == nr::BrakBiezacegoRekordu)
         tekst = (b.numer == nr::DostepDoPliku ? QStringLiteral("Błąd dostępu do ścieżki/pliku!")
                                               : QStringLiteral("Wybierz (kliknij) pozycję do eksportu!")) +
-                QStringLiteral("\nSpróbuj ponownie!\n") + numerIOpis(b);
+                QStringLiteral("\nSpróbuj ponownie!\n") + NumerIOpis(b, u" ");
     else if (b.numer == mail::nr::Anulowano)
         tekst = QStringLiteral("Przerwano wysyłanie pliku na życzenie użytkownika!");
     else
-        tekst = QStringLiteral("Błąd eksportu! ") + numerIOpis(b);
+        tekst = QStringLiteral("Błąd eksportu! ") + NumerIOpis(b, u" ");
     if (wycofano) tekst += NicNieZapisano;
     PokazKomunikat(tekst, QStringLiteral("EKSPORT DO PLIKU"), msg::Icon::Information);
 }
@@ -38,7 +36,7 @@ void PokazBladEksportu(const Blad& b, bool wycofano) {
 void PokazBladImportu(const Blad& b, bool wycofano) {
     if (Cichy(b)) return;
     ostrzezeniaPrzed(b);
-    PokazKomunikat(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu! ") + numerIOpis(b) +
+    PokazKomunikat(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu! ") + NumerIOpis(b, u" ") +
                        (wycofano ? NicNieZapisano : QString()),
                    QStringLiteral("IMPORT"), msg::Icon::Information);
 }

@@ -250,7 +250,7 @@ bool ZmienDlugPolaStale(const sql::Database& baza, const QString& nazwaTabeli, c
         return false;
     } catch (const Blad& b) {
         if (b.numer == 1 || b.numer == nr::BrakKolumny) return false;
-        powiedz::blad(biezacyBlad(), QStringLiteral("ZmienDlugPola-") + QString::number(b.numer) + b.opis);
+        powiedz::blad(biezacyBlad(), QStringLiteral("ZmienDlugPola-") + NumerIOpis(b));
         return false;
     }
 }

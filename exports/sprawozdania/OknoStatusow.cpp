@@ -144,7 +144,7 @@ void OknoStatusow::bladWczytania(const Blad& b) {
     try {
         throw b;
     } catch (const Blad&) {
-        PokazBlad(QString::number(b.numer) + b.opis);
+        PokazBlad(NumerIOpis(b));
     }
 }
 

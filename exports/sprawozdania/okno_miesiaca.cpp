@@ -41,8 +41,7 @@ bool OknoMiesiaca::event(QEvent* e) {
 }
 
 void OknoMiesiaca::pierwszaAktywacja() {
-    if (g().InicjujOkno) {
-        g().InicjujOkno = false;
+    if (ustawienie_.wez()) {
         const db::Okres o = db::OkresRoboczy();
         k.LabData->setText(o.data.toString(DomyslnyFormatDaty));
         k.LabIDPIW->setText(o.kodPiw);
@@ -298,7 +297,7 @@ void OknoMiesiaca::wczytajRozliczenie() {
         wyborPowiatu();
     } catch (const Blad& b) {
         koniec();
-        const QString opis = QString::number(b.numer) + b.opis;
+        const QString opis = NumerIOpis(b);
         PokazInfo(b.numer == nr::DostepDoPliku ? QStringLiteral("Błąd dostępu do ścieżki/pliku!\nSpróbuj ponownie!\n") + opis
                                 : opis + QStringLiteral("\nNic z pliku nie zostało zapisane."),
                   QStringLiteral("WCZYTYWANIE"));

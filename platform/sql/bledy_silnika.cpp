@@ -49,11 +49,16 @@ Blad przerwanePolaczenie() {
 // What a refusal for another workstation's lock leaves, in the words of the act under way
 // (rodzaj_czynnosci.h): the typing kept where it was typed, the tables and columns a
 // database's completion added before kept in it.
+namespace {
+const QString PrzerwanoCzekanie = QStringLiteral("Przerwano czekanie na bazę danych");
+const QString InneZapisuje = QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie");
+}  // namespace
+
 Blad bladZajetejBazy(const QString& baza, bool przerwane) {
     const QString gdzie = baza.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(baza);
     const QString przyczyna =
-        przerwane ? QStringLiteral("Przerwano czekanie na bazę danych%1, w której inne stanowisko zapisuje teraz dane.").arg(gdzie)
-                  : QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie%1.").arg(gdzie);
+        przerwane ? QStringLiteral("%1%2, w której inne stanowisko zapisuje teraz dane.").arg(PrzerwanoCzekanie, gdzie)
+                  : QStringLiteral("%1%2.").arg(InneZapisuje, gdzie);
     QString skutek;
     if (RodzajCzynnosci::biezaca() == Czynnosc::UzupelnianieBazy)
         skutek = QStringLiteral("Tabele i kolumny dodane do bazy zostają w niej; brakujące zostaną dodane przy następnym "
@@ -65,6 +70,8 @@ Blad bladZajetejBazy(const QString& baza, bool przerwane) {
         skutek = QStringLiteral("Nic nie zostało zapisane. Spróbuj ponownie za chwilę.");
     return Blad(nr::Zablokowany, przyczyna + u'\r' + skutek);
 }
+
+bool mowiOZajetejBazie(const QString& tekst) { return tekst.contains(InneZapisuje) || tekst.contains(PrzerwanoCzekanie); }
 
 namespace {
 

@@ -18,6 +18,8 @@ Blad bladSilnika(const QSqlError& e, const QString& context = QString());
 // database as the caller names it (opisBazy in lacze_serwera.h), what became of the work and
 // what to do.
 Blad bladZajetejBazy(const QString& baza, bool przerwane = false);
+// Whether a box's text tells such a refusal, whatever the box says around it.
+bool mowiOZajetejBazie(const QString& tekst);
 // Whether a failure of a server statement means that the link itself is gone (the server
 // stopped or ended the session, the socket or the encrypted stream closed), not that the
 // statement was refused: by the error alone, its SQLSTATE first and the client library's

@@ -2,6 +2,7 @@
 
 #include "platform/sql/bledy_silnika.h"
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/granice_czekania.h"
 #include "platform/sql/ustawienia_serwera.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ std::atomic<int> limitCzekania{CzekanieDomyslne};
 
 int czekanieMs() { return limitCzekania.load(); }
 void ustawCzekanieMs(int ms) { limitCzekania = ms > 0 ? ms : CzekanieDomyslne; }
+int granicaPoleceniaMs() { return std::max(czekanieMs() + zapasPoleceniaMs(), najkrotszaGranicaPoleceniaMs()); }
 
 namespace {
 
@@ -158,6 +160,11 @@ void czekajNaPlik(const QString& baza, const std::function<bool()>& proba) {
     throw b;
 }
 
+std::optional<Blad> bladAktuNaPlikach() {
+    if (!naWatkuOkien() || !aktPorzucony()) return std::nullopt;
+    return aktNaPlikach().porzucony;
+}
+
 void sprawdzAktNaPlikach(bool cofa) {
     if (!naWatkuOkien()) return;
     AktNaPlikach& a = aktNaPlikach();
@@ -242,7 +249,7 @@ std::function<bool()> pytanieOBlokade(const QByteArray& opis, int pid) {
         if (lacze->nieudane) return false;
         // Bounded by the program (a server process that takes the question and answers
         // nothing holds no thread of the questions): past the bound, no lock is known.
-        const QDeadlineTimer koniec(GranicaPytaniaOZycieMs);
+        const QDeadlineTimer koniec(granicaPytaniaOZycieMs());
         if (!lacze->polaczenie && !polacz(*lacze, opis, koniec)) {
             lacze->zamknij();
             lacze->nieudane = true;

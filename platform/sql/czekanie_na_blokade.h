@@ -24,6 +24,10 @@ namespace tavrel::sql {
 // The limit of a wait in milliseconds; 0 or less restores the 30 s.
 int czekanieMs();
 void ustawCzekanieMs(int ms);
+// How long a statement the server answers may run before it is cancelled: this limit and a
+// margin, never under the shortest bound of a statement (granice_czekania.h; 35 s with the
+// program's figures).
+int granicaPoleceniaMs();
 
 // The wait of a statement on a file that the engine refused for another connection's lock,
 // the file named `baza` as the clerk knows it (opisBazy in lacze_serwera.h): `proba` tries the
@@ -35,6 +39,8 @@ void czekajNaPlik(const QString& baza, const std::function<bool()>& proba);
 // Before a statement on a file: in an act given up at a file's lock, the failure it was
 // given up with, thrown again (an undoing statement, `cofa`, goes on).
 void sprawdzAktNaPlikach(bool cofa = false);
+// The failure the act under way was given up with at a file's lock, while it is so given up.
+std::optional<Blad> bladAktuNaPlikach();
 
 // The question a wait on the server asks while a statement takes long: whether the server
 // process `pid` waits for a lock another session holds (another workstation's save, a table

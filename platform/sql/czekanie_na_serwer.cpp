@@ -1,5 +1,7 @@
 #include "platform/sql/czekanie_na_serwer.h"
 
+#include "platform/sql/granice_czekania.h"
+
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/sql/ustawienia_serwera.h"
@@ -18,6 +20,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <libpq-fe.h>
 #include <mutex>
@@ -51,7 +54,8 @@ QString tekstLaczenia(const Serwer& s) {
 }
 
 QByteArray opisPytania(const Serwer& s, const QString& opcje) {
-    return opisPolaczenia(s, opcje + QStringLiteral(";connect_timeout=2"));
+    const int sekundy = std::max(2, (granicaPytaniaOZycieMs() + 999) / 1000);
+    return opisPolaczenia(s, opcje + QStringLiteral(";connect_timeout=%1").arg(sekundy));
 }
 
 bool serwerOdpowiada(const QByteArray& opis) { return PQping(opis.constData()) != PQPING_NO_RESPONSE; }
@@ -139,11 +143,11 @@ struct TrwajaceCzekanie {
     std::atomic<bool> skonczone{false}, przerwanePrzezUrzednika{false};
     std::atomic<int> wynik{int(KoniecCzekania::Zrobione)};
     std::shared_ptr<std::atomic<bool>> zostawione = std::make_shared<std::atomic<bool>>(false);
-    qint64 sprawdzenie = GranicaMilczeniaMs;  // when the server is next asked whether it lives
+    qint64 sprawdzenie = granicaMilczeniaMs();  // when the server is next asked whether it lives
     bool pytanieTrwa = false, oBlokadeTrwa = false;
     qint64 pytanieOd = 0;  // when the question under way was asked
     int nrPytania = 0;     // its number: an answer past the question's bound is not heard
-    qint64 nastepneOBlokade = ProgPytaniaOBlokadeMs;
+    qint64 nastepneOBlokade = progPytaniaOBlokadeMs();
     bool zablokowane = false, odpowiada = false, oknoPokazane = false, przerwijPokazane = false;
     QElapsedTimer konczone, odUciecia;  // since the call was told to end, since its link was cut
     bool uciete = false;
@@ -262,11 +266,11 @@ private:
         TrwajaceCzekanie& c = *w;
         if (c.skonczone || c.zostawione->load()) return;
         const qint64 minelo = c.czas.elapsed();
-        if (!c.oknoPokazane && minelo >= ProgOknaLaczeniaMs) {
+        if (!c.oknoPokazane && minelo >= progOknaLaczeniaMs()) {
             c.oknoPokazane = true;
             powiedz(w, TrwajaceCzekanie::Wiesc::Okno);
         }
-        if (!c.przerwijPokazane && minelo >= ProgOknaLaczeniaMs + ProgPrzerwaniaMs &&
+        if (!c.przerwijPokazane && minelo >= progOknaLaczeniaMs() + progPrzerwaniaMs() &&
             (c.jak.przerwij || c.jak.anuluj || c.jak.porzucalne)) {
             c.przerwijPokazane = true;
             powiedz(w, TrwajaceCzekanie::Wiesc::Przerwij);
@@ -277,8 +281,8 @@ private:
             // cut; a call that holds nothing of its caller's and does not end even so (a
             // statement queued behind another) is left to its thread, at once when it cannot
             // be cut (a connection being made, a question).
-            if (c.konczone.elapsed() >= ZwlokaAnulowaniaMs) utnij(c);
-            if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= (c.jak.przerwij ? ZwlokaAnulowaniaMs : 0)) {
+            if (c.konczone.elapsed() >= zwlokaAnulowaniaMs()) utnij(c);
+            if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= (c.jak.przerwij ? zwlokaAnulowaniaMs() : 0)) {
                 c.zostawione->store(true);
                 powiedz(w, TrwajaceCzekanie::Wiesc::Zostawione);
             }
@@ -288,7 +292,7 @@ private:
             c.oBlokadeTrwa = true;
             zapytaj(w, c.jak.blokada, [this](const std::shared_ptr<TrwajaceCzekanie>& w, bool tak) {
                 w->oBlokadeTrwa = false;
-                w->nastepneOBlokade = w->czas.elapsed() + OdstepPytanOBlokadeMs;
+                w->nastepneOBlokade = w->czas.elapsed() + odstepPytanOBlokadeMs();
                 if (tak == w->zablokowane) return;
                 w->zablokowane = tak;
                 pokazCo(w);
@@ -300,7 +304,7 @@ private:
         }
         // A server that does not answer the question within its bound is mute, however long
         // the client library would go on trying (an address after another, a name looked up).
-        if (c.pytanieTrwa && minelo - c.pytanieOd >= GranicaPytaniaOZycieMs) {
+        if (c.pytanieTrwa && minelo - c.pytanieOd >= granicaPytaniaOZycieMs()) {
             c.pytanieTrwa = false;
             ++c.nrPytania;
             zakoncz(c, KoniecCzekania::Niemy);
@@ -318,7 +322,7 @@ private:
                     zakoncz(*w, KoniecCzekania::Niemy);
                     return;
                 }
-                w->sprawdzenie = w->czas.elapsed() + GranicaMilczeniaMs;
+                w->sprawdzenie = w->czas.elapsed() + granicaMilczeniaMs();
                 w->odpowiada = true;
                 pokazCo(w);
             });
@@ -342,6 +346,7 @@ struct Akt {
     std::optional<KoniecCzekania> porzucony;
     bool powiedziane = false;
     int poziom = 0;
+    QList<std::function<void(bool)>> naKoncu;  // run once the act has ended (naKoncuAktu)
 };
 // Work posted to run outside a wait (pozaCzekaniem) that came due inside one.
 struct Odlozone {
@@ -369,8 +374,17 @@ bool watekOkien() {
 }
 // The acts of the loops that have ended since (deeper than the loop now turning) are over,
 // the act that opened each going on.
+// What waited for the act `a`'s end runs, told whether the clerk was told in it that a call of
+// it was given up.
+void zakonczAkt(Akt a) {
+    for (const auto& f : std::as_const(a.naKoncu)) f(a.powiedziane);
+}
 void zdejmijZakonczone(Akty& a, int poziom) {
-    while (a.stos.size() > 1 && a.stos.back().poziom > poziom) a.stos.pop_back();
+    while (a.stos.size() > 1 && a.stos.back().poziom > poziom) {
+        Akt konczony = std::move(a.stos.back());
+        a.stos.pop_back();
+        zakonczAkt(std::move(konczony));
+    }
 }
 // The act under way, as the loop now turning is: a loop begun inside the act (a message
 // box's, a file dialog's, a question's, a window's of the program shown modally) has acts of
@@ -380,7 +394,7 @@ Akt& biezacy() {
     if (a.czekania > 0 || a.konczy) return a.stos.back();
     const int poziom = QThread::currentThread()->loopLevel();
     zdejmijZakonczone(a, poziom);
-    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom});
+    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom, {}});
     return a.stos.back();
 }
 // The act's end, as the thread turns its events (see poKoncuAktu): in the loop the act runs
@@ -401,8 +415,11 @@ void koniecAktu() {
     }
     // the act goes on in a step of its own posted to run now
     if (a.dalsze > 0) return;
-    if (a.stos.back().poziom < poziom) a.stos.push_back(Akt{std::nullopt, false, poziom});
-    else a.stos.back() = Akt{std::nullopt, false, poziom};
+    if (a.stos.back().poziom < poziom) {
+        a.stos.push_back(Akt{std::nullopt, false, poziom, {}});
+        return;
+    }
+    zakonczAkt(std::exchange(a.stos.back(), Akt{std::nullopt, false, poziom, {}}));
 }
 // Watches the thread of the windows turn its events, once.
 void sledzAkt() {
@@ -586,6 +603,15 @@ void pozaCzekaniem(QObject* kontekst, std::function<void()> f) {
         return;
     }
     wyslijPozaCzekaniem(kontekst, std::move(f));
+}
+
+void naKoncuAktu(std::function<void(bool powiedziane)> f) {
+    if (!watekOkien()) {
+        f(false);
+        return;
+    }
+    sledzAkt();
+    biezacy().naKoncu.append(std::move(f));
 }
 
 void poAkcie(QObject* kontekst, std::function<void()> f) {

@@ -32,6 +32,8 @@
 // windows is first tried by a trial link (CzekanieNaSerwer), whose failure is the
 // connection's failure: the connection is not tried a second time.
 #pragma once
+#include "platform/sql/granice_czekania.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QString>
@@ -43,21 +45,9 @@ namespace tavrel::sql {
 
 struct Serwer;
 
-// How long a call is waited for before the window shows.
-inline constexpr int ProgOknaLaczeniaMs = 500;
-// How long a server may leave a call unanswered before it is asked whether it lives.
-inline constexpr int GranicaMilczeniaMs = 10000;
-// How long a call is waited for before the server is asked whether it waits for a lock, and
-// how often it is asked again.
-inline constexpr int ProgPytaniaOBlokadeMs = 150;
-inline constexpr int OdstepPytanOBlokadeMs = 1000;
-// How long the waiting window stands before it offers to stop the call.
-inline constexpr int ProgPrzerwaniaMs = 10000;
-// How long a statement cancelled on the server may take to end before its link is cut.
-inline constexpr int ZwlokaAnulowaniaMs = 1000;
-// How long the server may take to answer the question whether it lives (a new link's first
-// word), and the question whether a statement waits for a lock.
-inline constexpr int GranicaPytaniaOZycieMs = 2000;
+// The bounds of the waits (the window's half second, the silence before the question, the
+// question itself, the while before "Przerwij", the cancellation's delay …) are
+// granice_czekania.h's: the program's figures, other ones only under the tests' setting.
 
 // What a call waits for, as the waiting window's second line says it.
 enum class Oczekiwanie { Polaczenie, Polecenie, Zatwierdzenie, Blokada };
@@ -71,10 +61,10 @@ QByteArray opisPolaczenia(const Serwer& s, const QString& opcje);
 QString tekstLaczenia(const Serwer& s);
 
 // The description of the link that asks whether the server `s` lives: the connection's own
-// (its connect options `opcje`), its first word bounded by the client library's shortest
-// connect timeout. Whether the server answers a link so described (any answer, a refusal
+// (its connect options `opcje`), its first word bounded by the question's bound in the whole
+// seconds of the client library's connect timeout (never under its shortest, two). Whether the server answers a link so described (any answer, a refusal
 // too): the question, asked on a thread that may wait (the watch does not wait for it past
-// GranicaPytaniaOZycieMs).
+// granicaPytaniaOZycieMs()).
 QByteArray opisPytania(const Serwer& s, const QString& opcje);
 bool serwerOdpowiada(const QByteArray& opis);
 
@@ -173,6 +163,10 @@ void poKoncuAktu(std::function<void()> f);
 // begun before the thread reached it), it waits for that wait's end and is posted again then,
 // in its order among the others so kept, before what the act posts after the wait.
 void pozaCzekaniem(QObject* kontekst, std::function<void()> f);
+// Runs `f` once the act under way has ended (its own steps run, no modal window of it
+// standing), given whether the clerk was told in it that a call of it was given up
+// (powiedzianeWAkcie); at once, told nothing, on another thread.
+void naKoncuAktu(std::function<void(bool powiedziane)> f);
 // Posts `f` to run on the thread of `kontekst` (while it lives) once the act under way has
 // ended: the program's work that a zero-delay timer or a queued call would post (a question
 // asked once a window is on the screen), never inside a wait that follows (pozaCzekaniem).

@@ -1,10 +1,12 @@
 #include "platform/sql/database.h"
 
 #include "platform/sql/bledy_silnika.h"
+#include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/kolacja_polska.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/lacze_serwera_p.h"
+#include "platform/sql/niepewny_zapis.h"
 #include "platform/sql/porzucone.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/sql/watek_polaczenia_p.h"
@@ -17,17 +19,21 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QThreadPool>
 #include <QUuid>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <unistd.h>
 #include <utility>
@@ -174,6 +180,55 @@ void zablokujZapis(const Database& d, const QString& schemat) {
 }
 
 }  // namespace
+
+namespace {
+
+// The contexts and databases waited for now (gdySerwerOdpowie), so that one wait serves them.
+QSet<QString>& czekajaceNaOdpowiedz() {
+    static QSet<QString> c;
+    return c;
+}
+constexpr int OdstepProbOdpowiedziMs = 2000;
+constexpr qint64 NajdluzejNaOdpowiedzMs = 5 * 60 * 1000;
+
+}  // namespace
+
+void gdySerwerOdpowie(QObject* kontekst, const QString& sciezka, std::function<void()> f) {
+    const QString klucz = QString::number(quintptr(kontekst)) + u'|' + sciezka;
+    if (czekajaceNaOdpowiedz().contains(klucz)) return;
+    czekajaceNaOdpowiedz().insert(klucz);
+    // What the thread of the windows alone reads (the context) and what the asking thread
+    // sets, shared.
+    struct CzekanieNaOdpowiedz {
+        QPointer<QObject> kontekst;
+        QString klucz;
+        std::function<void()> f;
+        std::atomic<bool> odpowiedzial{false};
+    };
+    const auto c = std::make_shared<CzekanieNaOdpowiedz>();
+    c->kontekst = kontekst;
+    c->klucz = klucz;
+    c->f = std::move(f);
+    QThreadPool::globalInstance()->start([c, sciezka] {
+        QElapsedTimer czas;
+        czas.start();
+        while (!QCoreApplication::closingDown() && czas.elapsed() < NajdluzejNaOdpowiedzMs) {
+            try {
+                const Database d = Database::open(sciezka);
+                d.scalar(QStringLiteral("SELECT 1"));
+                c->odpowiedzial = true;
+                break;
+            } catch (const Blad&) {
+                QThread::msleep(OdstepProbOdpowiedziMs);
+            }
+        }
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [c] {
+                czekajaceNaOdpowiedz().remove(c->klucz);
+                if (c->odpowiedzial && c->kontekst) poAkcie(c->kontekst.data(), c->f);
+            }, Qt::QueuedConnection);
+    });
+}
 
 void ustawPunktyZatwierdzenia(std::function<void(const Database&)> przed, std::function<void(const Database&)> po) {
     przedZatwierdzeniem = std::move(przed);
@@ -583,7 +638,14 @@ Wykonanie run(const Database& d, const QString& sql, const QVariantList& params,
     if (d.silnik() == Silnik::PostgreSQL) {
         const QString name = d.connectionName();
         const QString tekst = zWartosciami(sql, params);
-        if (depth == 0) return Wykonanie(wykonajNaSerwerze(name, d.path(), tekst));
+        if (depth == 0) {
+            try {
+                return Wykonanie(wykonajNaSerwerze(name, d.path(), tekst));
+            } catch (const Blad& b) {
+                if (b.numer == nr::NiepewnyZapis) zglosNiepewnyZapis(d.path());
+                throw;
+            }
+        }
         if (utracone == Utracone::Niezapisane) oznaczZapis(name);
         // Inside a transaction a failed statement must not spoil the statements before it
         // (as on SQLite, where the caller may go on after catching the failure): it runs
@@ -939,7 +1001,13 @@ void Database::transaction(const std::function<void()>& work) const {
     }
     --c->depth;
     if (level == 0 && serwer) {
-        zatwierdzNaSerwerze(*this);
+        try {
+            zatwierdzNaSerwerze(*this);
+        } catch (const Blad& b) {
+            // the windows showing the database read it again once the server can tell
+            if (b.numer == nr::NiepewnyZapis) zglosNiepewnyZapis(path());
+            throw;
+        }
     } else if (level == 0) {
         try {
             sterowanie(*this, QStringLiteral("COMMIT"));

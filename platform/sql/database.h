@@ -30,6 +30,7 @@
 #include "platform/sql/wiersz.h"
 
 #include <QList>
+#include <QObject>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -205,6 +206,13 @@ private:
     struct Conn;
     std::shared_ptr<Conn> c;
 };
+
+// Runs `f` on the thread of `kontekst` (while it lives), after the act under way, once the
+// database at `sciezka` answers on a link of its own: asked on a thread of its own every two
+// seconds, for up to five minutes, each try bounded as any call and shown nowhere. Asked again
+// for the same context and database while it waits, it waits once.
+void gdySerwerOdpowie(QObject* kontekst, const QString& sciezka, std::function<void()> f);
+void gdySerwerOdpowie(QObject* kontekst, const QString& sciezka, std::function<void()> f);
 
 // For the tests of a link cut at a commit: `przed` runs just before the outermost COMMIT of
 // a transaction on the server, `po` just after the server acknowledged it (a throw from

@@ -4,6 +4,7 @@
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/granice_czekania.h"
 #include "platform/sql/kolacja_polska.h"
 #include "platform/sql/lacze_serwera_p.h"
 #include "platform/places.h"
@@ -17,6 +18,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -107,7 +109,7 @@ void wczytajUstawieniaSerwera() {
 }
 
 QString opcjePolaczenia(const Serwer& s) {
-    QStringList opcje{QStringLiteral("connect_timeout=10")};
+    QStringList opcje{QStringLiteral("connect_timeout=%1").arg(std::max(2, (granicaLaczeniaMs() + 999) / 1000))};
     // No host is the client library's default socket as well.
     if (s.host.isEmpty() || s.host.startsWith(u'/')) return opcje.join(u';');
     // A network link that goes (a cable, a switched-off server) is found by the system
@@ -509,8 +511,10 @@ QString gdzieSerwer() {
 
 // What happened to the work, and that the same action may be repeated (the link is reopened
 // by it) once the server answers, in the words of the act under way (rodzaj_czynnosci.h):
-// typing kept only where it was typed.
-QString skutekUtraty(Utracone co) {
+// typing kept only where it was typed. What is not known is said of a server that does not
+// answer only when it was found so (`milczy`): a commit may go unanswered while the server
+// answers (its process stuck, the link ended by the server).
+QString skutekUtraty(Utracone co, bool milczy) {
     const Czynnosc czynnosc = RodzajCzynnosci::biezaca();
     // A database's completion keeps each table and column it added before the link went.
     if (czynnosc == Czynnosc::UzupelnianieBazy)
@@ -529,11 +533,19 @@ QString skutekUtraty(Utracone co) {
                    : QStringLiteral("Niczego nie zapisano. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
     case Utracone::NieWiadomo: break;
     }
-    return czynnosc == Czynnosc::Zapis
-               ? QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer "
-                                "znów odpowie, sprawdź je, zanim zapiszesz je ponownie.")
-               : QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer "
-                                "znów odpowie, sprawdź, co zostało zapisane, zanim powtórzysz tę czynność.");
+    const QString sprawdz = czynnosc == Czynnosc::Zapis ? QStringLiteral("sprawdź je, zanim zapiszesz je ponownie.")
+                                                        : QStringLiteral("sprawdź, co zostało zapisane, zanim powtórzysz tę czynność.");
+    if (milczy)
+        return QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer znów "
+                              "odpowie, ") + sprawdz;
+    return QStringLiteral("Odpowiedź serwera na zapis nie nadeszła, więc nie wiadomo, czy zmiany zostały zapisane. Teraz ") +
+           sprawdz;
+}
+
+// Whether the server was last found mute (and not found answering since).
+bool serwerMilczy() {
+    std::lock_guard<std::mutex> l(niemy().m);
+    return niemy().jest;
 }
 
 }  // namespace
@@ -546,18 +558,40 @@ int numerUtraty(Utracone co) { return co == Utracone::NieWiadomo ? nr::NiepewnyZ
 
 }  // namespace
 
+// How the causes begin and what stands in them, for mowiOUtracie.
+const QString Utracono = QStringLiteral("Utracono połączenie z serwerem bazy danych");
+const QString Przerwano = QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych");
+const QString NieWykonal = QStringLiteral(" nie wykonał polecenia w ciągu ");
+
 // What the clerk reads when an action met a lost link.
 Blad bladUtraty(Utracone co) {
-    return Blad(numerUtraty(co), QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2").arg(gdzieSerwer(), skutekUtraty(co)));
+    return Blad(numerUtraty(co), QStringLiteral("%1%2. %3").arg(Utracono, gdzieSerwer(), skutekUtraty(co, serwerMilczy())));
 }
 
 Blad bladPrzerwania(Utracone co, bool przezUrzednika) {
-    const QString przyczyna =
-        przezUrzednika ? QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych%1.").arg(gdzieSerwer())
-                       : QStringLiteral("Serwer bazy danych%1 nie wykonał polecenia w ciągu %2 s, więc zostało przerwane.")
-                             .arg(gdzieSerwer())
-                             .arg(granicaPoleceniaMs() / 1000);
-    return Blad(numerUtraty(co), przyczyna + u' ' + skutekUtraty(co));
+    const QString przyczyna = przezUrzednika ? QStringLiteral("%1%2.").arg(Przerwano, gdzieSerwer())
+                                             : QStringLiteral("Serwer bazy danych%1%2%3 s, więc zostało przerwane.")
+                                                   .arg(gdzieSerwer(), NieWykonal)
+                                                   .arg(granicaPoleceniaMs() / 1000);
+    return Blad(numerUtraty(co), przyczyna + u' ' + skutekUtraty(co, false));
+}
+
+bool mowiOUtracie(const QString& tekst) {
+    if (tekst.contains(Utracono) || tekst.contains(Przerwano) ||
+        (tekst.contains(QStringLiteral("Serwer bazy danych")) && tekst.contains(NieWykonal)))
+        return true;
+    // (a file another workstation held past the act's wait, or the wait stopped)
+    return mowiOZajetejBazie(tekst);
+}
+
+Blad bladKonca(KoniecCzekania k, Utracone co) {
+    if (k == KoniecCzekania::PoGranicy || k == KoniecCzekania::Przerwane) return bladPrzerwania(co, k == KoniecCzekania::Przerwane);
+    return bladUtraty(co);
+}
+
+Blad bladPorzuconegoAktu() {
+    if (const std::optional<Blad> b = bladAktuNaPlikach()) return *b;
+    return bladKonca(aktPorzucony().value_or(KoniecCzekania::Niemy), Utracone::NicDoZapisu);
 }
 
 // The cause names the server in parentheses and ends with the sentence they stand in.
@@ -567,8 +601,6 @@ QString przyczynaUtraty(const Blad& b) {
     return koniec < 0 ? b.opis : b.opis.left(koniec + 1);
 }
 
-// Never shorter than the finding of a mute server, which says more (a lost link).
-int granicaPoleceniaMs() { return std::max(czekanieMs() + 5000, GranicaMilczeniaMs + 3000); }
 
 namespace {
 
@@ -628,7 +660,7 @@ bool odpowiada(const Serwer& s) {
     const QByteArray opis = opisPytaniaSerwera(s);
     const auto odpowiedz = std::make_shared<std::atomic<bool>>(false);
     Wezwanie jak;
-    jak.granicaMs = GranicaPytaniaOZycieMs;
+    jak.granicaMs = granicaPytaniaOZycieMs();
     jak.porzucalne = true;
     czekajNaSerwer(s, Oczekiwanie::Polaczenie, [opis, odpowiedz] { *odpowiedz = serwerOdpowiada(opis); }, jak);
     const bool tak = *odpowiedz;
@@ -754,14 +786,13 @@ Wynik wykonajCzekajac(const QString& name, const QString& tekst, bool wlasnyPunk
 void przywrocLacze(const QString& name, Utracone co) {
     if (name.isEmpty()) return;
     if (!zerwane(name) && otwarte(name)) return;
-    if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
-    oznaczZerwane(name);
-    if (otworzPonownie(name)) return;
     // (an act one of whose calls was given up past its bound, or by the clerk, says so in each
     // of its later calls, not that the link was lost: the cut was its own)
-    if (const auto porzucony = aktPorzucony(); porzucony && (*porzucony == KoniecCzekania::PoGranicy || *porzucony == KoniecCzekania::Przerwane))
-        throw bladPrzerwania(co, *porzucony == KoniecCzekania::Przerwane);
-    throw bladUtraty(co);
+    const KoniecCzekania porzucony = aktPorzucony().value_or(KoniecCzekania::Niemy);
+    if (wTransakcji(name)) throw bladKonca(porzucony, odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
+    oznaczZerwane(name);
+    if (otworzPonownie(name)) return;
+    throw bladKonca(porzucony, co);
 }
 
 namespace {
@@ -823,7 +854,8 @@ void utworzKolacje(const QString& name) {
                             .arg(KolacjaSerwera);
     const Wynik w = wykonajCzekajac(name, sql);
     if (w.ok) return;
-    if (w.koniec != KoniecCzekania::Zrobione || utraconeLaczeNa(w)) throw bladUtraty(Utracone::NicDoZapisu);
+    if (w.koniec != KoniecCzekania::Zrobione) throw bladKonca(w.koniec, Utracone::NicDoZapisu);
+    if (utraconeLaczeNa(w)) throw bladUtraty(Utracone::NicDoZapisu);
     // Another workstation made it at the same moment.
     const Wynik jest = wykonajCzekajac(name, QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'tavrel_pl'"));
     if (jest.ok && !jest.wiersze.isEmpty()) return;
@@ -848,15 +880,18 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
         if (!pula().wolne.isEmpty()) name = pula().wolne.takeLast();
     }
     if (!name.isEmpty()) {
-        if (wykonajCzekajac(name, QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
-                                                 "SET default_transaction_read_only = off")
-                                      .arg(sciezkaWyszukiwania)
-                                      .arg(czekanieMs()))
-                .ok) {
+        const Wynik w = wykonajCzekajac(name, QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
+                                                             "SET default_transaction_read_only = off")
+                                                  .arg(sciezkaWyszukiwania)
+                                                  .arg(czekanieMs()));
+        if (w.ok) {
             zapamietajLacze(name, sciezkaWyszukiwania);
             return name;
         }
         zamknijSerwerowe(name);
+        // A pooled link the server left unanswered (its process stuck, the clerk's cut) ends
+        // the call so: no new link is tried for an act given up.
+        if (w.koniec != KoniecCzekania::Zrobione) throw bladKonca(w.koniec, Utracone::NicDoZapisu);
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
         throw bladSerwera(QStringLiteral("brak sterownika PostgreSQL (pakiet libqt6sql6-psql)"));
@@ -884,7 +919,7 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     });
     if (k != KoniecCzekania::Zrobione) {
         zamknijSerwerowe(name);
-        throw bladUtraty(Utracone::NicDoZapisu);
+        throw bladKonca(k, Utracone::NicDoZapisu);
     }
     if (!otwarcie->otwarta) {
         zamknijSerwerowe(name);
@@ -894,16 +929,22 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     }
     laczeStalo = true;
     try {
-        static std::once_flag kolacja;
-        static std::optional<Blad> bladKolacji;
-        std::call_once(kolacja, [&] {
-            try {
-                utworzKolacje(name);
-            } catch (const Blad& b) {
-                bladKolacji = b;
-            }
-        });
-        if (bladKolacji) throw *bladKolacji;
+        // Made once in each database this process links to (a database the tests switch to
+        // as much as the one the program starts with); a failure (the link lost as it was
+        // made) is not kept, so that the next link tries again.
+        static std::mutex kolacjeM;
+        static QSet<QString> kolacje;
+        const QString gdzie = s->host + u'\n' + QString::number(s->port) + u'\n' + s->baza;
+        bool jest = false;
+        {
+            const std::lock_guard<std::mutex> l(kolacjeM);
+            jest = kolacje.contains(gdzie);
+        }
+        if (!jest) {
+            utworzKolacje(name);
+            const std::lock_guard<std::mutex> l(kolacjeM);
+            kolacje.insert(gdzie);
+        }
         wykonaj(name,
                 QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
                                "SET search_path TO %1; SET lock_timeout = %2")

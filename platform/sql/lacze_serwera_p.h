@@ -88,9 +88,9 @@ Blad bladUtraty(Utracone co);
 // What the clerk reads when a statement was stopped on the server, past the program's bound
 // (`przezUrzednika` false) or by "Przerwij".
 Blad bladPrzerwania(Utracone co, bool przezUrzednika);
-// How long a statement the server answers may run before it is cancelled: the wait behind
-// another's lock and a few seconds more, and longer than the finding of a mute server.
-int granicaPoleceniaMs();
+// What a call whose wait ended as `k` (not done) leaves, in the words of its cause: the
+// clerk's "Przerwij" or the bound (bladPrzerwania), else the lost link (bladUtraty).
+Blad bladKonca(KoniecCzekania k, Utracone co);
 // Opens a marked link again under its name, set up as it was; false (the link stays marked)
 // while the server does not answer.
 bool otworzPonownie(const QString& name);

@@ -269,7 +269,6 @@ std::optional<wspolne::WynikSiedziby> FormPartiaAIV::zapiszDaneSiedziby() {
 // "&Pobierz": the Salmonella registers of the chosen year first when asked for; a farm
 // none of them knows goes on to the plan or the herd-seat register.
 void FormPartiaAIV::pobierzSiedzibe() {
-    g().KodWywolania = QStringLiteral("AIV");
     if (ui->CheckPobierzPlanM->isChecked()) {
         const QString wni = ui->TextNrGospodarstwa->text();
         try {
@@ -290,7 +289,7 @@ void FormPartiaAIV::pobierzSiedzibe() {
         PokazInfo(KomunikatBrakuWSalmonelli(wni), QStringLiteral("INFORMACJA"));
     }
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("AIV"), QString(),
-                             QString(), [] { wspolne::PokazPlanBadan(); });
+                             QString(), [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
 }
 
 // ================================================================== print

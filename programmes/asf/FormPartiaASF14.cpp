@@ -280,7 +280,7 @@ void FormPartiaASF14::pobierzSiedzibe() {
     const bool monitoring = ui->CheckPobierzPlanM->isChecked() && wojewodztwo() == QLatin1String("14");
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("ASF14"),
                              monitoring ? QStringLiteral("Asf14M") : QString(), QStringLiteral("SWINIE"),
-                             [] { wspolne::PokazPlanBadan(); });
+                             [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
 }
 
 QString FormPartiaASF14::PlecCLab(const QString& plec) {

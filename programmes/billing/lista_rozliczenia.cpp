@@ -87,7 +87,7 @@ void PrzelaczRamke(QAbstractButton* przycisk, QWidget* ramka, bool brakDanych, c
 
 void PokazBladSzkicuRachunku() {
     const Blad b = biezacyBlad();
-    PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+    PokazInfo(QStringLiteral("Rachunek! ") + NumerIOpis(b), QStringLiteral("EKSPORT DO PLIKU"));
 }
 
 void DrukujRachunekRamki(RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic) {

@@ -77,7 +77,7 @@ QList<wspolne::ZrodloDanych::Kolumna> KolumnyRachunkow(std::initializer_list<std
 
 void OknoRachunkowZapisanych::bladOperacji(const QString& tekst) {
     const Blad b = biezacyBlad();
-    PokazInfo(tekst + QString::number(b.numer) + b.opis, EksportDoPliku);
+    PokazInfo(tekst + NumerIOpis(b), EksportDoPliku);
 }
 
 void OknoRachunkowZapisanych::powiaz() {
@@ -234,7 +234,7 @@ void OknoRachunkowZapisanych::wyslij() {
         Send_Mail(adresat, opis_.tematPoczty + robocza.toString(QStringLiteral("yyyyMMdd")), QStringLiteral(" "), *plik);
     } catch (const Blad&) {
         const Blad b = biezacyBlad();
-        const QString szczegoly = QString::number(b.numer) + b.opis;
+        const QString szczegoly = NumerIOpis(b);
         if (b.numer == nr::DostepDoPliku)
             PokazInfo(QStringLiteral("Błąd dostępu do ścieżki/pliku!\rSpróbuj ponownie!\r") + szczegoly, EksportDoPliku);
         else if (b.numer == nr::BrakBiezacegoRekordu)

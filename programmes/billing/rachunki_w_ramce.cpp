@@ -150,7 +150,7 @@ void WypelnijRamkeStado(RamkaRachunku& r, const QString& rodzaj, const sql::Row&
     WyczyscLinieRamki(r);
     if (l1) zadania(r, true, tekstWRamce(w, QStringLiteral("OgolemGr")), {});
     else zadania(r, false, tekstWRamce(w, QStringLiteral("IloscBr")), tekstWRamce(w, QStringLiteral("IloscEBB")));
-    r.ustaw(QStringLiteral("TextRachNr"), QStringLiteral("RACHUNEK Nr "));
+    r.ustaw(QStringLiteral("TextRachNr"), PrzedNumeremRachunku);
     if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), dataKolumny(w, QStringLiteral("DataPobr")));
     GodzinyRamki(r, k);
     r.ustaw(QStringLiteral("TextUwagi"), QString());
@@ -222,7 +222,7 @@ void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& rodzaj, const QString& 
         }
     }
     zadania(r, l1, QString::number(liczba1), QString::number(liczba2));
-    r.ustaw(QStringLiteral("TextRachNr"), QStringLiteral("RACHUNEK Nr "));
+    r.ustaw(QStringLiteral("TextRachNr"), PrzedNumeremRachunku);
     if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), od + u'-' + do_);
     GodzinyRamki(r, k);
     r.ustaw(QStringLiteral("TextUwagi"), QString());
@@ -274,7 +274,7 @@ void WypelnijRamkeDojazd(RamkaRachunku& r, const QString& rodzaj, const sql::Row
         if (!l1) liczba2 += tekstWRamce(w, QStringLiteral("IloscEBB")).toLongLong();
     }
     zadania(r, l1, QString::number(liczba1), QString::number(liczba2));
-    r.ustaw(QStringLiteral("TextRachNr"), QStringLiteral("RACHUNEK Nr "));
+    r.ustaw(QStringLiteral("TextRachNr"), PrzedNumeremRachunku);
     if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), dataKolumny(wizyta, QStringLiteral("DataPobr")));
     GodzinyRamki(r, k);
     r.ustaw(QStringLiteral("TextUwagi"), QString());

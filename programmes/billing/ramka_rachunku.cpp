@@ -4,6 +4,7 @@
 
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/pola/po_wejsciu_fokusu.h"
+#include "platform/desktop/pola/wartosc_do_nadpisania.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
@@ -103,6 +104,8 @@ void PowiazRamke(QWidget* ramka, RamkaRachunku* model) {
         QObject::connect(pole, &QLineEdit::textChanged, model, [model, nazwa, pole](const QString& t) { WpisDoModelu(*model, nazwa, t, pole); });
         // typed over as the focus comes in
         if (nazwa.startsWith(QLatin1String("MaskEdBoxGodz")) || nazwa == QLatin1String("TextDojazdKm")) ZaznaczPoWejsciu(pole);
+        // the number typed on after the words before it
+        if (nazwa == QLatin1String("TextRachNr")) DoDopisania(pole, PrzedNumeremRachunku);
     }
     QObject::connect(model, &RamkaRachunku::tekstZmieniony, ramka, [ramka](const QString& nazwa, const QString& t) {
         if (nazwa == ramka->objectName()) {

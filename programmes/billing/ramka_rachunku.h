@@ -24,6 +24,8 @@ namespace tavrel::rozliczenia {
 // The tier amount boxes and the tier quantity boxes, in tier order (1, 2, 6 units).
 inline const QString PolaKwot[3] = {QStringLiteral("TextKwota1"), QStringLiteral("TextKwota2"), QStringLiteral("TextKwota6")};
 inline const QString PolaSztuk[3] = {QStringLiteral("Text1szt"), QStringLiteral("Text2szt"), QStringLiteral("Text6szt")};
+// What the bill number's box holds before the clerk types the number after it.
+inline const QString PrzedNumeremRachunku = QStringLiteral("RACHUNEK Nr ");
 
 class RamkaRachunku : public PolaRachunku {
     Q_OBJECT
@@ -55,7 +57,8 @@ void ZamknijRamkiRozliczenia(std::initializer_list<QWidget*> ramki);
 // Binds the frame's controls to the model by objectName: line edits both ways (typing
 // writes the model, the model's writes show in the box), labels and the frame's own caption
 // (under the frame's objectName) from the model, and each control's visibility. The
-// hour boxes and the km box select their whole content when the focus enters them.
+// hour boxes and the km box select their whole content when the focus enters them; the
+// number's box takes the number after PrzedNumeremRachunku.
 void PowiazRamke(QWidget* ramka, RamkaRachunku* model);
 
 }  // namespace tavrel::rozliczenia

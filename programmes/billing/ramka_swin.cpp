@@ -28,7 +28,7 @@ void poczatek(RamkaRachunku& r, const KontekstRamki& k, const QString& miejsce, 
     WyczyscLinieRamki(r);
     r.ustaw(QStringLiteral("TextSymbolZ1"), o.symbolRamki);
     r.ustaw(QStringLiteral("TextLiczbaZ1"), liczba);
-    r.ustaw(QStringLiteral("TextRachNr"), QStringLiteral("RACHUNEK Nr "));
+    r.ustaw(QStringLiteral("TextRachNr"), PrzedNumeremRachunku);
 }
 
 void koniec(RamkaRachunku& r) {

@@ -155,7 +155,7 @@ void FormBadanieBTV::przygotuj(const OtwarcieProbekBtv& o) {
     ui->LabData->setText(o.labData);
     ui->CheckNaUzdr->setChecked(o.naUzdrowieniu);
     // Every opening sets the window up, whichever way the batch window opened it.
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
     db::IndeksyNaOtwarcie(g().BazaProgramu, IndeksyProbekBTV);
     powiazListe(QStringLiteral("NrProbki"));
 }
@@ -165,11 +165,10 @@ void FormBadanieBTV::powiazListe(const QString& kolejnosc) {
 }
 
 void FormBadanieBTV::aktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     WypelnijCombo(ui->ComboGatunek, g().BazaStale, QStringLiteral("GATUNEK"), QStringLiteral("NazGatunek"),
                   QStringLiteral("NazGatunek"), QString(), QString());
     WypelnijPodpowiedzi(this, QStringLiteral("UwagiProbka"));
-    g().InicjujOkno = false;
     if (EtykietaGlowna(QStringLiteral("LabelKodPiw")) == QLatin1String("3012")) ui->ComWczyt->setVisible(true);
 }
 

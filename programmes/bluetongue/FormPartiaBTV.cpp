@@ -366,7 +366,7 @@ std::optional<wspolne::WynikSiedziby> FormPartiaBTV::zapiszDaneSiedziby() {
 
 void FormPartiaBTV::pobierzSiedzibe() {
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("BTV"), QString(),
-                             QStringLiteral("BYDLO"), [] { wspolne::PokazPlanBadan(); });
+                             QStringLiteral("BYDLO"), [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
 }
 
 // ================================================================== search, deletion

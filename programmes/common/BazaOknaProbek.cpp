@@ -65,7 +65,7 @@ void BazaOknaProbek::nowyRodzic() {
     // A frame left open belongs to the parent shown before: dropped.
     if (!K.ramka->isHidden()) anuluj();
     // Every opening sets the window up, whichever way it is opened.
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
 }
 
 bool BazaOknaProbek::przygotujSiedzibe(const NaglowekProbek& n, ZrodloDanych& partie, ZrodloDanych& siedziby) {
@@ -85,9 +85,8 @@ void BazaOknaProbek::powiazListe(const QString& kolejnosc) {
 
 void BazaOknaProbek::aktywacja() {
     kazdaAktywacja();
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     otwarcie();
-    g().InicjujOkno = false;
     regulyOtwarcia();
 }
 

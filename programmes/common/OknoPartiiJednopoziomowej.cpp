@@ -131,6 +131,7 @@ std::optional<qint64> OknoPartiiJednopoziomowej::poprawianaProbka() const {
 }
 
 void OknoPartiiJednopoziomowej::przygotuj() {
+    ustawienie_.zadaj();
     OtworzOknoPartii(k.LabiNFO, k.LabData, k.LabelKodPiw, siatki(), &otwieranie, [this] { naPartie(); });
 }
 
@@ -146,8 +147,7 @@ void OknoPartiiJednopoziomowej::showEvent(QShowEvent* e) {
 }
 
 void OknoPartiiJednopoziomowej::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     pierwszaAktywacjaProgramu();
 }
 

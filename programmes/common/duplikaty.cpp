@@ -89,7 +89,7 @@ bool skanujPlik(const QString& plik, QWidget* ramkaCzekaj, const QString& liniaF
         return w != WynikSkanu::Dalej;
     } catch (const Blad& b) {
         ukryj();
-        PokazKomunikat(QString::number(b.numer) + b.opis, QStringLiteral("Tavrel"));
+        PokazKomunikat(NumerIOpis(b), QStringLiteral("Tavrel"));
         return true;
     }
 }

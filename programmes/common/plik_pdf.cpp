@@ -16,7 +16,7 @@ void WybierzPlikPdf(QWidget* okno, QLineEdit* pole) {
         const auto p = wymiana::WybierzOdczyt(okno, {QStringLiteral("All Files (*.*)|*.*|PDF (*.pdf)|*.pdf"), 2}, pole->text());
         if (p) pole->setText(*p);
     } catch (const Blad& b) {
-        PokazKomunikat(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!") + QString::number(b.numer) + b.opis,
+        PokazKomunikat(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!") + NumerIOpis(b),
                        QStringLiteral("WSKAZANIE PLIKU"), msg::Icon::Information);
     }
 }

@@ -145,7 +145,7 @@ QString TekstNiepoprawnyFormat() {
 void PokazBladImportu(const Blad& b, int wiersz) {
     if (!BazaZajeta(b, QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz)))
         PokazInfo(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
-                      QString::number(b.numer) + b.opis,
+                      NumerIOpis(b),
                   QStringLiteral("IMPORT"));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/dateformat.h"
 #include "platform/liczby.h"
 #include "platform/kwoty.h"
+#include "platform/sql/niepewny_zapis.h"
 
 #include <QHash>
 #include <QHeaderView>
@@ -47,6 +48,14 @@ ZrodloDanych::ZrodloDanych(const QString& nazwa, QList<Kolumna> kolumny, QObject
     for (int i = 0; i < kolumny_.size(); ++i)
         podpisy.insert(kolumny_[i].pole.toLower(), model_->headerData(i, Qt::Horizontal).toString());
     odczytane_.ustawPodpisy(podpisy);
+    // A save into its database whose commit went unanswered: its rows read again once the
+    // server can say what it holds, the current row kept.
+    sql::poNiepewnymZapisie(this, [this](const QString& sciezka) {
+        if (!baza_.isOpen() || baza_.path() != sciezka) return;
+        sql::gdySerwerOdpowie(this, sciezka, [this] {
+            if (baza_.isOpen()) odswiez(id() >= 0 ? std::optional<qint64>(id()) : std::nullopt);
+        });
+    });
 }
 
 void ZrodloDanych::ustawSiatke(QTableView* siatka) {

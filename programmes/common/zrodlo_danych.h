@@ -1,7 +1,9 @@
 // A window's data source: the rows of one table of a database (optionally filtered and
 // ordered) with a current row, shown by a grid through its model. Each row keeps the
 // database's row identity, so the current row can be read, changed or deleted. Values
-// are shown as the program shows them (dates in its short format).
+// are shown as the program shows them (dates in its short format). After a save into its
+// database whose commit was not answered, it reads its rows again (keeping the current one)
+// once the server answers (sql::gdySerwerOdpowie).
 #pragma once
 #include "platform/sql/database.h"
 #include "platform/sql/poprawki.h"

@@ -278,6 +278,7 @@ QString FormBadanie::kodPiw() const { return db::OkresRoboczy().kodPiw; }
 
 void FormBadanie::przygotuj(const OtwarcieProbek& o) {
     otwarcie = o;
+    ustawienie_.zadaj(o.ustawienie);
     ui->LabPartia->setText(o.labPartia);
     ui->LabPartiaG->setText(o.labPartiaG);
     ui->LabGosp->setText(o.labGosp);
@@ -303,6 +304,7 @@ void FormBadanie::otworz(const wspolne::UstawieniaProbek& u) {
     o.labelKod = u.labelKod;
     o.labData = u.labData;
     o.naUzdrowieniu = u.naUzdrowieniu;
+    o.ustawienie = u.ustawienie;
     otworz(o);
 }
 
@@ -402,7 +404,7 @@ bool FormBadanie::event(QEvent* e) {
 }
 
 void FormBadanie::aktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     const int przed = ui->ComboGatunek->count();
     const QString tekstPrzed = ui->ComboGatunek->currentText();
     WypelnijCombo(ui->ComboGatunek, g().BazaStale, QStringLiteral("Gatunek"), QStringLiteral("NazGatunek"),
@@ -412,7 +414,6 @@ void FormBadanie::aktywacja() {
         ui->ComboGatunek->setCurrentIndex(-1);
         ui->ComboGatunek->setEditText(QString());
     }
-    g().InicjujOkno = false;
     if (kodPiw() == QLatin1String("3012")) ui->ComWczyt->setVisible(true);
 }
 
@@ -603,9 +604,9 @@ void FormBadanie::dodaj() {
         if (b.numer == nr::BrakObiektu) {
             const QString robot = places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb"));
             tekst = (doRobota ? QStringLiteral("Sprawdź czy istnieje plik ") + robot : QString()) +
-                    QStringLiteral("\r\r") + QString::number(b.numer) + '-' + b.opis + QStringLiteral("\r\r") + wspolne::Powiadom;
+                    QStringLiteral("\r\r") + NumerIOpis(b, u"-") + QStringLiteral("\r\r") + wspolne::Powiadom;
         } else {
-            tekst = QStringLiteral("Powiadom programistę! ") + QString::number(b.numer) + b.opis;
+            tekst = QStringLiteral("Powiadom programistę! ") + NumerIOpis(b);
         }
         PokazInfo(tekst, QStringLiteral("Dodawanie próbki"));
     }

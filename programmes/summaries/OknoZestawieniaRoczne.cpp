@@ -91,9 +91,8 @@ void OknoZestawieniaRoczne::ustawPowiat() {
 }
 
 void OknoZestawieniaRoczne::pierwszaAktywacja() {
-    if (!g().InicjujOkno || !k.LabIDPIW) return;
+    if (!k.LabIDPIW || !ustawienie_.wez()) return;
     ustawPowiat();
-    g().InicjujOkno = false;
 }
 
 void OknoZestawieniaRoczne::data(bool od) {

@@ -595,7 +595,7 @@ void NiepelnyRaport(const Blad& b) {
                                         "Aktualizacja struktury bazy danych"),
                          QStringLiteral("OSTRZEŻENIE"));
     else
-        PokazKomunikat(QStringLiteral("Błąd! Raport jest niepełny!") + QString::number(b.numer) + u'-' + b.opis, QString(),
+        PokazKomunikat(QStringLiteral("Błąd! Raport jest niepełny!") + NumerIOpis(b, u"-"), QString(),
                        msg::Icon::Information);
 }
 }  // namespace

@@ -165,6 +165,7 @@ void FormBadanieGr::otworz(const OtwarcieProbekGr& o, PartiaProbekGr* partie) {
 void FormBadanieGr::przygotuj(const OtwarcieProbekGr& o, PartiaProbekGr* partie) {
     // A frame left open belongs to the herd seat shown before: dropped.
     if (!ui->FrameProbka->isHidden()) zamknijRamke();
+    ustawienie_.zadaj(o.ustawienie);
     Partie = partie;
     ui->LabPartia->setText(o.labPartia);
     ui->LabPartiaG->setText(QString::number(o.partiaG));
@@ -199,10 +200,9 @@ void FormBadanieGr::showEvent(QShowEvent* e) {
 }
 
 void FormBadanieGr::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     WypelnijCombo(ui->ComboGatunek, g().BazaStale, QStringLiteral("GATUNEK"), QStringLiteral("NazGatunek"), QString(), QString(),
                   QString());
-    g().InicjujOkno = false;
     Wczytano = true;
     ui->ComWczyt->setVisible(kodAktywny() == QLatin1String("3012"));
 }
@@ -784,7 +784,7 @@ void FormBadanieGr::wczytajArkusz() {
     } catch (const Blad& b) {
         naKoniec();
         PokazKomunikat(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
-                           QString::number(b.numer) + b.opis,
+                           NumerIOpis(b),
                        QStringLiteral("IMPORT"), msg::Icon::Information);
     }
 }

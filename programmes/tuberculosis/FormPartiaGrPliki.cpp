@@ -238,7 +238,7 @@ private:
 
     // The check's own failure: the file is refused and the window goes on working.
     void bladSprawdzenia(const Blad& b, const QString& sciezka) {
-        PokazKomunikat(QString::number(b.numer) + u'-' + b.opis + QStringLiteral("\r\rZidentyfikowano błąd w pliku: ") +
+        PokazKomunikat(NumerIOpis(b, u"-") + QStringLiteral("\r\rZidentyfikowano błąd w pliku: ") +
                            places::local(sciezka) + QStringLiteral("\r\rPopraw plik i wczytaj ponownie!"),
                        QApplication::applicationName(), msg::Icon::None);
     }
@@ -487,8 +487,9 @@ private:
     // open (modal) for the operator.
     FormBadanieGr* wprowadzZwierzeta(const QList<WpisZwierzeciaGr>& zwierzeta) {
         FormBadanieGr* probki = FormBadanieGr::instancja();
-        g().InicjujOkno = true;
-        probki->przygotuj(o.otwarcieProbek(), &o);
+        OtwarcieProbekGr otwarcie = o.otwarcieProbek();
+        otwarcie.ustawienie = true;
+        probki->przygotuj(otwarcie, &o);
         if (!probki->isVisible()) {
             probki->setWindowModality(Qt::ApplicationModal);
             probki->show();

@@ -224,7 +224,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
         wspolne::PobierzSiedzibe({ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
                                   ui->TextNrPosesja, ui->ComboStatus},
                                  ui->CheckPobierzPlan->isChecked(), QStringLiteral("Szczep"), QString(), QStringLiteral("SWINIE"),
-                                 [] { wspolne::PokazPlanBadan(); });
+                                 [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
     });
 
     // Numbers.
@@ -261,7 +261,7 @@ QDate FormPartiaSzczep::dataOkna() const { return DataPola(ui->LabData->text()).
 
 void FormPartiaSzczep::przygotuj(const QString& tytul) {
     if (!tytul.isEmpty()) ui->Label9->setText(tytul);
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
     ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
     ui->LabiNFO->clear();
     try {
@@ -300,8 +300,7 @@ void FormPartiaSzczep::resizeEvent(QResizeEvent* e) {
 
 // The first activation after an opening: the first category, the vaccine lists.
 void FormPartiaSzczep::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     ui->OptionKnurow1->setChecked(true);
     wybranaKategoria(0);
     wypelnijListySzczepionek();

@@ -161,20 +161,13 @@ private Q_SLOTS:
     }
 
     void wybierzZakladWithoutTheRegister() {
-        g().KodWywolania = "inny";
         WybierzZaklad("W");
         QCOMPARE(fx.messages.titles(), QStringList{"INFORMACJA"});
         QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Information);
-        QCOMPARE(g().KodWywolania, QStringLiteral("inny"));
-        QVERIFY(!g().InicjujOkno);
     }
     void wybierzZakladOpensTheRegister() {
         QStringList tryby;
-        UstawOtwieranieRejestruZakladow([&](const QString& tryb) {
-            QVERIFY(g().InicjujOkno);
-            QCOMPARE(g().KodWywolania, QStringLiteral("Uzyj"));
-            tryby << tryb;
-        });
+        UstawOtwieranieRejestruZakladow([&](const QString& tryb) { tryby << tryb; });
         WybierzZaklad("W");
         UstawOtwieranieRejestruZakladow(nullptr);
         QCOMPARE(tryby, QStringList{"W"});

@@ -14,6 +14,7 @@
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
+#include "support/krotkie_granice.h"
 #include "support/opis_bledu.h"
 #include "support/serwer_wlasny.h"
 #include "support/stare_bazy.h"
@@ -100,8 +101,9 @@ private Q_SLOTS:
     }
 
     // The link cut as the new month's database is committed: the box every lost link is
-    // said in (its title and icon, the number before the text), no typing kept; the next
-    // try makes the month.
+    // said in (its title and icon, no number of the program's own before the text), naming
+    // the database not made as the server holds it, no typing kept; the next try makes the
+    // month.
     void aMonthsCreationMeetingALostLinkSaysSoInItsBox() {
         test::Fixture fx;
         naSerwer();
@@ -123,7 +125,12 @@ private Q_SLOTS:
         QVERIFY2(utrata != wpisy.end(), qPrintable(fx.messages.texts().join('\n')));
         QCOMPARE(utrata->box.title, QStringLiteral("BRAK POŁĄCZENIA Z SERWEREM"));
         QCOMPARE(utrata->box.icon, msg::Icon::Warning);
-        QVERIFY2(utrata->text().startsWith("3152Utracono połączenie z serwerem bazy danych"), qPrintable(utrata->text()));
+        QVERIFY2(utrata->text().startsWith("Utracono połączenie z serwerem bazy danych"), qPrintable(utrata->text()));
+        QVERIFY2(utrata->text().contains(QStringLiteral("Nie utworzono bazy danych: serwer bazy danych %1, port %2, baza biuro, "
+                                                        "schemat ser0805piw202403, miesiąc 03.2024.")
+                                             .arg(s->gniazdo())
+                                             .arg(s->port())),
+                 qPrintable(utrata->text()));
         QVERIFY2(utrata->text().contains("Można powtórzyć tę czynność") || utrata->text().contains("powtórzysz tę czynność"),
                  qPrintable(utrata->text()));
         for (const QString& t : fx.messages.texts()) QVERIFY2(!t.contains("Wpisane dane"), qPrintable(t));
@@ -154,7 +161,7 @@ private Q_SLOTS:
                                   .arg(modul, miejsce.arg(schemat)),
                               QStringLiteral("Tworzenie nowej bazy danych%1 dla powiatu: 0805, na m-c %2%3 zakończone "
                                              "powodzeniem!")
-                                  .arg(modul, gruzlica ? QStringLiteral("Marzec") : QStringLiteral("MARZEC"), miejsce.arg(schemat))}));
+                                  .arg(modul, QStringLiteral("MARZEC"), miejsce.arg(schemat))}));
         for (const QString& t : fx.messages.texts()) QVERIFY2(!t.contains(fx.program()), qPrintable(t));
     }
 
@@ -295,7 +302,7 @@ private Q_SLOTS:
     // never comes) or once it was answered: the month's line says what stands (not known and
     // how to see it: the move run again; or moved), the server let go as the line comes, the
     // file after it moves, and the move run again says of every file that it is there
-    // already, nothing twice.
+    // already, nothing twice. (The tests' short silence: support/krotkie_granice.h.)
     void aMoveMetByAMuteServerSaysWhatStands_data() {
         QTest::addColumn<bool>("odpowiedz");
         QTest::newRow("the month's commit unanswered") << false;
@@ -303,6 +310,7 @@ private Q_SLOTS:
     }
     void aMoveMetByAMuteServerSaysWhatStands() {
         QFETCH(bool, odpowiedz);
+        const test::KrotkieGranice krotkie;
         QTemporaryDir dane;
         plikiInstalacji(dane, 1, 2);
         bool wstrzymany = false;

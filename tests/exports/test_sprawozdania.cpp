@@ -465,8 +465,8 @@ struct Okno {
     Glowne m{Kod, QDate(2024, 3, 15)};
     sprawozdania::FormSzczepBadZwalcz* w = nullptr;
     Okno() {
-        g().InicjujOkno = true;
         w = sprawozdania::FormSzczepBadZwalcz::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
     }
     ~Okno() { delete w; }
@@ -758,8 +758,8 @@ private Q_SLOTS:
         sql::Database b = miesiac(2024, 3);
         b.insert("Sprawozdanie", {{"MC", "3"}, {"KodPIW", "0201"}, {"IloscStad", 5}});
         b.close();
-        g().InicjujOkno = true;
         auto* w = FormSzczepSpr::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         auto c = [&](const QString& n) { return w->findChild<QWidget*>(n); };
         auto pole = [&](const QString& n) { return w->findChild<QLineEdit*>("Text" + n); };
@@ -808,8 +808,8 @@ private Q_SLOTS:
         b.insert("Sprawozdanie", wiersz(TypMc, 3, {{"IloscStad", 8}, {"ProcentZakazenia", 12.5}, {"Szczepieniem", 1},
                                                   {"NiezwlocznyUboj", 0}, {"OdroczonyUboj", 0}, {"WszystkieSzczepione", 4}}));
         b.close();
-        g().InicjujOkno = true;
         auto* w = FormSzczepSpr::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         auto* wyslij = w->findChild<QPushButton*>("ComWyslij");
         QVERIFY(!wyslij->isVisible());
@@ -923,8 +923,8 @@ private Q_SLOTS:
         grudzien.insert("Statusy", wiersz(TypNarastajaco, 12, liczbyRaportu(Statusy(), 100)));
         grudzien.close();
         m.fx.messages.clear();
-        g().InicjujOkno = true;
         auto* w = FormSzczepStatusy::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         auto siatka = [&](const char* n) { return w->findChild<QTableView*>(n); };
         auto pole = [&](const QString& n) { return w->findChild<QLineEdit*>("Text" + n); };
@@ -964,8 +964,8 @@ private Q_SLOTS:
         luty.insert("StalyMonitoring", wiersz(TypNarastajaco, 2, liczbyRaportu(StalyMonitoring(), 10)));
         luty.close();
         m.fx.messages.clear();
-        g().InicjujOkno = true;
         auto* w = FormSzczepStalyM::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         auto siatka = [&](const char* n) { return w->findChild<QTableView*>(n); };
         auto pole = [&](const QString& n) { return w->findChild<QLineEdit*>("Text" + n); };
@@ -1015,8 +1015,8 @@ private Q_SLOTS:
         b.dropTable("Statusy");
         b.close();
         m.fx.messages.clear();
-        g().InicjujOkno = true;
         auto* w = FormSzczepStatusy::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         QCOMPARE(m.fx.messages.texts(),
                  QStringList{"Niepełny zestaw tabel!\nW oknie głównym programu zmień m-c na MARZEC i uruchom moduł "
@@ -1028,8 +1028,8 @@ private Q_SLOTS:
     void monitoringSaveKeepsTheExaminationItWasOpenedOn() {
         Glowne m{Kod, QDate(2024, 3, 10)};
         m.tak = {"Brak pól"};
-        g().InicjujOkno = true;
         auto* w = FormSzczepStalyM::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         w->findChild<QPushButton*>("ComEdytujMc")->click();
         w->findChild<QLineEdit*>("TextOgolnaLiSt")->setText("77");
@@ -1125,14 +1125,14 @@ private Q_SLOTS:
             OknoMiesiaca* okno;
             QString szablon, tytul, tabela, wartosc;
         };
-        g().InicjujOkno = true;
         auto* spr = FormSzczepSpr::instancja();
+        spr->przygotujOtwarcie(true);
         spr->show();
-        g().InicjujOkno = true;
         auto* st = FormSzczepStatusy::instancja();
+        st->przygotujOtwarcie(true);
         st->show();
-        g().InicjujOkno = true;
         auto* sm = FormSzczepStalyM::instancja();
+        sm->przygotujOtwarcie(true);
         sm->show();
         const QList<Przypadek> przypadki{
             {spr, "SzczepSpr", "CHOROBA AUJESZKYEGO SPRAWOZDANIE DLA DAD: PAŹDZIERNIK 2024", "SprSzczep", "12,5"},
@@ -1309,18 +1309,18 @@ private Q_SLOTS:
     void windowsFitTheScreen() {
         Glowne m{Kod, QDate(2024, 3, 15)};
         QList<QDialog*> okna;
-        g().InicjujOkno = true;
         okna << FormSzczepBadZwalcz::instancja();
+        FormSzczepBadZwalcz::instancja()->przygotujOtwarcie(true);
         okna.last()->show();
-        g().InicjujOkno = true;
         okna << FormSzczepSpr::instancja();
+        FormSzczepSpr::instancja()->przygotujOtwarcie(true);
         okna.last()->show();
-        g().InicjujOkno = true;
         okna << FormSzczepStatusy::instancja();
+        FormSzczepStatusy::instancja()->przygotujOtwarcie(true);
         okna.last()->show();
         m.tak = {"Brak pól"};
-        g().InicjujOkno = true;
         okna << FormSzczepStalyM::instancja();
+        FormSzczepStalyM::instancja()->przygotujOtwarcie(true);
         okna.last()->show();
         for (QDialog* w : okna) {
             w->findChild<QPushButton*>(w->findChild<QWidget*>("ComEdytujMc") ? "ComEdytujMc" : "ComEdytuj")->click();

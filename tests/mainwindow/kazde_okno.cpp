@@ -105,6 +105,7 @@ QWidget* listaSGr() {
     auto* l = rozliczenia::FormModLiczSGr::instancja();
     l->ustawKontekst(k);
     l->ustawOpis(QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
+    l->przygotujOtwarcie(true);
     return l;
 }
 // A pig-style settlement list (Aujeszky's disease, bluetongue) as its rates window shows it.
@@ -122,12 +123,13 @@ QWidget* listaSwin() {
     auto* l = Lista::instancja();
     l->ustawKontekst(k);
     l->ustawOpis(QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
+    l->przygotujOtwarcie(true);
     return l;
 }
 
-// A window shown (not modally) by `otworz`, set up as on its showing, looked at by `co`.
+// A window shown (not modally) by `otworz`, which asks its set-up at the showing, looked at
+// by `co`.
 bool przyOknie(const std::function<QWidget*()>& otworz, const std::function<void(QWidget*, bool)>& co) {
-    g().InicjujOkno = true;
     QWidget* w = otworz();
     w->show();
     QApplication::processEvents();

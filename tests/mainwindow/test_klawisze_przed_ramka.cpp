@@ -3,11 +3,17 @@
 // box the frame gives the focus to, in their order, as the same keys do once the frame has
 // settled: never into the button pressed nor anywhere else of the window. Over the frames the
 // window walks open (a batch's and a sample's for a new record, a dictionary entry's for a new
-// and an edited one), each opened by the button's Space and by a click; and over every batch
-// window the main window's entries open, its month's file holding a batch, the batch's
-// correction too, each frame left by Escape and by its "Anuluj" as every frame is.
+// and an edited one), each opened by the button's Space, by a click and by its access key
+// (Alt and its letter, the click coming a moment later): in every registered window, in the
+// programmes' own windows, in the month's vaccination reports over a row to edit, and in
+// every batch window the main window's entries open, its month's file holding a batch, the
+// batch's correction too, each frame left by Escape and by its "Anuluj" as every frame is.
+#include "db/gruzlica.h"
+#include "db/programy/bazy_programow.h"
+#include "db/serologia.h"
 #include "kazde_okno.h"
 #include "support/na_ekranie.h"
+#include "support/urzednik.h"
 #include "support/testmain.h"
 
 #include <QTest>
@@ -58,6 +64,56 @@ private Q_SLOTS:
         QVERIFY(ramki >= ile);
     }
 
+    void keysTypedAsAProgrammesFrameOpensGoIntoTheBoxItFocuses() {
+        const test::Pulpit pulpit(QSize(1280, 800));
+        QStringList wady;
+        int ramki = 0;
+        test::KazdeOknoProgramow([&](QWidget* w, const QString& nazwa) {
+            test::ObejdzStany(
+                w, nazwa, [&](QWidget* o, const QString& stan) { wady << test::WadyKlawiszyPrzedRamka(o, stan, &ramki); }, 2);
+        });
+        for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
+        qInfo("%d frames", ramki);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QVERIFY(ramki > 5);
+    }
+
+    // The month's vaccination reports, each opened from its menu entry as the clerk opens it,
+    // over the month's file holding a row of the report, so that "Edytuj" opens its frame.
+    void keysTypedAsAMonthlyReportsFrameOpensGoIntoTheBoxItFocuses_data() {
+        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QString>("tabela");
+        const QString raporty = QStringLiteral("Raporty"), szczepienia = QStringLiteral("Szczepienia");
+        QTest::newRow("Badanie/Zwalczanie") << QStringList{raporty, szczepienia, QStringLiteral("Badanie/Zwalczanie")}
+                                            << "FormSzczepBadZwalcz" << "BadanieZwalczanie";
+        QTest::newRow("Sprawozdanie") << QStringList{raporty, szczepienia, QStringLiteral("Sprawozdanie")} << "FormSzczepSpr"
+                                      << "Sprawozdanie";
+        QTest::newRow("Statusy") << QStringList{raporty, szczepienia, QStringLiteral("Statusy")} << "FormSzczepStatusy" << "Statusy";
+        QTest::newRow("Stały monitoring") << QStringList{raporty, QStringLiteral("Stały monitoring")} << "FormSzczepStalyM"
+                                          << "StalyMonitoring";
+    }
+    void keysTypedAsAMonthlyReportsFrameOpensGoIntoTheBoxItFocuses() {
+        QFETCH(QStringList, menu);
+        QFETCH(QString, okno);
+        QFETCH(QString, tabela);
+        test::Urzednik u;
+        u.pierwszyDzien();
+        const db::Okres o = db::OkresRoboczy();
+        QVERIFY(prog::ComTworzBazySzczep(o));
+        db::OtworzBaze(prog::SciezkaPliku(prog::PlikProgramu::Szczep, o))
+            .insert(tabela, {{"Typ", "MC"}, {"MC", QString::number(o.data.month())}, {"KodPIW", o.kodPiw}});
+        QStringList wady;
+        int ramki = 0;
+        QVERIFY(test::WOknie(okno, [&] { test::WybierzZMenu(&u.glowne(), menu); }, [&](QWidget* w) {
+            test::ObejdzStany(
+                w, okno, [&](QWidget* s, const QString& stan) { wady << test::WadyKlawiszyPrzedRamka(s, stan, &ramki); }, 1);
+        }));
+        for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QCOMPARE(ramki, 1);
+    }
+
     void keysTypedAsABatchCorrectionOpensGoIntoTheBoxItFocuses_data() {
         test::WierszeOkienPartii();
     }
@@ -87,5 +143,28 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(KlawiszePrzedRamkaTest)
+
+// The same over every registered window (a class of its own, run beside the one above).
+class KlawiszePrzedRamkaWOknachTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every registered window, every frame its buttons open, two clicks deep.
+    void keysTypedAsAnyFrameOpensGoIntoTheBoxItFocuses() {
+        const test::Pulpit pulpit(QSize(1280, 800));
+        QStringList wady;
+        int ramki = 0;
+        const int okna = test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
+            test::ObejdzStany(
+                w, nazwa, [&](QWidget* o, const QString& stan) { wady << test::WadyKlawiszyPrzedRamka(o, stan, &ramki); }, 2);
+        });
+        for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
+        qInfo("%d windows, %d frames", okna, ramki);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QVERIFY(okna > 60);
+        QVERIFY(ramki > 30);
+    }
+};
+TAVREL_TEST(KlawiszePrzedRamkaWOknachTest)
 
 #include "test_klawisze_przed_ramka.moc"

@@ -20,7 +20,8 @@
 //   Enter in it open picks and moves on (WadyPierwszegoWpisu); a value the window proposes in
 //   the box it focuses is typed over (WadyPropozycjiWPolu);
 // - every box typed into keeps the cursor after what was typed, a key at a time, and keys
-//   typed ahead with the focus go in in their order (WadyKursoraWPolach).
+//   typed ahead with the focus go in in their order (WadyKursoraWPolach);
+// - Tab goes along every row of buttons left to right as it is laid out (WadyRzedowPrzyciskow).
 #include "kazde_okno.h"
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_edycji.h"
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void aClickPutsTheCursorWhereItPoints() { proby(test::WadyKlikniecWPola, 0, 2, 20, "boxes clicked"); }
     void anOpenListMarksTheEntryItShows() { proby(test::WadyZaznaczeniaListy, 0, 2, 20, "lists opened"); }
     void theCursorStaysAfterWhatIsTypedAndKeysTypedAheadKeepTheirOrder() { proby(test::WadyKursoraWPolach, 0, 2, 40, "boxes typed into"); }
+    void tabGoesAlongARowOfButtonsLeftToRight() { proby(test::WadyRzedowPrzyciskow, 0, 2, 40, "rows of buttons"); }
 };
 TAVREL_TEST(KlawiaturaWOknachTest)
 
@@ -148,6 +150,7 @@ private Q_SLOTS:
     void aClickPutsTheCursorWhereItPoints() { proby(test::WadyKlikniecWPola, 1, 2, 20, "boxes clicked"); }
     void anOpenListMarksTheEntryItShows() { proby(test::WadyZaznaczeniaListy, 1, 2, 20, "lists opened"); }
     void theCursorStaysAfterWhatIsTypedAndKeysTypedAheadKeepTheirOrder() { proby(test::WadyKursoraWPolach, 1, 2, 40, "boxes typed into"); }
+    void tabGoesAlongARowOfButtonsLeftToRight() { proby(test::WadyRzedowPrzyciskow, 1, 2, 40, "rows of buttons"); }
 };
 TAVREL_TEST(KlawiaturaWOknachDrugieTest)
 

@@ -2,13 +2,17 @@
 // the connection and never answers shows the waiting window within a second, naming the
 // server (on a real desktop too, under openbox, drawn while the connection waits), and after
 // the connection's own timeout the message that the server cannot be reached, the window
-// gone by then; a port nobody listens on is told at once, with no window.
+// gone by then; a port nobody listens on is told at once, with no window. The first case is
+// the one test of that timeout at the program's figure (10 s); on the desktop it is the tests'
+// short one (support/krotkie_granice.h).
 #include "mainwindow/pierwszystart.h"
 #include "platform/errors.h"
+#include "platform/sql/granice_czekania.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/places.h"
 #include "support/dziecko.h"
 #include "support/fixture.h"
+#include "support/krotkie_granice.h"
 #include "support/pod_menedzerem.h"
 #include "support/serwer.h"
 #include "support/testmain.h"
@@ -135,8 +139,10 @@ QStringList wadyStartuPrzyGniezdzie(bool milczy, bool naPulpicie) {
         wady << QStringLiteral("the waiting window on the screen after %1 ms").arg(p.naEkranie);
     const QString napis = QStringLiteral("Łączenie z serwerem bazy danych 127.0.0.1, port %1, baza tavrel …").arg(gniazdo.port);
     if (p.napis != napis) wady << QStringLiteral("the waiting window says \"%1\"").arg(p.napis);
-    // Bounded by the connection's own timeout, the server not asked a second time.
-    if (p.razem >= 15000) wady << QStringLiteral("the message after %1 ms").arg(p.razem);
+    // Bounded by the connection's own timeout (the client library's, counted in whole seconds),
+    // the server not asked a second time.
+    if (p.razem < sql::granicaLaczeniaMs() - 1000 || p.razem >= sql::granicaLaczeniaMs() + 5000)
+        wady << QStringLiteral("the message after %1 ms").arg(p.razem);
     return wady;
 }
 
@@ -162,8 +168,12 @@ private Q_SLOTS:
         const QStringList wady = wadyStartuPrzyGniezdzie(milczy, false);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
     }
-    // Under openbox on a virtual display: the window is on the screen within the second.
-    void theWaitingWindowIsOnTheDesktop() { test::SprawdzPodMenedzerem(QSize(1024, 768), QStringLiteral("StartLaczeniePodMenedzerem")); }
+    // Under openbox on a virtual display: the window is on the screen within the second (the
+    // child taking the short timeout from its environment).
+    void theWaitingWindowIsOnTheDesktop() {
+        const test::KrotkieGranice krotkie(QStringLiteral("laczenie=3000"));
+        test::SprawdzPodMenedzerem(QSize(1024, 768), QStringLiteral("StartLaczeniePodMenedzerem"));
+    }
 };
 TAVREL_TEST(StartLaczenieTest)
 

@@ -3,7 +3,8 @@
 // one box says what of the save stands on the server (the record, the district's row of
 // the office dictionary, the month's database, the herd register's), what is not known and
 // what is left, the window keeps what was typed, and once the server answers its next
-// "Zapisz" completes the rest, nothing twice.
+// "Zapisz" completes the rest, nothing twice. (The tests' short silence before the server is
+// asked whether it lives: support/krotkie_granice.h.)
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
@@ -59,23 +60,15 @@ Q_DECLARE_METATYPE(Chwila)
 class ZapisUzytkownikaNiemySerwerTest : public QObject, StanowiskoWlasnegoSerwera {
     Q_OBJECT
 
-    // How many tables a schema of the server holds (-1: none such).
-    int tabeleSchematu(const QString& schemat) {
-        QString w;
-        if (!serwer_->sql(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = '%1') THEN "
-                                         "(SELECT count(*) FROM pg_tables WHERE schemaname = '%1') ELSE -1 END")
-                              .arg(schemat),
-                          &w, QStringLiteral("biuro")))
-            return -2;
-        return w.trimmed().toInt();
-    }
-
 private Q_SLOTS:
     void initTestCase() {
         if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
         uruchomSerwer();
     }
-    void init() { wyczyscSchematy(); }
+    void init() {
+        wyczyscSchematy();
+        krotkieGranice();
+    }
     void cleanup() {
         sql::ustawPunktyZatwierdzenia({}, {});
         sprzataj();

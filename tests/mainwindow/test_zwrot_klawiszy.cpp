@@ -7,6 +7,7 @@
 // as the window manager reports it (_NET_ACTIVE_WINDOW), with F10 opening its first menu at
 // once. Alt let go alone marks the bar's first title on the screen, Escape or Alt again
 // unmark it. The windows run in one child process on the display.
+#include "core/FormKalendarz1.h"
 #include "mainwindow/aMain.h"
 #include "platform/desktop/geometria/menedzer_okien.h"
 #include "platform/desktop/okna/messages.h"
@@ -17,6 +18,7 @@
 #include "test_amain_pomoc.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
@@ -380,10 +382,12 @@ void listaIPytania(Klawiatura& k, QWidget* stawki, bool& lista) {
     }, 10000);
 }
 
-// The issue's own sequence: the serology and tuberculosis rates window, its period changed
-// by its two calendars, Alt+O, the price list question answered Tak and its boxes OK, the
-// settlement list left by Escape, the rates window's Escape (a question answered Nie, then
-// Escape and Tak); with `wpisz` a rate typed after the list, so that Escape asks.
+// The serology and tuberculosis rates window, its period changed by its two calendars (a day
+// along by an arrow key and Enter, kept in the working month: both ends open on the working
+// date, and "OK" refuses a period outside its month, so on the first of a month the day goes
+// forward), Alt+O, the price list question answered Tak and its boxes OK, the settlement list
+// left by Escape, the rates window's Escape (a question answered Nie, then Escape and Tak);
+// with `wpisz` a rate typed after the list, so that Escape asks.
 void stawkiPoKalendarzach(Klawiatura& k, bool wpisz) {
     const QString stan = QStringLiteral("Moduł rozliczeniowy – serologia i gruźlica after its calendars, list and questions") +
                          (wpisz ? QStringLiteral(" and a rate typed") : QString());
@@ -423,8 +427,8 @@ void stawkiPoKalendarzach(Klawiatura& k, bool wpisz) {
                             k.wady << stan + QStringLiteral(": the rates window not closed by Escape");
                             w->hide();
                         }
-                    } else if (n == QLatin1String("FormKalendarz1")) {
-                        k.x.klawisz(Qt::Key_Left);
+                    } else if (auto* kal = qobject_cast<FormKalendarz1*>(w)) {
+                        k.x.klawisz(kal->kalendarz()->selectedDate().day() > 1 ? Qt::Key_Left : Qt::Key_Right);
                         k.x.klawisz(Qt::Key_Return);
                         (void)QTest::qWaitFor([w] { return !w->isVisible(); }, 3000);
                         ++kalendarzy;

@@ -6,13 +6,15 @@
 // is typed meanwhile, tells no other window of the focus the waiting window takes, runs
 // what was posted to run after the act, or outside a wait (a frame's first focus), only once
 // the wait has ended, and is cut when the server stays silent and answers no new link, or
-// leaves that question unanswered past its bound. A modal window of an act (a question, a
-// file dialog, a message box) does not end it.
+// leaves that question unanswered past its bound (the silence the tests' short one:
+// support/krotkie_granice.h). A modal window of an act (a question, a file dialog, a message
+// box) does not end it.
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/errors.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/lacze_serwera.h"
+#include "support/krotkie_granice.h"
 #include "support/testmain.h"
 #include "support/zegar_z_watku.h"
 
@@ -44,7 +46,13 @@ Q_DECLARE_METATYPE(tavrel::sql::Oczekiwanie)
 
 class CzekanieNaSerwerTest : public QObject {
     Q_OBJECT
+    // (two seconds: keys are typed a second into a wait)
+    std::optional<test::KrotkieGranice> granice;
+
 private Q_SLOTS:
+    void initTestCase() { granice.emplace(QStringLiteral("milczenie=2000")); }
+    void cleanupTestCase() { granice.reset(); }
+
     void theTrialLinkIsTheConnectionAsSet_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("baza");
@@ -116,10 +124,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("czego");
         QTest::newRow("a commit of a second and a half")
             << 1500 << true << true << 2500 << Oczekiwanie::Zatwierdzenie << "Serwer zapisuje zmiany.";
-        QTest::newRow("a mute server: cut after ten seconds")
-            << 60000 << false << false << GranicaMilczeniaMs + 1500 << Oczekiwanie::Polecenie << "Serwer wykonuje polecenie.";
+        QTest::newRow("a mute server: cut after its silence")
+            << 60000 << false << false << granicaMilczeniaMs() + 1500 << Oczekiwanie::Polecenie << "Serwer wykonuje polecenie.";
         QTest::newRow("a server that answers: waited for")
-            << GranicaMilczeniaMs + 1500 << true << true << GranicaMilczeniaMs + 2500 << Oczekiwanie::Polecenie
+            << granicaMilczeniaMs() + 1500 << true << true << granicaMilczeniaMs() + 2500 << Oczekiwanie::Polecenie
             << "Serwer odpowiada, a polecenie wciąż trwa (być może czeka na dane zajęte przez inne stanowisko).";
         QTest::newRow("another workstation's lock")
             << 1500 << true << true << 2500 << Oczekiwanie::Blokada
@@ -179,9 +187,9 @@ private Q_SLOTS:
         QCOMPARE(wyjscia, 0);
         QCOMPARE(wynik, odpowiedzial);
         QVERIFY2(razem < najwyzejMs, qPrintable(QString::number(razem)));
-        if (!odpowiedzial) QVERIFY2(razem >= GranicaMilczeniaMs, qPrintable(QString::number(razem)));
+        if (!odpowiedzial) QVERIFY2(razem >= granicaMilczeniaMs(), qPrintable(QString::number(razem)));
         QVERIFY2(przerwa < 200, qPrintable(QString::number(przerwa)));
-        QVERIFY2(okno >= ProgOknaLaczeniaMs && okno < ProgOknaLaczeniaMs + 200, qPrintable(QString::number(okno)));
+        QVERIFY2(okno >= progOknaLaczeniaMs() && okno < progOknaLaczeniaMs() + 200, qPrintable(QString::number(okno)));
         QCOMPARE(napis, tekstOczekiwania(s));
         QCOMPARE(ostatnie, czego);
         // What was typed during the wait never reached the box; typing afterwards does.
@@ -438,7 +446,7 @@ private Q_SLOTS:
         qInfo("the call cut at %lld ms", trwalo);
         QCOMPARE(k, KoniecCzekania::Niemy);
         QVERIFY(uciete);
-        QVERIFY2(trwalo >= GranicaMilczeniaMs + GranicaPytaniaOZycieMs && trwalo < GranicaMilczeniaMs + GranicaPytaniaOZycieMs + 600,
+        QVERIFY2(trwalo >= granicaMilczeniaMs() + granicaPytaniaOZycieMs() && trwalo < granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 600,
                  qPrintable(QString::number(trwalo)));
     }
 

@@ -2,10 +2,14 @@
 // frame is laid out): the keys typed at once after the press that opened the frame, before
 // the loop turned, are typed into the box that focus lands in, in their order, as the same
 // keys are once it has landed; those of another window go their way at once, and a focus
-// that is not given after all keeps none of them.
+// that is not given after all keeps none of them. The hold begins with the press itself: the
+// keys typed while the button is held down (the pointer, Space) or between its access key and
+// the click a moment after go there too, or into a window the press opens; a press that gives
+// no focus holds them only while it lasts.
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "support/testmain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
@@ -13,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace tavrel;
 
@@ -22,7 +28,7 @@ namespace {
 // later (and with `dwaRuchy` a turn after that, as the move asks for another).
 struct OknoZRamkaOdlozona {
     QWidget okno;
-    QPushButton* przycisk = new QPushButton(QStringLiteral("Dodaj"), &okno);
+    QPushButton* przycisk = new QPushButton(QStringLiteral("&Dodaj"), &okno);
     QFrame* ramka = new QFrame(&okno);
     QLineEdit* pierwsze = new QLineEdit(ramka);
     QLineEdit* drugie = new QLineEdit(ramka);
@@ -94,6 +100,56 @@ struct OknoZFokusemOdlozonym {
         }, czeka);
     }
 };
+
+// A window with a box and a button that opens nothing, or a window of two boxes (`okno`)
+// shown beside it, whose first box takes the focus as it opens.
+struct OknoZSzukaniem {
+    QWidget okno;
+    QLineEdit* pole = new QLineEdit(&okno);
+    QPushButton* przycisk = new QPushButton(QStringLiteral("&Szukaj"), &okno);
+    QWidget otwierane;
+    QLineEdit* pierwsze = new QLineEdit(&otwierane);
+    QLineEdit* drugie = new QLineEdit(&otwierane);
+    int nacisniecia = 0;
+
+    explicit OknoZSzukaniem(bool otwiera) {
+        auto* uklad = new QVBoxLayout(&okno);
+        uklad->addWidget(pole);
+        uklad->addWidget(przycisk);
+        auto* wOknie = new QVBoxLayout(&otwierane);
+        wOknie->addWidget(pierwsze);
+        wOknie->addWidget(drugie);
+        QObject::connect(przycisk, &QPushButton::clicked, &okno, [this, otwiera] {
+            ++nacisniecia;
+            if (otwiera) otwierane.show();
+        });
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        pole->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+};
+
+// The button pressed as `jak` says ("litera": its access key, the click coming a moment
+// later; "spacja": Space held down; "wskaznik": the pointer held down), `klawisze` typed
+// where the window system sends them while it is (before the click), then let go.
+void naciskajPiszac(QAbstractButton* b, const QString& jak, const QString& klawisze) {
+    const auto pisz = [b] (const QString& k) { piszPrzedFokusem(b->window(), k); };
+    if (jak == u"litera") {
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f ? f : b->window(), b->shortcut()[0].key(), Qt::AltModifier);
+        pisz(klawisze);
+    } else if (jak == u"spacja") {
+        b->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(b, Qt::Key_Space);
+        pisz(klawisze);
+        QTest::keyRelease(b, Qt::Key_Space);
+    } else {
+        QTest::mousePress(b, Qt::LeftButton);
+        pisz(klawisze);
+        QTest::mouseRelease(b, Qt::LeftButton);
+    }
+}
 
 }  // namespace
 
@@ -173,6 +229,80 @@ private Q_SLOTS:
         QCOMPARE(o.pierwsze->text(), wPierwszym);
         QCOMPARE(o.drugie->text(), wDrugim);
         QCOMPARE(o.nacisniecia, 0);
+    }
+
+    // The keys typed from the press on (the button's access key, Space or the pointer held
+    // down) go, in their order, where the focus its click gives lands: a frame's first box, the
+    // first box of a window it opens; a press that gives none hands them to where the focus
+    // stands once it is let go (the box the access key was pressed in; the button Space or the
+    // pointer pressed, which types nothing, as once the press has ended).
+    void keysTypedFromThePressOnGoWhereItsFocusLands_data() {
+        QTest::addColumn<QString>("jak");
+        QTest::addColumn<QString>("otwiera");  // "ramke": a frame, "okno": a window, "": nothing
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("wPierwszym");
+        QTest::addColumn<QString>("wDrugim");
+        for (const char* jak : {"litera", "spacja", "wskaznik"}) {
+            QTest::addRow("%s, a frame", jak) << jak << "ramke" << "12" << "12" << "";
+            QTest::addRow("%s, a frame, Tab among the keys", jak) << jak << "ramke" << "1\t2" << "1" << "2";
+            QTest::addRow("%s, a window", jak) << jak << "okno" << "12" << "12" << "";
+            QTest::addRow("%s, nothing", jak) << jak << "" << "12" << (jak[0] == 'l' ? "12" : "") << "";
+        }
+    }
+    void keysTypedFromThePressOnGoWhereItsFocusLands() {
+        QFETCH(QString, jak);
+        QFETCH(QString, otwiera);
+        QFETCH(QString, klawisze);
+        QFETCH(QString, wPierwszym);
+        QFETCH(QString, wDrugim);
+        std::optional<OknoZRamkaOdlozona> r;
+        std::optional<OknoZSzukaniem> p;
+        QAbstractButton* przycisk = nullptr;
+        QLineEdit *pierwsze = nullptr, *drugie = nullptr;
+        int* nacisniecia = nullptr;
+        if (otwiera == u"ramke") {
+            r.emplace(true, false);
+            przycisk = r->przycisk;
+            pierwsze = r->pierwsze;
+            drugie = r->drugie;
+            nacisniecia = &r->nacisniecia;
+        } else {
+            p.emplace(otwiera == u"okno");
+            przycisk = p->przycisk;
+            pierwsze = otwiera == u"okno" ? p->pierwsze : p->pole;
+            drugie = otwiera == u"okno" ? p->drugie : nullptr;
+            nacisniecia = &p->nacisniecia;
+        }
+        QTRY_VERIFY(!FokusOdlozonyWToku(przycisk->window()));
+        naciskajPiszac(przycisk, jak, klawisze);
+        // nothing typed before the press has ended (the access key's click comes later)
+        QVERIFY(pierwsze->text().isEmpty());
+        QTRY_COMPARE(*nacisniecia, 1);
+        QTRY_COMPARE(pierwsze->text(), wPierwszym);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QCOMPARE(pierwsze->text(), wPierwszym);
+        if (drugie) QCOMPARE(drugie->text(), wDrugim);
+        QCOMPARE(*nacisniecia, 1);
+        QVERIFY(!FokusOdlozonyWToku(przycisk->window()));
+        // the keys after typed at once, where the focus now stands
+        QWidget* f = QApplication::focusWidget();
+        if (f == przycisk) return;
+        QVERIFY(f == pierwsze || f == drugie);
+        QTest::keyClicks(f, QStringLiteral("3"));
+        QCOMPARE(static_cast<QLineEdit*>(f)->text(), (f == pierwsze ? wPierwszym : wDrugim) + u'3');
+    }
+
+    // A press a guard lets up without its release (a question before a cancel) holds the
+    // keys no longer: those typed next go in at once.
+    void aPressLetUpWithoutItsReleaseHoldsNothing() {
+        OknoZSzukaniem p(false);
+        QTRY_VERIFY(!FokusOdlozonyWToku(&p.okno));
+        QTest::mousePress(p.przycisk, Qt::LeftButton);
+        QVERIFY(FokusOdlozonyWToku(&p.okno));
+        p.przycisk->setDown(false);
+        QTest::keyClicks(p.pole, QStringLiteral("12"));
+        QCOMPARE(p.pole->text(), QStringLiteral("12"));
+        QVERIFY(!FokusOdlozonyWToku(&p.okno));
     }
 
     void keysIntoTheFrameTheWindowFocusedGoInAtOnce() {

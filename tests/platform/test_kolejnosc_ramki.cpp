@@ -92,12 +92,12 @@ private Q_SLOTS:
                                 {'b', "ComZapisz", {10, 80, 90, 26}}, {'m', "TextC", {10, 30, 150, 44}},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}}}
             << false << QStringList{"TextA", "TextC", "ComboB", "ComZapisz", "ComAnuluj", "TextA"};
-        // the register's pick beside the number it looks up comes after the boxes it fills
-        QTest::newRow("a lookup after the boxes it fills")
+        // the register's pick beside the number it looks up, in its place on the first row
+        QTest::newRow("a lookup in its row as it is read")
             << QList<KontrolkaRamki>{{'e', "TextA", {10, 10, 100, 22}},    {'b', "Pobierz", {210, 10, 80, 22}},
                                 {'e', "TextC", {10, 40, 100, 22}},    {'b', "ComZapisz", {10, 80, 90, 26}},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}}}
-            << false << QStringList{"TextA", "TextC", "Pobierz", "ComZapisz", "ComAnuluj", "TextA"};
+            << false << QStringList{"TextA", "Pobierz", "TextC", "ComZapisz", "ComAnuluj", "TextA"};
         QTest::newRow("an order of its own kept")
             << QList<KontrolkaRamki>{{'e', "TextC", {10, 40, 100, 22}},    {'e', "TextA", {10, 10, 100, 22}},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}}, {'b', "ComZapisz", {10, 80, 90, 26}}}

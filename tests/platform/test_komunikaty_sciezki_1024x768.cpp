@@ -84,7 +84,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("sciezki");
         const QString miesiac = QStringLiteral("/tmp/tavrel-test-Xa81Qw/R/Tavrel/Dane/2026/Gr1426PIW202612.mdb");
         QTest::newRow("nowa baza miesiąca")
-            << QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: 1426, na m-c Grudzień, w katalogu: ") +
+            << QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: 1426, na m-c GRUDZIEŃ, w katalogu: ") +
                    miesiac + QStringLiteral(" zakończone powodzeniem!")
             << QStringList{miesiac};
         const QString gleboka = QStringLiteral(

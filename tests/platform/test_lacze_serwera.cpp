@@ -1,6 +1,8 @@
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/bledy_silnika.h"
+#include "platform/sql/granice_czekania.h"
+#include "support/krotkie_granice.h"
 #include "support/opis_bledu.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
@@ -274,7 +276,8 @@ private Q_SLOTS:
     // Every process of the server stopped just before the commit goes (a hung server, a
     // network gone quiet): the commit is cut within the bound and told as not known to be
     // saved, nothing waits for the server meanwhile, and once it answers again the server
-    // has done the commit it had taken (once) and the next action works over a new link.
+    // has done the commit it had taken (once) and the next action works over a new link. (The
+    // tests' short silence: support/krotkie_granice.h.)
     void aCommitSentToAMuteServerIsNotKnownToBeSaved_data() {
         QTest::addColumn<bool>("siec");
         QTest::newRow("local socket") << false;
@@ -282,6 +285,7 @@ private Q_SLOTS:
     }
     void aCommitSentToAMuteServerIsNotKnownToBeSaved() {
         QFETCH(bool, siec);
+        const test::KrotkieGranice krotkie;
         if (siec) ustawSerwer(przezSiec(), [](const QString&) { return true; });
         const auto bezSieci = qScopeGuard([&] {
             s->wznow();
@@ -299,7 +303,7 @@ private Q_SLOTS:
         ustawPunktyZatwierdzenia({}, {});
         QVERIFY2(b.startsWith("Utracono połączenie z serwerem bazy danych"), qPrintable(b));
         QVERIFY2(b.contains("nie wiadomo, czy zmiany zostały zapisane"), qPrintable(b));
-        QVERIFY2(trwalo < 20000, qPrintable(QString::number(trwalo)));
+        QVERIFY2(trwalo < granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 3000, qPrintable(QString::number(trwalo)));
         QString w;
         QTRY_VERIFY(s->sql(QStringLiteral("SELECT count(*) FROM %1.partia WHERE partia = 2").arg(nazwaSchematu(d.path())), &w,
                            Baza) &&

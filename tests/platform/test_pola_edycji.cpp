@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace tavrel;
 
@@ -135,6 +136,62 @@ private Q_SLOTS:
         QTEST(PoleOznaczone(e), "oznaczone");
         if (PoleOznaczone(e)) QVERIFY(PowodOznaczenia(e).contains(QStringLiteral("najwyżej %1").arg(dlugosc)));
         QVERIFY(r.texts().isEmpty());
+    }
+
+    // The box full and a key past it refused, marked; the clerk leaving it (Tab, a click on
+    // another box) holding the value it took takes the mark off, a line box's and a typed
+    // list's; the window losing the focus to another window keeps it.
+    void theMarkGoesAsTheClerkLeavesTheBox_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("jak");
+        QTest::addColumn<bool>("oznaczone");
+        for (const char* p : {"line", "list"}) {
+            QTest::addRow("%s, Tab", p) << p << "tab" << false;
+            QTest::addRow("%s, a click on another box", p) << p << "klik" << false;
+            QTest::addRow("%s, another window", p) << p << "okno" << true;
+        }
+    }
+    void theMarkGoesAsTheClerkLeavesTheBox() {
+        QFETCH(QString, pole);
+        QFETCH(QString, jak);
+        msg::Recorder r;
+        QWidget okno;
+        auto* uklad = new QVBoxLayout(&okno);
+        QLineEdit* e = nullptr;
+        QWidget* w = nullptr;
+        if (pole == QLatin1String("list")) {
+            auto* c = new QComboBox(&okno);
+            c->setEditable(true);
+            e = c->lineEdit();
+            w = c;
+        } else {
+            w = e = new QLineEdit(&okno);
+        }
+        auto* dalej = new QLineEdit(&okno);
+        uklad->addWidget(w);
+        uklad->addWidget(dalej);
+        e->setMaxLength(4);
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(e, QStringLiteral("Owce"));
+        QVERIFY(!PoleOznaczone(e));
+        QTest::keyClicks(e, QStringLiteral(" "));
+        QCOMPARE(e->text(), QStringLiteral("Owce"));
+        QVERIFY(PoleOznaczone(e));
+        QWidget inne;
+        if (jak == QLatin1String("tab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else if (jak == QLatin1String("klik")) {
+            QTest::mouseClick(dalej, Qt::LeftButton);
+        } else {
+            inne.show();
+            QApplication::setActiveWindow(&inne);
+            QVERIFY(QTest::qWaitForWindowActive(&inne));
+        }
+        QTEST(PoleOznaczone(e), "oznaczone");
+        QCOMPARE(e->text(), QStringLiteral("Owce"));
     }
 
     void theRefusalsWords_data() {

@@ -1,6 +1,6 @@
 // Each server connection lives on a thread of its own, and every wait on the server is
 // bounded whatever the server does: a mute server (every process stopped) is a lost link
-// within 12.5 s, a timer due during the wait (on the same database or another) sending its
+// once its silence and the question whether it lives have passed, a timer due during the wait (on the same database or another) sending its
 // statement only after it; a server that takes the links but whose processes serving this
 // workstation are stopped has the statement stopped past its bound, or at once by
 // "Przerwij", and nothing is done twice once they go on; a connection used off its thread is
@@ -9,15 +9,20 @@
 // server that takes links and never answers them is bounded from its own start; twenty mute
 // rounds run side by side, each in a process of its own. A cut reaches only its own link, and
 // the program's end, the trial link and the lock question keep their bounds on a mute server.
+// The bounds of the cases of a mute or stuck server's logic are the tests' short ones
+// (support/krotkie_granice.h), but for the one test of the statement's shortest bound and of
+// "Przerwij" at the program's figures.
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/database.h"
+#include "platform/sql/granice_czekania.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "support/dziecko.h"
 #include "support/opis_bledu.h"
 #include "support/serwer_wlasny.h"
+#include "support/krotkie_granice.h"
 #include "support/testmain.h"
 #include "support/zegar_z_watku.h"
 
@@ -330,10 +335,15 @@ class WatekPolaczeniaTest : public QObject, SerwerWatkow {
 public:
     WatekPolaczeniaTest() : SerwerWatkow("watek") {}
 
+private:
+    std::optional<test::KrotkieGranice> granice;
+
 private Q_SLOTS:
     void initTestCase() { uruchom(); }
+    void init() { granice.emplace(); }
     void cleanup() {
         s->wznow();
+        granice.reset();
         Database::setBusyTimeoutMs(0);
     }
     void cleanupTestCase() { ustawSerwer(poprzedni); }
@@ -359,7 +369,7 @@ private Q_SLOTS:
         QVERIFY(odmowa);
         bool odmowaWCzekaniu = false;
         int wCzekaniu = -1;
-        QTimer::singleShot(ProgOknaLaczeniaMs + 100, [&] {
+        QTimer::singleShot(progOknaLaczeniaMs() + 100, [&] {
             odmowaWCzekaniu = !test::OpisBledu([&] { d.qt(); }).isEmpty();
             wCzekaniu = partieWatku(d);
         });
@@ -393,7 +403,7 @@ private Q_SLOTS:
         qint64 od = -1, doKonca = -1;
         int widziane = -1;
         QString wewnetrzny = QStringLiteral("(nie wysłano)");
-        QTimer::singleShot(ProgOknaLaczeniaMs + 100, [&] {
+        QTimer::singleShot(progOknaLaczeniaMs() + 100, [&] {
             od = czas.elapsed();
             wewnetrzny = test::OpisBledu([&] {
                 widziane = partieWatku(d);
@@ -433,26 +443,28 @@ private Q_SLOTS:
     // Every process of the server stopped under a save; a timer sends a statement during the
     // wait (on the same database, or on another one: the sessions' pulse) at a moment of it,
     // the last one while the server is being asked whether it lives. Each round is a lost link
-    // within 12.5 s, the timer's statement ends too, and once the server answers again the
-    // next save works and nothing is saved twice. Each message speaks of its own act: not of
-    // an act under way on another thread, nor the timer's of the act it came in. (A round
-    // takes its 12 s: five rounds here, the moments and links chosen rather than drawn.)
+    // once the silence and the question have passed, the timer's statement ends too, and once
+    // the server answers again the next save works and nothing is saved twice. Each message
+    // speaks of its own act: not of an act under way on another thread, nor the timer's of the
+    // act it came in. (Five rounds here, the moments and links chosen rather than drawn; a
+    // moment in tenths of the silence.)
     void aMuteServerIsALostLinkWithinTheBoundWhateverATimerSends_data() {
         QTest::addColumn<bool>("siec");
         QTest::addColumn<bool>("taSama");
-        QTest::addColumn<int>("poMs");
+        QTest::addColumn<int>("dziesiate");
         QTest::addColumn<int>("akt");  // 1: another thread's act meanwhile, 2: the save's own act
-        QTest::newRow("TCP, the same database, at 3 s") << true << true << 3000 << 0;
-        QTest::newRow("TCP, another database, at 9 s, another thread's act") << true << false << 9000 << 1;
-        QTest::newRow("TCP, another database, at 11 s") << true << false << 11000 << 0;
-        QTest::newRow("local socket, the same database, at 9 s") << false << true << 9000 << 0;
-        QTest::newRow("local socket, another database, at 1 s, an act of the save") << false << false << 1000 << 2;
+        QTest::newRow("TCP, the same database, early in the silence") << true << true << 3 << 0;
+        QTest::newRow("TCP, another database, as the silence ends, another thread's act") << true << false << 9 << 1;
+        QTest::newRow("TCP, another database, during the question") << true << false << 11 << 0;
+        QTest::newRow("local socket, the same database, as the silence ends") << false << true << 9 << 0;
+        QTest::newRow("local socket, another database, at once, an act of the save") << false << false << 1 << 2;
     }
     void aMuteServerIsALostLinkWithinTheBoundWhateverATimerSends() {
         QFETCH(bool, siec);
         QFETCH(bool, taSama);
-        QFETCH(int, poMs);
+        QFETCH(int, dziesiate);
         QFETCH(int, akt);
+        const int poMs = dziesiate * granicaMilczeniaMs() / 10;
         naSerwer(siec);
         const Database d = nowa();
         const Database inna = nowa();
@@ -510,7 +522,7 @@ private Q_SLOTS:
         s->wznow();
         qInfo("mute save: %lld ms; the timer's statement %lld-%lld ms", trwalo, wewnetrznyOd, wewnetrznyDo);
         QVERIFY2(b.startsWith("Utracono połączenie z serwerem bazy danych"), qPrintable(b));
-        QVERIFY2(trwalo <= 12500, qPrintable(QString::number(trwalo)));
+        QVERIFY2(trwalo <= granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 500, qPrintable(QString::number(trwalo)));
         QVERIFY2(wewnetrznyOd >= trwalo, qPrintable(QString::number(wewnetrznyOd)));
         QVERIFY2(wewnetrzny.startsWith("Utracono połączenie z serwerem bazy danych"), qPrintable(wewnetrzny));
         QVERIFY(!oknoCzekania());
@@ -524,12 +536,14 @@ private Q_SLOTS:
 
     // The processes serving this workstation stopped while the server goes on answering (a
     // stuck process, a statement waiting on what never comes): the save is stopped past its
-    // bound, or by "Przerwij" once the waiting window has stood ten seconds, the clerk told
+    // bound, or by "Przerwij" once the waiting window has stood its while, the clerk told
     // what was not saved (for a commit, that it is not known); once the processes go on,
     // nothing of it is saved twice and the next save works. A timer's statement on the
     // save's connection during the wait (the save's process alone stopped: it runs on a
     // connection of its own, and would take longer than the save's bound) does not hold the
-    // save's bound up: it is stopped with the save, in its own words.
+    // save's bound up: it is stopped with the save, in its own words. Past the bound over TCP is
+    // the one test of the statement's shortest bound (13 s, the wait behind a lock set short)
+    // and of "Przerwij" offered after ten seconds, at the program's figures.
     void aStatementTheServerNeverEndsIsStopped_data() {
         QTest::addColumn<bool>("siec");
         QTest::addColumn<bool>("przycisk");
@@ -546,8 +560,15 @@ private Q_SLOTS:
         QFETCH(bool, przycisk);
         QFETCH(bool, zatwierdzenie);
         QFETCH(bool, zegar);
-        // The bound stands a few seconds past the wait behind a lock.
-        Database::setBusyTimeoutMs(8000);
+        if (siec && !przycisk && !zatwierdzenie && !zegar) {
+            granice.reset();
+            // the shortest bound alone, the wait behind a lock and its margin well under it
+            Database::setBusyTimeoutMs(2000);
+            QCOMPARE(granicaPoleceniaMs(), 13000);
+        } else {
+            // The bound stands at the wait behind a lock and its margin.
+            Database::setBusyTimeoutMs(najkrotszaGranicaPoleceniaMs() - zapasPoleceniaMs());
+        }
         naSerwer(siec);
         const Database d = nowa();
         zapiszPartieWatku(d, 1);
@@ -603,22 +624,23 @@ private Q_SLOTS:
         qInfo("stopped save: %lld ms, Przerwij shown at %lld ms, pressed at %lld ms; the timer's statement %lld-%lld ms", trwalo,
               przyciskOd, klikniety, wewnetrznyOd, wewnetrznyDo);
         if (zegar) {
-            QVERIFY2(wewnetrznyOd >= trwalo && wewnetrznyDo - wewnetrznyOd >= 13000,
+            QVERIFY2(wewnetrznyOd >= trwalo && wewnetrznyDo - wewnetrznyOd >= granicaPoleceniaMs(),
                      qPrintable(QStringLiteral("%1-%2").arg(wewnetrznyOd).arg(wewnetrznyDo)));
-            QVERIFY2(wewnetrzny.startsWith("Serwer bazy danych") && wewnetrzny.contains("nie wykonał polecenia w ciągu 13 s") &&
+            QVERIFY2(wewnetrzny.startsWith("Serwer bazy danych") && wewnetrzny.contains(test::slowaGranicyPolecenia()) &&
                          wewnetrzny.contains("Niczego nie zapisano"),
                      qPrintable(wewnetrzny));
         }
-        // (never before the window has stood its 10 s; after them as soon as the loop turns, which
+        // (never before the window has stood its while; after it as soon as the loop turns, which
         // a loaded machine's scheduler may hold back by a little)
-        QVERIFY2(przyciskOd >= ProgOknaLaczeniaMs + ProgPrzerwaniaMs && przyciskOd < ProgOknaLaczeniaMs + ProgPrzerwaniaMs + 1500,
+        QVERIFY2(przyciskOd >= progOknaLaczeniaMs() + progPrzerwaniaMs() && przyciskOd < progOknaLaczeniaMs() + progPrzerwaniaMs() + 1500,
                  qPrintable(QString::number(przyciskOd)));
         if (przycisk) {
-            QVERIFY2(trwalo - klikniety <= ZwlokaAnulowaniaMs + 500, qPrintable(QString::number(trwalo - klikniety)));
+            QVERIFY2(trwalo - klikniety <= zwlokaAnulowaniaMs() + 500, qPrintable(QString::number(trwalo - klikniety)));
             QVERIFY2(b.startsWith("Przerwano polecenie wysłane do serwera bazy danych"), qPrintable(b));
         } else {
-            QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + ZwlokaAnulowaniaMs + 1000, qPrintable(QString::number(trwalo)));
-            QVERIFY2(b.contains("nie wykonał polecenia w ciągu 13 s"), qPrintable(b));
+            QVERIFY2(trwalo >= granicaPoleceniaMs() && trwalo <= granicaPoleceniaMs() + zwlokaAnulowaniaMs() + 1000,
+                     qPrintable(QString::number(trwalo)));
+            QVERIFY2(b.contains(test::slowaGranicyPolecenia()), qPrintable(b));
         }
         QVERIFY2(b.contains(zatwierdzenie ? "nie wiadomo, czy zmiany zostały zapisane" : "Zmiany nie zostały zapisane"),
                  qPrintable(b));
@@ -660,7 +682,7 @@ private Q_SLOTS:
         QElapsedTimer czas;
         qint64 drugiOd = -1, drugiDo = -1;
         QString drugi = QStringLiteral("(nie wysłano)");
-        test::ZegarZWatku zegar(2000, [&] {
+        test::ZegarZWatku zegar(granicaMilczeniaMs() / 5, [&] {
             if (drugiOd >= 0) return;
             drugiOd = czas.elapsed();
             drugi = test::OpisBledu([&] { d.scalar("SELECT count(*) FROM Partia"); });
@@ -674,9 +696,9 @@ private Q_SLOTS:
         qInfo("the reopening: %lld ms; the statement behind it %lld-%lld ms (%lld ms): %s / %s", trwalo, drugiOd, drugiDo,
               drugiDo - drugiOd, qPrintable(pierwszy), qPrintable(drugi));
         QVERIFY(drugiOd >= 0 && drugiDo >= drugiOd);
-        // (the server asked whether it lives after 10 s of silence, a link bounded by 2 s, then
-        // the call cut and, not ending, left a moment later)
-        const qint64 granica = GranicaMilczeniaMs + 2000 + 2 * ZwlokaAnulowaniaMs + 1500;
+        // (the server asked whether it lives after its silence, a link bounded by the question's
+        // bound, then the call cut and, not ending, left a moment later)
+        const qint64 granica = granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 2 * zwlokaAnulowaniaMs() + 1500;
         QVERIFY2(drugiDo - drugiOd <= granica, qPrintable(QString::number(drugiDo - drugiOd)));
         QVERIFY2(trwalo <= drugiDo + 1000, qPrintable(QString::number(trwalo)));
         for (const QString& b : {pierwszy, drugi})
@@ -824,10 +846,10 @@ private Q_SLOTS:
               razem);
         QVERIFY2(wynik.startsWith(QStringLiteral("wynik ")), qPrintable(wynik));
         const qint64 trwalo = wynik.section(u' ', 1, 1).section(u'\t', 0, 0).toLongLong();
-        QVERIFY2(trwalo <= GranicaMilczeniaMs + GranicaPytaniaOZycieMs + 500, qPrintable(QString::number(trwalo)));
+        QVERIFY2(trwalo <= granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 500, qPrintable(QString::number(trwalo)));
         QVERIFY2(wynik.section(u'\t', 1).startsWith(QStringLiteral("Utracono połączenie z serwerem bazy danych")), qPrintable(wynik));
         QVERIFY(skonczony);
-        QVERIFY2(razem <= GranicaMilczeniaMs + GranicaPytaniaOZycieMs + 3000, qPrintable(QString::number(razem)));
+        QVERIFY2(razem <= granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 3000, qPrintable(QString::number(razem)));
     }
 
     // The trial link at the start to a server that takes the links and answers none (every
@@ -849,7 +871,7 @@ private Q_SLOTS:
         s->wznow();
         qInfo("the trial link: %lld ms", trwalo);
         QVERIFY(proba.blad().has_value());
-        QVERIFY2(trwalo <= GranicaMilczeniaMs + GranicaPytaniaOZycieMs + 500, qPrintable(QString::number(trwalo)));
+        QVERIFY2(trwalo <= granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 500, qPrintable(QString::number(trwalo)));
         const QString opis = opisBrakuPolaczenia(w, *proba.blad(), {}, {});
         QVERIFY2(opis.startsWith(NieMoznaPolaczyc()) && opis.contains(QStringLiteral("Serwer nie działa lub jest nieosiągalny")), qPrintable(opis));
         QVERIFY(!oknoCzekania());
@@ -884,8 +906,8 @@ private Q_SLOTS:
         s->wznow();
         qInfo("the lock question: its process stopped %lld ms, a mute server %lld ms", trwalo, nowaTrwalo);
         QVERIFY(!tak && !nowaTak);
-        QVERIFY2(trwalo <= GranicaPytaniaOZycieMs + 300, qPrintable(QString::number(trwalo)));
-        QVERIFY2(nowaTrwalo <= GranicaPytaniaOZycieMs + 300, qPrintable(QString::number(nowaTrwalo)));
+        QVERIFY2(trwalo <= granicaPytaniaOZycieMs() + 300, qPrintable(QString::number(trwalo)));
+        QVERIFY2(nowaTrwalo <= granicaPytaniaOZycieMs() + 300, qPrintable(QString::number(nowaTrwalo)));
     }
 };
 TAVREL_TEST(UciecieIGraniceTest)
@@ -897,33 +919,40 @@ class DwadziesciaRundNiemegoSerweraTest : public QObject {
 
     std::unique_ptr<test::WlasnySerwer> s;
     static constexpr const char* Baza = "rundy";
+    std::optional<test::KrotkieGranice> granice;
 
 private Q_SLOTS:
     void initTestCase() {
         if (test::WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
         uruchomSerwerWatkow(s, Baza);
     }
+    // (the rounds' processes take the bounds from their environment)
+    void init() { granice.emplace(); }
     void cleanup() {
         if (s) s->wznow();
+        granice.reset();
     }
 
     // Twenty rounds of a mute server at once, each a workstation of its own (a child process
     // through its main thread's whole wait), half over TCP and half over the local socket, a
-    // timer in each sending a statement during the wait at another moment of it (from half a
-    // second to the last second, while the server is asked whether it lives), on the save's
-    // own database, on another one, or a write on another one (the sessions' pulse): each
-    // round is a lost link within 12.5 s, its timer's statement ended by then with a lost
-    // link's message, and once the server answers again the next save works and nothing is
-    // saved twice. Side by side the twenty take about one round's time.
+    // timer in each sending a statement during the wait at another moment of it (from the
+    // silence's first twentieth to past its end, while the server is asked whether it lives),
+    // on the save's own database, on another one, or a write on another one (the sessions'
+    // pulse): each round is a lost link once the silence and the question have passed, its
+    // timer's statement ended by then with a lost link's message, and once the server answers
+    // again the next save works and nothing is saved twice. Side by side the twenty take about
+    // one round's time.
     void twentyMuteRoundsATimerSendingDuringEachWait() {
         QTemporaryDir folder;
         constexpr int Rundy = 20;
+        // the moment of round i's statement, spread over the silence and the question
+        const auto chwila = [](int i) { return (500 + 575 * i) * granicaMilczeniaMs() / 10000; };
         std::vector<std::unique_ptr<QProcess>> rundy;
-        const auto opis = [](int i) {
+        const auto opis = [&chwila](int i) {
             static const char* const rodzaje[] = {"the save's database", "another database", "a write on another database"};
             return QStringLiteral("%1, %2 at %3 ms")
                 .arg(i % 2 == 0 ? QStringLiteral("TCP") : QStringLiteral("local socket"), QLatin1String(rodzaje[(i / 2) % 3]))
-                .arg(500 + 575 * i);
+                .arg(chwila(i));
         };
         for (int i = 0; i < Rundy; ++i) {
             auto p = std::make_unique<QProcess>();
@@ -932,7 +961,7 @@ private Q_SLOTS:
                      test::childArguments(QStringLiteral("rundaNiemegoSerwera"),
                                           {i % 2 == 0 ? QStringLiteral("127.0.0.1") : s->gniazdo(), QString::number(s->port()),
                                            QString::fromLatin1(Baza), folder.path(), QString::number(i),
-                                           QString::number(500 + 575 * i), QString::number((i / 2) % 3)}));
+                                           QString::number(chwila(i)), QString::number((i / 2) % 3)}));
             rundy.push_back(std::move(p));
         }
         const auto koniec = qScopeGuard([&] {
@@ -989,7 +1018,8 @@ private Q_SLOTS:
             // mute server may leave unmade for the link's whole connect timeout (10 s) first.
             const bool wewnetrznyDobrze = wewnetrzny.startsWith("Utracono połączenie z serwerem bazy danych") ||
                                           wewnetrzny.startsWith("Nie można połączyć się z serwerem bazy danych");
-            if (trwalo > 12500 || !b.startsWith("Utracono połączenie z serwerem bazy danych") ||
+            if (trwalo > granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 500 ||
+                !b.startsWith("Utracono połączenie z serwerem bazy danych") ||
                 !b.contains("Wpisane dane zostały zachowane") || od < trwalo || !wewnetrznyDobrze)
                 zle << opis(i) + QStringLiteral(": ") + wyniki[i];
         }

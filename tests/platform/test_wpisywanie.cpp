@@ -193,6 +193,39 @@ struct Plec {
     int zmiany = 0;
 };
 
+// A frame with two typed lists (a material's, free, and a sex's, whose pick moves the focus
+// on), a box, a list not typed into, and a save by a click that records what the typed lists
+// hold then.
+struct DwieListy {
+    DwieListy() {
+        auto* l = new QVBoxLayout(&okno);
+        material = new QComboBox(&okno);
+        material->setEditable(true);
+        material->addItems({QStringLiteral("krew pełna"), QStringLiteral("surowica krwi bydła")});
+        material->setCurrentIndex(-1);
+        plec = new QComboBox(&okno);
+        plec->setEditable(true);
+        plec->addItems({QStringLiteral("samiec"), QStringLiteral("samica")});
+        plec->setCurrentIndex(-1);
+        QObject::connect(plec, &QComboBox::activated, [] { NastepnePole(); });
+        pole = new QLineEdit(QStringLiteral("Lipno"), &okno);
+        wybor = new QComboBox(&okno);
+        wybor->addItems({QStringLiteral("tak"), QStringLiteral("nie")});
+        zapisz = new QPushButton(QStringLiteral("&Zapisz"), &okno);
+        zapisz->setAutoDefault(false);
+        QObject::connect(zapisz, &QPushButton::clicked, [this] { zapisane << material->currentText() + u'|' + plec->currentText(); });
+        // (what is clicked above the typed lists, clear of their completions opening under them)
+        for (QWidget* w : std::initializer_list<QWidget*>{pole, wybor, zapisz, material, plec}) l->addWidget(w);
+        okno.show();
+        okno.activateWindow();
+    }
+    QDialog okno;
+    QComboBox *material, *plec, *wybor;
+    QLineEdit* pole;
+    QPushButton* zapisz;
+    QStringList zapisane;
+};
+
 // The field with the focus (a list's, not its text's).
 QWidget* fokus() {
     QWidget* f = QApplication::focusWidget();
@@ -630,6 +663,47 @@ private Q_SLOTS:
         p.lista->lineEdit()->selectAll();
         QVERIFY(PiszZKlawiatury(QStringLiteral("SAM")));
         QTRY_VERIFY(p.lista->lineEdit()->completer()->popup()->isVisible());
+    }
+
+    // One click while a typed list's completions stand open (each kind of typed list: free, and
+    // one whose pick moves on), as the window system delivers it: the list closes, keeping what
+    // was typed, and the click does at once what it does with the list closed: "Zapisz" saves
+    // (once), a box takes the focus with the cursor where it points, a list opens.
+    void oneClickWhileCompletionsStandOpenDoesWhatItPointsAt_data() {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<QString>("gdzie");
+        for (const char* l : {"material", "plec"})
+            for (const char* g : {"zapisz", "pole", "wybor"}) QTest::addRow("%s, %s", l, g) << l << (l[0] == 'm' ? "krew" : "Samiec") << g;
+    }
+    void oneClickWhileCompletionsStandOpenDoesWhatItPointsAt() {
+        QFETCH(QString, lista);
+        QFETCH(QString, wpisane);
+        QFETCH(QString, gdzie);
+        DwieListy d;
+        QVERIFY(QTest::qWaitForWindowActive(&d.okno));
+        QComboBox* c = lista == u"material" ? d.material : d.plec;
+        c->setFocus(Qt::TabFocusReason);
+        QVERIFY(PiszZKlawiatury(wpisane));
+        QAbstractItemView* widok = c->lineEdit()->completer()->popup();
+        QTRY_VERIFY(widok->isVisible());
+        QWidget* cel = gdzie == u"zapisz" ? static_cast<QWidget*>(d.zapisz) : gdzie == u"pole" ? static_cast<QWidget*>(d.pole) : d.wybor;
+        KlikPrzyOtwartejLiscie(cel, gdzie == u"pole" ? QPoint(4, cel->height() / 2) : cel->rect().center());
+        QVERIFY(!widok->isVisible());
+        QCOMPARE(c->currentText(), wpisane);
+        QCOMPARE(d.zapisane, gdzie == u"zapisz" ? QStringList{lista == u"material" ? QStringLiteral("krew|") : QStringLiteral("|Samiec")}
+                                               : QStringList());
+        QVERIFY(!d.zapisz->isDown());
+        if (gdzie == u"pole") {
+            QCOMPARE(::fokus(), d.pole);
+            QCOMPARE(d.pole->cursorPosition(), 0);
+            QVERIFY(!d.pole->hasSelectedText());
+        }
+        if (gdzie == u"wybor") QTRY_VERIFY(d.wybor->view()->isVisible());
+        // the next click is a click as ever
+        if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+        KlikZMyszy(d.zapisz, d.zapisz->rect().center());
+        QCOMPARE(d.zapisane.size(), gdzie == u"zapisz" ? 2 : 1);
     }
 
     // A typed list whose text the window (or the clerk) made another entry than the one last

@@ -107,8 +107,9 @@ struct Probki {
         return baza().insert("Badanie", v);
     }
     void otworz(qint64 siedziba = -1, bool inicjuj = true) {
-        g().InicjujOkno = inicjuj;
-        w.przygotuj(serologia::OtwarcieDlaSiedziby(siedziba < 0 ? siedziba1 : siedziba));
+        serologia::OtwarcieProbek o = serologia::OtwarcieDlaSiedziby(siedziba < 0 ? siedziba1 : siedziba);
+        o.ustawienie = inicjuj;
+        w.przygotuj(o);
         w.show();
     }
 

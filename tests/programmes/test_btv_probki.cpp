@@ -580,7 +580,6 @@ private Q_SLOTS:
         QCOMPARE(f.kolumna(1), (QStringList{"1", "2"}));
         QCOMPARE(f.combo("ComboGatunek")->count(), 4);
         QCOMPARE(f.combo("ComboUwagi")->count(), 2);
-        QVERIFY(!g().InicjujOkno);
         QVERIFY(f.c<QPushButton>("ComWczyt")->isHidden());
         // Every opening sets the window up again: a species added meanwhile is listed.
         f.okno->hide();

@@ -2,6 +2,7 @@
 // cancels an open frame, an Alt letter never types, the herd seat's tab order), and what the
 // batch window says and shows around its herd-seat list.
 #include "support/na_ekranie.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
 #include "support/testmain.h"
 #include "test_badanie_wspolne.h"
 #include "test_partia_wspolne.h"
@@ -53,6 +54,42 @@ private Q_SLOTS:
         p.klik("ComAnulujFr");
         const QStringList wady = WadyKlawiatury(&p.w, QStringLiteral("FormBadanie"), 1);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // A valid ear tag typed with a key too many: the key refused, the box marked; as the clerk
+    // leaves it (Tab, a click elsewhere) holding the number it took, the mark goes.
+    void anEarTagsMarkGoesWithTheValueTaken_data() {
+        QTest::addColumn<bool>("klik");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("a click on the next box") << true;
+    }
+    void anEarTagsMarkGoesWithTheValueTaken() {
+        QFETCH(bool, klik);
+        Probki p;
+        p.otworz();
+        aktywuj(p.w);
+        p.klik("ComDodajPr");
+        QApplication::processEvents();
+        QLineEdit* k = p.pole("TextNrKolczyka");
+        QVERIFY(DajFokus(k, Qt::TabFocusReason));
+        k->selectAll();
+        const QString kolczyk = Kolczyk(0);
+        QVERIFY(PiszZKlawiatury(kolczyk));
+        QCOMPARE(k->text(), kolczyk);
+        QVERIFY(!PoleOznaczone(k));
+        QCOMPARE(p.tekst("LabSprK"), QStringLiteral("Poprawny"));
+        QVERIFY(PiszZKlawiatury(QStringLiteral("7")));
+        QCOMPARE(k->text(), kolczyk);
+        QVERIFY(PoleOznaczone(k));
+        if (klik) {
+            QWidget* dalej = p.w.findChild<QWidget*>(QStringLiteral("TextDataUr"));
+            KlikZMyszy(dalej, dalej->rect().center());
+        } else {
+            KlawiszZKlawiatury(Qt::Key_Tab);
+        }
+        QVERIFY(!k->hasFocus());
+        QVERIFY(!PoleOznaczone(k));
+        QCOMPARE(k->text(), kolczyk);
     }
 
     // Enter moves on from a box of the sample frame without saving; an Alt letter is not typed;
@@ -115,9 +152,10 @@ private Q_SLOTS:
         QCOMPARE(ramka->title().contains(QStringLiteral("z pliku laboratorium")), zPliku);
     }
 
-    // The herd seat is typed herd number, owner, address: Tab from the number goes to the
-    // owner (a blank typed there is the owner's, not a press of "Pobierz"); Enter moves on
-    // as Tab; Escape cancels, once the typed owner may be dropped.
+    // The herd seat is read as it is laid out: Tab from the number goes to the plan switch and
+    // the register's pick beside it on the frame's first row, then to the owner and the
+    // address; Tab and Enter from the remarks go on to "Zapisz", never back up to the first
+    // row; Enter moves on as Tab; Escape cancels, once the typed owner may be dropped.
     void herdSeatFrameTabOrderEnterAndEscape() {
         Srodowisko s;
         Srodowisko::partia(g().BazaProgramu, 5);
@@ -125,13 +163,13 @@ private Q_SLOTS:
         aktywuj(*s.okno);
         s.klik("ComDodajG");
         QVERIFY(s.maFokus("TextNrGospodarstwa"));
-        // every box as it is read: the herd seat's address whole, the keeper's with its copy
-        // switch, the status and the remarks; the plan switch and the register's pick beside
-        // the herd number after the boxes they fill, "Zapisz" and "Anuluj" last; and
-        // Shift+Tab the same way back
-        QStringList kolejno{"TextNrGospodarstwa", "TextWlasciciel",  "TextMiejscowoscPobr", "TextNrPosesja",
-                            "CheckWstawG",        "TextMiejscowoscPobr1", "TextNrPosesja1", "ComboStatus",
-                            "TextUwagiG",         "CheckPobierzPlan", "ComPobGosp",      "ComZapiszFrNaPIW",
+        // every control as it is read: the herd number with the plan switch and the
+        // register's pick beside it, the herd seat's address whole, the keeper's with its copy
+        // switch, the status and the remarks, "Zapisz" and "Anuluj" last; and Shift+Tab the
+        // same way back
+        QStringList kolejno{"TextNrGospodarstwa", "CheckPobierzPlan",     "ComPobGosp",     "TextWlasciciel",
+                            "TextMiejscowoscPobr", "TextNrPosesja",       "CheckWstawG",    "TextMiejscowoscPobr1",
+                            "TextNrPosesja1",     "ComboStatus",          "TextUwagiG",     "ComZapiszFrNaPIW",
                             "ComAnulujFrNaPIW"};
         if (!s.w("ComboStatus")->isVisible()) kolejno.removeAll(QStringLiteral("ComboStatus"));  // a district without it
         QStringList droga{fokus(*s.okno)};
@@ -146,6 +184,10 @@ private Q_SLOTS:
             wstecz.prepend(fokus(*s.okno));
         }
         QCOMPARE(wstecz, kolejno);
+        // Enter in the remarks goes on to "Zapisz" as Tab does
+        s.w("TextUwagiG")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.w("TextUwagiG"), Qt::Key_Return);
+        QVERIFY(s.maFokus("ComZapiszFrNaPIW"));
         s.e("TextWlasciciel")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(s.okno->focusWidget(), Qt::Key_Space);
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral(" "));

@@ -137,14 +137,15 @@ private Q_SLOTS:
         t->moveCursor(QTextCursor::End);
         QTest::keyClicks(t, QStringLiteral("b"));
         QCOMPARE(t->toPlainText(), tekst);
-        // Alt with a letter types nothing
-        t->setFocus(Qt::TabFocusReason);
-        for (const Qt::Key k : {Qt::Key_A, Qt::Key_R}) QTest::keyClick(t, k, Qt::AltModifier);
-        QCOMPARE(t->toPlainText(), tekst);
         // Tab moves on from it and types nothing
         t->setFocus(Qt::TabFocusReason);
         QTest::keyClick(t, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != t);
+        QCOMPARE(t->toPlainText(), tekst);
+        // Alt with a letter types nothing (last: the letter of a button presses it, and what
+        // is typed after waits for its click)
+        t->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key k : {Qt::Key_A, Qt::Key_R}) QTest::keyClick(t, k, Qt::AltModifier);
         QCOMPARE(t->toPlainText(), tekst);
         w->hide();
     }

@@ -5,10 +5,14 @@
 // (the test's own clock, posted from a thread, turns in it) while the program's timers are
 // held until it ends, the waiting window names the server and what is waited for, what the
 // clerk types meanwhile is dropped, and once the server answers again the same save works and
-// the batch is saved once.
+// the batch is saved once. The bounds are the tests' short ones (support/krotkie_granice.h)
+// but where a case says it keeps the program's figure.
 #include "core/globals.h"
+#include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/database.h"
+#include "platform/sql/granice_czekania.h"
 #include "platform/sql/lacze_serwera.h"
+#include "support/krotkie_granice.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
 #include "support/zegar_z_watku.h"
@@ -19,6 +23,11 @@
 #include "test_wlosnie_wspolne.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
+#include "programmes/billing/FormModLiczSGr.h"
+#include "programmes/billing/FormModLiczSerGr.h"
+#include "programmes/common/szukanie_siedziby.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,6 +43,7 @@
 #include <csignal>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace tavrel;
@@ -43,8 +53,8 @@ namespace {
 
 // What the clerk meets through one save's wait: how long it took, when the waiting window
 // showed and what it said, the longest gap between two turns of the test's 50 ms clock, the
-// keys typed into the remarks two seconds into the wait, and when a timer of the program due a
-// second into the wait fired.
+// keys typed into the remarks a second into the wait (the window standing), and when a timer of
+// the program due a second into the wait fired.
 struct Przebieg {
     qint64 razem = -1, okno = -1, najdluzszaPrzerwa = 0, zegarProgramu = -1;
     int tykniecia = 0;
@@ -71,7 +81,7 @@ Przebieg zapisz(CsfOkna& s) {
             const QString t = o->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))->text();
             if (p.wszystkieCzego.isEmpty() || p.wszystkieCzego.last() != t) p.wszystkieCzego << t;
         }
-        if (!wpisane && teraz >= 2000) {
+        if (!wpisane && teraz >= 1000) {
             wpisane = true;
             auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
             QTest::keyClicks(uwagi, QStringLiteral("xyz"));
@@ -98,10 +108,16 @@ class NiemySerwerTest : public QObject, StanowiskoNaSerwerze {
 
 private Q_SLOTS:
     void initTestCase() { start(); }
-    void init() { wyczyscSchematy(); }
+    void init() {
+        wyczyscSchematy();
+        krotkieGranice();
+    }
     void cleanup() { sprzataj(); }
 
+    // The one test of a mute server's finding at the program's figures: its ten seconds of
+    // silence, then the question whether it lives.
     void aSaveOnAMuteServerIsALostLinkWithinTheBound() {
+        wlasneGranice();
         naSerwer();
         CsfOkna s;
         QCOMPARE(s.b().silnik(), sql::Silnik::PostgreSQL);
@@ -130,7 +146,7 @@ private Q_SLOTS:
         const Przebieg p = zapisz(s);
         qInfo("mute save: %lld ms, window after %lld ms, %d timer turns (%.1f a second), longest gap %lld ms", p.razem, p.okno,
               p.tykniecia, p.tykniecia * 1000.0 / std::max<qint64>(p.razem, 1), p.najdluzszaPrzerwa);
-        QVERIFY2(p.razem < 20000, qPrintable(QString::number(p.razem)));
+        QVERIFY2(p.razem >= sql::granicaMilczeniaMs() && p.razem < 20000, qPrintable(QString::number(p.razem)));
         QVERIFY2(p.zegarProgramu >= p.razem, qPrintable(QString::number(p.zegarProgramu)));
         QVERIFY2(p.najdluzszaPrzerwa < 1000, qPrintable(QString::number(p.najdluzszaPrzerwa)));
         QVERIFY2(p.okno >= 400 && p.okno < 1000, qPrintable(QString::number(p.okno)));
@@ -158,10 +174,12 @@ private Q_SLOTS:
     }
 
     // The processes serving this workstation stopped while the server goes on taking links
-    // (a stuck server process, a statement waiting on what never comes): the save ends within
-    // 40 s with one message saying that nothing was saved, the typing kept in the frame, or
-    // at once when the clerk presses "Przerwij" in the waiting window; once the processes go
-    // on the same save works and the batch is saved once.
+    // (a stuck server process, a statement waiting on what never comes): the save ends at the
+    // statement's bound with one message saying that nothing was saved, the typing kept in the
+    // frame, or at once when the clerk presses "Przerwij" in the waiting window; once the
+    // processes go on the same save works and the batch is saved once. Past the bound is the
+    // one test of the statement's margin at the program's figure: the wait behind a lock (set
+    // to 9 s) and 5 s more, past the shortest bound (13 s).
     void aSaveTheServerNeverEndsIsStoppedAndSavedOnceAfterwards_data() {
         QTest::addColumn<bool>("siec");
         QTest::addColumn<bool>("przycisk");
@@ -171,6 +189,10 @@ private Q_SLOTS:
     void aSaveTheServerNeverEndsIsStoppedAndSavedOnceAfterwards() {
         QFETCH(bool, siec);
         QFETCH(bool, przycisk);
+        if (!przycisk) {
+            wlasneGranice();
+            sql::Database::setBusyTimeoutMs(9000);
+        }
         naSerwer(siec);
         CsfOkna s;
         drugaPartia(s);
@@ -185,12 +207,10 @@ private Q_SLOTS:
             if (czas.elapsed() > 45000)
                 zatrzymane.wznow();
             if (!przycisk || klikniety >= 0) return;
-            for (QWidget* o : QApplication::topLevelWidgets())
-                if (auto* b = o->isVisible() ? o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")) : nullptr;
-                    b && b->isVisible()) {
-                    klikniety = czas.elapsed();
-                    QTest::mouseClick(b, Qt::LeftButton);
-                }
+            if (QPushButton* b = przerwijWidoczny()) {
+                klikniety = czas.elapsed();
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
         });
         czas.start();
         zegar.start();
@@ -201,7 +221,8 @@ private Q_SLOTS:
         if (przycisk)
             QVERIFY2(klikniety > 0 && trwalo - klikniety < 2000, qPrintable(QString::number(trwalo - klikniety)));
         else
-            QVERIFY2(trwalo <= 40000, qPrintable(QString::number(trwalo)));
+            QVERIFY2(sql::granicaPoleceniaMs() == 14000 && trwalo >= 14000 && trwalo <= 14000 + 5000,
+                     qPrintable(QString::number(trwalo)));
         const QStringList teksty = s.komunikaty().texts();
         QCOMPARE(teksty.size(), 1);
         QVERIFY2(teksty[0].contains(przycisk ? QStringLiteral("Przerwano polecenie") : QStringLiteral("nie wykonał polecenia")),
@@ -233,8 +254,8 @@ private Q_SLOTS:
     }
     void aSaveBehindAnotherLockShowsTheWaitAndOneMessage() {
         QFETCH(bool, tabela);
-        // Past the bound after which the server is asked whether it lives.
-        sql::Database::setBusyTimeoutMs(12000);
+        // Past the silence after which the server is asked whether it lives.
+        sql::Database::setBusyTimeoutMs(sql::granicaMilczeniaMs() + 1500);
         naSerwer();
         CsfOkna s;
         drugaPartia(s);
@@ -251,13 +272,13 @@ private Q_SLOTS:
         const Przebieg p = zapisz(s);
         qInfo("locked save: %lld ms, window after %lld ms, %d timer turns, longest gap %lld ms", p.razem, p.okno, p.tykniecia,
               p.najdluzszaPrzerwa);
-        QVERIFY2(p.razem >= 11000 && p.razem < 20000, qPrintable(QString::number(p.razem)));
+        QVERIFY2(p.razem >= sql::czekanieMs() - 1000 && p.razem < sql::czekanieMs() + 8000, qPrintable(QString::number(p.razem)));
         QVERIFY2(p.zegarProgramu >= p.razem, qPrintable(QString::number(p.zegarProgramu)));
         QVERIFY2(p.najdluzszaPrzerwa < 1000, qPrintable(QString::number(p.najdluzszaPrzerwa)));
         QVERIFY2(p.okno >= 400 && p.okno < 1000, qPrintable(QString::number(p.okno)));
         // A table held is known as another workstation's lock as well as the write lock of its
         // save, from the window's first showing to its end, past the server's liveness asked
-        // after 10 s.
+        // after its silence.
         QVERIFY2(p.wszystkieCzego == QStringList{QStringLiteral("Baza danych jest zajęta przez inne stanowisko: zapis czeka, "
                                                                 "aż tamto stanowisko skończy swój zapis.")},
                  qPrintable(p.wszystkieCzego.join(QStringLiteral(" / "))));
@@ -301,13 +322,58 @@ private Q_SLOTS:
         QFETCH(bool, dluzej);
         zapiszZaTrzymanaTabela(tabela, siec, 60, dluzej ? -1 : 1200, 2000);
     }
+
+    // The batch's save whose commit goes to a server that then goes mute, or whose process is
+    // stopped as the commit goes: one box says it is not known whether the batch was saved (of
+    // a server that does not answer only when it was found mute); once the server goes on, the
+    // batch list shows what the server holds, the clerk doing nothing.
+    void aSaveWhoseCommitIsUnansweredShowsWhatTheServerHoldsOnceItAnswers_data() {
+        QTest::addColumn<bool>("niemy");
+        QTest::newRow("the server mute at the commit") << true;
+        QTest::newRow("the workstation's server processes stopped at the commit") << false;
+    }
+    void aSaveWhoseCommitIsUnansweredShowsWhatTheServerHoldsOnceItAnswers() {
+        QFETCH(bool, niemy);
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer();
+        CsfOkna s;
+        drugaPartia(s);
+        if (QTest::currentTestFailed()) return;
+        std::optional<Zatrzymane> zatrzymane;
+        bool odciete = false;
+        sql::ustawPunktyZatwierdzenia(
+            [&](const sql::Database&) {
+                if (std::exchange(odciete, true)) return;
+                if (niemy) serwer_->wstrzymaj();
+                else zatrzymane.emplace(procesyStanowiska());
+            },
+            {});
+        const auto bezPunktow = qScopeGuard([] { sql::ustawPunktyZatwierdzenia({}, {}); });
+        s.klik("ComZapiszFr");
+        sql::ustawPunktyZatwierdzenia({}, {});
+        QVERIFY(odciete);
+        const QStringList teksty = s.komunikaty().texts();
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wiadomo, czy zmiany zostały zapisane")),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QCOMPARE(teksty[0].contains(QStringLiteral("Serwer nie odpowiada")), niemy);
+        auto* lista = s.okno->findChild<wspolne::ZrodloDanych*>(QStringLiteral("DataPartia"));
+        QVERIFY(lista);
+        QCOMPARE(lista->ile(), 1);
+        serwer_->wznow();
+        if (zatrzymane) zatrzymane->wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        const int naSerwerze = partieNaSerwerze(s);
+        QVERIFY(naSerwerze == 1 || naSerwerze == 2);
+        QTRY_COMPARE_WITH_TIMEOUT(lista->ile(), naSerwerze, 10000);
+        QCOMPARE(s.komunikaty().entries.size(), 1);
+    }
 };
 TAVREL_TEST(NiemySerwerTest)
 
 // Every server process serving the workstation stopped while the server still answers: each
 // act the clerk starts (the batch window's "Dodaj", with the new frame's lists and proposed
-// number; a batch's, a herd seat's, a sample's, the rates', a bill's save) ends within its one bound (13 s here,
-// the wait behind a lock set to 2 s) with one box saying that the statement was stopped, the
+// number; a batch's, a herd seat's, a sample's, the rates', a bill's save) ends within its one bound (the
+// shortest, the wait behind a lock set to 2 s) with one box saying that the statement was stopped, the
 // act sending nothing more once one of its statements was given up, and a timer of the
 // program due meanwhile fires only after the act; once the processes go on nothing was saved
 // twice, and the same save goes through once.
@@ -316,8 +382,13 @@ class ZatrzymanyAktTest : public QObject, StanowiskoNaSerwerze {
 
 private Q_SLOTS:
     void initTestCase() { start(); }
-    void init() { wyczyscSchematy(); }
+    void init() {
+        wyczyscSchematy();
+        krotkieGranice();
+    }
     void cleanup() { sprzataj(); }
+    // The statement's bound in force (the shortest, a lock's wait set short).
+    static qint64 granica() { return sql::granicaPoleceniaMs(); }
 
     void anActOnAStuckServerWaitsOnceAndSaysSoOnce_data() {
         QTest::addColumn<QString>("akt");
@@ -375,11 +446,11 @@ private Q_SLOTS:
         const qint64 trwalo = czas.elapsed();
         qInfo("%s on a stuck server: %lld ms", qPrintable(akt), trwalo);
         // not inside the wait (a press from the number box turns the events a moment after it)
-        const qint64 poAkcie = zPola.isEmpty() ? trwalo : 13000;
+        const qint64 poAkcie = zPola.isEmpty() ? trwalo : granica();
         QVERIFY2(zegarProgramu < 0 || zegarProgramu >= poAkcie, qPrintable(QString::number(zegarProgramu)));
-        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        QVERIFY2(trwalo >= granica() && trwalo <= granica() + 3000, qPrintable(QString::number(trwalo)));
         const QStringList teksty = s.komunikaty().texts();
-        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(slowaGranicyPolecenia()),
                  qPrintable(teksty.join(QStringLiteral(" | "))));
         if (!zPola.isEmpty())
             QVERIFY2(teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")), qPrintable(teksty[0]));
@@ -416,7 +487,7 @@ private Q_SLOTS:
         QTest::keyClick(nr, Qt::Key_Tab);
         const qint64 trwalo = czas.elapsed();
         qInfo("the look-up on a stuck server: %lld ms", trwalo);
-        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        QVERIFY2(trwalo >= granica() && trwalo <= granica() + 3000, qPrintable(QString::number(trwalo)));
         QTRY_COMPARE(s.komunikaty().entries.size(), 1);
         QTest::qWait(100);
         const QStringList teksty = s.komunikaty().texts();
@@ -466,7 +537,7 @@ private Q_SLOTS:
         else QTest::keyClick(zaklad, Qt::Key_Tab);
         const qint64 trwalo = czas.elapsed();
         qInfo("%s on a stuck server: %lld ms", zapis ? "the save from the box" : "the box left", trwalo);
-        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        QVERIFY2(trwalo >= granica() && trwalo <= granica() + 3000, qPrintable(QString::number(trwalo)));
         // what the act's end shows has come
         QTest::qWait(200);
         const QStringList teksty = s.fx.messages.texts();
@@ -474,7 +545,7 @@ private Q_SLOTS:
         // (the save's box telling the bound the look-up met, as any stuck save does)
         if (zapis)
             QVERIFY2(teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")) &&
-                         teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
+                         teksty[0].contains(slowaGranicyPolecenia()),
                      qPrintable(teksty[0]));
         else
             QVERIFY2(teksty[0].startsWith(QStringLiteral("Błąd pobierania danych o siedzibie stada!")), qPrintable(teksty[0]));
@@ -497,8 +568,8 @@ private Q_SLOTS:
         naSerwer(false);
         Rozliczenia m;
         m.auj();
-        g().InicjujOkno = true;
         auto* w = rozliczenia::aujeszky::FormModLiczAujStawki::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         const auto ukryj = qScopeGuard([w] { w->hide(); });
         m.fx.messages.clear();
@@ -512,9 +583,9 @@ private Q_SLOTS:
         zapamietaj();
         const qint64 trwalo = czas.elapsed();
         qInfo("the rates' save on a stuck server: %lld ms", trwalo);
-        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        QVERIFY2(trwalo >= granica() && trwalo <= granica() + 3000, qPrintable(QString::number(trwalo)));
         const QStringList teksty = m.fx.messages.texts();
-        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(slowaGranicyPolecenia()),
                  qPrintable(teksty.join(QStringLiteral(" | "))));
         QCOMPARE(stawka->text(), QStringLiteral("12,00"));
         zatrzymane.wznow();
@@ -552,9 +623,9 @@ private Q_SLOTS:
         const qint64 trwalo = czas.elapsed();
         qInfo("the bill's save on a stuck server: %lld ms", trwalo);
         QCOMPARE(zegarProgramu, qint64(-1));
-        QVERIFY2(trwalo >= 13000 && trwalo <= 13000 + 3000, qPrintable(QString::number(trwalo)));
+        QVERIFY2(trwalo >= granica() && trwalo <= granica() + 3000, qPrintable(QString::number(trwalo)));
         const QStringList teksty = r.fx.messages.texts();
-        QVERIFY2(teksty.size() == 1 && teksty[0].contains(QStringLiteral("nie wykonał polecenia w ciągu 13 s")),
+        QVERIFY2(teksty.size() == 1 && teksty[0].contains(slowaGranicyPolecenia()),
                  qPrintable(teksty.join(QStringLiteral(" | "))));
         QVERIFY(!oknoCzekania());
         QVERIFY(w->isVisible());
@@ -575,8 +646,174 @@ private Q_SLOTS:
 };
 TAVREL_TEST(ZatrzymanyAktTest)
 
+// Every server process serving the workstation stopped while the server still answers, and the
+// clerk pressing "Przerwij" as the waiting window offers it: the act ends at once with one box
+// in the words of what happened, naming the act the clerk started, nothing of the act going on
+// after it; once the processes go on nothing was saved, and the same act goes through once.
+class PrzerwanyAktTest : public QObject, StanowiskoNaSerwerze {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { start(); }
+    void init() { wyczyscSchematy(); }
+    void cleanup() { sprzataj(); }
+
+    // The herd number's box of a herd seat's frame on a stuck server, "Przerwij" pressed as
+    // the window offers it: left by Tab, the look-up's own box says that the statement was
+    // stopped, in those words, nothing glued between its text and the cause; "Zapisz" clicked
+    // from the box with the owner not typed yet, the press leaving the box, the one box is the
+    // save's (the typing kept), no check of the save refusing anything after the act was
+    // given up; the processes going on at 11 s ("Przerwij" offered, not pressed), the save
+    // clicked from the box runs once after the look-up, no box. Nothing is saved twice.
+    void aHerdNumbersLookUpStoppedByTheClerkSaysOneThing_data() {
+        QTest::addColumn<bool>("zapis");     // "Zapisz" clicked from the box (else Tab)
+        QTest::addColumn<int>("wznowMs");    // the processes let go so far in (0: "Przerwij" pressed)
+        QTest::newRow("the box left by Tab, Przerwij") << false << 0;
+        QTest::newRow("Zapisz clicked from the box, the owner not typed, Przerwij") << true << 0;
+        QTest::newRow("Zapisz clicked from the box, the processes going on at 11 s") << true << 11000;
+    }
+    void aHerdNumbersLookUpStoppedByTheClerkSaysOneThing() {
+        QFETCH(bool, zapis);
+        QFETCH(int, wznowMs);
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(false);
+        CsfOkna s;
+        przygotujZapis(s, QStringLiteral("partiag"));
+        if (QTest::currentTestFailed()) return;
+        auto* wlasciciel = s.e("TextWlasciciel");
+        if (wznowMs == 0) wlasciciel->clear();
+        auto* nr = s.e("TextNrGospodarstwa");
+        QVERIFY(DajFokus(nr));
+        const int przed = wierszeNaSerwerze(s, QStringLiteral("partiag"));
+        s.komunikaty().clear();
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        qint64 nacisniety = -1;
+        bool puszczone = false;
+        ZegarZWatku zegar(100, [&] {
+            if (!puszczone && czas.elapsed() > (wznowMs > 0 ? wznowMs : 40000)) {
+                puszczone = true;
+                zatrzymane.wznow();
+            }
+            if (wznowMs > 0 || nacisniety >= 0) return;
+            if (QPushButton* b = przerwijWidoczny()) {
+                nacisniety = czas.elapsed();
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        });
+        czas.start();
+        zegar.start();
+        if (zapis) QTest::mouseClick(s.c<QPushButton>("ComZapiszFrNaPIW"), Qt::LeftButton);
+        else QTest::keyClick(nr, Qt::Key_Tab);
+        const qint64 trwalo = czas.elapsed();
+        // what the act's end shows has come
+        QTest::qWait(200);
+        zegar.stop();
+        qInfo("the herd number's look-up: %lld ms, Przerwij pressed at %lld ms", trwalo, nacisniety);
+        const QStringList teksty = s.komunikaty().texts();
+        if (wznowMs > 0) {
+            QVERIFY2(teksty.isEmpty(), qPrintable(teksty.join(QStringLiteral(" | "))));
+            QCOMPARE(wierszeNaSerwerze(s, QStringLiteral("partiag")), przed + 1);
+            QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
+            return;
+        }
+        QVERIFY2(nacisniety > 0 && trwalo - nacisniety < 2000, qPrintable(QString::number(trwalo - nacisniety)));
+        QVERIFY2(teksty.size() == 1, qPrintable(teksty.join(QStringLiteral(" | "))));
+        const QString przerwano = QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (%1:%2, baza biuro).")
+                                      .arg(serwer_->gniazdo())
+                                      .arg(serwer_->port());
+        if (zapis) {
+            QCOMPARE(s.komunikaty().titles(), QStringList{TytulBrakuPolaczenia});
+            QVERIFY2(teksty[0].startsWith(przerwano) && teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")),
+                     qPrintable(teksty[0]));
+        } else {
+            QCOMPARE(s.komunikaty().titles(), QStringList{QStringLiteral("POBIERANIE DANYCH")});
+            QVERIFY2(teksty[0].startsWith(wspolne::BladPobraniaSiedziby + przerwano), qPrintable(teksty[0]));
+        }
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isVisible());
+        QCOMPARE(nr->text(), QStringLiteral("PL9"));
+        QVERIFY(!oknoCzekania());
+
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        QCOMPARE(wierszeNaSerwerze(s, QStringLiteral("partiag")), przed);
+        // the owner typed, the same save goes through once
+        s.komunikaty().clear();
+        QTest::qWait(0);
+        wlasciciel->setText(QStringLiteral("Kowalski Jan"));
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(QStringLiteral(" | "))));
+        QCOMPARE(wierszeNaSerwerze(s, QStringLiteral("partiag")), przed + 1);
+    }
+
+    // The serology and tuberculosis settlement's "OK" on a stuck server, "Przerwij" pressed as
+    // the window offers it: one box saying that the statement was stopped, nothing glued
+    // before the cause, no list shown; once the processes go on, the same "OK" shows the list.
+    void theSettlementsOkStoppedByTheClerkSaysOneThing() {
+        sql::Database::setBusyTimeoutMs(2000);
+        naSerwer(true);
+        Rozliczenia m;
+        m.gr();
+        m.ser();
+        // the rates of the price list in force, which the "OK" asks nothing about
+        rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekSer, {"23,40", "7,02", "5,304", "34,00"});
+        rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekGr, {"23,40", "11,70", "9,36", "34,00"});
+        auto* w = rozliczenia::FormModLiczSerGr::instancja();
+        w->przygotujOtwarcie(true);
+        w->show();
+        auto* lista = rozliczenia::FormModLiczSGr::instancja();
+        const auto ukryj = qScopeGuard([w, lista] {
+            lista->hide();
+            w->hide();
+        });
+        Rozliczenia::e(w, "MebOd")->setText(QStringLiteral("01.05.2024"));
+        Rozliczenia::e(w, "MebDo")->setText(QStringLiteral("31.05.2024"));
+        m.fx.messages.clear();
+        const auto ok = [w] { QTest::mouseClick(Rozliczenia::b(w, "ComDrukuj"), Qt::LeftButton); };
+        const Zatrzymane zatrzymane(procesyStanowiska());
+        QVERIFY(!zatrzymane.procesy.isEmpty());
+        QElapsedTimer czas;
+        qint64 nacisniety = -1;
+        ZegarZWatku zegar(100, [&] {
+            if (czas.elapsed() > 40000) zatrzymane.wznow();
+            if (nacisniety >= 0) return;
+            if (QPushButton* b = przerwijWidoczny()) {
+                nacisniety = czas.elapsed();
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        });
+        czas.start();
+        zegar.start();
+        ok();
+        const qint64 trwalo = czas.elapsed();
+        QTest::qWait(200);
+        zegar.stop();
+        qInfo("the settlement's OK on a stuck server: %lld ms, Przerwij pressed at %lld ms", trwalo, nacisniety);
+        QVERIFY2(nacisniety > 0 && trwalo - nacisniety < 2000, qPrintable(QString::number(trwalo - nacisniety)));
+        const QStringList teksty = m.fx.messages.texts();
+        QVERIFY2(teksty.size() == 1 && teksty[0].startsWith(QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych "
+                                                                           "(127.0.0.1:%1, baza biuro).")
+                                                                .arg(serwer_->port())),
+                 qPrintable(teksty.join(QStringLiteral(" | "))));
+        QCOMPARE(m.fx.messages.titles(), QStringList{TytulBrakuPolaczenia});
+        QVERIFY(!lista->isVisible());
+        QVERIFY(!oknoCzekania());
+
+        zatrzymane.wznow();
+        QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
+        m.fx.messages.clear();
+        QTest::qWait(0);
+        ok();
+        QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join(QStringLiteral(" | "))));
+        QVERIFY(lista->isVisible());
+    }
+};
+TAVREL_TEST(PrzerwanyAktTest)
+
 // A save behind a table another link holds for 5, 35 or 60 seconds, with the program's own
-// 30-second bound on a wait behind a lock: the waiting window says all through the wait that
+// 30-second bound on a wait behind a lock (the one test of that figure; for the 60 s hold the
+// bound is 2 s): the waiting window says all through the wait that
 // the database is taken by another workstation, and the save ends with at most one box, the
 // clerk's "BAZA ZAJĘTA" naming the server, its database, the schema and the month. Held 5 s,
 // the batch's save goes through once; held 35 s (the herd seat's save) or 60 s (the sample's),
@@ -587,7 +824,9 @@ TAVREL_TEST(ZatrzymanyAktTest)
 template <int TrzymanieS>
 class ZajetaBaza : public QObject, protected StanowiskoNaSerwerze {
 protected:
-    void zapisz(const char* tabela, bool siec) { zapiszZaTrzymanaTabela(QString::fromLatin1(tabela), siec, TrzymanieS, -1, 0); }
+    void zapisz(const char* tabela, bool siec, int granicaMs = 0) {
+        zapiszZaTrzymanaTabela(QString::fromLatin1(tabela), siec, TrzymanieS, -1, granicaMs);
+    }
 };
 
 class ZajetaBazaPiecSekundTest : public ZajetaBaza<5> {
@@ -613,7 +852,10 @@ class ZajetaBazaSzescdziesiatSekundTest : public ZajetaBaza<60> {
 private Q_SLOTS:
     void initTestCase() { start(); }
     void cleanup() { sprzataj(); }
-    void aSampleSaveBehindATableHeldSixtySecondsEndsInOneBoxAtTheBound() { zapisz("badanie", true); }
+    void aSampleSaveBehindATableHeldSixtySecondsEndsInOneBoxAtTheBound() {
+        krotkieGranice();
+        zapisz("badanie", true, 2000);
+    }
 };
 TAVREL_TEST(ZajetaBazaSzescdziesiatSekundTest)
 

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
@@ -36,6 +37,14 @@ namespace tavrel::test {
 inline QWidget* oknoCzekania() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("OknoLaczenia") && w->isVisible()) return w;
+    return nullptr;
+}
+
+// The waiting window's "Przerwij" while it is offered.
+inline QPushButton* przerwijWidoczny() {
+    for (QWidget* o : QApplication::topLevelWidgets())
+        if (auto* b = o->isVisible() ? o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")) : nullptr; b && b->isVisible())
+            return b;
     return nullptr;
 }
 

@@ -11,9 +11,6 @@
 #include "test_partia_wspolne.h"
 
 #include <QFile>
-#include <QMessageBox>
-#include <QScopeGuard>
-#include <QTimer>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -369,7 +366,6 @@ private Q_SLOTS:
         s.klik("ComPoprawG");
         Srodowisko::opusc(s.e("TextNrGospodarstwa"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Zapisany"));
-        QCOMPARE(g().KodWywolania, QString());
         Srodowisko::opusc(s.e("TextNrGospodarstwa"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Z rejestru"));
     }
@@ -387,7 +383,6 @@ private Q_SLOTS:
             QFocusEvent fe(QEvent::FocusOut, powod);
             QCoreApplication::sendEvent(s.e("TextNrGospodarstwa"), &fe);
         }
-        QCOMPARE(g().KodWywolania, QStringLiteral("Popraw"));
         Srodowisko::opusc(s.e("TextNrGospodarstwa"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Zapisany"));
     }
@@ -418,8 +413,8 @@ private Q_SLOTS:
         Srodowisko s;
         partia5Siedzib(s);
         QStringList wywolania;
-        UstawRejestrGospodarstw([&] {
-            wywolania << QStringLiteral("rejestr ") + g().KodWywolania + (g().InicjujOkno ? " T" : " N");
+        UstawRejestrGospodarstw([&](const QString& kod) {
+            wywolania << QStringLiteral("rejestr ") + kod;
             // The register's pick finds the caller by its name and writes its boxes.
             QWidget* cel = slowniki::RejestrWyboru::okno(QStringLiteral("FormPartia"));
             slowniki::WpiszDoPola(cel, QStringLiteral("TextNrGospodarstwa"), QStringLiteral("123456789-001"));
@@ -427,7 +422,7 @@ private Q_SLOTS:
             slowniki::WpiszDoPola(cel, QStringLiteral("TextMiejscowoscPobr"), QStringLiteral("Łódź"));
             slowniki::WpiszDoPola(cel, QStringLiteral("TextNrPosesja"), QStringLiteral("Polna 1"));
         });
-        UstawPlanBadan([&] { wywolania << QStringLiteral("plan ") + g().KodWywolania + (g().InicjujOkno ? " T" : " N"); });
+        UstawPlanBadan([&](const QString& kod) { wywolania << QStringLiteral("plan ") + kod; });
         s.klik("ComDodajG");
         s.check("CheckPobierzPlan")->setChecked(false);
         s.klik("ComPobGosp");
@@ -438,21 +433,22 @@ private Q_SLOTS:
         s.check("CheckPobierzPlan")->setChecked(true);
         s.klik("ComPobGosp");
         QVERIFY(s.maFokus("TextWlasciciel"));
-        QCOMPARE(wywolania, (QStringList{"rejestr Ser T", "plan Ser T"}));
+        QCOMPARE(wywolania, (QStringList{"rejestr Ser", "plan Ser"}));
     }
 
     // The herd-seat frame opened by its key, a number typed and "Pobierz" pressed (its letter
     // from the number's box, or Space on it) with nothing to pick from (the register not in
     // this version: an information box on screen, answered by Enter): the focus back where
-    // the clerk pressed it, shown; from the number two Tabs and the owner typed land whole
-    // in a box, with no button pressed and no other box shown (Tab goes from the number to
-    // the owner, the lookup after the boxes it fills).
+    // the clerk pressed it, shown; from the number the Tabs and the owner typed land whole
+    // in a box, with no button pressed and no other box shown (Tab goes as the frame is read:
+    // from the number to "Pobierz z planu badań" and "Pobierz" beside it, then the owner).
     void aLookupWithNothingToPickGivesTheFocusBack_data() {
         QTest::addColumn<bool>("litera");
         QTest::addColumn<QString>("wraca");
-        QTest::addColumn<QStringList>("tabem");  // two Tabs from there
-        QTest::newRow("Alt+P in the number") << true << "TextNrGospodarstwa" << QStringList{"TextWlasciciel", "TextMiejscowoscPobr"};
-        QTest::newRow("Space on Pobierz") << false << "ComPobGosp" << QStringList{"ComZapiszFrNaPIW", "ComAnulujFrNaPIW"};
+        QTest::addColumn<QStringList>("tabem");  // where the Tabs from there land
+        QTest::newRow("Alt+P in the number") << true << "TextNrGospodarstwa"
+                                             << QStringList{"CheckPobierzPlan", "ComPobGosp", "TextWlasciciel"};
+        QTest::newRow("Space on Pobierz") << false << "ComPobGosp" << QStringList{"TextWlasciciel", "TextMiejscowoscPobr"};
     }
     void aLookupWithNothingToPickGivesTheFocusBack() {
         QFETCH(bool, litera);
@@ -469,35 +465,23 @@ private Q_SLOTS:
         QTest::keyClicks(s.w("TextNrGospodarstwa"), QStringLiteral("123456789-001"));
         s.check("CheckPobierzPlan")->setChecked(false);
         // the boxes as the clerk meets them, each answered by Enter
-        msg::Service& nagrywanie = msg::service();
-        msg::setService(nullptr);
-        const auto nagrane = qScopeGuard([&] { msg::setService(&nagrywanie); });
-        QStringList pokazane;
-        QTimer odpowiedz;
-        odpowiedz.setInterval(20);
-        QObject::connect(&odpowiedz, &QTimer::timeout, [&] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                pokazane << m->text();
-                QTest::keyClick(m, Qt::Key_Return);
-            }
-        });
-        odpowiedz.start();
+        const OdpowiedziEnterem odpowiedzi;
         if (litera) {
             QTest::keyClick(s.w("TextNrGospodarstwa"), Qt::Key_P, Qt::AltModifier);
         } else {
             QVERIFY(DajFokus(s.w("ComPobGosp")));
             QTest::keyClick(s.w("ComPobGosp"), Qt::Key_Space);
         }
-        QVERIFY(QTest::qWaitFor([&] { return !pokazane.isEmpty() && !QApplication::activeModalWidget(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !odpowiedzi.pokazane().isEmpty() && !QApplication::activeModalWidget(); }));
         QApplication::processEvents();
-        QCOMPARE(pokazane, QStringList{"Rejestr siedzib stad nie jest jeszcze dostępny w tej wersji programu."});
+        QCOMPARE(odpowiedzi.pokazane(), QStringList{"Rejestr siedzib stad nie jest jeszcze dostępny w tej wersji programu."});
         QTRY_VERIFY(s.maFokus(wraca.toLatin1().constData()));
         // the window active again, as the window system makes it once the box is gone
         NaWierzch(s.okno);
         QCOMPARE(QApplication::focusWidget(), s.w(wraca.toLatin1().constData()));
         QVERIFY(FokusNaObrazie(s.w(wraca.toLatin1().constData())));
         QStringList droga;
-        for (int i = 0; i < 2; ++i) {
+        for (qsizetype i = 0; i < tabem.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             droga << QApplication::focusWidget()->objectName();
         }
@@ -505,8 +489,8 @@ private Q_SLOTS:
         if (!litera) return;
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kowalski Jan"));
         QApplication::processEvents();
-        QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Kowalski Jan"));
-        QCOMPARE(pokazane.size(), 1);
+        QCOMPARE(s.e(tabem.last().toLatin1().constData())->text(), QStringLiteral("Kowalski Jan"));
+        QCOMPARE(odpowiedzi.pokazane().size(), 1);
         QVERIFY(s.w("FramePartiaG")->isVisible());
         QCOMPARE(s.e("TextNrGospodarstwa")->text(), QStringLiteral("123456789-001"));
     }

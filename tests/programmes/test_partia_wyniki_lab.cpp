@@ -7,6 +7,8 @@
 #include "platform/desktop/okna/desktop.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/serology/wyniki_laboratorium.h"
+#include "support/kontrolki.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
@@ -234,6 +236,42 @@ private Q_SLOTS:
         QCOMPARE(l.partia("Wyniki", 5).toString(), QString("T"));
         QCOMPARE(l.s.fx.messages.texts(),
                  (QStringList{"Wyniki zostały wczytane do partii nr: 6\nUwaga! Wyniki w partii nie są kompletne!", Komplet}));
+    }
+
+    // "Wczytaj wynik" pressed (a click, Space, Enter), the file chosen and the
+    // information box the read ends with on screen, answered by Enter: the focus back on
+    // "Wczytaj wynik", where the clerk pressed it, and shown.
+    void theFocusIsBackOnWczytajWynikAfterItsInformationBox_data() {
+        QTest::addColumn<QString>("jak");
+        QTest::newRow("a click") << "klik";
+        QTest::newRow("Space") << "spacja";
+        QTest::newRow("Enter") << "enter";
+    }
+    void theFocusIsBackOnWczytajWynikAfterItsInformationBox() {
+        QFETCH(QString, jak);
+        Laboratorium l;
+        cp1250::writeLines(l.plik, {naglowekLab(), SiedzibaLab, linia(1, "PL1", {"EBB", "Br"}, {{23, "ujemny"}, {30, "ujemny"}}),
+                                    linia(2, "PL2", {"EBB"}, {{23, "ujemny"}})});
+        l.s.otworz();
+        NaWierzch(l.s.okno);
+        l.pliki.choose(l.plik);
+        QWidget* wczytaj = l.s.w("ComWczytWynik");
+        QVERIFY(DajFokus(l.s.w("DBGridPartia"), Qt::TabFocusReason));
+        const OdpowiedziEnterem odpowiedzi;
+        if (jak == u"klik") {
+            KlikZMyszy(wczytaj, wczytaj->rect().center());
+        } else {
+            QVERIFY(DajFokus(wczytaj, Qt::TabFocusReason));
+            QTest::keyClick(wczytaj, jak == u"spacja" ? Qt::Key_Space : Qt::Key_Return);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !odpowiedzi.pokazane().isEmpty() && !QApplication::activeModalWidget(); }));
+        QCOMPARE(odpowiedzi.pokazane(), QStringList{Komplet});
+        QCOMPARE(l.partia("Wyniki").toString(), QString("T"));
+        NaWierzch(l.s.okno);
+        QTRY_COMPARE(QApplication::focusWidget(), wczytaj);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), wczytaj);
+        QVERIFY(FokusNaObrazie(wczytaj));
     }
 
     void mainResultOfLargeHerdSeatIds() {

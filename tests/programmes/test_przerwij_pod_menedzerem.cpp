@@ -6,13 +6,17 @@
 // Alt+P) with one box saying that the statement was stopped and nothing saved, the typing
 // kept; once the processes go on, the same save stores the batch once (over TCP: the local
 // socket's stuck save is stopped by the button in NiemySerwerTest). The windows run in a
-// child process on the display, the server of its own with them.
+// child process on the display, the server of its own with them, and "Przerwij" is offered
+// after the tests' short while (support/krotkie_granice.h), which the child takes from its
+// environment.
 #include "support/dziecko.h"
+#include "support/krotkie_granice.h"
 #include "support/pod_menedzerem.h"
 #include "support/testmain.h"
 #include "support/wejscie_x.h"
 #include "test_csf_wspolne.h"
 #include "test_niemy_serwer_wspolne.h"
+#include "platform/desktop/okna/messages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -168,9 +172,12 @@ TAVREL_CHILD(PrzerwijPrzezSerwerX, przerwijPrzezSerwerX)
 // A herd seat's frame with its number typed, the focus in the number's box, the server's
 // processes of the workstation stopped: "Zapisz" pressed by the X server's pointer (the
 // number's look-up waiting as the press leaves its box), let go a second into the wait while
-// the waiting window stands, the processes going on half a second later: the look-up ends,
-// and the click completes after it, the herd seat saved once, no box.
-int zapiszPoSzukaniu(StanowiskoNaSerwerze& st, CsfOkna& s) {
+// the waiting window stands. The processes going on half a second later: the look-up ends,
+// and the click completes after it, the herd seat saved once, no box. Or (`przerwij`) the
+// clerk's Alt+P on "Przerwij" as the window offers it: the look-up is stopped, the click
+// completes after it, and its save, in the act given up, checks and sends nothing: one box
+// names the save, the typing kept, nothing saved.
+int zapiszPoSzukaniu(StanowiskoNaSerwerze& st, CsfOkna& s, bool przerwij) {
     QTest::qWait(200);
     auto* nr = s.e("TextNrGospodarstwa");
     if (!DajFokus(nr)) return ZglosPodMenedzerem({QStringLiteral("the number's box takes no focus")}, 0);
@@ -182,39 +189,77 @@ int zapiszPoSzukaniu(StanowiskoNaSerwerze& st, CsfOkna& s) {
     QStringList wady;
     std::optional<StanowiskoNaSerwerze::Zatrzymane> zatrzymane(std::in_place, st.procesyStanowiska());
     if (zatrzymane->procesy.isEmpty()) return ZglosPodMenedzerem({QStringLiteral("no server process of the workstation")}, 0);
+    PrzerwijNaEkranie naEkranie;
+    qApp->installEventFilter(&naEkranie);
     QElapsedTimer czas;
     czas.start();
-    std::atomic<qint64> puszczony{-1}, wznowiony{-1};
+    std::atomic<qint64> puszczony{-1}, wznowiony{-1}, nacisniety{-1};
+    std::atomic<bool> koniec{false};
     std::thread reka([&] {
         WejscieX x(false);
         x.wcisnijNaEkranie(punkt);
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         puszczony = czas.elapsed();
         x.pusc();
+        if (przerwij) {
+            while (!koniec && !naEkranie.jest && czas.elapsed() < 60000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (koniec || !naEkranie.jest) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            nacisniety = czas.elapsed();
+            x.klawisz(Qt::Key_P, Qt::AltModifier);
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         wznowiony = czas.elapsed();
         zatrzymane->wznow();
     });
-    const bool zapisane =
-        QTest::qWaitFor([&] { return wznowiony >= 0 && st.wierszeNaSerwerze(s, QStringLiteral("partiag")) == przed + 1; }, 20000);
+    bool zgodnie = false;
+    if (przerwij) {
+        // the act's one box has come, and the waiting window gone
+        zgodnie = QTest::qWaitFor([&] { return nacisniety >= 0 && !s.komunikaty().entries.isEmpty() && !oknoCzekania(); }, 30000);
+    } else {
+        zgodnie = QTest::qWaitFor(
+            [&] { return wznowiony >= 0 && st.wierszeNaSerwerze(s, QStringLiteral("partiag")) == przed + 1; }, 20000);
+    }
+    koniec = true;
     reka.join();
+    qApp->removeEventFilter(&naEkranie);
     QTest::qWait(300);
-    std::fprintf(stderr, "released at %lld ms, the server going on at %lld ms, saved by %lld ms\n", puszczony.load(),
-                 wznowiony.load(), czas.elapsed());
-    if (!zapisane)
-        wady << QStringLiteral("the herd seat not saved after the look-up (%1 rows)")
-                    .arg(st.wierszeNaSerwerze(s, QStringLiteral("partiag")) - przed);
-    if (st.wierszeNaSerwerze(s, QStringLiteral("partiag")) > przed + 1) wady << QStringLiteral("the herd seat saved twice");
-    if (!s.komunikaty().entries.isEmpty())
-        wady << QStringLiteral("boxes [%1]").arg(s.komunikaty().texts().join(QStringLiteral(" | ")));
+    std::fprintf(stderr, "released at %lld ms, the server going on at %lld ms, Przerwij pressed at %lld ms, done by %lld ms\n",
+                 puszczony.load(), wznowiony.load(), nacisniety.load(), czas.elapsed());
+    if (przerwij) {
+        const QStringList teksty = s.komunikaty().texts();
+        if (!zgodnie) wady << QStringLiteral("no box after Przerwij");
+        if (teksty.size() != 1 || !teksty[0].startsWith(QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych")) ||
+            !teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")) ||
+            s.komunikaty().titles() != QStringList{TytulBrakuPolaczenia})
+            wady << QStringLiteral("boxes [%1]").arg(teksty.join(QStringLiteral(" | ")));
+        if (nr->text() != QLatin1String("PL9") || !s.c<QGroupBox>("FramePartiaG")->isVisible())
+            wady << QStringLiteral("the frame's typing lost");
+        zatrzymane->wznow();
+        if (!QTest::qWaitFor([&] { return st.nicNieTrwa(); }, 20000)) wady << QStringLiteral("the stopped statement still runs");
+        if (st.wierszeNaSerwerze(s, QStringLiteral("partiag")) != przed) wady << QStringLiteral("the herd seat saved");
+    } else {
+        if (!zgodnie)
+            wady << QStringLiteral("the herd seat not saved after the look-up (%1 rows)")
+                        .arg(st.wierszeNaSerwerze(s, QStringLiteral("partiag")) - przed);
+        if (st.wierszeNaSerwerze(s, QStringLiteral("partiag")) > przed + 1) wady << QStringLiteral("the herd seat saved twice");
+        if (!s.komunikaty().entries.isEmpty())
+            wady << QStringLiteral("boxes [%1]").arg(s.komunikaty().texts().join(QStringLiteral(" | ")));
+    }
     if (zapisz->isDown()) wady << QStringLiteral("Zapisz left drawn pressed");
     if (oknoCzekania()) wady << QStringLiteral("the waiting window stays");
     return ZglosPodMenedzerem(wady, 1);
 }
 int zapiszPoSzukaniuPrzezSerwerX(const QStringList&) {
     return zOknemNaSerwerze(1, [](StanowiskoNaSerwerze& st, CsfOkna& s) { st.przygotujZapis(s, QStringLiteral("partiag")); },
-                            zapiszPoSzukaniu);
+                            [](StanowiskoNaSerwerze& st, CsfOkna& s) { return zapiszPoSzukaniu(st, s, false); });
 }
+int zapiszPoPrzerwanymSzukaniuPrzezSerwerX(const QStringList&) {
+    return zOknemNaSerwerze(1, [](StanowiskoNaSerwerze& st, CsfOkna& s) { st.przygotujZapis(s, QStringLiteral("partiag")); },
+                            [](StanowiskoNaSerwerze& st, CsfOkna& s) { return zapiszPoSzukaniu(st, s, true); });
+}
+TAVREL_CHILD(ZapiszPoPrzerwanymSzukaniuPrzezSerwerX, zapiszPoPrzerwanymSzukaniuPrzezSerwerX)
 TAVREL_CHILD(ZapiszPoSzukaniuPrzezSerwerX, zapiszPoSzukaniuPrzezSerwerX)
 
 }  // namespace
@@ -225,6 +270,7 @@ class PrzerwijPodMenedzeremTest : public QObject {
 private Q_SLOTS:
     void przerwijPressedThroughTheWindowSystemStopsAStuckSave() {
         if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
+        const KrotkieGranice krotkie;
         SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("PrzerwijPrzezSerwerX"), int(std::size(SposobyPrzerwania)));
     }
 };
@@ -237,6 +283,10 @@ private Q_SLOTS:
     void aSaveClickedAsTheNumbersLookUpWaitsRunsOnceAfterIt() {
         if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
         SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("ZapiszPoSzukaniuPrzezSerwerX"), 1);
+    }
+    void aSaveClickedAsTheNumbersLookUpIsStoppedSaysOneThingAndSavesNothing() {
+        if (WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
+        SprawdzPodMenedzerem(QSize(1280, 800), QStringLiteral("ZapiszPoPrzerwanymSzukaniuPrzezSerwerX"), 1);
     }
 };
 TAVREL_TEST(ZapiszPoSzukaniuPodMenedzeremTest)

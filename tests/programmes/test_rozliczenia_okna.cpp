@@ -80,8 +80,8 @@ struct Modul : Rozliczenia {
         probki(ser, 60, 7, {"Br"}, 2000);
     }
     FormModLiczSerGr* stawki() {
-        g().InicjujOkno = true;
         auto* w = FormModLiczSerGr::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         e(w, "MebOd")->setText("01.05.2024");
         e(w, "MebDo")->setText("31.05.2024");
@@ -126,7 +126,6 @@ private Q_SLOTS:
         auto* lekarz = Modul::c<QComboBox>(w, "ComboLekarz");
         QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
         QCOMPARE(lekarz->count(), 2);  // "wszyscy..." and the month's one vet
-        QVERIFY(!g().InicjujOkno);
         // typed rates are remembered as typed
         Modul::e(w, "Text6sztGr")->setText("9,360");
         Modul::b(w, "ComZapiszStawki")->click();
@@ -821,6 +820,54 @@ private Q_SLOTS:
         const QString kolumna = pole.mid(4);
         QCOMPARE(e->text(), zapis);
         QCOMPARE(wydrukowane(kolumna), CzyKolumnaKwoty(kolumna) ? KwotaZTekstu(zapis)->format() : zapis);
+    }
+
+    // The bill's number box holds "RACHUNEK Nr " before the number the clerk types: however
+    // the focus comes into it but by a click (the frame's first focus, Tab from the box
+    // before, Shift+Tab from the one after), the cursor stands after those words, nothing
+    // selected, and the number typed follows them.
+    void theBillNumbersWordsStayBeforeTheNumberTyped_data() {
+        QTest::addColumn<QString>("jak");
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("Shift+Tab") << "wstecz";
+        QTest::newRow("the window's own focus") << "okno";
+    }
+    void theBillNumbersWordsStayBeforeTheNumberTyped() {
+        QFETCH(QString, jak);
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        NaWierzch(l);
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        QApplication::processEvents();
+        QLineEdit* nr = Modul::e(l, "TextRachNr");
+        QCOMPARE(nr->text(), QStringLiteral("RACHUNEK Nr "));
+        // the Tab stops beside it
+        QWidget *przed = nullptr, *po = nullptr;
+        for (QWidget* w = nr->previousInFocusChain(); w && w != nr && !przed; w = w->previousInFocusChain())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) przed = w;
+        for (QWidget* w = nr->nextInFocusChain(); w && w != nr && !po; w = w->nextInFocusChain())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) po = w;
+        QVERIFY(przed && po);
+        if (jak == u"tab") {
+            QVERIFY(DajFokus(przed, Qt::TabFocusReason));
+            QTest::keyClick(przed, Qt::Key_Tab);
+        } else if (jak == u"wstecz") {
+            QVERIFY(DajFokus(po, Qt::TabFocusReason));
+            QTest::keyClick(po, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            QVERIFY(DajFokus(nr, Qt::OtherFocusReason));
+        }
+        QCOMPARE(QApplication::focusWidget(), nr);
+        QVERIFY(!nr->hasSelectedText());
+        QCOMPARE(nr->cursorPosition(), nr->text().size());
+        QVERIFY(PiszZKlawiatury(QStringLiteral("12/2024")));
+        QCOMPARE(nr->text(), QStringLiteral("RACHUNEK Nr 12/2024"));
+        // a number typed, the box is the clerk's: Tab into it again selects it to be typed over
+        QVERIFY(DajFokus(przed, Qt::TabFocusReason));
+        QTest::keyClick(przed, Qt::Key_Tab);
+        QCOMPARE(nr->selectedText(), QStringLiteral("RACHUNEK Nr 12/2024"));
     }
 
     void aTuberculinBillOfOneHerd() {

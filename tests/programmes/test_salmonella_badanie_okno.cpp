@@ -4,6 +4,8 @@
 // correction, the reminder, a typed date that is no date named, the cancel, the deletion,
 // the category's set-up, the date buttons with the appending list, the continuation panel,
 // nothing opened over an open frame, and every field left by Tab with the window settling.
+// The cases of the windows' layout and keys alone (the data they show read by the others)
+// are not run again on the server.
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "core/FormKalendarz1.h"
 #include "core/pickers.h"
@@ -19,6 +21,7 @@
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/pod_menedzerem.h"
+#include "support/serwer.h"
 #include "support/tabulatorem.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
@@ -48,7 +51,6 @@ public:
         const Kategoria& k = *KategoriaKodu(kod.isEmpty() ? kod_ : kod);
         if (!okno) okno = new FormRaportSalmonella(&s.glowne);
         okno->przygotuj(QStringLiteral("RAPORT - SALMONELLA - ") + k.tytul, k.klasa, k.podklasa);
-        g().InicjujOkno = true;
         okno->hide();
         okno->show();
         s.fx.messages.clear();
@@ -134,6 +136,9 @@ private Q_SLOTS:
     }
     void theWindowsReadWholeOnADesktop() {
         QFETCH(QSize, ekran);
+        // (the windows' layout and keys, the same whichever engine holds the data: looked at
+        // once, on the local files)
+        if (naSerwerze()) QSKIP("the layout alone, looked at on the local files");
         const QString rozmiar = QStringLiteral("_%1x%2").arg(ekran.width()).arg(ekran.height());
         OknoRaportuSalmonelli o;
         o.dane();
@@ -165,6 +170,9 @@ private Q_SLOTS:
     void theRegisterShowsTheSwitchAndThePlanDatesWhole_data() { theWindowsReadWholeOnADesktop_data(); }
     void theRegisterShowsTheSwitchAndThePlanDatesWhole() {
         QFETCH(QSize, ekran);
+        // (the windows' layout and keys, the same whichever engine holds the data: looked at
+        // once, on the local files)
+        if (naSerwerze()) QSKIP("the layout alone, looked at on the local files");
         OknoRaportuSalmonelli o;
         o.dane();
         const Pulpit pulpit(ekran);
@@ -198,6 +206,9 @@ private Q_SLOTS:
     // the farm frame, its henhouse frame (new and edited) and the flock frame among them, each walked by Tab
     // as it is read without leaving it, Enter moving on, "Anuluj" asking.
     void theRegisterFromTheKeyboard() {
+        // (the windows' layout and keys, the same whichever engine holds the data: looked at
+        // once, on the local files)
+        if (naSerwerze()) QSKIP("the layout alone, looked at on the local files");
         OknoRaportuSalmonelli o;
         o.dane();
         const Pulpit pulpit(QSize(1280, 800));
@@ -222,6 +233,9 @@ private Q_SLOTS:
     void everyFieldIsLeftByTabAndTheWindowSettles() {
         QFETCH(QSize, ekran);
         QFETCH(QSize, okno);
+        // (the windows' layout and keys, the same whichever engine holds the data: looked at
+        // once, on the local files)
+        if (naSerwerze()) QSKIP("the layout alone, looked at on the local files");
         OknoRaportuSalmonelli o;
         o.dane();
         const Pulpit pulpit(ekran);
@@ -241,6 +255,9 @@ private Q_SLOTS:
     void theRegisterUnderAWindowManager_data() { Pulpity(); }
     void theRegisterUnderAWindowManager() {
         QFETCH(QSize, ekran);
+        // (the windows' layout and keys, the same whichever engine holds the data: looked at
+        // once, on the local files)
+        if (naSerwerze()) QSKIP("the layout alone, looked at on the local files");
         SprawdzPodMenedzerem(ekran, QStringLiteral("RejestrSalmonellaPodMenedzerem"));
     }
 

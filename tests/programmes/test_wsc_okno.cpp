@@ -13,6 +13,8 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -38,12 +40,17 @@ void wypelnijPartie(Wsc& s) {
     s.combo("ComboRodzajBadan")->setCurrentIndex(1);
 }
 
-void wypelnijProbkeWsc(Wsc& s) {
-    s.combo("ComboGatunek")->setCurrentText(QStringLiteral("Lis"));
-    s.combo("ComboPlec")->setCurrentText(QStringLiteral("samica"));
-    s.combo("ComboWiek")->setCurrentText(QStringLiteral("poniżej 1 roku"));
-    s.e("TextGPSszerokosc")->setText(QStringLiteral("51,75"));
-    s.e("TextGPSdlugosc")->setText(QStringLiteral("19;45"));
+// A new sample of batch 4, the window opened, its frame filled and `plec` typed over the sex
+// by the keys; the sex's list.
+QComboBox* plecWpisana(Wsc& s, const QString& plec) {
+    Wsc::partia(g().BazaProgramu, 4);
+    s.otworz();
+    s.klik("ComDodajG");
+    s.wypelnijProbke();
+    QComboBox* lista = s.combo("ComboPlec");
+    if (!DajFokus(lista, Qt::TabFocusReason)) return nullptr;
+    lista->lineEdit()->selectAll();
+    return PiszZKlawiatury(plec) ? lista : nullptr;
 }
 
 // Whether the focus is on the control named (or on the line of the combo box named).
@@ -356,7 +363,7 @@ private Q_SLOTS:
         s.klik("ComDodajG");
         QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("NOWA PRÓBKA"));
         QCOMPARE(s.e("TextNrProbki")->text(), QStringLiteral("4"));
-        wypelnijProbkeWsc(s);
+        s.wypelnijProbke();
         zepsuj(s);
         s.klik("ComZapiszFrNaPIW");
         QCOMPARE(s.fx.messages.texts(), QStringList{tekst});
@@ -364,7 +371,7 @@ private Q_SLOTS:
         QCOMPARE(Wsc::ile(g().BazaProgramu, "Badanie"), 3);
         // the number of another batch's sample is free here
         s.fx.messages.clear();
-        wypelnijProbkeWsc(s);
+        s.wypelnijProbke();
         s.e("TextNrProbki")->setText(QStringLiteral("9"));
         s.klik("ComZapiszFrNaPIW");
         QVERIFY(s.fx.messages.entries.isEmpty());
@@ -383,15 +390,9 @@ private Q_SLOTS:
     void aSexTypedAndLeftIsKeptAndRefusedAtTheSave() {
         QFETCH(bool, klik);
         Wsc s;
-        Wsc::partia(g().BazaProgramu, 4);
-        s.otworz();
-        s.klik("ComDodajG");
-        wypelnijProbkeWsc(s);
+        QComboBox* plec = plecWpisana(s, QStringLiteral("Samiec"));
+        QVERIFY(plec);
         for (QLineEdit* e : {s.e("TextGPSszerokosc"), s.e("TextGPSdlugosc")}) e->clear();
-        QComboBox* plec = s.combo("ComboPlec");
-        QVERIFY(DajFokus(plec, Qt::TabFocusReason));
-        plec->lineEdit()->selectAll();
-        QVERIFY(PiszZKlawiatury(QStringLiteral("Samiec")));
         QLineEdit* szerokosc = s.e("TextGPSszerokosc");
         if (klik) KlikZMyszy(szerokosc, szerokosc->rect().center());
         else KlawiszZKlawiatury(Qt::Key_Tab);
@@ -418,6 +419,37 @@ private Q_SLOTS:
         QCOMPARE(Wsc::ile(g().BazaProgramu, "Badanie"), 0);
     }
 
+    // The clerk types the sex and clicks "Zapisz" while the list's completions still stand
+    // under it: one click closes the list, keeping what was typed, and saves: "samica" is
+    // stored, "Samiec" refused naming the list, at the first click.
+    void oneClickOnZapiszWhileTheSexsCompletionsStandSavesOrRefuses_data() {
+        QTest::addColumn<QString>("plec");
+        QTest::addColumn<QString>("odmowa");
+        QTest::newRow("an entry, saved") << "samica" << "";
+        QTest::newRow("an entry in another case, refused") << "Samiec" << "Wybierz płeć: samiec lub samica";
+    }
+    void oneClickOnZapiszWhileTheSexsCompletionsStandSavesOrRefuses() {
+        QFETCH(QString, plec);
+        QFETCH(QString, odmowa);
+        Wsc s;
+        QComboBox* lista = plecWpisana(s, plec);
+        QVERIFY(lista);
+        QAbstractItemView* dopelnienia = lista->lineEdit()->completer()->popup();
+        QTRY_VERIFY(dopelnienia->isVisible());
+        auto* zapisz = s.c<QPushButton>("ComZapiszFrNaPIW");
+        KlikPrzyOtwartejLiscie(zapisz, zapisz->rect().center());
+        QVERIFY(!dopelnienia->isVisible());
+        QVERIFY(!zapisz->isDown());
+        QCOMPARE(s.fx.messages.texts(), odmowa.isEmpty() ? QStringList() : QStringList{odmowa});
+        QCOMPARE(Wsc::ile(g().BazaProgramu, "Badanie"), odmowa.isEmpty() ? 1 : 0);
+        if (odmowa.isEmpty()) {
+            QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Plec FROM Badanie")).toString(), plec);
+        } else {
+            QVERIFY(naPolu(QStringLiteral("ComboPlec")));
+            QCOMPARE(lista->currentText(), plec);
+        }
+    }
+
     void samplesAreNumberedChainedAndStoreTheirGps() {
         Wsc s;
         Wsc::partia(g().BazaProgramu, 4);
@@ -427,7 +459,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), s.c<QPushButton>("ComZapiszFrNaPIW"));
         // " Następna próbka": saved, the next one proposed with species, sex and age kept
         s.c<QCheckBox>("CheckNastG")->setChecked(true);
-        wypelnijProbkeWsc(s);
+        s.wypelnijProbke();
         s.c<QComboBox>("ComboUwagiG")->setCurrentIndex(2);
         Q_EMIT s.c<QComboBox>("ComboUwagiG")->activated(2);
         s.klik("ComZapiszFrNaPIW");
@@ -461,7 +493,7 @@ private Q_SLOTS:
         QCOMPARE(s.e("TextNrProbki")->text(), QStringLiteral("3"));
         QCOMPARE(s.combo("ComboPlec")->currentText(), QString());
         // the box keeps "," where ";" was typed; the row has "."
-        wypelnijProbkeWsc(s);
+        s.wypelnijProbke();
         s.klik("ComZapiszFrNaPIW");
         QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
         QCOMPARE(s.e("TextGPSdlugosc")->text(), QStringLiteral("19,45"));

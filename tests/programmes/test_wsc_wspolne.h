@@ -77,6 +77,14 @@ public:
         return b.insert(QStringLiteral("Badanie"), w);
     }
     FormPartiaWscieklizna* otworz() { return otworzOkno(true, true); }
+    // The open sample frame filled so that it passes every check.
+    void wypelnijProbke() {
+        combo("ComboGatunek")->setCurrentText(QStringLiteral("Lis"));
+        combo("ComboPlec")->setCurrentText(QStringLiteral("samica"));
+        combo("ComboWiek")->setCurrentText(QStringLiteral("poniżej 1 roku"));
+        e("TextGPSszerokosc")->setText(QStringLiteral("51,75"));
+        e("TextGPSdlugosc")->setText(QStringLiteral("19;45"));
+    }
 
     QString sciezka;
 };

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtGlobal>
 #include <cstdlib>
 #include <QTest>
@@ -178,6 +179,20 @@ inline void KlikZMyszy(QWidget* w, QPoint p) {
     QWidget* okno = w->window();
     if (!okno->windowHandle()) return;
     QTest::mouseClick(okno->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(okno, p));
+    QApplication::processEvents();
+}
+
+// The same while a popup (an open completion list) holds the pointer: the press to the
+// popup's own window, as the window system gives it there, the letting go through the window
+// under the pointer.
+inline void KlikPrzyOtwartejLiscie(QWidget* w, QPoint p) {
+    QWidget* lista = QApplication::activePopupWidget();
+    QWidget* okno = w->window();
+    if (!lista || !lista->windowHandle() || !okno->windowHandle()) return;
+    const QPoint naEkranie = w->mapToGlobal(p);
+    QTest::mousePress(lista->windowHandle(), Qt::LeftButton, Qt::NoModifier, lista->mapFromGlobal(naEkranie));
+    QApplication::processEvents();
+    QTest::mouseRelease(okno->windowHandle(), Qt::LeftButton, Qt::NoModifier, okno->mapFromGlobal(naEkranie));
     QApplication::processEvents();
 }
 

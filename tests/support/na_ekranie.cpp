@@ -40,7 +40,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
@@ -3361,6 +3363,76 @@ QStringList WadyZaznaczeniaListy(QWidget* okno, const QString& stan, int* listy)
     });
 }
 
+QStringList WadyRzedowPrzyciskow(QWidget* okno, const QString& stan, int* rzedy) {
+    // the controls the clerk can Tab to: an open frame's own while it stands (it keeps the
+    // keys), else the window's outside its entry frames; each panel's rows, and in a row each
+    // run of buttons side by side with no box between them
+    QWidget* otwarta = OtwartaRamkaOkna(okno);
+    QHash<QWidget*, QList<QWidget*>> wPanelach;
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
+            MaKolejnoscWlasna(w) || qobject_cast<QScrollArea*>(w))
+            continue;
+        bool pomin = false;
+        QWidget* wRamce = nullptr;
+        for (QWidget* p = w->parentWidget(); p && p != okno && !pomin; p = p->parentWidget()) {
+            pomin = qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QAbstractItemView*>(p);
+            if (!wRamce && RamkaWpisu(p)) wRamce = p;
+        }
+        if (pomin || (otwarta ? !otwarta->isAncestorOf(w) : wRamce != nullptr)) continue;
+        wPanelach[w->parentWidget()] << w;
+    }
+    const auto miejsce = [okno](const QWidget* w) { return QRect(w->mapTo(okno, QPoint(0, 0)), w->size()); };
+    const auto przycisk = [](const QWidget* w) { return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w); };
+    QList<QList<QWidget*>> biegi;
+    for (QList<QWidget*> panel : std::as_const(wPanelach)) {
+        std::stable_sort(panel.begin(), panel.end(), [&](QWidget* a, QWidget* b) { return miejsce(a).center().y() < miejsce(b).center().y(); });
+        for (qsizetype i = 0; i < panel.size();) {
+            qsizetype j = i + 1;
+            while (j < panel.size() && JedenRzad(miejsce(panel[j]), miejsce(panel[i]))) ++j;
+            QList<QWidget*> rzad = panel.mid(i, j - i);
+            i = j;
+            std::stable_sort(rzad.begin(), rzad.end(), [&](QWidget* a, QWidget* b) { return miejsce(a).x() < miejsce(b).x(); });
+            rzad << nullptr;  // (the row's end ends its last run)
+            QList<QWidget*> bieg;
+            for (QWidget* w : std::as_const(rzad)) {
+                if (w && przycisk(w)) {
+                    bieg << w;
+                    continue;
+                }
+                if (bieg.size() >= 2) biegi << bieg;
+                bieg.clear();
+            }
+        }
+    }
+    QStringList wady;
+    msg::Recorder r;
+    ZamykanieNowych zamykanie(okno);
+    for (const QList<QWidget*>& rzad : std::as_const(biegi)) {
+        if (!okno->isVisible()) break;
+        if (rzedy) ++*rzedy;
+        okno->activateWindow();
+        QApplication::setActiveWindow(okno);
+        rzad.first()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        for (qsizetype k = 1; k < rzad.size(); ++k) {
+            QWidget* z = QApplication::focusWidget();
+            if (!z || z != rzad[k - 1]) break;
+            QTest::keyClick(z, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (QApplication::focusWidget() == rzad[k]) continue;
+            QStringList n;
+            for (const QWidget* w : rzad) n << nazwaKontrolki(w);
+            QWidget* f = QApplication::focusWidget();
+            wady << QStringLiteral("%1: Tab from %2 in the row of buttons %3 goes to %4, not to %5 right of it")
+                        .arg(stan, nazwaKontrolki(z), n.join(QStringLiteral(", ")), f ? nazwaKontrolki(f) : QStringLiteral("nothing"),
+                             nazwaKontrolki(rzad[k]));
+            break;
+        }
+    }
+    return wady;
+}
+
 QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan) {
     QWidget* pole = PierwszePoleDoWpisania(okno);
     QList<QAbstractButton*> konczace;
@@ -3732,12 +3804,10 @@ QStringList WadyCzytania(QWidget* okno, const QString& stan) {
         QApplication::processEvents();
         if (!okno->isVisible()) return {};
     }
-    // a frame folded into columns of rows down its first column, then the next; its lookups
-    // after its boxes
+    // a frame folded into columns of rows down its first column, then the next
     if (MaKolumnyCzytania(ramka))
         std::stable_sort(czytane.begin(), czytane.end(),
                          [ramka](QWidget* a, QWidget* b) { return KolumnaCzytaniaPola(a, ramka) < KolumnaCzytaniaPola(b, ramka); });
-    std::stable_partition(czytane.begin(), czytane.end(), [](QWidget* w) { return !Pobierajacy(w); });
     const bool wlasna = MaKolejnoscWlasna(ramka);
     // from the frame's first field: the one read first, or in an order of its own the one
     // Tab comes to from outside the frame
@@ -4165,6 +4235,28 @@ void osiadz() {
 
 }  // namespace
 
+struct OdpowiedziEnterem::Stan {
+    msg::Service* nagrywanie = &msg::service();
+    QStringList pokazane;
+    QTimer odpowiedz;
+};
+
+OdpowiedziEnterem::OdpowiedziEnterem() : stan_(std::make_unique<Stan>()) {
+    msg::setService(nullptr);
+    stan_->odpowiedz.setInterval(20);
+    QObject::connect(&stan_->odpowiedz, &QTimer::timeout, [s = stan_.get()] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            s->pokazane << m->text();
+            QTest::keyClick(m, Qt::Key_Return);
+        }
+    });
+    stan_->odpowiedz.start();
+}
+
+OdpowiedziEnterem::~OdpowiedziEnterem() { msg::setService(stan_->nagrywanie); }
+
+QStringList OdpowiedziEnterem::pokazane() const { return stan_->pokazane; }
+
 QStringList ObrazWpisu(QWidget* okno) {
     QStringList s;
     int i = 0;
@@ -4192,6 +4284,23 @@ QString RozneObrazy(const QStringList& naraz, const QStringList& osiadly) {
     return rozne.join(QStringLiteral("; "));
 }
 
+namespace {
+
+// The button's access key (Alt and the letter its caption marks) where no other control of
+// its window shown answers it (a key two share moves the focus between them, pressing none);
+// none otherwise.
+QKeySequence klawiszDostepu(const QAbstractButton* b, const QWidget* okno) {
+    const QKeySequence k = b->shortcut();
+    if (k.isEmpty()) return {};
+    for (const QAbstractButton* inny : okno->findChildren<QAbstractButton*>())
+        if (inny != b && inny->isVisible() && inny->isEnabled() && inny->shortcut() == k) return {};
+    for (const QLabel* l : okno->findChildren<QLabel*>())
+        if (l->buddy() && l->isVisible() && QKeySequence::mnemonic(l->text()) == k) return {};
+    return k;
+}
+
+}  // namespace
+
 QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramki) {
     QStringList wady;
     osiadz();
@@ -4216,18 +4325,28 @@ QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramk
         osiadz();
         return r && !r->isVisible() && przycisk && przycisk->isVisible() && przycisk->isEnabled();
     };
-    // opened again (0: a click, the keys typed once it settled; 1: Space, 2: a click, the keys
-    // at once); what the window then shows
+    // opened again (0: a click, the keys typed once it settled; 1: Space, 2: a click, 3: the
+    // button's access key, the keys at once); what the window then shows
     const QString dwanascie = QStringLiteral("12");
+    // (read with the frame closed, where the window's other buttons stand as the clerk sees them)
+    QKeySequence klawisz;
     // what the boxes held as the frame had settled, the keys not yet typed: given back before
     // each opening after, so that a frame keeping its boxes' texts opens as it did then
     QList<QPair<QPointer<QLineEdit>, QString>> wartosci;
     const auto otworz = [&](int jak) -> QStringList {
         aktywne();
+        // (what the opening itself says is in every picture: the access key's click comes
+        // after the keys)
+        tak.clear();
         if (jak == 1) {
             przycisk->setFocus(Qt::TabFocusReason);
             osiadz();
             QTest::keyClick(przycisk, Qt::Key_Space);
+        } else if (jak == 3) {
+            // (Alt and the letter where the window system sends them, from where the focus
+            // stands as the frame closed)
+            QWidget* w = CelKlawisza();
+            QTest::keyClick(w ? w : okno, klawisz[0].key(), klawisz[0].keyboardModifiers());
         } else {
             QTest::mouseClick(przycisk, Qt::LeftButton);
         }
@@ -4235,7 +4354,6 @@ QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramk
             osiadz();
             for (QLineEdit* e : okno->findChildren<QLineEdit*>()) wartosci.append({e, e->text()});
         }
-        tak.clear();
         for (const QChar c : dwanascie) {
             // (a window whose focus stands nowhere takes the keys itself)
             QWidget* w = CelKlawisza();
@@ -4243,6 +4361,8 @@ QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramk
             QTest::keyClick(w, char(c.unicode()));
             if (jak == 0) QApplication::processEvents();
         }
+        // (the button shown pressed a moment before its click)
+        if (jak == 3) (void)QTest::qWaitFor([&] { return !przycisk || (!przycisk->isDown() && !FokusOdlozonyWToku(okno)); }, 2000);
         osiadz();
         QStringList obraz = ObrazWpisu(okno);
         obraz << tak.texts();
@@ -4250,9 +4370,10 @@ QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramk
     };
     if (!zamknij()) return wady;
     const QStringList osiadly = otworz(0);
-    const char* const jakOtwarta[] = {"", "by Space", "by a click"};
-    for (int jak : {1, 2}) {
+    const char* const jakOtwarta[] = {"", "by Space", "by a click", "by its access key"};
+    for (int jak : {1, 2, 3}) {
         if (!zamknij()) break;
+        if (jak == 3 && (klawisz = klawiszDostepu(przycisk, okno)).isEmpty()) break;
         for (const auto& [e, tekst] : std::as_const(wartosci))
             if (e && e->text() != tekst) {
                 const QSignalBlocker cisza(e.data());

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QComboBox;
@@ -504,6 +505,13 @@ QStringList WadyZaznaczeniaListy(QWidget* okno, const QString& stan, int* listy 
 // neither changes a value the window shows. One line per fault, headed by `stan`.
 QStringList WadyKlawiszyTab(QWidget* okno, const QString& stan);
 
+// Every row of buttons the clerk can Tab along in the state (an open frame's, else the
+// window's outside its entry frames: the buttons of one panel side by side, shown and
+// enabled, with no box between them) gone through by Tab from its left button: each press
+// must go to the button right of the one before. One line per fault, headed by `stan`;
+// `rzedy` counts the rows.
+QStringList WadyRzedowPrzyciskow(QWidget* okno, const QString& stan, int* rzedy = nullptr);
+
 // The frame open in the state (as WadyKlawiszyTab finds it) read as its layouts set it
 // out, independently of how the program sets its Tab order: every group box, panel and
 // column of captions with their boxes wholly before the next, each top to bottom and left to
@@ -576,9 +584,27 @@ QStringList WadyKursoraWPolach(QWidget* okno, const QString& stan, int* pola = n
 QStringList ObrazWpisu(QWidget* okno);
 QString RozneObrazy(const QStringList& naraz, const QStringList& osiadly);
 
+// While it stands, the program's message boxes come up on the screen as the clerk meets them
+// (the recording service set aside), each answered by Enter once it is up; `pokazane` their
+// texts, in order.
+class OdpowiedziEnterem {
+public:
+    OdpowiedziEnterem();
+    ~OdpowiedziEnterem();
+    OdpowiedziEnterem(const OdpowiedziEnterem&) = delete;
+    OdpowiedziEnterem& operator=(const OdpowiedziEnterem&) = delete;
+    QStringList pokazane() const;
+
+private:
+    struct Stan;
+    std::unique_ptr<Stan> stan_;
+};
+
 // The frame a button of the window opened in the state (the walk's click, ObejdzStany: its
-// last button), opened again as the clerk opens it: by the button's Space and by a click, with
-// "12" typed at once, before the event loop turns, each key where the window system sends it.
+// last button), opened again as the clerk opens it: by the button's Space, by a click and by
+// its access key (Alt and its letter, where no other control of the window shown shares it;
+// the button clicks a moment after the key), with "12" typed at once, before the event loop
+// turns, each key where the window system sends it.
 // Once settled, the window must show what the same keys give typed into the focus the frame
 // gave once it has settled (the frame opened by a click, the keys a key at a time as the loop
 // turns): the same box holding them, every other box, list and switch as it was, no message,

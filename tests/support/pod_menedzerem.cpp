@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <optional>
 
@@ -177,6 +178,27 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     return w;
 }
 
+namespace {
+
+// Where a message box stood (its inside, as the toolkit has it) when it was first drawn.
+class PierwszyObraz : public QObject {
+public:
+    std::optional<QPoint> miejsce;
+    QElapsedTimer odRysowania;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !miejsce)
+            if (auto* m = qobject_cast<QMessageBox*>(o)) {
+                miejsce = m->geometry().topLeft();
+                odRysowania.start();
+            }
+        return false;
+    }
+};
+
+}  // namespace
+
 QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa) {
     const QRect ramkaOkna = RamkaNaEkranie(okno);
     if (ramkaOkna.isEmpty()) return {nazwa + QStringLiteral(": not framed by the window manager")};
@@ -186,12 +208,19 @@ QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa) {
     QStringList w;
     QTimer czujka;
     czujka.setInterval(20);
+    // Where the box stood as it was first drawn, and since when: it must stay there (a box the
+    // program moves after it showed jumps before the clerk's eyes).
+    PierwszyObraz obraz;
+    qApp->installEventFilter(&obraz);
     QObject::connect(&czujka, &QTimer::timeout, [&] {
         for (QWidget* t : QApplication::topLevelWidgets()) {
             auto* m = qobject_cast<QMessageBox*>(t);
             if (!m || !m->isVisible()) continue;
+            if (!obraz.miejsce || obraz.odRysowania.elapsed() < 200 || RamkaNaEkranie(m).isEmpty()) return;
             czujka.stop();
             const QRect r = RamkaNaEkranie(m);
+            if (const QPoint p = m->geometry().topLeft() - *obraz.miejsce; std::abs(p.x()) > 3 || std::abs(p.y()) > 3)
+                w << QStringLiteral("%1: the message box moved by %2, %3 px after it showed").arg(nazwa).arg(p.x()).arg(p.y());
             const QRect obszar = ObszarZMenedzera();
             // centred over the window, but for where the working area's edge holds it back
             const QPoint d = r.center() - ramkaOkna.center();
@@ -216,6 +245,7 @@ QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa) {
     limit.start(3000);
     PokazInfo(QStringLiteral("Próba komunikatu."), QStringLiteral("INFORMACJA"));
     czujka.stop();
+    qApp->removeEventFilter(&obraz);
     msg::setService(przedtem);
     return w;
 }

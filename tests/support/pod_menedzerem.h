@@ -59,8 +59,8 @@ bool MenedzerGotowy();
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 
 // A message box the window shows (the program's own information box, asked while the
-// window is up): not centred over the window as the manager draws both, as a line headed by
-// `nazwa`; the box closed again.
+// window is up): not centred over the window as the manager draws both, or moved after it
+// first stood framed, as a line headed by `nazwa`; the box closed again.
 QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa);
 
 // The program's own questions that `pytaj` brings up on the screen, each answered No: not

@@ -1,9 +1,11 @@
 #include "support/serwer_wlasny.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QThread>
@@ -52,6 +54,63 @@ QString WlasnySerwer::katalogProgramow() {
     return {};
 }
 
+namespace {
+
+// How initdb makes a test's cluster: trust for the local socket, the superuser, UTF-8.
+QStringList argumentyInitdb(const QString& dane) {
+    return {QStringLiteral("-D"),   dane, QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
+            WlasnySerwer::superuzytkownik(), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")};
+}
+
+// The folder owned by the server's account when the tests run as root (the server refuses
+// root), reachable by it.
+bool dlaSerwera(const QString& folder) {
+    if (!jakoRoot()) return true;
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                      QFileDevice::ExeOther);
+    return QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres"), folder}) == 0;
+}
+
+}  // namespace
+
+// The cluster every test's server starts from, made by initdb once in the temporary folder
+// (the test run's own under the test scripts) and copied for each server: initdb costs a
+// good half second of work, a copy a twentieth of it. Named after the server's version and
+// initdb's arguments, made under a lock and put in place whole. Empty, with `blad`, when it
+// could not be made.
+QString WlasnySerwer::wzorKlastra(QString* blad) const {
+    const QString wersja = QFileInfo(katalogProgramow()).dir().dirName();
+    const QByteArray skrot =
+        QCryptographicHash::hash(argumentyInitdb(QString()).join(u' ').toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    const QString wzor = QDir::tempPath() + QStringLiteral("/tavrel-pgw-wzor-%1-%2").arg(wersja, QString::fromLatin1(skrot));
+    const auto gotowy = [&] { return QFileInfo::exists(wzor + QStringLiteral("/data/PG_VERSION")); };
+    if (gotowy()) return wzor;
+    QLockFile zamek(wzor + QStringLiteral(".lock"));
+    if (!zamek.lock()) {
+        *blad = QStringLiteral("the lock of the clusters' template");
+        return {};
+    }
+    if (gotowy()) return wzor;
+    QTemporaryDir nowy(wzor + QStringLiteral(".XXXXXX"));
+    if (!nowy.isValid() || !dlaSerwera(nowy.path())) {
+        *blad = QStringLiteral("no folder for the clusters' template");
+        return {};
+    }
+    QString wyjscie;
+    if (jakoSerwer(katalogProgramow() + QStringLiteral("/initdb"), argumentyInitdb(nowy.path() + QStringLiteral("/data")),
+                   &wyjscie) != 0) {
+        *blad = QStringLiteral("initdb: ") + wyjscie;
+        return {};
+    }
+    if (!QDir().rename(nowy.path(), wzor)) {
+        *blad = QStringLiteral("the clusters' template not put in place");
+        return {};
+    }
+    nowy.setAutoRemove(false);
+    return wzor;
+}
+
 WlasnySerwer::WlasnySerwer() {
     if (katalogProgramow().isEmpty()) {
         blad_ = QStringLiteral("PostgreSQL's server programs are not installed");
@@ -62,23 +121,18 @@ WlasnySerwer::WlasnySerwer() {
         blad_ = QStringLiteral("no temporary folder");
         return;
     }
-    if (jakoRoot()) {
-        // The server's account must own its folder and reach it.
-        QFile::setPermissions(katalog_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                    QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                                    QFileDevice::ReadOther | QFileDevice::ExeOther);
-        if (QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres"), katalog_->path()}) != 0) {
-            blad_ = QStringLiteral("the postgres account cannot own the server's folder");
-            return;
-        }
+    // The server's account must own its folder and reach it.
+    if (!dlaSerwera(katalog_->path())) {
+        blad_ = QStringLiteral("the postgres account cannot own the server's folder");
+        return;
     }
     port_ = wolnyPort();
+    const QString wzor = wzorKlastra(&blad_);
+    if (wzor.isEmpty()) return;
+    // (the copy keeps the files' owner and modes, the server's account's and its 0700)
     QString wyjscie;
-    if (jakoSerwer(katalogProgramow() + QStringLiteral("/initdb"),
-                   {QStringLiteral("-D"), dane(), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
-                    superuzytkownik(), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")},
-                   &wyjscie) != 0) {
-        blad_ = QStringLiteral("initdb: ") + wyjscie;
+    if (wykonajProgram(QStringLiteral("cp"), {QStringLiteral("-a"), wzor + QStringLiteral("/data"), dane()}, &wyjscie) != 0) {
+        blad_ = QStringLiteral("the cluster not copied: ") + wyjscie;
         return;
     }
     ok_ = true;

@@ -16,8 +16,9 @@ namespace tavrel::test {
 
 class WlasnySerwer {
 public:
-    // Makes the cluster (initdb, trust for the local socket) in a new temporary folder and
-    // picks a free port; nothing runs yet. ok() says whether it worked, blad() why not.
+    // Makes the cluster (initdb's, trust for the local socket: a copy of the run's template
+    // cluster) in a new temporary folder and picks a free port; nothing runs yet. ok() says
+    // whether it worked, blad() why not.
     WlasnySerwer();
     ~WlasnySerwer();
     WlasnySerwer(const WlasnySerwer&) = delete;
@@ -67,6 +68,8 @@ public:
     static QString superuzytkownik() { return QStringLiteral("tavrel"); }
 
 private:
+    QString wzorKlastra(QString* blad) const;
+
     std::unique_ptr<QTemporaryDir> katalog_;
     int port_ = 0;
     bool ok_ = false;

@@ -6,6 +6,7 @@
 #pragma once
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
+#include "support/krotkie_granice.h"
 #include "support/serwer_wlasny.h"
 
 #include <QFileInfo>
@@ -23,6 +24,15 @@ namespace tavrel::test {
 struct StanowiskoWlasnegoSerwera {
     std::unique_ptr<WlasnySerwer> serwer_;
     std::optional<sql::Serwer> poprzedni;
+    std::optional<KrotkieGranice> granice_;
+
+    // The waits' bounds made short for the case (a test of a bound's logic), until sprzataj();
+    // wlasneGranice() gives the program's own figures back sooner (the one test of a figure).
+    void krotkieGranice(const QString& ustawienie = KrotkieGranice::Zwykle) {
+        granice_.reset();
+        granice_.emplace(ustawienie);
+    }
+    void wlasneGranice() { granice_.reset(); }
 
     // The server started over TCP and its local socket, with the database "biuro".
     void uruchomSerwer() {
@@ -44,9 +54,10 @@ struct StanowiskoWlasnegoSerwera {
                                             "LOOP EXECUTE format('DROP SCHEMA %I CASCADE', n); END LOOP; END $$"),
                              nullptr, QStringLiteral("biuro")));
     }
-    // After each case: the server going on, the program's own lock bound, its server as before.
+    // After each case: the server going on, the program's own bounds, its server as before.
     void sprzataj() {
         if (serwer_) serwer_->wznow();
+        granice_.reset();
         sql::Database::setBusyTimeoutMs(0);
         sql::ustawSerwer(poprzedni);
     }
@@ -88,6 +99,16 @@ struct StanowiskoWlasnegoSerwera {
             for (int x : procesy) ::kill(x, SIGCONT);
         }
     };
+    // How many tables a schema of the server's database holds (-1: none such, -2: not asked).
+    int tabeleSchematu(const QString& schemat) const {
+        QString w;
+        if (!serwer_->sql(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = '%1') THEN "
+                                         "(SELECT count(*) FROM pg_tables WHERE schemaname = '%1') ELSE -1 END")
+                              .arg(schemat),
+                          &w, QStringLiteral("biuro")))
+            return -2;
+        return w.trimmed().toInt();
+    }
     // Whether no statement of the workstation runs on the server any more (a process stopped
     // and let go on ends with its link cut).
     bool nicNieTrwa() const {

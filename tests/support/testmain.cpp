@@ -16,9 +16,14 @@
 #include "programmes/common/rejestr_stron.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace tavrel::test {
 std::map<std::string, Factory>& registry() {
@@ -27,7 +32,40 @@ std::map<std::string, Factory>& registry() {
 }
 }  // namespace tavrel::test
 
+namespace {
+
+// What one test class cost, appended as one line "area.Class[.serwer] WALL USER SYS" (seconds;
+// the CPU times of the process and of the processes it started and waited for) to the file
+// TAVREL_TEST_ZUZYCIE names, so that a run tells the tests that work from those that wait
+// (scripts/zuzycie_testow.py sums a run's lines).
+void zapiszZuzycie(const QString& program, const QString& klasa, qint64 ms) {
+    const QByteArray plik = qgetenv("TAVREL_TEST_ZUZYCIE");
+    if (plik.isEmpty() || klasa.isEmpty()) return;
+    const auto sekundy = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    rusage sam{}, dzieci{};
+    getrusage(RUSAGE_SELF, &sam);
+    getrusage(RUSAGE_CHILDREN, &dzieci);
+    QString obszar = QFileInfo(program).fileName();
+    obszar.remove(QStringLiteral("tavrel_tests_"));
+    const QString nazwa = obszar + u'.' + klasa + (qEnvironmentVariableIsSet("TAVREL_TEST_SERWER") ? QStringLiteral(".serwer") : QString());
+    const QByteArray wiersz = QStringLiteral("%1 %2 %3 %4\n")
+                                  .arg(nazwa)
+                                  .arg(ms / 1000.0, 0, 'f', 2)
+                                  .arg(sekundy(sam.ru_utime) + sekundy(dzieci.ru_utime), 0, 'f', 2)
+                                  .arg(sekundy(sam.ru_stime) + sekundy(dzieci.ru_stime), 0, 'f', 2)
+                                  .toUtf8();
+    // one write of the whole line: the processes of a run append to one file side by side
+    const int fd = ::open(plik.constData(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+    if (fd < 0) return;
+    [[maybe_unused]] const ssize_t n = ::write(fd, wiersz.constData(), size_t(wiersz.size()));
+    ::close(fd);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    QElapsedTimer odStartu;
+    odStartu.start();
     qputenv("TAVREL_TESTING", "1");
     // The user's settings stay untouched and test programs running side by side do not
     // share them: each program (and the child processes it starts) has its own folder.
@@ -101,6 +139,7 @@ int main(int argc, char** argv) {
         }
     }
     tavrel::test::zakonczSerwer();
+    zapiszZuzycie(args.value(0), only, odStartu.elapsed());
     if (!found) {
         std::fprintf(stderr, "no test class %s\n", qPrintable(only));
         return 2;

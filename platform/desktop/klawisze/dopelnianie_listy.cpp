@@ -6,6 +6,9 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+
+#include <utility>
 
 namespace tavrel {
 
@@ -13,6 +16,17 @@ namespace {
 
 // The property of a completer holding the entry its list marked, being written into the box.
 constexpr char WpisZListy[] = "tavrelWpisZListy";
+
+// A press beside an open completion list given on to the control under the pointer: that
+// control, which its letting go is given to as well.
+struct NaciskObok {
+    QPointer<QWidget> cel;
+    Qt::MouseButton przycisk = Qt::NoButton;
+};
+NaciskObok& naciskObok() {
+    static NaciskObok n;
+    return n;
+}
 
 // A completion is offered as a list under the box, never written into it: Qt's typed list
 // completes what is typed inline ("krew" grows into "krew pełna", the rest selected), and
@@ -86,10 +100,25 @@ bool KlikObokDopelnienia(QObject* o, QMouseEvent* m) {
                 w->setFocus(Qt::MouseFocusReason);
                 break;
             }
+        naciskObok() = {cel, m->button()};
         QMouseEvent dalej(QEvent::MouseButtonPress, cel->mapFromGlobal(m->globalPosition()), m->globalPosition(), m->button(),
                           m->buttons(), m->modifiers(), m->pointingDevice());
         QApplication::sendEvent(cel, &dalej);
     }
+    return true;
+}
+
+// The letting go of a press KlikObokDopelnienia gave on: Qt drops it (no control took the
+// press from the window system, the list that did closed since), and the control pressed
+// would never be let go (a button stays down, unclicked, until a second click). Given to that
+// control, as the press was, as it reaches the first window: a click on "Zapisz" saves at once.
+bool PuszczenieObokDopelnienia(QObject* o, QMouseEvent* m) {
+    if (!naciskObok().cel) return false;
+    const NaciskObok n = std::exchange(naciskObok(), {});
+    if (m->button() != n.przycisk || o == n.cel || !n.cel->isVisible() || !n.cel->isEnabled()) return false;
+    QMouseEvent dalej(QEvent::MouseButtonRelease, n.cel->mapFromGlobal(m->globalPosition()), m->globalPosition(), m->button(),
+                      m->buttons(), m->modifiers(), m->pointingDevice());
+    QApplication::sendEvent(n.cel, &dalej);
     return true;
 }
 

@@ -131,7 +131,8 @@ void OddawanieFokusu::wlaczonyZnow(QAbstractButton* b) {
         const QPointer<QWidget> dokad = wylaczony.dokad;
         wylaczony = {};
         QWidget* okno = b->window();
-        if (!okno->isVisible() || !b->isVisible() || !b->isEnabled() || !dokad || okno->focusWidget() != dokad) return;
+        // (the focus nowhere since, as the window system left it, is none placed either)
+        if (!okno->isVisible() || !b->isVisible() || !b->isEnabled() || okno->focusWidget() != dokad.data()) return;
         // a frame the press opened holds it (a choice whose first button the focus moved on to)
         if (QWidget* r = RamkaWokol(dokad); r && !r->isAncestorOf(b)) return;
         okno->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -267,6 +268,10 @@ void fokusramek::ZdarzenieDoOddania(QWidget* w, QEvent* e) {
         break;
     case QEvent::EnabledChange:
         if (!w->isEnabled()) s->utracony(w);
+        // the focus the window system moved on from that button moved on again, as what it
+        // went to is disabled in turn (the press disabling a row of buttons)
+        if (QWidget* d = s->wylaczony.dokad; !w->isEnabled() && d && w != s->wylaczony.przycisk && (d == w || w->isAncestorOf(d)))
+            s->wylaczony.dokad = w->window()->focusWidget();
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && b == s->wylaczony.przycisk) {
             // disabled: where the window system moved the focus; enabled again: back
             if (!b->isEnabled()) s->wylaczony.dokad = b->window()->focusWidget();

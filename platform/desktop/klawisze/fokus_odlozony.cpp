@@ -3,16 +3,22 @@
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/sql/czekanie_na_serwer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QBasicTimer>
+#include <QTimerEvent>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <unordered_map>
 
 namespace tavrel {
@@ -34,12 +40,38 @@ struct Oczekujace {
     std::function<bool()> czeka;
     // a key that goes in at once while the window's first focus is awaited
     std::function<bool(const QEvent*)> przepusc;
+    // the presses of its buttons under way, each with its start
+    struct Nacisk {
+        QPointer<QAbstractButton> przycisk;
+        QElapsedTimer od;
+    };
+    QList<Nacisk> naciski;
+    // a press let go with keys held, its click's moves still to be met: a window it opens
+    // takes them (otwarte)
+    bool poNacisku = false;
+    QPointer<QWidget> otwarte;
+    // the keys whose press is held (their letting go waits with them)
+    QSet<int> wcisniete;
 };
 
 // Whether the window's first focus is still awaited.
 bool czekaOkno(const Oczekujace& c) { return c.ruchyOkna > 0 && !c.fokusDany; }
-// Whether the keys reaching the window wait for a move still to run.
-bool czynne(const Oczekujace& c) { return c.ruchy > c.ruchyOkna || czekaOkno(c); }
+// Whether the keys reaching the window wait for a move still to run, or a press.
+bool czynne(const Oczekujace& c) { return c.ruchy > c.ruchyOkna || czekaOkno(c) || !c.naciski.isEmpty(); }
+
+// How long a button may stay down holding the keys, not let go.
+constexpr int NajdluzszyNacisk = 1000;
+// Whether a press is over though its button was not let go as a button is: gone, hidden,
+// disabled, up without its release, down past its bound.
+bool zakonczony(const Oczekujace::Nacisk& n) {
+    const QAbstractButton* b = n.przycisk;
+    return !b || !b->isDown() || !b->isVisible() || !b->isEnabled() || n.od.elapsed() > NajdluzszyNacisk;
+}
+
+// The property of a button whose letting go ends its presses, and of a window whose end
+// ends what waits in it.
+constexpr char Sledzony[] = "tavrelPuszczenieSledzone";
+constexpr char SledzoneOkno[] = "tavrelKlawiszeDoFokusuSledzone";
 
 // Holds the keys of the windows whose focus is still to be given. It stands in front of every
 // guard while something waits, so that a key goes through the guards once, when it is handed
@@ -52,10 +84,27 @@ public:
         return k;
     }
 
+    void nacisk(QAbstractButton* b) {
+        QWidget* okno = b->window();
+        Oczekujace& o = wpis(okno);
+        for (const Oczekujace::Nacisk& n : std::as_const(o.naciski))
+            if (n.przycisk == b) return;
+        Oczekujace::Nacisk n{b, {}};
+        n.od.start();
+        o.naciski << n;
+        wlacz();
+        // let go: the press ends at once where it held nothing, else once the moves its
+        // click asks for (met by then) have run; the keys held then go their way
+        if (!b->property(Sledzony).toBool()) {
+            b->setProperty(Sledzony, true);
+            connect(b, &QAbstractButton::released, this, [this, b] { puszczony(b->window(), b); });
+        }
+        if (!zegar_.isActive()) zegar_.start(50, this);
+    }
+
     void odloz(QWidget* ramka, std::function<void()> nadaj, std::function<bool()> czeka, std::function<bool(const QEvent*)> przepusc) {
         QWidget* okno = ramka->window();
-        Oczekujace& o = okna_[okno];
-        o.okno = okno;
+        Oczekujace& o = wpis(okno);
         const bool calego = ramka == okno;
         if (calego) {
             // (the window opened anew: its first focus awaited again)
@@ -63,6 +112,9 @@ public:
             ++o.ruchyOkna;
             o.czeka = czeka ? std::move(czeka) : std::function<bool()>([] { return true; });
             o.przepusc = std::move(przepusc);
+            // a window a press opens takes the keys held since the press
+            for (auto& [w, inne] : okna_)
+                if (w != okno && (!inne.naciski.isEmpty() || inne.poNacisku)) inne.otwarte = okno;
         } else {
             o.ramki << ramka;
         }
@@ -86,11 +138,26 @@ protected:
             return false;
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
-        const auto it = okna_.find(w->window());
+        auto it = okna_.find(w->window());
         if (it == okna_.end()) return false;
+        // a press that ended without its release (the button let up by a guard, hidden,
+        // disabled, gone) holds no more: what it held goes in first
+        if (std::any_of(it->second.naciski.cbegin(), it->second.naciski.cend(), zakonczony)) {
+            konczNaciski(w->window());
+            it = okna_.find(w->window());
+            if (it == okna_.end()) return false;
+        }
         Oczekujace& c = it->second;
-        // (a key handed on from those held goes its way)
+        // (a key handed on from those held goes its way, with the keys its own work sends
+        // into its window meanwhile: the Space that presses the "Anuluj" an Escape closes a
+        // frame by, let go too, though that press holds what is still to be handed)
+        if (oddaje_ > 0 && w->window() == oddawane_) return false;
         if (!czynne(c) && (oddaje_ > 0 || c.klawisze.empty())) return false;
+        // a key let go, or repeated, whose press went in before the hold goes in at once (the
+        // Space pressing the button, the letter of its access key)
+        const auto* k = t == QEvent::InputMethod ? nullptr : static_cast<const QKeyEvent*>(e);
+        if (k && oddaje_ == 0 && (t == QEvent::KeyRelease || k->isAutoRepeat()) && !c.wcisniete.contains(k->key())) return false;
+        if (k && oddaje_ == 0 && t == QEvent::KeyRelease) c.wcisniete.remove(k->key());
         // the focus in what a move gives it into already stays there, and a move into what
         // closed again gives none: the keys go in at once (on their way from the focus to the
         // window too), unless some wait before them
@@ -105,7 +172,7 @@ protected:
             return std::any_of(c.ramki.cbegin(), c.ramki.cend(), [k](const QPointer<QWidget>& r) { return r && r->isAncestorOf(k); });
         };
         const bool dalej = e == przepuszczony_ && przepuszczonyDo_ && (w == przepuszczonyDo_ || w->isAncestorOf(przepuszczonyDo_));
-        const bool doRamek = c.ruchy == c.ruchyOkna || !czekaNaFokus || wRamce || dalej || wNiej(w);
+        const bool doRamek = (c.naciski.isEmpty() || dalej) && (c.ruchy == c.ruchyOkna || !czekaNaFokus || wRamce || dalej || wNiej(w));
         // the window's first focus awaited: a key where the window system sends it (the control
         // with the window's focus, on its way up from there, the window itself) waits while the
         // focus standing there is still to be moved; one aimed at another control goes in
@@ -123,17 +190,98 @@ protected:
         // a shortcut is not looked for: its key waits in its place with the others
         e->accept();
         if (t != QEvent::ShortcutOverride) c.klawisze.emplace_back(e->clone());
+        if (t == QEvent::KeyPress) c.wcisniete.insert(k->key());
         return true;
+    }
+
+    void timerEvent(QTimerEvent* e) override {
+        if (e->timerId() != zegar_.timerId()) return QObject::timerEvent(e);
+        // a press not let go as a button is (gone, hidden, disabled, up without its release,
+        // down past its bound) ends all the same
+        QList<QWidget*> okna;
+        bool zostaja = false;
+        for (const auto& [okno, o] : okna_)
+            for (const Oczekujace::Nacisk& n : o.naciski) {
+                if (zakonczony(n)) okna << const_cast<QWidget*>(okno);
+                else zostaja = true;
+            }
+        if (!zostaja) zegar_.stop();
+        for (QWidget* okno : std::as_const(okna)) konczNaciski(okno);
+    }
+
+    // The presses of `okno` that ended without their release, ended.
+    void konczNaciski(QWidget* okno) {
+        for (;;) {
+            const auto it = okna_.find(okno);
+            if (it == okna_.end()) return;
+            const auto n = std::find_if(it->second.naciski.cbegin(), it->second.naciski.cend(), zakonczony);
+            if (n == it->second.naciski.cend()) return;
+            puszczony(okno, n->przycisk, true);
+        }
     }
 
 public:
     bool wToku(const QWidget* okno) const {
         const auto it = okna_.find(okno);
-        return it != okna_.end() && it->second.ruchy > 0;
+        return it != okna_.end() && (it->second.ruchy > 0 || !it->second.naciski.isEmpty() || it->second.poNacisku);
     }
 
 private:
     using QObject::QObject;
+
+    // What waits in `okno`, made where nothing did; a window destroyed takes what waited in it
+    // along (a window made later in its place waits for nothing of it).
+    Oczekujace& wpis(QWidget* okno) {
+        if (!okno->property(SledzoneOkno).toBool()) {
+            okno->setProperty(SledzoneOkno, true);
+            connect(okno, &QObject::destroyed, this, [this, okno] {
+                okna_.erase(okno);
+                wylaczPusty();
+            });
+        }
+        Oczekujace& o = okna_[okno];
+        o.okno = okno;
+        return o;
+    }
+
+    // The press of `b` in `okno` ended (`b` gone: every press gone of the window).
+    void puszczony(QWidget* okno, const QPointer<QAbstractButton>& b, bool zOdpytania = false) {
+        const auto it = okna_.find(okno);
+        if (it == okna_.end()) return;
+        Oczekujace& o = it->second;
+        const qsizetype bylo = o.naciski.size();
+        o.naciski.removeIf([&b](const Oczekujace::Nacisk& n) { return !n.przycisk || n.przycisk == b; });
+        if (o.naciski.size() == bylo) return;
+        if (o.klawisze.empty()) {
+            // (nothing held: as if there had been no press)
+            if (czynne(o)) return;
+            o.otwarte = nullptr;
+            o.wcisniete.clear();
+            if (o.ruchy == 0) okna_.erase(it);
+            wylaczPusty();
+            return;
+        }
+        // the click's moves are met as it runs, after its letting go: the keys held wait for
+        // them, until the next turn (a press ended without its click hands them on at once)
+        if (zOdpytania) {
+            oddaj(okno);
+            wylaczPusty();
+            return;
+        }
+        o.poNacisku = true;
+        sql::pozaCzekaniem(this, [this, okno] {
+            if (const auto jt = okna_.find(okno); jt != okna_.end()) jt->second.poNacisku = false;
+            oddaj(okno);
+            wylaczPusty();
+        });
+    }
+
+    void wylaczPusty() {
+        if (okna_.empty() && wlaczony_) {
+            wlaczony_ = false;
+            FiltrPrzedStrazami(this, false);
+        }
+    }
 
     void wlacz() {
         if (wlaczony_) return;
@@ -148,12 +296,9 @@ private:
             o.ramki.removeAll(nullptr);
             --o.ruchy;
             if (calego) --o.ruchyOkna;
-            if (!czynne(o)) oddaj(okno);
+            if (!czynne(o) && !o.poNacisku) oddaj(okno);
         }
-        if (okna_.empty() && wlaczony_) {
-            wlaczony_ = false;
-            FiltrPrzedStrazami(this, false);
-        }
+        wylaczPusty();
     }
 
     // The focus given to a control of a window whose first focus is awaited, by anything but
@@ -181,7 +326,23 @@ private:
             if (it == okna_.end()) return;
             Oczekujace& o = it->second;
             if (czynne(o)) return;
+            if (o.otwarte && o.otwarte != okno && o.otwarte->isVisible() && !o.klawisze.empty()) {
+                // (a window the press opened: there, before what it holds itself, typed once
+                // its first focus has landed)
+                QWidget* cel = o.otwarte;
+                std::deque<std::unique_ptr<QEvent>> klawisze = std::move(o.klawisze);
+                o.klawisze.clear();
+                const QSet<int> wcisniete = std::exchange(o.wcisniete, {});
+                o.otwarte = nullptr;
+                Oczekujace& tam = wpis(cel);
+                for (auto k = klawisze.rbegin(); k != klawisze.rend(); ++k) tam.klawisze.push_front(std::move(*k));
+                tam.wcisniete.unite(wcisniete);
+                oddaj(cel);
+                continue;
+            }
+            o.otwarte = nullptr;
             if (o.klawisze.empty() || !o.okno) {
+                o.wcisniete.clear();
                 // (kept while the window's moves still run, its first focus landed before them)
                 if (o.ruchy == 0 || !o.okno) okna_.erase(it);
                 else o.klawisze.clear();
@@ -195,17 +356,21 @@ private:
             if (!cel && o.okno->isVisible()) cel = o.okno;
             if (!cel) continue;
             ++oddaje_;
+            const QPointer<QWidget> przedtem = std::exchange(oddawane_, cel->window());
             QCoreApplication::sendEvent(cel, k.get());
+            oddawane_ = przedtem;
             --oddaje_;
         }
     }
 
     std::unordered_map<const QWidget*, Oczekujace> okna_;
+    QBasicTimer zegar_;
     bool wlaczony_ = false;
     // the key let through last, and to what
     const QEvent* przepuszczony_ = nullptr;
     QPointer<QWidget> przepuszczonyDo_;
     int oddaje_ = 0;
+    QPointer<QWidget> oddawane_;  // the window whose held keys are being handed on
 };
 
 }  // namespace
@@ -215,6 +380,11 @@ void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj, std::function<bo
     if (!ramka) return;
     if (KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten()) k->odloz(ramka, std::move(nadaj), std::move(czeka), std::move(przepusc));
     else sql::pozaCzekaniem(ramka, std::move(nadaj));
+}
+
+void FokusPoNacisku(QAbstractButton* przycisk) {
+    if (!przycisk) return;
+    if (KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten()) k->nacisk(przycisk);
 }
 
 bool FokusOdlozonyWToku(const QWidget* okno) {

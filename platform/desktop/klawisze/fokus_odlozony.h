@@ -1,15 +1,17 @@
 // A focus the program gives a turn of the event loop later (a frame's first field once its
 // opening and the layouts it asked for are done, the button that opened it disabled or hidden
 // meanwhile, so that the focus stands nowhere; a window's first box once its opening is done):
-// the keys the clerk typed meanwhile, handed over together with the press that opened it
-// before the loop turned, or queued by the window system while the window was built, are
-// typed where that focus lands, in their order, as the same keys are once it has landed: never
-// into the button pressed, the control the focus stood on, the window itself or nowhere. The
-// one place such a focus is given from; the frames' guard gives every frame's so
-// (fokus_w_ramce.cpp), and the window's first focus (fokus_otwarcia.cpp).
+// the keys the clerk typed meanwhile, from the press that opened it on (the button held down,
+// its access key's click a moment after the key), or queued by the window system while the
+// window was built, are typed where that focus lands, in their order, as the same keys are
+// once it has landed: never into the button pressed, the control the focus stood on, the
+// window itself or nowhere. The one place such a focus is given from, and the one holder of
+// such keys; the frames' guard gives every frame's so (fokus_w_ramce.cpp) and hands it the
+// presses of the buttons, and the window's first focus (fokus_otwarcia.cpp).
 #pragma once
 #include <functional>
 
+class QAbstractButton;
 class QEvent;
 class QWidget;
 
@@ -32,6 +34,18 @@ namespace tavrel {
 // window, which its opening knows).
 void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj, std::function<bool()> czeka = {},
                    std::function<bool(const QEvent*)> przepusc = {});
+
+// A press of the button `przycisk` begun (by the pointer, by Space, by its access key, which
+// clicks it a moment later; or by a call): the keys that reach its window until the press ends
+// are held as for a move of the focus, so that those typed as the clerk presses it go, in their
+// order, where the focus its click gives lands (the frame's first box, a window's first focus);
+// a key let go (or repeated) whose press went in before goes in at once (the Space that
+// presses the button). The press ends as the button is let go, with the moves its click asked
+// for; a window the click opened meanwhile takes the keys held, for its first focus. A press
+// that holds no key ends as it is let go, and a button down a second without being let go
+// (hidden, disabled, gone, the focus taken from it) ends its press too, the keys held typed
+// where the focus stands.
+void FokusPoNacisku(QAbstractButton* przycisk);
 
 // Whether a focus given so in the window `okno` is still to come (its first focus as it
 // opens, a frame's): what the window shows may still move as it comes (a page scrolled to it).

@@ -125,10 +125,13 @@ void StrazRamek::sledzPrzycisk(QAbstractButton* b) {
     // opens after it): it ends once the events are back at the depth it started at.
     // A press inside that window (its question's "Tak") runs within it, and the outer one is
     // the press again once it ends.
+    // The keys typed from the press on wait for the focus its click gives (a button of the
+    // program's own windows: a message box's or a standard dialog's press gives none).
     connect(b, &QAbstractButton::pressed, this, [this, b] {
         naciski.removeIf([b](const Nacisk& n) { return !n.przycisk || n.przycisk == b; });
         naciski.append({b, QThread::currentThread()->loopLevel()});
         naciskany_ = b;
+        if (fokusramek::OknoProgramu(b->window())) FokusPoNacisku(b);
     });
     connect(b, &QAbstractButton::released, this, [this, b] { koniecNacisku(b, 0); });
 }
@@ -166,8 +169,10 @@ void StrazRamek::zamknieta(QWidget* ramka) {
 }
 
 bool StrazRamek::tab(QWidget* w, QKeyEvent* k) {
-    // Tab (or the Enter that acts as it) goes on as the frame reads now.
+    // Tab (or the Enter that acts as it) goes on as the frame reads now, and along a row of
+    // the window's buttons as it is laid out now.
     UlozKolejnoscWokol(w);
+    if (fokusramek::OknoProgramu(w->window())) UlozRzedyPrzyciskow(w->window());
     if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || w != QApplication::focusWidget()) return false;
     const bool wstecz = k->key() == Qt::Key_Backtab;
     // while a frame is open Tab and Shift+Tab go round it, never out of it
@@ -204,6 +209,12 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
                 UlozKolejnoscRamki(w);
                 if (RamkaOtwartaDoWpisu(w)) FokusDoRamki(w);
             });
+        }
+        // A window's rows of buttons are gone through left to right, as they stand once it is
+        // laid out.
+        if (fokusramek::OknoProgramu(w) && !e->spontaneous()) {
+            UlozRzedyPrzyciskow(w);
+            QTimer::singleShot(0, w, [w] { UlozRzedyPrzyciskow(w); });
         }
         // A window opens with its focus shown, once its own opening (and what that left to
         // the events after it) is done.

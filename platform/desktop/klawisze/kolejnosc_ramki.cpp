@@ -8,10 +8,12 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
-#include <QRadioButton>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -50,20 +52,27 @@ struct Miejsce {
 // Top to bottom by their middles, a column of rows after the one before it; a control
 // joins the row begun above (JedenRzad) when it stands beside the row's first; each row left
 // to right.
-QList<QWidget*> poRzedach(QList<Miejsce> pola) {
+QList<QList<QWidget*>> rzedy(QList<Miejsce> pola) {
     std::stable_sort(pola.begin(), pola.end(), [](const Miejsce& a, const Miejsce& b) {
         if (a.kolumna != b.kolumna) return a.kolumna < b.kolumna;
         return a.r.center().y() < b.r.center().y();
     });
-    QList<QWidget*> wynik;
+    QList<QList<QWidget*>> wynik;
     for (qsizetype i = 0; i < pola.size();) {
         const Miejsce& poczatek = pola[i];
         qsizetype j = i + 1;
         while (j < pola.size() && pola[j].kolumna == poczatek.kolumna && JedenRzad(pola[j].r, poczatek.r)) ++j;
         std::stable_sort(pola.begin() + i, pola.begin() + j, [](const Miejsce& a, const Miejsce& b) { return a.r.x() < b.r.x(); });
-        for (qsizetype k = i; k < j; ++k) wynik << pola[k].w;
+        QList<QWidget*> rzad;
+        for (qsizetype k = i; k < j; ++k) rzad << pola[k].w;
+        wynik << rzad;
         i = j;
     }
+    return wynik;
+}
+QList<QWidget*> poRzedach(const QList<Miejsce>& pola) {
+    QList<QWidget*> wynik;
+    for (const QList<QWidget*>& r : rzedy(pola)) wynik << r;
     return wynik;
 }
 
@@ -287,13 +296,7 @@ QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {
         }
         wynik << kolumny;
     }
-    // the lookups that fill the boxes from a register ("Pobierz", "Pobierz z planu badań")
-    // after the boxes the clerk types through
-    QList<QWidget*> pobierajace;
-    for (QWidget* w : std::as_const(wynik))
-        if (Pobierajacy(w)) pobierajace << w;
-    for (QWidget* w : std::as_const(pobierajace)) wynik.removeOne(w);
-    wynik << pobierajace << poRzedach(przyciski);
+    wynik << poRzedach(przyciski);
     return wynik;
 }
 
@@ -307,16 +310,50 @@ bool JedenRzad(const QRect& a, const QRect& b) {
     return std::abs(nizszy.top() - wyzszy.top()) * 2 < nizszy.height() && nizszy.center().y() <= wyzszy.bottom();
 }
 
-bool Pobierajacy(const QWidget* w) {
-    const auto* b = qobject_cast<const QAbstractButton*>(w);
-    if (!b || PrzyciskKonczacy(b) || qobject_cast<const QRadioButton*>(b)) return false;
-    return QString(b->text()).remove(u'&').trimmed().startsWith(QLatin1String("Pobierz"));
-}
-
 void UlozKolejnoscRamki(QWidget* ramka) {
     if (MaKolejnoscWlasna(ramka)) return;
     const QList<QWidget*> porzadek = PolaWKolejnosciCzytania(ramka);
     for (qsizetype i = 1; i < porzadek.size(); ++i) QWidget::setTabOrder(porzadek[i - 1], porzadek[i]);
+}
+
+void UlozRzedyPrzyciskow(QWidget* okno) {
+    if (!okno || MaKolejnoscWlasna(okno)) return;
+    // the controls Tab reaches of each panel outside the entry frames, by their places in the
+    // window
+    QHash<QWidget*, QList<Miejsce>> wPanelach;
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(okno) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || ramkaZ(w) ||
+            MaKolejnoscWlasna(w) || qobject_cast<QScrollArea*>(w))
+            continue;
+        bool wewnatrz = false;  // the box of a list, of a number box, a list's cell
+        for (const QWidget* p = w->parentWidget(); p && p != okno && !wewnatrz; p = p->parentWidget())
+            wewnatrz = qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractItemView*>(p);
+        if (!wewnatrz) wPanelach[w->parentWidget()] << Miejsce{w, 0, QRect(w->mapTo(okno, QPoint(0, 0)), w->size())};
+    }
+    const auto przycisk = [](const QWidget* w) { return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w); };
+    for (const QList<Miejsce>& panel : std::as_const(wPanelach))
+        for (const QList<QWidget*>& rzad : rzedy(panel))
+            // each run of buttons side by side, with no box between them, one after another
+            for (qsizetype i = 0; i < rzad.size();) {
+                qsizetype j = i;
+                while (j < rzad.size() && przycisk(rzad[j])) ++j;
+                const QList<QWidget*> przyciski = rzad.mid(i, j - i);
+                i = std::max(j, i + 1);
+                bool poKolei = true;
+                for (qsizetype k = 1; k < przyciski.size() && poKolei; ++k) poKolei = przyciski[k - 1]->nextInFocusChain() == przyciski[k];
+                if (przyciski.size() < 2 || poKolei) continue;
+                // (the row's left one where the first of the row stood in the order, the
+                // others after it)
+                QWidget* pierwszy = przyciski.first();
+                for (QWidget* w = okno->nextInFocusChain(); w && w != okno; w = w->nextInFocusChain())
+                    if (przyciski.contains(w)) {
+                        pierwszy = w;
+                        break;
+                    }
+                QWidget* przed = pierwszy->previousInFocusChain();
+                if (przed && przed != okno && przed != przyciski.first()) QWidget::setTabOrder(przed, przyciski.first());
+                for (qsizetype k = 1; k < przyciski.size(); ++k) QWidget::setTabOrder(przyciski[k - 1], przyciski[k]);
+            }
 }
 
 void UlozKolejnoscWokol(QWidget* pole) {

@@ -33,8 +33,9 @@ struct WierszePodNaglowkami {
 WierszePodNaglowkami PodNaglowkamiKolumn(const QGridLayout* g);
 
 // The frame's controls reached by Tab (those inside a list, a number box or a list of rows
-// are theirs) in the order they are read, its lookups (Pobierajacy) after its boxes, its own
-// finishing buttons last, left to right.
+// are theirs) in the order they are read, the buttons of its rows among them in their places
+// (a lookup, "Pobierz", beside the box it fills), its own finishing buttons last, left to
+// right.
 QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka);
 
 // Whether two controls (their places in one frame) stand in one row as it is read: their
@@ -42,15 +43,16 @@ QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka);
 // multi-line box it fills).
 bool JedenRzad(const QRect& a, const QRect& b);
 
-// Whether `w` is a lookup of its frame: a button or a switch captioned "Pobierz…" (the
-// register's pick, "Pobierz z planu badań"), which fills the boxes the clerk types through
-// and is read after them, before the frame's "Zapisz" and "Anuluj".
-bool Pobierajacy(const QWidget* w);
-
 // The frame's Tab order set to PolaWKolejnosciCzytania: the controls outside the frame keep
 // their places before its first field and after its last button. Nothing for a frame
 // whose order is its own (KolejnoscWlasna).
 void UlozKolejnoscRamki(QWidget* ramka);
+
+// The rows of buttons of the window outside its entry frames (the buttons of one panel side by
+// side: "Usuń", "Popraw", "Dodaj" under a list) gone through by Tab left to right as they are
+// laid out, each row's buttons one after another where the first of them stood in the Tab
+// order. Nothing in a window or a panel whose order is its own (KolejnoscWlasna).
+void UlozRzedyPrzyciskow(QWidget* okno);
 
 // The order of the innermost entry frame around `pole` set anew (what it shows may have
 // moved since it opened: a panel shown in it, its rows laid out again).

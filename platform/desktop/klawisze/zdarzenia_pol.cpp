@@ -61,6 +61,7 @@ public:
                     if (w && MaFokus(w)) PokazZPodpisem(w, tabem);
                 });
                 if (powod == Qt::OtherFocusReason || powod == Qt::ActiveWindowFocusReason) DoNadpisania(pole);
+                if (powod != Qt::PopupFocusReason) PrzedrostekPoWejsciu(static_cast<QWidget*>(o));
             }
             break;
         }
@@ -74,6 +75,8 @@ public:
             break;
         case QEvent::MouseButtonPress:
             return KlikObokDopelnienia(o, static_cast<QMouseEvent*>(e));
+        case QEvent::MouseButtonRelease:
+            return PuszczenieObokDopelnienia(o, static_cast<QMouseEvent*>(e));
         default:
             break;
         }

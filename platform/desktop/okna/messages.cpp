@@ -1,8 +1,10 @@
 #include "platform/desktop/okna/messages.h"
 
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/lacze_serwera.h"
 
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/geometria/menedzer_okien.h"
 #include "platform/errors.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 
 namespace tavrel::msg {
@@ -97,6 +100,30 @@ QWidget* oknoPytajace() {
         okno = w;
     }
     return okno;
+}
+
+// The box placed before it shows where the manager will keep it: its frame centred over its
+// window's frame as the manager drew that one, held inside the working area, the box's own
+// frame taken as its window's (one manager draws both). Placed by the toolkit instead, from
+// its own picture of the frames, it would be moved there a moment after it showed.
+void wysrodkujPrzedPokazaniem(QMessageBox& m, const QWidget* pytajace) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const RamkaMenedzera n = RamkaZMenedzera(pytajace);
+    if (!n.znana()) return;
+    // the size the box shows at, which it finds itself only as it shows
+    QEvent uklad(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&m, &uklad);
+    m.adjustSize();
+    const QMargins brzeg(n.wnetrze.left() - n.ramka.left(), n.wnetrze.top() - n.ramka.top(), n.ramka.right() - n.wnetrze.right(),
+                         n.ramka.bottom() - n.wnetrze.bottom());
+    const QSize zRamka = m.size().grownBy(brzeg);
+    QPoint rog = n.ramka.center() - QPoint(zRamka.width() / 2, zRamka.height() / 2);
+    if (const QRect obszar = ObszarEkranu(pytajace); !obszar.isEmpty()) {
+        rog.setX(std::max(obszar.left(), std::min(rog.x(), obszar.right() + 1 - zRamka.width())));
+        rog.setY(std::max(obszar.top(), std::min(rog.y(), obszar.bottom() + 1 - zRamka.height())));
+    }
+    // (a window's move places its frame's corner)
+    m.move(rog);
 }
 
 // Where a line may break (U+200B) and where it may not (U+2060, the word joiner): both print
@@ -185,6 +212,7 @@ public:
             if (const QScreen* ekran = QGuiApplication::primaryScreen())
                 m.move(ekran->availableGeometry().center() - m.rect().center());
         }
+        if (pytajace) wysrodkujPrzedPokazaniem(m, pytajace->window());
         // Once the window manager has framed the box and its window: centred over the
         // window as the manager drew both (the toolkit's own placing, by its picture of the
         // frames, may stand a title bar or two off).
@@ -228,7 +256,46 @@ Service* biezaceKomunikaty = nullptr;
 Service& service() { return biezaceKomunikaty ? *biezaceKomunikaty : screen(); }
 void setService(Service* s) { biezaceKomunikaty = s; }
 void setAlarmHandler(std::function<void(const Alarm&)> h) { screen().alarmHandler = std::move(h); }
-Answer ask(const Box& b) { return service().box(b); }
+namespace {
+
+// The box an act given up on the server shows as it ends when it told nothing itself: the first
+// one offered (a look-up's own, else the cause in the act's words).
+std::function<void()>& boxNaKoniec() {
+    static std::function<void()> f;
+    return f;
+}
+
+}  // namespace
+
+void naKoniecAktuBezWiesci(std::function<void()> pokaz) {
+    if (boxNaKoniec()) return;
+    boxNaKoniec() = std::move(pokaz);
+    // (decided once the act has ended, its steps run: the save a held click completes after
+    // the look-up tells first)
+    sql::naKoncuAktu([](bool powiedziane) {
+        const std::function<void()> f = std::exchange(boxNaKoniec(), {});
+        if (powiedziane || !f) return;
+        // shown as the act ends, not from within its end (nor inside a wait)
+        sql::pozaCzekaniem(qApp, f);
+    });
+}
+
+Answer ask(const Box& b) {
+    // An act one of whose calls to the server was given up tells the clerk one thing, the first
+    // box that tells of it: none of its checks, questions or further steps shows a box, each
+    // answered by its default as if the clerk had taken it; an act that tells of it in none of
+    // them says its cause as it ends.
+    if (sql::aktPorzucony()) {
+        if (!sql::mowiOUtracie(b.text)) {
+            naKoniecAktuBezWiesci([blad = sql::bladPorzuconegoAktu()] {
+                ask({TytulBrakuPolaczenia, blad.opis, Icon::Warning});
+            });
+            return b.defaultAnswer;
+        }
+        if (sql::powiedzianeWAkcie()) return b.defaultAnswer;
+    }
+    return service().box(b);
+}
 
 Recorder::Recorder() : previous(biezaceKomunikaty) { setService(this); }
 Recorder::~Recorder() { setService(previous); }
@@ -288,12 +355,6 @@ bool WAktPorzuconym(const Blad& b) {
     return (nr::laczeUtracone(b.numer) || b.numer == nr::Zablokowany) && sql::aktPorzucony();
 }
 
-}  // namespace
-
-bool JuzPowiedzianeWAkcie(const Blad& b) { return WAktPorzuconym(b) && sql::powiedzianeWAkcie(); }
-
-namespace {
-
 // A lost link to the server, or another workstation's save the save waited for too long, is
 // no fault for the programmer: the title names it; any other error keeps `title`.
 QString TytulBledu(const Blad& b, const QString& title) {
@@ -307,16 +368,15 @@ void pokazBlad(const Blad& b, const QString& title) { msg::ask({TytulBledu(b, ti
 }  // namespace
 
 void PokazBlad(const Blad& b, const QString& title) {
-    if (b.pokazujeWywolujacy || JuzPowiedzianeWAkcie(b)) return;
+    if (b.pokazujeWywolujacy) return;
     pokazBlad(b, title);
 }
 void PokazBladZNumerem(const Blad& b) {
-    const QString tekst = QString::number(b.numer) + b.opis;
+    const QString tekst = NumerIOpis(b);
     if (!nr::laczeUtracone(b.numer) && b.numer != nr::Zablokowany) {
         msg::ask({QString(), tekst, msg::Icon::None, msg::Buttons::Ok});
         return;
     }
-    if (JuzPowiedzianeWAkcie(b)) return;
     msg::ask({TytulBledu(b, QString()), tekst, msg::Icon::Warning});
 }
 void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz) {
@@ -324,11 +384,7 @@ void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz) {
         pokaz();
         return;
     }
-    sql::poKoncuAktu([pokaz = std::move(pokaz)] {
-        if (sql::powiedzianeWAkcie()) return;
-        // shown as the act ends, not from within its end (nor inside a wait)
-        sql::pozaCzekaniem(qApp, pokaz);
-    });
+    msg::naKoniecAktuBezWiesci(std::move(pokaz));
 }
 void PokazBladWAkcie(const QString& title) {
     const Blad b = biezacyBlad();
@@ -337,8 +393,8 @@ void PokazBladWAkcie(const QString& title) {
     PokazBladWAkcie(b, [b, title] { pokazBlad(b, title); });
 }
 void PokazUtrateAktu(const QString& text) {
-    sql::powiedzianeWAkcie();
     msg::ask({TytulBrakuPolaczenia, text, msg::Icon::Warning});
+    sql::powiedzianeWAkcie();
 }
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
     msg::service().alarm({text, caption, seconds, closeButton});

@@ -53,7 +53,13 @@ void setService(Service* s);
 // registered, alarms show as warning boxes.
 void setAlarmHandler(std::function<void(const Alarm&)> h);
 
+// Shows the box through the service; within an act one of whose calls to the server was given
+// up (sql::aktPorzucony) only the first box telling of it (sql::mowiOUtracie) shows, every other
+// answered by its default unseen (an act that tells of it in none says its cause as it ends).
 Answer ask(const Box& b);
+// Within an act given up on the server: `pokaz` shows as the act ends (its steps run) when the
+// act told the clerk nothing of it meanwhile; only the first one offered in an act.
+void naKoniecAktuBezWiesci(std::function<void()> pokaz);
 
 // A box's text as its label lays it out: every path in it (a word beginning with "/", "~/",
 // two backslashes or a drive "C:\") breaks only before its separators, the separator going
@@ -118,14 +124,10 @@ inline const QString TytulBazyZajetej = QStringLiteral("BAZA ZAJĘTA");
 void PokazBlad(const QString& title);
 // The error `b` as above, wherever it was caught.
 void PokazBlad(const Blad& b, const QString& title);
-// The error `b` of a database's creation chain, its number before its text: a plain box, or
-// for a lost link and a busy database a warning under their own titles (what an act given up
-// has told of already not again).
+// The error `b` of a database's creation chain, its number before its text (NumerIOpis): a
+// plain box, or for a lost link and a busy database a warning under their own titles (what an
+// act given up has told of already not again: msg::ask).
 void PokazBladZNumerem(const Blad& b);
-// Whether `b` is the failure an act given up (a call to the server given up, a file another
-// workstation held past the wait) has told the clerk of already: it says so once, however many
-// of its steps end on it; asked the first time, it is told now (the caller shows its box).
-bool JuzPowiedzianeWAkcie(const Blad& b);
 // The box `pokaz` of work an act sets off on its way (the look-up of a box as the focus
 // leaves it, ahead of the save the same press runs) for its error `b`: at once, unless `b` is
 // a call of an act already given up (a lost link, a statement stopped); then the act's own

@@ -3,6 +3,7 @@
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/okna/kontrolka.h"
+#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -85,6 +86,8 @@ std::optional<Odmowa> OdmowaDlugosci(const QWidget* ramka) {
 }
 
 void PokazOdmowe(QWidget* okno, const Odmowa& o) {
+    // A check of an act given up on the server refuses nothing: the act has said why it ended.
+    if (sql::aktPorzucony()) return;
     if (!o.okno.text.isEmpty()) msg::ask(o.okno);
     if (o.pole.isEmpty() || !okno) return;
     QWidget* w = kontrolkaOdmowy(okno, o.pole);

@@ -37,7 +37,8 @@ Odmowa OdmowaInformacja(int numer, const QString& tekst, const QString& pole = {
 // ask for it after their own checks, which keep their refusals, texts and order.
 std::optional<Odmowa> OdmowaDlugosci(const QWidget* ramka);
 
-// Shows the refusal: its box (when it has a text), then its control of `okno` focused and
+// Shows the refusal (none within an act given up on the server, sql::aktPorzucony): its box
+// (when it has a text), then its control of `okno` focused and
 // brought into view (PokazKontrolke), the cursor put at the end of its text where the refusal
 // says so, else its whole text (a list's typed text too) selected. The control is found by its name among the
 // controls a refusal focuses (a box, a list, a multi-line box, a button, a grid); a name

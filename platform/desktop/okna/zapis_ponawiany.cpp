@@ -1,5 +1,7 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 
+#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
@@ -152,6 +154,12 @@ bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno) {
     const quint64 przed = sql::ZapisanePoprawki();
     // A frame's save writes what the clerk typed: a lost link met anywhere in it keeps it.
     const sql::RodzajCzynnosci czynnosc(sql::Czynnosc::Zapis);
+    // Pressed in an act already given up on the server (the press left a box whose look-up
+    // was): it checks and sends nothing, and its box is the act's one, naming the save.
+    if (sql::aktPorzucony()) {
+        PokazBlad(sql::bladPorzuconegoAktu(), tytulOknaOdmowy(okno));
+        return false;
+    }
     for (;;) {
         std::optional<sql::OdmowaPoprawki> odmowa;
         try {

@@ -35,6 +35,8 @@ QString TekstOdmowyPoprawki(const sql::OdmowaPoprawki& o);
 // (ZapisanoZmiany).
 // A correction refused outside such a save is raised with the whole box's text (and that
 // Zapisz pressed again writes over), for its handler to show as any error.
+// Pressed within an act given up on the server (sql::aktPorzucony: the look-up of the box the
+// press left), `zapis` does not run: the act's one box names the save, and false.
 bool ZapisPonawiany(const std::function<void()>& zapis, const QWidget* okno = nullptr);
 // `przycisk` (a frame's Zapisz) saves its frame so while `kontekst` lives.
 void PolaczZapis(QAbstractButton* przycisk, QObject* kontekst, std::function<void()> zapis);

@@ -1,6 +1,7 @@
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/pola/pola_edycji.h"
 
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pole_daty.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -29,12 +31,25 @@ int dlugoscPo(const QLineEdit* pole, const QString& wstawka) {
     return int(pole->text().size() - pole->selectedText().size() + wstawka.size());
 }
 
+// The property of a box holding the refusal it was marked with.
+constexpr char WlasnoscOdmowyDlugosci[] = "tavrelOdmowaDlugosci";
+
 class StrazPolEdycji : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut && WyjscieZPola(e)) {
+            // The clerk leaving the box: the value it holds is one it took (the key past its
+            // length was not), and the mark of that key goes.
+            auto* p = qobject_cast<QLineEdit*>(o);
+            if (auto* c = qobject_cast<QComboBox*>(o)) p = c->lineEdit();
+            if (const QVariant odmowa = p ? p->property(WlasnoscOdmowyDlugosci) : QVariant();
+                odmowa.isValid() && PowodOznaczenia(p) == odmowa.toString())
+                ZdejmijOznaczenie(p);
+            return false;
+        }
         auto* pole = qobject_cast<QLineEdit*>(o);
         if (!pole || pole->isReadOnly()) return false;
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
@@ -64,9 +79,6 @@ protected:
 };
 
 }  // namespace
-
-// The property of a box holding the refusal it was marked with.
-constexpr char WlasnoscOdmowyDlugosci[] = "tavrelOdmowaDlugosci";
 
 void OdmowKlawisz(QLineEdit* pole, const QString& powod) {
     QApplication::beep();

@@ -5,7 +5,8 @@
 // cutting the value silently (a herd number "PL012345678-001" in a box of 13): the key alone
 // is refused, with a beep and the box marked with the reason (OznaczPole), no message box
 // breaking into the typing, so that the keys after it are each judged on their own; the mark
-// goes as the box is edited again or given another value by the program.
+// goes as the box is edited again or given another value by the program, and as the clerk
+// leaves it: the value it holds then is one it took.
 #pragma once
 #include <QString>
 
@@ -19,7 +20,7 @@ int PierwszeWolneMiejsce(const QLineEdit* pole);
 // The message for a value longer than the box: nothing when `dlugosc` fits.
 QString OdmowaDlugosci(const QLineEdit* pole, int dlugosc);
 // The key (or paste) refused by `pole` for `powod`: a beep, and the box marked with the reason
-// until it is edited again.
+// until it is edited again or left.
 void OdmowKlawisz(QLineEdit* pole, const QString& powod);
 // Installs (or with false removes) the guards on the application.
 void PilnujPolEdycji(bool wlacz = true);

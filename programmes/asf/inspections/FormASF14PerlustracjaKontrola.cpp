@@ -137,7 +137,6 @@ void FormASF14PerlustracjaKontrola::przygotuj(const sql::Database& baza, const s
     ui->FrameK->hide();
     ui->FrameU->hide();
     ramkaOtwarta(false);
-    g().InicjujOkno = false;
     baza_ = baza;
     ui->LabPartia->setText(perlustracja.text(QStringLiteral("NrPerlustracji")));
     ui->LabGosp->setText(perlustracja.text(QStringLiteral("NRGOSPOD")));

@@ -184,7 +184,7 @@ QString PlikUchybien() { return places::programSubWin(places::Import) + QStringL
 msg::Box KomunikatImportuUchybien(const Blad& b) {
     return msg::Box{QStringLiteral("IMPORT"),
                     QStringLiteral("Błąd wczytania!") + CRKontroli + QStringLiteral("Dane niekompletne!") + CRKontroli +
-                        QStringLiteral("Poinformuj dostawcę programu!") + QString::number(b.numer) + b.opis,
+                        QStringLiteral("Poinformuj dostawcę programu!") + NumerIOpis(b),
                     msg::Icon::Information};
 }
 

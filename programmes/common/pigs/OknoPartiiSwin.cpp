@@ -236,7 +236,7 @@ std::optional<WynikSiedziby> OknoPartiiSwin::zapiszDaneSiedziby() {
 
 void OknoPartiiSwin::pobierzSiedzibe() {
     PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), Opis.kod, QString(), QStringLiteral("SWINIE"),
-                    [] { wspolne::PokazPlanBadan(); });
+                    [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
 }
 
 // ================================================================== print

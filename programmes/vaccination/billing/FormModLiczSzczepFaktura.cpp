@@ -113,7 +113,7 @@ void FormModLiczSzczepFaktura::wczytaj() {
     } catch (const Blad&) {
         const Blad b = biezacyBlad();
         przebieg.ukryjCzekanie();
-        const QString blad = QString::number(b.numer) + b.opis;
+        const QString blad = NumerIOpis(b);
         const QString eksport = QStringLiteral("EKSPORT DO PLIKU");
         if (b.numer == nr::DostepDoPliku)
             PokazInfo(QStringLiteral("Błąd dostępu do ścieżki/pliku!\rSpróbuj ponownie!\r") + blad, eksport);
