@@ -69,6 +69,7 @@ std::function<QString()>& wyborPliku() {
 
 FormBadanieBTV::FormBadanieBTV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormBadanieBTV>()) {
     ui->setupUi(this);
+    wspolne::KomorkaOcenyKolczyka(ui->LabSprK);
     wspolne::ZaladowaneOkno<FormBadanieBTV>() = this;
     ui->LabIDGatunek->hide();
     // Enter in the remarks breaks no line and changes nothing, wherever the caret stands.

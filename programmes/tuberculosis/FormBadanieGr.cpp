@@ -70,6 +70,7 @@ void ustawKombo(QComboBox* c, const QString& tekst) {
 
 FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormBadanieGr>()) {
     ui->setupUi(this);
+    wspolne::KomorkaOcenyKolczyka(ui->LabSprK);
     // the print choice placed anew each time it opens, by what the window shows then
     UkladajWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);

@@ -9,6 +9,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/liczby.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
+#include "platform/desktop/geometria/podglad_w_komorce.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/okna_zewnetrzne.h"
@@ -73,6 +74,10 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     ui->setupUi(this);
     // the print choice placed anew each time it opens, by what the window shows then
     UkladajWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
+    // the office's name the district's code shows as it is typed kept within its cell, cut
+    // with an ellipsis where longer
+    ui->LabelNazPowiat->clear();
+    PodgladWKomorce(ui->LabelNazPowiat);
     zaladowane() = this;
     wspolne::UstawOknoPartii(this, QStringLiteral("FormPartiaGr"));
 

@@ -45,6 +45,9 @@ void dlugieWartosci() {
                           {"Nazwisko", QStringLiteral("Przybyszewski-Kowal")}, {"LekarzNr", "L12345"}, {"Miasto", QStringLiteral("Konstantynów Łódzki")},
                           {"Ulica", QStringLiteral("ul. Marszałka Piłsudskiego 125")},
                           {"Uwagi", QStringLiteral("Przyjmuje w dni robocze od 8 do 16, w soboty po uzgodnieniu telefonicznym")}});
+    // (an operator of a double surname and two given names beside the short logins)
+    g().BazaStale.insert(QStringLiteral("OPERATORZY"), {{"OP_NUMER", "002"}, {"OP_NAZWISKO", QStringLiteral("Wiśniewska-Kowalczyk Aleksandra Maria")},
+                                                        {"OP_LOGIN", "akw"}, {"OP_RODZAJ", "Operator"}, {"OP_HASLO", KodujHaslo("Tajne2")}});
     g().BazaStale.insert(QStringLiteral("RASA"),
                          {{"IDGatunek", 1}, {"KodRasa", "HO"}, {"NazRasa", QStringLiteral("holsztyńsko-fryzyjska odmiany czarno-białej")}});
     for (const char* t : {"UwagiPartia", "UwagiProbka"})
@@ -147,6 +150,9 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
     Przebieg p;
     Instalacja(p.fx, {{"KodPIW1", powiat}});
     PoZalogowaniu();
+    // (the installation's first operator, its administrator, as on a clerk's first day: the
+    // operators' window opens its frames for a new operator and for a correction)
+    g().OperatorRodzaj = QStringLiteral("Administrator");
     aMain glowne;
     glowne.UstawKodPowiatu(powiat);
     powiatObchodu() = powiat;
