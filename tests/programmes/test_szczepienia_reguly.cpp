@@ -3,6 +3,7 @@
 // unique also when an edit changes it (its numbers moving along), the delete of a record
 // with its numbers, the number frame's checks and the joined numbers of the protocol.
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "programmes/vaccination/szczepienia.h"
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
