@@ -52,12 +52,6 @@ QString NazwaWojewodztwa(const QString& kod) {
     return QString();
 }
 
-QString KodWojewodztwa(const QString& nazwa) {
-    for (const auto& w : Wojewodztwa)
-        if (nazwa.compare(QString::fromUtf8(w.nazwa), Qt::CaseInsensitive) == 0) return QLatin1String(w.kod);
-    return QString();
-}
-
 QString UsunPierwszyZnak(const QString& tekst, const QString& znak) {
     if (!tekst.isEmpty() && tekst.left(1) == znak) return tekst.mid(1);
     return tekst;
