@@ -139,7 +139,7 @@ std::optional<Odmowa> LimitDodania(const QString& kodAktywny, const QString& pow
     if ((woj == QLatin1String("14") || woj == QLatin1String("02")) && powtorne != QLatin1String("T") && najwiecej && ile >= m)
         return OdmowaInformacja(0, QStringLiteral("Maksymalna ilość próbek do pobrania w edytowanej siedzibie stada wynosi: ") +
                                        QString::number(m) + CR + QStringLiteral("Przerywam dodawanie!"));
-    if (!ogolem.trimmed().isEmpty() && ile >= ogolem.trimmed().toLongLong())
+    if (!ogolem.trimmed().isEmpty() && ile >= CalkowitaWpisana(ogolem).value_or(0))
         return OdmowaInformacja(0, QStringLiteral("Nie można pobrać więcej próbek niż stan pogłowia świń w stadzie ogółem: ") +
                                        ogolem.trimmed() + CR + QStringLiteral("Przerywam dodawanie!"));
     return std::nullopt;

@@ -99,15 +99,18 @@ QString DoSrednika(const QString& kod, qsizetype od) {
     return kod.mid(od);
 }
 
-// A call's or a parameter list's parts at its top-level commas.
-QStringList CzesciListy(const QString& lista) {
+// A call's or a parameter list's parts at its top-level commas; with `katowe` a template's
+// angle brackets hold theirs too (a parameter's type), while in a call "<" and ">" compare
+// and "->" reaches a member.
+QStringList CzesciListy(const QString& lista, bool katowe = false) {
     QStringList czesci;
     int g = 0;
     qsizetype od = 0;
     for (qsizetype i = 0; i < lista.size(); ++i) {
         const QChar c = lista[i];
-        if (c == u'(' || c == u'{' || c == u'[' || c == u'<') ++g;
-        else if (c == u')' || c == u'}' || c == u']' || c == u'>') --g;
+        const bool kat = katowe && !(c == u'>' && i > 0 && lista[i - 1] == u'-');
+        if (c == u'(' || c == u'{' || c == u'[' || (kat && c == u'<')) ++g;
+        else if (c == u')' || c == u'}' || c == u']' || (kat && c == u'>')) --g;
         else if (c == u',' && g == 0) {
             czesci << lista.mid(od, i - od);
             od = i + 1;
@@ -193,7 +196,7 @@ QList<std::pair<int, QString>> ParametryTekstu(const QString& lista) {
         QStringLiteral(R"(^\s*(?:const\s+)?(?:QString|QStringView)\s*(?:&&?)?\s*([A-Za-z_]\w*)\s*(?:=.*)?$)"),
         QRegularExpression::DotMatchesEverythingOption);
     QList<std::pair<int, QString>> p;
-    const QStringList czesci = CzesciListy(lista);
+    const QStringList czesci = CzesciListy(lista, true);
     for (int i = 0; i < czesci.size(); ++i)
         if (const auto m = tekst.match(czesci[i]); m.hasMatch()) p.append({i, m.captured(1)});
     return p;
@@ -671,9 +674,10 @@ private Q_SLOTS:
             << "#include \"exports/s/okno.h\"\nvoid O::z() { w.insert(p, LiczbaZPola(pola[i]->text())); }"
             << "exports/s/sprawozdania.cpp:4: a number's text taken apart by hand\nexports/s/sprawozdania.cpp:5: a control's text read as a number";
         QTest::newRow("through a second parameter and a helper")
-            << "#include \"exports/s/sprawozdania.h\"\nQVariant pomoc(int i, const QString& t) { return LiczbaZPola(t); }\nvoid O::z() { pomoc(1, e->text()); }"
+            << "#include \"exports/s/sprawozdania.h\"\nQVariant pomoc(const QList<std::pair<int, int>>& l, const QString& t) { return LiczbaZPola(t); }\nvoid O::z() { pomoc(ui->Lista->lista(), e->text()); }"
             << "exports/s/sprawozdania.cpp:4: a number's text taken apart by hand\nexports/s/sprawozdania.cpp:5: a control's text read as a number";
         QTest::newRow("a stored text") << "#include \"exports/s/sprawozdania.h\"\nvoid O::z() { LiczbaZPola(w.value(0).toString()); }" << "";
+        QTest::newRow("a box's text as another argument") << "#include \"exports/s/sprawozdania.h\"\nQVariant pomoc(const QString& t, const QString& u) { return LiczbaZPola(t); }\nvoid O::z() { pomoc(w.value(0).toString(), e->text()); }" << "";
         QTest::newRow("the rule not reached") << "void O::z() { LiczbaZPola(e->text()); }" << "";
     }
     void przekazanyTekst() {
