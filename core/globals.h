@@ -40,7 +40,6 @@ struct Globals {
 
     QString KatalogProgramu;  // "C:\Tavrel" (Windows form; places::local() maps it)
     QString KatalogRaporty;   // report templates folder, as read from Tavrel.ini
-    QString FormatDaty;       // "dd.MM.yyyy"
     QDate DataRobocza;
     QString NazwiskoOperatora;
     bool Zalogowany = false;

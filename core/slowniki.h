@@ -17,8 +17,6 @@ QString NazwaMiesiaca(const QString& miesiac);
 // The voivodeship of a two-digit territorial code ("14" Mazowieckie); any other text gives
 // the empty text.
 QString NazwaWojewodztwa(const QString& kod);
-// The code of a voivodeship's name, letter case ignored; an unknown name gives "".
-QString KodWojewodztwa(const QString& nazwa);
 
 // The text without its first character when that equals `znak` (exact), else unchanged.
 QString UsunPierwszyZnak(const QString& tekst, const QString& znak);

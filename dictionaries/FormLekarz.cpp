@@ -13,6 +13,7 @@
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "ui_FormLekarz.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "platform/liczby.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -179,7 +180,7 @@ void FormLekarz::zapisz() {
                       nullptr);
 
     QVariantMap pola;
-    if (ramka_.dodawanie()) pola.insert(QStringLiteral("IDLekarz"), ui->TextID->text().toLongLong());
+    if (ramka_.dodawanie()) pola.insert(QStringLiteral("IDLekarz"), CalkowitaWpisana(ui->TextID->text()).value_or(0));
     pola.insert(QStringLiteral("NAZWA"), ui->TextNazwa->text());
     pola.insert(QStringLiteral("Imie"), ui->TextImie->text());
     pola.insert(QStringLiteral("Nazwisko"), ui->TextNazwisko->text());

@@ -446,7 +446,7 @@ void aMain::wczytajPodatnika() {
 // --- Working date and district ---------------------------------------------------------------
 
 void aMain::UstawDateRobocza(const QDate& data) {
-    UstawLabelData(data.toString(g().FormatDaty.isEmpty() ? DomyslnyFormatDaty : g().FormatDaty));
+    UstawLabelData(dataTekst(data));
 }
 
 void aMain::UstawLabelData(const QString& tekst) {
@@ -470,7 +470,7 @@ void aMain::LabelData_Change() {
 void aMain::ZmienDate() {
     const QString zapamietana = ui->LabelData->text();
     const QDate przed = DataPola(zapamietana).value_or(QDate());
-    QString tekst = przed.toString(DomyslnyFormatDaty);
+    QString tekst = przed.toString(PodajFormatDaty());
     const QDate d = PokazKalendarz(tekst, QStringLiteral("WYBIERZ DATĘ"));
     // closed without a date (Anuluj, Escape, its ×): the working date stays
     g().DataRobocza = d.isValid() ? d : przed;
@@ -706,7 +706,7 @@ void aMain::menStrukturaBaz_Click() {
             const QDate pierwszy(rok, m, 1);
             for (const auto& [prefiks, lancuch] : miesieczne) {
                 if (!db::PlikIstnieje(db::SciezkaMiesiaca(prefiks, kod, pierwszy))) continue;
-                UstawLabelData(pierwszy.toString(DomyslnyFormatDaty));
+                UstawLabelData(pierwszy.toString(PodajFormatDaty()));
                 wszystkie = lancuch(db::OkresRoboczy()) && wszystkie;
             }
         }

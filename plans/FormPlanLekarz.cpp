@@ -10,6 +10,7 @@
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "core/wydruk.h"
 #include "db/maszyneria.h"
 #include "plans/wykonanie.h"

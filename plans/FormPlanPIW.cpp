@@ -760,7 +760,7 @@ void FormPlanPIW::wybierzDate(QPushButton* przycisk) {
     QString tekst = pole->text();
     const QDate d = PokazKalendarz1(tekst, QString());
     if (!d.isValid()) return;
-    pole->setText(d.toString(DomyslnyFormatDaty));
+    pole->setText(d.toString(PodajFormatDaty()));
 }
 
 void FormPlanPIW::usun() {

@@ -120,11 +120,17 @@ protected:
     void pokazWypelnienie(const Wypelnienie& w);
     // Opens the frame on the current row of `z`: false (frame closed) when there is none.
     bool otworzRamke(wspolne::ZrodloDanych* z);
-    // Writes the boxes into the row the frame was opened on (a number stored, anything
-    // else Null; Blad 6 for a number beyond the range), then re-reads `z` onto that row
-    // and closes the frame.
+    // Writes the values into the row the frame was opened on, then re-reads `z` onto that
+    // row and closes the frame.
     void zapiszRamke(wspolne::ZrodloDanych* z, const QVariantMap& wartosci);
-    QVariantMap wartosciPol() const;  // Blad 6 beyond the range
+    // The boxes' texts in the declaration's order.
+    QStringList tekstyPol() const;
+    // The boxes' objectNames in the same order.
+    QStringList nazwyPol() const;
+    // The frame's save of its boxes: the first box whose text its reader refuses named by its
+    // caption (SprawdzPola, shown by PokazOdmowe), the frame and the typing kept and nothing
+    // written; else the values (an empty box Null) written as zapiszRamke writes them.
+    void zapiszPola(wspolne::ZrodloDanych* z);
 
     // A printout: with no row in the first source "Brak danych do wydruku!"; else each
     // source's rows (as the grid holds them, Null left empty) into its work table of the

@@ -25,6 +25,7 @@
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaAIV.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/liczby.h"
 
 namespace tavrel::aiv {
 
@@ -272,7 +273,7 @@ void FormPartiaAIV::pobierzSiedzibe() {
     if (ui->CheckPobierzPlanM->isChecked()) {
         const QString wni = ui->TextNrGospodarstwa->text();
         try {
-            if (const auto f = SzukajWSalmonelli(wni, ui->ComboRok->currentText().toInt(), kodAktywny().trimmed())) {
+            if (const auto f = SzukajWSalmonelli(wni, int(CalkowitaWpisana(ui->ComboRok->currentText()).value_or(0)), kodAktywny().trimmed())) {
                 ui->TextWlasciciel->setText(f->wlasciciel);
                 ui->TextGmina->setText(f->gmina);
                 ui->TextMiejscowoscPobr->setText(f->miejscowosc);
@@ -296,7 +297,7 @@ void FormPartiaAIV::pobierzSiedzibe() {
 
 void FormPartiaAIV::protokol() {
     drukujProtokol([this] {
-        DrukujProtokolAiv(ui->LabPartia->text().toLongLong(), DataPartia->tekst(QStringLiteral("Powiat")), this);
+        DrukujProtokolAiv(CalkowitaWpisana(ui->LabPartia->text()).value_or(0), DataPartia->tekst(QStringLiteral("Powiat")), this);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/desktop/okna/messages.h"
 #include "ui_FormMapa.h"
+#include "platform/liczby.h"
 
 #include <QCloseEvent>
 #include <QRegularExpression>
@@ -14,7 +15,7 @@ std::optional<int> PromienKm(const QString& tekst) {
     if (t.isEmpty()) return 0;
     static const QRegularExpression cyfry(QStringLiteral("^[0-9]{1,4}$"));
     if (!cyfry.match(t).hasMatch()) return std::nullopt;
-    return t.toInt();
+    return int(CalkowitaWpisana(t).value_or(0));
 }
 
 FormMapa::FormMapa(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormMapa>()) {

@@ -12,6 +12,7 @@
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/liczby.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,8 +57,8 @@ void BazaOknaProbek::ustaw(const KontrolkiOknaProbek& k, OpisBazyOknaProbek opis
     connect(K.nieBadaj, &QCheckBox::toggled, this, &BazaOknaProbek::nieBadaj);
 }
 
-qint64 BazaOknaProbek::partia() const { return K.partia->text().trimmed().toLongLong(); }
-qint64 BazaOknaProbek::rodzic() const { return K.rodzic->text().trimmed().toLongLong(); }
+qint64 BazaOknaProbek::partia() const { return CalkowitaWpisana(K.partia->text()).value_or(0); }
+qint64 BazaOknaProbek::rodzic() const { return CalkowitaWpisana(K.rodzic->text()).value_or(0); }
 
 OpcjeNastepnej BazaOknaProbek::opcje() const { return {K.nastepna, K.wiekKopia, K.kolczykKopia, K.kodKolejny}; }
 

@@ -24,6 +24,7 @@
 #include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/liczby.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -347,7 +348,7 @@ std::optional<qint64> OknoPartii::edytowanaSiedziba() const {
 }
 
 qint64 OknoPartii::nrPartii() const { return DataPartia->pole(QStringLiteral("Partia")).toLongLong(); }
-qint64 OknoPartii::nrSiedziby() const { return TextNrPartiiG->text().toLongLong(); }
+qint64 OknoPartii::nrSiedziby() const { return CalkowitaWpisana(TextNrPartiiG->text()).value_or(0); }
 
 bool OknoPartii::sprawdzSiedzibe(const QString& nrGospod) const { return zmienionaSiedziba(QStringLiteral("NrGospod"), nrGospod); }
 

@@ -20,6 +20,7 @@
 #include "programmes/common/tytuly_komunikatow.h"
 #include "platform/desktop/klawisze/nastepne_pole.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/liczby.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,7 +121,7 @@ SiatkiPartii OknoPartiiJednopoziomowej::siatki() const {
 
 QDate OknoPartiiJednopoziomowej::dataRobocza() const { return DataOkna(k.LabData); }
 
-qint64 OknoPartiiJednopoziomowej::numerPartii() const { return k.LabPartia->text().trimmed().toLongLong(); }
+qint64 OknoPartiiJednopoziomowej::numerPartii() const { return CalkowitaWpisana(k.LabPartia->text()).value_or(0); }
 
 std::optional<qint64> OknoPartiiJednopoziomowej::poprawianaPartia() const {
     return NowyWpis ? std::nullopt : std::optional<qint64>(DataPartia->id());

@@ -23,7 +23,7 @@ const QString BezGospodarstw = QStringLiteral("SELECT * FROM PARTIAG WHERE PARTI
 // The working date as the main window shows it.
 QString labData(const Okres& o) {
     const QString l = EtykietaGlowna(QStringLiteral("LabelData"));
-    return l.isEmpty() ? o.data.toString(DomyslnyFormatDaty) : l;
+    return l.isEmpty() ? o.data.toString(PodajFormatDaty()) : l;
 }
 
 UstawieniaOkna ustawienia(const Okres& o) {

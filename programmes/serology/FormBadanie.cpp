@@ -36,6 +36,7 @@
 #include "programmes/common/tytuly_komunikatow.h"
 #include "ui_FormBadanie.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/dateformat.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -145,7 +146,7 @@ OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG) {
                 siedziba->text(QStringLiteral("Wlasciciel"));
     o.labelKod = partia->text(QStringLiteral("Powiat"));
     o.dataPobr = DataZWartosci(partia->value(QStringLiteral("DataPobr")));
-    o.labData = o.dataPobr.toString(FormatDatyKrotki());
+    o.labData = o.dataPobr.toString(PodajFormatDaty());
     o.flagaNaUzdrowieniu = partia->text(QStringLiteral("NaUzdrowieniu"));
     o.flagaPoPoronieniu = partia->text(QStringLiteral("PoPoronieniu"));
     o.flagaWyjasniajace = partia->text(QStringLiteral("Wyjasniajace"));
@@ -516,7 +517,7 @@ void FormBadanie::kalendarz() {
     QString tekst = ui->TextDataUr->text();
     const QDate d = PokazKalendarz1(tekst, QStringLiteral("Data urodzenia"));
     if (!d.isValid()) return;
-    WiekPoDacie(this, d.toString(FormatDatyKrotki()));
+    WiekPoDacie(this, d.toString(PodajFormatDaty()));
 }
 
 void FormBadanie::zmianaKolczyka() {

@@ -32,6 +32,7 @@
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/liczby.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -791,7 +792,7 @@ void FormPartia::zapiszSiedzibe() {
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const wspolne::WynikSiedziby w =
-            wspolne::ZapiszSiedzibe(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
+            wspolne::ZapiszSiedzibe(g().BazaProgramu, d, CalkowitaWpisana(ui->LabPartia->text()).value_or(0), CalkowitaWpisana(ui->TextNrPartiiG->text()).value_or(0),
                                     Dodawanie ? std::nullopt : std::optional<qint64>(DataPartiaG->id()),
                                     sprawdz ? wspolne::TestTejSamejPartii(g().BazaProgramu, d.nrGospod) : wspolne::TestDuplikatu{});
         if (w.odmowa) return pokazOdmowe(*w.odmowa);

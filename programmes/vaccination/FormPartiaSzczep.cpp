@@ -34,6 +34,7 @@
 #include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "platform/desktop/klawisze/nastepne_pole.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/liczby.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -722,7 +723,7 @@ void FormPartiaSzczep::zapiszNumer() {
         PokazIloscSztuk();
         const bool nast = ui->CheckNast->isChecked();
         if (NowyNumer && nast) {
-            ui->TextLp->setText(QString::number(ui->TextLp->text().trimmed().toLongLong() + 1));
+            ui->TextLp->setText(QString::number(CalkowitaWpisana(ui->TextLp->text()).value_or(0) + 1));
             ui->TextNr->clear();
             ui->TextNr->setFocus();
             wspolne::ZapomnijZmiany(ui->FramePartiaG);
@@ -789,7 +790,7 @@ void FormPartiaSzczep::protokol() {
     }
     try {
         std::optional<wymiana::Klepsydra> kursor(std::in_place);
-        const report::Report r = PrzygotujProtokolSzczep(ui->LabPartia->text().toLongLong());
+        const report::Report r = PrzygotujProtokolSzczep(CalkowitaWpisana(ui->LabPartia->text()).value_or(0));
         kursor.reset();
         wspolne::UruchomRaport(r, this);
         wspolne::ZamknijWybor(ui->FrameWynik);

@@ -72,13 +72,9 @@ private Q_SLOTS:
         QFETCH(QString, kod);
         QFETCH(QString, nazwa);
         QCOMPARE(NazwaWojewodztwa(kod), nazwa);
-        QCOMPARE(KodWojewodztwa(nazwa), kod);
-        QCOMPARE(KodWojewodztwa(nazwa.toUpper()), kod);
-        QCOMPARE(KodWojewodztwa(nazwa.toLower()), kod);
     }
     void wojewodztwaUnknown() {
         for (const QString& k : {"99", "2", "", " 14", "14 "}) QCOMPARE(NazwaWojewodztwa(k), QString());
-        for (const QString& n : {"Lodzkie", "Mazowieckie ", "", "Mazowsze"}) QCOMPARE(KodWojewodztwa(n), QString());
     }
 
     void usunPierwszyZnak_data() {

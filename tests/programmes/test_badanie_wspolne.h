@@ -49,7 +49,6 @@ struct Probki {
         data->setObjectName("LabelData");
         g().OknoGlowne = &glowne;
         g().DataRobocza = DataRobocza();
-        g().FormatDaty = "dd.MM.yyyy";
 
         QDir().mkpath(fx.local(R"(R:\Dane\2024)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel\Dane)"));

@@ -54,7 +54,6 @@ struct ProbkiBTV {
     explicit ProbkiBTV(const QString& kodPiw = QStringLiteral("1401")) {
         kod = UstawOknoGlowne(glowne, kodPiw, MarzecBtv).kod;
         g().DataRobocza = MarzecBtv;
-        g().FormatDaty = QStringLiteral("dd.MM.yyyy");
         QDir().mkpath(fx.local(R"(R:\Dane\2024)"));
         g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
         db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
