@@ -45,11 +45,10 @@ std::optional<LiczbaRozebrana> RozbierzLiczbe(const QString& tekst) {
         l.ujemna = t[i] == u'-';
         l.plus = t[i++] == u'+';
     }
-    bool przecinek = false;
     for (; i < t.size(); ++i) {
         const QChar z = t[i];
-        if (z == u',' && !przecinek) przecinek = true;
-        else if (z >= u'0' && z <= u'9') (przecinek ? l.ulamek : l.calkowite) += z;
+        if (z == u',' && !l.przecinek) l.przecinek = true;
+        else if (z >= u'0' && z <= u'9') (l.przecinek ? l.ulamek : l.calkowite) += z;
         else return std::nullopt;
     }
     if (l.calkowite.isEmpty() && l.ulamek.isEmpty()) return std::nullopt;
@@ -62,6 +61,13 @@ std::optional<qint64> CalkowitaWpisana(const QString& tekst) {
     if (!l || l->plus || l->calkowite.size() > 18) return std::nullopt;
     for (const QChar z : l->ulamek)
         if (z != u'0') return std::nullopt;
+    const qint64 v = l->calkowite.isEmpty() ? 0 : l->calkowite.toLongLong();
+    return l->ujemna ? -v : v;
+}
+
+std::optional<qint64> CalkowitaZeZnakiem(const QString& tekst) {
+    const auto l = RozbierzLiczbe(tekst);
+    if (!l || l->przecinek || l->calkowite.size() > 18) return std::nullopt;
     const qint64 v = l->calkowite.isEmpty() ? 0 : l->calkowite.toLongLong();
     return l->ujemna ? -v : v;
 }

@@ -35,6 +35,7 @@ bool CzyLiczba(const QString& tekst);
 struct LiczbaRozebrana {
     bool ujemna = false;
     bool plus = false;
+    bool przecinek = false;  // a decimal comma stands in it (with or without digits after it)
     QString calkowite;
     QString ulamek;
 };
@@ -44,6 +45,10 @@ std::optional<LiczbaRozebrana> RozbierzLiczbe(const QString& tekst);
 // comma ("12,0" is 12); nothing for a plus, any other places, a text the grammar refuses or
 // more than eighteen digits.
 std::optional<qint64> CalkowitaWpisana(const QString& tekst);
+// A whole number typed with an optional sign ("-3", "+7"), blanks around it allowed, as the
+// vaccination record reads its numbers: by that grammar, no decimal comma at all ("12,0" is
+// none), nothing past eighteen digits.
+std::optional<qint64> CalkowitaZeZnakiem(const QString& tekst);
 // Whether a number fits a 16-bit whole-number column (Integer: -32768 to 32767).
 constexpr bool W16Bitach(double v) { return v >= -32768 && v <= 32767; }
 // A single-precision value as the program writes it: the shortest text that reads back as

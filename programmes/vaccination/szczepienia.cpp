@@ -32,7 +32,7 @@ const QStringList PodpisyIlosci{
 // A whole number in the range of a column of `bity` bits; Blad 13 for a text that is no
 // number, 6 for one out of range, each naming the box.
 qint64 wZakresie(const QString& tekst, int bity, const QString& pole) {
-    const auto v = CalkowitaWpisana(tekst);
+    const auto v = CalkowitaZeZnakiem(tekst);
     if (!v) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów: ") + pole + QStringLiteral(" (") + tekst + u')');
     const qint64 max = bity == 16 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
     const qint64 min = bity == 16 ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
@@ -43,14 +43,14 @@ qint64 wZakresie(const QString& tekst, int bity, const QString& pole) {
 qint64 albo0(const QString& tekst, int bity, const QString& pole) { return tekst.isEmpty() ? 0 : wZakresie(tekst, bity, pole); }
 // Whether the text is a whole number a column of `bity` bits holds.
 bool wZakresieKolumny(const QString& tekst, int bity) {
-    const auto v = CalkowitaWpisana(tekst);
+    const auto v = CalkowitaZeZnakiem(tekst);
     const qint64 max = bity == 16 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
     const qint64 min = bity == 16 ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
     return v && *v <= max && *v >= min;
 }
 
 QVariant liczbaAlboNull(const QString& tekst) {
-    const auto v = CalkowitaWpisana(tekst);
+    const auto v = CalkowitaZeZnakiem(tekst);
     return v ? QVariant(*v) : QVariant();
 }
 
@@ -85,7 +85,7 @@ std::optional<Odmowa> sprawdzCzystopis(const DaneSzczepienia& d, const sql::Data
     if (d.rodzaj.isEmpty()) return OdmowaZwykla(10, QStringLiteral("Wybierz rodzaj stada!"), QStringLiteral("ComboRodzaj"));
     if (d.szczepienieNr.isEmpty())
         return OdmowaOstrzezenie(11, QStringLiteral("Wybierz nr szczepienia!"), QStringLiteral("ComboSzczepienieNr"));
-    if (!CalkowitaWpisana(d.szczepienieNr))
+    if (!CalkowitaZeZnakiem(d.szczepienieNr))
         return OdmowaZwykla(12, QStringLiteral("Nieprawidłowy nr szczepienia. Popraw!"), QStringLiteral("ComboSzczepienieNr"));
     if (d.ogolem.isEmpty())
         return OdmowaOstrzezenie(13, QStringLiteral("Wprowadź liczbę pogłowia świń w stadzie ogółem!"), QStringLiteral("TextOgolem"));
@@ -127,7 +127,7 @@ std::optional<Odmowa> sprawdzCzystopis(const DaneSzczepienia& d, const sql::Data
     if (d.zuzyto.isEmpty())
         return OdmowaOstrzezenie(20, QStringLiteral("Wprowadź ilość zużytej szczepionki!"), QStringLiteral("TextSzczepionkaZuzyto"));
     if (const QString p = ZnakNiedozwolony(d); !p.isEmpty()) return Odmowa{21, wspolne::OstrzezenieZnaku(p), {}, false};
-    if (const auto nr = CalkowitaWpisana(d.nr.trimmed())) {
+    if (const auto nr = CalkowitaZeZnakiem(d.nr.trimmed())) {
         // The numbers stay under the stored number until the save moves them along.
         const qint64 partia = edytowany ? edytowany->second : *nr;
         QHash<QString, qint64> wprowadzone;
@@ -230,12 +230,12 @@ std::optional<Odmowa> SprawdzSzczepienie(const DaneSzczepienia& d, const QString
         return o;
     }
     // (a whole number its 16-bit column holds: one beyond it is refused here, not by the save)
-    if (const auto v = CalkowitaWpisana(nr); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
+    if (const auto v = CalkowitaZeZnakiem(nr); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
         return OdmowaZwykla(35, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (d.powiat.isEmpty()) return OdmowaZwykla(36, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
     if (d.rodzaj.toLower() == QLatin1String("tuczarnia")) {
         for (int i = 0; i < Kategorie().size(); ++i)
-            if (CalkowitaWpisana(d.ilosci.value(i)))
+            if (CalkowitaZeZnakiem(d.ilosci.value(i)))
                 return OdmowaInformacja(37,
                                         QStringLiteral("W przypadku tuczarni nie można szczepić:\n"
                                                        "Knurów,  Knurków hodowlanych, Macior, Loszek hodowlanych\n"
@@ -326,7 +326,7 @@ std::optional<Odmowa> SprawdzNumer(const sql::Database& program, qint64 partia, 
     if (lp.isEmpty()) return OdmowaOstrzezenie(2, QStringLiteral("Wprowadź Lp!"), QStringLiteral("TextLp"));
     // (the ordinal's column holds whole numbers of 16 bits: one beyond them is refused here, not
     // by the save)
-    if (const auto v = CalkowitaWpisana(lp); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
+    if (const auto v = CalkowitaZeZnakiem(lp); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
         return OdmowaOstrzezenie(3, QStringLiteral("Nieprawidłowa liczba porządkowa. Popraw!"), QStringLiteral("TextLp"));
     if ((!przedEdycja || *przedEdycja != n) &&
         program.scalar(QStringLiteral("SELECT count(*) FROM Badanie WHERE Partia = ? AND Nr = ?"), {partia, n}).toLongLong() > 0)
