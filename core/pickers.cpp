@@ -5,6 +5,7 @@
 #include "core/FormZegar.h"
 #include "core/globals.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "platform/data_wpisana.h"
 #include "platform/desktop/klawisze/nastepne_pole.h"
 #include "platform/desktop/straze.h"

@@ -12,6 +12,7 @@
 #include "platform/desktop/klawisze/reguly_fokusu.h"
 #include "platform/desktop/pola/pola_edycji.h"
 #include "platform/desktop/pola/pole_godziny.h"
+#include "platform/desktop/pola/szerokosc_liczby.h"
 #include "platform/desktop/klawisze/zdarzenia_pol.h"
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 
@@ -92,6 +93,8 @@ void PilnujAplikacji(bool wlacz) {
     PilnujKlawiszaMenu(wlacz);
     PilnujEnteraWUwagach(wlacz);
     PilnujWpisywania(wlacz);
+    // (the boxes of numbers and codes as wide as their values before a window's least size)
+    PrzedProporcjami(LiczbyWedlugWartosci);
     PilnujOkienNaEkranie(wlacz);
 }
 

@@ -36,6 +36,10 @@ QStringList PlikiProgramu(const QString& korzen) {
     static const QStringList foldery{QStringLiteral("app"),     QStringLiteral("core"),    QStringLiteral("db"),
                                      QStringLiteral("dictionaries"), QStringLiteral("exports"), QStringLiteral("mainwindow"),
                                      QStringLiteral("plans"),   QStringLiteral("platform"), QStringLiteral("programmes")};
+    return PlikiFolderow(korzen, foldery);
+}
+
+QStringList PlikiFolderow(const QString& korzen, const QStringList& foldery) {
     const QDir baza(korzen);
     QStringList pliki;
     for (const QString& folder : foldery) {

@@ -21,6 +21,8 @@ QString RaportyZrodla();
 // The headers and sources of the program's folders under `korzen` (the tests' not among
 // them), relative to it, in path order: what the checks of the tree's rules read.
 QStringList PlikiProgramu(const QString& korzen);
+// The same of the folders `foldery` under `korzen` (those missing passed over).
+QStringList PlikiFolderow(const QString& korzen, const QStringList& foldery);
 // Writes a file of a small source tree made for a check of the tree's rules, with the
 // folders it is in; false when it cannot be written.
 bool ZapiszPlikDrzewa(const QString& sciezka, const QByteArray& tresc);
