@@ -3,7 +3,7 @@
 #include "platform/sql/bledy_silnika.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/granice_czekania.h"
-#include "platform/sql/ustawienia_serwera.h"
+#include "platform/sql/serwer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

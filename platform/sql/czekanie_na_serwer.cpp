@@ -4,7 +4,7 @@
 
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/rodzaj_czynnosci.h"
-#include "platform/sql/ustawienia_serwera.h"
+#include "platform/sql/serwer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -372,13 +372,13 @@ bool watekOkien() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
 }
-// The acts of the loops that have ended since (deeper than the loop now turning) are over,
-// the act that opened each going on.
 // What waited for the act `a`'s end runs, told whether the clerk was told in it that a call of
 // it was given up.
 void zakonczAkt(Akt a) {
     for (const auto& f : std::as_const(a.naKoncu)) f(a.powiedziane);
 }
+// The acts of the loops that have ended since (deeper than the loop now turning) are over,
+// the act that opened each going on.
 void zdejmijZakonczone(Akty& a, int poziom) {
     while (a.stos.size() > 1 && a.stos.back().poziom > poziom) {
         Akt konczony = std::move(a.stos.back());

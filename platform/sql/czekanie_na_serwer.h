@@ -135,7 +135,8 @@ struct Wezwanie {
 // set).
 KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<void()> praca, const Wezwanie& jak,
                               bool* zostawione = nullptr);
-// The same on a thread of the pool; true when it was done, false when it was cut as mute.
+// The same on a thread of the pool, without a bound of its own; true when it was done, false
+// when it was cut (the server mute, or the clerk's "Przerwij" where `przerwij` is given).
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca,
                     const std::function<bool()>& zyje = {}, const std::function<void()>& przerwij = {});
 
