@@ -432,7 +432,7 @@ private Q_SLOTS:
             return true;
         };
         std::atomic<bool> uciete{false};
-        jak.przerwij = [&] { uciete = true; };
+        jak.utnij = [&] { uciete = true; };
         QElapsedTimer czas;
         czas.start();
         const KoniecCzekania k = czekajNaSerwer(s, Oczekiwanie::Polecenie, [&] {
