@@ -145,7 +145,7 @@ void czekajNaPlik(const QString& baza, const std::function<bool()>& proba) {
         stan->proba = &proba;
         Wezwanie jak;
         jak.granicaMs = int(zostalo);
-        jak.przerwij = [stan] { stan->zakoncz(); };
+        jak.utnij = [stan] { stan->zakoncz(); };
         jak.porzucalne = true;
         jak.naglowek = QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(baza);
         k = czekajNaSerwer(Serwer{}, Oczekiwanie::Blokada, [stan, i] { Ponawianie::tempo(stan, i); }, jak);

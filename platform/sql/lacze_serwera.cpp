@@ -44,7 +44,7 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     // server undoes it rather than keep it for a later commit.
     if (const auto porzucony = aktPorzucony()) {
         if (wTransakcji(name)) {
-            watek->przerwij();
+            watek->utnijLacze();
             oznaczZerwane(name);
         }
         return *porzucony;
@@ -77,8 +77,8 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     if (co != Oczekiwanie::Polaczenie) {
         // A call over a link is cut by ending the link under it (the blocked call then
         // returns at once), or first cancelled on the server past its bound.
-        jak.przerwij = [watek] { watek->przerwij(); };
-        jak.anuluj = [watek] { return watek->anuluj(); };
+        jak.utnij = [watek] { watek->utnijLacze(); };
+        jak.anulujNaSerwerze = [watek] { return watek->anulujPolecenie(); };
         // A statement that takes long may be waiting for another workstation's lock (a row or
         // a table it holds): the server is asked, so that the window says so.
         if (const int proces = watek->procesSerwera(); co == Oczekiwanie::Polecenie && proces > 0)

@@ -94,6 +94,15 @@ QString BlokKodu(const QString& kod, qsizetype od) {
     return kod.mid(od + 1);
 }
 
+QString ArgumentyKodu(const QString& kod, qsizetype od) {
+    int g = 0;
+    for (qsizetype i = od; i < kod.size(); ++i) {
+        if (kod[i] == u'(') ++g;
+        else if (kod[i] == u')' && --g == 0) return kod.mid(od + 1, i - od - 1);
+    }
+    return kod.mid(od + 1);
+}
+
 QString BezKomentarzyITekstow(const QString& s) {
     QString w = s;
     const qsizetype n = s.size();
