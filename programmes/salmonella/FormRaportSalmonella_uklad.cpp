@@ -76,8 +76,10 @@ void FormRaportSalmonella::uklad() {
         // at least a pixel each way (the dividers are placed in their rooms below)
         w->setGeometry(piksele(z.lewo), piksele(z.gora), std::max(1, piksele(z.szerokosc)),
                        std::max(1, piksele(z.wysokosc)));
-        // (a button whose caption the common width leaves no margin takes the room beside it)
-        if (qobject_cast<QPushButton*>(w)) NapisCaly(w);
+        // (a button whose caption the common width leaves no margin as wide as its caption
+        // needs with them, the gap after it giving up the difference)
+        if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty() && !MalyPrzycisk(b))
+            w->resize(std::max(w->width(), NajwezszyPrzycisk(b)), w->height());
     }
     // The titles over their grids, the register's heading at the top.
     const int wysokoscTytulu = ui->LabDBGridFerma->sizeHint().height();
