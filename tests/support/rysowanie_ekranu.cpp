@@ -40,8 +40,10 @@ protected:
 }  // namespace
 
 void PomijajRysowanieEkranu() {
-    if (!qApp || QGuiApplication::platformName() != QLatin1String("offscreen") ||
-        qEnvironmentVariable("TAVREL_TEST_RYSUJ") == QLatin1String("1"))
+    const QString ekran = QGuiApplication::platformName();
+    // (the documentation's pictures under an X server are the screen's)
+    if (!qApp || (ekran != QLatin1String("offscreen") && ekran != QLatin1String("xcb")) ||
+        qEnvironmentVariable("TAVREL_TEST_RYSUJ") == QLatin1String("1") || !qEnvironmentVariableIsEmpty("TAVREL_ZRZUTY"))
         return;
     qApp->installEventFilter(new BezRysowaniaEkranu(qApp));
 }
