@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "dictionaries/komunikaty_bazy.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "core/wiek.h"
 #include "db/maszyneria.h"
 #include "db/serologia.h"

@@ -90,8 +90,8 @@ struct Zestaw {
         g().BazaProgramu = b;
         const salmonella::Kategoria& k = *salmonella::KategoriaKodu(QStringLiteral("KB"));
         okno = new salmonella::FormRaportSalmonella(&glowne);
+        // (its preparation asks the first showing to set up the category, the indexes and the lists)
         okno->przygotuj(QStringLiteral("RAPORT - SALMONELLA - ") + k.tytul, k.klasa, k.podklasa);
-        g().InicjujOkno = true;  // the first showing sets up the category, the indexes and the lists
         okno->show();
     }
     ~Zestaw() {

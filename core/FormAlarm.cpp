@@ -3,6 +3,7 @@
 
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormAlarm.h"
+#include "platform/liczby.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -156,7 +157,7 @@ void FormAlarm::pokaz(const msg::Alarm& a) {
 
 void FormAlarm::Timer1_Timer() {
     const QString t = ui->MEBZwl->text().trimmed();
-    const int czas = t.isEmpty() ? 1 : t.toInt();
+    const int czas = t.isEmpty() ? 1 : int(CalkowitaWpisana(t).value_or(0));
     if (!isVisible()) return;
     if (start_ == 0) {
         start_ = zegar_();

@@ -1,6 +1,5 @@
 #include "core/FormKalendarz.h"
 
-#include "core/globals.h"
 #include "core/pisanie_w_kalendarzu.h"
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
@@ -23,10 +22,7 @@ FormKalendarz::FormKalendarz(QWidget* parent)
     ui->setupUi(this);
     PiszWKalendarzu(ui->Kalendarz);
     // Escape ends the choice with no date, as "Anuluj".
-    EscapeOkna(this, [this] {
-        g().KodWywolania = QStringLiteral("Anuluj");
-        reject();
-    });
+    EscapeOkna(this, [this] { reject(); });
     // Any other key that reaches the window itself (one the calendar and the buttons leave
     // alone) ends the choice with the calendar's date. The keys that move among the days are
     // no such key: the days move by them and then pass them on, and moving never closes the
@@ -51,10 +47,7 @@ FormKalendarz::FormKalendarz(QWidget* parent)
     connect(ui->Kalendarz, &QCalendarWidget::clicked, this, &QDialog::accept);
     connect(ui->Kalendarz, &QCalendarWidget::activated, this, &QDialog::accept);
     connect(ui->Command1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->Command2, &QPushButton::clicked, this, [this] {
-        g().KodWywolania = QStringLiteral("Anuluj");
-        reject();
-    });
+    connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 FormKalendarz::~FormKalendarz() = default;

@@ -1,8 +1,7 @@
 // The date picker with "Zatwierdź" and "Anuluj" (the main window's change of the working
 // date). A day clicked, Enter in the calendar (also after a date typed into it), either
 // button or any key that reaches the window itself hides it (the arrows, Page Up/Down, Home
-// and End only move among the days); "Anuluj" and Escape first leave "Anuluj" in
-// KodWywolania.
+// and End only move among the days); "Anuluj" and Escape end it with no date.
 #pragma once
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "core/okno_wyboru.h"

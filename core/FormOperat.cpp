@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/operatorzy.h"
+#include "core/siatka.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
@@ -130,6 +131,8 @@ void FormOperat::wczytajListe(std::optional<qint64> biezacy, int wierszZapasowy)
             if (biezacy && *biezacy == id) wybrany = DataOperat->rowCount();
             DataOperat->appendRow(items);
         }
+        // the columns as wide as their names and logins
+        DopasujKolumny(ui->DBGridOper);
         if (DataOperat->rowCount() > 0) {
             if (wybrany < 0) wybrany = qBound(0, wierszZapasowy, DataOperat->rowCount() - 1);
             ui->DBGridOper->selectRow(wybrany);

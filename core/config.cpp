@@ -262,7 +262,6 @@ void WczytajParametry() {
     SprPolaczenie(places::DataDriveWin);
     try {
         MoveFileRok();
-        g().FormatDaty = DomyslnyFormatDaty;
         const Ini ini = CzytajIni();
         // A line that cannot be read is named, so that a setting typed wrongly is not lost
         // without a word; the settings that can be read are acted on.

@@ -11,7 +11,6 @@
 #include "platform/desktop/klawisze/escape.h"
 
 #include <QFocusEvent>
-#include <QLocale>
 #include <QPointer>
 
 using namespace tavrel;
@@ -68,7 +67,7 @@ frmLoginLab* frmLoginLab::instance() {
 void frmLoginLab::zwolnij() { delete biezace().data(); }
 
 frmLoginLab::DostepFormatu& frmLoginLab::formatDaty() {
-    static DostepFormatu d{[] { return PodajFormatDaty(); }, [](const QString& f) { UstawFormatDaty(f); }};
+    static DostepFormatu d{[] { return PodajFormatDaty(); }, [] { UstawFormatWlasny(); }};
     return d;
 }
 
@@ -86,11 +85,8 @@ bool frmLoginLab::laduj() {
     anulowany = false;
     DostepFormatu& f = formatDaty();
     ui->LabDataOld->setText(f.podaj());
-    const QDate dzis = QDate::currentDate();
-    const QString wzor = dzis.toString(DomyslnyFormatDaty);
-    const QLocale polski(QLocale::Polish, QLocale::Poland);
-    if (wzor != polski.toString(dzis, f.podaj())) f.ustaw(DomyslnyFormatDaty);
-    if (wzor != polski.toString(dzis, f.podaj())) {
+    if (!PiszeJakFormatWlasny(f.podaj())) f.ustawWlasny();
+    if (!PiszeJakFormatWlasny(f.podaj())) {
         PokazInfo(QStringLiteral("W celu ujednolicenia formatu daty dla PIW, DAD oraz laboratorium\r"
                                  "zmień w ustawieniach regionalnych windows format daty krótkiej na: dd.MM.rrrr"),
                   QStringLiteral("FORMAT DATY"));

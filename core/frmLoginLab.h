@@ -41,11 +41,11 @@ public:
     // main window's "Koniec".
     QString formatDatyPrzedLogowaniem() const;
 
-    // How the login reads and sets the program's short date format (platform/dateformat.h
-    // unless a test puts a system that refuses the change in its place).
+    // How the login reads the program's short date format and makes it the program's own
+    // (platform/dateformat.h unless a test puts a system that refuses the change in its place).
     struct DostepFormatu {
         std::function<QString()> podaj;
-        std::function<void(const QString&)> ustaw;
+        std::function<void()> ustawWlasny;
     };
     static DostepFormatu& formatDaty();
 

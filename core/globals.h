@@ -1,5 +1,6 @@
-// Program-wide state: the open databases, the folders, the working date, the operator who
-// logged in, and the small flags and tokens through which windows talk to each other.
+// Program-wide state: the open databases, the folders, the working date and the operator who
+// logged in. What a window needs to know of its opening it is told by the function that opens
+// it, never through this state.
 #pragma once
 #include "platform/sql/database.h"
 
@@ -39,13 +40,9 @@ struct Globals {
 
     QString KatalogProgramu;  // "C:\Tavrel" (Windows form; places::local() maps it)
     QString KatalogRaporty;   // report templates folder, as read from Tavrel.ini
-    QString FormatDaty;       // "dd.MM.yyyy"
     QDate DataRobocza;
     QString NazwiskoOperatora;
     bool Zalogowany = false;
-    QString KodWywolania;
-    bool InicjujOkno = false;
-    bool NowyRekord = false;
     QList<PolskiZnak> PolskieZnaki;
 
     // What the login window carries for the rest of the run (its fields TextLogin,

@@ -5,9 +5,10 @@
 #include "core/FormZegar.h"
 #include "core/globals.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "platform/data_wpisana.h"
+#include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/nastepne_pole.h"
-#include "platform/desktop/straze.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QTime>
 #include <utility>
 
@@ -81,11 +81,11 @@ namespace {
 
 const char* const ZKalendarza = "PoleZKalendarza";
 
-// The box's clicks and typing keys turned into the button's click; the keys typed are the
-// calendar's first keys, none dropped: those that come while it is on its way (to the box's
-// window, or to the calendar before it has taken those kept) are kept and handed to it in
-// their order once it is up, those that still reach the box's window while it is open (the
-// window had the focus still) go to it.
+// The box's clicks and typing keys turned into the button's click, once the click or key is
+// over (the calendar is modal); the keys typed are the calendar's first keys, none dropped:
+// the one that opens it and those that come while it is on its way are held for it, and
+// those that still reach the box's window while it is open (the window had the focus still)
+// go to it (KlikPozniej).
 class OtwieranieKalendarza : public QObject {
 public:
     OtwieranieKalendarza(QLineEdit* pole, QAbstractButton* przycisk)
@@ -95,96 +95,26 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o != pole_) {  // the application's keys while the calendar is on its way or open
-            if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-            auto* w = qobject_cast<QWidget*>(o);
-            const bool doOkna = w && pole_ && w->window() == pole_->window();
-            if (!czeka_ && !(doOkna && okno_ && okno_->isVisible())) return false;
-            if (e->type() == QEvent::KeyPress) przyjmij(*static_cast<QKeyEvent*>(e));
-            return true;
-        }
+        if (o != pole_) return false;
         if (e->type() == QEvent::MouseButtonRelease) {
-            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) otworz();
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) KlikPozniej(przycisk_);
             return false;
         }
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (czeka_ || (okno_ && okno_->isVisible())) {
-            if (e->type() == QEvent::KeyPress) przyjmij(*k);
-            return true;
-        }
         if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
         const Qt::KeyboardModifiers mod = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         const bool pisze = mod == Qt::NoModifier && !k->text().isEmpty() && k->text().at(0).isPrint();
         const bool kasuje = mod == Qt::NoModifier && (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete);
         const bool lista = (mod == Qt::NoModifier && k->key() == Qt::Key_F4) ||
                            (mod == Qt::AltModifier && k->key() == Qt::Key_Down);
         if (!pisze && !kasuje && !lista) return false;
-        if (!otworz()) return true;
-        if (pisze || kasuje) przyjmij(*k);
+        KlikPozniej(przycisk_, pisze || kasuje ? k : nullptr);
         return true;
     }
 
 private:
-    struct Klawisz {
-        int key;
-        Qt::KeyboardModifiers mod;
-        QString tekst;
-    };
-
-    // Queued: the calendar is modal, and the event that opens it ends first. The button takes
-    // the focus as the clerk's press gives it, so that the calendar gives it back there.
-    bool otworz() {
-        if (czeka_ || !przycisk_ || !przycisk_->isEnabled()) return false;
-        czeka_ = true;
-        DolaczStraz(MiejsceStrazy::KlawiszeKalendarza, this);
-        QTimer::singleShot(0, this, [this] {
-            const QPointer<OtwieranieKalendarza> ja(this);
-            // runs once the calendar is up, inside its modal display
-            QTimer::singleShot(0, this, [this] { oddajKlawisze(); });
-            przycisk_->setFocus(Qt::OtherFocusReason);
-            przycisk_->click();
-            if (!ja) return;
-            OdlaczStraz(this);
-            czeka_ = false;
-            okno_ = nullptr;
-            klawisze_.clear();
-        });
-        return true;
-    }
-
-    void przyjmij(const QKeyEvent& k) {
-        if (okno_ && okno_->isVisible()) wyslij({k.key(), k.modifiers(), k.text()});
-        else klawisze_.append({k.key(), k.modifiers(), k.text()});
-    }
-
-    void oddajKlawisze() {
-        czeka_ = false;
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || (pole_ && m == pole_->window())) {
-            klawisze_.clear();
-            return;
-        }
-        okno_ = m;
-        const QList<Klawisz> klawisze = std::exchange(klawisze_, {});
-        for (const Klawisz& k : klawisze)
-            if (okno_ && okno_->isVisible()) wyslij(k);
-    }
-
-    void wyslij(const Klawisz& k) {
-        const QPointer<QWidget> cel = okno_->focusWidget() ? okno_->focusWidget() : okno_.data();
-        QKeyEvent wcisniety(QEvent::KeyPress, k.key, k.mod, k.tekst);
-        QCoreApplication::sendEvent(cel, &wcisniety);
-        if (!cel) return;
-        QKeyEvent puszczony(QEvent::KeyRelease, k.key, k.mod, k.tekst);
-        QCoreApplication::sendEvent(cel, &puszczony);
-    }
-
     QPointer<QLineEdit> pole_;
     QPointer<QAbstractButton> przycisk_;
-    bool czeka_ = false;       // the button's click is on its way
-    QPointer<QWidget> okno_;   // the calendar it opened, while it is open
-    QList<Klawisz> klawisze_;  // typed before the calendar was up
 };
 
 }  // namespace

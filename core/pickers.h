@@ -24,9 +24,8 @@ namespace tavrel {
 // its own check, and moves the focus itself only where that check refuses the date.
 QDate PokazKalendarz1(QString& dataTekst, const QString& tytul);
 
-// The same on the picker with "Zatwierdź" and "Anuluj"; "Anuluj" leaves "Anuluj" in
-// KodWywolania (and, as Escape and the ×, gives no date). The focus goes back to where it
-// was, and stays there after a pick.
+// The same on the picker with "Zatwierdź" and "Anuluj"; "Anuluj", as Escape and the ×, gives
+// no date. The focus goes back to where it was, and stays there after a pick.
 QDate PokazKalendarz(QString& dataTekst, const QString& tytul);
 
 // The time picker: opens on the hour and minute of the text ("hh:mm"; the current time

@@ -23,7 +23,6 @@ void CzyscTabele(const sql::Database& baza, const QString& tabela, bool sprawdz)
 }
 
 void CzyscTabeleRobot(const QString& tabela) { CzyscTabele(g().BazaRobot, tabela, false); }
-void CzyscTabeleStale(const QString& tabela) { CzyscTabele(g().BazaStale, tabela, false); }
 
 void WpiszNaglowki(const QString& naglowek1, const QString& naglowek2, const QString& naglowek3,
                    const QString& naglowek4, const QString& naglowek5, const QString& naglowek6,

@@ -13,7 +13,6 @@ namespace tavrel {
 // program's title); the caller goes on either way. Database errors pass to the caller.
 void CzyscTabele(const sql::Database& baza, const QString& tabela, bool sprawdz);
 void CzyscTabeleRobot(const QString& tabela);  // in BazaRobot, without the check
-void CzyscTabeleStale(const QString& tabela);  // in BazaStale, without the check
 
 // Writes the eight header lines into the first row of OGOLNE (adding the row when the
 // table is empty).

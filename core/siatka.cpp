@@ -177,15 +177,4 @@ void WypelnijPodpowiedzi(QWidget* okno, const QString& tabelaPodpowiedzi) {
     }
 }
 
-bool SprCzyIstStale(const QString& tabela, const QString& kolumna, const QString& wartosc) {
-    try {
-        return g().BazaStale
-            .first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Database::q(tabela), Database::q(kolumna)), {wartosc})
-            .has_value();
-    } catch (const Blad& b) {
-        PrzepuscZajeta(b);
-        return false;
-    }
-}
-
 }  // namespace tavrel

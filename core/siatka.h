@@ -31,8 +31,4 @@ void DopasujKolumny(QTableView* lista);
 // keeping what was added.
 void WypelnijPodpowiedzi(QWidget* okno, const QString& tabelaPodpowiedzi);
 
-// Whether BazaStale holds a row of `tabela` whose `kolumna` equals `wartosc` (letter
-// case ignored); false on any error, without a message.
-bool SprCzyIstStale(const QString& tabela, const QString& kolumna, const QString& wartosc);
-
 }  // namespace tavrel

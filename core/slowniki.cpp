@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/tekst.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/liczby.h"
 
 #include <cmath>
 
@@ -35,12 +36,9 @@ QString NazwaMiesiaca(const QString& miesiac) {
     static const char* const nazwy[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",
                                         "Maj",     "Czerwiec", "Lipiec",   "Sierpień",
                                         "Wrzesień", "Październik", "Listopad", "Grudzień"};
-    QString t = miesiac.trimmed();
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double liczba = t.toDouble(&ok);
-    if (!ok || !std::isfinite(liczba)) throw BladTypu();
-    const double n = std::floor(liczba);
+    const auto liczba = liczbaZTekstu(miesiac);
+    if (!liczba) throw BladTypu();
+    const double n = std::floor(*liczba);
     if (n < 1 || n > 12) {
         PokazInfo(QStringLiteral("Nieprawidłowa data!"), QStringLiteral("INFORMACJA"));
         return QString();
@@ -51,12 +49,6 @@ QString NazwaMiesiaca(const QString& miesiac) {
 QString NazwaWojewodztwa(const QString& kod) {
     for (const auto& w : Wojewodztwa)
         if (kod == QLatin1String(w.kod)) return QString::fromUtf8(w.nazwa);
-    return QString();
-}
-
-QString KodWojewodztwa(const QString& nazwa) {
-    for (const auto& w : Wojewodztwa)
-        if (nazwa.compare(QString::fromUtf8(w.nazwa), Qt::CaseInsensitive) == 0) return QLatin1String(w.kod);
     return QString();
 }
 
@@ -115,8 +107,6 @@ void WybierzZaklad(const QString& tryb) {
                   QStringLiteral("INFORMACJA"));
         return;
     }
-    g().InicjujOkno = true;
-    g().KodWywolania = QStringLiteral("Uzyj");
     otworz(tryb);
 }
 

@@ -17,8 +17,6 @@ QString NazwaMiesiaca(const QString& miesiac);
 // The voivodeship of a two-digit territorial code ("14" Mazowieckie); any other text gives
 // the empty text.
 QString NazwaWojewodztwa(const QString& kod);
-// The code of a voivodeship's name, letter case ignored; an unknown name gives "".
-QString KodWojewodztwa(const QString& nazwa);
 
 // The text without its first character when that equals `znak` (exact), else unchanged.
 QString UsunPierwszyZnak(const QString& tekst, const QString& znak);
@@ -45,9 +43,9 @@ void SprDodajWartosc(const sql::Database& baza, const QString& tabela, const QSt
 QString GdzieUzupelnic(const sql::Database& baza, const QString& tabela, const QString& pozycja,
                        const QString& gatunek = QString());
 
-// Opens the client register as a picker in mode `tryb` ("W"): raises InicjujOkno, sets
-// KodWywolania to "Uzyj" and calls the register's opener, which shows its "&Pobierz"
-// button, puts the mode in its label and returns when the register is closed. Until the
+// Opens the client register as a picker in mode `tryb` ("W"): the register's opener sets it
+// up, shows its "&Pobierz" button, puts the mode in its label and returns when the register
+// is closed. Until the
 // register has registered its opener, an information box says it is not available.
 void WybierzZaklad(const QString& tryb);
 void UstawOtwieranieRejestruZakladow(std::function<void(const QString& tryb)> otworz);

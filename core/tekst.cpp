@@ -1,14 +1,11 @@
 #include "core/tekst.h"
 
 #include "platform/data_wpisana.h"
-#include "platform/dateformat.h"
 
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
 
 namespace tavrel {
-
-QString FormatDatyKrotki() { return PodajFormatDaty(); }
 
 void PodzielLinie(QString& linia, QString& wartosc, QString& separator, int najdluzszyKlucz) {
     if (linia.isEmpty()) return;
@@ -71,25 +68,9 @@ QString DopelnijZerami(const QString& tekst, bool zLewej, int dlugosc) {
     return zLewej ? cyfry.rightJustified(dlugosc, u'0') : cyfry.leftJustified(dlugosc, u'0');
 }
 
-namespace {
-QString pierwszyNiecyfrowy(const QString& s) {
-    for (const QChar c : s)
-        if (!(c >= u'0' && c <= u'9')) return QString(c);
-    return QString();
-}
-}  // namespace
-
 QString KomunikatZlejDaty(const QString& pole, const QString& tekst) {
     return QStringLiteral("Pole '%1' nie zawiera prawidłowej daty: %2\nWpisz datę w postaci %3 lub wybierz ją z kalendarza!")
         .arg(pole, tekst.trimmed(), FormatDatyDlaUrzednika());
-}
-
-QDate NaDate(QString& tekst) {
-    const QString separatorSystemu =
-        pierwszyNiecyfrowy(QDate::currentDate().toString(FormatDatyKrotki()).trimmed());
-    const QString separatorTekstu = pierwszyNiecyfrowy(tekst);
-    tekst = ZamienZnak(tekst, separatorTekstu, separatorSystemu);
-    return CzytajDate(tekst).value_or(DataZero());
 }
 
 QVariant ZamienNull(const QVariant& wartosc, const QVariant& domyslna) {

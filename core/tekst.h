@@ -1,23 +1,12 @@
 // Text and field helpers: the configuration line split, the fields of a separated line,
-// single-character replacement, zero padding, dates typed with any separator, and the
+// single-character replacement, zero padding, the refusal of a box holding no date, and the
 // null-safe reading of a value.
 #pragma once
-#include "platform/dateformat.h"
-
 #include <QChar>
-#include <QDate>
 #include <QString>
 #include <QVariant>
-#include <optional>
 
 namespace tavrel {
-
-// The program's short date format ("dd.MM.yyyy"), the one dates are typed and shown in.
-QString FormatDatyKrotki();
-
-// The date value zero: the first day of the date type's count (the day before the
-// program's dates, PierwszaDataProgramu in platform/data_wpisana.h).
-inline QDate DataZero() { return QDate(1899, 12, 30); }
 
 // Splits a configuration line into key and value at the first separator. When the given
 // separator is not in the line, "#" and then ";" are tried; `separator` comes back as the
@@ -34,10 +23,6 @@ void PodzielLinie(QString& linia, QString& wartosc, QString& separator, int najd
 // line or a negative number give nothing (a null text): "a|b|c|" has no field 3.
 // Fields are not trimmed.
 QString PobierzPole(const QString& linia, int numer, QChar separator);
-// The same routine under the name the establishment import uses.
-inline QString PobierzPole2(const QString& linia, int numer, QChar separator) {
-    return PobierzPole(linia, numer, separator);
-}
 
 // The text with `zamiana` in place of every character equal to `znak` (exact,
 // case-sensitive). A `znak` that is not exactly one character matches nothing.
@@ -48,12 +33,6 @@ QString ZamienZnak(const QString& tekst, const QString& znak, const QString& zam
 // with the text under "Uwaga!", and the empty text.
 QString DopelnijZerami(const QString& tekst, bool zLewej, int dlugosc);
 
-// A date typed with any separator: the text's first non-digit character is replaced
-// everywhere by the separator of the program's date format and the result written back
-// into `tekst`. Returns the date, or DataZero() when the result is not a valid date.
-// (Whether a text is a date in the program's format, CzytajDate, is the format's own
-// reading: platform/dateformat.h, included here for every reader of dates.)
-QDate NaDate(QString& tekst);
 // The refusal of a date box whose text is not a date (31.02.2026): names the field by its
 // caption and shows what was typed and the form expected.
 QString KomunikatZlejDaty(const QString& pole, const QString& tekst);

@@ -218,7 +218,7 @@ void CzyscZbioryGr(const Okres& okres) {
 UstawieniaPartiiGr UstawieniaOknaPartiiGr(const Okres& okres) {
     UstawieniaPartiiGr u;
     u.labData = EtykietaGlowna(QStringLiteral("LabelData"));
-    if (u.labData.isEmpty()) u.labData = okres.data.toString(DomyslnyFormatDaty);
+    if (u.labData.isEmpty()) u.labData = okres.data.toString(PodajFormatDaty());
     u.kodPiw = okres.kodPiw;
     u.sqlPartie = QStringLiteral("SELECT * FROM PARTIA ORDER BY PARTIA DESC");
     u.sqlGospodarstwa = QStringLiteral("SELECT * FROM PARTIAG WHERE PARTIA = ?");

@@ -11,7 +11,6 @@
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop/okna/desktop.h"
-#include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormGospodarstwo.h"
@@ -78,9 +77,20 @@ FormGospodarstwo* FormGospodarstwo::instancja() {
     return okno;
 }
 
+void FormGospodarstwo::przygotuj(const std::optional<QString>& kodWyboru) {
+    ustawienie_.zadaj();
+    kodWyboru_ = kodWyboru;
+    ui->ComUzyj->setVisible(kodWyboru.has_value());
+}
+
+void FormGospodarstwo::otworz(const std::optional<QString>& kodWyboru) {
+    przygotuj(kodWyboru);
+    exec();
+}
+
 void FormGospodarstwo::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) aktywuj();
+    if (ustawienie_.wez()) aktywuj();
 }
 
 void FormGospodarstwo::resizeEvent(QResizeEvent* e) {
@@ -237,7 +247,7 @@ void FormGospodarstwo::usunWszystkie() {
 }
 
 void FormGospodarstwo::zamknij() {
-    g().InicjujOkno = false;
+    kodWyboru_.reset();
     hide();
 }
 
@@ -250,9 +260,9 @@ void FormGospodarstwo::PobierzSiedzibe() {
         PokazBlad(windowTitle());
         return;
     }
-    if (!slowniki::PobierzSiedzibe(g().KodWywolania, s)) return;
+    if (!kodWyboru_ || !slowniki::PobierzSiedzibe(*kodWyboru_, s)) return;
     ui->ComUzyj->hide();
-    g().InicjujOkno = false;
+    kodWyboru_.reset();
     hide();
 }
 
@@ -339,17 +349,8 @@ void FormGospodarstwo::wczytaj() {
 
 // ---------------------------------------------------------------- openers
 
-void PokazGospodarstwo(QWidget*) {
-    FormGospodarstwo* f = FormGospodarstwo::instancja();
-    g().InicjujOkno = true;
-    Kontrolka<QWidget>(f, QStringLiteral("ComUzyj"))->hide();
-    f->exec();
-}
+void PokazGospodarstwo(QWidget*) { FormGospodarstwo::instancja()->otworz(std::nullopt); }
 
 void tavrel::slowniki::WybierzSiedzibeStada(const QString& kodWywolania) {
-    g().KodWywolania = kodWywolania;
-    g().InicjujOkno = true;
-    FormGospodarstwo* f = FormGospodarstwo::instancja();
-    Kontrolka<QWidget>(f, QStringLiteral("ComUzyj"))->show();
-    f->exec();
+    FormGospodarstwo::instancja()->otworz(kodWywolania);
 }

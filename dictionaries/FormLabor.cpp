@@ -10,6 +10,7 @@
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormLabor.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "platform/liczby.h"
 
 #include <QPointer>
 
@@ -82,7 +83,7 @@ void FormLabor::zapisz() {
         return;
     }
     QVariantMap pola;
-    if (ramka_.dodawanie()) pola.insert(QStringLiteral("IDlabor"), ui->TextID->text().toLongLong());
+    if (ramka_.dodawanie()) pola.insert(QStringLiteral("IDlabor"), CalkowitaWpisana(ui->TextID->text()).value_or(0));
     pola.insert(QStringLiteral("NAZWA"), ui->TextNazwa->text());
     pola.insert(QStringLiteral("KodPocztowy"), KodPocztowyDoZapisu(ui->MEBKodPoczt));
     DopiszAdres(pola, ui->TextMiasto, ui->TextAdres, ui->TextTelefon);

@@ -13,6 +13,7 @@
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "ui_FormLekarz.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "platform/liczby.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -65,7 +66,7 @@ FormLekarz::FormLekarz(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
     connect(ui->OptionLekarz, &QRadioButton::toggled, this, &FormLekarz::kolorujRodzaj);
     connect(ui->OptionZaklad, &QRadioButton::toggled, this, &FormLekarz::kolorujRodzaj);
     connect(DataLekarz, &Lista::podwojneKlikniecie, this, [this] {
-        if (g().KodWywolania == QLatin1String("PartiaLekarz")) wybierz();
+        if (cel) wybierz();
     });
 }
 
@@ -179,7 +180,7 @@ void FormLekarz::zapisz() {
                       nullptr);
 
     QVariantMap pola;
-    if (ramka_.dodawanie()) pola.insert(QStringLiteral("IDLekarz"), ui->TextID->text().toLongLong());
+    if (ramka_.dodawanie()) pola.insert(QStringLiteral("IDLekarz"), CalkowitaWpisana(ui->TextID->text()).value_or(0));
     pola.insert(QStringLiteral("NAZWA"), ui->TextNazwa->text());
     pola.insert(QStringLiteral("Imie"), ui->TextImie->text());
     pola.insert(QStringLiteral("Nazwisko"), ui->TextNazwisko->text());
@@ -211,8 +212,14 @@ void FormLekarz::usun() {
                 true);
 }
 
+void FormLekarz::otworz(QWidget* oknoPartii) {
+    cel = oknoPartii;
+    exec();
+    cel = nullptr;
+}
+
 void FormLekarz::zamknij() {
-    if (g().KodWywolania == QLatin1String("PartiaLekarz")) wybierz();
+    if (cel) wybierz();
     else hide();
 }
 
@@ -256,7 +263,7 @@ void PokazLekarz(QWidget*) {
         PokazBlad(QStringLiteral("Lekarz"));
         return;
     }
-    f->exec();
+    f->otworz();
 }
 
 void tavrel::slowniki::WybierzLekarza(QWidget* oknoPartii) {
@@ -267,18 +274,15 @@ void tavrel::slowniki::WybierzLekarza(QWidget* oknoPartii) {
                                                  powiat ? powiat->objectName() : QString()));
         return;
     }
-    g().KodWywolania = QStringLiteral("PartiaLekarz");
     if (auto* lekarz = oknoPartii->findChild<QComboBox*>(QStringLiteral("ComboLekarz"))) {
         lekarz->clear();
         lekarz->setCurrentText(QString());
     }
     FormLekarz* f = FormLekarz::instancja();
-    f->ustawWywolujacego(oknoPartii);
     try {
         f->ustawListe(QStringLiteral("Nazwa, Nazwisko, Imie"));
-        f->exec();
+        f->otworz(oknoPartii);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Lekarz"));
     }
-    g().KodWywolania.clear();
 }

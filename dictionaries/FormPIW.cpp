@@ -275,11 +275,6 @@ FormPIW::FormPIW(QWidget* parent) : OknoUrzedu(parent), ui(std::make_unique<Ui::
 
 FormPIW::~FormPIW() = default;
 
-void FormPIW::zamknij() {
-    if (g().KodWywolania == QLatin1String("PartiaPIW")) wybierz();
-    else hide();
-}
-
 void FormPIW::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
     menu.addAction(menPartia);
@@ -347,7 +342,4 @@ void pokazUrzad() {
 void PokazPIW(QWidget*) { pokazUrzad<FormPIW>(); }
 void PokazDAD(QWidget*) { pokazUrzad<FormDAD>(); }
 
-void tavrel::slowniki::WybierzPIW() {
-    g().KodWywolania = QStringLiteral("PartiaPIW");
-    pokazUrzad<FormPIW>();
-}
+void tavrel::slowniki::WybierzPIW() { pokazUrzad<FormPIW>(); }

@@ -2,7 +2,7 @@
 // inspectorates (PIW, window FormPIW) and the voivodeship inspectorates (DAD, window
 // FormDAD). One design: the list ordered by code or by name, a find by the typed
 // beginning of the code or the name, and an edit frame over the list. The district window
-// is also the district lookup of the batch windows (caller token "PartiaPIW"); the
+// is also the district lookup of the batch windows (shown in code order, nothing read back); the
 // voivodeship window reads a list of plants from a ";"-separated text file into the
 // client register ZAKLAD.
 #pragma once
@@ -92,7 +92,6 @@ public:
 
 protected:
     void podwojneKlikniecie() override { wybierz(); }
-    void zamknij() override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:

@@ -90,17 +90,16 @@ void FormPodp::zapisz() {
         PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wartość w polu Numer nie jest cyfrą. Popraw!"), QStringLiteral("TxtNr")));
         return;
     }
-    QString t = numer;
-    t.replace(u'.', u',');
-    const double wartosc = liczby().toDouble(t);
+    // the number as the check read it, rounded half to even
+    const auto wartosc = calkowitaZTekstu(numer);
     try {
-        if (!(wartosc >= -2147483648.0 && wartosc <= 2147483647.0))
+        if (!wartosc || *wartosc < -2147483648LL || *wartosc > 2147483647LL)
             throw Blad(nr::PrzepelnieniePola, QStringLiteral("Przepełnienie pola numerycznego (IDPODP)."));
     } catch (const Blad&) {
         PokazBlad(windowTitle());
         return;
     }
-    const QVariantMap pola{{QStringLiteral("IDPODP"), qRound64(wartosc)},
+    const QVariantMap pola{{QStringLiteral("IDPODP"), *wartosc},
                            {QStringLiteral("PODPOWIEDZ"), Obetnij(ui->TxtMet->toPlainText())}};
     ramka_.zapisz(DataPodp->tabela(), pola, windowTitle());
 }

@@ -9,7 +9,6 @@
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
-#include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormZaklad.h"
@@ -75,12 +74,21 @@ FormZaklad* FormZaklad::instancja() {
     return okno;
 }
 
+void FormZaklad::przygotuj(const std::optional<QString>& trybWyboru) {
+    ustawienie_.zadaj();
+    wybor_ = trybWyboru.has_value();
+    ui->ComUzyj->setVisible(wybor_);
+    if (trybWyboru) ui->LabelWPZ->setText(*trybWyboru);
+}
+
+void FormZaklad::otworz(const std::optional<QString>& trybWyboru) {
+    przygotuj(trybWyboru);
+    exec();
+}
+
 void FormZaklad::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!g().InicjujOkno) return;
-    // The set-up is this window's: a batch window activated while the register is up must
-    // not take the flag for its own and set its frame up anew over what was typed.
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     ui->OptionN->setChecked(true);
     otworzListe(*DataDane, TabelaZakladow, {}, QStringLiteral("Nazwa"));
     ui->TextSzuk->setFocus();
@@ -177,17 +185,16 @@ void FormZaklad::usun() {
 
 void FormZaklad::koniecWyboru() {
     ui->ComUzyj->hide();
-    g().InicjujOkno = false;
-    g().KodWywolania.clear();
+    wybor_ = false;
 }
 
 void FormZaklad::zamknij() {
-    if (g().KodWywolania == QLatin1String("Uzyj")) koniecWyboru();
+    if (wybor_) koniecWyboru();
     hide();
 }
 
 void FormZaklad::pobierz() {
-    if (g().KodWywolania != QLatin1String("Uzyj")) return;
+    if (!wybor_) return;
     // With no client listed there is nothing to take: the lookup stays open.
     if (DataDane->pusta()) return;
     if (ui->LabelWPZ->text() == QLatin1String("W")) {
@@ -213,22 +220,6 @@ void FormZaklad::pobierz() {
 
 // ---------------------------------------------------------------- openers
 
-void PokazZaklad(QWidget*) {
-    FormZaklad* f = FormZaklad::instancja();
-    g().InicjujOkno = true;
-    Kontrolka<QWidget>(f, QStringLiteral("ComUzyj"))->hide();
-    f->exec();
-}
+void PokazZaklad(QWidget*) { FormZaklad::instancja()->otworz(std::nullopt); }
 
-namespace {
-// The client lookup that WybierzZaklad opens (it has raised InicjujOkno and set the
-// caller token "Uzyj").
-void otworzWyborZakladu(const QString& tryb) {
-    FormZaklad* f = FormZaklad::instancja();
-    Kontrolka<QWidget>(f, QStringLiteral("ComUzyj"))->show();
-    UstawTekstKontrolki(f->findChild<QWidget*>(QStringLiteral("LabelWPZ")), tryb);
-    f->exec();
-}
-}  // namespace
-
-void OtworzWyborZakladu(const QString& tryb) { otworzWyborZakladu(tryb); }
+void OtworzWyborZakladu(const QString& tryb) { FormZaklad::instancja()->otworz(tryb); }

@@ -5,6 +5,7 @@
 #include "core/slowniki.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "core/worksheet.h"
 #include "db/maszyneria.h"
 #include "dictionaries/pomocnicze.h"

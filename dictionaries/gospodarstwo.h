@@ -1,6 +1,6 @@
 // The rules of the herd-seat register (table Gospodarstwo of the constants database)
 // that work without its window: the pick of a herd seat into the window that asked for
-// it (by the caller code in KodWywolania), the walks that find a herd number in the
+// it (by the caller code its opening was given), the walks that find a herd number in the
 // programme databases of the active district and renumber it, the herd-number report,
 // and the two bulk fills (from the batches of the month databases and from a workbook).
 #pragma once

@@ -10,7 +10,7 @@ class QWidget;
 // Menu "Definicje".
 void PokazGatunek(QWidget* parent = nullptr);  // "Gatunek"
 void PokazTkanka(QWidget* parent = nullptr);   // "Rodzaj materiału"
-void PokazChoroba(QWidget* parent = nullptr);  // "Choroba" (raises InicjujOkno)
+void PokazChoroba(QWidget* parent = nullptr);  // "Choroba"
 void PokazPlec(QWidget* parent = nullptr);     // "Płeć"
 void PokazMasc(QWidget* parent = nullptr);     // "Maść"
 void PokazRasa(QWidget* parent = nullptr);     // "Rasa"

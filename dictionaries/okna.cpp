@@ -97,7 +97,6 @@ void PokazOknoPartiaGr(const db::UstawieniaPartiiGr& u) {
         oknoPartiaGr(u);
         return;
     }
-    g().InicjujOkno = false;  // no window will take the first activation
     niedostepne(QStringLiteral("Okno partii badań w kierunku gruźlicy"));
 }
 

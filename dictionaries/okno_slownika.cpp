@@ -14,6 +14,7 @@
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/liczby.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -288,7 +289,7 @@ void OknoSlownika::zapisz() {
     }
     if (!DlugosciPolPrzyjete(pole(opis_.ramka))) return;
     QVariantMap pola;
-    if (ramka_.dodawanie()) pola.insert(opis_.kolumnaNumeru, numer_->text().toLongLong());
+    if (ramka_.dodawanie()) pola.insert(opis_.kolumnaNumeru, CalkowitaWpisana(numer_->text()).value_or(0));
     for (const PoleRamki& p : opis_.pola) pola.insert(p.kolumna, Obetnij(TekstKontrolki(pole(p.kontrolka))));
     // On an error nothing is stored; the frame stays open with what was typed.
     ramka_.zapisz(opis_.tabela, pola, windowTitle());

@@ -36,12 +36,6 @@ qint64 ZapiszWiersz(const sql::Database& baza, const QString& tabela, std::optio
     return *id;
 }
 
-bool CzyLiczba(const QString& tekst) {
-    static const QRegularExpression liczba(
-        QStringLiteral("^ *[+-]? *(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)? *$"));
-    return liczba.match(tekst).hasMatch();
-}
-
 void UstawMaskePoczty(QLineEdit* pole) {
     pole->setInputMask(QString());
     pole->clear();

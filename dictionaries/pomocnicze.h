@@ -30,11 +30,6 @@ inline QString NieNull(const QString& tekst) { return tekst.isNull() ? QStringLi
 qint64 ZapiszWiersz(const sql::Database& baza, const QString& tabela, std::optional<qint64> id,
                     const QVariantMap& pola);
 
-// Whether a typed text reads as a number, as the program reads numbers: blanks around it
-// allowed, an optional sign, digits with at most one decimal comma (or point) and an
-// optional exponent. An empty text is not a number.
-bool CzyLiczba(const QString& tekst);
-
 // The postal-code box "##-###" with "_" in the places not filled.
 void UstawMaskePoczty(QLineEdit* pole);  // the mask on, the box empty: "__-___"
 void ZdejmijMaske(QLineEdit* pole, const QString& tekst);  // free text, showing `tekst`

@@ -164,7 +164,6 @@ void PokazTkanka(QWidget*) {
 
 void PokazChoroba(QWidget*) {
     static QPointer<FormChoroba> okno;
-    g().InicjujOkno = true;
     pokaz(okno);
 }
 

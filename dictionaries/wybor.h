@@ -1,7 +1,7 @@
 // The windows that the dictionaries and registers write into. A lookup copies its choice
-// into the window that asked for it (the herd-seat register by the caller code in
-// KodWywolania, the client register by its mode letter, the veterinarians register into
-// the batch window that opened it), and the hints window refills the hint lists of the
+// into the window that asked for it (the herd-seat register by the caller code it was opened
+// with, the client register by its mode letter, the veterinarians register into the batch
+// window that opened it), and the hints window refills the hint lists of the
 // batch and sample windows. Those windows live in libraries above this one, so each of
 // them registers itself here under its name when it is made, and the lookups find it by
 // that name; a window that is gone is forgotten by itself.
@@ -40,17 +40,16 @@ public:
 // The clinic box's double click (`oknoPartii`, a window with the boxes TextPowiat,
 // ComboLecznica, LabNazwa, LabMiasto and ComboLekarz): with an empty district box,
 // "Wprowadź kod powiatu przed dopisaniem lekarza!" and the focus to it; otherwise the
-// caller token "PartiaLekarz", the window's veterinarian box emptied, the veterinarians
-// register shown as a lookup (ordered by clinic, surname, first name) that writes into
-// that window, and the token cleared once the register is hidden.
+// window's veterinarian box emptied and the veterinarians register shown as the lookup of
+// that window (ordered by clinic, surname, first name), which writes into it while it is up.
 void WybierzLekarza(QWidget* oknoPartii);
 // The herd-seat "&Pobierz" of a batch, inspection or movement window (when it does not
-// take the herd seat from the sampling plan): the caller code set, InicjujOkno raised,
-// and the herd-seat register shown with its "&Pobierz"; a pick writes into the window
-// that the code names (its boxes as the register's pick table says).
+// take the herd seat from the sampling plan): the herd-seat register set up and shown with
+// its "&Pobierz" as the lookup of the caller code `kodWywolania`; a pick writes into the
+// window that the code names (its boxes as the register's pick table says).
 void WybierzSiedzibeStada(const QString& kodWywolania);
-// The district box's double click: the caller token "PartiaPIW" and the district offices
-// shown in code order; nothing is read back.
+// The district box's double click: the district offices shown in code order; nothing is
+// read back.
 void WybierzPIW();
 
 // Writes `tekst` into the box `pole` (an objectName) of `okno`; false when the window has

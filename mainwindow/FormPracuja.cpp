@@ -34,7 +34,7 @@ FormPracuja* FormPracuja::instancja() {
 void FormPracuja::zwolnij() { delete oknoPracuja().data(); }
 
 void FormPracuja::Aktywuj() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.zadane()) return;
     QString tekst;
     try {
         glowne::OdswiezSesje();
@@ -53,14 +53,13 @@ void FormPracuja::showEvent(QShowEvent* e) {
 }
 
 bool FormPracuja::event(QEvent* e) {
-    // Coming back to the window while the flag is still raised reads the list anew.
+    // Coming back to the window while it is up reads the list anew.
     if (e->type() == QEvent::WindowActivate && isVisible()) Aktywuj();
     return QDialog::event(e);
 }
 
 void FormPracuja::hideEvent(QHideEvent* e) {
-    // The list refreshes only while the window is up; the flag goes down with it, so that
-    // no later window takes it for its own first activation.
-    g().InicjujOkno = false;
+    // The list refreshes only while the window is up.
+    ustawienie_.odwolaj();
     QDialog::hideEvent(e);
 }

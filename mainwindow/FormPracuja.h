@@ -1,7 +1,8 @@
 // The window of the users now working: the sessions recorded beside the constants
 // database whose heartbeat is fresh, one line each (login, operator, workstation, since
-// when). It fills its list at every activation while the first-activation flag is raised.
+// when). Opened to read them it fills its list at every activation until it is hidden.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 
 #include <QDialog>
@@ -18,7 +19,10 @@ public:
     static FormPracuja* instancja();
     static void zwolnij();  // tests
 
-    // Fills the list when InicjujOkno is raised; otherwise does nothing.
+    // What the entry tells the window before it shows it: whether it reads the list at
+    // each activation while it is up (until it is hidden).
+    void przygotujOtwarcie(bool ustaw) { ustawienie_.zadaj(ustaw); }
+    // Fills the list when the opening asked it; otherwise does nothing.
     void Aktywuj();
 
 protected:
@@ -31,4 +35,5 @@ private:
     friend class tavrel::Zatrzymywane<FormPracuja>;
     explicit FormPracuja(QWidget* parent);
     std::unique_ptr<Ui::FormPracuja> ui;
+    tavrel::UstawienieOtwarcia ustawienie_;
 };

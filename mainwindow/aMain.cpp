@@ -363,8 +363,9 @@ void aMain::krokiLogowania(QWidget* rodzic) {
     // administrator is made.
     if (BrakOperatorow() && !UtworzPierwszegoAdministratora(rodzic)) ZakonczProgram();
     frmLoginLab* login = frmLoginLab::instance();
-    if (!login->zaloguj(QStringLiteral("aMain")) && login->anulowano()) ZakonczProgram();
-    if (!g().Zalogowany) {
+    const bool zalogowany = login->zaloguj(QStringLiteral("aMain"));
+    if (!zalogowany && login->anulowano()) ZakonczProgram();
+    if (!zalogowany) {
         PokazAlarm(QStringLiteral("Nie masz uprawnień do pracy z tym programem!!!"), QStringLiteral("ALARM!!!"), 1,
                    false);
         ZakonczProgram();
@@ -445,7 +446,7 @@ void aMain::wczytajPodatnika() {
 // --- Working date and district ---------------------------------------------------------------
 
 void aMain::UstawDateRobocza(const QDate& data) {
-    UstawLabelData(data.toString(g().FormatDaty.isEmpty() ? DomyslnyFormatDaty : g().FormatDaty));
+    UstawLabelData(dataTekst(data));
 }
 
 void aMain::UstawLabelData(const QString& tekst) {
@@ -467,14 +468,12 @@ void aMain::LabelData_Change() {
 }
 
 void aMain::ZmienDate() {
-    g().KodWywolania = QStringLiteral("ZMIANADATY");
     const QString zapamietana = ui->LabelData->text();
     const QDate przed = DataPola(zapamietana).value_or(QDate());
-    QString tekst = przed.toString(DomyslnyFormatDaty);
+    QString tekst = przed.toString(PodajFormatDaty());
     const QDate d = PokazKalendarz(tekst, QStringLiteral("WYBIERZ DATĘ"));
     // closed without a date (Anuluj, Escape, its ×): the working date stays
-    g().DataRobocza = d.isValid() && g().KodWywolania != QLatin1String("Anuluj") ? d : przed;
-    g().KodWywolania.clear();
+    g().DataRobocza = d.isValid() ? d : przed;
     UstawDateRobocza(g().DataRobocza);
 }
 
@@ -707,7 +706,7 @@ void aMain::menStrukturaBaz_Click() {
             const QDate pierwszy(rok, m, 1);
             for (const auto& [prefiks, lancuch] : miesieczne) {
                 if (!db::PlikIstnieje(db::SciezkaMiesiaca(prefiks, kod, pierwszy))) continue;
-                UstawLabelData(pierwszy.toString(DomyslnyFormatDaty));
+                UstawLabelData(pierwszy.toString(PodajFormatDaty()));
                 wszystkie = lancuch(db::OkresRoboczy()) && wszystkie;
             }
         }

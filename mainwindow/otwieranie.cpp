@@ -1,6 +1,5 @@
 #include "mainwindow/otwieranie.h"
 
-#include "core/globals.h"
 #include "dictionaries/okna.h"
 #include "platform/desktop/okna/messages.h"
 
@@ -75,10 +74,8 @@ void OknoNiedostepne(const QString& nazwa) {
 }
 
 void OtworzOkno(const UstawieniaOkna& u) {
-    if (u.inicjuj) g().InicjujOkno = true;
     const auto it = rejestr().constFind(u.okno);
     if (it == rejestr().constEnd() || !it->pokaz) {
-        g().InicjujOkno = false;
         OknoNiedostepne(u.okno);
         return;
     }

@@ -6,8 +6,8 @@
 //
 // What an opener hands over follows the window-opening protocol: the current database is
 // in place first; then the texts written into the child's controls (in the order given),
-// the record sets its data sources are bound to, whether the first-activation flag
-// InicjujOkno is raised, and the modal show.
+// the record sets its data sources are bound to, whether the opening asks the window's
+// set-up at its first activation, and the modal show.
 #pragma once
 #include <QList>
 #include <QPair>
@@ -40,7 +40,7 @@ struct UstawieniaOkna {
     // "0" cleared; a button "hide" hidden.
     QList<QPair<QString, QString>> pola;
     QList<Zrodlo> zrodla;
-    bool inicjuj = false;  // InicjujOkno raised before the show
+    bool inicjuj = false;  // the window's set-up at its first activation asked for
 
     QString pole(const QString& nazwa) const;  // the last text given for a control ("" none)
     bool ma(const QString& nazwa) const;
@@ -60,9 +60,8 @@ bool OknoDostepne(const QString& nazwa);
 // The names of the windows registered, in alphabetical order.
 QStringList ZarejestrowaneOkna();
 
-// Opens the window by its registered opener. Unregistered: InicjujOkno is lowered (no
-// window will take the first activation) and an information box says that the window is
-// not available yet.
+// Opens the window by its registered opener, which hands it the settings. Unregistered: an
+// information box says that the window is not available yet.
 void OtworzOkno(const UstawieniaOkna& u);
 // The single instance of a registered window; nullptr when it has none registered.
 QWidget* InstancjaOkna(const QString& nazwa);

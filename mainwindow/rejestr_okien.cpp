@@ -21,7 +21,6 @@
 #include "plans/FormPlanPIW.h"
 #include "plans/FormPrzygPlanChA.h"
 #include "plans/FormPustyProtokol.h"
-#include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/aiv/FormBadanieAIV.h"
 #include "programmes/aiv/FormPartiaAIV.h"
@@ -77,7 +76,8 @@ namespace tavrel::glowne {
 namespace {
 
 // A dialog of this library: its single instance shown modally (it is hidden, not
-// destroyed, when it closes).
+// destroyed, when it closes); one that sets itself up at an opening is told whether this
+// opening asks it.
 template <class Okno>
 void dialog(const QString& nazwa) {
     UstawOkno(
@@ -85,6 +85,7 @@ void dialog(const QString& nazwa) {
         [](const UstawieniaOkna& u) {
             Okno* w = Okno::instancja();
             WpiszPola(w, u);
+            if constexpr (requires { w->przygotujOtwarcie(true); }) w->przygotujOtwarcie(u.inicjuj);
             w->exec();
         },
         [] { return static_cast<QWidget*>(Okno::instancja()); });
@@ -191,17 +192,13 @@ void ZarejestrujOkna() {
         [] { return static_cast<QWidget*>(FormBadanie::instancja()); });
 
     // The sampling plan: the register opened by the menu entries (which set its species,
-    // table and title and hide "&Pobierz"), and the lookup of the batch windows, which show
-    // its "&Pobierz" after setting their caller code.
+    // table and title and hide "&Pobierz"), and the lookup of the batch windows, opened with
+    // their caller code and its "&Pobierz" shown.
     dialog<plany::FormPlanPIW>(QStringLiteral("FormPlanPIW"));
     dialog<plany::FormPustyProtokol>(QStringLiteral("FormPustyProtokol"));
     dialog<plany::FormPrzygPlanChA>(QStringLiteral("FormPrzygPlanChA"));
     dialog<plany::FormPrzygPlanMonChA>(QStringLiteral("FormPrzygPlanMonChA"));
-    wspolne::UstawPlanBadan([] {
-        plany::FormPlanPIW* w = plany::FormPlanPIW::instancja();
-        Kontrolka<QWidget>(w, QStringLiteral("ComUzyj"))->show();
-        w->exec();
-    });
+    wspolne::UstawPlanBadan([](const QString& kod) { plany::FormPlanPIW::instancja()->otworzWybor(kod); });
     // The Aujeszky batch window: the entry's fields (its heading, working date, the red
     // line) are written in, then the window binds its lists itself.
     UstawOkno(
@@ -285,8 +282,7 @@ void ZarejestrujOkna() {
 
     // The bluetongue batch window: the entry's fields written in, then the window binds its
     // lists itself. Its sample window is reached by name with the herd seat's texts, the
-    // recovery mark and its samples' record set, InicjujOkno raised (the batch window
-    // raised it).
+    // recovery mark and its samples' record set, its opening's set-up asked for.
     UstawOkno(
         QStringLiteral("FormPartiaBTV"),
         [](const UstawieniaOkna& u) {
@@ -370,7 +366,7 @@ void ZarejestrujOkna() {
         QStringLiteral("FormProbkaCSF14"),
         [](const UstawieniaOkna& u) {
             ognisko::FormProbkaCSF14* w = ognisko::FormProbkaCSF14::instancja();
-            w->przygotuj();
+            w->przygotuj(u.inicjuj);
             WpiszPola(w, u);
             w->setWindowState(w->windowState() | Qt::WindowMaximized);
             w->exec();

@@ -175,7 +175,7 @@ QString TekstSesji(const QList<Sesja>& sesje) {
     QString t;
     for (const Sesja& s : sesje) {
         t += s.login + QStringLiteral(" (") + s.nazwisko + QStringLiteral("), stanowisko ") + s.stanowisko +
-             QStringLiteral(", od ") + s.od.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) +
+             QStringLiteral(", od ") + s.od.toLocalTime().toString(PodajFormatDaty() + QStringLiteral(" HH:mm")) +
              QStringLiteral("\r\n");
     }
     return t;

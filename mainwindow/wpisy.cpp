@@ -207,7 +207,6 @@ void UruchomWpis(const WpisProgramu& wejscie) {
 
     // A window not built yet is said before any file is made or opened.
     if (!OknoDostepne(w->okno)) {
-        g().InicjujOkno = false;
         slowniki::PokazNiedostepneOkno(w->okno, QStringLiteral("Okno modułu") + w->modul);
         return;
     }

@@ -33,7 +33,6 @@ QString tytulTworzenia(const db::Okres& o) { return QStringLiteral("Tworzenie no
 // A window not built yet is said before its period's file is made or opened.
 bool brakOkna(const QString& okno) {
     if (OknoDostepne(okno)) return false;
-    g().InicjujOkno = false;
     OknoNiedostepne(okno);
     return true;
 }
@@ -136,13 +135,10 @@ void rejestrPlanu(bool monitoring) {
                                                   (monitoring ? QStringLiteral(") - MONITORING ChA ")
                                                               : QStringLiteral(") - PODZIAŁ NA ROK ")) +
                                                   yyyy(o));
-        if (monitoring) g().KodWywolania = QStringLiteral("AujM");
         u.inicjuj = true;
         u.ustaw(QStringLiteral("ComUzyj"), QStringLiteral("hide"));
         OtworzOkno(u);
-        if (monitoring) g().KodWywolania.clear();
     } catch (const Blad&) {
-        if (monitoring) g().KodWywolania.clear();
         PokazBlad(tytulTworzenia(o));
     }
 }
@@ -168,7 +164,6 @@ const QString BrakKodu = QStringLiteral(
 // made without it would be left behind once it is set.
 bool bezPowiatu(const db::Okres& o) {
     if (!o.kodPiw.isEmpty()) return false;
-    g().InicjujOkno = true;
     PokazInfo(BrakKodu, Informacja);
     return true;
 }
@@ -212,7 +207,6 @@ void modulRozliczeniowy(const std::function<bool(const db::Okres&)>& lancuch, co
         if (!otworzRachunki(o)) return;
         // A month database the chain could not make is said below, after the chain's box.
         lancuch(o);
-        g().InicjujOkno = true;
         const QString sciezka = db::SciezkaMiesiaca(prefiks, o.kodPiw, o.data);
         if (!db::PlikIstnieje(sciezka)) {
             PokazInfo(brakBazy(modul, prefiks, o, dalej), Informacja);
@@ -408,7 +402,6 @@ void ModLiczSGr() {
         if (!otworzRachunki(o)) return;
         // The month's serology database as a change of the working date opens it.
         db::ComTworzBazy(o);
-        g().InicjujOkno = true;
         // Either programme may be billed alone: a missing month file is said and passed.
         const QString ser = db::SciezkaMiesiaca(QStringLiteral("Ser"), o.kodPiw, o.data);
         if (db::PlikIstnieje(ser)) g().BazaProgramu = db::OtworzBaze(ser);

@@ -10,6 +10,7 @@
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "core/wydruk.h"
 #include "db/maszyneria.h"
 #include "plans/wykonanie.h"
@@ -154,7 +155,7 @@ void FormPlanLekarz::przygotuj(const sql::Database& stado, const QString& tabela
         }
     ui->LabelStado->setText(QStringLiteral("Rodzaj stada: ") + gatunek);
     ui->LabStado->setText(tabela);
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
 }
 
 void FormPlanLekarz::Otworz(QWidget* rodzic, const sql::Database& stado, const QString& tabela, const QString& gatunek) {
@@ -167,7 +168,7 @@ void FormPlanLekarz::Otworz(QWidget* rodzic, const sql::Database& stado, const Q
 
 void FormPlanLekarz::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) aktywuj();
+    if (ustawienie_.wez()) aktywuj();
 }
 
 void FormPlanLekarz::aktywuj() {
@@ -181,7 +182,6 @@ void FormPlanLekarz::aktywuj() {
         for (const Lekarz& l : lekarze_) ui->ComboLekarz->addItem(l.wpis(), l.id);
         ui->ComboLekarz->setCurrentIndex(0);
         ui->LabIDLekarz->clear();
-        g().InicjujOkno = false;
         ui->ComboMiejscowosc->clear();
         WypelnijCombo(ui->ComboMiejscowosc, g().BazaRobot, QStringLiteral("MiejscowoscPIW"), QStringLiteral("Miejscowosc"),
                       {}, {}, Wszystkie);
@@ -190,7 +190,6 @@ void FormPlanLekarz::aktywuj() {
         otworzSiatki();
         PokazUkryjKol(tabela_ != QLatin1String("SWINIE"), tabela_ == QLatin1String("SWINIE"));
     } catch (const Blad&) {
-        g().InicjujOkno = false;
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
 }

@@ -7,6 +7,7 @@
 #pragma once
 #include "dictionaries/lista.h"
 #include "plans/wykonanie_przydzial.h"
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 
 #include <QDialog>
 #include <memory>
@@ -58,6 +59,7 @@ private:
     tavrel::slowniki::Lista* all_ = nullptr;
     tavrel::slowniki::Lista* lekarz_ = nullptr;
     tavrel::sql::Database stado_;
+    tavrel::UstawienieOtwarcia ustawienie_;
     QString tabela_;
     QList<tavrel::plany::Lekarz> lekarze_;  // the vet list's entries after "wszyscy"
 };

@@ -179,10 +179,26 @@ FormPlanPIW::~FormPlanPIW() { delete ui; }
 
 QString FormPlanPIW::tabela() const { return ui->LabStado->text(); }
 
+void FormPlanPIW::przygotujOtwarcie(bool ustaw) {
+    ustawienie_.zadaj(ustaw);
+    kodWyboru_.clear();
+}
+
+void FormPlanPIW::przygotujWybor(const QString& kodWyboru) {
+    ustawienie_.zadaj();
+    kodWyboru_ = kodWyboru;
+    ui->ComUzyj->show();
+}
+
+void FormPlanPIW::otworzWybor(const QString& kodWyboru) {
+    przygotujWybor(kodWyboru);
+    exec();
+}
+
 void FormPlanPIW::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     ukladRamek();
-    if (g().InicjujOkno) ustawienieOtwarcia();
+    if (ustawienie_.wez()) ustawienieOtwarcia();
 }
 
 void FormPlanPIW::resizeEvent(QResizeEvent* e) {
@@ -233,7 +249,7 @@ void FormPlanPIW::ustawienieOtwarcia() {
     }
     const QString kod = kodPiw();
     const int rok = DataRoboczaGlowna().year();
-    if (const auto u = UstawienieWywolania(g().KodWywolania)) {
+    if (const auto u = UstawienieWywolania(kodWyboru_)) {
         try {
             g().BazaStado = db::OtworzBaze(PlikPlanu(u->monitoring, kod, rok));
         } catch (const Blad&) {
@@ -255,7 +271,6 @@ void FormPlanPIW::ustawienieOtwarcia() {
     } catch (const Blad&) {
         PokazBlad(Powiadom);
     }
-    g().InicjujOkno = false;
     const bool edycja = kod.startsWith(QLatin1String("14")) || kod.startsWith(QLatin1String("30"));
     for (QWidget* w : {ui->ComDodaj, ui->ComPopraw, ui->ComUsun}) w->setVisible(edycja);
     zmianaGatunku();
@@ -398,7 +413,6 @@ void FormPlanPIW::przydzial() {
     for (const char* n : {"CheckBadEBB", "CheckBadGr", "CheckBadBTV", "CheckBadFMD", "CheckBadQ"})
         ustaw(n, swinie || owce ? std::optional<bool>(false) : std::nullopt, !swinie && !owce);
     ustaw("CheckBadBr", swinie ? std::optional<bool>(false) : owce ? std::optional<bool>(true) : std::nullopt, !swinie);
-    g().InicjujOkno = true;
     if (auto* l = okno->findChild<QLabel*>(QStringLiteral("LabelStado")))
         l->setText(QStringLiteral("Rodzaj stada: ") + ui->ComboStado->currentText());
     if (auto* l = okno->findChild<QLabel*>(QStringLiteral("LabStado"))) l->setText(t);
@@ -415,9 +429,8 @@ void FormPlanPIW::pobierz() {
     } catch (const Blad&) {
         return;
     }
-    if (!WpiszWybor(g().KodWywolania, wiersz)) return;
+    if (!WpiszWybor(kodWyboru_, wiersz)) return;
     ui->ComUzyj->hide();
-    g().InicjujOkno = false;
     hide();
 }
 
@@ -747,7 +760,7 @@ void FormPlanPIW::wybierzDate(QPushButton* przycisk) {
     QString tekst = pole->text();
     const QDate d = PokazKalendarz1(tekst, QString());
     if (!d.isValid()) return;
-    pole->setText(d.toString(DomyslnyFormatDaty));
+    pole->setText(d.toString(PodajFormatDaty()));
 }
 
 void FormPlanPIW::usun() {

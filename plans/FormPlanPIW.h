@@ -2,13 +2,15 @@
 // species table, browsed by species and locality, loaded from plan files, corrected by
 // hand, searched and saved as a sheet; and the herd-seat lookup of every batch window
 // and bill editor ("&Pobierz"). It is made once and afterwards shown (modally) and
-// hidden; each opening with InicjujOkno raised sets it up by the caller code.
+// hidden; each opening that asks it sets it up, a lookup's by its caller code.
 //
 // The execution side (the frames behind "&Wykonanie" and "D&rukuj", "&Aktualizacja", the
 // blank Aujeszky protocol, "&Przydział"; wykonanie_podlaczenie.h) works on the parts the
 // window hands it as it is made: its controls, Klawisze, the two frame toggles, the grid's
 // data source and the table shown.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -31,6 +33,18 @@ public:
     static FormPlanPIW* instancja();
     explicit FormPlanPIW(QWidget* parent = nullptr);
     ~FormPlanPIW() override;
+
+    // What an opening tells the window before it shows it. From the menu
+    // (przygotujOtwarcie): whether it is set up as it shows (the search emptied, the
+    // district's buttons, the table the entry wrote listed), "&Pobierz" as the entry left
+    // it. As the herd-seat lookup (przygotujWybor) of the window of the caller code
+    // `kodWyboru` ("Ser", "AujM", "ASF14WywozM" ...): set up on the plan of the code's group
+    // (the year's general or monitoring plan, its species and title) with "&Pobierz" shown,
+    // whose pick writes into that window.
+    void przygotujOtwarcie(bool ustaw);
+    void przygotujWybor(const QString& kodWyboru);
+    // The lookup shown modally.
+    void otworzWybor(const QString& kodWyboru);
 
     // Enables (true) or disables the window's main buttons and its grid; the second flag
     // is accepted and ignored.
@@ -98,6 +112,8 @@ private:
     bool NowaSiedziba = false;
     // The vet assignment window that "&Przydział" prepares and shows (the execution side's).
     std::function<QDialog*()> oknoPrzydzialu;
+    UstawienieOtwarcia ustawienie_;
+    QString kodWyboru_;  // the caller code of a lookup (empty: opened from the menu)
 };
 
 }  // namespace tavrel::plany

@@ -10,6 +10,7 @@
 #include "core/wydruk.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "ui_FormPustyProtokol.h"
+#include "platform/liczby.h"
 
 #include <QPointer>
 #include <cmath>
@@ -22,12 +23,13 @@ LiczbaWierszy SprawdzLiczbeWierszy(const QString& tekst) {
         l.odmowa = QStringLiteral("Wpisz liczbę drukowanych wierszy!");
         return l;
     }
-    const auto n = Liczba(tekst);
-    if (!n || std::fabs(*n) > 2147483647.0) {
+    // the number format's reading (a sign and an exponent too), rounded half to even
+    const auto n = calkowitaZTekstu(tekst);
+    if (!n || *n < -2147483647LL || *n > 2147483647LL) {
         l.odmowa = QStringLiteral("Nieprawidłowa liczba ilości drukowanych wierszy. Popraw!");
         return l;
     }
-    l.wiersze = int(std::nearbyint(*n));
+    l.wiersze = int(*n);
     return l;
 }
 

@@ -130,7 +130,7 @@ QString TekstWartosci(const QVariant& v, sql::Typ typ) {
     switch (typ) {
     case sql::Typ::Date: {
         const QDate d = DataZWartosci(v);
-        return d.isValid() ? d.toString(DomyslnyFormatDaty) : v.toString();
+        return d.isValid() ? d.toString(PodajFormatDaty()) : v.toString();
     }
     case sql::Typ::Single:
     case sql::Typ::Double:

@@ -106,7 +106,7 @@ QString Tekst(const sql::Row& w, const QString& k) {
     const QVariant v = w.value(k);
     if (k.startsWith(QLatin1String("Data")) || k == QLatin1String("PusteData")) {
         const QDate d = DataZWartosci(v);
-        return d.isValid() ? d.toString(DomyslnyFormatDaty) : QStringLiteral("");
+        return d.isValid() ? d.toString(PodajFormatDaty()) : QStringLiteral("");
     }
     return wymiana::TekstWartosci(v);
 }
@@ -413,7 +413,7 @@ std::optional<report::Report> DrukujPusteHistoria(const sql::Database& robot, co
         for (const sql::Row& w : rejestr) {
             const QVariant data = zData ? w.value(QStringLiteral("PusteData")) : QVariant();
             if (w.text(QStringLiteral("Puste")) != T && data.isNull()) continue;
-            const QString wpis = data.isNull() ? QString::number(r) : DataZWartosci(data).toString(DomyslnyFormatDaty);
+            const QString wpis = data.isNull() ? QString::number(r) : DataZWartosci(data).toString(PodajFormatDaty());
             const QString nr = w.text(QStringLiteral("NR_STADA"));
             const auto it = indeks.constFind(nr);
             if (it != indeks.cend()) {

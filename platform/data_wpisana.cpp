@@ -60,7 +60,7 @@ QString separatorFormatuWTekscie(const QString& tekst, QChar separator) {
 // for a date, the beginning of one, or a text the rule does not read (a format other than
 // "dd.MM.yyyy").
 QString niemozliwaCzesc(const QString& tekst) {
-    if (PodajFormatDaty().compare(DomyslnyFormatDaty, Qt::CaseInsensitive) != 0) return {};
+    if (!FormatWlasny(PodajFormatDaty())) return {};
     const QStringList czesci = tekst.split(u'.');
     if (czesci.size() > 3) return {};
     const QString dzien = CyfryCzesciDaty(czesci.value(0)), miesiac = CyfryCzesciDaty(czesci.value(1)), rok = CyfryCzesciDaty(czesci.value(2));

@@ -9,6 +9,8 @@ namespace tavrel {
 namespace {
 
 const QString Klucz = QStringLiteral("format/data");
+// The program's own format: the setting's default and what the login makes it.
+const QString FormatProgramu = QStringLiteral("dd.MM.yyyy");
 
 bool bezUstawienUzytkownika() { return qEnvironmentVariable("TAVREL_TESTING") == QLatin1String("1"); }
 
@@ -59,8 +61,17 @@ QLocale polski() { return QLocale(QLocale::Polish, QLocale::Poland); }
 
 QString PodajFormatDaty() {
     const QString f = zapisany();
-    return f.isEmpty() ? DomyslnyFormatDaty : f;
+    return f.isEmpty() ? FormatProgramu : f;
 }
+
+bool FormatWlasny(const QString& format) { return format.compare(FormatProgramu, Qt::CaseInsensitive) == 0; }
+
+bool PiszeJakFormatWlasny(const QString& format) {
+    const QDate dzis = QDate::currentDate();
+    return polski().toString(dzis, format) == polski().toString(dzis, FormatProgramu);
+}
+
+void UstawFormatWlasny() { UstawFormatDaty(FormatProgramu); }
 
 void UstawFormatDaty(const QString& format) {
     if (format.isEmpty()) return;
@@ -106,7 +117,7 @@ std::optional<QDate> CzytajDate(const QString& surowy) {
     // The usual case read directly (an import reads thousands): two-digit day and month
     // and a four-digit year in the default format. Anything else, an impossible date
     // included, goes the general way.
-    if (tekst.size() == 10 && format == DomyslnyFormatDaty && tekst[2] == u'.' && tekst[5] == u'.') {
+    if (tekst.size() == 10 && format == FormatProgramu && tekst[2] == u'.' && tekst[5] == u'.') {
         const auto cyfry = [&](int od, int ile) {
             int n = 0;
             for (int i = od; i < od + ile; ++i) {

@@ -4,7 +4,10 @@
 //
 // The format is the program's own setting (QSettings "Tavrel"/"tavrel", key
 // "format/data"), kept apart from the desktop's locale, which the program never changes:
-// the login makes it "dd.MM.yyyy" and the main window's "Koniec" puts the one it found back.
+// the login makes it the program's own ("dd.MM.yyyy", the setting's default) and the main
+// window's "Koniec" puts the one it found back. Every date the program writes or reads is in
+// the current format, PodajFormatDaty(): the one name of the date format (the program's own
+// is named only here, for the setting's default and the login).
 // Patterns are those of a Windows short date format (d, dd, M, MM, yy, yyyy; quoted text),
 // which Qt's date patterns read the same way. Under tests (TAVREL_TESTING=1) the value is
 // kept in memory only, so that tests never touch the user's settings.
@@ -16,15 +19,21 @@
 
 namespace tavrel {
 
-inline const QString DomyslnyFormatDaty = QStringLiteral("dd.MM.yyyy");
-
-// The current short date format; "dd.MM.yyyy" when it has never been set.
+// The current short date format; the program's own when it has never been set.
 QString PodajFormatDaty();
 // Sets the short date format when it differs from the current one (compared without
 // regard to letter case). An empty format is not a format and changes nothing.
 void UstawFormatDaty(const QString& format);
 // Tests: forgets the in-memory format (back to "never set").
 void resetFormatDaty();
+// Whether `format` is the program's own ("dd.MM.yyyy"), letter case aside: the one the typed
+// date's step-by-step rule reads.
+bool FormatWlasny(const QString& format);
+// Whether `format` writes today's date as the program's own format does: the login's test of
+// the current one.
+bool PiszeJakFormatWlasny(const QString& format);
+// The program's own format made the current one (UstawFormatDaty with it).
+void UstawFormatWlasny();
 
 // A date written in the current format; the empty text for an invalid (missing) date.
 QString dataTekst(const QDate& d);

@@ -23,39 +23,6 @@ QString kwotaTekst(double v) {
     return kwotaTekst(dziesieciotysieczne < 0 ? -grosze : grosze);
 }
 
-namespace {
-
-// A typed number taken apart: a sign ("-" or "+"), the whole part without its leading zeros
-// ("" for none) and the digits after the comma; none for what the grammar refuses.
-struct LiczbaWpisana {
-    bool ujemna = false;
-    bool plus = false;
-    QString calkowite;
-    QString ulamek;
-};
-
-std::optional<LiczbaWpisana> RozbierzLiczbe(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    LiczbaWpisana l;
-    qsizetype i = 0;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
-        l.ujemna = t[i] == u'-';
-        l.plus = t[i++] == u'+';
-    }
-    bool przecinek = false;
-    for (; i < t.size(); ++i) {
-        const QChar z = t[i];
-        if (z == u',' && !przecinek) przecinek = true;
-        else if (z >= u'0' && z <= u'9') (przecinek ? l.ulamek : l.calkowite) += z;
-        else return std::nullopt;
-    }
-    if (l.calkowite.isEmpty() && l.ulamek.isEmpty()) return std::nullopt;
-    while (l.calkowite.startsWith(u'0')) l.calkowite.remove(0, 1);
-    return l;
-}
-
-}  // namespace
-
 KwotaWpisana CzytajKwoteWpisana(const QString& tekst, const MiaraKwoty& miara) {
     const auto l = RozbierzLiczbe(tekst);
     // A plus is no part of a value as a bill shows it.
@@ -97,10 +64,13 @@ QString OpisWadyKwoty(WadaKwoty wada, const MiaraKwoty& miara, const QString& po
     switch (wada) {
     case WadaKwoty::NieLiczba:
         if (podpis.isEmpty()) return pole + QStringLiteral("nie jest numeryczna! Popraw!");
+        // a box of whole numbers (a count) shows a whole number
+        if (miara.miejsc == 0) return pole + QStringLiteral("nie jest liczbą całkowitą (same cyfry, np. 12). Popraw!");
         return pole + QStringLiteral("nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!");
     case WadaKwoty::Ujemna:
         return pole + QStringLiteral("nie może być ujemna. Popraw!");
     case WadaKwoty::Miejsca:
+        if (miara.miejsc == 0) return pole + QStringLiteral("musi być liczbą całkowitą, bez miejsc po przecinku. Popraw!");
         return pole + QStringLiteral("może mieć najwyżej %1 po przecinku. Popraw!")
                           .arg(miara.miejsc == 0   ? QStringLiteral("zero miejsc")
                                : miara.miejsc == 1 ? QStringLiteral("jedno miejsce")

@@ -5,9 +5,9 @@
 // kilometre box, and the words of its refusals: every window reads a typed amount here (no
 // locale's or string's number conversion of its own, no grammar taken apart by hand), so that
 // one text is refused or taken alike in every box of every window. Its grammar is the one of
-// the program's number format: blanks around the text, digits and at most one decimal comma
-// followed by digits (",5" and "5," read too), a leading minus only where the box takes it;
-// a decimal point, a plus, an exponent, letters and blanks inside are no number.
+// the program's number format (RozbierzLiczbe, liczby.h): blanks around the text, digits and at
+// most one decimal comma followed by digits (",5" and "5," read too), a leading minus only where
+// the box takes it; a decimal point, a plus, an exponent, letters and blanks inside are no number.
 #pragma once
 #include <QString>
 #include <optional>
@@ -59,8 +59,9 @@ std::optional<qint64> WartoscZapisana(const QString& tekst, const MiaraKwoty& mi
 QString kwotaTekstDokladny(qint64 dziesieciotysieczne);
 
 // The refusal of a box captioned `podpis`: "Wartość w polu „Dojazd km” nie jest liczbą. Popraw!";
-// of a box a check names by no caption (its focus shows it), "Wartość we wskazanym polu …".
-// Every refusal the reader gives is worded here.
+// of a box a check names by no caption (its focus shows it), "Wartość we wskazanym polu …"; a box
+// of whole numbers (no places) asks for a whole number. Every refusal the reader gives is
+// worded here.
 QString OpisWadyKwoty(WadaKwoty wada, const MiaraKwoty& miara, const QString& podpis);
 
 }  // namespace tavrel

@@ -35,6 +35,43 @@ std::optional<qint64> calkowitaZTekstu(const QString& text) {
     return v ? calkowita(*v) : std::nullopt;
 }
 
+bool CzyLiczba(const QString& tekst) { return liczbaZTekstu(tekst).has_value(); }
+
+std::optional<LiczbaRozebrana> RozbierzLiczbe(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    LiczbaRozebrana l;
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        l.ujemna = t[i] == u'-';
+        l.plus = t[i++] == u'+';
+    }
+    for (; i < t.size(); ++i) {
+        const QChar z = t[i];
+        if (z == u',' && !l.przecinek) l.przecinek = true;
+        else if (z >= u'0' && z <= u'9') (l.przecinek ? l.ulamek : l.calkowite) += z;
+        else return std::nullopt;
+    }
+    if (l.calkowite.isEmpty() && l.ulamek.isEmpty()) return std::nullopt;
+    while (l.calkowite.startsWith(u'0')) l.calkowite.remove(0, 1);
+    return l;
+}
+
+std::optional<qint64> CalkowitaWpisana(const QString& tekst) {
+    const auto l = RozbierzLiczbe(tekst);
+    if (!l || l->plus || l->calkowite.size() > 18) return std::nullopt;
+    for (const QChar z : l->ulamek)
+        if (z != u'0') return std::nullopt;
+    const qint64 v = l->calkowite.isEmpty() ? 0 : l->calkowite.toLongLong();
+    return l->ujemna ? -v : v;
+}
+
+std::optional<qint64> CalkowitaZeZnakiem(const QString& tekst) {
+    const auto l = RozbierzLiczbe(tekst);
+    if (!l || l->przecinek || l->calkowite.size() > 18) return std::nullopt;
+    const qint64 v = l->calkowite.isEmpty() ? 0 : l->calkowite.toLongLong();
+    return l->ujemna ? -v : v;
+}
+
 QString liczbaSingle(double v) {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, float(v), std::chars_format::fixed);

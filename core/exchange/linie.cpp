@@ -58,11 +58,11 @@ QString TekstWartosci(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return QStringLiteral("");
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return v.toDate().toString(DomyslnyFormatDaty);
+        return v.toDate().toString(PodajFormatDaty());
     case QMetaType::QDateTime: {
         const QDateTime d = v.toDateTime();
-        return d.time() == QTime(0, 0) ? d.date().toString(DomyslnyFormatDaty)
-                                       : d.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        return d.time() == QTime(0, 0) ? d.date().toString(PodajFormatDaty())
+                                       : d.toString(PodajFormatDaty() + QStringLiteral(" HH:mm:ss"));
     }
     case QMetaType::Float:
         // A Single holds about seven significant digits; beyond them are the binary's own.

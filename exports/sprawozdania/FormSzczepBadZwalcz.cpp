@@ -13,6 +13,7 @@
 #include "exports/sprawozdania/liczenie.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/odmowa.h"
+#include "platform/liczby.h"
 #include "platform/places.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
@@ -167,9 +168,7 @@ void FormSzczepBadZwalcz::OdswiezSprawozdanie() {
             p << ui->LabIDPIW->text();
         }
         const QString runda = ui->ComboProbobranie->currentText().trimmed();
-        bool liczba = false;
-        runda.toDouble(&liczba);
-        if (liczba) {
+        if (CalkowitaWpisana(runda)) {
             warunek += QStringLiteral(" AND Probobranie = ?");
             p << runda;
         }
@@ -203,7 +202,7 @@ void FormSzczepBadZwalcz::edytuj(bool narastajaco) {
 
 void FormSzczepBadZwalcz::zapisz() {
     try {
-        zapiszRamke(ui->CheckNarastajaco->isChecked() ? DataNar : DataDane, wartosciPol());
+        zapiszPola(ui->CheckNarastajaco->isChecked() ? DataNar : DataDane);
     } catch (const Blad&) {
         // the frame stays open with what was typed
         PokazBlad(QStringLiteral("Zapisywanie sprawozdania"));
@@ -215,7 +214,7 @@ void FormSzczepBadZwalcz::liczenie(Liczenie co) {
     db::Klepsydra klepsydra;
     // the month grid's current row decides, also while the frame holds a cumulative row
     const QString runda = DataDane->tekst(QStringLiteral("Probobranie"));
-    const int mc = DataDane->tekst(QStringLiteral("MC")).toInt();
+    const int mc = int(CalkowitaWpisana(DataDane->tekst(QStringLiteral("MC"))).value_or(0));
     czyscTabeleLiczenia();
     try {
         if (mc < 1 || mc > 12) throw BladTypu();

@@ -6,6 +6,7 @@
 #include "exports/sprawozdania/liczenie.h"
 #include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/liczby.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 
@@ -58,7 +59,7 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
         czyscTabeleLiczenia();
         try {
             const db::Okres o = db::OkresRoboczy();
-            const int mc = DataDane->tekst(QStringLiteral("MC")).toInt();
+            const int mc = int(CalkowitaWpisana(DataDane->tekst(QStringLiteral("MC"))).value_or(0));
             if (mc < 1 || mc > 12) throw BladTypu();
             pola[E]->setText(QString::number(PrzeliczSzczepieniem(PlikMiesiaca(o.kodPiw, o.data.year(), mc), g().BazaRobot)));
         } catch (const Blad&) {
@@ -70,13 +71,13 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
 
     connect(findChild<QPushButton*>(QStringLiteral("ComZakazonych")), &QPushButton::clicked, this, [this] {
         try {
-            pola[C]->setText(PrzeliczC(teksty()));
+            pola[C]->setText(PrzeliczC(tekstyPol()));
         } catch (const Blad&) {
             PokazBlad(QStringLiteral("Przelicz"));
         }
     });
     connect(findChild<QPushButton*>(QStringLiteral("ComProcentZakazenia")), &QPushButton::clicked, this,
-            [this] { pola[D]->setText(PrzeliczD(teksty())); });
+            [this] { pola[D]->setText(PrzeliczD(tekstyPol())); });
     connect(ui->DBGridPlan->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { OdswiezSprawozdanie(); });
     connect(ui->DBGridPlan, &QTableView::doubleClicked, this, [this] { edytuj(); });
     connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] { edytuj(); });
@@ -107,12 +108,6 @@ FormSzczepSpr::~FormSzczepSpr() = default;
 
 FormSzczepSpr* FormSzczepSpr::instancja() { return Instancja<FormSzczepSpr>(g().OknoGlowne); }
 
-QStringList FormSzczepSpr::teksty() const {
-    QStringList t;
-    for (QLineEdit* e : pola) t << e->text();
-    return t;
-}
-
 void FormSzczepSpr::OdswiezSprawozdanie() {
     db::Klepsydra klepsydra;
     const auto baza = otworzMiesiac();
@@ -131,13 +126,11 @@ void FormSzczepSpr::edytuj() { otworzRamke(DataDane); }
 
 void FormSzczepSpr::zapisz() {
     try {
-        QStringList nazwy;
-        for (const QLineEdit* e : pola) nazwy << e->objectName();
-        if (const auto odmowa = SprawdzSprawozdanie(teksty(), nazwy)) {
+        if (const auto odmowa = SprawdzSprawozdanie(tekstyPol(), nazwyPol())) {
             PokazOdmowe(this, *odmowa);
             return;
         }
-        zapiszRamke(DataDane, WartosciSprawozdania(teksty()));
+        zapiszRamke(DataDane, WartosciPol(raport, tekstyPol()));
     } catch (const Blad&) {
         // the frame stays open with what was typed
         PokazBlad(QStringLiteral("Zapisywanie sprawozdania"));

@@ -26,7 +26,6 @@ public:
 private:
     void edytuj();
     void zapisz();
-    QStringList teksty() const;
 
     std::unique_ptr<Ui::FormSzczepSpr> ui;
     wspolne::ZrodloDanych* DataDane;

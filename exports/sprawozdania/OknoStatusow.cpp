@@ -6,6 +6,7 @@
 #include "exports/sprawozdania/liczenie.h"
 #include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/liczby.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 
@@ -123,9 +124,7 @@ void OknoStatusow::przyPierwszejAktywacji() { setProperty("TytulWydruku", QStrin
 bool OknoStatusow::potwierdzWiersze(const QString& klucz) {
     if (!monitoring) return true;
     // the number is stored as its digits
-    bool liczba = false;
-    klucz.toInt(&liczba);
-    if (!liczba) throw BladTypu();
+    if (!CalkowitaWpisana(klucz)) throw BladTypu();
     return Pytanie(QStringLiteral("Brak pól do uzupełnienia monitoringu ") + klucz +
                        QStringLiteral("\nUtworzenie pól będzie wymagało ich uzupełnienia wartościami przed wysłaniem do "
                                       "DAD!\nCzy utworzyć pola teraz?"),
@@ -199,8 +198,8 @@ void OknoStatusow::edytuj(bool narastajaco) {
 
 void OknoStatusow::zapisz() {
     try {
-        zapiszRamke(ui->CheckNarastajaco->isChecked() ? DataNar : DataDane, wartosciPol());
-        if (monitoring) ui->ComEdytuj->setFocus();
+        zapiszPola(ui->CheckNarastajaco->isChecked() ? DataNar : DataDane);
+        if (monitoring && !ui->FrameZ->isVisible()) ui->ComEdytuj->setFocus();
     } catch (const Blad&) {
         // the frame stays open with what was typed
         PokazBlad(QStringLiteral("Zapisywanie sprawozdania"));

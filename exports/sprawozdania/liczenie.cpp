@@ -5,6 +5,7 @@
 #include "db/maszyneria.h"
 #include "db/programy/tabele_programow.h"
 #include "exports/sprawozdania/sprawozdania.h"
+#include "platform/liczby.h"
 #include "programmes/summaries/reguly.h"
 #include "programmes/summaries/zbiory.h"
 #include "programmes/vaccination/szczepienia.h"
@@ -141,9 +142,9 @@ qint64 PrzeliczSzczepieniem(const QString& plik, const sql::Database& robot) {
 
 Zliczenie LiczZbadaneStada(const QString& kodPiw, int rok, int miesiac, const QString& badanie,
                            const sql::Database& robot, const std::function<void()>& przedMiesiacem) {
-    bool liczba = false;
-    const int nr = badanie.trimmed().toInt(&liczba);
-    if (!liczba) throw BladTypu();
+    const auto numer = CalkowitaWpisana(badanie);
+    if (!numer || *numer < INT_MIN || *numer > INT_MAX) throw BladTypu();
+    const int nr = int(*numer);
     Zliczenie z;
     zestawienia::ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
     for (int m = 1; m <= 12; ++m) {

@@ -16,6 +16,8 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "platform/sql/poprawki.h"
 #include "platform/dateformat.h"
+#include "platform/desktop/okna/odmowa.h"
+#include "platform/liczby.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -41,10 +43,9 @@ bool OknoMiesiaca::event(QEvent* e) {
 }
 
 void OknoMiesiaca::pierwszaAktywacja() {
-    if (g().InicjujOkno) {
-        g().InicjujOkno = false;
+    if (ustawienie_.wez()) {
         const db::Okres o = db::OkresRoboczy();
-        k.LabData->setText(o.data.toString(DomyslnyFormatDaty));
+        k.LabData->setText(dataTekst(o.data));
         k.LabIDPIW->setText(o.kodPiw);
         k.ComboPIW->setCurrentText(MiastoPIW(o.kodPiw));
         k.ComboMc->setCurrentText(o.miesiac);
@@ -64,7 +65,7 @@ void OknoMiesiaca::Klawisze(bool w) {
     for (QWidget* x : k.klawisze) x->setEnabled(w);
 }
 
-int OknoMiesiaca::miesiac() const { return k.LabIDMc->text().toInt(); }
+int OknoMiesiaca::miesiac() const { return int(CalkowitaWpisana(k.LabIDMc->text()).value_or(0)); }
 QString OknoMiesiaca::nazwaMiesiaca() const { return k.ComboMc->currentText(); }
 QString OknoMiesiaca::kodPowiatu() const { return k.LabIDPIW->text(); }
 
@@ -165,10 +166,25 @@ bool OknoMiesiaca::otworzRamke(wspolne::ZrodloDanych* z) {
     return true;
 }
 
-QVariantMap OknoMiesiaca::wartosciPol() const {
-    QVariantMap w;
-    for (int i = 0; i < pola.size(); ++i) w.insert(raport.liczby[i].pole, LiczbaZPola(pola[i]->text()));
-    return w;
+QStringList OknoMiesiaca::tekstyPol() const {
+    QStringList t;
+    for (const QLineEdit* e : pola) t << e->text();
+    return t;
+}
+
+QStringList OknoMiesiaca::nazwyPol() const {
+    QStringList n;
+    for (const QLineEdit* e : pola) n << e->objectName();
+    return n;
+}
+
+void OknoMiesiaca::zapiszPola(wspolne::ZrodloDanych* z) {
+    const QStringList teksty = tekstyPol();
+    if (const auto o = SprawdzPola(raport, teksty, nazwyPol())) {
+        PokazOdmowe(this, *o);
+        return;
+    }
+    zapiszRamke(z, WartosciPol(raport, teksty));
 }
 
 void OknoMiesiaca::zapiszRamke(wspolne::ZrodloDanych* z, const QVariantMap& wartosci) {

@@ -10,6 +10,7 @@
 // heading, and the edit buttons find nothing to open.
 #pragma once
 #include "exports/sprawozdania/sprawozdania.h"
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/sql/database.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -46,6 +47,9 @@ public:
     void Klawisze(bool wlaczone);
     // The month file the grids show ("" when none could be opened).
     QString plikMiesiaca() const { return plik; }
+    // What the entry tells the window before it shows it: whether this opening sets it up
+    // from the main window's date, district and month at its first activation.
+    void przygotujOtwarcie(bool ustaw) { ustawienie_.zadaj(ustaw); }
 
 protected:
     // The controls every report window has.
@@ -67,8 +71,9 @@ protected:
     void showEvent(QShowEvent* e) override;
     // The window's own part of the first activation, before the month choice runs.
     virtual void przyPierwszejAktywacji() {}
-    // The set-up from the main window's date, district and month, only while InicjujOkno
-    // is raised (a return from a nested window changes nothing).
+    // The set-up from the main window's date, district and month, only at the first
+    // activation after an opening that asked it (a return from a nested window changes
+    // nothing).
     void pierwszaAktywacja();
 
     // Whether rows are to be made for a month (or key) without them (the monitoring asks).
@@ -115,11 +120,17 @@ protected:
     void pokazWypelnienie(const Wypelnienie& w);
     // Opens the frame on the current row of `z`: false (frame closed) when there is none.
     bool otworzRamke(wspolne::ZrodloDanych* z);
-    // Writes the boxes into the row the frame was opened on (a number stored, anything
-    // else Null; Blad 6 for a number beyond the range), then re-reads `z` onto that row
-    // and closes the frame.
+    // Writes the values into the row the frame was opened on, then re-reads `z` onto that
+    // row and closes the frame.
     void zapiszRamke(wspolne::ZrodloDanych* z, const QVariantMap& wartosci);
-    QVariantMap wartosciPol() const;  // Blad 6 beyond the range
+    // The boxes' texts in the declaration's order.
+    QStringList tekstyPol() const;
+    // The boxes' objectNames in the same order.
+    QStringList nazwyPol() const;
+    // The frame's save of its boxes: the first box whose text its reader refuses named by its
+    // caption (SprawdzPola, shown by PokazOdmowe), the frame and the typing kept and nothing
+    // written; else the values (an empty box Null) written as zapiszRamke writes them.
+    void zapiszPola(wspolne::ZrodloDanych* z);
 
     // A printout: with no row in the first source "Brak danych do wydruku!"; else each
     // source's rows (as the grid holds them, Null left empty) into its work table of the
@@ -158,6 +169,7 @@ protected:
 private:
     sql::Database bazaRamki;
     qint64 idRamki = -1;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::sprawozdania

@@ -4,9 +4,9 @@
 #include "db/kolumny.h"
 #include "db/maszyneria.h"
 #include "db/naglowki.h"
+#include "platform/liczby.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -73,6 +73,8 @@ Raport sprawozdanie() {
         {"OdroczonyUboj", "G", "ILOŚĆ STAD ZAKAŻONYCH (ODROCZONY UBÓJ)", "Ilość stad zwalczanych przez odroczony ubój"},
         {"WszystkieSzczepione", "H", "ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+STADA POWIĄZANE)", "Ilość wszystkich stad szczepionych w powiecie"},
     };
+    r.liczby[D].miara = MiaraUlamkaSprawozdania;
+    r.literyKolumn = true;
     // the office's file carries the six figures without the count of all vaccinated herds
     r.polaPliku = PolaNaglowkaPliku + QStringList{"IloscStad", "Zakazonych", "ProcentZakazenia", "Szczepieniem",
                                          "NiezwlocznyUboj", "OdroczonyUboj"};
@@ -212,51 +214,94 @@ int UtworzWiersze(const sql::Database& baza, const Raport& r, int miesiac, const
     return dodane;
 }
 
-QVariant LiczbaZPola(const QString& tekst) {
-    QString t = tekst.trimmed();
-    if (t.isEmpty()) return QVariant();
-    t.replace(u',', u'.');
-    // digits with an optional sign and fraction only: no exponents, blanks or letters
-    static const QRegularExpression liczba(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
-    if (!liczba.match(t).hasMatch()) return QVariant();
-    const double d = std::nearbyint(t.toDouble());  // the default rounding sends a half to the even neighbour
-    if (d > double(INT_MAX) || d < double(INT_MIN)) throw BladPrzepelnienia();
-    return QVariant(qint32(d));
+std::optional<QVariant> WartoscPola(const QString& tekst, const MiaraKwoty& miara) {
+    if (tekst.trimmed().isEmpty()) return QVariant();
+    const KwotaWpisana k = CzytajKwoteWpisana(tekst, miara);
+    if (!k) return std::nullopt;
+    if (miara.miejsc == 0) return QVariant(qint32(k.dziesieciotysieczne / 10000));
+    return QVariant(double(k.dziesieciotysieczne) / 10000.0);
 }
 
-QVariant UlamekZPola(const QString& tekst) {
-    QString t = tekst.trimmed();
-    t.replace(u',', u'.');
-    static const QRegularExpression liczba(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
-    if (!liczba.match(t).hasMatch()) return QVariant();
-    return t.toDouble();
+std::optional<qint64> LiczbaZapisana(const QVariant& v) {
+    if (pusta(v)) return std::nullopt;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? calkowita(d) : std::nullopt;
 }
 
-QString TekstUlamka(double v) {
-    QString t = QString::number(std::nearbyint(v * 100.0) / 100.0, 'f', 2);
-    while (t.endsWith(u'0')) t.chop(1);
-    if (t.endsWith(u'.')) t.chop(1);
-    return t.replace(u'.', u',');
+QString PodpisPola(const Raport& r, int i) {
+    // the caption as the frame shows it, without the legend's stars, a word's forced break
+    // ("zakaż -onych") and a closing colon
+    const auto czysty = [](QString t) {
+        t.remove(u'*').replace(QStringLiteral(" -"), QString());
+        t = t.simplified();
+        if (t.endsWith(u':')) t.chop(1);
+        return t;
+    };
+    const QString podpis = czysty(r.liczby.value(i).podpis);
+    if (r.literyKolumn) return podpis;
+    QString grupa;
+    for (int k = i; k >= 0 && grupa.isEmpty(); --k) grupa = czysty(r.liczby[k].grupa);
+    return grupa.isEmpty() ? podpis : grupa + u' ' + podpis;
 }
 
 namespace {
-// A box read as a whole number, an empty or non-numeric one as 0.
-qint64 calkowita(const QString& t) { return LiczbaZPola(t).toLongLong(); }
+// The refusal of box `i` when it holds a text its reader refuses.
+std::optional<Odmowa> OdmowaPola(const Raport& r, const QStringList& pola, const QStringList& nazwy, int i) {
+    const QString t = pola.value(i);
+    if (t.trimmed().isEmpty()) return std::nullopt;
+    const MiaraKwoty& miara = r.liczby[i].miara;
+    const KwotaWpisana k = CzytajKwoteWpisana(t, miara);
+    if (k) return std::nullopt;
+    Odmowa o = OdmowaInformacja(0, OpisWadyKwoty(*k.wada, miara, PodpisPola(r, i)), nazwy.value(i));
+    o.zaznacz = true;
+    return o;
+}
+}  // namespace
+
+std::optional<Odmowa> SprawdzPola(const Raport& r, const QStringList& pola, const QStringList& nazwy) {
+    for (int i = 0; i < r.liczby.size(); ++i)
+        if (auto o = OdmowaPola(r, pola, nazwy, i)) return o;
+    return std::nullopt;
+}
+
+QVariantMap WartosciPol(const Raport& r, const QStringList& pola) {
+    QVariantMap w;
+    for (int i = 0; i < r.liczby.size(); ++i) w.insert(r.liczby[i].pole, WartoscPola(pola.value(i), r.liczby[i].miara).value_or(QVariant()));
+    return w;
+}
+
+QString TekstUlamka(double v) {
+    // in hundredths, a half to the even one, then as an amount is written without its zeros
+    const auto setne = calkowita(v * 100.0);
+    if (!setne) return liczby().toString(v);
+    QString t = kwotaTekst(*setne);
+    while (t.endsWith(u'0')) t.chop(1);
+    if (t.endsWith(liczby().decimalPoint())) t.chop(1);
+    return t;
+}
+
+namespace {
+// A box read as a whole number, an empty one or one its reader refuses as 0.
+qint64 liczbaPola(const QString& t) {
+    const auto v = WartoscWpisana(t, MiaraLiczbySprawozdania);
+    return v ? *v / 10000 : 0;
+}
 // The exact percentage (C x 100) : B, 0 when B or C is 0 or less.
 double procent(const QStringList& pola) {
-    const qint64 b = calkowita(pola[B]), c = calkowita(pola[C]);
+    const qint64 b = liczbaPola(pola[B]), c = liczbaPola(pola[C]);
     return b <= 0 || c <= 0 ? 0.0 : double(c * 100) / double(b);
 }
 }  // namespace
 
 QString PrzeliczC(const QStringList& pola) {
-    const qint64 s = calkowita(pola[E]) + calkowita(pola[F]) + calkowita(pola[G]);
+    const qint64 s = liczbaPola(pola[E]) + liczbaPola(pola[F]) + liczbaPola(pola[G]);
     if (s > INT_MAX || s < INT_MIN) throw BladPrzepelnienia();
     return QString::number(s);
 }
 
 QString PrzeliczD(const QStringList& pola) {
-    const qint64 b = calkowita(pola[B]), c = calkowita(pola[C]);
+    const qint64 b = liczbaPola(pola[B]), c = liczbaPola(pola[C]);
     return b <= 0 || c <= 0 ? QString() : TekstUlamka(procent(pola));
 }
 
@@ -266,30 +311,27 @@ std::optional<Odmowa> SprawdzSprawozdanie(const QStringList& pola, const QString
     };
     const QString wprowadz = QStringLiteral("Wprowadź wartość liczbową do pola: ");
     const QString popraw = QStringLiteral("\nPopraw lub kliknij przelicz!");
-    auto liczba = [&](int i) { return !LiczbaZPola(pola[i]).isNull(); };
-    if (!liczba(B)) return odmowa(wprowadz + QStringLiteral("ILOŚĆ STAD W POWIECIE WG PLW"), B);
-    if (!liczba(E)) return odmowa(wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH SZCZEPIENIEM"), E);
-    if (!liczba(F)) return odmowa(wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ NIEZWŁOCZNY UBÓJ"), F);
-    if (!liczba(G)) return odmowa(wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ ODROCZONY UBÓJ"), G);
-    // a C that is not a number cannot equal the sum; an empty one counts as 0
-    const bool cLiczba = pola[C].trimmed().isEmpty() || liczba(C);
-    if (!cLiczba || calkowita(pola[E]) + calkowita(pola[F]) + calkowita(pola[G]) != calkowita(pola[C]))
+    // a count the save needs: empty or no number at all, the window's own words; a number its
+    // box does not take (a fraction, below zero, too long), the reader's
+    const auto liczba = [&](int i, const QString& nazwa) -> std::optional<Odmowa> {
+        const QString t = pola.value(i);
+        if (t.trimmed().isEmpty() || CzytajKwoteWpisana(t, MiaraLiczbySprawozdania).wada == WadaKwoty::NieLiczba)
+            return odmowa(wprowadz + nazwa, i);
+        return OdmowaPola(Sprawozdanie(), pola, nazwy, i);
+    };
+    if (auto o = liczba(B, QStringLiteral("ILOŚĆ STAD W POWIECIE WG PLW"))) return o;
+    if (auto o = liczba(E, QStringLiteral("ILOŚĆ STAD ZWALCZANYCH SZCZEPIENIEM"))) return o;
+    if (auto o = liczba(F, QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ NIEZWŁOCZNY UBÓJ"))) return o;
+    if (auto o = liczba(G, QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ ODROCZONY UBÓJ"))) return o;
+    // C and D may stay empty (as 0)
+    if (auto o = OdmowaPola(Sprawozdanie(), pola, nazwy, C)) return o;
+    if (liczbaPola(pola[E]) + liczbaPola(pola[F]) + liczbaPola(pola[G]) != liczbaPola(pola[C]))
         return odmowa(QStringLiteral("Suma pól: E, F, G jest różna od C") + popraw, C);
-    const QVariant d = UlamekZPola(pola[D]);
-    const bool dLiczba = pola[D].trimmed().isEmpty() || !d.isNull();
-    if (!dLiczba || std::nearbyint(d.toDouble()) != std::nearbyint(procent(pola)))
+    if (auto o = OdmowaPola(Sprawozdanie(), pola, nazwy, D)) return o;
+    const double d = WartoscPola(pola[D], MiaraUlamkaSprawozdania).value_or(QVariant()).toDouble();
+    if (calkowita(d) != calkowita(procent(pola)))
         return odmowa(QStringLiteral("Wartość pola D jest niezgodna z wartościami pól: (Cx100):B") + popraw, D);
-    if (!liczba(H))
-        return odmowa(
-            wprowadz + QStringLiteral("ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+ STADA POWIĄZANE)"), H);
-    return std::nullopt;
-}
-
-QVariantMap WartosciSprawozdania(const QStringList& pola) {
-    QVariantMap w;
-    const auto& l = Sprawozdanie().liczby;
-    for (int i = 0; i < l.size(); ++i) w.insert(l[i].pole, i == D ? UlamekZPola(pola[i]) : LiczbaZPola(pola[i]));
-    return w;
+    return liczba(H, QStringLiteral("ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+ STADA POWIĄZANE)"));
 }
 
 bool UzupelnijTyp(const sql::Database& baza) {
@@ -366,8 +408,8 @@ Wypelnienie Narastajaco(const Raport& r, const QString& kodPiw, int rok, int mie
         };
         bool brakBiezacy = false, brakPoprzedni = false;
         for (int i = 0; i < n; ++i) {
-            if (LiczbaZPola(TekstPola(wartosc(biezacy, i))).isNull()) brakBiezacy = true;
-            if (i >= r.kopiowane && LiczbaZPola(TekstPola(wartosc(poprzedni, i))).isNull()) brakPoprzedni = true;
+            if (!LiczbaZapisana(wartosc(biezacy, i))) brakBiezacy = true;
+            if (i >= r.kopiowane && !LiczbaZapisana(wartosc(poprzedni, i))) brakPoprzedni = true;
         }
         if (brakBiezacy)
             w.komunikaty << QStringLiteral("Stwierdzono nieprawidłowe wartości w m-cu: ") + nazwaMc +
@@ -376,8 +418,8 @@ Wypelnienie Narastajaco(const Raport& r, const QString& kodPiw, int rok, int mie
             w.komunikaty << QStringLiteral(
                 "Stwierdzono nieprawidłowe wartości w poprzednim miesiącu!\nSprawdź i wykonaj operację sumowania ponownie!");
         for (int i = 0; i < n; ++i) {
-            qint64 s = LiczbaZPola(TekstPola(wartosc(biezacy, i))).toLongLong();
-            if (i >= r.kopiowane) s += LiczbaZPola(TekstPola(wartosc(poprzedni, i))).toLongLong();
+            qint64 s = LiczbaZapisana(wartosc(biezacy, i)).value_or(0);
+            if (i >= r.kopiowane) s += LiczbaZapisana(wartosc(poprzedni, i)).value_or(0);
             if (s > INT_MAX || s < INT_MIN) throw BladPrzepelnienia();
             w.pola[i] = QString::number(s);
         }

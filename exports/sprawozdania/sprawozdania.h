@@ -2,8 +2,9 @@
 // declaration of each report table (its count columns with their boxes and captions, how
 // a row is keyed, the rows an empty month gets, the order of its values in the report
 // file), the month file a report lives in, the rows an empty month is given, the reading
-// of an edit box into a count, the previous month's figures and the cumulative sum, the
-// completeness check before sending and the lines and name of the report file.
+// of an edit box into a count (by the one reader of a typed number, platform/kwoty.h), the
+// previous month's figures and the cumulative sum, the completeness check before sending and
+// the lines and name of the report file.
 //
 // A report table lives in the month's vaccination file Szczep<district>PIW<yyyymm>.mdb;
 // each district and month has one file, so a row inside it is found by its kind ("MC" for
@@ -15,6 +16,7 @@
 #include "platform/sql/database.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/odmowa.h"
+#include "platform/kwoty.h"
 
 #include <QDate>
 #include <QList>
@@ -28,6 +30,13 @@ namespace tavrel::sprawozdania {
 inline const QString TypMc = QStringLiteral("MC");
 inline const QString TypNarastajaco = QStringLiteral("NARASTAJĄCO");
 
+// What a count's box takes: a whole number of herds or animals, never below zero, of at most
+// nine digits (any count a Long field holds, and the sum of two of them still).
+inline constexpr MiaraKwoty MiaraLiczbySprawozdania{0, 9, 0, false};
+// What the percentage's box takes: two places, as its "Przelicz" writes it and its box shows
+// it back, up to 99999,99 (which the Single it is stored in keeps to its two places).
+inline constexpr MiaraKwoty MiaraUlamkaSprawozdania{2, 5, 0, false};
+
 // One count column of a report: its field (the box is "Text" and the field), the caption
 // of its group ("" continues the group on its left) and its own caption.
 struct Liczba {
@@ -36,6 +45,7 @@ struct Liczba {
     QString podpis;
     QString kolumna = {};  // the grid's heading ("" no grid column)
     QString numer = {};    // over the box ("" none)
+    MiaraKwoty miara = MiaraLiczbySprawozdania;  // what its box takes
 };
 
 struct Raport {
@@ -50,6 +60,7 @@ struct Raport {
     bool narastajace = true;  // whether the month has cumulative rows beside its month rows
     int kopiowane = 0;       // the first so many counts a cumulative row copies from the month row
     QStringList polaPliku;   // the values of a file line in their order
+    bool literyKolumn = false;  // its groups are the columns' letters: a box is named by its caption alone
 };
 
 const Raport& BadanieZwalczanie();
@@ -84,33 +95,45 @@ int UtworzWiersze(const sql::Database& baza, const Raport& r, int miesiac, const
 
 // --- Edit boxes ----------------------------------------------------------------------------
 
-// A box's text as the count stored: Null for an empty or non-numeric text; a number with
-// the decimal comma (or point), a fraction rounded half to even. Blad 6 (overflow) for a
-// number beyond the 32-bit range.
-QVariant LiczbaZPola(const QString& tekst);
+// A box's text as its field stores it: Null for an empty text, else the count (the percentage
+// a fraction) as the one reader takes it by the box's measure; nothing when the box refuses
+// the text.
+std::optional<QVariant> WartoscPola(const QString& tekst, const MiaraKwoty& miara);
+// A stored count as a whole number (a fraction of an older file rounded half to even); nothing
+// for Null, an empty text or a text that is no number.
+std::optional<qint64> LiczbaZapisana(const QVariant& v);
+// The box of count `i` as a refusal names it: its group's caption and its own ("Zbadano,
+// liczba stad"; the letters' report by its caption alone), without the legend's stars.
+QString PodpisPola(const Raport& r, int i);
+// The first box of the report's counts (texts `pola`, the boxes' names `nazwy`, in the
+// declaration's order) neither empty nor a value it takes, refused naming its caption
+// ("INFORMACJA"), the box focused with its text selected; nothing when every box passes.
+std::optional<Odmowa> SprawdzPola(const Raport& r, const QStringList& pola, const QStringList& nazwy);
+// The values stored for the boxes once they pass (an empty box Null).
+QVariantMap WartosciPol(const Raport& r, const QStringList& pola);
 // A stored value as its box shows it: Null empty, a number its decimal text.
 QString TekstPola(const QVariant& v);
-
-// A fraction's box text as stored (the vaccination report's percentage): Null for an empty or
-// non-numeric text, else the number (decimal comma or point).
-QVariant UlamekZPola(const QString& tekst);
-// A fraction as its box shows it: at most two decimals, the comma, no trailing zeros.
+// A fraction as its box shows it: at most two decimals (a half to the even one), the comma, no
+// trailing zeros.
 QString TekstUlamka(double v);
 
 // --- The vaccination report's row B..H -------------------------------------------------------
 // Indexes of the boxes in the declaration's order.
 enum PoleSprawozdania { B, C, D, E, F, G, H };
-// "Przelicz" below C: E + F + G, an empty or non-numeric box as 0. Blad 6 beyond the range.
+// "Przelicz" below C: E + F + G, an empty box or one its reader refuses as 0. Blad 6 beyond
+// the range.
 QString PrzeliczC(const QStringList& pola);
 // "Przelicz" below D: (C x 100) : B to two decimals (a half to the even digit); empty when
 // B or C is 0 or less.
 QString PrzeliczD(const QStringList& pola);
 // The save checks in their order over the boxes' texts `pola`: the first refusal (its
 // message under "INFORMACJA" and the box to go to, named by `nazwy`, the boxes' names in the
-// same order).
+// same order). B, E, F, G and H must hold a count (empty or no number at all: the window's
+// "Wprowadź wartość liczbową …"), C and D may stay empty; a number a box does not take (a
+// fraction of a count, below zero, too long, a percentage of three places) is refused by the
+// box's caption in SprawdzPola's words where that box is checked. The values stored are then
+// WartosciPol's.
 std::optional<Odmowa> SprawdzSprawozdanie(const QStringList& pola, const QStringList& nazwy);
-// The values stored for the boxes (the six counts whole, the percentage as typed).
-QVariantMap WartosciSprawozdania(const QStringList& pola);
 // The first row of a month's vaccination report written before the kind was kept gets
 // "MC"; answers whether it did.
 bool UzupelnijTyp(const sql::Database& baza);

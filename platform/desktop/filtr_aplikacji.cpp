@@ -61,12 +61,6 @@ void FiltrNaAplikacji(QObject* filtr, bool wlacz) {
     if (wlacz) k->miejsca << MiejsceStrazyWKolejce{&typeid(*filtr), filtr->objectName(), filtr};
 }
 
-void FiltrPrzedStrazami(QObject* filtr, bool wlacz) {
-    if (!filtr || !qApp) return;
-    if (wlacz) qApp->installEventFilter(filtr);
-    else qApp->removeEventFilter(filtr);
-}
-
 QList<QObject*> StrazeWKolejnosci() {
     QList<QObject*> s;
     if (KolejkaStrazy* k = kolejka())

@@ -5,13 +5,16 @@
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/klawisze_list.h"
 #include "platform/desktop/klawisze/klawisz_menu.h"
 #include "platform/desktop/klawisze/okno_pod_spodem.h"
 #include "platform/desktop/klawisze/reguly_fokusu.h"
+#include "platform/desktop/okna/okno_czekania.h"
 #include "platform/desktop/pola/pola_edycji.h"
 #include "platform/desktop/pola/pole_godziny.h"
+#include "platform/desktop/pola/szerokosc_liczby.h"
 #include "platform/desktop/klawisze/zdarzenia_pol.h"
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 
@@ -42,7 +45,7 @@ public:
     }
 };
 
-constexpr int LiczbaMiejsc = int(MiejsceStrazy::WejscieTestowe) + 1;
+constexpr int LiczbaMiejsc = int(MiejsceStrazy::ZamykanieWyborow) + 1;
 
 MiejsceFiltrow* miejsceFiltrow(MiejsceStrazy m) {
     static std::array<QPointer<MiejsceFiltrow>, LiczbaMiejsc> miejsca;
@@ -75,13 +78,14 @@ void PilnujWpisywania(bool wlacz) {
 }
 
 void PilnujAplikacji(bool wlacz) {
-    // The order events meet them: the places of the higher folders' guards first (a test's
-    // input, the login, a calendar's typing, a choice closed by a press elsewhere, before the
-    // frame rule), then the platform's, Enter in a multi-line box before the other fields'
-    // typing, the windows' fitting last.
-    for (const MiejsceStrazy m : {MiejsceStrazy::WejscieTestowe, MiejsceStrazy::Logowanie, MiejsceStrazy::KlawiszeKalendarza,
-                                  MiejsceStrazy::ZamykanieWyborow})
-        FiltrNaAplikacji(miejsceFiltrow(m), wlacz);
+    // The order events meet them: the input a wait drops before anything else sees it, the
+    // keys held for a focus given later before any guard acts on them, the places of the
+    // higher folders' guards in their listed order (a test's input, the login, a choice
+    // closed by a press elsewhere, before the frame rule), then the platform's, Enter in a
+    // multi-line box before the other fields' typing, the windows' fitting last.
+    PilnujWejsciaWCzekaniu(wlacz);
+    PilnujKlawiszyDoFokusu(wlacz);
+    for (int m = 0; m < LiczbaMiejsc; ++m) FiltrNaAplikacji(miejsceFiltrow(MiejsceStrazy(m)), wlacz);
     PodlaczRegulyFokusu();
     PilnujRamek(wlacz);
     PilnujEscape(wlacz);
@@ -92,6 +96,8 @@ void PilnujAplikacji(bool wlacz) {
     PilnujKlawiszaMenu(wlacz);
     PilnujEnteraWUwagach(wlacz);
     PilnujWpisywania(wlacz);
+    // (the boxes of numbers and codes as wide as their values before a window's least size)
+    PrzedProporcjami(LiczbyWedlugWartosci);
     PilnujOkienNaEkranie(wlacz);
 }
 

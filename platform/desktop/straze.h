@@ -1,6 +1,8 @@
 // The application-wide guards every window of the program meets, installed together by one
 // call, and met by every event in the order written in it (filtr_aplikacji.h), whatever is
-// switched off and on since: the places of the guards the higher folders hold (MiejsceStrazy),
+// switched off and on since: the clerk's input dropped while a wait on the server stands
+// (PilnujWejsciaWCzekaniu), the keys typed before a focus given later held for it
+// (PilnujKlawiszyDoFokusu), the places of the guards the higher folders hold (MiejsceStrazy),
 // the frames that open inside a window holding the focus, and a choice keeping the row it acts
 // on marked and in view (PilnujRamek), Escape, closing the innermost open frame first
 // (PilnujEscape), the question before typing is
@@ -19,14 +21,13 @@ class QObject;
 
 namespace tavrel {
 
-// The places of the guards a higher folder holds, met in the order PilnujAplikacji writes them
-// before the platform's own: each a filter on the application through which the filters
-// joined to it (DolaczStraz) meet every event, in the order they joined.
+// The places of the guards a higher folder holds, in the order events meet them, after the
+// wait's and the held keys' and before the platform's other guards: each a guard through which
+// the filters joined to it (DolaczStraz) meet every event, in the order they joined.
 enum class MiejsceStrazy {
-    ZamykanieWyborow,    // a choice frame closed by a press elsewhere in its window, met before the frame rule
-    KlawiszeKalendarza,  // the keys typed while a date box's calendar opens, kept for it
-    Logowanie,           // the main window built once the login window is painted
-    WejscieTestowe,      // a started program driven by a test through its standard input
+    WejscieTestowe,    // a started program driven by a test through its standard input
+    Logowanie,         // the main window built once the login window is painted
+    ZamykanieWyborow,  // a choice frame closed by a press elsewhere in its window, met before the frame rule
 };
 // `filtr` meets the application's events in its place, while the guards are on, until it is
 // destroyed or leaves (OdlaczStraz); an event it takes goes no further.

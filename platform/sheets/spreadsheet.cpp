@@ -177,8 +177,8 @@ QString Sheet::text(int row, int col) const {
     const QDateTime dt = excelDateTime(c.number);
     if (!dt.isValid()) return numberText(c.number);
     if (c.number < 1) return dt.time().toString(QStringLiteral("HH:mm:ss"));
-    if (dt.time() == QTime(0, 0)) return dt.date().toString(DomyslnyFormatDaty);
-    return dt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    if (dt.time() == QTime(0, 0)) return dt.date().toString(PodajFormatDaty());
+    return dt.toString(PodajFormatDaty() + QStringLiteral(" HH:mm:ss"));
 }
 
 QString Sheet::dateText(int row, int col) const {
@@ -186,7 +186,7 @@ QString Sheet::dateText(int row, int col) const {
     if (c.type == CellType::Number && (c.format == NumberFormat::Date || c.format == NumberFormat::DateTime) &&
         c.number >= 1)
         if (const QDateTime dt = excelDateTime(c.number); dt.isValid())
-            return dt.date().toString(DomyslnyFormatDaty);
+            return dt.date().toString(PodajFormatDaty());
     return text(row, col);
 }
 

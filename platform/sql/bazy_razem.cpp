@@ -1,6 +1,7 @@
 #include "platform/sql/bazy_razem.h"
 
-#include "platform/sql/lacze_serwera.h"
+#include "platform/sql/miejsca_bazy.h"
+#include "platform/sql/ustawienia_serwera.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

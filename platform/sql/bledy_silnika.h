@@ -15,7 +15,7 @@ namespace tavrel::sql {
 Blad bladSilnika(const QSqlError& e, const QString& context = QString());
 // A statement that waited for another workstation's lock as long as the program waits
 // (`przerwane`: until the clerk stopped the wait), in the clerk's words: 3260 naming the
-// database as the caller names it (opisBazy in lacze_serwera.h), what became of the work and
+// database as the caller names it (opisBazy in miejsca_bazy.h), what became of the work and
 // what to do.
 Blad bladZajetejBazy(const QString& baza, bool przerwane = false);
 // Whether a box's text tells such a refusal, whatever the box says around it.

@@ -1,6 +1,6 @@
 #include "platform/sql/brak_polaczenia.h"
 
-#include "platform/sql/ustawienia_serwera.h"
+#include "platform/sql/serwer.h"
 
 #include <QDir>
 #include <QFileInfo>

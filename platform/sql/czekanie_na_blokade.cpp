@@ -3,7 +3,7 @@
 #include "platform/sql/bledy_silnika.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/granice_czekania.h"
-#include "platform/sql/ustawienia_serwera.h"
+#include "platform/sql/serwer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -145,7 +145,7 @@ void czekajNaPlik(const QString& baza, const std::function<bool()>& proba) {
         stan->proba = &proba;
         Wezwanie jak;
         jak.granicaMs = int(zostalo);
-        jak.przerwij = [stan] { stan->zakoncz(); };
+        jak.utnij = [stan] { stan->zakoncz(); };
         jak.porzucalne = true;
         jak.naglowek = QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(baza);
         k = czekajNaSerwer(Serwer{}, Oczekiwanie::Blokada, [stan, i] { Ponawianie::tempo(stan, i); }, jak);

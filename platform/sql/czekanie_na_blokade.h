@@ -30,7 +30,7 @@ void ustawCzekanieMs(int ms);
 int granicaPoleceniaMs();
 
 // The wait of a statement on a file that the engine refused for another connection's lock,
-// the file named `baza` as the clerk knows it (opisBazy in lacze_serwera.h): `proba` tries the
+// the file named `baza` as the clerk knows it (opisBazy in miejsca_bazy.h): `proba` tries the
 // statement once more, true once it was not refused so (done, or failed otherwise: the
 // caller reads which). Returns then; thrown once the wait is spent or stopped: 3260 naming
 // the file (czekanie_na_serwer.h's act given up on the thread of the windows). Elsewhere than

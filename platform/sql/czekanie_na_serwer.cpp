@@ -4,7 +4,7 @@
 
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/rodzaj_czynnosci.h"
-#include "platform/sql/ustawienia_serwera.h"
+#include "platform/sql/serwer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -237,7 +237,7 @@ private:
         if (c.uciete) return;
         c.uciete = true;
         c.odUciecia.start();
-        if (c.jak.przerwij) c.jak.przerwij();
+        if (c.jak.utnij) c.jak.utnij();
     }
     // Tells the wait to end for `dlaczego`: a mute server's call is cut at once, another has
     // its statement cancelled on the server first.
@@ -245,7 +245,7 @@ private:
         if (c.koniec() == KoniecCzekania::Zrobione) {
             c.wynik = int(dlaczego);
             c.konczone.start();
-            if (dlaczego == KoniecCzekania::Niemy || !c.jak.anuluj || !c.jak.anuluj()) utnij(c);
+            if (dlaczego == KoniecCzekania::Niemy || !c.jak.anulujNaSerwerze || !c.jak.anulujNaSerwerze()) utnij(c);
         } else if (dlaczego == KoniecCzekania::Niemy) {
             c.wynik = int(dlaczego);
             utnij(c);
@@ -271,7 +271,7 @@ private:
             powiedz(w, TrwajaceCzekanie::Wiesc::Okno);
         }
         if (!c.przerwijPokazane && minelo >= progOknaLaczeniaMs() + progPrzerwaniaMs() &&
-            (c.jak.przerwij || c.jak.anuluj || c.jak.porzucalne)) {
+            (c.jak.utnij || c.jak.anulujNaSerwerze || c.jak.porzucalne)) {
             c.przerwijPokazane = true;
             powiedz(w, TrwajaceCzekanie::Wiesc::Przerwij);
         }
@@ -282,7 +282,7 @@ private:
             // statement queued behind another) is left to its thread, at once when it cannot
             // be cut (a connection being made, a question).
             if (c.konczone.elapsed() >= zwlokaAnulowaniaMs()) utnij(c);
-            if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= (c.jak.przerwij ? zwlokaAnulowaniaMs() : 0)) {
+            if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= (c.jak.utnij ? zwlokaAnulowaniaMs() : 0)) {
                 c.zostawione->store(true);
                 powiedz(w, TrwajaceCzekanie::Wiesc::Zostawione);
             }
@@ -372,13 +372,13 @@ bool watekOkien() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
 }
-// The acts of the loops that have ended since (deeper than the loop now turning) are over,
-// the act that opened each going on.
 // What waited for the act `a`'s end runs, told whether the clerk was told in it that a call of
 // it was given up.
 void zakonczAkt(Akt a) {
     for (const auto& f : std::as_const(a.naKoncu)) f(a.powiedziane);
 }
+// The acts of the loops that have ended since (deeper than the loop now turning) are over,
+// the act that opened each going on.
 void zdejmijZakonczone(Akty& a, int poziom) {
     while (a.stos.size() > 1 && a.stos.back().poziom > poziom) {
         Akt konczony = std::move(a.stos.back());
@@ -662,10 +662,10 @@ void wDalszymAkcie(QObject* kontekst, std::function<void()> f) {
 }
 
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca, const std::function<bool()>& zyje,
-                    const std::function<void()>& przerwij) {
+                    const std::function<void()>& utnij) {
     Wezwanie jak;
     jak.zyje = zyje;
-    jak.przerwij = przerwij;
+    jak.utnij = utnij;
     return czekajNaSerwer(s, co, [&praca] { praca(); }, jak) == KoniecCzekania::Zrobione;
 }
 

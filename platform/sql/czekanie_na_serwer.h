@@ -16,12 +16,13 @@
 // makes from the other windows. The bounds are kept by a watch on a thread of its own: a
 // server that answers nothing for ten seconds is asked whether it lives (a new link's first
 // word, bounded by two seconds by the watch whatever the client library does): one that does
-// not is mute, and the call is cut (`przerwij`) and refused as a lost link; a server that
+// not is mute, and the call is cut (`utnij`) and refused as a lost link; a server that
 // answers goes on being waited for up to the call's bound (`granicaMs`: another workstation's
-// lock or a long statement), after which its statement is cancelled on the server (`anuluj`)
-// and, when that does not end it within a moment (the server's process stopped), the link is
-// cut. Once the window has stood ten seconds it offers "Przerwij" (for a call that can be cut,
-// cancelled or left), which ends the call so at once. A call that holds nothing of its
+// lock or a long statement), after which its statement is cancelled on the server
+// (`anulujNaSerwerze`) and, when that does not end it within a moment (the server's process
+// stopped), the link is cut. Once the window has stood ten seconds it offers "Przerwij" (for a call that can be cut,
+// cancelled or left), which ends the call so at once: the statement cancelled on the server
+// first, the link cut when that does not end it. A call that holds nothing of its
 // caller's (`porzucalne`) and does not end a moment after its cut (a statement queued behind
 // another), or at once when it cannot be cut (a connection being made), is left to its thread,
 // and never runs when it had not begun. The program's end (which ends every event loop of the
@@ -111,10 +112,11 @@ struct Wezwanie {
     // Whether the server answers a new link (asked on a thread of the pool); without it the
     // call is never found mute.
     std::function<bool()> zyje;
-    // Ends the link under the call, from any thread, so that the call returns at once.
-    std::function<void()> przerwij;
+    // Cuts the call, from any thread, so that it returns at once: the link under it shut
+    // down (a file's tries stopped).
+    std::function<void()> utnij;
     // Asks the server to cancel the call's statement; false when it cannot be asked.
-    std::function<bool()> anuluj;
+    std::function<bool()> anulujNaSerwerze;
     // How long a call the server answers may run before it is cancelled (0: no bound).
     int granicaMs = 0;
     // Whether the call waits for another session's lock (asked on a thread of the pool a
@@ -122,7 +124,7 @@ struct Wezwanie {
     // database is taken by another workstation.
     std::function<bool()> blokada;
     // A call that holds nothing of its caller's by reference: once cut and not ended a
-    // moment later (without `przerwij`: once given up), it is left to end on its thread, its
+    // moment later (without `utnij`: once given up), it is left to end on its thread, its
     // end not waited for (and, not begun yet, it never runs).
     bool porzucalne = false;
     // The waiting window's first line when the call waits on something other than the server
@@ -135,9 +137,10 @@ struct Wezwanie {
 // set).
 KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<void()> praca, const Wezwanie& jak,
                               bool* zostawione = nullptr);
-// The same on a thread of the pool; true when it was done, false when it was cut as mute.
+// The same on a thread of the pool, without a bound of its own; true when it was done, false
+// when it was cut (the server mute, or the clerk's "Przerwij" where `przerwij` is given).
 bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>& praca,
-                    const std::function<bool()>& zyje = {}, const std::function<void()>& przerwij = {});
+                    const std::function<bool()>& zyje = {}, const std::function<void()>& utnij = {});
 
 // The act under way on the thread of the windows (a frame's opening, a save, a load, a
 // look-up, a month's creation: all a press of the clerk sets off) ends when that thread next

@@ -22,15 +22,17 @@
 // SQL lives here and in db/ only. Behind this interface: the rows (wiersz.h), the server
 // link (its settings and which databases it holds in lacze_serwera.h, its internals in
 // lacze_serwera_p.h for the layer's own sources), the Polish collation (kolacja_polska.h),
-// the engines' errors (bledy_silnika.h), the wait behind a lock (czekanie_na_blokade.h)
-// and the schema operations (schemat_bazy.cpp).
+// the engines' errors (bledy_silnika.h), the wait behind a lock (czekanie_na_blokade.h),
+// the class's engine-neutral side (database.cpp), each engine's (silnik_sqlite.cpp,
+// silnik_serwera.cpp, with their internals in database_p.h) and the schema operations
+// (schemat_bazy.cpp).
 #pragma once
 #include "platform/errors.h"
 #include "platform/sql/kolacja_polska.h"
 #include "platform/sql/wiersz.h"
 
+#include <QHash>
 #include <QList>
-#include <QObject>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -40,8 +42,14 @@
 #include <optional>
 
 class QSqlError;
+class QSqlQuery;
 
 namespace tavrel::sql {
+
+// A statement's run, and what a statement refused on a lost link leaves (the layer's own:
+// database_p.h, slowa_utraty_p.h).
+struct Wykonanie;
+enum class Utracone;
 
 // The name under which a statement selects a row's identity (see Database::id()):
 // "SELECT " + baza.idSelect() + ", * FROM ..." and then row.value(sql::Wiersz).
@@ -201,18 +209,64 @@ public:
     static Blad mapError(const QSqlError& e, const QString& context = QString());
 
 private:
+    // A statement run on either engine, a lost server link opened again first (inside a
+    // transaction on SQLite, `przygotowane` given, prepared once for the next run of its text);
+    // one that begins, marks or ends a transaction, run as it stands (never inside a
+    // statement's own savepoint); the whole transaction undone after a failure already on its
+    // way to the caller.
+    Wykonanie wykonaj(const QString& sql, const QVariantList& params, int depth,
+                      QHash<QString, std::shared_ptr<QSqlQuery>>* przygotowane = nullptr) const;
+    void sterowanie(const QString& sql) const;
+    void wycofaj() const;
+    // The SQLite side (silnik_sqlite.cpp, beside openLocal and compactInto): a new empty file
+    // (`roboczy`: a creation's working file, which nobody sees and a failure removes, written
+    // without a sync per write); a file made whole under a working name and given its name in
+    // one step; the outermost transaction begun holding the file's write lock; a statement run
+    // (inside a transaction prepared once for the next run of its text); rows inserted one by
+    // one through one prepared statement.
+    static Database utworzPlik(const QString& path, bool roboczy);
+    static Database utworzPlikZ(const QString& path, const std::function<void(const Database&)>& fill, bool wezZastana);
+    void zacznijWPliku() const;
+    Wykonanie wykonajWPliku(const QString& sql, const QVariantList& params, int depth,
+                            QHash<QString, std::shared_ptr<QSqlQuery>>* przygotowane) const;
+    void wstawWPliku(const QString& wstaw, const QList<QVariantList>& rows,
+                     const std::function<void(const QVariantList&)>& sprawdz) const;
+    // The server's side (silnik_serwera.cpp): a connection for the database at `path` set to
+    // `schemat`; open, create, exists and remove of a schema; one made whole under a working
+    // name and renamed in the transaction that made it; the outermost transaction begun
+    // holding its schema's write lock, and its commit, a lost reply looked up on the link
+    // opened again; a statement run with its values written into it (inside a transaction
+    // under a savepoint of its own; `utracone` what it leaves undone should the link go);
+    // rows inserted in groups, each group one statement.
     static Database naSerwerzeDla(const QString& path, const QString& schemat);
-    static Database utworz(const QString& path, const std::function<void(const Database&)>& fill, bool wezZastana);
-    struct Conn;
+    static Database otworzSchemat(const QString& path, bool readOnly);
+    static Database utworzSchemat(const QString& path);
+    static Database utworzSchematZ(const QString& path, const std::function<void(const Database&)>& fill, bool wezZastana);
+    static bool istniejeSchemat(const QString& path);
+    static void usunSchemat(const QString& path);
+    void zacznijWSchemacie() const;
+    void zatwierdzWSchemacie() const;
+    Wykonanie wykonajWSchemacie(const QString& sql, const QVariantList& params, int depth, Utracone utracone) const;
+    void wstawWSchemacie(const QString& wstaw, const QString& znaki, qsizetype kolumn, const QList<QVariantList>& rows,
+                         const std::function<void(const QVariantList&)>& sprawdz) const;
+
+    // An open database's connection, shared by its copies.
+    struct Conn {
+        QString name;
+        QString path;
+        Silnik silnik = Silnik::SQLite;
+        QString schema;  // the server's schema
+        mutable int depth = 0;
+        // Statements prepared inside the running transaction, by their text, kept for the
+        // next run of the same text (a loop over rows runs a few statements many times). Each
+        // is reset after its run; all are dropped when the outermost transaction ends.
+        mutable QHash<QString, std::shared_ptr<QSqlQuery>> przygotowane;
+        // What runs once the outermost transaction commits (poZatwierdzeniuTransakcji).
+        mutable QList<std::function<void()>> poZatwierdzeniu;
+        ~Conn();
+    };
     std::shared_ptr<Conn> c;
 };
-
-// Runs `f` on the thread of `kontekst` (while it lives), after the act under way, once the
-// database at `sciezka` answers on a link of its own: asked on a thread of its own every two
-// seconds, for up to five minutes, each try bounded as any call and shown nowhere. Asked again
-// for the same context and database while it waits, it waits once.
-void gdySerwerOdpowie(QObject* kontekst, const QString& sciezka, std::function<void()> f);
-void gdySerwerOdpowie(QObject* kontekst, const QString& sciezka, std::function<void()> f);
 
 // For the tests of a link cut at a commit: `przed` runs just before the outermost COMMIT of
 // a transaction on the server, `po` just after the server acknowledged it (a throw from

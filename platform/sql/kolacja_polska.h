@@ -2,7 +2,7 @@
 // Polish letter right after its base letter (A < Ą < B ... Z < Ź < Ż). On SQLite it is the
 // collation PL with upper() and lower() that know the Polish letters, given to every
 // connection; on the server it is an ICU collation of the same order (KolacjaSerwera),
-// made once per server database.
+// made once in each server database a process links to (lacze_serwera.cpp).
 #pragma once
 #include <QString>
 
@@ -14,8 +14,8 @@ namespace tavrel::sql {
 // The server's collation of every text column, named with its schema.
 inline const QString KolacjaSerwera = QStringLiteral("public.tavrel_pl");
 
-// Registers the Polish case-insensitive collation and functions on a Qt connection
-// (done by Database itself; exposed for connections opened elsewhere).
+// Registers the Polish case-insensitive collation and functions on a Qt connection to a
+// SQLite file (Database does so for every file it opens or creates).
 void registerFunctions(QSqlDatabase& db);
 // The comparison behind collation PL: letter case ignored, Polish letters ordered after
 // their base letters (A < Ą < B ...).

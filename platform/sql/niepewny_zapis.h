@@ -1,7 +1,7 @@
 // What a commit whose answer never came (nr::NiepewnyZapis: it is not known whether it was
 // saved) leaves to the windows showing that database: they are told, so that they read it again
-// once the server can say what it holds (sql::gdySerwerOdpowie in database.h), without the
-// clerk's act and without a window of waiting.
+// once the server can say what it holds (gdy_serwer_odpowie.h), without the clerk's act and
+// without a window of waiting.
 #pragma once
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "platform/sql/database.h"
 
 #include "platform/sql/kolacja_polska.h"
-#include "platform/sql/lacze_serwera_p.h"
+#include "platform/sql/polecenia_serwera_p.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -91,7 +91,7 @@ std::shared_ptr<WatekPolaczenia> WatekPolaczenia::znajdz(const QString& name) {
     return r.watki.value(name);
 }
 
-void WatekPolaczenia::zakoncz(const QString& name, bool czekaj) {
+void WatekPolaczenia::zakoncz(const QString& name, bool najpierwUtnij) {
     std::shared_ptr<WatekPolaczenia> w;
     {
         Rejestr& r = rejestrWatkow();
@@ -100,7 +100,7 @@ void WatekPolaczenia::zakoncz(const QString& name, bool czekaj) {
         if (w) r.konczace.append(w->stan);
     }
     if (!w) return;
-    if (czekaj) w->przerwij();
+    if (najpierwUtnij) w->utnijLacze();
     {
         std::lock_guard<std::mutex> l(w->stan->laczeM);
         w->stan->zamykane = true;
@@ -193,7 +193,7 @@ int WatekPolaczenia::procesSerwera() const {
     return stan->procesSerwera;
 }
 
-void WatekPolaczenia::przerwij() {
+void WatekPolaczenia::utnijLacze() {
     std::lock_guard<std::mutex> l(stan->laczeM);
     if (stan->gniazdo < 0) return;
     // The socket shut down is the link's whatever the library has done with its own
@@ -202,7 +202,7 @@ void WatekPolaczenia::przerwij() {
     stan->zapomnijGniazdo();
 }
 
-bool WatekPolaczenia::anuluj() {
+bool WatekPolaczenia::anulujPolecenie() {
     std::shared_ptr<PGcancel> a;
     {
         std::lock_guard<std::mutex> l(stan->laczeM);

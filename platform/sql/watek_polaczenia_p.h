@@ -27,9 +27,9 @@ public:
     // Its thread, or null.
     static std::shared_ptr<WatekPolaczenia> znajdz(const QString& name);
     // Closes the connection `name` on its thread (Qt's connection removed there), after the
-    // calls handed to it before; the thread then ends. Never waits for it; with `czekaj` a
-    // call still running is first cut (the program's end).
-    static void zakoncz(const QString& name, bool czekaj = false);
+    // calls handed to it before; the thread then ends. Never waits for it; with
+    // `najpierwUtnij` the link under a call still running is cut first (the program's end).
+    static void zakoncz(const QString& name, bool najpierwUtnij = false);
     // Ends every connection's thread so, each call still running cut, and waits for them
     // (five seconds at most: a call the system does not let go of is left) (the program's end).
     static void zakonczWszystkie();
@@ -51,12 +51,13 @@ public:
     void ustawLacze(int gniazdo, void* anulowanie, int procesSerwera = 0);
     // The server's process of the link now open, 0 when none.
     int procesSerwera() const;
-    // From any thread: shuts the link under the running call (it returns at once), once: the
-    // copy of its descriptor is closed with the cut, and a later cut finds nothing to cut
-    // until a link is made again. Or asks the server to cancel the statement running; false
-    // when there is nothing to ask.
-    void przerwij();
-    bool anuluj();
+    // From any thread: shuts the link's socket down under the running call (it returns at
+    // once), once: the copy of its descriptor is closed with the cut, and a later cut finds
+    // nothing to cut until a link is made again.
+    void utnijLacze();
+    // From any thread: asks the server to cancel the statement running (over a link of the
+    // request's own); false when there is nothing to ask.
+    bool anulujPolecenie();
 
     struct Stan;
 

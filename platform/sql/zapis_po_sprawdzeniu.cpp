@@ -2,7 +2,7 @@
 
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/database.h"
-#include "platform/sql/lacze_serwera.h"
+#include "platform/sql/miejsca_bazy.h"
 
 #include <QElapsedTimer>
 #include <QVariant>

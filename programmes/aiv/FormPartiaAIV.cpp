@@ -25,6 +25,7 @@
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaAIV.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/liczby.h"
 
 namespace tavrel::aiv {
 
@@ -269,11 +270,10 @@ std::optional<wspolne::WynikSiedziby> FormPartiaAIV::zapiszDaneSiedziby() {
 // "&Pobierz": the Salmonella registers of the chosen year first when asked for; a farm
 // none of them knows goes on to the plan or the herd-seat register.
 void FormPartiaAIV::pobierzSiedzibe() {
-    g().KodWywolania = QStringLiteral("AIV");
     if (ui->CheckPobierzPlanM->isChecked()) {
         const QString wni = ui->TextNrGospodarstwa->text();
         try {
-            if (const auto f = SzukajWSalmonelli(wni, ui->ComboRok->currentText().toInt(), kodAktywny().trimmed())) {
+            if (const auto f = SzukajWSalmonelli(wni, int(CalkowitaWpisana(ui->ComboRok->currentText()).value_or(0)), kodAktywny().trimmed())) {
                 ui->TextWlasciciel->setText(f->wlasciciel);
                 ui->TextGmina->setText(f->gmina);
                 ui->TextMiejscowoscPobr->setText(f->miejscowosc);
@@ -290,14 +290,14 @@ void FormPartiaAIV::pobierzSiedzibe() {
         PokazInfo(KomunikatBrakuWSalmonelli(wni), QStringLiteral("INFORMACJA"));
     }
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("AIV"), QString(),
-                             QString(), [] { wspolne::PokazPlanBadan(); });
+                             QString(), [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
 }
 
 // ================================================================== print
 
 void FormPartiaAIV::protokol() {
     drukujProtokol([this] {
-        DrukujProtokolAiv(ui->LabPartia->text().toLongLong(), DataPartia->tekst(QStringLiteral("Powiat")), this);
+        DrukujProtokolAiv(CalkowitaWpisana(ui->LabPartia->text()).value_or(0), DataPartia->tekst(QStringLiteral("Powiat")), this);
     });
 }
 

@@ -1,9 +1,9 @@
 #include "programmes/asf/FormMapa.h"
 #include "platform/desktop/okna/odmowa.h"
 
-#include "core/globals.h"
 #include "platform/desktop/okna/messages.h"
 #include "ui_FormMapa.h"
+#include "platform/liczby.h"
 
 #include <QCloseEvent>
 #include <QRegularExpression>
@@ -15,7 +15,7 @@ std::optional<int> PromienKm(const QString& tekst) {
     if (t.isEmpty()) return 0;
     static const QRegularExpression cyfry(QStringLiteral("^[0-9]{1,4}$"));
     if (!cyfry.match(t).hasMatch()) return std::nullopt;
-    return t.toInt();
+    return int(CalkowitaWpisana(t).value_or(0));
 }
 
 FormMapa::FormMapa(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormMapa>()) {
@@ -31,17 +31,20 @@ FormMapa::FormMapa(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::F
                                                    c->objectName()));
                 return;
             }
-        g().KodWywolania = QStringLiteral("OK");
+        wybrana_ = true;
         hide();
     });
-    connect(ui->ComAnuluj, &QPushButton::clicked, this, [this] {
-        g().KodWywolania = QStringLiteral("ANULUJ");
-        hide();
-    });
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, &QWidget::hide);
     domyslne();
 }
 
 FormMapa::~FormMapa() = default;
+
+bool FormMapa::wybierz() {
+    wybrana_ = false;
+    exec();
+    return wybrana_;
+}
 
 void FormMapa::domyslne() {
     ui->OptionDodatni->setChecked(true);
@@ -55,10 +58,6 @@ void FormMapa::kolory() {
         o->setStyleSheet(o->isChecked() ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
 }
 
-bool FormMapa::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) g().InicjujOkno = false;
-    return QDialog::event(e);
-}
 
 void FormMapa::closeEvent(QCloseEvent* e) {
     domyslne();

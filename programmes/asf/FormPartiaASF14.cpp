@@ -22,6 +22,7 @@
 #include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaASF14.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/liczby.h"
 
 namespace tavrel::asf {
 
@@ -280,7 +281,7 @@ void FormPartiaASF14::pobierzSiedzibe() {
     const bool monitoring = ui->CheckPobierzPlanM->isChecked() && wojewodztwo() == QLatin1String("14");
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("ASF14"),
                              monitoring ? QStringLiteral("Asf14M") : QString(), QStringLiteral("SWINIE"),
-                             [] { wspolne::PokazPlanBadan(); });
+                             [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
 }
 
 QString FormPartiaASF14::PlecCLab(const QString& plec) {
@@ -295,7 +296,7 @@ QString FormPartiaASF14::PlecCLab(const QString& plec) {
 
 void FormPartiaASF14::protokol() {
     drukujProtokol([this] {
-        DrukujProtokolAsf14(ui->LabPartia->text().toLongLong(), DataPartia->tekst(QStringLiteral("Powiat")), this);
+        DrukujProtokolAsf14(CalkowitaWpisana(ui->LabPartia->text()).value_or(0), DataPartia->tekst(QStringLiteral("Powiat")), this);
     });
 }
 

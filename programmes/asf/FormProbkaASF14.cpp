@@ -172,7 +172,7 @@ FormProbkaASF14* FormProbkaASF14::instancja() { return wspolne::InstancjaOkna<Fo
 void FormProbkaASF14::przygotuj(const QString& kierunek) {
     if (!ui->FrameProbka->isHidden()) anuluj();
     ui->LabKierunek->setText(kierunek);
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
 }
 
 void FormProbkaASF14::otworz(const QString& kierunek) {
@@ -200,8 +200,7 @@ void FormProbkaASF14::showEvent(QShowEvent* e) {
 }
 
 void FormProbkaASF14::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
     ui->LabelKodPiw->setText(EtykietaGlowna(QStringLiteral("LabelKodPiw")));
     ui->ComboASF->clear();
@@ -558,9 +557,7 @@ FormMapa* FormProbkaASF14::oknoMapy() {
 
 void FormProbkaASF14::mapa() {
     if (DataProbka->pusty()) return;
-    g().KodWywolania.clear();
-    oknoMapy()->exec();
-    if (g().KodWywolania == QLatin1String("OK")) TworzMape();
+    if (oknoMapy()->wybierz()) TworzMape();
 }
 
 void FormProbkaASF14::TworzMape() {

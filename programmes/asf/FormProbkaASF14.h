@@ -7,6 +7,8 @@
 // The window is made once and only hidden when closed; each opening starts again on the
 // first kind of the family it is opened on.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -27,8 +29,8 @@ public:
     ~FormProbkaASF14() override;
 
     static FormProbkaASF14* instancja();
-    // The opener: the family's table ("ASFDO" or "ASFSZ") into LabKierunek, the first
-    // activation raised; the window sets itself up when it is shown.
+    // The opener: the family's table ("ASFDO" or "ASFSZ") into LabKierunek, the set-up of
+    // the first activation asked for; the window sets itself up when it is shown.
     void przygotuj(const QString& kierunek);
     static void otworz(const QString& kierunek);
 
@@ -72,6 +74,7 @@ private:
     bool NowaProbka = false;
     qint64 idPoprawianej = -1;
     class FormMapa* mapa_ = nullptr;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::asf

@@ -33,7 +33,7 @@ QString s(const QVariantMap& w, const char* k) {
 
 QString dataS(const QVariantMap& w, const char* k) {
     const QVariant v = w.value(QString::fromLatin1(k));
-    return v.isNull() || !v.isValid() ? QString() : v.toDate().toString(DomyslnyFormatDaty);
+    return v.isNull() || !v.isValid() ? QString() : v.toDate().toString(PodajFormatDaty());
 }
 
 }  // namespace
@@ -349,7 +349,7 @@ std::optional<wymiana::NiedozwolonySeparator> SeparatorProbkiAsf(const sql::Row&
 QString TematProbkiAsf(const sql::Row& r) {
     const QVariant d = r.value(QStringLiteral("DataPobr"));
     return QStringLiteral("ASF-DZIKI, Powiat: ") + r.text(QStringLiteral("Powiat")) + QStringLiteral(", data pobrania: ") +
-           (d.isNull() || !d.isValid() ? QString() : d.toDate().toString(DomyslnyFormatDaty)) +
+           (d.isNull() || !d.isValid() ? QString() : d.toDate().toString(PodajFormatDaty())) +
            QStringLiteral(", nr próbki: ") + r.text(QStringLiteral("NrProbki"));
 }
 

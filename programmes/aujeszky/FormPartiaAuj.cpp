@@ -469,7 +469,7 @@ void FormPartiaAuj::pobierzSiedzibe() {
         wojewodztwo() == QLatin1String("14") && DataPartia->tekst(QStringLiteral("BadanieNr")) == QLatin1String("M");
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("Auj"),
                              monitoring ? QStringLiteral("AujM") : QString(), QStringLiteral("SWINIE"),
-                             [] { wspolne::PokazPlanBadan(); });
+                             [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
 }
 
 // One building with pigs (its count exactly "1").

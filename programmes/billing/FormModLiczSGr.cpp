@@ -79,7 +79,7 @@ void FormModLiczSGr::ustawOpis(const QString& opis) { ui->LabOpis->setText(opis)
 
 void FormModLiczSGr::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) inicjuj();
+    if (ustawienie_.wez()) inicjuj();
 }
 
 void FormModLiczSGr::inicjuj() {
@@ -96,7 +96,6 @@ void FormModLiczSGr::inicjuj() {
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
-    g().InicjujOkno = false;
     ZamknijRamkiRozliczenia({ui->FramePrzedDr, ui->FrameSpr, ui->FrameSpr2, ui->FrameDruk});
     Klawisze(true);
     ui->CheckNrGosp->setChecked(true);
@@ -161,9 +160,8 @@ void FormModLiczSGr::edytorRachunku(QAbstractButton* przycisk) {
         return;
     }
     przelacz(ui->ComFaktura, ui->FrameSpr2);
-    g().NowyRekord = true;
     // Only the herd bill sets the editor up for a new bill on its activation.
-    g().InicjujOkno = przycisk == ui->Com2Rachunek;
+    edytor->przygotujOtwarcie(przycisk == ui->Com2Rachunek ? OtwarcieEdytora::Nowy : OtwarcieEdytora::NowyWypelniony);
     PokazModalnie(edytor);
 }
 

@@ -6,6 +6,7 @@
 // rates window FormModLiczSerGr, which hands it the rates, the period and the vet; hidden,
 // not destroyed, when it closes.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/billing/rachunki_w_ramce.h"
 #include "programmes/billing/ramka_rachunku.h"
 #include "programmes/billing/rozliczenie_sgr.h"
@@ -44,9 +45,12 @@ public:
 
     void ustawKontekst(const KontekstListy& k) { kontekst = k; }
     void ustawOpis(const QString& opis);
+    // What its opener tells the window before it shows it: whether it is set up as a fresh
+    // settlement (inicjuj) as it shows.
+    void przygotujOtwarcie(bool ustaw) { ustawienie_.zadaj(ustaw); }
     // The set-up of a fresh settlement: the rows tiered, the locality list rebuilt with
     // "wszystkie..." chosen, the grid bound to every row, the options at their defaults.
-    // Run on showing while InicjujOkno is raised.
+    // Run on the showing that an opening asked it of.
     void inicjuj();
     // The four main buttons enabled or not (the second argument is accepted and ignored).
     void Klawisze(bool wlaczone, bool etykieta = false);
@@ -75,6 +79,7 @@ private:
     RamkaRachunku* ramka_;
     wspolne::ZrodloDanych* dane_;
     KontekstListy kontekst;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::rozliczenia

@@ -73,7 +73,7 @@ void FormModLiczSGrFaktura::ComEdytuj_Click() {
     edytujBiezacy(
         [] {
             FormModLiczSGrL123* e = FormModLiczSGrL123::instancja();
-            return EdytorRachunku{e, e->model()};
+            return EdytorRachunku{e, e->model(), [e](OtwarcieEdytora o) { e->przygotujOtwarcie(o); }};
         },
         WczytajRachunekSGr);
 }

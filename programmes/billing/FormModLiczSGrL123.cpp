@@ -79,15 +79,19 @@ FormModLiczSGrL123::~FormModLiczSGrL123() = default;
 
 FormModLiczSGrL123* FormModLiczSGrL123::instancja() { return JednoOkno<FormModLiczSGrL123>(); }
 
+void FormModLiczSGrL123::przygotujOtwarcie(OtwarcieEdytora o) {
+    otwarcie_ = o;
+    ustawienie_.zadaj(UstawiaEdytor(o));
+}
+
 void FormModLiczSGrL123::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) aktywacja();
+    if (ustawienie_.wez()) aktywacja();
 }
 
 void FormModLiczSGrL123::aktywacja() {
-    g().InicjujOkno = false;
     const QString kod = KodPiw();
-    if (!g().NowyRekord) {
+    if (!NowyRachunek(otwarcie_)) {
         ui->CheckNast->show();
         return;
     }
@@ -126,7 +130,7 @@ void FormModLiczSGrL123::czas() {
 
 void FormModLiczSGrL123::zapisz() {
     if (!GodzinyDoZapisu(this)) return;
-    const bool nowy = g().NowyRekord;
+    const bool nowy = NowyRachunek(otwarcie_);
     model_->ustalKwoty();
     if (const auto o = SprawdzRachunek(*model_, KodPiw())) {
         PokazOdmowe(this, *o);
@@ -163,7 +167,7 @@ void FormModLiczSGrL123::zapisz() {
         BladZapisuEdytora();
         return;
     }
-    g().NowyRekord = false;
+    otwarcie_ = OtwarcieEdytora::Zapisany;
     hide();
     if (ui->CheckNast->isChecked()) rejestr->edytujNastepny(numer);
 }

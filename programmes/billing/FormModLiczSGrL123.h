@@ -6,7 +6,9 @@
 // list for a new bill, the saved-bills register for a stored one) write the boxes through
 // the model, whose change steps recompute the totals as they go.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/billing/edytor_rachunku.h"
+#include "programmes/billing/otwarcie_edytora.h"
 
 #include <QDialog>
 #include <memory>
@@ -25,6 +27,8 @@ public:
     static FormModLiczSGrL123* instancja();
 
     ModelRachunku* model() const { return model_; }
+    // What its opener tells the editor before it shows it: how it is opened.
+    void przygotujOtwarcie(OtwarcieEdytora o);
 
     // "&Zapisz": the checks, the write, the print after saving and the next-bill chain.
     void zapisz();
@@ -43,6 +47,8 @@ private:
 
     std::unique_ptr<Ui::FormModLiczSGrL123> ui;
     ModelRachunku* model_;
+    OtwarcieEdytora otwarcie_ = OtwarcieEdytora::Zapisany;
+    UstawienieOtwarcia ustawienie_;
 };
 
 

@@ -82,7 +82,7 @@ void FormModLiczSerGr::ustawL1(const Stawki& l1) {
 
 void FormModLiczSerGr::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) inicjuj();
+    if (ustawienie_.wez()) inicjuj();
 }
 
 void FormModLiczSerGr::inicjuj() {
@@ -104,7 +104,6 @@ void FormModLiczSerGr::inicjuj() {
     WypelnijCombo(ui->ComboLekarz, g().BazaRobot, QStringLiteral("LekarzTMP"), QStringLiteral("Lekarz"), QString(), QString(),
                   WszyscyLekarze);
     ui->ComboLekarz->setCurrentText(WszyscyLekarze);
-    g().InicjujOkno = false;
 }
 
 void FormModLiczSerGr::zapiszStawki() {
@@ -192,7 +191,7 @@ void FormModLiczSerGr::ok() {
         kontekst.nizszeNizS = ser.nizszeNiz;
         FormModLiczSGr* lista = FormModLiczSGr::instancja();
         lista->ustawKontekst(kontekst);
-        g().InicjujOkno = true;
+        lista->przygotujOtwarcie(true);
         lista->ustawOpis(QStringLiteral("DANE ZA OKRES OD ") + kontekst.od + QStringLiteral(" DO ") + kontekst.do_);
         QGuiApplication::restoreOverrideCursor();
         PokazModalnie(lista);

@@ -3,9 +3,10 @@
 // of the working month. Its "&OK" enforces the price list of 11 August 2022, checks the
 // period and the rates, prepares the month's settlement and shows the settlement list
 // FormModLiczSGr, which it hands the rates, the period and the vet. The window is hidden,
-// not destroyed, when it closes; it sets itself up each time it is shown with the
-// first-activation flag InicjujOkno raised.
+// not destroyed, when it closes; it sets itself up each time it is shown by an opening that
+// asks it.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/billing/stawki.h"
 
@@ -31,10 +32,13 @@ public:
     Stawki stawkiSer() const;
     Stawki stawkiGr() const;
     Stawki stawkiL1() const;
+    // What the entry tells the window before it shows it: whether this opening sets it up
+    // (inicjuj) as it shows.
+    void przygotujOtwarcie(bool ustaw) { ustawienie_.zadaj(ustaw); }
 
     // The set-up of a fresh opening: the L1 rates emptied, the rates read from PARAMETRY
     // (rows missing are added with the defaults), the vet list rebuilt from the working
-    // month with "wszyscy..." chosen. Run on showing while InicjujOkno is raised.
+    // month with "wszyscy..." chosen. Run on the showing that an opening asked it of.
     void inicjuj();
     // "&OK": the settlement driver.
     void ok();
@@ -54,6 +58,7 @@ private:
     void ustawL1(const Stawki& l1);
     tavrel::sql::WierszeOdczytane odczytane;  // the rates as the window shows them
     std::unique_ptr<Ui::FormModLiczSerGr> ui;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::rozliczenia

@@ -39,16 +39,13 @@ FormWystawil* FormWystawil::instancja() {
 void FormWystawil::pokaz(QWidget* rodzic) {
     FormWystawil* w = instancja();
     if (rodzic && w->parentWidget() != rodzic) w->setParent(rodzic, w->windowFlags());
-    g().InicjujOkno = true;
+    w->ustawienie_.zadaj();
     PokazModalnie(w);
 }
 
 void FormWystawil::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!g().InicjujOkno) return;
-    // The flag is lowered here, so that the settlement window that opened this one does
-    // not set itself up again when it becomes active once more.
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     wczytaj();
 }
 

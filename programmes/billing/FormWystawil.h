@@ -3,6 +3,7 @@
 // database, which every bill printed afterwards copies. The window is hidden, not
 // destroyed, when it closes.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "platform/sql/poprawki.h"
 
 #include <QDialog>
@@ -21,9 +22,7 @@ public:
     ~FormWystawil() override;
     static FormWystawil* instancja();
 
-    // Raises the first-activation flag and shows the window modally (PokazModalnie); the
-    // lines are loaded when it shows, and the flag is lowered again, so that the opener
-    // comes back as it was.
+    // Shows the window modally (PokazModalnie), the lines loaded as it shows.
     static void pokaz(QWidget* rodzic);
 
 protected:
@@ -35,6 +34,7 @@ private:
     void anuluj();
     std::unique_ptr<Ui::FormWystawil> ui;
     tavrel::sql::WierszeOdczytane odczytane;  // the lines as the window shows them
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::rozliczenia

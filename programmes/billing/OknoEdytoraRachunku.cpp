@@ -54,15 +54,19 @@ void OknoEdytoraRachunku::polacz(const KontrolkiEdytora& kontrolki) {
     connect(k.ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
 }
 
+void OknoEdytoraRachunku::przygotujOtwarcie(OtwarcieEdytora o) {
+    otwarcie_ = o;
+    ustawienie_.zadaj(UstawiaEdytor(o));
+}
+
 void OknoEdytoraRachunku::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) aktywacja();
+    if (ustawienie_.wez()) aktywacja();
 }
 
 // The next-bill tick is offered for a stored bill only.
 void OknoEdytoraRachunku::aktywacja() {
-    g().InicjujOkno = false;
-    if (!g().NowyRekord) {
+    if (!NowyRachunek(otwarcie_)) {
         k.CheckNast->show();
         return;
     }
@@ -79,8 +83,9 @@ void OknoEdytoraRachunku::zapisz() {
     if (!GodzinyDoZapisu(this)) return;
     const ZapisEdytora z{opis.tabela, &opis.kolumny(),
                          [this](bool nowy) { return opis.sprawdz(*model_, g().BazaRachunek, nowy); }, {}, wiersz_,
-                         opis.taSamaPraca, opis.rejestrPoNowym};
-    ZapiszZEdytora(this, *model_, opis.rejestr(), z, k.CheckDrukuj->isChecked(), k.CheckNast->isChecked());
+                         opis.taSamaPraca, opis.rejestrPoNowym, NowyRachunek(otwarcie_)};
+    if (ZapiszZEdytora(this, *model_, opis.rejestr(), z, k.CheckDrukuj->isChecked(), k.CheckNast->isChecked()))
+        otwarcie_ = OtwarcieEdytora::Zapisany;
 }
 
 void OknoEdytoraRachunku::zapamietaj() {

@@ -10,9 +10,11 @@
 // form has and then hands over the controls the editors share by name (KontrolkiEdytoraZ).
 #pragma once
 #include "core/globals.h"
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/okno_rachunkow.h"
+#include "programmes/billing/otwarcie_edytora.h"
 #include "programmes/billing/zapis_rachunku.h"
 
 #include <QDialog>
@@ -68,6 +70,8 @@ public:
     // The stored row a saved bill was loaded from (its row id), rewritten by the save; none
     // for a drafted bill.
     void ustawWiersz(std::optional<qint64> id) { wiersz_ = id; }
+    // What its opener tells the editor before it shows it: how it is opened.
+    void przygotujOtwarcie(OtwarcieEdytora o);
 
     // "&Zapisz": the checks, the write, the print after saving and the next-bill chain.
     void zapisz();
@@ -92,6 +96,8 @@ private:
     OpisEdytoraRachunku opis;
     ModelRachunku* model_;
     KontrolkiEdytora k{};
+    OtwarcieEdytora otwarcie_ = OtwarcieEdytora::Zapisany;
+    UstawienieOtwarcia ustawienie_;
 };
 
 // A programme's one editor, loaded over the main window when it is not.
@@ -105,7 +111,8 @@ Okno* JedenEdytor() {
 // The editor as the saved bills open it (OknoRachunkowZapisanych::edytujBiezacy), told the row
 // it loads.
 inline EdytorRachunku EdytorZapisanego(OknoEdytoraRachunku* e) {
-    return {e, e->model(), [e](std::optional<qint64> id) { e->ustawWiersz(id); }};
+    return {e, e->model(), [e](OtwarcieEdytora o) { e->przygotujOtwarcie(o); },
+            [e](std::optional<qint64> id) { e->ustawWiersz(id); }};
 }
 
 }  // namespace tavrel::rozliczenia

@@ -91,14 +91,18 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
 
 OknoEdytoraSwin::~OknoEdytoraSwin() = default;
 
+void OknoEdytoraSwin::przygotujOtwarcie(OtwarcieEdytora o) {
+    otwarcie_ = o;
+    ustawienie_.zadaj(UstawiaEdytor(o));
+}
+
 void OknoEdytoraSwin::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) aktywacja();
+    if (ustawienie_.wez()) aktywacja();
 }
 
 void OknoEdytoraSwin::aktywacja() {
-    g().InicjujOkno = false;
-    if (!g().NowyRekord) {
+    if (!NowyRachunek(otwarcie_)) {
         ui->CheckNast->show();
         return;
     }
@@ -124,10 +128,8 @@ void OknoEdytoraSwin::kalendarz(const QString& pole) {
 }
 
 void OknoEdytoraSwin::planStad() {
-    g().KodWywolania = opis.kodPlanu;
-    g().InicjujOkno = true;
     plany::FormPlanPIW* plan = plany::FormPlanPIW::instancja();
-    if (QWidget* uzyj = plan->findChild<QWidget*>(QStringLiteral("ComUzyj"))) uzyj->show();
+    plan->przygotujWybor(opis.kodPlanu);
     PokazModalnie(plan);
 }
 
@@ -136,7 +138,9 @@ void OknoEdytoraSwin::zapisz() {
     ZapisEdytora z{opis.tabela, &KolumnyZapisu(opis),
                    [this](bool nowy) { return SprawdzZapisSwin(*model_, kodPiwEdytora(), g().BazaRachunek, opis.tabela, nowy, opis.sprawdzGatunek); },
                    [this] { return SprawdzWizyte(*model_); }};
-    ZapiszZEdytora(this, *model_, *opis.rachunki(), z, ui->CheckDrukuj->isChecked(), ui->CheckNast->isChecked());
+    z.nowy = NowyRachunek(otwarcie_);
+    if (ZapiszZEdytora(this, *model_, *opis.rachunki(), z, ui->CheckDrukuj->isChecked(), ui->CheckNast->isChecked()))
+        otwarcie_ = OtwarcieEdytora::Zapisany;
 }
 
 void OknoEdytoraSwin::zapamietaj() {

@@ -7,8 +7,10 @@
 // through the model, whose change steps recompute the totals. The programmes differ only
 // in their declaration (OpisRozliczeniaSwin).
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/opis_rozliczenia_swin.h"
+#include "programmes/billing/otwarcie_edytora.h"
 
 #include <QDialog>
 #include <memory>
@@ -26,6 +28,8 @@ public:
     ~OknoEdytoraSwin() override;
 
     ModelRachunku* model() const { return model_; }
+    // What its opener tells the editor before it shows it: how it is opened.
+    void przygotujOtwarcie(OtwarcieEdytora o);
 
     // "&Zapisz": the checks, the write, the print after saving and the next-bill chain.
     void zapisz();
@@ -44,6 +48,8 @@ private:
     std::unique_ptr<Ui::OknoEdytoraSwin> ui;
     const OpisRozliczeniaSwin& opis;
     ModelRachunku* model_;
+    OtwarcieEdytora otwarcie_ = OtwarcieEdytora::Zapisany;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::rozliczenia

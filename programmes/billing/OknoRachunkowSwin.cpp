@@ -41,7 +41,7 @@ void OknoRachunkowSwin::ComEdytuj_Click() {
     edytujBiezacy(
         [this] {
             OknoEdytoraSwin* e = opisSwin.edytor();
-            return EdytorRachunku{e, e->model()};
+            return EdytorRachunku{e, e->model(), [e](OtwarcieEdytora o) { e->przygotujOtwarcie(o); }};
         },
         [](ModelRachunku& m, const sql::Row& rachunek) {
             m.ustawWidoczne(QStringLiteral("FrameStadoPuste"), false);

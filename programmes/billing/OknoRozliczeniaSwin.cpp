@@ -177,6 +177,7 @@ void OknoRozliczeniaSwin::pokazZeStawek(const OknoStawekSwin& okno, const QStrin
     ustawKontekst(k);
     ustawOpis(QStringLiteral("DANE ZA OKRES OD ") + k.od + QStringLiteral(" DO ") + k.do_);
     if (opis.maksymalnie) setWindowState(windowState() | Qt::WindowMaximized);
+    ustawienie_.zadaj();
     PokazModalnie(this);
 }
 
@@ -184,7 +185,7 @@ void OknoRozliczeniaSwin::ustawOpis(const QString& opis) { ui->LabOpis->setText(
 
 void OknoRozliczeniaSwin::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) inicjuj();
+    if (ustawienie_.wez()) inicjuj();
 }
 
 void OknoRozliczeniaSwin::ukryjKolumny() {
@@ -202,7 +203,6 @@ void OknoRozliczeniaSwin::inicjuj() {
     // The list starts from this settlement's localities only, never from the last one's.
     WypelnijMiejscowosci(ui->ComboMiejs);
     OdswiezListe();
-    g().InicjujOkno = false;
     ZamknijRamkiRozliczenia({ui->FramePrzedDr, ui->FrameSpr, ui->FrameSpr2, ui->FrameDruk});
     Klawisze(true);
     ui->CheckNrGosp->setChecked(true);
@@ -290,9 +290,9 @@ void OknoRozliczeniaSwin::utworzRachunek(QAbstractButton* przycisk) {
         return;
     }
     przelacz(ui->ComFaktura, ui->FrameSpr2);
-    g().NowyRekord = true;
     // The locality and travel bills leave the editor's set-up of a new bill alone.
-    g().InicjujOkno = przycisk == ui->Com2Rachunek || przycisk == ui->Com2StadoPuste;
+    edytor->przygotujOtwarcie(przycisk == ui->Com2Rachunek || przycisk == ui->Com2StadoPuste ? OtwarcieEdytora::Nowy
+                                                                                              : OtwarcieEdytora::NowyWypelniony);
     PokazModalnie(edytor);
 }
 

@@ -7,6 +7,7 @@
 // declaration (OpisRozliczeniaSwin). Shown over the programme's rates window, which hands
 // it the rates, the period and the vet; hidden, not destroyed, when it closes.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/billing/opis_rozliczenia_swin.h"
 #include "programmes/billing/ramka_rachunku.h"
 #include "programmes/billing/stawki.h"
@@ -48,12 +49,16 @@ public:
     const KontekstRozliczeniaSwin& kontekstListy() const { return kontekst; }
     void ustawOpis(const QString& opis);
     // The rates, the period and the vet of the rates window as they stand, the period into
-    // LabOpis ("DANE ZA OKRES OD ... DO ..."), then the window shown modally.
+    // LabOpis ("DANE ZA OKRES OD ... DO ..."), then the window shown modally and set up as a
+    // fresh settlement (inicjuj).
     void pokazZeStawek(const OknoStawekSwin& stawki, const QString& kodPiw);
+    // What an opener tells the window before it shows it: whether it is set up as a fresh
+    // settlement (inicjuj) as it shows.
+    void przygotujOtwarcie(bool ustaw) { ustawienie_.zadaj(ustaw); }
     // The set-up of a fresh settlement: the lines priced, the locality list rebuilt with
     // "wszystkie..." chosen, the grid bound to every line in the chosen order, the options
-    // at their defaults, "Dojazd" offered in the district "0611" only. Run on showing while
-    // InicjujOkno is raised.
+    // at their defaults, "Dojazd" offered in the district "0611" only. Run on the showing
+    // that an opening asked it of.
     void inicjuj();
     // The four main buttons enabled or not (the second argument is accepted and ignored).
     void Klawisze(bool wlaczone, bool etykieta = false);
@@ -83,6 +88,7 @@ private:
     wspolne::ZrodloDanych* dane_;
     RamkaRachunku* ramka_;
     KontekstRozliczeniaSwin kontekst;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::rozliczenia

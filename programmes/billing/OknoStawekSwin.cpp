@@ -59,7 +59,7 @@ void OknoStawekSwin::ustawStawki(const Stawki& s) {
 
 void OknoStawekSwin::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) inicjuj();
+    if (ustawienie_.zadane()) inicjuj();
 }
 
 void OknoStawekSwin::inicjuj() {
@@ -69,12 +69,12 @@ void OknoStawekSwin::inicjuj() {
         ui->TextNizszeNiz->setText(s.nizszeNiz);
         StawkiOdczytane(this);
     } catch (const Blad&) {
-        // The flag stays raised: the next showing tries the set-up again.
+        // The set-up stays due: the next showing tries it again.
         PokazBlad(opis.tytul);
         return;
     }
     UstawLekarzy();
-    g().InicjujOkno = false;
+    ustawienie_.odwolaj();
 }
 
 void OknoStawekSwin::UstawLekarzy() {
@@ -151,7 +151,6 @@ void OknoStawekSwin::ok() {
         // A preparation that failed has said why; the list would show a stale table.
         if (!PrzygotujWizytyStad(g().BazaRobot, p, opis.zrodlo)) return;
 
-        g().InicjujOkno = true;
         QGuiApplication::restoreOverrideCursor();
         pokazRozliczenie(p);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);

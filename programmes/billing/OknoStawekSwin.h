@@ -4,9 +4,10 @@
 // period and the rates, gathers the month's herd visits and hands over to the programme's
 // settlement window. The programmes differ only in the declaration they give it (names,
 // texts, key, the month file) and in how the settlement window is shown. Hidden, not
-// destroyed, when it closes; it sets itself up each time it is shown with the
-// first-activation flag InicjujOkno raised.
+// destroyed, when it closes; it sets itself up each time it is shown by an opening that asks
+// it.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/stawki.h"
 #include "programmes/billing/wizyty_stad.h"
@@ -50,9 +51,12 @@ public:
     QString od() const;
     QString do_() const;
     QString lekarz() const;
+    // What the entry tells the window before it shows it: whether this opening sets it up
+    // (inicjuj) as it shows; a set-up that fails is tried again at the next showing.
+    void przygotujOtwarcie(bool ustaw) { ustawienie_.zadaj(ustaw); }
 
     // The rates read (a missing row added with the defaults), the vet list rebuilt with
-    // "wszyscy..." chosen. Run on showing while InicjujOkno is raised.
+    // "wszyscy..." chosen. Run on the showing that an opening asked it of.
     void inicjuj();
     // "&OK": the settlement driver.
     void ok();
@@ -78,6 +82,7 @@ private:
     tavrel::sql::WierszeOdczytane odczytane;  // the rates as the window shows them
     std::unique_ptr<Ui::OknoStawekSwin> ui;
     OpisOknaStawek opis;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::rozliczenia

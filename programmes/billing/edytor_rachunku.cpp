@@ -255,7 +255,7 @@ QString TerminPlatnosci(const QString& dniaData, const QString& dni) {
     if (!d.isValid() || !n) return {};
     const QDate t = d.addDays(n->zaokraglonaBankowo());
     // A date the program's four-digit years cannot hold is no due date.
-    return t.isValid() && t.year() >= 100 && t.year() <= 9999 ? t.toString(DomyslnyFormatDaty) : QString();
+    return t.isValid() && t.year() >= 100 && t.year() <= 9999 ? t.toString(PodajFormatDaty()) : QString();
 }
 
 std::optional<PytanieStawki> SprawdzStawkeSilnika(const QString& kodPiw, const QString& silnik, const QString& stawka) {

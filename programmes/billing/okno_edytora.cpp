@@ -56,9 +56,9 @@ void OdswiezZapisanyRachunek(OknoRachunkowZapisanych& rejestr, int numer, std::o
     if (wiersz ? dane->id() == *wiersz : dane->pole(QStringLiteral("RachNr")).toInt() == numer) dane->odswiezBiezacy();
 }
 
-void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& rejestr, const ZapisEdytora& z, bool drukuj,
+bool ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& rejestr, const ZapisEdytora& z, bool drukuj,
                     bool nastepny) {
-    const bool nowy = g().NowyRekord;
+    const bool nowy = z.nowy;
     const std::optional<qint64> wiersz = nowy ? std::nullopt : z.wiersz;
     int numer = 0;
     try {
@@ -66,7 +66,7 @@ void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& re
         m.ustalKwoty();
         if (const auto o = z.sprawdz(nowy)) {
             PokazOdmowe(okno, *o);
-            return;
+            return false;
         }
         numer = NumerRachunku(m);
         if (nowy && z.taSamaPraca)
@@ -74,22 +74,22 @@ void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& re
                 if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
                                  QStringLiteral("\rCzy zapisać pomimo to?"),
                              QStringLiteral("KONTROLA POPRAWNOŚCI!")))
-                    return;
+                    return false;
         if (z.poNumerze)
             if (const auto o = z.poNumerze()) {
                 PokazOdmowe(okno, *o);
-                return;
+                return false;
             }
         // The number is checked once more inside the write: another workstation may have
         // taken it since. A saved bill is rewritten through the row it was loaded from, as
         // an import may have brought a second bill of its number.
         if (!ZapiszRachunek(baza, z.tabela, m, *z.kolumny, nowy, wiersz)) {
             PokazOdmowe(okno, NumerZajety(QString::number(numer)));
-            return;
+            return false;
         }
     } catch (const Blad&) {
         BladZapisuEdytora();
-        return;
+        return false;
     }
     try {
         // The register standing on the bill just rewritten shows (and prints) it as saved.
@@ -116,9 +116,9 @@ void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& re
     } catch (const Blad&) {
         BladZapisuEdytora();
     }
-    g().NowyRekord = false;
     okno->hide();
     if (!nowy && nastepny) rejestr.edytujNastepny(numer);
+    return true;
 }
 
 bool ZdarzenieEdytora(QDialog* okno, QObject* o, QEvent* e, const QString& kodPiw) {

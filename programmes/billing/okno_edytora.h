@@ -54,11 +54,14 @@ struct ZapisEdytora {
     // Whether the register reloads (highest number first) on a new bill once it is saved,
     // printed or not; without it only the print reloads it.
     bool rejestrPoNowym = false;
+    // Whether the bill is a new one, as the editor was opened (NowyRachunek).
+    bool nowy = false;
 };
 // The register standing on the saved bill just rewritten (the row `wiersz`, else the bill
 // numbered `numer`) reads it again: edited again, the bill opens with what was stored.
 void OdswiezZapisanyRachunek(OknoRachunkowZapisanych& rejestr, int numer, std::optional<qint64> wiersz = std::nullopt);
-void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& rejestr, const ZapisEdytora& z, bool drukuj,
+// Whether the bill was written.
+bool ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& rejestr, const ZapisEdytora& z, bool drukuj,
                     bool nastepny);
 // The error box of an editor's save or defaults: "Błąd eksportu! ", the number and the
 // description with no separator, under "EKSPORT DO PLIKU".

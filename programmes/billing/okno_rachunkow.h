@@ -7,6 +7,7 @@
 // (OpisRachunkowZapisanych) and loads a bill into its editor. One instance per programme, hidden when closed.
 #pragma once
 #include "platform/sql/database.h"
+#include "programmes/billing/otwarcie_edytora.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -42,11 +43,13 @@ struct OpisRachunkowZapisanych {
     std::function<QString(const QString&)> etykietaPola = {};
 };
 
-// A bill editor as the saved bills open it: the window, its bill model and, for an editor
-// that compares its save with the row it loaded, where that row's id goes.
+// A bill editor as the saved bills open it: the window, its bill model, how the editor is
+// told it opens on a saved bill and, for an editor that compares its save with the row it
+// loaded, where that row's id goes.
 struct EdytorRachunku {
     QDialog* okno;
     ModelRachunku* model;
+    std::function<void(OtwarcieEdytora)> otwarcie;
     std::function<void(std::optional<qint64> wiersz)> ustawWiersz = {};
 };
 
@@ -77,9 +80,9 @@ protected:
     static void bladOperacji(const QString& tekst);
     // "&Edytuj" of every billing: the current saved bill (if any) opened in its programme's
     // editor, which `edytor` gives (made the first time): the bill's number (TextRachNr)
-    // locked, the new-record flag lowered, the bill loaded into the editor's model by
-    // `wczytaj` with the window's buttons off, the editor told the bill's row, and the editor
-    // shown modally with InicjujOkno raised. A load that failed says so and opens nothing.
+    // locked, the bill loaded into the editor's model by `wczytaj` with the window's buttons
+    // off, the editor told the bill's row, and the editor opened on the saved bill, modally.
+    // A load that failed says so and opens nothing.
     void edytujBiezacy(const std::function<EdytorRachunku()>& edytor,
                        const std::function<void(ModelRachunku&, const sql::Row&)>& wczytaj);
 

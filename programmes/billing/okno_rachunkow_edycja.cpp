@@ -1,6 +1,5 @@
 // OknoRachunkowZapisanych::edytujBiezacy (okno_rachunkow.h): the current saved bill opened in
 // its programme's bill editor, the one way every billing's "&Edytuj" opens a saved bill.
-#include "core/globals.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/kontrolka.h"
 #include "programmes/billing/edytor_rachunku.h"
@@ -15,7 +14,6 @@ void OknoRachunkowZapisanych::edytujBiezacy(const std::function<EdytorRachunku()
     if (!wiersz) return;
     const EdytorRachunku e = edytor();
     Kontrolka<QWidget>(e.okno, QStringLiteral("TextRachNr"))->setEnabled(false);
-    g().NowyRekord = false;
     Klawisze(false);
     try {
         wczytaj(*e.model, *wiersz);
@@ -27,7 +25,7 @@ void OknoRachunkowZapisanych::edytujBiezacy(const std::function<EdytorRachunku()
     }
     if (e.ustawWiersz) e.ustawWiersz(dane()->id());
     Klawisze(true);
-    g().InicjujOkno = true;
+    if (e.otwarcie) e.otwarcie(OtwarcieEdytora::Zapisany);
     PokazModalnie(e.okno);
 }
 

@@ -25,7 +25,7 @@ QString tekstWRamce(const sql::Row& w, const QString& k) {
 Kwota kwota(const sql::Row& w, const QString& k) { return Kwota::zWartosci(w.has(k) ? w.value(k) : QVariant()); }
 QString dataKolumny(const sql::Row& w, const QString& k) {
     const QDate d = DataZWartosci(w.value(k));
-    return d.isValid() ? d.toString(DomyslnyFormatDaty) : QString();
+    return dataTekst(d);
 }
 QString znak(const sql::Row& w, const QString& k) { return ZamienZnak(tekstWRamce(w, k), QStringLiteral("*"), QStringLiteral(" x ")); }
 

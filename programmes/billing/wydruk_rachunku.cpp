@@ -6,6 +6,7 @@
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/ustawienia_rachunku.h"
+#include "platform/liczby.h"
 
 
 namespace tavrel::rozliczenia {
@@ -32,10 +33,9 @@ namespace {
 // A task number of the wording rule: a blank is 0, anything but a whole number an error.
 qint64 liczbaZadan(const QString& t) {
     if (t.trimmed().isEmpty()) return 0;
-    bool ok = false;
-    const qint64 n = t.trimmed().toLongLong(&ok);
-    if (!ok) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Liczba zadań \"%1\" nie jest liczbą całkowitą.").arg(t));
-    return n;
+    const auto n = CalkowitaWpisana(t);
+    if (!n) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Liczba zadań \"%1\" nie jest liczbą całkowitą.").arg(t));
+    return *n;
 }
 }  // namespace
 

@@ -90,10 +90,10 @@ const QList<KolumnaZapisu>& KolumnyZapisuSGr() {
 }
 
 int NumerRachunku(const ModelRachunku& m) {
-    bool ok = false;
-    const int n = m.tekst(QStringLiteral("TextRachNr")).trimmed().toInt(&ok);
-    if (!ok) throw niezgodnosc(m.tekst(QStringLiteral("TextRachNr")));
-    return n;
+    // read as the bill's number is checked (a whole number of the column's range)
+    const auto n = wspolne::CalkowitaWZakresie(m.tekst(QStringLiteral("TextRachNr")), -2147483648LL, 2147483647LL);
+    if (!n) throw niezgodnosc(m.tekst(QStringLiteral("TextRachNr")));
+    return int(*n);
 }
 
 QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& kolumny) {

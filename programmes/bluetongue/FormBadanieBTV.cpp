@@ -69,6 +69,7 @@ std::function<QString()>& wyborPliku() {
 
 FormBadanieBTV::FormBadanieBTV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormBadanieBTV>()) {
     ui->setupUi(this);
+    wspolne::KomorkaOcenyKolczyka(ui->LabSprK);
     wspolne::ZaladowaneOkno<FormBadanieBTV>() = this;
     ui->LabIDGatunek->hide();
     // Enter in the remarks breaks no line and changes nothing, wherever the caret stands.
@@ -141,8 +142,8 @@ void FormBadanieBTV::otworz(const OtwarcieProbekBtv& o) {
     okno->exec();
 }
 
-qint64 FormBadanieBTV::partiaG() const { return ui->LabPartiaG->text().trimmed().toLongLong(); }
-qint64 FormBadanieBTV::partia() const { return ui->LabPartia->text().trimmed().toLongLong(); }
+qint64 FormBadanieBTV::partiaG() const { return CalkowitaWpisana(ui->LabPartiaG->text()).value_or(0); }
+qint64 FormBadanieBTV::partia() const { return CalkowitaWpisana(ui->LabPartia->text()).value_or(0); }
 
 void FormBadanieBTV::przygotuj(const OtwarcieProbekBtv& o) {
     // A frame left open belongs to the herd seat shown before: dropped.
@@ -154,7 +155,7 @@ void FormBadanieBTV::przygotuj(const OtwarcieProbekBtv& o) {
     ui->LabData->setText(o.labData);
     ui->CheckNaUzdr->setChecked(o.naUzdrowieniu);
     // Every opening sets the window up, whichever way the batch window opened it.
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
     db::IndeksyNaOtwarcie(g().BazaProgramu, IndeksyProbekBTV);
     powiazListe(QStringLiteral("NrProbki"));
 }
@@ -164,11 +165,10 @@ void FormBadanieBTV::powiazListe(const QString& kolejnosc) {
 }
 
 void FormBadanieBTV::aktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     WypelnijCombo(ui->ComboGatunek, g().BazaStale, QStringLiteral("GATUNEK"), QStringLiteral("NazGatunek"),
                   QStringLiteral("NazGatunek"), QString(), QString());
     WypelnijPodpowiedzi(this, QStringLiteral("UwagiProbka"));
-    g().InicjujOkno = false;
     if (EtykietaGlowna(QStringLiteral("LabelKodPiw")) == QLatin1String("3012")) ui->ComWczyt->setVisible(true);
 }
 

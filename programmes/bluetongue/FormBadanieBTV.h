@@ -11,6 +11,8 @@
 // The window is made once and only hidden when closed, so its state (sort order, options)
 // lasts from one herd seat to the next; every opening sets it up again (species, hints).
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -44,7 +46,7 @@ public:
 
     static FormBadanieBTV* instancja();
     // Writes the header labels and the recovery mark the batch window gives, lists the herd
-    // seat's samples by their numbers in the batch and raises the set-up of the next
+    // seat's samples by their numbers in the batch and asks the set-up of the next
     // activation.
     void przygotuj(const OtwarcieProbekBtv& o);
     // Prepares and shows the window modally.
@@ -89,6 +91,7 @@ private:
     bool NowaProbka = false;
     QString PoprzNrStado, PoprzNrProbki, PoprzKodKreskowy, PoprzNrKolczyka;
     QString Sortowanie;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::bluetongue

@@ -27,6 +27,7 @@
 #include "ui_FormPartiaBTV.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/liczby.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -360,13 +361,13 @@ std::optional<wspolne::WynikSiedziby> FormPartiaBTV::zapiszDaneSiedziby() {
         if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) PokazOdmowe(this, *ostrzezenie);
     }
     if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
-    return ZapiszSiedzibeBtv(g().BazaProgramu, g().BazaStale, d, ui->LabPartia->text().toLongLong(), nrSiedziby(),
+    return ZapiszSiedzibeBtv(g().BazaProgramu, g().BazaStale, d, CalkowitaWpisana(ui->LabPartia->text()).value_or(0), nrSiedziby(),
                              edytowanaSiedziba(), sprawdz);
 }
 
 void FormPartiaBTV::pobierzSiedzibe() {
     wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("BTV"), QString(),
-                             QStringLiteral("BYDLO"), [] { wspolne::PokazPlanBadan(); });
+                             QStringLiteral("BYDLO"), [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
 }
 
 // ================================================================== search, deletion

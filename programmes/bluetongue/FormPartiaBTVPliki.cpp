@@ -29,6 +29,7 @@
 #include "programmes/common/strona_plikowa.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartiaBTV.h"
+#include "platform/liczby.h"
 
 #include <QRadioButton>
 
@@ -236,7 +237,7 @@ public:
             const QStringList linie = wymiana::CzytajLinie(*plik);
             przebieg.pokazCzekanie();
             const wspolne::BiezacaPartia partia{
-                ui.LabPartia->text().trimmed().toLongLong(),
+                CalkowitaWpisana(ui.LabPartia->text()).value_or(0),
                 CzytajDate(wymiana::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate())};
             const QString kod = o.kodAktywny();
             const WczytanyKolektorBtv w =

@@ -3,6 +3,7 @@
 #include "core/wiek.h"
 #include "platform/data_wpisana.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "db/indeksy.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/probki_import.h"

@@ -194,7 +194,7 @@ bool oznaczPartie(const sql::Database& baza, qint64 partia, const NaglowekWyniko
         if (const auto d = CzytajDate(n.dataWynikow.trimmed())) z.insert(QStringLiteral("DataWyniki"), *d);
     } else if (komplet) {
         const QVariant stara = baza.scalar(QStringLiteral("SELECT DataWyniki FROM Partia WHERE Partia = ?"), {partia});
-        const QString tekst = stara.isNull() ? QString() : stara.toDate().toString(DomyslnyFormatDaty);
+        const QString tekst = stara.isNull() ? QString() : stara.toDate().toString(PodajFormatDaty());
         if (const auto d = wspolne::NowaDataWynikow(partia, tekst)) z.insert(QStringLiteral("DataWyniki"), *d);
     }
     wspolne::ZmienPartie(baza, partia, z);

@@ -12,6 +12,7 @@
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/liczby.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,8 +57,8 @@ void BazaOknaProbek::ustaw(const KontrolkiOknaProbek& k, OpisBazyOknaProbek opis
     connect(K.nieBadaj, &QCheckBox::toggled, this, &BazaOknaProbek::nieBadaj);
 }
 
-qint64 BazaOknaProbek::partia() const { return K.partia->text().trimmed().toLongLong(); }
-qint64 BazaOknaProbek::rodzic() const { return K.rodzic->text().trimmed().toLongLong(); }
+qint64 BazaOknaProbek::partia() const { return CalkowitaWpisana(K.partia->text()).value_or(0); }
+qint64 BazaOknaProbek::rodzic() const { return CalkowitaWpisana(K.rodzic->text()).value_or(0); }
 
 OpcjeNastepnej BazaOknaProbek::opcje() const { return {K.nastepna, K.wiekKopia, K.kolczykKopia, K.kodKolejny}; }
 
@@ -65,7 +66,7 @@ void BazaOknaProbek::nowyRodzic() {
     // A frame left open belongs to the parent shown before: dropped.
     if (!K.ramka->isHidden()) anuluj();
     // Every opening sets the window up, whichever way it is opened.
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
 }
 
 bool BazaOknaProbek::przygotujSiedzibe(const NaglowekProbek& n, ZrodloDanych& partie, ZrodloDanych& siedziby) {
@@ -85,9 +86,8 @@ void BazaOknaProbek::powiazListe(const QString& kolejnosc) {
 
 void BazaOknaProbek::aktywacja() {
     kazdaAktywacja();
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     otwarcie();
-    g().InicjujOkno = false;
     regulyOtwarcia();
 }
 

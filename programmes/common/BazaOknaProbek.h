@@ -14,6 +14,7 @@
 // opening's set-up.
 #pragma once
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/common/okno_probek.h"
 #include "programmes/common/probki.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -169,6 +170,7 @@ private:
     QPointer<ZrodloDanych> Partie, Siedziby;
     bool MoznaDodac = true;
     QString Sortowanie;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::wspolne

@@ -24,6 +24,7 @@
 #include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/liczby.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,7 +185,10 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
         connect(kopia, &QAbstractButton::clicked, this, &OknoPartii::duplikujSiedzibe);
     connect(przycisk("ComPoprawG"), &QAbstractButton::clicked, this, &OknoPartii::edycjaSiedziby);
     PolaczZapis(przycisk("ComZapiszFrNaPIW"), this, [this] { zapiszSiedzibe(); });
-    connect(przycisk("ComPobGosp"), &QAbstractButton::clicked, this, [this] { pobierzSiedzibe(); });
+    connect(przycisk("ComPobGosp"), &QAbstractButton::clicked, this, [this] {
+        NumerZEdycji = false;
+        pobierzSiedzibe();
+    });
 
     // Search frame: the bar code excludes the other criteria.
     connect(przycisk("ComSzukFrS"), &QAbstractButton::clicked, this, &OknoPartii::szukaj);
@@ -215,7 +219,8 @@ PolaSiedzibySwin OknoPartii::polaSwin() const {
 
 void OknoPartii::przygotuj(const QString& naglowek) {
     if (!naglowek.isEmpty()) Label9->setText(naglowek);
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
+    NumerZEdycji = false;
     LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
     if (LabiNFO) LabiNFO->clear();
     OtworzListy(siatki(), &otwieranie, [this] { OdswiezStada(); });
@@ -233,8 +238,7 @@ void OknoPartii::showEvent(QShowEvent* e) {
 }
 
 void OknoPartii::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     przyOtwarciu();
 }
 
@@ -344,7 +348,7 @@ std::optional<qint64> OknoPartii::edytowanaSiedziba() const {
 }
 
 qint64 OknoPartii::nrPartii() const { return DataPartia->pole(QStringLiteral("Partia")).toLongLong(); }
-qint64 OknoPartii::nrSiedziby() const { return TextNrPartiiG->text().toLongLong(); }
+qint64 OknoPartii::nrSiedziby() const { return CalkowitaWpisana(TextNrPartiiG->text()).value_or(0); }
 
 bool OknoPartii::sprawdzSiedzibe(const QString& nrGospod) const { return zmienionaSiedziba(QStringLiteral("NrGospod"), nrGospod); }
 
@@ -354,7 +358,6 @@ bool OknoPartii::zmienionaSiedziba(const QString& kolumna, const QString& wpisan
 
 void OknoPartii::otworzProbki() {
     if (DataPartiaG->pusty()) return;
-    g().InicjujOkno = true;
     try {
         otworzOknoProbek();
     } catch (const Blad&) {
@@ -533,7 +536,7 @@ void OknoPartii::edycjaSiedziby() {
     if (DataPartiaG->pusty()) return;
     try {
         TrybEdycji = QStringLiteral("Popraw");
-        g().KodWywolania = QStringLiteral("Popraw");
+        NumerZEdycji = true;
         NowyWpis = false;
         pokazRamkeSiedziby(QStringLiteral("EDYCJA SIEDZIBY STADA"));
         TextNrPartiiG->setText(DataPartiaG->tekst(QStringLiteral("PartiaG")));
@@ -561,7 +564,7 @@ void OknoPartii::zapiszSiedzibe() {
     }
 }
 
-void OknoPartii::szukajNrGospod() { SzukajNrGospod(polaSwin(), Deklaracja.tabelaStad, Deklaracja.zWierszaStada); }
+void OknoPartii::szukajNrGospod() { SzukajNrGospod(polaSwin(), NumerZEdycji, Deklaracja.tabelaStad, Deklaracja.zWierszaStada); }
 
 bool OknoPartii::jedenBudynekMozliwy() const {
     return JedenBudynek(TextBudynkow->text(), TextBudynekNr->text(), TextWBudynku->text());

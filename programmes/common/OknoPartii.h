@@ -14,6 +14,7 @@
 // TextBudynkow, ComMapa, ...) is simply not used.
 #pragma once
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/common/rejestr_stad.h"
 #include "programmes/common/siedziby.h"
 #include "programmes/common/szukanie_partii.h"
@@ -92,8 +93,8 @@ public:
     ~OknoPartii() override;
 
     // The opening without the showing: the heading Label9 := `naglowek` when one is given,
-    // InicjujOkno raised, the main window's working date copied, LabiNFO emptied and the
-    // batches bound (newest first) with the first batch's herd seats.
+    // the set-up of the first activation asked for, the main window's working date copied,
+    // LabiNFO emptied and the batches bound (newest first) with the first batch's herd seats.
     void przygotuj(const QString& naglowek = {});
     // The button-state procedure: `Funk` the window's buttons, both grids and the batch
     // list; `Funk1` the working-date label.
@@ -133,8 +134,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // ---- hooks
-    // The first activation after an opening (InicjujOkno consumed first); returning from a
-    // nested window does not repeat it.
+    // The first activation after an opening; returning from a nested window does not
+    // repeat it.
     virtual void przyOtwarciu() {}
     // The sample window of the current herd seat (otworzProbki checks there is one).
     virtual void otworzOknoProbek() = 0;
@@ -288,9 +289,13 @@ protected:
     QString TrybEdycji;
     QString Sortowanie;
     bool otwieranie = false;  // the opening binds the grids itself
+    // The herd number a herd-seat edit loaded: the first leave of its box looks nothing up
+    // ("&Pobierz" drops it: its pick writes the box anew).
+    bool NumerZEdycji = false;
 
 private:
     void pierwszaAktywacja();
+    UstawienieOtwarcia ustawienie_;
 
     OpisOknaPartii Deklaracja;
     QList<QWidget*> klawisze;

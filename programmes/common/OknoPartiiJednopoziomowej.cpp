@@ -20,6 +20,7 @@
 #include "programmes/common/tytuly_komunikatow.h"
 #include "platform/desktop/klawisze/nastepne_pole.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/liczby.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,7 +121,7 @@ SiatkiPartii OknoPartiiJednopoziomowej::siatki() const {
 
 QDate OknoPartiiJednopoziomowej::dataRobocza() const { return DataOkna(k.LabData); }
 
-qint64 OknoPartiiJednopoziomowej::numerPartii() const { return k.LabPartia->text().trimmed().toLongLong(); }
+qint64 OknoPartiiJednopoziomowej::numerPartii() const { return CalkowitaWpisana(k.LabPartia->text()).value_or(0); }
 
 std::optional<qint64> OknoPartiiJednopoziomowej::poprawianaPartia() const {
     return NowyWpis ? std::nullopt : std::optional<qint64>(DataPartia->id());
@@ -131,6 +132,7 @@ std::optional<qint64> OknoPartiiJednopoziomowej::poprawianaProbka() const {
 }
 
 void OknoPartiiJednopoziomowej::przygotuj() {
+    ustawienie_.zadaj();
     OtworzOknoPartii(k.LabiNFO, k.LabData, k.LabelKodPiw, siatki(), &otwieranie, [this] { naPartie(); });
 }
 
@@ -146,8 +148,7 @@ void OknoPartiiJednopoziomowej::showEvent(QShowEvent* e) {
 }
 
 void OknoPartiiJednopoziomowej::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     pierwszaAktywacjaProgramu();
 }
 

@@ -12,6 +12,7 @@
 // The window is loaded once and then only hidden by "&Zamknij", so its boxes keep what they
 // held between openings.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/common/wysylka_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -112,8 +113,8 @@ public:
     explicit OknoPartiiJednopoziomowej(QWidget* rodzic);
     ~OknoPartiiJednopoziomowej() override;
 
-    // The opening without the showing: raises InicjujOkno, empties LabiNFO, binds the
-    // batches (newest first) and the first batch's samples.
+    // The opening without the showing: the set-up of the first activation asked for, LabiNFO
+    // emptied, the batches bound (newest first) with the first batch's samples.
     void przygotuj();
 
     // The state switch: `Funk` the window's buttons, both grids and the batch list;
@@ -134,8 +135,8 @@ protected:
     // keyboard, the shared buttons and lists.
     void zbuduj(const KontrolkiJednopoziomowe& kontrolki, OpisOknaJednopoziomowego opis);
 
-    // What the programme's frames hold. The first activation after an opening (InicjujOkno
-    // already lowered); a new batch's boxes emptied or proposed (its number is the
+    // What the programme's frames hold. The first activation after an opening; a new
+    // batch's boxes emptied or proposed (its number is the
     // window's); a stored batch's boxes from the current Partia row; the batch's checks and
     // write, the saved row's identity or none when refused (the refusal shown); what follows
     // a saved batch. The same for a sample: a new sample's proposals (the number, the
@@ -206,6 +207,7 @@ private:
     OpisOknaJednopoziomowego opis;
     RamkiPodListami* ramki = nullptr;
     bool otwieranie = false;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::wspolne

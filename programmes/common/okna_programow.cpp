@@ -59,7 +59,6 @@ bool PokazOknoProgramu(OknoProgramu okno, const UstawieniaOkna& u) {
         PokazNiedostepneOknoProgramu(okno);
         return false;
     }
-    g().InicjujOkno = true;
     pokaz(u);
     return true;
 }

@@ -56,8 +56,8 @@ QWidget* InstancjaOknaProgramu(OknoProgramu okno);
 bool OknoProgramuDostepne(OknoProgramu okno);
 void PokazNiedostepneOknoProgramu(OknoProgramu okno);
 
-// Raises InicjujOkno (the window sets itself up at its first activation), shows the
-// window modally and returns when it is closed: true. A window not registered yet: the
+// Opens the window by its registered opener (the window sets itself up at its first
+// activation), modally, and returns when it is closed: true. A window not registered yet: the
 // "INFORMACJA" box that it is not available, and false.
 bool PokazOknoProgramu(OknoProgramu okno, const UstawieniaOkna& u);
 

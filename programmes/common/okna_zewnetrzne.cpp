@@ -1,6 +1,5 @@
 #include "programmes/common/okna_zewnetrzne.h"
 
-#include "core/globals.h"
 #include "core/wydruk.h"
 #include "platform/desktop/okna/messages.h"
 
@@ -12,12 +11,12 @@ std::function<void(const UstawieniaProbek&)>& oknoProbek() {
     static std::function<void(const UstawieniaProbek&)> f;
     return f;
 }
-std::function<void()>& rejestrGospodarstw() {
-    static std::function<void()> f;
+std::function<void(const QString&)>& rejestrGospodarstw() {
+    static std::function<void(const QString&)> f;
     return f;
 }
-std::function<void()>& planBadan() {
-    static std::function<void()> f;
+std::function<void(const QString&)>& planBadan() {
+    static std::function<void(const QString&)> f;
     return f;
 }
 
@@ -35,23 +34,23 @@ void PokazOknoProbek(const UstawieniaProbek& u) {
     else niedostepne(QStringLiteral("Okno próbek serologicznych"), false);
 }
 
-void UstawRejestrGospodarstw(std::function<void()> pokaz) { rejestrGospodarstw() = std::move(pokaz); }
-bool PokazRejestrGospodarstw() {
+void UstawRejestrGospodarstw(std::function<void(const QString&)> pokaz) { rejestrGospodarstw() = std::move(pokaz); }
+bool PokazRejestrGospodarstw(const QString& kodWyboru) {
     if (!rejestrGospodarstw()) {
         niedostepne(QStringLiteral("Rejestr siedzib stad"), true);
         return false;
     }
-    rejestrGospodarstw()();
+    rejestrGospodarstw()(kodWyboru);
     return true;
 }
 
-void UstawPlanBadan(std::function<void()> pokaz) { planBadan() = std::move(pokaz); }
-bool PokazPlanBadan() {
+void UstawPlanBadan(std::function<void(const QString&)> pokaz) { planBadan() = std::move(pokaz); }
+bool PokazPlanBadan(const QString& kodWyboru) {
     if (!planBadan()) {
         niedostepne(QStringLiteral("Plan badań"), true);
         return false;
     }
-    planBadan()();
+    planBadan()(kodWyboru);
     return true;
 }
 

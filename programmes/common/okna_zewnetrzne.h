@@ -21,6 +21,9 @@ struct UstawieniaProbek {
     QString labelKod;      // LabelKod: the batch's district
     QString labData;       // LabData: the batch's sampling date as text
     bool naUzdrowieniu = false;  // CheckNaUzdr
+    // Whether the opening sets the window up ("&Próbki"; the grid's double click opens it
+    // without, as it stands).
+    bool ustawienie = false;
     // DataBad: the herd seat's samples (on BazaProgramu).
     QString sqlBadania;
     QVariantList parametryBadania;
@@ -28,15 +31,16 @@ struct UstawieniaProbek {
 void UstawPokazOknaProbek(std::function<void(const UstawieniaProbek&)> pokaz);
 void PokazOknoProbek(const UstawieniaProbek& u);
 
-// The herd-seat register (FormGospodarstwo) and the sampling plan (FormPlanPIW) shown
-// modally with their "&Pobierz" visible; KodWywolania and InicjujOkno are set by the
-// caller. Their pick writes into the caller's boxes, found through the lookups' registry.
-// Whether the window was shown (not: a box saying it is not there in this version, after
-// which the focus stays where the clerk pressed the lookup).
-void UstawRejestrGospodarstw(std::function<void()> pokaz);
-bool PokazRejestrGospodarstw();
-void UstawPlanBadan(std::function<void()> pokaz);
-bool PokazPlanBadan();
+// The herd-seat register (FormGospodarstwo) and the sampling plan (FormPlanPIW) set up and
+// shown modally with their "&Pobierz" visible, as the lookup of the caller code `kodWyboru`
+// ("Ser", "AujM" ...). Their pick writes into the boxes of the window that code names,
+// found through the lookups' registry. Whether the window was shown (not: a box saying it
+// is not there in this version, after which the focus stays where the clerk pressed the
+// lookup).
+void UstawRejestrGospodarstw(std::function<void(const QString& kodWyboru)> pokaz);
+bool PokazRejestrGospodarstw(const QString& kodWyboru);
+void UstawPlanBadan(std::function<void(const QString& kodWyboru)> pokaz);
+bool PokazPlanBadan(const QString& kodWyboru);
 
 // Where a started report goes: the print preview over the working database unless another
 // output is set (tests).

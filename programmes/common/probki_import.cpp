@@ -2,6 +2,7 @@
 
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "core/wiek.h"
 #include "core/zajetosc.h"
 #include "db/indeksy.h"

@@ -5,6 +5,7 @@
 #include "core/slowniki.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "core/wiek.h"
 #include "db/maszyneria.h"
 #include "db/pliki_obok.h"
@@ -337,11 +338,35 @@ void WpiszZwierze(const PolaZwierzecia& p, const OpisZwierzecia& z) {
     UstawListe(p.masc, z.masc);
 }
 
+namespace {
+
+// The verdicts of the ear-tag check ("T", "N", "TN").
+const QList<std::pair<QString, OcenaKolczyka>>& oceny() {
+    static const QList<std::pair<QString, OcenaKolczyka>> o{
+        {QStringLiteral("T"), {QStringLiteral("Poprawny"), QColor(Qt::blue)}},
+        {QStringLiteral("N"), {QStringLiteral("Niepoprawny!"), QColor(Qt::red)}},
+        {QStringLiteral("TN"), {QStringLiteral("Brak identyfikacji!"), QColor(Qt::red)}}};
+    return o;
+}
+
+}  // namespace
+
+void KomorkaOcenyKolczyka(QLabel* etykieta) {
+    // (each verdict's width as the label asks for it, frame, margin and indent included)
+    const QString byl = etykieta->text();
+    int szer = etykieta->sizeHint().width();
+    for (const auto& [kod, ocena] : oceny()) {
+        etykieta->setText(ocena.tekst);
+        szer = std::max(szer, etykieta->sizeHint().width());
+    }
+    etykieta->setText(byl);
+    etykieta->setFixedWidth(szer);
+}
+
 OcenaKolczyka OcenKolczyk(const QString& kolczyk) {
     const QString o = SprKolczyk(kolczyk);
-    if (o == QLatin1String("T")) return {QStringLiteral("Poprawny"), QColor(Qt::blue)};
-    if (o == QLatin1String("N")) return {QStringLiteral("Niepoprawny!"), QColor(Qt::red)};
-    if (o == QLatin1String("TN")) return {QStringLiteral("Brak identyfikacji!"), QColor(Qt::red)};
+    for (const auto& [kod, ocena] : oceny())
+        if (o == kod) return ocena;
     return {QString(), std::nullopt};
 }
 

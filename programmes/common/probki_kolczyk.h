@@ -10,6 +10,7 @@
 #include "platform/sql/database.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -128,5 +129,9 @@ struct OcenaKolczyka {
     std::optional<QColor> kolor;  // unset: the label keeps its colour
 };
 OcenaKolczyka OcenKolczyk(const QString& kolczyk);
+// The label the verdict is shown in kept at one width, its widest verdict's (or of what it
+// shows as its window is made, if wider), so that the boxes and captions of its row stay put
+// whichever verdict it shows, or none, as the clerk types the ear tag.
+void KomorkaOcenyKolczyka(QLabel* etykieta);
 
 }  // namespace tavrel::wspolne

@@ -346,7 +346,7 @@ std::optional<Odmowa> k27KodWMiesiacu(const Probka& p, const KontekstKontroliPro
     const auto partia = k.baza.first(QStringLiteral("SELECT DataPobr FROM Partia WHERE Partia = ?"),
                                      {siedziba->value(QStringLiteral("Partia"))});
     if (!partia) throw BladBrakRekordu();
-    const QString dataTekst = DataZWartosci(partia->value(QStringLiteral("DataPobr"))).toString(FormatDatyKrotki());
+    const QString dataTekst = DataZWartosci(partia->value(QStringLiteral("DataPobr"))).toString(PodajFormatDaty());
     return kontrola("Kod kreskowy: " + p.kodKreskowy + " już istnieje w partii nr:  " +
                         siedziba->text(QStringLiteral("Partia")) + KoniecWiersza + "     Data pobrania próbek:  " + dataTekst +
                         KoniecWiersza + "     Nr siedziby stada:  " + siedziba->text(QStringLiteral("NrGospod")) + KoniecWiersza +

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "core/globals.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/liczby.h"
 

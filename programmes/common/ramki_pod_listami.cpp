@@ -7,6 +7,7 @@
 #include "platform/desktop/geometria/kolumny_zawijane.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
+#include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "platform/desktop/geometria/zwarta_strona.h"
 
@@ -424,6 +425,9 @@ RamkiPodListami::RamkiPodListami(QWidget* okno, QList<QWidget*> ramki, std::func
     for (QWidget* r : ramki_) {
         r->setAutoFillBackground(true);
         r->installEventFilter(this);
+        // (a frame placing its controls itself laid across the window's width: its names,
+        // addresses and remarks take the room it gains)
+        NazwyWRamce(r);
         // A panel the frame opens inside itself (a register within the record frame) needs
         // the frame laid out again: its room is the frame's.
         for (QGroupBox* panel : r->findChildren<QGroupBox*>())

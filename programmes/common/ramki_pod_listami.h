@@ -51,7 +51,8 @@ bool WezszeRzedy(QWidget* okno, int szerokosc);
 // its controls itself gives up the empty bands its hidden controls leave (zwarta_strona.h).
 // A window that places
 // its own controls (no layout) gives `ulozZawartosc`, which lays them out above `zapas()`,
-// and the least height of its content. A laid-out batch window's own rows (one holding the
+// and the least height of its content. A frame placing its controls itself widens its names,
+// addresses and remarks into the room it gains (NazwyWRamce). A laid-out batch window's own rows (one holding the
 // batch frame, FramePartia) are made no wider than its widest frame with the window's
 // margins as it is first shown (WezszeRzedy), so that its least width is its frames' and a
 // second window fits beside it.

@@ -221,7 +221,6 @@ QString NaglowekProbekPartii(const QString& partia, int ile) {
 
 void OtworzOknoPartii(QLabel* labiNFO, QLabel* labData, QLabel* labelKodPiw, const SiatkiPartii& s, bool* wstrzymaj,
                       const std::function<void()>& naPartie) {
-    g().InicjujOkno = true;
     labiNFO->clear();
     if (labData->text().isEmpty()) labData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
     if (labelKodPiw->text().isEmpty()) labelKodPiw->setText(KodAktywny());

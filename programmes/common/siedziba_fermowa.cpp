@@ -152,11 +152,10 @@ int LiczDoPobrania(qint64 n, const QString& tryb) {
 std::optional<QString> DoPobraniaPoWyborze(const QString& ogolem, const QString& tryb) {
     const QString t = ogolem.trimmed();
     if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = liczby().toDouble(t, &ok);
+    const auto v = liczbaZTekstu(t);
     // A count that is no whole number of the column counts as 0: nothing changes.
-    if (!ok || !std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 2147483647.0) return std::nullopt;
-    const qint64 n = qint64(v);
+    if (!v || *v != std::floor(*v) || std::fabs(*v) > 2147483647.0) return std::nullopt;
+    const qint64 n = qint64(*v);
     if (n == 0) return std::nullopt;
     return QString::number(LiczDoPobrania(n, tryb));
 }
@@ -164,7 +163,7 @@ std::optional<QString> DoPobraniaPoWyborze(const QString& ogolem, const QString&
 bool JedenBudynek(const QString& budynkow, const QString& budynekNr, const QString& wBudynku) {
     if (!budynekNr.isEmpty() || !wBudynku.isEmpty()) return false;
     if (!CzyLiczba(budynkow)) return false;
-    return liczby().toDouble(budynkow.trimmed()) == 1.0;
+    return liczbaZTekstu(budynkow) == 1.0;
 }
 
 std::optional<Odmowa> LimitProbekSiedziby(const QString& doPobrania, int ile) {
@@ -173,8 +172,8 @@ std::optional<Odmowa> LimitProbekSiedziby(const QString& doPobrania, int ile) {
         return OdmowaInformacja(BrakLiczbyDoPobrania,
                                 QStringLiteral("Brak zadeklarowanej ilości próbek do pobrania na poziomie siedziby stada!\n"
                                                "Przerywam dodawanie!"));
-    const qint64 limit = qint64(liczby().toDouble(t));
-    if (ile < limit) return std::nullopt;
+    // the declared count as far as it is whole
+    if (double(ile) < std::trunc(*liczbaZTekstu(t))) return std::nullopt;
     return OdmowaInformacja(LimitOsiagniety, QStringLiteral("Maksymalna ilość próbek do pobrania w edytowanej siedzibie stada wynosi: ") +
                                                  t + QStringLiteral("\nPrzerywam dodawanie!"));
 }

@@ -16,6 +16,7 @@
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/wyniki_w_probkach.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "platform/liczby.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -235,7 +236,7 @@ void WczytajPlikDoPartii(const OknoWymiany& o, const ImportDoPartii& p) {
         if (CzyWczytIstn(g().BazaProgramu, *plik, *p.duplikaty, p.ramkaCzekaj)) return;
         const QStringList linie = wymiana::CzytajLinie(*plik);
         przebieg.pokazCzekanie();
-        const WczytanaPartia w = p.czytaj(linie, p.labPartia->text().trimmed().toLongLong());
+        const WczytanaPartia w = p.czytaj(linie, CalkowitaWpisana(p.labPartia->text()).value_or(0));
         if (w.pustaLinia) p.wczytanie.znacznik->clear();
         if (!w.siedziby.isEmpty()) {
             p.nrPartiiG->setText(QString::number(w.siedziby.last()));

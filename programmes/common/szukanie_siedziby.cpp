@@ -14,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <utility>
 
 namespace tavrel::wspolne {
 
@@ -39,13 +40,10 @@ void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString
     wpiszPoczatek(p.nrPosesja, nrPosesja);
 }
 
-void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const QString&)>& znajdz) {
+void SzukajNumeruSiedziby(const PolaSiedziby& p, bool& numerZEdycji, const std::function<bool(const QString&)>& znajdz) {
     const QString nr = p.nrGospod->text();
     if (nr.isEmpty()) return;
-    if (g().KodWywolania == QLatin1String("Popraw")) {
-        g().KodWywolania.clear();
-        return;
-    }
+    if (std::exchange(numerZEdycji, false)) return;
     try {
         if (!znajdz(nr)) return;
         p.uwagi->setFocus();
@@ -59,13 +57,11 @@ void FokusPoPobraniu(const PolaSiedziby& p) {
     else p.wlasciciel->setFocus();
 }
 
-void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela, ZnalezionaSiedziba (*zWiersza)(const sql::Row&)) {
+void SzukajNrGospod(const PolaSiedzibySwin& p, bool& numerZEdycji, const QString& tabela,
+                    ZnalezionaSiedziba (*zWiersza)(const sql::Row&)) {
     const QString nr = p.nrGospod->text();
     if (nr.isEmpty()) return;
-    if (g().KodWywolania == QLatin1String("Popraw")) {
-        g().KodWywolania.clear();
-        return;
-    }
+    if (std::exchange(numerZEdycji, false)) return;
     try {
         const auto s = SzukajSiedziby(g().BazaStale, nr, KodAktywny(), DataRobocza(), tabela, zWiersza);
         if (!s) return;
@@ -85,7 +81,7 @@ void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela, Znaleziona
 }
 
 void PobierzSiedzibe(const PolaSiedzibySwin& p, bool zPlanu, const QString& kod, const QString& kodMonitoringu,
-                     const QString& tabela, const std::function<void()>& plan) {
+                     const QString& tabela, const std::function<void(const QString& kod)>& plan) {
     QString k = kod;
     if (!kodMonitoringu.isEmpty()) {
         qint64 ile = 0;
@@ -102,9 +98,7 @@ void PobierzSiedzibe(const PolaSiedzibySwin& p, bool zPlanu, const QString& kod,
             PokazInfo(QStringLiteral("Brak siedzib stad w oddzielnym planie na monitoring ChA.\nPrzełączam na ogólny plan badań!"),
                       QStringLiteral("INFORMACJA"));
     }
-    g().KodWywolania = k;
-    g().InicjujOkno = true;
-    if (zPlanu && plan) plan();
+    if (zPlanu && plan) plan(k);
     else slowniki::WybierzSiedzibeStada(k);
     (p.wlasciciel->text().isEmpty() ? static_cast<QWidget*>(p.wlasciciel) : p.dalej)->setFocus();
 }

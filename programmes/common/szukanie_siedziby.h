@@ -25,8 +25,10 @@ inline const QString BladPobraniaSiedziby = QStringLiteral("Błąd pobierania da
 void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString& wlasciciel,
                    const QString& miejscowosc, const QString& nrPosesja);
 // Leaving the herd-number box: the number looked up (`znajdz` fills the boxes and says
-// whether it found it), the remarks next; not after an edit loaded it, and not when empty.
-void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const QString&)>& znajdz);
+// whether it found it), the remarks next; not when empty, and not at the first leave after
+// an edit loaded it (`numerZEdycji`, the window's: raised by its herd-seat edit, lowered by
+// this leave and by its "&Pobierz").
+void SzukajNumeruSiedziby(const PolaSiedziby& p, bool& numerZEdycji, const std::function<bool(const QString&)>& znajdz);
 // After the register's or the plan's pick: the remarks when an owner came, else the owner.
 void FokusPoPobraniu(const PolaSiedziby& p);
 
@@ -34,8 +36,8 @@ void FokusPoPobraniu(const PolaSiedziby& p);
 // pig count next): leaving the herd number looks it up in the year's herd register
 // (species table `tabela`, its row read by `zWiersza`), then in the constants' register; a
 // number found fills the boxes (a frame without a commune box passes none) and the focus
-// goes to `dalej`. Not after an edit loaded it
-// (the "Popraw" caller code, consumed), not when empty; an error is said
+// goes to `dalej`. Not at the first leave after an edit loaded it (`numerZEdycji`, as
+// above), not when empty; an error is said
 // ("POBIERANIE DANYCH") with what was written before it kept, but for a call of an act given
 // up: the act's own box says that (PokazBladWAkcie).
 struct PolaSiedzibySwin {
@@ -46,14 +48,15 @@ struct PolaSiedzibySwin {
     QLineEdit* nrPosesja;
     QWidget* dalej;
 };
-void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela,
+void SzukajNrGospod(const PolaSiedzibySwin& p, bool& numerZEdycji, const QString& tabela,
                     ZnalezionaSiedziba (*zWiersza)(const sql::Row&) = ZWierszaStada);
-// "&Pobierz" of such a frame: the sampling plan (`zPlanu`; `plan` shows it) or the
-// herd-seat register, their pick written under the caller code `kod`. A monitoring round
+// "&Pobierz" of such a frame: the sampling plan (`zPlanu`; `plan` shows it as the lookup of
+// the caller code it is given) or the herd-seat register, opened as the lookup of the caller
+// code `kod`, which their pick is written under. A monitoring round
 // (`kodMonitoringu` not empty) uses the year's separate monitoring plan StadoM under that
 // code when its species table `tabela` holds herd seats, else says the general plan is
 // used. The focus then goes to the owner when it stayed empty, else to `dalej`.
 void PobierzSiedzibe(const PolaSiedzibySwin& p, bool zPlanu, const QString& kod, const QString& kodMonitoringu,
-                     const QString& tabela, const std::function<void()>& plan);
+                     const QString& tabela, const std::function<void(const QString& kod)>& plan);
 
 }  // namespace tavrel::wspolne

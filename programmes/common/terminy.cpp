@@ -2,6 +2,7 @@
 
 #include "core/robocze.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "db/maszyneria.h"
 
 #include <QHash>

@@ -7,8 +7,6 @@
 
 namespace tavrel::wspolne {
 
-bool CzyLiczba(const QString& tekst) { return liczbaZTekstu(tekst).has_value(); }
-
 std::optional<int> NaCalkowita16(const QString& tekst) {
     const auto r = calkowitaZTekstu(tekst);
     if (!r || !W16Bitach(double(*r))) return std::nullopt;

@@ -4,6 +4,7 @@
 // read as every typed date is (DataPola, platform/data_wpisana.h).
 #pragma once
 #include "platform/desktop/okna/messages.h"
+#include "platform/liczby.h"
 
 #include <QList>
 #include <QString>
@@ -13,8 +14,8 @@
 namespace tavrel::wspolne {
 
 // Whether the text reads as a number as the program reads numbers (Polish: decimal comma,
-// a sign and an exponent allowed; blanks around it ignored).
-bool CzyLiczba(const QString& tekst);
+// a sign and an exponent allowed; blanks around it ignored): the number format's own.
+using tavrel::CzyLiczba;
 // The number as the 16-bit conversion takes it (rounded half to even); nullopt when the
 // text is not a number or lies outside -32768 .. 32767.
 std::optional<int> NaCalkowita16(const QString& tekst);

@@ -23,7 +23,7 @@ const QString BezGospodarstw = QStringLiteral("SELECT * FROM PARTIAG WHERE PARTI
 // The working date as the main window shows it.
 QString labData(const Okres& o) {
     const QString l = EtykietaGlowna(QStringLiteral("LabelData"));
-    return l.isEmpty() ? o.data.toString(DomyslnyFormatDaty) : l;
+    return l.isEmpty() ? o.data.toString(PodajFormatDaty()) : l;
 }
 
 UstawieniaOkna ustawienia(const Okres& o) {
@@ -37,7 +37,6 @@ UstawieniaOkna ustawienia(const Okres& o) {
 // never leaves an empty month file behind a window the user cannot open.
 bool brakOkna(OknoProgramu okno) {
     if (OknoProgramuDostepne(okno)) return false;
-    g().InicjujOkno = false;
     PokazNiedostepneOknoProgramu(okno);
     return true;
 }
@@ -83,10 +82,8 @@ void ComGruzlica() {
     if (!TworzBazyGr(okres)) return;
     try {
         const UstawieniaPartiiGr u = UstawieniaOknaPartiiGr(okres);
-        g().InicjujOkno = true;
         PokazOknoPartiaGr(u);
     } catch (const Blad&) {
-        g().InicjujOkno = false;
         PokazBlad(QStringLiteral("GRUŹLICA"));
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "programmes/common/kopia_robocza.h"
 #include "db/tabele_robocze.h"
+#include "platform/liczby.h"
 
 namespace tavrel::wspolne {
 
@@ -27,7 +28,7 @@ QString zrodlo(const QString& tabela, const QString& kolumnaKlucza, bool naProbk
 // The samples of a herd seat, read once, found by their number.
 wspolne::Zwierzeta probki(const QString& partiaG) {
     return {g().BazaProgramu.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY ") + g().BazaProgramu.id(),
-                                    {partiaG.toLongLong()}),
+                                    {CalkowitaWpisana(partiaG).value_or(0)}),
             QStringLiteral("PartiaG")};
 }
 
@@ -48,7 +49,8 @@ QString miejscePiw(const QString& powiat) {
 bool PrzedDrProtokolu(const QString& tabela, const QString& kolumnaKlucza, const QString& klucz, bool naProbke,
                       const QString& klient, const QString& naglowek, const QString& powiat) {
     try {
-        const auto wiersze = g().BazaProgramu.select(zrodlo(tabela, kolumnaKlucza, naProbke), {klucz.toLongLong()});
+        const qint64 numer = CalkowitaWpisana(klucz).value_or(0);
+        const auto wiersze = g().BazaProgramu.select(zrodlo(tabela, kolumnaKlucza, naProbke), {numer});
         const wspolne::Zwierzeta zProbkami = naProbke ? probki(klucz) : wspolne::Zwierzeta();
         QList<QVariantMap> kopie;
         int lp = 0;
@@ -56,7 +58,7 @@ bool PrzedDrProtokolu(const QString& tabela, const QString& kolumnaKlucza, const
             QVariantMap w = wspolne::WartosciWiersza(r);
             if (naProbke) {
                 ++lp;
-                if (const sql::Row* p = zProbkami.znajdz(klucz.toLongLong(), r.value(QStringLiteral("NrProbki")))) {
+                if (const sql::Row* p = zProbkami.znajdz(numer, r.value(QStringLiteral("NrProbki")))) {
                     w.insert(QStringLiteral("NrStado"), lp);
                     for (const QString& k : KolumnyProbki) w.insert(k, p->value(k));
                     KopiujWiek(w, *p);
@@ -80,7 +82,8 @@ bool PrzedDrProtokolu(const QString& tabela, const QString& kolumnaKlucza, const
 bool PrzedDrInne(const QString& zrodloTab, const QString& cel, const QString& kolumnaKlucza, const QString& klucz,
                  bool naProbke, const QString& klient) {
     try {
-        const auto wiersze = g().BazaProgramu.select(zrodlo(zrodloTab, kolumnaKlucza, naProbke), {klucz.toLongLong()});
+        const qint64 numer = CalkowitaWpisana(klucz).value_or(0);
+        const auto wiersze = g().BazaProgramu.select(zrodlo(zrodloTab, kolumnaKlucza, naProbke), {numer});
         const wspolne::Zwierzeta zProbkami = naProbke ? probki(klucz) : wspolne::Zwierzeta();
         QList<QVariantMap> kopie;
         int lp = 0;
@@ -88,7 +91,7 @@ bool PrzedDrInne(const QString& zrodloTab, const QString& cel, const QString& ko
             QVariantMap w;
             if (naProbke) {
                 ++lp;
-                if (const sql::Row* p = zProbkami.znajdz(klucz.toLongLong(), r.value(QStringLiteral("NrProbki")))) {
+                if (const sql::Row* p = zProbkami.znajdz(numer, r.value(QStringLiteral("NrProbki")))) {
                     w.insert(QStringLiteral("Partia"), p->value(QStringLiteral("PartiaG")));
                     w.insert(QStringLiteral("NrProbki"), p->value(QStringLiteral("NrProbki")));
                     w.insert(QStringLiteral("NrStado"), lp);

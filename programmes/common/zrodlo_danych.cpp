@@ -7,6 +7,7 @@
 #include "platform/dateformat.h"
 #include "platform/liczby.h"
 #include "platform/kwoty.h"
+#include "platform/sql/gdy_serwer_odpowie.h"
 #include "platform/sql/niepewny_zapis.h"
 
 #include <QHash>

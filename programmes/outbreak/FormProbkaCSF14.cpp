@@ -89,8 +89,9 @@ FormProbkaCSF14::~FormProbkaCSF14() = default;
 
 FormProbkaCSF14* FormProbkaCSF14::instancja() { return wspolne::InstancjaOkna<FormProbkaCSF14>(); }
 
-void FormProbkaCSF14::przygotuj() {
+void FormProbkaCSF14::przygotuj(bool ustaw) {
     if (!ui->FrameProbka->isHidden()) anuluj();
+    ustawienie_.zadaj(ustaw);
 }
 
 QString FormProbkaCSF14::kierunek() const { return ui->LabKierunek->text(); }
@@ -107,8 +108,7 @@ void FormProbkaCSF14::showEvent(QShowEvent* e) {
 
 
 void FormProbkaCSF14::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     powiaz();
     const KierunekCSF14* k = KierunekZKodu(kierunek());
     ustawListe(ui->ComboTypWNI, k ? k->miejsca : QStringList());

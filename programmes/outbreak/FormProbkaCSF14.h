@@ -7,6 +7,8 @@
 // The window is made once and only hidden when closed; each opening sets it up again for
 // the direction it is opened on.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -26,9 +28,9 @@ public:
     ~FormProbkaCSF14() override;
 
     static FormProbkaCSF14* instancja();
-    // Before each opening: an open frame is let go (nothing written); the set-up follows at
-    // the first activation while InicjujOkno is raised.
-    void przygotuj();
+    // Before each opening: an open frame is let go (nothing written); with `ustaw` the
+    // set-up follows at the first activation after it.
+    void przygotuj(bool ustaw = true);
 
     void Klawisze(bool Funk);
     wspolne::ZrodloDanych* zrodlo() const { return DataProbka; }
@@ -54,6 +56,7 @@ private:
     wspolne::ZrodloDanych* DataProbka;
     bool NowaProbka = false;
     qint64 wierszPoprawiany = -1;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::ognisko

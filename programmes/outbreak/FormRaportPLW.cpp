@@ -156,6 +156,7 @@ void FormRaportPLW::przygotuj(const QString& labData, const QString& kodPiw) {
     if (!ui->FrameRaport->isHidden()) anuluj();
     ui->LabData->setText(labData);
     ui->LabelKodPiw->setText(kodPiw);
+    ustawienie_.zadaj();
 }
 
 void FormRaportPLW::otworz(const wspolne::UstawieniaOkna& u) {
@@ -176,8 +177,7 @@ void FormRaportPLW::showEvent(QShowEvent* e) {
 }
 
 void FormRaportPLW::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     powiaz();
     try {
         wypelnij(ui->ComboJednostkaChorobowa, WykazChorob(g().BazaStale, QStringLiteral("Skrot")));

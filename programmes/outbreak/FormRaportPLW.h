@@ -6,6 +6,8 @@
 //
 // The window is made once and only hidden when closed; each opening sets it up again.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -30,7 +32,7 @@ public:
 
     static FormRaportPLW* instancja();
     // The entry's opening: the working date and district written in, an open frame let go;
-    // the set-up follows at the first activation while InicjujOkno is raised.
+    // the set-up follows at the first activation after it.
     void przygotuj(const QString& labData, const QString& kodPiw);
     static void otworz(const wspolne::UstawieniaOkna& u);
 
@@ -60,6 +62,7 @@ private:
     wspolne::ZrodloDanych* DataRaport;
     bool NowyRaport = false;
     qint64 wierszPoprawiany = -1;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::ognisko

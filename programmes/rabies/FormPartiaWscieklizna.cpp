@@ -43,7 +43,7 @@ const QList<ZrodloDanych::Kolumna> KolumnyProbek{{"Nr próbki", "NrProbki"},
                                                  {"Uwagi", "Uwagi"}};
 
 QString wData(const QVariant& v) {
-    return v.isNull() || !v.isValid() ? QString() : v.toDate().toString(DomyslnyFormatDaty);
+    return v.isNull() || !v.isValid() ? QString() : v.toDate().toString(PodajFormatDaty());
 }
 
 }  // namespace

@@ -180,6 +180,7 @@ void FormRaportSalmonella::przygotuj(const QString& tytul, const QString& klasa,
     ui->LabEwidencja->setText(tytul);
     ui->LabKlasa->setText(klasa);
     ui->LabPodklasa->setText(podklasa);
+    ustawienie_.zadaj();
 }
 
 void FormRaportSalmonella::otworz(const wspolne::UstawieniaOkna& u) {
@@ -204,8 +205,7 @@ const Kategoria* FormRaportSalmonella::kategoria() const {
 }
 
 void FormRaportSalmonella::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     UstawKlasePtakow();
     db::IndeksyNaOtwarcie(g().BazaProgramu, &IndeksySalmonelli);
     otworzListy();

@@ -7,6 +7,7 @@
 //
 // The window is made once and only hidden when closed; each opening sets it up again.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/salmonella/rejestr_badan.h"
 
 #include <QDialog>
@@ -40,7 +41,7 @@ public:
 
     static FormRaportSalmonella* instancja();
     // The entry's opening: heading, class and subclass written in, an open frame let go;
-    // the set-up and the lists follow at the first activation while InicjujOkno is raised.
+    // the set-up and the lists follow at the first activation after it.
     void przygotuj(const QString& tytul, const QString& klasa, const QString& podklasa);
     static void otworz(const wspolne::UstawieniaOkna& u);
 
@@ -128,6 +129,7 @@ private:
     // The least height of the whole register's lists (px): a frame that leaves less lies
     // over the flock and test lists, which give their room up to it.
     int pelneListy = 0;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::salmonella

@@ -113,7 +113,7 @@ const QStringList& PolaRaportuKurnika() {
 LinieRaportu RaportSalmonelli(const sql::Database& b, const NaglowekRaportu& n) {
     LinieRaportu w;
     w.linie.append({QStringLiteral("[RaportSalmonellaFerma]"), n.kodPiw, QString::number(n.robocza.year()), n.tytul,
-                    n.robocza.toString(DomyslnyFormatDaty), QString(), QString(), QString()});
+                    n.robocza.toString(PodajFormatDaty()), QString(), QString(), QString()});
     w.opisy.append(wymiana::OpisLinii{});
     const QList<Sekcja> sekcje{
         {QStringLiteral("Ferma"), QStringLiteral("IdFerma"), &PolaRaportuFermy(), QStringLiteral("FERMA")},

@@ -36,6 +36,7 @@
 #include "programmes/common/tytuly_komunikatow.h"
 #include "ui_FormBadanie.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/dateformat.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -145,7 +146,7 @@ OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG) {
                 siedziba->text(QStringLiteral("Wlasciciel"));
     o.labelKod = partia->text(QStringLiteral("Powiat"));
     o.dataPobr = DataZWartosci(partia->value(QStringLiteral("DataPobr")));
-    o.labData = o.dataPobr.toString(FormatDatyKrotki());
+    o.labData = o.dataPobr.toString(PodajFormatDaty());
     o.flagaNaUzdrowieniu = partia->text(QStringLiteral("NaUzdrowieniu"));
     o.flagaPoPoronieniu = partia->text(QStringLiteral("PoPoronieniu"));
     o.flagaWyjasniajace = partia->text(QStringLiteral("Wyjasniajace"));
@@ -278,6 +279,7 @@ QString FormBadanie::kodPiw() const { return db::OkresRoboczy().kodPiw; }
 
 void FormBadanie::przygotuj(const OtwarcieProbek& o) {
     otwarcie = o;
+    ustawienie_.zadaj(o.ustawienie);
     ui->LabPartia->setText(o.labPartia);
     ui->LabPartiaG->setText(o.labPartiaG);
     ui->LabGosp->setText(o.labGosp);
@@ -303,6 +305,7 @@ void FormBadanie::otworz(const wspolne::UstawieniaProbek& u) {
     o.labelKod = u.labelKod;
     o.labData = u.labData;
     o.naUzdrowieniu = u.naUzdrowieniu;
+    o.ustawienie = u.ustawienie;
     otworz(o);
 }
 
@@ -402,7 +405,7 @@ bool FormBadanie::event(QEvent* e) {
 }
 
 void FormBadanie::aktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     const int przed = ui->ComboGatunek->count();
     const QString tekstPrzed = ui->ComboGatunek->currentText();
     WypelnijCombo(ui->ComboGatunek, g().BazaStale, QStringLiteral("Gatunek"), QStringLiteral("NazGatunek"),
@@ -412,7 +415,6 @@ void FormBadanie::aktywacja() {
         ui->ComboGatunek->setCurrentIndex(-1);
         ui->ComboGatunek->setEditText(QString());
     }
-    g().InicjujOkno = false;
     if (kodPiw() == QLatin1String("3012")) ui->ComWczyt->setVisible(true);
 }
 
@@ -515,7 +517,7 @@ void FormBadanie::kalendarz() {
     QString tekst = ui->TextDataUr->text();
     const QDate d = PokazKalendarz1(tekst, QStringLiteral("Data urodzenia"));
     if (!d.isValid()) return;
-    WiekPoDacie(this, d.toString(FormatDatyKrotki()));
+    WiekPoDacie(this, d.toString(PodajFormatDaty()));
 }
 
 void FormBadanie::zmianaKolczyka() {

@@ -8,6 +8,7 @@
 // The window is made once and only hidden when closed, so its controls keep their contents
 // from one opening to the next, except what an opening or a command sets again.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "platform/sql/poprawki.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/probki_kolczyk.h"
@@ -38,6 +39,9 @@ struct OtwarcieProbek {
     QString labelKod;     // LabelKod: the batch's district
     QString labData;      // LabData: the batch's sampling date (dd.MM.yyyy)
     bool naUzdrowieniu = false;  // CheckNaUzdr
+    // Whether the opening sets the window up at its first activation (the species list
+    // refilled): "&Próbki" does, the batch grid's double click does not.
+    bool ustawienie = false;
     // The batch window's current batch and herd seat.
     QDate dataPobr;
     QString flagaNaUzdrowieniu, flagaPoPoronieniu, flagaWyjasniajace;
@@ -73,8 +77,7 @@ public:
 
     // Fills the herd-seat labels and the sample list; the window is not shown.
     void przygotuj(const tavrel::serologia::OtwarcieProbek& o);
-    // Fills and shows the window modally; returns when it is hidden. The "&Próbki" button of
-    // the batch window raises InicjujOkno first.
+    // Fills and shows the window modally; returns when it is hidden.
     static void otworz(const tavrel::serologia::OtwarcieProbek& o);
     // The same for what the batch window hands over: its labels as it shows them, the rest
     // read for its herd seat (Blad when the herd seat or its batch cannot be read).
@@ -161,6 +164,7 @@ private:
     QString kolejnoscBad;  // the ORDER BY of the list as last read
 
     tavrel::serologia::OtwarcieProbek otwarcie;
+    tavrel::UstawienieOtwarcia ustawienie_;
     QString Sortowanie;
 
     bool NowaProbka = false;

@@ -12,6 +12,7 @@
 #include "programmes/common/wydruk_protokolu.h"
 #include "ui_FormMetBadStr.h"
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/liczby.h"
 
 #include <QPointer>
 
@@ -62,7 +63,7 @@ void FormMetBadStr::ok() {
         const QString partia = ui->LabPartia->text().trimmed();
         if (wiersze.isEmpty() && !partia.isEmpty()) {
             const QString powiat =
-                g().BazaProgramu.scalar(QStringLiteral("SELECT Powiat FROM Partia WHERE Partia = ?"), {partia.toLongLong()}).toString();
+                g().BazaProgramu.scalar(QStringLiteral("SELECT Powiat FROM Partia WHERE Partia = ?"), {CalkowitaWpisana(partia).value_or(0)}).toString();
             wspolne::PrzedDrProtokolu(QStringLiteral("Partia"), QStringLiteral("Partia"), partia, false, QString(), QStringLiteral("Nr kolczyka"), powiat);
             wiersze = robot.select(QStringLiteral("SELECT ") + robot.idSelect() + QStringLiteral(" FROM Partia"));
         }

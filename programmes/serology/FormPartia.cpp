@@ -32,6 +32,7 @@
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/liczby.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -152,10 +153,7 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     connect(menLecznica, &QAction::triggered, this, &FormPartia::rejestrLekarzy);
 
     // Window buttons.
-    connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] {
-        g().InicjujOkno = true;
-        otworzProbki();
-    });
+    connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] { otworzProbki(true); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormPartia::hide);
     connect(ui->ComSzukaj, &QPushButton::clicked, this, &FormPartia::otworzSzukanie);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormPartia::usunPartie);
@@ -239,7 +237,8 @@ void FormPartia::ladowanie() {
 }
 
 void FormPartia::przygotuj() {
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
+    NumerZEdycji = false;
     ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
     ui->LabelKodPiw->setText(EtykietaGlowna(QStringLiteral("LabelKodPiw")));
     otwieranie = true;
@@ -276,7 +275,7 @@ void FormPartia::showEvent(QShowEvent* e) {
 }
 
 void FormPartia::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     ui->ComWczytKolektor->hide();
     WypelnijCombo(ui->ComboTkanka, g().BazaStale, QStringLiteral("TKANKA"), QStringLiteral("NazTkanka"), QString(),
                   QString(), QString());
@@ -284,7 +283,6 @@ void FormPartia::pierwszaAktywacja() {
     for (QWidget* w : {static_cast<QWidget*>(ui->LabCelBadania), static_cast<QWidget*>(ui->ComboCelBadania),
                        static_cast<QWidget*>(ui->LabProbkePobrano), static_cast<QWidget*>(ui->ComboProbkePobrano)})
         w->setVisible(w30);
-    g().InicjujOkno = false;
 }
 
 void FormPartia::Klawisze(bool Funk, bool Funk1) {
@@ -323,7 +321,7 @@ void FormPartia::wierszSiedziby() {
     ui->TextNrGospodarstwa->setText(DataPartiaG->tekst(QStringLiteral("NRGOSPOD")));
 }
 
-void FormPartia::otworzProbki() {
+void FormPartia::otworzProbki(bool ustaw) {
     if (DataPartiaG->pusty()) return;
     try {
         const QString partiaG = DataPartiaG->tekst(QStringLiteral("PartiaG"));
@@ -337,6 +335,7 @@ void FormPartia::otworzProbki() {
         u.labelKod = DataPartia->tekst(QStringLiteral("Powiat"));
         u.labData = wData(DataPartia->pole(QStringLiteral("DataPobr")));
         u.naUzdrowieniu = DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T");
+        u.ustawienie = ustaw;
         u.sqlBadania = QStringLiteral("SELECT * FROM BADANIE WHERE PARTIAG = ? ORDER BY NrProbki");
         u.parametryBadania = {DataPartiaG->pole(QStringLiteral("PartiaG"))};
         wspolne::PokazOknoProbek(u);
@@ -477,7 +476,7 @@ bool FormPartia::eventFilter(QObject* o, QEvent* e) {
         // The batch grid stays behind the frames that lie over it.
         ui->DBGridPartia->lower();
         if (typ == QEvent::MouseButtonDblClick && o == ui->DBGridPartia->viewport()) {
-            otworzProbki();
+            otworzProbki(false);
             return true;
         }
         return false;
@@ -752,7 +751,7 @@ void FormPartia::edycjaSiedziby() {
     try {
         ui->CheckWstawG->setChecked(false);
         TrybEdycji = QStringLiteral("Popraw");
-        g().KodWywolania = QStringLiteral("Popraw");
+        NumerZEdycji = true;
         Klawisze(false, false);
         Dodawanie = false;
         wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("EDYCJA SIEDZIBY STADA"));
@@ -793,7 +792,7 @@ void FormPartia::zapiszSiedzibe() {
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const wspolne::WynikSiedziby w =
-            wspolne::ZapiszSiedzibe(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
+            wspolne::ZapiszSiedzibe(g().BazaProgramu, d, CalkowitaWpisana(ui->LabPartia->text()).value_or(0), CalkowitaWpisana(ui->TextNrPartiiG->text()).value_or(0),
                                     Dodawanie ? std::nullopt : std::optional<qint64>(DataPartiaG->id()),
                                     sprawdz ? wspolne::TestTejSamejPartii(g().BazaProgramu, d.nrGospod) : wspolne::TestDuplikatu{});
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
@@ -830,9 +829,10 @@ bool FormPartia::usunSiedzibe() {
 }
 
 void FormPartia::pobierzSiedzibe() {
-    g().KodWywolania = QStringLiteral("Ser");
-    g().InicjujOkno = true;
-    const bool pokazane = ui->CheckPobierzPlan->isChecked() ? wspolne::PokazPlanBadan() : wspolne::PokazRejestrGospodarstw();
+    NumerZEdycji = false;
+    const QString kod = QStringLiteral("Ser");
+    const bool pokazane =
+        ui->CheckPobierzPlan->isChecked() ? wspolne::PokazPlanBadan(kod) : wspolne::PokazRejestrGospodarstw(kod);
     if (pokazane) wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
@@ -842,7 +842,7 @@ void FormPartia::wpiszSiedzibe(const QString& nrGospod, const QString& wlascicie
 }
 
 void FormPartia::szukajNumeru() {
-    wspolne::SzukajNumeruSiedziby(polaSiedziby(), [this](const QString& nr) {
+    wspolne::SzukajNumeruSiedziby(polaSiedziby(), NumerZEdycji, [this](const QString& nr) {
         const auto s = wspolne::SzukajSiedzibyIWInnejBazie(nr, kodAktywny(), dataRobocza(), g().BazaStale);
         if (s) wpiszSiedzibe(s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
         return s.has_value();

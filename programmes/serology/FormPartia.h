@@ -13,6 +13,7 @@
 // TextWlasciciel, TextMiejscowoscPobr and TextNrPosesja, the vet register's pick its
 // practice and vet boxes, the hints window its ComboUwagi.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/common/wydruk_protokolu.h"
 
 #include <QDialog>
@@ -62,9 +63,9 @@ public:
     // What the main window's "&Serologia" does once its checks have passed: prepares the
     // window (przygotuj) and shows it modally.
     static void otworz();
-    // The opening without the showing: raises InicjujOkno, copies the main window's
-    // working date and district, binds the batches (newest first) and the first batch's
-    // herd seats.
+    // The opening without the showing: the set-up of the first activation asked for, the
+    // main window's working date and district copied, the batches bound (newest first) with
+    // the first batch's herd seats.
     void przygotuj();
 
     // The button-state procedure: `Funk` the window's buttons, both grids and the batch
@@ -94,7 +95,8 @@ private:
     void OdswiezStada();
     void podpiszSiedziby(bool zawsze);
     void wierszSiedziby();
-    void otworzProbki();
+    // The sample window of the current herd seat, set up by its opening when `ustaw`.
+    void otworzProbki(bool ustaw);
     void sortuj(bool siatkaPartii, int kolumna);
     void uklad();
     QString kodAktywny() const;
@@ -157,6 +159,10 @@ private:
     QString TrybWczytania;
     bool PytajOUzdrowienie = true;
     bool otwieranie = false;  // the opening binds the grids itself
+    // The herd number a herd-seat edit loaded: the first leave of its box looks nothing up
+    // ("&Pobierz" drops it: its pick writes the box anew).
+    bool NumerZEdycji = false;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::serologia

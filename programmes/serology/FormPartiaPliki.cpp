@@ -28,6 +28,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartia.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "platform/liczby.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -259,7 +260,7 @@ public:
             if (CzyWczytIstnP(*plik)) return;
             const QStringList linie = wymiana::CzytajLinie(*plik);
             przebieg.pokazCzekanie();
-            const qint64 partia = ui.LabPartia->text().trimmed().toLongLong();
+            const qint64 partia = CalkowitaWpisana(ui.LabPartia->text()).value_or(0);
             const QDate dataPobr = CzytajDate(wymiana::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
             const wspolne::WczytanaPartia w = wspolne::WczytajPlikPartiiZWynikami(g().BazaProgramu, linie, partia, dataPobr, kodAktywny(), o.dataRobocza());
             if (w.pustaLinia) o.TrybWczytania.clear();

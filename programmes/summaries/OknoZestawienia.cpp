@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/common/ramki_pod_listami.h"
+#include "platform/dateformat.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -131,7 +132,7 @@ void OknoZestawienia::data(QLineEdit* pole, QPushButton* przycisk) {
     kal->move(mapToGlobal(QPoint(k.Frame1->x() + pole->x(), k.Frame1->y() + przycisk->y() + 2 * przycisk->height())));
     QString tekst = pole->text();
     const QDate d = PokazKalendarz1(tekst, QString());
-    if (d.isValid()) pole->setText(d.toString(FormatDatyKrotki()));
+    if (d.isValid()) pole->setText(d.toString(PodajFormatDaty()));
 }
 
 void OknoZestawienia::odswiezMiejscowosci() {

@@ -4,6 +4,7 @@
 // print button that checks the period, builds the job and runs the chosen option through
 // the dispatcher (a second press while a report is being built is ignored).
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/summaries/dyspozytor.h"
 
 #include <QDialog>
@@ -28,6 +29,10 @@ public:
     // The report print of the last "&Drukuj" (for the windows' tests): the option's
     // outcome; empty before the first.
     const Wynik& ostatni() const { return wynik; }
+    // What the entry tells the window before it shows it: whether this opening sets it up
+    // at its first activation (the district, the filters and the year lists), or leaves it
+    // as it was.
+    void przygotujOtwarcie(bool ustaw) { ustawienie_.zadaj(ustaw); }
 
 protected:
     struct Kontrolki {
@@ -65,6 +70,7 @@ protected:
     void wypelnijGatunki();
 
     Kontrolki k{};
+    UstawienieOtwarcia ustawienie_;
 
 private:
     void data(QLineEdit* pole, QPushButton* przycisk);

@@ -9,6 +9,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/dateformat.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -91,9 +92,8 @@ void OknoZestawieniaRoczne::ustawPowiat() {
 }
 
 void OknoZestawieniaRoczne::pierwszaAktywacja() {
-    if (!g().InicjujOkno || !k.LabIDPIW) return;
+    if (!k.LabIDPIW || !ustawienie_.wez()) return;
     ustawPowiat();
-    g().InicjujOkno = false;
 }
 
 void OknoZestawieniaRoczne::data(bool od) {
@@ -103,7 +103,7 @@ void OknoZestawieniaRoczne::data(bool od) {
     kal->move(mapToGlobal(QPoint(k.Frame1->x() + pole->x(), k.Frame1->y() + przycisk->y() + 2 * przycisk->height())));
     QString tekst = pole->text();
     const QDate d = PokazKalendarz1(tekst, QString());
-    if (d.isValid()) pole->setText(d.toString(FormatDatyKrotki()));
+    if (d.isValid()) pole->setText(d.toString(PodajFormatDaty()));
 }
 
 std::optional<std::pair<QDate, QDate>> OknoZestawieniaRoczne::okres(const QString& odmowa) const {

@@ -6,6 +6,7 @@
 // window's entry fills the period and shows the window modally; "&Anuluj" only hides it.
 #pragma once
 #include "core/exchange/arkusz.h"
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "platform/report/report.h"
 
 #include <QDate>
@@ -28,6 +29,9 @@ public:
     // Where a printout goes once built: the print preview, or what a test sets.
     using Drukarka = std::function<void(const report::Report&)>;
     static void UstawDrukarke(Drukarka d);
+    // What the entry tells the window before it shows it: whether this opening sets its
+    // district up at its first activation, or leaves it as it was.
+    void przygotujOtwarcie(bool ustaw) { ustawienie_.zadaj(ustaw); }
 
 protected:
     struct Kontrolki {
@@ -64,6 +68,7 @@ protected:
 private:
     void ustawPowiat();
     void pierwszaAktywacja();
+    UstawienieOtwarcia ustawienie_;
     void data(bool od);
     // The period of the boxes (Blad 13 when one holds no date); nothing, after the warning
     // under "Data", when it starts after it ends.

@@ -78,7 +78,7 @@ void OknoZestawieniaSwin::showEvent(QShowEvent* e) {
 }
 
 void OknoZestawieniaSwin::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     db::Klepsydra klepsydra;
     ustawPowiat();
     for (QComboBox* c : {ui->ComboRodzaj, ui->ComboStatus, ui->ComboPlatne}) c->setCurrentIndex(0);
@@ -90,7 +90,6 @@ void OknoZestawieniaSwin::pierwszaAktywacja() {
     const bool uzdrawiajace = kodAktywny().startsWith(QLatin1String("30"));
     ui->OptBadU1->setVisible(uzdrawiajace);
     ui->OptBadU2->setVisible(uzdrawiajace);
-    g().InicjujOkno = false;
 }
 
 void OknoZestawieniaSwin::pokaz(bool gatunek, std::optional<bool> miejsceIStado) {

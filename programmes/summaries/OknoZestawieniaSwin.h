@@ -5,7 +5,8 @@
 // recovery. Each report option shows the species, locality and herd-number filters its
 // report reads (some leave them as the option before did); a hidden filter does not apply.
 // The window is loaded once and hidden by "&Anuluj", keeping its filters for the next
-// opening; each opening (InicjujOkno) resets the district, herd filters and year lists.
+// opening; each opening that asks it (przygotujOtwarcie) resets the district, herd filters
+// and year lists.
 // A programme's window declares what differs: its heading, species, rounds, the options it
 // offers and their captions, and the catalogue "&Drukuj" runs.
 #pragma once

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/tekst.h"
 #include "programmes/summaries/reguly.h"
+#include "platform/dateformat.h"
 
 namespace tavrel::zestawienia {
 
@@ -45,7 +46,7 @@ void HistoriaStad::scal(const sql::Row& s, const QVariant& lekarz, const QDate& 
     }
     if (!data.isValid()) return;
     Linia& l = linie[it.value()];
-    const QString tekst = data.toString(FormatDatyKrotki());
+    const QString tekst = data.toString(PodajFormatDaty());
     for (int kol : kolumny) {
         const int i = kol - 1;
         if (!l.pierwsza[i].isValid()) {
@@ -62,7 +63,7 @@ void HistoriaStad::ustaw(const QString& nrGospod, int kolumna, const QDate& data
     if (it == indeks.cend() || kolumna < 1 || kolumna > 6 || !data.isValid()) return;
     Linia& l = linie[it.value()];
     l.pierwsza[kolumna - 1] = data;
-    l.lista[kolumna - 1] = data.toString(FormatDatyKrotki());
+    l.lista[kolumna - 1] = data.toString(PodajFormatDaty());
 }
 
 bool HistoriaStad::ma(const QString& nrGospod) const { return indeks.contains(Klucz(nrGospod)); }

@@ -70,6 +70,7 @@ void ustawKombo(QComboBox* c, const QString& tekst) {
 
 FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormBadanieGr>()) {
     ui->setupUi(this);
+    wspolne::KomorkaOcenyKolczyka(ui->LabSprK);
     // the print choice placed anew each time it opens, by what the window shows then
     UkladajWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -164,6 +165,7 @@ void FormBadanieGr::otworz(const OtwarcieProbekGr& o, PartiaProbekGr* partie) {
 void FormBadanieGr::przygotuj(const OtwarcieProbekGr& o, PartiaProbekGr* partie) {
     // A frame left open belongs to the herd seat shown before: dropped.
     if (!ui->FrameProbka->isHidden()) zamknijRamke();
+    ustawienie_.zadaj(o.ustawienie);
     Partie = partie;
     ui->LabPartia->setText(o.labPartia);
     ui->LabPartiaG->setText(QString::number(o.partiaG));
@@ -184,7 +186,7 @@ void FormBadanieGr::przygotuj(const OtwarcieProbekGr& o, PartiaProbekGr* partie)
 
 QString FormBadanieGr::kodAktywny() const { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
 QString FormBadanieGr::badaj() const { return ui->LabBadaj->text(); }
-qint64 FormBadanieGr::partiaG() const { return ui->LabPartiaG->text().trimmed().toLongLong(); }
+qint64 FormBadanieGr::partiaG() const { return CalkowitaWpisana(ui->LabPartiaG->text()).value_or(0); }
 
 bool FormBadanieGr::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
@@ -198,10 +200,9 @@ void FormBadanieGr::showEvent(QShowEvent* e) {
 }
 
 void FormBadanieGr::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     WypelnijCombo(ui->ComboGatunek, g().BazaStale, QStringLiteral("GATUNEK"), QStringLiteral("NazGatunek"), QString(), QString(),
                   QString());
-    g().InicjujOkno = false;
     Wczytano = true;
     ui->ComWczyt->setVisible(kodAktywny() == QLatin1String("3012"));
 }
@@ -267,7 +268,7 @@ void FormBadanieGr::pokazRamkeBadania() {
     const QString k = badaj();
     static const QStringList tytuly{QStringLiteral("1) BADANIE POJEDYNCZE"), QStringLiteral("2) BADANIE PORÓWNAWCZE"),
                                     QStringLiteral("3) BADANIE PORÓWNAWCZE ZAOSTRZONE")};
-    const int i = k.toInt();
+    const int i = int(CalkowitaWpisana(k).value_or(0));
     if (TabelaOdczytow(k).isEmpty()) {
         PokazInfo(QStringLiteral("Uwaga błędny nr badania: ") + k, QStringLiteral("INFORMACJA"));
         return;
@@ -380,7 +381,7 @@ void FormBadanieGr::czyscOdczyty() {
 }
 
 Odczyt FormBadanieGr::odczyt() const {
-    const int k = badaj().toInt();
+    const int k = int(CalkowitaWpisana(badaj()).value_or(0));
     Odczyt o;
     if (k < 1 || k > 3) return o;
     o.obrzek = lista("ComboObrzek", k)->currentText();
@@ -555,7 +556,7 @@ void FormBadanieGr::edycja() {
         ustawKombo(ui->ComboWiek, p("WiekTyp"));
         ustawKombo(ui->ComboCiaza, p("Ciaza").isEmpty() ? QStringLiteral("0") : p("Ciaza"));
         czyscOdczyty();
-        const int k = badaj().toInt();
+        const int k = int(CalkowitaWpisana(badaj()).value_or(0));
         if (k >= 1 && k <= 3)
             if (const auto o = WczytajOdczyt(g().BazaProgramu, badaj(), partiaG(), p("NrProbki").toInt())) wczytajOdczyt(k, *o);
         Wczytano = true;
@@ -719,7 +720,7 @@ void FormBadanieGr::wpisz(const WpisZwierzeciaGr& w) {
     ustawKombo(ui->ComboWiek, d.wiekTyp);
     if (!d.plec.isEmpty()) ustawKombo(ui->ComboPlec, d.plec);
     ustawKombo(ui->ComboCiaza, d.ciaza);
-    const int k = badaj().toInt();
+    const int k = int(CalkowitaWpisana(badaj()).value_or(0));
     if (k < 1 || k > 3) {
         PokazInfo(QStringLiteral("Uwaga błędny nr badania: ") + badaj(), QStringLiteral("INFORMACJA"));
         return;

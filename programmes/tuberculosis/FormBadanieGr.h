@@ -9,6 +9,8 @@
 // The window is made once and only hidden when closed, so its state lasts from one herd
 // seat to the next.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -43,6 +45,10 @@ struct OtwarcieProbekGr {
     bool naUzdrowieniu = false;
     QString badaj;       // the batch's test kind
     QString wskazanaProbka;  // a sample number to select, may be empty
+    // Whether the opening sets the window up at its first activation (the species list,
+    // the readings classified as typed): "&Próbki" and the collector import do, the batch
+    // grid's double click does not.
+    bool ustawienie = false;
 };
 
 class FormBadanieGr : public QDialog {
@@ -133,6 +139,7 @@ private:
     bool WpisOdczytu = false;
     bool Wczytano = false;
     QString Sortowanie;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::gruzlica

@@ -9,6 +9,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/liczby.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
+#include "platform/desktop/geometria/podglad_w_komorce.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/okna_zewnetrzne.h"
@@ -73,6 +74,10 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     ui->setupUi(this);
     // the print choice placed anew each time it opens, by what the window shows then
     UkladajWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
+    // the office's name the district's code shows as it is typed kept within its cell, cut
+    // with an ellipsis where longer
+    ui->LabelNazPowiat->clear();
+    PodgladWKomorce(ui->LabelNazPowiat);
     zaladowane() = this;
     wspolne::UstawOknoPartii(this, QStringLiteral("FormPartiaGr"));
 
@@ -93,10 +98,7 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     ui->ComboLecznica->lineEdit()->installEventFilter(this);
 
     // Window buttons.
-    connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] {
-        g().InicjujOkno = true;
-        otworzProbki();
-    });
+    connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] { otworzProbki(true); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormPartiaGr::hide);
     connect(ui->ComSzukaj, &QPushButton::clicked, this, &FormPartiaGr::otworzSzukanie);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormPartiaGr::usunPartie);
@@ -165,7 +167,9 @@ QString FormPartiaGr::kodAktywny() const { return wspolne::KodAktywny(); }
 QDate FormPartiaGr::dataRobocza() const { return wspolne::DataRobocza(); }
 
 void FormPartiaGr::przygotuj(const db::UstawieniaPartiiGr& u) {
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
+    NumerZEdycji = false;
+    PowiatZRejestru = false;
     ui->LabData->setText(u.labData);
     ui->LabelKodPiw->setText(u.kodPiw);
     otwieranie = true;
@@ -197,9 +201,8 @@ void FormPartiaGr::showEvent(QShowEvent* e) {
 }
 
 void FormPartiaGr::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     ui->ComWczytKolektor->hide();
-    g().InicjujOkno = false;
     Powiat1415 = kodAktywny() == QLatin1String("1415");
     for (QWidget* w : {static_cast<QWidget*>(ui->CheckIlAmpulekBauto), static_cast<QWidget*>(ui->CheckIlAmpulekAauto),
                        static_cast<QWidget*>(ui->TextIlAmpulekBU), static_cast<QWidget*>(ui->TextIlAmpulekAU),
@@ -250,13 +253,14 @@ void FormPartiaGr::wierszSiedziby() {
     ui->TextNrGospodarstwa->setText(DataPartiaG->tekst(QStringLiteral("NRGOSPOD")));
 }
 
-void FormPartiaGr::otworzProbki() {
+void FormPartiaGr::otworzProbki(bool ustaw) {
     if (DataPartiaG->pusty()) {
         PokazInfo(QStringLiteral("Brak zdefiniowanego nr siedziby stada!"), QStringLiteral("INFORMACJA"));
         return;
     }
     try {
-        const OtwarcieProbekGr o = otwarcieProbek();
+        OtwarcieProbekGr o = otwarcieProbek();
+        o.ustawienie = ustaw;
         if (TytulBadania(o.badaj).isEmpty())
             PokazInfo(QStringLiteral("Uwaga błędny nr badania: ") + o.badaj, QStringLiteral("INFORMACJA"));
         FormBadanieGr::otworz(o, this);
@@ -320,18 +324,16 @@ bool FormPartiaGr::eventFilter(QObject* o, QEvent* e) {
     }
     if (WyjscieZPola(e)) {
         if (o == ui->TextNrGospodarstwa) szukajNumeru();
-        if (o == ui->TextPowiat) {
-            if (g().KodWywolania != QLatin1String("PartiaPIW")) {
-                PokazNazwePowiatu();
-                g().KodWywolania.clear();
-            }
-        }
+        if (o == ui->TextPowiat && !PowiatZRejestru) PokazNazwePowiatu();
     }
     if (o == ui->TextPowiat && typ == QEvent::MouseButtonDblClick) {
+        PowiatZRejestru = true;
         slowniki::WybierzPIW();
         return true;
     }
     if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
+        // (the lookup refused for an empty district changes nothing)
+        if (!ui->TextPowiat->text().isEmpty()) PowiatZRejestru = false;
         slowniki::WybierzLekarza(this);
         return true;
     }
@@ -360,10 +362,7 @@ void FormPartiaGr::nowaPartia() {
         DodajRekord = true;
         ui->TextIloscProbek->clear();
         ui->TextPowiat->setText(ui->LabelKodPiw->text());
-        if (g().KodWywolania != QLatin1String("PartiaPIW")) {
-            PokazNazwePowiatu();
-            g().KodWywolania.clear();
-        }
+        if (!PowiatZRejestru) PokazNazwePowiatu();
         for (QLineEdit* e : {ui->TextMiejscowoscPobr, ui->TextNrPosesja, ui->TextWlasciciel, ui->TextDataBadania,
                              ui->TextDataOdczytu, ui->TextSeriaTestB, ui->TextDataWaznTB, ui->TextSeriaTestA, ui->TextDataWaznTA})
             e->clear();
@@ -606,7 +605,8 @@ void FormPartiaGr::edycjaSiedziby() {
         ui->TextIlAmpulekAU->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekAU"))));
         ui->FrameGA->setVisible(DataPartia->tekst(QStringLiteral("Badaj")) != QLatin1String("1"));
         // The number loaded by the edit is not looked up when its box is left.
-        g().KodWywolania = QStringLiteral("Popraw");
+        NumerZEdycji = true;
+        PowiatZRejestru = false;
         ui->TextUwagiG->setFocus();
         uklad();
     } catch (const Blad&) {
@@ -643,7 +643,7 @@ void FormPartiaGr::zapiszSiedzibe() {
             if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) PokazOdmowe(this, *ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
-        const auto w = ZapiszSiedzibeGr(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
+        const auto w = ZapiszSiedzibeGr(g().BazaProgramu, d, CalkowitaWpisana(ui->LabPartia->text()).value_or(0), CalkowitaWpisana(ui->TextNrPartiiG->text()).value_or(0),
                                         DodajRekord ? std::nullopt : std::optional<qint64>(DataPartiaG->id()), sprawdz);
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         ui->TextNrPartiiG->setText(QString::number(w.partiaG));
@@ -678,14 +678,15 @@ bool FormPartiaGr::usunSiedzibe() {
 }
 
 void FormPartiaGr::pobierzSiedzibe() {
-    g().KodWywolania = QStringLiteral("Gr");
-    g().InicjujOkno = true;
-    const bool pokazane = ui->CheckPobierzPlan->isChecked() ? wspolne::PokazPlanBadan() : wspolne::PokazRejestrGospodarstw();
+    NumerZEdycji = PowiatZRejestru = false;
+    const QString kod = QStringLiteral("Gr");
+    const bool pokazane =
+        ui->CheckPobierzPlan->isChecked() ? wspolne::PokazPlanBadan(kod) : wspolne::PokazRejestrGospodarstw(kod);
     if (pokazane) wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
 void FormPartiaGr::szukajNumeru() {
-    wspolne::SzukajNumeruSiedziby(polaSiedziby(), [this](const QString& nr) {
+    wspolne::SzukajNumeruSiedziby(polaSiedziby(), NumerZEdycji, [this](const QString& nr) {
         const auto s = wspolne::SzukajSiedzibyIWInnejBazie(nr, kodAktywny(), dataRobocza(), g().BazaStale, QStringLiteral("Ser"));
         if (s) wspolne::WpiszSiedzibe(polaSiedziby(), s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
         return s.has_value();

@@ -10,6 +10,7 @@
 // The window is loaded once and only hidden by "&Zamknij".
 #pragma once
 #include "dictionaries/okna.h"
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/tuberculosis/partia_probek_gr.h"
 
 #include <QDialog>
@@ -69,8 +70,9 @@ public:
     void odswiezSiedzibe() override;
     // The sample to select at the next opening of the sample window.
     void ustawWskazanaProbke(const QString& nr) { WskazanaProbka = nr; }
-    // Opens the sample window on the current herd seat (the grid's double click).
-    void otworzProbki();
+    // Opens the sample window on the current herd seat: as the grid's double click does,
+    // or, with `ustaw`, set up by its opening as "&Próbki" opens it.
+    void otworzProbki(bool ustaw = false);
 
 protected:
     bool event(QEvent* e) override;
@@ -146,6 +148,13 @@ private:
     QString PoprzednieBadanie;
     bool Powiat1415 = false;
     bool otwieranie = false;
+    // The herd number a herd-seat edit loaded: the first leave of its box looks nothing up
+    // ("&Pobierz" drops it: its pick writes the box anew).
+    bool NumerZEdycji = false;
+    // The district offices' register was consulted from the district box: leaving the box
+    // shows no office until the window's next lookup or herd-seat edit.
+    bool PowiatZRejestru = false;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::gruzlica

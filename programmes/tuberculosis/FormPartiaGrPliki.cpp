@@ -10,6 +10,7 @@
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/places.h"
@@ -22,6 +23,7 @@
 #include "programmes/tuberculosis/plik_gr.h"
 #include "ui_FormPartiaGr.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "platform/liczby.h"
 
 #include <QApplication>
 
@@ -322,7 +324,7 @@ private:
         wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
         przebieg.pokazCzekanie();
         try {
-            const WczytanieGr w = WczytajPlikPartiiGr(g().BazaProgramu, linie, partia.trimmed().toLongLong());
+            const WczytanieGr w = WczytajPlikPartiiGr(g().BazaProgramu, linie, CalkowitaWpisana(partia).value_or(0));
             o.OdswiezStada();
             if (!w.siedziby.isEmpty())
                 o.DataPartiaG->ustawPozycje(o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), w.siedziby.last()));
@@ -487,8 +489,9 @@ private:
     // open (modal) for the operator.
     FormBadanieGr* wprowadzZwierzeta(const QList<WpisZwierzeciaGr>& zwierzeta) {
         FormBadanieGr* probki = FormBadanieGr::instancja();
-        g().InicjujOkno = true;
-        probki->przygotuj(o.otwarcieProbek(), &o);
+        OtwarcieProbekGr otwarcie = o.otwarcieProbek();
+        otwarcie.ustawienie = true;
+        probki->przygotuj(otwarcie, &o);
         if (!probki->isVisible()) {
             probki->setWindowModality(Qt::ApplicationModal);
             probki->show();

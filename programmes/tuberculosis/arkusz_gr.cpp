@@ -1,6 +1,7 @@
 #include "programmes/tuberculosis/arkusz_gr.h"
 
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "core/wiek.h"
 
 namespace tavrel::gruzlica {

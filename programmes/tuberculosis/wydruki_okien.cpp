@@ -10,6 +10,7 @@
 #include "ui_FormBadanieGr.h"
 #include "ui_FormPartiaGr.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "platform/liczby.h"
 
 #include <QApplication>
 #include <functional>
@@ -96,14 +97,14 @@ void FormBadanieGr::drukujKarte() {
         PokazInfo(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("INFORMACJA"));
         return;
     }
-    KartaBadania(this, ui->FrameSpr, ui->LabPartia->text().trimmed().toLongLong(), [this](bool) { Klawisze(true, true); });
+    KartaBadania(this, ui->FrameSpr, CalkowitaWpisana(ui->LabPartia->text()).value_or(0), [this](bool) { Klawisze(true, true); });
 }
 
 void FormBadanieGr::drukujSprawozdanie() {
     if (brakZwierzat(DataBad)) return;
     Klawisze(false, false);
     try {
-        const qint64 partia = ui->LabPartia->text().trimmed().toLongLong();
+        const qint64 partia = CalkowitaWpisana(ui->LabPartia->text()).value_or(0);
         bool gotowe = false;
         {
             Klepsydra k;

@@ -34,6 +34,7 @@
 #include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "platform/desktop/klawisze/nastepne_pole.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/liczby.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -224,7 +225,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
         wspolne::PobierzSiedzibe({ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
                                   ui->TextNrPosesja, ui->ComboStatus},
                                  ui->CheckPobierzPlan->isChecked(), QStringLiteral("Szczep"), QString(), QStringLiteral("SWINIE"),
-                                 [] { wspolne::PokazPlanBadan(); });
+                                 [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
     });
 
     // Numbers.
@@ -261,7 +262,7 @@ QDate FormPartiaSzczep::dataOkna() const { return DataPola(ui->LabData->text()).
 
 void FormPartiaSzczep::przygotuj(const QString& tytul) {
     if (!tytul.isEmpty()) ui->Label9->setText(tytul);
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
     ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
     ui->LabiNFO->clear();
     try {
@@ -300,8 +301,7 @@ void FormPartiaSzczep::resizeEvent(QResizeEvent* e) {
 
 // The first activation after an opening: the first category, the vaccine lists.
 void FormPartiaSzczep::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     ui->OptionKnurow1->setChecked(true);
     wybranaKategoria(0);
     wypelnijListySzczepionek();
@@ -723,7 +723,7 @@ void FormPartiaSzczep::zapiszNumer() {
         PokazIloscSztuk();
         const bool nast = ui->CheckNast->isChecked();
         if (NowyNumer && nast) {
-            ui->TextLp->setText(QString::number(ui->TextLp->text().trimmed().toLongLong() + 1));
+            ui->TextLp->setText(QString::number(CalkowitaWpisana(ui->TextLp->text()).value_or(0) + 1));
             ui->TextNr->clear();
             ui->TextNr->setFocus();
             wspolne::ZapomnijZmiany(ui->FramePartiaG);
@@ -790,7 +790,7 @@ void FormPartiaSzczep::protokol() {
     }
     try {
         std::optional<wymiana::Klepsydra> kursor(std::in_place);
-        const report::Report r = PrzygotujProtokolSzczep(ui->LabPartia->text().toLongLong());
+        const report::Report r = PrzygotujProtokolSzczep(CalkowitaWpisana(ui->LabPartia->text()).value_or(0));
         kursor.reset();
         wspolne::UruchomRaport(r, this);
         wspolne::ZamknijWybor(ui->FrameWynik);

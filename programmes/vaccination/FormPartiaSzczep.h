@@ -12,6 +12,8 @@
 // day and month files out and their import) are connected by the file side registered
 // for its class (FormPartiaSzczepPliki.h), which it takes as it is made.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
+
 #include <QDialog>
 #include <QString>
 #include <QDate>
@@ -48,7 +50,7 @@ public:
 
     static FormPartiaSzczep* instancja();
     // The opening without the showing: the heading, the working date, LabiNFO emptied,
-    // the records newest first, InicjujOkno raised.
+    // the records newest first, the set-up of the first activation asked for.
     void przygotuj(const QString& tytul = {});
 
     // The list's buttons and grids (`Funk`) and the working-date label (`Funk1`).
@@ -124,6 +126,7 @@ private:
     bool NowyNumer = false;
     bool NowaSzczepionka = false;
     bool otwieranie = false;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::szczepienia

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "programmes/common/wartosci_pol.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "platform/liczby.h"
 
 #include <QHash>
 #include <QSet>
@@ -31,7 +32,7 @@ const QStringList PodpisyIlosci{
 // A whole number in the range of a column of `bity` bits; Blad 13 for a text that is no
 // number, 6 for one out of range, each naming the box.
 qint64 wZakresie(const QString& tekst, int bity, const QString& pole) {
-    const auto v = Liczba(tekst);
+    const auto v = CalkowitaZeZnakiem(tekst);
     if (!v) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów: ") + pole + QStringLiteral(" (") + tekst + u')');
     const qint64 max = bity == 16 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
     const qint64 min = bity == 16 ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
@@ -42,14 +43,14 @@ qint64 wZakresie(const QString& tekst, int bity, const QString& pole) {
 qint64 albo0(const QString& tekst, int bity, const QString& pole) { return tekst.isEmpty() ? 0 : wZakresie(tekst, bity, pole); }
 // Whether the text is a whole number a column of `bity` bits holds.
 bool wZakresieKolumny(const QString& tekst, int bity) {
-    const auto v = Liczba(tekst);
+    const auto v = CalkowitaZeZnakiem(tekst);
     const qint64 max = bity == 16 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
     const qint64 min = bity == 16 ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
     return v && *v <= max && *v >= min;
 }
 
 QVariant liczbaAlboNull(const QString& tekst) {
-    const auto v = Liczba(tekst);
+    const auto v = CalkowitaZeZnakiem(tekst);
     return v ? QVariant(*v) : QVariant();
 }
 
@@ -84,7 +85,7 @@ std::optional<Odmowa> sprawdzCzystopis(const DaneSzczepienia& d, const sql::Data
     if (d.rodzaj.isEmpty()) return OdmowaZwykla(10, QStringLiteral("Wybierz rodzaj stada!"), QStringLiteral("ComboRodzaj"));
     if (d.szczepienieNr.isEmpty())
         return OdmowaOstrzezenie(11, QStringLiteral("Wybierz nr szczepienia!"), QStringLiteral("ComboSzczepienieNr"));
-    if (!Liczba(d.szczepienieNr))
+    if (!CalkowitaZeZnakiem(d.szczepienieNr))
         return OdmowaZwykla(12, QStringLiteral("Nieprawidłowy nr szczepienia. Popraw!"), QStringLiteral("ComboSzczepienieNr"));
     if (d.ogolem.isEmpty())
         return OdmowaOstrzezenie(13, QStringLiteral("Wprowadź liczbę pogłowia świń w stadzie ogółem!"), QStringLiteral("TextOgolem"));
@@ -126,7 +127,7 @@ std::optional<Odmowa> sprawdzCzystopis(const DaneSzczepienia& d, const sql::Data
     if (d.zuzyto.isEmpty())
         return OdmowaOstrzezenie(20, QStringLiteral("Wprowadź ilość zużytej szczepionki!"), QStringLiteral("TextSzczepionkaZuzyto"));
     if (const QString p = ZnakNiedozwolony(d); !p.isEmpty()) return Odmowa{21, wspolne::OstrzezenieZnaku(p), {}, false};
-    if (const auto nr = Liczba(d.nr.trimmed())) {
+    if (const auto nr = CalkowitaZeZnakiem(d.nr.trimmed())) {
         // The numbers stay under the stored number until the save moves them along.
         const qint64 partia = edytowany ? edytowany->second : *nr;
         QHash<QString, qint64> wprowadzone;
@@ -186,13 +187,6 @@ const QStringList& KolumnyIlosci() {
     return k;
 }
 
-std::optional<qint64> Liczba(const QString& tekst) {
-    static const QRegularExpression wzor(QStringLiteral("^\\s*([+-]?\\d{1,18})\\s*$"));
-    const auto m = wzor.match(tekst);
-    if (!m.hasMatch()) return std::nullopt;
-    return m.captured(1).toLongLong();
-}
-
 QString ZnakNiedozwolony(const DaneSzczepienia& d) {
     return wspolne::PodpisZeZnakiem({{QStringLiteral("Kod powiatu"), d.powiat},
                                      {QStringLiteral("Lecznica"), d.lecznica},
@@ -236,12 +230,12 @@ std::optional<Odmowa> SprawdzSzczepienie(const DaneSzczepienia& d, const QString
         return o;
     }
     // (a whole number its 16-bit column holds: one beyond it is refused here, not by the save)
-    if (const auto v = Liczba(nr); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
+    if (const auto v = CalkowitaZeZnakiem(nr); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
         return OdmowaZwykla(35, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (d.powiat.isEmpty()) return OdmowaZwykla(36, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
     if (d.rodzaj.toLower() == QLatin1String("tuczarnia")) {
         for (int i = 0; i < Kategorie().size(); ++i)
-            if (Liczba(d.ilosci.value(i)))
+            if (CalkowitaZeZnakiem(d.ilosci.value(i)))
                 return OdmowaInformacja(37,
                                         QStringLiteral("W przypadku tuczarni nie można szczepić:\n"
                                                        "Knurów,  Knurków hodowlanych, Macior, Loszek hodowlanych\n"
@@ -332,7 +326,7 @@ std::optional<Odmowa> SprawdzNumer(const sql::Database& program, qint64 partia, 
     if (lp.isEmpty()) return OdmowaOstrzezenie(2, QStringLiteral("Wprowadź Lp!"), QStringLiteral("TextLp"));
     // (the ordinal's column holds whole numbers of 16 bits: one beyond them is refused here, not
     // by the save)
-    if (const auto v = Liczba(lp); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
+    if (const auto v = CalkowitaZeZnakiem(lp); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
         return OdmowaOstrzezenie(3, QStringLiteral("Nieprawidłowa liczba porządkowa. Popraw!"), QStringLiteral("TextLp"));
     if ((!przedEdycja || *przedEdycja != n) &&
         program.scalar(QStringLiteral("SELECT count(*) FROM Badanie WHERE Partia = ? AND Nr = ?"), {partia, n}).toLongLong() > 0)

@@ -33,10 +33,6 @@ const Kategoria* KategoriaKodu(const QString& kod);
 // The fourteen count columns of PARTIA (and boxes "Text" + column), in their order.
 const QStringList& KolumnyIlosci();
 
-// Whether a box holds a number as this programme reads numbers: a whole number with an
-// optional sign, blanks around it allowed (no decimal comma). The value, or nothing.
-std::optional<qint64> Liczba(const QString& tekst);
-
 // What the record frame holds when a save button is pressed (texts as typed).
 struct DaneSzczepienia {
     QString nr, powiat, nazPowiat, data, lecznica, lekarz, nrGospod, wlasciciel, miejscowosc, nrPosesja, gmina,

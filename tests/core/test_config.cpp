@@ -87,7 +87,6 @@ private Q_SLOTS:
         QTEST(g().BazaStale.isOpen(), "stale");
         QTEST(g().BazaRobot.isOpen(), "robot");
         QTEST(g().KatalogRaporty, "raporty");
-        QCOMPARE(g().FormatDaty, QStringLiteral("dd.MM.yyyy"));
         QCOMPARE(g().KatalogProgramu, QStringLiteral("C:\\Tavrel"));
         QCOMPARE(g().PolskieZnaki.size(), 18);
     }

@@ -8,8 +8,11 @@
 // QDateTime::fromString, a locale's toDate or toDateTime), in a format of the program's or in
 // a stored moment's ISO form (that has its reader too, ChwilaIso, with ChwilaZWartosci and
 // DataZWartosci standing on it), or split a text at its dots, dashes or slashes into a date, or
-// cut one from a text's pieces; and the date format itself ("dd.MM.yyyy") is named in
-// platform/dateformat.h alone (DomyslnyFormatDaty).
+// cut one from a text's pieces; and the date format has one name, PodajFormatDaty() of
+// platform/dateformat.h (the program's own, "dd.MM.yyyy", written in platform/dateformat.cpp
+// alone): no other file declares a name for it (a constant, a member or a function whose name
+// holds "FormatDat", a function that only hands PodajFormatDaty() on, a static kept of it; the
+// typed date's reader words it for the clerk).
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -62,8 +65,9 @@ bool PlikCzytnika(const QString& plik) {
     return plik == u"platform/dateformat.cpp" || plik == u"platform/data_wpisana.cpp";
 }
 
-// The dates parsed outside the readers and the date format named outside its one place
-// (DomyslnyFormatDaty in platform/dateformat.h), in the program's files under `korzen`, as
+// The dates parsed outside the readers and the date format named outside its one name
+// (PodajFormatDaty in platform/dateformat.h, the literal in dateformat.cpp), in the program's
+// files under `korzen`, as
 // "path:line: what". Qt's parsing is left to the readers, a stored moment's ISO form too (an
 // ISO chain of its own, Qt::ISODate tried and then a pattern, is a reader apart); a text split
 // at its dots, dashes or slashes and made a date, or a date made of a text's pieces, is a
@@ -82,7 +86,14 @@ QStringList DatyPoSwojemu(const QString& korzen) {
     // a text's piece (a list's first() or last() takes no argument)
     static const QRegularExpression kawalek(
         QStringLiteral(R"((?:\.|->)\s*(?:mid|left|right|sliced|first|last|section)\s*\(\s*[^)\s])"));
-    static const QRegularExpression literal(QStringLiteral(R"(\x22dd\.MM\.yyyy\x22)"));
+    // the format written out, alone or with a time after it
+    static const QRegularExpression literal(QStringLiteral(R"(\x22dd\.MM\.yyyy[^\x22\n]*\x22)"));
+    // a second name: a name declared for a text whose name holds the format's, a function that
+    // only hands the one name on, a static kept of it
+    static const QRegularExpression drugaNazwa(QStringLiteral(
+        R"(\b(?:QString|QStringView|QLatin1String|auto)\s*[&*]?\s*(?:const\s+)?(?:[A-Za-z_]\w*\s*::\s*)?(\w*FormatDat\w*)\s*[(;={])"
+        R"(|(?<![\w\]])[A-Za-z_]\w*\s*\([^()]*\)\s*(?:const\s*)?\{\s*return\s+PodajFormatDaty\s*\(\s*\)\s*;\s*\})"
+        R"(|\b(?:static|inline)\s+(?:const\s+)?(?:QString|auto)\s+\w+\s*[={(]\s*PodajFormatDaty\s*\(\s*\))"));
     QStringList znalezione;
     const QDir baza(korzen);
     for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
@@ -97,12 +108,18 @@ QStringList DatyPoSwojemu(const QString& korzen) {
                 if (od + i < zrodlo.size() && kod[od + i] == u' ' && zrodlo[od + i] != u'\n') t[i] = zrodlo[od + i];
             return t;
         };
-        if (plik != u"platform/dateformat.h")
+        // the format's own files, and the typed date's reader, which words it for the clerk
+        const bool plikFormatu = plik.startsWith(QLatin1String("platform/dateformat.")) || PlikCzytnika(plik) ||
+                                 plik == u"platform/data_wpisana.h";
+        if (plik != u"platform/dateformat.cpp")
             for (auto it = literal.globalMatch(wZrodle(0, kod.size())); it.hasNext();) {
                 const auto m = it.next();
                 if (kod[m.capturedStart()] == u'"')  // a literal's opening quote, not a comment's words
                     znalezione << QStringLiteral("%1:%2: the date format named").arg(plik).arg(wiersz(m.capturedStart()));
             }
+        if (!plikFormatu)
+            for (auto it = drugaNazwa.globalMatch(kod); it.hasNext();)
+                znalezione << QStringLiteral("%1:%2: a second name of the date format").arg(plik).arg(wiersz(it.next().capturedStart()));
         if (PlikCzytnika(plik)) continue;
         for (auto it = parsowanie.globalMatch(kod); it.hasNext();)
             znalezione << QStringLiteral("%1:%2: a date parsed outside the readers").arg(plik).arg(wiersz(it.next().capturedStart()));
@@ -146,13 +163,32 @@ private Q_SLOTS:
         QTest::newRow("the main window's label by a fixed format")
             << "mainwindow/a.cpp" << "const QDate d = QDate::fromString(t.trimmed(), QStringLiteral(\"dd.MM.yyyy\"));"
             << "mainwindow/a.cpp:1: the date format named\nmainwindow/a.cpp:1: a date parsed outside the readers";
-        QTest::newRow("a stored parameter by the format's constant")
-            << "mainwindow/p.cpp" << "bool f(const QString& p) {\n    return QDate::fromString(p.trimmed(), DomyslnyFormatDaty).isValid();\n}"
+        QTest::newRow("a stored parameter by the format's one name")
+            << "mainwindow/p.cpp" << "bool f(const QString& p) {\n    return QDate::fromString(p.trimmed(), PodajFormatDaty()).isValid();\n}"
             << "mainwindow/p.cpp:2: a date parsed outside the readers";
+        QTest::newRow("a constant of the format")
+            << "core/t.h" << "inline const QString DomyslnyFormatDaty = QStringLiteral(\"dd.MM.yyyy\");"
+            << "core/t.h:1: the date format named\ncore/t.h:1: a second name of the date format";
+        QTest::newRow("the short format under a name of its own")
+            << "core/tekst.cpp" << "QString FormatDatyKrotki() { return PodajFormatDaty(); }"
+            << "core/tekst.cpp:1: a second name of the date format";
+        QTest::newRow("a program-wide member")
+            << "core/globals.h" << "struct Globals {\n    QString FormatDaty;  // \"dd.MM.yyyy\"\n};" << "core/globals.h:2: a second name of the date format";
+        QTest::newRow("a function handing the one name on")
+            << "plans/p.cpp" << "QString Plan::formatPlanu() const { return PodajFormatDaty(); }" << "plans/p.cpp:1: a second name of the date format";
+        QTest::newRow("a static kept of it")
+            << "programmes/x/k.cpp" << "void f() {\n    static const QString format = PodajFormatDaty();\n}" << "programmes/x/k.cpp:2: a second name of the date format";
+        QTest::newRow("dates written in the one format")
+            << "plans/w.cpp" << "QString f(const QDate& d, const QDate& e) {\n    const QString format = PodajFormatDaty();\n    return d.toString(format) + dataTekst(e);\n}" << "";
+        QTest::newRow("the login's access to the format")
+            << "core/frmLoginLab.cpp" << "static DostepFormatu d{[] { return PodajFormatDaty(); }, [] { UstawFormatWlasny(); }};\nQString f() const { return ui->LabDataOld->text(); }" << "";
         QTest::newRow("a moment by a format of its own")
             << "db/m.cpp" << "QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));" << "db/m.cpp:1: a date parsed outside the readers";
         QTest::newRow("the format named for writing")
             << "plans/w.cpp" << "QString t = d.toString(QStringLiteral(\"dd.MM.yyyy\"));" << "plans/w.cpp:1: the date format named";
+        QTest::newRow("the format named with a time")
+            << "core/l.cpp" << "QString t = c.toString(QStringLiteral(\"dd.MM.yyyy HH:mm:ss\"));\nQString u = c.toString(PodajFormatDaty() + QStringLiteral(\" HH:mm\"));"
+            << "core/l.cpp:1: the date format named";
         QTest::newRow("a text split at its dots")
             << "core/d.cpp" << "const QStringList c = t.split(u'.');\nif (c.size() == 3) return QDate(c[2].toInt(), c[1].toInt(), c[0].toInt());"
             << "core/d.cpp:1: a date split by hand";
@@ -178,7 +214,7 @@ private Q_SLOTS:
             << "core/w.cpp" << "const QStringList c = t.split(u'.');\nreturn c.value(0).toInt();" << "";
         QTest::newRow("the format in its comment") << "core/t.h" << "// dates are shown as \"dd.MM.yyyy\"\nQString f();" << "";
         QTest::newRow("the format's one place")
-            << "platform/dateformat.h" << "inline const QString DomyslnyFormatDaty = QStringLiteral(\"dd.MM.yyyy\");" << "";
+            << "platform/dateformat.cpp" << "const QString FormatProgramu = QStringLiteral(\"dd.MM.yyyy\");\nQString PodajFormatDaty() { return zapisany(); }" << "";
         QTest::newRow("the readers' own parsing")
             << "platform/dateformat.cpp" << "QDate d = QDate::fromString(tekst, format);\nconst QStringList c = t.split(u'.');\nQDate e(1, 2, 3);" << "";
     }

@@ -135,7 +135,7 @@ private Q_SLOTS:
         Logowanie l;
         UstawFormatDaty("yyyy-MM-dd");
         const auto zwykly = frmLoginLab::formatDaty();
-        frmLoginLab::formatDaty().ustaw = [](const QString&) {};  // a system that refuses the change
+        frmLoginLab::formatDaty().ustawWlasny = [] {};  // a system that refuses the change
         const bool ok = l.w.laduj();
         frmLoginLab::formatDaty() = zwykly;
         QVERIFY(!ok);

@@ -174,10 +174,8 @@ private Q_SLOTS:
     void kalendarz1ClosedByTheWindowSystem() {
         test::Fixture fx;
         QString tekst = "01.02.2020";
-        g().KodWywolania = "Ser";
         Podczas p([&] { FormKalendarz1::instancja()->close(); });
         QCOMPARE(PokazKalendarz1(tekst, ""), QDate());
-        QCOMPARE(g().KodWywolania, QStringLiteral("Ser"));
         QCOMPARE(FormKalendarz1::instancja()->kalendarz()->selectedDate(), QDate::currentDate());
     }
 
@@ -187,8 +185,7 @@ private Q_SLOTS:
         QCOMPARE(w->findChild<QPushButton*>("Command1")->text(), QStringLiteral("&Zatwierdź"));
         QCOMPARE(w->findChild<QPushButton*>("Command2")->text(), QStringLiteral("&Anuluj"));
 
-        // The main window's change of the working date: the token, the date, the caption.
-        g().KodWywolania = "ZMIANADATY";
+        // The main window's change of the working date: the date, the caption.
         QString tekst = "10.05.2024";
         Podczas p1([&] {
             QCOMPARE(w->windowTitle(), QStringLiteral("WYBIERZ DATĘ"));
@@ -196,21 +193,16 @@ private Q_SLOTS:
             w->findChild<QPushButton*>("Command1")->click();
         });
         QCOMPARE(PokazKalendarz(tekst, "WYBIERZ DATĘ"), QDate(2024, 5, 11));
-        QCOMPARE(g().KodWywolania, QStringLiteral("ZMIANADATY"));
 
         tekst = "10.05.2024";
         Podczas p2([&] { w->findChild<QPushButton*>("Command2")->click(); });
         QCOMPARE(PokazKalendarz(tekst, "WYBIERZ DATĘ"), QDate());
-        QCOMPARE(g().KodWywolania, QStringLiteral("Anuluj"));
 
-        // A key that reaches the window itself closes it, without "Anuluj"; Escape as "Anuluj".
-        g().KodWywolania = "ZMIANADATY";
+        // A key that reaches the window itself closes it with its date; Escape as "Anuluj".
         Podczas p3([&] { QTest::keyClick(w, Qt::Key_A); });
         QCOMPARE(PokazKalendarz(tekst, "WYBIERZ DATĘ"), QDate(2024, 5, 10));
-        QCOMPARE(g().KodWywolania, QStringLiteral("ZMIANADATY"));
         Podczas p5([&] { QTest::keyClick(w, Qt::Key_Escape); });
         QCOMPARE(PokazKalendarz(tekst, "WYBIERZ DATĘ"), QDate());
-        QCOMPARE(g().KodWywolania, QStringLiteral("Anuluj"));
 
         // A day clicked closes it too.
         Podczas p4([&] { kliknijDzien(w->kalendarz(), QDate(2024, 5, 2)); });

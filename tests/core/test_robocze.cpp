@@ -69,11 +69,8 @@ private Q_SLOTS:
         CzyscTabele(robot, "MiejscowoscPIW", true);  // an empty table stays empty
         QVERIFY(fx->messages.entries.isEmpty());
 
-        g().BazaStale.insert("PIW", {{"IDPIW", "1401"}});
         robot.insert("OGOLNE", {{"Naglowek1", "a"}});
-        CzyscTabeleStale("PIW");
         CzyscTabeleRobot("OGOLNE");
-        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PIW").toInt(), 0);
         QCOMPARE(robot.scalar("SELECT count(*) FROM OGOLNE").toInt(), 0);
         QVERIFY(fx->messages.entries.isEmpty());
     }

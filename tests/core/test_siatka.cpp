@@ -271,35 +271,6 @@ private Q_SLOTS:
         QTest::keyClick(wlasny, Qt::Key_Return);  // its own: the dialog's default button
         QCOMPARE(wcisniete, 1);
     }
-
-    void sprCzyIstStale_data() {
-        QTest::addColumn<QString>("tabela");
-        QTest::addColumn<QString>("kolumna");
-        QTest::addColumn<QString>("wartosc");
-        QTest::addColumn<bool>("jest");
-        QTest::newRow("equal") << "GATUNEK" << "NazGatunek" << "Bydło" << true;
-        QTest::newRow("case") << "GATUNEK" << "NazGatunek" << "bYDŁO" << true;
-        QTest::newRow("apostrophe") << "GATUNEK" << "NazGatunek" << "Koń d'Arab" << true;
-        QTest::newRow("apostrophe exact only") << "GATUNEK" << "NazGatunek" << "Koń d'" << false;
-        QTest::newRow("missing") << "GATUNEK" << "NazGatunek" << "Owca" << false;
-        QTest::newRow("no table") << "BRAK" << "NazGatunek" << "Bydło" << false;
-        QTest::newRow("no column") << "GATUNEK" << "Brak" << "Bydło" << false;
-    }
-    void sprCzyIstStale() {
-        QFETCH(QString, tabela);
-        QFETCH(QString, kolumna);
-        QFETCH(QString, wartosc);
-        QFETCH(bool, jest);
-        g().BazaStale = sql::Database::create(fx.program() + "/Stale2.mdb");
-        g().BazaStale.createTable({"GATUNEK", {{"IDGatunek", Typ::Integer}, {"NazGatunek", Typ::Text, 50}}});
-        g().BazaStale.insert("GATUNEK", {{"IDGatunek", 1}, {"NazGatunek", "Bydło"}});
-        g().BazaStale.insert("GATUNEK", {{"IDGatunek", 2}, {"NazGatunek", "Koń d'Arab"}});
-        QCOMPARE(SprCzyIstStale(tabela, kolumna, wartosc), jest);
-        g().BazaStale.close();
-        QFile::remove(fx.program() + "/Stale2.mdb");
-        QVERIFY(fx.messages.entries.isEmpty());
-    }
-    void sprCzyIstStaleWithoutTheDatabase() { QVERIFY(!SprCzyIstStale("GATUNEK", "NazGatunek", "Bydło")); }
 };
 TAVREL_TEST(SiatkaTest)
 

@@ -72,13 +72,9 @@ private Q_SLOTS:
         QFETCH(QString, kod);
         QFETCH(QString, nazwa);
         QCOMPARE(NazwaWojewodztwa(kod), nazwa);
-        QCOMPARE(KodWojewodztwa(nazwa), kod);
-        QCOMPARE(KodWojewodztwa(nazwa.toUpper()), kod);
-        QCOMPARE(KodWojewodztwa(nazwa.toLower()), kod);
     }
     void wojewodztwaUnknown() {
         for (const QString& k : {"99", "2", "", " 14", "14 "}) QCOMPARE(NazwaWojewodztwa(k), QString());
-        for (const QString& n : {"Lodzkie", "Mazowieckie ", "", "Mazowsze"}) QCOMPARE(KodWojewodztwa(n), QString());
     }
 
     void usunPierwszyZnak_data() {
@@ -161,20 +157,13 @@ private Q_SLOTS:
     }
 
     void wybierzZakladWithoutTheRegister() {
-        g().KodWywolania = "inny";
         WybierzZaklad("W");
         QCOMPARE(fx.messages.titles(), QStringList{"INFORMACJA"});
         QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Information);
-        QCOMPARE(g().KodWywolania, QStringLiteral("inny"));
-        QVERIFY(!g().InicjujOkno);
     }
     void wybierzZakladOpensTheRegister() {
         QStringList tryby;
-        UstawOtwieranieRejestruZakladow([&](const QString& tryb) {
-            QVERIFY(g().InicjujOkno);
-            QCOMPARE(g().KodWywolania, QStringLiteral("Uzyj"));
-            tryby << tryb;
-        });
+        UstawOtwieranieRejestruZakladow([&](const QString& tryb) { tryby << tryb; });
         WybierzZaklad("W");
         UstawOtwieranieRejestruZakladow(nullptr);
         QCOMPARE(tryby, QStringList{"W"});

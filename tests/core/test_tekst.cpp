@@ -40,22 +40,20 @@ private Q_SLOTS:
         QFETCH(QString, linia);
         QFETCH(int, numer);
         QFETCH(QString, wynik);
-        for (auto f : {&PobierzPole, &PobierzPole2}) {
-            if (wynik == "<blad>") {
-                try {
-                    f(linia, numer, '|');
-                    QFAIL("no error");
-                } catch (const Blad& b) {
-                    QCOMPARE(b.numer, 5);
-                    QCOMPARE(b.opis, QStringLiteral("Nieprawidłowe wywołanie procedury lub argument"));
-                }
-            } else if (wynik == "<nic>") {
-                QVERIFY(f(linia, numer, '|').isNull());
-            } else {
-                const QString pole = f(linia, numer, '|');
-                QCOMPARE(pole, wynik);
-                QVERIFY(!pole.isNull());
+        if (wynik == "<blad>") {
+            try {
+                PobierzPole(linia, numer, '|');
+                QFAIL("no error");
+            } catch (const Blad& b) {
+                QCOMPARE(b.numer, 5);
+                QCOMPARE(b.opis, QStringLiteral("Nieprawidłowe wywołanie procedury lub argument"));
             }
+        } else if (wynik == "<nic>") {
+            QVERIFY(PobierzPole(linia, numer, '|').isNull());
+        } else {
+            const QString pole = PobierzPole(linia, numer, '|');
+            QCOMPARE(pole, wynik);
+            QVERIFY(!pole.isNull());
         }
     }
 
@@ -137,24 +135,6 @@ private Q_SLOTS:
         } else {
             QVERIFY(fx.messages.entries.isEmpty());
         }
-    }
-
-    void naDate_data() {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QString>("poZamianie");
-        QTest::addColumn<QDate>("data");
-        QTest::newRow("dashes") << "30-06-2023" << "30.06.2023" << QDate(2023, 6, 30);
-        QTest::newRow("invalid") << "32-13-2023" << "32.13.2023" << QDate(1899, 12, 30);
-        QTest::newRow("already") << "01.02.2024" << "01.02.2024" << QDate(2024, 2, 1);
-        QTest::newRow("slashes, one digit") << "1/2/2024" << "1.2.2024" << QDate(2024, 2, 1);
-        QTest::newRow("no separator") << "30062023" << "30062023" << QDate(1899, 12, 30);
-        QTest::newRow("empty") << "" << "" << QDate(1899, 12, 30);
-    }
-    void naDate() {
-        QFETCH(QString, tekst);
-        QFETCH(QDate, data);
-        QCOMPARE(NaDate(tekst), data);
-        QTEST(tekst, "poZamianie");
     }
 
     void zamienNull_data() {

@@ -284,10 +284,7 @@ private Q_SLOTS:
     void init() {
         pokazane.reset();
         uzytkownik = 0;
-        slowniki::UstawOknoPartiaGr([this](const UstawieniaPartiiGr& u) {
-            QVERIFY(g().InicjujOkno);
-            pokazane = u;
-        });
+        slowniki::UstawOknoPartiaGr([this](const UstawieniaPartiiGr& u) { pokazane = u; });
         slowniki::UstawOknoUzytkownik([this] { ++uzytkownik; });
     }
     void cleanup() {
@@ -401,7 +398,6 @@ private Q_SLOTS:
         wspolne::ComGruzlica();
         QCOMPARE(fx.messages.titles(), QStringList{"INFORMACJA"});
         QVERIFY(fx.messages.texts()[0].contains("nie jest jeszcze dostępne"));
-        QVERIFY(!g().InicjujOkno);
     }
 };
 TAVREL_TEST(GruzlicaWejscieTest)

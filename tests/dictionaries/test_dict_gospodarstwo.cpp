@@ -36,10 +36,11 @@ void rejestr(Slowniki& s) {
     siedziba(s, "140100002-001", QVariant());
 }
 
+// The register opened for keeping, as the menu opens it, or as the lookup of a caller code.
 struct Okno {
     FormGospodarstwo w;
-    Okno() {
-        g().InicjujOkno = true;
+    explicit Okno(const std::optional<QString>& kodWyboru = std::nullopt) {
+        w.przygotuj(kodWyboru);
         w.show();
     }
     QLineEdit* szuk() { return kontrolka<QLineEdit>(&w, "TextSzuk"); }
@@ -95,7 +96,7 @@ private Q_SLOTS:
         o.szuk()->setText("Nowak");
         QCOMPARE(o.w.lista().ile(), 1);
         o.w.hide();
-        g().InicjujOkno = true;
+        o.w.przygotuj(std::nullopt);
         o.w.show();
         QCOMPARE(o.szuk()->text(), QString());
         QCOMPARE(o.w.lista().ile(), 6);
@@ -283,8 +284,6 @@ private Q_SLOTS:
         });
         WybierzSiedzibeStada(kod);
         QVERIFY(pokazane);
-        QVERIFY(!g().InicjujOkno);
-        QCOMPARE(g().KodWywolania, kod);
         QVERIFY(!kontrolka(FormGospodarstwo::instancja(), "ComUzyj")->isVisible());
         if (ferma) {
             QCOMPARE(cel["TextNrGospod"], QString("140112345-001"));
@@ -329,33 +328,37 @@ private Q_SLOTS:
         siedziba(s, "140100002-001", "Abacki");
         OknoCelu cel("FormPartia", Czworka);
         OknoCelu aiv("FormPartiaAIV", Czworka);
-        g().KodWywolania = kod;
-        Okno o;
+        Okno o(kod);
         klik(&o.w, "ComUzyj");
         podwojnieKliknij(kontrolka<QTableView>(&o.w, "DBGridLekarz"), 0);
         QVERIFY(o.w.isVisible());
-        QVERIFY(g().InicjujOkno);
+        QVERIFY(kontrolka(&o.w, "ComUzyj")->isVisible());  // still the lookup
         QCOMPARE(cel["TextNrGospodarstwa"], QString("było"));
         QCOMPARE(aiv["TextNrGospodarstwa"], QString("było"));
-        // "&Zamknij" lowers the set-up flag and hides the register.
+        // "&Zamknij" ends the lookup and hides the register.
         klik(&o.w, "ComLaborZamk");
         QVERIFY(!o.w.isVisible());
-        QVERIFY(!g().InicjujOkno);
     }
 
     void menuOpensForKeeping() {
         Slowniki s;
         siedziba(s, "140100002-001", "Abacki");
         OknoCelu cel("FormPartiaGr", Czworka);
-        g().KodWywolania = "Gr";  // left by an earlier lookup
-        bool ukryty = false;
+        // A lookup of the tuberculosis batch window first, closed without a pick: the
+        // register the menu opens after it writes into no window.
+        gdyModalne([&](QWidget* w) { klik(w, "ComLaborZamk"); });
+        WybierzSiedzibeStada("Gr");
+        bool ukryty = false, otwarty = false;
         gdyModalne([&](QWidget* w) {
             ukryty = !kontrolka(w, "ComUzyj")->isVisible();
-            podwojnieKliknij(kontrolka<QTableView>(w, "DBGridLekarz"), 0);  // follows the code left behind
+            podwojnieKliknij(kontrolka<QTableView>(w, "DBGridLekarz"), 0);
+            otwarty = w->isVisible();
+            klik(w, "ComLaborZamk");
         });
         PokazGospodarstwo();
         QVERIFY(ukryty);
-        QCOMPARE(cel["TextNrGospodarstwa"], QString("140100002-001"));
+        QVERIFY(otwarty);
+        QCOMPARE(cel["TextNrGospodarstwa"], QString("było"));
         // An empty list: a double click does nothing.
         s.stale().exec("DELETE FROM Gospodarstwo");
         Okno o;

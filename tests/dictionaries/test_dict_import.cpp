@@ -60,7 +60,7 @@ struct Import : Slowniki {
 struct OknoGospodarstwa {
     FormGospodarstwo w;
     OknoGospodarstwa() {
-        g().InicjujOkno = true;
+        w.przygotuj(std::nullopt);
         w.show();
     }
 };

@@ -438,12 +438,27 @@ private Q_SLOTS:
         lekarz(s, 1, "A", "Jan", "Abacki", "M");
         OknoPartii p;
         OknoLekarzy o;
-        o.w.ustawWywolujacego(&p);
         podwojnieKliknij(o.siatka(), 0);
         QVERIFY(o.w.isVisible());
         QCOMPARE(p.nazwa->text(), QString());
         klik(&o.w, "ComLaborZamk");
         QVERIFY(!o.w.isVisible());
+        QCOMPARE(p.nazwa->text(), QString());
+        // Opened from the menu after a lookup of the batch window picked into it, the
+        // register writes into no window.
+        p.powiat->setText("M");
+        gdyModalne([&](QWidget* w) { klik(w, "ComLaborZamk"); });
+        WybierzLekarza(&p);
+        QCOMPARE(p.nazwa->text(), QString("A"));
+        p.nazwa->clear();
+        bool otwarty = false;
+        gdyModalne([&](QWidget* w) {
+            podwojnieKliknij(kontrolka<QTableView>(w, "DBGridLekarz"), 0);
+            otwarty = w->isVisible();
+            klik(w, "ComLaborZamk");
+        });
+        PokazLekarz();
+        QVERIFY(otwarty);
         QCOMPARE(p.nazwa->text(), QString());
     }
 
@@ -463,7 +478,6 @@ private Q_SLOTS:
             gdyModalne([&](QWidget* w) {
                 pokazane = true;
                 auto* f = qobject_cast<FormLekarz*>(w);
-                QCOMPARE(g().KodWywolania, QString("PartiaLekarz"));
                 QCOMPARE(f->lista().kolejnosc(), QString("Nazwa, Nazwisko, Imie"));
                 QCOMPARE(p.lekarz->count(), 0);  // emptied before the lookup opened
                 f->lista().ustawPozycje(4);      // Inna, then Vet O'Neil: Abacki, Cabacki, Dudek, Fabacka
@@ -473,7 +487,6 @@ private Q_SLOTS:
             });
             WybierzLekarza(&p);
             QVERIFY(pokazane);
-            QCOMPARE(g().KodWywolania, QString());
             QCOMPARE(p.pozycje(p.lecznica),
                      (QStringList{"Vet O'Neil" + S + "Kielce" + S + "Polna 1", "Vet O'Neil" + S + "Radom" + S + "Lipowa"}));
             QCOMPARE(p.lecznica->currentText(), "Vet O'Neil" + S + "Kielce" + S + "Polna 1");
@@ -506,7 +519,6 @@ private Q_SLOTS:
         WybierzLekarza(&p);
         QCOMPARE(p.lecznica->currentText(), QString("było"));
         QCOMPARE(p.lekarz->count(), 0);
-        QCOMPARE(g().KodWywolania, QString());
     }
 
     void lookupNeedsTheDistrict() {
@@ -522,7 +534,6 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(!pokazane);
         QCOMPARE(s.komunikaty().texts(), QStringList{"Wprowadź kod powiatu przed dopisaniem lekarza!"});
-        QCOMPARE(g().KodWywolania, QString());
     }
 };
 

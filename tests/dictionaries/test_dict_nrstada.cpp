@@ -163,8 +163,8 @@ private Q_SLOTS:
         auto ser = s.plik("Ser", 2012, 3);
         Nr::gosp(ser, 1, 1, Stary);
         Nr::partia(ser, 1, QDate(2012, 3, 3));
-        g().InicjujOkno = true;
         FormGospodarstwo w;
+        w.przygotuj(std::nullopt);
         w.show();
         klik(&w, "ComLaborDod");
         wpisz(&w, "TextNRGOSPOD", "140199999-001");
@@ -209,8 +209,8 @@ private Q_SLOTS:
         Nr::gosp(btv, 1, 4, Stary);
         auto szcz = s.plik("Szczep", 2022, 1);
         szcz.insert("Partia", {{"Partia", 3}, {"NrGospod", Stary}, {"DataSzczep", QDate(2022, 1, 5)}});
-        g().InicjujOkno = true;
         FormGospodarstwo w;
+        w.przygotuj(std::nullopt);
         w.show();
         klik(&w, "ComLaborKor");
         wpisz(&w, "TextNRGOSPOD", Nowy);
@@ -235,8 +235,8 @@ private Q_SLOTS:
     void renumberingOfANumberFoundNowherePrintsThePlaceholder() {
         Nr s;
         s.dodaj("Gospodarstwo", {{"NRGOSPOD", Stary}, {"Wlasciciel", "Nowak"}});
-        g().InicjujOkno = true;
         FormGospodarstwo w;
+        w.przygotuj(std::nullopt);
         w.show();
         klik(&w, "ComLaborKor");
         wpisz(&w, "TextNRGOSPOD", Nowy);
@@ -288,8 +288,8 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
         f.close();
-        g().InicjujOkno = true;
         FormGospodarstwo w;
+        w.przygotuj(std::nullopt);
         w.show();
         klik(&w, "ComLaborKor");
         wpisz(&w, "TextNRGOSPOD", Nowy);
@@ -313,8 +313,8 @@ private Q_SLOTS:
         auto ser = s.plik("Ser", 2019, 4);
         Nr::gosp(ser, 1, 1, Stary);
         s.stale().exec("CREATE TRIGGER blokada BEFORE UPDATE ON Gospodarstwo BEGIN SELECT RAISE(ABORT, 'zablokowany'); END");
-        g().InicjujOkno = true;
         FormGospodarstwo w;
+        w.przygotuj(std::nullopt);
         w.show();
         klik(&w, "ComLaborKor");
         wpisz(&w, "TextNRGOSPOD", Nowy);

@@ -276,9 +276,8 @@ private Q_SLOTS:
     void lookup() {
         Slowniki s;
         urzedy(s);
-        // From a batch window: the token, code order, the pick hides and writes nothing.
+        // From a batch window: code order, the pick hides and writes nothing.
         for (int jak = 0; jak < 3; ++jak) {
-            g().KodWywolania.clear();
             bool pokazane = false;
             gdyModalne([&](QWidget* w) {
                 pokazane = true;
@@ -291,7 +290,6 @@ private Q_SLOTS:
             });
             WybierzPIW();
             QVERIFY(pokazane);
-            QCOMPARE(g().KodWywolania, QString("PartiaPIW"));
         }
         QVERIFY(s.komunikaty().entries.isEmpty());
     }

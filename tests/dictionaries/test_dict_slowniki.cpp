@@ -300,10 +300,13 @@ private Q_SLOTS:
         });
         PokazTkanka();
         QCOMPARE(pierwszy, QString("Mleko"));
-        g().InicjujOkno = false;
-        gdyModalne([&](QWidget* w) { klik(w, "ComZamknij"); });
+        bool choroba = false;
+        gdyModalne([&](QWidget* w) {
+            choroba = w->isVisible();
+            klik(w, "ComZamknij");
+        });
         PokazChoroba();
-        QVERIFY(g().InicjujOkno);
+        QVERIFY(choroba);
     }
 };
 

@@ -29,7 +29,7 @@ qint64 klient(Slowniki& s, const QString& wni, const QString& nazwa, const QVari
 struct OknoZaklad {
     FormZaklad w;
     OknoZaklad() {
-        g().InicjujOkno = true;
+        w.przygotuj(std::nullopt);
         w.show();
     }
     void wypelnij(const QString& wni, const QString& kodPiw, const QString& nazwa, const QString& miejsc,
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(szuk->text(), QString("124"));
         // The next opening lists every client; the search text of the last use stays.
         o.w.hide();
-        g().InicjujOkno = true;
+        o.w.przygotuj(std::nullopt);
         o.w.show();
         QCOMPARE(o.w.lista().ile(), 4);
         QCOMPARE(szuk->text(), QString("124"));
@@ -234,7 +234,6 @@ private Q_SLOTS:
         gdyModalne([&](QWidget* f) {
             pobierz = kontrolka(f, "ComUzyj")->isVisible();
             QCOMPARE(kontrolka<QLabel>(f, "LabelWPZ")->text(), QString("W"));
-            QCOMPARE(g().KodWywolania, QString("Uzyj"));
             klik(f, "ComUzyj");
         });
         WybierzZaklad("W");
@@ -244,8 +243,6 @@ private Q_SLOTS:
         QCOMPARE(w["TextMiejscowoscPobr"], QString("Wola"));
         QCOMPARE(w["LabTypWNI"], QString("siedziba stada"));
         QCOMPARE(w["LabelNazZak"], QString("Ubojnia, Wola , 26-600 Radom, tel.: 48 111"));
-        QCOMPARE(g().KodWywolania, QString());
-        QVERIFY(!g().InicjujOkno);
         QVERIFY(!kontrolka(FormZaklad::instancja(), "ComUzyj")->isVisible());
     }
 
@@ -258,13 +255,12 @@ private Q_SLOTS:
         gdyModalne([&](QWidget* f) { podwojnieKliknij(kontrolka<QTableView>(f, "DBGridLekarz"), 0); });
         WybierzZaklad("X");
         QCOMPARE(w["TextZaklad"], QString());
-        QCOMPARE(g().KodWywolania, QString());
+        QVERIFY(!kontrolka(FormZaklad::instancja(), "ComUzyj")->isVisible());
         // "&Zamknij" ends the lookup without copying.
         gdyModalne([&](QWidget* f) { klik(f, "ComLaborZamk"); });
         WybierzZaklad("W");
         QCOMPARE(w["TextZaklad"], QString());
-        QCOMPARE(g().KodWywolania, QString());
-        QVERIFY(!g().InicjujOkno);
+        QVERIFY(!kontrolka(FormZaklad::instancja(), "ComUzyj")->isVisible());
         // From the menu a double click copies nothing.
         gdyModalne([&](QWidget* f) {
             QVERIFY(!kontrolka(f, "ComUzyj")->isVisible());

@@ -125,35 +125,108 @@ void miesiacAujeszky(int rok, int mc) {
 class SprawozdaniaRegulyTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void boxTextBecomesCount_data() {
+    // A report's box read by the one reader of a typed number: a count whole and never below
+    // zero, the percentage to two places; an empty box Null; a text the box refuses named by the
+    // box's caption, its box focused with its text selected.
+    void boxesTakeTheirNumbers_data() {
+        QTest::addColumn<int>("raport");  // in the order of Raporty()
+        QTest::addColumn<int>("pole");
         QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QVariant>("liczba");
-        QTest::newRow("empty") << "" << QVariant();
-        QTest::newRow("letters") << "abc" << QVariant();
-        QTest::newRow("exponent") << "1e3" << QVariant();
-        QTest::newRow("whole") << " 42 " << QVariant(42);
-        QTest::newRow("negative") << "-3" << QVariant(-3);
-        QTest::newRow("half down to even") << "12,5" << QVariant(12);
-        QTest::newRow("half up to even") << "13,5" << QVariant(14);
-        QTest::newRow("point") << "2.6" << QVariant(3);
-        QTest::newRow("top of range") << "2147483647" << QVariant(2147483647);
+        QTest::addColumn<QVariant>("wartosc");  // invalid: refused
+        QTest::addColumn<QString>("odmowa");
+        const QString zbadano = "Wartość w polu „Zbadano liczba stad” ";
+        const QString calkowita = zbadano + "nie jest liczbą całkowitą (same cyfry, np. 12). Popraw!";
+        const QString d = "Wartość w polu „AKTUALNY % ZAKAŻENIA STAD W POWIECIE” ";
+        const QVariant odmowa;
+        QTest::newRow("count empty") << 0 << 3 << "" << QVariant(QMetaType(QMetaType::Int)) << "";
+        QTest::newRow("count blanks") << 0 << 3 << "   " << QVariant(QMetaType(QMetaType::Int)) << "";
+        QTest::newRow("count whole") << 0 << 3 << " 42 " << QVariant(42) << "";
+        QTest::newRow("count zeros after the comma") << 0 << 3 << "42,00" << QVariant(42) << "";
+        QTest::newRow("count leading zeros") << 0 << 3 << "007" << QVariant(7) << "";
+        QTest::newRow("count zero") << 0 << 3 << "0" << QVariant(0) << "";
+        QTest::newRow("count nine digits") << 0 << 3 << "999999999" << QVariant(999999999) << "";
+        QTest::newRow("count letters") << 0 << 3 << "abc" << odmowa << calkowita;
+        QTest::newRow("count a point") << 0 << 3 << "2.6" << odmowa << calkowita;
+        QTest::newRow("count a plus") << 0 << 3 << "+5" << odmowa << calkowita;
+        QTest::newRow("count an exponent") << 0 << 3 << "1e3" << odmowa << calkowita;
+        QTest::newRow("count a blank inside") << 0 << 3 << "1 000" << odmowa << calkowita;
+        QTest::newRow("count a fraction") << 0 << 3 << "12,5" << odmowa
+                                          << zbadano + "musi być liczbą całkowitą, bez miejsc po przecinku. Popraw!";
+        QTest::newRow("count below zero") << 0 << 3 << "-3" << odmowa << zbadano + "nie może być ujemna. Popraw!";
+        QTest::newRow("count ten digits") << 0 << 3 << "2147483647" << odmowa
+                                          << zbadano + "jest zbyt duża lub zbyt długa: najwyżej 999999999. Popraw!";
+        QTest::newRow("a count of a group's second column") << 0 << 10 << "x" << odmowa
+                                                            << "Wartość w polu „Zaszczepiono liczba zwierząt” nie jest liczbą całkowitą (same cyfry, np. 12). Popraw!";
+        QTest::newRow("a count whose caption breaks a word") << 0 << 6 << "x" << odmowa
+                                                             << "Wartość w polu „Dodatni wynik badania liczba stad zakażonych” nie jest liczbą całkowitą (same cyfry, np. 12). Popraw!";
+        QTest::newRow("a status count") << 2 << 0 << "-1" << odmowa << "Wartość w polu „Do zbadania liczba stad” nie może być ujemna. Popraw!";
+        QTest::newRow("the monitoring's empty herds") << 3 << 1 << "1,5" << odmowa
+                                                      << "Wartość w polu „Ogólna liczba stad pustych” musi być liczbą całkowitą, bez miejsc po przecinku. Popraw!";
+        QTest::newRow("a count of the letters' report") << 1 << int(B) << "8.0" << odmowa
+                                                        << "Wartość w polu „ILOŚĆ STAD W POWIECIE WG PLW” nie jest liczbą całkowitą (same cyfry, np. 12). Popraw!";
+        QTest::newRow("percentage two places") << 1 << int(D) << "33,33" << QVariant(33.33) << "";
+        QTest::newRow("percentage one place") << 1 << int(D) << "12,5" << QVariant(12.5) << "";
+        QTest::newRow("percentage whole") << 1 << int(D) << "12" << QVariant(12.0) << "";
+        QTest::newRow("percentage empty") << 1 << int(D) << "" << QVariant(QMetaType(QMetaType::Int)) << "";
+        QTest::newRow("percentage three places") << 1 << int(D) << "12,345" << odmowa
+                                                 << d + "może mieć najwyżej 2 miejsca po przecinku. Popraw!";
+        QTest::newRow("percentage a point") << 1 << int(D) << "12.5" << odmowa
+                                            << d + "nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
+        QTest::newRow("percentage a plus") << 1 << int(D) << "+12,5" << odmowa
+                                           << d + "nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!";
+        QTest::newRow("percentage below zero") << 1 << int(D) << "-1" << odmowa << d + "nie może być ujemna. Popraw!";
+        QTest::newRow("percentage too large") << 1 << int(D) << "100000" << odmowa
+                                              << d + "jest zbyt duża lub zbyt długa: najwyżej 99999,99. Popraw!";
     }
-    void boxTextBecomesCount() {
+    void boxesTakeTheirNumbers() {
+        QFETCH(int, raport);
+        QFETCH(int, pole);
         QFETCH(QString, tekst);
-        QFETCH(QVariant, liczba);
-        const QVariant v = LiczbaZPola(tekst);
-        QCOMPARE(v.isNull(), liczba.isNull());
-        if (!liczba.isNull()) QCOMPARE(v.toLongLong(), liczba.toLongLong());
-    }
-    void countBeyondRangeIsRefused() {
-        for (const char* t : {"2147483648", "-2147483649", "99999999999999"}) {
-            try {
-                LiczbaZPola(QString::fromLatin1(t));
-                QFAIL(t);
-            } catch (const Blad& b) {
-                QCOMPARE(b.numer, 6);
-            }
+        QFETCH(QVariant, wartosc);
+        QFETCH(QString, odmowa);
+        const Raport& r = *Raporty()[raport];
+        QStringList pola, nazwy;
+        for (int i = 0; i < r.liczby.size(); ++i) {
+            pola << (i == pole ? tekst : QString());
+            nazwy << "Text" + r.liczby[i].pole;
         }
+        const auto o = SprawdzPola(r, pola, nazwy);
+        QCOMPARE(o ? o->okno.text : QString(), odmowa);
+        const auto v = WartoscPola(tekst, r.liczby[pole].miara);
+        QCOMPARE(v.has_value(), wartosc.isValid());
+        if (o) {
+            QCOMPARE(o->pole, nazwy[pole]);
+            QCOMPARE(o->okno.title, QString("INFORMACJA"));
+            QVERIFY(o->zaznacz);
+            return;
+        }
+        const QVariant zapisana = WartosciPol(r, pola).value(r.liczby[pole].pole);
+        QCOMPARE(zapisana.isNull(), wartosc.isNull());
+        QCOMPARE(*v, zapisana);
+        if (!wartosc.isNull()) QCOMPARE(zapisana, wartosc);
+    }
+    void firstRefusedBoxInTheFramesOrder() {
+        const Raport& r = BadanieZwalczanie();
+        QStringList pola(r.liczby.size()), nazwy;
+        for (const Liczba& l : r.liczby) nazwy << "Text" + l.pole;
+        pola[5] = "x";
+        pola[2] = "-1";
+        pola[0] = "4";
+        const auto o = SprawdzPola(r, pola, nazwy);
+        QVERIFY(o);
+        QCOMPARE(o->pole, QString("TextPrzewidzianoLiZwDoZb"));
+        QCOMPARE(o->okno.text, QString("Wartość w polu „Przewidziano do zbadania liczba zwierząt do zbadania” nie może być ujemna. Popraw!"));
+    }
+    // A stored count read back for a carry-over or a sum: Null, an empty text and letters are
+    // none; a whole number as it is, a fraction of an older file half to even.
+    void storedCounts() {
+        QCOMPARE(LiczbaZapisana(QVariant()), std::nullopt);
+        QCOMPARE(LiczbaZapisana(QString()), std::nullopt);
+        QCOMPARE(LiczbaZapisana(QString("abc")), std::nullopt);
+        QCOMPARE(LiczbaZapisana(17), std::optional<qint64>(17));
+        QCOMPARE(LiczbaZapisana(QString("17")), std::optional<qint64>(17));
+        QCOMPARE(LiczbaZapisana(12.5), std::optional<qint64>(12));
+        QCOMPARE(LiczbaZapisana(13.5), std::optional<qint64>(14));
     }
 
     void monthNames() {
@@ -465,8 +538,8 @@ struct Okno {
     Glowne m{Kod, QDate(2024, 3, 15)};
     sprawozdania::FormSzczepBadZwalcz* w = nullptr;
     Okno() {
-        g().InicjujOkno = true;
         w = sprawozdania::FormSzczepBadZwalcz::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
     }
     ~Okno() { delete w; }
@@ -598,6 +671,21 @@ private Q_SLOTS:
         o.pole("DodatniOgLiZw")->setText("2,5");
         // another row chosen under the open frame does not take the figures
         o.siatka("DBGridPlan")->selectRow(2);
+        // letters and a fraction are refused one after the other, naming the box, the frame and
+        // the typing kept and nothing written
+        o.m.fx.messages.clear();
+        o.klik("ComZapiszFrZ");
+        QCOMPARE(o.m.fx.messages.texts(), QStringList{"Wartość w polu „Zbadano liczba stad” nie jest liczbą całkowitą (same cyfry, np. 12). Popraw!"});
+        QVERIFY(o.c("FrameZ")->isVisible());
+        QCOMPARE(o.pole("DodatniOgLiZw")->text(), QString("2,5"));
+        QCOMPARE(o.baza().scalar("SELECT COUNT(*) FROM BadanieZwalczanie WHERE PrzewidzianoLiSt IS NOT NULL").toInt(), 0);
+        o.pole("ZbadanoLiSt")->clear();
+        o.m.fx.messages.clear();
+        o.klik("ComZapiszFrZ");
+        QCOMPARE(o.m.fx.messages.texts(),
+                 QStringList{"Wartość w polu „Dodatni wynik badania ogólna liczba zwierząt” musi być liczbą całkowitą, bez miejsc po przecinku. Popraw!"});
+        QVERIFY(o.c("FrameZ")->isVisible());
+        o.pole("DodatniOgLiZw")->setText("2");
         o.klik("ComZapiszFrZ");
         QVERIFY(!o.c("FrameZ")->isVisible());
         QVERIFY(o.c("ComZamk")->isEnabled());
@@ -699,8 +787,9 @@ private Q_SLOTS:
         QTest::newRow("B empty") << QStringList{"", "2", "5", "2", "", "", ""} << "2" << "";
         QTest::newRow("B zero") << QStringList{"0", "2", "5", "2", "", "", ""} << "2" << "";
         QTest::newRow("letters count 0") << QStringList{"10", "x", "", "x", "2", "3", ""} << "5" << "";
-        QTest::newRow("C x 100 beyond 32 bits") << QStringList{"2147483647", "2147483647", "", "", "", "", ""} << "0"
+        QTest::newRow("C x 100 beyond 32 bits") << QStringList{"999999999", "999999999", "", "", "", "", ""} << "0"
                                                 << "100";
+        QTest::newRow("refused texts count 0") << QStringList{"8", "1.5", "", "+1", "2,5", "3", ""} << "3" << "";
     }
     void computeCAndD() {
         QFETCH(QStringList, pola);
@@ -733,8 +822,30 @@ private Q_SLOTS:
         QTest::newRow("G missing") << QStringList{"8", "1", "12,5", "1", "0", "", "4"}
                                    << wprowadz + "ILOŚĆ STAD ZWALCZANYCH PRZEZ ODROCZONY UBÓJ" << int(G);
         QTest::newRow("sum differs") << QStringList{"8", "2", "25", "1", "0", "0", "4"} << suma << int(C);
-        QTest::newRow("C letters") << QStringList{"8", "abc", "", "0", "0", "0", "4"} << suma << int(C);
-        QTest::newRow("D letters") << QStringList{"8", "1", "abc", "1", "0", "0", "4"} << dNiezgodne << int(D);
+        const QString calkowita = " nie jest liczbą całkowitą (same cyfry, np. 12). Popraw!";
+        QTest::newRow("C letters") << QStringList{"8", "abc", "", "0", "0", "0", "4"}
+                                   << "Wartość w polu „ILOŚĆ STAD ZAKAŻONYCH WG AKTUALNEGO STANU”" + calkowita << int(C);
+        QTest::newRow("D letters") << QStringList{"8", "1", "abc", "1", "0", "0", "4"}
+                                   << "Wartość w polu „AKTUALNY % ZAKAŻENIA STAD W POWIECIE” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!"
+                                   << int(D);
+        QTest::newRow("D three places") << QStringList{"8", "1", "12,501", "1", "0", "0", "4"}
+                                        << "Wartość w polu „AKTUALNY % ZAKAŻENIA STAD W POWIECIE” może mieć najwyżej 2 miejsca po przecinku. Popraw!"
+                                        << int(D);
+        QTest::newRow("B with a point, before E") << QStringList{"8.0", "1", "12,5", "", "0", "0", "4"}
+                                                  << wprowadz + "ILOŚĆ STAD W POWIECIE WG PLW" << int(B);
+        QTest::newRow("E a plus") << QStringList{"8", "1", "12,5", "+1", "0", "0", "4"}
+                                  << wprowadz + "ILOŚĆ STAD ZWALCZANYCH SZCZEPIENIEM" << int(E);
+        QTest::newRow("F an exponent") << QStringList{"8", "1", "12,5", "1", "0e1", "0", "4"}
+                                       << wprowadz + "ILOŚĆ STAD ZWALCZANYCH PRZEZ NIEZWŁOCZNY UBÓJ" << int(F);
+        QTest::newRow("B too long") << QStringList{"1000000000", "1", "12,5", "1", "0", "0", "4"}
+                                    << "Wartość w polu „ILOŚĆ STAD W POWIECIE WG PLW” jest zbyt duża lub zbyt długa: najwyżej 999999999. Popraw!"
+                                    << int(B);
+        QTest::newRow("G a fraction") << QStringList{"8", "1", "12,5", "1", "0", "0,5", "4"}
+                                      << "Wartość w polu „ILOŚĆ STAD ZAKAŻONYCH (ODROCZONY UBÓJ)” musi być liczbą całkowitą, bez miejsc po przecinku. Popraw!"
+                                      << int(G);
+        QTest::newRow("H below zero") << QStringList{"8", "1", "12,5", "1", "0", "0", "-4"}
+                                      << "Wartość w polu „ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+STADA POWIĄZANE)” nie może być ujemna. Popraw!"
+                                      << int(H);
         QTest::newRow("H missing") << QStringList{"8", "1", "12,5", "1", "0", "0", ""}
                                    << wprowadz + "ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+ STADA POWIĄZANE)"
                                    << int(H);
@@ -758,8 +869,8 @@ private Q_SLOTS:
         sql::Database b = miesiac(2024, 3);
         b.insert("Sprawozdanie", {{"MC", "3"}, {"KodPIW", "0201"}, {"IloscStad", 5}});
         b.close();
-        g().InicjujOkno = true;
         auto* w = FormSzczepSpr::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         auto c = [&](const QString& n) { return w->findChild<QWidget*>(n); };
         auto pole = [&](const QString& n) { return w->findChild<QLineEdit*>("Text" + n); };
@@ -808,8 +919,8 @@ private Q_SLOTS:
         b.insert("Sprawozdanie", wiersz(TypMc, 3, {{"IloscStad", 8}, {"ProcentZakazenia", 12.5}, {"Szczepieniem", 1},
                                                   {"NiezwlocznyUboj", 0}, {"OdroczonyUboj", 0}, {"WszystkieSzczepione", 4}}));
         b.close();
-        g().InicjujOkno = true;
         auto* w = FormSzczepSpr::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         auto* wyslij = w->findChild<QPushButton*>("ComWyslij");
         QVERIFY(!wyslij->isVisible());
@@ -923,8 +1034,8 @@ private Q_SLOTS:
         grudzien.insert("Statusy", wiersz(TypNarastajaco, 12, liczbyRaportu(Statusy(), 100)));
         grudzien.close();
         m.fx.messages.clear();
-        g().InicjujOkno = true;
         auto* w = FormSzczepStatusy::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         auto siatka = [&](const char* n) { return w->findChild<QTableView*>(n); };
         auto pole = [&](const QString& n) { return w->findChild<QLineEdit*>("Text" + n); };
@@ -964,8 +1075,8 @@ private Q_SLOTS:
         luty.insert("StalyMonitoring", wiersz(TypNarastajaco, 2, liczbyRaportu(StalyMonitoring(), 10)));
         luty.close();
         m.fx.messages.clear();
-        g().InicjujOkno = true;
         auto* w = FormSzczepStalyM::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         auto siatka = [&](const char* n) { return w->findChild<QTableView*>(n); };
         auto pole = [&](const QString& n) { return w->findChild<QLineEdit*>("Text" + n); };
@@ -1015,8 +1126,8 @@ private Q_SLOTS:
         b.dropTable("Statusy");
         b.close();
         m.fx.messages.clear();
-        g().InicjujOkno = true;
         auto* w = FormSzczepStatusy::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         QCOMPARE(m.fx.messages.texts(),
                  QStringList{"Niepełny zestaw tabel!\nW oknie głównym programu zmień m-c na MARZEC i uruchom moduł "
@@ -1028,8 +1139,8 @@ private Q_SLOTS:
     void monitoringSaveKeepsTheExaminationItWasOpenedOn() {
         Glowne m{Kod, QDate(2024, 3, 10)};
         m.tak = {"Brak pól"};
-        g().InicjujOkno = true;
         auto* w = FormSzczepStalyM::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         w->findChild<QPushButton*>("ComEdytujMc")->click();
         w->findChild<QLineEdit*>("TextOgolnaLiSt")->setText("77");
@@ -1125,14 +1236,14 @@ private Q_SLOTS:
             OknoMiesiaca* okno;
             QString szablon, tytul, tabela, wartosc;
         };
-        g().InicjujOkno = true;
         auto* spr = FormSzczepSpr::instancja();
+        spr->przygotujOtwarcie(true);
         spr->show();
-        g().InicjujOkno = true;
         auto* st = FormSzczepStatusy::instancja();
+        st->przygotujOtwarcie(true);
         st->show();
-        g().InicjujOkno = true;
         auto* sm = FormSzczepStalyM::instancja();
+        sm->przygotujOtwarcie(true);
         sm->show();
         const QList<Przypadek> przypadki{
             {spr, "SzczepSpr", "CHOROBA AUJESZKYEGO SPRAWOZDANIE DLA DAD: PAŹDZIERNIK 2024", "SprSzczep", "12,5"},
@@ -1309,18 +1420,18 @@ private Q_SLOTS:
     void windowsFitTheScreen() {
         Glowne m{Kod, QDate(2024, 3, 15)};
         QList<QDialog*> okna;
-        g().InicjujOkno = true;
         okna << FormSzczepBadZwalcz::instancja();
+        FormSzczepBadZwalcz::instancja()->przygotujOtwarcie(true);
         okna.last()->show();
-        g().InicjujOkno = true;
         okna << FormSzczepSpr::instancja();
+        FormSzczepSpr::instancja()->przygotujOtwarcie(true);
         okna.last()->show();
-        g().InicjujOkno = true;
         okna << FormSzczepStatusy::instancja();
+        FormSzczepStatusy::instancja()->przygotujOtwarcie(true);
         okna.last()->show();
         m.tak = {"Brak pól"};
-        g().InicjujOkno = true;
         okna << FormSzczepStalyM::instancja();
+        FormSzczepStalyM::instancja()->przygotujOtwarcie(true);
         okna.last()->show();
         for (QDialog* w : okna) {
             w->findChild<QPushButton*>(w->findChild<QWidget*>("ComEdytujMc") ? "ComEdytujMc" : "ComEdytuj")->click();

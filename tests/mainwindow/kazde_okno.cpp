@@ -45,6 +45,9 @@ void dlugieWartosci() {
                           {"Nazwisko", QStringLiteral("Przybyszewski-Kowal")}, {"LekarzNr", "L12345"}, {"Miasto", QStringLiteral("Konstantynów Łódzki")},
                           {"Ulica", QStringLiteral("ul. Marszałka Piłsudskiego 125")},
                           {"Uwagi", QStringLiteral("Przyjmuje w dni robocze od 8 do 16, w soboty po uzgodnieniu telefonicznym")}});
+    // (an operator of a double surname and two given names beside the short logins)
+    g().BazaStale.insert(QStringLiteral("OPERATORZY"), {{"OP_NUMER", "002"}, {"OP_NAZWISKO", QStringLiteral("Wiśniewska-Kowalczyk Aleksandra Maria")},
+                                                        {"OP_LOGIN", "akw"}, {"OP_RODZAJ", "Operator"}, {"OP_HASLO", KodujHaslo("Tajne2")}});
     g().BazaStale.insert(QStringLiteral("RASA"),
                          {{"IDGatunek", 1}, {"KodRasa", "HO"}, {"NazRasa", QStringLiteral("holsztyńsko-fryzyjska odmiany czarno-białej")}});
     for (const char* t : {"UwagiPartia", "UwagiProbka"})
@@ -102,6 +105,7 @@ QWidget* listaSGr() {
     auto* l = rozliczenia::FormModLiczSGr::instancja();
     l->ustawKontekst(k);
     l->ustawOpis(QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
+    l->przygotujOtwarcie(true);
     return l;
 }
 // A pig-style settlement list (Aujeszky's disease, bluetongue) as its rates window shows it.
@@ -119,12 +123,13 @@ QWidget* listaSwin() {
     auto* l = Lista::instancja();
     l->ustawKontekst(k);
     l->ustawOpis(QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
+    l->przygotujOtwarcie(true);
     return l;
 }
 
-// A window shown (not modally) by `otworz`, set up as on its showing, looked at by `co`.
+// A window shown (not modally) by `otworz`, which asks its set-up at the showing, looked at
+// by `co`.
 bool przyOknie(const std::function<QWidget*()>& otworz, const std::function<void(QWidget*, bool)>& co) {
-    g().InicjujOkno = true;
     QWidget* w = otworz();
     w->show();
     QApplication::processEvents();
@@ -145,6 +150,9 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
     Przebieg p;
     Instalacja(p.fx, {{"KodPIW1", powiat}});
     PoZalogowaniu();
+    // (the installation's first operator, its administrator, as on a clerk's first day: the
+    // operators' window opens its frames for a new operator and for a correction)
+    g().OperatorRodzaj = QStringLiteral("Administrator");
     aMain glowne;
     glowne.UstawKodPowiatu(powiat);
     powiatObchodu() = powiat;

@@ -15,7 +15,8 @@ namespace tavrel::test {
 // closed; after them the settlement lists of serology and tuberculosis, of Aujeszky's
 // disease and of bluetongue over the month's herd visits (as their rates windows show them)
 // and the outbreak report from its menu entry. The installation holds long values (a clinic
-// with its town and street, a vet, a breed, remark hints, a locality of many herds). Returns
+// with its town and street, a vet, a breed, remark hints, a locality of many herds, an
+// operator of a double surname), its first operator, the administrator, logged in. Returns
 // how many were looked at. `tylko`, when given, names the windows alone to walk; `powiat`, the
 // installation's district (one of voivodeship "14" by default, where a bill's amounts are never
 // typed: another lets the clerk type them).

@@ -71,12 +71,10 @@ private Q_SLOTS:
 
     void cancelledPickerChangesNothing() {
         Glowne m("1426", QDate(2024, 12, 20));
-        g().KodWywolania = "cos";
         m.wybierz("LabelData", QDate(2025, 1, 15), true);
         QCOMPARE(m.data(), QStringLiteral("20.12.2024"));
         QCOMPARE(m.miesiac(), QStringLiteral("GRUDZIEŃ"));
         QCOMPARE(g().DataRobocza, QDate(2024, 12, 20));
-        QCOMPARE(g().KodWywolania, QString());
         QVERIFY(!g().BazaProgramu.isOpen());
         QCOMPARE(m.p.fx.messages.entries.size(), 0);
     }

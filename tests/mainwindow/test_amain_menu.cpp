@@ -414,11 +414,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("stado");
         QTest::addColumn<QString>("tytul");
-        QTest::addColumn<QString>("kod");
         QTest::newRow("cattle") << "menPlanBadan" << "Stado0201PIW2024.mdb" << "BYDLO" << "Bydło"
-                                << "SIEDZIBY STAD (PIW 0201) - PODZIAŁ NA ROK 2024" << "";
+                                << "SIEDZIBY STAD (PIW 0201) - PODZIAŁ NA ROK 2024";
         QTest::newRow("monitoring") << "menPlanBadanMonCha" << "StadoM0201PIW2024.mdb" << "SWINIE" << "Świnie"
-                                    << "SIEDZIBY STAD (PIW 0201) - MONITORING ChA 2024" << "AujM";
+                                    << "SIEDZIBY STAD (PIW 0201) - MONITORING ChA 2024";
     }
     void planRegisters() {
         QFETCH(QString, pozycja);
@@ -426,9 +425,7 @@ private Q_SLOTS:
         QFETCH(QString, tabela);
         QFETCH(QString, stado);
         QFETCH(QString, tytul);
-        QFETCH(QString, kod);
         GlowneZMenu m("0201", QDate(2024, 7, 1));
-        g().KodWywolania = "poprzedni";
         m.kliknij(pozycja);
         QVERIFY(m.pliki(2024).contains(plik));
         const auto& o = m.ostatnie();
@@ -442,10 +439,6 @@ private Q_SLOTS:
         QCOMPARE(o.u.pole("LabStado"), tabela);
         QCOMPARE(o.u.pole("LabelTytul"), tytul);
         QCOMPARE(o.u.pole("ComUzyj"), QStringLiteral("hide"));
-        // the monitoring register is open under "AujM"; emptied after it; the cattle one
-        // leaves the token alone
-        QCOMPARE(o.kodWywolania, kod.isEmpty() ? QStringLiteral("poprzedni") : kod);
-        QCOMPARE(g().KodWywolania, kod.isEmpty() ? QStringLiteral("poprzedni") : QString());
     }
 
     void planWindowsWithNothingSet() {
@@ -547,7 +540,6 @@ private Q_SLOTS:
                  QStringLiteral("Aby wejść do modułu rozliczeniowego musisz wcześniej uzupełnić 4-cyfrowy kod powiatu w "
                                 "danych użytkownika!"));
         QVERIFY(m.okna->otwarte.isEmpty());
-        QVERIFY(g().InicjujOkno);
     }
 
     void billingWhenTheMonthCannotBeMade() {
@@ -637,7 +629,6 @@ private Q_SLOTS:
         QFETCH(QString, pole);
         QFETCH(QString, wartosc);
         GlowneZMenu m("0201", QDate(2024, 7, 1));
-        g().KodWywolania = "PartiaLekarz";
         m.kliknij(pozycja);
         QCOMPARE(m.okna->nazwy(), QStringList{okno});
         const auto& o = m.ostatnie();
@@ -645,8 +636,6 @@ private Q_SLOTS:
         if (zrodlo.isEmpty()) QVERIFY(o.u.zrodla.isEmpty());
         else QCOMPARE(o.u.zrodla, (QList<glowne::Zrodlo>{{zrodlo, glowne::Baza::Stale, sql, {}}}));
         if (!pole.isEmpty()) QCOMPARE(o.u.pole(pole), wartosc);
-        // the caller token is not touched
-        QCOMPARE(g().KodWywolania, QStringLiteral("PartiaLekarz"));
         QCOMPARE(m.p.fx.messages.entries.size(), 0);
     }
 

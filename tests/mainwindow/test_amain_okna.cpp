@@ -640,7 +640,6 @@ private Q_SLOTS:
         QCOMPARE(linie.size(), 2);
         QVERIFY(linie[0].startsWith("ewa (Nowak Ewa), stanowisko PIW-02, od "));
         QVERIFY(linie[1].startsWith("jan (Kowalski Jan), stanowisko "));
-        QVERIFY(!g().InicjujOkno);
         // a new session clears the stale record; a session that ends goes from the list
         glowne::ZakonczSesje();
         glowne::RozpocznijSesje(teraz);
@@ -668,7 +667,6 @@ private Q_SLOTS:
         GlowneZPodatnikiem m;
         FormPracuja* o = FormPracuja::instancja();
         o->findChild<QPlainTextEdit*>("TextPracuja")->setPlainText("poprzednia");
-        g().InicjujOkno = false;
         o->Aktywuj();
         QCOMPARE(o->findChild<QPlainTextEdit*>("TextPracuja")->toPlainText(), QStringLiteral("poprzednia"));
     }

@@ -122,7 +122,6 @@ struct Okna {
         QString bazaStado;
         QString bazaRachunek;
         bool inicjuj;
-        QString kodWywolania;
     };
     QList<Otwarcie> otwarte;
     explicit Okna(const QStringList& nazwy) {
@@ -133,9 +132,7 @@ struct Okna {
             const auto plik = [](const sql::Database& b) {
                 return b.isOpen() ? QFileInfo(b.path()).fileName() : QString();
             };
-            otwarte.append({u, plik(g().BazaProgramu), plik(g().BazaStado), plik(g().BazaRachunek), g().InicjujOkno,
-                            g().KodWywolania});
-            g().InicjujOkno = false;  // the window's first activation lowers it
+            otwarte.append({u, plik(g().BazaProgramu), plik(g().BazaStado), plik(g().BazaRachunek), u.inicjuj});
         });
     }
     QStringList nazwy() const {

@@ -33,7 +33,6 @@ struct GlowneZPrzyciskami {
             wspolne::UstawOknoProgramu(o, [this, n = nazwa](const wspolne::UstawieniaOkna&) {
                 otwarte << n;
                 bazy << test::Plik(g().BazaProgramu);
-                g().InicjujOkno = false;
             });
         w->resize(rozmiar);
         w->show();

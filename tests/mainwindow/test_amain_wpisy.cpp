@@ -292,7 +292,6 @@ private Q_SLOTS:
         QVERIFY(!m.plikiRoku(2023).contains("Auj0201PIW202310.mdb"));
         QCOMPARE(m.p.fx.messages.texts().last(),
                  QStringLiteral("Okno modułu choroby Aujeszky'ego nie jest jeszcze dostępne w tej wersji programu."));
-        QVERIFY(!g().InicjujOkno);
     }
 
     void aFailingChainOpensNoWindow() {

@@ -143,8 +143,8 @@ private Q_SLOTS:
         test::Rozliczenia::probki(ser, 50, 4, {"EBB", "Br"});
         rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekSer, {"23,40", "7,02", "5,304", "34,00"});
         rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekGr, {"23,40", "11,70", "9,36", "34,00"});
-        g().InicjujOkno = true;
         auto* stawki = rozliczenia::FormModLiczSerGr::instancja();
+        stawki->przygotujOtwarcie(true);
         stawki->show();
         test::Rozliczenia::e(stawki, "MebOd")->setText("01.05.2024");
         test::Rozliczenia::e(stawki, "MebDo")->setText("31.05.2024");

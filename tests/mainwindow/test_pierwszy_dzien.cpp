@@ -100,8 +100,9 @@ private Q_SLOTS:
 
         // A sample: the frame proposes what its own checks accept.
         FormBadanie probki;
-        g().InicjujOkno = true;  // as the batch window opens it
-        probki.przygotuj(serologia::OtwarcieDlaSiedziby(siedziba));
+        serologia::OtwarcieProbek otwarcie = serologia::OtwarcieDlaSiedziby(siedziba);
+        otwarcie.ustawienie = true;  // as the batch window's "&Próbki" opens it
+        probki.przygotuj(otwarcie);
         probki.show();
         klik(probki, "ComDodajPr");
         QCOMPARE(c<QComboBox>(probki, "ComboGatunek")->currentText(), QStringLiteral("Bydło"));

@@ -39,8 +39,7 @@ sql::Row siedziba(const test::Plan& p, const QString& nr) {
 
 // Loads the file through the plan window into the pig plan, as a sheet, without summing.
 void wczytajPrzezOkno(test::Plan& p, FormPlanPIW& okno, const QString& plik) {
-    g().KodWywolania = QString();
-    g().InicjujOkno = true;
+    okno.przygotujOtwarcie(true);
     okno.show();
     auto* stado = test::kontrolka<QComboBox>(&okno, "ComboStado");
     stado->setCurrentText("Świnie");
@@ -222,7 +221,6 @@ private Q_SLOTS:
         QCOMPARE(p.komunikaty().texts().last(), QStringLiteral("Wczytywanie zatrzymał wiersz 3 z pustą pierwszą komórką; wiersze "
                                                                "poniżej niego nie zostały wczytane.\nWczytano wierszy: 1."));
         QCOMPARE(p.wiersze("SWINIE").size(), 1);
-        g().KodWywolania.clear();
     }
 
     void ownTabSheetLoadsThroughTheWindow() {
@@ -241,7 +239,6 @@ private Q_SLOTS:
         QCOMPARE(r.text("Uwagi"), QStringLiteral("uwaga"));
         QVERIFY(r.value("DataBad").isNull());
         QCOMPARE(test::kontrolka<QLabel>(&okno, "LabIlosc")->text(), QStringLiteral("1"));
-        g().KodWywolania.clear();
     }
 };
 

@@ -30,12 +30,16 @@ struct Okno {
     FormPlanPIW* w = nullptr;
     explicit Okno(const QString& kod = QStringLiteral("1401")) : p(kod) {}
     ~Okno() { delete w; }
-    // Opens the window as an opener does: the caller code, the set-up flag, "&Pobierz".
+    // Opens the window as an opener does: with "&Pobierz" as the herd-seat lookup of the
+    // caller code, else as the menu entry opens the register.
     void otworz(const QString& kodWywolania, bool pobierz) {
         if (!w) w = new FormPlanPIW;
-        g().KodWywolania = kodWywolania;
-        g().InicjujOkno = true;
-        kontrolka<QPushButton>(w, "ComUzyj")->setVisible(pobierz);
+        if (pobierz) {
+            w->przygotujWybor(kodWywolania);
+        } else {
+            w->przygotujOtwarcie(true);
+            kontrolka<QPushButton>(w, "ComUzyj")->hide();
+        }
         w->show();
         QCoreApplication::processEvents();
     }
@@ -70,7 +74,6 @@ struct Okno {
 class PlanOknoTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { g().KodWywolania.clear(); }
 
     // The window opens where work starts: on the list (or the search box when the list
     // cannot take it), never on a button such as "Usuń".
@@ -112,7 +115,6 @@ private Q_SLOTS:
         QCOMPARE(o.tekst("LabelTytul"), QStringLiteral("SIEDZIBY STAD (PIW 1401) - MONITORING ChA 2024"));
         QCOMPARE(o.tekst("LabIlosc"), QStringLiteral("1"));
         QVERIFY(g().BazaStado.path().endsWith("StadoM1401PIW2024.mdb"));
-        QVERIFY(!g().InicjujOkno);
         o.w->hide();
         o.otworz("Ser", true);
         QCOMPARE(o.tekst("LabStado"), QStringLiteral("BYDLO"));
@@ -159,6 +161,29 @@ private Q_SLOTS:
         QVERIFY2(test::NieczytelneKontrolki(o.w).filter("ComboMiejscowosc").isEmpty(), qPrintable(test::NieczytelneKontrolki(o.w).join('\n')));
     }
 
+    // Opened from the menu after a lookup, the register shows the plan its entry opened and
+    // the table and title the entry wrote, not the plan of the lookup's caller code.
+    void theMenuAfterALookupShowsTheEntrysPlan() {
+        Okno o;
+        o.p.dodaj("SWINIE", "M-1", "Monitor", "Lipno", {}, &o.p.monitoring);
+        o.p.dodaj("BYDLO", "B-1", "Krowa", "Brzoza");
+        o.otworz("AujM", true);
+        QCOMPARE(o.tekst("LabStado"), QStringLiteral("SWINIE"));
+        QVERIFY(g().BazaStado.path().endsWith("StadoM1401PIW2024.mdb"));
+        o.w->hide();
+        // what the entry of the year's plan does before it opens the register
+        g().BazaStado = o.p.stado;
+        o.combo("ComboStado")->setCurrentText(QStringLiteral("Bydło"));
+        kontrolka<QLabel>(o.w, "LabStado")->setText(QStringLiteral("BYDLO"));
+        kontrolka<QLabel>(o.w, "LabelTytul")->setText(QStringLiteral("SIEDZIBY STAD (PIW 1401) - PODZIAŁ NA ROK 2024"));
+        o.otworz(QString(), false);
+        QCOMPARE(o.tekst("LabStado"), QStringLiteral("BYDLO"));
+        QCOMPARE(o.tekst("LabelTytul"), QStringLiteral("SIEDZIBY STAD (PIW 1401) - PODZIAŁ NA ROK 2024"));
+        QCOMPARE(o.tekst("LabIlosc"), QStringLiteral("1"));
+        QVERIFY(g().BazaStado.path().endsWith("Stado1401PIW2024.mdb"));
+        QVERIFY(kontrolka<QPushButton>(o.w, "ComUzyj")->isHidden());
+    }
+
     void pickWritesIntoTheCallerAndEndsTheLookup() {
         Okno o;
         o.p.dodaj("BYDLO", "PL1-001", "Kowalski", "Lipno", {{"IMIELUBNAZWASKROCONA", "Jan"}});
@@ -177,8 +202,6 @@ private Q_SLOTS:
         klik(o.w, "ComUzyj");
         QVERIFY(!o.w->isVisible());
         QVERIFY(kontrolka<QPushButton>(o.w, "ComUzyj")->isHidden());
-        QVERIFY(!g().InicjujOkno);
-        QCOMPARE(g().KodWywolania, QStringLiteral("Ser"));
         QCOMPARE(kontrolka<QLineEdit>(&partia, "TextWlasciciel")->text(), QStringLiteral("Kowalski Jan"));
         slowniki::RejestrWyboru::wyrejestruj(&partia);
         // An empty table: the pick does nothing and the window stays.

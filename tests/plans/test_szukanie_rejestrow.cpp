@@ -17,12 +17,21 @@ using namespace tavrel;
 
 namespace {
 
+// The register as its menu entry opens it.
 std::unique_ptr<QWidget> rejestr(const QString& okno) {
-    g().KodWywolania = QString();
-    g().InicjujOkno = true;
-    if (okno == QLatin1String("FormGospodarstwo")) return std::make_unique<FormGospodarstwo>();
-    if (okno == QLatin1String("FormZaklad")) return std::make_unique<FormZaklad>();
-    return std::make_unique<plany::FormPlanPIW>();
+    if (okno == QLatin1String("FormGospodarstwo")) {
+        auto w = std::make_unique<FormGospodarstwo>();
+        w->przygotuj(std::nullopt);
+        return w;
+    }
+    if (okno == QLatin1String("FormZaklad")) {
+        auto w = std::make_unique<FormZaklad>();
+        w->przygotuj(std::nullopt);
+        return w;
+    }
+    auto w = std::make_unique<plany::FormPlanPIW>();
+    w->przygotujOtwarcie(true);
+    return w;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ struct OknoPlanuPIW {
     }
     void otworz(const QString& gatunek = QStringLiteral("Bydło")) {
         if (!w) w = new FormPlanPIW;
-        g().InicjujOkno = true;
+        w->przygotujOtwarcie(true);
         w->show();
         QCoreApplication::processEvents();
         auto* c = kontrolka<QComboBox>(w, "ComboStado");

@@ -4,6 +4,7 @@
 // database, with the main window's district and working date.
 #pragma once
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "db/maszyneria.h"
 #include "db/stado.h"
 #include "programmes/zestawienia_wspolne.h"

@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -293,17 +294,22 @@ private Q_SLOTS:
     }
 
     // A frame opened by the clerk's press gives its first box the focus a turn later, and the
-    // press then looks something up on the server: the focus move, posted before the wait,
-    // lands after it (whether the waiting window came or not), the box the focus leaves
-    // doing its work as the focus leaves it only then; work the press posts after the wait
-    // comes after the move, in the order posted.
+    // press then looks something up on the server: the focus move, posted before the wait
+    // (with the keys held for it, or a move alone), lands after it (whether the waiting
+    // window came or not), the box the focus leaves doing its work as the focus leaves it
+    // only then; work the press posts after the wait comes after the move, in the order posted.
+    // A key that reaches the window while the waiting window stands is dropped, though keys
+    // are held for the focus to come: never typed where it lands after the wait.
     void aFocusMovePostedBeforeAWaitLandsAfterIt_data() {
         QTest::addColumn<int>("trwa");
-        QTest::newRow("a look-up of 300 ms, no waiting window") << 300;
-        QTest::newRow("a look-up of 900 ms, the waiting window shown") << 900;
+        QTest::addColumn<bool>("trzyma");  // the keys held for it (a frame's first focus), else a move alone
+        QTest::newRow("a look-up of 300 ms, no waiting window") << 300 << true;
+        QTest::newRow("a look-up of 900 ms, the waiting window shown") << 900 << true;
+        QTest::newRow("a move alone, the waiting window shown") << 900 << false;
     }
     void aFocusMovePostedBeforeAWaitLandsAfterIt() {
         QFETCH(int, trwa);
+        QFETCH(bool, trzyma);
         Serwer s;
         s.host = QStringLiteral("serwer.piw.local");
         QWidget okno;
@@ -328,13 +334,24 @@ private Q_SLOTS:
         });
         QObject::connect(dodaj, &QPushButton::clicked, &okno, [&] {
             ramka->show();
-            FokusOdlozony(ramka, [&] {
+            const auto ruch = [&] {
                 fokus = czas.elapsed();
                 fokusWCzekaniu += wCzekaniu;
                 pierwsze->setFocus(Qt::OtherFocusReason);
-            });
+            };
+            if (trzyma) FokusOdlozony(ramka, ruch);
+            else FokusPozniej(ramka, ruch);
             wCzekaniu = true;
-            czekajNaSerwer(s, Oczekiwanie::Polecenie, [trwa] { std::this_thread::sleep_for(std::chrono::milliseconds(trwa)); });
+            czekajNaSerwer(s, Oczekiwanie::Polecenie, [trwa, numer] {
+                // (a key the clerk types under the waiting window, shown after half a second)
+                if (trwa >= 900) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(trwa - 200));
+                    QCoreApplication::postEvent(numer, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(trwa));
+                }
+            });
             wCzekaniu = false;
             koniecCzekania = czas.elapsed();
             pozaCzekaniem(&okno, [&] { potem = czas.elapsed(); });
@@ -354,6 +371,8 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("the wait ended at %1, the focus moved at %2, the box left at %3, the work after "
                                            "at %4").arg(koniecCzekania).arg(fokus).arg(wyjscie).arg(potem)));
         QCOMPARE(numer->text(), QStringLiteral("12"));
+        QTest::qWait(20);
+        QCOMPARE(pierwsze->text(), QString());
     }
 
     // A call of the act given up and told once; then the act asks the clerk something in a
@@ -432,7 +451,7 @@ private Q_SLOTS:
             return true;
         };
         std::atomic<bool> uciete{false};
-        jak.przerwij = [&] { uciete = true; };
+        jak.utnij = [&] { uciete = true; };
         QElapsedTimer czas;
         czas.start();
         const KoniecCzekania k = czekajNaSerwer(s, Oczekiwanie::Polecenie, [&] {

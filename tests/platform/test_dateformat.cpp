@@ -240,6 +240,54 @@ private Q_SLOTS:
         QCOMPARE(n ? QString::number(*n) : QString(), calkowita);
     }
 
+    // A whole number typed into a box or shown in a label, by the grammar of a typed number.
+    // Each whole-number reading of a typed text: the boxes' (CalkowitaWpisana) and the
+    // vaccination record's, which takes a plus and no comma at all (CalkowitaZeZnakiem).
+    void typedWholeNumbers_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("calkowita");   // "" for none
+        QTest::addColumn<QString>("zeZnakiem");  // "" for none
+        QTest::newRow("whole") << " 12 " << "12" << "12";
+        QTest::newRow("leading zeros") << "007" << "7" << "7";
+        QTest::newRow("negative") << "-3" << "-3" << "-3";
+        QTest::newRow("zeros after the comma") << "12,00" << "12" << "";
+        QTest::newRow("a comma alone after it") << "12," << "12" << "";
+        QTest::newRow("eighteen digits") << "999999999999999999" << "999999999999999999" << "999999999999999999";
+        QTest::newRow("nineteen digits") << "1000000000000000000" << "" << "";
+        QTest::newRow("a fraction") << "12,5" << "" << "";
+        QTest::newRow("a point") << "12.0" << "" << "";
+        QTest::newRow("a plus") << "+12" << "" << "12";
+        QTest::newRow("an exponent") << "1e3" << "" << "";
+        QTest::newRow("a blank inside") << "1 2" << "" << "";
+        QTest::newRow("a sign alone") << "-" << "" << "";
+        QTest::newRow("blanks around a sign") << "  -3 " << "-3" << "-3";
+        QTest::newRow("blanks only") << "   " << "" << "";
+        QTest::newRow("a letter after it") << "12a" << "" << "";
+        QTest::newRow("empty") << "" << "" << "";
+    }
+    void typedWholeNumbers() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, calkowita);
+        QFETCH(QString, zeZnakiem);
+        const auto n = CalkowitaWpisana(tekst);
+        QCOMPARE(n ? QString::number(*n) : QString(), calkowita);
+        const auto z = CalkowitaZeZnakiem(tekst);
+        QCOMPARE(z ? QString::number(*z) : QString(), zeZnakiem);
+    }
+
+    // The program's own format: what the login asks of the current one and makes it.
+    void theProgramsOwnFormat() {
+        QVERIFY(FormatWlasny(PodajFormatDaty()));
+        QVERIFY(FormatWlasny(QStringLiteral("DD.mm.YYYY")));
+        QVERIFY(!FormatWlasny(QStringLiteral("d.M.yyyy")));
+        QVERIFY(PiszeJakFormatWlasny(QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(!PiszeJakFormatWlasny(QStringLiteral("yyyy-MM-dd")));
+        UstawFormatDaty(QStringLiteral("yyyy-MM-dd"));
+        QVERIFY(!FormatWlasny(PodajFormatDaty()));
+        UstawFormatWlasny();
+        QCOMPARE(PodajFormatDaty(), QStringLiteral("dd.MM.yyyy"));
+    }
+
     void finiteNumbersOnly() {
         QCOMPARE(liczbaZTekstu(" 1,5 "), std::optional<double>(1.5));
         QCOMPARE(liczbaZTekstu("1e19"), std::optional<double>(1e19));

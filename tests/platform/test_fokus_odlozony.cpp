@@ -5,17 +5,21 @@
 // that is not given after all keeps none of them. The hold begins with the press itself: the
 // keys typed while the button is held down (the pointer, Space) or between its access key and
 // the click a moment after go there too, or into a window the press opens; a press that gives
-// no focus holds them only while it lasts.
+// no focus holds them only while it lasts. A box only its button fills hands its keys to the
+// window the button's click opens, the key that asked for the click first.
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "support/testmain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -150,6 +154,43 @@ void naciskajPiszac(QAbstractButton* b, const QString& jak, const QString& klawi
         QTest::mouseRelease(b, Qt::LeftButton);
     }
 }
+
+// A window with a box only its button fills (as a calendar-only date): a key typed into the
+// box asks for the button's click, which opens a modal window with a box of its own
+// (`otwiera`), or opens nothing and sends the focus on to the box after it.
+struct OknoZPolemPrzycisku : public QObject {
+    QWidget okno;
+    QLineEdit* pole = new QLineEdit(&okno);
+    QPushButton* przycisk = new QPushButton(QStringLiteral("..."), &okno);
+    QLineEdit* dalej = new QLineEdit(&okno);
+    QDialog wybor;
+    QLineEdit* wpis = new QLineEdit(&wybor);
+    int klikniecia = 0;
+
+    explicit OknoZPolemPrzycisku(bool otwiera) {
+        auto* uklad = new QVBoxLayout(&okno);
+        for (QWidget* w : {static_cast<QWidget*>(pole), static_cast<QWidget*>(przycisk), static_cast<QWidget*>(dalej)})
+            uklad->addWidget(w);
+        (new QVBoxLayout(&wybor))->addWidget(wpis);
+        pole->setReadOnly(true);
+        pole->installEventFilter(this);
+        QObject::connect(przycisk, &QPushButton::clicked, &okno, [this, otwiera] {
+            ++klikniecia;
+            if (!otwiera) return dalej->setFocus(Qt::OtherFocusReason);
+            wpis->setFocus(Qt::OtherFocusReason);
+            wybor.exec();
+        });
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        pole->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        KlikPozniej(przycisk, static_cast<QKeyEvent*>(e));
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -290,6 +331,54 @@ private Q_SLOTS:
         QVERIFY(f == pierwsze || f == drugie);
         QTest::keyClicks(f, QStringLiteral("3"));
         QCOMPARE(static_cast<QLineEdit*>(f)->text(), (f == pierwsze ? wPierwszym : wDrugim) + u'3');
+    }
+
+    // The keys typed into a box only its button fills (the first of them asking for the
+    // button's click, the others before the window it opens is up) go, in their order, to the
+    // focus of that window, and so do those that still reach the box's window while it stands;
+    // a click that opens nothing, or a button disabled, types them nowhere.
+    void keysTypedIntoABoxItsButtonFillsGoToTheWindowItOpens_data() {
+        QTest::addColumn<bool>("otwiera");
+        QTest::addColumn<bool>("wylaczony");
+        QTest::addColumn<QString>("wOknie");  // what the opened window's box holds
+        QTest::addColumn<int>("klikniecia");
+        QTest::newRow("a modal window") << true << false << "123" << 1;
+        QTest::newRow("nothing opened") << false << false << "" << 1;
+        QTest::newRow("the button disabled") << true << true << "" << 0;
+    }
+    void keysTypedIntoABoxItsButtonFillsGoToTheWindowItOpens() {
+        QFETCH(bool, otwiera);
+        QFETCH(bool, wylaczony);
+        QFETCH(QString, wOknie);
+        QFETCH(int, klikniecia);
+        OknoZPolemPrzycisku o(otwiera);
+        o.przycisk->setEnabled(!wylaczony);
+        // once the window is up: a key the window system still sends to the box, then closed
+        QString przedZamknieciem;
+        QTimer czujka;
+        czujka.setInterval(10);
+        QObject::connect(&czujka, &QTimer::timeout, [&] {
+            if (!o.wybor.isVisible() || !QTest::qWaitFor([&] { return o.wpis->text().size() == 2; }, 2000)) return;
+            czujka.stop();
+            QTest::keyClicks(o.pole, QStringLiteral("3"));
+            QTest::qWait(0);
+            przedZamknieciem = o.wpis->text();
+            o.wybor.accept();
+        });
+        czujka.start();
+        QTest::keyClicks(o.pole, QStringLiteral("12"));
+        QCOMPARE(o.klikniecia, 0);
+        QTRY_COMPARE(o.klikniecia, klikniecia);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        QVERIFY(!o.wybor.isVisible());
+        QCOMPARE(przedZamknieciem, wOknie);
+        QCOMPARE(o.wpis->text(), wOknie);
+        QVERIFY(o.pole->text().isEmpty());
+        QVERIFY(o.dalej->text().isEmpty());
+        QVERIFY(!FokusOdlozonyWToku(&o.okno));
+        // nothing held any more: a key goes in at once where the focus stands
+        QTest::keyClicks(o.dalej, QStringLiteral("4"));
+        QCOMPARE(o.dalej->text(), QStringLiteral("4"));
     }
 
     // A press a guard lets up without its release (a question before a cancel) holds the

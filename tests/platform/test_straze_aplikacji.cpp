@@ -31,7 +31,7 @@ const QStringList PlikiStrazy{QStringLiteral("platform/desktop/filtr_aplikacji.c
 QStringList FiltryAplikacjiPozaMiejscem(const QString& korzen) {
     static const QRegularExpression naAplikacji(QStringLiteral(
         R"((?:\bqApp|\bQ(?:Core|Gui)?Application\s*::\s*instance\s*\(\s*\))\s*->\s*installEventFilter\b|\bQ(?:Core|Gui)?Application\s*::\s*installEventFilter\b|\b(?:app|aplikacja)\s*\.\s*installEventFilter\b)"));
-    static const QRegularExpression przelacznik(QStringLiteral(R"(\b(?:FiltrNaAplikacji|FiltrPrzedStrazami|PrzelaczFiltrAplikacji)\b)"));
+    static const QRegularExpression przelacznik(QStringLiteral(R"(\b(?:FiltrNaAplikacji|PrzelaczFiltrAplikacji)\b)"));
     QStringList znalezione;
     for (const auto& [plik, kod] : test::KodProgramu(korzen)) {
         if (PlikiStrazy.contains(plik)) continue;
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QTest::newRow("the platform's switch higher up") << "core/a.cpp" << "PrzelaczFiltrAplikacji<Straz>(wlacz);" << true;
         QTest::newRow("the platform's switch") << "platform/a.cpp" << "PrzelaczFiltrAplikacji<Straz>(wlacz);" << false;
         QTest::newRow("a widget's filter") << "core/a.cpp" << "pole->installEventFilter(this);" << false;
-        QTest::newRow("joined to a place") << "core/a.cpp" << "DolaczStraz(MiejsceStrazy::KlawiszeKalendarza, this);" << false;
+        QTest::newRow("joined to a place") << "core/a.cpp" << "DolaczStraz(MiejsceStrazy::ZamykanieWyborow, this);" << false;
         QTest::newRow("the one place") << "platform/desktop/filtr_aplikacji.cpp" << "qApp->installEventFilter(filtr);" << false;
         QTest::newRow("the guards' order") << "platform/desktop/straze.cpp" << "FiltrNaAplikacji(miejsce(m), wlacz);" << false;
         QTest::newRow("a comment") << "core/a.cpp" << "// qApp->installEventFilter(this) would be a second place" << false;
@@ -115,7 +115,7 @@ private Q_SLOTS:
     void placesSwitchedOff() {
         const auto zawsze = qScopeGuard([] { PilnujAplikacji(true); });
         Licznik licznik;
-        DolaczStraz(MiejsceStrazy::KlawiszeKalendarza, &licznik);
+        DolaczStraz(MiejsceStrazy::ZamykanieWyborow, &licznik);
         QWidget w;
         QTest::keyClick(&w, Qt::Key_A);
         QCOMPARE(licznik.klawisze, 1);

@@ -402,7 +402,6 @@ private Q_SLOTS:
         QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Żabki"));
         QCOMPARE(s.e("TextNrPosesja")->text(), QStringLiteral("Długa 15"));
         QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QStringLiteral("Wola"));
-        QCOMPARE(g().KodWywolania, QStringLiteral("AIV"));
         // another year knows nothing: the notice, then the register's window (closed unpicked)
         s.combo("ComboRok")->setCurrentText(QStringLiteral("2024"));
         s.fx.messages.clear();

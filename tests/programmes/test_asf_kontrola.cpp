@@ -105,7 +105,6 @@ private Q_SLOTS:
         // no street: two blanks between the locality and the house number
         QCOMPARE(Kontrolka<QLabel>(k, "LabWlasciciel")->text(), QStringLiteral("Jan Kowalski, Dobra  12"));
         QCOMPARE(Kontrolka<QLabel>(k, "LabData")->text(), QStringLiteral("01.06.2015"));
-        QVERIFY(!g().InicjujOkno);
     }
 
     // Controls numbered within the inspection, shortcomings within their control.

@@ -290,7 +290,6 @@ private Q_SLOTS:
         QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("EDYCJA SIEDZIBY STADA"));
         Asf::wyjdz(s.e("TextNrGospodarstwa"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Zapisany"));
-        QVERIFY(g().KodWywolania.isEmpty());
     }
 
     void deletesAskAndNoKeepsEverything() {

@@ -528,8 +528,8 @@ private Q_SLOTS:
         t.klik("ComDodajPr");
         t.c<QCheckBox>("CheckPobierzPlan")->setChecked(true);
         QString uzyty;
-        wspolne::UstawPlanBadan([&] {
-            uzyty = g().KodWywolania;
+        wspolne::UstawPlanBadan([&](const QString& kod) {
+            uzyty = kod;
             t.e("TextWlascicielImie")->setText(QStringLiteral("Jan"));
         });
         t.s.fx.messages.clear();
@@ -548,16 +548,19 @@ private Q_SLOTS:
         Rekordy t(false, QStringLiteral("1601"));
         t.otworz();
         t.klik("ComDodajPr");
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "140100002-001"}, {"Wlasciciel", "Abacki"}});
         QString modalne;
         QTimer::singleShot(0, [&] {
             if (QWidget* w = QApplication::activeModalWidget()) {
                 modalne = w->objectName();
-                w->hide();
+                // its pick goes where the general code names: into this window
+                w->findChild<QPushButton*>(QStringLiteral("ComUzyj"))->click();
             }
         });
         t.klik("ComPobGosp");
         QCOMPARE(modalne, QStringLiteral("FormGospodarstwo"));
-        QCOMPARE(g().KodWywolania, QStringLiteral("ASF14Perlustracja"));
+        QCOMPARE(t.e("TextNrGospod")->text(), QStringLiteral("140100002-001"));
+        QCOMPARE(t.e("TextWlascicielNazwisko")->text(), QStringLiteral("Abacki"));
         QCOMPARE(t.okno->focusWidget()->objectName(), QStringLiteral("TextWlascicielImie"));
         QVERIFY(t.ramka());
     }

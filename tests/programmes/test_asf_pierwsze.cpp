@@ -62,7 +62,7 @@ struct AsfPierwsze : KontrolkiOkien<asf::FormPartiaASF, asf::FormBadanieASF> {
         s.fx.messages.clear();
         return okno;
     }
-    asf::FormBadanieASF* otworzProbki() { return otworzProbkiOkna(&s.glowne, false); }
+    asf::FormBadanieASF* otworzProbki() { return otworzProbkiOkna(&s.glowne); }
     static QStringList naglowki(QTableView* t) {
         QStringList w;
         for (int k = 0; k < t->model()->columnCount(); ++k) w << t->model()->headerData(k, Qt::Horizontal).toString();

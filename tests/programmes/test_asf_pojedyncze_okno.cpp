@@ -664,7 +664,6 @@ private Q_SLOTS:
         p.otworz();
         QTimer::singleShot(0, [&] { p.okno->oknoMapy()->findChild<QPushButton*>("ComAnuluj")->click(); });
         p.klik("ComMapa");
-        QCOMPARE(g().KodWywolania, QStringLiteral("ANULUJ"));
         QVERIFY(p.pliki.urls.isEmpty());
         // a radius that is no whole number is refused in the dialog
         auto* d = p.okno->oknoMapy();
@@ -676,9 +675,11 @@ private Q_SLOTS:
         d->findChild<QComboBox*>("ComboPromien1")->setCurrentText("2");
         d->findChild<QRadioButton*>("OptionAll")->setChecked(true);
         d->findChild<QPushButton*>("ComOK")->click();
-        QCOMPARE(g().KodWywolania, QStringLiteral("OK"));
+        QVERIFY(!d->isVisible());
+        // "OK" through the window: the dialog keeps its choice and the page is made from it
         p.s.fx.messages.clear();
-        p.okno->TworzMape();
+        QTimer::singleShot(0, [&] { p.okno->oknoMapy()->findChild<QPushButton*>("ComOK")->click(); });
+        p.klik("ComMapa");
         QCOMPARE(p.s.fx.messages.entries.size(), 1);
         QCOMPARE(p.s.fx.messages.entries[0].text(),
                  QStringLiteral("Stwierdzono nieprawidłowe współrzędne GPS w próbkach nr: \r2, "));

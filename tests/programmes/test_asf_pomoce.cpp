@@ -172,7 +172,7 @@ private Q_SLOTS:
     }
 
     // The clinic register, opened by a double click on the clinic or by the frame's menu:
-    // not without a district; with one, under the caller token and with the vet list
+    // not without a district; with one, as the window's lookup and with the vet list
     // emptied, and its pick fills the clinic list of the district, the clinic and the vet.
     void theClinicRegisterAndItsPick_data() {
         QTest::addColumn<bool>("zMenu");
@@ -198,19 +198,15 @@ private Q_SLOTS:
         s.fx.messages.clear();
         s.e("TextPowiat")->setText(QStringLiteral("1401"));
         s.combo("ComboLekarz")->addItem(QStringLiteral("Stary Lekarz"));
-        QString kod;
         int lekarzy = -1;
         const QString okno = modalne(otworz, [&](QWidget* w) {
-            kod = g().KodWywolania;
             lekarzy = s.combo("ComboLekarz")->count();
             auto* f = static_cast<FormLekarz*>(w);
             f->lista().ustawPozycje(2);  // Animal: Sowa; Vet-Med: Bąk, Kos
             f->findChild<QPushButton*>(QStringLiteral("ComLaborZamk"))->click();
         });
         QCOMPARE(okno, QStringLiteral("FormLekarz"));
-        QCOMPARE(kod, QStringLiteral("PartiaLekarz"));
         QCOMPARE(lekarzy, 0);
-        QCOMPARE(g().KodWywolania, QString());
         QVERIFY(s.fx.messages.entries.isEmpty());
         QCOMPARE(s.combo("ComboLecznica")->count(), 1);  // the clinics of district 1401
         QCOMPARE(s.combo("ComboLecznica")->currentText(),
@@ -252,7 +248,6 @@ private Q_SLOTS:
         QCOMPARE(okno, QStringLiteral("FormPIW"));
         QCOMPARE(kolejnosc, QStringLiteral("IDPIW"));
         QVERIFY(wgKodow);
-        QCOMPARE(g().KodWywolania, QStringLiteral("PartiaPIW"));
         QCOMPARE(s.e("TextPowiat")->text(), QStringLiteral("14"));
         QVERIFY(s.fx.messages.entries.isEmpty());
     }
@@ -422,7 +417,6 @@ private Q_SLOTS:
 
         // Opened again: by number; the clause kept ("NrStado ASC") makes its column descend.
         s.p<QPushButton>("ComZamk")->click();
-        g().InicjujOkno = true;
         QVERIFY(s.probki->przygotuj(*s.okno));
         s.probki->show();
         QCOMPARE(kody(), (QStringList{"30", "10", "20"}));

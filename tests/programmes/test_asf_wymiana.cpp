@@ -439,8 +439,8 @@ private Q_SLOTS:
             g().BazaStado.exec(QStringLiteral("INSERT INTO SWINIE (NR_STADA, NAZWISKOLUBNAZWA) VALUES ('123456789-001', 'Nowak')"));
         }
         QString wywolanie;
-        wspolne::UstawPlanBadan([&] {
-            wywolanie = g().KodWywolania;
+        wspolne::UstawPlanBadan([&](const QString& kod) {
+            wywolanie = kod;
             w.s.e("TextWlasciciel")->setText(QStringLiteral("Z planu"));
         });
         w.otworz();

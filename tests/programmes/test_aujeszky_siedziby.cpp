@@ -429,8 +429,8 @@ private Q_SLOTS:
         Auj s(QStringLiteral("1401"));
         Auj::partia(g().BazaProgramu, 7, Marzec, {{"BadanieNr", "M"}});
         QString kodPlanu;
-        wspolne::UstawPlanBadan([&] {
-            kodPlanu = g().KodWywolania;
+        wspolne::UstawPlanBadan([&](const QString& kod) {
+            kodPlanu = kod;
             s.e("TextWlasciciel")->setText(QStringLiteral("Z planu"));
         });
         s.otworz();
@@ -449,7 +449,7 @@ private Q_SLOTS:
         QVERIFY(db::ComTworzBazeStadoM());
         g().BazaStado.exec(QStringLiteral("INSERT INTO SWINIE (NR_STADA, NAZWISKOLUBNAZWA) VALUES ('123456789-001', 'Nowak')"));
         s.fx.messages.clear();
-        wspolne::UstawPlanBadan([&] { kodPlanu = g().KodWywolania; });
+        wspolne::UstawPlanBadan([&](const QString& kod) { kodPlanu = kod; });
         s.klik("ComPobGosp");
         wspolne::UstawPlanBadan({});
         QVERIFY(s.fx.messages.texts().isEmpty());

@@ -84,7 +84,6 @@ private Q_SLOTS:
         p.otworz(-1, inicjuj);
         QCOMPARE(p.lista("ComboGatunek")->count(), gatunki);
         QCOMPARE(p.c<QPushButton>("ComWczyt")->isVisible(), wczytaj);
-        QVERIFY(!g().InicjujOkno);
     }
 
     void headerClicksSortAscendingDescending() {
@@ -218,7 +217,6 @@ private Q_SLOTS:
     void earTagVerdictRemarkHintAndAge() {
         Probki p;
         p.otworz();
-        g().InicjujOkno = false;
         WypelnijPodpowiedzi(&p.w, "UwagiProbka");
         p.klik("ComDodajPr");
         p.ustaw("TextNrKolczyka", "PL12345678901");
@@ -751,11 +749,10 @@ private Q_SLOTS:
                      << (f->isModal() ? "modal" : "");
             f->findChild<QPushButton*>("ComZamk")->click();
         });
-        g().InicjujOkno = true;
+        u.ustawienie = true;
         wspolne::PokazOknoProbek(u);
         QCOMPARE(widziane, (QStringList{"102", u.labGosp, "1", "modal"}));
         QVERIFY(!f->isVisible());
-        QVERIFY(!g().InicjujOkno);
         QCOMPARE(f->findChild<QComboBox*>("ComboGatunek")->count(), 4);
         wspolne::UstawPokazOknaProbek({});
     }

@@ -49,7 +49,6 @@ struct Probki {
         data->setObjectName("LabelData");
         g().OknoGlowne = &glowne;
         g().DataRobocza = DataRobocza();
-        g().FormatDaty = "dd.MM.yyyy";
 
         QDir().mkpath(fx.local(R"(R:\Dane\2024)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel\Dane)"));
@@ -107,8 +106,9 @@ struct Probki {
         return baza().insert("Badanie", v);
     }
     void otworz(qint64 siedziba = -1, bool inicjuj = true) {
-        g().InicjujOkno = inicjuj;
-        w.przygotuj(serologia::OtwarcieDlaSiedziby(siedziba < 0 ? siedziba1 : siedziba));
+        serologia::OtwarcieProbek o = serologia::OtwarcieDlaSiedziby(siedziba < 0 ? siedziba1 : siedziba);
+        o.ustawienie = inicjuj;
+        w.przygotuj(o);
         w.show();
     }
 

@@ -162,11 +162,9 @@ private Q_SLOTS:
         s.siedziba(41, 4, QStringLiteral("PL041"));
         s.otworz();
         s.c<QTableView>("DBGridPartiaG")->selectRow(1);
-        g().InicjujOkno = false;
         s.klik("ComEdytuj");
         QCOMPARE(s.otwarte.size(), 1);
         const auto& o = s.otwarte.first();
-        QVERIFY(g().InicjujOkno);
         QCOMPARE(o.labPartia, QStringLiteral("4"));
         QCOMPARE(o.labPartiaG, QStringLiteral("41"));
         QCOMPARE(o.partiaG, 41);
@@ -492,7 +490,6 @@ private Q_SLOTS:
         s.klik("ComPoprawG");
         Asf::wyjdz(s.e("TextNrGospodarstwa"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Zapisany"));
-        QVERIFY(g().KodWywolania.isEmpty());
     }
 
     void theMenuTheClinicAndThePicks() {
@@ -526,13 +523,12 @@ private Q_SLOTS:
         // "&Pobierz" with the plan option: the plan opened under the caller code "BTV", the
         // focus then on the owner left empty
         QString kod;
-        wspolne::UstawPlanBadan([&] { kod = g().KodWywolania; });
+        wspolne::UstawPlanBadan([&](const QString& k) { kod = k; });
         s.klik("ComDodajG");
         s.check("CheckPobierzPlan")->setChecked(true);
         s.klik("ComPobGosp");
         wspolne::UstawPlanBadan({});
         QCOMPARE(kod, QStringLiteral("BTV"));
-        QVERIFY(g().InicjujOkno);
         QVERIFY(s.fokus("TextWlasciciel"));
     }
 

@@ -54,7 +54,6 @@ struct ProbkiBTV {
     explicit ProbkiBTV(const QString& kodPiw = QStringLiteral("1401")) {
         kod = UstawOknoGlowne(glowne, kodPiw, MarzecBtv).kod;
         g().DataRobocza = MarzecBtv;
-        g().FormatDaty = QStringLiteral("dd.MM.yyyy");
         QDir().mkpath(fx.local(R"(R:\Dane\2024)"));
         g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
         db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
@@ -580,7 +579,6 @@ private Q_SLOTS:
         QCOMPARE(f.kolumna(1), (QStringList{"1", "2"}));
         QCOMPARE(f.combo("ComboGatunek")->count(), 4);
         QCOMPARE(f.combo("ComboUwagi")->count(), 2);
-        QVERIFY(!g().InicjujOkno);
         QVERIFY(f.c<QPushButton>("ComWczyt")->isHidden());
         // Every opening sets the window up again: a species added meanwhile is listed.
         f.okno->hide();

@@ -85,7 +85,7 @@ struct CsfOkna : Csf, KontrolkiOkien<csf::FormPartiaCSF, csf::FormBadanieCSF> {
         s.fx.messages.clear();
         return okno;
     }
-    csf::FormBadanieCSF* otworzProbki() { return otworzProbkiOkna(&s.glowne, false); }
+    csf::FormBadanieCSF* otworzProbki() { return otworzProbkiOkna(&s.glowne); }
     msg::Recorder& komunikaty() { return s.fx.messages; }
 };
 

@@ -9,7 +9,9 @@
 #include "platform/desktop/pola/pola_edycji.h"
 #include "platform/desktop/pola/pole_daty.h"
 #include "platform/desktop/pola/pole_godziny.h"
+#include "dictionaries/wybor.h"
 #include "programmes/common/bez_lekarza.h"
+#include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_gruzlica_wspolne.h"
@@ -100,6 +102,41 @@ private Q_SLOTS:
         if (!fokus.isEmpty()) QCOMPARE(s.oknoGr->focusWidget()->objectName(), fokus);
         QCOMPARE(SrodowiskoGr::ile(s.gr, "Partia"), 1);
         QVERIFY(s.w<QWidget>(s.oknoGr, "FramePartia")->isVisible());
+    }
+
+    // Leaving the district box names the district's office; once the clerk has consulted the
+    // offices' register from that box, leaving it names none (the code is typed as read
+    // there) until the window's next lookup. The register consulted from another window
+    // leaves this window's naming alone.
+    void theOfficesRegisterConsultedFromTheDistrictBox() {
+        SrodowiskoGr s;
+        s.otworzGr();
+        nowaPartia(s);
+        auto* nazwa = s.w<QLabel>(s.oknoGr, "LabelNazPowiat");
+        const QString urzad = nazwa->text();
+        QVERIFY2(urzad.startsWith(QStringLiteral("Powiatowy Inspektorat Weterynarii")), qPrintable(urzad));
+        const auto opuscPowiat = [&] {
+            nazwa->clear();
+            Srodowisko::opusc(s.p("TextPowiat"));
+            return nazwa->text();
+        };
+        const auto zamknijRejestr = [](const char* przycisk) {
+            gdyModalne([przycisk](QWidget* w) { w->findChild<QPushButton*>(QString::fromLatin1(przycisk))->click(); });
+        };
+        QCOMPARE(opuscPowiat(), urzad);
+        zamknijRejestr("ComZamknij");
+        QTest::mouseDClick(s.p("TextPowiat"), Qt::LeftButton);
+        QCOMPARE(opuscPowiat(), QString());
+        QCOMPARE(opuscPowiat(), QString());
+        // the vet register, the window's next lookup
+        zamknijRejestr("ComLaborZamk");
+        QTest::mouseDClick(s.w<QComboBox>(s.oknoGr, "ComboLecznica")->lineEdit(), Qt::LeftButton);
+        QCOMPARE(opuscPowiat(), urzad);
+        // the offices' register of another window
+        zamknijRejestr("ComZamknij");
+        slowniki::WybierzPIW();
+        QCOMPARE(opuscPowiat(), urzad);
+        QVERIFY(s.fx.messages.entries.isEmpty());
     }
 
     void newBatchIsSaved() {

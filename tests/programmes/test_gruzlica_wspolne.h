@@ -75,7 +75,7 @@ public:
         o.partiaG = s->pole("PartiaG").toLongLong();
         o.labData = Marzec.toString("dd.MM.yyyy");
         o.badaj = b->tekst("Badaj");
-        g().InicjujOkno = true;
+        o.ustawienie = true;
         p->przygotuj(o, oknoGr);
         p->show();
         return p;

@@ -216,7 +216,6 @@ Poprawka poprawka(const QString& okno) {
         f->c<QLabel>("LabKierunek")->setText(QStringLiteral("CSF"));
         f->c<QLabel>("LabData")->setText(QStringLiteral("14.05.2024"));
         f->c<QLabel>("LabelKodPiw")->setText(f->s.kod->text());
-        g().InicjujOkno = true;
         f->okno->show();
         return {stanowisko(f, f->okno, f->s.fx.messages, g().BazaProgramu), "ComPopraw", "ComZapiszFr", "TextUwagi",
                 QStringLiteral("z B"), "FrameProbka", numerZajety(QStringLiteral("Probka"), QStringLiteral("NrProbki")),
@@ -233,7 +232,6 @@ Poprawka poprawka(const QString& okno) {
                                 {{"ID", 1}, {"NrRaportu", 5}, {"Mc", "5"}, {"JednostkaChorobowa", "CSF"}, {"Rok", "2024"}});
         f->okno = new ognisko::FormRaportPLW(&f->s.glowne);
         f->okno->przygotuj(QStringLiteral("14.05.2024"), f->s.kod->text());
-        g().InicjujOkno = true;
         f->okno->show();
         return {stanowisko(f, f->okno, f->s.fx.messages, g().BazaProgramu), "ComPopraw", "ComZapiszFr", "TextTelefon",
                 QStringLiteral("42"), "FrameRaport",
@@ -306,12 +304,13 @@ Poprawka poprawka(const QString& okno) {
     };
     auto f = std::make_shared<Rejestr>();
     const sql::Database& stale = g().BazaStale;
-    g().InicjujOkno = true;
     if (okno == QLatin1String("clients")) {
         stale.insert(QStringLiteral("ZAKLAD"), {{"IdRzezni", "100"}, {"Nazwa", "Ubojnia"}, {"TypWNI", "zakład ubojowy"},
                                                 {"KodPIW", "1401"}, {"Miejscowosc", "Wola"}, {"Ulica", "Polna 1"},
                                                 {"KodPocztowy", "26-600"}, {"Miasto", "Radom"}, {"Telefon", "48 111"}});
-        f->okno = std::make_unique<FormZaklad>();
+        auto zaklady = std::make_unique<FormZaklad>();
+        zaklady->przygotuj(std::nullopt);
+        f->okno = std::move(zaklady);
         f->okno->show();
         return {stanowisko(f, f->okno.get(), f->fx.messages, stale), "ComLaborKor", "ComZapisz", "TextUwagi",
                 QStringLiteral("z B"), "FrameEdycja",
@@ -324,7 +323,9 @@ Poprawka poprawka(const QString& okno) {
     RejestrGospodarstw(g().BazaStale.path());
     stale.insert(QStringLiteral("Gospodarstwo"),
                  {{"NRGOSPOD", N1}, {"Wlasciciel", "Nowak"}, {"MiejscowoscPobr", "Wola"}, {"NrPosesja", "12"}});
-    f->okno = std::make_unique<FormGospodarstwo>();
+    auto gospodarstwa = std::make_unique<FormGospodarstwo>();
+    gospodarstwa->przygotuj(std::nullopt);
+    f->okno = std::move(gospodarstwa);
     f->okno->show();
     return {stanowisko(f, f->okno.get(), f->fx.messages, stale), "ComLaborKor", "ComLaborZap", "TextWlasciciel",
             QStringLiteral(" Anna"), "FrameLabor",

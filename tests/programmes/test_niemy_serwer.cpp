@@ -568,8 +568,8 @@ private Q_SLOTS:
         naSerwer(false);
         Rozliczenia m;
         m.auj();
-        g().InicjujOkno = true;
         auto* w = rozliczenia::aujeszky::FormModLiczAujStawki::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         const auto ukryj = qScopeGuard([w] { w->hide(); });
         m.fx.messages.clear();
@@ -759,8 +759,8 @@ private Q_SLOTS:
         // the rates of the price list in force, which the "OK" asks nothing about
         rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekSer, {"23,40", "7,02", "5,304", "34,00"});
         rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekGr, {"23,40", "11,70", "9,36", "34,00"});
-        g().InicjujOkno = true;
         auto* w = rozliczenia::FormModLiczSerGr::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         auto* lista = rozliczenia::FormModLiczSGr::instancja();
         const auto ukryj = qScopeGuard([w, lista] {

@@ -55,7 +55,6 @@ public:
         c<QLabel>("LabKierunek")->setText(kierunek);
         c<QLabel>("LabData")->setText(QStringLiteral("14.05.2024"));
         c<QLabel>("LabelKodPiw")->setText(s.kod->text());
-        g().InicjujOkno = true;
         okno->hide();
         okno->show();
         s.fx.messages.clear();

@@ -46,7 +46,6 @@ public:
     FormRaportPLW* otworz() {
         if (!okno) okno = new FormRaportPLW(&s.glowne);
         okno->przygotuj(QStringLiteral("14.05.2024"), s.kod->text());
-        g().InicjujOkno = true;
         okno->hide();
         okno->show();
         s.fx.messages.clear();

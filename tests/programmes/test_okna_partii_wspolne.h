@@ -88,11 +88,11 @@ struct KontrolkiOkien {
         okno->show();
         return okno;
     }
-    // The sample window for the batch window's current herd seat, shown without its modal loop.
-    Probki* otworzProbkiOkna(QWidget* rodzic, bool inicjuj) {
+    // The sample window for the batch window's current herd seat, shown without its modal loop
+    // (its preparation asks its set-up, as every opening does).
+    Probki* otworzProbkiOkna(QWidget* rodzic) {
         delete probki;
         probki = new Probki(rodzic);
-        if (inicjuj) g().InicjujOkno = true;
         if (!probki->przygotuj(*okno)) return nullptr;
         probki->show();
         return probki;
@@ -235,7 +235,7 @@ public:
         this->fx.messages.clear();
         return this->okno;
     }
-    Probki* otworzProbki() { return this->otworzProbkiOkna(&glowne, true); }
+    Probki* otworzProbki() { return this->otworzProbkiOkna(&glowne); }
 
     QWidget glowne;
     QLabel* kod;

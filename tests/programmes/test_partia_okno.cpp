@@ -51,7 +51,6 @@ private Q_SLOTS:
         // The grid shows dates in the program's format.
         QCOMPARE(s.kolumna("DBGridPartia", 8).first(), QStringLiteral("15.03.2024"));
         // The first activation ran and lowered the flag.
-        QVERIFY(!g().InicjujOkno);
         for (const char* f : {"FramePartia", "FramePartiaG", "FrameSzukaj", "FrameWynik", "FrameCzekaj"})
             QVERIFY2(!s.w(f)->isVisible(), f);
     }
@@ -64,9 +63,14 @@ private Q_SLOTS:
         QCOMPARE(s.zrodlo("DataPartia")->ile(), 0);
         QCOMPARE(s.zrodlo("DataPartiaG")->ile(), 0);
         s.klik("ComEdytuj");
-        QVERIFY(g().InicjujOkno);  // raised, and nothing else
         QVERIFY(!otwarte);
         QVERIFY(s.fx.messages.entries.isEmpty());
+        // Nor does that press set the batch window up anew when it is active again (the
+        // collector button the set-up hides stays as the clerk showed it).
+        s.w("ComWczytKolektor")->show();
+        QEvent aktywacja(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(s.okno, &aktywacja);
+        QVERIFY(s.w("ComWczytKolektor")->isVisible());
     }
 
     void choosingABatchFollowsWithItsHerdSeatsCaptionAndNotice() {
@@ -175,10 +179,8 @@ private Q_SLOTS:
         QList<bool> flagi;
         wspolne::UstawPokazOknaProbek([&](const wspolne::UstawieniaProbek& u) {
             przekazane << u;
-            flagi << g().InicjujOkno;
-            g().InicjujOkno = false;  // as the sample window's first activation does
+            flagi << u.ustawienie;
         });
-        g().InicjujOkno = false;
         s.klik("ComEdytuj");
         auto* siatka = s.c<QTableView>("DBGridPartia");
         const QRect r = siatka->visualRect(siatka->model()->index(2, 0));

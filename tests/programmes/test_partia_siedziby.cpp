@@ -366,7 +366,6 @@ private Q_SLOTS:
         s.klik("ComPoprawG");
         Srodowisko::opusc(s.e("TextNrGospodarstwa"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Zapisany"));
-        QCOMPARE(g().KodWywolania, QString());
         Srodowisko::opusc(s.e("TextNrGospodarstwa"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Z rejestru"));
     }
@@ -384,7 +383,6 @@ private Q_SLOTS:
             QFocusEvent fe(QEvent::FocusOut, powod);
             QCoreApplication::sendEvent(s.e("TextNrGospodarstwa"), &fe);
         }
-        QCOMPARE(g().KodWywolania, QStringLiteral("Popraw"));
         Srodowisko::opusc(s.e("TextNrGospodarstwa"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Zapisany"));
     }
@@ -415,8 +413,8 @@ private Q_SLOTS:
         Srodowisko s;
         partia5Siedzib(s);
         QStringList wywolania;
-        UstawRejestrGospodarstw([&] {
-            wywolania << QStringLiteral("rejestr ") + g().KodWywolania + (g().InicjujOkno ? " T" : " N");
+        UstawRejestrGospodarstw([&](const QString& kod) {
+            wywolania << QStringLiteral("rejestr ") + kod;
             // The register's pick finds the caller by its name and writes its boxes.
             QWidget* cel = slowniki::RejestrWyboru::okno(QStringLiteral("FormPartia"));
             slowniki::WpiszDoPola(cel, QStringLiteral("TextNrGospodarstwa"), QStringLiteral("123456789-001"));
@@ -424,7 +422,7 @@ private Q_SLOTS:
             slowniki::WpiszDoPola(cel, QStringLiteral("TextMiejscowoscPobr"), QStringLiteral("Łódź"));
             slowniki::WpiszDoPola(cel, QStringLiteral("TextNrPosesja"), QStringLiteral("Polna 1"));
         });
-        UstawPlanBadan([&] { wywolania << QStringLiteral("plan ") + g().KodWywolania + (g().InicjujOkno ? " T" : " N"); });
+        UstawPlanBadan([&](const QString& kod) { wywolania << QStringLiteral("plan ") + kod; });
         s.klik("ComDodajG");
         s.check("CheckPobierzPlan")->setChecked(false);
         s.klik("ComPobGosp");
@@ -435,7 +433,7 @@ private Q_SLOTS:
         s.check("CheckPobierzPlan")->setChecked(true);
         s.klik("ComPobGosp");
         QVERIFY(s.maFokus("TextWlasciciel"));
-        QCOMPARE(wywolania, (QStringList{"rejestr Ser T", "plan Ser T"}));
+        QCOMPARE(wywolania, (QStringList{"rejestr Ser", "plan Ser"}));
     }
 
     // The herd-seat frame opened by its key, a number typed and "Pobierz" pressed (its letter

@@ -592,20 +592,16 @@ private Q_SLOTS:
         DopiszLekarzy();
         s.otworz();
         s.klik("ComDodajPr");
-        QString kodPodczas;
         int lekarzyPodczas = -1;
         QTimer::singleShot(0, [&] {
             FormLekarz* f = FormLekarz::instancja();
-            kodPodczas = g().KodWywolania;
             lekarzyPodczas = s.combo("ComboLekarz")->count();
             f->lista().ustawPozycje(2);  // Animal: Sowa; Vet-Med: Bąk, Kos
             QCOMPARE(f->lista().tekst(QStringLiteral("Nazwisko")), QStringLiteral("Kos"));
             f->findChild<QPushButton*>(QStringLiteral("ComLaborZamk"))->click();
         });
         QTest::mouseDClick(s.combo("ComboLecznica")->lineEdit(), Qt::LeftButton);
-        QCOMPARE(kodPodczas, QStringLiteral("PartiaLekarz"));
         QCOMPARE(lekarzyPodczas, 0);
-        QCOMPARE(g().KodWywolania, QString());
         QCOMPARE(s.combo("ComboLecznica")->count(), 1);  // the practices of the district 1401
         QCOMPARE(s.combo("ComboLecznica")->currentText(),
                  QStringLiteral("Vet-Med") + Sep + QStringLiteral("Łódź") + Sep + QStringLiteral("Polna 2"));

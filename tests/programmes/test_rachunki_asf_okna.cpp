@@ -53,8 +53,6 @@ struct RachunkiAsf : Rozliczenia, OknaRachunkow<FormModLiczAsfL123, FormModLiczA
         });
         miesiac = asf();
         fx.messages.clear();
-        g().NowyRekord = false;
-        g().InicjujOkno = false;
     }
     // A farm visit of 6 May with `probek` samples (batch `partia`, herd seat `partiaG`).
     void wizytaAsf(int partia, int partiaG, const QString& nr, int probek, const QString& miejscowosc = QStringLiteral("Zgierz")) {
@@ -67,8 +65,8 @@ struct RachunkiAsf : Rozliczenia, OknaRachunkow<FormModLiczAsfL123, FormModLiczA
     }
     // "&OK" of the rates window over May: the settlement window it shows.
     FormModLiczAsf* lista() {
-        g().InicjujOkno = true;
         auto* s = FormModLiczAsfStawki::instancja();
+        s->przygotujOtwarcie(true);
         s->show();
         e(s, "MebOd")->setText("01.05.2024");
         e(s, "MebDo")->setText("31.05.2024");

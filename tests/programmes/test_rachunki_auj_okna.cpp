@@ -90,8 +90,6 @@ private Q_SLOTS:
         QCOMPARE(RachunkiAuj::combo(w, "ComboWwe")->currentText(), QStringLiteral("we"));
         QCOMPARE(RachunkiAuj::c<QGroupBox>(w, "FramePrzedDr")->title(), QStringLiteral("RACHUNEK AUJESZKY"));
         QVERIFY(RachunkiAuj::k(w, "CheckNast")->isHidden());
-        QVERIFY(!g().InicjujOkno);
-        QVERIFY(g().NowyRekord);
         QVERIFY(!RachunkiAuj::c<QGroupBox>(FormModLiczAuj::instancja(), "FrameSpr2")->isVisible());
 
         // The refusals in their order; nothing is written by any of them.
@@ -125,7 +123,6 @@ private Q_SLOTS:
         rec.answer(msg::Answer::Yes);
         RachunkiAuj::b(w, "ComZapisz")->click();
         QVERIFY(!w->isVisible());
-        QVERIFY(!g().NowyRekord);
         const QList<sql::Row> z = RachunkiAuj::zapisane();
         QCOMPARE(z.size(), 3);
         const sql::Row& s = z.last();
@@ -260,7 +257,6 @@ private Q_SLOTS:
         rej->ustawBiezacy(3);
         RachunkiAuj::b(rej, "ComEdytuj")->click();
         QVERIFY(w->isVisible());
-        QVERIFY(!g().NowyRekord);
         QVERIFY(!RachunkiAuj::e(w, "TextRachNr")->isEnabled());
         // opened with its number locked, the focus shows where it stands
         QCOMPARE(FokusPrzyOtwarciu(w, QStringLiteral("the saved bill")), QStringList{});

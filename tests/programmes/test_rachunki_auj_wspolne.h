@@ -15,8 +15,6 @@ struct RachunkiAuj : Rozliczenia, OknaRachunkow<rozliczenia::aujeszky::FormModLi
         BazyRachunkow(fx, QStringLiteral("RachunekAuj"), db::KolumnyFakturaAuj());
         auj();
         fx.messages.clear();
-        g().NowyRekord = false;
-        g().InicjujOkno = false;
     }
 
     // "Utwórz Rachunek" over a settlement of one herd visit with `probek` samples.
@@ -26,8 +24,8 @@ struct RachunkiAuj : Rozliczenia, OknaRachunkow<rozliczenia::aujeszky::FormModLi
         m.insert("PartiaG", {{"PartiaG", 1}, {"Partia", 1}, {"NrGospod", "PL001"}, {"Wlasciciel", "Kowalski Jan"},
                              {"MiejscowoscPobr", "Zgierz"}, {"NrPosesja", "Polna 1"}, {"Ogolem", 30}});
         for (int i = 0; i < probek; ++i) m.insert("Badanie", {{"PartiaG", 1}, {"NrStado", i + 1}, {"NrProbki", i + 1}});
-        g().InicjujOkno = true;
         auto* s = rozliczenia::aujeszky::FormModLiczAujStawki::instancja();
+        s->przygotujOtwarcie(true);
         s->show();
         e(s, "MebOd")->setText("01.05.2024");
         e(s, "MebDo")->setText("31.05.2024");

@@ -48,8 +48,6 @@ struct RachunkiBTV : ModulSwin<FormModLiczBTVStawki>,
             if (o.nazwa == QLatin1String("FormModLiczBTV")) FormModLiczBTV::pokazZeStawek();
             if (o.nazwa == QLatin1String("FormModLiczBTVFaktura")) rejestr();
         });
-        g().NowyRekord = false;
-        g().InicjujOkno = false;
     }
     // A herd seat sampled on 6 May (its own batch) with `probek` samples.
     void wizyta(int nr, const QString& stado, int probek, const QString& miejscowosc = QStringLiteral("Zgierz")) {

@@ -61,8 +61,6 @@ struct Rachunki : Rozliczenia, DrukiRachunkow {
         g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
                                           {"Silnik", "powyżej 900 cm3"}, {"LekarzNr", "77"}, {"Uwagi", "uwagi stałe"},
                                           {"CenaZuzLek1", "0,50"}, {"CenaZuzLek2", "0,125"}, {"CenaZuzLek3", "1,20"}});
-        g().NowyRekord = false;
-        g().InicjujOkno = false;
     }
 
     // A settlement row of one herd visit: 8 tuberculin heads, 4 EBB and Br samples.
@@ -93,8 +91,7 @@ struct Rachunki : Rozliczenia, DrukiRachunkow {
     FormModLiczSGrL123* nowy() {
         auto* e = FormModLiczSGrL123::instancja();
         WypelnijRachunekStado(*e->model(), wizyta(), dane());
-        g().NowyRekord = true;
-        g().InicjujOkno = true;
+        e->przygotujOtwarcie(OtwarcieEdytora::Nowy);
         e->show();
         return e;
     }
@@ -247,7 +244,6 @@ private Q_SLOTS:
         QCOMPARE(Rachunki::t(w, "TextWykonaneDniaL1"), QStringLiteral("data iniekcji: 03.05.2024"));
         QVERIFY(Rachunki::c<QCheckBox>(w, "CheckNaUzdr")->isChecked());
         QVERIFY(Rachunki::c<QCheckBox>(w, "CheckNast")->isHidden());
-        QVERIFY(!g().InicjujOkno);
 
         // The refusals in their order; nothing is written by any of them.
         Rachunki::e(w, "TextDniaData")->setText("abc");
@@ -280,7 +276,6 @@ private Q_SLOTS:
         rec.answer(msg::Answer::Yes);
         Rachunki::b(w, "ComZapisz")->click();
         QVERIFY(!w->isVisible());
-        QVERIFY(!g().NowyRekord);
         const QList<sql::Row> z = Rachunki::zapisane();
         QCOMPARE(z.size(), 3);
         const sql::Row& s = z.last();
@@ -399,7 +394,6 @@ private Q_SLOTS:
         QCOMPARE(Rachunki::c<QLabel>(ed, "LabDataPobr")->text(), QStringLiteral("06.05.2024"));
         QVERIFY(Rachunki::c<QCheckBox>(ed, "CheckNaUzdr")->isChecked());
         QVERIFY(!Rachunki::c<QCheckBox>(ed, "CheckNast")->isHidden());
-        QVERIFY(!g().NowyRekord);
 
         // The next-bill chain: saving bill 3 opens bill 2; saving bill 2, the last, opens nothing.
         Rachunki::c<QCheckBox>(ed, "CheckNast")->setChecked(true);

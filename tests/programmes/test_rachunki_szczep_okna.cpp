@@ -58,8 +58,6 @@ struct RachunkiSzczep : Rozliczenia,
                                           {"W1", "Jan Kos"}, {"W2", "Lecznica Pod Lipą"}});
         miesiac = szczep();
         fx.messages.clear();
-        g().NowyRekord = false;
-        g().InicjujOkno = false;
     }
 
     // A vaccination record of the day of May.
@@ -73,8 +71,8 @@ struct RachunkiSzczep : Rozliczenia,
     }
     // The settlement of May with its drafting frame open.
     FormModLiczSzczep* lista() {
-        g().InicjujOkno = true;
         auto* s = FormModLiczSzczepStawki::instancja();
+        s->przygotujOtwarcie(true);
         s->show();
         e(s, "MebOd")->setText("01.05.2024");
         e(s, "MebDo")->setText("31.05.2024");
@@ -244,7 +242,6 @@ private Q_SLOTS:
         r.draft(przycisk.toLatin1().constData());
         QVERIFY(w->isVisible());
         QVERIFY(r.fx.messages.entries.isEmpty());
-        QVERIFY(g().NowyRekord);
         QVERIFY(RachunkiSzczep::e(w, "TextRachNr")->isEnabled());
         QVERIFY(!RachunkiSzczep::c<QGroupBox>(l, "FrameSpr2")->isVisible());
         QCOMPARE(RachunkiSzczep::k(w, "CheckNast")->isHidden(), przycisk == "Com2Rachunek");
@@ -430,7 +427,6 @@ private Q_SLOTS:
         rec.answer(msg::Answer::Yes);
         RachunkiSzczep::b(w, "ComZapisz")->click();
         QVERIFY(!w->isVisible());
-        QVERIFY(!g().NowyRekord);
         const auto z = RachunkiSzczep::zapisane();
         QCOMPARE(z.size(), 3);
         const sql::Row& s = z.last();
@@ -606,7 +602,6 @@ private Q_SLOTS:
         rej->ustawBiezacy(3);
         RachunkiSzczep::b(rej, "ComEdytuj")->click();
         QVERIFY(w->isVisible());
-        QVERIFY(!g().NowyRekord);
         QVERIFY(!RachunkiSzczep::e(w, "TextRachNr")->isEnabled());
         QVERIFY(!RachunkiSzczep::k(w, "CheckNast")->isHidden());
         QCOMPARE(RachunkiSzczep::combo(w, "ComboWwe")->currentText(), QStringLiteral("we"));

@@ -63,7 +63,6 @@ private Q_SLOTS:
         auto* lekarz = ModulAsf::c<QComboBox>(w, "ComboLekarz");
         QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
         QCOMPARE(Rozliczenia::pozycje(lekarz), (QStringList{"wszyscy...", "", "Bąk Ewa", "Kos Jan"}));  // the empty name once
-        QVERIFY(!g().InicjujOkno);
         QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join('|')));
     }
 
@@ -139,7 +138,6 @@ private Q_SLOTS:
         QTEST((QStringList{s.za1, s.za2, s.za6}), "zapisane");
         QCOMPARE(s.nizszeNiz, QStringLiteral("34,00"));
         QCOMPARE(m.otwarte, rozliczenie ? QStringList{"FormModLiczAsf"} : QStringList{});
-        QCOMPARE(m.inicjujPrzyOtwarciu, rozliczenie);
         // a sound build empties the table (the month holds no batch); a stop leaves it
         QCOMPARE(m.wiersze("NRGOSPOD").size(), rozliczenie ? 0 : 1);
     }

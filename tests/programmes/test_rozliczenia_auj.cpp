@@ -74,7 +74,6 @@ private Q_SLOTS:
         QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
         QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join('|')));
         QCOMPARE(Rozliczenia::pozycje(lekarz), (QStringList{"wszyscy...", "", "Bąk Ewa", "Kos Jan"}));
-        QVERIFY(!g().InicjujOkno);
         QVERIFY(m.fx.messages.entries.isEmpty());
     }
 

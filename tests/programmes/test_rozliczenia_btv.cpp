@@ -130,7 +130,6 @@ private Q_SLOTS:
             if (!teksty[i].isEmpty()) QCOMPARE(pokazane[i], teksty[i]);
         QTEST(m.pola(w).mid(0, 3), "poTym");
         QCOMPARE(m.otwarte, rozliczenie ? QStringList{"FormModLiczBTV"} : QStringList{});
-        QCOMPARE(m.inicjujPrzyOtwarciu, rozliczenie);
     }
 
     // A failed build stops the OK: no settlement window over the previous rows.

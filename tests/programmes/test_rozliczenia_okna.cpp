@@ -80,8 +80,8 @@ struct Modul : Rozliczenia {
         probki(ser, 60, 7, {"Br"}, 2000);
     }
     FormModLiczSerGr* stawki() {
-        g().InicjujOkno = true;
         auto* w = FormModLiczSerGr::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         e(w, "MebOd")->setText("01.05.2024");
         e(w, "MebDo")->setText("31.05.2024");
@@ -126,7 +126,6 @@ private Q_SLOTS:
         auto* lekarz = Modul::c<QComboBox>(w, "ComboLekarz");
         QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
         QCOMPARE(lekarz->count(), 2);  // "wszyscy..." and the month's one vet
-        QVERIFY(!g().InicjujOkno);
         // typed rates are remembered as typed
         Modul::e(w, "Text6sztGr")->setText("9,360");
         Modul::b(w, "ComZapiszStawki")->click();

@@ -79,7 +79,6 @@ private Q_SLOTS:
         QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
         // Names are compared as the vet filter compares them, without regard to letter case.
         QCOMPARE(Rozliczenia::pozycje(lekarz), (QStringList{"wszyscy...", "Kos Jan", "O'Brien Anna"}));
-        QVERIFY(!g().InicjujOkno);
         QVERIFY(m.fx.messages.entries.isEmpty());
     }
 

@@ -296,10 +296,7 @@ struct ModulSwin : Rozliczenia {
     ModulSwin(const QString& kod, sql::Database (Rozliczenia::*plik)(), QString przyrostek, QVariantMap partiaDomyslna)
         : Rozliczenia(kod), plik(plik), przyrostek(std::move(przyrostek)), partiaDomyslna(std::move(partiaDomyslna)) {
         miesiac = (this->*plik)();
-        rozliczenia::UstawOtwieranieOkien([this](const rozliczenia::OknoZNazwy& o) {
-            otwarte << o.nazwa;
-            inicjujPrzyOtwarciu = g().InicjujOkno;
-        });
+        rozliczenia::UstawOtwieranieOkien([this](const rozliczenia::OknoZNazwy& o) { otwarte << o.nazwa; });
         fx.messages.clear();
     }
     void nowyMiesiac() { miesiac = (this->*plik)(); }
@@ -321,8 +318,8 @@ struct ModulSwin : Rozliczenia {
         });
     }
     OknoStawek* stawki(const QString& od = "01.05.2024", const QString& do_ = "31.05.2024") {
-        g().InicjujOkno = true;
         auto* w = OknoStawek::instancja();
+        w->przygotujOtwarcie(true);
         w->show();
         e(w, "MebOd")->setText(od);
         e(w, "MebDo")->setText(do_);
@@ -398,7 +395,6 @@ struct ModulSwin : Rozliczenia {
     }
     sql::Database miesiac;
     QStringList otwarte;
-    bool inicjujPrzyOtwarciu = false;
 
 private:
     sql::Database (Rozliczenia::*plik)();

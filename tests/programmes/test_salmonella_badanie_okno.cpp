@@ -51,7 +51,6 @@ public:
         const Kategoria& k = *KategoriaKodu(kod.isEmpty() ? kod_ : kod);
         if (!okno) okno = new FormRaportSalmonella(&s.glowne);
         okno->przygotuj(QStringLiteral("RAPORT - SALMONELLA - ") + k.tytul, k.klasa, k.podklasa);
-        g().InicjujOkno = true;
         okno->hide();
         okno->show();
         s.fx.messages.clear();

@@ -79,7 +79,6 @@ private Q_SLOTS:
         QVERIFY(!o.widoczny("FrameF"));
         QVERIFY(!o.widoczny("FrameSzukaj"));
         QVERIFY(o.wlaczone());
-        QVERIFY(!g().InicjujOkno);
         o.klik("ComZamk");
         QVERIFY(o.okno->isHidden());
     }

@@ -50,7 +50,6 @@ public:
     FormRaportSalmonella* otworz() {
         if (!okno) okno = new FormRaportSalmonella(&s.glowne);
         okno->przygotuj(Tytul, QStringLiteral("kury"), QStringLiteral("brojlery"));
-        g().InicjujOkno = true;
         okno->hide();
         okno->show();
         s.fx.messages.clear();

@@ -56,8 +56,8 @@ struct OknoStawekProgramu {
 
 template <class Okno>
 QWidget* pokazStawki() {
-    g().InicjujOkno = true;
     Okno* w = Okno::instancja();
+    w->przygotujOtwarcie(true);
     w->show();
     return w;
 }
@@ -128,8 +128,8 @@ FormModLiczSerGr* stawkiSerGrZaMaj(Rozliczenia& m, bool wiersze) {
         ZapiszStawki(g().BazaStale, KluczStawekSer, SerStare);
         ZapiszStawki(g().BazaStale, KluczStawekGr, GrStare);
     }
-    g().InicjujOkno = true;
     FormModLiczSerGr* w = FormModLiczSerGr::instancja();
+    w->przygotujOtwarcie(true);
     w->show();
     Rozliczenia::e(w, "MebOd")->setText("01.05.2024");
     Rozliczenia::e(w, "MebDo")->setText("31.05.2024");

@@ -756,8 +756,8 @@ private Q_SLOTS:
         s.wpisz("TextGmina", "Stara");
         QVERIFY(s.c<QCheckBox>("CheckPobierzPlan")->isChecked());
         QString kod;
-        wspolne::UstawPlanBadan([&] {
-            kod = g().KodWywolania;
+        wspolne::UstawPlanBadan([&](const QString& k) {
+            kod = k;
             sql::Database b = sql::Database::create(s.fx.local(R"(R:\Dane\plan.mdb)"));
             b.createTable({"SWINIE",
                            {{"NR_STADA", sql::Typ::Text, 13, true}, {"NAZWISKOLUBNAZWA", sql::Typ::Text, 100, true},

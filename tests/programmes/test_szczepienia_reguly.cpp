@@ -3,6 +3,7 @@
 // unique also when an edit changes it (its numbers moving along), the delete of a record
 // with its numbers, the number frame's checks and the joined numbers of the protocol.
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "programmes/vaccination/szczepienia.h"
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
@@ -78,26 +79,6 @@ class SzczepieniaRegulyTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void numbersAreWholeNumbers_data() {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QVariant>("liczba");
-        QTest::newRow("plain") << "12" << QVariant(12LL);
-        QTest::newRow("blanks and sign") << "  -3 " << QVariant(-3LL);
-        QTest::newRow("plus") << "+7" << QVariant(7LL);
-        QTest::newRow("empty") << "" << QVariant();
-        QTest::newRow("blanks") << "   " << QVariant();
-        QTest::newRow("decimal comma") << "1,5" << QVariant();
-        QTest::newRow("letter") << "12a" << QVariant();
-        QTest::newRow("inner blank") << "1 2" << QVariant();
-    }
-    void numbersAreWholeNumbers() {
-        QFETCH(QString, tekst);
-        QFETCH(QVariant, liczba);
-        const auto v = Liczba(tekst);
-        QCOMPARE(v.has_value(), liczba.isValid());
-        if (v) QCOMPARE(*v, liczba.toLongLong());
-    }
-
     void saveRefusalsInTheirOrder_data() {
         QTest::addColumn<Zmiany>("zmiany");
         QTest::addColumn<QString>("kodAktywny");

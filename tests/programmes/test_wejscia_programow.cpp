@@ -48,17 +48,13 @@ public:
         for (int o = 0; o <= int(OknoProgramu::RaportPLW); ++o) UstawOknoProgramu(OknoProgramu(o), nullptr);
         g().OknoGlowne = nullptr;
     }
-    // Records the window's settings, with the first-activation flag as the window sees it.
+    // Records the window's settings.
     void zarejestruj(OknoProgramu o) {
-        UstawOknoProgramu(o, [this, o](const UstawieniaOkna& u) {
-            pokazane.append({o, u});
-            inicjuj = g().InicjujOkno;
-        });
+        UstawOknoProgramu(o, [this, o](const UstawieniaOkna& u) { pokazane.append({o, u}); });
     }
     QWidget glowne;
     int oknoUzytkownika = 0;
     QList<QPair<OknoProgramu, UstawieniaOkna>> pokazane;
-    bool inicjuj = false;
 };
 
 QString plikBiezacy() { return places::windows(g().BazaProgramu.path()); }
@@ -80,7 +76,6 @@ private Q_SLOTS:
         QCOMPARE(u.labData, QStringLiteral("15.10.2023"));
         QCOMPARE(u.sqlGlowne, QStringLiteral("SELECT * FROM PARTIA ORDER BY PARTIA DESC"));
         QCOMPARE(u.sqlPusty, QStringLiteral("SELECT * FROM Badanie WHERE PARTIA = 0"));
-        QVERIFY(s.inicjuj);
         // the window's queries run on the new file
         QCOMPARE(g().BazaProgramu.select(u.sqlGlowne).size(), 0);
         QCOMPARE(g().BazaProgramu.select(u.sqlPusty).size(), 0);
@@ -94,7 +89,6 @@ private Q_SLOTS:
         QCOMPARE(fx.messages.texts().last(),
                  QStringLiteral("Okno ewidencji szczepień nie jest jeszcze dostępne w tej wersji programu."));
         QCOMPARE(fx.messages.titles().last(), QStringLiteral("INFORMACJA"));
-        QVERIFY(!g().InicjujOkno);
         QVERIFY(!g().BazaProgramu.isOpen());
         QVERIFY(!QFileInfo::exists(fx.local(R"(R:\Dane\2023\Szczep1401PIW202310.mdb)")));
     }

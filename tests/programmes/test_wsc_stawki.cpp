@@ -60,7 +60,7 @@ struct OknoStawek {
         g().BazaRachunek.createTable({TabelaRachunkowWsc, db::KolumnyFakturaWsc()});
         UstawPokazModalny([this](QDialog* d) { pokazane << d->objectName(); });
         okno = new FormModLiczWscStawki(&s.glowne);
-        g().InicjujOkno = true;
+        okno->przygotujOtwarcie(true);
         okno->show();
         s.fx.messages.clear();
     }
@@ -81,7 +81,7 @@ struct OknoStawek {
     // the first vet chosen.
     static FormModLiczWscStawki* stawkiZLekarzem() {
         auto* st = FormModLiczWscStawki::instancja();
-        g().InicjujOkno = true;
+        st->przygotujOtwarcie(true);
         st->show();
         Kontrolka<QComboBox>(st, "ComboLekarz")->setCurrentIndex(1);
         return st;
@@ -141,13 +141,12 @@ private Q_SLOTS:
         auto* lekarz = Kontrolka<QComboBox>(w.okno, "ComboLekarz");
         QCOMPARE(lekarz->count(), 2);
         QCOMPARE(lekarz->itemText(0), QStringLiteral("Anna Lis"));
-        QVERIFY(!g().InicjujOkno);
         QCOMPARE(w.okno->windowTitle(), QStringLiteral("RAPORT"));
         // a stored row is read as it stands; typed rates not stored are dropped on reopening
         g().BazaStale.exec(QStringLiteral("UPDATE PARAMETRY SET KOMENT = '310,5' WHERE KLUCZ = 'StawkiWsc'"));
         w.e("TextStawka1")->setText(QStringLiteral("1"));
         w.okno->hide();
-        g().InicjujOkno = true;
+        w.okno->przygotujOtwarcie(true);
         w.okno->show();
         QCOMPARE(w.pola(), (QStringList{"400,00", "200,00", "310,5"}));
         QCOMPARE(OknoStawek::wiersz().size(), 3);
@@ -438,7 +437,6 @@ private Q_SLOTS:
         QCOMPARE(nowy->text("Kwota1"), QStringLiteral("800,00"));
         QCOMPARE(nowy->text("LabLekarz"), QStringLiteral("Jan Nowak"));
         QCOMPARE(nowy->text("Dla"), QStringLiteral("w"));
-        QVERIFY(!g().NowyRekord);
         // not printed, yet the register reads the bills again, highest number first, on the new one
         QVERIFY(!Kontrolka<QCheckBox>(e, "CheckDrukuj")->isChecked());
         QCOMPARE(r->dane()->ile(), 2);
@@ -481,7 +479,6 @@ private Q_SLOTS:
         const sql::Database& b = stale ? g().BazaStale : g().BazaRachunek;
         b.exec(QStringLiteral("DROP TABLE ") + tabela);
         auto* r = FormModLiczWscFaktura::instancja();
-        g().NowyRekord = false;
         w.pokazane.clear();
         w.s.fx.messages.clear();
         Kontrolka<QPushButton>(r, "ComDodaj")->click();
@@ -489,7 +486,6 @@ private Q_SLOTS:
         QCOMPARE(w.s.fx.messages.entries[0].box.icon, msg::Icon::Warning);
         QVERIFY(!w.s.fx.messages.texts()[0].isEmpty());
         QVERIFY(w.pokazane.isEmpty());
-        QVERIFY(!g().NowyRekord);
         if (stale) Wsc::rachunekStale();
         else b.createTable({TabelaRachunkowWsc, db::KolumnyFakturaWsc()});
         w.s.fx.messages.clear();
@@ -497,7 +493,6 @@ private Q_SLOTS:
         QVERIFY(w.s.fx.messages.entries.isEmpty());
         QCOMPARE(w.pokazane, QStringList{"FormModLiczWscL123"});
         QCOMPARE(Kontrolka<QLineEdit>(FormModLiczWscL123::instancja(), "TextRachNr")->text(), QStringLiteral("1"));
-        QVERIFY(g().NowyRekord);
         delete FormModLiczWscL123::instancja();
         delete r;
     }

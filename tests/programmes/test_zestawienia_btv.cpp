@@ -3,6 +3,7 @@
 #include "programmes/summaries/dyspozytor.h"
 #include "core/robocze.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "programmes/summaries/wspolne.h"
 #include "platform/report/report.h"
 #include "support/testmain.h"

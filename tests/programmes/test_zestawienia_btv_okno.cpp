@@ -38,7 +38,6 @@ private Q_SLOTS:
         QCOMPARE(o.k<QLabel>("LabIDPIW")->text(), "1401");
         QVERIFY(o.k<QRadioButton>("OptBadAll")->isChecked());
         QVERIFY(o.k<QRadioButton>("OptPozaPlanemAll")->isChecked());
-        QVERIFY(!g().InicjujOkno);
         // No monitoring, herd type, status or paid filter.
         for (const char* n : {"OptBadM", "ComboRodzaj", "ComboStatus", "ComboPlatne", "CheckNaUzdr"})
             QVERIFY(!o.w->findChild<QWidget*>(n));

@@ -66,7 +66,7 @@ private Q_SLOTS:
         const auto b = marzec(s, stary, czystopis);
         QCOMPARE(b.column("PARTIA", "Czystopis").has_value(), !stary);
         serologia::FormZestawienieSer w;
-        g().InicjujOkno = true;
+        w.przygotujOtwarcie(true);
         for (const char* d : {"MebOd", "MebDo"}) kontrolka<QLineEdit>(&w, d)->setText("15.03.2024");
         w.show();
         kontrolka<QRadioButton>(&w, "OptHistoriaSiedzibaAll")->click();

@@ -26,7 +26,7 @@ namespace {
 
 template <class O>
 void otworz(O& w, const char* opcja, const QString& data = "15.03.2024") {
-    g().InicjujOkno = true;
+    w.przygotujOtwarcie(true);
     kontrolka<QLineEdit>(&w, "MebOd")->setText(data);
     kontrolka<QLineEdit>(&w, "MebDo")->setText(data);
     kontrolka<QRadioButton>(&w, opcja)->click();

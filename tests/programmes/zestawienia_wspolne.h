@@ -228,7 +228,7 @@ struct OknoZestawien : Baza {
     }
     // What the menu entry does at each opening: March 2024, the counts option.
     void otworz() {
-        g().InicjujOkno = true;
+        w->przygotujOtwarcie(true);
         k<QLineEdit>("MebOd")->setText("01.03.2024");
         k<QLineEdit>("MebDo")->setText("31.03.2024");
         k<QRadioButton>("OptIloscStad")->click();
@@ -264,7 +264,7 @@ struct OknoZestawien : Baza {
         k<QLineEdit>("TextNrGospod")->setText("PL1");
         k<QPushButton>("ComAnuluj")->click();
         QVERIFY(w->isHidden());
-        g().InicjujOkno = true;
+        w->przygotujOtwarcie(true);
         w->show();
         QCOMPARE(k<QComboBox>("ComboStatus")->currentText(), "wszystkie");
         QCOMPARE(k<QLineEdit>("TextNrGospod")->text(), "PL1");

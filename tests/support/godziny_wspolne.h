@@ -4,6 +4,7 @@
 #pragma once
 #include "support/kontrolki.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pole_godziny.h"
 
 #include <QLineEdit>
@@ -77,9 +78,9 @@ inline void SprawdzTypowanieGodzin(QLineEdit* p, bool zEnterem = true) {
             QVERIFY2(rec.beeps == sygnaly + (odmowa ? 1 : 0), qPrintable(gdzie));
             if (regula->oznaczone()) {
                 QVERIFY2(!regula->powod().isEmpty() && p->toolTip() == regula->powod(), qPrintable(gdzie));
-                QVERIFY2(p->styleSheet().contains(QLatin1String("red")), qPrintable(gdzie));
+                QVERIFY2(ObrysOznaczenia(p), qPrintable(gdzie));
             } else {
-                QVERIFY2(p->toolTip() == podpowiedz && !p->styleSheet().contains(QLatin1String("red")), qPrintable(gdzie));
+                QVERIFY2(p->toolTip() == podpowiedz && !ObrysOznaczenia(p), qPrintable(gdzie));
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "dictionaries/pola_kolumn.h"
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
@@ -10,6 +11,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/pola/pola_edycji.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "support/kontrolki.h"
@@ -27,6 +29,7 @@
 #include <QImage>
 #include <QDir>
 #include <QFrame>
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QStackedLayout>
@@ -64,14 +67,18 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QCloseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QtTest/qtestspontaneevent.h>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 #include <climits>
+#include <limits>
 #include <tuple>
 #include <cstdlib>
 
@@ -423,6 +430,121 @@ QStringList UcieteMieszczace(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// The characters the box (a line box or a typed list's) takes: its own limit, no more than
+// its column's (32767: any number).
+int znakowPola(const QWidget* k) {
+    const auto* c = qobject_cast<const QComboBox*>(k);
+    const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(k);
+    if (!e) return 0;
+    int n = e->maxLength();
+    if (const auto d = DlugoscKolumny(c ? static_cast<const QWidget*>(c) : e)) n = std::min(n, *d);
+    return n;
+}
+
+// The visible line boxes and typed lists of the window a clerk types into (not a list's or a
+// spin box's own line box).
+QList<QWidget*> polaDoWpisania(QWidget* okno) {
+    QList<QWidget*> l;
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(okno) || qobject_cast<QComboBox*>(k->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
+            continue;
+        auto* c = qobject_cast<QComboBox*>(k);
+        auto* e = c ? c->lineEdit() : qobject_cast<QLineEdit*>(k);
+        if (e && !e->isReadOnly() && e->inputMask().isEmpty()) l << k;
+    }
+    return l;
+}
+
+}  // namespace
+
+namespace {
+
+// The width of a box's longest value: as many digits as it takes, a few letters to spare.
+int szerokoscLiczby(const QWidget* k, int znakow) {
+    const auto* c = qobject_cast<const QComboBox*>(k);
+    const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(k);
+    return szerokoscTekstu(e, QString(znakow, QLatin1Char('0'))) + (c ? k->width() - e->width() : 0) +
+           3 * k->fontMetrics().horizontalAdvance(QLatin1Char('W'));
+}
+
+}  // namespace
+
+QStringList LiczbySzerszeNizWartosci(QWidget* okno) {
+    QStringList w;
+    for (QWidget* k : polaDoWpisania(okno)) {
+        const int znakow = znakowPola(k);
+        // (a box its window places itself is drawn as wide as its window shows it: one widened
+        // with its window is SzerokosciLiczb's)
+        if (znakow <= 0 || znakow > 15 || !qobject_cast<QLineEdit*>(k) || !k->parentWidget() || !WUkladzie(k->parentWidget()->layout(), k)) continue;
+        const int wartosc = szerokoscLiczby(k, znakow);
+        if (k->width() > std::max(wartosc, k->sizeHint().width()))
+            w << QStringLiteral("%1 %2 px wide holds at most %3 characters (%4 px)").arg(opis(k)).arg(k->width()).arg(znakow).arg(wartosc);
+    }
+    return w;
+}
+
+QHash<QWidget*, int> SzerokosciLiczb(QWidget* okno) {
+    QHash<QWidget*, int> s;
+    for (QWidget* k : polaDoWpisania(okno))
+        if (const int znakow = znakowPola(k); znakow > 0 && znakow <= 15 && qobject_cast<QLineEdit*>(k)) s.insert(k, k->width());
+    return s;
+}
+
+QStringList LiczbyRosnace(QWidget* okno, const QHash<QWidget*, int>& byly) {
+    QStringList w;
+    // (a box squeezed below its value's width given that width back is no widening)
+    for (auto i = byly.cbegin(); i != byly.cend(); ++i)
+        if (i.key()->isVisibleTo(okno) && i.key()->width() > std::max(i.value() + 2, szerokoscLiczby(i.key(), znakowPola(i.key()))))
+            w << QStringLiteral("%1 of a number or a code widened from %2 to %3 px with its window").arg(opis(i.key())).arg(i.value()).arg(i.key()->width());
+    return w;
+}
+
+QStringList NazwyBezMiejsca(QWidget* okno) {
+    QStringList w;
+    // (a line box of a known length: a list's longest entry is ListyBezNajdluzszegoWpisu's)
+    QList<QWidget*> pola;
+    for (QWidget* k : polaDoWpisania(okno))
+        if (qobject_cast<QLineEdit*>(k) && znakowPola(k) < 32767) pola << k;
+    for (QWidget* k : okno->findChildren<QWidget*>())
+        if (k->window() == okno && k->isVisibleTo(okno) && (qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k)) &&
+            !static_cast<QAbstractScrollArea*>(k)->viewport()->isHidden())
+            pola << k;
+    for (QWidget* k : std::as_const(pola)) {
+        // (a box its window places itself, which its window's rules widen: a layout gives the
+        // room to the boxes that ask for it by itself)
+        if (k->parentWidget() && WUkladzie(k->parentWidget()->layout(), k)) continue;
+        const int znakow = qobject_cast<QAbstractScrollArea*>(k) ? 32767 : znakowPola(k);
+        // (a password's box is as wide as its repetition's, not a name's)
+        if (auto* e = qobject_cast<QLineEdit*>(k); e && e->echoMode() != QLineEdit::Normal) continue;
+        if (znakow <= 15 || !k->isEnabled() || k->width() >= k->maximumWidth()) continue;
+        // (the width of what it takes: its characters, the average of a name's, with its frame)
+        const int uzyteczna = znakow >= 32767 ? std::numeric_limits<int>::max()
+                                              : k->fontMetrics().averageCharWidth() * znakow + k->width() - k->contentsRect().width() + 8;
+        if (k->width() + 40 >= uzyteczna) continue;
+        // the room free at its right on its line, within its panel (its margin kept)
+        const QWidget* p = k->parentWidget();
+        const QRect r = k->geometry();
+        int lewy = r.left();
+        for (const QWidget* s : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!s->isWindow() && s->isVisibleTo(p) && !s->objectName().startsWith(QLatin1String("qt_"))) lewy = std::min(lewy, s->x());
+        int prawa = p->contentsRect().right() + 1 - lewy;
+        if (const QLayout* l = p->layout()) prawa = p->contentsRect().marginsRemoved(l->contentsMargins()).right() + 1;
+        for (const QWidget* s : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (s != k && !s->isWindow() && s->isVisibleTo(p) && !s->objectName().startsWith(QLatin1String("qt_")) && s->x() > r.left() &&
+                s->geometry().top() <= r.bottom() && s->geometry().bottom() >= r.top())
+                prawa = std::min(prawa, s->x() - 6);
+        // (free by more than a little, and by a quarter of its width: a box taking most of its
+        // line takes its room)
+        const int wolne = prawa - r.right() - 1;
+        if (wolne > 40 && wolne * 4 > r.width())
+            w << QStringLiteral("%1 %2 px wide, narrower than what it takes, leaves %3 px free at its right").arg(opis(k)).arg(k->width()).arg(wolne);
+    }
+    return w;
+}
+
 QStringList UcieteNaglowki(QWidget* okno, const QStringList& siatki) {
     QStringList w;
     for (QTableView* t : okno->findChildren<QTableView*>()) {
@@ -610,6 +732,20 @@ QStringList ListyWezszeNizWpisy(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// The layout among `l` and those it holds that places `w` as one of its items.
+const QLayout* ukladKontrolki(const QLayout* l, const QWidget* w) {
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget() == w) return l;
+        if (const QLayout* u = ukladKontrolki(it->layout(), w)) return u;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
     // A caption standing for a box: a label with words right before a box on its line.
     struct Podpis {
@@ -620,7 +756,7 @@ QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
     for (QLabel* l : okno->findChildren<QLabel*>()) {
         QWidget* panel = l->parentWidget();
         const QString t = l->text().trimmed();
-        if (!panel || !l->isVisibleTo(okno) || l->wordWrap() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText ||
+        if (!panel || !l->isVisibleTo(okno) || !l->pixmap().isNull() || l->textFormat() == Qt::RichText ||
             std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); }))
             continue;
         const QRect r = l->geometry();
@@ -635,6 +771,15 @@ QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
                        qobject_cast<const QAbstractSpinBox*>(obok) || qobject_cast<const QPlainTextEdit*>(obok) ||
                        qobject_cast<const QTextEdit*>(obok)))
             continue;
+        // (a caption a row of boxes holds after one of its boxes reads on in the row, as a
+        // sentence does: "nr [ ] z dnia [ ]", in no column)
+        if (const auto* rzad = qobject_cast<const QBoxLayout*>(ukladKontrolki(panel->layout(), l));
+            rzad && (rzad->direction() == QBoxLayout::LeftToRight || rzad->direction() == QBoxLayout::RightToLeft)) {
+            bool poPolu = false;
+            for (int i = 0; i < rzad->indexOf(l) && !poPolu; ++i)
+                if (const QWidget* p = rzad->itemAt(i)->widget(); p && !p->isHidden() && !qobject_cast<const QLabel*>(p)) poPolu = true;
+            if (poPolu) continue;
+        }
         // (the mnemonic's "&" of a caption naming its box is not drawn)
         const int tekst = l->fontMetrics().horizontalAdvance(l->buddy() ? QString(l->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))) : l->text());
         const QRect c = l->contentsRect().marginsRemoved(QMargins(l->margin(), 0, l->margin(), 0));
@@ -643,6 +788,13 @@ QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
         int lewy = r.x() + c.left() + ((a & Qt::AlignRight) ? 0 : wciecie);
         if (a & Qt::AlignRight) lewy = r.x() + c.right() + 1 - wciecie - tekst;
         else if (a & Qt::AlignHCenter) lewy = r.x() + c.left() + (c.width() - tekst) / 2;
+        // (a caption broken over lines: where its lines begin and end as it draws them)
+        if (l->wordWrap() && tekst > c.width() - wciecie) {
+            const QRect z = l->fontMetrics().boundingRect(c.adjusted((a & Qt::AlignRight) ? 0 : wciecie, 0, (a & Qt::AlignRight) ? -wciecie : 0, 0),
+                                                          int(Qt::TextWordWrap | a), l->text());
+            panele[panel] << Podpis{l, r.x() + z.left(), r.x() + z.right() + 1, obok->x()};
+            continue;
+        }
         panele[panel] << Podpis{l, lewy, lewy + tekst, obok->x()};
     }
     QStringList w;
@@ -713,58 +865,6 @@ QStringList KolumnyWezszeNizWartosci(QWidget* okno) {
                          .arg(c.tekst)
                          .arg(c.potrzeba)
                          .arg(t->viewport()->width());
-    }
-    return w;
-}
-
-QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno) {
-    // (sixty characters of a long name, as a clerk types one)
-    const QString dlugi = QStringLiteral("Przybyszewska-Kowal Małgorzata, Konstantynów Łódzki, ul. Piłsudskiego 125").left(60);
-    const auto pola = [okno] {
-        QList<QWidget*> l;
-        for (QWidget* k : okno->findChildren<QWidget*>())
-            if (k->isVisibleTo(okno) && (qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k) || qobject_cast<QAbstractSpinBox*>(k) ||
-                                         qobject_cast<QAbstractScrollArea*>(k) || qobject_cast<QAbstractButton*>(k)) &&
-                !qobject_cast<QComboBox*>(k->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
-                l << k;
-        return l;
-    };
-    // (where a control stands on its page: a page scrolled to show a box, as a refusal of what
-    // was typed does, moves nothing on it)
-    const auto miejsce = [okno](const QWidget* k) {
-        const QWidget* strona = okno;
-        for (const QWidget* p = k->parentWidget(); p && p != okno; p = p->parentWidget())
-            if (auto* obszar = qobject_cast<const QScrollArea*>(p); obszar && obszar->widget() && obszar->widget()->isAncestorOf(k)) {
-                strona = obszar->widget();
-                break;
-            }
-        return QRect(k->mapTo(strona, QPoint(0, 0)), k->size());
-    };
-    QStringList w;
-    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
-        if (!e->isVisibleTo(okno) || !e->isEnabled() || e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())) continue;
-        const QList<QWidget*> inne = pola();
-        QHash<QWidget*, QRect> przed;
-        for (QWidget* k : inne) przed.insert(k, miejsce(k));
-        const QString bylo = e->text();
-        e->selectAll();
-        e->insert(dlugi);
-        QApplication::processEvents();
-        QStringList tu;
-        for (QWidget* k : inne) {
-            QWidget* wlasne = qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget() : e;
-            if (k == wlasne || !k->isVisibleTo(okno)) continue;
-            if (const QRect r = miejsce(k); r != przed.value(k))
-                tu << QStringLiteral("%1 moved from %2 to %3").arg(opis(k), OpisMiejsca(przed.value(k)), OpisMiejsca(r));
-        }
-        {
-            // (the box given back what it held, as quietly as the window allows)
-            e->setText(bylo);
-            e->setModified(false);
-        }
-        QApplication::processEvents();
-        if (!tu.isEmpty())
-            w << QStringLiteral("%1 given %2 characters: %3").arg(opis(e)).arg(dlugi.size()).arg(tu.mid(0, 3).join(QStringLiteral("; ")));
     }
     return w;
 }
@@ -896,6 +996,34 @@ QStringList ListyBezNajdluzszegoWpisu(QWidget* okno) {
             if (c->isEditable() && c->currentText() != bylTekst) c->setEditText(bylTekst);
         }
         if (QLineEdit* e = c->lineEdit(); e && !e->hasFocus()) e->setCursorPosition(0);
+    }
+    return w;
+}
+
+QStringList NapisyUcieteBezPodpowiedzi(QWidget* okno) {
+    QStringList w;
+    for (QLabel* l : okno->findChildren<QLabel*>()) {
+        if (l->window() != okno || !l->isVisibleTo(okno) || l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() ||
+            Qt::mightBeRichText(l->text()) || l->objectName().startsWith(QLatin1String("qt_")) ||
+            qobject_cast<QAbstractButton*>(l->parentWidget()) || qobject_cast<QComboBox*>(l->parentWidget()))
+            continue;
+        const int m = l->margin();
+        const int miejsce = l->contentsRect().width() - 2 * m - std::max(0, l->indent());
+        if (l->fontMetrics().horizontalAdvance(l->text()) <= miejsce) continue;
+        // (the clerk's pointer resting on it)
+        QToolTip::hideText();
+        const QPoint srodek = l->rect().center();
+        QHelpEvent e(QEvent::ToolTip, srodek, l->mapToGlobal(srodek));
+        QApplication::sendEvent(l, &e);
+        const QString t = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        // (the tooltip's own label, made a child of the label shown over, gone with it)
+        for (QLabel* tip : l->findChildren<QLabel*>(QStringLiteral("qtooltip_label"))) delete tip;
+        if (t != l->text() && !t.startsWith(l->text() + u'\n'))
+            w << QStringLiteral("%1 %2 px cuts its text (%3 px) without its whole text as its tooltip")
+                     .arg(opis(l))
+                     .arg(l->width())
+                     .arg(l->fontMetrics().horizontalAdvance(l->text()));
     }
     return w;
 }
@@ -1638,6 +1766,8 @@ QStringList* wadyFokusuPoRamce = nullptr;
 // Where the walks looking at the size a closed frame leaves its window (OddanyRozmiar) write theirs.
 QStringList* wadyRozmiaruPoRamce = nullptr;
 
+// Where the walks taking each frame through an order of steps (KolejnoscKrokow) write their faults.
+QStringList* wadyKolejnosci = nullptr;
 // Whether the window stands normal (neither maximised nor full screen): its size its own.
 bool normalne(const QWidget* okno) { return !(okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)); }
 
@@ -1895,6 +2025,34 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
         }
         // the frame closed: the window at the size it had before it
         if (nowa && !nowa->isVisible() && widoczne(okno) == przed) rozmiarPoRamce(okno, rozmiarPrzed, tu);
+        // and opened again in an order of steps: small, maximised, made normal, dragged small,
+        // closed there
+        static std::set<QString> poKolei;
+        if (wadyKolejnosci && nowa && !nowa->isVisible() && widoczne(okno) == przed && przycisk && przycisk->isVisible() &&
+            przycisk->isEnabled() && normalne(okno) && poKolei.insert(tu).second) {
+            const QPointer<QWidget> ramka = nowa;
+            const auto otworz = [&] {
+                if (!przycisk || !przycisk->isVisible() || !przycisk->isEnabled()) return false;
+                przycisk->click();
+                QApplication::processEvents();
+                return ramka && ramka->isVisible();
+            };
+            const auto zamknijRamke = [&] {
+                msg::Recorder tak;
+                tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
+                for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
+                    if (b->isVisibleTo(okno) && b->isEnabled() && !przed.contains(b) && Zamykajace.match(b->objectName()).hasMatch()) {
+                        b->click();
+                        QApplication::processEvents();
+                        break;
+                    }
+                if (ramka && ramka->isVisible() && przycisk && przycisk->isVisible() && przycisk->isEnabled()) {
+                    przycisk->click();
+                    QApplication::processEvents();
+                }
+            };
+            *wadyKolejnosci << WadyKolejnosciKrokow(okno, otworz, zamknijRamke, tu);
+        }
     }
 }
 
@@ -1905,6 +2063,9 @@ EscapeZamykaRamki::~EscapeZamykaRamki() { wadyEscape = przedtem_; }
 
 OddanyRozmiar::OddanyRozmiar(QStringList& wady) : przedtem_(wadyRozmiaruPoRamce) { wadyRozmiaruPoRamce = &wady; }
 OddanyRozmiar::~OddanyRozmiar() { wadyRozmiaruPoRamce = przedtem_; }
+
+KolejnoscKrokow::KolejnoscKrokow(QStringList& wady) : przedtem_(wadyKolejnosci) { wadyKolejnosci = &wady; }
+KolejnoscKrokow::~KolejnoscKrokow() { wadyKolejnosci = przedtem_; }
 
 FokusPoRamce::FokusPoRamce(QStringList& wady) : przedtem_(wadyFokusuPoRamce) { wadyFokusuPoRamce = &wady; }
 FokusPoRamce::~FokusPoRamce() { wadyFokusuPoRamce = przedtem_; }
@@ -2907,6 +3068,169 @@ QStringList wKontrolkachOkna(QWidget* okno, const std::function<void(QStringList
 
 }  // namespace
 
+namespace {
+
+// The boxes typed into so far (PolaPrzesuwanePrzyPisaniu), by their window's name and their own.
+std::set<QString>& wpisywane() {
+    static std::set<QString> s;
+    return s;
+}
+QString nazwaPolaOkna(const QWidget* pole) {
+    QString n = pole->objectName();
+    for (const QWidget* p = pole->parentWidget(); p; p = p->parentWidget())
+        if (!p->objectName().isEmpty()) n.prepend(p->objectName() + QLatin1Char('/'));
+    return n;
+}
+
+// Records every move of the watched controls and every change of their size (a caption's
+// size aside: a caption laid out at the end of its row may widen with its text): the first
+// of each, with where it stood before.
+class Przesuniecia : public QObject {
+public:
+    explicit Przesuniecia(const QList<QWidget*>& kontrolki) {
+        for (QWidget* k : kontrolki) {
+            k->installEventFilter(this);
+            obserwowane_ << k;
+        }
+    }
+    ~Przesuniecia() override {
+        for (const QPointer<QWidget>& k : std::as_const(obserwowane_))
+            if (k) k->removeEventFilter(this);
+    }
+    Przesuniecia(const Przesuniecia&) = delete;
+    Przesuniecia& operator=(const Przesuniecia&) = delete;
+    QHash<QWidget*, QRect> przed, po;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* k = static_cast<QWidget*>(o);
+        QRect byl;
+        if (e->type() == QEvent::Move) byl = QRect(static_cast<QMoveEvent*>(e)->oldPos(), k->size());
+        else if (e->type() == QEvent::Resize && !qobject_cast<QLabel*>(k)) byl = QRect(k->pos(), static_cast<QResizeEvent*>(e)->oldSize());
+        if (byl.isValid() && byl != k->geometry() && k->isVisible() && !przed.contains(k)) {
+            przed.insert(k, byl);
+            po.insert(k, k->geometry());
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> obserwowane_;
+};
+
+}  // namespace
+
+QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno) {
+    // (sixty characters a key at a time, as a clerk types a long value: digits first, which a
+    // number's box takes and a name's too, then a name and an address, which a number's box
+    // refuses and a name's takes up to its column's length, refusing the rest)
+    const QString dlugi =
+        QStringLiteral("12345 Przybyszewska-Kowal Małgorzata, Konstantynów Łódzki, ul. Piłsudskiego 125").left(60);
+    QList<QWidget*> pola;
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(okno) || !k->isEnabled() || qobject_cast<QComboBox*>(k->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
+            continue;
+        auto* e = qobject_cast<QLineEdit*>(k);
+        auto* l = qobject_cast<QComboBox*>(k);
+        auto* p = qobject_cast<QPlainTextEdit*>(k);
+        auto* t = qobject_cast<QTextEdit*>(k);
+        if ((e && !e->isReadOnly()) || (l && l->isEditable() && l->lineEdit() && !l->lineEdit()->isReadOnly()) ||
+            (p && !p->isReadOnly()) || (t && !t->isReadOnly()))
+            pola << k;
+    }
+    // (the controls a clerk reads and works, and the captions; not the parts of a box)
+    const auto inne = [okno] {
+        QList<QWidget*> l;
+        for (QWidget* k : okno->findChildren<QWidget*>()) {
+            if (k->window() != okno || !k->isVisibleTo(okno) || k->objectName().startsWith(QLatin1String("qt_"))) continue;
+            bool czesc = false;
+            for (const QWidget* r = k->parentWidget(); r && r != okno && !czesc; r = r->parentWidget())
+                czesc = qobject_cast<const QComboBox*>(r) || qobject_cast<const QAbstractSpinBox*>(r) || qobject_cast<const QAbstractScrollArea*>(r);
+            if (czesc) continue;
+            if (qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k) || qobject_cast<QAbstractSpinBox*>(k) ||
+                qobject_cast<QAbstractScrollArea*>(k) || qobject_cast<QAbstractButton*>(k) || qobject_cast<QGroupBox*>(k) ||
+                (qobject_cast<QLabel*>(k) && !static_cast<QLabel*>(k)->text().trimmed().isEmpty()))
+                l << k;
+        }
+        return l;
+    };
+    // (where a control stands on its page: a page scrolled to show a box, as a refusal of what
+    // was typed does, moves nothing on it)
+    const auto miejsce = [okno](const QWidget* k) {
+        const QWidget* strona = okno;
+        for (const QWidget* p = k->parentWidget(); p && p != okno; p = p->parentWidget())
+            if (auto* obszar = qobject_cast<const QScrollArea*>(p); obszar && obszar->widget() && obszar->widget()->isAncestorOf(k)) {
+                strona = obszar->widget();
+                break;
+            }
+        return QRect(k->mapTo(strona, QPoint(0, 0)), k->size());
+    };
+    const auto tekst = [](QWidget* k) {
+        if (auto* l = qobject_cast<QComboBox*>(k)) return l->currentText();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(k)) return p->toPlainText();
+        if (auto* t = qobject_cast<QTextEdit*>(k)) return t->toPlainText();
+        return static_cast<QLineEdit*>(k)->text();
+    };
+    return wKontrolkachOkna(okno, [&](QStringList& w) {
+        for (const QPointer<QWidget> pole : pola) {
+            // (a box of a window typed into once in the test program's run: what moves as she
+            // types moves on every desktop and in every state the box shows in)
+            if (!pole || !wpisywane().insert(nazwaPolaOkna(pole)).second) continue;
+            if (!okno->isVisible()) break;
+            if (!pole || !pole->isVisible() || !pole->isEnabled()) continue;
+            QLineEdit* e = qobject_cast<QLineEdit*>(pole);
+            if (auto* l = qobject_cast<QComboBox*>(pole)) e = l->lineEdit();
+            QList<QWidget*> obok;
+            for (QWidget* k : inne())
+                if (k != pole && !pole->isAncestorOf(k)) obok << k;
+            QHash<QWidget*, QRect> byly;
+            for (QWidget* k : std::as_const(obok)) byly.insert(k, miejsce(k));
+            const QString bylo = tekst(pole);
+            const bool zmieniony = e && e->isModified();
+            // (the box entered as the clerk enters it, its text selected to be typed over)
+            if (!DajFokus(pole, Qt::TabFocusReason)) continue;
+            if (e) e->selectAll();
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(pole)) p->selectAll();
+            else static_cast<QTextEdit*>(pole.data())->selectAll();
+            QStringList tu;
+            {
+                const Przesuniecia ruchy(obok);
+                QWidget* cel = QApplication::focusWidget();
+                for (const QChar c : dlugi) {
+                    if (!cel || !pole || !okno->isVisible()) break;
+                    if (c.unicode() < 0x80) QTest::keyClick(cel, char(c.unicode()));
+                    else QTest::sendKeyEvent(QTest::Click, cel, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                    // (the layouts each key asked for laid out now: what moves as she types
+                    // moves for a moment too)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                }
+                QApplication::processEvents();
+                for (auto i = ruchy.przed.cbegin(); i != ruchy.przed.cend() && tu.size() < 3; ++i)
+                    tu << QStringLiteral("%1 moved from %2 to %3").arg(opis(i.key()), OpisMiejsca(i.value()), OpisMiejsca(ruchy.po.value(i.key())));
+            }
+            for (QWidget* k : std::as_const(obok)) {
+                if (tu.size() >= 3 || !k->isVisibleTo(okno) || !byly.contains(k)) continue;
+                if (const QRect r = miejsce(k); r != byly.value(k) && !(qobject_cast<QLabel*>(k) && r.topLeft() == byly.value(k).topLeft()))
+                    tu << QStringLiteral("%1 moved from %2 to %3").arg(opis(k), OpisMiejsca(byly.value(k)), OpisMiejsca(r));
+            }
+            if (!pole) continue;
+            // (the box given back what it held, its mark taken off, as quietly as the window
+            // allows; an open completion list closed)
+            if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+            if (auto* l = qobject_cast<QComboBox*>(pole)) l->setEditText(bylo);
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(pole)) p->setPlainText(bylo);
+            else if (auto* t = qobject_cast<QTextEdit*>(pole)) t->setPlainText(bylo);
+            else e->setText(bylo);
+            if (e) e->setModified(zmieniony);
+            ZdejmijOznaczenie(pole);
+            QApplication::processEvents();
+            if (!tu.isEmpty())
+                w << QStringLiteral("%1 typed %2 characters a key at a time: %3").arg(opis(pole)).arg(dlugi.size()).arg(tu.join(QStringLiteral("; ")));
+        }
+    });
+}
+
 QStringList WadyWpisanychList(QWidget* okno, const QString& stan, int* listy) {
     return wKontrolkachOkna(okno, [&](QStringList& wady) {
         for (QComboBox* c : okno->findChildren<QComboBox*>()) {
@@ -2951,7 +3275,8 @@ QStringList WadyKlikniecWPola(QWidget* okno, const QString& stan, int* pola) {
     return wKontrolkachOkna(okno, [&](QStringList& wady) {
         for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
             if (!okno->isVisible()) break;
-            if (!poleDoKlikniecia(e, okno) || e->text().size() < 2) continue;
+            // (a box of hidden characters, a password's, shows no text to point into)
+            if (!poleDoKlikniecia(e, okno) || e->text().size() < 2 || e->echoMode() != QLineEdit::Normal) continue;
             auto* lista = qobject_cast<QComboBox*>(e->parentWidget());
             QWidget* pole = lista ? static_cast<QWidget*>(lista) : e;
             if (!(pole->focusPolicy() & Qt::ClickFocus)) continue;
@@ -3688,6 +4013,7 @@ QStringList WadyWStanach(QWidget* okno, const QString& nazwa, QSize ekran, int g
     ogladaj(okno, nazwa);
     {
         const OddanyRozmiar oddany(wady);
+        const KolejnoscKrokow kolejnosc(wady);
         ObejdzStany(okno, nazwa, ogladaj, glebokosc, {}, true);
     }
     if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("%s", qPrintable(obejrzane.join(QLatin1Char('\n'))));

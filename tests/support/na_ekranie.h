@@ -6,6 +6,7 @@
 #pragma once
 #include <QSize>
 #include <QStringList>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <functional>
@@ -103,6 +104,26 @@ QStringList WartosciPoWyjsciu(QWidget* okno);
 // each. A value longer than that room may be cut (PolaNieOdPoczatku: from its start).
 QStringList UcieteMieszczace(QWidget* okno);
 
+// Each visible box of a number or a code of the window a layout places (a line box taking 15
+// characters at most, no mask) wider than its longest value (that many digits,
+// a few letters to spare) and than a box asks to be: stretched by its layout, the room its
+// window gains taken from the names beside it; one line each.
+QStringList LiczbySzerszeNizWartosci(QWidget* okno);
+// The width of each visible line box of a number or a code of the window, and each such box wider
+// now than `byly` had it (the window dragged larger or maximised since): widened with its
+// window, whoever places it; one line each.
+QHash<QWidget*, int> SzerokosciLiczb(QWidget* okno);
+QStringList LiczbyRosnace(QWidget* okno, const QHash<QWidget*, int>& byly);
+
+// Each visible, enabled box of a name, an address or remarks of the window that its window
+// places itself (a line box of a column taking more than 15 characters, a multi-line box; a
+// layout gives the room to the boxes asking for it) narrower by far than what it takes
+// (its characters at a name's average width; a multi-line box: any) while the room at its
+// right on its line, within its panel and its margin, lies free by more than 40 px and a
+// quarter of its width: the room its window gained left empty beside it rather than given to
+// it; one line each.
+QStringList NazwyBezMiejsca(QWidget* okno);
+
 // Each visible column heading of the window's lists (objectName `siatki`, all when empty)
 // narrower than its text; one line each.
 QStringList UcieteNaglowki(QWidget* okno, const QStringList& siatki = {});
@@ -178,9 +199,13 @@ QStringList ListyWezszeNizWpisy(QWidget* okno);
 // fewer entries than it holds without a scroll bar to reach the rest; one line each.
 QStringList OtwarteListyPozaEkranem(QWidget* okno);
 
-// Each visible line box of the window (a typed list's too) that, given 60 characters (a long
-// name typed), moves or resizes another box, list, button or grid of its window (a preview
-// filled as she types taking room beside it); its text given back after. One line each.
+// Each visible box of the window a clerk types into (a line box, a typed list's, a
+// multi-line box) that, given 60 characters a key at a time (digits, then a long name and an
+// address: taken, and refused where the box takes no letters or no more characters), moves or
+// resizes another box, list, button, group or grid of its window, or moves a caption, even
+// for a moment (a refusal's mark taking room, a status or a preview filled as she types taking
+// room beside it); its text given back after, its mark taken off. Each box (by its window's
+// and its own name) is typed into once in a test program's run. One line each.
 QStringList PolaPrzesuwanePrzyPisaniu(QWidget* okno);
 
 // Each visible list (grid) of the window holding rows whose column of names or values (not
@@ -230,6 +255,11 @@ QStringList KonczacePozaWidokiem(QWidget* okno);
 // which no key reaches) outside the view where the view could hold both; one line each. The
 // page and the focus are given back.
 QStringList FokusPozaWidokiem(QWidget* okno);
+
+// Each visible single-line label of the window cut by its room (narrower than its text,
+// whatever width its window allows it) that does not show its whole text as its tooltip when
+// the pointer rests on it (a label cut so draws an ellipsis at its end); one line each.
+QStringList NapisyUcieteBezPodpowiedzi(QWidget* okno);
 
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
 QString PodpowiedzNaLiscie(QComboBox* lista);
@@ -318,6 +348,21 @@ public:
     ~OddanyRozmiar();
     OddanyRozmiar(const OddanyRozmiar&) = delete;
     OddanyRozmiar& operator=(const OddanyRozmiar&) = delete;
+
+private:
+    QStringList* przedtem_;
+};
+
+// While it stands, the walks (ObejdzStany) open each frame a button opened in a window again,
+// once it has closed, in an order of steps (WadyKolejnosciKrokow: the window small, maximised,
+// made normal, dragged small, the frame closed there). One line of `wady` per fault, headed
+// by the state and the step.
+class KolejnoscKrokow {
+public:
+    explicit KolejnoscKrokow(QStringList& wady);
+    ~KolejnoscKrokow();
+    KolejnoscKrokow(const KolejnoscKrokow&) = delete;
+    KolejnoscKrokow& operator=(const KolejnoscKrokow&) = delete;
 
 private:
     QStringList* przedtem_;
@@ -441,7 +486,7 @@ QStringList WadyPierwszegoWpisu(QWidget* okno, const QString& stan);
 QStringList WadyWpisanychList(QWidget* okno, const QString& stan, int* listy = nullptr);
 
 // Every visible, enabled box of the state holding a value (a line box or a typed list's text,
-// not a masked box, a spinner or a grid's cell) clicked in the middle of its text, the focus
+// not a masked box, a box of hidden characters, a spinner or a grid's cell) clicked in the middle of its text, the focus
 // coming to it by the click: the cursor must stand where the click pointed, nothing selected,
 // and a character typed must go in there, the rest kept. Each box given back its value; one
 // line per fault, headed by `stan`; `pola` counts the boxes clicked.

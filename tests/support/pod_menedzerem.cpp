@@ -26,6 +26,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include <optional>
+
 namespace tavrel::test {
 
 namespace {
@@ -314,6 +316,12 @@ void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wad
     // every frame a click opens left by Escape: it alone closes
     const EscapeZamykaRamki wyjscie(wady);
     const OddanyRozmiar oddany(wady);
+    // (the frames of a sample of windows also taken through an order of steps, as the manager
+    // sizes the window at each: the offscreen walks take every window's so)
+    static const QStringList PoKolei{QStringLiteral("FormLekarz"), QStringLiteral("FormRasa"), QStringLiteral("FormPIW"),
+                                     QStringLiteral("FormRaportSalmonella"), QStringLiteral("FormPartiaAIV")};
+    std::optional<KolejnoscKrokow> kolejnosc;
+    if (PoKolei.contains(nazwa)) kolejnosc.emplace(wady);
     ObejdzStany(okno, nazwa, ogladaj, glebokosc, {}, true);
 }
 

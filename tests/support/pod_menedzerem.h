@@ -91,8 +91,9 @@ QStringList KlawiaturaPodMenedzerem(QWidget* okno, const QString& stan);
 
 // In that child: the window shown by the test, as it stands and in each state its buttons
 // reach (ObejdzStany, the search frames too, each frame a click opens left by Escape:
-// EscapeZamykaRamki), looked at (WadyPodMenedzerem, KlawiaturaPodMenedzerem, and
-// FokusPrzyOtwarciu and KomunikatNieNadOknem as it stands):
+// EscapeZamykaRamki; those of a sample of windows, listed in pod_menedzerem.cpp, also taken
+// through an order of steps, KolejnoscKrokow), looked at (WadyPodMenedzerem,
+// KlawiaturaPodMenedzerem, and FokusPrzyOtwarciu and KomunikatNieNadOknem as it stands):
 // the faults added to `wady`, the states to `stany`, for ZglosPodMenedzerem.
 void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc = 2);
 

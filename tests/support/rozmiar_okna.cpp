@@ -2,6 +2,7 @@
 
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/geometria/miejsce_wyboru.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/geometria/proporcje.h"
 #include "support/na_ekranie.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +32,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QMap>
+#include <cstdlib>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -167,11 +170,65 @@ QStringList PrzyKrawedzi(QWidget* okno) {
     return w;
 }
 
+QStringList ListyBezWiersza(QWidget* okno) {
+    QStringList w;
+    for (QAbstractItemView* v : okno->findChildren<QAbstractItemView*>()) {
+        if (v->window() != okno || !v->isVisibleTo(okno) || qobject_cast<QHeaderView*>(v) || qobject_cast<QComboBox*>(v->parentWidget()) ||
+            qobject_cast<QComboBox*>(v->parentWidget() ? v->parentWidget()->parentWidget() : nullptr))
+            continue;
+        bool czesc = false;
+        for (const QWidget* p = v->parentWidget(); p && p != okno && !czesc; p = p->parentWidget()) czesc = qobject_cast<const QComboBox*>(p);
+        if (czesc) continue;
+        // its headings, a row and the scroll bar under them, inside its frame
+        auto* t = qobject_cast<QTableView*>(v);
+        const int naglowek = t && t->horizontalHeader()->isVisible() ? t->horizontalHeader()->height() : 0;
+        const int wiersz = t ? t->verticalHeader()->defaultSectionSize() : v->fontMetrics().height();
+        const int pasek = v->horizontalScrollBar()->isVisible() ? v->horizontalScrollBar()->height() : 0;
+        const int trzeba = naglowek + wiersz + pasek + 2 * v->frameWidth();
+        if (v->height() < trzeba)
+            w << QStringLiteral("%1 %2 px high shows no row (its headings, a row and its scroll bar take %3 px)")
+                     .arg(OpisKontrolki(v))
+                     .arg(v->height())
+                     .arg(trzeba);
+    }
+    return w;
+}
+
+QStringList PaskiBezPrzewijania(QWidget* okno) {
+    QStringList w;
+    for (QAbstractScrollArea* a : okno->findChildren<QAbstractScrollArea*>()) {
+        if (a->window() != okno || !a->isVisibleTo(okno) || !(qobject_cast<QPlainTextEdit*>(a) || qobject_cast<QTextEdit*>(a))) continue;
+        for (const QScrollBar* b : {a->verticalScrollBar(), a->horizontalScrollBar()})
+            if (b->isVisibleTo(okno) && b->maximum() <= b->minimum())
+                w << QStringLiteral("%1 shows a scroll bar with nothing to scroll").arg(OpisKontrolki(a));
+    }
+    return w;
+}
+
+QStringList WyboryOdPrzyciskow(QWidget* okno) {
+    QStringList w;
+    for (QWidget* r : okno->findChildren<QWidget*>()) {
+        QWidget* b = PrzyciskWyboru(r);
+        if (!b || !r->isVisibleTo(okno) || !b->isVisibleTo(okno) || !RamkaWyboru(r)) continue;
+        const QRect g(r->mapTo(okno, QPoint(0, 0)), r->size());
+        const QRect p(b->mapTo(okno, QPoint(0, 0)), b->size());
+        // an edge against the button's left or right edge (level with it, or above or under it
+        // over a list's rows), or against its top or foot along its width (a few pixels of play)
+        const auto blisko = [](int a, int c) { return std::abs(a - c) <= 3; };
+        const bool obok = blisko(g.right() + 1, p.left()) || blisko(p.right() + 1, g.left()) ||
+                          ((blisko(g.bottom() + 1, p.top()) || blisko(p.bottom() + 1, g.top())) && g.left() <= p.right() && g.right() >= p.left());
+        if (!obok)
+            w << QStringLiteral("%1 at %2 stands away from its button %3 at %4").arg(OpisKontrolki(r), OpisMiejsca(g), OpisKontrolki(b), OpisMiejsca(p));
+    }
+    return w;
+}
+
 QStringList WadyRozmiaru(QWidget* okno) {
     QApplication::processEvents();
     QStringList w = NieczytelneKontrolki(okno) + ZawijaneNizszeNizTekst(okno);
     w << PozaEkranem(okno, QStringLiteral("the window")) << Nachodzace(okno) << PrzyciskiStykajace(okno) << PrzyKrawedzi(okno)
-      << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno);
+      << PodpisyDalekoOdPol(okno) << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << ListyBezWiersza(okno)
+      << WyboryOdPrzyciskow(okno) << LiczbySzerszeNizWartosci(okno) << NapisyUcieteBezPodpowiedzi(okno) << PaskiBezPrzewijania(okno);
     return w;
 }
 
@@ -318,9 +375,11 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
     const QList<QAbstractItemView*> listy = listyOkna(okno);
     QHash<QAbstractItemView*, QSize> przedtem;
     for (QAbstractItemView* l : listy) przedtem.insert(l, l->size());
+    const QHash<QWidget*, int> liczby = SzerokosciLiczb(okno);
     // (the toolkit's size at once; the manager's answers waited for once it is given back)
     ustalRozmiar(okno, wiecej, false);
     const QSize jest = okno->size();
+    for (const QString& l : LiczbyRosnace(okno, liczby)) w << QStringLiteral("%1 dragged to %2×%3: ").arg(stan).arg(jest.width()).arg(jest.height()) + l;
     if (!listy.isEmpty() && (jest.width() > byl.width() + 40 || jest.height() > byl.height() + 40)) {
         bool rosnie = false;
         for (QAbstractItemView* l : listy)
@@ -341,7 +400,7 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
     const QHash<QWidget*, QRect> miejsca = miejscaKontrolek(okno);
     const Qt::WindowStates bylStan = okno->windowState();
     zmienStan(okno, bylStan | Qt::WindowMaximized);
-    for (const QString& l : WadyRozmiaru(okno)) w << stan + QStringLiteral(" maximised: ") + l;
+    for (const QString& l : WadyRozmiaru(okno) + NazwyBezMiejsca(okno) + LiczbyRosnace(okno, liczby)) w << stan + QStringLiteral(" maximised: ") + l;
     zmienStan(okno, bylStan);
     ustalRozmiar(okno, byl, false);
     const QHash<QWidget*, QRect> potem = miejscaKontrolek(okno);
@@ -399,6 +458,59 @@ QStringList MarginesyRamekNierowne(QWidget* okno) {
                              .arg(b->margines)
                              .arg(QLatin1String(b->nazwa));
     }
+    return w;
+}
+
+QStringList WadyKolejnosciKrokow(QWidget* okno, const std::function<bool()>& otworz, const std::function<void()>& zamknij,
+                                 const QString& stan) {
+    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return {};
+    const QSize byl = okno->size();
+    QStringList w;
+    // (what the window's guard does once the event loop is back, done: a least size found
+    // again as a frame opens or as the window is made normal)
+    const auto osiadz = [] {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    const auto sprawdz = [&](const QString& krok) {
+        osiadz();
+        QStringList wady = WadyRozmiaru(okno);
+        if (wady.size() > 8) {
+            const qsizetype ile = wady.size();
+            wady = wady.mid(0, 8);
+            wady << QStringLiteral("… %1 faults in all").arg(ile);
+        }
+        for (const QString& l : std::as_const(wady)) w << QStringLiteral("%1 %2 (%3×%4): ").arg(stan, krok).arg(okno->width()).arg(okno->height()) + l;
+    };
+    const auto najmniejszy = [&] {
+        PrzeciagnietyDo(okno, QSize(1, 1));
+        osiadz();
+    };
+    // opened in the window dragged small
+    najmniejszy();
+    if (!otworz()) {
+        okno->resize(byl);
+        osiadz();
+        return w;
+    }
+    sprawdz(QStringLiteral("opened at the least size"));
+    zamknij();
+    // opened in the window maximised, then made normal again
+    najmniejszy();
+    const Qt::WindowStates bylStan = okno->windowState();
+    zmienStan(okno, bylStan | Qt::WindowMaximized);
+    const bool otwarta = otworz();
+    if (otwarta) sprawdz(QStringLiteral("opened maximised"));
+    zmienStan(okno, bylStan);
+    if (otwarta) {
+        sprawdz(QStringLiteral("opened maximised and made normal"));
+        najmniejszy();
+        sprawdz(QStringLiteral("opened maximised, made normal and dragged to its least size"));
+        zamknij();
+        najmniejszy();
+        sprawdz(QStringLiteral("closed and dragged to its least size"));
+    }
+    ustalRozmiar(okno, byl);
+    osiadz();
     return w;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <QSize>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -25,6 +26,19 @@ QStringList Nachodzace(QWidget* okno);
 // frame's; one line each.
 QStringList PrzyKrawedzi(QWidget* okno);
 
+// Each visible list of rows (a grid) of the window lower than its headings, a row and its
+// scroll bar: collapsed, the clerk sees none of its rows; one line each.
+QStringList ListyBezWiersza(QWidget* okno);
+
+// Each visible multi-line box of the window showing a scroll bar with nothing to scroll; one
+// line each.
+QStringList PaskiBezPrzewijania(QWidget* okno);
+
+// Each visible choice frame of the window (a print choice by its "Drukuj") standing away from
+// its button (no edge of it against the button's left or right edge, nor against its top or
+// foot along its width): moved off to another part of the window; one line each.
+QStringList WyboryOdPrzyciskow(QWidget* okno);
+
 // What of the window as it stands at its size a clerk cannot reach or read: a control cut by
 // the window or its panel or narrower than its text (NieczytelneKontrolki), a label breaking
 // its text over lines lower than its lines (ZawijaneNizszeNizTekst), a button beyond
@@ -32,7 +46,11 @@ QStringList PrzyKrawedzi(QWidget* okno);
 // controls one over the other (Nachodzace), two buttons touching (PrzyciskiStykajace), a
 // control touching the window's border (PrzyKrawedzi), a caption apart from its box or a
 // heading from its column (PodpisyDalekoOdPol), a row of buttons torn apart
-// (PrzyciskiRzeduRozdzielone). One line each.
+// (PrzyciskiRzeduRozdzielone), a list showing no row (ListyBezWiersza), a choice away from
+// its button (WyboryOdPrzyciskow), a box of a number or a code stretched beyond its longest
+// value (LiczbySzerszeNizWartosci), a label cut without its whole text as its tooltip
+// (NapisyUcieteBezPodpowiedzi), a multi-line box's scroll bar with nothing to scroll
+// (PaskiBezPrzewijania). One line each.
 QStringList WadyRozmiaru(QWidget* okno);
 
 // Each empty band across the window (on its own page, not a page it scrolls) higher than
@@ -62,10 +80,23 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan);
 // The window dragged larger (by 200×150, within the working area): a window holding lists
 // none of which takes the room it was given (its controls kept at their first place and
 // size), and what of it is then cut or over another (WadyRozmiaru); then maximised and made
-// normal again: what of it is cut while maximised, and each control not back where it
+// normal again: what of it is cut while maximised, a box of a name left narrow beside free
+// room (NazwyBezMiejsca), and each control not back where it
 // stood. The window is given back its size; a maximised window is left as it is. One line
 // each, headed by `stan`. (WadyNajmniejszego runs it too.)
 QStringList WadyRosniecia(QWidget* okno, const QString& stan);
+
+// The frame `otworz` opens in the window (a normal window, the frame closed), taken through
+// an order of steps a clerk takes: the window dragged to its least size and the frame opened
+// there; closed again, the window maximised and the frame opened there, the window made
+// normal again and dragged to its least size, the frame closed there and the window dragged
+// to its least size again (each frame once in a test program's run: on one desktop). At every step every control whole and reached, none over another
+// (WadyRozmiaru): the window never smaller than what it holds at that moment, and a frame or
+// a choice where it belongs. `otworz` says whether the frame opened; `zamknij` closes it as
+// the clerk does. The window is given back its size, the frame closed. One line each, headed
+// by `stan` and the step.
+QStringList WadyKolejnosciKrokow(QWidget* okno, const std::function<bool()>& otworz, const std::function<void()>& zamknij,
+                                 const QString& stan);
 
 // Each visible push button of the window placed by a layout wider than its caption needs by
 // far (a caption's width with the style's margins, plus the layout's spacing each side:

@@ -157,19 +157,30 @@ int WlasnySerwer::jakoSerwer(const QString& program, const QStringList& argument
 bool WlasnySerwer::uruchom(const QStringList& opcje) {
     if (!ok_) return false;
     if (!opcje.isEmpty()) opcje_ = opcje;
-    QString o = QStringLiteral("-k %1 -p %2 -c listen_addresses='' -c fsync=off").arg(gniazdo()).arg(port_);
-    for (const QString& c : opcje_) o += QStringLiteral(" -c ") + c;
-    QString wyjscie;
-    if (jakoSerwer(katalogProgramow() + QStringLiteral("/pg_ctl"),
-                   {QStringLiteral("-D"), dane(), QStringLiteral("-l"), katalog_->path() + QStringLiteral("/server.log"),
-                    QStringLiteral("-w"), QStringLiteral("-o"), o, QStringLiteral("start")},
-                   &wyjscie) != 0) {
+    // A port free when it was chosen may be taken since by another process's socket (the
+    // kernel hands out the same numbers to the links other tests make): before anyone knows
+    // it, the server moves to another one.
+    for (int proba = 0;; ++proba) {
+        QString o = QStringLiteral("-k %1 -p %2 -c listen_addresses='' -c fsync=off").arg(gniazdo()).arg(port_);
+        for (const QString& c : opcje_) o += QStringLiteral(" -c ") + c;
         QFile log(katalog_->path() + QStringLiteral("/server.log"));
+        if (proba > 0) log.remove();  // (the failed try's words read already)
+        QString wyjscie;
+        if (jakoSerwer(katalogProgramow() + QStringLiteral("/pg_ctl"),
+                       {QStringLiteral("-D"), dane(), QStringLiteral("-l"), log.fileName(), QStringLiteral("-w"),
+                        QStringLiteral("-o"), o, QStringLiteral("start")},
+                       &wyjscie) == 0) {
+            uruchamiany_ = true;
+            return true;
+        }
         if (log.open(QIODevice::ReadOnly)) wyjscie += QString::fromLocal8Bit(log.readAll().right(2000));
+        if (!uruchamiany_ && proba < 5 && wyjscie.contains(QLatin1String("Address already in use"))) {
+            port_ = wolnyPort();
+            continue;
+        }
         blad_ = QStringLiteral("pg_ctl start: ") + wyjscie;
         return false;
     }
-    return true;
 }
 
 QStringList WlasnySerwer::opcjeSzyfrowania() {

@@ -73,6 +73,7 @@ private:
     std::unique_ptr<QTemporaryDir> katalog_;
     int port_ = 0;
     bool ok_ = false;
+    bool uruchamiany_ = false;  // started once: its port is known to whoever links to it
     QString blad_;
     QStringList opcje_;
 };

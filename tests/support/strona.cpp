@@ -36,6 +36,10 @@ QStringList PlikiProgramu(const QString& korzen) {
     static const QStringList foldery{QStringLiteral("app"),     QStringLiteral("core"),    QStringLiteral("db"),
                                      QStringLiteral("dictionaries"), QStringLiteral("exports"), QStringLiteral("mainwindow"),
                                      QStringLiteral("plans"),   QStringLiteral("platform"), QStringLiteral("programmes")};
+    return PlikiFolderow(korzen, foldery);
+}
+
+QStringList PlikiFolderow(const QString& korzen, const QStringList& foldery) {
     const QDir baza(korzen);
     QStringList pliki;
     for (const QString& folder : foldery) {
@@ -86,6 +90,15 @@ QString BlokKodu(const QString& kod, qsizetype od) {
     for (qsizetype i = od; i < kod.size(); ++i) {
         if (kod[i] == u'{') ++glebokosc;
         else if (kod[i] == u'}' && --glebokosc == 0) return kod.mid(od + 1, i - od - 1);
+    }
+    return kod.mid(od + 1);
+}
+
+QString ArgumentyKodu(const QString& kod, qsizetype od) {
+    int g = 0;
+    for (qsizetype i = od; i < kod.size(); ++i) {
+        if (kod[i] == u'(') ++g;
+        else if (kod[i] == u')' && --g == 0) return kod.mid(od + 1, i - od - 1);
     }
     return kod.mid(od + 1);
 }

@@ -21,6 +21,8 @@ QString RaportyZrodla();
 // The headers and sources of the program's folders under `korzen` (the tests' not among
 // them), relative to it, in path order: what the checks of the tree's rules read.
 QStringList PlikiProgramu(const QString& korzen);
+// The same of the folders `foldery` under `korzen` (those missing passed over).
+QStringList PlikiFolderow(const QString& korzen, const QStringList& foldery);
 // Writes a file of a small source tree made for a check of the tree's rules, with the
 // folders it is in; false when it cannot be written.
 bool ZapiszPlikDrzewa(const QString& sciezka, const QByteArray& tresc);
@@ -35,6 +37,9 @@ QList<std::pair<QString, QString>> KodProgramu(const QString& korzen);
 int WierszKodu(const QString& kod, qsizetype gdzie);
 // The text between the braces of the block whose opening brace stands at `od` of `kod`.
 QString BlokKodu(const QString& kod, qsizetype od);
+// The text between the parentheses of the call whose "(" stands at `od` of `kod` (to the
+// end of `kod` when it is not closed).
+QString ArgumentyKodu(const QString& kod, qsizetype od);
 // The places `miejsca` of `kod` (the code of the file `plik` under `korzen`, KodProgramu) as a
 // check reports them: "path:line: the line as written", in order, each line once.
 QStringList MiejscaWPliku(const QString& korzen, const QString& plik, const QString& kod, QList<qsizetype> miejsca);

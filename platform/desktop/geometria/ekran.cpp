@@ -3,11 +3,15 @@
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/geometria/menedzer_okien.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
+#include "platform/desktop/geometria/napis_uciety.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/geometria/proporcje.h"
 #include "platform/desktop/geometria/zwarta_strona.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -18,6 +22,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -159,6 +164,7 @@ void najmniejszyPrzewijanego(QWidget* okno);
 // frame opened and opens so the next time. (Maximised, where no least size is measured, it is
 // found again as the window is made normal.)
 constexpr char ZmierzPoPrzywroceniu[] = "tavrelZmierzPoPrzywroceniu";
+constexpr char ZmierzPoRozmiarze[] = "tavrelZmierzPoRozmiarze";
 void najmniejszyPoRamce(QWidget* okno) {
     // (not a window whose content scrolls, held by its page; the least size found with the frame
     // goes whether or not the window was given it, and the least size it was given goes back to
@@ -174,8 +180,13 @@ void najmniejszyPoRamce(QWidget* okno) {
 // larger kept, and the window grown to it where it is smaller (within the working area).
 void najmniejszyZRamka(QWidget* okno) {
     // (not while maximised: the sizes it is tried at are the manager's, and its least size
-    // measured there would keep it larger than the working area once it is made normal again)
-    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    // measured there would keep it larger than the working area once it is made normal again;
+    // it is measured as the window is made normal, which would else give it back the least
+    // size it had before the frame opened, the frame cut)
+    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        okno->setProperty(ZmierzPoPrzywroceniu, true);
+        return;
+    }
     const QSize obszar = ObszarEkranu(okno).marginsRemoved(RamkaOkna(okno)).size();
     // (tried down to the least size it was first given, not to the one it has now: a size
     // found to within a few pixels would else grow by those each time it is found again)
@@ -225,7 +236,19 @@ void najmniejszyPrzewijanego(QWidget* okno) {
 }
 
 // The window's buttons, boxes and captions in proportion (proporcje.h).
+// The rules of the rooms above given to the guard (PrzedProporcjami).
+QList<void (*)(QWidget*)>& przedProporcjami() {
+    static QList<void (*)(QWidget*)> r;
+    return r;
+}
+
 void wProporcji(QWidget* okno) {
+    for (const auto regula : std::as_const(przedProporcjami())) regula(okno);
+    // (the lists and multi-line boxes as wide as they will stand before the least size is found)
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) PoczatekListy(c);
+    for (QAbstractScrollArea* a : okno->findChildren<QAbstractScrollArea*>())
+        if (qobject_cast<QPlainTextEdit*>(a) || qobject_cast<QTextEdit*>(a)) PaskiWgPotrzeby(a);
+    UwagiDoKoncaWiersza(okno);
     PrzyciskiWedlugNapisow(okno);
     PrzyciskiRowno(okno);
     OdstepyWRzedach(okno);
@@ -389,6 +412,7 @@ public:
                 PelneMaski(w);
                 // its buttons and captions in proportion before its least size is found
                 if (!w->property(Najmniejszy).isValid()) {
+                    ListyZWierszem(w);
                     wProporcji(w);
                     blizszeRzedyOkna(w);
                 }
@@ -474,12 +498,27 @@ public:
             // for what is open in it now.
             if (oknoStrzezone(w) && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
                 w->property(ZmierzPoPrzywroceniu).toBool()) {
+                // (once it has its normal size: the window system sizes it after telling the
+                // state, and a size found at the maximised one would be given back by the tries
+                // over the restored one; a restore that keeps the size is measured a moment later)
                 w->setProperty(ZmierzPoPrzywroceniu, QVariant());
-                zmierzPozniej(w);
+                w->setProperty(ZmierzPoRozmiarze, true);
+                QTimer::singleShot(100, this, [this, p = QPointer<QWidget>(w)] {
+                    if (p && p->property(ZmierzPoRozmiarze).toBool()) {
+                        p->setProperty(ZmierzPoRozmiarze, QVariant());
+                        zmierzPozniej(p);
+                    }
+                });
             }
             break;
         case QEvent::Resize:
             if (oknoStrzezone(w)) najmniejszyOdlozony(w);
+            // (a window made normal given its normal size: its least size found for it now)
+            if (oknoStrzezone(w) && w->property(ZmierzPoRozmiarze).toBool() && !WProbie(w) &&
+                !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+                w->setProperty(ZmierzPoRozmiarze, QVariant());
+                zmierzPozniej(w);
+            }
             // (the size a shown window had before it was grown to its least size in the work
             // under way: a frame's showing grows it so before the frame is shown; not the window
             // system's answers to earlier resizes, nor a size the window or the clerk chose)
@@ -516,6 +555,8 @@ public:
             break;
         }
         case QEvent::Paint:
+            // A label cut by its room drawn with an ellipsis at its end.
+            if (auto* l = qobject_cast<QLabel*>(w); l && RysujUciety(l)) return true;
             // A box drawn while the clerk is elsewhere shows its value from its start, however
             // the value came in (filled with its signals held back, or the same value again).
             // The box its window keeps the focus in (another window active meanwhile) keeps
@@ -526,6 +567,8 @@ public:
             }
             break;
         case QEvent::ToolTip:
+            // (a cut label's whole text, its own tooltip under it)
+            if (auto* l = qobject_cast<QLabel*>(w); l && PodpowiedzUcietego(l, static_cast<QHelpEvent*>(e))) return true;
             // (a list's tooltip of its own said under the value it cuts)
             if (auto* c = qobject_cast<QComboBox*>(w)) {
                 const QString t = PodpowiedzListy(c);
@@ -553,6 +596,7 @@ private:
             const bool zamknieta = zamkniete.remove(okno);
             const QSize oddaj = doOddania.take(okno);
             if (!p || !p->isVisible()) return;
+            ListyZWierszem(p);
             wProporcji(p);
             dopasowywane.insert(p);
             if (zamknieta) {
@@ -818,6 +862,28 @@ void NajdluzszyWpisListy(QComboBox* lista) {
 
 void ListaWlasnejSzerokosci(QComboBox* lista) { lista->setProperty(WlasnaSzerokosc, true); }
 
+bool PoczatekListy(QComboBox* lista) {
+    if (lista->count() == 0 || lista->maximumWidth() < QWIDGETSIZE_MAX) return false;
+    // (the start of its longest entry: at most ten characters of it, beside the arrow)
+    QString najdluzszy;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->itemText(i).size() > najdluzszy.size()) najdluzszy = lista->itemText(i);
+    QStyleOptionComboBox o;
+    o.initFrom(lista);
+    o.editable = lista->isEditable();
+    const QFontMetrics fm = lista->fontMetrics();
+    const int szer =
+        lista->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(fm.horizontalAdvance(najdluzszy.left(10)), fm.height()), lista).width();
+    if (lista->minimumWidth() >= szer || lista->minimumSizeHint().width() >= szer) return false;
+    lista->setMinimumWidth(szer);
+    return true;
+}
+
+void PaskiWgPotrzeby(QAbstractScrollArea* pole) {
+    if (pole->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) pole->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (pole->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) pole->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
 void ListaNaNoweWpisy(QComboBox* lista) {
     if (lista->property(WlasnaSzerokosc).toBool() || lista->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow)
         return;
@@ -895,6 +961,10 @@ void PoczatekWartosci(QComboBox* lista) {
     QObject::connect(qApp, &QApplication::focusChanged, lista, [lista](QWidget* stary, QWidget*) {
         if (QLineEdit* l = lista->lineEdit(); l && stary == l) l->setCursorPosition(0);
     });
+}
+
+void PrzedProporcjami(void (*regula)(QWidget*)) {
+    if (!przedProporcjami().contains(regula)) przedProporcjami() << regula;
 }
 
 void PilnujOkienNaEkranie(bool wlacz) {

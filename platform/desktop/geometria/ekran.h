@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QRect>
 
+class QAbstractScrollArea;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -78,6 +79,17 @@ void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta);
 void NajdluzszyWpisListy(QComboBox* lista);
 // The list keeps the width its window gives it (NajdluzszyWpisListy leaves it alone).
 void ListaWlasnejSzerokosci(QComboBox* lista);
+// The list never narrower than the start of its longest entry (ten characters of it, the
+// whole of a shorter one) beside its arrow: a window short of room cuts the entry, the whole
+// read in its tooltip, but never shrinks the list to its arrow. The guard below does it for
+// every list as its window is first shown and as a frame opens (a list holding no entries
+// then, or one its window gives a largest width, is left alone); whether it was made wider.
+bool PoczatekListy(QComboBox* lista);
+
+// A multi-line box (or any scroll area) showing a scroll bar only while it has something to
+// scroll: one told to show it always shows it as needed. The guard below does it for every
+// multi-line box as its window is first shown and as a frame opens.
+void PaskiWgPotrzeby(QAbstractScrollArea* pole);
 // The list measured again for the entries its window has just filled it with: a list works
 // out the width it asks for once, as it is first shown, and one shown while still empty (a
 // frame filled after it opens) would ask for a few characters for good. It asks for its
@@ -112,6 +124,12 @@ QString PodpowiedzListy(const QComboBox* lista);
 // change of the value, and when the clerk leaves it. Once per list; the guard below does it
 // for every list as it is shown.
 void PoczatekWartosci(QComboBox* lista);
+
+// A rule of the boxes the window guard applies to a window as it is first shown and to every
+// frame as it opens, before its controls are put in proportion and its least size is found (a
+// room above the geometry's gives it: a box of a number as wide as its longest value,
+// pola/szerokosc_liczby.h); once per rule.
+void PrzedProporcjami(void (*regula)(QWidget*));
 
 // Every top-level window of the application fitted as it is shown, its date boxes and its
 // masked and hour boxes made wide enough first (PelneDaty, PelneMaski), made no smaller than

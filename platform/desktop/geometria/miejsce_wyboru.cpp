@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTextEdit>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -38,9 +39,22 @@ int powierzchnia(const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height
 
 }  // namespace
 
+namespace {
+constexpr char PrzyciskRamkiWyboru[] = "tavrelPrzyciskWyboru";
+// Set while the frame stands at one of its places beside its button (not moved off elsewhere).
+constexpr char NaMiejscuWyboru[] = "tavrelWyborPrzyPrzycisku";
+}  // namespace
+
+QWidget* PrzyciskWyboru(const QWidget* ramka) {
+    return ramka ? qobject_cast<QWidget*>(ramka->property(PrzyciskRamkiWyboru).value<QObject*>()) : nullptr;
+}
+
+bool WyborPrzyPrzycisku(const QWidget* ramka) { return !PrzyciskWyboru(ramka) || ramka->property(NaMiejscuWyboru).toBool(); }
+
 void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
     QWidget* pod = ramka->parentWidget();
     if (!pod || !przycisk || pod->width() <= 0 || pod->height() <= 0) return;
+    ramka->setProperty(PrzyciskRamkiWyboru, QVariant::fromValue<QObject*>(przycisk));
     // A frame that places its buttons itself keeps its size: the size it was drawn, however
     // small a window made it for a moment (one tried at other sizes for its least size).
     if (!ramka->layout() && !ramka->property("tavrelRozmiarWyboru").isValid()) ramka->setProperty("tavrelRozmiarWyboru", ramka->size());
@@ -123,6 +137,7 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
         }
     };
     for (const QPoint& m : std::as_const(miejsca)) dodaj(m);
+    const qsizetype przyPrzycisku = rozne.size();
     QPoint najlepsze = rozne.first();
     qint64 najmniej = std::numeric_limits<qint64>::max();
     const auto wybierz = [&](int od) {
@@ -154,6 +169,7 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
         wybierz(doTeraz);
         od = doTeraz;
     }
+    ramka->setProperty(NaMiejscuWyboru, rozne.indexOf(najlepsze) < przyPrzycisku);
     ramka->move(najlepsze);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/geometria/najmniejsze_okno.h"
 
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/geometria/miejsce_wyboru.h"
 #include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 
@@ -13,6 +14,8 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -32,6 +35,24 @@
 #include <utility>
 
 namespace tavrel {
+
+int NajnizszaLista(const QTableView* t) {
+    const QHeaderView* g = t->horizontalHeader();
+    const int naglowek = g->isHidden() ? 0 : std::max(g->sizeHint().height(), g->minimumHeight());
+    const int pasek = t->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : t->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t);
+    return naglowek + t->verticalHeader()->defaultSectionSize() + pasek + 2 * t->frameWidth();
+}
+
+void ListyZWierszem(QWidget* w) {
+    for (QTableView* t : w->findChildren<QTableView*>()) {
+        bool czesc = false;
+        for (const QWidget* p = t->parentWidget(); p && p != w && !czesc; p = p->parentWidget())
+            czesc = qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractItemView*>(p);
+        if (czesc || t->isWindow()) continue;
+        const int n = NajnizszaLista(t);
+        if (t->minimumHeight() < n && t->maximumHeight() >= n) t->setMinimumHeight(n);
+    }
+}
 
 bool WUkladzie(const QLayout* l, const QWidget* w) {
     for (int i = 0; l && i < l->count(); ++i) {
@@ -120,10 +141,14 @@ bool przewijaWBok(const QScrollArea* s) {
     const QWidget* strona = s->widget();
     if (!strona || s->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return false;
     QSize trzeba = strona->minimumSize();
-    if (const QLayout* l = strona->layout()) trzeba = trzeba.expandedTo(l->totalMinimumSize());
+    const QLayout* l = strona->layout();
+    if (l) trzeba = trzeba.expandedTo(l->totalMinimumSize());
     if (!s->widgetResizable()) trzeba = trzeba.expandedTo(strona->size());
     const QRect widok = s->contentsRect();
-    const int pasek = trzeba.height() > widok.height() ? s->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, s) : 0;
+    // (a page of captions broken over lines is as high as its lines need at the view's width)
+    int wysokosc = trzeba.height();
+    if (l && l->hasHeightForWidth() && s->widgetResizable()) wysokosc = std::max(wysokosc, l->totalHeightForWidth(widok.width()));
+    const int pasek = wysokosc > widok.height() ? s->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, s) : 0;
     return trzeba.width() > widok.width() - pasek;
 }
 
@@ -158,6 +183,8 @@ QSize potrzeba(const QWidget* w) {
     // (a date box is as wide as a whole date by its least width, which the window guard sets)
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return QSize(szerokoscWartosci(e), e->minimumSizeHint().height());
     if (qobject_cast<const QComboBox*>(w)) return QSize(0, w->minimumSizeHint().height());
+    // a list of rows shows its headings, a row and the scroll bar under them
+    if (auto* t = qobject_cast<const QTableView*>(w)) return QSize(0, NajnizszaLista(t));
     return {};
 }
 
@@ -191,6 +218,9 @@ bool KontrolkiCale(QWidget* okno) {
         // (a frame kept over a list reaching beyond it, the list smaller than the frame, keeps
         // at its foot the margin it keeps at its left, as the list keeps the window's margins)
         if (RamkaPonadLista(f) && r.left() >= 2 && okno->height() - 1 - r.bottom() < r.left()) return false;
+        // (a choice by its button: one its placing moved off to another part of the window,
+        // for want of room beside the button, reads as lost)
+        if (RamkaWyboru(f) && !WyborPrzyPrzycisku(f)) return false;
     }
     QList<MiaraKontrolki> kontrolki;
     for (const QWidget* k : wszystkie) {

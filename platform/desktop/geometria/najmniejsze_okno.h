@@ -10,6 +10,7 @@
 #include <QSize>
 
 class QLayout;
+class QTableView;
 class QWidget;
 
 namespace tavrel {
@@ -17,10 +18,19 @@ namespace tavrel {
 // Whether a layout of `l` (or one it holds) places `w`.
 bool WUkladzie(const QLayout* l, const QWidget* w);
 
+// The least height a list of rows shows any of them at: its headings, a row and the scroll bar
+// under them (a list lower than that is whole for no window).
+int NajnizszaLista(const QTableView* t);
+// Each list of rows among `w`'s children made no lower than that (NajnizszaLista), so that no
+// layout, and no window squeezed, collapses one behind the controls beside it. The window
+// guard (ekran.h) does it for every window as it is first shown and for every frame as it opens.
+void ListyZWierszem(QWidget* w);
+
 // Whether every visible control of the window at its present size is whole and none lies
 // over another (an open frame lying over the content covers a control wholly or not at all,
 // and one standing off the window's left or top border stands off its right and bottom too,
-// one kept over a list and reaching beyond it by the margin it keeps at its left at its foot),
+// one kept over a list and reaching beyond it by the margin it keeps at its left at its foot,
+// a choice standing beside its button, WyborPrzyPrzycisku),
 // no two buttons of a panel touch, nothing of it read by scrolling sideways.
 bool KontrolkiCale(QWidget* okno);
 

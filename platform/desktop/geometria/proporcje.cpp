@@ -239,6 +239,26 @@ void OdstepyWRzedach(QWidget* w) {
     }
 }
 
+void UwagiDoKoncaWiersza(QWidget* w) {
+    for (QWidget* k : w->findChildren<QWidget*>()) {
+        QWidget* rodzic = k->parentWidget();
+        if (!(qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k)) || k->isWindow() || !rodzic) continue;
+        auto* siatka = qobject_cast<QGridLayout*>(ukladZ(rodzic->layout(), k));
+        if (!siatka) continue;
+        int wiersz = 0, kolumna = 0, wierszy = 0, kolumn = 0;
+        siatka->getItemPosition(siatka->indexOf(k), &wiersz, &kolumna, &wierszy, &kolumn);
+        const int koniec = siatka->columnCount();
+        if (kolumna + kolumn >= koniec) continue;
+        bool puste = true;
+        for (int r = wiersz; r < wiersz + wierszy && puste; ++r)
+            for (int c = kolumna + kolumn; c < koniec && puste; ++c) puste = !siatka->itemAtPosition(r, c);
+        if (!puste) continue;
+        const Qt::Alignment a = siatka->itemAt(siatka->indexOf(k))->alignment();
+        siatka->removeWidget(k);
+        siatka->addWidget(k, wiersz, kolumna, wierszy, koniec - kolumna, a);
+    }
+}
+
 void PolaPrzyNapisach(QWidget* w) {
     for (QWidget* k : w->findChildren<QWidget*>()) {
         QWidget* rodzic = k->parentWidget();
@@ -258,15 +278,17 @@ void NapisyPrzyPolach(QWidget* w) {
     for (QLabel* l : w->findChildren<QLabel*>()) {
         QWidget* panel = l->parentWidget();
         const Qt::Alignment a = l->alignment();
-        if (!panel || l->isWindow() || l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() ||
+        if (!panel || l->isWindow() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() ||
             l->textFormat() == Qt::RichText || (a & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) || !l->isVisibleTo(w))
             continue;
         // (a heading in capitals names no box; a caption ending with a colon does, "Q:")
         if (l->text() == l->text().toUpper() && !l->text().trimmed().endsWith(u':')) continue;
         // in a grid, a box in the cell right after it: its caption, whatever widths the grid
-        // gives the two later
+        // gives the two later (a caption broken over lines too, its lines ending by the box)
         // (the cells left empty between them its own too)
-        if (auto* siatka = qobject_cast<QGridLayout*>(ukladZ(panel->layout(), l))) {
+        auto* siatka = qobject_cast<QGridLayout*>(ukladZ(panel->layout(), l));
+        if (l->wordWrap() && !siatka) continue;
+        if (siatka) {
             int wiersz = 0, kolumna = 0, wierszy = 0, kolumn = 0;
             siatka->getItemPosition(siatka->indexOf(l), &wiersz, &kolumna, &wierszy, &kolumn);
             int k = kolumna + kolumn;
@@ -307,7 +329,8 @@ void PodpisyKolumnyJednako(QWidget* w) {
     QHash<QWidget*, QList<Podpis>> panele;
     for (QLabel* l : w->findChildren<QLabel*>()) {
         QWidget* panel = l->parentWidget();
-        if (!panel || l->isWindow() || l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() ||
+        // (a caption broken over lines among them: its lines drawn as the others are)
+        if (!panel || l->isWindow() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() ||
             l->textFormat() == Qt::RichText || !l->isVisibleTo(w) || (l->alignment() & Qt::AlignHCenter))
             continue;
         const QRect r = l->geometry();

@@ -34,6 +34,11 @@ void PrzyciskiRowno(QWidget* w);
 // so that they neither touch nor read as one.
 void OdstepyWRzedach(QWidget* w);
 
+// Each multi-line box (remarks) of `w` and its children in a grid's row whose cells after it
+// stand empty made to span them to the grid's last column: the room the window gains beside
+// it taken by the remarks rather than left empty.
+void UwagiDoKoncaWiersza(QWidget* w);
+
 // Each box of `w` and its children no wider than its own largest width that a layout places
 // in a wider cell: at the cell's left, beside the caption before it (not in the cell's
 // middle).

@@ -27,6 +27,8 @@ namespace {
 constexpr char Rosnace[] = "tavrelRosnijZOknem";
 constexpr char NadLista[] = "tavrelRamkaNadLista";
 constexpr char PonadLista[] = "tavrelRamkaPonadLista";
+constexpr char NazwyWRamceNazwa[] = "tavrelNazwyWRamce";
+constexpr char Liczba[] = "tavrelPoleLiczby";
 // Controls nearer than this stand together and move as one.
 constexpr int Razem = 14;
 // The least room kept between a control and the window's edge.
@@ -240,10 +242,16 @@ private:
 };
 
 // Whether the frame's control holds a name, an address or remarks, which grow with the frame:
-// a box or a typed list wider than a code's (a masked box holds a code or a number).
+// a box or a typed list wider than a code's (a masked box or one of 20 characters at most
+// holds a code or a number, a box of hidden characters a password, as wide as its repetition
+// beside it).
 bool rosnieZRamka(const QWidget* w, QRect projekt) {
     if (projekt.width() < 150) return false;
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->inputMask().isEmpty() && !qobject_cast<const QComboBox*>(w->parentWidget());
+    // (a box of a number or a code keeps the width it was drawn)
+    if (PoleLiczby(w)) return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->inputMask().isEmpty() && e->echoMode() == QLineEdit::Normal && e->maxLength() > 15 &&
+               !qobject_cast<const QComboBox*>(w->parentWidget());
     return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
@@ -330,7 +338,67 @@ private:
     QList<Narysowana> kontrolki_;
 };
 
+// The boxes of names, addresses and remarks of a frame placing its controls itself widened
+// into the room free beside them on their lines.
+class NazwyRamki : public QObject {
+public:
+    explicit NazwyRamki(QWidget* ramka) : QObject(ramka), ramka_(ramka) {
+        for (QWidget* k : ramka->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!k->isWindow() && rosnieZRamka(k, k->geometry())) pola_.append({k, k->width()});
+        ramka->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == ramka_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) rozloz();
+        return false;
+    }
+
+private:
+    void rozloz() {
+        // (a content moved onto a scrolled page is the page's)
+        if (ramka_->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly)) return;
+        const QList<QWidget*> kontrolki = ramka_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        int lewy = std::numeric_limits<int>::max();
+        for (const QWidget* k : kontrolki)
+            if (!k->isWindow() && !k->isHidden()) lewy = std::min(lewy, k->x());
+        if (lewy == std::numeric_limits<int>::max()) return;
+        for (const Pole& p : std::as_const(pola_)) {
+            // (a box found to hold a number or a code since it was drawn keeps its width)
+            if (!p.k || PoleLiczby(p.k)) {
+                if (p.k && p.k->width() != p.rysowana) p.k->resize(p.rysowana, p.k->height());
+                continue;
+            }
+            const QRect g = p.k->geometry();
+            // up to the next control on its line (a spacing short of it), else to the margin
+            int prawa = ramka_->width() - lewy;
+            for (const QWidget* k : kontrolki)
+                if (k != p.k && !k->isWindow() && !k->isHidden() && k->x() >= g.left() + p.rysowana && k->y() <= g.bottom() &&
+                    k->geometry().bottom() >= g.top())
+                    prawa = std::min(prawa, k->x() - 6);
+            const int szer = std::max(p.rysowana, std::min(prawa - g.left(), najszerszyUzyteczny(p.k)));
+            if (szer != g.width()) p.k->resize(szer, g.height());
+        }
+    }
+    struct Pole {
+        QPointer<QWidget> k;
+        int rysowana;
+    };
+    QWidget* ramka_;
+    QList<Pole> pola_;
+};
+
 }  // namespace
+
+void OznaczLiczbe(QWidget* pole) { pole->setProperty(Liczba, true); }
+
+bool PoleLiczby(const QWidget* pole) { return pole->property(Liczba).toBool(); }
+
+void NazwyWRamce(QWidget* ramka) {
+    if (!ramka || ramka->layout() || ramka->property(NazwyWRamceNazwa).toBool()) return;
+    ramka->setProperty(NazwyWRamceNazwa, true);
+    new NazwyRamki(ramka);
+}
 
 void RosnijZOknem(QWidget* okno) {
     if (!okno || okno->layout() || okno->property(Rosnace).toBool()) return;

@@ -32,11 +32,26 @@ void RosnijZOknem(QWidget* okno);
 // as large as the list and no smaller than the frame was drawn, filling its own background so
 // that nothing of the list shows through. A frame placing its controls itself keeps at its
 // right the margin its controls keep at its left, at every width: its boxes of names, addresses
-// and remarks (line boxes without a mask, lists and multi-line boxes wider than a code's) whose
+// and remarks (line boxes without a mask nor hidden characters, lists and multi-line boxes
+// wider than a code's) whose
 // right edge stands in its right column widened so far, no wider than the characters a line
 // box takes, and the buttons at its right edge with the buttons of their row moved along; the
 // rest stays as drawn.
 void RamkaNadLista(QWidget* ramka, QWidget* lista);
+
+// The box marked as holding a number or a code (the boxes' own room decides it,
+// pola/szerokosc_liczby.h), and whether it is: the windows' and frames' placements here keep
+// such a box as wide as it was drawn, never widened as a name's.
+void OznaczLiczbe(QWidget* pole);
+bool PoleLiczby(const QWidget* pole);
+
+// A frame placing its controls itself (no layout) made wider than it was drawn, whatever sizes
+// it (a window laying its entry frame across its width): each box of a name, an address or
+// remarks (a line box without a mask, not a number's, a list or a multi-line box wider than a code's) widened
+// into the room free at its right on its line, up to the characters a line box takes and to the
+// margin the frame's controls keep at its left; nothing moves, and the boxes are back as drawn
+// as the frame narrows again. Once per frame.
+void NazwyWRamce(QWidget* ramka);
 
 // Whether the frame kept over a list (RamkaNadLista) reaches beyond the list now: the list
 // smaller than the frame was drawn, the frame lying over what stands beside or under it.

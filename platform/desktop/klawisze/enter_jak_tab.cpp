@@ -2,6 +2,7 @@
 
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/nastepne_pole.h"
 
 #include <QAbstractItemView>
@@ -44,10 +45,7 @@ public:
         const bool enter = JestEnter(*k);
         // Enter on a button presses it, as Space does (a dialog would press its default one).
         if (enter && przyciskZEnterem(w)) {
-            for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent spacja(t, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-                QApplication::sendEvent(w, &spacja);
-            }
+            WpiszKlawisz(w, Qt::Key_Space);
             return true;
         }
         // (a multi-line box is none of these fields: its Enter is its own rule's, enter_w_uwagach.h)

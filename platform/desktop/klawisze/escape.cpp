@@ -1,6 +1,7 @@
 #include "platform/desktop/klawisze/escape.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 
@@ -51,12 +52,7 @@ private:
 
 // The button pressed as the clerk presses it from the keyboard (Space down and up), so that
 // every guard of the press (the question before typing is dropped) meets it as a key.
-void nacisnijZKlawiatury(QAbstractButton* b) {
-    QKeyEvent wcisniety(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    QApplication::sendEvent(b, &wcisniety);
-    QKeyEvent puszczony(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    if (b) QApplication::sendEvent(b, &puszczony);
-}
+void nacisnijZKlawiatury(QAbstractButton* b) { WpiszKlawisz(b, Qt::Key_Space); }
 
 // A button of the frame's own the clerk can press now (none of a frame nested in it) that
 // `jaki` accepts.

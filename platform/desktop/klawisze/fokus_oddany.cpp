@@ -13,8 +13,8 @@
 
 #include "platform/desktop/klawisze/fokus_pokazany.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
-#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QThread>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -126,7 +125,7 @@ void OddawanieFokusu::pokazanaStrona(QTabBar* karty) {
 
 void OddawanieFokusu::wlaczonyZnow(QAbstractButton* b) {
     // once its press has put the window as it leaves it (a preview closed, the wait ended)
-    sql::pozaCzekaniem(b, [this, b] {
+    FokusPozniej(b, [this, b] {
         if (wylaczony.przycisk != b) return;
         const QPointer<QWidget> dokad = wylaczony.dokad;
         wylaczony = {};
@@ -157,7 +156,7 @@ void OddawanieFokusu::zamknietaRamka(QWidget* ramka, const QPointer<QWidget>& pr
     if (oddaj()) return;
     // a window that gives its buttons back once the frame is hidden: then, unless the clerk
     // is in another open frame by then
-    sql::pozaCzekaniem(przycisk, [oddaj] {
+    FokusPozniej(przycisk, [oddaj] {
         if (!RamkaWokol(QApplication::focusWidget())) oddaj();
     });
 }
@@ -225,7 +224,7 @@ void OddawanieFokusu::oddajPoOknie(const OtwarcieOkna& o, const std::shared_ptr<
     // code placed the focus itself meanwhile (a pick moving on, a refused box); a control not
     // yet given back (its window enables its buttons again a moment later) is waited for a
     // little
-    QTimer::singleShot(proba == 0 ? 0 : 25, this, [this, o, oddanie, proba] {
+    FokusPozniej(this, [this, o, oddanie, proba] {
         const auto dalej = [&](int ile) {
             if (proba < ile) oddajPoOknie(o, oddanie, proba + 1);
             else oddawane_.removeOne(oddanie);
@@ -240,7 +239,7 @@ void OddawanieFokusu::oddajPoOknie(const OtwarcieOkna& o, const std::shared_ptr<
         if (cel == teraz) return;
         o.okno->setAttribute(Qt::WA_KeyboardFocusChange);
         cel->setFocus(Qt::OtherFocusReason);
-    });
+    }, proba == 0 ? 0 : 25);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QBasicTimer>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QPointer>
 #include <QSet>
@@ -52,12 +53,19 @@ struct Oczekujace {
     QPointer<QWidget> otwarte;
     // the keys whose press is held (their letting go waits with them)
     QSet<int> wcisniete;
+    // the clicks a box asked of its button still to be made (KlikPozniej), the button being
+    // clicked, and the modal window its click opened
+    int klikniecia = 0;
+    QPointer<QAbstractButton> klikany;
+    QPointer<QWidget> nad;
 };
 
 // Whether the window's first focus is still awaited.
 bool czekaOkno(const Oczekujace& c) { return c.ruchyOkna > 0 && !c.fokusDany; }
-// Whether the keys reaching the window wait for a move still to run, or a press.
-bool czynne(const Oczekujace& c) { return c.ruchy > c.ruchyOkna || czekaOkno(c) || !c.naciski.isEmpty(); }
+// Whether the keys reaching the window wait for a move still to run, a press, or a click.
+bool czynne(const Oczekujace& c) { return c.ruchy > c.ruchyOkna || czekaOkno(c) || !c.naciski.isEmpty() || c.klikniecia > 0; }
+// Whether what waits in the window stays, its keys handed on: a move or a click to come.
+bool zostaje(const Oczekujace& c) { return c.ruchy > 0 || c.klikniecia > 0 || c.klikany; }
 
 // How long a button may stay down holding the keys, not let go.
 constexpr int NajdluzszyNacisk = 1000;
@@ -74,8 +82,8 @@ constexpr char Sledzony[] = "tavrelPuszczenieSledzone";
 constexpr char SledzoneOkno[] = "tavrelKlawiszeDoFokusuSledzone";
 
 // Holds the keys of the windows whose focus is still to be given. It stands in front of every
-// guard while something waits, so that a key goes through the guards once, when it is handed
-// on (Tab kept in the frame, Enter moving on, Escape), as it does once the focus has landed.
+// guard but the wait's, so that a key goes through the guards once, when it is handed on (Tab
+// kept in the frame, Enter moving on, Escape), as it does once the focus has landed.
 class KlawiszeDoFokusu : public QObject {
 public:
     static KlawiszeDoFokusu* ten() {
@@ -92,7 +100,6 @@ public:
         Oczekujace::Nacisk n{b, {}};
         n.od.start();
         o.naciski << n;
-        wlacz();
         // let go: the press ends at once where it held nothing, else once the moves its
         // click asks for (met by then) have run; the keys held then go their way
         if (!b->property(Sledzony).toBool()) {
@@ -119,12 +126,23 @@ public:
             o.ramki << ramka;
         }
         ++o.ruchy;
-        wlacz();
         // (never inside a wait on the server that begins before the turn: after it)
         sql::pozaCzekaniem(this, [this, okno, calego, r = QPointer<QWidget>(ramka), nadaj = std::move(nadaj)] {
             if (r) nadaj();
             zrobione(okno, r, calego);
         });
+    }
+
+    void klikPozniej(QAbstractButton* b, const QKeyEvent* pierwszy) {
+        QWidget* okno = b->window();
+        Oczekujace& o = wpis(okno);
+        if (pierwszy) {
+            o.klawisze.emplace_back(pierwszy->clone());
+            if (pierwszy->type() == QEvent::KeyPress) o.wcisniete.insert(pierwszy->key());
+        }
+        if (o.klikniecia > 0 || o.klikany) return;
+        ++o.klikniecia;
+        sql::pozaCzekaniem(this, [this, okno, p = QPointer<QAbstractButton>(b)] { kliknij(okno, p); });
     }
 
 protected:
@@ -152,6 +170,18 @@ protected:
         // into its window meanwhile: the Space that presses the "Anuluj" an Escape closes a
         // frame by, let go too, though that press holds what is still to be handed)
         if (oddaje_ > 0 && w->window() == oddawane_) return false;
+        // the modal window a click a box asked for opened, standing: a key that still reaches
+        // this window goes to it, after those it holds
+        if (c.nad && c.nad->isVisible() && oddaje_ == 0) {
+            e->accept();
+            if (t == QEvent::ShortcutOverride) return true;
+            QWidget* nad = c.nad;
+            Oczekujace& tam = wpis(nad);
+            tam.klawisze.emplace_back(e->clone());
+            if (t == QEvent::KeyPress) tam.wcisniete.insert(static_cast<const QKeyEvent*>(e)->key());
+            oddaj(nad);
+            return true;
+        }
         if (!czynne(c) && (oddaje_ > 0 || c.klawisze.empty())) return false;
         // a key let go, or repeated, whose press went in before the hold goes in at once (the
         // Space pressing the button, the letter of its access key)
@@ -180,7 +210,8 @@ protected:
         const bool escape = c.przepusc && c.przepusc(e);
         const bool tamGdzieFokus = !escape && (w == w->window() || (f && (w == f || w->isAncestorOf(f))));
         const bool doOkna = !czekaOkno(c) || dalej || !tamGdzieFokus || !c.czeka();
-        if (c.klawisze.empty() && doRamek && doOkna) {
+        // (a click on its way holds every key of its window for the window it opens)
+        if (c.klawisze.empty() && c.klikniecia == 0 && doRamek && doOkna) {
             if (!dalej) {
                 przepuszczony_ = e;
                 przepuszczonyDo_ = w;
@@ -223,7 +254,8 @@ protected:
 public:
     bool wToku(const QWidget* okno) const {
         const auto it = okna_.find(okno);
-        return it != okna_.end() && (it->second.ruchy > 0 || !it->second.naciski.isEmpty() || it->second.poNacisku);
+        return it != okna_.end() &&
+               (it->second.ruchy > 0 || !it->second.naciski.isEmpty() || it->second.poNacisku || it->second.klikniecia > 0);
     }
 
 private:
@@ -234,10 +266,7 @@ private:
     Oczekujace& wpis(QWidget* okno) {
         if (!okno->property(SledzoneOkno).toBool()) {
             okno->setProperty(SledzoneOkno, true);
-            connect(okno, &QObject::destroyed, this, [this, okno] {
-                okna_.erase(okno);
-                wylaczPusty();
-            });
+            connect(okno, &QObject::destroyed, this, [this, okno] { okna_.erase(okno); });
         }
         Oczekujace& o = okna_[okno];
         o.okno = okno;
@@ -257,36 +286,75 @@ private:
             if (czynne(o)) return;
             o.otwarte = nullptr;
             o.wcisniete.clear();
-            if (o.ruchy == 0) okna_.erase(it);
-            wylaczPusty();
+            if (!zostaje(o)) okna_.erase(it);
             return;
         }
         // the click's moves are met as it runs, after its letting go: the keys held wait for
         // them, until the next turn (a press ended without its click hands them on at once)
         if (zOdpytania) {
             oddaj(okno);
-            wylaczPusty();
             return;
         }
         o.poNacisku = true;
         sql::pozaCzekaniem(this, [this, okno] {
             if (const auto jt = okna_.find(okno); jt != okna_.end()) jt->second.poNacisku = false;
             oddaj(okno);
-            wylaczPusty();
         });
     }
 
-    void wylaczPusty() {
-        if (okna_.empty() && wlaczony_) {
-            wlaczony_ = false;
-            FiltrPrzedStrazami(this, false);
+    // The click a box asked of `b` made: the focus on the button first, as the clerk's press
+    // gives it, so that the window the click opens gives it back there.
+    void kliknij(QWidget* okno, const QPointer<QAbstractButton>& b) {
+        const auto it = okna_.find(okno);
+        if (it == okna_.end()) return;
+        Oczekujace& o = it->second;
+        --o.klikniecia;
+        if (b && b->isEnabled()) {
+            o.klikany = b;
+            // (run once the window the click opens is up, inside its loop)
+            sql::pozaCzekaniem(this, [this, okno] { doOknaKliku(okno); });
+            b->setFocus(Qt::OtherFocusReason);
+            b->click();
         }
+        konczKlik(okno);
     }
 
-    void wlacz() {
-        if (wlaczony_) return;
-        wlaczony_ = true;
-        FiltrPrzedStrazami(this, true);
+    // The modal window the click opened takes the keys held for its first focus.
+    void doOknaKliku(QWidget* okno) {
+        const auto it = okna_.find(okno);
+        if (it == okna_.end() || !it->second.klikany) return;
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == okno) return;
+        it->second.nad = m;
+        przekaz(okno, m);
+    }
+
+    // The click over (its window closed, or none opened): the keys no window took are dropped.
+    void konczKlik(QWidget* okno) {
+        const auto it = okna_.find(okno);
+        if (it == okna_.end()) return;
+        Oczekujace& o = it->second;
+        if (!o.nad) {
+            o.klawisze.clear();
+            o.wcisniete.clear();
+        }
+        o.klikany = nullptr;
+        o.nad = nullptr;
+        if (!czynne(o) && !o.poNacisku) oddaj(okno);
+    }
+
+    // The keys held for `okno` handed to the window `cel`, before what it holds itself, and
+    // typed there once its own first focus has landed.
+    void przekaz(QWidget* okno, QWidget* cel) {
+        const auto it = okna_.find(okno);
+        if (it == okna_.end()) return;
+        std::deque<std::unique_ptr<QEvent>> klawisze = std::move(it->second.klawisze);
+        it->second.klawisze.clear();
+        const QSet<int> wcisniete = std::exchange(it->second.wcisniete, {});
+        Oczekujace& tam = wpis(cel);
+        for (auto k = klawisze.rbegin(); k != klawisze.rend(); ++k) tam.klawisze.push_front(std::move(*k));
+        tam.wcisniete.unite(wcisniete);
+        oddaj(cel);
     }
 
     void zrobione(QWidget* okno, const QPointer<QWidget>& ramka, bool calego) {
@@ -298,7 +366,6 @@ private:
             if (calego) --o.ruchyOkna;
             if (!czynne(o) && !o.poNacisku) oddaj(okno);
         }
-        wylaczPusty();
     }
 
     // The focus given to a control of a window whose first focus is awaited, by anything but
@@ -327,24 +394,16 @@ private:
             Oczekujace& o = it->second;
             if (czynne(o)) return;
             if (o.otwarte && o.otwarte != okno && o.otwarte->isVisible() && !o.klawisze.empty()) {
-                // (a window the press opened: there, before what it holds itself, typed once
-                // its first focus has landed)
-                QWidget* cel = o.otwarte;
-                std::deque<std::unique_ptr<QEvent>> klawisze = std::move(o.klawisze);
-                o.klawisze.clear();
-                const QSet<int> wcisniete = std::exchange(o.wcisniete, {});
-                o.otwarte = nullptr;
-                Oczekujace& tam = wpis(cel);
-                for (auto k = klawisze.rbegin(); k != klawisze.rend(); ++k) tam.klawisze.push_front(std::move(*k));
-                tam.wcisniete.unite(wcisniete);
-                oddaj(cel);
+                // (a window the press opened)
+                QWidget* cel = std::exchange(o.otwarte, nullptr);
+                przekaz(okno, cel);
                 continue;
             }
             o.otwarte = nullptr;
             if (o.klawisze.empty() || !o.okno) {
                 o.wcisniete.clear();
                 // (kept while the window's moves still run, its first focus landed before them)
-                if (o.ruchy == 0 || !o.okno) okna_.erase(it);
+                if (!zostaje(o) || !o.okno) okna_.erase(it);
                 else o.klawisze.clear();
                 return;
             }
@@ -365,7 +424,6 @@ private:
 
     std::unordered_map<const QWidget*, Oczekujace> okna_;
     QBasicTimer zegar_;
-    bool wlaczony_ = false;
     // the key let through last, and to what
     const QEvent* przepuszczony_ = nullptr;
     QPointer<QWidget> przepuszczonyDo_;
@@ -390,6 +448,39 @@ void FokusPoNacisku(QAbstractButton* przycisk) {
 bool FokusOdlozonyWToku(const QWidget* okno) {
     const KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten();
     return k && okno && k->wToku(okno);
+}
+
+void FokusPozniej(QObject* kontekst, std::function<void()> ruch, int zaMs) {
+    if (zaMs > 0) QTimer::singleShot(zaMs, kontekst, std::move(ruch));
+    else sql::pozaCzekaniem(kontekst, std::move(ruch));
+}
+
+void KlikPozniej(QAbstractButton* przycisk, const QKeyEvent* pierwszy) {
+    if (!przycisk || !przycisk->isEnabled()) return;
+    if (KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten()) k->klikPozniej(przycisk, pierwszy);
+}
+
+void WpiszKlawisz(QWidget* cel, Qt::Key klawisz, bool tylkoWcisniety) {
+    if (!cel) return;
+    // (the characters of the keys the program types; another key types none)
+    QString tekst;
+    switch (klawisz) {
+    case Qt::Key_Space: tekst = QStringLiteral(" "); break;
+    case Qt::Key_Tab: tekst = QStringLiteral("\t"); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: tekst = QStringLiteral("\r"); break;
+    default: break;
+    }
+    const QPointer<QWidget> p(cel);
+    QKeyEvent wcisniety(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
+    QCoreApplication::sendEvent(cel, &wcisniety);
+    if (tylkoWcisniety || !p) return;
+    QKeyEvent puszczony(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst);
+    QCoreApplication::sendEvent(p, &puszczony);
+}
+
+void PilnujKlawiszyDoFokusu(bool wlacz) {
+    if (KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten()) FiltrNaAplikacji(k, wlacz);
 }
 
 }  // namespace tavrel

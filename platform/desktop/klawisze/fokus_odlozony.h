@@ -7,12 +7,20 @@
 // once it has landed: never into the button pressed, the control the focus stood on, the
 // window itself or nowhere. The one place such a focus is given from, and the one holder of
 // such keys; the frames' guard gives every frame's so (fokus_w_ramce.cpp) and hands it the
-// presses of the buttons, and the window's first focus (fokus_otwarcia.cpp).
+// presses of the buttons, and the window's first focus (fokus_otwarcia.cpp). Every other
+// move of the focus the program posts (the focus given back once a frame has gone), the
+// click a box asks of its button once its own event is over (a box only a calendar fills) and
+// every key the program itself types (Space pressing a button, Tab moving on) go from here
+// too, so that no other file replays a key or moves the focus a turn later.
 #pragma once
+#include <Qt>
+
 #include <functional>
 
 class QAbstractButton;
 class QEvent;
+class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace tavrel {
@@ -48,7 +56,39 @@ void FokusOdlozony(QWidget* ramka, std::function<void()> nadaj, std::function<bo
 void FokusPoNacisku(QAbstractButton* przycisk);
 
 // Whether a focus given so in the window `okno` is still to come (its first focus as it
-// opens, a frame's): what the window shows may still move as it comes (a page scrolled to it).
+// opens, a frame's, a click a box asked for): what the window shows may still move as it
+// comes (a page scrolled to it).
 bool FokusOdlozonyWToku(const QWidget* okno);
+
+// `ruch`, a move of the focus that waits for what the event under way leaves to the loop (a
+// window giving its buttons back once a frame is hidden, a button enabled again once its
+// press has put the window as it leaves it, a box brought into view once its frame is
+// filled), run as the thread next turns its events outside a wait on the server, in its
+// order among the moves above, while `kontekst` lives; with `zaMs` that many milliseconds on
+// (a move tried again a moment later), by a timer, which a wait holds too. The keys typed
+// meanwhile are not held for it: they go where the focus stands as they come.
+void FokusPozniej(QObject* kontekst, std::function<void()> ruch, int zaMs = 0);
+
+// The click of `przycisk` asked for by an event of another control of its window (a key
+// typed or a click in a box only the button's calendar fills), made once that event is over,
+// outside a wait, the focus put on the button first, as the clerk's press would: the keys
+// that reach the window from now on, `pierwszy` first (the key that asked for it, none for a
+// click), are held, and typed, in their order, where the focus stands in the modal window the
+// click opens, once its first focus has landed; while that window stands, the keys that still
+// reach the button's window (the window system not having moved its focus yet) go to it as
+// well. Those that no window opened took (the button disabled, gone, opening nothing) are
+// dropped. A second ask while one is on its way or its window stands is the same click.
+void KlikPozniej(QAbstractButton* przycisk, const QKeyEvent* pierwszy = nullptr);
+
+// The key `klawisz` typed into `cel` by the program itself, as the clerk types it: pressed,
+// and let go unless `tylkoWcisniety`, meeting every guard as her keys do (Space pressing a
+// button, so that the question before typing is dropped meets it; Tab moving on from a
+// field). The one place the program makes a key.
+void WpiszKlawisz(QWidget* cel, Qt::Key klawisz, bool tylkoWcisniety = false);
+
+// The holder's guard (or with false off again), met before every guard but the wait's: a key
+// goes through the guards once, when it is handed on (Tab kept in the frame, Enter moving on,
+// Escape), as it does once the focus has landed. Installed by PilnujAplikacji (straze.h).
+void PilnujKlawiszyDoFokusu(bool wlacz = true);
 
 }  // namespace tavrel

@@ -1,8 +1,9 @@
 #include "platform/desktop/klawisze/nastepne_pole.h"
 
+#include "platform/desktop/klawisze/fokus_odlozony.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QKeyEvent>
 
 namespace tavrel {
 
@@ -17,8 +18,7 @@ void NastepnePole(QWidget* pole) {
             pole = w->parentWidget();
             break;
         }
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-    QApplication::sendEvent(pole, &tab);
+    WpiszKlawisz(pole, Qt::Key_Tab, true);
 }
 
 }  // namespace tavrel

@@ -1,11 +1,11 @@
 #include "platform/desktop/klawisze/okno_pod_spodem.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
+#include "platform/desktop/klawisze/fokus_odlozony.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 namespace tavrel {
@@ -71,7 +71,7 @@ private:
         // it takes its focus where it was (what the window does next, a pick moving on, is
         // left to it)
         for (int po : {0, 150, 400}) {
-            QTimer::singleShot(po, this, [docelowe] {
+            FokusPozniej(this, [docelowe] {
                 if (!docelowe || !docelowe->isVisible()) return;
                 QWidget* teraz = QApplication::activeWindow();
                 if (teraz == docelowe) return;
@@ -81,7 +81,7 @@ private:
                 const bool zamkniete = m == docelowe;
                 if (teraz && teraz->isVisible() && !zamkniete) return;
                 docelowe->activateWindow();
-            });
+            }, po);
         }
     }
 

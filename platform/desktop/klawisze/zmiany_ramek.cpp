@@ -2,6 +2,7 @@
 
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/okna/messages.h"
@@ -25,7 +26,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QShortcutEvent>
-#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -425,7 +425,7 @@ void RamkaOdPoczatku(QWidget* ramka) {
     // The window gives the focus after the frame is shown and filled: the box it chose is
     // brought into view once that is done (a focus given by a call does not scroll). The
     // top again first, whatever place a layout of the opening gave back to the page.
-    QTimer::singleShot(0, ramka, [ramka, naGore] {
+    FokusPozniej(ramka, [ramka, naGore] {
         naGore();
         QWidget* fokus = ramka->window()->focusWidget();
         if (ramka->isVisible() && fokus && ramka->isAncestorOf(fokus)) PokazKontrolke(fokus);

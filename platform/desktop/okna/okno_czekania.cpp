@@ -162,6 +162,31 @@ private:
     Qt::MouseButtons wcisniete;  // held down as the wait began, their release not yet come
 };
 
+// The guard of the waits: what every wait standing drops (BezWejscia), met before every other
+// guard, the wait begun last first.
+class WejscieWCzekaniu : public QObject {
+public:
+    static WejscieWCzekaniu* ten() {
+        static QPointer<WejscieWCzekaniu> w;
+        if (!w && qApp) w = new WejscieWCzekaniu(qApp);
+        return w;
+    }
+    void dodaj(QObject* bezWejscia) { czekania_ << bezWejscia; }
+    void usun(QObject* bezWejscia) { czekania_.removeAll(bezWejscia); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QList<QPointer<QObject>> teraz = czekania_;
+        for (auto f = teraz.crbegin(); f != teraz.crend(); ++f)
+            if (*f && (*f)->eventFilter(o, e)) return true;
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    QList<QPointer<QObject>> czekania_;
+};
+
 // The window while a wait shows it, with the hourglass and the input dropped.
 class PokazaneCzekanie : public sql::WidokCzekania::Okno {
 public:
@@ -169,12 +194,12 @@ public:
         : okno(std::make_unique<OknoLaczenia>(tekst, co)), bezWejscia(std::make_unique<BezWejscia>(okno.get())),
           poprzednie(QApplication::activeWindow()) {
         okno->poPrzerwaniu(std::move(przerwano));
-        FiltrPrzedStrazami(bezWejscia.get(), true);  // in front of every guard while it lasts
+        if (WejscieWCzekaniu* w = WejscieWCzekaniu::ten()) w->dodaj(bezWejscia.get());
         okno->show();
         pokazKlepsydre();
     }
     ~PokazaneCzekanie() override {
-        FiltrPrzedStrazami(bezWejscia.get(), false);
+        if (WejscieWCzekaniu* w = WejscieWCzekaniu::ten()) w->usun(bezWejscia.get());
         okno.reset();
         ukryjKlepsydre();
         // The window active before the wait is active again at once, its focus back where it
@@ -210,6 +235,10 @@ public:
 void PokazujCzekanieNaSerwer() {
     static WidokOkien widok;
     sql::ustawWidokCzekania(&widok);
+}
+
+void PilnujWejsciaWCzekaniu(bool wlacz) {
+    if (WejscieWCzekaniu* w = WejscieWCzekaniu::ten()) FiltrNaAplikacji(w, wlacz);
 }
 
 }  // namespace tavrel

@@ -46,4 +46,8 @@ private:
 // now on: called once as the program starts, before its first connection.
 void PokazujCzekanieNaSerwer();
 
+// The guard that drops the clerk's input while a wait stands (or with false off again), met
+// before every other guard. Installed by PilnujAplikacji (straze.h), first of them all.
+void PilnujWejsciaWCzekaniu(bool wlacz = true);
+
 }  // namespace tavrel

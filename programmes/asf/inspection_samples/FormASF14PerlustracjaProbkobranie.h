@@ -34,8 +34,9 @@ public:
     // "Próbkobranie" / "Próbki" of the record window: its refusals (no record listed, no
     // sampling kind) said, else the list prepared for the current record and shown modally.
     static void otworz(RekordyProbkobrania& rekordy);
-    // The list prepared for the record window's current record (InicjujOkno raised, the
-    // header written, the samples bound by NrProbki), without showing it. Whether it was.
+    // The list prepared for the record window's current record (its opening's set-up asked
+    // for, the header written, the samples bound by NrProbki), without showing it. Whether it
+    // was.
     bool przygotuj(RekordyProbkobrania& rekordy);
 
     const RodzajProbkobrania& rodzaj() const { return rodzaj_; }

@@ -151,7 +151,7 @@ FormASF14Perlustracja* FormASF14Perlustracja::instancja(bool wywoz) {
 void FormASF14Perlustracja::przygotuj(const QString& kierunek) {
     if (!ui->FrameProbka->isHidden()) anuluj();
     ui->LabKierunek->setText(kierunek);
-    g().InicjujOkno = true;
+    ustawienie_.zadaj();
 }
 
 void FormASF14Perlustracja::otworz(bool wywoz, const QString& kierunek) {
@@ -172,8 +172,7 @@ void FormASF14Perlustracja::showEvent(QShowEvent* e) {
 }
 
 void FormASF14Perlustracja::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
+    if (!ustawienie_.wez()) return;
     ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
     ui->LabelKodPiw->setText(EtykietaGlowna(QStringLiteral("LabelKodPiw")));
     const int rok = g().DataRobocza.year();
@@ -389,7 +388,7 @@ void FormASF14Perlustracja::pobierzGospodarstwo() {
                                       ui->TextSiedzibaMiejscowosc, ui->TextSiedzibaUlica, ui->TextWlascicielNazwisko};
     wspolne::PobierzSiedzibe(p, ui->CheckPobierzPlan->isChecked(), rodzaj_.kodPlanu,
                              monitoring ? rodzaj_.kodPlanu + QStringLiteral("M") : QString(), QStringLiteral("SWINIE"),
-                             [] { wspolne::PokazPlanBadan(); });
+                             [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
 }
 
 

@@ -6,6 +6,7 @@
 //
 // Each twin is made once and only hidden when closed.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/asf/inspection_samples/rekordy_probkobrania.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 
@@ -29,7 +30,7 @@ public:
 
     // The twin of the kind, made over the main window the first time it is asked for.
     static FormASF14Perlustracja* instancja(bool wywoz);
-    // The opener: the direction label written, the first activation raised.
+    // The opener: the direction label written, the set-up of the first activation asked for.
     void przygotuj(const QString& kierunek);
     static void otworz(bool wywoz, const QString& kierunek);
 
@@ -74,6 +75,7 @@ private:
     bool Dodawanie = false;
     QString ZapamietanyNr;
     qint64 idPoprawianego = -1;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::asf

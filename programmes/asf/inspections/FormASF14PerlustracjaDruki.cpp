@@ -108,7 +108,6 @@ void FormASF14Perlustracja::kontrola() {
                   QStringLiteral("INFORMACJA"));
         return;
     }
-    g().InicjujOkno = true;
     FormASF14PerlustracjaKontrola* okno = FormASF14PerlustracjaKontrola::instancja(this);
     okno->przygotuj(g().BazaProgramu, *r);
     okno->exec();

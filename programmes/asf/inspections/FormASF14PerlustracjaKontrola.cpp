@@ -20,6 +20,7 @@
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "programmes/common/tytuly_komunikatow.h"
 #include "programmes/common/proponowany_numer.h"
+#include "platform/liczby.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -137,7 +138,6 @@ void FormASF14PerlustracjaKontrola::przygotuj(const sql::Database& baza, const s
     ui->FrameK->hide();
     ui->FrameU->hide();
     ramkaOtwarta(false);
-    g().InicjujOkno = false;
     baza_ = baza;
     ui->LabPartia->setText(perlustracja.text(QStringLiteral("NrPerlustracji")));
     ui->LabGosp->setText(perlustracja.text(QStringLiteral("NRGOSPOD")));
@@ -148,7 +148,7 @@ void FormASF14PerlustracjaKontrola::przygotuj(const sql::Database& baza, const s
                   QStringLiteral("NrKontroli"));
 }
 
-qint64 FormASF14PerlustracjaKontrola::nrPerlustracji() const { return ui->LabPartia->text().trimmed().toLongLong(); }
+qint64 FormASF14PerlustracjaKontrola::nrPerlustracji() const { return CalkowitaWpisana(ui->LabPartia->text()).value_or(0); }
 
 void FormASF14PerlustracjaKontrola::Klawisze(bool Funk, bool) {
     for (QWidget* w : std::initializer_list<QWidget*>{ui->ComZamk, ui->ComDodajK, ui->ComPopraw, ui->ComUsun, ui->DBGridK})

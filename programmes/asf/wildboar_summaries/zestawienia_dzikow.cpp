@@ -220,7 +220,7 @@ QList<QStringList> WierszeArkuszaDzikow(const sql::Database& robot) {
         const QVariant v = r.value(i);
         // A date column may come back as its ISO text: written dd.MM.yyyy all the same.
         if (kolumny[i].startsWith(QLatin1String("Data")))
-            if (const QDate d = DataZWartosci(v); d.isValid()) return d.toString(DomyslnyFormatDaty);
+            if (const QDate d = DataZWartosci(v); d.isValid()) return d.toString(PodajFormatDaty());
         return wymiana::TekstWartosci(v);
     };
     QList<QStringList> wiersze;

@@ -15,6 +15,7 @@
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
 #include "programmes/summaries/zbiory.h"
+#include "platform/dateformat.h"
 
 namespace tavrel::aujeszky {
 
@@ -119,7 +120,7 @@ void PrzedDrHistoriaSiedziba(const Zadanie& z) {
                         if (kolumna <= 3 && pierwsza.isValid() && pierwsza != d)
                             PokazInfo(QStringLiteral("W siedzibie stada: ") + nr + QStringLiteral(" (") + historia.wlasciciel(nr) +
                                           u')' + QString::fromUtf8(Zdublowane[kolumna - 1]) + QStringLiteral("\rData: ") +
-                                          pierwsza.toString(FormatDatyKrotki()) + QStringLiteral(" oraz ") + d.toString(FormatDatyKrotki()),
+                                          pierwsza.toString(PodajFormatDaty()) + QStringLiteral(" oraz ") + d.toString(PodajFormatDaty()),
                                       QStringLiteral("INFORMACJA"));
                     });
 }

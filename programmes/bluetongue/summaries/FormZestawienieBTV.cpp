@@ -67,11 +67,10 @@ void FormZestawienieBTV::showEvent(QShowEvent* e) {
 // Only the activation of an opening sets the district and the plan (a return from the
 // date picker does not).
 void FormZestawienieBTV::aktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     db::Klepsydra klepsydra;
     ustawPowiat();
     ui->OptPozaPlanemAll->setChecked(true);
-    g().InicjujOkno = false;
 }
 
 void FormZestawienieBTV::pokaz(std::optional<bool> gatunek, std::optional<bool> miejsceIStado) {

@@ -11,6 +11,7 @@
 #include "programmes/summaries/raporty_swin.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
+#include "platform/dateformat.h"
 
 namespace tavrel::bluetongue {
 
@@ -96,8 +97,8 @@ void UzupelnijHistorie(HistoriaStad& h, const Historia::Miesiac& m) {
             h.ustaw(nr, k + 1, d);
         } else if (zapisana != d) {
             PokazInfo(QStringLiteral("W siedzibie stada: ") + nr + QStringLiteral(" (") + h.wlasciciel(nr) + u')' +
-                          QString::fromUtf8(Zdublowane[k]) + QStringLiteral("\rData: ") + zapisana.toString(FormatDatyKrotki()) +
-                          QStringLiteral(" oraz ") + d.toString(FormatDatyKrotki()),
+                          QString::fromUtf8(Zdublowane[k]) + QStringLiteral("\rData: ") + zapisana.toString(PodajFormatDaty()) +
+                          QStringLiteral(" oraz ") + d.toString(PodajFormatDaty()),
                       QStringLiteral("INFORMACJA"));
         }
     }

@@ -4,6 +4,7 @@
 #include "core/wiek.h"
 #include "db/maszyneria.h"
 #include "programmes/common/probki_kontrole.h"
+#include "platform/dateformat.h"
 
 namespace tavrel::wspolne {
 
@@ -44,7 +45,7 @@ NastepneZwierze(const ZrodloPrzejecia& zr, const QString& kodPiw, const QDate& d
     if (!siedziba)
         return BrakSiedzibyDoPrzejecia{QStringLiteral("Brak danych do pobrania z modułu ") + zr.modul +
                                        QStringLiteral(",\ro nr siedziby stada: ") + nrGospod + QStringLiteral(" i dacie ") +
-                                       zr.opisDaty + QStringLiteral(": ") + dataPobr.toString(FormatDatyKrotki())};
+                                       zr.opisDaty + QStringLiteral(": ") + dataPobr.toString(PodajFormatDaty())};
 
     const auto zwierzeta = baza.select(
         QStringLiteral("SELECT * FROM Badanie WHERE %1 = ? ORDER BY NrProbki").arg(sql::Database::q(zr.kolumnaSiedziby)),

@@ -1,6 +1,7 @@
 #include "programmes/common/farms/partia_fermowa.h"
 
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "platform/data_wpisana.h"
 #include "platform/errors.h"
 #include "programmes/common/partie.h"

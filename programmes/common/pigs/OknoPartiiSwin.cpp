@@ -19,6 +19,7 @@
 #include "programmes/common/partia_reguly.h"
 #include "ui_OknoPartiiSwin.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "platform/liczby.h"
 
 namespace tavrel::wspolne {
 
@@ -230,13 +231,13 @@ std::optional<WynikSiedziby> OknoPartiiSwin::zapiszDaneSiedziby() {
     CzytajSiedzibe(PolaSiedzibyZ(*ui), d);
     if (odmowa(SprawdzSiedzibeSwin(d, kodAktywny()))) return std::nullopt;
     if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
-    return ZapiszSiedzibeSwin(g().BazaProgramu, g().BazaStale, d, ui->LabPartia->text().toLongLong(), nrSiedziby(),
+    return ZapiszSiedzibeSwin(g().BazaProgramu, g().BazaStale, d, CalkowitaWpisana(ui->LabPartia->text()).value_or(0), nrSiedziby(),
                               edytowanaSiedziba(), sprawdzSiedzibe(d.nrGospod));
 }
 
 void OknoPartiiSwin::pobierzSiedzibe() {
     PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), Opis.kod, QString(), QStringLiteral("SWINIE"),
-                    [] { wspolne::PokazPlanBadan(); });
+                    [](const QString& kod) { wspolne::PokazPlanBadan(kod); });
 }
 
 // ================================================================== print
@@ -245,7 +246,7 @@ void OknoPartiiSwin::pobierzSiedzibe() {
 // window's buttons (the order file among them) are usable again.
 void OknoPartiiSwin::protokol() {
     drukujProtokol([this] {
-        if (Opis.protokol) Opis.protokol(ui->LabPartia->text().toLongLong(), this);
+        if (Opis.protokol) Opis.protokol(CalkowitaWpisana(ui->LabPartia->text()).value_or(0), this);
     });
 }
 

@@ -60,8 +60,7 @@ void FormModLiczWscL123::nowy() {
         return;
     }
     wiersz_.reset();
-    g().NowyRekord = true;
-    g().InicjujOkno = true;
+    przygotujOtwarcie(OtwarcieEdytora::Nowy);
     PokazModalnie(this);
 }
 

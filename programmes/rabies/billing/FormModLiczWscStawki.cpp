@@ -68,7 +68,7 @@ void FormModLiczWscStawki::ustawStawki(const Stawki& s) {
 
 void FormModLiczWscStawki::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) inicjuj();
+    if (ustawienie_.zadane()) inicjuj();
 }
 
 void FormModLiczWscStawki::inicjuj() {
@@ -77,9 +77,9 @@ void FormModLiczWscStawki::inicjuj() {
         StawkiOdczytane(this);
         WypelnijComboPola(ui->ComboLekarz, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Imie"),
                           QStringLiteral("Nazwisko"), QStringLiteral(" "), QString());
-        g().InicjujOkno = false;
+        ustawienie_.odwolaj();
     } catch (const Blad&) {
-        // The flag stays raised: the next showing tries the set-up again.
+        // The set-up stays due: the next showing tries it again.
         PokazBlad(Tytul);
     }
     QGuiApplication::restoreOverrideCursor();
@@ -136,7 +136,6 @@ void FormModLiczWscStawki::ok() {
         // The year's bills, highest number first, in the register; once it is closed this
         // window goes too.
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        g().InicjujOkno = true;
         FormModLiczWscFaktura* rejestr = FormModLiczWscFaktura::instancja();
         rejestr->powiaz();
         QGuiApplication::restoreOverrideCursor();

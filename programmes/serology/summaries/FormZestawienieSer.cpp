@@ -78,12 +78,11 @@ void FormZestawienieSer::showEvent(QShowEvent* e) {
 }
 
 void FormZestawienieSer::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     ui->OptNadajaceAll->setChecked(true);
     for (QCheckBox* c : {ui->CheckNaUzdr, ui->CheckPoPoronieniu, ui->CheckWyjasniajace, ui->CheckCzystopis}) c->setChecked(false);
     ustawPowiat();
     wypelnijLata();
-    g().InicjujOkno = false;
 }
 
 void FormZestawienieSer::pokaz(bool badanie, bool filtry, bool flagi, bool wyjasniajace) {

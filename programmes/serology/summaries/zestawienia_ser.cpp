@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "db/przeglad.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/summaries/dyspozytor.h"

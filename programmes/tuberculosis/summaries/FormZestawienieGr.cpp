@@ -66,7 +66,7 @@ void FormZestawienieGr::showEvent(QShowEvent* e) {
 }
 
 void FormZestawienieGr::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
+    if (!ustawienie_.wez()) return;
     ustawPowiat();
     ui->OptPowtKolczyki->setVisible(true);
     wypelnijLata();
@@ -76,7 +76,6 @@ void FormZestawienieGr::pierwszaAktywacja() {
                        static_cast<QWidget*>(ui->LabelDo), static_cast<QWidget*>(ui->ComboRokAllDo)})
         w->setVisible(w30);
     ui->OptIloscBoviAvi->setVisible(kod == QLatin1String("1415"));
-    g().InicjujOkno = false;
 }
 
 void FormZestawienieGr::pokazFiltry(bool widoczne) {

@@ -77,7 +77,7 @@ void FormModLiczSzczep::ustawOpis(const QString& opis) { ui->LabOpis->setText(op
 
 void FormModLiczSzczep::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) inicjuj();
+    if (ustawienie_.wez()) inicjuj();
 }
 
 void FormModLiczSzczep::inicjuj() {
@@ -99,7 +99,6 @@ void FormModLiczSzczep::inicjuj() {
     }
     ui->ComboMiejs->setCurrentText(WszystkieMiejscowosci);
     FiltrujMiejscowosc();
-    g().InicjujOkno = false;
     ui->Com2Dojazd->setVisible(db::OkresRoboczy().kodPiw == QLatin1String("0611"));
     ui->Com2Miejs->setVisible(true);
 }
@@ -180,9 +179,8 @@ void FormModLiczSzczep::utworzRachunek(QPushButton* przycisk) {
     Kontrolka<QWidget>(edytor, QStringLiteral("TextRachNr"))->setEnabled(true);
     edytor->ustawWiersz(std::nullopt);
     przelacz(ui->ComFaktura, ui->FrameSpr2);
-    g().NowyRekord = true;
     // Only a herd-seat bill runs the editor's set-up of a new bill.
-    g().InicjujOkno = przycisk == ui->Com2Rachunek;
+    edytor->przygotujOtwarcie(przycisk == ui->Com2Rachunek ? OtwarcieEdytora::Nowy : OtwarcieEdytora::NowyWypelniony);
     PokazModalnie(edytor);
 }
 

@@ -5,6 +5,7 @@
 // drafted into the bill editor (of a herd seat, a locality, or travel). Shown by the rate
 // window, whose boxes (rate, period, vet) it reads; hidden, not destroyed, when it closes.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "platform/sql/database.h"
 
 #include <QDialog>
@@ -32,9 +33,12 @@ public:
     static FormModLiczSzczep* instancja();
 
     void ustawOpis(const QString& opis);
+    // What its opener tells the window before it shows it: whether it is set up as a fresh
+    // settlement (inicjuj) as it shows.
+    void przygotujOtwarcie(bool ustaw) { ustawienie_.zadaj(ustaw); }
     // The set-up of a fresh settlement: the lines priced, the locality list rebuilt with
     // "wszystkie..." chosen, the grid bound to every line in the chosen order, "Dojazd"
-    // offered in the district "0611" only. Run on showing while InicjujOkno is raised.
+    // offered in the district "0611" only. Run on the showing that an opening asked it of.
     void inicjuj();
     // The three main buttons enabled or not (the second argument is accepted and ignored).
     void Klawisze(bool wlaczone, bool etykieta = false);
@@ -59,6 +63,7 @@ private:
 
     std::unique_ptr<Ui::FormModLiczSzczep> ui;
     wspolne::ZrodloDanych* dane_;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::rozliczenia::szczep

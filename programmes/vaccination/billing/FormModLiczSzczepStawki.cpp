@@ -58,19 +58,19 @@ WarunkiSzczep WarunkiRozliczeniaSzczep() {
 
 void FormModLiczSzczepStawki::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (g().InicjujOkno) inicjuj();
+    if (ustawienie_.zadane()) inicjuj();
 }
 
 void FormModLiczSzczepStawki::inicjuj() {
     try {
         ui->Text1sztAuj->setText(WczytajStawke(g().BazaStale, KluczStawkiSzczep, StawkaDomyslnaSzczep, &odczytane));
     } catch (const Blad&) {
-        // The flag stays raised: the next showing tries the set-up again.
+        // The set-up stays due: the next showing tries it again.
         PokazBlad(Tytul);
         return;
     }
     WypelnijListeLekarzy();
-    g().InicjujOkno = false;
+    ustawienie_.odwolaj();
 }
 
 void FormModLiczSzczepStawki::WypelnijListeLekarzy() {
@@ -115,8 +115,8 @@ void FormModLiczSzczepStawki::ok() {
         if (!sprawdzStawke(QStringLiteral("Błędna stawka. Popraw!"))) return;
         // A collection that failed has said why; the list would show a stale table.
         if (!PrzygotujDaneSzczep(g().BazaRobot, {okres, *od, *do_, ui->ComboLekarz->currentText()})) return;
-        g().InicjujOkno = true;
         FormModLiczSzczep* lista = FormModLiczSzczep::instancja();
+        lista->przygotujOtwarcie(true);
         lista->ustawOpis(QStringLiteral("DANE ZA OKRES OD ") + ui->MebOd->text() + QStringLiteral(" DO ") + ui->MebDo->text());
         QGuiApplication::restoreOverrideCursor();
         lista->setWindowState(lista->windowState() | Qt::WindowMaximized);

@@ -2,9 +2,10 @@
 // PARAMETRY under "StawkiSzcz"), the vet and the period of the working month. Its "&OK"
 // checks the period and the rate, collects the month's vaccinations into the settlement
 // table and shows the settlement list, which reads its boxes. Hidden, not
-// destroyed, when it closes; it sets itself up each time it is shown with the
-// first-activation flag InicjujOkno raised.
+// destroyed, when it closes; it sets itself up each time it is shown by an opening that asks
+// it.
 #pragma once
+#include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "platform/sql/poprawki.h"
 
 #include <QDialog>
@@ -22,9 +23,12 @@ public:
     explicit FormModLiczSzczepStawki(QWidget* rodzic = nullptr);
     ~FormModLiczSzczepStawki() override;
     static FormModLiczSzczepStawki* instancja();
+    // What the entry tells the window before it shows it: whether this opening sets it up
+    // (inicjuj) as it shows; a set-up that fails is tried again at the next showing.
+    void przygotujOtwarcie(bool ustaw) { ustawienie_.zadaj(ustaw); }
 
     // The rate loaded (a missing row added with "1,21"), the vet list rebuilt with
-    // "wszyscy..." chosen. Run on showing while InicjujOkno is raised.
+    // "wszyscy..." chosen. Run on the showing that an opening asked it of.
     void inicjuj();
     // "&OK": the settlement driver.
     void ok();
@@ -48,6 +52,7 @@ private:
     bool sprawdzStawke(const QString& odmowa);
     tavrel::sql::WierszeOdczytane odczytane;  // the rates as the window shows them
     std::unique_ptr<Ui::FormModLiczSzczepStawki> ui;
+    UstawienieOtwarcia ustawienie_;
 };
 
 }  // namespace tavrel::rozliczenia::szczep

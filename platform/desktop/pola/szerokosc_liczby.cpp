@@ -1,0 +1,115 @@
+#include "platform/desktop/pola/szerokosc_liczby.h"
+
+#include "platform/desktop/geometria/najmniejsze_okno.h"
+#include "platform/desktop/geometria/rosnace_okno.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/pola/pola_wartosci.h"
+
+#include <QAbstractSpinBox>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
+
+namespace tavrel {
+
+namespace {
+
+// The width the box needs to show `tekst` whole: a line box's with its frame and margins, a
+// typed list's with its arrow too.
+int szerokoscTekstu(const QWidget* pole, const QString& tekst) {
+    const auto* c = qobject_cast<const QComboBox*>(pole);
+    if (!c) return SzerokoscTekstuPola(static_cast<const QLineEdit*>(pole), tekst);
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = true;
+    const QFontMetrics fm = c->fontMetrics();
+    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(fm.horizontalAdvance(tekst), fm.height()), c).width();
+}
+
+// The characters the box takes: its own limit, no more than its column's; 0 for a box that
+// is no number's (read only, masked).
+int znakowPola(const QWidget* pole) {
+    const auto* c = qobject_cast<const QComboBox*>(pole);
+    const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(pole);
+    if (!e || e->isReadOnly() || !e->inputMask().isEmpty()) return 0;
+    int znakow = e->maxLength();
+    if (const auto d = DlugoscKolumny(c ? static_cast<const QWidget*>(c) : e)) znakow = std::min(znakow, *d);
+    return znakow;
+}
+
+}  // namespace
+
+int SzerokoscLiczby(const QWidget* pole) {
+    const int znakow = znakowPola(pole);
+    if (znakow <= 0 || znakow > ZnakowLiczby) return 0;
+    // (a code of more than a few characters may hold capitals, wider than digits: a letter's
+    // room more)
+    return szerokoscTekstu(pole, QString(znakow, QLatin1Char('0')) + (znakow > 6 ? QStringLiteral("W") : QString()));
+}
+
+namespace {
+
+// The row of boxes (a horizontal box layout) among `l` and those it holds that places `w`.
+QBoxLayout* rzadZ(QLayout* l, const QWidget* w) {
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget() == w) {
+            auto* b = qobject_cast<QBoxLayout*>(l);
+            return b && (b->direction() == QBoxLayout::LeftToRight || b->direction() == QBoxLayout::RightToLeft) ? b : nullptr;
+        }
+        if (QBoxLayout* r = rzadZ(it->layout(), w)) return r;
+    }
+    return nullptr;
+}
+
+// Whether the row takes the room it is given in something other than its captions: a spacer,
+// a row of its own, or a box or other control that asks for the room (a layout shares it among
+// those first; with none, among all, its captions too).
+bool rzadRosnie(const QBoxLayout* r) {
+    for (int i = 0; i < r->count(); ++i) {
+        QLayoutItem* it = r->itemAt(i);
+        if (it->spacerItem()) return true;
+        const QWidget* k = it->widget();
+        if (!k && it->layout()) return true;
+        if (k && !k->isHidden() && (k->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag) && k->maximumWidth() > k->sizeHint().width())
+            return true;
+    }
+    return false;
+}
+
+// The least a box of a long number may be squeezed to: four digits (a code of four or fewer,
+// a district's, whole).
+int najmniejszaLiczby(const QWidget* pole) { return szerokoscTekstu(pole, QString(4, QLatin1Char('0'))); }
+
+}  // namespace
+
+void LiczbyWedlugWartosci(QWidget* w) {
+    QList<QBoxLayout*> rzedy;
+    for (QWidget* k : w->findChildren<QWidget*>()) {
+        QWidget* rodzic = k->parentWidget();
+        // (a line box: a list is as wide as its entries, which its window may fill later)
+        if (k->isWindow() || !rodzic || qobject_cast<QComboBox*>(rodzic) || qobject_cast<QAbstractSpinBox*>(rodzic) ||
+            !qobject_cast<QLineEdit*>(k))
+            continue;
+        const int szer = SzerokoscLiczby(k);
+        if (szer <= 0) continue;
+        // (a box its window places itself keeps the width it was drawn: no rule widens it)
+        OznaczLiczbe(k);
+        if (!WUkladzie(rodzic->layout(), k) || (k->minimumWidth() > 0 && k->minimumWidth() == k->maximumWidth())) continue;
+        k->setMaximumWidth(std::max(szer, k->minimumWidth()));
+        k->setMinimumWidth(std::max(k->minimumWidth(), std::min(szer, najmniejszaLiczby(k))));
+        if (QBoxLayout* r = rzadZ(rodzic->layout(), k); r && !rzedy.contains(r)) rzedy << r;
+    }
+    // a row of such boxes and their captions ("14 / 1426 / 1") stays together at its start,
+    // the room it gains left at its end rather than spread between its captions and boxes
+    for (QBoxLayout* r : std::as_const(rzedy))
+        if (!rzadRosnie(r)) r->addStretch(1);
+}
+
+}  // namespace tavrel

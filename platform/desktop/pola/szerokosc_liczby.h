@@ -1,0 +1,31 @@
+// A box of a number or a code (a batch's number, a district's code, a count, a date) as wide
+// as its longest value wherever a layout places it: no wider, so that the room its window
+// gains goes to the names, addresses and remarks beside it, and no narrower, so that a window
+// made small never cuts its value ("246" of "2461"). Done by the window guard (ekran.h) for
+// every window as it is first shown and for every frame as it opens, before its least size is
+// found (PilnujAplikacji gives it the rule).
+#pragma once
+
+class QWidget;
+
+namespace tavrel {
+
+// The most characters a box of a number or a code takes (a name's column is longer).
+constexpr int ZnakowLiczby = 15;
+
+// The width the box (a line box or a typed list, no mask) needs for its longest value: as many
+// digits as it takes (its own limit, no more than its column's; a letter's more to spare for a
+// code of more than six, which may hold capitals); 0 for a box of a name, an address or remarks (taking more than
+// ZnakowLiczby characters, or any number of them).
+int SzerokoscLiczby(const QWidget* pole);
+
+// Each line box of a number or a code of `w` and its children (a list is as wide as its
+// entries, NajdluzszyWpisListy) marked so (OznaczLiczbe: one its window
+// places itself keeps the width it was drawn), and one a layout places made so wide
+// (SzerokoscLiczby), no wider, and no narrower than that or four digits (a longer number
+// squeezed by a window too small shows from its start); a box whose width its window sets keeps it. A
+// row of such boxes with their captions between ("14 / 1426 / 1"), holding nothing else that
+// grows, keeps together at its start, the room it gains left at its end.
+void LiczbyWedlugWartosci(QWidget* w);
+
+}  // namespace tavrel

@@ -1,0 +1,50 @@
+#include "platform/sql/ponowne_otwarcie_p.h"
+
+#include "platform/sql/czekanie_na_blokade.h"
+#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/lacze_serwera_p.h"
+#include "platform/sql/polecenia_serwera_p.h"
+#include "platform/sql/stan_lacza_p.h"
+#include "platform/sql/watek_polaczenia_p.h"
+
+#include <QSqlDatabase>
+#include <memory>
+
+namespace tavrel::sql {
+
+bool otworzPonownie(const QString& name) {
+    const QString schemat = schematLacza(name);
+    const bool tylkoOdczyt = tylkoDoOdczytu(name);
+    const auto otwarta = std::make_shared<bool>(false);
+    const KoniecCzekania k = naLaczu(name, Oczekiwanie::Polaczenie, [name, otwarta] {
+        QSqlDatabase db = bazaSerwera(name);
+        if (!db.isValid()) return;
+        if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(-1, nullptr);
+        db.close();
+        *otwarta = db.open();
+        poOtwarciu(name, db);
+    });
+    if (k != KoniecCzekania::Zrobione || !*otwarta) return false;
+    const Wynik w = wyslijPolecenie(name, QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                                                         "SET search_path TO %1; SET lock_timeout = %2; SET default_transaction_read_only = %3")
+                                              .arg(schemat)
+                                              .arg(czekanieMs())
+                                              .arg(tylkoOdczyt ? QStringLiteral("on") : QStringLiteral("off")));
+    if (!w.ok) return false;
+    oznaczOtwartePonownie(name);
+    return true;
+}
+
+void przywrocLacze(const QString& name, Utracone co) {
+    if (name.isEmpty()) return;
+    if (!zerwane(name) && otwarte(name)) return;
+    // (an act one of whose calls was given up past its bound, or by the clerk, says so in each
+    // of its later calls, not that the link was lost: the cut was its own)
+    const KoniecCzekania porzucony = aktPorzucony().value_or(KoniecCzekania::Niemy);
+    if (wTransakcji(name)) throw bladKonca(porzucony, odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
+    oznaczZerwane(name);
+    if (otworzPonownie(name)) return;
+    throw bladKonca(porzucony, co);
+}
+
+}  // namespace tavrel::sql

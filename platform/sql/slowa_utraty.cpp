@@ -1,0 +1,104 @@
+#include "platform/sql/slowa_utraty.h"
+
+#include "platform/sql/bledy_silnika.h"
+#include "platform/sql/czekanie_na_blokade.h"
+#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/niemy_serwer_p.h"
+#include "platform/sql/rodzaj_czynnosci.h"
+#include "platform/sql/slowa_utraty_p.h"
+#include "platform/sql/ustawienia_serwera.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tavrel::sql {
+
+namespace {
+
+QString gdzieSerwer() {
+    const auto s = serwer();
+    return s ? QStringLiteral(" (%1:%2, baza %3)").arg(s->host).arg(s->port).arg(s->baza) : QString();
+}
+
+// What happened to the work, and that the same action may be repeated (the link is reopened
+// by it) once the server answers, in the words of the act under way (rodzaj_czynnosci.h):
+// typing kept only where it was typed. What is not known is said of a server that does not
+// answer only when it was found so (`milczy`): a commit may go unanswered while the server
+// answers (its process stuck, the link ended by the server).
+QString skutekUtraty(Utracone co, bool milczy) {
+    const Czynnosc czynnosc = RodzajCzynnosci::biezaca();
+    // A database's completion keeps each table and column it added before the link went.
+    if (czynnosc == Czynnosc::UzupelnianieBazy)
+        return QStringLiteral("Tabele i kolumny dodane do bazy przed utratą połączenia zostają w niej; brakujące zostaną "
+                              "dodane przy następnym otwarciu bazy, gdy serwer znów odpowie.");
+    switch (co) {
+    case Utracone::Niezapisane:
+        return czynnosc == Czynnosc::Zapis
+                   ? QStringLiteral("Zmiany nie zostały zapisane. Wpisane dane zostały zachowane: można zapisać je "
+                                    "ponownie, gdy serwer znów odpowie.")
+                   : QStringLiteral("Zmiany nie zostały zapisane. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+    case Utracone::NicDoZapisu:
+        return RodzajCzynnosci::zapisWpisanych()
+                   ? QStringLiteral("Niczego nie zapisano. Wpisane dane zostały zachowane: można zapisać je ponownie, "
+                                    "gdy serwer znów odpowie.")
+                   : QStringLiteral("Niczego nie zapisano. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+    case Utracone::NieWiadomo: break;
+    }
+    const QString sprawdz = czynnosc == Czynnosc::Zapis ? QStringLiteral("sprawdź je, zanim zapiszesz je ponownie.")
+                                                        : QStringLiteral("sprawdź, co zostało zapisane, zanim powtórzysz tę czynność.");
+    if (milczy)
+        return QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer znów "
+                              "odpowie, ") + sprawdz;
+    return QStringLiteral("Odpowiedź serwera na zapis nie nadeszła, więc nie wiadomo, czy zmiany zostały zapisane. Teraz ") +
+           sprawdz;
+}
+
+// A lost link under work that may yet be done (a commit gone, its answer not come) has a
+// number of its own, so that the act's caller can say how to see what stands.
+int numerUtraty(Utracone co) { return co == Utracone::NieWiadomo ? nr::NiepewnyZapis : nr::UtraconeLacze; }
+
+}  // namespace
+
+// How the causes begin and what stands in them, for mowiOUtracie.
+const QString Utracono = QStringLiteral("Utracono połączenie z serwerem bazy danych");
+const QString Przerwano = QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych");
+const QString NieWykonal = QStringLiteral(" nie wykonał polecenia w ciągu ");
+
+Blad bladUtraty(Utracone co) {
+    return Blad(numerUtraty(co), QStringLiteral("%1%2. %3").arg(Utracono, gdzieSerwer(), skutekUtraty(co, serwerMilczy())));
+}
+
+Blad bladPrzerwania(Utracone co, bool przezUrzednika) {
+    const QString przyczyna = przezUrzednika ? QStringLiteral("%1%2.").arg(Przerwano, gdzieSerwer())
+                                             : QStringLiteral("Serwer bazy danych%1%2%3 s, więc zostało przerwane.")
+                                                   .arg(gdzieSerwer(), NieWykonal)
+                                                   .arg(granicaPoleceniaMs() / 1000);
+    return Blad(numerUtraty(co), przyczyna + u' ' + skutekUtraty(co, false));
+}
+
+bool mowiOUtracie(const QString& tekst) {
+    if (tekst.contains(Utracono) || tekst.contains(Przerwano) ||
+        (tekst.contains(QStringLiteral("Serwer bazy danych")) && tekst.contains(NieWykonal)))
+        return true;
+    // (a file another workstation held past the act's wait, or the wait stopped)
+    return mowiOZajetejBazie(tekst);
+}
+
+Blad bladKonca(KoniecCzekania k, Utracone co) {
+    if (k == KoniecCzekania::PoGranicy || k == KoniecCzekania::Przerwane) return bladPrzerwania(co, k == KoniecCzekania::Przerwane);
+    return bladUtraty(co);
+}
+
+Blad bladPorzuconegoAktu() {
+    if (const std::optional<Blad> b = bladAktuNaPlikach()) return *b;
+    return bladKonca(aktPorzucony().value_or(KoniecCzekania::Niemy), Utracone::NicDoZapisu);
+}
+
+// The cause names the server in parentheses and ends with the sentence they stand in.
+QString przyczynaUtraty(const Blad& b) {
+    const qsizetype nawias = b.opis.indexOf(u')');
+    const qsizetype koniec = b.opis.indexOf(QLatin1String(". "), std::max<qsizetype>(nawias, 0));
+    return koniec < 0 ? b.opis : b.opis.left(koniec + 1);
+}
+
+}  // namespace tavrel::sql

@@ -1,0 +1,27 @@
+// The words of a lost link to the server and of a statement stopped on it, as the clerk reads
+// them: the cause (the server named, what became of the call), then what became of the work,
+// in the words of the act under way (rodzaj_czynnosci.h). The layer's own makers of these
+// errors are in slowa_utraty_p.h.
+#pragma once
+#include "platform/errors.h"
+
+#include <QString>
+
+namespace tavrel::sql {
+
+// The cause alone of a lost link's message (the server named and what became of the call:
+// "Utracono połączenie z serwerem bazy danych (<host>:<port>, baza <baza>).", or the call
+// stopped past its bound or by the clerk), without its words of what became of the work, for
+// an act that tells that itself step by step.
+QString przyczynaUtraty(const Blad& b);
+// Whether a box's text tells a lost link or a call stopped (it holds a cause in the words
+// przyczynaUtraty gives), or a file another workstation held past the act's wait, whatever
+// the box says around it.
+bool mowiOUtracie(const QString& tekst);
+// What a call of the act under way, one of whose calls was given up (aktPorzucony), ends
+// with now, sent to nobody: the cause that call met (the server mute, its bound, the clerk's
+// "Przerwij", a file held past the act's wait) and that nothing was saved, in the words of the
+// act under way (a save keeps what was typed).
+Blad bladPorzuconegoAktu();
+
+}  // namespace tavrel::sql

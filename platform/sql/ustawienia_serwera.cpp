@@ -1,0 +1,108 @@
+#include "platform/sql/ustawienia_serwera.h"
+
+#include "platform/errors.h"
+#include "platform/sql/czekanie_na_blokade.h"
+#include "platform/sql/granice_czekania.h"
+#include "platform/sql/niemy_serwer_p.h"
+#include "platform/sql/stan_lacza_p.h"
+#include "platform/sql/ustawienia_serwera_p.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace tavrel::sql {
+
+namespace {
+
+std::mutex serwerMutex;
+std::optional<Serwer> biezacySerwer;
+std::function<bool(const QString&)> regulaWspolnych;
+// Whether a link to the server set has stood since it was set (the start is over).
+std::atomic<bool> stalo{false};
+
+}  // namespace
+
+void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> wspolna) {
+    {
+        std::lock_guard<std::mutex> l(serwerMutex);
+        biezacySerwer = std::move(s);
+        regulaWspolnych = std::move(wspolna);
+        stalo = false;
+    }
+    zapomnijNiemego();
+    oproznijPule();  // idle connections belong to the server set before
+}
+
+std::optional<Serwer> serwer() {
+    std::lock_guard<std::mutex> l(serwerMutex);
+    return biezacySerwer;
+}
+
+std::function<bool(const QString&)> regulaBazWspolnych() {
+    std::lock_guard<std::mutex> l(serwerMutex);
+    return regulaWspolnych;
+}
+
+bool laczeStalo() { return stalo; }
+void oznaczLaczeStalo() { stalo = true; }
+
+void wczytajUstawieniaSerwera() {
+    QSettings ust(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+    auto wartosc = [&](const char* zmienna, const QString& klucz, const QString& domyslna = {}) {
+        const QString z = qEnvironmentVariable(zmienna);
+        if (!z.isEmpty()) return z;
+        return ust.value(klucz, domyslna).toString();
+    };
+    // Seconds, a fraction allowed; a value that is not a positive number keeps the 30 s.
+    const double czekanie = wartosc("TAVREL_DB_WAIT", QStringLiteral("baza/czekanie")).trimmed().toDouble();
+    ustawCzekanieMs(czekanie > 0 && czekanie < 3600 ? int(czekanie * 1000) : 0);
+    const QString silnik = wartosc("TAVREL_DB_ENGINE", QStringLiteral("baza/silnik"), QStringLiteral("sqlite")).trimmed().toLower();
+    if (silnik != QLatin1String("postgresql")) {
+        ustawSerwer(std::nullopt);
+        return;
+    }
+    Serwer s;
+    s.host = wartosc("TAVREL_DB_HOST", QStringLiteral("baza/host"), QStringLiteral("localhost"));
+    s.port = wartosc("TAVREL_DB_PORT", QStringLiteral("baza/port"), QStringLiteral("5432")).toInt();
+    s.baza = wartosc("TAVREL_DB_NAME", QStringLiteral("baza/nazwa"), QStringLiteral("tavrel"));
+    s.uzytkownik = wartosc("TAVREL_DB_USER", QStringLiteral("baza/uzytkownik"), qEnvironmentVariable("USER"));
+    s.sslmode = wartosc("TAVREL_DB_SSLMODE", QStringLiteral("baza/sslmode"), s.sslmode).trimmed().toLower();
+    s.sslrootcert = wartosc("TAVREL_DB_SSLROOTCERT", QStringLiteral("baza/sslrootcert"));
+    ustawSerwer(s);
+}
+
+QString opcjePolaczenia(const Serwer& s) {
+    QStringList opcje{QStringLiteral("connect_timeout=%1").arg(std::max(2, (granicaLaczeniaMs() + 999) / 1000))};
+    // No host is the client library's default socket as well.
+    if (s.host.isEmpty() || s.host.startsWith(u'/')) return opcje.join(u';');
+    // A network link that goes (a cable, a switched-off server) is found by the system
+    // within seconds, not hours; a server that takes the link and answers nothing is found
+    // by the program's own bound (czekanie_na_serwer.h).
+    opcje << QStringLiteral("keepalives=1") << QStringLiteral("keepalives_idle=5") << QStringLiteral("keepalives_interval=2")
+          << QStringLiteral("keepalives_count=3") << QStringLiteral("tcp_user_timeout=10000");
+    static const QStringList tryby{QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                   QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    const QString tryb = s.sslmode.trimmed().isEmpty() ? QStringLiteral("require") : s.sslmode.trimmed().toLower();
+    if (!tryby.contains(tryb))
+        throw Blad(nr::PlikZajety, QStringLiteral("Nieznany sposób szyfrowania połączenia z serwerem (baza/sslmode): "
+                                                  "\"%1\"; dozwolone: %2.")
+                                       .arg(s.sslmode, tryby.join(QStringLiteral(", "))));
+    opcje << QStringLiteral("sslmode=") + tryb;
+    if (!s.sslrootcert.isEmpty()) {
+        // Qt turns every ";" into the blank between options, so a path holding one would
+        // name another file.
+        if (s.sslrootcert.contains(u';'))
+            throw Blad(nr::PlikZajety, QStringLiteral("Ścieżka certyfikatu serwera (baza/sslrootcert) nie może "
+                                                      "zawierać znaku \";\": %1").arg(s.sslrootcert));
+        // Quoted as the client library reads a value, so a path with blanks stays one value.
+        QString sciezka = s.sslrootcert;
+        sciezka.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+        opcje << QStringLiteral("sslrootcert='%1'").arg(sciezka);
+    }
+    return opcje.join(u';');
+}
+
+}  // namespace tavrel::sql

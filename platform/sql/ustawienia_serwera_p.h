@@ -1,0 +1,17 @@
+// What the server link's own sources read of the server set (ustawienia_serwera.h), for the
+// database layer's own sources alone.
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace tavrel::sql {
+
+// The rule ustawSerwer was given of which databases are shared; empty: the data folder's
+// (naSerwerze, miejsca_bazy.h).
+std::function<bool(const QString&)> regulaBazWspolnych();
+// Whether a link to the server set has stood since it was set (the start is over), and its
+// marking once one has.
+bool laczeStalo();
+void oznaczLaczeStalo();
+
+}  // namespace tavrel::sql
