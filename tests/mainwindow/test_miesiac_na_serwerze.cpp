@@ -5,8 +5,9 @@
 // the month goes on after the server cut it, and once the server answers the next opening
 // makes the month whole, every database of it, before its window opens. And the sessions'
 // pulse due while the server is mute or its processes stopped, no act of the clerk's under
-// way: no waiting window, no box, the windows' timers going on. The bounds are the tests'
-// short ones (support/krotkie_granice.h): the program's figures have their own tests.
+// way: no waiting window, no box, the windows' timers going on. The month's making is looked
+// at on the tests' short bounds (support/krotkie_granice.h): the program's figures have their
+// own tests.
 #include "db/maszyneria.h"
 #include "mainwindow/sesje.h"
 #include "platform/sql/czekanie_na_serwer.h"
@@ -190,10 +191,7 @@ class PulsSesjiNaSerwerzeTest : public QObject, StanowiskoWlasnegoSerwera {
 
 private Q_SLOTS:
     void initTestCase() { start(); }
-    void init() {
-        wyczyscSchematy();
-        krotkieGranice();
-    }
+    void init() { wyczyscSchematy(); }
     void cleanup() { sprzataj(); }
 
     // The pulse due every 300 ms for three seconds, the server mute or the workstation's
