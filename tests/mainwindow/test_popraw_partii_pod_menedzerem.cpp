@@ -1,10 +1,11 @@
-// The serology batch window as a clerk meets it on the smaller desktop under a real window
-// manager (openbox on a virtual display of 1024×768): opened from the main window, a batch
+// The serology batch window as a clerk meets it under a real window manager (openbox on a
+// virtual display of 1280×800 and of 1024×768): opened from the main window, a batch
 // saved, then "Popraw" on it: the batch frame open for correction, the window dragged to its
 // least size and back, keeps its "Zapisz" and "Anuluj" whole inside the window, with every
 // other control, nothing scrolling sideways, at the window's least size and below it, dragged
 // larger, maximised and restored; so does the herd seat's frame ("Dodaj"), its captions at
-// their boxes and the herd list's buttons under it never half beside it. With each frame open ("Dodaj", "Popraw", the herd seat's
+// their boxes and the herd list's buttons under it never half beside it, its addresses and
+// remarks taking the room the window gains when maximised. With each frame open ("Dodaj", "Popraw", the herd seat's
 // "Dodaj") the window, made normal, lets itself be dragged as narrow as its widest frame with
 // its margins (the herd-seat list's caption naming the batch breaks onto a second line rather
 // than holding it wider), and with the frame closed again as small as it opened: what a frame
@@ -18,6 +19,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTest>
@@ -34,6 +37,8 @@ constexpr int MarginesyOkna = 20 + Dokladnosc;
 int poprawaPartii(const QStringList&) {
     if (!test::MenedzerDziecka()) return 0;
     QStringList wady;
+    const QSize ekran = QGuiApplication::primaryScreen()->size();
+    const QString przy = QStringLiteral("@%1x%2").arg(ekran.width()).arg(ekran.height());
     test::Urzednik u;
     u.pierwszyDzien();
     if (!test::NowyLekarz(u)) wady << QStringLiteral("no vet could be added");
@@ -73,15 +78,15 @@ int poprawaPartii(const QStringList&) {
                             .arg(stan).arg(n.width()).arg(n.height()).arg(otwarty.width()).arg(otwarty.height());
         };
         test::KlikNaSrodku(partie, "ComDodajPr");
-        przyRamce("FramePartia", QStringLiteral("FormPartia/Dodaj@1024x768"));
+        przyRamce("FramePartia", QStringLiteral("FormPartia/Dodaj") + przy);
         test::Wybierz(partie, "ComboTkanka", QStringLiteral("surowica krwi bydła"));
         test::LekarzPartii(partie);
         test::KlikNaSrodku(partie, "ComZapiszFr");
-        poRamce(QStringLiteral("FormPartia/saved@1024x768"));
+        poRamce(QStringLiteral("FormPartia/saved") + przy);
         test::KlikNaSrodku(partie, "ComPopraw");
         // (the herd-seat list's caption now names the batch and its herds)
-        przyRamce("FramePartia", QStringLiteral("FormPartia/Popraw@1024x768, its least"));
-        const QString stan = QStringLiteral("FormPartia/Popraw@1024x768");
+        przyRamce("FramePartia", QStringLiteral("FormPartia/Popraw") + przy + QStringLiteral(", its least"));
+        const QString stan = QStringLiteral("FormPartia/Popraw") + przy;
         auto* ramka = partie->findChild<QGroupBox*>(QStringLiteral("FramePartia"));
         if (!ramka || !ramka->isVisible() || ramka->title() != QLatin1String("EDYCJA PARTII"))
             wady << stan + QStringLiteral(": the batch frame did not open for correction");
@@ -94,15 +99,15 @@ int poprawaPartii(const QStringList&) {
         partie->resize(byl);
         wady << test::WadyNajmniejszego(partie, stan) << test::WadyPodMenedzerem(partie, stan);
         test::KlikNaSrodku(partie, "ComAnulujFr");
-        poRamce(QStringLiteral("FormPartia/Popraw cancelled@1024x768"));
+        poRamce(QStringLiteral("FormPartia/Popraw cancelled") + przy);
         test::KlikNaSrodku(partie, "ComDodajG");
-        przyRamce("FramePartiaG", QStringLiteral("FormPartia/DodajG@1024x768"));
+        przyRamce("FramePartiaG", QStringLiteral("FormPartia/DodajG") + przy);
         // the herd-seat frame's captions at their boxes, the herd list's buttons under it
         // whole or beside it whole, as it opens and at the window's least size
-        wady << test::WadyPodMenedzerem(partie, QStringLiteral("FormPartia/DodajG@1024x768"))
-             << test::WadyNajmniejszego(partie, QStringLiteral("FormPartia/DodajG@1024x768"));
+        wady << test::WadyPodMenedzerem(partie, QStringLiteral("FormPartia/DodajG") + przy)
+             << test::WadyNajmniejszego(partie, QStringLiteral("FormPartia/DodajG") + przy);
         test::KlikNaSrodku(partie, "ComAnulujFrNaPIW");
-        poRamce(QStringLiteral("FormPartia/DodajG cancelled@1024x768"));
+        poRamce(QStringLiteral("FormPartia/DodajG cancelled") + przy);
         test::KlikNaSrodku(partie, "ComZamk");
     });
     if (!otwarte) wady << QStringLiteral("the serology batch window did not open");
@@ -116,8 +121,14 @@ class PoprawaPartiiPodMenedzeremTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void theCorrectedBatchsFrameIsWholeAtTheLeastSize_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
     void theCorrectedBatchsFrameIsWholeAtTheLeastSize() {
-        test::SprawdzPodMenedzerem(QSize(1024, 768), QStringLiteral("PoprawaPartiiPodMenedzerem"), 1);
+        QFETCH(QSize, ekran);
+        test::SprawdzPodMenedzerem(ekran, QStringLiteral("PoprawaPartiiPodMenedzerem"), 1);
     }
 };
 TAVREL_TEST(PoprawaPartiiPodMenedzeremTest)

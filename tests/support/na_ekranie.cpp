@@ -3,6 +3,7 @@
 #include "dictionaries/pola_kolumn.h"
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
+#include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
@@ -543,8 +544,38 @@ QStringList NazwyBezMiejsca(QWidget* okno) {
         // (free by more than a little, and by a quarter of its width: a box taking most of its
         // line takes its room)
         const int wolne = prawa - r.right() - 1;
-        if (wolne > 40 && wolne * 4 > r.width())
+        if (wolne > 40 && wolne * 4 > r.width()) {
             w << QStringLiteral("%1 %2 px wide, narrower than what it takes, leaves %3 px free at its right").arg(opis(k)).arg(k->width()).arg(wolne);
+            continue;
+        }
+        // in a frame laid across its window's width, the room it gained left at the end of the
+        // box's line, the controls after it on its line kept where they were drawn rather than
+        // moved aside for it
+        if (!NazwyRosnaWRamce(p) || p->layout()) continue;
+        int koniec = r.right();
+        for (const QWidget* s : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!s->isWindow() && s->isVisibleTo(p) && !s->objectName().startsWith(QLatin1String("qt_")) && s->x() > r.left() &&
+                s->geometry().top() <= r.bottom() && s->geometry().bottom() >= r.top())
+                koniec = std::max(koniec, s->geometry().right());
+        const int naKoncu = p->contentsRect().right() + 1 - lewy - koniec - 1;
+        if (naKoncu > 40 && std::min(naKoncu, uzyteczna - k->width()) > 20) {
+            w << QStringLiteral("%1 %2 px wide, narrower than what it takes, while its line leaves %3 px free at its end")
+                     .arg(opis(k))
+                     .arg(k->width())
+                     .arg(naKoncu);
+            continue;
+        }
+        // nor given to a box of a name after it on its line alone (a right column's)
+        for (const QWidget* s : std::as_const(pola))
+            if (s != k && s->parentWidget() == p && s->x() > r.right() && s->geometry().top() <= r.bottom() && s->geometry().bottom() >= r.top() &&
+                s->width() > k->width() + 40 && std::min(s->width(), uzyteczna) - k->width() > 40) {
+                w << QStringLiteral("%1 %2 px wide, narrower than what it takes, while %3 after it on its line is %4 px wide")
+                         .arg(opis(k))
+                         .arg(k->width())
+                         .arg(opis(s))
+                         .arg(s->width());
+                break;
+            }
     }
     return w;
 }

@@ -121,7 +121,10 @@ QStringList LiczbyRosnace(QWidget* okno, const QHash<QWidget*, int>& byly);
 // (its characters at a name's average width; a multi-line box: any) while the room at its
 // right on its line, within its panel and its margin, lies free by more than 40 px and a
 // quarter of its width: the room its window gained left empty beside it rather than given to
-// it; one line each.
+// it. In a frame laid across its window's width (NazwyWRamce) also one whose line leaves more
+// than 40 px free at its end, the controls after it kept where they were drawn, or whose room
+// a box of a name after it on its line (a right column's) took alone, wider than it by more
+// than 40 px; one line each.
 QStringList NazwyBezMiejsca(QWidget* okno);
 
 // Each visible column heading of the window's lists (objectName `siatki`, all when empty)

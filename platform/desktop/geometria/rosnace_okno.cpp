@@ -339,12 +339,16 @@ private:
 };
 
 // The boxes of names, addresses and remarks of a frame placing its controls itself widened
-// into the room free beside them on their lines.
+// into the room free beside them on their lines, and a frame's right column moved aside for
+// the boxes of its left one.
 class NazwyRamki : public QObject {
 public:
-    explicit NazwyRamki(QWidget* ramka) : QObject(ramka), ramka_(ramka) {
+    explicit NazwyRamki(QWidget* ramka) : QObject(ramka), ramka_(ramka), projekt_(ramka->width()) {
         for (QWidget* k : ramka->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (!k->isWindow() && rosnieZRamka(k, k->geometry())) pola_.append({k, k->width()});
+            if (!k->isWindow()) {
+                kontrolki_.append({k, k->x()});
+                if (rosnieZRamka(k, k->geometry())) pola_.append({k, k->width()});
+            }
         ramka->installEventFilter(this);
     }
 
@@ -355,14 +359,102 @@ protected:
     }
 
 private:
+    struct Pole {
+        QPointer<QWidget> k;
+        int rysowana;
+    };
+    struct Kontrolka {
+        QPointer<QWidget> k;
+        int x;  // where it was drawn
+        int przesuniecie = 0;  // by how much it stands moved aside now
+    };
+
+    static bool naLinii(const QWidget* k, QRect g) { return k->y() <= g.bottom() && k->geometry().bottom() >= g.top(); }
+
+    // Whether the control is a box widened here, and its width as drawn.
+    bool rosnie(const QWidget* w) const {
+        return std::any_of(pola_.cbegin(), pola_.cend(), [w](const Pole& p) { return p.k == w && !PoleLiczby(w); });
+    }
+    int szerokoscRysowana(const QWidget* w) const {
+        for (const Pole& p : pola_)
+            if (p.k == w) return p.rysowana;
+        return w->width();
+    }
+
+    // Where the control was drawn.
+    int rysowanyX(const QWidget* w) const {
+        for (const Kontrolka& k : kontrolki_)
+            if (k.k == w) return k.x;
+        return w->x();
+    }
+
+    // Where the frame's right column begins (as drawn): the control nearest at the right of a
+    // line box whose characters take more than it was drawn, a spacing or so after it, the
+    // leftmost such; `chce` what those boxes want. -1 without one.
+    int prawaKolumna(int& chce) const {
+        int kolumna = -1;
+        chce = 0;
+        for (const Pole& p : pola_) {
+            if (!p.k || p.k->isHidden() || PoleLiczby(p.k) || !qobject_cast<QLineEdit*>(p.k.data())) continue;
+            const int brak = najszerszyUzyteczny(p.k) - p.rysowana;
+            if (brak <= 0) continue;
+            const int prawy = rysowanyX(p.k) + p.rysowana;
+            int obok = -1;
+            for (const Kontrolka& k : kontrolki_)
+                if (k.k && k.k != p.k && !k.k->isHidden() && k.x >= prawy && naLinii(k.k, p.k->geometry()) && (obok < 0 || k.x < obok))
+                    obok = k.x;
+            if (obok < 0 || obok - prawy > 2 * Razem) continue;
+            if (kolumna < 0 || obok < kolumna) kolumna = obok;
+            chce = std::max(chce, brak);
+        }
+        return kolumna;
+    }
+
     void rozloz() {
         // (a content moved onto a scrolled page is the page's)
         if (ramka_->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly)) return;
-        const QList<QWidget*> kontrolki = ramka_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         int lewy = std::numeric_limits<int>::max();
-        for (const QWidget* k : kontrolki)
-            if (!k->isWindow() && !k->isHidden()) lewy = std::min(lewy, k->x());
+        for (const Kontrolka& k : std::as_const(kontrolki_))
+            if (k.k && !k.k->isHidden()) lewy = std::min(lewy, k.k->x() - k.przesuniecie);
         if (lewy == std::numeric_limits<int>::max()) return;
+        // the right column (with what stands right before it on a line, as a button beside
+        // its pair) moved aside, up to the margin, by what the left one's boxes want of the
+        // room gained, no more than half of it while the right one's boxes want the rest
+        int chce = 0;
+        const int kolumna = prawaKolumna(chce);
+        QList<bool> idzie(kontrolki_.size(), false);
+        int przesun = 0;
+        if (kolumna >= 0 && ramka_->width() > projekt_) {
+            for (qsizetype i = 0; i < kontrolki_.size(); ++i) idzie[i] = kontrolki_[i].k && kontrolki_[i].x >= kolumna;
+            for (bool dalej = true; dalej;) {
+                dalej = false;
+                for (qsizetype i = 0; i < kontrolki_.size(); ++i) {
+                    const QWidget* k = kontrolki_[i].k;
+                    if (idzie[i] || !k || k->isHidden() || rosnie(k)) continue;
+                    const int prawy = kontrolki_[i].x + k->width();
+                    for (qsizetype j = 0; j < kontrolki_.size() && !idzie[i]; ++j)
+                        if (idzie[j] && kontrolki_[j].k && !kontrolki_[j].k->isHidden() && kontrolki_[j].x >= prawy &&
+                            kontrolki_[j].x - prawy < Razem && naLinii(kontrolki_[j].k, k->geometry()))
+                            idzie[i] = dalej = true;
+                }
+            }
+            int koniec = 0, chcePrawa = 0;
+            for (qsizetype i = 0; i < kontrolki_.size(); ++i) {
+                const QWidget* k = kontrolki_[i].k;
+                if (!idzie[i] || k->isHidden()) continue;
+                koniec = std::max(koniec, kontrolki_[i].x + k->width());
+                if (rosnie(k)) chcePrawa = std::max(chcePrawa, std::max(0, najszerszyUzyteczny(k) - szerokoscRysowana(k)));
+            }
+            const int miejsce = std::max(0, ramka_->width() - lewy - koniec);
+            przesun = std::min(chce, std::max(miejsce / 2, miejsce - chcePrawa));
+        }
+        for (qsizetype i = 0; i < kontrolki_.size(); ++i) {
+            Kontrolka& k = kontrolki_[i];
+            if (!k.k) continue;
+            const int teraz = idzie[i] ? przesun : 0;
+            if (teraz != k.przesuniecie) k.k->move(k.k->x() - k.przesuniecie + teraz, k.k->y());
+            k.przesuniecie = teraz;
+        }
         for (const Pole& p : std::as_const(pola_)) {
             // (a box found to hold a number or a code since it was drawn keeps its width)
             if (!p.k || PoleLiczby(p.k)) {
@@ -372,19 +464,16 @@ private:
             const QRect g = p.k->geometry();
             // up to the next control on its line (a spacing short of it), else to the margin
             int prawa = ramka_->width() - lewy;
-            for (const QWidget* k : kontrolki)
-                if (k != p.k && !k->isWindow() && !k->isHidden() && k->x() >= g.left() + p.rysowana && k->y() <= g.bottom() &&
-                    k->geometry().bottom() >= g.top())
-                    prawa = std::min(prawa, k->x() - 6);
+            for (const Kontrolka& k : std::as_const(kontrolki_))
+                if (k.k && k.k != p.k && !k.k->isHidden() && k.k->x() >= g.left() + p.rysowana && naLinii(k.k, g))
+                    prawa = std::min(prawa, k.k->x() - 6);
             const int szer = std::max(p.rysowana, std::min(prawa - g.left(), najszerszyUzyteczny(p.k)));
             if (szer != g.width()) p.k->resize(szer, g.height());
         }
     }
-    struct Pole {
-        QPointer<QWidget> k;
-        int rysowana;
-    };
     QWidget* ramka_;
+    int projekt_;  // the frame's width as drawn
+    QList<Kontrolka> kontrolki_;
     QList<Pole> pola_;
 };
 
@@ -399,6 +488,8 @@ void NazwyWRamce(QWidget* ramka) {
     ramka->setProperty(NazwyWRamceNazwa, true);
     new NazwyRamki(ramka);
 }
+
+bool NazwyRosnaWRamce(const QWidget* ramka) { return ramka && ramka->property(NazwyWRamceNazwa).toBool(); }
 
 void RosnijZOknem(QWidget* okno) {
     if (!okno || okno->layout() || okno->property(Rosnace).toBool()) return;

@@ -49,9 +49,17 @@ bool PoleLiczby(const QWidget* pole);
 // it (a window laying its entry frame across its width): each box of a name, an address or
 // remarks (a line box without a mask, not a number's, a list or a multi-line box wider than a code's) widened
 // into the room free at its right on its line, up to the characters a line box takes and to the
-// margin the frame's controls keep at its left; nothing moves, and the boxes are back as drawn
-// as the frame narrows again. Once per frame.
+// margin the frame's controls keep at its left.
+// Where a line box whose characters take more than it was drawn has another control right
+// beside it (a right column's caption, its own button), the frame's right column (everything
+// drawn from that control's place on, with what stands right before it on its line, as a
+// button beside its pair) moves aside by what the left column's boxes want, no more than half
+// the room gained while the right column's boxes want the rest, and never past the margin;
+// the boxes are back as drawn and nothing stands moved as the frame narrows again to its
+// drawn width. Once per frame.
 void NazwyWRamce(QWidget* ramka);
+// Whether NazwyWRamce widens the frame's boxes (the walks look at its lines).
+bool NazwyRosnaWRamce(const QWidget* ramka);
 
 // Whether the frame kept over a list (RamkaNadLista) reaches beyond the list now: the list
 // smaller than the frame was drawn, the frame lying over what stands beside or under it.
