@@ -29,4 +29,15 @@ struct ZapisyRamek {
 // left open as the walk found it open (its own button pressed again after a save).
 QStringList WadyZapisuRamki(QWidget* okno, const QString& stan, ZapisyRamek* n = nullptr);
 
+// The save of the frame open in `okno` (OtwartaRamkaOkna) pressed as the clerk presses it,
+// with its box `pole` holding what she gave it: each other box the save refuses given values
+// of its kind in turn, as the walk gives them, till the save refuses `pole` (its words kept,
+// the focus on it) or the record is saved. Faults as the walk's, one line each into `wady`
+// headed by `stan`, and so a save that does neither.
+struct ZapisZPolem {
+    bool zapisane = false;
+    QString odmowa;  // the refusal of `pole`: its box's title and words
+};
+ZapisZPolem ZapiszZPolem(QWidget* okno, QWidget* pole, const QString& stan, QStringList& wady);
+
 }  // namespace tavrel::test
