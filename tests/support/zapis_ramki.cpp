@@ -150,11 +150,12 @@ enum class Koniec { Zapisane, OdmowaTrzymanego, Utknelo, Blad };
 // what it held as the frame opened, `naStarcie`: a value the program put there); where a box
 // is refused with every value, a list beside it in the Tab order (its unit, as the age's
 // beside the age) takes its next entry and the box's values are tried again. The box
-// `trzymany` keeps its text (its refusal ends the pass). Questions asked on the way are
+// `trzymany` keeps its text (its refusal ends the pass); a list of `dlugie` refused is given
+// back the text it holds there and the save pressed again. Questions asked on the way are
 // answered "Tak", so that the save goes on.
 Koniec przejdz(QWidget* ramka, QAbstractButton* zapisz, QWidget* trzymany, const QString& stan, QStringList& wady,
                ZapisyRamek& n, const QHash<QWidget*, QString>& naStarcie, QHash<QWidget*, QString>* przyjete,
-               QString* odmowaTrzymanego = nullptr) {
+               QString* odmowaTrzymanego = nullptr, QHash<QWidget*, QString>* dlugie = nullptr) {
     QHash<QWidget*, int> proby;
     QHash<QWidget*, QStringList> wartosci;  // each box's values, as first asked for
     const auto wartosciDla = [&](QWidget* f) -> QStringList {
@@ -246,6 +247,12 @@ Koniec przejdz(QWidget* ramka, QAbstractButton* zapisz, QWidget* trzymany, const
         if (f == trzymany) {
             if (odmowaTrzymanego) *odmowaTrzymanego = opisWpisow(rec);
             return Koniec::OdmowaTrzymanego;
+        }
+        if (dlugie && dlugie->contains(f)) {
+            ++n.zlych;
+            ustawPole(f, dlugie->take(f));
+            QApplication::processEvents();
+            continue;
         }
         if (!trzymany && pustePole(f)) ++n.odmow;
         const QStringList w = wartosciDla(f);
@@ -349,29 +356,33 @@ QStringList WadyZapisuRamki(QWidget* okno, const QString& stan, ZapisyRamek* lic
                 if (pole && ramka->isVisible()) ustawPole(pole, bylo);
             }
         }
-    // Then each list given its longest entry (longer than what the save took), picked as the
-    // clerk picks it: what the program offers and its column cannot hold is refused naming the
-    // list, as what is typed.
-    if (k == Koniec::Zapisane)
+    // Then every list given its longest entry (longer than what the save took), picked as the
+    // clerk picks it, and saved once: what the program offers and its column cannot hold is
+    // refused naming the list, as what is typed, the list then given back what the save took.
+    if (k == Koniec::Zapisane && otworzPonownie(ramka, przycisk)) {
+        QHash<QWidget*, QString> dlugie;
+        QStringList wpisy;
         for (QWidget* w : pola) {
-            if (!qobject_cast<QComboBox*>(w) || !otworzPonownie(ramka, przycisk)) continue;
-            QPointer<QComboBox> c = qobject_cast<QComboBox*>(w);
+            auto* c = qobject_cast<QComboBox*>(w);
             if (!c || !c->isVisible() || !c->isEnabled()) continue;
             int najdluzszy = -1;
             for (int i = 0; i < c->count(); ++i)
                 if (c->itemText(i).size() > (najdluzszy < 0 ? przyjete.value(c).size() : c->itemText(najdluzszy).size())) najdluzszy = i;
             if (najdluzszy < 0) continue;
-            const QString bylo = tekstPolaRamki(c);
-            const QString wpis = c->itemText(najdluzszy);
+            dlugie.insert(c, tekstPolaRamki(c));
+            wpisy << c->objectName() + QStringLiteral(" \"") + c->itemText(najdluzszy) + u'"';
             c->setCurrentIndex(najdluzszy);
             Q_EMIT c->activated(najdluzszy);
             QApplication::processEvents();
-            const Koniec z = przejdz(ramka, zapisz, c, stan + QStringLiteral(" / ") + c->objectName() + QStringLiteral(" \"") + wpis + u'"', wady,
-                                     n, naStarcie, nullptr);
-            if (z == Koniec::OdmowaTrzymanego) ++n.zlych;
-            if (z == Koniec::Zapisane) ++n.zapisanych;
-            if (c && ramka->isVisible()) ustawPole(c, bylo);
         }
+        if (!dlugie.isEmpty()) {
+            const Koniec z = przejdz(ramka, zapisz, nullptr, stan + QStringLiteral(" / ") + wpisy.join(QStringLiteral(", ")), wady, n, naStarcie,
+                                     nullptr, nullptr, &dlugie);
+            if (z == Koniec::Zapisane) ++n.zapisanych;
+            if (ramka->isVisible())
+                for (auto it = dlugie.cbegin(); it != dlugie.cend(); ++it) ustawPole(it.key(), it.value());
+        }
+    }
     otworzPonownie(ramka, przycisk);
     if (licznik) {
         licznik->ramek += n.ramek;

@@ -22,7 +22,9 @@ struct ZapisyRamek {
 // entry, a number, an ear tag, a herd number, in turn when one is refused again) until the
 // record is saved; then, the frame opened again by its own button, each box that took a
 // number given letters and one of eleven digits, the others made ready the same way, until
-// that box is refused or the record saved. Every refusal must be one box's (information or
+// that box is refused or the record saved; then every list given its longest entry and the
+// record saved once, each list refused given back what the save took. Every refusal must be
+// one box's (information or
 // warning) with the focus on that box of the frame, every error box ("Powiadom
 // programistę!", a number and an error's words) a fault, and so a refusal that names no box
 // of the frame. One line per fault, headed by `stan`; `n` counts what was done. The frame is
