@@ -25,14 +25,17 @@ using namespace tavrel;
 
 namespace {
 
-// A slaughterhouse among the constants, which a trichinella batch names, and a material of
-// the fifty characters its dictionary holds, which the batch frames' lists offer.
+// A material of the fifty characters its dictionary holds.
+const QString DlugiMaterial = QStringLiteral("wymazy z jamy nosowej i odbytu zwierząt z gospodarstwa").left(50);
+
+// A slaughterhouse among the constants, which a trichinella batch names, and the material of
+// fifty characters, which the batch frames' lists offer.
 void zaklad() {
     if (!g().BazaStale.first(QStringLiteral("SELECT 1 FROM ZAKLAD")))
         g().BazaStale.insert(QStringLiteral("ZAKLAD"), {{"IdRzezni", "1"}, {"Nazwa", "Ubojnia"}, {"TypWNI", "zakład ubojowy"}});
     if (!g().BazaStale.first(QStringLiteral("SELECT 1 FROM TKANKA WHERE IDTkanka = 99")))
         g().BazaStale.insert(QStringLiteral("TKANKA"),
-                             {{"IDTkanka", 99}, {"NazTkanka", QStringLiteral("wymazy z jamy nosowej i odbytu zwierząt z gospodarstwa").left(50)}});
+                             {{"IDTkanka", 99}, {"NazTkanka", DlugiMaterial}});
 }
 
 // A batch window's month file holding a batch of the active district with one herd seat (a
@@ -91,9 +94,6 @@ void anuluj(QWidget* pole) {
                 return;
             }
 }
-
-// A material of the fifty characters its dictionary holds.
-const QString DlugiMaterial = QStringLiteral("wymazy z jamy nosowej i odbytu zwierząt z gospodarstwa").left(50);
 
 // The rows of a programme's batch table holding the material.
 qint64 partieZMaterialem(const QString& material) {
