@@ -25,6 +25,14 @@ pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || tru
 pgdir=""
 stop_server() {
   if [ -n "$pgdir" ]; then
+    # A run that records what its tests cost (TAVREL_TEST_ZUZYCIE) records the server's too:
+    # its own CPU time and that of its ended backends, one line as a test program writes it.
+    if [ -n "${TAVREL_TEST_ZUZYCIE:-}" ] && [ -r "$pgdir/data/postmaster.pid" ]; then
+      pm=$(head -n 1 "$pgdir/data/postmaster.pid")
+      awk -v t="$(getconf CLK_TCK)" -v wall="$SECONDS" '{
+            printf "serwer.PostgreSQL %.2f %.2f %.2f\n", wall - serwer_od, ($14 + $16) / t, ($15 + $17) / t
+          }' serwer_od="${serwer_od:-0}" "/proc/$pm/stat" >>"$TAVREL_TEST_ZUZYCIE" 2>/dev/null || true
+    fi
     as_pg "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
     rm -rf "$pgdir"
   fi
@@ -44,6 +52,7 @@ if [ -n "$pgbin" ] && [ -x "$pgbin/initdb" ] && { [ "$(id -u)" -ne 0 ] || id pos
        -o "-k $pgdir -p $port -c listen_addresses='' -c fsync=off -c jit=off -c max_connections=300" start >/dev/null; then
     # (a server made for this run's build: the test processes may copy their databases from
     # a template made in it by the first of them)
+    serwer_od=$SECONDS
     export TAVREL_TEST_PG_HOST="$pgdir" TAVREL_TEST_PG_PORT="$port" TAVREL_TEST_PG_USER=tavrel TAVREL_TEST_PG_SZABLON=1
     echo "Database server for the tests: $pgdir (port $port)"
   else

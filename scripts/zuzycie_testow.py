@@ -7,7 +7,8 @@ TAVREL_TEST_ZUZYCIE when that is set (tests/support/testmain.cpp); run the suite
     TAVREL_TEST_ZUZYCIE=/tmp/zuzycie.txt scripts/test.sh      (or ctest with it set)
     scripts/zuzycie_testow.py /tmp/zuzycie.txt [HOW_MANY]
 
-and this prints the totals, then the tests with the longest wall time and those with the most
+(scripts/test.sh adds the line "serwer.PostgreSQL" of its database server: its CPU time and
+that of its backends) and this prints the totals, then the tests with the longest wall time and those with the most
 CPU time, each with the share of a core it kept busy (CPU / wall: a test far under one mostly
 waits)."""
 import sys
@@ -26,6 +27,8 @@ def main():
                 continue
             nazwa, sciana, uzytk, sys_ = czesci[0], *map(float, czesci[1:])
             testy[nazwa] = (sciana, uzytk + sys_)
+    # the test run's database server (scripts/test.sh writes its line as it stops it)
+    serwer = testy.pop("serwer.PostgreSQL", None)
     if not testy:
         print("no test lines in", sys.argv[1], file=sys.stderr)
         return 1
@@ -33,6 +36,9 @@ def main():
     cpu = sum(t[1] for t in testy.values())
     print(f"{len(testy)} tests: wall {sciana:.1f} s summed, CPU {cpu:.1f} s (user + sys), "
           f"on two cores at least {cpu / 2:.0f} s")
+    if serwer:
+        print(f"the database server: CPU {serwer[1]:.1f} s over {serwer[0]:.0f} s; with the tests "
+              f"{cpu + serwer[1]:.1f} s, on two cores at least {(cpu + serwer[1]) / 2:.0f} s")
 
     def tabela(tytul, klucz):
         print(f"\n{tytul}:\n{'wall s':>8} {'CPU s':>8} {'cores':>6}  test")

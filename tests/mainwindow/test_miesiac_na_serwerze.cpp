@@ -5,10 +5,13 @@
 // the month goes on after the server cut it, and once the server answers the next opening
 // makes the month whole, every database of it, before its window opens. And the sessions'
 // pulse due while the server is mute or its processes stopped, no act of the clerk's under
-// way: no waiting window, no box, the windows' timers going on.
+// way: no waiting window, no box, the windows' timers going on. The month's making is looked
+// at on the tests' short bounds (support/krotkie_granice.h): the program's figures have their
+// own tests.
 #include "db/maszyneria.h"
 #include "mainwindow/sesje.h"
 #include "platform/sql/czekanie_na_serwer.h"
+#include "support/krotkie_granice.h"
 #include "support/stanowisko_serwera.h"
 #include "support/testmain.h"
 #include "support/zegar_z_watku.h"
@@ -54,7 +57,10 @@ class TworzenieMiesiacaNaSerwerzeTest : public QObject, StanowiskoWlasnegoSerwer
 
 private Q_SLOTS:
     void initTestCase() { start(); }
-    void init() { wyczyscSchematy(); }
+    void init() {
+        wyczyscSchematy();
+        krotkieGranice();
+    }
     void cleanup() {
         sql::ustawPunktyZatwierdzenia({}, {});
         sprzataj();
@@ -75,8 +81,7 @@ private Q_SLOTS:
         QTest::newRow("the serology month's commit unanswered") << true << Odciecie::NiemyPrzyZatwierdzeniu << "Ser1426" << utracono;
         QTest::newRow("the tuberculosis month announced, the server processes stopped at its OK")
             << true << Odciecie::ZatrzymanyPrzyKomunikacie << "Brak bazy danych w module gruźlicy"
-            << QStringLiteral("Serwer bazy danych (127.0.0.1:%1, baza biuro) nie wykonał polecenia w ciągu 13 s, więc "
-                              "zostało przerwane.");
+            << QStringLiteral("Serwer bazy danych (127.0.0.1:%1, baza biuro) <granica>, więc zostało przerwane.");
         QTest::newRow("the tuberculosis month announced, the server processes stopped at its OK, Przerwij pressed")
             << true << Odciecie::ZatrzymanyPrzerwany << "Brak bazy danych w module gruźlicy"
             << QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (127.0.0.1:%1, baza biuro).");
@@ -88,8 +93,9 @@ private Q_SLOTS:
         QFETCH(Odciecie, jak);
         QFETCH(QString, gdzie);
         QFETCH(QString, przyczyna);
-        przyczyna = przyczyna.arg(serwer_->port());
         sql::Database::setBusyTimeoutMs(2000);
+        // (the statement's bound in force, in the clerk's words)
+        przyczyna = przyczyna.arg(serwer_->port()).replace(QLatin1String("<granica>"), slowaGranicyPolecenia());
         naSerwer();
         GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"MailLab", "lab@piw.pl"}});
         m.w->UstawMaile(QStringLiteral("dad@piw.pl"), QStringLiteral("lab@piw.pl"));
@@ -145,7 +151,7 @@ private Q_SLOTS:
         for (const auto& e : komunikaty.entries)
             if (e.title() == TytulBrakuPolaczenia) utraty << e.text();
         QVERIFY2(utraty.size() == 1 && komunikaty.titles().last() == TytulBrakuPolaczenia, qPrintable(teksty.join(QStringLiteral("\n"))));
-        QVERIFY2(utraty[0].startsWith(przyczyna), qPrintable(utraty[0]));
+        QVERIFY2(utraty[0].startsWith(przyczyna), qPrintable(utraty[0] + QStringLiteral("\n") + przyczyna));
         const QString folder = QFileInfo(m.p.fx.local(QStringLiteral("R:\\Dane"))).absoluteFilePath();
         for (const QString& t : teksty) {
             QVERIFY2(!t.contains(folder) && !t.contains(QLatin1String(".mdb")), qPrintable(t));

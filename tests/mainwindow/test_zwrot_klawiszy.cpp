@@ -551,7 +551,10 @@ class OddanieKlawiszyPodMenedzeremTest : public QObject {
 
 private Q_SLOTS:
     void theMainWindowTakesTheKeysBackAfterEveryWindow() {
+        // (the menu bar's marked title is read from the X screen: the child draws it)
+        qputenv("TAVREL_TEST_RYSUJ", "1");
         SprawdzPodMenedzerem(QSize(1024, 768), QStringLiteral("OddanieKlawiszy"), 100);
+        qunsetenv("TAVREL_TEST_RYSUJ");
     }
 };
 TAVREL_TEST(OddanieKlawiszyPodMenedzeremTest)

@@ -710,20 +710,28 @@ private Q_SLOTS:
 };
 TAVREL_TEST(WatekPolaczeniaTest)
 
-// A cut reaches only its own link, and the waits' own links and the program's end keep the
-// program's bounds: a link cut under a save or broken under a transaction leaves whole the
-// links opened since (the act's later calls, the program's end), the program's end during a
-// stuck call ends within the call's bound, and the trial link at the start and the question
-// whether a statement waits for a lock end within theirs on a mute server.
+// A cut reaches only its own link, and the waits' own links and the program's end keep their
+// bounds: a link cut under a save or broken under a transaction leaves whole the links opened
+// since (the act's later calls, the program's end), the program's end during a stuck call
+// ends within the call's bound, and the trial link at the start and the question whether a
+// statement waits for a lock end within theirs on a mute server (the tests' short bounds, the
+// program's processes the cases start getting them too).
 class UciecieIGraniceTest : public QObject, SerwerWatkow {
     Q_OBJECT
 
 public:
     UciecieIGraniceTest() : SerwerWatkow("uciecie") {}
 
+private:
+    std::optional<test::KrotkieGranice> granice;
+
 private Q_SLOTS:
     void initTestCase() { uruchom(); }
-    void cleanup() { s->wznow(); }
+    void init() { granice.emplace(); }
+    void cleanup() {
+        s->wznow();
+        granice.reset();
+    }
     void cleanupTestCase() { ustawSerwer(poprzedni); }
 
     // A statement of a save cut under it (the server's process serving it stopped, "Przerwij"):

@@ -9,6 +9,7 @@
 #include "support/strona.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
+#include "support/serwer.h"
 #include "test_asf_pojedyncze_wspolne.h"
 #include "test_wymiana_wspolne.h"
 
@@ -69,6 +70,7 @@ private Q_SLOTS:
     // On a 1024x768 screen the frame's two buttons and the window's row of buttons stay
     // inside the window; with TAVREL_ZRZUTY set the picture is saved there.
     void theWindowFitsASmallScreen() {
+        TAVREL_UKLAD_NA_PLIKACH();
         Pojedyncze p;
         p.b().insert("ASFDO", WierszProbkiSz());
         p.otworz();

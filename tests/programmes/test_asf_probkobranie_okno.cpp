@@ -11,6 +11,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
+#include "support/serwer.h"
 #include "test_asf_wspolne.h"
 
 #include <QCheckBox>
@@ -769,6 +770,7 @@ private Q_SLOTS:
     // On a 1024×768 screen the sample frame's buttons and the list's button row stay inside
     // the window.
     void theListFitsASmallScreen() {
+        TAVREL_UKLAD_NA_PLIKACH();
         Lista t;
         t.rekord(5);
         t.probka(5, 1, 1);
@@ -824,6 +826,7 @@ private Q_SLOTS:
         QTest::newRow("movement") << true;
     }
     void theRecordWindowFitsASmallScreen() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(bool, wywoz);
         Lista t(wywoz);
         t.rekord(5);

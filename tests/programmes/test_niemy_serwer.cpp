@@ -655,7 +655,10 @@ class PrzerwanyAktTest : public QObject, StanowiskoNaSerwerze {
 
 private Q_SLOTS:
     void initTestCase() { start(); }
-    void init() { wyczyscSchematy(); }
+    void init() {
+        wyczyscSchematy();
+        krotkieGranice();
+    }
     void cleanup() { sprzataj(); }
 
     // The herd number's box of a herd seat's frame on a stuck server, "Przerwij" pressed as
@@ -663,19 +666,24 @@ private Q_SLOTS:
     // stopped, in those words, nothing glued between its text and the cause; "Zapisz" clicked
     // from the box with the owner not typed yet, the press leaving the box, the one box is the
     // save's (the typing kept), no check of the save refusing anything after the act was
-    // given up; the processes going on at 11 s ("Przerwij" offered, not pressed), the save
-    // clicked from the box runs once after the look-up, no box. Nothing is saved twice.
+    // given up; the processes going on between "Przerwij" offered (not pressed) and the
+    // statement's bound, the save clicked from the box runs once after the look-up, no box.
+    // Nothing is saved twice.
     void aHerdNumbersLookUpStoppedByTheClerkSaysOneThing_data() {
         QTest::addColumn<bool>("zapis");     // "Zapisz" clicked from the box (else Tab)
-        QTest::addColumn<int>("wznowMs");    // the processes let go so far in (0: "Przerwij" pressed)
-        QTest::newRow("the box left by Tab, Przerwij") << false << 0;
-        QTest::newRow("Zapisz clicked from the box, the owner not typed, Przerwij") << true << 0;
-        QTest::newRow("Zapisz clicked from the box, the processes going on at 11 s") << true << 11000;
+        QTest::addColumn<bool>("wczesniej");  // the processes let go before the bound (else "Przerwij" pressed)
+        QTest::newRow("the box left by Tab, Przerwij") << false << false;
+        QTest::newRow("Zapisz clicked from the box, the owner not typed, Przerwij") << true << false;
+        QTest::newRow("Zapisz clicked from the box, the processes going on with Przerwij offered") << true << true;
     }
     void aHerdNumbersLookUpStoppedByTheClerkSaysOneThing() {
         QFETCH(bool, zapis);
-        QFETCH(int, wznowMs);
+        QFETCH(bool, wczesniej);
         sql::Database::setBusyTimeoutMs(2000);
+        // (midway from "Przerwij" offered to the statement's bound)
+        const qint64 przerwijOd = sql::progOknaLaczeniaMs() + sql::progPrzerwaniaMs();
+        const int wznowMs = wczesniej ? int(przerwijOd + sql::granicaPoleceniaMs()) / 2 : 0;
+        QVERIFY(!wczesniej || (wznowMs > przerwijOd + 500 && wznowMs < sql::granicaPoleceniaMs() - 500));
         naSerwer(false);
         CsfOkna s;
         przygotujZapis(s, QStringLiteral("partiag"));

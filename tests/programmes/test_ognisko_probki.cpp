@@ -14,6 +14,7 @@
 #include "support/kontrolki.h"
 #include "support/godziny_wspolne.h"
 #include "support/testmain.h"
+#include "support/serwer.h"
 #include "test_ognisko_wspolne.h"
 
 #include <QApplication>
@@ -153,6 +154,7 @@ private Q_SLOTS:
 
     // On a 1024x768 screen the frame's buttons and the row of buttons stay inside the window.
     void theWindowFitsASmallScreen() {
+        TAVREL_UKLAD_NA_PLIKACH();
         ProbkiCsf p;
         p.otworz();
         p.okno->resize(1024, 740);

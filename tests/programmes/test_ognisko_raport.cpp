@@ -21,6 +21,7 @@
 #include "support/strona.h"
 #include "support/podglad_wydruku.h"
 #include "support/testmain.h"
+#include "support/serwer.h"
 #include "test_ognisko_wspolne.h"
 
 #include <QAbstractItemView>
@@ -156,6 +157,7 @@ private Q_SLOTS:
     // list included, nothing scrolls sideways, every caption whole.
     void everyStateReadsAsFilled_data() { Pulpity(); }
     void everyStateReadsAsFilled() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         Raporty p;
         p.raport(1, 1, {{"Nazwa", "WYZNACZENIU PIERWOTNEGO OGNISKA"}, {"NazwaChoroby", "klasyczny pomór świń"},
@@ -171,6 +173,7 @@ private Q_SLOTS:
     // ("EDYCJA cd..", a window without a title bar) centred on the screen.
     void theReportUnderAWindowManager_data() { Pulpity(); }
     void theReportUnderAWindowManager() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         SprawdzPodMenedzerem(ekran, QStringLiteral("RaportPlwPodMenedzerem"));
     }
@@ -191,6 +194,7 @@ private Q_SLOTS:
         QTest::newRow("its least") << 0 << 1;
     }
     void thePageFitsEveryWidth() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(int, szerokosc);
         QFETCH(int, miejsc);
         Raporty p;
@@ -222,6 +226,7 @@ private Q_SLOTS:
     // On a 1024x768 screen the frame's buttons and the window's row of buttons stay inside
     // the window, and so do the second page's; with TAVREL_ZRZUTY set the pictures are saved.
     void theWindowsFitASmallScreen() {
+        TAVREL_UKLAD_NA_PLIKACH();
         Raporty p;
         p.otworz();
         p.okno->resize(1024, 740);

@@ -18,6 +18,7 @@
 #include "support/na_ekranie.h"
 #include "support/pod_menedzerem.h"
 #include "support/testmain.h"
+#include "support/serwer.h"
 #include "test_rachunki_wspolne.h"
 
 #include <QApplication>
@@ -114,6 +115,7 @@ private Q_SLOTS:
     // over their columns, the number on one line with its "/".
     void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theEditorFitsADesktop() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         RachunkiAsf r;
         const Pulpit pulpit(ekran);
@@ -126,6 +128,7 @@ private Q_SLOTS:
     // Tab shows the note under it.
     void theEditorFitsADesktopUnderAWindowManager_data() { Pulpity(); }
     void theEditorFitsADesktopUnderAWindowManager() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         SprawdzPodMenedzerem(ekran, QStringLiteral("EdytorAsfPodMenedzerem"));
     }
@@ -271,6 +274,7 @@ private Q_SLOTS:
     // the sampling lines, and a refusal puts the focus in its box. With TAVREL_ZRZUTY set the
     // picture is saved there.
     void theEditorsBoxesAreLabelledAndWhole() {
+        TAVREL_UKLAD_NA_PLIKACH();
         RachunkiAsf r;
         const Pulpit pulpit(QSize(1280, 800));
         auto* w = r.nowy(4);

@@ -15,6 +15,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
+#include "support/serwer.h"
 #include "test_rachunki_auj_wspolne.h"
 
 #include <QCheckBox>
@@ -40,6 +41,7 @@ private Q_SLOTS:
     // TAVREL_ZRZUTY set the pictures are saved there.
     void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theEditorFitsADesktop() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         RachunkiAuj r;
         const Pulpit pulpit(ekran);
@@ -405,6 +407,7 @@ private Q_SLOTS:
     // state its buttons reach: on the screen, nothing scrolling sideways, every caption whole.
     void theEditorFitsTheDesktop_data() { Pulpity(); }
     void theEditorFitsTheDesktop() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         const QStringList wady = WadyEdytoraZRozliczenia<RachunkiAuj>(ekran, QStringLiteral("FormModLiczAuj/Com2Rachunek/FormModLiczAujL123"));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));

@@ -17,6 +17,7 @@
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
+#include "support/serwer.h"
 #include "test_rachunki_wspolne.h"
 
 #include <QCheckBox>
@@ -80,6 +81,7 @@ private Q_SLOTS:
     // hour), the headings over their columns, the number on one line with its "/".
     void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theEditorFitsADesktop() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         RachunkiBTV r;
         const Pulpit pulpit(ekran);
@@ -367,6 +369,7 @@ private Q_SLOTS:
     // state its buttons reach: on the screen, nothing scrolling sideways, every caption whole.
     void theEditorFitsTheDesktop_data() { Pulpity(); }
     void theEditorFitsTheDesktop() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         const QStringList wady = WadyEdytoraZRozliczenia<RachunkiBTV>(ekran, QStringLiteral("FormModLiczBTV/Com2Rachunek/FormModLiczBTVL123"));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));

@@ -24,6 +24,7 @@
 #include "support/podglad_wydruku.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
+#include "support/serwer.h"
 #include "test_rachunki_wspolne.h"
 
 #include <QCheckBox>
@@ -150,6 +151,7 @@ private Q_SLOTS:
     // on one line with its "/".
     void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theEditorFitsADesktop() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         Rachunki r;
         const Pulpit pulpit(ekran);
@@ -163,6 +165,7 @@ private Q_SLOTS:
     // The editor of a herd visit's bill in voivodeship "14" from the keyboard: read as the
     // bill reads, the number's parts first, the computed boxes passed over, "Anuluj" asking.
     void theEditorFromTheKeyboard() {
+        TAVREL_UKLAD_NA_PLIKACH();
         Rachunki r;
         auto* w = r.nowy();
         const QStringList wady = rachunki::WadyKlawiaturyEdytora(w, QStringLiteral("FormModLiczSGrL123"));

@@ -18,6 +18,7 @@
 #include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
+#include "support/serwer.h"
 #include "test_rachunki_modelu.h"
 #include "test_rachunki_wspolne.h"
 
@@ -126,6 +127,7 @@ private Q_SLOTS:
     // on one line with its "/".
     void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theEditorFitsADesktop() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         RachunkiSzczep r;
         r.zapis(1, 6, "PL001", 10);

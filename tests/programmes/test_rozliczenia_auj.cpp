@@ -16,6 +16,7 @@
 #include "support/na_ekranie.h"
 #include "support/podglad_wydruku.h"
 #include "support/testmain.h"
+#include "support/serwer.h"
 #include "test_rachunki_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
 
@@ -442,6 +443,7 @@ private Q_SLOTS:
     // from the keyboard: typing asked about before Escape or the title bar's close drops it,
     // Enter moving on from field to field.
     void theSettlementFromTheKeyboard() {
+        TAVREL_UKLAD_NA_PLIKACH();
         ModulAuj m(QStringLiteral("1001"));
         m.partia(1, 6);
         m.siedziba(1, 1, "A", 1, {{"Wlasciciel", "Adamski"}, {"NrPosesja", "Polna 2"}});
@@ -455,6 +457,7 @@ private Q_SLOTS:
 
     void theInWindowBillFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theInWindowBillFitsADesktop() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         ModulAuj m(QStringLiteral("1001"));
         m.partia(1, 6);

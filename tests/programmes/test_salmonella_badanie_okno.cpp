@@ -136,9 +136,7 @@ private Q_SLOTS:
     }
     void theWindowsReadWholeOnADesktop() {
         QFETCH(QSize, ekran);
-        // (the windows' layout and keys, the same whichever engine holds the data: looked at
-        // once, on the local files)
-        if (naSerwerze()) QSKIP("the layout alone, looked at on the local files");
+        TAVREL_UKLAD_NA_PLIKACH();
         const QString rozmiar = QStringLiteral("_%1x%2").arg(ekran.width()).arg(ekran.height());
         OknoRaportuSalmonelli o;
         o.dane();
@@ -170,9 +168,7 @@ private Q_SLOTS:
     void theRegisterShowsTheSwitchAndThePlanDatesWhole_data() { theWindowsReadWholeOnADesktop_data(); }
     void theRegisterShowsTheSwitchAndThePlanDatesWhole() {
         QFETCH(QSize, ekran);
-        // (the windows' layout and keys, the same whichever engine holds the data: looked at
-        // once, on the local files)
-        if (naSerwerze()) QSKIP("the layout alone, looked at on the local files");
+        TAVREL_UKLAD_NA_PLIKACH();
         OknoRaportuSalmonelli o;
         o.dane();
         const Pulpit pulpit(ekran);
@@ -206,9 +202,7 @@ private Q_SLOTS:
     // the farm frame, its henhouse frame (new and edited) and the flock frame among them, each walked by Tab
     // as it is read without leaving it, Enter moving on, "Anuluj" asking.
     void theRegisterFromTheKeyboard() {
-        // (the windows' layout and keys, the same whichever engine holds the data: looked at
-        // once, on the local files)
-        if (naSerwerze()) QSKIP("the layout alone, looked at on the local files");
+        TAVREL_UKLAD_NA_PLIKACH();
         OknoRaportuSalmonelli o;
         o.dane();
         const Pulpit pulpit(QSize(1280, 800));
@@ -233,9 +227,7 @@ private Q_SLOTS:
     void everyFieldIsLeftByTabAndTheWindowSettles() {
         QFETCH(QSize, ekran);
         QFETCH(QSize, okno);
-        // (the windows' layout and keys, the same whichever engine holds the data: looked at
-        // once, on the local files)
-        if (naSerwerze()) QSKIP("the layout alone, looked at on the local files");
+        TAVREL_UKLAD_NA_PLIKACH();
         OknoRaportuSalmonelli o;
         o.dane();
         const Pulpit pulpit(ekran);
@@ -255,9 +247,7 @@ private Q_SLOTS:
     void theRegisterUnderAWindowManager_data() { Pulpity(); }
     void theRegisterUnderAWindowManager() {
         QFETCH(QSize, ekran);
-        // (the windows' layout and keys, the same whichever engine holds the data: looked at
-        // once, on the local files)
-        if (naSerwerze()) QSKIP("the layout alone, looked at on the local files");
+        TAVREL_UKLAD_NA_PLIKACH();
         SprawdzPodMenedzerem(ekran, QStringLiteral("RejestrSalmonellaPodMenedzerem"));
     }
 

@@ -9,6 +9,7 @@
 #include "platform/desktop/geometria/ekran.h"
 #include "programmes/salmonella/uklad.h"
 #include "support/wybory.h"
+#include "support/serwer.h"
 #include "test_salmonella_wspolne.h"
 
 #include <QCheckBox>
@@ -719,6 +720,7 @@ private Q_SLOTS:
 
     // ------------------------------------------------------------------ the layout
     void theWindowsPlacesFollowItsSizeAndNothingOverlaps() {
+        TAVREL_UKLAD_NA_PLIKACH();
         OknoSalm o;
         o.ferma(1, QStringLiteral("1"));
         o.stado(1, 1, 1, 1);
@@ -824,6 +826,7 @@ private Q_SLOTS:
         w("Line2", 9245, 6600, 380, 7800);
     }
     void theLayoutOfAWindowFollowsItsSize() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QString, nazwa);
         QFETCH(double, lewo);
         QFETCH(double, gora);

@@ -23,6 +23,7 @@
 #include "support/strona.h"
 #include "platform/codepage.h"
 #include "support/testmain.h"
+#include "support/serwer.h"
 #include "test_wsc_wspolne.h"
 #include "test_wymiana_wspolne.h"
 
@@ -341,6 +342,7 @@ private Q_SLOTS:
     // with its "/".
     void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theEditorFitsADesktop() {
+        TAVREL_UKLAD_NA_PLIKACH();
         QFETCH(QSize, ekran);
         OknoStawek w;
         Wsc::rachunekStale();
@@ -374,6 +376,7 @@ private Q_SLOTS:
     // The editor drafted by "&Dodaj" in voivodeship "14" from the keyboard: read as the bill
     // reads, the number's parts first, the computed boxes passed over, "Anuluj" asking.
     void theEditorFromTheKeyboard() {
+        TAVREL_UKLAD_NA_PLIKACH();
         OknoStawek w;
         Wsc::rachunekStale();
         auto* st = OknoStawek::stawkiZLekarzem();

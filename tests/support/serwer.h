@@ -19,6 +19,13 @@ bool przygotujSerwer(bool& pominiete, const std::function<void(const QString& fo
 void zakonczSerwer();
 // Whether this run's databases are on the server.
 bool naSerwerze();
+// A case of a window's layout or keys alone, the same whichever engine holds the data the
+// window reads (which the entry's other cases read on the server too): looked at once, on the
+// local files, and skipped in the entry's run on the server.
+#define TAVREL_UKLAD_NA_PLIKACH()                                                            \
+    do {                                                                                    \
+        if (::tavrel::test::naSerwerze()) QSKIP("the layout and keys alone, looked at on the local files"); \
+    } while (false)
 // This process's database on the server (empty without one); its child processes work in
 // it too (TAVREL_TEST_PG_BAZA).
 QString bazaSerwera();

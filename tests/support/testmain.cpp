@@ -6,6 +6,7 @@
 #include "dictionaries/komunikaty_bazy.h"
 #include "mainwindow/strony_plikowe.h"
 #include "support/dziecko.h"
+#include "support/rysowanie_ekranu.h"
 #include "support/serwer.h"
 #include "support/swieze_stale.h"
 #include "platform/jezyk.h"
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt's own texts in Polish, as the program shows them.
     tavrel::UstawJezykPolski();
+    // The offscreen screen's drawing, which no test reads, left out (before the guards, so
+    // that they and every filter after them still see each paint event).
+    tavrel::test::PomijajRysowanieEkranu();
     // Every guard of the program's main: the windows under test are the program's.
     tavrel::PilnujAplikacji();
     // The waits on the server with their window, as the program's main gives it them.
