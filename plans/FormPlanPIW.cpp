@@ -27,6 +27,7 @@
 #include "platform/data_wpisana.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
+#include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/okna/kontrolka.h"
@@ -95,6 +96,10 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     ZamykanieOkna(this, [this] { zamknij(); });
     // the print choice placed anew each time it opens, by what the window shows then
     UkladajWyborWydruku(ui->FrameSpr, ui->ComDrukuj);
+    // The entry frames stand over the whole list, with their own background, so that nothing
+    // of the list shows beside or through them; the window no smaller than shows them whole.
+    RamkaNadLista(ui->FrameZ, ui->DBGridPlan);
+    RamkaNadLista(ui->FrameStado, ui->DBGridPlan);
     // No button is the dialog's default: Enter in the list or the search box must never
     // press "Usuń", the first button of the window.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
@@ -212,17 +217,6 @@ void FormPlanPIW::ukladRamek() {
         w->move(qMax(0, (width() - w->width()) / 2), qMax(0, (height() - w->height()) / 2));
     };
     for (QWidget* w : {static_cast<QWidget*>(ui->FrameProtokol), static_cast<QWidget*>(ui->FrameCzekaj)}) naSrodku(w);
-    // The entry frames stand over the whole list, with their own background, so that nothing
-    // of the list shows beside or through them.
-    for (QWidget* w : {static_cast<QWidget*>(ui->FrameZ), static_cast<QWidget*>(ui->FrameStado)}) {
-        w->adjustSize();
-        w->setAutoFillBackground(true);
-        const QRect lista(ui->DBGridPlan->mapTo(this, QPoint(0, 0)), ui->DBGridPlan->size());
-        const QSize rozmiar = lista.size().expandedTo(w->size()).boundedTo(size());
-        w->setGeometry(QRect(QPoint(std::clamp(lista.x(), 0, std::max(0, width() - rozmiar.width())),
-                                    std::clamp(lista.y(), 0, std::max(0, height() - rozmiar.height()))),
-                             rozmiar));
-    }
     ui->FrameDoDAD->adjustSize();
     ui->FrameDoDAD->resize(qMax(ui->FrameDoDAD->width(), ui->FrameCzekaj->width()), ui->FrameDoDAD->height());
     ui->FrameDoDAD->move(ui->FrameCzekaj->x(), ui->FrameCzekaj->y() + ui->FrameCzekaj->height());

@@ -4,12 +4,14 @@
 // for it) and the arithmetic lays the lists out in the room above it, so that no frame
 // hides a list; a frame higher than the lists leave room for takes the flock and test
 // lists' room too, the farm list alone above it.
+#include "platform/desktop/geometria/proporcje.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/salmonella/uklad.h"
 #include "ui_FormRaportSalmonella.h"
 
 #include <QHash>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QVariant>
 #include <algorithm>
@@ -74,6 +76,10 @@ void FormRaportSalmonella::uklad() {
         // at least a pixel each way (the dividers are placed in their rooms below)
         w->setGeometry(piksele(z.lewo), piksele(z.gora), std::max(1, piksele(z.szerokosc)),
                        std::max(1, piksele(z.wysokosc)));
+        // (a button whose caption the common width leaves no margin as wide as its caption
+        // needs with them, the gap after it giving up the difference)
+        if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty() && !MalyPrzycisk(b))
+            w->resize(std::max(w->width(), NajwezszyPrzycisk(b)), w->height());
     }
     // The titles over their grids, the register's heading at the top.
     const int wysokoscTytulu = ui->LabDBGridFerma->sizeHint().height();

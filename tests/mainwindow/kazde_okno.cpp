@@ -78,6 +78,11 @@ void dlugieWartosci() {
     g().BazaStale.insert(QStringLiteral("MASC"), {{"IDGatunek", 1}, {"KodMasc", "CBCZ"}, {"NazMasc", QStringLiteral("czarno-biała z łatami")}});
     g().BazaStale.insert(QStringLiteral("LABORATORIUM"), {{"IDLabor", 99}, {"Nazwa", QStringLiteral("Zakład Higieny Weterynaryjnej ") + nazwa50},
                                                           {"Miasto", miasto50}, {"Ulica", ulica50}, {"Uwagi", uwagi}});
+    g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", "1426"}, {"NAZWA", QStringLiteral("Powiatowy Inspektorat Weterynarii w Zgierzu")},
+                                                 {"KodPocztowy", "95-100"}, {"Miasto", miasto50}, {"Ulica", ulica50},
+                                                 {"Telefon", QStringLiteral("42 716 21 34 wew. 112")},
+                                                 {"Email", QStringLiteral("sekretariat.inspektoratu@zgierz.piw.wetgiw.gov.pl")},
+                                                 {"Uwagi", uwagi}, {"W", QStringLiteral("Zgierzu")}, {"NIP", "732-100-20-30"}});
     // (and one clinic whose town and street make it the longest line of the clinic lists)
     g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", QStringLiteral("Gabinet Nowak")}, {"Miasto", QStringLiteral("Testowo")},
                                                     {"Ulica", QStringLiteral("ul. Lesna 2")}, {"Imie", "Jan"}, {"Nazwisko", "Nowak"},

@@ -140,16 +140,19 @@ QSize potrzeba(const QWidget* w) {
         return QSize(0, e->minimumSizeHint().height());
     }
     if (auto* b = qobject_cast<const QAbstractButton*>(w); b && (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w))) {
-        // The caption with the button's margins and frame (not the style's wish for a
-        // dialog button 80 px wide: a narrower button still shows its whole caption).
+        // The caption within the button's edges less the style's margin and frame on each
+        // side (not the style's wish for a dialog button 80 px wide: a narrower button still
+        // shows its whole caption clear of its edges); a sign alone ("...", "=") stands in a
+        // square button with half of them.
         if (b->text().isEmpty()) return {};
         QStyleOptionButton o;
         o.initFrom(b);
         const int ramka = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, b);
         const int margines = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, b);
         const QString tekst = QString(b->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const bool znak = std::none_of(tekst.cbegin(), tekst.cend(), [](QChar c) { return c.isLetterOrNumber(); });
         const QFontMetrics fm = b->fontMetrics();
-        return QSize(fm.horizontalAdvance(tekst) + margines + ramka, fm.height() + ramka);
+        return QSize(fm.horizontalAdvance(tekst) + (znak || !qobject_cast<const QPushButton*>(w) ? 1 : 2) * margines + ramka, fm.height() + ramka);
     }
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().isEmpty() ? QSize() : b->minimumSizeHint();
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->minimumSizeHint();
@@ -359,7 +362,8 @@ QStringList NieczytelneKontrolki(QWidget* okno) {
                 continue;
             }
         }
-        const QSize trzeba = potrzeba(k).boundedTo(k->maximumSize());
+        // (a push button's caption fits however narrow its window would have it)
+        const QSize trzeba = qobject_cast<QPushButton*>(k) ? potrzeba(k) : potrzeba(k).boundedTo(k->maximumSize());
         if (k->width() < trzeba.width() || k->height() < trzeba.height())
             w << QStringLiteral("%1 %2×%3 needs %4×%5").arg(opis(k)).arg(k->width()).arg(k->height()).arg(trzeba.width()).arg(trzeba.height());
     }

@@ -250,6 +250,7 @@ void wProporcji(QWidget* okno) {
         if (qobject_cast<QPlainTextEdit*>(a) || qobject_cast<QTextEdit*>(a)) PaskiWgPotrzeby(a);
     UwagiDoKoncaWiersza(okno);
     PrzyciskiWedlugNapisow(okno);
+    PrzyciskiZMarginesami(okno);
     PrzyciskiRowno(okno);
     OdstepyWRzedach(okno);
     PolaPrzyNapisach(okno);

@@ -169,7 +169,9 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
         wybierz(doTeraz);
         od = doTeraz;
     }
-    ramka->setProperty(NaMiejscuWyboru, rozne.indexOf(najlepsze) < przyPrzycisku);
+    // (a place beside the button that the window's edges pushed over the button itself is
+    // none: a window that low or narrow is too small for the choice)
+    ramka->setProperty(NaMiejscuWyboru, rozne.indexOf(najlepsze) < przyPrzycisku && !QRect(najlepsze, s).intersects(p));
     ramka->move(najlepsze);
 }
 

@@ -22,7 +22,8 @@ void UkladajWyborWydruku(QWidget* ramka, QWidget* przycisk);
 QWidget* PrzyciskWyboru(const QWidget* ramka);
 // Whether the choice frame stands at one of its places beside its button (PrzyciskWyboru; at
 // its left over a list's rows clear of the list's scroll bars among them), where it belongs:
-// not moved off to another part of its window for want of room there. A window whose choice
+// not moved off to another part of its window for want of room there, nor pushed by the
+// window's edges over the button itself. A window whose choice
 // cannot stand so at a size is too small for it there (najmniejsze_okno.h). True for a frame
 // no button places.
 bool WyborPrzyPrzycisku(const QWidget* ramka);

@@ -69,6 +69,26 @@ int SzerokoscNapisuPrzycisku(const QPushButton* b) {
     return b->fontMetrics().horizontalAdvance(tekst) + margines + ramka;
 }
 
+int NajwezszyPrzycisk(const QPushButton* b) {
+    if (MalyPrzycisk(b)) return SzerokoscNapisuPrzycisku(b);
+    QStyleOptionButton o;
+    o.initFrom(b);
+    return SzerokoscNapisuPrzycisku(b) + b->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, b);
+}
+
+void PrzyciskiZMarginesami(QWidget* w) {
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        QWidget* rodzic = b->parentWidget();
+        if (b->isWindow() || b->text().isEmpty() || MalyPrzycisk(b) || b->objectName().startsWith(QLatin1String("qt_")) || !rodzic ||
+            !ukladZ(rodzic->layout(), b))
+            continue;
+        const int trzeba = NajwezszyPrzycisk(b);
+        if (b->sizeHint().width() >= trzeba || b->minimumWidth() >= trzeba) continue;
+        if (b->maximumWidth() < trzeba) b->setMaximumWidth(trzeba);
+        b->setMinimumWidth(trzeba);
+    }
+}
+
 namespace {
 
 // The push buttons a layout places one under another (a box's column, a grid's column in
@@ -177,7 +197,8 @@ void PrzyciskiRowno(QWidget* w) {
                 continue;
             int szer = 0;
             for (const QPushButton* b : g)
-                szer = std::max(szer, MalyPrzycisk(b) ? std::max(SzerokoscNapisuPrzycisku(b), b->sizeHint().height()) : b->sizeHint().width());
+                szer = std::max(szer, MalyPrzycisk(b) ? std::max(SzerokoscNapisuPrzycisku(b), b->sizeHint().height())
+                                                      : std::max(b->sizeHint().width(), b->minimumWidth()));
             // each filling its column up to the widest's need (never raising the column's least
             // width): in a grid's cell from its left, not at the size its own caption asks
             for (QPushButton* b : g) {
@@ -367,30 +388,33 @@ void PodpisyKolumnyJednako(QWidget* w) {
     }
 }
 
+void NapisCaly(QWidget* k) {
+    QWidget* panel = k->parentWidget();
+    auto* l = qobject_cast<QLabel*>(k);
+    const bool przelacznik = qobject_cast<QCheckBox*>(k) || qobject_cast<QRadioButton*>(k);
+    auto* przycisk = qobject_cast<QPushButton*>(k);
+    if (!panel || k->isWindow() || !(przelacznik || l || przycisk) || k->objectName().startsWith(QLatin1String("qt_")) ||
+        ukladZ(panel->layout(), k))
+        return;
+    if (l && (l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() || (l->alignment() & (Qt::AlignRight | Qt::AlignHCenter))))
+        return;
+    if ((przelacznik || przycisk) && static_cast<QAbstractButton*>(k)->text().trimmed().isEmpty()) return;
+    if (przycisk && MalyPrzycisk(przycisk)) return;
+    const int trzeba = std::min(przycisk ? NajwezszyPrzycisk(przycisk) : k->sizeHint().width(), k->maximumWidth());
+    if (k->width() >= trzeba) return;
+    const QRect r(k->pos(), QSize(trzeba, k->height()));
+    if (r.right() >= panel->width()) return;
+    // (a button keeps a spacing off the next one: two buttons touching read as one)
+    const QRect wolne = przycisk ? r.adjusted(0, 0, 6, 0) : r;
+    for (const QWidget* c : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (c != k && !c->isWindow() && !c->objectName().startsWith(QLatin1String("qt_")) && c->geometry().intersects(wolne) &&
+            !c->geometry().intersects(k->geometry()))
+            return;
+    k->resize(r.size());
+}
+
 void NapisyCale(QWidget* w) {
-    for (QWidget* k : w->findChildren<QWidget*>()) {
-        QWidget* panel = k->parentWidget();
-        auto* l = qobject_cast<QLabel*>(k);
-        const bool przelacznik = qobject_cast<QCheckBox*>(k) || qobject_cast<QRadioButton*>(k);
-        if (!panel || k->isWindow() || !(przelacznik || l) || k->objectName().startsWith(QLatin1String("qt_")) ||
-            ukladZ(panel->layout(), k))
-            continue;
-        if (l && (l->wordWrap() || !l->pixmap().isNull() || l->text().trimmed().isEmpty() || (l->alignment() & (Qt::AlignRight | Qt::AlignHCenter))))
-            continue;
-        if (przelacznik && static_cast<QAbstractButton*>(k)->text().trimmed().isEmpty()) continue;
-        const int trzeba = std::min(k->sizeHint().width(), k->maximumWidth());
-        if (k->width() >= trzeba) continue;
-        const QRect r(k->pos(), QSize(trzeba, k->height()));
-        if (r.right() >= panel->width()) continue;
-        bool wolne = true;
-        for (const QWidget* c : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (c != k && !c->isWindow() && !c->objectName().startsWith(QLatin1String("qt_")) && c->geometry().intersects(r) &&
-                !c->geometry().intersects(k->geometry())) {
-                wolne = false;
-                break;
-            }
-        if (wolne) k->resize(r.size());
-    }
+    for (QWidget* k : w->findChildren<QWidget*>()) NapisCaly(k);
 }
 
 }  // namespace tavrel

@@ -21,6 +21,16 @@ bool MalyPrzycisk(const QPushButton* b);
 // The width the button's caption needs with the style's margins and frame (not the style's
 // least width for a button with a caption).
 int SzerokoscNapisuPrzycisku(const QPushButton* b);
+// The least width of a push button with a caption: the caption with the style's margin and
+// frame on each side (a sign alone's button, MalyPrzycisk, SzerokoscNapisuPrzycisku's).
+int NajwezszyPrzycisk(const QPushButton* b);
+
+// Each push button of `w` and its children with a caption (not a sign alone) whose size hint
+// leaves its caption less than the style's margin on a side: made no narrower than
+// NajwezszyPrzycisk, its largest width raised with it where that is less; a button whose
+// caption fits within the margins stays as it is, and one its window places itself widens
+// only into free room at its right (NapisyCale).
+void PrzyciskiZMarginesami(QWidget* w);
 
 // The push buttons of `w` and its children a layout places one under another (a box's
 // column, a grid's column in rows one after another): of one width, the widest's need; one
@@ -59,9 +69,13 @@ void NapisyPrzyPolach(QWidget* w);
 // their boxes.
 void PodpisyKolumnyJednako(QWidget* w);
 
-// Each caption, check box and option button of `w` and its children that its window places
-// itself (no layout places it) narrower than its text: made as wide as its text needs, where
+// Each caption, check box, option button and push button (NajwezszyPrzycisk) of `w` and its
+// children that its window places itself (no layout places it) narrower than its text: made
+// as wide as its text needs, where
 // that room at its right stays inside its panel and clear of every other control there.
 void NapisyCale(QWidget* w);
+// The one control `k` so (a window placing its controls anew at each of its sizes asks it
+// after each placing).
+void NapisCaly(QWidget* k);
 
 }  // namespace tavrel
