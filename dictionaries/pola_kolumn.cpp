@@ -77,7 +77,8 @@ const QList<PoleKolumny> PolaPartii{{QStringLiteral("TextNrGospodarstwa"), QStri
                                     {QStringLiteral("TextNrPartii"), QStringLiteral("Partia")},
                                     {QStringLiteral("ComboKodKraju"), QStringLiteral("KODKRAJ")},
                                     {QStringLiteral("TextIloscProbek"), QStringLiteral("IlProbek")},
-                                    {QStringLiteral("TextOznKod"), QStringLiteral("Oznaczenie")}};
+                                    {QStringLiteral("TextOznKod"), QStringLiteral("Oznaczenie")},
+                                    {QStringLiteral("ComboTkanka"), QStringLiteral("NazTkanka")}};
 
 // A constants table as a database of this version holds it: its declaration and the columns
 // the upgrade at start adds to it (the vet's identification number, the office's "W" and NIP).

@@ -99,7 +99,9 @@ QStringList wartosciPola(QWidget* w) {
     l << QStringLiteral("1") << QStringLiteral("PL000000000017") << QStringLiteral("123456789-001") << QStringLiteral("0")
       << QStringLiteral("000000000017") << QStringLiteral("2") << QStringLiteral("Nowak");
     static int kolejny = 100;
-    for (int i = 0; i < 6; ++i, ++kolejny) l << QString::number(kolejny) << QStringLiteral("123456%1-001").arg(kolejny % 1000, 3, 10, QLatin1Char('0'));
+    for (int i = 0; i < 6; ++i, ++kolejny)
+        l << QString::number(kolejny) << QStringLiteral("123456%1-001").arg(kolejny % 1000, 3, 10, QLatin1Char('0'))
+          << QStringLiteral("PL%1").arg(kolejny, 12, 10, QLatin1Char('0'));
     return l;
 }
 
@@ -127,16 +129,50 @@ QString opisWpisow(const msg::Recorder& rec) {
     return l.join(QStringLiteral(" | "));
 }
 
+// The boxes of the frame just after and just before `pole` in the Tab order.
+QList<QWidget*> obok(QWidget* pole, QWidget* ramka) {
+    QList<QWidget*> l;
+    const auto pudlo = [](QWidget* w) { return qobject_cast<QComboBox*>(w->parentWidget()) ? w->parentWidget() : w; };
+    for (const bool naprzod : {true, false})
+        for (QWidget* w = naprzod ? pole->nextInFocusChain() : pole->previousInFocusChain(); w && w != pole;
+             w = naprzod ? w->nextInFocusChain() : w->previousInFocusChain()) {
+            QWidget* p = pudlo(w);
+            if (p == pole || !ramka->isAncestorOf(p) || !(p->focusPolicy() & Qt::TabFocus)) continue;
+            if (poleRamki(p, ramka)) l << p;
+            break;
+        }
+    return l;
+}
+
 enum class Koniec { Zapisane, OdmowaTrzymanego, Utknelo, Blad };
 
-// "Zapisz" pressed till the record is saved, each box it refuses given its next value; the
-// box `trzymany` keeps its text (its refusal ends the pass). Questions asked on the way are
+// "Zapisz" pressed till the record is saved, each box it refuses given its next value (last
+// what it held as the frame opened, `naStarcie`: a value the program put there); where a box
+// is refused with every value, a list beside it in the Tab order (its unit, as the age's
+// beside the age) takes its next entry and the box's values are tried again. The box
+// `trzymany` keeps its text (its refusal ends the pass); a list of `dlugie` refused is given
+// back the text it holds there and the save pressed again. Questions asked on the way are
 // answered "Tak", so that the save goes on.
 Koniec przejdz(QWidget* ramka, QAbstractButton* zapisz, QWidget* trzymany, const QString& stan, QStringList& wady,
-               ZapisyRamek& n, QHash<QWidget*, QString>* przyjete) {
+               ZapisyRamek& n, const QHash<QWidget*, QString>& naStarcie, QHash<QWidget*, QString>* przyjete,
+               QString* odmowaTrzymanego = nullptr, QHash<QWidget*, QString>* dlugie = nullptr) {
     QHash<QWidget*, int> proby;
+    QHash<QWidget*, QStringList> wartosci;  // each box's values, as first asked for
+    const auto wartosciDla = [&](QWidget* f) -> QStringList {
+        if (!wartosci.contains(f)) {
+            QStringList w = wartosciPola(f);
+            if (const QString t = naStarcie.value(f); !t.trimmed().isEmpty() && !w.contains(t)) w << t;
+            wartosci.insert(f, w);
+        }
+        return wartosci.value(f);
+    };
+    const auto ustaw = [&](QWidget* f, const QString& t) {
+        ustawPole(f, t);
+        if (przyjete) przyjete->insert(f, t);
+        QApplication::processEvents();
+    };
     QList<QAbstractButton*> zaznaczone;
-    for (int krok = 0; krok < 60; ++krok) {
+    for (int krok = 0; krok < 150; ++krok) {
         msg::Recorder rec;
         rec.onBox = [](const msg::Box& b) -> std::optional<msg::Answer> {
             if (b.buttons == msg::Buttons::YesNo || b.buttons == msg::Buttons::YesNoCancel) return msg::Answer::Yes;
@@ -208,20 +244,54 @@ Koniec przejdz(QWidget* ramka, QAbstractButton* zapisz, QWidget* trzymany, const
             wady << stan + QStringLiteral(": a refusal naming no box of the frame (focus on %1): ").arg(OpisKontrolki(f)) + opisWpisow(rec);
             return Koniec::Blad;
         }
-        if (f == trzymany) return Koniec::OdmowaTrzymanego;
+        if (f == trzymany) {
+            if (odmowaTrzymanego) *odmowaTrzymanego = opisWpisow(rec);
+            return Koniec::OdmowaTrzymanego;
+        }
+        if (dlugie && dlugie->contains(f)) {
+            ++n.zlych;
+            ustawPole(f, dlugie->take(f));
+            QApplication::processEvents();
+            continue;
+        }
         if (!trzymany && pustePole(f)) ++n.odmow;
-        const QStringList w = wartosciPola(f);
+        const QStringList w = wartosciDla(f);
         const int i = proby[f]++;
-        if (i >= w.size()) {
+        if (i < w.size()) {
+            ustaw(f, w[i]);
+            continue;
+        }
+        QWidget* lista = nullptr;
+        for (QWidget* l : obok(f, ramka))
+            if (!lista && qobject_cast<QComboBox*>(l) && proby.value(l) < wartosciDla(l).size()) lista = l;
+        if (!lista) {
             qInfo("%s: %s refused with every value tried: %s", qPrintable(stan), qPrintable(f->objectName()), qPrintable(opisWpisow(rec)));
             return Koniec::Utknelo;
         }
-        ustawPole(f, w[i]);
-        if (przyjete) przyjete->insert(f, w[i]);
-        QApplication::processEvents();
+        ustaw(lista, wartosciDla(lista)[proby[lista]++]);
+        proby[f] = 0;
     }
     wady << stan + QStringLiteral(": no end of refusals");
     return Koniec::Utknelo;
+}
+
+// The frame's own "Zapisz": of several, the one fewest frames deep in it, not a register's
+// inside it.
+QAbstractButton* zapiszRamki(QWidget* ramka) {
+    QAbstractButton* zapisz = nullptr;
+    const auto glebokosc = [ramka](const QWidget* w) {
+        int n = 0;
+        for (; w && w != ramka; w = w->parentWidget()) ++n;
+        return n;
+    };
+    if (ramka)
+        for (QAbstractButton* b : ramka->findChildren<QAbstractButton*>()) {
+            QString t = b->text();
+            t.remove(u'&');
+            if (b->isVisibleTo(ramka) && b->isEnabled() && t.trimmed() == QLatin1String("Zapisz") && (!zapisz || glebokosc(b) < glebokosc(zapisz)))
+                zapisz = b;
+        }
+    return zapisz;
 }
 
 // The frame shown again by the button that opened it, after a save closed it.
@@ -240,30 +310,19 @@ QStringList WadyZapisuRamki(QWidget* okno, const QString& stan, ZapisyRamek* lic
     ZapisyRamek n;
     QStringList wady;
     QWidget* ramka = OtwartaRamkaOkna(okno);
-    // (its own "Zapisz": of several, the one fewest frames deep in it, not a register's inside it)
-    QAbstractButton* zapisz = nullptr;
-    const auto glebokosc = [ramka](const QWidget* w) {
-        int n = 0;
-        for (; w && w != ramka; w = w->parentWidget()) ++n;
-        return n;
-    };
-    if (ramka)
-        for (QAbstractButton* b : ramka->findChildren<QAbstractButton*>()) {
-            QString t = b->text();
-            t.remove(u'&');
-            if (b->isVisibleTo(ramka) && b->isEnabled() && t.trimmed() == QLatin1String("Zapisz") && (!zapisz || glebokosc(b) < glebokosc(zapisz)))
-                zapisz = b;
-        }
+    QAbstractButton* zapisz = zapiszRamki(ramka);
     if (!ramka || !zapisz) return wady;
     auto* przycisk = qobject_cast<QAbstractButton*>(PrzyciskRamki(ramka));
     ++n.ramek;
     NaWierzch(okno);
     // Every box empty: each the save needs refused in its turn, naming it.
     const QList<QWidget*> pola = polaZapisu(ramka);
+    QHash<QWidget*, QString> naStarcie;
+    for (QWidget* w : pola) naStarcie.insert(w, tekstPolaRamki(w));
     for (QWidget* w : pola) oproznij(w);
     QApplication::processEvents();
     QHash<QWidget*, QString> przyjete;
-    const Koniec k = przejdz(ramka, zapisz, nullptr, stan, wady, n, &przyjete);
+    const Koniec k = przejdz(ramka, zapisz, nullptr, stan, wady, n, naStarcie, &przyjete);
     if (k == Koniec::Zapisane) ++n.zapisanych;
     // Then what a box's column cannot take, typed by the keys into each box that took a
     // number or a text, the rest made ready again.
@@ -290,13 +349,40 @@ QStringList WadyZapisuRamki(QWidget* okno, const QString& stan, ZapisyRamek* lic
                     continue;
                 }
                 const Koniec z = przejdz(ramka, zapisz, pole, stan + QStringLiteral(" / ") + pole->objectName() + QStringLiteral(" \"") + zly + u'"',
-                                         wady, n, nullptr);
+                                         wady, n, naStarcie, nullptr);
                 if (z == Koniec::OdmowaTrzymanego) ++n.zlych;
                 if (z == Koniec::Zapisane) ++n.zapisanych;
                 // (a frame left open holds the box's text back, so that the next box is tried alone)
                 if (pole && ramka->isVisible()) ustawPole(pole, bylo);
             }
         }
+    // Then every list given its longest entry (longer than what the save took), picked as the
+    // clerk picks it, and saved once: what the program offers and its column cannot hold is
+    // refused naming the list, as what is typed, the list then given back what the save took.
+    if (k == Koniec::Zapisane && otworzPonownie(ramka, przycisk)) {
+        QHash<QWidget*, QString> dlugie;
+        QStringList wpisy;
+        for (QWidget* w : pola) {
+            auto* c = qobject_cast<QComboBox*>(w);
+            if (!c || !c->isVisible() || !c->isEnabled()) continue;
+            int najdluzszy = -1;
+            for (int i = 0; i < c->count(); ++i)
+                if (c->itemText(i).size() > (najdluzszy < 0 ? przyjete.value(c).size() : c->itemText(najdluzszy).size())) najdluzszy = i;
+            if (najdluzszy < 0) continue;
+            dlugie.insert(c, tekstPolaRamki(c));
+            wpisy << c->objectName() + QStringLiteral(" \"") + c->itemText(najdluzszy) + u'"';
+            c->setCurrentIndex(najdluzszy);
+            Q_EMIT c->activated(najdluzszy);
+            QApplication::processEvents();
+        }
+        if (!dlugie.isEmpty()) {
+            const Koniec z = przejdz(ramka, zapisz, nullptr, stan + QStringLiteral(" / ") + wpisy.join(QStringLiteral(", ")), wady, n, naStarcie,
+                                     nullptr, nullptr, &dlugie);
+            if (z == Koniec::Zapisane) ++n.zapisanych;
+            if (ramka->isVisible())
+                for (auto it = dlugie.cbegin(); it != dlugie.cend(); ++it) ustawPole(it.key(), it.value());
+        }
+    }
     otworzPonownie(ramka, przycisk);
     if (licznik) {
         licznik->ramek += n.ramek;
@@ -305,6 +391,24 @@ QStringList WadyZapisuRamki(QWidget* okno, const QString& stan, ZapisyRamek* lic
         licznik->zapisanych += n.zapisanych;
     }
     return wady;
+}
+
+ZapisZPolem ZapiszZPolem(QWidget* okno, QWidget* pole, const QString& stan, QStringList& wady) {
+    QWidget* ramka = OtwartaRamkaOkna(okno);
+    QAbstractButton* zapisz = zapiszRamki(ramka);
+    if (!ramka || !zapisz || !ramka->isAncestorOf(pole)) {
+        wady << stan + QStringLiteral(": no frame open with its \"Zapisz\" and %1").arg(pole->objectName());
+        return {};
+    }
+    NaWierzch(okno);
+    ZapisyRamek n;
+    QHash<QWidget*, QString> naStarcie;
+    for (QWidget* w : polaZapisu(ramka)) naStarcie.insert(w, tekstPolaRamki(w));
+    ZapisZPolem z;
+    const Koniec k = przejdz(ramka, zapisz, pole, stan, wady, n, naStarcie, nullptr, &z.odmowa);
+    z.zapisane = k == Koniec::Zapisane;
+    if (k == Koniec::Utknelo) wady << stan + QStringLiteral(": the save went neither through nor refused %1").arg(pole->objectName());
+    return z;
 }
 
 }  // namespace tavrel::test

@@ -26,19 +26,21 @@ const QWidget* pudelko(const QWidget* pole) {
 }
 
 // What the clerk types, pastes or drops into a box never makes its value longer than the
-// column; a longer value the program put in stays, and may be shortened.
+// column; a longer value the program put in stays, and may be shortened, and a list's entry
+// is typed whole (ZmierzaDoWpisuListy).
 class DlugoscWpisu : public QValidator {
 public:
-    DlugoscWpisu(QLineEdit* pole, int dlugosc) : QValidator(pole), dlugosc_(dlugosc) {
+    DlugoscWpisu(QLineEdit* pole, int dlugosc) : QValidator(pole), pole_(pole), dlugosc_(dlugosc) {
         setObjectName(QStringLiteral("tavrel_regula_dlugosci"));
         connect(pole, &QLineEdit::textChanged, this, [this](const QString& t) { ostatnia_ = int(t.size()); });
         ostatnia_ = int(pole->text().size());
     }
     State validate(QString& tekst, int&) const override {
-        return tekst.size() <= std::max(dlugosc_, ostatnia_) ? Acceptable : Invalid;
+        return tekst.size() <= std::max(dlugosc_, ostatnia_) || ZmierzaDoWpisuListy(pole_, tekst) ? Acceptable : Invalid;
     }
 
 private:
+    const QLineEdit* pole_;
     int dlugosc_;
     int ostatnia_ = 0;
 };
@@ -70,6 +72,14 @@ std::optional<int> DlugoscKolumny(const QWidget* pole) {
 int DlugoscPola(const QLineEdit* pole) {
     if (const auto d = DlugoscKolumny(pole)) return std::min(*d, pole->maxLength());
     return pole->maxLength();
+}
+
+bool ZmierzaDoWpisuListy(const QLineEdit* pole, const QString& tekst) {
+    const auto* c = pole ? qobject_cast<const QComboBox*>(pole->parentWidget()) : nullptr;
+    if (!c || c->lineEdit() != pole || tekst.isEmpty()) return false;
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).startsWith(tekst, Qt::CaseInsensitive)) return true;
+    return false;
 }
 
 QString TekstPolaKolumny(const QWidget* pole) {

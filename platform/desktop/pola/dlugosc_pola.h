@@ -26,6 +26,10 @@ int DlugoscPola(const QLineEdit* pole);
 // Whether `regula` is the column's length rule UstawDlugoscKolumny gave a box: a rule of
 // the box's own kind (a date's, an hour's) takes its place, as it holds the box to less.
 bool RegulaDlugosci(const QValidator* regula);
+// Whether `tekst` in the line of a typed list is on its way to one of the list's entries
+// (begins one, letter case aside): what the list offers is typed whole whatever the column
+// holds, and the save refuses it whole, as a value the program put in.
+bool ZmierzaDoWpisuListy(const QLineEdit* pole, const QString& tekst);
 // The text of the box as it would be written (a list's typed line).
 QString TekstPolaKolumny(const QWidget* pole);
 // "13 znaków", "2 znaki", "1 znak".

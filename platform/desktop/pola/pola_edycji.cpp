@@ -26,9 +26,11 @@ QChar pustyZnak(const QLineEdit* pole) {
     return sr >= 0 && sr + 1 < maska.size() ? maska[sr + 1] : QChar(u' ');
 }
 
-// The length the box's text would have after `wstawka` replaced its selection.
-int dlugoscPo(const QLineEdit* pole, const QString& wstawka) {
-    return int(pole->text().size() - pole->selectedText().size() + wstawka.size());
+// The box's text after `wstawka` replaced its selection, or went in at the cursor.
+QString tekstPo(const QLineEdit* pole, const QString& wstawka) {
+    QString t = pole->text();
+    if (pole->hasSelectedText()) return t.replace(pole->selectionStart(), pole->selectedText().size(), wstawka);
+    return t.insert(pole->cursorPosition(), wstawka);
 }
 
 // The property of a box holding the refusal it was marked with.
@@ -71,8 +73,9 @@ protected:
         } else {
             return false;
         }
-        const QString odmowa = OdmowaDlugosci(pole, dlugoscPo(pole, wstawka));
-        if (odmowa.isEmpty()) return false;
+        const QString po = tekstPo(pole, wstawka);
+        const QString odmowa = OdmowaDlugosci(pole, int(po.size()));
+        if (odmowa.isEmpty() || ZmierzaDoWpisuListy(pole, po)) return false;
         OdmowKlawisz(pole, odmowa);
         return true;
     }
