@@ -194,7 +194,8 @@ void FormLekarz::zapisz() {
     // The batch windows offer the clinic as its name, locality and street joined, and store the
     // entry whole (a correction reads the name and the locality back from it): a clinic whose
     // entry their column would not hold is refused here, naming its boxes, rather than offered
-    // and then refused at a batch's save.
+    // and then refused at a batch's save; one stored longer before is refused so at its next
+    // correction, until it is shortened.
     const QString wpis = wpisLecznicy(pola.value(QStringLiteral("NAZWA")).toString(), pola.value(QStringLiteral("Miasto")).toString(),
                                       pola.value(QStringLiteral("Ulica")).toString());
     if (const int miesci = slowniki::NajwezszaKolumnaRamek(QStringLiteral("Lecznica")); miesci > 0 && wpis.size() > miesci)

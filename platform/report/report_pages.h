@@ -1,7 +1,8 @@
 // The printout's pages: the resolution they are laid out at, their margins, footer and font,
-// and where the page breaks fall: a table row broken across a page's foot only when a few
-// of its lines at least stand on the page (else moved whole), and a block that a template
-// keeps with what stands before it on one page with it.
+// and where the page breaks fall: a table row moved whole to the next page, broken across a
+// page's foot only when it is taller than a page or its going over would leave its page less
+// than a third full, and then only when a few of its lines at least stand on the page; and a
+// block that a template keeps with what stands before it on one page with it.
 #pragma once
 
 #include "platform/report/report_types.h"

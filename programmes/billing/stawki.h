@@ -91,7 +91,8 @@ struct Stawka {
     QString tekst;
     Kwota wartosc;
     // None when the text is no rate a rates window takes (MiaraStawek): letters, an
-    // exponent, more places or digits.
+    // exponent, more places or digits. "-0" is the rate 0, taken alike in every rates window
+    // and kept as typed.
     static std::optional<Stawka> z(const QString& tekst);
     static bool czyStawka(const QString& tekst) { return z(tekst).has_value(); }
 };

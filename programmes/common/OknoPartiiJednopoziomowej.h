@@ -11,6 +11,11 @@
 //
 // The window is loaded once and then only hidden by "&Zamknij", so its boxes keep what they
 // held between openings.
+//
+// Such a window has no file side of its own (no …Pliki.cpp registered for it): its order file
+// goes out through ComMail here, written by its programme's file rules (plik_wlosien.h,
+// plik_wsc.h); trichinella's header import fills the batch frame, whose save reads the rest
+// of the file.
 #pragma once
 #include "platform/desktop/okna/ustawienie_otwarcia.h"
 #include "programmes/common/wysylka_partii.h"

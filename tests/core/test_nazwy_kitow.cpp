@@ -2,7 +2,10 @@
 // code does, not which programme the code came from: no name a kit declares that ends in a
 // programme's suffix (Ser, Gr, Auj, …) is called from two programme folders, where whoever
 // reads it in the second would take it for the first one's own and a change made for one
-// would reach the other unseen.
+// would reach the other unseen. So a kit's rule that adds to a namesake names what it adds
+// (ZapiszProbkeZWynikami stores a sample with its result rows, KontekstKontroliProbki is
+// what the sample checks compare with), and one that differs from it only in a value takes
+// the value (ZapiszSiedzibe given its duplicate test, PartiaIstnieje the refusal's number).
 #include "support/strona.h"
 #include "support/testmain.h"
 

@@ -9,9 +9,15 @@
 # -s  the seed of the mutations (default: the time); printed, so a run can be repeated
 # -t  the most seconds one read of one input may take (default 120, above the archiver's own
 #     bound): a read that runs over is a hang, reported as a fault
-# The build folder (build-fuzz by default) is configured with -DTAVREL_FUZZ=ON. Inputs that
-# end in a fault are kept in BUILD_FOLDER/fuzz-znaleziska with the driver's report. At the
-# end one line per reader: "NAME: tried N, past the opening check M".
+# The build folder (build-fuzz by default) is configured with -DTAVREL_FUZZ=ON, under the
+# address and undefined-behaviour sanitizers:
+#
+#   cmake -S . -B build-fuzz -G Ninja -DTAVREL_FUZZ=ON -DTAVREL_PCH=OFF -DCMAKE_BUILD_TYPE=Debug
+#   cmake --build build-fuzz --target tavrel_fuzz_czytniki
+#   tests/fuzz/uruchom.sh -j 3 600
+#
+# Inputs that end in a fault are kept in BUILD_FOLDER/fuzz-znaleziska with the driver's
+# report. At the end one line per reader: "NAME: tried N, past the opening check M".
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 procesy="$(nproc)"

@@ -4,6 +4,17 @@
 // frame open and of the Aujeszky batch window, and of the settlement list and the saved
 // bills of the serology and tuberculosis billing. With TAVREL_ZRZUTY set to a folder the pictures are saved there as PNG files
 // (run under a real display, e.g. xvfb-run with QT_QPA_PLATFORM=xcb, for the documentation).
+// The pictures of docs/ are made so, from the checkout's top folder (one command a line):
+//
+//   TAVREL_ZRZUTY=$PWD/docs QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/tavrel_tests_mainwindow ZrzutyTest
+//
+// The Aujeszky bill editor (FormModLiczAujL123.png) and the vaccination window with its
+// vaccine register open (FormPartiaSzczep_szczepionka.png, saved by the test as
+// …_1280x800.png) are those windows' own pictures on a desktop of 1280×800, made by their
+// desktop tests:
+//
+//   TAVREL_ZRZUTY=$PWD/docs QT_QPA_PLATFORM=offscreen build/tests/tavrel_tests_programmes RachunkiAujOknaTest theEditorFitsADesktop:1280x800
+//   TAVREL_ZRZUTY=$PWD/docs QT_QPA_PLATFORM=offscreen build/tests/tavrel_tests_programmes SzczepieniaOknoTest theVaccineRegisterKeepsTheRecordReadable:1280x800
 #include "core/frmLoginLab.h"
 #include "core/operatorzy.h"
 #include "core/globals.h"
