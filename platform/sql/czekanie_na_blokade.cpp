@@ -5,7 +5,6 @@
 #include "platform/sql/granice_czekania.h"
 #include "platform/sql/serwer.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QObject>
@@ -36,11 +35,6 @@ void ustawCzekanieMs(int ms) { limitCzekania = ms > 0 ? ms : CzekanieDomyslne; }
 int granicaPoleceniaMs() { return std::max(czekanieMs() + zapasPoleceniaMs(), najkrotszaGranicaPoleceniaMs()); }
 
 namespace {
-
-bool naWatkuOkien() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
 
 // What the act under way on the thread of the windows has of its waits on files: the time
 // they took so far (forgotten as the act ends), and the failure it was given up with (while
@@ -116,7 +110,7 @@ struct Ponawianie {
 }  // namespace
 
 void czekajNaPlik(const QString& baza, const std::function<bool()>& proba) {
-    const bool okien = naWatkuOkien();
+    const bool okien = watekOkien();
     AktNaPlikach* const akt = okien ? &aktNaPlikach() : nullptr;
     if (akt && !akt->liczony) {
         akt->liczony = true;
@@ -161,12 +155,12 @@ void czekajNaPlik(const QString& baza, const std::function<bool()>& proba) {
 }
 
 std::optional<Blad> bladAktuNaPlikach() {
-    if (!naWatkuOkien() || !aktPorzucony()) return std::nullopt;
+    if (!watekOkien() || !aktPorzucony()) return std::nullopt;
     return aktNaPlikach().porzucony;
 }
 
 void sprawdzAktNaPlikach(bool cofa) {
-    if (!naWatkuOkien()) return;
+    if (!watekOkien()) return;
     AktNaPlikach& a = aktNaPlikach();
     if (!a.porzucony) return;
     if (!aktPorzucony()) {

@@ -368,10 +368,6 @@ Akty& akty() {
     static Akty a;
     return a;
 }
-bool watekOkien() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
 // What waited for the act `a`'s end runs, told whether the clerk was told in it that a call of
 // it was given up.
 void zakonczAkt(Akt a) {
@@ -454,6 +450,11 @@ void wyslijOdlozone() {
 }
 
 }  // namespace
+bool watekOkien() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 
 KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<void()> praca, const Wezwanie& jak,
                               bool* zostawione) {

@@ -154,6 +154,8 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
 // and the clerk is told once (powiedzianeWAkcie). Elsewhere nothing is marked.
 std::optional<KoniecCzekania> aktPorzucony();
 void oznaczAktPorzucony(KoniecCzekania k);
+// Whether the caller runs on the thread of the windows (the application's own thread).
+bool watekOkien();
 // Whether the clerk has already been told in this act that a call of it was given up; from
 // now on told.
 bool powiedzianeWAkcie();

@@ -1,18 +1,13 @@
 #include "platform/sql/niepewny_zapis.h"
 
-#include <QCoreApplication>
+#include "platform/sql/czekanie_na_serwer.h"
+
 #include <QList>
 #include <QPointer>
-#include <QThread>
 
 namespace tavrel::sql {
 
 namespace {
-
-bool naWatkuOkienZapisu() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
 
 struct SluchaczNiepewnych {
     QPointer<QObject> kontekst;
@@ -30,7 +25,7 @@ void poNiepewnymZapisie(QObject* kontekst, std::function<void(const QString&)> f
 }
 
 void zglosNiepewnyZapis(const QString& sciezka) {
-    if (!naWatkuOkienZapisu()) return;
+    if (!watekOkien()) return;
     sluchaczeNiepewnych().removeIf([](const SluchaczNiepewnych& s) { return !s.kontekst; });
     const QList<SluchaczNiepewnych> teraz = sluchaczeNiepewnych();
     for (const SluchaczNiepewnych& s : teraz)
