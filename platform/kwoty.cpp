@@ -72,9 +72,7 @@ QString OpisWadyKwoty(WadaKwoty wada, const MiaraKwoty& miara, const QString& po
     case WadaKwoty::Miejsca:
         if (miara.miejsc == 0) return pole + QStringLiteral("musi być liczbą całkowitą, bez miejsc po przecinku. Popraw!");
         return pole + QStringLiteral("może mieć najwyżej %1 po przecinku. Popraw!")
-                          .arg(miara.miejsc == 0   ? QStringLiteral("zero miejsc")
-                               : miara.miejsc == 1 ? QStringLiteral("jedno miejsce")
-                                                   : QStringLiteral("%1 miejsca").arg(miara.miejsc));
+                          .arg(miara.miejsc == 1 ? QStringLiteral("jedno miejsce") : QStringLiteral("%1 miejsca").arg(miara.miejsc));
     case WadaKwoty::ZaDuza: {
         QString najwiecej(miara.cyfr, u'9');
         if (miara.miejsc > 0) najwiecej += u',' + QString(miara.miejsc, u'9');
