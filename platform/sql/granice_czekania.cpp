@@ -16,19 +16,19 @@ namespace {
 struct GranicaCzekania {
     const char* nazwa;
     int wlasna;
-    std::atomic<int> ms;
+    std::atomic<int> ms{wlasna};
 };
 enum class KtoraGranica { Okno, Milczenie, Pytanie, Blokada, Odstep, Przerwij, Anulowanie, Zapas, Laczenie, Ile };
 std::array<GranicaCzekania, size_t(KtoraGranica::Ile)> graniceCzekania{{
-    {"okno", 500, {500}},
-    {"milczenie", 10000, {10000}},
-    {"pytanie", 2000, {2000}},
-    {"blokada", 150, {150}},
-    {"odstep", 1000, {1000}},
-    {"przerwij", 10000, {10000}},
-    {"anulowanie", 1000, {1000}},
-    {"zapas", 5000, {5000}},
-    {"laczenie", 10000, {10000}},
+    {"okno", 500},
+    {"milczenie", 10000},
+    {"pytanie", 2000},
+    {"blokada", 150},
+    {"odstep", 1000},
+    {"przerwij", 10000},
+    {"anulowanie", 1000},
+    {"zapas", 5000},
+    {"laczenie", 10000},
 }};
 
 // The longest bound a test may give (an hour).
