@@ -58,7 +58,6 @@ void FormMapa::kolory() {
         o->setStyleSheet(o->isChecked() ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
 }
 
-
 void FormMapa::closeEvent(QCloseEvent* e) {
     domyslne();
     QDialog::closeEvent(e);

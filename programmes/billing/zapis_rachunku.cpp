@@ -8,8 +8,8 @@
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/billing/ustawienia_rachunku.h"
-#include "programmes/common/probka_pojedyncza.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "programmes/common/wartosci_pol.h"
 
 #include <QHash>
 

@@ -10,6 +10,7 @@
 #include "platform/desktop/pola/pole_godziny.h"
 #include "platform/errors.h"
 #include "programmes/common/import_wynikow.h"
+#include "programmes/common/wartosci_pol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,12 +32,6 @@ constexpr qint64 MinDlugi = -2147483648LL;
 constexpr qint64 MaxDlugi = 2147483647LL;
 
 }  // namespace
-
-std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64 doo) {
-    const auto d = liczbaZTekstu(tekst.trimmed());
-    if (!d || *d != std::floor(*d) || *d < double(od) || *d > double(doo)) return std::nullopt;
-    return qint64(*d);
-}
 
 PolePojedynczej PoleKolumny(const sql::Column& k, const QString& kontrolka) {
     PolePojedynczej p{k.name, kontrolka};

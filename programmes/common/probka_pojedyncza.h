@@ -77,9 +77,6 @@ QVariantMap OdczytajRamke(const QList<PolePojedynczej>& pola, const QWidget* ram
 void WypelnijRamke(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Row& r);
 // Empties every control of the table.
 void WyczyscRamke(const QList<PolePojedynczej>& pola, QWidget* ramka);
-// The whole number a text reads as (blanks around it allowed, no fraction) within the
-// bounds; nothing otherwise.
-std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64 doo);
 
 // The first field whose box is filled with what its column cannot take: a date field
 // (reading Data or DataLubNull) whose text is no date, a whole-number field (LiczbaLubNull

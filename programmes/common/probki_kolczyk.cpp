@@ -1,6 +1,5 @@
 #include "programmes/common/probki_kolczyk.h"
 
-
 #include "core/globals.h"
 #include "core/slowniki.h"
 #include "core/tabele.h"

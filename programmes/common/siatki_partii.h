@@ -101,8 +101,9 @@ bool PartiaMaSiedziby(ZrodloDanych* partie);
 void PowiazProbkiPartii(ZrodloDanych* probki, const QVariant& partia, const QString& porzadek = {});
 bool PartiaMaProbki(ZrodloDanych* partie);
 QString NaglowekProbekPartii(const QString& partia, int ile);
-// A one-level window's opening without its showing: the information line emptied, the working date and district taken from the main window when the opener
-// wrote none, the batches bound (newest first) with the first batch's samples.
+// A one-level window's opening without its showing: the information line emptied, the
+// working date and district taken from the main window when the opener wrote none, the
+// batches bound (newest first) with the first batch's samples.
 void OtworzOknoPartii(QLabel* labiNFO, QLabel* labData, QLabel* labelKodPiw, const SiatkiPartii& s, bool* wstrzymaj,
                       const std::function<void()>& naPartie);
 // The working date of a window's date label (the program's when the label holds none).

@@ -13,6 +13,12 @@ std::optional<int> NaCalkowita16(const QString& tekst) {
     return int(*r);
 }
 
+std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64 doo) {
+    const auto d = liczbaZTekstu(tekst.trimmed());
+    if (!d || *d != std::floor(*d) || *d < double(od) || *d > double(doo)) return std::nullopt;
+    return qint64(*d);
+}
+
 QString PodpisZeZnakiem(const QList<PodpisTekst>& pola, const QString& znak) {
     const bool lamanie = znak == QLatin1String("\n") || znak == QLatin1String("\r");
     QString podpis;

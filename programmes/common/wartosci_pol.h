@@ -19,6 +19,9 @@ using tavrel::CzyLiczba;
 // The number as the 16-bit conversion takes it (rounded half to even); nullopt when the
 // text is not a number or lies outside -32768 .. 32767.
 std::optional<int> NaCalkowita16(const QString& tekst);
+// The whole number a text reads as (blanks around it allowed, no fraction) within the
+// bounds; nothing otherwise.
+std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64 doo);
 
 // The caption of the last (caption, text) pair whose text holds `znak`; empty when none
 // does. A line break ("\r" or "\n") is found as either of the two.

@@ -4,6 +4,7 @@
 #include "db/tabele_robocze.h"
 #include "platform/liczby.h"
 #include "platform/errors.h"
+#include "programmes/common/wartosci_pol.h"
 
 namespace tavrel::ognisko {
 

@@ -4,6 +4,7 @@
 #include "db/tabele_robocze.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
+#include "programmes/common/wartosci_pol.h"
 
 #include <QHash>
 

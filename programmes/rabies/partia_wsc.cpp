@@ -55,6 +55,14 @@ QVariant dataLubNull(const QString& t) {
     return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate));
 }
 
+// A sample's number as its column holds it: a whole number up to 32767, written without a
+// comma or a point; nothing for any other text.
+std::optional<int> numerProbki(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    if (t.contains(u',') || t.contains(u'.')) return std::nullopt;
+    return wspolne::NaCalkowita16(t);
+}
+
 }  // namespace
 
 std::optional<Odmowa> SprawdzPartieWsc(const DanePartiiWsc& d) {
@@ -128,9 +136,8 @@ QString GpsDoZapisu(const QString& tekst) { return GpsWPolu(tekst).replace(u',',
 std::optional<Odmowa> SprawdzProbkeWsc(const ProbkaWsc& p) {
     if (p.nrProbki.isEmpty())
         return OdmowaZwykla(1, QStringLiteral("Wprowadź numer próbki!"), QStringLiteral("TextNrProbki"));
-    // (its column holds whole numbers up to 32767, written without a comma or a point: one it
-    // cannot take is refused here, not by the save)
-    if (const QString nr = p.nrProbki.trimmed(); !wspolne::NaCalkowita16(nr) || nr.contains(u',') || nr.contains(u'.'))
+    // (one its column cannot take is refused here, not by the save)
+    if (!numerProbki(p.nrProbki))
         return OdmowaZwykla(1, QStringLiteral("Nieprawidłowy numer próbki. Popraw!"), QStringLiteral("TextNrProbki"));
     if (p.gatunek.trimmed().isEmpty())
         return OdmowaInformacja(2, QStringLiteral("Wybierz gatunek!"), QStringLiteral("ComboGatunek"));
@@ -151,8 +158,8 @@ std::optional<Odmowa> SprawdzProbkeWsc(const ProbkaWsc& p) {
 WynikProbkiWsc ZapiszProbkeWsc(const sql::Database& baza, qint64 partia, const ProbkaWsc& p,
                                std::optional<qint64> edytowany, const QString& staryNr) {
     const QString tekst = p.nrProbki.trimmed();
-    const auto nr = wspolne::NaCalkowita16(tekst);
-    if (!nr || tekst.contains(u',') || tekst.contains(u'.'))
+    const auto nr = numerProbki(tekst);
+    if (!nr)
         throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów (numer próbki: ") + p.nrProbki + u')');
     QVariantMap w{{QStringLiteral("NrProbki"), *nr},
                   {QStringLiteral("Gatunek"), p.gatunek},

@@ -29,14 +29,18 @@ const QStringList PodpisyIlosci{
     "Tuczników po raz kolejny", "Warchlaków po raz 1", "Warchlaków po raz kolejny",
     "Prosiąt po raz 1", "Prosiąt po raz kolejny"};
 
+// Whether a whole number fits a column of `bity` bits (16 or 32).
+bool wKolumnie(qint64 v, int bity) {
+    const qint64 max = bity == 16 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+    const qint64 min = bity == 16 ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
+    return v <= max && v >= min;
+}
 // A whole number in the range of a column of `bity` bits; Blad 13 for a text that is no
 // number, 6 for one out of range, each naming the box.
 qint64 wZakresie(const QString& tekst, int bity, const QString& pole) {
     const auto v = CalkowitaZeZnakiem(tekst);
     if (!v) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów: ") + pole + QStringLiteral(" (") + tekst + u')');
-    const qint64 max = bity == 16 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
-    const qint64 min = bity == 16 ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
-    if (*v > max || *v < min) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie: ") + pole + QStringLiteral(" (") + tekst + u')');
+    if (!wKolumnie(*v, bity)) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie: ") + pole + QStringLiteral(" (") + tekst + u')');
     return *v;
 }
 // An empty box counts 0.
@@ -44,9 +48,7 @@ qint64 albo0(const QString& tekst, int bity, const QString& pole) { return tekst
 // Whether the text is a whole number a column of `bity` bits holds.
 bool wZakresieKolumny(const QString& tekst, int bity) {
     const auto v = CalkowitaZeZnakiem(tekst);
-    const qint64 max = bity == 16 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
-    const qint64 min = bity == 16 ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
-    return v && *v <= max && *v >= min;
+    return v && wKolumnie(*v, bity);
 }
 
 QVariant liczbaAlboNull(const QString& tekst) {
@@ -230,7 +232,7 @@ std::optional<Odmowa> SprawdzSzczepienie(const DaneSzczepienia& d, const QString
         return o;
     }
     // (a whole number its 16-bit column holds: one beyond it is refused here, not by the save)
-    if (const auto v = CalkowitaZeZnakiem(nr); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
+    if (!wZakresieKolumny(nr, 16))
         return OdmowaZwykla(35, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (d.powiat.isEmpty()) return OdmowaZwykla(36, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
     if (d.rodzaj.toLower() == QLatin1String("tuczarnia")) {
@@ -326,7 +328,7 @@ std::optional<Odmowa> SprawdzNumer(const sql::Database& program, qint64 partia, 
     if (lp.isEmpty()) return OdmowaOstrzezenie(2, QStringLiteral("Wprowadź Lp!"), QStringLiteral("TextLp"));
     // (the ordinal's column holds whole numbers of 16 bits: one beyond them is refused here, not
     // by the save)
-    if (const auto v = CalkowitaZeZnakiem(lp); !v || *v > std::numeric_limits<qint16>::max() || *v < std::numeric_limits<qint16>::min())
+    if (!wZakresieKolumny(lp, 16))
         return OdmowaOstrzezenie(3, QStringLiteral("Nieprawidłowa liczba porządkowa. Popraw!"), QStringLiteral("TextLp"));
     if ((!przedEdycja || *przedEdycja != n) &&
         program.scalar(QStringLiteral("SELECT count(*) FROM Badanie WHERE Partia = ? AND Nr = ?"), {partia, n}).toLongLong() > 0)
