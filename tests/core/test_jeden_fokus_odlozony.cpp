@@ -180,10 +180,8 @@ private Q_SLOTS:
         QFETCH(QString, kod);
         QFETCH(int, wiersz);
         QTemporaryDir d;
-        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), "#include \"x.h\"\n" + kod.toUtf8() + "\n"));
-        const QStringList z = PozaTrzymajacym(d.path());
-        QCOMPARE(z.size(), wiersz ? 1 : 0);
-        if (wiersz) QVERIFY2(z.first().startsWith(QStringLiteral("%1:%2: ").arg(plik).arg(wiersz)), qPrintable(z.first()));
+        const QString zle = tavrel::test::MiejsceNaWierszu(d.path(), plik, kod, wiersz, PozaTrzymajacym);
+        QVERIFY2(zle.isEmpty(), qPrintable(zle));
     }
 };
 

@@ -178,10 +178,8 @@ private Q_SLOTS:
         QFETCH(QString, kod);
         QFETCH(int, wiersz);
         QTemporaryDir d;
-        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), "#include \"x.h\"\n" + kod.toUtf8() + "\n"));
-        const QStringList z = WlasneKlawiszeOkien(d.path());
-        QCOMPARE(z.size(), wiersz ? 1 : 0);
-        if (wiersz) QVERIFY2(z.first().startsWith(QStringLiteral("%1:%2: ").arg(plik).arg(wiersz)), qPrintable(z.first()));
+        const QString zle = tavrel::test::MiejsceNaWierszu(d.path(), plik, kod, wiersz, WlasneKlawiszeOkien);
+        QVERIFY2(zle.isEmpty(), qPrintable(zle));
     }
 
     void regula_data() {
@@ -216,12 +214,10 @@ private Q_SLOTS:
         QFETCH(QString, kod);
         QFETCH(int, wiersz);
         QTemporaryDir d;
-        QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), "#include \"x.h\"\n" + kod.toUtf8() + "\n"));
         QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(QStringLiteral("programmes/a/FormA.ui")),
                                                R"re(<widget class="QPlainTextEdit" name="TextUwagi"/><widget class="QLineEdit" name="TextNr"/>)re"));
-        const QStringList z = DrugieRegulyEntera(d.path());
-        QCOMPARE(z.size(), wiersz ? 1 : 0);
-        if (wiersz) QVERIFY2(z.first().startsWith(QStringLiteral("%1:%2: ").arg(plik).arg(wiersz)), qPrintable(z.first()));
+        const QString zle = tavrel::test::MiejsceNaWierszu(d.path(), plik, kod, wiersz, DrugieRegulyEntera);
+        QVERIFY2(zle.isEmpty(), qPrintable(zle));
     }
 };
 

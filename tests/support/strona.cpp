@@ -85,6 +85,17 @@ QStringList MiejscaWPliku(const QString& korzen, const QString& plik, const QStr
     return z;
 }
 
+QString MiejsceNaWierszu(const QString& korzen, const QString& plik, const QString& kod, int wiersz,
+                         const std::function<QStringList(const QString&)>& regula) {
+    if (!ZapiszPlikDrzewa(QDir(korzen).filePath(plik), "#include \"x.h\"\n" + kod.toUtf8() + "\n"))
+        return plik + QStringLiteral(": could not be written");
+    const QStringList z = regula(korzen);
+    const qsizetype ma = wiersz ? 1 : 0;
+    if (z.size() != ma) return QStringLiteral("%1 places found, %2 expected:\n").arg(z.size()).arg(ma) + z.join(u'\n');
+    if (wiersz && !z.first().startsWith(QStringLiteral("%1:%2: ").arg(plik).arg(wiersz))) return z.first();
+    return {};
+}
+
 QString BlokKodu(const QString& kod, qsizetype od) {
     int glebokosc = 0;
     for (qsizetype i = od; i < kod.size(); ++i) {

@@ -43,6 +43,11 @@ QString ArgumentyKodu(const QString& kod, qsizetype od);
 // The places `miejsca` of `kod` (the code of the file `plik` under `korzen`, KodProgramu) as a
 // check reports them: "path:line: the line as written", in order, each line once.
 QStringList MiejscaWPliku(const QString& korzen, const QString& plik, const QString& kod, QList<qsizetype> miejsca);
+// Writes under `korzen` the file `plik` of a small tree, `kod` after an include line, and runs
+// the check of the tree's rules `regula` over the tree: empty when it finds just the one place
+// on line `wiersz` of the file (0: none), else what is wrong.
+QString MiejsceNaWierszu(const QString& korzen, const QString& plik, const QString& kod, int wiersz,
+                         const std::function<QStringList(const QString&)>& regula);
 
 QImage ObrazStrony(report::Printout& wydruk);
 
