@@ -13,6 +13,12 @@ std::optional<int> NaCalkowita16(const QString& tekst) {
     return int(*r);
 }
 
+std::optional<int> NumerCaly16(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    if (t.contains(u',') || t.contains(u'.')) return std::nullopt;
+    return NaCalkowita16(t);
+}
+
 std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64 doo) {
     const auto d = liczbaZTekstu(tekst.trimmed());
     if (!d || *d != std::floor(*d) || *d < double(od) || *d > double(doo)) return std::nullopt;

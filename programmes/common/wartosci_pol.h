@@ -19,6 +19,9 @@ using tavrel::CzyLiczba;
 // The number as the 16-bit conversion takes it (rounded half to even); nullopt when the
 // text is not a number or lies outside -32768 .. 32767.
 std::optional<int> NaCalkowita16(const QString& tekst);
+// A number a clerk gives whole (a sample's, a carcass's, a tray's) within the 16-bit column:
+// no decimal comma or point at all, so that "12,5" is refused rather than stored rounded.
+std::optional<int> NumerCaly16(const QString& tekst);
 // The whole number a text reads as (blanks around it allowed, no fraction) within the
 // bounds; nothing otherwise.
 std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64 doo);

@@ -57,12 +57,6 @@ QVariant dataLubNull(const QString& t) {
 
 // A sample's number as its column holds it: a whole number up to 32767, written without a
 // comma or a point; nothing for any other text.
-std::optional<int> numerProbki(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.contains(u',') || t.contains(u'.')) return std::nullopt;
-    return wspolne::NaCalkowita16(t);
-}
-
 }  // namespace
 
 std::optional<Odmowa> SprawdzPartieWsc(const DanePartiiWsc& d) {
@@ -137,7 +131,7 @@ std::optional<Odmowa> SprawdzProbkeWsc(const ProbkaWsc& p) {
     if (p.nrProbki.isEmpty())
         return OdmowaZwykla(1, QStringLiteral("Wprowadź numer próbki!"), QStringLiteral("TextNrProbki"));
     // (one its column cannot take is refused here, not by the save)
-    if (!numerProbki(p.nrProbki))
+    if (!wspolne::NumerCaly16(p.nrProbki))
         return OdmowaZwykla(1, QStringLiteral("Nieprawidłowy numer próbki. Popraw!"), QStringLiteral("TextNrProbki"));
     if (p.gatunek.trimmed().isEmpty())
         return OdmowaInformacja(2, QStringLiteral("Wybierz gatunek!"), QStringLiteral("ComboGatunek"));
@@ -158,7 +152,7 @@ std::optional<Odmowa> SprawdzProbkeWsc(const ProbkaWsc& p) {
 WynikProbkiWsc ZapiszProbkeWsc(const sql::Database& baza, qint64 partia, const ProbkaWsc& p,
                                std::optional<qint64> edytowany, const QString& staryNr) {
     const QString tekst = p.nrProbki.trimmed();
-    const auto nr = numerProbki(tekst);
+    const auto nr = wspolne::NumerCaly16(tekst);
     if (!nr)
         throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów (numer próbki: ") + p.nrProbki + u')');
     QVariantMap w{{QStringLiteral("NrProbki"), *nr},

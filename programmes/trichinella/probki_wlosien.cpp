@@ -32,7 +32,7 @@ PropozycjaProbki ProponowanaProbka(const sql::Database& baza, qint64 partia, con
 namespace {
 
 int nrTuszy(const QString& t) {
-    const auto n = wspolne::NaCalkowita16(t.trimmed());
+    const auto n = wspolne::NumerCaly16(t);
     if (!n) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów (numer tuszy: ") + t + u')');
     return *n;
 }
@@ -66,7 +66,7 @@ const QList<KontrolaProbkiWlosien>& KontroleProbkiWlosien() {
                 return OdmowaZwykla(1, QStringLiteral("Wprowadź numer tuszy!"), QStringLiteral("TextNrProbki"));
             // (its column holds whole numbers up to 32767: one it cannot take is refused here,
             // not by the conversion of the save)
-            if (!wspolne::NaCalkowita16(p.nrProbki.trimmed()))
+            if (!wspolne::NumerCaly16(p.nrProbki))
                 return OdmowaZwykla(1, QStringLiteral("Nieprawidłowy numer tuszy. Popraw!"), QStringLiteral("TextNrProbki"));
             return std::nullopt;
         },
@@ -77,7 +77,7 @@ const QList<KontrolaProbkiWlosien>& KontroleProbkiWlosien() {
         },
         [](const P& p, const K&) -> R {
             // (a number its 16-bit column holds: one beyond it is refused here, not by the save)
-            if (!wspolne::CzyLiczba(p.nrTacy) || !wspolne::NaCalkowita16(p.nrTacy.trimmed()))
+            if (!wspolne::NumerCaly16(p.nrTacy))
                 return OdmowaZwykla(3, QStringLiteral("Nieprawidłowy nr tacy. Popraw!"), QStringLiteral("TextNrTacy"));
             return std::nullopt;
         },
@@ -132,7 +132,7 @@ std::optional<Odmowa> SprawdzProbkeWlosien(const ProbkaWlosien& p, const Konteks
 }
 
 QVariantMap KolumnyProbkiWlosien(const ProbkaWlosien& p, const KontekstProbkiWlosien& k) {
-    const auto tacy = wspolne::NaCalkowita16(p.nrTacy.trimmed());
+    const auto tacy = wspolne::NumerCaly16(p.nrTacy);
     if (!tacy) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie (numer tacy: ") + p.nrTacy + u')');
     QVariantMap w{{QStringLiteral("NrProbki"), nrTuszy(p.nrProbki)},
                   {QStringLiteral("NrTacy"), *tacy},
