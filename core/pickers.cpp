@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTime>
-#include <utility>
 
 namespace tavrel {
 

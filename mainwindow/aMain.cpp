@@ -470,7 +470,7 @@ void aMain::LabelData_Change() {
 void aMain::ZmienDate() {
     const QString zapamietana = ui->LabelData->text();
     const QDate przed = DataPola(zapamietana).value_or(QDate());
-    QString tekst = przed.toString(PodajFormatDaty());
+    QString tekst = dataTekst(przed);
     const QDate d = PokazKalendarz(tekst, QStringLiteral("WYBIERZ DATĘ"));
     // closed without a date (Anuluj, Escape, its ×): the working date stays
     g().DataRobocza = d.isValid() ? d : przed;
@@ -706,7 +706,7 @@ void aMain::menStrukturaBaz_Click() {
             const QDate pierwszy(rok, m, 1);
             for (const auto& [prefiks, lancuch] : miesieczne) {
                 if (!db::PlikIstnieje(db::SciezkaMiesiaca(prefiks, kod, pierwszy))) continue;
-                UstawLabelData(pierwszy.toString(PodajFormatDaty()));
+                UstawLabelData(dataTekst(pierwszy));
                 wszystkie = lancuch(db::OkresRoboczy()) && wszystkie;
             }
         }

@@ -754,7 +754,7 @@ void FormPlanPIW::wybierzDate(QPushButton* przycisk) {
     QString tekst = pole->text();
     const QDate d = PokazKalendarz1(tekst, QString());
     if (!d.isValid()) return;
-    pole->setText(d.toString(PodajFormatDaty()));
+    pole->setText(dataTekst(d));
 }
 
 void FormPlanPIW::usun() {

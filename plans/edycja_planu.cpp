@@ -128,10 +128,8 @@ PodzialNazwiska Zamien(const sql::Row& w) {
 QString TekstWartosci(const QVariant& v, sql::Typ typ) {
     if (v.isNull()) return {};
     switch (typ) {
-    case sql::Typ::Date: {
-        const QDate d = DataZWartosci(v);
-        return d.isValid() ? d.toString(PodajFormatDaty()) : v.toString();
-    }
+    case sql::Typ::Date:
+        return dataTekstWartosci(v);
     case sql::Typ::Single:
     case sql::Typ::Double:
     case sql::Typ::Currency: return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));

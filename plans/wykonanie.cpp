@@ -104,10 +104,7 @@ const QString PoMiejscowosci = QStringLiteral("MIEJSCOWOSC, POSESJA");
 // A column of a plan row as a field's text; the date columns as dates.
 QString Tekst(const sql::Row& w, const QString& k) {
     const QVariant v = w.value(k);
-    if (k.startsWith(QLatin1String("Data")) || k == QLatin1String("PusteData")) {
-        const QDate d = DataZWartosci(v);
-        return d.isValid() ? d.toString(PodajFormatDaty()) : QStringLiteral("");
-    }
+    if (k.startsWith(QLatin1String("Data")) || k == QLatin1String("PusteData")) return dataTekst(DataZWartosci(v));
     return wymiana::TekstWartosci(v);
 }
 
@@ -413,7 +410,7 @@ std::optional<report::Report> DrukujPusteHistoria(const sql::Database& robot, co
         for (const sql::Row& w : rejestr) {
             const QVariant data = zData ? w.value(QStringLiteral("PusteData")) : QVariant();
             if (w.text(QStringLiteral("Puste")) != T && data.isNull()) continue;
-            const QString wpis = data.isNull() ? QString::number(r) : DataZWartosci(data).toString(PodajFormatDaty());
+            const QString wpis = data.isNull() ? QString::number(r) : dataTekst(DataZWartosci(data));
             const QString nr = w.text(QStringLiteral("NR_STADA"));
             const auto it = indeks.constFind(nr);
             if (it != indeks.cend()) {

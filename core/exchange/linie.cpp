@@ -50,7 +50,7 @@ QString TekstPola(const sql::Row& r, const QString& kolumna) {
     if (kolumna.startsWith(QLatin1String("Data"), Qt::CaseInsensitive) && kolumna.compare(QLatin1String("DataUr"), Qt::CaseInsensitive) != 0)
         return dataTekstWartosci(v);
     if (kolumna.compare(QLatin1String("Wiek"), Qt::CaseInsensitive) == 0 && v.typeId() != QMetaType::QString)
-        return TekstWieku(v, r.has(KolumnaTekstuWieku) ? r.value(KolumnaTekstuWieku) : QVariant());
+        return TekstWieku(r);
     return v.toString();
 }
 

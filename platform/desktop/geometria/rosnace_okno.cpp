@@ -242,7 +242,7 @@ private:
 };
 
 // Whether the frame's control holds a name, an address or remarks, which grow with the frame:
-// a box or a typed list wider than a code's (a masked box or one of 20 characters at most
+// a box or a typed list wider than a code's (a masked box or one of 15 characters at most
 // holds a code or a number, a box of hidden characters a password, as wide as its repetition
 // beside it).
 bool rosnieZRamka(const QWidget* w, QRect projekt) {
