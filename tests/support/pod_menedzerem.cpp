@@ -44,18 +44,23 @@ PulpitZMenedzerem::PulpitZMenedzerem(QSize rozmiar) {
                     .arg(x.isEmpty() ? QStringLiteral("Xvfb") : QStringLiteral("openbox"));
         return;
     }
-    // A display number no other server (nor another test program running beside) holds.
-    const int od = 300 + int(QCoreApplication::applicationPid() % 200) * 3;
-    for (int n = od; n < od + 60 && ekran_.isEmpty(); ++n) {
-        if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            continue;
-        xvfb_.start(x, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("%1x%2x24").arg(rozmiar.width()).arg(rozmiar.height()), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
-        if (!xvfb_.waitForStarted(5000)) break;
-        for (int i = 0; i < 500 && xvfb_.state() == QProcess::Running && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
-            QThread::msleep(10);
-        if (xvfb_.state() == QProcess::Running) ekran_ = QStringLiteral(":%1").arg(n);
+    // The display number chosen by the server itself and told once it takes connections: a
+    // number picked here could be taken by another test program starting beside at the same
+    // moment, whose display this one would then share, its window manager and screen with it.
+    xvfb_.setProcessChannelMode(QProcess::SeparateChannels);
+    xvfb_.setStandardErrorFile(QProcess::nullDevice());
+    xvfb_.start(x, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(rozmiar.width()).arg(rozmiar.height()), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
+    if (xvfb_.waitForStarted(5000)) {
+        QByteArray numer;
+        QElapsedTimer czas;
+        czas.start();
+        while (!numer.contains('\n') && czas.elapsed() < 15000 && xvfb_.state() == QProcess::Running)
+            if (xvfb_.waitForReadyRead(200)) numer += xvfb_.readAllStandardOutput();
+        bool liczba = false;
+        const int n = numer.trimmed().toInt(&liczba);
+        if (liczba && xvfb_.state() == QProcess::Running) ekran_ = QStringLiteral(":%1").arg(n);
     }
     if (ekran_.isEmpty()) {
         blad_ = QStringLiteral("the virtual display (Xvfb) did not start");
