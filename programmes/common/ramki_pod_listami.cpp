@@ -600,7 +600,10 @@ void RamkiPodListami::uloz() {
         const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 16;
         // (a frame placing its controls itself, already scrolling, needs its page's width
         // beside the bar: its controls may reach beyond the size it was drawn)
-        int tresc = naturalny.width();
+        // (the frame's own width, not the one the window's room lets it have now: the room and
+        // a bar would grow the window by the bar's width at every placing, up to the screen's
+        // edge, rather than once to what the frame needs)
+        int tresc = pelny.width();
         if (auto* s = otwarta->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
             s && s->widget() && !s->widget()->layout())
             tresc = std::max(tresc, s->widget()->minimumWidth());

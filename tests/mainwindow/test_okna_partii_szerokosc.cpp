@@ -91,6 +91,44 @@ private Q_SLOTS:
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
         QVERIFY(obejrzane.size() >= 12);
     }
+
+    // A sample frame opened over the window's lists, the window then placed again and again at
+    // the width it took (dragged there, maximised and made normal): it keeps that width, rather
+    // than growing by a scroll bar's width at every placing.
+    void aWindowWithAFrameOpenKeepsItsWidthPlacedAgain_data() {
+        QTest::addColumn<QString>("okno");
+        for (const char* o : {"FormPartiaAuj", "FormPartiaBTV", "FormPartiaGr", "FormPartiaCSF"}) QTest::newRow(o) << QString::fromLatin1(o);
+    }
+    void aWindowWithAFrameOpenKeepsItsWidthPlacedAgain() {
+        QFETCH(QString, okno);
+        const test::Pulpit pulpit(QSize(1280, 800));
+        QStringList szerokosci;
+        int otwartych = 0;
+        test::KazdeOkno(0, 1, [&](QWidget* w, const QString&) {
+            w->setWindowState(Qt::WindowNoState);
+            QApplication::processEvents();
+            test::PrzeciagnietyDo(w, QSize(1, 1));
+            auto* dodaj = w->findChild<QAbstractButton*>(QStringLiteral("ComDodajPr"));
+            if (!dodaj || !dodaj->isEnabled() || !test::KlikNaSrodku(dodaj)) return;
+            ++otwartych;
+            QApplication::processEvents();
+            const int byla = w->width();
+            szerokosci << QString::number(byla);
+            for (int raz = 0; raz < 3; ++raz) {
+                w->resize(byla, w->height());
+                QApplication::processEvents();
+                w->setWindowState(Qt::WindowMaximized);
+                QApplication::processEvents();
+                w->setWindowState(Qt::WindowNoState);
+                QApplication::processEvents();
+                w->resize(byla, w->height());
+                QApplication::processEvents();
+                szerokosci << QString::number(w->width());
+            }
+        }, {okno});
+        QCOMPARE(otwartych, 1);
+        QCOMPARE(szerokosci, QStringList(4, szerokosci.value(0)));
+    }
 };
 TAVREL_TEST(OknaPartiiSzerokoscTest)
 

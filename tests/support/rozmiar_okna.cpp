@@ -396,13 +396,26 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
             w << QStringLiteral("%1 dragged to %2×%3: ").arg(stan).arg(jest.width()).arg(jest.height()) + l;
     }
     ustalRozmiar(okno, byl);
-    // maximised and made normal again: every control back where it stood
+    // maximised and made normal again: every control back where it stood (at the size the
+    // window stood at then, which its own fit may have made other than the one it was given)
+    const QSize stal = okno->size();
     const QHash<QWidget*, QRect> miejsca = miejscaKontrolek(okno);
     const Qt::WindowStates bylStan = okno->windowState();
     zmienStan(okno, bylStan | Qt::WindowMaximized);
     for (const QString& l : WadyRozmiaru(okno) + NazwyBezMiejsca(okno) + LiczbyRosnace(okno, liczby)) w << stan + QStringLiteral(" maximised: ") + l;
     zmienStan(okno, bylStan);
-    ustalRozmiar(okno, byl, false);
+    ustalRozmiar(okno, stal, false);
+    // (a window the manager gave back at another size is told as such, not as its controls)
+    if (okno->size() != stal) {
+        ustalRozmiar(okno, stal);
+        if (okno->size() != stal)
+            return w << QStringLiteral("%1 maximised and restored: the window came back at %2×%3, was %4×%5")
+                            .arg(stan)
+                            .arg(okno->width())
+                            .arg(okno->height())
+                            .arg(stal.width())
+                            .arg(stal.height());
+    }
     const QHash<QWidget*, QRect> potem = miejscaKontrolek(okno);
     int roznych = 0;
     for (auto i = miejsca.cbegin(); i != miejsca.cend(); ++i) {
