@@ -101,8 +101,9 @@ QStringList WadyKwotWOknie(QWidget* okno, const QString& stan, int* wpisanych) {
         if (po.size() != 1 || !m.hasMatch()) {
             wady << gdzie + QStringLiteral(": the save said: ") + po.join(QStringLiteral(" | "));
         } else {
+            static const QRegularExpression DwieLitery(QStringLiteral("\\w{2}"));
             const QString podpis = m.captured(1);
-            if (podpis == e->objectName() || !podpis.contains(QRegularExpression(QStringLiteral("\\w{2}"))))
+            if (podpis == e->objectName() || !podpis.contains(DwieLitery))
                 wady << gdzie + QStringLiteral(": named \"%1\"").arg(podpis);
             if (podpisy.contains(podpis) && podpisy.value(podpis) != e->objectName())
                 wady << gdzie + QStringLiteral(": named \"%1\" as %2 is").arg(podpis, podpisy.value(podpis));

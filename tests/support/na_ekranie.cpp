@@ -3,6 +3,7 @@
 #include "dictionaries/pola_kolumn.h"
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
+#include "platform/desktop/geometria/proporcje.h"
 #include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_odlozony.h"
@@ -150,7 +151,7 @@ QSize potrzeba(const QWidget* w) {
         o.initFrom(b);
         const int ramka = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, b);
         const int margines = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, b);
-        const QString tekst = QString(b->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const QString tekst = NapisBezSkrotu(b->text());
         const bool znak = std::none_of(tekst.cbegin(), tekst.cend(), [](QChar c) { return c.isLetterOrNumber(); });
         const QFontMetrics fm = b->fontMetrics();
         return QSize(fm.horizontalAdvance(tekst) + (znak || !qobject_cast<const QPushButton*>(w) ? 1 : 2) * margines + ramka, fm.height() + ramka);
@@ -816,7 +817,7 @@ QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
             if (poPolu) continue;
         }
         // (the mnemonic's "&" of a caption naming its box is not drawn)
-        const int tekst = l->fontMetrics().horizontalAdvance(l->buddy() ? QString(l->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))) : l->text());
+        const int tekst = l->fontMetrics().horizontalAdvance(l->buddy() ? NapisBezSkrotu(l->text()) : l->text());
         const QRect c = l->contentsRect().marginsRemoved(QMargins(l->margin(), 0, l->margin(), 0));
         const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment()) & Qt::AlignHorizontal_Mask;
         const int wciecie = std::max(0, l->indent());

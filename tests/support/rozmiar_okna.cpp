@@ -575,7 +575,7 @@ int szerokoscNapisu(const QPushButton* b) {
     QStyleOptionButton o;
     o.initFrom(b);
     o.text = b->text();
-    const QString tekst = QString(b->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const QString tekst = NapisBezSkrotu(b->text());
     const QSize tresc(b->fontMetrics().horizontalAdvance(tekst), b->fontMetrics().height());
     return b->style()->sizeFromContents(QStyle::CT_PushButton, &o, tresc, b).width();
 }

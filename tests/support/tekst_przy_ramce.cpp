@@ -21,7 +21,8 @@ QStringList PrzewinieteNaStarcie(QWidget* okno, const QString& stan) {
     QStringList w;
     const QWidget* fokus = okno->focusWidget();
     // (the control of the state's last step: "Okno/ComPopraw/ComDodajK@1024x768" → ComDodajK)
-    const QString krok = QRegularExpression(QStringLiteral("^\\w+")).match(stan.section(QLatin1Char('/'), -1)).captured();
+    static const QRegularExpression slowo(QStringLiteral("^\\w+"));
+    const QString krok = slowo.match(stan.section(QLatin1Char('/'), -1)).captured();
     const QWidget* klikniety = stan.contains(QLatin1Char('/')) && !krok.isEmpty() ? okno->findChild<QWidget*>(krok) : nullptr;
     for (QScrollArea* s : okno->findChildren<QScrollArea*>()) {
         if (s->window() != okno || !s->isVisibleTo(okno) || !s->widget()) continue;

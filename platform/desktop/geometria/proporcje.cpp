@@ -60,12 +60,18 @@ bool MalyPrzycisk(const QPushButton* b) {
     return !t.trimmed().isEmpty() && std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
+QString NapisBezSkrotu(const QString& napis) {
+    // (made once: the windows' guards measure captions by the thousand)
+    static const QRegularExpression skrot(QStringLiteral("&(?!&)"));
+    return QString(napis).remove(skrot);
+}
+
 int SzerokoscNapisuPrzycisku(const QPushButton* b) {
     QStyleOptionButton o;
     o.initFrom(b);
     const int ramka = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, b);
     const int margines = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, b);
-    const QString tekst = QString(b->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const QString tekst = NapisBezSkrotu(b->text());
     return b->fontMetrics().horizontalAdvance(tekst) + margines + ramka;
 }
 

@@ -5,6 +5,7 @@
 // frame as it opens; a button whose width its window sets (a fixed or largest width of its
 // own) and a caption aligned by its window are left as they are.
 #pragma once
+#include <QString>
 
 class QPushButton;
 class QWidget;
@@ -16,6 +17,9 @@ namespace tavrel {
 // its sign), a button in a grid's cell standing at the cell's left, beside what is left of it.
 void PrzyciskiWedlugNapisow(QWidget* w);
 
+// A caption as it reads on the screen: its access key's "&" taken out ("&&" kept for the one
+// it shows).
+QString NapisBezSkrotu(const QString& napis);
 // Whether the push button's caption is a sign alone ("...", "=", ">>"): a small button.
 bool MalyPrzycisk(const QPushButton* b);
 // The width the button's caption needs with the style's margins and frame (not the style's
