@@ -363,6 +363,21 @@ void zmienStan(QWidget* okno, Qt::WindowStates stan) {
     QApplication::processEvents();
 }
 
+// Under a window manager, the window's frame waited for until it stands still where the
+// program's fit and the manager put it after a resize (a machine busy with the rest of the
+// suite may answer late): its place is the manager's word, not the toolkit's of a moment ago.
+void ramkaOsiadla(QWidget* okno) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    QRect bylo;
+    for (int i = 0, stoi = 0; i < 100 && stoi < 3; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+        const QRect r = ZasiegOkna(okno);
+        stoi = r == bylo ? stoi + 1 : 0;
+        bylo = r;
+    }
+}
+
 }  // namespace
 
 QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
@@ -392,6 +407,7 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
                      .arg(OpisKontrolki(listy.first()))
                      .arg(listy.first()->width())
                      .arg(listy.first()->height());
+        ramkaOsiadla(okno);
         for (const QString& l : WadyRozmiaru(okno))
             w << QStringLiteral("%1 dragged to %2×%3: ").arg(stan).arg(jest.width()).arg(jest.height()) + l;
     }
@@ -404,18 +420,17 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
     zmienStan(okno, bylStan | Qt::WindowMaximized);
     for (const QString& l : WadyRozmiaru(okno) + NazwyBezMiejsca(okno) + LiczbyRosnace(okno, liczby)) w << stan + QStringLiteral(" maximised: ") + l;
     zmienStan(okno, bylStan);
-    ustalRozmiar(okno, stal, false);
+    // (the manager's last answer waited for: on a busy machine it may come after the window
+    // stood still a moment at the size it is given back)
+    ustalRozmiar(okno, stal);
     // (a window the manager gave back at another size is told as such, not as its controls)
-    if (okno->size() != stal) {
-        ustalRozmiar(okno, stal);
-        if (okno->size() != stal)
-            return w << QStringLiteral("%1 maximised and restored: the window came back at %2×%3, was %4×%5")
-                            .arg(stan)
-                            .arg(okno->width())
-                            .arg(okno->height())
-                            .arg(stal.width())
-                            .arg(stal.height());
-    }
+    if (okno->size() != stal)
+        return w << QStringLiteral("%1 maximised and restored: the window came back at %2×%3, was %4×%5")
+                        .arg(stan)
+                        .arg(okno->width())
+                        .arg(okno->height())
+                        .arg(stal.width())
+                        .arg(stal.height());
     const QHash<QWidget*, QRect> potem = miejscaKontrolek(okno);
     int roznych = 0;
     for (auto i = miejsca.cbegin(); i != miejsca.cend(); ++i) {
