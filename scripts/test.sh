@@ -64,12 +64,17 @@ else
 fi
 
 # Many tests spend their time waiting on an X server, the database server or a program
-# they started rather than on a core: twice as many at once as there are cores (JOBS, or
-# every core) finish sooner. TEST_JOBS sets the number itself. The few that mostly wait (the
-# window manager, a server that answers late) take half a place, those that only wait (a
-# server that does not answer, another workstation's lock) none (tests/CMakeLists.txt), so
-# that beside them the cores still have their share of work.
-miejsca=$(( ${TEST_JOBS:-$(( ${JOBS:-$(nproc)} * 2 ))} * 2 ))
+# they started rather than on a core: on a machine of few cores twice as many at once as
+# there are cores (JOBS, or every core) finish sooner. On one of more than four, as many as
+# there are cores: the suite takes no longer (its longest tests, the window manager's walks,
+# bound it), and the display's manager and the waits are not starved for seconds by dozens of
+# tests beside them, which made the walks' checks of a frame's place fail at random.
+# TEST_JOBS sets the number itself. The few that mostly wait (the window manager, a server
+# that answers late) take half a place, those that only wait (a server that does not answer,
+# another workstation's lock) none (tests/CMakeLists.txt), so that beside them the cores
+# still have their share of work.
+rdzenie=${JOBS:-$(nproc)}
+miejsca=$(( ${TEST_JOBS:-$(( rdzenie > 4 ? rdzenie : rdzenie * 2 ))} * 2 ))
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"miejsca": [{"id": "0", "slots": %d}]}]}\n' "$miejsca" \
   >"$PWD/build/miejsca.json"
 # (ctest's count of tests at once: the places' count again, for those that take none)

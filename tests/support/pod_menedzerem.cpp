@@ -93,7 +93,7 @@ QRect RamkaNaEkranie(QWidget* okno) {
     QElapsedTimer czas;
     czas.start();
     int stoi = 0;
-    while (czas.elapsed() < 15000 && okno->isVisible()) {
+    while (czas.elapsed() < 30000 && okno->isVisible()) {
         QApplication::processEvents();
         const QRect r = RamkaZMenedzera(okno).ramka;
         stoi = !r.isEmpty() && r == bylo ? stoi + 1 : 0;
@@ -107,7 +107,7 @@ QRect RamkaNaEkranie(QWidget* okno) {
 bool MenedzerGotowy() {
     QElapsedTimer czas;
     czas.start();
-    while (ObszarZMenedzera().isEmpty() && czas.elapsed() < 15000) QThread::msleep(20);
+    while (ObszarZMenedzera().isEmpty() && czas.elapsed() < 30000) QThread::msleep(20);
     return !ObszarZMenedzera().isEmpty();
 }
 

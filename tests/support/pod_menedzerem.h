@@ -34,10 +34,11 @@ private:
 
 // In a program on the X display (the xcb platform): the window's whole frame as the manager
 // draws it (RamkaZMenedzera), once the manager has framed it and it stands still; an empty
-// rectangle when it was not framed within five seconds.
+// rectangle when it was not framed within thirty seconds (a machine running dozens of tests
+// at once may starve the display's manager for many seconds).
 QRect RamkaNaEkranie(QWidget* okno);
 // Whether the display's window manager has taken the screen (its working area known),
-// waited for up to five seconds.
+// waited for up to thirty seconds.
 bool MenedzerGotowy();
 
 // What of the window as it stands the clerk cannot reach or read under the manager: its
