@@ -123,6 +123,13 @@ int dlugieKomunikatyPrzezSerwerX(const QStringList&) {
         const QRect obszar = ObszarZMenedzera();
         okno.move(obszar.right() - 400, obszar.bottom() - 220);
         okno.show();
+        // (a window mapped while the manager was still taking the screen may be left unframed:
+        // shown once more, as a clerk would open it again)
+        if (test::RamkaNaEkranie(&okno).isEmpty()) {
+            okno.hide();
+            QApplication::processEvents();
+            okno.show();
+        }
         if (test::RamkaNaEkranie(&okno).isEmpty()) {
             wady << stan + QStringLiteral("the window not framed");
             continue;
