@@ -423,6 +423,15 @@ QStringList WadyRosniecia(QWidget* okno, const QString& stan) {
     // (the manager's last answer waited for: on a busy machine it may come after the window
     // stood still a moment at the size it is given back)
     ustalRozmiar(okno, stal);
+    // (and the window guard's own measure of a window made normal again, a moment after it,
+    // done before the controls are looked at)
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        for (int i = 0; i < 10; ++i) {
+            QThread::msleep(20);
+            QApplication::processEvents();
+        }
+        ustalRozmiar(okno, stal);
+    }
     // (a window the manager gave back at another size is told as such, not as its controls)
     if (okno->size() != stal)
         return w << QStringLiteral("%1 maximised and restored: the window came back at %2×%3, was %4×%5")
