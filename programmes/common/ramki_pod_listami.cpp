@@ -598,12 +598,12 @@ void RamkiPodListami::uloz() {
         // least width of its own, that row whole; a frame still laid out whole needs no more
         // than its content)
         const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 16;
-        // (a frame placing its controls itself, already scrolling, needs its page's width
-        // beside the bar: its controls may reach beyond the size it was drawn)
         // (the frame's own width, not the one the window's room lets it have now: the room and
         // a bar would grow the window by the bar's width at every placing, up to the screen's
         // edge, rather than once to what the frame needs)
         int tresc = pelny.width();
+        // (a frame placing its controls itself, already scrolling, needs its page's width
+        // beside the bar: its controls may reach beyond the size it was drawn)
         if (auto* s = otwarta->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
             s && s->widget() && !s->widget()->layout())
             tresc = std::max(tresc, s->widget()->minimumWidth());
