@@ -30,6 +30,8 @@
 #include <QRadioButton>
 #include <QImage>
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -1138,6 +1140,20 @@ QStringList NaglowkiNadKolumnami(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// The size a caption's text of one line takes in `font` (its mnemonic's mark not drawn), as
+// the font measures it: measured once a process for each font and text, the walks looking at
+// the same captions in every state and at every size.
+QSize rozmiarNapisu(const QFont& font, const QString& tekst) {
+    static QHash<std::pair<QFont, QString>, QSize> zmierzone;
+    const std::pair<QFont, QString> klucz(font, tekst);
+    if (const auto it = zmierzone.constFind(klucz); it != zmierzone.cend()) return *it;
+    return *zmierzone.insert(klucz, QFontMetrics(font).size(Qt::TextShowMnemonic, tekst));
+}
+
+}  // namespace
+
 QRect RysowanaCzesc(const QWidget* w, const QWidget* s) {
     QRect r = w->rect();
     if (auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
@@ -1149,7 +1165,7 @@ QRect RysowanaCzesc(const QWidget* w, const QWidget* s) {
         if (a & Qt::AlignRight) tresc.setRight(tresc.right() - wciecie);
         if (a & Qt::AlignTop) tresc.setTop(tresc.top() + wciecie);
         if (a & Qt::AlignBottom) tresc.setBottom(tresc.bottom() - wciecie);
-        const QSize tekst = l->fontMetrics().size(Qt::TextShowMnemonic, l->text()).boundedTo(tresc.size());
+        const QSize tekst = rozmiarNapisu(l->font(), l->text()).boundedTo(tresc.size());
         r = QStyle::alignedRect(l->layoutDirection(), a, tekst, tresc);
     } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
         r.setWidth(std::min(r.width(), w->sizeHint().width()));
