@@ -11,11 +11,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 using namespace tavrel;
 
@@ -68,6 +70,15 @@ QStringList tabeleWierszy(const QString& szablon) {
     return t;
 }
 
+// A work table's columns as the template's work database holds them, read once: every row
+// count of one template makes the same tables.
+QList<sql::Column> kolumnySzablonu(const sql::Database& robot, const QString& szablon, const QString& tabela) {
+    static QHash<QString, QList<sql::Column>> znane;
+    const QString klucz = szablon + u'|' + tabela;
+    if (const auto it = znane.constFind(klucz); it != znane.cend()) return *it;
+    return *znane.insert(klucz, robot.columns(tabela));
+}
+
 }  // namespace
 
 // Whether a heading's word stands among a page's words: whole, or broken after a hyphen or a
@@ -93,6 +104,8 @@ public:
 private:
     QChar od, doo;
     test::Fixture fx;
+    std::optional<sql::Database> robotSzablonu;
+    QString szablonRobota;
 
 private Q_SLOTS:
     void zadenWierszNaDwochStronach_data() {
@@ -114,7 +127,13 @@ private Q_SLOTS:
         QFETCH(int, wierszy);
         const report::Reports szablony(test::RaportyZrodla());
         const QString plik = szablony.templateLocal(szablon);
-        sql::Database robot = test::BazaRoboczaSzablonow(fx.program() + u'/' + szablon + QString::number(wierszy));
+        // (one work database for the row counts of a template: each fills every table anew)
+        if (szablonRobota != szablon) {
+            robotSzablonu.reset();
+            robotSzablonu = test::BazaRoboczaSzablonow(fx.program() + u'/' + szablon);
+            szablonRobota = szablon;
+        }
+        const sql::Database& robot = *robotSzablonu;
         QVERIFY(test::DolozTabeleSzablonu(robot, plik, [](const sql::Column& k, int) { return wartoscKolumny(k, 0); }));
         // the sections that print a row each get the rows, the others (a batch over its
         // table, the heading lines) one
@@ -123,12 +142,14 @@ private Q_SLOTS:
             for (const QString& tabela : robot.tables()) {
                 robot.exec(QStringLiteral("DELETE FROM ") + sql::Database::q(tabela));
                 const int ile = wierszowe.contains(tabela, Qt::CaseInsensitive) ? wierszy : 1;
-                const QList<sql::Column> kolumny = robot.columns(tabela);
+                const QList<sql::Column> kolumny = kolumnySzablonu(robot, szablon, tabela);
+                QList<QVariantMap> wiersze;
                 for (int n = 1; n <= ile; ++n) {
                     QVariantMap w;
                     for (const sql::Column& k : kolumny) w.insert(k.name, wartoscKolumny(k, n));
-                    robot.insert(tabela, w);
+                    wiersze << w;
                 }
+                robot.insertAll(tabela, wiersze);
             }
         });
         const report::Report raport{szablon, QStringLiteral("Protokół pobrania prób"), {}, {}};

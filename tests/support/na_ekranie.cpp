@@ -30,6 +30,8 @@
 #include <QRadioButton>
 #include <QImage>
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -124,6 +126,28 @@ QString OpisKontrolki(const QWidget* w) {
 
 namespace {
 
+// A measure of a text in a font, taken once a process for each font and text: the walks
+// look at the same captions, buttons and lists in every state and at every size.
+template <class Wynik, class Miara>
+Wynik zmierzony(QHash<std::pair<QFont, QString>, Wynik>& znane, const QFont& font, const QString& tekst, Miara miara) {
+    const std::pair<QFont, QString> klucz(font, tekst);
+    if (const auto it = znane.constFind(klucz); it != znane.cend()) return *it;
+    return *znane.insert(klucz, miara(QFontMetrics(font)));
+}
+
+// The size a caption's text of one line takes in `font`, its mnemonic's mark not drawn
+// (QFontMetrics::size).
+QSize rozmiarNapisu(const QFont& font, const QString& tekst) {
+    static QHash<std::pair<QFont, QString>, QSize> znane;
+    return zmierzony(znane, font, tekst, [&](const QFontMetrics& fm) { return fm.size(Qt::TextShowMnemonic, tekst); });
+}
+
+// The width a text of one line takes in `font` (QFontMetrics::horizontalAdvance).
+int szerokoscZmierzona(const QFont& font, const QString& tekst) {
+    static QHash<std::pair<QFont, QString>, int> znane;
+    return zmierzony(znane, font, tekst, [&](const QFontMetrics& fm) { return fm.horizontalAdvance(tekst); });
+}
+
 // The width a line box needs to show its whole text (or `tekst`).
 int szerokoscTekstu(const QLineEdit* e, const QString& tekst = {}) {
     return SzerokoscTekstuPola(e, tekst.isEmpty() ? e->displayText() : tekst);
@@ -154,7 +178,7 @@ QSize potrzeba(const QWidget* w) {
         const QString tekst = NapisBezSkrotu(b->text());
         const bool znak = std::none_of(tekst.cbegin(), tekst.cend(), [](QChar c) { return c.isLetterOrNumber(); });
         const QFontMetrics fm = b->fontMetrics();
-        return QSize(fm.horizontalAdvance(tekst) + (znak || !qobject_cast<const QPushButton*>(w) ? 1 : 2) * margines + ramka, fm.height() + ramka);
+        return QSize(szerokoscZmierzona(b->font(), tekst) + (znak || !qobject_cast<const QPushButton*>(w) ? 1 : 2) * margines + ramka, fm.height() + ramka);
     }
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().isEmpty() ? QSize() : b->minimumSizeHint();
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->minimumSizeHint();
@@ -173,7 +197,7 @@ bool wartoscCala(QComboBox* c) {
     o.editable = false;
     o.currentText = t;
     const QRect pole = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
-    return pole.width() >= c->fontMetrics().horizontalAdvance(t);
+    return pole.width() >= szerokoscZmierzona(c->font(), t);
 }
 
 // What is wrong with the closed list's value as the clerk sees it: cut without the whole
@@ -741,11 +765,11 @@ QStringList ListyWezszeNizWpisy(QWidget* okno) {
         for (int i = 0; i < c->count(); ++i) {
             const QString t = c->itemText(i);
             daty = daty && Data.match(t.trimmed()).hasMatch();
-            const int s = c->fontMetrics().horizontalAdvance(t);
+            const int s = szerokoscZmierzona(c->font(), t);
             if (s > szer) szer = s, najszerszy = t;
         }
         const int miejsce = miejsceListy(c);
-        if (daty && miejsce < c->fontMetrics().horizontalAdvance(QStringLiteral("28.08.2026"))) {
+        if (daty && miejsce < szerokoscZmierzona(c->font(), QStringLiteral("28.08.2026"))) {
             w << QStringLiteral("%1 %2 px is narrower than a date").arg(opis(c)).arg(c->width());
             continue;
         }
@@ -755,7 +779,7 @@ QStringList ListyWezszeNizWpisy(QWidget* okno) {
         c->showPopup();
         QApplication::processEvents();
         const int lista = c->view()->viewport()->width();
-        const int trzeba = QFontMetrics(c->view()->font()).horizontalAdvance(najszerszy) + 8;
+        const int trzeba = szerokoscZmierzona(c->view()->font(), najszerszy) + 8;
         c->hidePopup();
         QApplication::processEvents();
         // (an entry longer than the screen's working area is cut at its end by a list as wide
@@ -817,7 +841,7 @@ QStringList PodpisyRamkiWyrownaneRoznie(QWidget* okno) {
             if (poPolu) continue;
         }
         // (the mnemonic's "&" of a caption naming its box is not drawn)
-        const int tekst = l->fontMetrics().horizontalAdvance(l->buddy() ? NapisBezSkrotu(l->text()) : l->text());
+        const int tekst = szerokoscZmierzona(l->font(), l->buddy() ? NapisBezSkrotu(l->text()) : l->text());
         const QRect c = l->contentsRect().marginsRemoved(QMargins(l->margin(), 0, l->margin(), 0));
         const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment()) & Qt::AlignHorizontal_Mask;
         const int wciecie = std::max(0, l->indent());
@@ -885,7 +909,7 @@ QStringList KolumnyWezszeNizWartosci(QWidget* okno) {
             Kolumna c{k, 0, QString()};
             for (int r = 0; r < wiersze; ++r) {
                 const QString v = m->index(r, k).data(Qt::DisplayRole).toString();
-                if (const int s = t->fontMetrics().horizontalAdvance(v) + 8; s > c.potrzeba) c.potrzeba = s, c.tekst = v;
+                if (const int s = szerokoscZmierzona(t->font(), v) + 8; s > c.potrzeba) c.potrzeba = s, c.tekst = v;
             }
             c.potrzeba = std::max(c.potrzeba, n->sectionSizeHint(k));
             razem += c.potrzeba;
@@ -910,7 +934,7 @@ QStringList OtwarteListyPozaEkranem(QWidget* okno) {
     for (QComboBox* c : okno->findChildren<QComboBox*>()) {
         if (!c->isVisibleTo(okno) || !c->isEnabled() || c->count() == 0) continue;
         int szer = 0;
-        for (int i = 0; i < c->count(); ++i) szer = std::max(szer, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+        for (int i = 0; i < c->count(); ++i) szer = std::max(szer, szerokoscZmierzona(c->font(), c->itemText(i)));
         // (only a list that may open beyond its box: wider entries than the box, or many)
         if (szer < miejsceListy(c) && c->count() <= 10) continue;
         const QRect obszar = ObszarEkranu(c);
@@ -950,7 +974,7 @@ QString najdluzszyWpis(const QComboBox* c, int* indeks = nullptr) {
     QString t;
     int szer = -1;
     for (int i = 0; i < c->count(); ++i)
-        if (const int s = c->fontMetrics().horizontalAdvance(c->itemText(i)); s > szer) {
+        if (const int s = szerokoscZmierzona(c->font(), c->itemText(i)); s > szer) {
             szer = s;
             t = c->itemText(i);
             if (indeks) *indeks = i;
@@ -962,7 +986,7 @@ QString najdluzszyWpis(const QComboBox* c, int* indeks = nullptr) {
 // value it holds (0: it shows it whole).
 int brakDlaWpisu(QComboBox* c, const QString& wpis) {
     if (QLineEdit* e = c->lineEdit()) return std::max(0, szerokoscTekstu(e, wpis) - e->width());
-    return std::max(0, c->fontMetrics().horizontalAdvance(wpis) - miejsceListy(c));
+    return std::max(0, szerokoscZmierzona(c->font(), wpis) - miejsceListy(c));
 }
 
 // Whether the window has the room for the list `o` px wider. A list its panel's layout
@@ -1045,7 +1069,7 @@ QStringList NapisyUcieteBezPodpowiedzi(QWidget* okno) {
             continue;
         const int m = l->margin();
         const int miejsce = l->contentsRect().width() - 2 * m - std::max(0, l->indent());
-        if (l->fontMetrics().horizontalAdvance(l->text()) <= miejsce) continue;
+        if (szerokoscZmierzona(l->font(), l->text()) <= miejsce) continue;
         // (the clerk's pointer resting on it)
         QToolTip::hideText();
         const QPoint srodek = l->rect().center();
@@ -1059,7 +1083,7 @@ QStringList NapisyUcieteBezPodpowiedzi(QWidget* okno) {
             w << QStringLiteral("%1 %2 px cuts its text (%3 px) without its whole text as its tooltip")
                      .arg(opis(l))
                      .arg(l->width())
-                     .arg(l->fontMetrics().horizontalAdvance(l->text()));
+                     .arg(szerokoscZmierzona(l->font(), l->text()));
     }
     return w;
 }
@@ -1122,7 +1146,7 @@ QStringList NaglowkiNadKolumnami(QWidget* okno) {
         QHash<QWidget*, QStringList> nad;
         for (const Miejsce& m : rzad) {
             auto* l = static_cast<QLabel*>(m.k);
-            const int tekst = l->fontMetrics().horizontalAdvance(l->text());
+            const int tekst = szerokoscZmierzona(l->font(), l->text());
             const QRect wnetrze = l->contentsRect().translated(m.r.topLeft());
             int srodek = wnetrze.left() + tekst / 2;
             if (l->alignment() & Qt::AlignRight) srodek = wnetrze.right() - tekst / 2;
@@ -1149,7 +1173,7 @@ QRect RysowanaCzesc(const QWidget* w, const QWidget* s) {
         if (a & Qt::AlignRight) tresc.setRight(tresc.right() - wciecie);
         if (a & Qt::AlignTop) tresc.setTop(tresc.top() + wciecie);
         if (a & Qt::AlignBottom) tresc.setBottom(tresc.bottom() - wciecie);
-        const QSize tekst = l->fontMetrics().size(Qt::TextShowMnemonic, l->text()).boundedTo(tresc.size());
+        const QSize tekst = rozmiarNapisu(l->font(), l->text()).boundedTo(tresc.size());
         r = QStyle::alignedRect(l->layoutDirection(), a, tekst, tresc);
     } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
         r.setWidth(std::min(r.width(), w->sizeHint().width()));

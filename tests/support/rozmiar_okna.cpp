@@ -703,11 +703,16 @@ QStringList PrzyciskiOknaNierowne(QWidget* okno) {
 namespace {
 
 // A row's items in order, those of the rows split off it (named after it …Dalej) after its own.
-QList<QLayoutItem*> elementyRzedu(QWidget* okno, QBoxLayout* rzad) {
+// (`dalsze`: the window's rows by their names, those split off others, …Dalej; a name two
+// rows bear looked up as a search of the window finds it)
+QList<QLayoutItem*> elementyRzedu(QWidget* okno, QBoxLayout* rzad, const QHash<QString, QBoxLayout*>& dalsze) {
     QList<QLayoutItem*> e;
     for (QBoxLayout* r = rzad; r;) {
         for (int i = 0; i < r->count(); ++i) e << r->itemAt(i);
-        r = r->objectName().isEmpty() ? nullptr : okno->findChild<QBoxLayout*>(r->objectName() + QStringLiteral("Dalej"));
+        if (r->objectName().isEmpty()) break;
+        const QString dalej = r->objectName() + QStringLiteral("Dalej");
+        const auto it = dalsze.constFind(dalej);
+        r = it == dalsze.cend() ? nullptr : *it ? *it : okno->findChild<QBoxLayout*>(dalej);
     }
     return e;
 }
@@ -716,13 +721,17 @@ QList<QLayoutItem*> elementyRzedu(QWidget* okno, QBoxLayout* rzad) {
 
 QStringList PrzyciskiRzeduRozdzielone(QWidget* okno) {
     QStringList w;
-    for (QBoxLayout* rzad : okno->findChildren<QBoxLayout*>()) {
+    const QList<QBoxLayout*> rzedy = okno->findChildren<QBoxLayout*>();
+    QHash<QString, QBoxLayout*> dalsze;
+    for (QBoxLayout* r : rzedy)
+        if (r->objectName().endsWith(QLatin1String("Dalej"))) dalsze.insert(r->objectName(), dalsze.contains(r->objectName()) ? nullptr : r);
+    for (QBoxLayout* rzad : rzedy) {
         if (rzad->direction() != QBoxLayout::LeftToRight || rzad->objectName().endsWith(QLatin1String("Dalej")) ||
             !rzad->parentWidget() || rzad->parentWidget()->window() != okno)
             continue;
         static const QRegularExpression rekordu(QStringLiteral("^Com(Dodaj|Popraw|Usun)"));
         const QPushButton* poprzedni = nullptr;
-        for (QLayoutItem* e : elementyRzedu(okno, rzad)) {
+        for (QLayoutItem* e : elementyRzedu(okno, rzad, dalsze)) {
             if (!e->spacerItem() && e->isEmpty()) continue;  // hidden
             auto* b = qobject_cast<QPushButton*>(e->widget());
             if (b && !rekordu.match(b->objectName()).hasMatch()) b = nullptr;

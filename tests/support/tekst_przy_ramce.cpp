@@ -117,10 +117,12 @@ QStringList TekstyPrzyRamce(QWidget* okno) {
     QStringList w;
     for (QWidget* k : okno->findChildren<QWidget*>()) {
         if (k->window() != okno || !k->isVisibleTo(okno)) continue;
-        const QRect t = rysowanyTekst(k);
-        if (t.isEmpty()) continue;
+        // (a caption's or a switch's text measured only where a border lies about it)
+        if (!qobject_cast<const QLabel*>(k) && !qobject_cast<const QCheckBox*>(k) && !qobject_cast<const QRadioButton*>(k)) continue;
         const QWidget* f = obramowanie(k, okno);
         if (!f) continue;
+        const QRect t = rysowanyTekst(k);
+        if (t.isEmpty()) continue;
         const QRect wn = wnetrzeObramowania(f);
         const QRect r(k->mapTo(f, t.topLeft()), t.size());
         // (a text beyond the frame's side altogether is another check's: the control cut)
