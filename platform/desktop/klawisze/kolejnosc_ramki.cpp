@@ -248,15 +248,34 @@ bool PrzyciskAnuluj(const QObject* o) {
            QString(static_cast<const QAbstractButton*>(o)->text()).remove(u'&').trimmed() == QLatin1String("Anuluj");
 }
 
+namespace {
+
+// The buttons among the widgets `w` holds (its children and theirs; its layouts and the
+// other objects it owns hold none): whether one finishes a record other than by dropping it
+// (`zapisuje`: then the rest need no look), and whether one searches.
+void przyciskiSzukania(const QObject* w, bool& zapisuje, bool& szuka) {
+    for (const QObject* o : w->children()) {
+        if (!o->isWidgetType()) continue;
+        if (auto* b = qobject_cast<const QAbstractButton*>(o)) {
+            if (PrzyciskKonczacy(b) && !PrzyciskAnuluj(b)) {
+                zapisuje = true;
+                return;
+            }
+            const QString podpis = QString(b->text()).remove(u'&').trimmed();
+            szuka |= podpis == QStringLiteral("Znajdź") || podpis == QLatin1String("Szukaj");
+        }
+        przyciskiSzukania(o, zapisuje, szuka);
+        if (zapisuje) return;
+    }
+}
+
+}  // namespace
+
 bool RamkaSzukania(const QWidget* w) {
     if (!w || !ramkaLubGrupa(w)) return false;
-    bool szuka = false;
-    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-        const QString podpis = QString(b->text()).remove(u'&').trimmed();
-        if (PrzyciskKonczacy(b) && !PrzyciskAnuluj(b)) return false;
-        szuka |= podpis == QStringLiteral("Znajdź") || podpis == QLatin1String("Szukaj");
-    }
-    return szuka;
+    bool zapisuje = false, szuka = false;
+    przyciskiSzukania(w, zapisuje, szuka);
+    return szuka && !zapisuje;
 }
 
 QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {
