@@ -331,6 +331,42 @@ struct MiaraKontrolki {
     bool przycisk;
 };
 
+// Whether the two controls (`a` found before `b`) lie over each other.
+bool nachodza(const MiaraKontrolki& a, const MiaraKontrolki& b) {
+    QRect ra = a.s != b.s ? a.wOknie : a.r;
+    const QRect& rb = a.s != b.s ? b.wOknie : b.r;
+    // (two buttons of one panel a pixel apart or less touch: a layout squeezed below
+    // its spacing reads as one button)
+    if (a.przycisk && b.przycisk && a.k->parentWidget() == b.k->parentWidget()) ra.adjust(-4, -4, 4, 4);
+    const QRect wspolne = ra & rb;
+    // (a control and one it holds do not lie over each other: asked only of a pair whose
+    // drawn parts meet)
+    return wspolne.width() >= 3 && wspolne.height() >= 3 && !a.k->isAncestorOf(b.k) && !b.k->isAncestorOf(a.k);
+}
+
+// Whether `para` holds for a pair of the controls `ktore` (indices into `kontrolki`, asked as
+// `para(i, j)`, i < j) among those whose spans across (`miejsce` of each, a button's grown by
+// 4 px each side) overlap: no other pair can meet.
+template <class Para>
+bool paryBliskie(const QList<MiaraKontrolki>& kontrolki, const QList<qsizetype>& ktore, QRect MiaraKontrolki::*miejsce, Para para) {
+    struct Zasieg {
+        int od, do_;
+        qsizetype i;
+    };
+    std::vector<Zasieg> z;
+    z.reserve(size_t(ktore.size()));
+    for (const qsizetype i : ktore) {
+        const QRect& r = kontrolki[i].*miejsce;
+        const int m = kontrolki[i].przycisk ? 4 : 0;
+        z.push_back({r.left() - m, r.right() + m, i});
+    }
+    std::sort(z.begin(), z.end(), [](const Zasieg& a, const Zasieg& b) { return a.od < b.od || (a.od == b.od && a.i < b.i); });
+    for (size_t a = 0; a < z.size(); ++a)
+        for (size_t b = a + 1; b < z.size() && z[b].od <= z[a].do_; ++b)
+            if (para(std::min(z[a].i, z[b].i), std::max(z[a].i, z[b].i))) return true;
+    return false;
+}
+
 bool kontrolkiCale(QWidget* okno, KontrolkiOkna& kontrolkiOkna) {
     std::vector<Cechy>& wszystkie = kontrolkiOkna.widzety();
     QList<const QWidget*> ramki;
@@ -385,21 +421,21 @@ bool kontrolkiCale(QWidget* okno, KontrolkiOkna& kontrolkiOkna) {
         kontrolki << MiaraKontrolki{k, s, r, QRect(s->mapTo(okno, r.topLeft()), r.size()) & widoczne(s, okno),
                                     (c.rodzaj & Rodzaj::Nacisniety) != 0};
     }
-    for (qsizetype i = 0; i < kontrolki.size(); ++i)
-        for (qsizetype j = i + 1; j < kontrolki.size(); ++j) {
-            const MiaraKontrolki& a = kontrolki[i];
-            const MiaraKontrolki& b = kontrolki[j];
-            QRect ra = a.s != b.s ? a.wOknie : a.r;
-            const QRect& rb = a.s != b.s ? b.wOknie : b.r;
-            // (two buttons of one panel a pixel apart or less touch: a layout squeezed below
-            // its spacing reads as one button)
-            if (a.przycisk && b.przycisk && a.k->parentWidget() == b.k->parentWidget()) ra.adjust(-4, -4, 4, 4);
-            const QRect wspolne = ra & rb;
-            // (a control and one it holds do not lie over each other: asked only of a pair whose
-            // drawn parts meet)
-            if (wspolne.width() >= 3 && wspolne.height() >= 3 && !a.k->isAncestorOf(b.k) && !b.k->isAncestorOf(a.k)) return false;
-        }
-    return true;
+    // (a pair only where the two may meet: their rectangles' spans across, each button's
+    // grown by the 4 px it is grown by beside another, overlap; those of one page compared on
+    // the page, the others in the window)
+    QHash<const QWidget*, QList<qsizetype>> naStronach;
+    QList<qsizetype> wszystkieKontrolki;
+    for (qsizetype i = 0; i < kontrolki.size(); ++i) {
+        naStronach[kontrolki[i].s] << i;
+        wszystkieKontrolki << i;
+    }
+    for (const QList<qsizetype>& naStronie : std::as_const(naStronach))
+        if (paryBliskie(kontrolki, naStronie, &MiaraKontrolki::r, [&](qsizetype i, qsizetype j) { return nachodza(kontrolki[i], kontrolki[j]); }))
+            return false;
+    return !paryBliskie(kontrolki, wszystkieKontrolki, &MiaraKontrolki::wOknie, [&](qsizetype i, qsizetype j) {
+        return kontrolki[i].s != kontrolki[j].s && nachodza(kontrolki[i], kontrolki[j]);
+    });
 }
 
 }  // namespace
