@@ -1,4 +1,5 @@
 #include "platform/desktop/geometria/miejsce_wyboru.h"
+#include "platform/desktop/okna/widzety.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -68,16 +69,17 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
     QList<QRect> twarde, miekkie;
     // (and the scroll bars it moves off, found in the same pass over the controls)
     QList<std::pair<QRect, Qt::Orientation>> paski;
-    for (QWidget* k : pod->findChildren<QWidget*>()) {
+    KazdyWidzet(pod, [&](QWidget* k) {
         if (auto* b = qobject_cast<QScrollBar*>(k); b && b->isVisibleTo(pod) && !ramka->isAncestorOf(b))
             paski.append({QRect(b->mapTo(pod, QPoint(0, 0)), b->size()), b->orientation()});
-        if (k == ramka || ramka->isAncestorOf(k) || !k->isVisibleTo(pod)) continue;
-        if (qobject_cast<QComboBox*>(k->parentWidget())) continue;
+        if (k == ramka || ramka->isAncestorOf(k) || !k->isVisibleTo(pod)) return false;
+        if (qobject_cast<QComboBox*>(k->parentWidget())) return false;
         const QRect r(k->mapTo(pod, QPoint(0, 0)), k->size());
         if (kontrolkaDoOminiecia(k)) twarde << r;
         else if (auto* v = qobject_cast<QAbstractItemView*>(k))
             miekkie << QRect(v->viewport()->mapTo(pod, QPoint(0, 0)), v->viewport()->size());
-    }
+        return false;
+    });
     // Beside the print button first (at its left, level with its bottom, as it always lay),
     // then the other sides of it.
     QList<QPoint> miejsca{{p.left() - s.width(), p.bottom() + 1 - s.height()},

@@ -1,4 +1,5 @@
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/okna/widzety.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -222,9 +223,7 @@ WierszePodNaglowkami PodNaglowkamiKolumn(const QGridLayout* g) {
 
 bool RamkaWpisu(const QWidget* w) {
     if (!w || !ramkaLubGrupa(w)) return false;
-    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
-        if (PrzyciskKonczacy(b)) return true;
-    return false;
+    return KazdyWidzet<QAbstractButton>(w, [](const QAbstractButton* b) { return PrzyciskKonczacy(b); });
 }
 
 bool PrzyciskKonczacy(const QObject* o) {
@@ -248,33 +247,16 @@ bool PrzyciskAnuluj(const QObject* o) {
            QString(static_cast<const QAbstractButton*>(o)->text()).remove(u'&').trimmed() == QLatin1String("Anuluj");
 }
 
-namespace {
-
-// The buttons among the widgets `w` holds (its children and theirs; its layouts and the
-// other objects it owns hold none): whether one finishes a record other than by dropping it
-// (`zapisuje`: then the rest need no look), and whether one searches.
-void przyciskiSzukania(const QObject* w, bool& zapisuje, bool& szuka) {
-    for (const QObject* o : w->children()) {
-        if (!o->isWidgetType()) continue;
-        if (auto* b = qobject_cast<const QAbstractButton*>(o)) {
-            if (PrzyciskKonczacy(b) && !PrzyciskAnuluj(b)) {
-                zapisuje = true;
-                return;
-            }
-            const QString podpis = QString(b->text()).remove(u'&').trimmed();
-            szuka |= podpis == QStringLiteral("Znajdź") || podpis == QLatin1String("Szukaj");
-        }
-        przyciskiSzukania(o, zapisuje, szuka);
-        if (zapisuje) return;
-    }
-}
-
-}  // namespace
-
 bool RamkaSzukania(const QWidget* w) {
     if (!w || !ramkaLubGrupa(w)) return false;
-    bool zapisuje = false, szuka = false;
-    przyciskiSzukania(w, zapisuje, szuka);
+    // (one button finishing a record other than by dropping it, and the rest need no look)
+    bool szuka = false;
+    const bool zapisuje = KazdyWidzet<QAbstractButton>(w, [&szuka](const QAbstractButton* b) {
+        if (PrzyciskKonczacy(b) && !PrzyciskAnuluj(b)) return true;
+        const QString podpis = QString(b->text()).remove(u'&').trimmed();
+        szuka |= podpis == QStringLiteral("Znajdź") || podpis == QLatin1String("Szukaj");
+        return false;
+    });
     return szuka && !zapisuje;
 }
 
