@@ -10,6 +10,7 @@
 #include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "platform/desktop/geometria/zwarta_strona.h"
+#include "platform/desktop/okna/widzety.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -185,26 +186,27 @@ bool bezCzesciowych(const QRect& r, const QList<QRect>& kontrolki) {
 QList<QRect> kontrolkiPodRamka(QWidget* okno, QWidget* ramka) {
     QList<QRect> l;
     QList<std::pair<const QWidget*, QRect>> przyciski;  // with the panel holding each
-    for (QWidget* k : okno->findChildren<QWidget*>()) {
+    KazdyWidzet(okno, [&](QWidget* k) {
         if (k->isWindow() || k->window() != okno || !k->isVisibleTo(okno) || ramka->isAncestorOf(k) || k->isAncestorOf(ramka) ||
             k == ramka)
-            continue;
+            return false;
         bool wLiscie = false;
         for (const QWidget* p = k; p && p != okno && !wLiscie; p = p->parentWidget()) wLiscie = qobject_cast<const QAbstractItemView*>(p);
         const QWidget* rodzic = k->parentWidget();
-        if (wLiscie || qobject_cast<const QComboBox*>(rodzic) || qobject_cast<const QAbstractSpinBox*>(rodzic)) continue;
+        if (wLiscie || qobject_cast<const QComboBox*>(rodzic) || qobject_cast<const QAbstractSpinBox*>(rodzic)) return false;
         if (auto* n = qobject_cast<QLabel*>(k)) {
-            if (n->text().trimmed().isEmpty() && n->pixmap().isNull()) continue;
+            if (n->text().trimmed().isEmpty() && n->pixmap().isNull()) return false;
         } else if (!qobject_cast<QAbstractButton*>(k) && !qobject_cast<QLineEdit*>(k) && !qobject_cast<QComboBox*>(k) &&
                    !qobject_cast<QAbstractSpinBox*>(k) && !qobject_cast<QPlainTextEdit*>(k) && !qobject_cast<QGroupBox*>(k)) {
-            continue;
+            return false;
         }
         QRect r(k->mapTo(okno, QPoint(0, 0)), k->size());
         for (const QWidget* p = rodzic; p && p != okno; p = p->parentWidget()) r &= QRect(p->mapTo(okno, QPoint(0, 0)), p->size());
-        if (r.isEmpty()) continue;
+        if (r.isEmpty()) return false;
         if (qobject_cast<QPushButton*>(k)) przyciski << std::pair{rodzic, r};
         else l << r;
-    }
+        return false;
+    });
     // A line of buttons side by side (a spacing apart, one height, of one panel) counts as one
     // control: a frame covers the whole line or none of it, never leaving one of them beside it.
     for (bool zlaczone = true; zlaczone;) {

@@ -1,4 +1,5 @@
 #include "platform/desktop/geometria/miejsce_wyboru.h"
+#include "platform/desktop/okna/widzety.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -61,16 +62,24 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
     const QSize s = (ramka->layout() ? ramka->sizeHint().expandedTo(ramka->minimumSizeHint()) : ramka->property("tavrelRozmiarWyboru").toSize())
                         .boundedTo(pod->size());
     ramka->resize(s);
+    // A closed choice is placed as it opens (UkladajWyborWydruku), by what its window shows
+    // then: its place among the controls is sought only while it is open.
+    if (ramka->isHidden()) return;
     const QRect p(przycisk->mapTo(pod, QPoint(0, 0)), przycisk->size());
     QList<QRect> twarde, miekkie;
-    for (QWidget* k : pod->findChildren<QWidget*>()) {
-        if (k == ramka || ramka->isAncestorOf(k) || !k->isVisibleTo(pod)) continue;
-        if (qobject_cast<QComboBox*>(k->parentWidget())) continue;
+    // (and the scroll bars it moves off, found in the same pass over the controls)
+    QList<std::pair<QRect, Qt::Orientation>> paski;
+    KazdyWidzet(pod, [&](QWidget* k) {
+        if (auto* b = qobject_cast<QScrollBar*>(k); b && b->isVisibleTo(pod) && !ramka->isAncestorOf(b))
+            paski.append({QRect(b->mapTo(pod, QPoint(0, 0)), b->size()), b->orientation()});
+        if (k == ramka || ramka->isAncestorOf(k) || !k->isVisibleTo(pod)) return false;
+        if (qobject_cast<QComboBox*>(k->parentWidget())) return false;
         const QRect r(k->mapTo(pod, QPoint(0, 0)), k->size());
         if (kontrolkaDoOminiecia(k)) twarde << r;
         else if (auto* v = qobject_cast<QAbstractItemView*>(k))
             miekkie << QRect(v->viewport()->mapTo(pod, QPoint(0, 0)), v->viewport()->size());
-    }
+        return false;
+    });
     // Beside the print button first (at its left, level with its bottom, as it always lay),
     // then the other sides of it.
     QList<QPoint> miejsca{{p.left() - s.width(), p.bottom() + 1 - s.height()},
@@ -83,9 +92,6 @@ void UlozWyborWydruku(QWidget* ramka, QWidget* przycisk) {
                           {p.right() + 1, p.top()}};
     // At the left of the button, moved off every scroll bar it would lie over (left off an
     // upright one, up off a level one): over the rows of a list, clear of its scroll bars.
-    QList<std::pair<QRect, Qt::Orientation>> paski;
-    for (QScrollBar* b : pod->findChildren<QScrollBar*>())
-        if (b->isVisibleTo(pod) && !ramka->isAncestorOf(b)) paski.append({QRect(b->mapTo(pod, QPoint(0, 0)), b->size()), b->orientation()});
     for (QPoint m : QList<QPoint>{miejsca[0], miejsca[1]}) {
         for (int krok = 0; krok < 8; ++krok) {
             const QRect r(m, s);

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace tavrel {
 
-// The choice frame sized to its content and placed beside its button `przycisk` where it
+// The choice frame sized to its content and, while open, placed beside its button `przycisk` where it
 // covers no control of its window: at the button's left, level with its bottom, when that
 // is free, else at another side of the button; with no side free, at the button's left
 // over a list's rows, clear of the list's scroll bar. A place over a control in part is

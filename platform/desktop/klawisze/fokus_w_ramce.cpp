@@ -3,6 +3,7 @@
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/okna/widzety.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -286,20 +287,22 @@ void fokusramek::UstawRegulyFokusu(const RegulyFokusu& reguly) { regulyRamek() =
 
 bool RamkaOtwartaDoWpisu(const QWidget* ramka) {
     if (!ramka->isVisible()) return false;
-    for (const QAbstractButton* b : ramka->findChildren<QAbstractButton*>())
-        if (b->isVisibleTo(ramka) && b->isEnabled() && PrzyciskKonczacy(b)) return true;
-    return false;
+    return KazdyWidzet<QAbstractButton>(
+        ramka, [ramka](const QAbstractButton* b) { return b->isVisibleTo(ramka) && b->isEnabled() && PrzyciskKonczacy(b); });
 }
 
 bool RamkaWyboru(const QWidget* w) {
     if (!ramkaOkna(w)) return false;
     int wybory = 0;
-    for (const QWidget* k : w->findChildren<QWidget*>()) {
-        if (!doTabu(k, w)) continue;
-        if (!qobject_cast<const QPushButton*>(k) || PrzyciskKonczacy(k)) return false;
+    // (a control the keyboard reaches other than a push button, or one finishing a record,
+    // and it is none)
+    const bool inna = KazdyWidzet(w, [&wybory, w](const QWidget* k) {
+        if (!doTabu(k, w)) return false;
+        if (!qobject_cast<const QPushButton*>(k) || PrzyciskKonczacy(k)) return true;
         ++wybory;
-    }
-    return wybory > 0;
+        return false;
+    });
+    return !inna && wybory > 0;
 }
 
 bool RamkaOtwarta(const QWidget* w) {

@@ -1,4 +1,5 @@
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
+#include "platform/desktop/okna/widzety.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -222,9 +223,7 @@ WierszePodNaglowkami PodNaglowkamiKolumn(const QGridLayout* g) {
 
 bool RamkaWpisu(const QWidget* w) {
     if (!w || !ramkaLubGrupa(w)) return false;
-    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
-        if (PrzyciskKonczacy(b)) return true;
-    return false;
+    return KazdyWidzet<QAbstractButton>(w, [](const QAbstractButton* b) { return PrzyciskKonczacy(b); });
 }
 
 bool PrzyciskKonczacy(const QObject* o) {
@@ -250,13 +249,15 @@ bool PrzyciskAnuluj(const QObject* o) {
 
 bool RamkaSzukania(const QWidget* w) {
     if (!w || !ramkaLubGrupa(w)) return false;
+    // (one button finishing a record other than by dropping it, and the rest need no look)
     bool szuka = false;
-    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+    const bool zapisuje = KazdyWidzet<QAbstractButton>(w, [&szuka](const QAbstractButton* b) {
+        if (PrzyciskKonczacy(b) && !PrzyciskAnuluj(b)) return true;
         const QString podpis = QString(b->text()).remove(u'&').trimmed();
-        if (PrzyciskKonczacy(b) && !PrzyciskAnuluj(b)) return false;
         szuka |= podpis == QStringLiteral("Znajdź") || podpis == QLatin1String("Szukaj");
-    }
-    return szuka;
+        return false;
+    });
+    return szuka && !zapisuje;
 }
 
 QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka) {

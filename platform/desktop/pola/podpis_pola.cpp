@@ -1,4 +1,5 @@
 #include "platform/desktop/pola/podpis_pola.h"
+#include "platform/desktop/okna/widzety.h"
 
 #include "platform/desktop/pola/oznaczenie_pola.h"
 
@@ -159,8 +160,14 @@ QString wGrupie(const QWidget* pole) {
 
 QLabel* EtykietaPola(const QWidget* pole) {
     if (!pole) return nullptr;
-    for (QLabel* l : pole->window()->findChildren<QLabel*>())
-        if (l->buddy() == pole) return l;
+    // (the first caption of the window, as findChildren lists them, whose buddy it is)
+    QLabel* kumpel = nullptr;
+    const bool jest = KazdyWidzet<QLabel>(pole->window(), [&kumpel, pole](QLabel* l) {
+        if (l->buddy() != pole) return false;
+        kumpel = l;
+        return true;
+    });
+    if (jest) return kumpel;
     if (QLabel* l = poNazwie(pole)) return l;
     if (QLabel* l = wUkladzie(pole)) return l;
     return podpisObok(pole);
