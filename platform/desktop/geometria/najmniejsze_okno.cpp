@@ -145,10 +145,9 @@ struct Cechy {
     unsigned rodzaj;
     bool czesc;
     const QWidget* strona;
-    Miara tekst;   // a push or tool button's caption, a line box's value, a group's title
+    Miara tekst;   // a push or tool button's caption, a line box's value; a group's least size by its title
     Miara napis;   // what a caption draws
-    QSize grupa;   // a group's least size at the layout's least size below
-    QSize ukladGrupy;
+    QSize ukladGrupy;  // the group's layout's least size its least size was measured at
 };
 
 // The widgets of a window, each with its kind and page, and the measures of their texts,
@@ -177,7 +176,7 @@ private:
         QHash<const QWidget*, size_t> gdzie;
         gdzie.reserve(teraz.size());
         for (QWidget* w : teraz) {
-            Cechy c{w, w->parentWidget(), w->metaObject(), rodzajWidzetu(w), false, okno_, {}, {}, {}, {}};
+            Cechy c{w, w->parentWidget(), w->metaObject(), rodzajWidzetu(w), false, okno_, {}, {}, {}};
             // (a parent comes before its children: its own part and page are known)
             const QWidget* p = c.rodzic;
             if (p && p != okno_) {
@@ -303,14 +302,9 @@ QSize potrzeba(Cechy& c) {
         // (its title measured once; its layout's least size as it stands)
         auto* g = static_cast<const QGroupBox*>(w);
         const QSize uklad = g->layout() ? g->layout()->totalMinimumSize() : QSize(-1, -1);
-        if (!c.tekst.znana || uklad != c.ukladGrupy || g->title() != c.tekst.tekst || g->font() != c.tekst.czcionka) {
-            c.grupa = g->minimumSizeHint();
-            c.ukladGrupy = uklad;
-            c.tekst.tekst = g->title();
-            c.tekst.czcionka = g->font();
-            c.tekst.znana = true;
-        }
-        return c.grupa;
+        if (uklad != c.ukladGrupy) c.tekst.znana = false;
+        c.ukladGrupy = uklad;
+        return c.tekst(g->title(), g->font(), [g] { return g->minimumSizeHint(); });
     }
     // (a date box is as wide as a whole date by its least width, which the window guard sets)
     if (c.rodzaj & Rodzaj::Pole) return QSize(szerokoscWartosci(c), w->minimumSizeHint().height());
