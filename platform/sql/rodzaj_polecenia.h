@@ -6,7 +6,7 @@
 // does with the savepoint of a transaction's statements around it.
 #pragma once
 #include "platform/sql/czekanie_na_serwer.h"
-#include "platform/sql/slowa_utraty.h"
+#include "platform/sql/utracone.h"
 
 namespace tavrel::sql {
 

@@ -9,10 +9,6 @@
 
 namespace tavrel::sql {
 
-// What a statement refused on a lost link leaves: nothing was to be saved, the changes were
-// not saved, or it is not known whether they were.
-enum class Utracone { Niezapisane, NicDoZapisu, NieWiadomo };
-
 // The cause alone of a lost link's message (the server named and what became of the call:
 // "Utracono połączenie z serwerem bazy danych (<host>:<port>, baza <baza>).", or the call
 // stopped past its bound or by the clerk), without its words of what became of the work, for

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/errors.h"
 #include "platform/sql/czekanie_na_serwer.h"
-#include "platform/sql/slowa_utraty.h"
+#include "platform/sql/utracone.h"
 
 namespace tavrel::sql {
 

@@ -9,6 +9,7 @@
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/sql/rodzaj_polecenia.h"
 #include "platform/sql/slowa_utraty.h"
+#include "platform/sql/utracone.h"
 #include "support/testmain.h"
 
 #include <QTest>
