@@ -109,7 +109,7 @@ QList<PrzebiegZapisuUzytkownika::Baza> bazyPowiatu(const QString& kod) {
 // One box of a lost link under the save, saying what of it stands; the window stays open
 // with what was typed, and its next save completes the rest.
 void pokazUtrate(const Blad& b, const PrzebiegZapisuUzytkownika& p) {
-    PokazUtrateAktu(OpisUtratyZapisuUzytkownika(b, p));
+    PokazUtrateAktu(OpisUtratyZapisuUzytkownika(b, p), b);
 }
 
 QPointer<FormUzytkownik>& oknoUzytkownika() {

@@ -48,21 +48,22 @@ Blad przerwanePolaczenie() {
 
 // What a refusal for another workstation's lock leaves, in the words of the act under way
 // (rodzaj_czynnosci.h): the typing kept where it was typed, the tables and columns a
-// database's completion added before kept in it.
-namespace {
-const QString PrzerwanoCzekanie = QStringLiteral("Przerwano czekanie na bazę danych");
-const QString InneZapisuje = QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie");
-}  // namespace
-
+// database's completion added before kept in it, a search or a look-up told that it brought
+// nothing yet.
 Blad bladZajetejBazy(const QString& baza, bool przerwane) {
     const QString gdzie = baza.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(baza);
     const QString przyczyna =
-        przerwane ? QStringLiteral("%1%2, w której inne stanowisko zapisuje teraz dane.").arg(PrzerwanoCzekanie, gdzie)
-                  : QStringLiteral("%1%2.").arg(InneZapisuje, gdzie);
+        przerwane ? QStringLiteral("Przerwano czekanie na bazę danych%1, w której inne stanowisko zapisuje teraz dane.").arg(gdzie)
+                  : QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie%1.").arg(gdzie);
     QString skutek;
-    if (RodzajCzynnosci::biezaca() == Czynnosc::UzupelnianieBazy)
+    const Czynnosc czynnosc = RodzajCzynnosci::biezaca();
+    if (czynnosc == Czynnosc::UzupelnianieBazy)
         skutek = QStringLiteral("Tabele i kolumny dodane do bazy zostają w niej; brakujące zostaną dodane przy następnym "
                                 "otwarciu bazy.");
+    else if (czynnosc == Czynnosc::Szukanie)
+        skutek = QStringLiteral("Nie przeszukano bazy danych. Spróbuj wyszukać ponownie za chwilę.");
+    else if (czynnosc == Czynnosc::Pobranie)
+        skutek = QStringLiteral("Nie pobrano danych. Spróbuj ponownie za chwilę.");
     else if (RodzajCzynnosci::zapisWpisanych())
         skutek = QStringLiteral("Nic nie zostało zapisane. Wpisane dane zostały zachowane: spróbuj zapisać je ponownie za "
                                 "chwilę.");
@@ -70,8 +71,6 @@ Blad bladZajetejBazy(const QString& baza, bool przerwane) {
         skutek = QStringLiteral("Nic nie zostało zapisane. Spróbuj ponownie za chwilę.");
     return Blad(nr::Zablokowany, przyczyna + u'\r' + skutek);
 }
-
-bool mowiOZajetejBazie(const QString& tekst) { return tekst.contains(InneZapisuje) || tekst.contains(PrzerwanoCzekanie); }
 
 namespace {
 

@@ -16,10 +16,9 @@ Blad bladSilnika(const QSqlError& e, const QString& context = QString());
 // A statement that waited for another workstation's lock as long as the program waits
 // (`przerwane`: until the clerk stopped the wait), in the clerk's words: 3260 naming the
 // database as the caller names it (opisBazy in miejsca_bazy.h), what became of the work and
-// what to do.
+// what to do, in the words of the act under way (rodzaj_czynnosci.h: a save, a search, a
+// look-up).
 Blad bladZajetejBazy(const QString& baza, bool przerwane = false);
-// Whether a box's text tells such a refusal, whatever the box says around it.
-bool mowiOZajetejBazie(const QString& tekst);
 // Whether a failure of a server statement means that the link itself is gone (the server
 // stopped or ended the session, the socket or the encrypted stream closed), not that the
 // statement was refused: by the error alone, its SQLSTATE first and the client library's

@@ -67,13 +67,16 @@ QString tekstOczekiwania(const Serwer& s) {
         .arg(s.baza);
 }
 
-QString tekstCzekania(Oczekiwanie co, bool zyje) {
+QString tekstCzekania(Oczekiwanie co, bool zyje, Czynnosc czynnosc) {
     switch (co) {
     case Oczekiwanie::Polaczenie: return QStringLiteral("Trwa łączenie z serwerem.");
     case Oczekiwanie::Zatwierdzenie: return QStringLiteral("Serwer zapisuje zmiany.");
     case Oczekiwanie::Blokada:
-        return QStringLiteral("Baza danych jest zajęta przez inne stanowisko: zapis czeka, aż tamto stanowisko skończy "
-                              "swój zapis.");
+        return QStringLiteral("Baza danych jest zajęta przez inne stanowisko: %1 czeka, aż tamto stanowisko skończy swój "
+                              "zapis.")
+            .arg(czynnosc == Czynnosc::Szukanie   ? QStringLiteral("szukanie")
+                 : czynnosc == Czynnosc::Pobranie ? QStringLiteral("pobranie danych")
+                                                  : QStringLiteral("zapis"));
     case Oczekiwanie::Polecenie: break;
     }
     return zyje ? QStringLiteral("Serwer odpowiada, a polecenie wciąż trwa (być może czeka na dane zajęte przez inne "
@@ -132,6 +135,7 @@ WidokCzekania* widokWatku() {
 // atomically (the call's end, the clerk's "Przerwij").
 struct TrwajaceCzekanie {
     Oczekiwanie co = Oczekiwanie::Polecenie;
+    Czynnosc czynnosc = Czynnosc::Zapis;  // what the act waiting does, for the window's words
     Wezwanie jak;
     QElapsedTimer czas;
     QObject* odbiorca = nullptr;  // on the waiting thread: what the watch tells it is posted to it
@@ -206,7 +210,7 @@ private:
     void pokazCo(const std::shared_ptr<TrwajaceCzekanie>& c) {
         {
             std::lock_guard<std::mutex> l(m);
-            c->tekst = tekstCzekania(c->zablokowane ? Oczekiwanie::Blokada : c->co, c->odpowiada);
+            c->tekst = tekstCzekania(c->zablokowane ? Oczekiwanie::Blokada : c->co, c->odpowiada, c->czynnosc);
         }
         powiedz(c, TrwajaceCzekanie::Wiesc::Co);
     }
@@ -461,8 +465,9 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
     if (zostawione) *zostawione = false;
     const auto c = std::make_shared<TrwajaceCzekanie>();
     c->co = co;
+    c->czynnosc = RodzajCzynnosci::biezaca();
     c->jak = jak;
-    c->tekst = tekstCzekania(co, false);
+    c->tekst = tekstCzekania(co, false, c->czynnosc);
     c->naWatku = [](TrwajaceCzekanie::Wiesc) {};
     // The call's end as its thread reaches it, for the first moment waited for without any
     // event turned; a call left before it began never begins.

@@ -34,6 +34,7 @@
 // connection's failure: the connection is not tried a second time.
 #pragma once
 #include "platform/sql/granice_czekania.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 
 #include <QFuture>
 #include <QObject>
@@ -73,8 +74,10 @@ bool serwerOdpowiada(const QByteArray& opis);
 // serwer bazy danych <host>, port <port>, baza <baza> …".
 QString tekstOczekiwania(const Serwer& s);
 // Its second line: what is waited for; `zyje` once the server has been found to answer
-// after a long silence (the call waits inside the server).
-QString tekstCzekania(Oczekiwanie co, bool zyje = false);
+// after a long silence (the call waits inside the server). Another workstation's lock is
+// waited for by what the act under way does (`czynnosc`, rodzaj_czynnosci.h: a save, a search,
+// a look-up).
+QString tekstCzekania(Oczekiwanie co, bool zyje = false, Czynnosc czynnosc = Czynnosc::Zapis);
 
 // What the waits show the clerk, given once as the program starts by the desktop's windows
 // (platform/desktop/okna/okno_czekania.h); without it no wait shows anything.

@@ -8,6 +8,7 @@
 #include "platform/sql/niepewny_zapis.h"
 #include "platform/sql/polecenia_serwera_p.h"
 #include "platform/sql/ponowne_otwarcie_p.h"
+#include "platform/sql/rodzaj_polecenia.h"
 #include "platform/sql/stan_lacza_p.h"
 #include "platform/sql/watek_polaczenia_p.h"
 
@@ -155,12 +156,12 @@ Blad Database::mapError(const QSqlError& e, const QString& context) { return bla
 
 // ---------------------------------------------------------------- statements
 
-Wykonanie Database::wykonaj(const QString& sql, const QVariantList& params, int depth, Przygotowane* przygotowane) const {
-    const Utracone utracone = coUtracone(sql);
-    przywroc(*this, utracone);
+Wykonanie Database::wykonaj(RodzajPolecenia r, const QString& sql, const QVariantList& params, int depth,
+                            Przygotowane* przygotowane) const {
+    przywroc(*this, coUtracone(r));
     if (!isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
-    if (silnik() == Silnik::PostgreSQL) return wykonajWSchemacie(sql, params, depth, utracone);
-    return wykonajWPliku(sql, params, depth, przygotowane);
+    if (silnik() == Silnik::PostgreSQL) return wykonajWSchemacie(r, sql, params, depth);
+    return wykonajWPliku(r, sql, params, depth, przygotowane);
 }
 
 namespace {
@@ -203,7 +204,7 @@ private:
 }  // namespace
 
 QList<Row> Database::select(const QString& sql, const QVariantList& params) const {
-    Wykonanie w = wykonaj(sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+    Wykonanie w = wykonaj(RodzajPolecenia::Odczyt, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
     Czytnik czytnik(w);
     QList<Row> rows;
     while (auto r = czytnik.nastepny()) rows.append(std::move(*r));
@@ -211,18 +212,26 @@ QList<Row> Database::select(const QString& sql, const QVariantList& params) cons
 }
 
 std::optional<Row> Database::first(const QString& sql, const QVariantList& params) const {
-    Wykonanie w = wykonaj(sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+    Wykonanie w = wykonaj(RodzajPolecenia::Odczyt, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
     return Czytnik(w).nastepny();
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) const {
-    Wykonanie w = wykonaj(sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+    Wykonanie w = wykonaj(RodzajPolecenia::Odczyt, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
     return w.next() ? w.value(0) : QVariant();
 }
 
 int Database::exec(const QString& sql, const QVariantList& params) const {
-    Wykonanie w = wykonaj(sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+    Wykonanie w = wykonaj(RodzajPolecenia::Zapis, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
     return w.numRowsAffected();
+}
+
+void Database::ustawienie(const QString& sql) const {
+    wykonaj(RodzajPolecenia::Ustawienie, sql, {}, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+}
+
+void Database::blokada(const QString& sql, const QVariantList& params) const {
+    wykonaj(RodzajPolecenia::Blokada, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
 }
 
 qint64 Database::insert(const QString& table, const QVariantMap& values) const {
@@ -236,8 +245,12 @@ qint64 Database::insert(const QString& table, const QVariantMap& values) const {
     const QString wstaw = values.isEmpty()
                               ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(q(table))
                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(q(table), cols.join(','), marks.join(','));
-    if (silnik() == Silnik::PostgreSQL) return scalar(wstaw + QStringLiteral(" RETURNING ") + IdSerwera, params).toLongLong();
-    Wykonanie w = wykonaj(wstaw, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+    if (silnik() == Silnik::PostgreSQL) {
+        Wykonanie w = wykonaj(RodzajPolecenia::Zapis, wstaw + QStringLiteral(" RETURNING ") + IdSerwera, params,
+                              c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+        return w.next() ? w.value(0).toLongLong() : 0;
+    }
+    Wykonanie w = wykonaj(RodzajPolecenia::Zapis, wstaw, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
     return w.q->lastInsertId().toLongLong();
 }
 
@@ -304,11 +317,11 @@ int Database::update(const QString& table, qint64 rowId, const QVariantMap& valu
     return exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(q(table), sets.join(','), id()), params);
 }
 
-void Database::sterowanie(const QString& sql) const { wykonaj(sql, {}, 0); }
+void Database::sterowanie(RodzajPolecenia r, const QString& sql) const { wykonaj(r, sql, {}, 0); }
 
 void Database::wycofaj() const {
     try {
-        sterowanie(QStringLiteral("ROLLBACK"));
+        sterowanie(RodzajPolecenia::Wycofanie, QStringLiteral("ROLLBACK"));
     } catch (...) {
     }
     if (silnik() == Silnik::PostgreSQL) ustawTransakcje(connectionName(), false);
@@ -333,11 +346,11 @@ void Database::transaction(const std::function<void()>& work) const {
     });
     // A savepoint is marked by one of a few statements, run again for every nested one
     // (one per saved row in a loop).
-    const auto znacznik = [&](const QString& tekst) {
+    const auto znacznik = [&](RodzajPolecenia r, const QString& tekst) {
         if (serwer)
-            sterowanie(tekst);
+            sterowanie(r, tekst);
         else
-            wykonaj(tekst, {}, level, &c->przygotowane);
+            wykonaj(r, tekst, {}, level, &c->przygotowane);
     };
     if (level == 0) {
         if (serwer)
@@ -345,7 +358,7 @@ void Database::transaction(const std::function<void()>& work) const {
         else
             zacznijWPliku();
     } else {
-        znacznik(QStringLiteral("SAVEPOINT ") + sp);
+        znacznik(RodzajPolecenia::Punkt, QStringLiteral("SAVEPOINT ") + sp);
     }
     ++c->depth;
     try {
@@ -357,8 +370,8 @@ void Database::transaction(const std::function<void()>& work) const {
         } else {
             c->poZatwierdzeniu.resize(czekajace);
             try {
-                znacznik(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
-                znacznik(QStringLiteral("RELEASE SAVEPOINT ") + sp);
+                znacznik(RodzajPolecenia::PowrotDoPunktu, QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
+                znacznik(RodzajPolecenia::Punkt, QStringLiteral("RELEASE SAVEPOINT ") + sp);
             } catch (...) {
             }
         }
@@ -375,13 +388,13 @@ void Database::transaction(const std::function<void()>& work) const {
         }
     } else if (level == 0) {
         try {
-            sterowanie(QStringLiteral("COMMIT"));
+            sterowanie(RodzajPolecenia::Zatwierdzenie, QStringLiteral("COMMIT"));
         } catch (...) {
             wycofaj();
             throw;
         }
     } else {
-        znacznik(QStringLiteral("RELEASE SAVEPOINT ") + sp);
+        znacznik(RodzajPolecenia::Punkt, QStringLiteral("RELEASE SAVEPOINT ") + sp);
     }
     if (level == 0) {
         const QList<std::function<void()>> po = std::exchange(c->poZatwierdzeniu, {});
@@ -408,9 +421,9 @@ void Database::snapshot(const std::function<void()>& work) const {
     });
     // SQLite's deferred transaction keeps the snapshot of its first read; the server's
     // repeatable-read one does the same without waiting for any writer.
-    sterowanie(c->silnik == Silnik::PostgreSQL
-                          ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
-                          : QStringLiteral("BEGIN"));
+    sterowanie(RodzajPolecenia::PoczatekOdczytu, c->silnik == Silnik::PostgreSQL
+                                                     ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                                                     : QStringLiteral("BEGIN"));
     if (c->silnik == Silnik::PostgreSQL) ustawTransakcje(c->name, true, true);
     ++c->depth;
     try {
@@ -422,7 +435,7 @@ void Database::snapshot(const std::function<void()>& work) const {
     }
     --c->depth;
     try {
-        sterowanie(QStringLiteral("COMMIT"));
+        sterowanie(RodzajPolecenia::Zatwierdzenie, QStringLiteral("COMMIT"));
     } catch (...) {
         wycofaj();
         throw;

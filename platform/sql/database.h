@@ -46,10 +46,10 @@ class QSqlQuery;
 
 namespace tavrel::sql {
 
-// A statement's run, and what a statement refused on a lost link leaves (the layer's own:
-// database_p.h, slowa_utraty_p.h).
+// A statement's run, and what a statement sent to the server is (the layer's own:
+// database_p.h, rodzaj_polecenia.h).
 struct Wykonanie;
-enum class Utracone;
+enum class RodzajPolecenia;
 
 // The name under which a statement selects a row's identity (see Database::id()):
 // "SELECT " + baza.idSelect() + ", * FROM ..." and then row.value(sql::Wiersz).
@@ -126,11 +126,19 @@ public:
     void close();
 
     // Statements with their values as parameters ("?" placeholders): a value typed by the
-    // user or read from a file never becomes part of a statement's text.
+    // user or read from a file never becomes part of a statement's text. select, first and
+    // scalar read (a statement that only reads may be sent again over a link to the server
+    // opened again); exec runs a statement for what it does (a write: sent once, and a link
+    // lost under it leaves its changes unsaved or not known to be saved).
     QList<Row> select(const QString& sql, const QVariantList& params = {}) const;
     std::optional<Row> first(const QString& sql, const QVariantList& params = {}) const;
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
     int exec(const QString& sql, const QVariantList& params = {}) const;  // rows affected
+    // A setting of the link or of its transaction (the server's SET), which writes nothing.
+    void ustawienie(const QString& sql) const;
+    // A statement that waits for the lock another workstation's save holds (inside a
+    // transaction): the waiting window says so from the wait's start.
+    void blokada(const QString& sql, const QVariantList& params = {}) const;
     // Inserts one row from column/value pairs into a table; returns the new row's identity
     // (the identity every table has: see id()).
     qint64 insert(const QString& table, const QVariantMap& values) const;
@@ -214,20 +222,21 @@ private:
     // one that begins, marks or ends a transaction, run as it stands (never inside a
     // statement's own savepoint); the whole transaction undone after a failure already on its
     // way to the caller.
-    Wykonanie wykonaj(const QString& sql, const QVariantList& params, int depth,
+    Wykonanie wykonaj(RodzajPolecenia r, const QString& sql, const QVariantList& params, int depth,
                       QHash<QString, std::shared_ptr<QSqlQuery>>* przygotowane = nullptr) const;
-    void sterowanie(const QString& sql) const;
+    // Of the kind `r` (rodzaj_polecenia.h), as the call that asks it knows it.
+    void sterowanie(RodzajPolecenia r, const QString& sql) const;
     void wycofaj() const;
     // The SQLite side (silnik_sqlite.cpp, beside openLocal and compactInto): a new empty file
     // (`roboczy`: a creation's working file, which nobody sees and a failure removes, written
     // without a sync per write); a file made whole under a working name and given its name in
-    // one step; the outermost transaction begun holding the file's write lock; a statement run
-    // (inside a transaction prepared once for the next run of its text); rows inserted one by
+    // one step; the outermost transaction begun holding the file's write lock; a statement of
+    // the kind `r` run (inside a transaction prepared once for the next run of its text); rows inserted one by
     // one through one prepared statement.
     static Database utworzPlik(const QString& path, bool roboczy);
     static Database utworzPlikZ(const QString& path, const std::function<void(const Database&)>& fill, bool wezZastana);
     void zacznijWPliku() const;
-    Wykonanie wykonajWPliku(const QString& sql, const QVariantList& params, int depth,
+    Wykonanie wykonajWPliku(RodzajPolecenia r, const QString& sql, const QVariantList& params, int depth,
                             QHash<QString, std::shared_ptr<QSqlQuery>>* przygotowane) const;
     void wstawWPliku(const QString& wstaw, const QList<QVariantList>& rows,
                      const std::function<void(const QVariantList&)>& sprawdz) const;
@@ -235,8 +244,8 @@ private:
     // `schemat`; open, create, exists and remove of a schema; one made whole under a working
     // name and renamed in the transaction that made it; the outermost transaction begun
     // holding its schema's write lock, and its commit, a lost reply looked up on the link
-    // opened again; a statement run with its values written into it (inside a transaction
-    // under a savepoint of its own; `utracone` what it leaves undone should the link go);
+    // opened again; a statement of the kind `r` run with its values written into it (inside a
+    // transaction under a savepoint of its own);
     // rows inserted in groups, each group one statement.
     static Database naSerwerzeDla(const QString& path, const QString& schemat);
     static Database otworzSchemat(const QString& path, bool readOnly);
@@ -246,7 +255,7 @@ private:
     static void usunSchemat(const QString& path);
     void zacznijWSchemacie() const;
     void zatwierdzWSchemacie() const;
-    Wykonanie wykonajWSchemacie(const QString& sql, const QVariantList& params, int depth, Utracone utracone) const;
+    Wykonanie wykonajWSchemacie(RodzajPolecenia r, const QString& sql, const QVariantList& params, int depth) const;
     void wstawWSchemacie(const QString& wstaw, const QString& znaki, qsizetype kolumn, const QList<QVariantList>& rows,
                          const std::function<void(const QVariantList&)>& sprawdz) const;
 

@@ -8,6 +8,7 @@
 #include "platform/sql/kolacja_polska.h"
 #include "platform/sql/niemy_serwer_p.h"
 #include "platform/sql/polecenia_serwera_p.h"
+#include "platform/sql/rodzaj_polecenia.h"
 #include "platform/sql/slowa_utraty_p.h"
 #include "platform/sql/stan_lacza_p.h"
 #include "platform/sql/ustawienia_serwera.h"
@@ -92,28 +93,25 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
 
 namespace {
 
-// Runs a statement without values on a server connection being set up (several statements
+// Runs a setting without values on a server connection being set up (several statements
 // may be separated by ";").
-void wykonaj(const QString& name, const QString& sql, const QString& context) {
-    const Wynik w = wykonajCzekajac(name, sql);
-    if (w.ok) return;
-    if (w.koniec == KoniecCzekania::PoGranicy || w.koniec == KoniecCzekania::Przerwane) rzucPrzerwane(w, name, sql);
-    if (w.koniec == KoniecCzekania::Niemy || utraconeLaczeNa(w)) throw bladUtraty(Utracone::NicDoZapisu);
-    throw bladSilnika(w.blad, context);
+void ustaw(const QString& name, const QString& sql, const QString& context) {
+    const Wynik w = wykonajCzekajac(name, RodzajPolecenia::Ustawienie, sql);
+    if (!w.ok) throw bladPolecenia(w, name, RodzajPolecenia::Ustawienie, context);
 }
 
 void utworzKolacje(const QString& name) {
-    wykonajCzekajac(name, QStringLiteral("SET client_min_messages = warning"));
+    wykonajCzekajac(name, RodzajPolecenia::Ustawienie, QStringLiteral("SET client_min_messages = warning"));
     // Letter case ignored, Polish letters after their base letters, as on SQLite.
     const QString sql = QStringLiteral(
         "CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = 'pl-u-ks-level2', deterministic = false)")
                             .arg(KolacjaSerwera);
-    const Wynik w = wykonajCzekajac(name, sql);
+    const Wynik w = wykonajCzekajac(name, RodzajPolecenia::Ustawienie, sql);
     if (w.ok) return;
-    if (w.koniec != KoniecCzekania::Zrobione) throw bladKonca(w.koniec, Utracone::NicDoZapisu);
-    if (utraconeLaczeNa(w)) throw bladUtraty(Utracone::NicDoZapisu);
+    if (koniecPolecenia(w) != KoniecPolecenia::Odmowa) throw bladPolecenia(w, name, RodzajPolecenia::Ustawienie, KolacjaSerwera);
     // Another workstation made it at the same moment.
-    const Wynik jest = wykonajCzekajac(name, QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'tavrel_pl'"));
+    const Wynik jest = wykonajCzekajac(name, RodzajPolecenia::Odczyt,
+                                       QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'tavrel_pl'"));
     if (jest.ok && !jest.wiersze.isEmpty()) return;
     throw bladSilnika(w.blad, QStringLiteral("tavrel_pl"));
 }
@@ -131,18 +129,25 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     if (!s) throw bladSerwera(QStringLiteral("nie wskazano serwera"));
     QString name = zPuli();
     if (!name.isEmpty()) {
-        const Wynik w = wykonajCzekajac(name, QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
-                                                             "SET default_transaction_read_only = off")
-                                                  .arg(sciezkaWyszukiwania)
-                                                  .arg(czekanieMs()));
+        const Wynik w = wykonajCzekajac(name, RodzajPolecenia::Ustawienie,
+                                        QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
+                                                       "SET default_transaction_read_only = off")
+                                            .arg(sciezkaWyszukiwania)
+                                            .arg(czekanieMs()));
         if (w.ok) {
             zapamietajLacze(name, sciezkaWyszukiwania);
             return name;
         }
-        zamknijSerwerowe(name);
         // A pooled link the server left unanswered (its process stuck, the clerk's cut) ends
-        // the call so: no new link is tried for an act given up.
-        if (w.koniec != KoniecCzekania::Zrobione) throw bladKonca(w.koniec, Utracone::NicDoZapisu);
+        // the call so: no new link is tried for an act given up. A pooled link lost, or
+        // refused, gives way to a new one.
+        const KoniecPolecenia k = koniecPolecenia(w);
+        if (k == KoniecPolecenia::Przerwane || k == KoniecPolecenia::Niemy) {
+            const Blad b = bladPolecenia(w, name, RodzajPolecenia::Ustawienie, s->baza);
+            zamknijSerwerowe(name);
+            throw b;
+        }
+        zamknijSerwerowe(name);
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
         throw bladSerwera(QStringLiteral("brak sterownika PostgreSQL (pakiet libqt6sql6-psql)"));
@@ -196,7 +201,7 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
             const std::lock_guard<std::mutex> l(kolacjeM);
             kolacje.insert(gdzie);
         }
-        wykonaj(name,
+        ustaw(name,
                 QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
                                "SET search_path TO %1; SET lock_timeout = %2")
                     .arg(sciezkaWyszukiwania)

@@ -7,7 +7,6 @@
 #include "platform/sql/stan_lacza_p.h"
 #include "platform/sql/watek_polaczenia_p.h"
 
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -88,8 +87,8 @@ bool zakonczonePrzezSerwer(const QSqlDatabase& db) {
     return false;
 }
 
-// A statement run on the connection's thread, its whole result read there.
-void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt, Wynik& w) {
+// A statement of the kind `r` run on the connection's thread, its whole result read there.
+void wykonajNaWatku(const QString& name, RodzajPolecenia r, const QString& tekst, bool wlasnyPunkt, Wynik& w) {
     QSqlDatabase db = bazaSerwera(name);
     const auto poKoncu = qScopeGuard([&] { poPoleceniu(name, db); });
     if (!db.isOpen() || zakonczonePrzezSerwer(db)) {
@@ -108,21 +107,18 @@ void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt,
     // one (Qt's driver gives the first result of several statements sent as one, and the
     // server runs the rest only when the first succeeded). Statements that mark or end
     // savepoints of their own find none of it left standing.
-    static const QRegularExpression punkty(QStringLiteral("^\\s*(SAVEPOINT|RELEASE|ROLLBACK\\s+TO)\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
     if (wlasnyPunkt && !punktUstawiony) {
         QSqlQuery punkt(db);
         if (!punkt.exec(QStringLiteral("SAVEPOINT tavrel_st"))) return nieudane(punkt);
         punktUstawiony = true;
-    } else if (!wlasnyPunkt && punktUstawiony && punkty.match(tekst).hasMatch()) {
+    } else if (!wlasnyPunkt && punktUstawiony && oPunkcie(r)) {
         QSqlQuery punkt(db);
         if (!punkt.exec(QStringLiteral("RELEASE SAVEPOINT tavrel_st"))) return nieudane(punkt);
         punktUstawiony = false;
     }
     // A transaction's beginning sets the savepoint of its first statement in its round trip
     // (whatever an earlier transaction left said of its own).
-    static const QRegularExpression poczatek(QStringLiteral("^\\s*BEGIN\\b"), QRegularExpression::CaseInsensitiveOption);
-    const bool zPoczatkiem = !wlasnyPunkt && poczatek.match(tekst).hasMatch();
+    const bool zPoczatkiem = !wlasnyPunkt && zaczynaTransakcje(r);
     QSqlQuery q(db);
     // The whole result at once (not a row at a time), read here into memory.
     q.setForwardOnly(false);
@@ -138,9 +134,7 @@ void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt,
         return;
     }
     // A transaction's end takes its savepoints with it.
-    static const QRegularExpression koniec(QStringLiteral("^\\s*(COMMIT|ROLLBACK|END|ABORT)\\s*$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (!wlasnyPunkt && punktUstawiony && koniec.match(tekst).hasMatch()) punktUstawiony = false;
+    if (!wlasnyPunkt && punktUstawiony && konczyTransakcje(r)) punktUstawiony = false;
     w.zmienione = q.numRowsAffected();
     if (!q.isSelect()) return;
     w.rekord = q.record();
@@ -154,11 +148,6 @@ void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt,
     }
 }
 
-bool zatwierdzenieTekst(const QString& tekst) {
-    static const QRegularExpression zatwierdzenie(QStringLiteral("^\\s*COMMIT\\b"), QRegularExpression::CaseInsensitiveOption);
-    return zatwierdzenie.match(tekst).hasMatch();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- from the caller's thread
@@ -169,110 +158,91 @@ bool utraconeLaczeNa(const Wynik& w) {
     return w.zerwane || utraconeLacze(w.blad);
 }
 
-Wynik wyslijPolecenie(const QString& name, const QString& tekst, bool wlasnyPunkt) {
-    const Oczekiwanie co = zatwierdzenieTekst(tekst)                                   ? Oczekiwanie::Zatwierdzenie
-                           : tekst.contains(QLatin1String("pg_advisory_xact_lock(")) ? Oczekiwanie::Blokada
-                                                                                     : Oczekiwanie::Polecenie;
+Wynik wyslijPolecenie(const QString& name, RodzajPolecenia r, const QString& tekst, bool wlasnyPunkt) {
     const auto w = std::make_shared<Wynik>();
     bool zostawione = false;
-    const KoniecCzekania k =
-        naLaczu(name, co, [name, tekst, wlasnyPunkt, w] { wykonajNaWatku(name, tekst, wlasnyPunkt, *w); }, &zostawione);
+    const KoniecCzekania k = naLaczu(
+        name, oczekiwanie(r), [name, r, tekst, wlasnyPunkt, w] { wykonajNaWatku(name, r, tekst, wlasnyPunkt, *w); },
+        &zostawione);
     // A call left to its thread may still be writing its result: what it has not returned
     // is a link cut under it.
-    Wynik r;
-    if (zostawione) r.zerwane = true;
-    else r = *w;
-    r.koniec = k;
-    if (k != KoniecCzekania::Zrobione) r.ok = false;
-    return r;
+    Wynik wynik;
+    if (zostawione) wynik.zerwane = true;
+    else wynik = *w;
+    wynik.koniec = k;
+    if (k != KoniecCzekania::Zrobione) wynik.ok = false;
+    return wynik;
 }
 
-Wynik wykonajCzekajac(const QString& name, const QString& tekst, bool wlasnyPunkt) {
-    const Wynik w = wyslijPolecenie(name, tekst, wlasnyPunkt);
-    if (w.wyslane || w.koniec != KoniecCzekania::Zrobione) return w;
+Wynik wykonajCzekajac(const QString& name, RodzajPolecenia r, const QString& tekst, bool wlasnyPunkt) {
+    const Wynik w = wyslijPolecenie(name, r, tekst, wlasnyPunkt);
+    if (koniecPolecenia(w) != KoniecPolecenia::Niewyslane) return w;
     // The server ended the link while it stood idle: nothing was sent. Outside a transaction
     // the link is opened again and the statement sent over the new one.
     oznaczZerwane(name);
     if (wTransakcji(name) || !otworzPonownie(name)) return w;
-    return wyslijPolecenie(name, tekst, wlasnyPunkt);
+    return wyslijPolecenie(name, r, tekst, wlasnyPunkt);
 }
 
-namespace {
-
-// A statement that may be sent again on a reopened link when the link was found lost as it
-// was sent: it reads, or begins a transaction, so running it twice changes nothing.
-bool ponowialne(const QString& sql) {
-    static const QRegularExpression czyta(QStringLiteral("^\\s*(SELECT|BEGIN|SET|SHOW)\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    return czyta.match(sql).hasMatch();
+KoniecPolecenia koniecPolecenia(const Wynik& w) {
+    switch (w.koniec) {
+    case KoniecCzekania::PoGranicy:
+    case KoniecCzekania::Przerwane: return KoniecPolecenia::Przerwane;
+    case KoniecCzekania::Niemy: return KoniecPolecenia::Niemy;
+    case KoniecCzekania::Zrobione: break;
+    }
+    if (w.ok) return KoniecPolecenia::Zrobione;
+    if (!w.wyslane) return KoniecPolecenia::Niewyslane;
+    return utraconeLaczeNa(w) ? KoniecPolecenia::UtraconeWDrodze : KoniecPolecenia::Odmowa;
 }
 
-}  // namespace
-
-// What a statement refused on a lost link has not done: a read (or the start of a snapshot)
-// saved nothing; anything else, the start of a transaction too, left changes unsaved.
-Utracone coUtracone(const QString& sql) {
-    static const QRegularExpression czyta(QStringLiteral("^\\s*(SELECT|SET|SHOW)\\b|^\\s*BEGIN\\b.*\\bREAD ONLY\\s*$"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    return czyta.match(sql).hasMatch() ? Utracone::NicDoZapisu : Utracone::Niezapisane;
-}
-
-void rzucPrzerwane(const Wynik& w, const QString& name, const QString& tekst) {
-    // The server cancelled the statement and said so: the link stands, the statement did
-    // nothing. Otherwise its link was cut, and what it sent may yet be done.
-    const bool anulowane = !w.zerwane && w.blad.nativeErrorCode() == QLatin1String("57014");
-    oznaczPrzerwane(name, !anulowane);
-    // A statement that writes nothing of itself (a read, the start of a transaction) left
-    // what it says; a write of its own, or a commit, cut on its way may yet be done.
-    Utracone co;
-    if (wTransakcji(name) && !zatwierdzenieTekst(tekst))
-        co = odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane;
-    else if (ponowialne(tekst) || (anulowane && !zatwierdzenieTekst(tekst)))
-        co = coUtracone(tekst);
-    else
-        co = Utracone::NieWiadomo;
-    throw bladPrzerwania(co, w.koniec == KoniecCzekania::Przerwane);
+Blad bladPolecenia(const Wynik& w, const QString& name, RodzajPolecenia r, const QString& kontekst) {
+    const KoniecPolecenia k = koniecPolecenia(w);
+    if (k == KoniecPolecenia::Odmowa || k == KoniecPolecenia::Zrobione) return bladSilnika(w.blad, kontekst);
+    const bool transakcja = wTransakcji(name);
+    // What a transaction standing on the link leaves: nothing of it is saved.
+    const Utracone zTransakcja = odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane;
+    if (k == KoniecPolecenia::Przerwane) {
+        // The server cancelled the statement and said so: the link stands, the statement did
+        // nothing. Otherwise its link was cut, and what it sent may yet be done.
+        const bool anulowane = !w.zerwane && w.blad.nativeErrorCode() == QLatin1String("57014");
+        oznaczPrzerwane(name, !anulowane);
+        const bool zatwierdzenie = r == RodzajPolecenia::Zatwierdzenie;
+        Utracone co = Utracone::NieWiadomo;
+        if (transakcja && !zatwierdzenie) co = zTransakcja;
+        else if (ponowialne(r) || (anulowane && !zatwierdzenie)) co = coUtracone(r);
+        return bladPrzerwania(co, w.koniec == KoniecCzekania::Przerwane);
+    }
+    oznaczZerwane(name);
+    if (transakcja) return bladUtraty(zTransakcja);
+    // A write of its own sent to a mute server may yet be done once it answers; nothing was
+    // sent over a link the server had ended; a write lost on its way is not saved.
+    if (k == KoniecPolecenia::Niemy) return bladUtraty(ponowialne(r) ? coUtracone(r) : Utracone::NieWiadomo);
+    if (k == KoniecPolecenia::Niewyslane || ponowialne(r)) return bladUtraty(coUtracone(r));
+    return bladUtraty(Utracone::Niezapisane);
 }
 
 bool schematIstnieje(const QString& name, const QString& schema) {
     przywrocLacze(name, Utracone::NicDoZapisu);
-    const QString sql = QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ") + literal(schema);
-    const Wynik w = wykonajCzekajac(name, sql);
-    if (!w.ok) {
-        if (w.koniec == KoniecCzekania::PoGranicy || w.koniec == KoniecCzekania::Przerwane) rzucPrzerwane(w, name, sql);
-        if (w.koniec == KoniecCzekania::Niemy || utraconeLaczeNa(w)) {
-            oznaczZerwane(name);
-            throw bladUtraty(Utracone::NicDoZapisu);
-        }
-        throw bladSilnika(w.blad, schema);
-    }
+    const Wynik w = wykonajCzekajac(name, RodzajPolecenia::Odczyt,
+                                    QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ") + literal(schema));
+    if (!w.ok) throw bladPolecenia(w, name, RodzajPolecenia::Odczyt, schema);
     return !w.wiersze.isEmpty();
 }
 
-Wynik wykonajNaSerwerze(const QString& name, const QString& sciezka, const QString& tekst) {
-    Wynik w = wykonajCzekajac(name, tekst);
+Wynik wykonajNaSerwerze(const QString& name, const QString& sciezka, RodzajPolecenia r, const QString& tekst) {
+    Wynik w = wykonajCzekajac(name, r, tekst);
     if (w.ok) return w;
-    if (w.koniec == KoniecCzekania::PoGranicy || w.koniec == KoniecCzekania::Przerwane) rzucPrzerwane(w, name, tekst);
-    const bool niemy = w.koniec == KoniecCzekania::Niemy;
-    if (!niemy && !utraconeLaczeNa(w)) throw bladSilnika(w.blad, opisBazy(sciezka));
-    oznaczZerwane(name);
-    if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
-    // A write of its own sent to a mute server may yet be done once it answers; a reading or
-    // the start of a transaction writes nothing.
-    if (niemy) throw bladUtraty(ponowialne(tekst) ? coUtracone(tekst) : Utracone::NieWiadomo);
-    // Nothing was sent over a link the server had ended, nor could a new one be opened.
-    if (!w.wyslane) throw bladUtraty(coUtracone(tekst));
-    if (ponowialne(tekst)) {
+    // A statement that writes nothing of itself (a read, a transaction's start) lost on its way
+    // goes once more over the link opened again.
+    if (koniecPolecenia(w) == KoniecPolecenia::UtraconeWDrodze && ponowialne(r) && !wTransakcji(name)) {
+        oznaczZerwane(name);
         if (otworzPonownie(name)) {
-            w = wykonajCzekajac(name, tekst);
+            w = wykonajCzekajac(name, r, tekst);
             if (w.ok) return w;
-            if (w.koniec == KoniecCzekania::PoGranicy || w.koniec == KoniecCzekania::Przerwane) rzucPrzerwane(w, name, tekst);
-            if (w.koniec == KoniecCzekania::Zrobione && !utraconeLaczeNa(w)) throw bladSilnika(w.blad, opisBazy(sciezka));
-            oznaczZerwane(name);
         }
-        throw bladUtraty(coUtracone(tekst));
     }
-    throw bladUtraty(Utracone::Niezapisane);
+    throw bladPolecenia(w, name, r, opisBazy(sciezka));
 }
 
 }  // namespace tavrel::sql

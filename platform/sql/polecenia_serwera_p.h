@@ -7,6 +7,7 @@
 // outside a transaction (ponowne_otwarcie_p.h).
 #pragma once
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/rodzaj_polecenia.h"
 #include "platform/sql/slowa_utraty_p.h"
 
 #include <QList>
@@ -48,28 +49,37 @@ void poOtwarciu(const QString& name, const QSqlDatabase& db);
 // the client library's state of the connection first, then the error itself (utraconeLacze
 // in bledy_silnika.h).
 bool utraconeLaczeNa(const Wynik& w);
-// What a statement refused on a lost link has not done.
-Utracone coUtracone(const QString& sql);
-// Runs `tekst` on the server connection `name` through naLaczu, the window saying a commit or
-// the wait behind another's lock by the statement; sent once, over the link as it stands (not
-// opened again). Not `ok` when the statement failed or was stopped (`koniec`); a call left to
-// its thread (naLaczu's `zostawione`) is a link cut under it. With `wlasnyPunkt` (inside a
-// transaction) it runs under a savepoint of its own, undone on its failure, all in one call to
-// the connection's thread.
-Wynik wyslijPolecenie(const QString& name, const QString& tekst, bool wlasnyPunkt = false);
+// Runs `tekst`, a statement of the kind `r` (rodzaj_polecenia.h), on the server connection
+// `name` through naLaczu, the window saying what it waits for by the kind; sent once, over the
+// link as it stands (not opened again). Not `ok` when the statement failed or was stopped
+// (`koniec`); a call left to its thread (naLaczu's `zostawione`) is a link cut under it. With
+// `wlasnyPunkt` (inside a transaction) it runs under a savepoint of its own, undone on its
+// failure, all in one call to the connection's thread.
+Wynik wyslijPolecenie(const QString& name, RodzajPolecenia r, const QString& tekst, bool wlasnyPunkt = false);
 // The same, but a link found ended by the server as the statement was to go (the link stood
 // idle; nothing was sent) is opened again, outside a transaction, and the statement sent over
 // the new one.
-Wynik wykonajCzekajac(const QString& name, const QString& tekst, bool wlasnyPunkt = false);
-// Runs a statement on the server connection `name` of the database at `sciezka`; its
-// failure thrown in the program's words. A link found lost as the statement went is marked;
-// a statement that may be sent again (a read, a transaction's start) goes once more over the
-// link opened again, outside a transaction.
-Wynik wykonajNaSerwerze(const QString& name, const QString& sciezka, const QString& tekst);
-// The failure of a statement stopped on the server (`w.koniec` PoGranicy or Przerwane), in
-// the words of what it leaves; a statement cancelled inside a transaction left its changes
-// unsaved.
-[[noreturn]] void rzucPrzerwane(const Wynik& w, const QString& name, const QString& tekst);
+Wynik wykonajCzekajac(const QString& name, RodzajPolecenia r, const QString& tekst, bool wlasnyPunkt = false);
+
+// What a statement's wait came to, read from what it brought back: done; refused by the
+// server (the link standing); stopped on the server (past its bound, or by the clerk); its
+// link lost before it went (the server had ended it: nothing was sent), on its way, or cut as
+// the server was mute.
+enum class KoniecPolecenia { Zrobione, Odmowa, Przerwane, Niewyslane, UtraconeWDrodze, Niemy };
+KoniecPolecenia koniecPolecenia(const Wynik& w);
+// The failure of a statement of the kind `r` on `name` that did not run (`w` not `ok`), in the
+// program's words, the link marked as the failure leaves it: stopped on the server (what it
+// leaves by its kind: a statement cancelled inside a transaction left its changes unsaved, a
+// write of its own or a commit cut on its way may yet be done), a lost link (marked lost; what
+// it leaves by the transaction standing on it, else by its kind: a write of its own sent to a
+// mute server may yet be done), or the server's refusal, the database named by `kontekst`.
+// Every failed statement's wait is read here.
+Blad bladPolecenia(const Wynik& w, const QString& name, RodzajPolecenia r, const QString& kontekst);
+// Runs a statement of the kind `r` on the server connection `name` of the database at
+// `sciezka`; its failure thrown in the program's words (bladPolecenia). A statement that may
+// be sent again (ponowialne) whose link was found lost on its way goes once more over the link
+// opened again, outside a transaction.
+Wynik wykonajNaSerwerze(const QString& name, const QString& sciezka, RodzajPolecenia r, const QString& tekst);
 // Whether the server database holds that schema (asked on the connection `name`, its lost
 // link opened again first).
 bool schematIstnieje(const QString& name, const QString& schema);

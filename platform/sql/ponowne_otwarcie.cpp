@@ -4,6 +4,7 @@
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/lacze_serwera_p.h"
 #include "platform/sql/polecenia_serwera_p.h"
+#include "platform/sql/rodzaj_polecenia.h"
 #include "platform/sql/stan_lacza_p.h"
 #include "platform/sql/watek_polaczenia_p.h"
 
@@ -25,7 +26,7 @@ bool otworzPonownie(const QString& name) {
         poOtwarciu(name, db);
     });
     if (k != KoniecCzekania::Zrobione || !*otwarta) return false;
-    const Wynik w = wyslijPolecenie(name, QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+    const Wynik w = wyslijPolecenie(name, RodzajPolecenia::Ustawienie, QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
                                                          "SET search_path TO %1; SET lock_timeout = %2; SET default_transaction_read_only = %3")
                                               .arg(schemat)
                                               .arg(czekanieMs())

@@ -1,17 +1,19 @@
-// What the act under way does with the clerk's typing, for the words the clerk reads when it
-// meets a lost link to the server (the database layer's message): by default a save of what
-// the clerk typed, which the window keeps for a second save; an act where nothing was typed
-// (an import, a month's database made, the move onto the server), which the clerk repeats;
-// or the completion of a database's tables and columns at its opening, which keeps what it
-// added and completes the rest at the next opening. The act that began last on the calling
-// thread speaks (the thread that waits for the statement, whichever thread sends it); nothing
-// else runs inside a wait on the server (czekanie_na_serwer.h), so no other act's code speaks
-// in its stead.
+// What the act under way does, for the words the clerk reads when it meets a lost link to the
+// server or a database another workstation holds (the database layer's messages, the waiting
+// window's line): by default a save of what the clerk typed, which the window keeps for a
+// second save; an act where nothing was typed (an import, a month's database made, the move
+// onto the server), which the clerk repeats; the completion of a database's tables and
+// columns at its opening, which keeps what it added and completes the rest at the next
+// opening; a search the clerk asked for, which found nothing yet (not "nothing was saved");
+// or the look-up of what the clerk typed into a box (a herd number, an ear tag), which brought
+// nothing in. The act that began last on the calling thread speaks (the thread that waits for
+// the statement, whichever thread sends it); nothing else runs inside a wait on the server
+// (czekanie_na_serwer.h), so no other act's code speaks in its stead.
 #pragma once
 
 namespace tavrel::sql {
 
-enum class Czynnosc { Zapis, BezWpisywania, UzupelnianieBazy };
+enum class Czynnosc { Zapis, BezWpisywania, UzupelnianieBazy, Szukanie, Pobranie };
 
 // While it lives, `czynnosc` is the act under way (acts within it take its place until they end).
 class RodzajCzynnosci {

@@ -6,6 +6,7 @@
 #include "platform/sql/niepewny_zapis.h"
 #include "platform/sql/polecenia_serwera_p.h"
 #include "platform/sql/ponowne_otwarcie_p.h"
+#include "platform/sql/rodzaj_polecenia.h"
 #include "platform/sql/slowa_utraty_p.h"
 #include "platform/sql/stan_lacza_p.h"
 
@@ -27,7 +28,7 @@ namespace {
 std::function<void(const Database&)> przedZatwierdzeniem, poZatwierdzeniu;
 
 // The server connections whose transaction under way has run a statement that may have
-// written (anything but a read, as coUtracone tells them apart). A commit of a transaction
+// written (anything but a read, by its kind: coUtracone). A commit of a transaction
 // that only read and locked is not preceded by the question for the transaction's number:
 // it has none, and a lost reply to its commit loses nothing.
 std::mutex zapisyMutex;
@@ -51,8 +52,8 @@ bool zapisywalo(const QString& name) {
 void zablokujZapis(const Database& d, const QString& schemat) {
     if (d.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?))"), {schemat}).toBool()) return;
     if (bezKolejkiDoZapisu()) throw ZapisInnegoTrwa{};
-    d.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(czekanieMs()));
-    d.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {schemat});
+    d.ustawienie(QStringLiteral("SET LOCAL lock_timeout = %1").arg(czekanieMs()));
+    d.blokada(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {schemat});
 }
 
 // The database a creation found made by another maker at the same moment, which it takes
@@ -125,7 +126,7 @@ Database Database::otworzSchemat(const QString& path, bool readOnly) {
     if (!schematIstnieje(d.c->name, d.c->schema))
         throw Blad(nr::BrakPliku, QStringLiteral("Nie można odnaleźć pliku '%1'.").arg(path));
     if (readOnly) {
-        d.exec(QStringLiteral("SET default_transaction_read_only = on"));
+        d.ustawienie(QStringLiteral("SET default_transaction_read_only = on"));
         ustawTylkoOdczyt(d.c->name);
     }
     return d;
@@ -176,7 +177,7 @@ Database Database::utworzSchematZ(const QString& path, const std::function<void(
             // The link goes on under the name its commit gives, so that the database made
             // is handed over without a further round trip: a link lost after the commit is
             // not told as the creation's failure (the database stands whole).
-            d.exec(QStringLiteral("SET search_path TO ") + q(schemat));
+            d.ustawienie(QStringLiteral("SET search_path TO ") + q(schemat));
         });
     } catch (const Zastana&) {
         d.close();
@@ -189,7 +190,7 @@ Database Database::utworzSchematZ(const QString& path, const std::function<void(
 
 void Database::zacznijWSchemacie() const {
     zapisywalo(c->name);  // nothing written yet
-    sterowanie(QStringLiteral("BEGIN"));
+    sterowanie(RodzajPolecenia::Poczatek, QStringLiteral("BEGIN"));
     ustawTransakcje(c->name, true);
     try {
         zablokujZapis(*this, c->schema);
@@ -211,7 +212,7 @@ void Database::zatwierdzWSchemacie() const {
     QString xid;
     try {
         if (zapisywalo(name)) {
-            Wykonanie w = wykonaj(QStringLiteral("SELECT pg_current_xact_id_if_assigned()::text"), {}, 0);
+            Wykonanie w = wykonaj(RodzajPolecenia::Odczyt, QStringLiteral("SELECT pg_current_xact_id_if_assigned()::text"), {}, 0);
             if (w.next()) xid = w.value(0).toString();
         }
     } catch (...) {
@@ -221,7 +222,7 @@ void Database::zatwierdzWSchemacie() const {
     bool zatwierdzone = false;
     try {
         if (przedZatwierdzeniem) przedZatwierdzeniem(*this);
-        sterowanie(QStringLiteral("COMMIT"));
+        sterowanie(RodzajPolecenia::Zatwierdzenie, QStringLiteral("COMMIT"));
         zatwierdzone = true;
         if (poZatwierdzeniu) poZatwierdzeniu(*this);
         ustawTransakcje(name, false);
@@ -251,13 +252,13 @@ void Database::zatwierdzWSchemacie() const {
     czas.start();
     for (;;) {
         if (otworzPonownie(name)) {
-            const Wynik w = wykonajCzekajac(name, QStringLiteral("SELECT pg_xact_status('%1'::xid8)").arg(xid));
-            if (w.ok && !w.wiersze.isEmpty()) {
+            const Wynik w =
+                wykonajCzekajac(name, RodzajPolecenia::Odczyt, QStringLiteral("SELECT pg_xact_status('%1'::xid8)").arg(xid));
+            const KoniecPolecenia k = koniecPolecenia(w);
+            if (k == KoniecPolecenia::Zrobione && !w.wiersze.isEmpty()) {
                 stan = w.wiersze[0].value(0).toString();
                 if (stan != QLatin1String("in progress")) break;
-            } else if (w.koniec != KoniecCzekania::Zrobione) {
-                break;
-            } else if (utraconeLaczeNa(w)) {
+            } else if (k == KoniecPolecenia::UtraconeWDrodze || k == KoniecPolecenia::Niewyslane) {
                 oznaczZerwane(name);
             } else {
                 break;
@@ -271,29 +272,24 @@ void Database::zatwierdzWSchemacie() const {
     throw bladUtraty(Utracone::NieWiadomo);
 }
 
-Wykonanie Database::wykonajWSchemacie(const QString& sql, const QVariantList& params, int depth, Utracone utracone) const {
+Wykonanie Database::wykonajWSchemacie(RodzajPolecenia r, const QString& sql, const QVariantList& params, int depth) const {
     const QString name = connectionName();
     const QString tekst = zWartosciami(sql, params);
     if (depth == 0) {
         try {
-            return Wykonanie(wykonajNaSerwerze(name, path(), tekst));
+            return Wykonanie(wykonajNaSerwerze(name, path(), r, tekst));
         } catch (const Blad& b) {
             if (b.numer == nr::NiepewnyZapis) zglosNiepewnyZapis(path());
             throw;
         }
     }
-    if (utracone == Utracone::Niezapisane) oznaczZapis(name);
+    if (coUtracone(r) == Utracone::Niezapisane) oznaczZapis(name);
     // Inside a transaction a failed statement must not spoil the statements before it
     // (as on SQLite, where the caller may go on after catching the failure): it runs
     // under a savepoint of its own, undone on its failure.
-    Wynik w = wykonajCzekajac(name, tekst, true);
+    Wynik w = wykonajCzekajac(name, r, tekst, true);
     if (w.ok) return Wykonanie(std::move(w));
-    if (w.koniec == KoniecCzekania::PoGranicy || w.koniec == KoniecCzekania::Przerwane) rzucPrzerwane(w, name, tekst);
-    if (w.koniec == KoniecCzekania::Niemy || utraconeLaczeNa(w)) {
-        oznaczZerwane(name);
-        throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
-    }
-    throw mapError(w.blad, path());
+    throw bladPolecenia(w, name, r, opisBazy(path()));
 }
 
 void Database::wstawWSchemacie(const QString& wstaw, const QString& znaki, qsizetype kolumn, const QList<QVariantList>& rows,

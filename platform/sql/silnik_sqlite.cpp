@@ -5,6 +5,7 @@
 #include "platform/sql/kolacja_polska.h"
 #include "platform/sql/miejsca_bazy.h"
 #include "platform/sql/porzucone.h"
+#include "platform/sql/rodzaj_polecenia.h"
 #include "platform/sql/stan_lacza_p.h"
 #include "platform/zapis_pliku.h"
 
@@ -70,9 +71,6 @@ bool zCzekaniem(const Database& d, const QSqlQuery& q, const std::function<bool(
     });
     return zrobione;
 }
-
-// A statement that undoes a transaction or a savepoint: it runs in an act given up too.
-bool cofa(const QString& sql) { return sql.startsWith(QLatin1String("ROLLBACK")); }
 
 // A statement of this connection still in the middle of its rows holds the file's shared
 // lock. Carried into a write transaction it makes SQLite refuse the write lock at once,
@@ -230,12 +228,13 @@ Database Database::utworzPlikZ(const QString& path, const std::function<void(con
 
 void Database::zacznijWPliku() const {
     zakonczOdczyty(qt());
-    sterowanie(QStringLiteral("BEGIN IMMEDIATE"));
+    sterowanie(RodzajPolecenia::Poczatek, QStringLiteral("BEGIN IMMEDIATE"));
 }
 
-Wykonanie Database::wykonajWPliku(const QString& sql, const QVariantList& params, int depth,
+Wykonanie Database::wykonajWPliku(RodzajPolecenia r, const QString& sql, const QVariantList& params, int depth,
                                   Przygotowane* przygotowane) const {
-    sprawdzAktNaPlikach(cofa(sql));
+    // (what undoes runs in an act given up too)
+    sprawdzAktNaPlikach(cofa(r));
     QSqlDatabase db = qt();
     if (depth > 0 && przygotowane) {
         auto it = przygotowane->constFind(sql);

@@ -1,6 +1,5 @@
 #include "platform/sql/slowa_utraty.h"
 
-#include "platform/sql/bledy_silnika.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/niemy_serwer_p.h"
@@ -22,9 +21,10 @@ QString gdzieSerwer() {
 
 // What happened to the work, and that the same action may be repeated (the link is reopened
 // by it) once the server answers, in the words of the act under way (rodzaj_czynnosci.h):
-// typing kept only where it was typed. What is not known is said of a server that does not
-// answer only when it was found so (`milczy`): a commit may go unanswered while the server
-// answers (its process stuck, the link ended by the server).
+// typing kept only where it was typed, a search or a look-up that brought nothing told so,
+// not as a save. What is not known is said of a server that does not answer only when it was
+// found so (`milczy`): a commit may go unanswered while the server answers (its process
+// stuck, the link ended by the server).
 QString skutekUtraty(Utracone co, bool milczy) {
     const Czynnosc czynnosc = RodzajCzynnosci::biezaca();
     // A database's completion keeps each table and column it added before the link went.
@@ -38,6 +38,10 @@ QString skutekUtraty(Utracone co, bool milczy) {
                                     "ponownie, gdy serwer znów odpowie.")
                    : QStringLiteral("Zmiany nie zostały zapisane. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
     case Utracone::NicDoZapisu:
+        if (czynnosc == Czynnosc::Szukanie)
+            return QStringLiteral("Nie przeszukano bazy danych. Można wyszukać ponownie, gdy serwer znów odpowie.");
+        if (czynnosc == Czynnosc::Pobranie)
+            return QStringLiteral("Nie pobrano danych. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
         return RodzajCzynnosci::zapisWpisanych()
                    ? QStringLiteral("Niczego nie zapisano. Wpisane dane zostały zachowane: można zapisać je ponownie, "
                                     "gdy serwer znów odpowie.")
@@ -59,29 +63,37 @@ int numerUtraty(Utracone co) { return co == Utracone::NieWiadomo ? nr::NiepewnyZ
 
 }  // namespace
 
-// How the causes begin and what stands in them, for mowiOUtracie.
-const QString Utracono = QStringLiteral("Utracono połączenie z serwerem bazy danych");
-const QString Przerwano = QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych");
-const QString NieWykonal = QStringLiteral(" nie wykonał polecenia w ciągu ");
-
 Blad bladUtraty(Utracone co) {
-    return Blad(numerUtraty(co), QStringLiteral("%1%2. %3").arg(Utracono, gdzieSerwer(), skutekUtraty(co, serwerMilczy())));
+    return Blad(numerUtraty(co), QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2")
+                                     .arg(gdzieSerwer(), skutekUtraty(co, serwerMilczy())));
 }
 
 Blad bladPrzerwania(Utracone co, bool przezUrzednika) {
-    const QString przyczyna = przezUrzednika ? QStringLiteral("%1%2.").arg(Przerwano, gdzieSerwer())
-                                             : QStringLiteral("Serwer bazy danych%1%2%3 s, więc zostało przerwane.")
-                                                   .arg(gdzieSerwer(), NieWykonal)
-                                                   .arg(granicaPoleceniaMs() / 1000);
+    const QString przyczyna =
+        przezUrzednika ? QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych%1.").arg(gdzieSerwer())
+                       : QStringLiteral("Serwer bazy danych%1 nie wykonał polecenia w ciągu %2 s, więc zostało przerwane.")
+                             .arg(gdzieSerwer())
+                             .arg(granicaPoleceniaMs() / 1000);
     return Blad(numerUtraty(co), przyczyna + u' ' + skutekUtraty(co, false));
 }
 
-bool mowiOUtracie(const QString& tekst) {
-    if (tekst.contains(Utracono) || tekst.contains(Przerwano) ||
-        (tekst.contains(QStringLiteral("Serwer bazy danych")) && tekst.contains(NieWykonal)))
-        return true;
-    // (a file another workstation held past the act's wait, or the wait stopped)
-    return mowiOZajetejBazie(tekst);
+namespace {
+
+// The kinds of the failures an act is given up with, as their errors' numbers tell them: a lost
+// link or a call stopped, and a file another workstation held.
+enum class RodzajPorzucenia { Zaden, Utrata, ZajetaBaza };
+RodzajPorzucenia rodzajPorzucenia(int numer) {
+    if (nr::laczeUtracone(numer)) return RodzajPorzucenia::Utrata;
+    if (numer == nr::Zablokowany) return RodzajPorzucenia::ZajetaBaza;
+    return RodzajPorzucenia::Zaden;
+}
+
+}  // namespace
+
+bool mowiOPorzuceniu(int numer) {
+    if (!aktPorzucony()) return false;
+    const RodzajPorzucenia r = rodzajPorzucenia(numer);
+    return r != RodzajPorzucenia::Zaden && r == rodzajPorzucenia(bladPorzuconegoAktu().numer);
 }
 
 Blad bladKonca(KoniecCzekania k, Utracone co) {

@@ -14,10 +14,12 @@ namespace tavrel::sql {
 // stopped past its bound or by the clerk), without its words of what became of the work, for
 // an act that tells that itself step by step.
 QString przyczynaUtraty(const Blad& b);
-// Whether a box's text tells a lost link or a call stopped (it holds a cause in the words
-// przyczynaUtraty gives), or a file another workstation held past the act's wait, whatever
-// the box says around it.
-bool mowiOUtracie(const QString& tekst);
+// Whether a box telling the error of number `numer` (platform/errors.h; 0: none) tells the
+// failure the act under way was given up with (aktPorzucony): its kind, not its words, decides
+// (a lost link or a call stopped, nr::UtraconeLacze and nr::NiepewnyZapis; a file held past the
+// act's wait, nr::Zablokowany), so that a message reworded tells the same. False outside an act
+// given up.
+bool mowiOPorzuceniu(int numer);
 // What a call of the act under way, one of whose calls was given up (aktPorzucony), ends
 // with now, sent to nobody: the cause that call met (the server mute, its bound, the clerk's
 // "Przerwij", a file held past the act's wait) and that nothing was saved, in the words of the

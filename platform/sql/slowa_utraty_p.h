@@ -3,12 +3,9 @@
 #pragma once
 #include "platform/errors.h"
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/utracone.h"
 
 namespace tavrel::sql {
-
-// What a statement refused on a lost link leaves: nothing was to be saved, the changes were
-// not saved, or it is not known whether they were.
-enum class Utracone { Niezapisane, NicDoZapisu, NieWiadomo };
 
 // What the clerk reads when an action met a lost link (a commit whose answer never came, or
 // any work not known to be done, as nr::NiepewnyZapis; else nr::UtraconeLacze).

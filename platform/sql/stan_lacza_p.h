@@ -37,7 +37,7 @@ bool odczytWTransakcji(const QString& name);
 // polecenia_serwera_p.h).
 bool otwarte(const QString& name);
 void ustawOtwarte(const QString& name, bool otwarta);
-// Whether its last statement was stopped on the server (rzucPrzerwane); a call sent over it
+// Whether its last statement was stopped on the server (bladPolecenia); a call sent over it
 // forgets that, and a stop that did not end the statement has lost the link (`zerwane`).
 bool przerwane(const QString& name);
 void zapomnijPrzerwanie(const QString& name);

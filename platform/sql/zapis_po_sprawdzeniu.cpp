@@ -20,8 +20,8 @@ namespace {
 void poZapisachInnych(const Database& d) {
     const QVariantList klucz{nazwaSchematu(d.path())};
     if (d.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock_shared(hashtext(?))"), klucz).toBool()) return;
-    d.exec(QStringLiteral("SET lock_timeout = %1").arg(czekanieMs()));
-    d.scalar(QStringLiteral("SELECT pg_advisory_xact_lock_shared(hashtext(?))"), klucz);
+    d.ustawienie(QStringLiteral("SET lock_timeout = %1").arg(czekanieMs()));
+    d.blokada(QStringLiteral("SELECT pg_advisory_xact_lock_shared(hashtext(?))"), klucz);
 }
 
 }  // namespace

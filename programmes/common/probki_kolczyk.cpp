@@ -11,6 +11,7 @@
 #include "db/przeglad.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/places.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 #include "core/kolczyk.h"
 #include "programmes/common/probki_testy.h"
 
@@ -170,6 +171,8 @@ QString SzukajWRoku(const QString& nrKolczyka, const QString& prefiks, const QSt
 
 void ZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, bool& sprDalej) {
     if (!f) return;
+    // A month that cannot be read is told as a look-up that brought nothing, not as a save.
+    const sql::RodzajCzynnosci pobranie(sql::Czynnosc::Pobranie);
     const db::Okres okres = db::OkresRoboczy();
     QString kolczyk = nrKolczyka;
     QString program = serGr;

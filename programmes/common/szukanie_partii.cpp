@@ -4,6 +4,7 @@
 #include "db/maszyneria.h"
 #include "db/przeglad.h"
 #include "platform/sql/bazy_razem.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/dateformat.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,8 @@ Box KoniecSzukania(bool pokazano) {
 
 WynikSzukania SzukajPartii(const RodzajSzukania& rodzaj, const KryteriaSzukania& k, const QString& kodPiw, int rok,
                            const std::function<bool(const Trafienie&)>& dalej) {
+    // A month that cannot be read is told as a search that stopped, not as a save.
+    const sql::RodzajCzynnosci szukanie(sql::Czynnosc::Szukanie);
     WynikSzukania wynik;
     const bool poKolczyku = !k.nrKolczyka.isEmpty();
     const bool poNumerze = !poKolczyku && !k.nrGosp.trimmed().isEmpty();

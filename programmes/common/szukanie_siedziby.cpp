@@ -10,6 +10,7 @@
 #include "core/tabele.h"
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QLineEdit>
@@ -44,6 +45,7 @@ void SzukajNumeruSiedziby(const PolaSiedziby& p, bool& numerZEdycji, const std::
     const QString nr = p.nrGospod->text();
     if (nr.isEmpty()) return;
     if (std::exchange(numerZEdycji, false)) return;
+    const sql::RodzajCzynnosci pobranie(sql::Czynnosc::Pobranie);
     try {
         if (!znajdz(nr)) return;
         p.uwagi->setFocus();
@@ -62,6 +64,7 @@ void SzukajNrGospod(const PolaSiedzibySwin& p, bool& numerZEdycji, const QString
     const QString nr = p.nrGospod->text();
     if (nr.isEmpty()) return;
     if (std::exchange(numerZEdycji, false)) return;
+    const sql::RodzajCzynnosci pobranie(sql::Czynnosc::Pobranie);
     try {
         const auto s = SzukajSiedziby(g().BazaStale, nr, KodAktywny(), DataRobocza(), tabela, zWiersza);
         if (!s) return;

@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/desktop/klawisze/nastepne_pole.h"
 #include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "programmes/common/kontrola_wymiany.h"
@@ -176,6 +177,7 @@ void FormPartiaWlosien::PokazZaklad() {
 void FormPartiaWlosien::szukajKlienta() {
     const QString wni = ui->TextZaklad->text();
     if (wni.isEmpty()) return;
+    const sql::RodzajCzynnosci pobranie(sql::Czynnosc::Pobranie);
     try {
         const auto k = ZnajdzKlienta(g().BazaStale, wni);
         if (!k) {

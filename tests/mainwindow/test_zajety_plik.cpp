@@ -3,11 +3,12 @@
 // window opened from the main window, saves a batch, starts a new one, searches the year's
 // batches for a herd seat, or opens the batch window itself: all through the wait the window
 // is drawn (asked to be every 50 ms, it is at least once a second), the waiting window names
-// the file and says that another workstation saves, and what is typed meanwhile is dropped.
-// Held shorter than the wait's bound, the act goes through as the lock goes; held longer,
-// the act ends at the bound, however many statements it had left, in one box "BAZA ZAJĘTA"
-// naming the file, nothing saved, proposed or refused from the read that failed, the typing
-// kept; the same act once the lock has gone does its work once. The logic on a bound of two
+// the file and says that another workstation saves and what waits for it (the save, the
+// search), and what is typed meanwhile is dropped. Held shorter than the wait's bound, the act
+// goes through as the lock goes; held longer, the act ends at the bound, however many
+// statements it had left, in one box "BAZA ZAJĘTA" naming the file, nothing saved, proposed or
+// refused from the read that failed (a search told as a search not made, never as nothing
+// saved), the typing kept; the same act once the lock has gone does its work once. The logic on a bound of two
 // seconds (the `baza/czekanie` setting as the tests give it); the real thirty seconds by a
 // save behind a lock held ten and forty-five seconds; "Przerwij" pressed through the window
 // system under a window manager.
@@ -116,10 +117,17 @@ QString ZajetyPoczatek(const QString& plik) {
     return QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie (%1).").arg(plik);
 }
 
+// The waiting window's line of a file another workstation holds, for what waits ("zapis",
+// "szukanie").
+QString ZajetyCzeka(const QString& co = QStringLiteral("zapis")) {
+    return QStringLiteral("Baza danych jest zajęta przez inne stanowisko: %1 czeka, aż tamto stanowisko skończy swój zapis.")
+        .arg(co);
+}
+
 // What is wrong with a wait on the file `plik` as `podczas` saw it, from the act's start:
 // the window undrawn for a second or more, the waiting window not standing from half a second
-// on with the file named and the hourglass, or standing still.
-QStringList WadyCzekania(const PodczasCzekania& podczas, const QString& plik) {
+// on with the file named, saying `czeka`, and the hourglass, or standing still.
+QStringList WadyCzekania(const PodczasCzekania& podczas, const QString& plik, const QString& czeka = ZajetyCzeka()) {
     QStringList wady;
     if (podczas.najdluzszaPrzerwa() >= 1000)
         wady << QStringLiteral("the window undrawn for %1 ms (%2 drawings of %3 asked)")
@@ -130,9 +138,7 @@ QStringList WadyCzekania(const PodczasCzekania& podczas, const QString& plik) {
         wady << QStringLiteral("the waiting window stood from %1 ms").arg(podczas.oknoOd());
     if (podczas.naglowek() != QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(plik))
         wady << QStringLiteral("the waiting window said \"%1\"").arg(podczas.naglowek());
-    if (podczas.co() !=
-        QStringLiteral("Baza danych jest zajęta przez inne stanowisko: zapis czeka, aż tamto stanowisko skończy swój zapis."))
-        wady << QStringLiteral("the waiting window's second line \"%1\"").arg(podczas.co());
+    if (podczas.co() != czeka) wady << QStringLiteral("the waiting window's second line \"%1\"").arg(podczas.co());
     if (!podczas.zKlepsydra()) wady << QStringLiteral("no hourglass with the waiting window");
     if (OknoCzekania() || Klepsydra()) wady << QStringLiteral("the waiting window or the hourglass stays after the act");
     return wady;
@@ -230,7 +236,9 @@ private Q_SLOTS:
             klik();
             podczas.stop();
             const qint64 trwalo = czas.elapsed();
-            wady << WadyCzekania(podczas, plik);
+            // (a search waits as a search, not as a save)
+            wady << WadyCzekania(podczas, plik, ZajetyCzeka(czynnosc == QLatin1String("szukanie") ? QStringLiteral("szukanie")
+                                                                                                 : QStringLiteral("zapis")));
             if (przechodzi && trwalo >= GranicaMs) wady << QStringLiteral("the act took %1 ms").arg(trwalo);
             if (!przechodzi && (trwalo < GranicaMs - 50 || trwalo > GranicaMs + 1000))
                 wady << QStringLiteral("the act given up after %1 ms").arg(trwalo);
@@ -285,8 +293,10 @@ private Q_SLOTS:
                     if (!trafione()) wady << QStringLiteral("boxes [%1]").arg(Pudla(u));
                     return;
                 }
-                // no "not found" from the month that could not be read
-                jedenBox(QStringLiteral("Nic nie zostało zapisane."));
+                // no "not found" from the month that could not be read, nor "nothing saved" of a
+                // search: the search told as one
+                jedenBox(QStringLiteral("Nie przeszukano bazy danych. Spróbuj wyszukać ponownie za chwilę."));
+                if (Pudla(u).contains(QStringLiteral("zapisane"))) wady << QStringLiteral("a search told as a save");
                 inny.pusc();
                 u.fx.messages.clear();
                 KlikNaSrodku(partie, "ComSzukFrS");

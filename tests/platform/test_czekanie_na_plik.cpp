@@ -89,22 +89,34 @@ private Q_SLOTS:
         const Koniec pierwsza = Czas(czytaj);
         QCOMPARE(pierwsza.numer, 0);
         QVERIFY2(pierwsza.ms >= 450 && pierwsza.ms < 900, qPrintable(QString::number(pierwsza.ms)));
-        // (the second hold taken meanwhile, the act not waiting)
+        // (the second hold taken meanwhile, the act not waiting; the other file's transaction
+        // of the act under way)
         QThread::msleep(400);
-        const Koniec druga = Czas(czytaj);
+        Koniec druga, trzecia;
+        const Koniec transakcja = Czas([&] {
+            wolna.transaction([&] {
+                wolna.exec(QStringLiteral("INSERT INTO T (A) VALUES (7)"));
+                druga = Czas(czytaj);
+                // given up: nothing more is sent, to that file or another, in the same words
+                trzecia = Czas([&] { wolna.exec(QStringLiteral("INSERT INTO T (A) VALUES (1)")); });
+                throw Blad(druga.numer, druga.opis);
+            });
+        });
         QCOMPARE(druga.numer, int(nr::Zablokowany));
         QVERIFY2(druga.ms >= 150 && druga.ms < 650, qPrintable(QString::number(druga.ms)));
         QVERIFY2(druga.opis.startsWith(QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie (%1).").arg(plik)),
                  qPrintable(druga.opis));
-        // given up: nothing more is sent, to that file or another, in the same words
-        const Koniec trzecia = Czas([&] { wolna.exec(QStringLiteral("INSERT INTO T (A) VALUES (1)")); });
         QCOMPARE(trzecia.numer, int(nr::Zablokowany));
         QVERIFY2(trzecia.ms < 50, qPrintable(QString::number(trzecia.ms)));
         QCOMPARE(trzecia.opis, druga.opis);
-        QCOMPARE(Czas([&] { wolna.exec(QStringLiteral("ROLLBACK")); }).numer != int(nr::Zablokowany), true);
-        // the clerk's next step: the file waited for the whole bound again, the other one free
+        QCOMPARE(transakcja.opis, druga.opis);
+        // the clerk's next step: the file waited for the whole bound again, the other one free,
+        // the transaction the act gave up undone (its undoing ran in the act given up: its
+        // row is gone, and a new transaction begins on the file)
         QTest::qWait(0);
         QCOMPARE(Czas([&] { wolna.exec(QStringLiteral("INSERT INTO T (A) VALUES (1)")); }).numer, 0);
+        QCOMPARE(wolna.scalar(QStringLiteral("SELECT count(*) FROM T WHERE A = 7")).toInt(), 0);
+        QCOMPARE(Czas([&] { wolna.transaction([&] { wolna.exec(QStringLiteral("INSERT INTO T (A) VALUES (2)")); }); }).numer, 0);
         const Koniec czwarta = Czas(czytaj);
         QCOMPARE(czwarta.numer, int(nr::Zablokowany));
         QVERIFY2(czwarta.ms >= 950 && czwarta.ms < 1500, qPrintable(QString::number(czwarta.ms)));

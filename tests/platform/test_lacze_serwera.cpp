@@ -220,6 +220,45 @@ private Q_SLOTS:
         QCOMPARE(ile(d), 2);
     }
 
+    // A statement whose link goes on its way the first time it runs (it ends its own server
+    // process, once): asked as a read (select, first, scalar) it goes again over the link opened
+    // again and brings its answer; the same text asked for what it does (exec) is sent once and
+    // told as a lost link under changes not saved. Its kind is the call's, never its text's.
+    void aStatementsKindIsTheCallsNeverItsTexts_data() {
+        QTest::addColumn<QString>("jak");
+        QTest::addColumn<bool>("ponowione");
+        QTest::newRow("select") << "select" << true;
+        QTest::newRow("first") << "first" << true;
+        QTest::newRow("scalar") << "scalar" << true;
+        QTest::newRow("exec") << "exec" << false;
+    }
+    void aStatementsKindIsTheCallsNeverItsTexts() {
+        QFETCH(QString, jak);
+        QFETCH(bool, ponowione);
+        const Database d = nowa("Rodzaj" + jak);
+        d.exec("CREATE SEQUENCE tavrel_raz");
+        const QString sql = QStringLiteral("SELECT CASE WHEN nextval('tavrel_raz') = 1 THEN pg_terminate_backend(pg_backend_pid()) "
+                                           "ELSE true END AS k");
+        QVariant wynik;
+        const QString b = blad([&] {
+            if (jak == "select") wynik = d.select(sql).value(0).value("k");
+            if (jak == "first") wynik = d.first(sql)->value("k");
+            if (jak == "scalar") wynik = d.scalar(sql);
+            if (jak == "exec") d.exec(sql);
+        });
+        const int razy = d.scalar("SELECT last_value FROM tavrel_raz").toInt();
+        if (ponowione) {
+            QVERIFY2(b.isEmpty(), qPrintable(b));
+            QCOMPARE(wynik.toBool(), true);
+            QCOMPARE(razy, 2);
+        } else {
+            QVERIFY2(b.startsWith(QStringLiteral("Utracono połączenie z serwerem bazy danych")) &&
+                         b.contains(QStringLiteral("Zmiany nie zostały zapisane")),
+                     qPrintable(b));
+            QCOMPARE(razy, 1);
+        }
+    }
+
     void aLinkLostInsideATransactionSavesNothingOfIt() {
         const Database d = nowa("Wewnatrz");
         const QString b = blad([&] {

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 namespace tavrel::msg {
@@ -280,15 +281,29 @@ void naKoniecAktuBezWiesci(std::function<void()> pokaz) {
     });
 }
 
-Answer ask(const Box& b) {
+namespace {
+
+// The number of the error a box tells: its own, else that of the error being handled as it is
+// asked (the box of a catch block), else none.
+int numerBleduPudla(const Box& b) {
+    if (b.numerBledu != 0 || !std::current_exception()) return b.numerBledu;
+    return biezacyBlad().numer;
+}
+
+}  // namespace
+
+Answer ask(const Box& pudlo) {
+    Box b = pudlo;
+    b.numerBledu = numerBleduPudla(pudlo);
     // An act one of whose calls to the server was given up tells the clerk one thing, the first
     // box that tells of it: none of its checks, questions or further steps shows a box, each
     // answered by its default as if the clerk had taken it; an act that tells of it in none of
     // them says its cause as it ends.
     if (sql::aktPorzucony()) {
-        if (!sql::mowiOUtracie(b.text)) {
+        if (!sql::mowiOPorzuceniu(b.numerBledu)) {
             naKoniecAktuBezWiesci([blad = sql::bladPorzuconegoAktu()] {
-                ask({TytulBrakuPolaczenia, blad.opis, Icon::Warning});
+                ask({blad.numer == nr::Zablokowany ? TytulBazyZajetej : TytulBrakuPolaczenia, blad.opis, Icon::Warning,
+                     Buttons::Ok, Answer::Ok, nullptr, blad.numer});
             });
             return b.defaultAnswer;
         }
@@ -363,7 +378,9 @@ QString TytulBledu(const Blad& b, const QString& title) {
 
 // The box of the error `b` under `title` (the text says what was not saved and that the
 // action may be repeated).
-void pokazBlad(const Blad& b, const QString& title) { msg::ask({TytulBledu(b, title), b.opis, msg::Icon::Warning}); }
+void pokazBlad(const Blad& b, const QString& title) {
+    msg::ask({TytulBledu(b, title), b.opis, msg::Icon::Warning, msg::Buttons::Ok, msg::Answer::Ok, nullptr, b.numer});
+}
 
 }  // namespace
 
@@ -374,10 +391,10 @@ void PokazBlad(const Blad& b, const QString& title) {
 void PokazBladZNumerem(const Blad& b) {
     const QString tekst = NumerIOpis(b);
     if (!nr::laczeUtracone(b.numer) && b.numer != nr::Zablokowany) {
-        msg::ask({QString(), tekst, msg::Icon::None, msg::Buttons::Ok});
+        msg::ask({QString(), tekst, msg::Icon::None, msg::Buttons::Ok, msg::Answer::Ok, nullptr, b.numer});
         return;
     }
-    msg::ask({TytulBledu(b, QString()), tekst, msg::Icon::Warning});
+    msg::ask({TytulBledu(b, QString()), tekst, msg::Icon::Warning, msg::Buttons::Ok, msg::Answer::Ok, nullptr, b.numer});
 }
 void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz) {
     if (!WAktPorzuconym(b)) {
@@ -392,8 +409,8 @@ void PokazBladWAkcie(const QString& title) {
     // (shown after the act without asking again whether it was told)
     PokazBladWAkcie(b, [b, title] { pokazBlad(b, title); });
 }
-void PokazUtrateAktu(const QString& text) {
-    msg::ask({TytulBrakuPolaczenia, text, msg::Icon::Warning});
+void PokazUtrateAktu(const QString& text, const Blad& b) {
+    msg::ask({TytulBrakuPolaczenia, text, msg::Icon::Warning, msg::Buttons::Ok, msg::Answer::Ok, nullptr, b.numer});
     sql::powiedzianeWAkcie();
 }
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {

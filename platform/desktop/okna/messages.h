@@ -27,6 +27,9 @@ struct Box {
     // system does (a window asking once it is shown, before the system has made it the
     // active one); empty: the active window, as ever.
     QWidget* okno = nullptr;
+    // The number of the error the box tells (platform/errors.h), its kind; 0: the error being
+    // handled as the box is asked (inside its catch block), else none.
+    int numerBledu = 0;
 };
 
 // The alarm window: a text under a caption, shown for a number of seconds, with or
@@ -54,8 +57,10 @@ void setService(Service* s);
 void setAlarmHandler(std::function<void(const Alarm&)> h);
 
 // Shows the box through the service; within an act one of whose calls to the server was given
-// up (sql::aktPorzucony) only the first box telling of it (sql::mowiOUtracie) shows, every other
-// answered by its default unseen (an act that tells of it in none says its cause as it ends).
+// up (sql::aktPorzucony) only the first box telling of it shows (its error of the kind the act
+// was given up with, sql::mowiOPorzuceniu: decided by the error's number, never by the box's
+// words), every other answered by its default unseen (an act that tells of it in none says its
+// cause as it ends).
 Answer ask(const Box& b);
 // Within an act given up on the server: `pokaz` shows as the act ends (its steps run) when the
 // act told the clerk nothing of it meanwhile; only the first one offered in an act.
@@ -137,8 +142,9 @@ void PokazBladWAkcie(const Blad& b, std::function<void()> pokaz);
 // Inside a catch block of such work: the error being handled as PokazBlad shows it, by that rule.
 void PokazBladWAkcie(const QString& title);
 // The box of an act's lost link in its own words (what of it stands, what is left), under
-// the lost link's title: the act has told of it, so what it set off on its way says nothing.
-void PokazUtrateAktu(const QString& text);
+// the lost link's title, telling the error `b`: the act has told of it, so what it set off on
+// its way says nothing.
+void PokazUtrateAktu(const QString& text, const Blad& b);
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton);
 // A box with the information icon and one OK button (the program's plain message box).
 void PokazKomunikat(const QString& text, const QString& title = QString(),

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <memory>
+#include <utility>
 
 namespace tavrel {
 
@@ -93,13 +94,20 @@ namespace {
 // let go unheard, as they were pressed. A window gone meanwhile, or the button pressed again
 // before the release is due, takes none; a message box standing then takes it as it takes
 // any click on the windows under it.
+// The pointer's presses and releases on the waiting window are taken here, "Przerwij" clicked
+// by them: Qt pairs a release with the last press it delivered, and a press on this window
+// would take the pairing from the press the wait began within, leaving the held release to no
+// widget (the click on "Zapisz" would never complete).
 class BezWejscia : public QObject {
 public:
     explicit BezWejscia(QWidget* okno) : okno(okno), wcisniete(QGuiApplication::mouseButtons()) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (wOknieCzekania(o)) return e->type() == QEvent::Close ? (e->ignore(), true) : false;
+        if (wOknieCzekania(o)) {
+            if (o->isWindowType() && myszOknaCzekania(e)) return true;
+            return e->type() == QEvent::Close ? (e->ignore(), true) : false;
+        }
         switch (e->type()) {
         case QEvent::MouseButtonRelease:
             if (o->isWindowType()) zatrzymajPuszczenie(static_cast<QWindow*>(o), static_cast<QMouseEvent*>(e));
@@ -140,6 +148,28 @@ protected:
     }
 
 private:
+    // A press, a double click or a release of a mouse button on the waiting window's own
+    // QWindow: "Przerwij" pressed by the left button and clicked as it is let go over it.
+    bool myszOknaCzekania(QEvent* e) {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonRelease) return false;
+        const auto* m = static_cast<const QMouseEvent*>(e);
+        auto* przerwij = okno->findChild<QPushButton*>(QStringLiteral("ComPrzerwij"));
+        const bool nad = przerwij && przerwij->isVisible() && przerwij->isEnabled() && m->button() == Qt::LeftButton &&
+                         przerwij->rect().contains(przerwij->mapFrom(okno, m->position().toPoint()));
+        if (t != QEvent::MouseButtonRelease) {
+            if (nad) {
+                przerwij->setDown(true);
+                przerwijWcisniety = true;
+            }
+            return true;
+        }
+        if (m->button() == Qt::LeftButton && std::exchange(przerwijWcisniety, false) && przerwij) {
+            przerwij->setDown(false);
+            if (nad) przerwij->click();
+        }
+        return true;
+    }
     void zatrzymajPuszczenie(QWindow* w, const QMouseEvent* e) {
         if (!(wcisniete & e->button())) return;
         wcisniete &= ~e->button();
@@ -160,6 +190,7 @@ private:
     }
     QPointer<QWidget> okno;
     Qt::MouseButtons wcisniete;  // held down as the wait began, their release not yet come
+    bool przerwijWcisniety = false;  // "Przerwij" pressed by the pointer, not let go yet
 };
 
 // The guard of the waits: what every wait standing drops (BezWejscia), met before every other

@@ -1,0 +1,233 @@
+// The one box of an act names the act the clerk started, in words that fit it. "Zapisz" pressed
+// from a box whose look-up runs as the press leaves it (the herd number of the serology batch's
+// herd seat, the ear tag of a serology sample typed anew), on a workstation whose server
+// processes are stopped, the clerk clicking "Przerwij" in the waiting window: the press's click
+// completes after the look-up, and the one box is the save's, saying the typing is kept (the
+// clerk's pointer on the waiting window takes nothing of the press the wait began within); from
+// the remarks, with no look-up, the same box. The input comes through the window system's
+// interface as a platform's does (to each window's QWindow first). And the herd number looked
+// up while another connection holds the herd register: the waiting window says a look-up waits,
+// not a save, and the one box that the look-up brought nothing.
+#include "db/stado.h"
+#include "platform/places.h"
+#include "support/kontrolki.h"
+#include "support/testmain.h"
+#include "support/zegar_z_watku.h"
+#include "test_badanie_wspolne.h"
+#include "test_niemy_serwer_wspolne.h"
+#include "test_partia_wspolne.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QWindow>
+#include <utility>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+namespace {
+
+// The clerk's pointer through the window system: pressed on `przycisk` of its window, let go
+// there a second into the wait its press set off (the waiting window standing), "Przerwij"
+// clicked on its own window once offered; the processes serving the workstation let go after
+// 40 s whatever happens. What the clerk reads once the act has ended.
+QStringList ZapiszZPolaPrzerwane(const StanowiskoNaSerwerze& st, QWidget* okno, QPushButton* przycisk,
+                                 const msg::Recorder& komunikaty) {
+    const StanowiskoNaSerwerze::Zatrzymane zatrzymane(st.procesyStanowiska());
+    if (zatrzymane.procesy.isEmpty()) return {QStringLiteral("no server process of the workstation")};
+    QWindow* const okienko = okno->windowHandle();
+    const QPoint punkt = przycisk->mapTo(okno, przycisk->rect().center());
+    QElapsedTimer czas;
+    qint64 nacisniety = -1;
+    bool puszczony = false;
+    ZegarZWatku zegar(100, [&] {
+        if (czas.elapsed() > 40000) zatrzymane.wznow();
+        if (!puszczony && oknoCzekania() && czas.elapsed() > 1000) {
+            puszczony = true;
+            QTest::mouseRelease(okienko, Qt::LeftButton, {}, punkt);
+        }
+        if (nacisniety >= 0) return;
+        if (QPushButton* b = przerwijWidoczny()) {
+            nacisniety = czas.elapsed();
+            QWidget* w = b->window();
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, b->mapTo(w, b->rect().center()));
+        }
+    });
+    czas.start();
+    zegar.start();
+    QTest::mousePress(okienko, Qt::LeftButton, {}, punkt);
+    // (a save from a box with no look-up waits from the release)
+    if (!std::exchange(puszczony, true)) QTest::mouseRelease(okienko, Qt::LeftButton, {}, punkt);
+    const qint64 trwalo = czas.elapsed();
+    // what the act's end shows has come
+    QTest::qWait(300);
+    zegar.stop();
+    qInfo("the save pressed: %lld ms, Przerwij clicked at %lld ms", trwalo, nacisniety);
+    QStringList wady;
+    if (nacisniety < 0) wady << QStringLiteral("Przerwij never clicked");
+    else if (trwalo - nacisniety > 1500) wady << QStringLiteral("the act ended %1 ms after Przerwij").arg(trwalo - nacisniety);
+    if (oknoCzekania()) wady << QStringLiteral("the waiting window stays");
+    if (przycisk->isDown()) wady << QStringLiteral("the save's button left drawn pressed");
+    const QStringList teksty = komunikaty.texts();
+    const QString przerwano = QStringLiteral("Przerwano polecenie wysłane do serwera bazy danych (%1:%2, baza biuro).")
+                                  .arg(st.serwer_->gniazdo())
+                                  .arg(st.serwer_->port());
+    if (teksty.size() != 1 || !teksty[0].startsWith(przerwano) ||
+        !teksty[0].contains(QStringLiteral("Wpisane dane zostały zachowane")) ||
+        komunikaty.titles() != QStringList{TytulBrakuPolaczenia})
+        wady << QStringLiteral("boxes [%1]").arg(teksty.join(QStringLiteral(" | ")));
+    zatrzymane.wznow();
+    if (!QTest::qWaitFor([&] { return st.nicNieTrwa(); }, 15000)) wady << QStringLiteral("the stopped statement still runs");
+    return wady;
+}
+
+// The window shown and active, as the clerk has it.
+bool Aktywne(QWidget* okno) {
+    okno->show();
+    okno->activateWindow();
+    return QTest::qWaitForWindowActive(okno);
+}
+
+}  // namespace
+
+class ZapisZPolaPrzerwanyTest : public QObject, StanowiskoNaSerwerze {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { start(); }
+    void init() {
+        wyczyscSchematy();
+        krotkieGranice();
+        sql::Database::setBusyTimeoutMs(2000);
+    }
+    void cleanup() { sprzataj(); }
+
+    // The serology batch's herd seat, its number typed and the focus in its box: "Zapisz"
+    // pressed there looks the number up (the herd register, the tuberculosis month) as the
+    // press leaves the box; stopped there by "Przerwij", the one box is the save's. Nothing is
+    // saved, the frame keeps the typing, and the same save goes through once afterwards.
+    void aHerdSeatSaveClickedFromTheNumberBoxNamesTheSave() {
+        naSerwer(false);
+        Srodowisko s;
+        Srodowisko::partia(g().BazaProgramu, 5);
+        s.otworz();
+        QVERIFY(Aktywne(s.okno));
+        s.klik("ComDodajG");
+        auto* nr = s.e("TextNrGospodarstwa");
+        nr->setText(QStringLiteral("123456789-001"));
+        s.e("TextWlasciciel")->setText(QStringLiteral("Kowalski Jan"));
+        s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Zgierz"));
+        QVERIFY(DajFokus(nr));
+        // (the frame's first focus, posted as it opened, given its turn: the clerk types first)
+        QTest::qWait(100);
+        QVERIFY(nr->hasFocus());
+        const int przed = Srodowisko::ile(g().BazaProgramu, QStringLiteral("PartiaG"));
+        s.fx.messages.clear();
+        const QStringList wady = ZapiszZPolaPrzerwane(*this, s.okno, s.b("ComZapiszFrNaPIW"), s.fx.messages);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isVisible());
+        QCOMPARE(nr->text(), QStringLiteral("123456789-001"));
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, QStringLiteral("PartiaG")), przed);
+        s.fx.messages.clear();
+        QTest::qWait(0);
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join(QStringLiteral(" | "))));
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, QStringLiteral("PartiaG")), przed + 1);
+    }
+
+    // A serology sample whose ear tag the clerk typed anew (all of it chosen, a new number
+    // typed: looked up as it is complete, and again as the press leaves the box), or whose
+    // remarks hold the focus (no look-up): "Zapisz" stopped by "Przerwij", the one box is the
+    // save's, the typing kept, nothing saved.
+    void aSampleSaveClickedFromItsBoxNamesTheSave_data() {
+        QTest::addColumn<bool>("zKolczyka");
+        QTest::newRow("from the ear tag typed anew") << true;
+        QTest::newRow("from the remarks") << false;
+    }
+    void aSampleSaveClickedFromItsBoxNamesTheSave() {
+        QFETCH(bool, zKolczyka);
+        naSerwer(false);
+        Probki p;
+        p.otworz();
+        QVERIFY(Aktywne(&p.w));
+        p.dobraProbka(Kolczyk(1));
+        auto* kolczyk = p.pole("TextNrKolczyka");
+        if (zKolczyka) {
+            QVERIFY(DajFokus(kolczyk));
+            QTest::keyClick(kolczyk, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(kolczyk, Kolczyk(2));
+        } else {
+            QVERIFY(DajFokus(p.c<QPlainTextEdit>("TextUwagi")));
+        }
+        QCOMPARE(kolczyk->text(), zKolczyka ? Kolczyk(2) : Kolczyk(1));
+        // (the frame's first focus, posted as it opened, given its turn: the clerk types first)
+        QTest::qWait(100);
+        if (!zKolczyka) QVERIFY(DajFokus(p.c<QPlainTextEdit>("TextUwagi")));
+        const int przed = p.ile("SELECT count(*) FROM Badanie");
+        p.fx.messages.clear();
+        const QStringList wady = ZapiszZPolaPrzerwane(*this, &p.w, p.c<QPushButton>("ComZapiszFr"), p.fx.messages);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
+        QVERIFY(p.ramkaOtwarta());
+        QCOMPARE(kolczyk->text(), zKolczyka ? Kolczyk(2) : Kolczyk(1));
+        QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), przed);
+    }
+};
+TAVREL_TEST(ZapisZPolaPrzerwanyTest)
+
+class PobranieZZajetegoPlikuTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The serology herd seat's number box left by Tab while another connection holds the year's
+    // herd register, the look-up's first file, past the wait's bound (the tests' two seconds):
+    // the waiting window says the look-up waits, not a save, and the act ends at the bound
+    // with the look-up's one box naming the file and saying that no data was brought in,
+    // never that nothing was saved.
+    void aHerdNumberLookedUpBehindAHeldFileIsToldAsALookUp() {
+        sql::Database::setBusyTimeoutMs(2000);
+        const auto granica = qScopeGuard([] { sql::Database::setBusyTimeoutMs(0); });
+        Srodowisko s;
+        QVERIFY(db::ComTworzBazeStado({Marzec, QStringLiteral("1401"), QStringLiteral("MARZEC")}));
+        const QString plik = places::local(db::SciezkaRoku(QStringLiteral("Stado"), QStringLiteral("1401"), 2024));
+        QVERIFY(QFileInfo(plik).isFile());
+        Srodowisko::partia(g().BazaProgramu, 5);
+        s.otworz();
+        QVERIFY(Aktywne(s.okno));
+        s.klik("ComDodajG");
+        auto* nr = s.e("TextNrGospodarstwa");
+        QVERIFY(DajFokus(nr));
+        nr->setText(QStringLiteral("123456789-001"));
+        QTest::qWait(100);
+        // (another connection to the file holding its write lock whole, as another program's
+        // write does)
+        const sql::Database inny = sql::Database::openLocal(plik);
+        inny.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        const auto pusc = qScopeGuard([&] { inny.exec(QStringLiteral("ROLLBACK")); });
+        s.fx.messages.clear();
+        QStringList widziane;
+        ZegarZWatku zegar(20, [&] {
+            if (QWidget* o = oknoCzekania()) {
+                const QString t = o->findChild<QLabel*>(QStringLiteral("LabelCzekanie"))->text();
+                if (widziane.isEmpty() || widziane.last() != t) widziane << t;
+            }
+        });
+        zegar.start();
+        QTest::keyClick(nr, Qt::Key_Tab);
+        QTest::qWait(300);
+        zegar.stop();
+        QVERIFY2(widziane == QStringList{QStringLiteral("Baza danych jest zajęta przez inne stanowisko: pobranie danych czeka, "
+                                                        "aż tamto stanowisko skończy swój zapis.")},
+                 qPrintable(widziane.join(QStringLiteral(" / "))));
+        QCOMPARE(s.fx.messages.titles(), QStringList{QStringLiteral("POBIERANIE DANYCH")});
+        const QString tekst = s.fx.messages.texts().value(0);
+        QVERIFY2(tekst.contains(QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie (%1).").arg(plik)) &&
+                     tekst.endsWith(QStringLiteral("Nie pobrano danych. Spróbuj ponownie za chwilę.")),
+                 qPrintable(tekst));
+        QCOMPARE(nr->text(), QStringLiteral("123456789-001"));
+    }
+};
+TAVREL_TEST(PobranieZZajetegoPlikuTest)
+
+#include "test_akt_nazwany.moc"
