@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(utrata->box.icon, msg::Icon::Warning);
         QVERIFY2(utrata->text().startsWith("Utracono połączenie z serwerem bazy danych"), qPrintable(utrata->text()));
         QVERIFY2(utrata->text().contains(QStringLiteral("Nie utworzono bazy danych: serwer bazy danych %1, port %2, baza biuro, "
-                                                        "schemat ser0805piw202403, miesiąc 03.2024.")
+                                                        "schemat ser0805piw202403, miesiąc MARZEC 2024.")
                                              .arg(s->gniazdo())
                                              .arg(s->port())),
                  qPrintable(utrata->text()));
