@@ -78,6 +78,16 @@ class SlowaUtratyTest : public QObject {
         return slowa.match(linia).captured(0);
     }
 
+    // What a line of the move shows that is no word for the administrator: a number the
+    // program made for its errors, or a mark doubled (".)." after a cause that ends in a full
+    // stop); empty for a line in words alone.
+    static QString nieSlowa(const QString& linia) {
+        for (const int n : {nr::UtraconeLacze, nr::NiepewnyZapis, nr::BrakPolaczenia})
+            if (linia.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(n)))) return QString::number(n);
+        static const QRegularExpression podwojne(QStringLiteral("[.!?,;:][)\\s]*[.!?,;:]"));
+        return podwojne.match(linia).captured(0);
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         if (test::WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
@@ -268,16 +278,17 @@ private Q_SLOTS:
         QCOMPARE(linie.size(), 6);
         for (const QString& l : linie) {
             QVERIFY2(angielskie(l).isEmpty(), qPrintable(angielskie(l) + " in: " + l));
+            QVERIFY2(nieSlowa(l).isEmpty(), qPrintable(nieSlowa(l) + " in: " + l));
             QVERIFY2(!l.contains("Wpisane dane"), qPrintable(l));
         }
         // The file under the stop (its commit sent, its answer never come: not known, the
         // move run again tells), then two files while the server was down.
-        QVERIFY2(linie[0].contains("Stale.mdb: nie wiadomo, czy przeniesiono (3153 Utracono połączenie z serwerem bazy "
+        QVERIFY2(linie[0].contains("Stale.mdb: nie wiadomo, czy przeniesiono. Utracono połączenie z serwerem bazy "
                                    "danych") &&
                      linie[0].contains("uruchom przenoszenie ponownie: plik, który jest już na serwerze, pokaże „bez zmian”"),
                  qPrintable(linie[0]));
         for (int i = 1; i <= 2; ++i)
-            QVERIFY2(linie[i].contains(": nie przeniesiono, na serwerze nic nie zmieniono (") &&
+            QVERIFY2(linie[i].contains(": nie przeniesiono, na serwerze nic nie zmieniono. Nie można") &&
                          linie[i].contains("Nie można połączyć się z serwerem bazy danych"),
                      qPrintable(linie[i]));
         for (int i = 3; i < 6; ++i) QVERIFY2(linie[i].contains(": przeniesiono do schematu"), qPrintable(linie[i]));
@@ -296,6 +307,48 @@ private Q_SLOTS:
                          .scalar("SELECT count(*) FROM Partia")
                          .toInt(),
                      2);
+    }
+
+    // The move onto the server, the server going mute as a month's database has been made
+    // whole under its working name, before it is given its name: the month's line says that
+    // the move was cut, in words alone (no number of the program's, no mark doubled), the
+    // file after it moves, and the move run again moves the month.
+    void aMoveCutBeforeAMonthIsNamedSaysSoInWords() {
+        const test::KrotkieGranice krotkie;
+        QTemporaryDir dane;
+        plikiInstalacji(dane, 1, 2);
+        bool wstrzymany = false;
+        ustawPunktTworzenia([&](const QString& sciezka) {
+            if (wstrzymany || !QFileInfo(sciezka).fileName().contains("Ser1426PIW202401", Qt::CaseInsensitive)) return;
+            wstrzymany = true;
+            QVERIFY(s->wstrzymaj());
+        });
+        const auto wznow = qScopeGuard([&] {
+            ustawPunktTworzenia({});
+            s->wznow();
+        });
+        QStringList linie;
+        const auto w = db::PrzeniesNaSerwer(dane.path(), [&](const QString& l) {
+            linie << l;
+            if (!l.contains("Ser1426PIW202401")) return;
+            ustawPunktTworzenia({});
+            s->wznow();
+            QTest::qWait(1100);  // a server found mute is asked again after a second
+        });
+        QVERIFY(wstrzymany);
+        QCOMPARE(linie.size(), 3);
+        for (const QString& l : linie) {
+            QVERIFY2(angielskie(l).isEmpty(), qPrintable(angielskie(l) + " in: " + l));
+            QVERIFY2(nieSlowa(l).isEmpty(), qPrintable(nieSlowa(l) + " in: " + l));
+        }
+        QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: przenoszenie przerwane. Utracono połączenie z serwerem bazy "
+                                     "danych"),
+                 qPrintable(linie[1]));
+        QVERIFY2(linie[2].contains("Ser1426PIW202402.mdb: przeniesiono do schematu"), qPrintable(linie[2]));
+        QCOMPARE(w.bledy, 1);
+        linie.clear();
+        const auto w2 = db::PrzeniesNaSerwer(dane.path(), [&](const QString& l) { linie << l; });
+        QVERIFY2(w2.bledy == 0 && w2.przeniesione == 1, qPrintable(linie.join('\n')));
     }
 
     // The move onto the server, the server going mute as a month's commit goes (its answer
@@ -332,12 +385,15 @@ private Q_SLOTS:
         });
         QVERIFY(wstrzymany);
         QCOMPARE(linie.size(), 3);
-        for (const QString& l : linie) QVERIFY2(angielskie(l).isEmpty(), qPrintable(angielskie(l) + " in: " + l));
+        for (const QString& l : linie) {
+            QVERIFY2(angielskie(l).isEmpty(), qPrintable(angielskie(l) + " in: " + l));
+            QVERIFY2(nieSlowa(l).isEmpty(), qPrintable(nieSlowa(l) + " in: " + l));
+        }
         QVERIFY2(linie[0].contains("Stale.mdb: przeniesiono do schematu"), qPrintable(linie[0]));
         if (odpowiedz) {
             QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: przeniesiono do schematu"), qPrintable(linie[1]));
         } else {
-            QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: nie wiadomo, czy przeniesiono (3153 Utracono połączenie z "
+            QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: nie wiadomo, czy przeniesiono. Utracono połączenie z "
                                        "serwerem bazy danych") &&
                          linie[1].contains("Gdy serwer znów odpowie, uruchom przenoszenie ponownie: plik, który jest już na "
                                            "serwerze, pokaże „bez zmian”, a czego na nim brak, zostanie dopisane."),
