@@ -310,19 +310,35 @@ private Q_SLOTS:
     }
 
     // The move onto the server, the server going mute as a month's database has been made
-    // whole under its working name, before it is given its name: the month's line says that
-    // the move was cut, in words alone (no number of the program's, no mark doubled), the
-    // file after it moves, and the move run again moves the month.
-    void aMoveCutBeforeAMonthIsNamedSaysSoInWords() {
+    // whole under its working name (before it is given its name), as its commit goes (its
+    // answer never comes) or once that was answered: the month's line says what stands, in
+    // words alone (no number of the program's, no mark doubled): cut, not known and how to see
+    // it (the move run again), or moved; the server let go as the line comes, the file after it
+    // moves, and the move run again moves the month or says of every file that it is there
+    // already, nothing twice. (The tests' short silence: support/krotkie_granice.h.)
+    void aMoveMetByAMuteServerSaysWhatStands_data() {
+        QTest::addColumn<bool>("przedNazwa");
+        QTest::addColumn<bool>("odpowiedz");
+        QTest::newRow("the month made, not named yet") << true << false;
+        QTest::newRow("the month's commit unanswered") << false << false;
+        QTest::newRow("the month's commit answered") << false << true;
+    }
+    void aMoveMetByAMuteServerSaysWhatStands() {
+        QFETCH(bool, przedNazwa);
+        QFETCH(bool, odpowiedz);
         const test::KrotkieGranice krotkie;
         QTemporaryDir dane;
         plikiInstalacji(dane, 1, 2);
         bool wstrzymany = false;
-        ustawPunktTworzenia([&](const QString& sciezka) {
+        const auto wstrzymajPlik = [&](const QString& sciezka) {
             if (wstrzymany || !QFileInfo(sciezka).fileName().contains("Ser1426PIW202401", Qt::CaseInsensitive)) return;
             wstrzymany = true;
             QVERIFY(s->wstrzymaj());
-        });
+        };
+        const auto wstrzymaj = [&](const Database& d) { wstrzymajPlik(d.path()); };
+        if (przedNazwa) ustawPunktTworzenia(wstrzymajPlik);
+        else if (odpowiedz) ustawPunktyZatwierdzenia({}, wstrzymaj);
+        else ustawPunktyZatwierdzenia(wstrzymaj, {});
         const auto wznow = qScopeGuard([&] {
             ustawPunktTworzenia({});
             s->wznow();
@@ -331,55 +347,8 @@ private Q_SLOTS:
         const auto w = db::PrzeniesNaSerwer(dane.path(), [&](const QString& l) {
             linie << l;
             if (!l.contains("Ser1426PIW202401")) return;
-            ustawPunktTworzenia({});
-            s->wznow();
-            QTest::qWait(1100);  // a server found mute is asked again after a second
-        });
-        QVERIFY(wstrzymany);
-        QCOMPARE(linie.size(), 3);
-        for (const QString& l : linie) {
-            QVERIFY2(angielskie(l).isEmpty(), qPrintable(angielskie(l) + " in: " + l));
-            QVERIFY2(nieSlowa(l).isEmpty(), qPrintable(nieSlowa(l) + " in: " + l));
-        }
-        QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: przenoszenie przerwane. Utracono połączenie z serwerem bazy "
-                                     "danych"),
-                 qPrintable(linie[1]));
-        QVERIFY2(linie[2].contains("Ser1426PIW202402.mdb: przeniesiono do schematu"), qPrintable(linie[2]));
-        QCOMPARE(w.bledy, 1);
-        linie.clear();
-        const auto w2 = db::PrzeniesNaSerwer(dane.path(), [&](const QString& l) { linie << l; });
-        QVERIFY2(w2.bledy == 0 && w2.przeniesione == 1, qPrintable(linie.join('\n')));
-    }
-
-    // The move onto the server, the server going mute as a month's commit goes (its answer
-    // never comes) or once it was answered: the month's line says what stands (not known and
-    // how to see it: the move run again; or moved), the server let go as the line comes, the
-    // file after it moves, and the move run again says of every file that it is there
-    // already, nothing twice. (The tests' short silence: support/krotkie_granice.h.)
-    void aMoveMetByAMuteServerSaysWhatStands_data() {
-        QTest::addColumn<bool>("odpowiedz");
-        QTest::newRow("the month's commit unanswered") << false;
-        QTest::newRow("the month's commit answered") << true;
-    }
-    void aMoveMetByAMuteServerSaysWhatStands() {
-        QFETCH(bool, odpowiedz);
-        const test::KrotkieGranice krotkie;
-        QTemporaryDir dane;
-        plikiInstalacji(dane, 1, 2);
-        bool wstrzymany = false;
-        const auto wstrzymaj = [&](const Database& d) {
-            if (wstrzymany || !QFileInfo(d.path()).fileName().startsWith("Ser1426PIW202401", Qt::CaseInsensitive)) return;
-            wstrzymany = true;
-            QVERIFY(s->wstrzymaj());
-        };
-        if (odpowiedz) ustawPunktyZatwierdzenia({}, wstrzymaj);
-        else ustawPunktyZatwierdzenia(wstrzymaj, {});
-        const auto wznow = qScopeGuard([&] { s->wznow(); });
-        QStringList linie;
-        const auto w = db::PrzeniesNaSerwer(dane.path(), [&](const QString& l) {
-            linie << l;
-            if (!l.contains("Ser1426PIW202401")) return;
             ustawPunktyZatwierdzenia({}, {});
+            ustawPunktTworzenia({});
             s->wznow();
             QTest::qWait(1100);  // a server found mute is asked again after a second
         });
@@ -390,7 +359,11 @@ private Q_SLOTS:
             QVERIFY2(nieSlowa(l).isEmpty(), qPrintable(nieSlowa(l) + " in: " + l));
         }
         QVERIFY2(linie[0].contains("Stale.mdb: przeniesiono do schematu"), qPrintable(linie[0]));
-        if (odpowiedz) {
+        if (przedNazwa) {
+            QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: przenoszenie przerwane. Utracono połączenie z serwerem "
+                                       "bazy danych"),
+                     qPrintable(linie[1]));
+        } else if (odpowiedz) {
             QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: przeniesiono do schematu"), qPrintable(linie[1]));
         } else {
             QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: nie wiadomo, czy przeniesiono. Utracono połączenie z "
