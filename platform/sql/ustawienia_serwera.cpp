@@ -24,8 +24,12 @@ std::optional<Serwer> biezacySerwer;
 std::function<bool(const QString&)> regulaWspolnych;
 // Whether a link to the server set has stood since it was set (the start is over).
 std::atomic<bool> stalo{false};
-// The operator every link names (ustawOperatoraLaczy).
-QString operatorLaczy;
+// The name every link gives itself (nazwaLaczy), formed once for each operator set rather than
+// for every call (the question whether the server lives is described anew with each).
+QString& nazwaBiezaca() {
+    static QString n = nazwaLacza(QSysInfo::machineHostName(), QString());
+    return n;
+}
 
 // A part of a link's name as the server shows it: plain ASCII, a letter's mark dropped ("ł"
 // as "l"), any other character (a blank, a quote, the options' ";") "_".
@@ -104,22 +108,19 @@ QString nazwaLacza(const QString& stanowisko, const QString& operator_) {
 }
 
 QString nazwaLaczy() {
-    QString kto;
-    {
-        std::lock_guard<std::mutex> l(serwerMutex);
-        kto = operatorLaczy;
-    }
-    return nazwaLacza(QSysInfo::machineHostName(), kto);
+    std::lock_guard<std::mutex> l(serwerMutex);
+    return nazwaBiezaca();
 }
 
 void ustawOperatoraLaczy(const QString& login) {
+    const QString nazwa = nazwaLacza(QSysInfo::machineHostName(), login);
     {
         std::lock_guard<std::mutex> l(serwerMutex);
-        operatorLaczy = login;
+        nazwaBiezaca() = nazwa;
     }
     if (!serwer()) return;
     // (a link in a transaction keeps its name: a SET there would go with the transaction's undoing)
-    const QString sql = QStringLiteral("SET application_name = ") + literal(nazwaLaczy());
+    const QString sql = QStringLiteral("SET application_name = ") + literal(nazwa);
     for (const QString& name : otwarteLacza()) {
         if (wTransakcji(name)) continue;
         const Wynik w = wykonajCzekajac(name, sql);
