@@ -5,6 +5,7 @@
 #include "core/siatka.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
 #include "platform/errors.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/desktop/okna/messages.h"
 #include "ui_FormOperat.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
@@ -301,7 +302,10 @@ void FormOperat::zapisz() {
         return;
     }
     // His own login renamed: the rights check and his next correction find him by it.
-    if (g().OperatorWiersz && *g().OperatorWiersz == id) g().OperatorLogin = d.login.trimmed();
+    if (g().OperatorWiersz && *g().OperatorWiersz == id) {
+        g().OperatorLogin = d.login.trimmed();
+        sql::ustawOperatoraLaczy(g().OperatorLogin);
+    }
     ui->FrameOperat->hide();
     Klawisze(true);
     wczytajListe(id);

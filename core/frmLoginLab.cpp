@@ -4,6 +4,7 @@
 #include "core/operatorzy.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
+#include "platform/sql/lacze_serwera.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "platform/desktop/klawisze/wyjscie_z_pola.h"
@@ -195,6 +196,8 @@ void frmLoginLab::ok() {
         ui->TextOperat->setText(numer);
         ui->TextOperatRodz->setText(rodzaj);
         g().OperatorLogin = ui->TextLogin->text();
+        // an administrator tells this workstation's links on the server by the operator too
+        sql::ustawOperatoraLaczy(g().OperatorLogin);
         g().OperatorNumer = numer;
         g().OperatorRodzaj = rodzaj;
         g().OperatorWiersz = wiersz;

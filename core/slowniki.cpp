@@ -5,6 +5,7 @@
 #include "core/tekst.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/liczby.h"
+#include "platform/nazwy_miesiecy.h"
 
 #include <cmath>
 
@@ -33,9 +34,6 @@ std::function<void(const QString&)>& otwieranieZakladow() {
 }  // namespace
 
 QString NazwaMiesiaca(const QString& miesiac) {
-    static const char* const nazwy[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",
-                                        "Maj",     "Czerwiec", "Lipiec",   "Sierpień",
-                                        "Wrzesień", "Październik", "Listopad", "Grudzień"};
     const auto liczba = liczbaZTekstu(miesiac);
     if (!liczba) throw BladTypu();
     const double n = std::floor(*liczba);
@@ -43,7 +41,7 @@ QString NazwaMiesiaca(const QString& miesiac) {
         PokazInfo(QStringLiteral("Nieprawidłowa data!"), QStringLiteral("INFORMACJA"));
         return QString();
     }
-    return QString::fromUtf8(nazwy[int(n) - 1]);
+    return MiesiacSlownie(int(n));
 }
 
 QString NazwaWojewodztwa(const QString& kod) {

@@ -1,7 +1,6 @@
 #include "db/maszyneria.h"
 
 #include "core/globals.h"
-#include "core/slowniki.h"
 #include "db/indeksy.h"
 #include "db/utrata_do_okna.h"
 #include "db/widok_komunikatow.h"
@@ -14,11 +13,6 @@
 #include <QFileInfo>
 
 namespace tavrel::db {
-
-QString MiesiacWielkimi(int miesiac) {
-    if (miesiac < 1 || miesiac > 12) return {};
-    return NazwaMiesiaca(QString::number(miesiac)).toUpper();
-}
 
 Okres OkresRoboczy() {
     Okres o;

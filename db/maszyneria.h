@@ -7,6 +7,7 @@
 // through places::local()).
 #pragma once
 #include "core/exchange/przebieg.h"
+#include "platform/nazwy_miesiecy.h"
 #include "platform/sql/database.h"
 
 #include <QDate>
@@ -29,7 +30,7 @@ struct Okres {
 // working date is DataRobocza and the month name that of the date.
 Okres OkresRoboczy();
 // "STYCZEŃ" ... "GRUDZIEŃ" (as the main window's LabMonth); empty for another number.
-QString MiesiacWielkimi(int miesiac);
+using tavrel::MiesiacWielkimi;
 
 // R:\Dane\<yyyy>\<prefix><district>PIW<yyyymm>.mdb and R:\Dane\<yyyy>\<prefix><district>PIW<yyyy>.mdb.
 QString SciezkaMiesiaca(const QString& prefiks, const QString& kodPiw, const QDate& data);

@@ -503,6 +503,16 @@ QString opisDopisanych(const Roznica& r) {
 // How many clashes a file's report names; the rest are counted.
 constexpr int NazwanychKolizji = 10;
 
+// A cause as a line of the move goes on after it: its lines joined by blanks, ending as a
+// sentence does (a full stop added only where none ends it), so that the line reads as
+// sentences, with no mark doubled.
+QString zdaniaLinii(const QString& opis) {
+    QString z = opis.simplified();
+    while (z.endsWith(QLatin1String(".."))) z.chop(1);
+    if (!z.isEmpty() && !z.endsWith(u'.') && !z.endsWith(u'!') && !z.endsWith(u'?')) z += u'.';
+    return z;
+}
+
 }  // namespace
 
 QStringList PlikiDoPrzeniesienia(const QString& folderDanych) {
@@ -611,17 +621,16 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
             // A link lost under the write says itself what became of it; a commit whose
             // answer never came may have gone through, and the move run again shows which
             // (a file on the server whole says "bez zmian", what it lacks is written).
+            // (in words alone: the error's number is the program's own, never the clerk's)
             QString linia =
                 b.numer == nr::NiepewnyZapis
-                    ? QStringLiteral("%1: nie wiadomo, czy przeniesiono (%2 %3). Gdy serwer znów odpowie, uruchom "
+                    ? QStringLiteral("%1: nie wiadomo, czy przeniesiono. %2 Gdy serwer znów odpowie, uruchom "
                                      "przenoszenie ponownie: plik, który jest już na serwerze, pokaże „bez zmian”, a "
                                      "czego na nim brak, zostanie dopisane.")
-                          .arg(plik)
-                          .arg(b.numer)
-                          .arg(sql::przyczynaUtraty(b))
+                          .arg(plik, zdaniaLinii(sql::przyczynaUtraty(b)))
                 : b.numer == nr::UtraconeLacze
-                    ? QStringLiteral("%1: przenoszenie przerwane (%2 %3)").arg(plik).arg(b.numer).arg(b.opis)
-                    : QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono (%2 %3).").arg(plik).arg(b.numer).arg(b.opis);
+                    ? QStringLiteral("%1: przenoszenie przerwane. %2").arg(plik, zdaniaLinii(b.opis))
+                    : QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono. %2").arg(plik, zdaniaLinii(b.opis));
             if (!przenumerowane.isEmpty())
                 linia += QStringLiteral(" W pliku partie mają już nowe numery: %1.").arg(przenumerowane.join(QStringLiteral(", ")));
             raport(linia);

@@ -1,7 +1,7 @@
 // The open-or-create chain of each programme file with its upgrade list, and the entries
 // that run them for the working period.
 #include "core/globals.h"
-#include "core/slowniki.h"
+#include "platform/nazwy_miesiecy.h"
 #include "platform/places.h"
 #include "platform/sql/lacze_serwera.h"
 #include "db/programy/bazy_programow.h"
@@ -304,8 +304,8 @@ bool TworzBazyWscieklizna(const QString& sciezka, const Okres& okres) {
 }
 
 bool TworzBazySzczep(const QString& sciezka, const Okres& okres) {
-    // the month of the file name: the two characters before ".mdb"
-    const QString miesiac = NazwaMiesiaca(sciezka.right(6).left(2));
+    // the month of the file name (the two characters before ".mdb"), as the main window names a month
+    const QString miesiac = MiesiacWielkimi(sciezka.right(6).left(2).toInt());
     ramka::Opis o = miesieczny(sciezka, {okres.data, okres.kodPiw, miesiac}, UkladSzczep(okres.kodPiw));
     o.aktualizuj = aktualizujSzczep;
     o.poOtwarciu = rejestrSzczepionek;

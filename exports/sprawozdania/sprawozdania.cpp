@@ -5,6 +5,7 @@
 #include "db/maszyneria.h"
 #include "db/naglowki.h"
 #include "platform/liczby.h"
+#include "platform/nazwy_miesiecy.h"
 
 #include <QFile>
 #include <algorithm>
@@ -135,11 +136,6 @@ Raport stalyMonitoring() {
     return r;
 }
 
-const QStringList Miesiace{QStringLiteral("Styczeń"),  QStringLiteral("Luty"),     QStringLiteral("Marzec"),
-                           QStringLiteral("Kwiecień"), QStringLiteral("Maj"),      QStringLiteral("Czerwiec"),
-                           QStringLiteral("Lipiec"),   QStringLiteral("Sierpień"), QStringLiteral("Wrzesień"),
-                           QStringLiteral("Październik"), QStringLiteral("Listopad"), QStringLiteral("Grudzień")};
-
 // The condition on the key (one parameter) for the key `klucz`.
 QString warunekKlucza(const Raport& r, const QString& klucz) {
     if (r.klucz.isEmpty()) return QString();
@@ -177,11 +173,10 @@ QDate PoprzedniMiesiac(int rok, int miesiac) { return QDate(rok, miesiac, 1).add
 
 int NumerMiesiaca(const QString& nazwa) {
     const QString n = nazwa.trimmed().toLower();
-    for (int i = 0; i < Miesiace.size(); ++i)
-        if (Miesiace[i].toLower() == n) return i + 1;
+    for (int i = 1; i <= 12; ++i)
+        if (MiesiacSlownie(i).toLower() == n) return i;
     return 0;
 }
-QString NazwaMiesiaca(int miesiac) { return miesiac >= 1 && miesiac <= 12 ? Miesiace[miesiac - 1] : QString(); }
 
 bool BrakWierszy(const sql::Database& baza, const Raport& r, const QString& klucz) {
     QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + sql::Database::q(r.tabela);

@@ -81,8 +81,6 @@ QDate PoprzedniMiesiac(int rok, int miesiac);
 // The month's number from the name its list shows ("Styczeń" ... "Grudzień", letter case
 // ignored); 0 for a text that names no month.
 int NumerMiesiaca(const QString& nazwa);
-// "Styczeń" ... "Grudzień".
-QString NazwaMiesiaca(int miesiac);
 
 // Whether the table holds no row at all or, with `klucz`, no row of that key.
 bool BrakWierszy(const sql::Database& baza, const Raport& r, const QString& klucz = {});

@@ -1,5 +1,6 @@
 #include "platform/sql/miejsca_bazy.h"
 
+#include "platform/nazwy_miesiecy.h"
 #include "platform/places.h"
 #include "platform/sql/ustawienia_serwera.h"
 #include "platform/sql/ustawienia_serwera_p.h"
@@ -65,7 +66,7 @@ QString serwerBazy(const QString& slowo, const Serwer& s) {
 }
 
 // The period a programme's file is named after ("…PIW202612", "…PIW2026"), as the clerk
-// reads it.
+// reads it: the month in words as the main window names it, and its year.
 QString okresSchematu(const QString& schemat) {
     static const QRegularExpression okres(QStringLiteral("piw(\\d{4})(\\d{2})?$"));
     const auto m = okres.match(schemat);
@@ -73,7 +74,7 @@ QString okresSchematu(const QString& schemat) {
     if (m.captured(2).isEmpty()) return QStringLiteral(", rok %1").arg(m.captured(1));
     const int miesiac = m.captured(2).toInt();
     if (miesiac < 1 || miesiac > 12) return {};
-    return QStringLiteral(", miesiąc %1.%2").arg(m.captured(2), m.captured(1));
+    return QStringLiteral(", miesiąc %1 %2").arg(MiesiacWielkimi(miesiac), m.captured(1));
 }
 
 }  // namespace

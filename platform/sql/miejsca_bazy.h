@@ -21,8 +21,9 @@ QString nazwaSchematu(const QString& path);
 // How a message names a database: a file on this machine by its path; a database the
 // server holds by the server, its database and the schema (with the month or the year its
 // name carries), never by a path on this machine that holds nothing there.
-// "serwer bazy danych <host>, port <port>, baza <baza>, schemat <schemat>, miesiąc MM.RRRR"
-// (or ", rok RRRR") for a database the server holds, else the path as it stands.
+// "serwer bazy danych <host>, port <port>, baza <baza>, schemat <schemat>, miesiąc GRUDZIEŃ
+// RRRR" (the month as the main window names it, MiesiacWielkimi; or ", rok RRRR") for a
+// database the server holds, else the path as it stands.
 QString opisBazy(const QString& sciezka);
 // Where a message says the database is, after the month or year it names: "w katalogu:
 // <path>", or "na serwerze bazy danych <host>, port <port>, baza <baza>, w schemacie <schemat>".

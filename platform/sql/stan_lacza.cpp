@@ -108,6 +108,13 @@ bool otwarte(const QString& name) {
 void ustawOtwarte(const QString& name, bool otwarta) {
     zLaczem(name, [&](Lacze& l) { l.otwarte = otwarta; });
 }
+QStringList otwarteLacza() {
+    std::lock_guard<std::mutex> l(laczaMutex);
+    QStringList nazwy;
+    for (auto it = lacza().cbegin(); it != lacza().cend(); ++it)
+        if (it->otwarte) nazwy << it.key();
+    return nazwy;
+}
 
 bool przerwane(const QString& name) {
     return zLaczem(name, [](Lacze& l) { return l.przerwane; });

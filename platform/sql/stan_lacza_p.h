@@ -5,6 +5,7 @@
 // or change it: it is kept under a lock of its own.
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace tavrel::sql {
 
@@ -37,6 +38,8 @@ bool odczytWTransakcji(const QString& name);
 // polecenia_serwera_p.h).
 bool otwarte(const QString& name);
 void ustawOtwarte(const QString& name, bool otwarta);
+// The connections whose links stand open now (pooled or in use), by name.
+QStringList otwarteLacza();
 // Whether its last statement was stopped on the server (bladPolecenia); a call sent over it
 // forgets that, and a stop that did not end the statement has lost the link (`zerwane`).
 bool przerwane(const QString& name);

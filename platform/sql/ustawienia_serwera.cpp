@@ -4,11 +4,13 @@
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/granice_czekania.h"
 #include "platform/sql/niemy_serwer_p.h"
+#include "platform/sql/polecenia_serwera_p.h"
 #include "platform/sql/stan_lacza_p.h"
 #include "platform/sql/ustawienia_serwera_p.h"
 
 #include <QSettings>
 #include <QStringList>
+#include <QSysInfo>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -22,6 +24,26 @@ std::optional<Serwer> biezacySerwer;
 std::function<bool(const QString&)> regulaWspolnych;
 // Whether a link to the server set has stood since it was set (the start is over).
 std::atomic<bool> stalo{false};
+// The name every link gives itself (nazwaLaczy), formed once for each operator set rather than
+// for every call (the question whether the server lives is described anew with each).
+QString& nazwaBiezaca() {
+    static QString n = nazwaLacza(QSysInfo::machineHostName(), QString());
+    return n;
+}
+
+// A part of a link's name as the server shows it: plain ASCII, a letter's mark dropped ("ł"
+// as "l"), any other character (a blank, a quote, the options' ";") "_".
+QString czescNazwy(const QString& tekst) {
+    QString z;
+    for (QChar c : tekst.normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing) continue;
+        if (c == u'ł') c = u'l';
+        else if (c == u'Ł') c = u'L';
+        const char16_t u = c.unicode();
+        z += u > 0x20 && u < 0x7f && u != u'\'' && u != u'\\' && u != u';' ? c : QChar(u'_');
+    }
+    return z;
+}
 
 }  // namespace
 
@@ -74,10 +96,44 @@ void wczytajUstawieniaSerwera() {
     ustawSerwer(s);
 }
 
+QString nazwaLacza(const QString& stanowisko, const QString& operator_) {
+    constexpr qsizetype Najwiecej = 63;  // the server's bound of a name, in bytes
+    const QString kto = czescNazwy(operator_.trimmed()).left(20);
+    QString nazwa = QStringLiteral("Tavrel");
+    const qsizetype miejsce = Najwiecej - nazwa.size() - 1 - (kto.isEmpty() ? 0 : kto.size() + 1);
+    const QString gdzie = czescNazwy(stanowisko.trimmed()).left(std::max<qsizetype>(miejsce, 0));
+    if (!gdzie.isEmpty()) nazwa += u' ' + gdzie;
+    if (!kto.isEmpty()) nazwa += u' ' + kto;
+    return nazwa;
+}
+
+QString nazwaLaczy() {
+    std::lock_guard<std::mutex> l(serwerMutex);
+    return nazwaBiezaca();
+}
+
+void ustawOperatoraLaczy(const QString& login) {
+    const QString nazwa = nazwaLacza(QSysInfo::machineHostName(), login);
+    {
+        std::lock_guard<std::mutex> l(serwerMutex);
+        nazwaBiezaca() = nazwa;
+    }
+    if (!serwer()) return;
+    // (a link in a transaction keeps its name: a SET there would go with the transaction's undoing)
+    const QString sql = QStringLiteral("SET application_name = ") + literal(nazwa);
+    for (const QString& name : otwarteLacza()) {
+        if (wTransakcji(name)) continue;
+        const Wynik w = wykonajCzekajac(name, sql);
+        if (!w.ok) qWarning("Nazwa połączenia %s bez operatora: %s", qPrintable(name), qPrintable(w.blad.text()));
+    }
+}
+
 QString opcjePolaczenia(const Serwer& s) {
     QStringList opcje{QStringLiteral("connect_timeout=%1").arg(std::max(2, (granicaLaczeniaMs() + 999) / 1000))};
+    // The link's name, quoted as the client library reads a value (it holds no quote or "\").
+    const QString nazwa = QStringLiteral("application_name='%1'").arg(nazwaLaczy());
     // No host is the client library's default socket as well.
-    if (s.host.isEmpty() || s.host.startsWith(u'/')) return opcje.join(u';');
+    if (s.host.isEmpty() || s.host.startsWith(u'/')) return (opcje << nazwa).join(u';');
     // A network link that goes (a cable, a switched-off server) is found by the system
     // within seconds, not hours; a server that takes the link and answers nothing is found
     // by the program's own bound (czekanie_na_serwer.h).
@@ -102,6 +158,7 @@ QString opcjePolaczenia(const Serwer& s) {
         sciezka.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
         opcje << QStringLiteral("sslrootcert='%1'").arg(sciezka);
     }
+    opcje << nazwa;
     return opcje.join(u';');
 }
 

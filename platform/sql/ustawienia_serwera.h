@@ -1,6 +1,7 @@
 // Where the server that holds the shared databases is and how a workstation reaches it, as
 // the settings give it: the server set now (read from the settings and the environment), and
-// the options a connection to it is opened with (the keep-alives, the encryption).
+// the options a connection to it is opened with (the keep-alives, the encryption, the name
+// each link gives itself to the server).
 #pragma once
 #include "platform/sql/serwer.h"
 
@@ -11,11 +12,28 @@
 namespace tavrel::sql {
 
 // The options a server connection is opened with (Qt's connect options: "key=value"
-// separated by ";"): the connect timeout, and for a host on the network (not a socket
-// folder starting with "/", not empty) the keep-alives that find a link gone, the sslmode
-// and the authority's certificate. A sslmode the client library does not know is refused
-// (Blad naming the setting) rather than passed on.
+// separated by ";"): the connect timeout, for a host on the network (not a socket folder
+// starting with "/", not empty) the keep-alives that find a link gone, the sslmode and the
+// authority's certificate, and last the link's name (application_name='<nazwaLaczy()>'). A
+// sslmode the client library does not know is refused (Blad naming the setting) rather than
+// passed on. Every link of the program is opened with them (its connections, the pulse's,
+// the question whether the server lives, the question whether a statement waits for a lock).
 QString opcjePolaczenia(const Serwer& s);
+
+// The name every link of the program gives itself to the server, which an administrator
+// reads in pg_stat_activity (its application_name): "Tavrel <workstation> <operator>", the
+// workstation this machine's host name, the operator the login of whoever logged in here
+// (ustawOperatoraLaczy; none before the login, nor in the move onto the server). Each part
+// in plain ASCII, which the server shows as it stands: a Polish letter without its mark, a
+// blank or any other character "_"; the operator's login at most 20 characters and the
+// host cut so that the whole fits the server's 63 bytes.
+QString nazwaLacza(const QString& stanowisko, const QString& operator_);
+QString nazwaLaczy();
+// The operator logged in here, from now on named by every link: the links made from now on
+// carry the name from their opening, and each link open now (its own, pooled or held by an
+// open database) outside a transaction is renamed over it (SET application_name), in the
+// one wait; a failure there leaves that link's name as it was (written to the log).
+void ustawOperatoraLaczy(const QString& login);
 // Sets the server for the shared databases (std::nullopt: every database is a local
 // file). Databases already open stay where they are; the idle connections of the server set
 // before are closed, the new one is not known to be mute, and until a link to it has stood a

@@ -5,6 +5,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -343,9 +345,15 @@ private Q_SLOTS:
             w->findChild<QLineEdit*>("txtPassword")->insert("Tajne1");
             w->findChild<QPushButton*>("cmdOK")->click();
         });
+        const auto bezOperatora = qScopeGuard([] { sql::ustawOperatoraLaczy(QString()); });
         QVERIFY(w->zaloguj());
         QVERIFY(!w->anulowano());
         QVERIFY(!w->isVisible());
+        // the links name the operator now, the constants' link open through the login too
+        QVERIFY2(sql::nazwaLaczy().endsWith(QStringLiteral(" jan")), qPrintable(sql::nazwaLaczy()));
+        if (g().BazaStale.silnik() == sql::Silnik::PostgreSQL)
+            QCOMPARE(g().BazaStale.scalar("SELECT application_name FROM pg_stat_activity WHERE pid = pg_backend_pid()").toString(),
+                     sql::nazwaLaczy());
         QCOMPARE(w->findChild<QLineEdit*>("TextProg")->text(), QStringLiteral("aMain"));
         QCOMPARE(w->formatDatyPrzedLogowaniem(), QStringLiteral("yyyy-MM-dd"));
         QCOMPARE(g().OperatorNumer, QStringLiteral("001"));

@@ -110,10 +110,7 @@ QList<Przypadek> przypadki() {
                      bez(SprStadSzczep(), {"Typ", "WszystkieSzczepione"}, {txt("ProcentZakazenia", 10)}),
                      SprBadZwalcz(), bez(StalyMonitoring(), {"OgolnaLiStPustych", "BadanieNrX"})},
                     {"Badanie", "Nr", "PL1234567890", "PL1234567890"}};
-        // the month is named as the file name gives it
-        p.komunikaty = QStringList{"Brak bazy danych na m-c Październik, w katalogu: " + szc + Po,
-                                   "Tworzenie nowej bazy danych na m-c Październik, w katalogu: " + szc +
-                                       " zakończone powodzeniem!"};
+        // the month is the file name's, named as the main window names a month
         l << p;
     }
     // Files without an upgrade list: an older file is one whose creation stopped half-way.

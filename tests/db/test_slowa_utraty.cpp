@@ -78,6 +78,16 @@ class SlowaUtratyTest : public QObject {
         return slowa.match(linia).captured(0);
     }
 
+    // What a line of the move shows that is no word for the administrator: a number the
+    // program made for its errors, or a mark doubled (".)." after a cause that ends in a full
+    // stop); empty for a line in words alone.
+    static QString nieSlowa(const QString& linia) {
+        for (const int n : {nr::UtraconeLacze, nr::NiepewnyZapis, nr::BrakPolaczenia})
+            if (linia.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(n)))) return QString::number(n);
+        static const QRegularExpression podwojne(QStringLiteral("[.!?,;:][)\\s]*[.!?,;:]"));
+        return podwojne.match(linia).captured(0);
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         if (test::WlasnySerwer::katalogProgramow().isEmpty()) QSKIP("the server's programs are not installed");
@@ -127,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(utrata->box.icon, msg::Icon::Warning);
         QVERIFY2(utrata->text().startsWith("Utracono połączenie z serwerem bazy danych"), qPrintable(utrata->text()));
         QVERIFY2(utrata->text().contains(QStringLiteral("Nie utworzono bazy danych: serwer bazy danych %1, port %2, baza biuro, "
-                                                        "schemat ser0805piw202403, miesiąc 03.2024.")
+                                                        "schemat ser0805piw202403, miesiąc MARZEC 2024.")
                                              .arg(s->gniazdo())
                                              .arg(s->port())),
                  qPrintable(utrata->text()));
@@ -268,16 +278,17 @@ private Q_SLOTS:
         QCOMPARE(linie.size(), 6);
         for (const QString& l : linie) {
             QVERIFY2(angielskie(l).isEmpty(), qPrintable(angielskie(l) + " in: " + l));
+            QVERIFY2(nieSlowa(l).isEmpty(), qPrintable(nieSlowa(l) + " in: " + l));
             QVERIFY2(!l.contains("Wpisane dane"), qPrintable(l));
         }
         // The file under the stop (its commit sent, its answer never come: not known, the
         // move run again tells), then two files while the server was down.
-        QVERIFY2(linie[0].contains("Stale.mdb: nie wiadomo, czy przeniesiono (3153 Utracono połączenie z serwerem bazy "
+        QVERIFY2(linie[0].contains("Stale.mdb: nie wiadomo, czy przeniesiono. Utracono połączenie z serwerem bazy "
                                    "danych") &&
                      linie[0].contains("uruchom przenoszenie ponownie: plik, który jest już na serwerze, pokaże „bez zmian”"),
                  qPrintable(linie[0]));
         for (int i = 1; i <= 2; ++i)
-            QVERIFY2(linie[i].contains(": nie przeniesiono, na serwerze nic nie zmieniono (") &&
+            QVERIFY2(linie[i].contains(": nie przeniesiono, na serwerze nic nie zmieniono. Nie można") &&
                          linie[i].contains("Nie można połączyć się z serwerem bazy danych"),
                      qPrintable(linie[i]));
         for (int i = 3; i < 6; ++i) QVERIFY2(linie[i].contains(": przeniesiono do schematu"), qPrintable(linie[i]));
@@ -298,46 +309,64 @@ private Q_SLOTS:
                      2);
     }
 
-    // The move onto the server, the server going mute as a month's commit goes (its answer
-    // never comes) or once it was answered: the month's line says what stands (not known and
-    // how to see it: the move run again; or moved), the server let go as the line comes, the
-    // file after it moves, and the move run again says of every file that it is there
+    // The move onto the server, the server going mute as a month's database has been made
+    // whole under its working name (before it is given its name), as its commit goes (its
+    // answer never comes) or once that was answered: the month's line says what stands, in
+    // words alone (no number of the program's, no mark doubled): cut, not known and how to see
+    // it (the move run again), or moved; the server let go as the line comes, the file after it
+    // moves, and the move run again moves the month or says of every file that it is there
     // already, nothing twice. (The tests' short silence: support/krotkie_granice.h.)
     void aMoveMetByAMuteServerSaysWhatStands_data() {
+        QTest::addColumn<bool>("przedNazwa");
         QTest::addColumn<bool>("odpowiedz");
-        QTest::newRow("the month's commit unanswered") << false;
-        QTest::newRow("the month's commit answered") << true;
+        QTest::newRow("the month made, not named yet") << true << false;
+        QTest::newRow("the month's commit unanswered") << false << false;
+        QTest::newRow("the month's commit answered") << false << true;
     }
     void aMoveMetByAMuteServerSaysWhatStands() {
+        QFETCH(bool, przedNazwa);
         QFETCH(bool, odpowiedz);
         const test::KrotkieGranice krotkie;
         QTemporaryDir dane;
         plikiInstalacji(dane, 1, 2);
         bool wstrzymany = false;
-        const auto wstrzymaj = [&](const Database& d) {
-            if (wstrzymany || !QFileInfo(d.path()).fileName().startsWith("Ser1426PIW202401", Qt::CaseInsensitive)) return;
+        const auto wstrzymajPlik = [&](const QString& sciezka) {
+            if (wstrzymany || !QFileInfo(sciezka).fileName().contains("Ser1426PIW202401", Qt::CaseInsensitive)) return;
             wstrzymany = true;
             QVERIFY(s->wstrzymaj());
         };
-        if (odpowiedz) ustawPunktyZatwierdzenia({}, wstrzymaj);
+        const auto wstrzymaj = [&](const Database& d) { wstrzymajPlik(d.path()); };
+        if (przedNazwa) ustawPunktTworzenia(wstrzymajPlik);
+        else if (odpowiedz) ustawPunktyZatwierdzenia({}, wstrzymaj);
         else ustawPunktyZatwierdzenia(wstrzymaj, {});
-        const auto wznow = qScopeGuard([&] { s->wznow(); });
+        const auto wznow = qScopeGuard([&] {
+            ustawPunktTworzenia({});
+            s->wznow();
+        });
         QStringList linie;
         const auto w = db::PrzeniesNaSerwer(dane.path(), [&](const QString& l) {
             linie << l;
             if (!l.contains("Ser1426PIW202401")) return;
             ustawPunktyZatwierdzenia({}, {});
+            ustawPunktTworzenia({});
             s->wznow();
             QTest::qWait(1100);  // a server found mute is asked again after a second
         });
         QVERIFY(wstrzymany);
         QCOMPARE(linie.size(), 3);
-        for (const QString& l : linie) QVERIFY2(angielskie(l).isEmpty(), qPrintable(angielskie(l) + " in: " + l));
+        for (const QString& l : linie) {
+            QVERIFY2(angielskie(l).isEmpty(), qPrintable(angielskie(l) + " in: " + l));
+            QVERIFY2(nieSlowa(l).isEmpty(), qPrintable(nieSlowa(l) + " in: " + l));
+        }
         QVERIFY2(linie[0].contains("Stale.mdb: przeniesiono do schematu"), qPrintable(linie[0]));
-        if (odpowiedz) {
+        if (przedNazwa) {
+            QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: przenoszenie przerwane. Utracono połączenie z serwerem "
+                                       "bazy danych"),
+                     qPrintable(linie[1]));
+        } else if (odpowiedz) {
             QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: przeniesiono do schematu"), qPrintable(linie[1]));
         } else {
-            QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: nie wiadomo, czy przeniesiono (3153 Utracono połączenie z "
+            QVERIFY2(linie[1].contains("Ser1426PIW202401.mdb: nie wiadomo, czy przeniesiono. Utracono połączenie z "
                                        "serwerem bazy danych") &&
                          linie[1].contains("Gdy serwer znów odpowie, uruchom przenoszenie ponownie: plik, który jest już na "
                                            "serwerze, pokaże „bez zmian”, a czego na nim brak, zostanie dopisane."),

@@ -565,7 +565,7 @@ private Q_SLOTS:
         Okno o;
         // the month file was missing: announced, created, given its six rows
         QCOMPARE(o.m.fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
-        QVERIFY(o.m.fx.messages.texts()[0].startsWith("Brak bazy danych na m-c Marzec"));
+        QVERIFY(o.m.fx.messages.texts()[0].startsWith("Brak bazy danych na m-c MARZEC"));
         QCOMPARE(o.c<QLabel>("LabMc")->text(), QString("MIESIĄC: MARZEC"));
         QCOMPARE(o.c<QLabel>("LabNar")->text(), QString("NARASTAJĄCO: MARZEC"));
         QCOMPARE(o.c<QLabel>("LabIDMc")->text(), QString("3"));

@@ -198,6 +198,52 @@ private Q_SLOTS:
 };
 TAVREL_TEST(DataRoboczaTest)
 
+// Every programme's month database, missing in the month the main window works in, is
+// announced and its making told in boxes that name the month as the main window's label
+// does ("STYCZEŃ"), never by another form of its own (its number, other letters or case).
+class MiesiacSlowamiTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyProgrammesMonthBoxNamesTheMonthAsTheMainWindow_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("program");  // empty: the months the working date's move makes
+        QTest::newRow("tuberculosis and serology, the working date moved on") << "0201" << "";
+        QTest::newRow("the ASF farm month, the working date moved on") << "2806" << "";
+        for (const char* p : {"Aujeszky", "bluetongue", "trichinella", "vaccination", "avian influenza", "ASF farms"})
+            QTest::newRow(p) << "0201" << p;
+        for (const char* p : {"CSF", "ASF"}) QTest::newRow(p) << "3064" << p;
+    }
+    void everyProgrammesMonthBoxNamesTheMonthAsTheMainWindow() {
+        QFETCH(QString, kod);
+        QFETCH(QString, program);
+        using Lancuch = bool (*)(const db::Okres&);
+        namespace prog = db::programy;
+        const QHash<QString, Lancuch> lancuchy{
+            {"Aujeszky", [](const db::Okres& o) { return prog::ComTworzBazyAuj(o); }},
+            {"bluetongue", [](const db::Okres& o) { return prog::ComTworzBazyBTV(o); }},
+            {"trichinella", [](const db::Okres& o) { return prog::ComTworzBazyWlosien(o); }},
+            {"vaccination", [](const db::Okres& o) { return prog::ComTworzBazySzczep(o); }},
+            {"avian influenza", [](const db::Okres& o) { return prog::OtworzBazeAIV(o); }},
+            {"ASF farms", [](const db::Okres& o) { return prog::ComTworzBazyASF14_2019(o); }},
+            {"CSF", [](const db::Okres& o) { return prog::ComTworzBazyCSF(o); }},
+            {"ASF", [](const db::Okres& o) { return prog::ComTworzBazyASF(o); }}};
+        Glowne m(kod, QDate(2026, 12, 15));
+        m.p.fx.messages.answer(msg::Answer::Ok);
+        m.w->UstawDateRobocza(QDate(2027, 1, 15));
+        if (!program.isEmpty()) {
+            m.p.fx.messages.clear();
+            QVERIFY(lancuchy.value(program)(db::OkresRoboczy()));
+        }
+        QCOMPARE(m.miesiac(), QStringLiteral("STYCZEŃ"));
+        const QStringList teksty = m.p.fx.messages.texts();
+        const QString wszystkie = teksty.join(u'\n');
+        QVERIFY2(!teksty.filter("Brak bazy danych").isEmpty() && !teksty.filter("Tworzenie nowej bazy danych").isEmpty(),
+                 qPrintable(wszystkie));
+        for (const QString& t : teksty) QVERIFY2(t.contains("na m-c " + m.miesiac() + ", "), qPrintable(t));
+    }
+};
+TAVREL_TEST(MiesiacSlowamiTest)
+
 class StrukturaBazTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:

@@ -144,8 +144,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(nicNieTrwa(), 15000);
 
         // One box of the cut, naming the server, after the boxes of the steps before it; no
-        // box names a path on this machine, each naming the month names it as the main window
-        // does.
+        // box names a path on this machine, each naming the month (a chain's notice, the cut's
+        // database) names it as the main window does, in words.
         const QStringList teksty = komunikaty.texts();
         QStringList utraty;
         for (const auto& e : komunikaty.entries)
@@ -156,6 +156,7 @@ private Q_SLOTS:
         for (const QString& t : teksty) {
             QVERIFY2(!t.contains(folder) && !t.contains(QLatin1String(".mdb")), qPrintable(t));
             if (t.contains(QLatin1String("na m-c "))) QVERIFY2(t.contains(QStringLiteral("na m-c GRUDZIEŃ")), qPrintable(t));
+            if (t.contains(QStringLiteral("miesiąc "))) QVERIFY2(t.contains(QStringLiteral("miesiąc GRUDZIEŃ 2026")), qPrintable(t));
         }
         QVERIFY(okna.otwarte.isEmpty());
         if (zData) QVERIFY2(tabeleSchematu(ser) <= 0 || tabeleSchematu(gr) == 6, "the serology month made, the tuberculosis one not");

@@ -98,7 +98,16 @@ private Q_SLOTS:
         if (!uzytkownik.isEmpty()) oczekiwane.insert("user", uzytkownik);
         if (!sslmode.isEmpty()) oczekiwane.insert("sslmode", sslmode);
         if (!sslrootcert.isEmpty()) oczekiwane.insert("sslrootcert", sslrootcert);
+        // the link names itself, as the connections and the questions' links do
+        oczekiwane.insert("application_name", nazwaLaczy());
         QCOMPARE(wartosci, oczekiwane);
+        PQconninfoOption* const pytanie = PQconninfoParse(opisPytania(s, opcje).constData(), &blad);
+        QVERIFY2(pytanie, blad);
+        QString nazwaPytania;
+        for (PQconninfoOption* o = pytanie; o->keyword; ++o)
+            if (o->val && qstrcmp(o->keyword, "application_name") == 0) nazwaPytania = QString::fromLocal8Bit(o->val);
+        PQconninfoFree(pytanie);
+        QCOMPARE(nazwaPytania, nazwaLaczy());
     }
 
     void theWindowNamesTheServer() {

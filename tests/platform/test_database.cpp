@@ -1,3 +1,5 @@
+#include "platform/sql/czekanie_na_blokade.h"
+#include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/database.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/fixture.h"
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTest>
 #include <unistd.h>
 
@@ -539,7 +542,8 @@ private Q_SLOTS:
             }
             return;
         }
-        QCOMPARE(opcjePolaczenia(s), opcje);
+        // the link's name last, whatever the host
+        QCOMPARE(opcjePolaczenia(s), opcje + QStringLiteral(";application_name='%1'").arg(nazwaLaczy()));
     }
 
     // The settings and, winning over them, the variables.
@@ -562,12 +566,71 @@ private Q_SLOTS:
             ust.setValue("baza/sslrootcert", "/etc/tavrel/ca.crt");
             ust.sync();
             wczytajUstawieniaSerwera();
-            QCOMPARE(opcjePolaczenia(*serwer()), QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000;sslmode=verify-full;sslrootcert='/etc/tavrel/ca.crt'"));
+            const QString nazwa = QStringLiteral(";application_name='%1'").arg(nazwaLaczy());
+            QCOMPARE(opcjePolaczenia(*serwer()), QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000;sslmode=verify-full;sslrootcert='/etc/tavrel/ca.crt'") + nazwa);
             qputenv("TAVREL_DB_SSLMODE", "verify-ca");
             qputenv("TAVREL_DB_SSLROOTCERT", "/tmp/ca.crt");
             wczytajUstawieniaSerwera();
-            QCOMPARE(opcjePolaczenia(*serwer()), QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000;sslmode=verify-ca;sslrootcert='/tmp/ca.crt'"));
+            QCOMPARE(opcjePolaczenia(*serwer()), QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000;sslmode=verify-ca;sslrootcert='/tmp/ca.crt'") + nazwa);
         });
+    }
+
+    // The name a link gives itself to the server: "Tavrel", the workstation and the operator
+    // where known, in plain ASCII as the server shows it, within the server's 63 bytes.
+    void aLinksNameIsPlainAndBounded_data() {
+        QTest::addColumn<QString>("stanowisko");
+        QTest::addColumn<QString>("operator_");
+        QTest::addColumn<QString>("nazwa");
+        QTest::newRow("before the login") << "stanowisko-3.piw.local" << "" << "Tavrel stanowisko-3.piw.local";
+        QTest::newRow("the operator logged in") << "biuro2" << "jan" << "Tavrel biuro2 jan";
+        QTest::newRow("Polish letters and a blank") << "Księgowość" << " Łukasz Żółć " << "Tavrel Ksiegowosc Lukasz_Zolc";
+        QTest::newRow("quotes, separators and a backslash") << "a;b" << "o'k\\x" << "Tavrel a_b o_k_x";
+        QTest::newRow("no host name") << "" << "jan" << "Tavrel jan";
+        QTest::newRow("a long host and login: the login cut to 20, the host to what is left")
+            << QString(80, u'h') << "administrator.powiatu.01"
+            << "Tavrel " + QString(35, u'h') + " administrator.powiat";
+    }
+    void aLinksNameIsPlainAndBounded() {
+        QFETCH(QString, stanowisko);
+        QFETCH(QString, operator_);
+        QFETCH(QString, nazwa);
+        const QString n = nazwaLacza(stanowisko, operator_);
+        QCOMPARE(n, nazwa);
+        QVERIFY2(n.toUtf8().size() <= 63 && n.toUtf8().size() == n.size(), qPrintable(n));
+    }
+
+    // On the tests' server every link of the program is told apart in the server's
+    // activity by its name: a database's link from its opening, renamed once the operator
+    // logs in while it stands open, a link opened after that, and the link of its own that
+    // asks whether a statement waits for another's lock.
+    void everyLinkNamesItselfInTheServersActivity() {
+        if (!test::naSerwerze()) QSKIP("needs the tests' server");
+        test::Fixture fx;
+        ustawOperatoraLaczy(QString());
+        const auto bezOperatora = qScopeGuard([] { ustawOperatoraLaczy(QString()); });
+        const QString plik = fx.local(QStringLiteral("R:\\Dane\\Nazwy.mdb"));
+        Database d = Database::create(plik);
+        QCOMPARE(d.silnik(), Silnik::PostgreSQL);
+        const auto wlasna = [](const Database& b) {
+            return b.scalar("SELECT application_name FROM pg_stat_activity WHERE pid = pg_backend_pid()").toString();
+        };
+        const QString stanowisko = QSysInfo::machineHostName();
+        QCOMPARE(wlasna(d), nazwaLacza(stanowisko, QString()));
+        ustawOperatoraLaczy(QStringLiteral("Łukasz"));
+        const QString nazwa = nazwaLacza(stanowisko, QStringLiteral("Łukasz"));
+        QCOMPARE(nazwaLaczy(), nazwa);
+        QCOMPARE(wlasna(d), nazwa);
+        const Database e = Database::open(plik);
+        QCOMPARE(wlasna(e), nazwa);
+        const int proces = d.scalar("SELECT pg_backend_pid()").toInt();
+        const auto pytanie = pytanieOBlokade(opisPytania(*serwer(), opcjePolaczenia(*serwer())), proces);
+        QVERIFY(!pytanie());  // nothing holds it up; the question's link stays for its next asking
+        const QStringList nazwyPytan =
+            e.scalar("SELECT string_agg(application_name, '|') FROM pg_stat_activity WHERE datname = current_database() "
+                     "AND pid <> pg_backend_pid() AND query LIKE '%pg_blocking_pids%'")
+                .toString()
+                .split(u'|');
+        QCOMPARE(nazwyPytan, QStringList{nazwa});
     }
 
     // The tests' server listens on a socket only: whatever the encryption settings, the

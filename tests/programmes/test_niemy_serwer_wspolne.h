@@ -223,7 +223,7 @@ struct StanowiskoNaSerwerze : StanowiskoWlasnegoSerwera {
         if (dluzej) {
             QVERIFY2(trwalo >= Granica - 100 && trwalo < Granica + 3000, qPrintable(QString::number(trwalo)));
             QCOMPARE(s.komunikaty().titles(), QStringList{QStringLiteral("BAZA ZAJĘTA")});
-            const QString gdzie = QStringLiteral("serwer bazy danych %1, port %2, baza biuro, schemat %3, miesiąc 03.2024")
+            const QString gdzie = QStringLiteral("serwer bazy danych %1, port %2, baza biuro, schemat %3, miesiąc MARZEC 2024")
                                       .arg(siec ? QStringLiteral("127.0.0.1") : serwer_->gniazdo())
                                       .arg(serwer_->port())
                                       .arg(schemat);
