@@ -123,7 +123,7 @@ void ustawOperatoraLaczy(const QString& login) {
     const QString sql = QStringLiteral("SET application_name = ") + literal(nazwa);
     for (const QString& name : otwarteLacza()) {
         if (wTransakcji(name)) continue;
-        const Wynik w = wykonajCzekajac(name, sql);
+        const Wynik w = wykonajCzekajac(name, RodzajPolecenia::Ustawienie, sql);
         if (!w.ok) qWarning("Nazwa połączenia %s bez operatora: %s", qPrintable(name), qPrintable(w.blad.text()));
     }
 }
