@@ -53,6 +53,12 @@ void ModelListy::ustaw(QList<sql::Row> wiersze) {
     endResetModel();
 }
 
+void ModelListy::ustawWiersz(int i, const sql::Row& wiersz) {
+    if (i < 0 || i >= wiersze_.size()) return;
+    wiersze_[i] = wiersz;
+    Q_EMIT dataChanged(index(i, 0), index(i, columnCount() - 1));
+}
+
 // ---------------------------------------------------------------- list
 
 Lista::Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QList<KolumnaListy> kolumny)
@@ -81,6 +87,11 @@ Lista::Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QLis
     QHash<QString, QString> podpisy;
     for (const KolumnaListy& k : model_->kolumny()) podpisy.insert(k.pole.toLower(), db::NaglowekKolumny(k.naglowek, k.pole));
     odczytane_.ustawPodpisy(podpisy);
+    // A refusal of a correction of a row shown: its line shows what is stored.
+    odczytane_.poOdczytaniuPonownym([this](int i, const sql::Row& r) {
+        model_->ustawWiersz(i, r);
+        DopasujKolumny(siatka_);
+    });
 
     if (nawigator_) {
         auto* uklad = new QHBoxLayout(nawigator_);

@@ -36,6 +36,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void ustaw(QList<sql::Row> wiersze);
+    // Row `i` read again, shown where it stands.
+    void ustawWiersz(int i, const sql::Row& wiersz);
     const QList<sql::Row>& wiersze() const { return wiersze_; }
     const QList<KolumnaListy>& kolumny() const { return kolumny_; }
 

@@ -54,6 +54,13 @@ Miesiac wczytaj(const sql::Database& baza, const QString& runda) {
     return m;
 }
 
+// Whether the vaccination record `s` brings a herd not counted yet into `stada`: a record
+// without a herd number (a draft: none, empty or blanks) is no herd.
+bool noweStado(zestawienia::ZbiorLiczacy& stada, const szczepienia::Szczepienie& s) {
+    const QString nr = s.partia.text(QStringLiteral("NrGospod"));
+    return !nr.trimmed().isEmpty() && stada.dodaj(nr);
+}
+
 }  // namespace
 
 void CzyscTabeleLiczenia(const sql::Database& robot) {
@@ -121,7 +128,7 @@ Zliczenie PrzeliczZaszczepiono(const QString& plik, const QString& runda, const 
     zestawienia::ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
     for (const szczepienia::Szczepienie& s :
          szczepienia::CzytajSzczepienia(baza, QStringLiteral("UPPER(BadanieNr) = UPPER(?)"), {runda})) {
-        if (stada.dodaj(s.partia.text(QStringLiteral("NrGospod")))) ++z.stada;
+        if (noweStado(stada, s)) ++z.stada;
         z.zwierzeta += s.partia.value(QStringLiteral("Zaszczepiono")).toLongLong();  // none counts as 0
     }
     if (z.zwierzeta > INT_MAX) throw BladPrzepelnienia();
@@ -135,7 +142,7 @@ qint64 PrzeliczSzczepieniem(const QString& plik, const sql::Database& robot) {
     zestawienia::ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
     qint64 n = 0;
     for (const szczepienia::Szczepienie& s : szczepienia::CzytajSzczepienia(baza))
-        if (stada.dodaj(s.partia.text(QStringLiteral("NrGospod")))) ++n;
+        if (noweStado(stada, s)) ++n;
     robot.transaction([&] { stada.zapisz(robot); });
     return n;
 }

@@ -34,11 +34,12 @@ Zliczenie PrzeliczZbadano(const QString& plik, const QString& runda, const sql::
 Zliczenie PrzeliczDodatnie(const QString& plik, const QString& runda, const sql::Database& robot);
 
 // The vaccinated count of a round from the month's vaccination file at `plik` (nothing
-// when it is missing): the herds with a vaccination record of the round, once each, and
-// the animals vaccinated summed over every record read.
+// when it is missing): the herds with a vaccination record of the round, once each (a record
+// without a herd number, a draft, is no herd), and the animals vaccinated summed over every
+// record read.
 Zliczenie PrzeliczZaszczepiono(const QString& plik, const QString& runda, const sql::Database& robot);
-// The herds with a vaccination record in the month, of any round, once each (column E of
-// the vaccination report).
+// The herds with a vaccination record in the month, of any round, once each, a record without
+// a herd number (a draft: none, empty or blanks) none (column E of the vaccination report).
 qint64 PrzeliczSzczepieniem(const QString& plik, const sql::Database& robot);
 
 // The herds and animals examined within the monitoring examination `badanie` whose results

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <limits>
 
 namespace tavrel::sql {
 
@@ -20,8 +21,12 @@ namespace {
 std::atomic<quint64> chwila{0};
 
 // A holder of rows read (a list): asked for the row of a table (any letter case) with an
-// identity that it read on a connection (Database::connectionName), nothing when it holds none.
-using ZrodloOdczytow = std::function<std::optional<Odczytany>(const QString& polaczenie, const QString& tabela, qint64 id)>;
+// identity that it read on a connection (Database::connectionName), nothing when it holds none;
+// and given a row of a table as it is stored, read again once a refusal of it was shown.
+struct ZrodloOdczytow {
+    std::function<std::optional<Odczytany>(const QString& polaczenie, const QString& tabela, qint64 id)> odczyt;
+    std::function<void(const QString& polaczenie, const QString& tabela, const Row& wiersz)> ponownie;
+};
 
 QMap<int, ZrodloOdczytow>& zrodla() {
     static QMap<int, ZrodloOdczytow> z;
@@ -65,14 +70,14 @@ Klucz klucz(const QString& polaczenie, const QString& tabela, qint64 id) { retur
 std::optional<Odczytany> znany(const Klucz& k, const QString& tabela) {
     std::optional<Odczytany> najnowszy;
     for (const ZrodloOdczytow& z : std::as_const(zrodla()))
-        if (auto o = z(k.polaczenie, tabela, k.id); o && (!najnowszy || o->kiedy > najnowszy->kiedy)) najnowszy = std::move(o);
+        if (auto o = z.odczyt(k.polaczenie, tabela, k.id); o && (!najnowszy || o->kiedy > najnowszy->kiedy)) najnowszy = std::move(o);
     if (!najnowszy) {
         pokazane().remove(k);
         return std::nullopt;
     }
     const auto it = pokazane().find(k);
     if (it == pokazane().end()) return najnowszy;
-    if (it->kiedy > najnowszy->kiedy) return Odczytany{it->wiersz, it->kiedy, najnowszy->podpisy, najnowszy->pola};
+    if (it->kiedy > najnowszy->kiedy) return Odczytany{it->wiersz, it->kiedy, najnowszy->podpisy, najnowszy->pola, najnowszy->razem};
     pokazane().erase(it);  // read again by a list since
     return najnowszy;
 }
@@ -167,9 +172,10 @@ QList<ZapisRazem*>& zbierane() {
 quint64 ChwilaOdczytu() { return ++chwila; }
 
 WierszeOdczytane::WierszeOdczytane()
-    : znak_(DodajZrodloOdczytow([this](const QString& polaczenie, const QString& tabela, qint64 id) {
-          return odczyt(polaczenie, tabela, id);
-      })) {}
+    : znak_(DodajZrodloOdczytow({[this](const QString& polaczenie, const QString& tabela, qint64 id) { return odczyt(polaczenie, tabela, id); },
+                                 [this](const QString& polaczenie, const QString& tabela, const Row& wiersz) {
+                                     czytajPonownie(polaczenie, tabela, wiersz);
+                                 }})) {}
 
 WierszeOdczytane::~WierszeOdczytane() { UsunZrodloOdczytow(znak_); }
 
@@ -216,13 +222,23 @@ void WierszeOdczytane::ustawPola(const QList<std::pair<QString, QObject*>>& pola
     pola_ << p;
 }
 
+void WierszeOdczytane::czytajPonownie(const QString& polaczenie, const QString& tabela, const Row& wiersz) {
+    if (!baza_.isOpen() || baza_.connectionName() != polaczenie || tabela_.compare(tabela, Qt::CaseInsensitive) != 0) return;
+    const qint64 id = wiersz.value(Wiersz).toLongLong();
+    for (qsizetype i = 0; i < wiersze_.size(); ++i) {
+        if (!wiersze_[i].has(Wiersz) || wiersze_[i].value(Wiersz).toLongLong() != id) continue;
+        wczytany(int(i), wiersz);
+        if (pokaz_) pokaz_(int(i), wiersz);
+    }
+}
+
 std::optional<Odczytany> WierszeOdczytane::odczyt(const QString& polaczenie, const QString& tabela, qint64 id) const {
     if (!baza_.isOpen() || baza_.connectionName() != polaczenie || tabela_.compare(tabela, Qt::CaseInsensitive) != 0)
         return std::nullopt;
     for (qsizetype i = 0; i < wiersze_.size(); ++i) {
         const Row& w = wiersze_[i];
         if (!w.has(Wiersz) || w.value(Wiersz).toLongLong() != id) continue;
-        Odczytany o{w, chwile_[i], podpisy_, {}};
+        Odczytany o{w, chwile_[i], podpisy_, {}, razem_};
         for (const PolaWierszy& p : pola_)
             if (p.kolumnaKlucza.isEmpty() || (w.has(p.kolumnaKlucza) && rowne(w.value(p.kolumnaKlucza), p.klucz)))
                 o.pola.insert(p.pola);
@@ -301,7 +317,7 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
                 return true;
             };
             const Odczytany opis = przed.value_or(Odczytany{});
-            wiersze.wiersze << OdmowaWiersza{tabela, k.id, false, w, wartosci, opis.podpisy, opis.pola};
+            wiersze.wiersze << OdmowaWiersza{tabela, k.id, false, w, wartosci, opis.podpisy, opis.pola, opis.razem};
             if (przed && !jakZnany(*przed)) wiersze.odmowa = true;
             zapisane.append({k, opis});
         }
@@ -337,7 +353,7 @@ int zapiszPoprawke(const Database& baza, const QString& tabela, const QString& k
             for (auto it = wartosci.cbegin(); it != wartosci.cend(); ++it)
                 if (const int k = r.indexOf(it.key()); k >= 0) r.setValue(k, it.value());
             const Klucz k = zapisane[i].first;
-            const Odczytany o{Row(r), ChwilaOdczytu(), zapisane[i].second.podpisy, zapisane[i].second.pola};
+            const Odczytany o{Row(r), ChwilaOdczytu(), zapisane[i].second.podpisy, zapisane[i].second.pola, zapisane[i].second.razem};
             baza.poZatwierdzeniuTransakcji([k, o] {
                 pokazane().insert(k, o);
                 ++zapisanePoprawki;
@@ -384,7 +400,17 @@ bool OdmowaPoprawki::usuniety() const {
 
 void PokazanoOdmowe(const OdmowaPoprawki& o) {
     for (const OdmowaWiersza& w : o.wiersze)
-        if (!w.usuniety) pokazane().insert(klucz(o.polaczenie, w.tabela, w.id), {w.zapisany, ChwilaOdczytu(), w.podpisy, w.pola});
+        if (!w.usuniety) pokazane().insert(klucz(o.polaczenie, w.tabela, w.id), {w.zapisany, ChwilaOdczytu(), w.podpisy, w.pola, w.razem});
+    // The lists show what is stored (a holder may go or come as one shows it).
+    for (const OdmowaWiersza& w : o.wiersze) {
+        if (w.usuniety || !w.zapisany.has(Wiersz)) continue;
+        for (const int znak : zrodla().keys()) {
+            const auto it = zrodla().constFind(znak);
+            if (it == zrodla().constEnd()) continue;
+            const auto ponownie = it->ponownie;
+            ponownie(o.polaczenie, w.tabela, w.zapisany);
+        }
+    }
 }
 
 quint64 ZapisanePoprawki() { return zapisanePoprawki; }
@@ -414,7 +440,20 @@ QString OpisOdmowyPoprawki(const OdmowaPoprawki& o) {
         for (auto it = w.wpisane.cbegin(); it != w.wpisane.cend(); ++it) {
             const QVariant zapisany = wartoscWiersza(w.zapisany, it.key());
             if (rowne(zapisany, it.value())) continue;
-            const OpisKolumny p = widokOdmowy ? widokOdmowy->kolumna(w, it.key(), it.value()) : opisListy(w, it.key());
+            // A column read with another (the age's text with the age): the other's line tells
+            // it where the other differs too, else it is told under the other's name.
+            QString kolumna = it.key();
+            if (const QString z = w.razem.value(kolumna.toLower()); !z.isEmpty()) {
+                bool rozna = false;
+                for (auto j = w.wpisane.cbegin(); j != w.wpisane.cend(); ++j)
+                    if (j.key().compare(z, Qt::CaseInsensitive) == 0) {
+                        rozna = !rowne(wartoscWiersza(w.zapisany, j.key()), j.value());
+                        kolumna = j.key();
+                    }
+                if (rozna) continue;
+                if (kolumna == it.key()) kolumna = z;
+            }
+            const OpisKolumny p = widokOdmowy ? widokOdmowy->kolumna(w, kolumna, it.value()) : opisListy(w, kolumna);
             if (p.ukryte) continue;
             const auto tekst = [&](const QVariant& v) {
                 if (p.zaznaczenie) return tekstZaznaczenia(v);
@@ -422,8 +461,19 @@ QString OpisOdmowyPoprawki(const OdmowaPoprawki& o) {
                     if (const QString o = p.opcja(v.toString()); !o.isEmpty()) return QStringLiteral("„%1”").arg(o);
                 return tekstWartosci(v);
             };
-            lista << Roznica{p, QStringLiteral("zapisano %1, wpisano %2").arg(tekst(zapisany), tekst(it.value()))};
+            const Roznica r{p, QStringLiteral("zapisano %1, wpisano %2").arg(tekst(zapisany), tekst(it.value()))};
+            // each field once: one box, or one caption with the same values, one line
+            const bool jest = std::any_of(lista.cbegin(), lista.cend(), [&](const Roznica& q) {
+                return (r.p.pole && q.p.pole == r.p.pole) ||
+                       (q.p.podpis == r.p.podpis && q.p.naglowek == r.p.naglowek && q.wartosci == r.wartosci);
+            });
+            if (!jest) lista << r;
         }
+    // In the order the clerk reads the window; the fields of no known place after them.
+    std::stable_sort(lista.begin(), lista.end(), [](const Roznica& a, const Roznica& b) {
+        const auto miejsce = [](const Roznica& r) { return r.p.miejsce < 0 ? std::numeric_limits<int>::max() : r.p.miejsce; };
+        return miejsce(a) < miejsce(b);
+    });
     // Two lines of one caption (the seat's and the keeper's "Miejscowość") are told apart by
     // the heading of the section or frame each box stands in, where the headings differ.
     QStringList roznice;

@@ -32,6 +32,8 @@ struct Odczytany {
     quint64 kiedy = 0;
     QHash<QString, QString> podpisy;
     QHash<QString, QPointer<QObject>> pola;
+    // the columns the clerk reads with another (WierszeOdczytane::ustawRazem)
+    QHash<QString, QString> razem = {};
 };
 
 // A new moment of reading, later than every one given before.
@@ -60,8 +62,18 @@ public:
     // refusal names each column as the clerk reads its box.
     void ustawPola(const QList<std::pair<QString, QObject*>>& pola, const QString& kolumnaKlucza = {},
                    const QVariant& klucz = {});
+    // The columns the clerk reads with another, each by lower-case name to the other's (the
+    // age's text with the age, one box): a refusal tells such a column in the other's line,
+    // once, and under the other's name where the other holds what is stored.
+    void ustawRazem(QHash<QString, QString> razem) { razem_ = std::move(razem); }
+    // What the list does with its row `i` read again, `wiersz` as it is stored, once a refusal
+    // of a correction of it has been shown to the clerk (PokazanoOdmowe): it shows it where the
+    // row stands (its grid's line, what is formed from the row), so that the window shows
+    // what the store holds while the frame keeps what was typed.
+    void poOdczytaniuPonownym(std::function<void(int i, const Row& wiersz)> pokaz) { pokaz_ = std::move(pokaz); }
 
 private:
+    void czytajPonownie(const QString& polaczenie, const QString& tabela, const Row& wiersz);
     std::optional<Odczytany> odczyt(const QString& polaczenie, const QString& tabela, qint64 id) const;
     struct PolaWierszy {
         QString kolumnaKlucza;
@@ -73,7 +85,9 @@ private:
     QList<Row> wiersze_;
     QList<quint64> chwile_;
     QHash<QString, QString> podpisy_;
+    QHash<QString, QString> razem_;
     QList<PolaWierszy> pola_;
+    std::function<void(int, const Row&)> pokaz_;
     int znak_ = 0;
 };
 
@@ -119,6 +133,7 @@ struct OdmowaWiersza {
     QVariantMap wpisane;                      // what the save would have written
     QHash<QString, QString> podpisy;          // the list's captions
     QHash<QString, QPointer<QObject>> pola;   // the window's boxes
+    QHash<QString, QString> razem = {};       // the columns read with another
 };
 struct OdmowaPoprawki {
     QString polaczenie;
@@ -126,7 +141,8 @@ struct OdmowaPoprawki {
     bool usuniety() const;  // a row of it gone: nothing can be saved over it
 };
 
-// The clerk has seen the stored values of `o` (its box shown): a second save compares with them.
+// The clerk has seen the stored values of `o` (its box shown): a second save compares with
+// them, and the lists holding its rows show them (WierszeOdczytane::poOdczytaniuPonownym).
 void PokazanoOdmowe(const OdmowaPoprawki& o);
 
 // The corrections written and committed so far on this workstation: a save during which the
@@ -159,6 +175,11 @@ struct OpisKolumny {
     bool ukryte = false;        // not shown (a column captioned empty, as a password's code)
     bool zaznaczenie = false;   // a tick
     std::function<QString(const QString&)> opcja;  // a value's option caption (empty: none)
+    // The box the clerk reads it in: two columns told by one box are one line.
+    const QObject* pole = nullptr;
+    // The box's place where the clerk reads the window (its reading order): the lines go in
+    // that order; -1 unknown, after those known, in the order given.
+    int miejsce = -1;
 };
 
 // How the refusal tells each column: the desktop's, which reads the window's boxes, given
@@ -175,7 +196,8 @@ void ustawWidokOdmowyPoprawki(const WidokOdmowyPoprawki* widok);
 // What the clerk reads of a refused correction, before what may be done about it: the
 // message, each field whose stored value differs from what was typed, with both values,
 // named as the view tells it (two fields of one caption by their headings where these
-// differ), every row refused; a record gone said so.
+// differ), every row refused, each field once (the columns of one box, or read together,
+// one line) in the order the clerk reads the window; a record gone said so.
 QString OpisOdmowyPoprawki(const OdmowaPoprawki& o);
 
 }  // namespace tavrel::sql

@@ -7,6 +7,7 @@
 #include "core/tekst.h"
 #include "platform/desktop/okna/kontrolka.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/wybor_opcji.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/partia_asf14.h"
 #include "programmes/asf/protokol_asf14.h"
@@ -100,15 +101,11 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : OknoPartii(rodzic), ui(std::
     wspolne::PolaczKopieAdresu(this, {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr,
                                       ui->TextNrPosesja, ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, nullptr,
                                       ui->CheckWstawG});
-    connect(ui->OptionNormalne, &QRadioButton::toggled, this, [this](bool z) {
-        if (z) wybranyTryb(QStringLiteral("Normalne"));
-    });
-    connect(ui->OptionIntensywne, &QRadioButton::toggled, this, [this](bool z) {
-        if (z) wybranyTryb(QStringLiteral("Intensywne"));
-    });
-    connect(ui->OptionBrak, &QRadioButton::toggled, this, [this](bool z) {
-        if (z) ui->TextDoPobrania->clear();
-    });
+    // the number to take worked out from the count as it stands at every choice of a mode, a
+    // click on the mode already chosen too
+    PrzyWyborzeOpcji(ui->OptionNormalne, this, [this] { wybranyTryb(QStringLiteral("Normalne")); });
+    PrzyWyborzeOpcji(ui->OptionIntensywne, this, [this] { wybranyTryb(QStringLiteral("Intensywne")); });
+    PrzyWyborzeOpcji(ui->OptionBrak, this, [this] { ui->TextDoPobrania->clear(); });
     connect(ui->CheckZalacznikDoWzoru, &QCheckBox::toggled, this,
             [this](bool z) { wspolne::KolorCheck(ui->CheckZalacznikDoWzoru, z, Niebieski); });
     ui->ComboRodzaj->addItems(wspolne::RodzajeStadaSwin());

@@ -4,6 +4,7 @@
 #include "platform/dateformat.h"
 #include "platform/desktop/okna/messages.h"
 #include "programmes/billing/kwoty_rachunku.h"
+#include "programmes/billing/pola_kwot.h"
 #include "programmes/billing/uklad_edytora.h"
 #include "programmes/common/tytuly_komunikatow.h"
 
@@ -124,21 +125,18 @@ void ModelRachunku::poZmianie(const QString& pole) {
 void ModelRachunku::sumujKwoty() {
     for (const SekcjaRachunku& s : sekcje_) odmowSkladnikow(s.kwoty, false);
     for (const SekcjaRachunku& s : sekcje_) {
-        Kwota suma;
-        for (const QString& k : s.kwoty)
-            if (const auto v = kwotaPola(k)) suma += v->zaokraglona(2);
-        if (suma > Kwota()) {
-            ustaw(s.uslugi, suma.format());
-            ustaw(s.razem, suma.format());
-        } else if (dodatki_.uslugiDoZera) {
-            ustaw(s.uslugi, QString());
-        }
+        if (const auto suma = sumujCzesci(s.kwoty, s.uslugi, dodatki_.uslugiDoZera)) ustaw(s.razem, suma->format());
     }
 }
 
 void ModelRachunku::uslugi(const SekcjaRachunku& s) {
     const auto u = kwotaPolaLubZero(s.uslugi);
-    if (!u) return;
+    if (!u) {
+        // Services that lost their number for a text: no surcharge or total formed from it.
+        if (!liczbaUtracona({s.uslugi})) return;
+        for (const QString& p : {s.kwota15, s.kwota20, s.razem}) ustaw(p, QString());
+        return;
+    }
     // A ticked surcharge follows the new services, so that the total is what the bill prints.
     for (int p : {15, 20})
         if (zaznaczone(zaznaczenieDoplaty(s, p))) return doplata(s, p);
@@ -169,7 +167,12 @@ void ModelRachunku::sumujSekcje() {
     Kwota suma;
     for (const SekcjaRachunku& s : sekcje_) {
         const auto k = kwotaPolaLubZero(s.razem);
-        if (!k) return;  // a total typed as text: the services total stays as it was
+        if (!k) {
+            // A total typed as text: the services total stays as it was, but not what the
+            // number it held formed.
+            if (liczbaUtracona({s.razem})) ustaw(RazemUslug, QString());
+            return;
+        }
         suma += *k;
     }
     ustaw(RazemUslug, suma.format());
@@ -186,17 +189,7 @@ void ModelRachunku::sumujZuzyte() {
     QStringList wartosci;
     for (int n = 1; n <= linie_; ++n) wartosci << PoleWartosciLeku(n);
     odmowSkladnikow(wartosci, true);
-    Kwota suma;
-    for (int n = 1; n <= linie_; ++n)
-        if (const auto v = kwotaPola(PoleWartosciLeku(n))) suma += v->zaokraglona(2);
-    ustaw(RazemZuzyte, suma > Kwota() ? suma.format() : QString());
-}
-
-void ModelRachunku::liczDojazd() {
-    const auto km = kwotaPola(QStringLiteral("TextDojazdKm"));
-    const auto stawka = kwotaPola(QStringLiteral("TextDojazdStawka"));
-    if (!km || !stawka) return;
-    if (const auto w = Kwota::iloczyn(*km, *stawka)) ustaw(RazemDojazd, w->format());
+    sumujCzesci(wartosci, RazemZuzyte, true);
 }
 
 void ModelRachunku::liczStadoPuste() {
@@ -303,6 +296,7 @@ bool CzyPoleKwoty(const QString& pole) {
 
 void PowiazEdytor(QWidget* okno, ModelRachunku* model) {
     UlozEdytor(okno);
+    MiejscaKwot(okno);
     // The widest amount a bill holds, with the box's frame and margins.
     const int kwota = okno->fontMetrics().horizontalAdvance(QStringLiteral("99 999,99")) + 16;
     for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {

@@ -111,7 +111,6 @@ private:
     void sumujSekcje();
     void liczWartosc(int linia);
     void sumujZuzyte();
-    void liczDojazd();
     void liczStadoPuste();
     void liczPomoc();
 
@@ -154,7 +153,8 @@ bool CzyPoleKwoty(const QString& pole);
 // objectName: line edits, plain-text boxes and
 // editable combo boxes both ways, labels and group-box captions from the model, check
 // boxes both ways (a click runs the model's click step), and each control's visibility.
-// Each amount box (CzyPoleKwoty) is made wide enough for its whole value.
+// Each amount box (CzyPoleKwoty) is made wide enough for its whole value; a box of money
+// takes no third place as it is typed (MiejscaKwot).
 void PowiazEdytor(QWidget* okno, ModelRachunku* model);
 
 }  // namespace tavrel::rozliczenia

@@ -1,6 +1,9 @@
 #include "programmes/billing/pola_kwot.h"
 
+#include "platform/desktop/pola/miejsca_pola.h"
+
 #include <QHash>
+#include <QLineEdit>
 #include <QSet>
 
 namespace tavrel::rozliczenia {
@@ -124,6 +127,13 @@ QString PodpisKwoty(const QString& pole) {
         for (const PoleKwoty& p : *lista)
             if (p.pole == pole) return p.podpis;
     return {};
+}
+
+void MiejscaKwot(QWidget* w) {
+    QList<QLineEdit*> pola = w->findChildren<QLineEdit*>();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) pola << e;
+    for (QLineEdit* e : pola)
+        if (CzyPolePieniedzy(e->objectName())) UstawMiejscaPola(e, MiaraKwoty2.miejsc);
 }
 
 std::optional<Kwota> KwotaZTekstu(const QString& tekst, const MiaraKwoty& miara) {

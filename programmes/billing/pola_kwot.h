@@ -2,8 +2,9 @@
 // what it takes (platform/kwoty.h): the tier amounts, services and section totals, the
 // consumables' quantities, prices and values, the technical staff, the kilometres, the rate
 // per km, the travel and the total to pay, and which of them are amounts of money (written in
-// the money format before a save or a print, PolaRachunku::ustalKwoty: two places, no more); and a number read as
-// a Kwota by the one reader of a typed amount, by a box's measure or another.
+// the money format before a save or a print, PolaRachunku::ustalKwoty: two places, no more,
+// none more taken as they are typed); and a number read as a Kwota by the one reader of a
+// typed amount, by a box's measure or another.
 #pragma once
 #include "platform/kwoty.h"
 #include "programmes/billing/kwota.h"
@@ -12,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+class QWidget;
 
 namespace tavrel::rozliczenia {
 
@@ -43,6 +46,11 @@ bool CzyPolePieniedzy(const QString& pole);
 // another box; a bill whose boxes mean something else names them itself
 // (PolaRachunku::podpisPola).
 QString PodpisKwoty(const QString& pole);
+
+// Every box of money (CzyPolePieniedzy) among `w` and its children refusing a third place as
+// it is typed (UstawMiejscaPola), as the save would refuse it: the bill editors, the in-window
+// bills and the rates windows' lowest fees.
+void MiejscaKwot(QWidget* w);
 
 // A number of a text as `miara` takes it (a box's text by MiaraPola, a stored column, a count, a
 // rate's text); none for an empty text or one refused.

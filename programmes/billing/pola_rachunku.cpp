@@ -5,6 +5,7 @@
 #include "programmes/billing/slownie.h"
 
 #include <QLineEdit>
+#include <utility>
 
 namespace tavrel::rozliczenia {
 
@@ -30,9 +31,34 @@ void PolaRachunku::zapisz(const QString& pole, const QString& tekst) {
         teksty_.insert(pole, tekst);
         return;
     }
+    const bool byla = it != teksty_.end() && KwotaZTekstu(*it, MiaraPola(pole)).has_value();
     teksty_.insert(pole, tekst);
     Q_EMIT tekstZmieniony(pole, tekst);
+    // (the steps of the boxes this change writes in turn know of no loss of their own)
+    const QString bylo = std::exchange(utracona_, byla && !tekst.trimmed().isEmpty() && !kwotaPola(pole) ? pole : QString());
     poZmianie(pole);
+    utracona_ = bylo;
+}
+
+std::optional<Kwota> PolaRachunku::sumujCzesci(const QStringList& pola, const QString& wynik, bool doZera) {
+    Kwota suma;
+    for (const QString& p : pola)
+        if (const auto k = kwotaPola(p)) suma += k->zaokraglona(2);
+    if (suma > Kwota()) {
+        ustaw(wynik, suma.format());
+        return suma;
+    }
+    if (doZera || liczbaUtracona(pola)) ustaw(wynik, QString());
+    return std::nullopt;
+}
+
+void PolaRachunku::liczDojazd() {
+    const QString km = QStringLiteral("TextDojazdKm"), stawka = QStringLiteral("TextDojazdStawka");
+    const auto k = kwotaPola(km), s = kwotaPola(stawka);
+    const auto w = k && s ? Kwota::iloczyn(*k, *s) : std::nullopt;
+    if (w) return ustaw(QStringLiteral("TextRazemDojazd"), w->format());
+    if ((!k && !tekst(km).trimmed().isEmpty()) || (!s && !tekst(stawka).trimmed().isEmpty()))
+        ustaw(QStringLiteral("TextRazemDojazd"), QString());
 }
 
 void PolaRachunku::ustawWidoczne(const QString& pole, bool widoczne) {

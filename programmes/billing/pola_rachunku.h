@@ -1,8 +1,11 @@
 // The boxes of a bill window as a plain model: the texts of its boxes and labels and which
 // of them are shown. Writing a box that changes its text runs the box's change step
 // (poZmianie) at once, before the write returns, so that the boxes it feeds recompute in a
-// cascade; a write that leaves the text as it was runs nothing. The bill frames of the
-// settlement windows and the bill editors are such models, each with its own steps.
+// cascade; a write that leaves the text as it was runs nothing. A box that gives up its number
+// for a text it refuses takes with it what the steps formed from that number, so that no
+// total or words stand on a part of what the clerk is typing ("12" of "12.5"). The bill
+// frames of the settlement windows and the bill editors are such models, each with its own
+// steps.
 #pragma once
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/kwoty.h"
@@ -11,6 +14,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QLineEdit;
@@ -76,6 +80,21 @@ protected:
     // take (three places, too large, below zero) by its caption as the save refuses it.
     void odmowSkladnikow(const QStringList& pola, bool wartosci);
     virtual void poZmianie(const QString& pole) = 0;
+    // Whether the change now worked (poZmianie) is that of one of `pola` giving up the number
+    // it held for a text its box refuses ("12" become "12a", "12." or a digit too many as the
+    // keys go in, "12,34" dropped over by "12,345"): a step that keeps its result while a part
+    // is no number must not keep what that number formed.
+    bool liczbaUtracona(const QStringList& pola) const { return !utracona_.isEmpty() && pola.contains(utracona_); }
+    // The sum of the parts `pola` that are numbers, each to two places, into `wynik` when it is
+    // above 0, and given back; with none above, `wynik` is emptied where a part just lost its
+    // number (what it formed goes with it) or `doZera` says so, else it stays (a minimum fee in
+    // place of the parts, a total the clerk typed).
+    std::optional<Kwota> sumujCzesci(const QStringList& pola, const QString& wynik, bool doZera = false);
+    // The travel (TextRazemDojazd): the kilometres times the rate when both are numbers their
+    // boxes take, to the grosz; emptied when either holds a text its box refuses ("12.5",
+    // letters, a digit too many), so that nothing stands that was formed from a part of it
+    // ("12" of "12.5"); an emptied box leaves it as it was.
+    void liczDojazd();
     // The total to pay (TextRazem) formed from its parts; empty when a part is no number.
     virtual void liczRazem() = 0;
     // The words of the total to pay (TextRazem) into TextSlownie, as each key goes in. A total
@@ -92,6 +111,8 @@ private:
     void kwotyWFormacie(bool zapisane);
     void zapisz(const QString& pole, const QString& tekst);
     QHash<QString, QString> teksty_;
+    // the box of the change being worked that lost its number (liczbaUtracona), else empty
+    QString utracona_;
     QHash<QString, bool> widocznosc_;
 };
 

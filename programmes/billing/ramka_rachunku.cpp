@@ -6,6 +6,7 @@
 #include "platform/desktop/pola/po_wejsciu_fokusu.h"
 #include "platform/desktop/pola/wartosc_do_nadpisania.h"
 #include "programmes/billing/kwoty_rachunku.h"
+#include "programmes/billing/pola_kwot.h"
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/tytuly_komunikatow.h"
 
@@ -37,10 +38,7 @@ void RamkaRachunku::poZmianie(const QString& pole) {
 
 void RamkaRachunku::sumuj(const QString (&pola)[3], bool wartosci, const QString& wynik) {
     odmowSkladnikow({pola[0], pola[1], pola[2]}, wartosci);
-    Kwota suma;
-    for (const QString& p : pola)
-        if (const auto k = kwotaPola(p)) suma += k->zaokraglona(2);
-    if (suma > Kwota()) ustaw(wynik, suma.format());
+    sumujCzesci({pola[0], pola[1], pola[2]}, wynik);
 }
 
 void RamkaRachunku::sumujUslugi() {
@@ -61,13 +59,6 @@ void RamkaRachunku::liczWartLek(int linia) {
     }
     ustaw(Wartosci[linia - 1], QString());
     if (linia == 1) sumujLeki();
-}
-
-void RamkaRachunku::liczDojazd() {
-    const auto km = kwotaPola(QStringLiteral("TextDojazdKm"));
-    const auto stawka = kwotaPola(QStringLiteral("TextDojazdStawka"));
-    if (!km || !stawka) return;
-    if (const auto w = Kwota::iloczyn(*km, *stawka)) ustaw(QStringLiteral("TextRazemDojazd"), w->format());
 }
 
 QStringList RamkaRachunku::czesciRazem() {
@@ -94,6 +85,7 @@ void ZamknijRamkiRozliczenia(std::initializer_list<QWidget*> ramki) {
 
 void PowiazRamke(QWidget* ramka, RamkaRachunku* model) {
     UlozRamkeRachunku(ramka);
+    MiejscaKwot(ramka);
     // the settlement's list beside the frame
     if (QWidget* okno = ramka->parentWidget())
         for (QTableView* siatka : okno->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) wspolne::KolumnyObokRamki(siatka, ramka);

@@ -40,14 +40,13 @@ protected:
     void liczRazem() override { sumujRachunek(); }
 
 private:
-    // Adds up three boxes after rounding each to two places; a box that is no amount (an empty
-    // one counts as 0) is refused, "Błędna kwota n" (of `wartosci`, "Błędna wartość n"), and
-    // left out.
+    // Adds up three boxes after rounding each to two places (sumujCzesci); a box that is no
+    // amount (an empty one counts as 0) is refused, "Błędna kwota n" (of `wartosci`, "Błędna
+    // wartość n"), and left out.
     void sumuj(const QString (&pola)[3], bool wartosci, const QString& wynik);
     void sumujUslugi();
     void sumujLeki();
     void liczWartLek(int linia);
-    void liczDojazd();
     void sumujRachunek();
 };
 
@@ -58,7 +57,8 @@ void ZamknijRamkiRozliczenia(std::initializer_list<QWidget*> ramki);
 // writes the model, the model's writes show in the box), labels and the frame's own caption
 // (under the frame's objectName) from the model, and each control's visibility. The
 // hour boxes and the km box select their whole content when the focus enters them; the
-// number's box takes the number after PrzedNumeremRachunku.
+// number's box takes the number after PrzedNumeremRachunku; a box of money takes no third
+// place as it is typed (MiejscaKwot).
 void PowiazRamke(QWidget* ramka, RamkaRachunku* model);
 
 }  // namespace tavrel::rozliczenia

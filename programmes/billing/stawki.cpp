@@ -4,6 +4,7 @@
 #include "platform/kwoty.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
+#include "programmes/billing/pola_kwot.h"
 
 #include <QList>
 #include <QPointer>
@@ -68,6 +69,7 @@ void PolaStawek(sql::WierszeOdczytane& odczyt, const QString& klucz, QWidget* za
                                         std::pair{QStringLiteral("KOMENT"), za6}, std::pair{QStringLiteral("PARAM5"), nizszeNiz}})
         if (pole) pola.append({kolumna, pole});
     odczyt.ustawPola(pola, QStringLiteral("KLUCZ"), klucz);
+    if (nizszeNiz) MiejscaKwot(nizszeNiz);
 }
 
 namespace {

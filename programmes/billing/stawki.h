@@ -38,8 +38,9 @@ Stawki WczytajStawki(const sql::Database& stale, const QString& klucz, sql::Wier
 // Writes the four texts into the first row of the key, adding the row when there is none.
 void ZapiszStawki(const sql::Database& stale, const QString& klucz, const Stawki& s);
 
-// The boxes of a rates window showing the rates of `klucz` (those the window has), given to the window's holder of what it read: a refused save names each rate
-// as the clerk reads its box.
+// The boxes of a rates window showing the rates of `klucz` (those the window has), given to
+// the window's holder of what it read: a refused save names each rate as the clerk reads its
+// box; the lowest fee, an amount of money, takes no third place as it is typed (MiejscaKwot).
 void PolaStawek(sql::WierszeOdczytane& odczyt, const QString& klucz, QWidget* za1, QWidget* za2, QWidget* za6,
                 QWidget* nizszeNiz = nullptr);
 

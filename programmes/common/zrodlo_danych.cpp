@@ -49,6 +49,15 @@ ZrodloDanych::ZrodloDanych(const QString& nazwa, QList<Kolumna> kolumny, QObject
     for (int i = 0; i < kolumny_.size(); ++i)
         podpisy.insert(kolumny_[i].pole.toLower(), model_->headerData(i, Qt::Horizontal).toString());
     odczytane_.ustawPodpisy(podpisy);
+    // (the age's text is read in the age's box, with it)
+    odczytane_.ustawRazem({{KolumnaTekstuWieku.toLower(), QStringLiteral("wiek")}});
+    // A refusal of a correction of a row shown: its line shows what is stored.
+    odczytane_.poOdczytaniuPonownym([this](int i, const sql::Row& r) {
+        if (i < 0 || i >= wiersze_.size()) return;
+        wiersze_[i] = r;
+        wypelnijWiersz(i);
+        DopasujKolumny(siatka_);
+    });
     // A save into its database whose commit went unanswered: its rows read again once the
     // server can say what it holds, the current row kept.
     sql::poNiepewnymZapisie(this, [this](const QString& sciezka) {

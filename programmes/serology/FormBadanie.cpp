@@ -233,6 +233,15 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
                                              {QStringLiteral("NieBadaj"), ui->CheckNieBadaj}};
     for (const auto& t : wspolne::TestyProbek()) pola.append({t.flaga, findChild<QCheckBox*>(t.checkProbki)});
     odczytaneBad.ustawPola(pola);
+    // (the age's text is read in the age's box, with it)
+    odczytaneBad.ustawRazem({{KolumnaTekstuWieku.toLower(), QStringLiteral("wiek")}});
+    // A refusal of a correction of a sample shown: its line shows what is stored.
+    odczytaneBad.poOdczytaniuPonownym([this](int i, const sql::Row& r) {
+        if (i < 0 || i >= wierszeBad.size()) return;
+        wierszeBad[i] = r;
+        pokazWierszBad(i);
+        DopasujKolumny(ui->DBGridBad);
+    });
     // Room for the list's heading and two rows above the taller frame, the frame a third of
     // a button above the button row and that a margin above the foot, so that the window
     // with its frame fits a 768-pixel screen and holds no empty band.

@@ -496,14 +496,20 @@ private Q_SLOTS:
     void vaccinatedCounts_data() {
         QTest::addColumn<QString>("runda");
         QTest::addColumn<QList<qint64>>("liczby");  // herds, animals
-        // herd A vaccinated twice in round 1 (10 + 5), herd B once with no number
-        QTest::newRow("round 1") << "1" << QList<qint64>{2, 15};
-        QTest::newRow("round 2") << "2" << QList<qint64>{1, 7};
-        QTest::newRow("round 3") << "3" << QList<qint64>{0, 0};
+        QTest::addColumn<QVariant>("bezNumeru");    // the herd number of a draft record of round 1
+        // herd A vaccinated twice in round 1 (10 + 5), herd B once with no number; a draft
+        // record of round 1 without a herd number (4 animals) is no herd
+        for (const auto& [opis, nr] : {std::pair{"no herd number", QVariant()}, std::pair{"an empty herd number", QVariant(QString())},
+                                       std::pair{"blanks", QVariant(QStringLiteral("  "))}}) {
+            QTest::addRow("round 1, a draft of %s", opis) << "1" << QList<qint64>{2, 19} << nr;
+            QTest::addRow("round 2, a draft of %s", opis) << "2" << QList<qint64>{1, 7} << nr;
+        }
+        QTest::newRow("round 3") << "3" << QList<qint64>{0, 0} << QVariant();
     }
     void vaccinatedCounts() {
         QFETCH(QString, runda);
         QFETCH(QList<qint64>, liczby);
+        QFETCH(QVariant, bezNumeru);
         Glowne m;
         robocze();
         sql::Database b = miesiac(2024, 6);
@@ -517,12 +523,13 @@ private Q_SLOTS:
                            R{5, "PL-C", "M", 3}})
             b.insert("Partia", {{"Partia", r.partia}, {"NrGospod", r.gosp}, {"BadanieNr", r.runda},
                                 {"Zaszczepiono", r.zaszczepiono}});
+        b.insert("Partia", {{"Partia", 6}, {"NrGospod", bezNumeru}, {"BadanieNr", "1"}, {"Zaszczepiono", 4}});
         b.close();
         const QString plik = PlikMiesiaca(Kod, 2024, 6);
         CzyscTabeleLiczenia(g().BazaRobot);
         const Zliczenie z = PrzeliczZaszczepiono(plik, runda, g().BazaRobot);
         QCOMPARE((QList<qint64>{z.stada, z.zwierzeta}), liczby);
-        // "Pobierz": herds of any round once (A, B, C)
+        // "Pobierz": herds of any round once (A, B, C), the draft none
         CzyscTabeleLiczenia(g().BazaRobot);
         QCOMPARE(PrzeliczSzczepieniem(plik, g().BazaRobot), qint64(3));
         // a month without its file

@@ -4,7 +4,8 @@
 // stawki" pressed. What the one reader of a typed amount refuses as a rate is refused with the
 // box's own words, alike in every rates window, the box focused with its text selected, and
 // nothing is stored; a rate (zero, "-0" among them, and negative ones, up to four places) is
-// stored as typed, and so is a lowest fee, an amount of money of up to two places.
+// stored as typed, and so is a lowest fee, an amount of money of up to two places, which takes
+// no third place as it is typed.
 #include "mainwindow/otwieranie.h"
 #include "platform/desktop/okna/messages.h"
 #include "support/kontrolki.h"
@@ -43,6 +44,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("wpis");
         QTest::addColumn<QString>("odmowa");  // "" where the rate is stored as typed
+        QTest::addColumn<QString>("zapis");   // what is stored then
+        QTest::addColumn<bool>("calosc");     // put in whole, as a drop puts it, not typed
         const QString pierwsza = QStringLiteral("Błędna stawka za pierwszą sztukę w stadzie. Popraw!");
         const QString najnizsza = QStringLiteral("Błędna stawka za wynagrodzenie nie niższe niż. Popraw!");
         // (a lowest fee is an amount of money: two places, named by its caption when it has
@@ -57,19 +60,27 @@ private Q_SLOTS:
             {"FormModLiczWscStawki", "TextStawka2", QStringLiteral("Błędna 2 stawka. Popraw!"), {}},
             {"FormModLiczSzczepStawki", "Text1sztAuj", QStringLiteral("Błędna stawka za szczepienia. Popraw!"), {}}};
         for (const auto& [okno, pole, odmowa, kwoty] : pola) {
-            QTest::addRow("%s %s: letters", okno, pole) << okno << pole << "xyz" << odmowa;
-            QTest::addRow("%s %s: an exponent", okno, pole) << okno << pole << "1e308" << odmowa;
-            QTest::addRow("%s %s: a decimal point", okno, pole) << okno << pole << "12.5" << odmowa;
-            QTest::addRow("%s %s: a plus", okno, pole) << okno << pole << "+5" << odmowa;
-            QTest::addRow("%s %s: minus zero", okno, pole) << okno << pole << "-0" << "";
-            QTest::addRow("%s %s: one place", okno, pole) << okno << pole << "0,5" << "";
-            QTest::addRow("%s %s: three places", okno, pole)
-                << okno << pole << "12,345"
-                << (kwoty.isEmpty() ? QString() : QStringLiteral("Wartość w polu „%1” może mieć najwyżej 2 miejsca po przecinku. Popraw!").arg(kwoty));
-            QTest::addRow("%s %s: forty digits", okno, pole)
-                << okno << pole << QString(40, u'7')
-                << (kwoty.isEmpty() ? odmowa
-                                    : QStringLiteral("Wartość w polu „%1” jest zbyt duża lub zbyt długa: najwyżej 9999,99. Popraw!").arg(kwoty));
+            const auto wiersz = [&](const char* opis, const QString& wpis, const QString& o, const QString& zapis = QString(),
+                                    bool calosc = false) {
+                QTest::addRow("%s %s: %s", okno, pole, opis) << okno << pole << wpis << o << (zapis.isNull() ? wpis : zapis) << calosc;
+            };
+            wiersz("letters", "xyz", odmowa);
+            wiersz("an exponent", "1e308", odmowa);
+            wiersz("a decimal point", "12.5", odmowa);
+            wiersz("a plus", "+5", odmowa);
+            wiersz("minus zero", "-0", "");
+            wiersz("one place", "0,5", "");
+            if (kwoty.isEmpty()) {
+                wiersz("three places", "12,345", "");
+            } else {
+                // typed, its third place is refused as it goes in; put in whole, the save refuses it
+                wiersz("three places", "12,345", "", "12,34");
+                wiersz("three places put whole", "12,345",
+                       QStringLiteral("Wartość w polu „%1” może mieć najwyżej 2 miejsca po przecinku. Popraw!").arg(kwoty), {}, true);
+            }
+            wiersz("forty digits", QString(40, u'7'),
+                   kwoty.isEmpty() ? odmowa
+                                   : QStringLiteral("Wartość w polu „%1” jest zbyt duża lub zbyt długa: najwyżej 9999,99. Popraw!").arg(kwoty));
         }
     }
     void aRateThatIsNoRateIsRefusedAndNothingStored() {
@@ -77,6 +88,8 @@ private Q_SLOTS:
         QFETCH(QString, pole);
         QFETCH(QString, wpis);
         QFETCH(QString, odmowa);
+        QFETCH(QString, zapis);
+        QFETCH(bool, calosc);
         test::Przebieg p;
         test::Instalacja(p.fx, {{"KodPIW1", "1426"}});
         test::PoZalogowaniu();
@@ -93,7 +106,8 @@ private Q_SLOTS:
             auto* zapisz = w->findChild<QAbstractButton*>(QStringLiteral("ComZapiszStawki"));
             if (e && zapisz && DajFokus(e, Qt::MouseFocusReason)) {
                 e->selectAll();
-                QTest::keyClicks(e, wpis);
+                if (calosc) e->insert(wpis);
+                else QTest::keyClicks(e, wpis);
                 p.fx.messages.clear();
                 QTest::mouseClick(zapisz, Qt::LeftButton);
                 komunikaty = p.fx.messages.texts();
@@ -119,7 +133,7 @@ private Q_SLOTS:
         }
         QVERIFY2(komunikaty.isEmpty(), qPrintable(komunikaty.join(u'\n')));
         QVERIFY(po != przed);
-        QVERIFY2(po.join(u'\n').contains(u'|' + wpis + u'|') || po.join(u'\n').endsWith(u'|' + wpis), qPrintable(po.join(u'\n')));
+        QVERIFY2(po.join(u'\n').contains(u'|' + zapis + u'|') || po.join(u'\n').endsWith(u'|' + zapis), qPrintable(po.join(u'\n')));
     }
 };
 TAVREL_TEST(StawkiWpisaneTest)

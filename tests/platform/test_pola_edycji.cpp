@@ -1,7 +1,8 @@
 // The edit boxes' guards: a click into a masked box lands at its first empty place, and a
-// key or a paste past a box's length is refused alone (a beep and the box marked, no message
-// box), the value never cut.
+// key or a paste past a box's length, or giving a box of numbers a place more than it takes,
+// is refused alone (a beep and the box marked, no message box), the value never cut.
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/miejsca_pola.h"
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_edycji.h"
 #include "support/testmain.h"
@@ -135,6 +136,58 @@ private Q_SLOTS:
         QTEST(e->text(), "tekst");
         QTEST(PoleOznaczone(e), "oznaczone");
         if (PoleOznaczone(e)) QVERIFY(PowodOznaczenia(e).contains(QStringLiteral("najwyżej %1").arg(dlugosc)));
+        QVERIFY(r.texts().isEmpty());
+    }
+
+    // A box of numbers of two places given keys a key at a time, the event loop turning between
+    // them, or a paste: a key or paste that would give its number a third place is refused
+    // alone, the box marked with why and no message box; a text that is no number yet (a point,
+    // letters) is the save's to refuse; a number of more places the box already holds takes a
+    // key that adds none. "<" stands for Backspace, "|" for the cursor put at the start.
+    void aPlacePastTheBoxsPlacesIsRefusedAsItIsTyped_data() {
+        QTest::addColumn<QString>("bylo");
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("wklejone");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("oznaczone");
+        QTest::newRow("a third place") << "" << "1,255" << "" << "1,25" << true;
+        QTest::newRow("a third place, then on") << "" << "170,8057" << "" << "170,80" << true;
+        QTest::newRow("refused, then made room") << "" << "12,345<6" << "" << "12,36" << false;
+        QTest::newRow("a comma before three digits") << "12345" << "|," << "" << "12345" << true;
+        QTest::newRow("two places") << "" << "12,34" << "" << "12,34" << false;
+        QTest::newRow("a point") << "" << "12.345" << "" << "12.345" << false;
+        QTest::newRow("an older amount of three places") << "1,255" << "|9" << "" << "91,255" << false;
+        QTest::newRow("pasted") << "" << "" << "1,255" << "" << true;
+        QTest::newRow("pasted, two places") << "" << "" << "1,25" << "1,25" << false;
+    }
+    void aPlacePastTheBoxsPlacesIsRefusedAsItIsTyped() {
+        QFETCH(QString, bylo);
+        QFETCH(QString, klawisze);
+        QFETCH(QString, wklejone);
+        msg::Recorder r;
+        QLineEdit pole;
+        UstawMiejscaPola(&pole, 2);
+        pole.setText(bylo);
+        pole.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pole));
+        pole.setFocus();
+        pole.end(false);
+        for (const QChar k : klawisze) {
+            if (k == u'<') QTest::keyClick(&pole, Qt::Key_Backspace);
+            else if (k == u'|') pole.home(false);
+            else QTest::keyClicks(&pole, QString(k));
+            QCoreApplication::processEvents();
+        }
+        if (!wklejone.isEmpty()) {
+            const QString poprzedni = QGuiApplication::clipboard()->text();
+            const auto przywroc = qScopeGuard([&] { QGuiApplication::clipboard()->setText(poprzedni); });
+            QGuiApplication::clipboard()->setText(wklejone);
+            QTest::keySequence(&pole, QKeySequence::Paste);
+        }
+        QTEST(pole.text(), "tekst");
+        QTEST(PoleOznaczone(&pole), "oznaczone");
+        if (PoleOznaczone(&pole))
+            QCOMPARE(PowodOznaczenia(&pole), QStringLiteral("To pole przyjmuje najwyżej 2 miejsca po przecinku: kolejna cyfra nie zostanie wpisana."));
         QVERIFY(r.texts().isEmpty());
     }
 

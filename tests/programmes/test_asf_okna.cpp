@@ -204,6 +204,18 @@ private Q_SLOTS:
         QCOMPARE(s.e("TextDoPobrania")->text(), QString());
         s.c<QRadioButton>("OptionNormalne")->setChecked(true);
         QCOMPARE(s.e("TextDoPobrania")->text(), QStringLiteral("23"));
+        // a herd's count changed leaves the number; the chosen mode clicked again, by the mouse
+        // or by Space, works it out from the count as it stands
+        auto* normalne = s.c<QRadioButton>("OptionNormalne");
+        s.e("TextOgolem")->setText(QStringLiteral("51"));
+        QCOMPARE(s.e("TextDoPobrania")->text(), QStringLiteral("23"));
+        QTest::mouseClick(normalne, Qt::LeftButton, {}, QPoint(8, normalne->height() / 2));
+        QCOMPARE(s.e("TextDoPobrania")->text(), QStringLiteral("25"));
+        s.e("TextOgolem")->setText(QStringLiteral("26"));
+        normalne->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(normalne, Qt::Key_Space);
+        QVERIFY(normalne->isChecked());
+        QCOMPARE(s.e("TextDoPobrania")->text(), QStringLiteral("23"));
         // the categories do not sum up to the building: refused, the focus on the fatteners
         s.e("TextTucznikow")->setText(QStringLiteral("4"));
         s.klik("ComZapiszFrNaPIW");

@@ -380,6 +380,57 @@ private Q_SLOTS:
         QCOMPARE(t.e("TextDoPobrania")->text(), QStringLiteral("9"));
     }
 
+    // The number to take is worked out at every click of a mode, the mode already chosen too,
+    // from the pig total as it stands: 1,000 pigs "Intensywne" take 58; one sow more (1,001)
+    // leaves 58 until "Intensywne" is clicked again, which gives 60 (and 500 pigs "Normalne"
+    // 29, 501 then 30). By the mouse and by Space, in the inspection and the movement window.
+    void theChosenModeClickedAgainWorksTheNumberOutAgain_data() {
+        QTest::addColumn<bool>("wywoz");
+        QTest::addColumn<QString>("jak");
+        QTest::addColumn<QString>("opcja");
+        QTest::addColumn<QString>("sztuk");
+        QTest::addColumn<QString>("przed");
+        QTest::addColumn<QString>("sztukPo");
+        QTest::addColumn<QString>("po");
+        for (const bool w : {false, true})
+            for (const char* jak : {"mouse", "Space"}) {
+                const char* okno = w ? "movement" : "inspection";
+                QTest::addRow("%s, Intensywne by %s", okno, jak) << w << jak << "OptionIntensywne" << "1000" << "58" << "1001" << "60";
+                QTest::addRow("%s, Normalne by %s", okno, jak) << w << jak << "OptionNormalne" << "500" << "29" << "501" << "30";
+            }
+    }
+    void theChosenModeClickedAgainWorksTheNumberOutAgain() {
+        QFETCH(bool, wywoz);
+        QFETCH(QString, jak);
+        QFETCH(QString, opcja);
+        QFETCH(QString, sztuk);
+        QFETCH(QString, sztukPo);
+        Rekordy t(wywoz);
+        t.otworz();
+        t.klik("ComDodajPr");
+        auto* o = t.c<QRadioButton>(opcja);
+        const auto kliknij = [&] {
+            if (jak == QLatin1String("mouse")) {
+                QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+            } else {
+                o->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(o, Qt::Key_Space);
+            }
+            QCoreApplication::processEvents();
+        };
+        t.e("TextLiczbaLoch")->setText(sztuk);
+        kliknij();
+        QVERIFY(o->isChecked());
+        QTEST(t.e("TextDoPobrania")->text(), "przed");
+        // a count's change alone leaves the number as it was
+        t.e("TextLiczbaLoch")->setText(sztukPo);
+        QCOMPARE(t.e("TextLiczbaSwin")->text(), sztukPo);
+        QTEST(t.e("TextDoPobrania")->text(), "przed");
+        kliknij();
+        QVERIFY(o->isChecked());
+        QTEST(t.e("TextDoPobrania")->text(), "po");
+    }
+
     void aCorrectionLoadsTheStoredTotalAndNumber_data() {
         QTest::addColumn<QString>("tryb");
         QTest::newRow("Normalne") << "Normalne";

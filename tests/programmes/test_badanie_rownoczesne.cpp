@@ -2,11 +2,14 @@
 // taken in one step, a number taken meanwhile is refused, a save that waits too long
 // for another workstation is told to try again, and a sample another saved or deleted while
 // it was open here is never overwritten or made again without a word.
+#include "core/wiek.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/poprawki.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/probki_wyniki.h"
 #include "support/dziecko.h"
+#include "support/kontrolki.h"
+#include "support/linie_odmowy.h"
 #include "support/testmain.h"
 #include "test_badanie_wspolne.h"
 
@@ -210,6 +213,39 @@ private Q_SLOTS:
         QCOMPARE(p.ile(QStringLiteral("SELECT count(*) FROM Badanie")), 0);
         QVERIFY(p.ramkaOtwarta());
         QCOMPARE(p.tekst("TextUwagi"), QStringLiteral("uwaga z B 2"));
+    }
+
+    // The other workstation corrected the sample's ear tag and age (the age's number and its
+    // text, two columns) while it was open here, and this one typed another age and remarks:
+    // the refusal names each field once, the age in one line, in the order the frame is read;
+    // after "Nie" the samples' grid shows what is stored, the frame what was typed.
+    void aSamplesRefusalNamesTheAgeOnceAndTheGridShowsWhatIsStored() {
+        Probki p;
+        const qint64 id = p.dodajProbke(p.siedziba1, 1, 5, Kolczyk(1));
+        p.otworz();
+        NaWierzch(&p.w);
+        p.klik("ComPopraw");
+        QVariantMap a{{QStringLiteral("NrKolczyka"), Kolczyk(2)}};
+        QVERIFY(WpiszWiek(a, QStringLiteral("5")));
+        sql::ZapiszPoprawke(sql::Database::open(p.baza().path()), QStringLiteral("Badanie"), id, a);
+        p.ustaw("TextWiek", QStringLiteral("7"));
+        p.ustaw("TextUwagi", QStringLiteral("uwaga z B"));
+        p.fx.messages.answer(msg::Answer::No);
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.fx.messages.entries.size(), 1);
+        QCOMPARE(LinieOdmowy(p.fx.messages.texts()[0]), (QStringList{QStringLiteral("Nr kolczyka: zapisano „%1”, wpisano „%2”").arg(Kolczyk(2), Kolczyk(1)),
+                                     QStringLiteral("Wiek: zapisano „5”, wpisano „7”"),
+                                     QStringLiteral("Uwagi: zapisano (pusto), wpisano „uwaga z B”")}));
+        QVERIFY(p.ramkaOtwarta());
+        QCOMPARE(p.tekst("TextWiek"), QStringLiteral("7"));
+        QCOMPARE(p.tekst("TextNrKolczyka"), Kolczyk(1));
+        const auto kolumna = [&](const QString& naglowek) {
+            for (int k = 0; k < p.siatka()->model()->columnCount(); ++k)
+                if (p.siatka()->model()->headerData(k, Qt::Horizontal).toString() == naglowek) return p.komorka(0, k);
+            return QStringLiteral("(no column %1)").arg(naglowek);
+        };
+        QCOMPARE(kolumna(QStringLiteral("Wiek")), QStringLiteral("5"));
+        QCOMPARE(kolumna(QStringLiteral("Numer kolczyka")), Kolczyk(2));
     }
 
     // The other workstation ticked Br on the sample (its result row made) or unticked it (its

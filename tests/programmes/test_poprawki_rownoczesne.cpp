@@ -4,6 +4,7 @@
 // open); workstation A is a second connection to the same shared data (the SQLite folder, or
 // the server in the entry's ".serwer" run) saving through the same kits.
 #include "core/operatorzy.h"
+#include "db/naglowki.h"
 #include "db/tabele.h"
 #include "dictionaries/lista.h"
 #include "dictionaries/pomocnicze.h"
@@ -20,6 +21,8 @@
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/siedziby.h"
 #include "programmes/salmonella/ferma.h"
+#include "support/kontrolki.h"
+#include "support/linie_odmowy.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
@@ -196,6 +199,16 @@ void tabeleRejestrowPoprawki() {
                                   {{QStringLiteral("NrPerlustracji"), sql::Typ::Long},
                                    {QStringLiteral("NrKontroli"), sql::Typ::Long},
                                    {QStringLiteral("Uwagi"), sql::Typ::Text, 50}}});
+}
+
+// The texts of a grid's column showing the field `pole`, row by row.
+QStringList KolumnaSiatkiPoprawki(const QTableView* t, const QString& pole) {
+    QStringList l;
+    for (int k = 0; k < t->model()->columnCount(); ++k) {
+        if (t->model()->headerData(k, Qt::Horizontal, db::RolaPola).toString().compare(pole, Qt::CaseInsensitive) != 0) continue;
+        for (int r = 0; r < t->model()->rowCount(); ++r) l << t->model()->index(r, k).data().toString();
+    }
+    return l;
 }
 
 // The save expected refused: Blad nr::ZmienionyRekord; its box shown as the windows show it
@@ -500,6 +513,51 @@ private Q_SLOTS:
                  qPrintable(t));
         // A caption no other line shares keeps to itself.
         QVERIFY2(t.contains(QStringLiteral("\nUwagi: zapisano (pusto), wpisano „uwaga z B”")), qPrintable(t));
+    }
+
+    // A saved the herd seat's owner and its locality ("Brzozów" made "Brzozów-B") while B had
+    // the seat open to correct it, its remarks typed: B's refusal names each field once, in
+    // the order the frame is read (the owner, the locality, the remarks); after "Nie" the herd
+    // seats' grid, and the samples' header opened once the frame is left, show what is stored,
+    // the frame what B typed.
+    void aSeatsRefusalNamesEachFieldOnceInReadingOrderAndTheWindowShowsWhatIsStored() {
+        Srodowisko s;
+        Srodowisko::partia(g().BazaProgramu, 503);
+        const qint64 id = Srodowisko::siedziba(g().BazaProgramu, 1, 503, QStringLiteral("999999999-001"), QStringLiteral("Kowalski Jan"),
+                                               QStringLiteral("Brzozów"));
+        s.otworz();
+        NaWierzch(s.okno);
+        s.klik("ComPoprawG");
+        QVERIFY(s.w("FramePartiaG")->isVisible());
+        wspolne::ZapiszSiedzibe(drugieStanowiskoPoprawki(),
+                                {{QStringLiteral("MiejscowoscPobr"), QStringLiteral("Brzozów-B")},
+                                 {QStringLiteral("Wlasciciel"), QStringLiteral("Kowalski Adam")}},
+                                503, 1, id, {});
+        s.c<QPlainTextEdit>("TextUwagiG")->setPlainText(QStringLiteral("uwaga z B"));
+        s.fx.messages.answer(msg::Answer::No);
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QCOMPARE(LinieOdmowy(s.fx.messages.entries[0].box.text),
+                 (QStringList{QStringLiteral("Właściciel: zapisano „Kowalski Adam”, wpisano „Kowalski Jan”"),
+                              QStringLiteral("Miejscowość: zapisano „Brzozów-B”, wpisano „Brzozów”"),
+                              QStringLiteral("Uwagi: zapisano (pusto), wpisano „uwaga z B”")}));
+        // The frame keeps the typing; the grid shows what is stored.
+        QVERIFY(s.w("FramePartiaG")->isVisible());
+        QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Brzozów"));
+        QCOMPARE(s.c<QPlainTextEdit>("TextUwagiG")->toPlainText(), QStringLiteral("uwaga z B"));
+        const QStringList siatka = KolumnaSiatkiPoprawki(s.c<QTableView>("DBGridPartiaG"), QStringLiteral("MiejscowoscPobr"));
+        QCOMPARE(siatka, QStringList{QStringLiteral("Brzozów-B")});
+        QCOMPARE(s.zrodlo("DataPartiaG")->tekst(QStringLiteral("Wlasciciel")), QStringLiteral("Kowalski Adam"));
+        // The frame left, the samples open under the stored seat.
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComAnulujFrNaPIW");
+        QVERIFY(!s.w("FramePartiaG")->isVisible());
+        QList<wspolne::UstawieniaProbek> probki;
+        wspolne::UstawPokazOknaProbek([&](const wspolne::UstawieniaProbek& u) { probki << u; });
+        s.klik("ComEdytuj");
+        QCOMPARE(probki.size(), 1);
+        QCOMPARE(probki[0].labGosp, QStringLiteral("Siedziba stada: 999999999-001, Brzozów-B        Właściciel: Kowalski Adam"));
+        QCOMPARE(uwagiPoprawki(QStringLiteral("PartiaG"), id, QStringLiteral("MiejscowoscPobr")), QStringLiteral("Brzozów-B"));
     }
 
     // A record deleted at A while open at B: B's save is refused, the frame keeps the typing,

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -453,6 +454,69 @@ private Q_SLOTS:
         QCOMPARE(r.raporty.last().templateName, QStringLiteral("RachunekL123Miejs"));
         QCOMPARE(g().BazaRobot.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
         RachunkiAsf::b(l, "ComAnuluj")->click();
+    }
+
+    // The in-window bill of a farm's visit (10 km at 12 a km): a total of three places typed
+    // takes no third place and prints with the words of what stands; put in whole, or with a
+    // letter, or of forty digits, it has no words and the print is refused by its caption; a rate
+    // per km with a point or of forty digits leaves no travel, the total and its words without
+    // it, and the print is refused by the rate's caption.
+    void theInWindowBillFormsNothingOfWhatItRefuses_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("wpis");
+        QTest::addColumn<bool>("calosc");
+        QTest::addColumn<QString>("trzyma");
+        QTest::addColumn<QString>("odmowa");
+        const QString czterdziesci(40, u'7');
+        const auto w = [](const char* p, const QString& s) { return QStringLiteral("Wartość w polu „%1” %2").arg(QString::fromUtf8(p), s); };
+        const QString liczba = QStringLiteral("nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!");
+        QTest::newRow("total 170,805 typed") << "TextRazem" << "170,805" << false << "170,80" << "";
+        QTest::newRow("total 170,805 put whole") << "TextRazem" << "170,805" << true << "170,805"
+                                                 << w("Razem do zapłaty", QStringLiteral("może mieć najwyżej 2 miejsca po przecinku. Popraw!"));
+        QTest::newRow("total with a letter") << "TextRazem" << "12a" << false << "12a" << w("Razem do zapłaty", liczba);
+        QTest::newRow("total of forty digits") << "TextRazem" << czterdziesci << false << czterdziesci
+                                               << w("Razem do zapłaty", QStringLiteral("jest zbyt duża lub zbyt długa: najwyżej 999999,99. Popraw!"));
+        QTest::newRow("rate with a point") << "TextDojazdStawka" << "12.5" << false << "12.5" << w("Stawka za km", liczba);
+        QTest::newRow("rate of forty digits") << "TextDojazdStawka" << czterdziesci << false << czterdziesci
+                                              << w("Stawka za km", QStringLiteral("jest zbyt duża lub zbyt długa: najwyżej 99,9999. Popraw!"));
+    }
+    void theInWindowBillFormsNothingOfWhatItRefuses() {
+        QFETCH(QString, pole);
+        QFETCH(QString, wpis);
+        QFETCH(bool, calosc);
+        QFETCH(QString, trzyma);
+        QFETCH(QString, odmowa);
+        RachunkiAsf r(QStringLiteral("1001"));
+        r.wizytaAsf(1, 1, "A", 1);
+        auto* l = r.lista();
+        l->dane()->ustawPozycje(l->dane()->znajdz("NRGOSPOD", "A"));
+        RachunkiAsf::b(l, "ComRachunek")->click();
+        RachunkiAsf::b(l, "ComL1")->click();
+        const auto zamknij = qScopeGuard([&] {
+            if (RachunkiAsf::c<QGroupBox>(l, "FramePrzedDr")->isVisible()) RachunkiAsf::b(l, "ComAnuluj")->click();
+            l->hide();
+        });
+        RachunkiAsf::e(l, "TextDojazdKm")->setText(QStringLiteral("10"));
+        RachunkiAsf::e(l, "TextDojazdStawka")->setText(QStringLiteral("12"));
+        QCOMPARE(RachunkiAsf::t(l, "TextRazemDojazd"), QStringLiteral("120,00"));
+        const QString kwota = RachunkiAsf::t(l, "TextRazem");
+        auto* e = RachunkiAsf::e(l, qPrintable(pole));
+        rachunki::WpiszKwote(l, e, RachunkiAsf::e(l, "TextRazem"), RachunkiAsf::e(l, "TextSlownie"), wpis, calosc, trzyma);
+        if (QTest::currentTestFailed()) return;
+        if (pole == QLatin1String("TextDojazdStawka")) rachunki::BezDojazdu(l, kwota, QStringLiteral("120,00"));
+        if (QTest::currentTestFailed()) return;
+        const qsizetype drukow = r.raporty.size();
+        r.fx.messages.clear();
+        RachunkiAsf::b(l, "ComZapisz")->click();
+        if (odmowa.isEmpty()) {
+            QVERIFY2(r.fx.messages.entries.isEmpty(), qPrintable(r.fx.messages.texts().join('\n')));
+            QCOMPARE(r.raporty.size(), drukow + 1);
+            QCOMPARE(g().BazaRobot.first("SELECT * FROM Rachunek")->text("Slownie"), *SlownieRachunku(trzyma));
+            return;
+        }
+        QCOMPARE(r.fx.messages.texts(), QStringList{odmowa});
+        QCOMPARE(r.raporty.size(), drukow);
+        QCOMPARE(QApplication::focusWidget(), e);
     }
 
     // The bill frame "RACHUNEK L1/1" left by Escape: the focus back on "Rachunek", whose choice

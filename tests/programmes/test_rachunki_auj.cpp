@@ -91,8 +91,20 @@ private Q_SLOTS:
                                    << Zapisy{{"TextWartZuzLek1", "4,5"}, {"TextWartZuzLek5", "12"}, {"TextRazemZuzyte", "16,50"}};
         QTest::newRow("travel") << Zapisy{{"TextDojazdKm", "37"}, {"TextDojazdStawka", "0,8358"}} << false
                                 << Zapisy{{"TextRazemDojazd", "30,92"}};
+        // Kilometres that are no number form no travel, nor does a part of them ("12" of "12.5").
         QTest::newRow("travel km no number") << Zapisy{{"TextDojazdKm", "37"}, {"TextDojazdStawka", "0,8358"}, {"TextDojazdKm", "abc"}}
-                                             << false << Zapisy{{"TextRazemDojazd", "30,92"}};
+                                             << false << Zapisy{{"TextRazemDojazd", ""}, {"TextRazem", "0,00"}};
+        QTest::newRow("travel rate with a point")
+            << Zapisy{{"TextRazemUslugi", "40,44"}, {"TextDojazdKm", "10"}, {"TextDojazdStawka", "12"}, {"TextDojazdStawka", "12."},
+                      {"TextDojazdStawka", "12.5"}}
+            << false << Zapisy{{"TextRazemDojazd", ""}, {"TextRazem", "40,44"}, {"TextSlownie", "czterdzieści  44/100  PLN"}};
+        QTest::newRow("travel rate of forty digits")
+            << Zapisy{{"TextRazemUslugi", "40,44"}, {"TextDojazdKm", "10"}, {"TextDojazdStawka", "12"},
+                      {"TextDojazdStawka", QString(40, u'7')}}
+            << false << Zapisy{{"TextRazemDojazd", ""}, {"TextRazem", "40,44"}, {"TextSlownie", "czterdzieści  44/100  PLN"}};
+        QTest::newRow("travel km emptied")
+            << Zapisy{{"TextDojazdKm", "37"}, {"TextDojazdStawka", "0,8358"}, {"TextDojazdKm", ""}} << false
+            << Zapisy{{"TextRazemDojazd", "30,92"}};
         QTest::newRow("staff") << Zapisy{{"TextIlPomoc", "2"}, {"TextCenaPomoc", "25"}} << false
                                << Zapisy{{"TextWartPomoc", "50,00"}, {"TextRazem", "50,00"}};
         QTest::newRow("staff price emptied") << Zapisy{{"TextIlPomoc", "2"}, {"TextCenaPomoc", "25"}, {"TextCenaPomoc", ""}} << false

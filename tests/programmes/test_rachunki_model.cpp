@@ -64,6 +64,31 @@ private Q_SLOTS:
             << Zapisy{{"TextRazem", "1e"}, {"TextSlownie", ""}};
         QTest::newRow("a total with a point has no words")
             << Zapisy{{"TextRazem", "12"}, {"TextRazem", "12."}, {"TextRazem", "12.5"}} << Zapisy{{"TextRazem", "12.5"}, {"TextSlownie", ""}};
+        // A box giving up its number for a text it refuses, as the keys go in ("12" of "12a",
+        // "12." of "12.5", a digit too many): nothing stands that its number formed.
+        QTest::newRow("a tier's letter after its digits empties its services")
+            << Zapisy{{"TextKwota1L1", "12"}, {"TextKwota1L1", "12a"}}
+            << Zapisy{{"TextUslugiL1", ""}, {"TextRazemUslugiL1", "0,00"}, {"TextRazem", "0,00"}, {"TextSlownie", "ZERO  00/100  PLN"}};
+        QTest::newRow("a tier of a digit too many leaves the other tiers")
+            << Zapisy{{"TextKwota2L1", "7,02"}, {"TextKwota1L1", "777777"}, {"TextKwota1L1", "7777777"}}
+            << Zapisy{{"TextUslugiL1", "7,02"}, {"TextRazem", "7,02"}};
+        QTest::newRow("services with a point form no section total")
+            << Zapisy{{"TextUslugiL1", "12"}, {"TextUslugiL1", "12."}}
+            << Zapisy{{"TextRazemUslugiL1", ""}, {"TextRazemUslugi", "0,00"}, {"TextRazem", "0,00"}};
+        QTest::newRow("a section total of letters forms no services total")
+            << Zapisy{{"TextRazemUslugiL1", "12"}, {"TextRazemUslugiL1", "12a"}}
+            << Zapisy{{"TextRazemUslugi", ""}, {"TextRazem", "0,00"}, {"TextSlownie", "ZERO  00/100  PLN"}};
+        QTest::newRow("a rate per km with a point forms no travel")
+            << Zapisy{{"TextKwota1L1", "40,44"}, {"TextDojazdKm", "10"}, {"TextDojazdStawka", "12"}, {"TextDojazdStawka", "12."},
+                      {"TextDojazdStawka", "12.5"}}
+            << Zapisy{{"TextRazemDojazd", ""}, {"TextRazem", "40,44"}, {"TextSlownie", "czterdzieści  44/100  PLN"}};
+        QTest::newRow("a rate per km of a digit too many forms no travel")
+            << Zapisy{{"TextKwota1L1", "40,44"}, {"TextDojazdKm", "10"}, {"TextDojazdStawka", "12"}, {"TextDojazdStawka", "123"}}
+            << Zapisy{{"TextRazemDojazd", ""}, {"TextRazem", "40,44"}};
+        // what stands was formed from no part of the letters: a minimum fee stays
+        QTest::newRow("letters typed into an emptied tier leave the minimum fee")
+            << Zapisy{{"TextUslugiL1", "34,00"}, {"TextKwota1L1", ""}, {"TextKwota1L1", "x"}}
+            << Zapisy{{"TextUslugiL1", "34,00"}, {"TextRazemUslugiL1", "34,00"}};
         QTest::newRow("an emptied total stays empty as it is typed again")
             << Zapisy{{"TextKwota1L1", "40"}, {"TextRazem", ""}} << Zapisy{{"TextRazem", ""}, {"TextSlownie", ""}};
         QTest::newRow("empty tiers keep the minimum fee")
@@ -103,6 +128,24 @@ private Q_SLOTS:
         m->zaznacz("CheckPlus20L1", false);
         QCOMPARE(m->tekst("TextUslugiPlus20L1"), QString());
         QCOMPARE(m->tekst("TextRazemUslugiL1"), QStringLiteral("200,00"));
+    }
+
+    // Services giving up their number for letters take their surcharge and section total with
+    // them, the tick staying; a number again forms both.
+    void aSurchargeGoesWithTheServicesNumber() {
+        msg::Recorder rec;
+        auto m = modelDwochPozycji();
+        m->ustaw("TextUslugiL1", "100,00");
+        m->zaznacz("CheckPlus15L1", true);
+        QCOMPARE(m->tekst("TextRazemUslugiL1"), QStringLiteral("115,00"));
+        m->ustaw("TextUslugiL1", "100,00a");
+        QCOMPARE(m->tekst("TextUslugiPlus15L1"), QString());
+        QCOMPARE(m->tekst("TextRazemUslugiL1"), QString());
+        QCOMPARE(m->tekst("TextRazem"), QStringLiteral("0,00"));
+        QVERIFY(m->zaznaczone("CheckPlus15L1"));
+        m->ustaw("TextUslugiL1", "100,00");
+        QCOMPARE(m->tekst("TextUslugiPlus15L1"), QStringLiteral("15,00"));
+        QCOMPARE(m->tekst("TextRazem"), QStringLiteral("115,00"));
     }
 
     void aSurchargeOnNoServicesIsTakenBack() {

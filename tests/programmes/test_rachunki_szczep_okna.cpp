@@ -324,8 +324,13 @@ private Q_SLOTS:
         m->ustaw("TextDojazdStawka", "0,8358");
         m->ustaw("TextDojazdKm", "12");
         QCOMPARE(m->tekst("TextRazemDojazd"), QStringLiteral("10,03"));
+        QCOMPARE(m->tekst("TextRazem"), QStringLiteral("163,66"));
+        // Kilometres that are no number form no travel: the total without it, and its words.
         m->ustaw("TextDojazdKm", "12a");
-        QCOMPARE(m->tekst("TextRazemDojazd"), QStringLiteral("10,03"));
+        QCOMPARE(m->tekst("TextRazemDojazd"), QString());
+        QCOMPARE(m->tekst("TextRazem"), QStringLiteral("153,63"));
+        QCOMPARE(m->tekst("TextSlownie"), QStringLiteral("sto pięćdziesiąt trzy  63/100  PLN"));
+        m->ustaw("TextDojazdKm", "12");
         QCOMPARE(m->tekst("TextRazem"), QStringLiteral("163,66"));
         QCOMPARE(m->tekst("TextSlownie"), QStringLiteral("sto sześćdziesiąt trzy  66/100  PLN"));
         // The staff value is typed: count and price compute nothing, the value counts.

@@ -345,20 +345,26 @@ void ZapisanyIWydrukowany(QWidget* w, const msg::Recorder& rec, const DrukiRachu
 
 // The rows of a bill editor's boxes of numbers typed over (KwotaLiteramiIZapis): the box,
 // what the clerk types, the refusal of the save naming the box by its caption ("" where the
-// bill is saved and printed with it) and, where it is, what the bill stores and prints in the
-// box's column. Every editor's km, rate per km, travel, a material's price and value and the
+// bill is saved and printed with it), where it is, what the bill stores and prints in the
+// box's column, what the box holds after the keys (a box of money takes no third place as it
+// is typed: "12,345" holds "12,34") and whether the text is put in whole, as a drop puts it,
+// past the keys' guards (a number of three places then stands in a box of money, for the save
+// to refuse). Every editor's km, rate per km, travel, a material's price and value and the
 // total to pay, each given letters, an exponent, a decimal point, a plus, a minus, three
 // places, one place and forty digits: the one reader of a typed amount refuses or takes each
 // alike in every editor and in the in-window bill, and an amount of money is stored and printed
 // in the money format ("0,50"), never with three places. A number a box does not take is named
 // by the box's caption in every bill; a material's price and value holding no number at all
 // are named by their captions in a settlement's in-window bill (`wRamce`) as every other box,
-// and by the focus alone in the editors' first check.
+// and by the focus alone in the editors' first check. Kilometres or a rate the box refuses
+// leave no travel, nor a total or words formed from it (BezDojazdu).
 inline void KwotyLiterami(bool wRamce = false) {
     QTest::addColumn<QString>("pole");
     QTest::addColumn<QString>("wpis");
     QTest::addColumn<QString>("odmowa");
     QTest::addColumn<QString>("zapis");
+    QTest::addColumn<QString>("trzyma");
+    QTest::addColumn<bool>("calosc");
     const QString czterdziesci(40, u'7');
     const auto nieLiczba = [](const char* p) {
         return QStringLiteral("Wartość w polu „%1” nie jest liczbą (cyfry z przecinkiem dziesiętnym, np. 12,50). Popraw!").arg(QString::fromUtf8(p));
@@ -369,6 +375,12 @@ inline void KwotyLiterami(bool wRamce = false) {
     };
     const auto duza = [](const char* p, const char* najwyzej) {
         return QStringLiteral("Wartość w polu „%1” jest zbyt duża lub zbyt długa: najwyżej %2. Popraw!").arg(QString::fromUtf8(p), QString::fromLatin1(najwyzej));
+    };
+    // a row typed a key at a time, the box holding what was typed
+    const auto wiersz = [](const char* pole, const char* opis, const QString& wpis, const QString& odmowa, const QString& zapis,
+                           const QString& trzyma = QString(), bool calosc = false) {
+        QTest::addRow("%s: %s", pole, opis) << QString::fromLatin1(pole) << wpis << odmowa << zapis << (trzyma.isNull() ? wpis : trzyma)
+                                           << calosc;
     };
     const QString dojazd = QStringLiteral("Nie można obliczyć kwoty „Razem do zapłaty”: kwota „dojazd” nie jest liczbą. Popraw!");
     struct Pole {
@@ -383,18 +395,33 @@ inline void KwotyLiterami(bool wRamce = false) {
         const bool czesc = QLatin1String(p.nazwa) == QLatin1String("TextRazemDojazd");
         // What is no number in a part of the total leaves the total unformed: the part is named as such.
         const QString zadna = czesc ? dojazd : nieLiczba(p.podpis);
-        QTest::addRow("%s: letters", p.nazwa) << p.nazwa << "xyz" << zadna << "";
-        QTest::addRow("%s: an exponent", p.nazwa) << p.nazwa << "1e308" << zadna << "";
-        QTest::addRow("%s: a decimal point", p.nazwa) << p.nazwa << "12.5" << zadna << "";
-        QTest::addRow("%s: a plus", p.nazwa) << p.nazwa << "+5" << zadna << "";
-        QTest::addRow("%s: minus zero", p.nazwa) << p.nazwa << "-0" << ujemna(p.podpis) << "";
+        wiersz(p.nazwa, "letters", "xyz", zadna, "");
+        wiersz(p.nazwa, "an exponent", "1e308", zadna, "");
+        wiersz(p.nazwa, "a decimal point", "12.5", zadna, "");
+        wiersz(p.nazwa, "a plus", "+5", zadna, "");
+        wiersz(p.nazwa, "minus zero", "-0", ujemna(p.podpis), "");
         const bool stawka = QLatin1String(p.nazwa) == QLatin1String("TextDojazdStawka");
-        // A rate keeps up to four places of its own.
-        QTest::addRow("%s: three places", p.nazwa) << p.nazwa << "12,345" << (stawka ? QString() : miejsca(p.podpis)) << "12,345";
-        QTest::addRow("%s: one place", p.nazwa) << p.nazwa << "0,5" << "" << p.polowa;
-        QTest::addRow("%s: forty digits", p.nazwa) << p.nazwa << czterdziesci << duza(p.podpis, p.najwyzej) << "";
+        const bool pieniadze = !stawka && QLatin1String(p.nazwa) != QLatin1String("TextDojazdKm");
+        if (stawka) {
+            // A rate keeps up to four places of its own.
+            wiersz(p.nazwa, "three places", "12,345", "", "12,345");
+        } else if (pieniadze) {
+            // An amount of money takes no third place as it is typed; put in whole, the save refuses it.
+            wiersz(p.nazwa, "three places", "12,345", "", "12,34", "12,34");
+            wiersz(p.nazwa, "three places put whole", "12,345", miejsca(p.podpis), "", "12,345", true);
+        } else {
+            wiersz(p.nazwa, "three places", "12,345", miejsca(p.podpis), "");
+        }
+        wiersz(p.nazwa, "one place", "0,5", "", p.polowa);
+        wiersz(p.nazwa, "forty digits", czterdziesci, duza(p.podpis, p.najwyzej), "");
     }
-    QTest::newRow("a total with one place") << "TextRazem" << "12,5" << "" << "12,50";
+    wiersz("TextRazem", "one place of a total", "12,5", "", "12,50");
+    // A total of three places forms no words: typed, its third place is refused; put in whole,
+    // it stands without words and the save refuses it.
+    wiersz("TextRazem", "1,255 typed", "1,255", "", "1,25", "1,25");
+    wiersz("TextRazem", "1,255 put whole", "1,255", miejsca("Razem do zapłaty"), "", "1,255", true);
+    wiersz("TextRazem", "170,805 put whole", "170,805", miejsca("Razem do zapłaty"), "", "170,805", true);
+    wiersz("TextRazem", "a letter after the digits", "12a", nieLiczba("Razem do zapłaty"), "");
     const QString bezPodpisu = QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!");
     struct Material {
         const char* pole;
@@ -403,18 +430,41 @@ inline void KwotyLiterami(bool wRamce = false) {
     };
     for (const Material& p : {Material{"TextWartZuzLek1", "Wartość materiału 1", 9}, Material{"TextCenaZuzLek1", "Cena materiału 1", 7}}) {
         const bool cena = QLatin1String(p.pole) == QLatin1String("TextCenaZuzLek1");
-        QTest::addRow("%s: one place", p.pole) << p.pole << "4,5" << "" << "4,50";
+        wiersz(p.pole, "one place", "4,5", "", "4,50");
         // A value is an amount of money, two places; a price keeps up to four.
-        QTest::addRow("%s: three places", p.pole) << p.pole << "12,345" << (cena ? QString() : miejsca(p.podpis)) << "12,345";
-        for (const char* zle : {"xyz", "12.5", "+5", "1e308"})
-            QTest::addRow("%s: %s", p.pole, zle) << p.pole << zle << (wRamce ? nieLiczba(p.podpis) : bezPodpisu) << "";
+        if (cena) {
+            wiersz(p.pole, "three places", "12,345", "", "12,345");
+        } else {
+            wiersz(p.pole, "three places", "12,345", "", "12,34", "12,34");
+            wiersz(p.pole, "three places put whole", "12,345", miejsca(p.podpis), "", "12,345", true);
+        }
+        for (const char* zle : {"xyz", "12.5", "+5", "1e308"}) wiersz(p.pole, zle, QString::fromLatin1(zle), wRamce ? nieLiczba(p.podpis) : bezPodpisu, "");
         // A number the box does not take is named by its caption in every bill.
         const QString dluga = cena ? QStringLiteral("Wartość w polu „%1” jest zbyt długa: najwyżej %2 znaków. Popraw!")
                                          .arg(QString::fromUtf8(p.podpis))
                                          .arg(p.znakow)
                                    : duza(p.podpis, "999999,99");
-        QTest::addRow("%s: forty digits", p.pole) << p.pole << czterdziesci << dluga << "";
+        wiersz(p.pole, "forty digits", czterdziesci, dluga, "");
     }
+}
+
+// The box `e` of `okno` given `tekst` as the clerk gives it: clicked, its text selected and
+// deleted, then `tekst` typed a key at a time (WpiszZeSlowami) or, with `calosc`, put in whole as
+// a drop puts it (QLineEdit's own insertion, which no key guard sees); the words box `slowa`
+// shows the words of the total `razem` only while it is one the reader takes. The box then
+// holds `trzyma` (as far as its length goes), the cursor after it, and Tab leaves it.
+inline void WpiszKwote(QWidget* okno, QLineEdit* e, const QLineEdit* razem, const QLineEdit* slowa, const QString& tekst, bool calosc,
+                       const QString& trzyma);
+
+// After kilometres or a rate per km the box refuses: no travel in `okno`, and the total to pay
+// as it was less the travel it had (`razem` with `dojazd`), with its words: nothing formed
+// from any part of what was typed ("12" of "12.5").
+inline void BezDojazdu(QWidget* okno, const QString& razem, const QString& dojazd) {
+    const auto t = [okno](const char* n) { return okno->findChild<QLineEdit*>(QString::fromLatin1(n))->text(); };
+    QCOMPARE(t("TextRazemDojazd"), QString());
+    const QString bez = (*rozliczenia::KwotaZTekstu(razem) - *rozliczenia::KwotaZTekstu(dojazd)).format();
+    QCOMPARE(t("TextRazem"), bez);
+    QCOMPARE(t("TextSlownie"), *rozliczenia::SlownieRachunku(bez));
 }
 
 // Every box of money of the drafted editor `w` given "12,345" and "Zapisz" pressed
@@ -446,6 +496,30 @@ inline void WpiszZeSlowami(QLineEdit* e, const QLineEdit* razem, const QLineEdit
     }
 }
 
+inline void WpiszKwote(QWidget* okno, QLineEdit* e, const QLineEdit* razem, const QLineEdit* slowa, const QString& tekst, bool calosc,
+                       const QString& trzyma) {
+    NaWierzch(okno);
+    QTest::mouseClick(e, Qt::LeftButton);
+    QVERIFY(e->hasFocus());
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Delete);
+    if (calosc) {
+        QCoreApplication::processEvents();
+        e->insert(tekst);
+        QCoreApplication::processEvents();
+        const bool kwota = WartoscWpisana(razem->text(), MiaraKwoty2).has_value();
+        QCOMPARE(slowa->text(), kwota ? rozliczenia::SlownieRachunku(razem->text()).value_or(QString()) : QString());
+    } else {
+        WpiszZeSlowami(e, razem, slowa, tekst);
+    }
+    if (QTest::currentTestFailed()) return;
+    // what was typed stands, as far as the box takes it: nothing formed over it, the cursor
+    // where the typing left it
+    QCOMPARE(e->text(), trzyma.left(e->maxLength()));
+    QCOMPARE(e->cursorPosition(), e->text().size());
+    QTest::keyClick(e, Qt::Key_Tab);
+}
+
 // The clerk types over a box of the drafted editor `w` (clicked, its text typed over, Tab):
 // the box holds what was typed, nothing formed again over it, and "Zapisz" is pressed with
 // the printing ticked. A refused save names the box, which holds the focus with its text
@@ -460,6 +534,8 @@ void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapi
     QFETCH(QString, wpis);
     QFETCH(QString, odmowa);
     QFETCH(QString, zapis);
+    QFETCH(QString, trzyma);
+    QFETCH(bool, calosc);
     auto* razem = w->findChild<QLineEdit*>(QStringLiteral("TextRazem"));
     auto* slowa = w->findChild<QLineEdit*>(QStringLiteral("TextSlownie"));
     auto* e = w->findChild<QLineEdit*>(pole);
@@ -469,26 +545,19 @@ void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapi
     for (const auto& [n, t] : {std::pair{"TextDojazdKm", "12"}, std::pair{"TextDojazdStawka", "0,8358"}})
         if (auto* p = w->findChild<QLineEdit*>(QString::fromLatin1(n))) p->setText(QString::fromLatin1(t));
     const QString kwota = razem->text(), slownie = slowa->text();
+    const QString dojazd = w->findChild<QLineEdit*>(QStringLiteral("TextRazemDojazd"))->text();
     const QString bylo = e->text();
     QVERIFY2(rozliczenia::KwotaZTekstu(kwota).has_value() && !slownie.isEmpty(), qPrintable(kwota + " / " + slownie));
     w->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj"))->setChecked(true);
-    auto wpisz = [&](const QString& tekst) {
-        NaWierzch(w);
-        QTest::mouseClick(e, Qt::LeftButton);
-        QVERIFY(e->hasFocus());
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(e, Qt::Key_Delete);
-        WpiszZeSlowami(e, razem, slowa, tekst);
+    auto wpisz = [&](const QString& tekst, bool whole, const QString& zostaje) {
+        WpiszKwote(w, e, razem, slowa, tekst, whole, zostaje);
         if (QTest::currentTestFailed()) return;
-        // what was typed stands, as far as the box takes it: nothing formed over it, the
-        // cursor where the typing left it
-        QCOMPARE(e->text(), tekst.left(e->maxLength()));
-        QCOMPARE(e->cursorPosition(), e->text().size());
-        QTest::keyClick(e, Qt::Key_Tab);
+        if (!odmowa.isEmpty() && tekst == wpis && (pole == QLatin1String("TextDojazdKm") || pole == QLatin1String("TextDojazdStawka")))
+            BezDojazdu(w, kwota, dojazd);
         rec.clear();
         QTest::mouseClick(zapisz, Qt::LeftButton);
     };
-    wpisz(wpis);
+    wpisz(wpis, calosc, trzyma);
     if (QTest::currentTestFailed()) return;
     if (!odmowa.isEmpty()) {
         QCOMPARE(rec.texts(), QStringList{odmowa});
@@ -497,7 +566,7 @@ void KwotaLiteramiIZapis(QWidget* w, msg::Recorder& rec, DrukiRachunkow& d, Zapi
         QCOMPARE(e->selectedText(), e->text());
         QVERIFY(zapisane().isEmpty());
         QVERIFY(d.druki.isEmpty());
-        wpisz(bylo);
+        wpisz(bylo, false, bylo);
         ZapisanyIWydrukowany(w, rec, d, zapisane, QStringLiteral("Razem"), kwota);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(zapisane()[0].text("Slownie"), slownie);

@@ -7,6 +7,7 @@
 #include "programmes/billing/slownie.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
+#include "test_rachunki_modelu.h"
 
 #include <QTest>
 
@@ -176,6 +177,40 @@ private Q_SLOTS:
         r.ustaw("TextDojazdKm", "10");
         QCOMPARE(r.tekst("TextRazemDojazd"), QString());  // no rate: nothing changes
         QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    // A box of the frame giving up its number for a text it refuses, as the keys go in ("12" of
+    // "12a", "12." of "12.5", a digit too many): nothing stands that its number formed; what no
+    // part of the text formed stays.
+    void nothingStandsOnAPartOfARefusedNumber_data() {
+        using test::Zapisy;
+        QTest::addColumn<Zapisy>("zapisy");
+        QTest::addColumn<Zapisy>("oczekiwane");
+        QTest::newRow("a tier's letter after its digits")
+            << Zapisy{{"TextKwota1", "12"}, {"TextKwota1", "12a"}}
+            << Zapisy{{"TextRazemUslugi", ""}, {"TextRazem", "0,00"}, {"TextSlownie", "ZERO  00/100  PLN"}};
+        QTest::newRow("a tier of a digit too many, another standing")
+            << Zapisy{{"TextKwota1", "10"}, {"TextKwota2", "777777"}, {"TextKwota2", "7777777"}}
+            << Zapisy{{"TextRazemUslugi", "10,00"}, {"TextRazem", "10,00"}};
+        QTest::newRow("a value with a point") << Zapisy{{"TextWartZuzLek1", "5"}, {"TextWartZuzLek1", "5."}}
+                                              << Zapisy{{"TextRazemZuzyte", ""}, {"TextRazem", "0,00"}};
+        QTest::newRow("a rate per km with a point")
+            << Zapisy{{"TextKwota1", "40,44"}, {"TextDojazdKm", "10"}, {"TextDojazdStawka", "12"}, {"TextDojazdStawka", "12."},
+                      {"TextDojazdStawka", "12.5"}}
+            << Zapisy{{"TextRazemDojazd", ""}, {"TextRazem", "40,44"}, {"TextSlownie", "czterdzieści  44/100  PLN"}};
+        QTest::newRow("kilometres of letters")
+            << Zapisy{{"TextKwota1", "40,44"}, {"TextDojazdStawka", "12"}, {"TextDojazdKm", "10"}, {"TextDojazdKm", "10 km"}}
+            << Zapisy{{"TextRazemDojazd", ""}, {"TextRazem", "40,44"}};
+        QTest::newRow("letters into an emptied tier") << Zapisy{{"TextKwota1", "20"}, {"TextKwota1", ""}, {"TextKwota1", "x"}}
+                                                      << Zapisy{{"TextRazemUslugi", "20,00"}, {"TextRazem", "20,00"}};
+    }
+    void nothingStandsOnAPartOfARefusedNumber() {
+        QFETCH(test::Zapisy, zapisy);
+        QFETCH(test::Zapisy, oczekiwane);
+        test::Fixture fx;
+        RamkaZOdmowami r;
+        for (const auto& [pole, tekst] : zapisy) r.ustaw(pole, tekst);
+        for (const auto& [pole, tekst] : oczekiwane) QCOMPARE(r.tekst(pole), tekst);
     }
 
     void badBoxesAreSaidAndLeftOut_data() {

@@ -760,6 +760,8 @@ private Q_SLOTS:
         QFETCH(QString, wpis);
         QFETCH(QString, odmowa);
         QFETCH(QString, zapis);
+        QFETCH(QString, trzyma);
+        QFETCH(bool, calosc);
         Modul m;
         noweStawki();
         auto* l = m.lista();
@@ -778,34 +780,30 @@ private Q_SLOTS:
         Modul::e(l, "TextDojazdStawka")->setText(QStringLiteral("0,8358"));
         Modul::e(l, "TextIlZuzLek1")->setText(QStringLiteral("3"));
         Modul::e(l, "TextCenaZuzLek1")->setText(QStringLiteral("2"));
-        const QString kwota = razem->text();
+        const QString kwota = razem->text(), dojazd = Modul::e(l, "TextRazemDojazd")->text();
         QVERIFY2(KwotaZTekstu(kwota).has_value(), qPrintable(kwota));
         auto* e = Modul::e(l, pole.toLatin1());
         const QString bylo = e->text();
         const int drukow = m.raporty.size();
-        auto wpisz = [&](const QString& tekst) {
-            NaWierzch(l);
-            QTest::mouseClick(e, Qt::LeftButton);
-            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(e, Qt::Key_Delete);
-            rachunki::WpiszZeSlowami(e, razem, Modul::e(l, "TextSlownie"), tekst);
+        auto wpisz = [&](const QString& tekst, bool whole, const QString& zostaje) {
+            rachunki::WpiszKwote(l, e, razem, Modul::e(l, "TextSlownie"), tekst, whole, zostaje);
             if (QTest::currentTestFailed()) return;
-            QCOMPARE(e->text(), tekst.left(e->maxLength()));
-            QTest::keyClick(e, Qt::Key_Tab);
+            if (!odmowa.isEmpty() && tekst == wpis && (pole == QLatin1String("TextDojazdKm") || pole == QLatin1String("TextDojazdStawka")))
+                rachunki::BezDojazdu(l, kwota, dojazd);
             m.fx.messages.clear();
             QTest::mouseClick(Modul::b(l, "ComZapisz"), Qt::LeftButton);
         };
         auto wydrukowane = [&](const QString& kolumna) {
             return g().BazaRobot.scalar(QStringLiteral("SELECT %1 FROM Rachunek").arg(kolumna)).toString();
         };
-        wpisz(wpis);
+        wpisz(wpis, calosc, trzyma);
         if (QTest::currentTestFailed()) return;
         if (!odmowa.isEmpty()) {
             QCOMPARE(m.fx.messages.texts(), QStringList{odmowa});
             QCOMPARE(QApplication::focusWidget(), e);
             QCOMPARE(e->selectedText(), e->text());
             QCOMPARE(m.raporty.size(), drukow);
-            wpisz(bylo);
+            wpisz(bylo, false, bylo);
             QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join('\n')));
             QCOMPARE(m.raporty.size(), drukow + 1);
             QCOMPARE(wydrukowane(QStringLiteral("Razem")), kwota);

@@ -21,6 +21,7 @@
 #include "platform/desktop/okna/messages.h"
 #include "platform/sql/database.h"
 #include "support/kontrolki.h"
+#include "support/linie_odmowy.h"
 #include "support/serwer.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
@@ -275,7 +276,8 @@ private Q_SLOTS:
     }
 
     // A refusal of the two programmes' rates lists every rate the stored ones differ from,
-    // the clerk's own changes in the row no other workstation changed among them: the other
+    // once each in the order the window is read (row by row, each row left to right), the
+    // clerk's own changes in the row no other workstation changed among them: the other
     // workstation saved the serology first-head rate; here the clerk typed a tuberculosis rate
     // and saves, or takes the new price lists (the question's Tak) over the earlier ones.
     void aRefusalOfTheRatesListsEveryRateTakWouldWrite_data() {
@@ -286,10 +288,10 @@ private Q_SLOTS:
                                                  "Od 2 do 5 sztuk (Gruźlica): zapisano „9,75”, wpisano „12,50”"};
         QTest::newRow("new list") << true
                                   << QStringList{"Za pierwszą sztukę w stadzie (Serologia): zapisano „26,00”, wpisano „23,40”",
-                                                 "Od 2 do 5 sztuk (Serologia): zapisano „5,85”, wpisano „7,02”",
-                                                 "Powyżej 5 sztuk (Serologia): zapisano „4,42”, wpisano „5,304”",
                                                  "Za pierwszą sztukę w stadzie (Gruźlica): zapisano „19,50”, wpisano „23,40”",
+                                                 "Od 2 do 5 sztuk (Serologia): zapisano „5,85”, wpisano „7,02”",
                                                  "Od 2 do 5 sztuk (Gruźlica): zapisano „9,75”, wpisano „11,70”",
+                                                 "Powyżej 5 sztuk (Serologia): zapisano „4,42”, wpisano „5,304”",
                                                  "Powyżej 5 sztuk (Gruźlica): zapisano „7,80”, wpisano „9,36”"};
     }
     void aRefusalOfTheRatesListsEveryRateTakWouldWrite() {
@@ -315,8 +317,8 @@ private Q_SLOTS:
         Rozliczenia::b(w, cennik ? "ComDrukuj" : "ComZapiszStawki")->click();
         const msg::Box box = m.fx.messages.entries.value(cennik ? 1 : 0).box;
         QVERIFY2(box.text.startsWith(TekstOdmowyStawek), qPrintable(box.text));
-        for (const QString& l : linie) QVERIFY2(box.text.contains(l), qPrintable(l + QStringLiteral(" / ") + box.text));
-        QCOMPARE(box.text.count(QStringLiteral(": zapisano ")), linie.size());
+        // each rate once, in the order the window is read: row by row, each row left to right
+        QCOMPARE(LinieOdmowy(box.text), linie);
         // Nothing of either programme written.
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekSer).za1, QStringLiteral("26,00"));
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekGr), GrStare);
@@ -468,8 +470,10 @@ private Q_SLOTS:
         Rozliczenia::b(w, "ComDrukuj")->click();
         QVERIFY(m.fx.messages.entries.size() >= 3);
         QVERIFY(m.fx.messages.texts()[1].startsWith(TekstOdmowyStawek));
-        QVERIFY2(m.fx.messages.texts()[1].contains("Powyżej 5 sztuk (Aujeszky): zapisano „4,50”, wpisano „5,304”"),
-                 qPrintable(m.fx.messages.texts()[1]));
+        // each rate once, in the order the window is read
+        QCOMPARE(LinieOdmowy(m.fx.messages.texts()[1]), (QStringList{"Za pierwszą sztukę w stadzie (Aujeszky): zapisano „19,50”, wpisano „23,40”",
+                                      "Od 2 do 5 sztuk (Aujeszky): zapisano „5,85”, wpisano „7,02”",
+                                      "Powyżej 5 sztuk (Aujeszky): zapisano „4,50”, wpisano „5,304”"}));
         QCOMPARE(m.fx.messages.texts()[2], QStringLiteral("Nowe stawki zostały ustawione!"));
         QCOMPARE(WczytajStawki(g().BazaStale, aujeszky::KluczStawekAuj), (Stawki{"23,40", "7,02", "5,304", "34,00"}));
     }

@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/pola/oznaczenie_pola.h"
 #include "programmes/billing/pola_kwot.h"
 
 #include <QAbstractButton>
@@ -90,8 +91,17 @@ QStringList WadyKwotWOknie(QWidget* okno, const QString& stan, int* wpisanych) {
             QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : e, QString(z));
             QApplication::processEvents();
         }
+        // the third place refused as it was typed, the box marked with why, no message box
+        if (e->text() != WpisKwoty.chopped(1)) wady << gdzie + QStringLiteral(": holds \"%1\" after the keys").arg(e->text());
+        if (!PowodOznaczenia(e).contains(QStringLiteral("najwyżej 2 miejsca po przecinku")))
+            wady << gdzie + QStringLiteral(": the third place typed and the box marked \"%1\"").arg(PowodOznaczenia(e));
+        if (!rec.entries.isEmpty()) wady << gdzie + QStringLiteral(": as the keys went in: ") + rec.texts().join(QStringLiteral(" | "));
+        // put in whole, as a drop puts it past the keys' guards: the save refuses it
+        e->selectAll();
+        e->insert(WpisKwoty);
+        QApplication::processEvents();
         const QStringList przyPisaniu = rec.texts();
-        if (e->text() != WpisKwoty) wady << gdzie + QStringLiteral(": holds \"%1\" after the keys").arg(e->text());
+        if (e->text() != WpisKwoty) wady << gdzie + QStringLiteral(": holds \"%1\" put in whole").arg(e->text());
         rec.clear();
         const QStringList przed = bazyKwot();
         QTest::mouseClick(zapisz, Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/pola/miejsca_pola.h"
 #include "platform/desktop/pola/pola_edycji.h"
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_wartosci.h"
@@ -3369,9 +3370,11 @@ QStringList WadyKlikniecWPola(QWidget* okno, const QString& stan, int* pola) {
                 wady << QStringLiteral("%1: a click in the middle of \"%2\" in %3 %4").arg(stan, wartosc, nazwaKontrolki(pole),
                                            e->hasSelectedText() ? QStringLiteral("selected \"%1\"").arg(e->selectedText())
                                                                 : QStringLiteral("put the cursor at %1, not %2").arg(e->cursorPosition()).arg(srodek));
-            } else if (wartosc.size() < e->maxLength() && OdmowaDlugosci(e, int(wartosc.size()) + 1).isEmpty()) {
-                // the character under the click typed once more: it goes in where the cursor stands
-                const QString znak = wartosc.mid(srodek, 1);
+            } else if (const QString znak = wartosc.mid(srodek, 1);
+                       wartosc.size() < e->maxLength() && OdmowaDlugosci(e, int(wartosc.size()) + 1).isEmpty() &&
+                       OdmowaMiejsc(e, wartosc, wartosc.left(srodek) + znak + wartosc.mid(srodek)).isEmpty()) {
+                // the character under the click typed once more (where the box takes it: not a
+                // place past a number's places): it goes in where the cursor stands
                 PiszZKlawiatury(znak);
                 const QString oczekiwane = wartosc.left(srodek) + znak + wartosc.mid(srodek);
                 if (e->text() != oczekiwane)

@@ -25,7 +25,8 @@ namespace tavrel {
 namespace {
 
 // The box of the open windows named after `kolumna` (TextMailDAD for MailDAD), in the
-// active window first; or of the active window alone.
+// active window first, one shown before one hidden; or the one shown of the active window
+// alone (a box of another frame of it, hidden, is none the clerk reads there).
 QWidget* poleKolumnyOdmowy(const QString& kolumna, bool tylkoAktywne = false) {
     QList<QWidget*> okna;
     if (QWidget* w = QApplication::activeWindow()) okna << w;
@@ -33,10 +34,14 @@ QWidget* poleKolumnyOdmowy(const QString& kolumna, bool tylkoAktywne = false) {
     if (!tylkoAktywne)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) okna << w;
+    QWidget* ukryte = nullptr;
     for (QWidget* okno : okna)
         for (QWidget* w : okno->findChildren<QWidget*>())
-            if (KolumnaZNazwyPola(w->objectName()).compare(kolumna, Qt::CaseInsensitive) == 0) return w;
-    return nullptr;
+            if (KolumnaZNazwyPola(w->objectName()).compare(kolumna, Qt::CaseInsensitive) == 0) {
+                if (w->isVisible()) return w;
+                if (!ukryte) ukryte = w;
+            }
+    return tylkoAktywne ? nullptr : ukryte;
 }
 
 // The box of the window saving (the active one) that shows the text `wpisane` the save
@@ -78,15 +83,27 @@ QString tytulRamkiOdmowy(const QGroupBox* g) {
     return t.trimmed();
 }
 
+// The place of the box `pole` where the clerk reads its window: its own, or its first
+// control's (a frame of options, a list's box), in the window's Tab order, which the windows
+// keep in reading order (klawisze/kolejnosc_ramki.h); -1 for a box Tab does not reach.
+int miejsceCzytania(const QWidget* pole) {
+    if (!pole) return -1;
+    const QWidget* okno = pole->window();
+    int i = 0;
+    for (const QWidget* w = okno->nextInFocusChain(); w && w != okno; w = w->nextInFocusChain(), ++i)
+        if (w == pole || pole->isAncestorOf(w)) return i;
+    return -1;
+}
+
 // A column told by the box `pole`: its caption (a frame's title), a tick box's values as
-// ticked or not, a frame of option buttons' values by each option's caption; none when the
-// box has no caption.
+// ticked or not, a frame of option buttons' values by each option's caption, the box and its
+// place in the window's reading order; none when the box has no caption.
 std::optional<sql::OpisKolumny> opisPola(const QWidget* pole) {
     if (!pole) return std::nullopt;
     if (const auto* ramka = qobject_cast<const QGroupBox*>(pole)) {
         const QString t = tytulRamkiOdmowy(ramka);
         if (t.isEmpty()) return std::nullopt;
-        sql::OpisKolumny o{t, NaglowekSekcji(ramka), false, false, {}};
+        sql::OpisKolumny o{t, NaglowekSekcji(ramka), false, false, {}, ramka, miejsceCzytania(ramka)};
         if (RamkaOpcji(ramka))
             o.opcja = [r = QPointer<const QGroupBox>(ramka)](const QString& v) { return r ? TekstOpcji(r, v) : QString(); };
         return o;
@@ -94,7 +111,7 @@ std::optional<sql::OpisKolumny> opisPola(const QWidget* pole) {
     const QString p = PodpisWOknie(pole);
     if (p.isEmpty()) return std::nullopt;
     const auto* przycisk = qobject_cast<const QAbstractButton*>(pole);
-    return sql::OpisKolumny{p, NaglowekSekcji(pole), false, przycisk && przycisk->isCheckable(), {}};
+    return sql::OpisKolumny{p, NaglowekSekcji(pole), false, przycisk && przycisk->isCheckable(), {}, pole, miejsceCzytania(pole)};
 }
 
 // How the clerk knows a column of a refused row: by the caption of the box the window shows
@@ -113,7 +130,10 @@ public:
         if (auto p = opisPola(poleZWartosciaOdmowy(wpisane))) return *p;
         // The list's caption: the box named after the column, in any open window, stands where
         // the clerk reads it (its section's heading tells two alike apart).
-        if (lista != w.podpisy.constEnd()) return {*lista, NaglowekSekcji(poleKolumnyOdmowy(kolumna)), false, false, {}};
+        if (lista != w.podpisy.constEnd()) {
+            const QWidget* pole = poleKolumnyOdmowy(kolumna);
+            return {*lista, NaglowekSekcji(pole), false, false, {}, pole, miejsceCzytania(pole)};
+        }
         if (auto p = opisPola(poleKolumnyOdmowy(kolumna))) return *p;
         return {kolumna, {}, false, false, {}};
     }

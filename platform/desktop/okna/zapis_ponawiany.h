@@ -19,7 +19,8 @@ namespace tavrel {
 // the window (its caption, or the one box of the window that shows what was typed; a tick as
 // ticked or not; a value chosen among option buttons by its frame's title and its option's
 // caption, platform/desktop/pola/wybor_opcji.h; a column captioned empty, as a password's code, left
-// out), every row refused, and the choice.
+// out), each box once, in the order the window is read (its Tab order), every row refused,
+// and the choice.
 QString TekstOdmowyPoprawki(const sql::OdmowaPoprawki& o);
 
 // A frame's whole save (its checks, the write, the frame closed), run so that a correction

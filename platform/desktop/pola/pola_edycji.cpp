@@ -3,6 +3,7 @@
 
 #include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
+#include "platform/desktop/pola/miejsca_pola.h"
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pole_daty.h"
 #include "platform/desktop/pola/pole_godziny.h"
@@ -74,8 +75,11 @@ protected:
             return false;
         }
         const QString po = tekstPo(pole, wstawka);
-        const QString odmowa = OdmowaDlugosci(pole, int(po.size()));
-        if (odmowa.isEmpty() || ZmierzaDoWpisuListy(pole, po)) return false;
+        QString odmowa = OdmowaDlugosci(pole, int(po.size()));
+        if (!odmowa.isEmpty() && ZmierzaDoWpisuListy(pole, po)) return false;
+        // a place more than a box of numbers takes, as a key past its length
+        if (odmowa.isEmpty()) odmowa = OdmowaMiejsc(pole, pole->text(), po);
+        if (odmowa.isEmpty()) return false;
         OdmowKlawisz(pole, odmowa);
         return true;
     }

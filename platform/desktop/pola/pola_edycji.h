@@ -2,7 +2,8 @@
 // "__-___", an hour "__:__") clicked beyond what is typed starts at its first empty place,
 // so that "96320" typed after a click in the middle never becomes "_9-632"; and a box that
 // holds at most so many characters refuses a key or a paste that would go past them, never
-// cutting the value silently (a herd number "PL012345678-001" in a box of 13): the key alone
+// cutting the value silently (a herd number "PL012345678-001" in a box of 13), nor giving a
+// box of numbers a place more than it takes (miejsca_pola.h): the key alone
 // is refused, with a beep and the box marked with the reason (OznaczPole), no message box
 // breaking into the typing, so that the keys after it are each judged on their own; the mark
 // goes as the box is edited again or given another value by the program, and as the clerk

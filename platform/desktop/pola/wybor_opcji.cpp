@@ -44,4 +44,14 @@ QString TekstOpcji(const QWidget* ramka, const QString& wartosc) {
     return t.trimmed();
 }
 
+void PrzyWyborzeOpcji(QAbstractButton* opcja, QObject* kontekst, std::function<void()> krok) {
+    QObject::connect(opcja, &QAbstractButton::toggled, kontekst, [krok](bool wybrana) {
+        if (wybrana) krok();
+    });
+    // (a click on the chosen option changes nothing, so it toggles nothing)
+    QObject::connect(opcja, &QAbstractButton::clicked, kontekst, [opcja, krok] {
+        if (opcja->isChecked()) krok();
+    });
+}
+
 }  // namespace tavrel

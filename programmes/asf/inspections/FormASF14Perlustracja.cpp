@@ -13,6 +13,7 @@
 #include "platform/desktop/okna/odmowa.h"
 #include "platform/desktop/okna/zapis_ponawiany.h"
 #include "platform/desktop/okna/zatrzymanie_okna.h"
+#include "platform/desktop/pola/wybor_opcji.h"
 #include "platform/errors.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
 #include "programmes/common/klawisze_ramek.h"
@@ -133,10 +134,9 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
                                                          {ui->OptionNormalne, QStringLiteral("Normalne")},
                                                          {ui->OptionIntensywne, QStringLiteral("Intensywne")},
                                                          {ui->OptionUbojGospodarczy, QStringLiteral("Ubój gospodarczy")}};
-    for (const auto& [o, t] : opcje)
-        connect(o, &QRadioButton::toggled, this, [this, t = t](bool z) {
-            if (z) wybranyTryb(t);
-        });
+    // the number to take worked out from the total as it stands at every choice of a mode, a
+    // click on the mode already chosen too
+    for (const auto& [o, t] : opcje) PrzyWyborzeOpcji(o, this, [this, t = t] { wybranyTryb(t); });
     ui->OptionBrak->setChecked(true);
 }
 
