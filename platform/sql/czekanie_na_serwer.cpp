@@ -140,8 +140,13 @@ struct TrwajaceCzekanie {
     enum class Wiesc { Okno, Co, Przerwij, Zostawione };
     std::function<void(Wiesc)> naWatku;
     bool zarejestrowane = false;  // under the watch's lock: posted to only while it is
+    // `skonczone`: the call has returned (set by its thread as it returns, before its future
+    // ends), so the watch leaves it alone; `wynik`: how the wait ends, settled once by whichever
+    // comes first, the call's end (Zrobione) or the watch's finding (oznacz), so that a call
+    // that ended is never reported as cut, stopped or past its bound.
     std::atomic<bool> skonczone{false}, przerwanePrzezUrzednika{false};
-    std::atomic<int> wynik{int(KoniecCzekania::Zrobione)};
+    static constexpr int Trwa = -1;
+    std::atomic<int> wynik{Trwa};
     std::shared_ptr<std::atomic<bool>> zostawione = std::make_shared<std::atomic<bool>>(false);
     qint64 sprawdzenie = granicaMilczeniaMs();  // when the server is next asked whether it lives
     bool pytanieTrwa = false, oBlokadeTrwa = false;
@@ -153,7 +158,30 @@ struct TrwajaceCzekanie {
     bool uciete = false;
     QString tekst;  // under the watch's lock
 
-    KoniecCzekania koniec() const { return KoniecCzekania(wynik.load()); }
+    KoniecCzekania koniec() const {
+        const int w = wynik.load();
+        return w == Trwa ? KoniecCzekania::Zrobione : KoniecCzekania(w);
+    }
+    // Whether the watch has not settled the wait yet (nor has the call ended it).
+    bool trwa() const { return wynik.load() == Trwa; }
+    // The call's end, from its thread: the wait is done unless the watch settled it first.
+    void zrobione() {
+        int t = Trwa;
+        wynik.compare_exchange_strong(t, int(KoniecCzekania::Zrobione));
+        skonczone = true;
+    }
+    // The watch's finding `k`, unless the call has ended first (or another finding came).
+    bool oznacz(KoniecCzekania k) {
+        int t = Trwa;
+        return wynik.compare_exchange_strong(t, int(k));
+    }
+    // A mute server found while the call's statement was being cancelled: the wait ends as mute.
+    bool oznaczNiemy() {
+        int w = wynik.load();
+        while (w == int(KoniecCzekania::PoGranicy) || w == int(KoniecCzekania::Przerwane))
+            if (wynik.compare_exchange_weak(w, int(KoniecCzekania::Niemy))) return true;
+        return false;
+    }
 };
 
 // The watch over every wait under way, on a thread of its own: the bounds' timer runs there,
@@ -242,12 +270,10 @@ private:
     // Tells the wait to end for `dlaczego`: a mute server's call is cut at once, another has
     // its statement cancelled on the server first.
     void zakoncz(TrwajaceCzekanie& c, KoniecCzekania dlaczego) {
-        if (c.koniec() == KoniecCzekania::Zrobione) {
-            c.wynik = int(dlaczego);
+        if (c.oznacz(dlaczego)) {
             c.konczone.start();
             if (dlaczego == KoniecCzekania::Niemy || !c.jak.anulujNaSerwerze || !c.jak.anulujNaSerwerze()) utnij(c);
-        } else if (dlaczego == KoniecCzekania::Niemy) {
-            c.wynik = int(dlaczego);
+        } else if (dlaczego == KoniecCzekania::Niemy && c.oznaczNiemy()) {
             utnij(c);
         }
     }
@@ -275,8 +301,8 @@ private:
             c.przerwijPokazane = true;
             powiedz(w, TrwajaceCzekanie::Wiesc::Przerwij);
         }
-        if (c.przerwanePrzezUrzednika && c.koniec() == KoniecCzekania::Zrobione) zakoncz(c, KoniecCzekania::Przerwane);
-        if (c.koniec() != KoniecCzekania::Zrobione) {
+        if (c.przerwanePrzezUrzednika && c.trwa()) zakoncz(c, KoniecCzekania::Przerwane);
+        if (!c.trwa()) {
             // A cancelled statement the server does not end (its process stopped) has its link
             // cut; a call that holds nothing of its caller's and does not end even so (a
             // statement queued behind another) is left to its thread, at once when it cannot
@@ -317,7 +343,7 @@ private:
             zapytaj(w, c.jak.zyje, [this, nr](const std::shared_ptr<TrwajaceCzekanie>& w, bool tak) {
                 if (nr != w->nrPytania) return;
                 w->pytanieTrwa = false;
-                if (w->skonczone || w->koniec() != KoniecCzekania::Zrobione) return;
+                if (w->skonczone || !w->trwa()) return;
                 if (!tak) {
                     zakoncz(*w, KoniecCzekania::Niemy);
                     return;
@@ -467,9 +493,12 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
     // The call's end as its thread reaches it, for the first moment waited for without any
     // event turned; a call left before it began never begins.
     const auto gotowe = std::make_shared<QSemaphore>();
-    auto zadanie = [praca = std::move(praca), gotowe, zostawiona = c->zostawione] {
-        const auto koniec = qScopeGuard([&] { gotowe->release(); });
-        if (!zostawiona->load()) praca();
+    auto zadanie = [praca = std::move(praca), gotowe, c] {
+        const auto koniec = qScopeGuard([&] {
+            c->zrobione();
+            gotowe->release();
+        });
+        if (!c->zostawione->load()) praca();
     };
     // The receiver of what the watch tells this wait, and the loop the wait turns.
     QEventLoop petla;
@@ -543,7 +572,6 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
             obrot(okno ? bezZegarow : bezZegarow | QEventLoop::ExcludeUserInputEvents);
         }
         const auto wypiszTeraz = [&] {
-            c->skonczone = true;
             wypisz.dismiss();
             Straz::ta().usun(c);
         };
@@ -565,7 +593,6 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
             return c->koniec();
         }
     }
-    c->skonczone = true;
     wywolanie.waitForFinished();  // its failure thrown here
     return c->koniec();
 }
