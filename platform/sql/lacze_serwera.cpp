@@ -52,7 +52,9 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     const auto s = serwer();
     zapomnijPrzerwanie(name);
     Wezwanie jak;
-    jak.uruchom = [watek](std::function<void()> f) { return watek->zlec(std::move(f)); };
+    // (the call's number, for a cut or a cancellation to reach that call alone)
+    const auto numer = std::make_shared<quint64>(0);
+    jak.uruchom = [watek, numer](std::function<void()> f) { return watek->zlec(std::move(f), numer.get()); };
     // Every call here holds what it shares with its caller by value: one that does not end
     // once cut (a connection being made, a statement queued behind one) is left to its thread.
     jak.porzucalne = true;
@@ -77,8 +79,8 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     if (co != Oczekiwanie::Polaczenie) {
         // A call over a link is cut by ending the link under it (the blocked call then
         // returns at once), or first cancelled on the server past its bound.
-        jak.utnij = [watek] { watek->utnijLacze(); };
-        jak.anulujNaSerwerze = [watek] { return watek->anulujPolecenie(); };
+        jak.utnij = [watek, numer] { watek->utnijLacze(*numer); };
+        jak.anulujNaSerwerze = [watek, numer, opis] { return watek->anulujPolecenie(*numer, opis); };
         // A statement that takes long may be waiting for another workstation's lock (a row or
         // a table it holds): the server is asked, so that the window says so.
         if (const int proces = watek->procesSerwera(); co == Oczekiwanie::Polecenie && proces > 0)

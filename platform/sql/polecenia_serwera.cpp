@@ -52,7 +52,7 @@ thread_local bool punktUstawiony = false;
 void poOtwarciu(const QString& name, const QSqlDatabase& db) {
     punktUstawiony = false;
     PGconn* const p = db.isOpen() ? polaczenieBiblioteki(db) : nullptr;
-    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(p ? PQsocket(p) : -1, p ? PQgetCancel(p) : nullptr, p ? PQbackendPID(p) : 0);
+    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(p ? PQsocket(p) : -1, p ? PQbackendPID(p) : 0);
     ustawOtwarte(name, db.isOpen());
 }
 
@@ -64,7 +64,7 @@ namespace {
 void poPoleceniu(const QString& name, const QSqlDatabase& db) {
     PGconn* const p = polaczenieBiblioteki(db);
     if (p && PQsocket(p) >= 0) return;
-    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(-1, nullptr);
+    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(-1);
 }
 
 // Whether the server has ended the link while it stood idle (the server restarted, or ended
@@ -88,7 +88,8 @@ bool zakonczonePrzezSerwer(const QSqlDatabase& db) {
     return false;
 }
 
-// A statement run on the connection's thread, its whole result read there.
+}  // namespace
+
 void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt, Wynik& w) {
     QSqlDatabase db = bazaSerwera(name);
     const auto poKoncu = qScopeGuard([&] { poPoleceniu(name, db); });
@@ -153,6 +154,8 @@ void wykonajNaWatku(const QString& name, const QString& tekst, bool wlasnyPunkt,
         w.wiersze.append(std::move(v));
     }
 }
+
+namespace {
 
 bool zatwierdzenieTekst(const QString& tekst) {
     static const QRegularExpression zatwierdzenie(QStringLiteral("^\\s*COMMIT\\b"), QRegularExpression::CaseInsensitiveOption);

@@ -27,7 +27,9 @@
 #include "support/zegar_z_watku.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -257,6 +259,17 @@ int koniecWCzekaniu(const QStringList& a) {
     return blad.isEmpty() ? 0 : 1;
 }
 TAVREL_CHILD(koniecWCzekaniu, koniecWCzekaniu)
+
+// The threads of this process but the pools' (which keep their threads a while for the next
+// task): what a call may leave behind.
+int watkiPozaPulami() {
+    int n = 0;
+    for (const QString& w : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile nazwa(QStringLiteral("/proc/self/task/%1/comm").arg(w));
+        if (nazwa.open(QIODevice::ReadOnly) && nazwa.readAll().trimmed() != "Thread (pooled)") ++n;
+    }
+    return n;
+}
 
 // The next line of `p` (waiting for it up to `ms`), trimmed.
 QString liniaDziecka(QProcess& p, int ms) {
@@ -807,6 +820,45 @@ private Q_SLOTS:
     // A link the server ended under a transaction (the client library then closes its
     // socket) and links opened after it, which the system may give its number: the program's
     // end cuts every call its connections' threads still run, and not one of those links.
+    // "Przerwij" pressed while every process of the server stands stopped (the system still
+    // takes its links, nothing answers them): the statement's cancellation, asked over a link
+    // of its own, ends within its own bound, no thread left waiting for the server, and the
+    // call ends a moment after the press.
+    void aCancellationToAServerThatNeverAnswersIsBounded() {
+        // (no silence found before the press)
+        granice.emplace(QStringLiteral("milczenie=5000 przerwij=1500 anulowanie=300 zapas=1000"));
+        naSerwer(true);
+        const Database d = nowa();
+        zapiszPartieWatku(d, 1);
+        const Straznik straznik(40000, [&] { s->wznow(); });
+        QElapsedTimer czas;
+        qint64 klikniety = -1;
+        test::ZegarZWatku przyciski(50, [&] {
+            QWidget* o = oknoCzekania();
+            auto* p = o ? o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")) : nullptr;
+            if (klikniety >= 0 || !p || !p->isVisible()) return;
+            klikniety = czas.elapsed();
+            QTest::mouseClick(p, Qt::LeftButton);
+        });
+        const int przed = watkiPozaPulami();
+        QVERIFY(s->wstrzymaj());
+        czas.start();
+        przyciski.start();
+        const QString b = test::OpisBledu([&] { partieWatku(d); });
+        const qint64 trwalo = czas.elapsed();
+        przyciski.stop();
+        // the cancellation's own bound over
+        QTest::qWait(granicaPytaniaOZycieMs() + 1000);
+        const int po = watkiPozaPulami();
+        s->wznow();
+        qInfo("pressed at %lld ms, the call ended at %lld ms; threads %d before, %d after", klikniety, trwalo, przed, po);
+        QVERIFY(klikniety >= 0);
+        QVERIFY2(trwalo - klikniety <= zwlokaAnulowaniaMs() + 700, qPrintable(QString::number(trwalo - klikniety)));
+        QVERIFY2(b.startsWith("Przerwano polecenie wysłane do serwera bazy danych"), qPrintable(b));
+        QCOMPARE(po, przed);
+        QCOMPARE(partieWatku(d), 1);
+    }
+
     void theProgramsEndCutsNoLinkOpenedSince() {
         naSerwer(true);
         QTemporaryDir folder;
