@@ -28,7 +28,7 @@ namespace tavrel::sql {
 namespace {
 
 // Waits on `gniazdo` to read or write until `doKiedy`; false past it or on a failure.
-bool czekajNaGniazdo(int gniazdo, bool pisz, const QDeadlineTimer& doKiedy) {
+bool gotoweGniazdo(int gniazdo, bool pisz, const QDeadlineTimer& doKiedy) {
     pollfd p{gniazdo, short(pisz ? POLLOUT : POLLIN), 0};
     for (;;) {
         const qint64 ms = doKiedy.remainingTime();
@@ -48,16 +48,16 @@ bool anulujNaSerwerze(const QByteArray& opis, int proces, const QDeadlineTimer& 
     const auto koniec = qScopeGuard([c] { PQfinish(c); });
     if (PQstatus(c) == CONNECTION_BAD) return false;
     for (PostgresPollingStatusType st = PGRES_POLLING_WRITING; st != PGRES_POLLING_OK; st = PQconnectPoll(c)) {
-        if (st == PGRES_POLLING_FAILED || !czekajNaGniazdo(PQsocket(c), st == PGRES_POLLING_WRITING, doKiedy)) return false;
+        if (st == PGRES_POLLING_FAILED || !gotoweGniazdo(PQsocket(c), st == PGRES_POLLING_WRITING, doKiedy)) return false;
     }
     if (PQsetnonblocking(c, 1) != 0 || !PQsendQuery(c, QByteArray("SELECT pg_cancel_backend(" + QByteArray::number(proces) + ')').constData()))
         return false;
     for (int f = PQflush(c); f != 0; f = PQflush(c))
-        if (f < 0 || !czekajNaGniazdo(PQsocket(c), true, doKiedy)) return false;
+        if (f < 0 || !gotoweGniazdo(PQsocket(c), true, doKiedy)) return false;
     bool anulowane = false;
     for (;;) {
         while (PQisBusy(c))
-            if (!czekajNaGniazdo(PQsocket(c), false, doKiedy) || !PQconsumeInput(c)) return false;
+            if (!gotoweGniazdo(PQsocket(c), false, doKiedy) || !PQconsumeInput(c)) return false;
         PGresult* const r = PQgetResult(c);
         if (!r) break;
         anulowane = anulowane || (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && *PQgetvalue(r, 0, 0) == 't');
