@@ -134,7 +134,7 @@ struct TrwajaceCzekanie {
     Oczekiwanie co = Oczekiwanie::Polecenie;
     Wezwanie jak;
     QElapsedTimer czas;
-    QObject* odbiorca = nullptr;  // on the waiting thread: what the watch tells it is posted to it
+    QObject* odbiorca = nullptr;  // on the waiting thread, under the watch's lock: what the watch tells it is posted to it
     // What the watch tells, run on the waiting thread: the window due, the second line
     // changed, "Przerwij" offered, the call left.
     enum class Wiesc { Okno, Co, Przerwij, Zostawione };
@@ -195,15 +195,28 @@ public:
         return *s;
     }
 
+    // A wait added; the watch's thread is woken only when its timer stands (a second without
+    // waits stops it), not for every call.
     void dodaj(const std::shared_ptr<TrwajaceCzekanie>& c) {
+        bool uruchom = false;
         {
             std::lock_guard<std::mutex> l(m);
             c->zarejestrowane = true;
             czekania.push_back(c);
+            uruchom = !zegarChodzi;
+            zegarChodzi = true;
         }
-        QMetaObject::invokeMethod(obiekt, [this] {
-            if (!zegar->isActive()) zegar->start();
-        }, Qt::QueuedConnection);
+        if (uruchom)
+            QMetaObject::invokeMethod(obiekt, [this] {
+                turyBezCzekan = 0;
+                zegar->start();
+            }, Qt::QueuedConnection);
+    }
+    // The loop the waiting thread turns, from its first turn on: what the watch tells the wait
+    // is posted to it (before it, nothing is told: the watch tells nothing that early).
+    void ustawOdbiorce(TrwajaceCzekanie& c, QObject* odbiorca) {
+        std::lock_guard<std::mutex> l(m);
+        c.odbiorca = odbiorca;
     }
     void usun(const std::shared_ptr<TrwajaceCzekanie>& c) {
         std::lock_guard<std::mutex> l(m);
@@ -228,7 +241,7 @@ private:
     // Tells the waiting thread of `c` while it waits.
     void powiedz(const std::shared_ptr<TrwajaceCzekanie>& c, TrwajaceCzekanie::Wiesc w) {
         std::lock_guard<std::mutex> l(m);
-        if (c->zarejestrowane)
+        if (c->zarejestrowane && c->odbiorca)
             QMetaObject::invokeMethod(c->odbiorca, [c, w] { c->naWatku(w); }, Qt::QueuedConnection);
     }
     void pokazCo(const std::shared_ptr<TrwajaceCzekanie>& c) {
@@ -252,9 +265,16 @@ private:
         std::vector<std::shared_ptr<TrwajaceCzekanie>> teraz;
         {
             std::lock_guard<std::mutex> l(m);
-            teraz = czekania;
+            if (czekania.empty()) {
+                if (++turyBezCzekan < TuryDoPostoju) return;
+                zegarChodzi = false;
+            } else {
+                turyBezCzekan = 0;
+                teraz = czekania;
+            }
         }
         if (teraz.empty()) {
+            // (a wait added from now on starts it again, after this)
             zegar->stop();
             return;
         }
@@ -360,6 +380,9 @@ private:
     QTimer* zegar = nullptr;
     std::mutex m;
     std::vector<std::shared_ptr<TrwajaceCzekanie>> czekania;
+    bool zegarChodzi = false;  // under `m`: the timer runs, or its start is posted
+    static constexpr int TuryDoPostoju = 50;
+    int turyBezCzekan = 0;  // on the watch's thread
 };
 
 }  // namespace
@@ -500,15 +523,16 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
         });
         if (!c->zostawione->load()) praca();
     };
-    // The receiver of what the watch tells this wait, and the loop the wait turns.
-    QEventLoop petla;
-    c->odbiorca = &petla;
     c->czas.start();
     QFuture<void> wywolanie = jak.uruchom ? jak.uruchom(std::move(zadanie)) : naPuli(std::move(zadanie));
     Straz::ta().dodaj(c);
     auto wypisz = qScopeGuard([&] { Straz::ta().usun(c); });
     // Most calls end within a few milliseconds, no event turned meanwhile.
     if (!gotowe->tryAcquire(1, PierwszaChwilaMs)) {
+        // The receiver of what the watch tells this wait, and the loop the wait turns.
+        QEventLoop petla;
+        Straz::ta().ustawOdbiorce(*c, &petla);
+        const auto bezOdbiorcy = qScopeGuard([&] { Straz::ta().ustawOdbiorce(*c, nullptr); });
         std::unique_ptr<WidokCzekania::Okno> okno;
         bool oknoNalezne = false;
         // Whether this wait itself ended the loop that returned last.
