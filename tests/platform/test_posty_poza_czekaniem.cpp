@@ -8,19 +8,11 @@
 #include "support/strona.h"
 #include "support/testmain.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-const QStringList FolderyProgramu{QStringLiteral("app"),        QStringLiteral("core"),    QStringLiteral("db"),
-                                  QStringLiteral("dictionaries"), QStringLiteral("exports"), QStringLiteral("mainwindow"),
-                                  QStringLiteral("plans"),      QStringLiteral("platform"), QStringLiteral("programmes"),
-                                  QStringLiteral("reports")};
 
 // Where a posted call is the file's own business: the waits and the links (their calls cross
 // threads), a thread of its own, the windows' fitting.
@@ -29,31 +21,15 @@ bool WolnoPostowac(const QString& plik) {
            plik == QLatin1String("platform/desktop/geometria/ekran.cpp");
 }
 
-// Every zero-delay single shot and queued call in the sources under `korzen` outside the files
-// allowed them, as "path:line: text", in path order.
+// Every zero-delay single shot and queued call in the program's code under `korzen` (its
+// comments and texts aside) outside the files allowed them, as "path:line", in path order.
 QStringList PostyWDrzewie(const QString& korzen) {
     static const QRegularExpression post(QStringLiteral("singleShot\\s*\\(\\s*0\\s*[,)]|Qt::QueuedConnection"));
-    const QDir baza(korzen);
-    QStringList pliki;
-    for (const QString& folder : FolderyProgramu) {
-        if (!baza.exists(folder)) continue;
-        QDirIterator it(baza.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) pliki.append(baza.relativeFilePath(it.next()));
-    }
-    pliki.sort();
     QStringList znalezione;
-    for (const QString& plik : pliki) {
+    for (const auto& [plik, kod] : tavrel::test::KodProgramu(korzen)) {
         if (WolnoPostowac(plik)) continue;
-        QFile f(baza.filePath(plik));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        int nr = 0;
-        while (!f.atEnd()) {
-            const QString wiersz = QString::fromUtf8(f.readLine()).trimmed();
-            ++nr;
-            if (!wiersz.startsWith(QLatin1String("//")) && post.match(wiersz).hasMatch())
-                znalezione.append(QStringLiteral("%1:%2: %3").arg(plik).arg(nr).arg(wiersz));
-        }
+        for (auto it = post.globalMatch(kod); it.hasNext();)
+            znalezione.append(QStringLiteral("%1:%2").arg(plik).arg(tavrel::test::WierszKodu(kod, it.next().capturedStart())));
     }
     return znalezione;
 }
@@ -84,6 +60,8 @@ private Q_SLOTS:
         QTest::newRow("a timer with a delay") << "programmes/common/ramka.cpp"
                                               << QByteArray("QTimer::singleShot(300, this, [] {});") << true;
         QTest::newRow("the one way") << "mainwindow/okno.cpp" << QByteArray("sql::pozaCzekaniem(this, [] {});") << true;
+        QTest::newRow("words in a comment") << "mainwindow/okno.cpp"
+                                            << QByteArray("f();  // not QTimer::singleShot(0, this, f)") << true;
         QTest::newRow("the waits' machinery") << "platform/sql/czekanie.cpp"
                                               << QByteArray("QMetaObject::invokeMethod(o, f, Qt::QueuedConnection);") << true;
     }
@@ -93,8 +71,7 @@ private Q_SLOTS:
         QFETCH(bool, wolno);
         QTemporaryDir d;
         QVERIFY(tavrel::test::ZapiszPlikDrzewa(d.filePath(plik), "#include <QTimer>\n" + tekst + "\n"));
-        const QStringList oczekiwane =
-            wolno ? QStringList() : QStringList{QStringLiteral("%1:2: %2").arg(plik, QString::fromUtf8(tekst))};
+        const QStringList oczekiwane = wolno ? QStringList() : QStringList{plik + QStringLiteral(":2")};
         QCOMPARE(PostyWDrzewie(d.path()), oczekiwane);
     }
 };
