@@ -166,9 +166,14 @@ struct TrwajaceCzekanie {
     bool trwa() const { return wynik.load() == Trwa; }
     // The call's end, from its thread: the wait is done unless the watch settled it first.
     void zrobione() {
+        skonczone = true;
         int t = Trwa;
         wynik.compare_exchange_strong(t, int(KoniecCzekania::Zrobione));
-        skonczone = true;
+    }
+    // Whether the watch has settled the wait (the call not ended before it).
+    bool oznaczone() const {
+        const int w = wynik.load();
+        return w != Trwa && w != int(KoniecCzekania::Zrobione);
     }
     // The watch's finding `k`, unless the call has ended first (or another finding came).
     bool oznacz(KoniecCzekania k) {
@@ -322,7 +327,7 @@ private:
             powiedz(w, TrwajaceCzekanie::Wiesc::Przerwij);
         }
         if (c.przerwanePrzezUrzednika && c.trwa()) zakoncz(c, KoniecCzekania::Przerwane);
-        if (!c.trwa()) {
+        if (c.oznaczone()) {
             // A cancelled statement the server does not end (its process stopped) has its link
             // cut; a call that holds nothing of its caller's and does not end even so (a
             // statement queued behind another) is left to its thread, at once when it cannot
