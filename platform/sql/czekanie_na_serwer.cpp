@@ -147,7 +147,9 @@ struct TrwajaceCzekanie {
     std::atomic<bool> skonczone{false}, przerwanePrzezUrzednika{false};
     static constexpr int Trwa = -1;
     std::atomic<int> wynik{Trwa};
-    std::shared_ptr<std::atomic<bool>> zostawione = std::make_shared<std::atomic<bool>>(false);
+    std::atomic<bool> zostawione{false};
+    // The call's end as its thread reaches it (see czekajNaSerwer).
+    QSemaphore gotowe;
     qint64 sprawdzenie = granicaMilczeniaMs();  // when the server is next asked whether it lives
     bool pytanieTrwa = false, oBlokadeTrwa = false;
     qint64 pytanieOd = 0;  // when the question under way was asked
@@ -315,7 +317,7 @@ private:
 
     void pilnuj(const std::shared_ptr<TrwajaceCzekanie>& w) {
         TrwajaceCzekanie& c = *w;
-        if (c.skonczone || c.zostawione->load()) return;
+        if (c.skonczone || c.zostawione.load()) return;
         const qint64 minelo = c.czas.elapsed();
         if (!c.oknoPokazane && minelo >= progOknaLaczeniaMs()) {
             c.oknoPokazane = true;
@@ -334,7 +336,7 @@ private:
             // be cut (a connection being made, a question).
             if (c.konczone.elapsed() >= zwlokaAnulowaniaMs()) utnij(c);
             if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= (c.jak.utnij ? zwlokaAnulowaniaMs() : 0)) {
-                c.zostawione->store(true);
+                c.zostawione.store(true);
                 powiedz(w, TrwajaceCzekanie::Wiesc::Zostawione);
             }
             return;
@@ -520,20 +522,19 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
     c->naWatku = [](TrwajaceCzekanie::Wiesc) {};
     // The call's end as its thread reaches it, for the first moment waited for without any
     // event turned; a call left before it began never begins.
-    const auto gotowe = std::make_shared<QSemaphore>();
-    auto zadanie = [praca = std::move(praca), gotowe, c] {
+    auto zadanie = [praca = std::move(praca), c] {
         const auto koniec = qScopeGuard([&] {
             c->zrobione();
-            gotowe->release();
+            c->gotowe.release();
         });
-        if (!c->zostawione->load()) praca();
+        if (!c->zostawione.load()) praca();
     };
     c->czas.start();
     QFuture<void> wywolanie = jak.uruchom ? jak.uruchom(std::move(zadanie)) : naPuli(std::move(zadanie));
     Straz::ta().dodaj(c);
     auto wypisz = qScopeGuard([&] { Straz::ta().usun(c); });
     // Most calls end within a few milliseconds, no event turned meanwhile.
-    if (!gotowe->tryAcquire(1, PierwszaChwilaMs)) {
+    if (!c->gotowe.tryAcquire(1, PierwszaChwilaMs)) {
         // The receiver of what the watch tells this wait, and the loop the wait turns.
         QEventLoop petla;
         Straz::ta().ustawOdbiorce(*c, &petla);
@@ -564,7 +565,7 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
         QFutureWatcher<void> obserwator;
         QObject::connect(&obserwator, &QFutureWatcherBase::finished, &petla, wyjdz);
         obserwator.setFuture(wywolanie);
-        const auto trwa = [&] { return !wywolanie.isFinished() && !c->zostawione->load(); };
+        const auto trwa = [&] { return !wywolanie.isFinished() && !c->zostawione.load(); };
         // The act goes on while it waits (the wait's own turns end no act), and the program's
         // work posted to run outside a wait waits for the end of this one.
         const bool okien = watekOkien();
@@ -612,12 +613,12 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
             okno.reset();
         }
         if (bezPetli) {
-            while (!c->zostawione->load() && !gotowe->tryAcquire(1, 20)) {
+            while (!c->zostawione.load() && !c->gotowe.tryAcquire(1, 20)) {
             }
             wypiszTeraz();
         }
         c->naWatku = [](TrwajaceCzekanie::Wiesc) {};
-        if (c->zostawione->load()) {
+        if (c->zostawione.load()) {
             if (zostawione) *zostawione = true;
             return c->koniec();
         }
