@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextStream>
-#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -112,7 +111,7 @@ public:
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show && qobject_cast<frmLoginLab*>(o))
-            QTimer::singleShot(0, this, [this] {
+            sql::pozaCzekaniem(this, [this] {
                 frmLoginLab* okno = frmLoginLab::instance();
                 Kontrolka<QLineEdit>(okno, QStringLiteral("TextLogin"))->setText(login);
                 Kontrolka<QLineEdit>(okno, QStringLiteral("txtPassword"))->setText(haslo);
@@ -120,7 +119,7 @@ public:
             });
         if (e->type() == QEvent::Show && qobject_cast<FormPierwszyAdministrator*>(o) && !administrator.isEmpty()) {
             QPointer<QWidget> okno = static_cast<QWidget*>(o);
-            QTimer::singleShot(0, this, [this, okno] {
+            sql::pozaCzekaniem(this, [this, okno] {
                 if (!okno) return;
                 const auto wpisz = [&](const char* nazwa, const QString& tekst) {
                     Kontrolka<QLineEdit>(okno, QLatin1String(nazwa))->setText(tekst);
@@ -135,7 +134,7 @@ public:
         if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o)) {
             QPointer<QMessageBox> pudlo = static_cast<QMessageBox*>(o);
             std::fprintf(stderr, "komunikat: %s: %s\n", qPrintable(pudlo->windowTitle()), qPrintable(pudlo->text()));
-            QTimer::singleShot(0, this, [pudlo] {
+            sql::pozaCzekaniem(this, [pudlo] {
                 if (!pudlo) return;
                 if (QPushButton* b = pudlo->defaultButton()) b->click();
                 else pudlo->accept();
@@ -144,7 +143,7 @@ public:
         return false;
     }
     void zakoncz(aMain& okno) {
-        QTimer::singleShot(0, &okno, [this, &okno] {
+        sql::pozaCzekaniem(&okno, [this, &okno] {
             if (koniec == QLatin1String("ComEnd")) Kontrolka<QPushButton>(&okno, QStringLiteral("ComEnd"))->click();
             else okno.close();
         });
@@ -227,7 +226,7 @@ int main(int argc, char** argv) {
             okno.raise();
             okno.activateWindow();
         });
-        QObject::connect(&okno, &aMain::zamknieto, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        QObject::connect(&okno, &aMain::zamknieto, &app, [&app] { sql::pozaCzekaniem(&app, [] { QCoreApplication::quit(); }); });
         // The window takes the screen's working area, shown as soon as the operator has logged
         // in: no message of the start-up then stands alone on an empty screen.
         auto pokaz = [&okno] {

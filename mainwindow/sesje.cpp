@@ -4,11 +4,11 @@
 #include "platform/dateformat.h"
 #include "platform/sql/database.h"
 #include "platform/errors.h"
+#include "platform/watek_wlasny.h"
 
 #include <QFileInfo>
 #include <QHostInfo>
 #include <QScopeGuard>
-#include <QThreadPool>
 #include <QUuid>
 #include <atomic>
 #include <exception>
@@ -91,6 +91,12 @@ void odswiez(const DaneSesji& d, const QDateTime& teraz) {
 // Whether a renewal of the pulse is under way on its thread.
 std::atomic<bool> pulsTrwa{false};
 
+// The pulse's thread, which nothing else holds (platform/watek_wlasny.h).
+WatekWlasny& watekPulsu() {
+    static WatekWlasny* const w = new WatekWlasny(QStringLiteral("tavrel:puls"));
+    return *w;
+}
+
 }  // namespace
 
 QString PlikSesji() {
@@ -125,7 +131,7 @@ void OdswiezSesje(const QDateTime& teraz) {
 bool PulsSesji() {
     if (identyfikator().isEmpty() || PlikSesji().isEmpty() || pulsTrwa.exchange(true)) return false;
     const DaneSesji d = biezaca();
-    QThreadPool::globalInstance()->start([d] {
+    watekPulsu().zlec([d] {
         const auto koniec = qScopeGuard([] { pulsTrwa = false; });
         try {
             odswiez(d, QDateTime::currentDateTimeUtc());

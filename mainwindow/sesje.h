@@ -33,7 +33,8 @@ QString PlikSesji();
 void RozpocznijSesje(const QDateTime& teraz = QDateTime::currentDateTimeUtc());
 void OdswiezSesje(const QDateTime& teraz = QDateTime::currentDateTimeUtc());
 // The same renewal as a timer's pulse, which no act of the clerk's waits for: on a thread of
-// its own with a connection of its own, its waits on the server bounded as any call's and
+// its own that nothing else holds (tavrel:puls, platform/watek_wlasny.h) with a connection of
+// its own, its waits on the server bounded as any call's and
 // shown nowhere, a failure only logged (standard error). The copy's record is read here, on
 // the thread of the windows; false, and nothing started, while the last pulse has not ended
 // (a server that does not answer holds it until its bound) or no session is recorded.

@@ -138,15 +138,22 @@ struct TrwajaceCzekanie {
     Czynnosc czynnosc = Czynnosc::Zapis;  // what the act waiting does, for the window's words
     Wezwanie jak;
     QElapsedTimer czas;
-    QObject* odbiorca = nullptr;  // on the waiting thread: what the watch tells it is posted to it
+    QObject* odbiorca = nullptr;  // on the waiting thread, under the watch's lock: what the watch tells it is posted to it
     // What the watch tells, run on the waiting thread: the window due, the second line
     // changed, "Przerwij" offered, the call left.
     enum class Wiesc { Okno, Co, Przerwij, Zostawione };
     std::function<void(Wiesc)> naWatku;
     bool zarejestrowane = false;  // under the watch's lock: posted to only while it is
+    // `skonczone`: the call has returned (set by its thread as it returns, before its future
+    // ends), so the watch leaves it alone; `wynik`: how the wait ends, settled once by whichever
+    // comes first, the call's end (Zrobione) or the watch's finding (oznacz), so that a call
+    // that ended is never reported as cut, stopped or past its bound.
     std::atomic<bool> skonczone{false}, przerwanePrzezUrzednika{false};
-    std::atomic<int> wynik{int(KoniecCzekania::Zrobione)};
-    std::shared_ptr<std::atomic<bool>> zostawione = std::make_shared<std::atomic<bool>>(false);
+    static constexpr int Trwa = -1;
+    std::atomic<int> wynik{Trwa};
+    std::atomic<bool> zostawione{false};
+    // The call's end as its thread reaches it (see czekajNaSerwer).
+    QSemaphore gotowe;
     qint64 sprawdzenie = granicaMilczeniaMs();  // when the server is next asked whether it lives
     bool pytanieTrwa = false, oBlokadeTrwa = false;
     qint64 pytanieOd = 0;  // when the question under way was asked
@@ -157,7 +164,35 @@ struct TrwajaceCzekanie {
     bool uciete = false;
     QString tekst;  // under the watch's lock
 
-    KoniecCzekania koniec() const { return KoniecCzekania(wynik.load()); }
+    KoniecCzekania koniec() const {
+        const int w = wynik.load();
+        return w == Trwa ? KoniecCzekania::Zrobione : KoniecCzekania(w);
+    }
+    // Whether the watch has not settled the wait yet (nor has the call ended it).
+    bool trwa() const { return wynik.load() == Trwa; }
+    // The call's end, from its thread: the wait is done unless the watch settled it first.
+    void zrobione() {
+        skonczone = true;
+        int t = Trwa;
+        wynik.compare_exchange_strong(t, int(KoniecCzekania::Zrobione));
+    }
+    // Whether the watch has settled the wait (the call not ended before it).
+    bool oznaczone() const {
+        const int w = wynik.load();
+        return w != Trwa && w != int(KoniecCzekania::Zrobione);
+    }
+    // The watch's finding `k`, unless the call has ended first (or another finding came).
+    bool oznacz(KoniecCzekania k) {
+        int t = Trwa;
+        return wynik.compare_exchange_strong(t, int(k));
+    }
+    // A mute server found while the call's statement was being cancelled: the wait ends as mute.
+    bool oznaczNiemy() {
+        int w = wynik.load();
+        while (w == int(KoniecCzekania::PoGranicy) || w == int(KoniecCzekania::Przerwane))
+            if (wynik.compare_exchange_weak(w, int(KoniecCzekania::Niemy))) return true;
+        return false;
+    }
 };
 
 // The watch over every wait under way, on a thread of its own: the bounds' timer runs there,
@@ -171,15 +206,28 @@ public:
         return *s;
     }
 
+    // A wait added; the watch's thread is woken only when its timer stands (a second without
+    // waits stops it), not for every call.
     void dodaj(const std::shared_ptr<TrwajaceCzekanie>& c) {
+        bool uruchom = false;
         {
             std::lock_guard<std::mutex> l(m);
             c->zarejestrowane = true;
             czekania.push_back(c);
+            uruchom = !zegarChodzi;
+            zegarChodzi = true;
         }
-        QMetaObject::invokeMethod(obiekt, [this] {
-            if (!zegar->isActive()) zegar->start();
-        }, Qt::QueuedConnection);
+        if (uruchom)
+            QMetaObject::invokeMethod(obiekt, [this] {
+                turyBezCzekan = 0;
+                zegar->start();
+            }, Qt::QueuedConnection);
+    }
+    // The loop the waiting thread turns, from its first turn on: what the watch tells the wait
+    // is posted to it (before it, nothing is told: the watch tells nothing that early).
+    void ustawOdbiorce(TrwajaceCzekanie& c, QObject* odbiorca) {
+        std::lock_guard<std::mutex> l(m);
+        c.odbiorca = odbiorca;
     }
     void usun(const std::shared_ptr<TrwajaceCzekanie>& c) {
         std::lock_guard<std::mutex> l(m);
@@ -204,7 +252,7 @@ private:
     // Tells the waiting thread of `c` while it waits.
     void powiedz(const std::shared_ptr<TrwajaceCzekanie>& c, TrwajaceCzekanie::Wiesc w) {
         std::lock_guard<std::mutex> l(m);
-        if (c->zarejestrowane)
+        if (c->zarejestrowane && c->odbiorca)
             QMetaObject::invokeMethod(c->odbiorca, [c, w] { c->naWatku(w); }, Qt::QueuedConnection);
     }
     void pokazCo(const std::shared_ptr<TrwajaceCzekanie>& c) {
@@ -228,9 +276,16 @@ private:
         std::vector<std::shared_ptr<TrwajaceCzekanie>> teraz;
         {
             std::lock_guard<std::mutex> l(m);
-            teraz = czekania;
+            if (czekania.empty()) {
+                if (++turyBezCzekan < TuryDoPostoju) return;
+                zegarChodzi = false;
+            } else {
+                turyBezCzekan = 0;
+                teraz = czekania;
+            }
         }
         if (teraz.empty()) {
+            // (a wait added from now on starts it again, after this)
             zegar->stop();
             return;
         }
@@ -246,12 +301,10 @@ private:
     // Tells the wait to end for `dlaczego`: a mute server's call is cut at once, another has
     // its statement cancelled on the server first.
     void zakoncz(TrwajaceCzekanie& c, KoniecCzekania dlaczego) {
-        if (c.koniec() == KoniecCzekania::Zrobione) {
-            c.wynik = int(dlaczego);
+        if (c.oznacz(dlaczego)) {
             c.konczone.start();
             if (dlaczego == KoniecCzekania::Niemy || !c.jak.anulujNaSerwerze || !c.jak.anulujNaSerwerze()) utnij(c);
-        } else if (dlaczego == KoniecCzekania::Niemy) {
-            c.wynik = int(dlaczego);
+        } else if (dlaczego == KoniecCzekania::Niemy && c.oznaczNiemy()) {
             utnij(c);
         }
     }
@@ -268,7 +321,7 @@ private:
 
     void pilnuj(const std::shared_ptr<TrwajaceCzekanie>& w) {
         TrwajaceCzekanie& c = *w;
-        if (c.skonczone || c.zostawione->load()) return;
+        if (c.skonczone || c.zostawione.load()) return;
         const qint64 minelo = c.czas.elapsed();
         if (!c.oknoPokazane && minelo >= progOknaLaczeniaMs()) {
             c.oknoPokazane = true;
@@ -279,15 +332,15 @@ private:
             c.przerwijPokazane = true;
             powiedz(w, TrwajaceCzekanie::Wiesc::Przerwij);
         }
-        if (c.przerwanePrzezUrzednika && c.koniec() == KoniecCzekania::Zrobione) zakoncz(c, KoniecCzekania::Przerwane);
-        if (c.koniec() != KoniecCzekania::Zrobione) {
+        if (c.przerwanePrzezUrzednika && c.trwa()) zakoncz(c, KoniecCzekania::Przerwane);
+        if (c.oznaczone()) {
             // A cancelled statement the server does not end (its process stopped) has its link
             // cut; a call that holds nothing of its caller's and does not end even so (a
             // statement queued behind another) is left to its thread, at once when it cannot
             // be cut (a connection being made, a question).
             if (c.konczone.elapsed() >= zwlokaAnulowaniaMs()) utnij(c);
             if (c.uciete && c.jak.porzucalne && c.odUciecia.elapsed() >= (c.jak.utnij ? zwlokaAnulowaniaMs() : 0)) {
-                c.zostawione->store(true);
+                c.zostawione.store(true);
                 powiedz(w, TrwajaceCzekanie::Wiesc::Zostawione);
             }
             return;
@@ -321,7 +374,7 @@ private:
             zapytaj(w, c.jak.zyje, [this, nr](const std::shared_ptr<TrwajaceCzekanie>& w, bool tak) {
                 if (nr != w->nrPytania) return;
                 w->pytanieTrwa = false;
-                if (w->skonczone || w->koniec() != KoniecCzekania::Zrobione) return;
+                if (w->skonczone || !w->trwa()) return;
                 if (!tak) {
                     zakoncz(*w, KoniecCzekania::Niemy);
                     return;
@@ -338,6 +391,9 @@ private:
     QTimer* zegar = nullptr;
     std::mutex m;
     std::vector<std::shared_ptr<TrwajaceCzekanie>> czekania;
+    bool zegarChodzi = false;  // under `m`: the timer runs, or its start is posted
+    static constexpr int TuryDoPostoju = 50;
+    int turyBezCzekan = 0;  // on the watch's thread
 };
 
 }  // namespace
@@ -471,20 +527,23 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
     c->naWatku = [](TrwajaceCzekanie::Wiesc) {};
     // The call's end as its thread reaches it, for the first moment waited for without any
     // event turned; a call left before it began never begins.
-    const auto gotowe = std::make_shared<QSemaphore>();
-    auto zadanie = [praca = std::move(praca), gotowe, zostawiona = c->zostawione] {
-        const auto koniec = qScopeGuard([&] { gotowe->release(); });
-        if (!zostawiona->load()) praca();
+    auto zadanie = [praca = std::move(praca), c] {
+        const auto koniec = qScopeGuard([&] {
+            c->zrobione();
+            c->gotowe.release();
+        });
+        if (!c->zostawione.load()) praca();
     };
-    // The receiver of what the watch tells this wait, and the loop the wait turns.
-    QEventLoop petla;
-    c->odbiorca = &petla;
     c->czas.start();
     QFuture<void> wywolanie = jak.uruchom ? jak.uruchom(std::move(zadanie)) : naPuli(std::move(zadanie));
     Straz::ta().dodaj(c);
     auto wypisz = qScopeGuard([&] { Straz::ta().usun(c); });
     // Most calls end within a few milliseconds, no event turned meanwhile.
-    if (!gotowe->tryAcquire(1, PierwszaChwilaMs)) {
+    if (!c->gotowe.tryAcquire(1, PierwszaChwilaMs)) {
+        // The receiver of what the watch tells this wait, and the loop the wait turns.
+        QEventLoop petla;
+        Straz::ta().ustawOdbiorce(*c, &petla);
+        const auto bezOdbiorcy = qScopeGuard([&] { Straz::ta().ustawOdbiorce(*c, nullptr); });
         std::unique_ptr<WidokCzekania::Okno> okno;
         bool oknoNalezne = false;
         // Whether this wait itself ended the loop that returned last.
@@ -511,7 +570,7 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
         QFutureWatcher<void> obserwator;
         QObject::connect(&obserwator, &QFutureWatcherBase::finished, &petla, wyjdz);
         obserwator.setFuture(wywolanie);
-        const auto trwa = [&] { return !wywolanie.isFinished() && !c->zostawione->load(); };
+        const auto trwa = [&] { return !wywolanie.isFinished() && !c->zostawione.load(); };
         // The act goes on while it waits (the wait's own turns end no act), and the program's
         // work posted to run outside a wait waits for the end of this one.
         const bool okien = watekOkien();
@@ -548,7 +607,6 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
             obrot(okno ? bezZegarow : bezZegarow | QEventLoop::ExcludeUserInputEvents);
         }
         const auto wypiszTeraz = [&] {
-            c->skonczone = true;
             wypisz.dismiss();
             Straz::ta().usun(c);
         };
@@ -560,17 +618,16 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
             okno.reset();
         }
         if (bezPetli) {
-            while (!c->zostawione->load() && !gotowe->tryAcquire(1, 20)) {
+            while (!c->zostawione.load() && !c->gotowe.tryAcquire(1, 20)) {
             }
             wypiszTeraz();
         }
         c->naWatku = [](TrwajaceCzekanie::Wiesc) {};
-        if (c->zostawione->load()) {
+        if (c->zostawione.load()) {
             if (zostawione) *zostawione = true;
             return c->koniec();
         }
     }
-    c->skonczone = true;
     wywolanie.waitForFinished();  // its failure thrown here
     return c->koniec();
 }

@@ -167,7 +167,10 @@ bool powiedzianeWAkcie();
 void poKoncuAktu(std::function<void()> f);
 // Posts `f` to run on the thread of `kontekst` (while it lives) as the thread next turns its
 // events outside a wait: the program's work a zero-delay timer or a queued call would post (a
-// focus moved a turn later), which a wait's loop would otherwise take. Taken by one (a wait
+// focus moved a turn later), which a wait's loop would otherwise take. It is the one way the
+// program posts work to the thread of the windows (Qt gives a posted call to whatever loop
+// turns next, a wait's too, and lets no loop keep it for later; the tests hold the source tree
+// to it). Taken by one (a wait
 // begun before the thread reached it), it waits for that wait's end and is posted again then,
 // in its order among the others so kept, before what the act posts after the wait.
 void pozaCzekaniem(QObject* kontekst, std::function<void()> f);

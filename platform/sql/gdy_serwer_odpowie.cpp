@@ -3,13 +3,12 @@
 #include "platform/errors.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/database.h"
+#include "platform/watek_wlasny.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSet>
-#include <QThread>
-#include <QThreadPool>
 #include <atomic>
 #include <memory>
 
@@ -25,43 +24,66 @@ QSet<QString>& czekajaceNaOdpowiedz() {
 constexpr int OdstepProbOdpowiedziMs = 2000;
 constexpr qint64 NajdluzejNaOdpowiedzMs = 5 * 60 * 1000;
 
+// The tries run as timers of a thread of their own (WatekWlasny), which nothing else holds and
+// which no try holds between tries: however many databases are waited for, they take one
+// thread, and the session's pulse or the waits' questions never wait for them.
+WatekWlasny& watekPonawiania() {
+    static WatekWlasny* const w = new WatekWlasny(QStringLiteral("tavrel:ponawianie"));
+    return *w;
+}
+
+// What the thread of the windows alone reads (the context) and what the asking thread
+// sets, shared.
+struct CzekanieNaOdpowiedz {
+    QPointer<QObject> kontekst;
+    QString klucz, sciezka;
+    std::function<void()> f;
+    QElapsedTimer czas;
+    std::atomic<bool> odpowiedzial{false}, bezKontekstu{false};
+};
+
+// The end of the tries, told to the thread of the windows.
+void koniecProb(const std::shared_ptr<CzekanieNaOdpowiedz>& c) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [c] {
+            czekajaceNaOdpowiedz().remove(c->klucz);
+            if (c->odpowiedzial && c->kontekst) poAkcie(c->kontekst.data(), c->f);
+        }, Qt::QueuedConnection);
+}
+
+// One try, on the tries' thread; the next one two seconds later while the database does not
+// answer, its context lives and the five minutes have not passed.
+void sprobuj(const std::shared_ptr<CzekanieNaOdpowiedz>& c) {
+    if (QCoreApplication::closingDown() || c->bezKontekstu || c->czas.elapsed() >= NajdluzejNaOdpowiedzMs) {
+        koniecProb(c);
+        return;
+    }
+    try {
+        const Database d = Database::open(c->sciezka);
+        d.scalar(QStringLiteral("SELECT 1"));
+        c->odpowiedzial = true;
+        koniecProb(c);
+        return;
+    } catch (const Blad&) {
+    }
+    watekPonawiania().zlec([c] { sprobuj(c); }, OdstepProbOdpowiedziMs);
+}
+
 }  // namespace
 
 void gdySerwerOdpowie(QObject* kontekst, const QString& sciezka, std::function<void()> f) {
     const QString klucz = QString::number(quintptr(kontekst)) + u'|' + sciezka;
     if (czekajaceNaOdpowiedz().contains(klucz)) return;
     czekajaceNaOdpowiedz().insert(klucz);
-    // What the thread of the windows alone reads (the context) and what the asking thread
-    // sets, shared.
-    struct CzekanieNaOdpowiedz {
-        QPointer<QObject> kontekst;
-        QString klucz;
-        std::function<void()> f;
-        std::atomic<bool> odpowiedzial{false};
-    };
     const auto c = std::make_shared<CzekanieNaOdpowiedz>();
     c->kontekst = kontekst;
     c->klucz = klucz;
+    c->sciezka = sciezka;
     c->f = std::move(f);
-    QThreadPool::globalInstance()->start([c, sciezka] {
-        QElapsedTimer czas;
-        czas.start();
-        while (!QCoreApplication::closingDown() && czas.elapsed() < NajdluzejNaOdpowiedzMs) {
-            try {
-                const Database d = Database::open(sciezka);
-                d.scalar(QStringLiteral("SELECT 1"));
-                c->odpowiedzial = true;
-                break;
-            } catch (const Blad&) {
-                QThread::msleep(OdstepProbOdpowiedziMs);
-            }
-        }
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [c] {
-                czekajaceNaOdpowiedz().remove(c->klucz);
-                if (c->odpowiedzial && c->kontekst) poAkcie(c->kontekst.data(), c->f);
-            }, Qt::QueuedConnection);
-    });
+    c->czas.start();
+    // (a context gone ends the tries at the next one)
+    QObject::connect(kontekst, &QObject::destroyed, [c] { c->bezKontekstu = true; });
+    watekPonawiania().zlec([c] { sprobuj(c); });
 }
 
 }  // namespace tavrel::sql

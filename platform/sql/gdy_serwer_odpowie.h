@@ -9,9 +9,10 @@
 namespace tavrel::sql {
 
 // Runs `f` on the thread of `kontekst` (while it lives), after the act under way, once the
-// database at `sciezka` answers on a link of its own: asked on a thread of its own every two
-// seconds, for up to five minutes, each try bounded as any call and shown nowhere. Asked again
-// for the same context and database while it waits, it waits once.
+// database at `sciezka` answers on a link of its own: asked on the tries' thread (one for all
+// such waits, platform/watek_wlasny.h) every two seconds, for up to five minutes or until the
+// context goes, each try bounded as any call and shown nowhere. Asked again for the same
+// context and database while it waits, it waits once.
 void gdySerwerOdpowie(QObject* kontekst, const QString& sciezka, std::function<void()> f);
 
 }  // namespace tavrel::sql

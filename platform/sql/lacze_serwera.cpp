@@ -35,6 +35,14 @@ QByteArray opisPytaniaSerwera(const Serwer& s) {
     return opisPytania(s, opcje);
 }
 
+// A call over a link as its cut and its cancellation reach it: its connection's thread, its
+// number there, the server's description.
+struct WywolanieNaLaczu {
+    std::shared_ptr<WatekPolaczenia> watek;
+    quint64 numer = 0;
+    QByteArray opis;
+};
+
 }  // namespace
 
 KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()> praca, bool* zostawione) {
@@ -53,7 +61,10 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     const auto s = serwer();
     zapomnijPrzerwanie(name);
     Wezwanie jak;
-    jak.uruchom = [watek](std::function<void()> f) { return watek->zlec(std::move(f)); };
+    // (the call's number, for a cut or a cancellation to reach that call alone)
+    const auto w = std::make_shared<WywolanieNaLaczu>();
+    w->watek = watek;
+    jak.uruchom = [w](std::function<void()> f) { return w->watek->zlec(std::move(f), &w->numer); };
     // Every call here holds what it shares with its caller by value: one that does not end
     // once cut (a connection being made, a statement queued behind one) is left to its thread.
     jak.porzucalne = true;
@@ -78,8 +89,9 @@ KoniecCzekania naLaczu(const QString& name, Oczekiwanie co, std::function<void()
     if (co != Oczekiwanie::Polaczenie) {
         // A call over a link is cut by ending the link under it (the blocked call then
         // returns at once), or first cancelled on the server past its bound.
-        jak.utnij = [watek] { watek->utnijLacze(); };
-        jak.anulujNaSerwerze = [watek] { return watek->anulujPolecenie(); };
+        w->opis = opis;
+        jak.utnij = [w] { w->watek->utnijLacze(w->numer); };
+        jak.anulujNaSerwerze = [w] { return w->watek->anulujPolecenie(w->numer, w->opis); };
         // A statement that takes long may be waiting for another workstation's lock (a row or
         // a table it holds): the server is asked, so that the window says so.
         if (const int proces = watek->procesSerwera(); co == Oczekiwanie::Polecenie && proces > 0)

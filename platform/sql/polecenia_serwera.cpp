@@ -51,7 +51,7 @@ thread_local bool punktUstawiony = false;
 void poOtwarciu(const QString& name, const QSqlDatabase& db) {
     punktUstawiony = false;
     PGconn* const p = db.isOpen() ? polaczenieBiblioteki(db) : nullptr;
-    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(p ? PQsocket(p) : -1, p ? PQgetCancel(p) : nullptr, p ? PQbackendPID(p) : 0);
+    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(p ? PQsocket(p) : -1, p ? PQbackendPID(p) : 0);
     ustawOtwarte(name, db.isOpen());
 }
 
@@ -63,7 +63,7 @@ namespace {
 void poPoleceniu(const QString& name, const QSqlDatabase& db) {
     PGconn* const p = polaczenieBiblioteki(db);
     if (p && PQsocket(p) >= 0) return;
-    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(-1, nullptr);
+    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(-1);
 }
 
 // Whether the server has ended the link while it stood idle (the server restarted, or ended
@@ -86,6 +86,8 @@ bool zakonczonePrzezSerwer(const QSqlDatabase& db) {
     }
     return false;
 }
+
+}  // namespace
 
 // A statement of the kind `r` run on the connection's thread, its whole result read there.
 void wykonajNaWatku(const QString& name, RodzajPolecenia r, const QString& tekst, bool wlasnyPunkt, Wynik& w) {
@@ -147,8 +149,6 @@ void wykonajNaWatku(const QString& name, RodzajPolecenia r, const QString& tekst
         w.wiersze.append(std::move(v));
     }
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- from the caller's thread
 

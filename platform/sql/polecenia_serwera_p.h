@@ -45,6 +45,11 @@ QSqlDatabase bazaSerwera(const QString& name);
 // stan_lacza_p.h); no savepoint of a statement stands on it.
 void poOtwarciu(const QString& name, const QSqlDatabase& db);
 
+// On the connection's own thread: runs `tekst` there as wyslijPolecenie's call does, its
+// whole result read into `w` (a part of a longer call that runs on that thread: a commit's
+// status asked again and again).
+void wykonajNaWatku(const QString& name, RodzajPolecenia r, const QString& tekst, bool wlasnyPunkt, Wynik& w);
+
 // Whether a failure means that the link itself is gone, not that the statement was refused:
 // the client library's state of the connection first, then the error itself (utraconeLacze
 // in bledy_silnika.h).

@@ -13,24 +13,44 @@
 
 namespace tavrel::sql {
 
+namespace {
+
+// On the connection's thread: the link closed and made again; whether it stands.
+bool polaczNaWatku(const QString& name) {
+    QSqlDatabase db = bazaSerwera(name);
+    if (!db.isValid()) return false;
+    if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(-1);
+    db.close();
+    const bool otwarta = db.open();
+    poOtwarciu(name, db);
+    return otwarta;
+}
+
+// The settings a link opened again is given, as it had them.
+QString ustawieniaLacza(const QString& name) {
+    return QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                          "SET search_path TO %1; SET lock_timeout = %2; SET default_transaction_read_only = %3")
+        .arg(schematLacza(name))
+        .arg(czekanieMs())
+        .arg(tylkoDoOdczytu(name) ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+}  // namespace
+
 bool otworzPonownie(const QString& name) {
-    const QString schemat = schematLacza(name);
-    const bool tylkoOdczyt = tylkoDoOdczytu(name);
     const auto otwarta = std::make_shared<bool>(false);
-    const KoniecCzekania k = naLaczu(name, Oczekiwanie::Polaczenie, [name, otwarta] {
-        QSqlDatabase db = bazaSerwera(name);
-        if (!db.isValid()) return;
-        if (const auto w = WatekPolaczenia::znajdz(name)) w->ustawLacze(-1, nullptr);
-        db.close();
-        *otwarta = db.open();
-        poOtwarciu(name, db);
-    });
+    const KoniecCzekania k = naLaczu(name, Oczekiwanie::Polaczenie, [name, otwarta] { *otwarta = polaczNaWatku(name); });
     if (k != KoniecCzekania::Zrobione || !*otwarta) return false;
-    const Wynik w = wyslijPolecenie(name, RodzajPolecenia::Ustawienie, QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
-                                                         "SET search_path TO %1; SET lock_timeout = %2; SET default_transaction_read_only = %3")
-                                              .arg(schemat)
-                                              .arg(czekanieMs())
-                                              .arg(tylkoOdczyt ? QStringLiteral("on") : QStringLiteral("off")));
+    const Wynik w = wyslijPolecenie(name, RodzajPolecenia::Ustawienie, ustawieniaLacza(name));
+    if (!w.ok) return false;
+    oznaczOtwartePonownie(name);
+    return true;
+}
+
+bool otworzNaWatku(const QString& name) {
+    if (!polaczNaWatku(name)) return false;
+    Wynik w;
+    wykonajNaWatku(name, RodzajPolecenia::Ustawienie, ustawieniaLacza(name), false, w);
     if (!w.ok) return false;
     oznaczOtwartePonownie(name);
     return true;

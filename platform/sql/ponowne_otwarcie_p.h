@@ -15,6 +15,8 @@ namespace tavrel::sql {
 // Opens a marked link again under its name, set up as it was (its search path, whether it
 // only reads); false (the link stays marked) while the server does not answer.
 bool otworzPonownie(const QString& name);
+// The same on the connection's own thread, inside a call of its own (no wait of its own).
+bool otworzNaWatku(const QString& name);
 // Before a statement on the server connection `name`: a marked link (or one the driver has
 // closed) is reopened, outside a transaction; inside one, or while the server does not
 // answer, the statement fails with the lost link's message (`co`: what it has not done), or

@@ -2,6 +2,7 @@
 
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/database_p.h"
+#include "platform/sql/lacze_serwera_p.h"
 #include "platform/sql/miejsca_bazy.h"
 #include "platform/sql/niepewny_zapis.h"
 #include "platform/sql/polecenia_serwera_p.h"
@@ -19,6 +20,8 @@
 #include <QThread>
 #include <QTime>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <mutex>
 
 namespace tavrel::sql {
@@ -102,6 +105,49 @@ QString zWartosciami(const QString& sql, const QVariantList& params) {
     }
     if (i != params.size()) throw Blad(nr::Inny, QStringLiteral("Za dużo wartości dla zapytania: %1").arg(sql));
     return out;
+}
+
+// What the server says of the transaction `xid` whose commit's reply was lost on the link
+// `name` ("committed", "aborted"; empty when not known): asked over the link opened again, and
+// again every 200 ms for up to 5 s while it is in progress or the link cannot be made, all of
+// it one call on the connection's thread waited for as one (the windows drawn, the waiting
+// window after half a second saying the server saves the changes, bounded, "Przerwij"). The
+// tries stop as soon as that wait has ended.
+QString stanTransakcji(const QString& name, const QString& xid) {
+    struct Pytanie {
+        std::atomic<bool> dosc{false};
+        QString stan;
+    };
+    const auto p = std::make_shared<Pytanie>();
+    const QString sql = QStringLiteral("SELECT pg_xact_status('%1'::xid8)").arg(xid);
+    const KoniecCzekania k = naLaczu(name, Oczekiwanie::Zatwierdzenie, [name, sql, p] {
+        QElapsedTimer czas;
+        czas.start();
+        for (;;) {
+            if (!zerwane(name) || otworzNaWatku(name)) {
+                Wynik w;
+                wykonajNaWatku(name, RodzajPolecenia::Odczyt, sql, false, w);
+                const KoniecPolecenia k = koniecPolecenia(w);
+                if (k == KoniecPolecenia::Zrobione && !w.wiersze.isEmpty()) {
+                    const QString stan = w.wiersze[0].value(0).toString();
+                    if (stan != QLatin1String("in progress")) {
+                        p->stan = stan;
+                        return;
+                    }
+                } else if (k == KoniecPolecenia::UtraconeWDrodze || k == KoniecPolecenia::Niewyslane) {
+                    oznaczZerwane(name);
+                } else {
+                    return;
+                }
+            }
+            for (int i = 0; i < 10; ++i) {
+                if (p->dosc || czas.elapsed() > 5000) return;
+                QThread::msleep(20);
+            }
+        }
+    });
+    p->dosc = true;
+    return k == KoniecCzekania::Zrobione ? p->stan : QString();
 }
 
 }  // namespace
@@ -247,26 +293,7 @@ void Database::zatwierdzWSchemacie() const {
     if (!liczba) return;  // the transaction wrote nothing: nothing is lost
     // The commit went to a server that answered nothing: it may yet be done when it answers.
     if (oniemiale(name)) throw bladUtraty(Utracone::NieWiadomo);
-    QString stan;
-    QElapsedTimer czas;
-    czas.start();
-    for (;;) {
-        if (otworzPonownie(name)) {
-            const Wynik w =
-                wykonajCzekajac(name, RodzajPolecenia::Odczyt, QStringLiteral("SELECT pg_xact_status('%1'::xid8)").arg(xid));
-            const KoniecPolecenia k = koniecPolecenia(w);
-            if (k == KoniecPolecenia::Zrobione && !w.wiersze.isEmpty()) {
-                stan = w.wiersze[0].value(0).toString();
-                if (stan != QLatin1String("in progress")) break;
-            } else if (k == KoniecPolecenia::UtraconeWDrodze || k == KoniecPolecenia::Niewyslane) {
-                oznaczZerwane(name);
-            } else {
-                break;
-            }
-        }
-        if (czas.elapsed() > 5000) break;
-        QThread::msleep(200);
-    }
+    const QString stan = stanTransakcji(name, xid);
     if (stan == QLatin1String("committed")) return;
     if (stan == QLatin1String("aborted")) throw bladUtraty(Utracone::Niezapisane);
     throw bladUtraty(Utracone::NieWiadomo);

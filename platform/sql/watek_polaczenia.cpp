@@ -2,22 +2,95 @@
 
 #include "platform/errors.h"
 
+#include "platform/sql/granice_czekania.h"
+
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QPromise>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QThread>
-#include <libpq-fe.h>
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
 #include <fcntl.h>
+#include <libpq-fe.h>
 #include <mutex>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
 namespace tavrel::sql {
 
+namespace {
+
+// Waits on `gniazdo` to read or write until `doKiedy`; false past it or on a failure.
+bool gotoweGniazdo(int gniazdo, bool pisz, const QDeadlineTimer& doKiedy) {
+    pollfd p{gniazdo, short(pisz ? POLLOUT : POLLIN), 0};
+    for (;;) {
+        const qint64 ms = doKiedy.remainingTime();
+        if (ms == 0 || gniazdo < 0) return false;
+        const int r = ::poll(&p, 1, ms < 0 ? -1 : int(std::min<qint64>(ms, 60000)));
+        if (r > 0) return true;
+        if (r < 0 && errno != EINTR) return false;
+    }
+}
+
+// Asks the server described by `opis` to cancel what its process `proces` runs, over a link of
+// its own made without blocking, the whole of it bounded by `doKiedy` (the client library's own
+// cancel request waits for the server's answer without any bound).
+bool anulujNaSerwerze(const QByteArray& opis, int proces, const QDeadlineTimer& doKiedy) {
+    PGconn* const c = PQconnectStart(opis.constData());
+    if (!c) return false;
+    const auto koniec = qScopeGuard([c] { PQfinish(c); });
+    if (PQstatus(c) == CONNECTION_BAD) return false;
+    for (PostgresPollingStatusType st = PGRES_POLLING_WRITING; st != PGRES_POLLING_OK; st = PQconnectPoll(c)) {
+        if (st == PGRES_POLLING_FAILED || !gotoweGniazdo(PQsocket(c), st == PGRES_POLLING_WRITING, doKiedy)) return false;
+    }
+    if (PQsetnonblocking(c, 1) != 0 || !PQsendQuery(c, QByteArray("SELECT pg_cancel_backend(" + QByteArray::number(proces) + ')').constData()))
+        return false;
+    for (int f = PQflush(c); f != 0; f = PQflush(c))
+        if (f < 0 || !gotoweGniazdo(PQsocket(c), true, doKiedy)) return false;
+    bool anulowane = false;
+    for (;;) {
+        while (PQisBusy(c))
+            if (!gotoweGniazdo(PQsocket(c), false, doKiedy) || !PQconsumeInput(c)) return false;
+        PGresult* const r = PQgetResult(c);
+        if (!r) break;
+        anulowane = anulowane || (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && *PQgetvalue(r, 0, 0) == 't');
+        PQclear(r);
+    }
+    return anulowane;
+}
+
+}  // namespace
+
 struct WatekPolaczenia::Stan {
+    // A cancellation on its way to the server: asked over a link of its own, on a thread of its
+    // own that ends within the cancellation's bound whatever the server does.
+    struct Anulowanie {
+        std::mutex m;
+        std::condition_variable cv;
+        bool koniec = false;
+        QDeadlineTimer doKiedy;
+
+        void zakonczone() {
+            {
+                std::lock_guard<std::mutex> l(m);
+                koniec = true;
+            }
+            cv.notify_all();
+        }
+        // Whether the server took it (or it failed) within its bound.
+        bool czekaj() {
+            std::unique_lock<std::mutex> l(m);
+            return cv.wait_until(l, doKiedy.deadline<std::chrono::steady_clock>(), [this] { return koniec; });
+        }
+    };
+
     QString name;
     QThread* watek = nullptr;
     QObject* robotnik = nullptr;  // lives on `watek`: the calls are queued to it
@@ -36,8 +109,30 @@ struct WatekPolaczenia::Stan {
     // anywhere in the program.
     std::mutex laczeM;
     int gniazdo = -1;
-    std::shared_ptr<PGcancel> anulowanie;
     int procesSerwera = 0;
+    // The calls handed to the thread are numbered (`ostatni`, the last number given); the
+    // one running now is `biezacy` (0: none), so that a cut or a cancellation reaches the call
+    // it was asked for and no other.
+    quint64 ostatni = 0, biezacy = 0;
+    // The cancellation asked for the running call and not yet taken by the server: the next
+    // call waits for it before it is sent (bounded), so that it can never reach a later
+    // statement.
+    std::shared_ptr<Anulowanie> anulowanie;
+
+    // On the thread, before call `nr` (see anulujPolecenie).
+    void przedWywolaniem(quint64 nr);
+    void poWywolaniu() {
+        std::lock_guard<std::mutex> l(laczeM);
+        biezacy = 0;
+    }
+    // (under laczeM)
+    void utnij() {
+        if (gniazdo < 0) return;
+        // The socket shut down is the link's whatever the library has done with its own
+        // descriptor meanwhile; the copy goes with the cut, so that nothing is cut twice.
+        ::shutdown(gniazdo, SHUT_RDWR);
+        zapomnijGniazdo();
+    }
     // (under laczeM)
     void zapomnijGniazdo() {
         if (gniazdo >= 0) ::close(gniazdo);
@@ -101,18 +196,17 @@ void WatekPolaczenia::zakoncz(const QString& name, bool najpierwUtnij) {
     }
     if (!w) return;
     if (najpierwUtnij) w->utnijLacze();
-    {
-        std::lock_guard<std::mutex> l(w->stan->laczeM);
-        w->stan->zamykane = true;
-    }
-    // The connection closed after the calls handed before, then the thread's loop ended.
+    // The connection closed after the calls handed before, then the thread's loop ended; a
+    // call handed after it is refused at once (zlec: the mark and the post under one lock).
+    std::lock_guard<std::mutex> l(w->stan->laczeM);
+    w->stan->zamykane = true;
     QMetaObject::invokeMethod(
         w->stan->robotnik,
         [s = w->stan] {
             {
                 std::lock_guard<std::mutex> l(s->laczeM);
                 s->zapomnijGniazdo();
-                s->anulowanie.reset();
+                s->procesSerwera = 0;
             }
             if (QSqlDatabase::contains(s->name)) {
                 {
@@ -147,44 +241,61 @@ void WatekPolaczenia::zakonczWszystkie() {
     sprzatnijZakonczone(r);
 }
 
-QFuture<void> WatekPolaczenia::zlec(std::function<void()> praca) {
+QFuture<void> WatekPolaczenia::zlec(std::function<void()> praca, quint64* numer) {
     auto obietnica = std::make_shared<QPromise<void>>();
     QFuture<void> wynik = obietnica->future();
     obietnica->start();
-    {
-        std::lock_guard<std::mutex> l(stan->laczeM);
-        if (stan->zamykane) {
-            obietnica->setException(std::make_exception_ptr(
-                Blad(nr::Inny, QStringLiteral("Połączenie z serwerem bazy danych zostało już zamknięte (%1).").arg(stan->name))));
-            obietnica->finish();
-            return wynik;
-        }
+    // Checked and posted under the lock the close takes to mark and post itself: a call is
+    // either posted before the close (and runs) or refused here.
+    std::lock_guard<std::mutex> l(stan->laczeM);
+    if (stan->zamykane) {
+        obietnica->setException(std::make_exception_ptr(
+            Blad(nr::Inny, QStringLiteral("Połączenie z serwerem bazy danych zostało już zamknięte (%1).").arg(stan->name))));
+        obietnica->finish();
+        return wynik;
     }
+    const quint64 nr = ++stan->ostatni;
+    if (numer) *numer = nr;
+    // (the state outlives every call run on the thread: it goes only once the thread has ended)
     QMetaObject::invokeMethod(
         stan->robotnik,
-        [obietnica, praca = std::move(praca)] {
+        [s = stan.get(), nr, obietnica, praca = std::move(praca)] {
+            s->przedWywolaniem(nr);
             try {
                 praca();
             } catch (...) {
                 obietnica->setException(std::current_exception());
             }
+            s->poWywolaniu();
             obietnica->finish();
         },
         Qt::QueuedConnection);
     return wynik;
 }
 
+void WatekPolaczenia::Stan::przedWywolaniem(quint64 nr) {
+    std::shared_ptr<Anulowanie> a;
+    {
+        std::lock_guard<std::mutex> l(laczeM);
+        a = std::move(anulowanie);
+    }
+    // A cancellation the server has not taken within its bound could still reach whatever the
+    // link's process runs when it comes: the link is cut instead, and this call finds it lost
+    // (outside a transaction it is opened again before the statement goes).
+    const bool przyjete = !a || a->czekaj();
+    std::lock_guard<std::mutex> l(laczeM);
+    if (!przyjete) utnij();
+    biezacy = nr;
+}
+
 bool WatekPolaczenia::tenWatek() const { return QThread::currentThread() == stan->watek; }
 
-void WatekPolaczenia::ustawLacze(int gniazdo, void* anulowanie, int procesSerwera) {
-    std::shared_ptr<PGcancel> a;
-    if (anulowanie) a.reset(static_cast<PGcancel*>(anulowanie), PQfreeCancel);
+void WatekPolaczenia::ustawLacze(int gniazdo, int procesSerwera) {
     // (made here, on the connection's thread, while the library's descriptor is its link's)
     const int kopia = gniazdo >= 0 ? ::fcntl(gniazdo, F_DUPFD_CLOEXEC, 0) : -1;
     std::lock_guard<std::mutex> l(stan->laczeM);
     stan->zapomnijGniazdo();
     stan->gniazdo = kopia;
-    stan->anulowanie = std::move(a);
     stan->procesSerwera = procesSerwera;
 }
 
@@ -193,28 +304,25 @@ int WatekPolaczenia::procesSerwera() const {
     return stan->procesSerwera;
 }
 
-void WatekPolaczenia::utnijLacze() {
+void WatekPolaczenia::utnijLacze(quint64 numer) {
     std::lock_guard<std::mutex> l(stan->laczeM);
-    if (stan->gniazdo < 0) return;
-    // The socket shut down is the link's whatever the library has done with its own
-    // descriptor meanwhile; the copy goes with the cut, so that nothing is cut twice.
-    ::shutdown(stan->gniazdo, SHUT_RDWR);
-    stan->zapomnijGniazdo();
+    if (numer == 0 || stan->biezacy == numer) stan->utnij();
 }
 
-bool WatekPolaczenia::anulujPolecenie() {
-    std::shared_ptr<PGcancel> a;
-    {
-        std::lock_guard<std::mutex> l(stan->laczeM);
-        a = stan->anulowanie;
-    }
-    if (!a) return false;
-    // The request is a link of its own, which a server that takes it and answers nothing
-    // would hold without end (the client library bounds it by nothing): it is asked from a
-    // thread of its own, and the caller cuts the link if the statement does not end soon.
-    std::thread([a] {
-        char blad[256];
-        PQcancel(a.get(), blad, sizeof blad);
+bool WatekPolaczenia::anulujPolecenie(quint64 numer, const QByteArray& opis) {
+    std::lock_guard<std::mutex> l(stan->laczeM);
+    // A call that has ended (or not begun) has nothing to cancel: its wait sees its end, or
+    // leaves it.
+    if (stan->biezacy != numer) return true;
+    if (stan->procesSerwera <= 0 || opis.isEmpty()) return false;
+    if (stan->anulowanie) return true;
+    const auto a = std::make_shared<Stan::Anulowanie>();
+    a->doKiedy = QDeadlineTimer(granicaPytaniaOZycieMs());
+    stan->anulowanie = a;
+    std::thread([a, opis, proces = stan->procesSerwera] {
+        pthread_setname_np(pthread_self(), "tavrel:anuluj");
+        anulujNaSerwerze(opis, proces, a->doKiedy);
+        a->zakonczone();
     }).detach();
     return true;
 }

@@ -11,8 +11,16 @@
 // thread made as the link stood and which is closed as it is cut or as the library lets the
 // link go, all under the link's lock (so the number it shuts down always names the link's
 // socket, never one the system has given to another socket since), and it asks the server
-// to cancel the statement through the library's cancel object, made for any thread.
+// to cancel the statement. The calls are numbered as they are handed over, so that a cut or a
+// cancellation asked for one call reaches that call alone: asked for a call that has ended
+// (or not begun), it does nothing. A cancellation goes over a link of its own (the server
+// asked to cancel what the link's process runs), made without blocking on a short thread of
+// its own and bounded by the question's bound (granicaPytaniaOZycieMs) whatever the server
+// does, so that a server that takes links and answers nothing keeps no thread; the link's
+// next call is not sent before the server has taken it, and when it has not within that bound
+// the link is cut instead, so that a late cancellation can never stop a later statement.
 #pragma once
+#include <QByteArray>
 #include <QFuture>
 #include <QString>
 #include <functional>
@@ -39,25 +47,27 @@ public:
     WatekPolaczenia& operator=(const WatekPolaczenia&) = delete;
 
     // Hands `praca` to the thread; it runs after the calls handed before, the future ending
-    // with it (holding what it threw).
-    QFuture<void> zlec(std::function<void()> praca);
+    // with it (holding what it threw); its number in `numer`. Once the connection's closing
+    // has been handed over, the future fails at once (the call never runs).
+    QFuture<void> zlec(std::function<void()> praca, quint64* numer = nullptr);
     // Whether the calling thread is this connection's.
     bool tenWatek() const;
     // Called on the thread once the connection is open (or closed, or the library has let its
-    // link go: no socket, null): what another thread needs to cut the link (`gniazdo`, the
+    // link go: no socket): what another thread needs to cut the link (`gniazdo`, the
     // library's descriptor, of which a copy is kept until the next call of this), cancel the
     // statement or ask the server whether the link's process waits for another's lock (its
     // process number, 0 when closed).
-    void ustawLacze(int gniazdo, void* anulowanie, int procesSerwera = 0);
+    void ustawLacze(int gniazdo, int procesSerwera = 0);
     // The server's process of the link now open, 0 when none.
     int procesSerwera() const;
     // From any thread: shuts the link's socket down under the running call (it returns at
     // once), once: the copy of its descriptor is closed with the cut, and a later cut finds
-    // nothing to cut until a link is made again.
-    void utnijLacze();
-    // From any thread: asks the server to cancel the statement running (over a link of the
-    // request's own); false when there is nothing to ask.
-    bool anulujPolecenie();
+    // nothing to cut until a link is made again. With `numer`, only while that call runs.
+    void utnijLacze(quint64 numer = 0);
+    // From any thread: asks the server described by `opis` to cancel the statement of call
+    // `numer` while it runs (over a link of the request's own, see above); false when there is
+    // nothing to ask with (no link open, no description).
+    bool anulujPolecenie(quint64 numer, const QByteArray& opis);
 
     struct Stan;
 

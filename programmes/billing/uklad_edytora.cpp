@@ -3,6 +3,7 @@
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/geometria/zwarta_strona.h"
+#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -466,7 +466,7 @@ public:
         }
         if (e->type() != QEvent::LayoutRequest && e->type() != QEvent::Show) return false;
         if (e->type() == QEvent::Show)
-            QTimer::singleShot(0, ramka, [r = ramka, p = s] { wyzszeOkno(r, p); });
+            sql::pozaCzekaniem(ramka, [r = ramka, p = s] { wyzszeOkno(r, p); });
         const int przed = ramka->minimumWidth();
         szerokoscRamki(ramka, s);
         // laid out at once, not a moment later with its content scrolling sideways meanwhile

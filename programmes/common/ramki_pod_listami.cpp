@@ -11,6 +11,7 @@
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "platform/desktop/geometria/zwarta_strona.h"
 #include "platform/desktop/okna/widzety.h"
+#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -851,8 +852,8 @@ public:
         connect(h, &QHeaderView::sectionCountChanged, this, [this] { dopasuj(); });
         // new rows measure the columns anew (their widths, not the frame's, are the cause)
         if (QAbstractItemModel* m = siatka->model()) {
-            connect(m, &QAbstractItemModel::modelReset, this, [this] { dopasuj(); }, Qt::QueuedConnection);
-            connect(m, &QAbstractItemModel::rowsInserted, this, [this] { dopasuj(); }, Qt::QueuedConnection);
+            connect(m, &QAbstractItemModel::modelReset, this, [this] { sql::pozaCzekaniem(this, [this] { dopasuj(); }); });
+            connect(m, &QAbstractItemModel::rowsInserted, this, [this] { sql::pozaCzekaniem(this, [this] { dopasuj(); }); });
         }
     }
 

@@ -11,6 +11,7 @@
 #include "db/maszyneria.h"
 #include "mainwindow/sesje.h"
 #include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/gdy_serwer_odpowie.h"
 #include "support/krotkie_granice.h"
 #include "support/stanowisko_serwera.h"
 #include "support/testmain.h"
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QThreadPool>
 #include <QTimer>
 #include <optional>
 
@@ -254,6 +257,38 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!glowne::PulsSesjiTrwa(), 20000);
         QVERIFY2(puls() > przed, qPrintable(puls() + QStringLiteral(" / ") + przed));
         QVERIFY(m.p.fx.messages.entries.isEmpty());
+        glowne::ZakonczSesje();
+    }
+
+    // The pulse due while two windows wait for their databases to answer again (after a
+    // commit whose reply was lost), on a machine of two cores: those tries never hold the
+    // pulse's thread, which renews the heartbeat at once.
+    void thePulseIsOnTimeWhileTwoDatabasesAreWaitedFor() {
+        naSerwer();
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}});
+        glowne::RozpocznijSesje();
+        QVERIFY(glowne::SesjaRozpoczeta());
+        const QString przed = puls();
+        QVERIFY(!przed.isEmpty());
+        QThreadPool* const pula = QThreadPool::globalInstance();
+        const int watki = pula->maxThreadCount();
+        const auto przywroc = qScopeGuard([&] { pula->setMaxThreadCount(watki); });
+        pula->setMaxThreadCount(2);
+        // (databases that do not answer: tried again and again while their windows stand)
+        QObject okna;
+        bool odpowiedziala = false;
+        for (const char* plik : {"Ser1426PIW209901.mdb", "Gr1426PIW209901.mdb"})
+            sql::gdySerwerOdpowie(&okna, m.p.fx.local(QStringLiteral("R:\\Dane\\") + QLatin1String(plik)),
+                                  [&] { odpowiedziala = true; });
+        QTest::qWait(1100);  // the tries under way, the heartbeat kept to the second
+        QElapsedTimer czas;
+        czas.start();
+        QVERIFY(glowne::PulsSesji());
+        QTRY_VERIFY_WITH_TIMEOUT(!glowne::PulsSesjiTrwa(), 5000);
+        qInfo("the pulse took %lld ms", czas.elapsed());
+        QVERIFY2(czas.elapsed() < 2000, qPrintable(QString::number(czas.elapsed())));
+        QVERIFY2(puls() > przed, qPrintable(puls() + QStringLiteral(" / ") + przed));
+        QVERIFY(!odpowiedziala);
         glowne::ZakonczSesje();
     }
 };

@@ -478,6 +478,50 @@ private Q_SLOTS:
                  qPrintable(QString::number(trwalo)));
     }
 
+    // A call that ends just before the watch finds it past its bound (or its server mute),
+    // while the waiting thread is busy a moment and sees its end only after that finding: the
+    // call is done, and nothing is cancelled or cut under it.
+    void aCallEndingAsItsBoundFallsIsDone_data() {
+        QTest::addColumn<int>("granica");
+        QTest::addColumn<bool>("zyje");
+        QTest::addColumn<int>("koniec");  // when the call ends
+        QTest::newRow("its bound") << 600 << true << 570;
+        QTest::newRow("its server found mute") << 0 << false << granicaMilczeniaMs() - 30;
+    }
+    void aCallEndingAsItsBoundFallsIsDone() {
+        QFETCH(int, granica);
+        QFETCH(bool, zyje);
+        QFETCH(int, koniec);
+        Serwer s;
+        s.host = QStringLiteral("serwer.piw.local");
+        std::atomic<int> anulowania{0}, uciecia{0};
+        Wezwanie jak;
+        jak.granicaMs = granica;
+        jak.zyje = [zyje] { return zyje; };
+        jak.utnij = [&] { ++uciecia; };
+        jak.anulujNaSerwerze = [&] {
+            ++anulowania;
+            return true;
+        };
+        // (the waiting thread held from a moment before the call's end to well past the bound)
+        QObject odbiorca;
+        QElapsedTimer czas;
+        czas.start();
+        std::thread zajmij([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(koniec - 40));
+            QMetaObject::invokeMethod(&odbiorca, [] { std::this_thread::sleep_for(std::chrono::milliseconds(250)); },
+                                      Qt::QueuedConnection);
+        });
+        const KoniecCzekania k = czekajNaSerwer(s, Oczekiwanie::Polecenie, [&] {
+            while (czas.elapsed() < koniec) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }, jak);
+        zajmij.join();
+        QTest::qWait(100);
+        QCOMPARE(k, KoniecCzekania::Zrobione);
+        QCOMPARE(anulowania.load(), 0);
+        QCOMPARE(uciecia.load(), 0);
+    }
+
     // A call that ends within the first moments shows no window and takes no turn of events.
     void aQuickCallShowsNothing() {
         Serwer s;

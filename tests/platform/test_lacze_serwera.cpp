@@ -3,6 +3,7 @@
 #include "platform/sql/bledy_silnika.h"
 #include "platform/sql/granice_czekania.h"
 #include "support/krotkie_granice.h"
+#include "support/podczas_czekania.h"
 #include "support/opis_bledu.h"
 #include "support/serwer_wlasny.h"
 #include "support/testmain.h"
@@ -310,6 +311,45 @@ private Q_SLOTS:
         }
         QCOMPARE(d.scalar("SELECT count(*) FROM Partia WHERE Partia = 2").toInt(), 1);
         QCOMPARE(ile(d), 2);
+    }
+
+    // The reply of a commit lost as the server went down: whether the server did the commit is
+    // asked again and again over the link made anew between the tries, all of it one wait: the
+    // windows are drawn all through, the waiting window shows after half a second, and the
+    // clerk is told that it is not known whether the changes were saved (the server did them).
+    void aLostCommitsReplyIsLookedUpInOneWait() {
+        const Database d = nowa("BezOdpowiedzi");
+        zapisz(d, 1);
+        auto bezPunktow = qScopeGuard([] { ustawPunktyZatwierdzenia({}, {}); });
+        auto start = qScopeGuard([&] { s->uruchom(); });
+        bool zatrzymany = false;
+        ustawPunktyZatwierdzenia({}, [&](const Database&) {
+            zatrzymany = s->zatrzymaj();
+            throw Blad(nr::PlikZajety, "server closed the connection unexpectedly");
+        });
+        QWidget okno;
+        okno.resize(240, 120);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        test::PodczasCzekania podczas(&okno);
+        QElapsedTimer czas;
+        czas.start();
+        podczas.start();
+        const QString b = blad([&] { zapisz(d, 2); });
+        const qint64 trwalo = czas.elapsed();
+        podczas.stop();
+        ustawPunktyZatwierdzenia({}, {});
+        qInfo("the lost commit looked up for %lld ms, the window undrawn for %lld ms at most, the waiting window from %lld ms",
+              trwalo, podczas.najdluzszaPrzerwa(), podczas.oknoOd());
+        QVERIFY(zatrzymany);
+        QVERIFY2(b.contains("nie wiadomo, czy zmiany zostały zapisane"), qPrintable(b));
+        QVERIFY2(trwalo >= progOknaLaczeniaMs() + 200, qPrintable(QString::number(trwalo)));
+        QVERIFY2(podczas.najdluzszaPrzerwa() < 400, qPrintable(QString::number(podczas.najdluzszaPrzerwa())));
+        QVERIFY2(podczas.oknoOd() >= progOknaLaczeniaMs() && podczas.oknoOd() < progOknaLaczeniaMs() + 400,
+                 qPrintable(QString::number(podczas.oknoOd())));
+        start.dismiss();
+        QVERIFY2(s->uruchom(), qPrintable(s->blad()));
+        QCOMPARE(d.scalar("SELECT count(*) FROM Partia WHERE Partia = 2").toInt(), 1);
     }
 
     // Every process of the server stopped just before the commit goes (a hung server, a

@@ -27,13 +27,17 @@
 #include "support/zegar_z_watku.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <condition_variable>
 #include <libpq-fe.h>
 #include <csignal>
@@ -257,6 +261,92 @@ int koniecWCzekaniu(const QStringList& a) {
     return blad.isEmpty() ? 0 : 1;
 }
 TAVREL_CHILD(koniecWCzekaniu, koniecWCzekaniu)
+
+// The threads of this process but the pools' (which keep their threads a while for the next
+// task): what a call may leave behind.
+int watkiPozaPulami() {
+    int n = 0;
+    for (const QString& w : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile nazwa(QStringLiteral("/proc/self/task/%1/comm").arg(w));
+        if (nazwa.open(QIODevice::ReadOnly) && nazwa.readAll().trimmed() != "Thread (pooled)") ++n;
+    }
+    return n;
+}
+
+// Calls handed to their links while the program's end closes them: threads of the program's
+// own each sending statements over a link of its own as the program ends. Once the end has
+// begun, each call either runs or fails at once (never waits for a link whose thread has gone):
+// it writes how many threads ended within three seconds of the links' close and the longest
+// call that ended after the end began. Arguments: the server's host, port and database, a
+// folder for the database.
+constexpr int WatkiZamkniecia = 6;
+struct Zamkniecie {
+    QElapsedTimer czas;
+    std::atomic<qint64> od{-1}, najdluzej{0};
+    std::atomic<int> zakonczone{0};
+    std::mutex m;
+    std::condition_variable cv;
+};
+Zamkniecie& zamkniecie() {
+    static Zamkniecie* const z = new Zamkniecie;  // (the threads may outlive the statics)
+    return *z;
+}
+void przedZamknieciem() { zamkniecie().od = zamkniecie().czas.elapsed(); }
+void poZamknieciu() {
+    Zamkniecie& z = zamkniecie();
+    std::unique_lock<std::mutex> l(z.m);
+    z.cv.wait_for(l, std::chrono::seconds(3), [&] { return z.zakonczone == WatkiZamkniecia; });
+    std::printf("zamkniete %d %lld\n", z.zakonczone.load(), z.najdluzej.load());
+    std::fflush(stdout);
+    // (a thread still waiting is not waited for)
+    std::_Exit(0);
+}
+int zamkniecieWTrakcie(const QStringList& a) {
+    serwerDziecka(a);
+    zamkniecie().czas.start();
+    // (run after the links are closed: routines run in the reverse order of their adding)
+    qAddPostRoutine(poZamknieciu);
+    const QString sciezka = a.value(3) + QStringLiteral("/Zamkniecie.mdb");
+    Database::create(sciezka).createTable({"Partia", {{"Partia", Typ::Long}, {"Uwagi", Typ::Text, 50}}});
+    qAddPostRoutine(przedZamknieciem);
+    std::atomic<int> gotowe{0};
+    for (int i = 0; i < WatkiZamkniecia; ++i)
+        std::thread([sciezka, &gotowe] {
+            Zamkniecie& z = zamkniecie();
+            try {
+                const Database d = Database::open(sciezka);
+                ++gotowe;
+                for (int po = 0; po < 20;) {
+                    const qint64 t = z.czas.elapsed();
+                    bool blad = false;
+                    try {
+                        d.scalar("SELECT 1");
+                    } catch (const Blad&) {
+                        blad = true;
+                    }
+                    if (z.od < 0) continue;
+                    ++po;
+                    const qint64 trwal = z.czas.elapsed() - std::max(t, z.od.load());
+                    qint64 n = z.najdluzej;
+                    while (trwal > n && !z.najdluzej.compare_exchange_weak(n, trwal)) {
+                    }
+                    if (blad) break;
+                }
+            } catch (...) {
+            }
+            {
+                std::lock_guard<std::mutex> l(z.m);
+                ++z.zakonczone;
+            }
+            z.cv.notify_all();
+        }).detach();
+    QElapsedTimer start;
+    start.start();
+    while (gotowe < WatkiZamkniecia && start.elapsed() < 10000) QThread::msleep(5);
+    QThread::msleep(200);
+    return 0;
+}
+TAVREL_CHILD(zamkniecieWTrakcie, zamkniecieWTrakcie)
 
 // The next line of `p` (waiting for it up to `ms`), trimmed.
 QString liniaDziecka(QProcess& p, int ms) {
@@ -807,6 +897,45 @@ private Q_SLOTS:
     // A link the server ended under a transaction (the client library then closes its
     // socket) and links opened after it, which the system may give its number: the program's
     // end cuts every call its connections' threads still run, and not one of those links.
+    // "Przerwij" pressed while every process of the server stands stopped (the system still
+    // takes its links, nothing answers them): the statement's cancellation, asked over a link
+    // of its own, ends within its own bound, no thread left waiting for the server, and the
+    // call ends a moment after the press.
+    void aCancellationToAServerThatNeverAnswersIsBounded() {
+        // (no silence found before the press)
+        granice.emplace(QStringLiteral("milczenie=5000 przerwij=1500 anulowanie=300 zapas=1000"));
+        naSerwer(true);
+        const Database d = nowa();
+        zapiszPartieWatku(d, 1);
+        const Straznik straznik(40000, [&] { s->wznow(); });
+        QElapsedTimer czas;
+        qint64 klikniety = -1;
+        test::ZegarZWatku przyciski(50, [&] {
+            QWidget* o = oknoCzekania();
+            auto* p = o ? o->findChild<QPushButton*>(QStringLiteral("ComPrzerwij")) : nullptr;
+            if (klikniety >= 0 || !p || !p->isVisible()) return;
+            klikniety = czas.elapsed();
+            QTest::mouseClick(p, Qt::LeftButton);
+        });
+        const int przed = watkiPozaPulami();
+        QVERIFY(s->wstrzymaj());
+        czas.start();
+        przyciski.start();
+        const QString b = test::OpisBledu([&] { partieWatku(d); });
+        const qint64 trwalo = czas.elapsed();
+        przyciski.stop();
+        // the cancellation's own bound over
+        QTest::qWait(granicaPytaniaOZycieMs() + 1000);
+        const int po = watkiPozaPulami();
+        s->wznow();
+        qInfo("pressed at %lld ms, the call ended at %lld ms; threads %d before, %d after", klikniety, trwalo, przed, po);
+        QVERIFY(klikniety >= 0);
+        QVERIFY2(trwalo - klikniety <= zwlokaAnulowaniaMs() + 700, qPrintable(QString::number(trwalo - klikniety)));
+        QVERIFY2(b.startsWith("Przerwano polecenie wysłane do serwera bazy danych"), qPrintable(b));
+        QCOMPARE(po, przed);
+        QCOMPARE(partieWatku(d), 1);
+    }
+
     void theProgramsEndCutsNoLinkOpenedSince() {
         naSerwer(true);
         QTemporaryDir folder;
@@ -858,6 +987,29 @@ private Q_SLOTS:
         QVERIFY2(wynik.section(u'\t', 1).startsWith(QStringLiteral("Utracono połączenie z serwerem bazy danych")), qPrintable(wynik));
         QVERIFY(skonczony);
         QVERIFY2(razem <= granicaMilczeniaMs() + granicaPytaniaOZycieMs() + 3000, qPrintable(QString::number(razem)));
+    }
+
+    // Calls handed to their links as the program's end closes them (threads of the program's
+    // own, each with a link of its own, sending statements all the while): each runs before
+    // the close or fails at once, none waits for its bound; the program ends at once.
+    void aCallHandedOverAsTheLinksCloseRunsOrFailsAtOnce() {
+        QTemporaryDir folder;
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer czas;
+        czas.start();
+        p.start(test::childProgram(), test::childArguments(QStringLiteral("zamkniecieWTrakcie"),
+                                                           {s->gniazdo(), QString::number(s->port()),
+                                                            QString::fromLatin1(Baza), folder.path()}));
+        const auto zabij = qScopeGuard([&] {
+            if (p.state() != QProcess::NotRunning && !p.waitForFinished(10000)) p.kill();
+        });
+        const QString wynik = liniaDziecka(p, 30000);
+        QVERIFY(p.waitForFinished(10000));
+        qInfo("%s (threads ended, the longest call after the end began in ms), in %lld ms", qPrintable(wynik), czas.elapsed());
+        QVERIFY2(wynik.startsWith(QStringLiteral("zamkniete ")), qPrintable(wynik));
+        QCOMPARE(wynik.section(u' ', 1, 1).toInt(), WatkiZamkniecia);
+        QVERIFY2(wynik.section(u' ', 2, 2).toLongLong() < 1000, qPrintable(wynik));
     }
 
     // The trial link at the start to a server that takes the links and answers none (every

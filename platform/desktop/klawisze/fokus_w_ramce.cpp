@@ -4,6 +4,7 @@
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/kolejnosc_ramki.h"
 #include "platform/desktop/okna/widzety.h"
+#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -215,7 +216,7 @@ bool StrazRamek::eventFilter(QObject* o, QEvent* e) {
         // laid out.
         if (fokusramek::OknoProgramu(w) && !e->spontaneous()) {
             UlozRzedyPrzyciskow(w);
-            QTimer::singleShot(0, w, [w] { UlozRzedyPrzyciskow(w); });
+            sql::pozaCzekaniem(w, [w] { UlozRzedyPrzyciskow(w); });
         }
         // A window opens with its focus shown, once its own opening (and what that left to
         // the events after it) is done.

@@ -1,6 +1,7 @@
 #include "platform/desktop/klawisze/wiersze_w_widoku.h"
 
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -9,7 +10,6 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 namespace tavrel {
@@ -114,7 +114,7 @@ void fokusramek::WierszeRamki(QWidget* ramka) { BiezaceWierszeWidoczne(ramka->wi
 
 void fokusramek::WierszePoZamknieciu(QWidget* okno) {
     // the row it acted on still marked and in view, once the window took back the room it gave
-    QTimer::singleShot(0, okno, [okno = QPointer<QWidget>(okno)] {
+    sql::pozaCzekaniem(okno, [okno = QPointer<QWidget>(okno)] {
         if (okno && okno->isVisible()) BiezaceWierszeWidoczne(okno, OtwartaRamkaOkna(okno));
     });
 }

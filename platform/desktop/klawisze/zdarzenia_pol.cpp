@@ -9,6 +9,7 @@
 #include "platform/desktop/pola/kolko_myszy.h"
 #include "platform/desktop/pola/rodzaje_pol.h"
 #include "platform/desktop/pola/wartosc_do_nadpisania.h"
+#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 namespace tavrel {
@@ -57,7 +57,7 @@ public:
                 if (ZmienianyKolkiem(pole->parentWidget())) pole = pole->parentWidget();  // a list's text
                 QPointer<QWidget> w = pole;
                 const bool tabem = powod == Qt::TabFocusReason;
-                QTimer::singleShot(0, this, [w, tabem] {
+                sql::pozaCzekaniem(this, [w, tabem] {
                     if (w && MaFokus(w)) PokazZPodpisem(w, tabem);
                 });
                 if (powod == Qt::OtherFocusReason || powod == Qt::ActiveWindowFocusReason) DoNadpisania(pole);

@@ -1,5 +1,7 @@
 #include "platform/desktop/pola/pola_wartosci.h"
 
+#include "platform/sql/czekanie_na_serwer.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -7,7 +9,6 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTimer>
 #include <QValidator>
 #include <QVariant>
 
@@ -187,7 +188,7 @@ private:
     void wlacz(bool& flaga) {
         if (flaga) return;
         flaga = true;
-        QTimer::singleShot(0, this, [&flaga] { flaga = false; });
+        sql::pozaCzekaniem(this, [&flaga] { flaga = false; });
     }
     QLineEdit* pole_;
     QString znany_;

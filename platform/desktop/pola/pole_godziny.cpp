@@ -8,6 +8,7 @@
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/pola/pole_daty.h"
+#include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -355,7 +356,7 @@ protected:
                 // a box polished as it is made, before its form gave it its mask, is looked
                 // at again once the form is made
                 if (e->type() == QEvent::Polish)
-                    QMetaObject::invokeMethod(pole, [pole] { ustaw(pole); }, Qt::QueuedConnection);
+                    sql::pozaCzekaniem(pole, [pole] { ustaw(pole); });
             }
             return false;
         }

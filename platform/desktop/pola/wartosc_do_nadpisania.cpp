@@ -1,11 +1,12 @@
 #include "platform/desktop/pola/wartosc_do_nadpisania.h"
 
+#include "platform/sql/czekanie_na_serwer.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
-#include <QTimer>
 #include <QVariant>
 
 namespace tavrel {
@@ -53,7 +54,7 @@ void PrzedrostekPoWejsciu(QWidget* pole) {
     e->deselect();
     e->end(false);
     e->setProperty(Wchodzi, true);
-    QTimer::singleShot(0, e, [e] { e->setProperty(Wchodzi, QVariant()); });
+    sql::pozaCzekaniem(e, [e] { e->setProperty(Wchodzi, QVariant()); });
 }
 
 void DoNadpisania(QWidget* pole) {
