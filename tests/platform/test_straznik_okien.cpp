@@ -2,10 +2,11 @@
 // holds the thread a second (asleep, behind a semaphore, a future, a thread's join, or
 // computing, at once or between quick calls to the server), however its delivery came (a
 // timer, a posted call, the test's own click or a click() on a button, a call posted into a
-// wait), is found and named by where it stood; in a child process too, told to its parent. A
+// wait, a click a test's own stretch makes), is found and named by where it stood; in a child process too, told to its parent. A
 // second in the one wait on the server or forty quick calls in it (which draw nothing), a
 // test's own second between deliveries, a handler's modal loop of a second, a test's own
-// stretch marked as such and a handler of a third of a second are not freezes. A stack is known by the one
+// stretch marked as such (the quick clicks it makes each on its own) and a handler of a third
+// of a second are not freezes. A stack is known by the one
 // list of stated exceptions when it passes through a place listed there.
 #include "platform/sql/czekanie_na_serwer.h"
 #include "support/dziecko.h"
@@ -92,7 +93,15 @@ void wCzekaniu(int ms) {
 
 // The handler `praca` run as a delivery of the kind `jak` makes, the test waiting (turning
 // its events) until it has run.
-enum class Dostawa { Zegar, Wyslane, KlikMysza, Click, WCzekaniu };
+enum class Dostawa { Zegar, Wyslane, KlikMysza, Click, WCzekaniu, KlikWeWlasnej };
+
+// A button whose click runs `praca`, clicked by the test's mouse `razy` times.
+void kliknij(const std::function<void()>& praca, int razy = 1) {
+    QPushButton b(QStringLiteral("Zapisz"));
+    QObject::connect(&b, &QPushButton::clicked, &b, praca);
+    b.show();
+    for (int i = 0; i < razy; ++i) QTest::mouseClick(&b, Qt::LeftButton);
+}
 
 void dostarcz(Dostawa jak, const std::function<void()>& praca) {
     bool zrobione = false;
@@ -104,15 +113,23 @@ void dostarcz(Dostawa jak, const std::function<void()>& praca) {
     switch (jak) {
     case Dostawa::Zegar: QTimer::singleShot(0, &kontekst, zrob); break;
     case Dostawa::Wyslane: QMetaObject::invokeMethod(&kontekst, zrob, Qt::QueuedConnection); break;
-    case Dostawa::KlikMysza:
+    case Dostawa::KlikMysza: kliknij(zrob); break;
     case Dostawa::Click: {
         QPushButton b(QStringLiteral("Zapisz"));
         QObject::connect(&b, &QPushButton::clicked, &kontekst, zrob);
-        b.show();
-        if (jak == Dostawa::Click) b.click();
-        else QTest::mouseClick(&b, Qt::LeftButton);
+        b.click();
         break;
     }
+    case Dostawa::KlikWeWlasnej:
+        // a test's own step inside a delivery (a posted call) clicks: the click's handler is the program's
+        QMetaObject::invokeMethod(
+            &kontekst,
+            [&] {
+                const WlasnaPracaTestu wlasna;
+                kliknij(zrob);
+            },
+            Qt::QueuedConnection);
+        break;
     case Dostawa::WCzekaniu: {
         // posted from a thread of the test's own 0.3 s into a wait of two seconds, taken by the wait's loop
         std::atomic<bool> wyslane = false;
@@ -161,6 +178,7 @@ private Q_SLOTS:
         QTest::newRow("a posted call computing") << Dostawa::Wyslane << 4 << "liczySekundeWOknach";
         QTest::newRow("a call posted into the wait, asleep") << Dostawa::WCzekaniu << 0 << "spiSekundeWOknach";
         QTest::newRow("a timer's handler computing between quick calls") << Dostawa::Zegar << 5 << "liczyMiedzyCzekaniamiWOknach";
+        QTest::newRow("a click's handler in a test's own stretch, asleep") << Dostawa::KlikWeWlasnej << 0 << "spiSekundeWOknach";
     }
     void aHeldHandlerIsFoundWhereItStood() {
         QFETCH(Dostawa, jak);
@@ -189,6 +207,7 @@ private Q_SLOTS:
         QTest::newRow("a handler's modal loop of a second") << 3;
         QTest::newRow("a test's own stretch in a handler") << 4;
         QTest::newRow("a handler of a third of a second") << 5;
+        QTest::newRow("a test's own stretch in a handler clicking ten quick clicks") << 7;
     }
     void whatHoldsNoWindowIsNoFreeze() {
         QFETCH(int, co);
@@ -216,6 +235,12 @@ private Q_SLOTS:
             });
             break;
         case 5: dostarcz(Dostawa::Zegar, [] { std::this_thread::sleep_for(300ms); }); break;
+        case 7:
+            dostarcz(Dostawa::Wyslane, [] {
+                const WlasnaPracaTestu wlasna;
+                kliknij([] { std::this_thread::sleep_for(80ms); }, 10);
+            });
+            break;
         }
         const QStringList z = oko.zamrozenia();
         QVERIFY2(z.isEmpty(), qPrintable(z.join(u'\n')));

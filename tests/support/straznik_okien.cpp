@@ -45,8 +45,12 @@ namespace {
 using namespace std::chrono_literals;
 using Zegar = std::chrono::steady_clock;
 
-// Longer than this without a turn, the thread of the windows is frozen.
-constexpr qint64 ProgMs = 500;
+// Longer than this without a turn, the thread of the windows is frozen (TAVREL_TEST_STRAZNIK_MS
+// sets another bound, for a look at what comes near it).
+qint64 progMs() {
+    static const qint64 ms = qEnvironmentVariableIntValue("TAVREL_TEST_STRAZNIK_MS") > 0 ? qEnvironmentVariableIntValue("TAVREL_TEST_STRAZNIK_MS") : 500;
+    return ms;
+}
 // How often the watch looks.
 constexpr auto OdstepPatrzenia = 10ms;
 
@@ -61,6 +65,9 @@ struct StanWatku {
     // inside a wait or a test's own stretch begun in the one standing), and at the beginning and
     // end of a test's own stretch: while it stays, the thread has not turned.
     std::atomic<unsigned> obroty{0};
+    // Whether the thread waits for events in its event loop (from the loop's block to its next
+    // delivery or waking): idle, not held.
+    std::atomic<bool> bezczynny{false};
     // The deliveries of events standing, and whether a signal set off by a test's own code is
     // being delivered (with the test function it began in: an exception thrown through it ends
     // it unseen, and it counts no more once that function has ended).
@@ -79,6 +86,14 @@ struct StanWatku {
 StanWatku stan;
 
 void obrot() { stan.obroty.store(stan.obroty.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
+void przedBlokiem() {
+    obrot();
+    stan.bezczynny.store(true, std::memory_order_relaxed);
+}
+void poBudzeniu() {
+    obrot();
+    stan.bezczynny.store(false, std::memory_order_relaxed);
+}
 int czekaniaTeraz() { return sql::czekaniaOkien().trwa.load(std::memory_order_relaxed); }
 
 // The signal being delivered as a test's own code emitted it, on the thread of the windows.
@@ -242,8 +257,8 @@ public:
         sigemptyset(&sa.sa_mask);
         sigaction(sygnalStosu(), &sa, nullptr);
         if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
-            QObject::connect(d, &QAbstractEventDispatcher::awake, d, obrot, Qt::DirectConnection);
-            QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, obrot, Qt::DirectConnection);
+            QObject::connect(d, &QAbstractEventDispatcher::awake, d, poBudzeniu, Qt::DirectConnection);
+            QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, przedBlokiem, Qt::DirectConnection);
         }
         qt_register_signal_spy_callbacks(&sygnaly);
         watek_ = std::thread([this] { patrz(); });
@@ -314,7 +329,7 @@ private:
         s.wlasne = stan.wlasne.load(std::memory_order_relaxed);
         s.czekaniaPrzyDostawie = stan.czekaniaPrzyDostawie.load(std::memory_order_relaxed);
         s.wlasnePrzyDostawie = stan.wlasnePrzyDostawie.load(std::memory_order_relaxed);
-        s.dostawa = stan.dostawy.load(std::memory_order_relaxed) > 0 || sygnalTrwa();
+        s.dostawa = (stan.dostawy.load(std::memory_order_relaxed) > 0 || sygnalTrwa()) && !stan.bezczynny.load(std::memory_order_relaxed);
         s.trzyma = s.dostawa && s.czekania == s.czekaniaPrzyDostawie && s.wlasne == s.wlasnePrzyDostawie;
         return s;
     }
@@ -387,7 +402,7 @@ private:
                 koniecZamrozenia();
                 wlasneNs = 0;
             }
-            if (wlasneNs > ProgMs * 1000000) nalezne = true;
+            if (wlasneNs > progMs() * 1000000) nalezne = true;
             // where it stands, looked at outside a wait
             if (nalezne && !zgloszone && s.trzyma) {
                 trwa = zlap();
@@ -447,7 +462,7 @@ private:
         if (z.gdzie.isEmpty()) z.gdzie = z.ramki.value(0, QStringLiteral("(no stack taken)"));
         z.znane = ZnaneWStosie(z.ramki);
         if (!z.znane)
-            std::fprintf(stderr, "The thread of the windows stands still for half a second in %s (%s), at %s\n",
+            std::fprintf(stderr, "The thread of the windows has stood %lld ms in %s (%s), at %s\n", progMs(),
                          qPrintable(z.dostawa), qPrintable(z.funkcja), qPrintable(z.gdzie));
         return z;
     }
@@ -521,6 +536,7 @@ AplikacjaTestow::AplikacjaTestow(int& argc, char** argv) : QApplication(argc, ar
 
 bool AplikacjaTestow::notify(QObject* odbiorca, QEvent* zdarzenie) {
     if (!naWatkuOkien) return QApplication::notify(odbiorca, zdarzenie);
+    stan.bezczynny.store(false, std::memory_order_relaxed);
     const int dostawy = stan.dostawy.load(std::memory_order_relaxed);
     const int czekania = czekaniaTeraz(), wlasne = stan.wlasne.load(std::memory_order_relaxed);
     const int byloCzekan = stan.czekaniaPrzyDostawie.load(std::memory_order_relaxed);

@@ -1,26 +1,31 @@
 // The watch on the thread of the windows, in every test program and every child process it
 // starts (testmain.cpp starts it before any test or child work; TAVREL_TEST_BEZ_STRAZNIKA=1
-// leaves it out, for a look at what it costs). The thread freezes when it stands in the
-// program's handling of something the clerk or the program set off (the delivery of an event,
-// QCoreApplication::notify, at any depth: a key, a click, a timer, a posted call, a modal
-// window's code; or a widget's or an action's signal that a test's own code emits, a button's
-// click() or a list's choice) for more than half a second without turning its events (its
-// event dispatcher waking or about to block: any event loop, processEvents, a modal window's
-// loop), outside the one wait on the server or on a held file (czekanie_na_serwer.h, which
-// marks where it stands) and outside a test's own stretch marked as such (WlasnaPracaTestu).
-// A delivery begun inside the wait or inside such a stretch is watched again. What the thread
-// spends waiting for a core (the machine running other tests) does not count: only the time it
-// runs or sleeps. A test body's own code between deliveries (a test calling rule functions in a
-// loop, reading a file to check it, joining a thread of its own while the program is idle) is
-// the clerk's time, not the program's, and is not watched.
+// leaves it out, for a look at what it costs, and TAVREL_TEST_STRAZNIK_MS sets a bound other
+// than half a second, for a look at what comes near it).
+//
+// What counts: the thread freezes when, in the program's handling of something the clerk or
+// the program set off, it spends more than half a second of its own time without turning its
+// events. The handling is the delivery of an event (QCoreApplication::notify, at any depth: a
+// key, a click, a timer, a posted call, a modal window's code) or of a widget's or an action's
+// signal that a test's own code emits (a button's click(), a list's choice). A turn is its
+// event dispatcher waking or about to block (any event loop, processEvents, a modal window's
+// loop); a loop waiting for events is idle, not held. Its own time is the time it runs or
+// sleeps, less what it spends waiting for a core (the machine running other tests) and less
+// its time in the one wait on the server or on a held file (czekanie_na_serwer.h, which keeps
+// where the thread stands and the time it has spent there): a handler's own work between
+// quick calls to the server is added up, the calls' own time is not. A test's own stretch
+// marked as such (WlasnaPracaTestu) does not count either. A delivery begun inside the wait or
+// inside such a stretch is watched on its own. A test body's own code between deliveries (a
+// test calling rule functions in a loop, reading a file to check it, joining a thread of its
+// own while the program is idle) is the clerk's time, not the program's, and is not watched.
 //
 // A freeze fails the test class it happened in (testmain.cpp, after the class), naming the test
-// function, what was delivered, how long the thread stood, and where it stood half a second in:
-// the thread's stack then, taken by a signal sent to it and symbolised as it is reported. A
-// child process's freeze is told to the test program that started it. A freeze whose stack
-// passes through a place in the one list of stated exceptions (znane_zamrozenia.cpp: known
-// freezes being mended elsewhere, and the program's long work standing there with its figure)
-// is told, not failed.
+// function, what was delivered, how long the thread stood, and where it stood once past the
+// bound (outside a wait): the thread's stack then, taken by a signal sent to it and symbolised
+// as it is reported. A child process's freeze is told to the test program that started it. A
+// freeze whose stack passes through a place in the one list of stated exceptions
+// (znane_zamrozenia.cpp: known freezes being mended elsewhere, and the program's long work
+// standing there with its figure) is told, not failed.
 #pragma once
 #include <QApplication>
 #include <QString>
