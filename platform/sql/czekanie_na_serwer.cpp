@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <libpq-fe.h>
 #include <mutex>
 #include <utility>
@@ -515,9 +516,33 @@ bool watekOkien() {
     return app && QThread::currentThread() == app->thread();
 }
 
+namespace {
+CzekaniaOkien znakiCzekan;
+// While it stands on the thread of the windows, that thread is marked as in a wait.
+struct ZnakCzekania {
+    const bool okien = watekOkien();
+    static qint64 teraz() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+    ZnakCzekania() {
+        if (!okien) return;
+        if (znakiCzekan.trwa == 0) znakiCzekan.czas = znakiCzekan.czas - teraz();
+        ++znakiCzekan.poczete;
+        ++znakiCzekan.trwa;
+    }
+    ~ZnakCzekania() {
+        if (!okien) return;
+        if (znakiCzekan.trwa == 1) znakiCzekan.czas = znakiCzekan.czas + teraz();
+        --znakiCzekan.trwa;
+    }
+    ZnakCzekania(const ZnakCzekania&) = delete;
+    ZnakCzekania& operator=(const ZnakCzekania&) = delete;
+};
+}  // namespace
+const CzekaniaOkien& czekaniaOkien() { return znakiCzekan; }
+
 
 KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<void()> praca, const Wezwanie& jak,
                               bool* zostawione) {
+    const ZnakCzekania znak;
     if (zostawione) *zostawione = false;
     const auto c = std::make_shared<TrwajaceCzekanie>();
     c->co = co;

@@ -39,6 +39,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -159,6 +160,17 @@ std::optional<KoniecCzekania> aktPorzucony();
 void oznaczAktPorzucony(KoniecCzekania k);
 // Whether the caller runs on the thread of the windows (the application's own thread).
 bool watekOkien();
+// The waits the thread of the windows stands in now (`trwa`), has begun in all (`poczete`), and
+// the time it has spent in them (`czas`, in nanoseconds of the steady clock: while one stands,
+// below zero, the time spent being the clock's reading now plus `czas`), kept as each begins
+// and ends: read from any thread by a watch that tells that thread's time in a wait from a
+// freeze of it (the tests').
+struct CzekaniaOkien {
+    std::atomic<int> trwa{0};
+    std::atomic<unsigned> poczete{0};
+    std::atomic<qint64> czas{0};
+};
+const CzekaniaOkien& czekaniaOkien();
 // Whether the clerk has already been told in this act that a call of it was given up; from
 // now on told.
 bool powiedzianeWAkcie();

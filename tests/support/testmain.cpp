@@ -8,6 +8,7 @@
 #include "support/dziecko.h"
 #include "support/rysowanie_ekranu.h"
 #include "support/serwer.h"
+#include "support/straznik_okien.h"
 #include "support/swieze_stale.h"
 #include "platform/jezyk.h"
 #include "platform/desktop/okna/messages.h"
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
     // desktop sets its working area (Pulpit) or starts on a screen of its size.
     if (const QByteArray p = qgetenv("QT_QPA_PLATFORM"); p.isEmpty() || p == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TAVREL_SOURCE_DIR "/tests/support/ekran_1920x1080.json");
-    QApplication app(argc, argv);
+    tavrel::test::AplikacjaTestow app(argc, argv);
     // Qt's own texts in Polish, as the program shows them.
     tavrel::UstawJezykPolski();
     // The offscreen screen's drawing, which no test reads, left out (before the guards, so
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
     tavrel::NazywajPolaOdmow();
     // Every batch window's file side, as the program's start registers them.
     tavrel::glowne::ZarejestrujStronyPlikowe();
+    // The watch on the thread of the windows, in a child's work too (told to its parent).
+    const tavrel::test::StraznikOkien straznik(app.arguments().value(1) == QLatin1String("--child") ? app.arguments().value(2)
+                                                                                                     : QString());
     bool pominiete = false;
     if (!tavrel::test::przygotujSerwer(pominiete, tavrel::test::StaleSzablonu)) return pominiete ? 77 : 2;
     if (const auto wynik = tavrel::test::runChild(app.arguments())) return *wynik;
@@ -135,6 +139,11 @@ int main(int argc, char** argv) {
                          qPrintable(m));
         failed += int(sciezkiWindows.size());
         sciezkiWindows.clear();
+        // The thread of the windows frozen outside the one wait (straznik_okien.h).
+        for (const QString& z : tavrel::test::ZabierzZamrozenia()) {
+            std::fprintf(stderr, "FAIL!  : %s::%s\n", name.c_str(), qPrintable(z));
+            ++failed;
+        }
         // A batch window made without its file side: the program registers none for its class.
         for (const QString& okno : tavrel::wspolne::ZabierzOknaBezStronyPlikowej()) {
             std::fprintf(stderr, "FAIL!  : %s: the batch window %s was made without a file side (none registered for its class)\n",

@@ -1,5 +1,6 @@
 #include "support/urzednik.h"
 #include "support/kontrolki.h"
+#include "support/straznik_okien.h"
 
 #include "core/frmLoginLab.h"
 #include "core/globals.h"
@@ -355,7 +356,11 @@ bool WOknie(const QString& okno, const std::function<void()>& otworz, const std:
         QPointer<QWidget> w = m;
         prowadzone().append(m);
         aktywuj(m);
-        krok(m);
+        {
+            // the clerk's step is the test's own, each key and click of it the program's
+            const WlasnaPracaTestu wlasna;
+            krok(m);
+        }
         prowadzone().removeOne(m);
         if (w && w->isVisible()) zamknijOkno(w);
     });
