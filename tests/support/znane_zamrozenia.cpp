@@ -17,11 +17,6 @@ constexpr std::array znane{
     ZnaneZamrozenie{"tavrel::db::PierwszyZPlikow",
                     "a look-up across month files (db/pliki_obok.cpp) waits for the pool's readers on a semaphore, outside the one wait",
                     "one of twelve files held 10 s: the thread held 10.02 s in QSemaphore::acquire; held past the bound: 30 s"},
-    // A commit whose reply was lost: its status asked again every 200 ms for up to 5 s, the
-    // thread of the windows sleeping between the questions.
-    ZnaneZamrozenie{"tavrel::sql::Database::zatwierdzWSchemacie",
-                    "a lost commit's status poll (platform/sql/silnik_serwera.cpp) sleeps 200 ms between its questions",
-                    "up to 5 s (not met by the suite from a delivery: its lost commit is made by a test body)"},
 };
 }  // namespace
 
