@@ -9,6 +9,8 @@
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/test_aujeszky_wspolne.h"
+#include "support/klik_i_klawisze.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 
 #include <QApplication>
@@ -421,6 +423,41 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(s.e("TextNrGospodarstwa"), &wyjscie);
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Wiśniewski"));
         QCOMPARE(s.e("TextGmina")->text(), QStringLiteral("Dębowa"));
+    }
+
+    // The herd number typed and the locality clicked at its end, the keys typed at once (in their
+    // order, or before the click as a window manager holding it hands them): the look-up fills
+    // the frame, and the keys go after the locality it wrote, the focus staying there, not on
+    // to the pig count.
+    void aLookupOnAClickLeavesTheFocusInTheBoxClicked_data() {
+        QTest::addColumn<bool>("wstrzymany");
+        QTest::newRow("in their order") << false;
+        QTest::newRow("the click held by the manager") << true;
+    }
+    void aLookupOnAClickLeavesTheFocusInTheBoxClicked() {
+        QFETCH(bool, wstrzymany);
+        Auj s(QStringLiteral("1601"));
+        dodajRejestr(g().BazaStale);
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "PL5"}, {"Wlasciciel", "Wiśniewski"},
+                                                              {"MiejscowoscPobr", "Dąb"}, {"NrPosesja", "Leśna 2"},
+                                                              {"Gmina", "Dębowa"}});
+        Auj::partia(g().BazaProgramu, 7);
+        s.otworz();
+        s.klik("ComDodajG");
+        QLineEdit* nr = s.e("TextNrGospodarstwa");
+        QVERIFY(DajFokus(nr, Qt::TabFocusReason));
+        Osiadz();
+        KlawiszePrzezOkno(KlawiszeTekstu(QStringLiteral("PL5")));
+        Osiadz();
+        QLineEdit* m = s.e("TextMiejscowoscPobr");
+        KlikIKlawisze(m, KlawiszeTekstu(QStringLiteral("ek")), wstrzymany ? KolejnoscKliku::KlikWstrzymany : KolejnoscKliku::PoKolei,
+                      QPoint(m->width() - 3, m->height() / 2));
+        Osiadz();
+        QCOMPARE(nr->text(), QStringLiteral("PL5"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Wiśniewski"));
+        QCOMPARE(m->text(), QStringLiteral("Dąbek"));
+        QCOMPARE(QApplication::focusWidget(), m);
+        QCOMPARE(s.e("TextOgolem")->text(), QString());
     }
 
     // "&Pobierz" in a monitoring round of 14 with no monitoring plan on disk: the message,
