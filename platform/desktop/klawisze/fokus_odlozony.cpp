@@ -31,6 +31,7 @@
 #include <optional>
 #include <utility>
 #include <unordered_map>
+#include <vector>
 
 namespace tavrel {
 
@@ -72,6 +73,8 @@ struct Oczekujace {
     // where they went, held among `klawisze`): the button held down, until it is let go
     Qt::MouseButton klik = Qt::NoButton;
     QElapsedTimer odKliku;
+    // the click a box asked of its button asked no more (the key that asked it taken back)
+    bool klikOdwolany = false;
 };
 
 // Whether the window's first focus is still awaited.
@@ -487,6 +490,10 @@ private:
         if (it == okna_.end()) return;
         Oczekujace& o = it->second;
         --o.klikniecia;
+        if (std::exchange(o.klikOdwolany, false)) {
+            if (!czynne(o) && !o.poNacisku) oddaj(okno);
+            return;
+        }
         if (b && b->isEnabled()) {
             o.klikany = b;
             // (run once the window the click opens is up, inside its loop)
@@ -648,41 +655,75 @@ private:
             return;
         }
         const auto czas = qint64(m->timestamp());
-        if (czas == 0 || wpisane_.empty() || !zegarWpisow_.isValid()) return;
+        if (czas == 0 || !zegarWpisow_.isValid()) return;
         const qint64 teraz = zegarWpisow_.elapsed();
+        // (a key of the window system's stamped no earlier than the click, nor much later)
+        const auto poKliku = [czas](const QEvent* e) {
+            if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+            const auto* k = static_cast<const QKeyEvent*>(e);
+            const qint64 pozniej = qint64(k->timestamp()) - czas;
+            return k->nativeScanCode() != 0 && pozniej >= 0 && pozniej <= NajdluzejPrzedKlikiem;
+        };
         auto od = wpisane_.end();
-        while (od != wpisane_.begin()) {
-            const WpisanyKlawisz& z = *std::prev(od);
-            const qint64 pozniej = qint64(z.klawisz->timestamp()) - czas;
-            if (pozniej < 0 || pozniej > NajdluzejPrzedKlikiem || teraz - z.doszedl > NajdluzejPrzedKlikiem) break;
+        while (od != wpisane_.begin() && poKliku(std::prev(od)->klawisz.get()) && teraz - std::prev(od)->doszedl <= NajdluzejPrzedKlikiem)
             --od;
-        }
-        if (od == wpisane_.end()) return;
+        const bool trzymane = std::any_of(okna_.cbegin(), okna_.cend(), [&](const auto& o) {
+            return std::any_of(o.second.klawisze.cbegin(), o.second.klawisze.cend(), [&](const auto& k) { return poKliku(k.get()); });
+        });
+        if (od == wpisane_.end() && !trzymane) return;
         QWidget* okno = oknoWidzetu(w);
-        if (!okno) return;
         const QPoint p = m->position().toPoint();
         QWidget* pod = nullptr;
-        if (okno->windowType() == Qt::Popup && !okno->rect().contains(p)) pod = QApplication::widgetAt(m->globalPosition().toPoint());
+        if (!okno) pod = nullptr;
+        else if (okno->windowType() == Qt::Popup && !okno->rect().contains(p)) pod = QApplication::widgetAt(m->globalPosition().toPoint());
         else pod = okno->childAt(p) ? okno->childAt(p) : okno;
         QWidget* cel = pod ? doFokusuKliku(pod) : nullptr;
-        const bool cofalne = std::all_of(od, wpisane_.end(), [](const WpisanyKlawisz& z) { return z.cofalny && z.cel; });
-        if (!cel || !cofalne) {
+        if (!cel) {
             wpisane_.erase(od, wpisane_.end());
             return;
         }
-        // each box as it stood before the first of them
-        QList<StanPola> stany;
-        for (auto it = od; it != wpisane_.end(); ++it)
-            if (it->przed && std::none_of(stany.cbegin(), stany.cend(), [&](const StanPola& s) { return s.pole == it->przed->pole; }))
-                stany << *it->przed;
-        for (auto s = stany.crbegin(); s != stany.crend(); ++s) przywroc(*s);
-        Oczekujace& c = wpis(cel->window());
-        for (auto it = od; it != wpisane_.end(); ++it) {
-            if (it->klawisz->type() == QEvent::KeyPress) c.wcisniete.insert(it->klawisz->key());
-            else c.wcisniete.remove(it->klawisz->key());
-            c.klawisze.emplace_back(std::move(it->klawisz));
+        std::vector<std::unique_ptr<QEvent>> klawisze;
+        if (std::all_of(od, wpisane_.end(), [](const WpisanyKlawisz& z) { return z.cofalny && z.cel; })) {
+            // each box as it stood before the first of them
+            QList<StanPola> stany;
+            for (auto it = od; it != wpisane_.end(); ++it)
+                if (it->przed && std::none_of(stany.cbegin(), stany.cend(), [&](const StanPola& s) { return s.pole == it->przed->pole; }))
+                    stany << *it->przed;
+            for (auto s = stany.crbegin(); s != stany.crend(); ++s) przywroc(*s);
+            for (auto it = od; it != wpisane_.end(); ++it) klawisze.push_back(std::move(it->klawisz));
         }
         wpisane_.erase(od, wpisane_.end());
+        // the keys typed after the click that another focus still to come holds (a frame's
+        // first box, the window a box's button opens: a key that went in above asked that
+        // button's click, which it asks no more)
+        const auto tenSam = [&klawisze](const QEvent* e) {
+            const auto* k = static_cast<const QKeyEvent*>(e);
+            return std::any_of(klawisze.cbegin(), klawisze.cend(), [k](const std::unique_ptr<QEvent>& z) {
+                const auto* j = static_cast<const QKeyEvent*>(z.get());
+                return j->type() == k->type() && j->key() == k->key() && j->timestamp() == k->timestamp();
+            });
+        };
+        for (auto& [ok, o] : okna_)
+            for (auto it = o.klawisze.begin(); it != o.klawisze.end();) {
+                if (!poKliku(it->get())) {
+                    ++it;
+                    continue;
+                }
+                if (it == o.klawisze.begin() && o.klikniecia > 0 && !o.klikany) o.klikOdwolany = true;
+                if (!tenSam(it->get())) klawisze.push_back(std::move(*it));
+                it = o.klawisze.erase(it);
+            }
+        if (klawisze.empty()) return;
+        std::stable_sort(klawisze.begin(), klawisze.end(), [](const std::unique_ptr<QEvent>& a, const std::unique_ptr<QEvent>& b) {
+            return static_cast<const QKeyEvent*>(a.get())->timestamp() < static_cast<const QKeyEvent*>(b.get())->timestamp();
+        });
+        Oczekujace& c = wpis(cel->window());
+        for (std::unique_ptr<QEvent>& k : klawisze) {
+            const int kod = static_cast<const QKeyEvent*>(k.get())->key();
+            if (k->type() == QEvent::KeyPress) c.wcisniete.insert(kod);
+            else c.wcisniete.remove(kod);
+            c.klawisze.push_back(std::move(k));
+        }
         c.klik = m->button();
         c.odKliku.start();
         if (!zegar_.isActive()) zegar_.start(50, this);
