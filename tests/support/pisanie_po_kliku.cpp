@@ -123,14 +123,24 @@ bool wPolu(const QWidget* w) {
 
 }  // namespace
 
-QStringList WadyPisaniaPoKliku(QWidget* okno, const QString& stan, int* pola) {
-    QStringList wady;
-    Osiadz();
-    if (!okno->isVisible()) return wady;
+QList<QWidget*> PolaPisaniaStanu(QWidget* okno) {
     QWidget* ramka = OtwartaRamkaOkna(okno);
     QList<QWidget*> pisane;
     for (QWidget* w : PolaRamkiWKolejnosci(ramka ? ramka : okno))
         if (doPisania(w)) pisane << w;
+    return pisane;
+}
+
+QWidget* CelKlikuPola(QWidget* pole) { return celKliku(pole); }
+QPoint MiejsceKlikuPola(QWidget* pole) { return miejsceKliku(pole); }
+bool PoleNaWidoku(QWidget* pole, QWidget* okno) { return naWidoku(pole, okno); }
+QString TekstPola(QWidget* pole) { return tekst(pole); }
+
+QStringList WadyPisaniaPoKliku(QWidget* okno, const QString& stan, int* pola) {
+    QStringList wady;
+    Osiadz();
+    if (!okno->isVisible()) return wady;
+    const QList<QWidget*> pisane = PolaPisaniaStanu(okno);
     if (pisane.size() < 2) return wady;
     msg::Recorder cicho;
     // (a window the leaving of a box opens, a register to choose from, closed at once)
