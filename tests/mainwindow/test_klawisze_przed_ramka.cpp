@@ -77,8 +77,8 @@ private Q_SLOTS:
             test::ObejdzStany(
                 w, nazwa,
                 [&](QWidget* o, const QString& stan) {
-                    wady << test::WadyKlawiszyPrzedRamka(o, stan, &ramki);
                     wady << test::WadyPisaniaPoKliku(o, stan, &pola);
+                    wady << test::WadyKlawiszyPrzedRamka(o, stan, &ramki);
                 },
                 2);
         });
@@ -120,8 +120,8 @@ private Q_SLOTS:
             test::ObejdzStany(
                 w, okno,
                 [&](QWidget* s, const QString& stan) {
-                    wady << test::WadyKlawiszyPrzedRamka(s, stan, &ramki);
                     wady << test::WadyPisaniaPoKliku(s, stan);
+                    wady << test::WadyKlawiszyPrzedRamka(s, stan, &ramki);
                 },
                 1);
         }));
@@ -145,9 +145,9 @@ private Q_SLOTS:
                     w, nazwa,
                     [&](QWidget* o, const QString& stan) {
                         int n = 0;
+                        wady << test::WadyPisaniaPoKliku(o, stan);
                         wady << test::WadyKlawiszyPrzedRamka(o, stan, &n);
                         if (n) ramki << stan;
-                        wady << test::WadyPisaniaPoKliku(o, stan);
                     },
                     1);
             },

@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <iterator>
+#include <utility>
+
 namespace tavrel::test {
 
 namespace {
@@ -22,32 +25,38 @@ ulong zegar() {
 }
 
 // The key through the window with the focus now (the active popup's, else the focus
-// window's), its shortcut check first as the window system's keys have it.
-void klawisz(const KlawiszOkna& k, QEvent::Type typ, ulong czas) {
+// window's), as the window system's keys go: first looked for among the shortcuts (an access
+// key presses its button), else to the control with the focus.
+void klawisz(int kod, Qt::KeyboardModifiers mod, const QString& tekst, QEvent::Type typ, ulong czas) {
     QWindow* okno = QGuiApplication::focusWindow();
     if (QWidget* p = QApplication::activePopupWidget()) okno = p->windowHandle();
     if (!okno) return;
+    if (typ == QEvent::KeyPress)
+        if (QObject* f = okno->focusObject(); f && qt_sendShortcutOverrideEvent(f, czas, kod, mod, tekst)) return;
     // (a scan code of the keyboard's, as every key of the window system carries)
-    const quint32 skan = 8 + quint32(k.kod & 0x7f);
-    if (typ == QEvent::KeyPress) {
-        if (QObject* f = okno->focusObject()) {
-            QKeyEvent skrot(QEvent::ShortcutOverride, k.kod, k.modyfikatory, skan, quint32(k.kod), 0, k.tekst);
-            skrot.setTimestamp(czas);
-            skrot.ignore();
-            QSpontaneKeyEvent::setSpontaneous(&skrot);
-            QApplication::instance()->notify(f, &skrot);
-        }
-    }
-    QKeyEvent e(typ, k.kod, k.modyfikatory, skan, quint32(k.kod), 0, k.tekst);
+    const quint32 skan = 8 + quint32(kod & 0x7f);
+    QKeyEvent e(typ, kod, mod, skan, quint32(kod), 0, tekst);
     e.setTimestamp(czas);
     QSpontaneKeyEvent::setSpontaneous(&e);
     QApplication::instance()->notify(okno, &e);
 }
 
+// The keys pressed and let go in turn, each modifier it is typed with pressed before it and
+// let go after it, stamped from `od` on.
 void przezOkno(const QList<KlawiszOkna>& klawisze, ulong od) {
+    static const std::pair<Qt::KeyboardModifier, int> modyfikatory[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
     for (const KlawiszOkna& k : klawisze) {
-        klawisz(k, QEvent::KeyPress, od++);
-        klawisz(k, QEvent::KeyRelease, od++);
+        Qt::KeyboardModifiers wcisniete;
+        for (const auto& [m, kod] : modyfikatory)
+            if (k.modyfikatory & m) {
+                klawisz(kod, wcisniete, QString(), QEvent::KeyPress, od++);
+                wcisniete |= m;
+            }
+        klawisz(k.kod, k.modyfikatory, k.tekst, QEvent::KeyPress, od++);
+        klawisz(k.kod, k.modyfikatory, k.tekst, QEvent::KeyRelease, od++);
+        for (auto m = std::rbegin(modyfikatory); m != std::rend(modyfikatory); ++m)
+            if (k.modyfikatory & m->first) klawisz(m->second, wcisniete, QString(), QEvent::KeyRelease, od++), wcisniete &= ~m->first;
     }
 }
 

@@ -36,7 +36,9 @@ enum class KolejnoscKliku {
 // them).
 void KlikIKlawisze(QWidget* cel, const QList<KlawiszOkna>& klawisze, KolejnoscKliku kolejnosc, QPoint gdzie = {-1, -1});
 
-// The keys alone handed so, a burst of them (the loop not turning between).
+// The keys alone handed so, a burst of them (the loop not turning between): each modifier a
+// key is typed with pressed before it and let go after it, each key looked for among the
+// shortcuts first (Alt and a button's letter press the button), as the window system's are.
 void KlawiszePrzezOkno(const QList<KlawiszOkna>& klawisze);
 
 // The program left to take what was handed: its events done a few turns over.

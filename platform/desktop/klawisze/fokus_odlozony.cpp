@@ -216,19 +216,6 @@ struct WpisanyKlawisz {
     qint64 doszedl = 0;  // when it reached the program, on the holder's clock
 };
 
-// The control a press on `w` gives the focus to, as Qt gives it: `w` or the nearest of its
-// parents taking the focus by a click (through its focus proxy); none.
-QWidget* doFokusuKliku(QWidget* w) {
-    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        QWidget* f = w;
-        while (f->focusProxy()) f = f->focusProxy();
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
-            (f == w || (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus))
-            return f;
-    }
-    return nullptr;
-}
-
 // The window widget of the window system's window `w`; none.
 QWidget* oknoWidzetu(const QWindow* w) {
     for (QWidget* t : QApplication::topLevelWidgets())
@@ -638,11 +625,12 @@ private:
 
     // A click from the window system reaching its window `w`: the keys typed after it that
     // reached the program before it (stamped no earlier) taken back from the boxes they went
-    // into, each box given back what it held, and typed, in their order, where the click puts
-    // the focus once it is let go, the keys coming meanwhile after them. Nothing is taken back
-    // where one of them did more than type in its box (Tab, Enter, a shortcut: the focus moved
-    // on, a button pressed), nor for a click that gives the focus to nothing (the keys went
-    // where the focus stands, as they would have after it).
+    // into, each box given back what it held before the click is placed (what the keys did to
+    // the window, a box they showed or hid, undone first), and typed, in their order, where
+    // the click puts the focus once it is let go, the keys coming meanwhile after them (where
+    // it stood, for a click that gives the focus to nothing). Nothing is taken back where one
+    // of them did more than type in its box (Tab, Enter, a shortcut: the focus moved on, a
+    // button pressed).
     void klikniecie(QWindow* w, const QMouseEvent* m) {
         if (!m->spontaneous()) return;
         if (m->type() == QEvent::MouseButtonRelease) {
@@ -671,14 +659,12 @@ private:
             return std::any_of(o.second.klawisze.cbegin(), o.second.klawisze.cend(), [&](const auto& k) { return poKliku(k.get()); });
         });
         if (od == wpisane_.end() && !trzymane) return;
+        // the window whose focus the click gives (the one under a popup it closes)
         QWidget* okno = oknoWidzetu(w);
-        const QPoint p = m->position().toPoint();
-        QWidget* pod = nullptr;
-        if (!okno) pod = nullptr;
-        else if (okno->windowType() == Qt::Popup && !okno->rect().contains(p)) pod = QApplication::widgetAt(m->globalPosition().toPoint());
-        else pod = okno->childAt(p) ? okno->childAt(p) : okno;
-        QWidget* cel = pod ? doFokusuKliku(pod) : nullptr;
-        if (!cel) {
+        if (okno && okno->windowType() == Qt::Popup && !okno->rect().contains(m->position().toPoint()))
+            if (QWidget* pod = QApplication::widgetAt(m->globalPosition().toPoint())) okno = pod->window();
+        if (!okno) okno = QApplication::activeWindow();
+        if (!okno) {
             wpisane_.erase(od, wpisane_.end());
             return;
         }
@@ -717,7 +703,7 @@ private:
         std::stable_sort(klawisze.begin(), klawisze.end(), [](const std::unique_ptr<QEvent>& a, const std::unique_ptr<QEvent>& b) {
             return static_cast<const QKeyEvent*>(a.get())->timestamp() < static_cast<const QKeyEvent*>(b.get())->timestamp();
         });
-        Oczekujace& c = wpis(cel->window());
+        Oczekujace& c = wpis(okno);
         for (std::unique_ptr<QEvent>& k : klawisze) {
             const int kod = static_cast<const QKeyEvent*>(k.get())->key();
             if (k->type() == QEvent::KeyPress) c.wcisniete.insert(kod);
