@@ -35,7 +35,7 @@ namespace {
 
 // The window framed by the manager, active with the X server's focus, its first focus landed;
 // empty, else why not.
-QString naPulpicie(QWidget* okno) {
+QString oknoGotoweDoKliku(QWidget* okno) {
     if (RamkaNaEkranie(okno).isEmpty()) return QStringLiteral("the window not framed");
     okno->activateWindow();
     if (!QTest::qWaitForWindowActive(okno)) return QStringLiteral("the window not active");
@@ -44,16 +44,16 @@ QString naPulpicie(QWidget* okno) {
     return {};
 }
 
-void ustaw(QWidget* pole, const QString& t) {
+void ustawPole(QWidget* pole, const QString& t) {
     const QSignalBlocker cisza(pole);
     if (auto* p = qobject_cast<QPlainTextEdit*>(pole)) p->setPlainText(t);
     else if (auto* e = qobject_cast<QLineEdit*>(CelKlikuPola(pole))) e->setText(t);
 }
 
 // The program left to take what the server sent it.
-void odbierz(int ms) { QTest::qWait(ms); }
+void odczekaj(int ms) { QTest::qWait(ms); }
 
-const QString Tekst = QStringLiteral("Pl7");
+const QString TekstPoKliku = QStringLiteral("Pl7");
 
 // The clerk at the display: `naraz` strokes handed to the server in one go, `poKolei` a stroke
 // at a time, the program taking each.
@@ -75,18 +75,18 @@ struct Urzedniczka {
         const QString przedA = TekstPola(a), przedB = TekstPola(b);
         if (!odRazu) {
             a->setFocus(Qt::TabFocusReason);
-            odbierz(20);
+            odczekaj(20);
         }
         if (!PoleNaWidoku(b, okno)) return {przedB, przedA, false};
         WejscieX& x = osiadly ? poKolei : naraz;
         x.kliknij(CelKlikuPola(b), MiejsceKlikuPola(b));
-        if (osiadly) odbierz(50);
-        x.pisz(Tekst);
+        if (osiadly) odczekaj(50);
+        x.pisz(TekstPoKliku);
         (void)QTest::qWaitFor([&] { return TekstPola(b) != przedB && !FokusOdlozonyWToku(okno); }, 2000);
-        odbierz(30);
+        odczekaj(30);
         Wynik w{TekstPola(b), TekstPola(a), QApplication::focusWidget() && (QApplication::focusWidget() == b || b->isAncestorOf(QApplication::focusWidget()))};
-        ustaw(a, przedA);
-        ustaw(b, przedB);
+        ustawPole(a, przedA);
+        ustawPole(b, przedB);
         return w;
     }
 
@@ -115,7 +115,7 @@ struct Urzedniczka {
                 if (w.wB != osiadle.value(b)) wada << QStringLiteral("it holds \"%1\", once settled \"%2\"").arg(w.wB, osiadle.value(b));
                 if (!wada.isEmpty())
                     wady << QStringLiteral("%1, round %2: \"%3\" typed at once after a click on %4 from %5: %6")
-                                .arg(stan).arg(runda + 1).arg(Tekst, b->objectName(), a->objectName(), wada.join(QStringLiteral("; ")));
+                                .arg(stan).arg(runda + 1).arg(TekstPoKliku, b->objectName(), a->objectName(), wada.join(QStringLiteral("; ")));
             }
     }
 
@@ -152,7 +152,7 @@ struct Urzedniczka {
                     break;
                 }
             (void)QTest::qWaitFor([&] { return !OtwartaRamkaOkna(okno); }, 2000);
-            odbierz(50);
+            odczekaj(50);
         }
     }
 };
@@ -164,7 +164,7 @@ int pisaniePoKlikuPrzezSerwerX(const QStringList&) {
     msg::Recorder cicho;
     int okna = 0;
     KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
-        if (const QString b = naPulpicie(w); !b.isEmpty()) {
+        if (const QString b = oknoGotoweDoKliku(w); !b.isEmpty()) {
             u.wady << nazwa + QStringLiteral(": ") + b;
             return;
         }
@@ -173,7 +173,7 @@ int pisaniePoKlikuPrzezSerwerX(const QStringList&) {
         else u.wStanie(w, nazwa, 2);
     }, {QStringLiteral("FormUzytkownik"), QStringLiteral("FormGospodarstwo")});
     okna += KazdeOknoPartii([&](QWidget* w, const QString& nazwa) {
-        if (const QString b = naPulpicie(w); !b.isEmpty()) {
+        if (const QString b = oknoGotoweDoKliku(w); !b.isEmpty()) {
             u.wady << nazwa + QStringLiteral(": ") + b;
             return;
         }

@@ -116,7 +116,7 @@ void oddajPole(QWidget* w, const Wartosci& wartosci) {
 }
 
 // Whether the focus stands in the box `w` (a typed list's own line box counts).
-bool wPolu(const QWidget* w) {
+bool fokusWPolu(const QWidget* w) {
     const QWidget* f = QApplication::focusWidget();
     return f && (f == w || w->isAncestorOf(f));
 }
@@ -168,13 +168,13 @@ QStringList WadyPisaniaPoKliku(QWidget* okno, const QString& stan, int* pola) {
         QWidget* b = pisane[(i + 1) % pisane.size()];
         if (!a->isVisible() || !b->isVisible() || !a->isEnabled() || !b->isEnabled()) continue;
         odPola(a);
-        if (!wPolu(a) || !naWidoku(b, okno)) continue;
+        if (!fokusWPolu(a) || !naWidoku(b, okno)) continue;
         const QString wA = tekst(a);
         cicho.clear();
         KlikIKlawisze(celKliku(b), dwanascie, KolejnoscKliku::KlikWstrzymany, miejsceKliku(b));
         Osiadz();
         const QString naraz = tekst(b);
-        const bool wB = wPolu(b);
+        const bool wB = fokusWPolu(b);
         const QString poA = tekst(a);
         bool odmowa = !cicho.entries.isEmpty();
         // once settled, from the same steps of the window: the keys into the box left and
@@ -200,7 +200,7 @@ QStringList WadyPisaniaPoKliku(QWidget* okno, const QString& stan, int* pola) {
             Osiadz();
         }
         const QString osiadly = tekst(b);
-        const bool osiadlyWB = wPolu(b);
+        const bool osiadlyWB = fokusWPolu(b);
         // (a value the window refused sends the focus and the keys to the box it names)
         odmowa |= !cicho.entries.isEmpty();
         if (pola) ++*pola;
