@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -528,6 +529,37 @@ private Q_SLOTS:
             zostaw->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
         }
+    }
+
+    // The work of leaving a box refusing the leaving (the focus kept in the box left): the keys
+    // typed after a click elsewhere that reached the program before it are typed into neither
+    // box, but dropped; what is typed after goes in where the focus stands.
+    void keysTypedAfterAClickTheBoxLeftRefusedAreDropped() {
+        OknoPol o;
+        struct Odmowa : QObject {
+            QLineEdit* pole;
+            bool eventFilter(QObject* w, QEvent* e) override {
+                if (w == pole && e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+                    pole->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        } odmowa;
+        odmowa.pole = o.miejscowosc;
+        o.miejscowosc->installEventFilter(&odmowa);
+        o.miejscowosc->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        test::KlawiszePrzezOkno(test::KlawiszeTekstu(QStringLiteral("Dąb")));
+        test::Osiadz();
+        test::KlikIKlawisze(o.numer, test::KlawiszeTekstu(QStringLiteral("PL7")), test::KolejnoscKliku::KlikWstrzymany);
+        test::Osiadz();
+        QCOMPARE(o.miejscowosc->text(), QStringLiteral("Dąb"));
+        QCOMPARE(o.numer->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), o.miejscowosc);
+        test::KlawiszePrzezOkno(test::KlawiszeTekstu(QStringLiteral("ek")));
+        test::Osiadz();
+        // (where the refusal left its cursor)
+        QCOMPARE(o.miejscowosc->text().remove(QStringLiteral("ek")), QStringLiteral("Dąb"));
+        QCOMPARE(o.numer->text(), QString());
     }
 
     void aFocusNotGivenAfterAllKeepsNoKeys() {

@@ -75,6 +75,8 @@ struct Oczekujace {
     QElapsedTimer odKliku;
     // the click a box asked of its button asked no more (the key that asked it taken back)
     bool klikOdwolany = false;
+    // the box that click left, and the control it gives the focus to
+    QPointer<QWidget> opuszczone, klikniete;
 };
 
 // Whether the window's first focus is still awaited.
@@ -215,6 +217,19 @@ struct WpisanyKlawisz {
     std::optional<StanPola> przed;
     qint64 doszedl = 0;  // when it reached the program, on the holder's clock
 };
+
+// The control a press on `w` gives the focus to, as Qt gives it: `w` or the nearest of its
+// parents taking the focus by a click (through its focus proxy); none.
+QWidget* doFokusuKliku(QWidget* w) {
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        QWidget* f = w;
+        while (f->focusProxy()) f = f->focusProxy();
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+            (f == w || (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus))
+            return f;
+    }
+    return nullptr;
+}
 
 // The window widget of the window system's window `w`; none.
 QWidget* oknoWidzetu(const QWindow* w) {
@@ -712,15 +727,36 @@ private:
         }
         c.klik = m->button();
         c.odKliku.start();
+        // the box left, and the control the click gives the focus to, as the window stands
+        // with the keys taken back
+        c.opuszczone = QApplication::focusWidget();
+        c.klikniete = nullptr;
+        if (w == okno->windowHandle() || !okno->windowHandle()) {
+            QWidget* pod = okno->childAt(m->position().toPoint());
+            c.klikniete = doFokusuKliku(pod ? pod : okno);
+        } else if (QWidget* pod = QApplication::widgetAt(m->globalPosition().toPoint())) {
+            c.klikniete = doFokusuKliku(pod);
+        }
         if (!zegar_.isActive()) zegar_.start(50, this);
     }
 
     // The click whose overtaking keys `okno` holds let go: the keys go where its focus landed.
+    // The keys are never typed into the box the click left: where the work of leaving it
+    // refused the leaving and kept the focus there (the click aimed at another control), they
+    // were typed for a box the clerk did not reach, and are dropped with a beep.
     void puszczonyKlik(QWidget* okno) {
         const auto it = okna_.find(okno);
         if (it == okna_.end() || it->second.klik == Qt::NoButton) return;
-        it->second.klik = Qt::NoButton;
-        if (!czynne(it->second) && !it->second.poNacisku) oddaj(okno);
+        Oczekujace& c = it->second;
+        c.klik = Qt::NoButton;
+        const QPointer<QWidget> opuszczone = std::exchange(c.opuszczone, nullptr);
+        const QPointer<QWidget> klikniete = std::exchange(c.klikniete, nullptr);
+        if (opuszczone && klikniete && klikniete != opuszczone && QApplication::focusWidget() == opuszczone && !c.klawisze.empty()) {
+            c.klawisze.clear();
+            c.wcisniete.clear();
+            QApplication::beep();
+        }
+        if (!czynne(c) && !c.poNacisku) oddaj(okno);
     }
 
     std::unordered_map<const QWidget*, Oczekujace> okna_;
