@@ -32,16 +32,6 @@ namespace {
 
 constexpr int RazyKlawiszaDostepu = 7;
 
-// The window framed by the manager, active with the X server's focus; empty, else why not.
-QString oknoDoKlawiszy(QWidget* okno) {
-    if (RamkaNaEkranie(okno).isEmpty()) return QStringLiteral("the window not framed");
-    okno->activateWindow();
-    if (!QTest::qWaitForWindowActive(okno)) return QStringLiteral("the window not active");
-    (void)QTest::qWaitFor([okno] { return !FokusOdlozonyWToku(okno); }, 2000);
-    QTest::qWait(50);
-    return {};
-}
-
 // The window settled: the frame open, its focus landed, the keys the server sent it taken.
 void ramkaOsiadla(QWidget* okno) {
     (void)QTest::qWaitFor([okno] { return OtwartaRamkaOkna(okno) && !FokusOdlozonyWToku(okno); }, 3000);
@@ -52,7 +42,7 @@ void ramkaOsiadla(QWidget* okno) {
 // then `RazyKlawiszaDostepu` times by its access key with "12" queued behind it: the same picture every time.
 QStringList przyciskDostepu(QWidget* okno, const QString& nazwa, const char* przycisk, int& otwarcia) {
     QStringList wady;
-    if (const QString b = oknoDoKlawiszy(okno); !b.isEmpty()) return {nazwa + QStringLiteral(": ") + b};
+    if (const QString b = OknoDoRekiUrzednika(okno); !b.isEmpty()) return {nazwa + QStringLiteral(": ") + b};
     auto* b = okno->findChild<QAbstractButton*>(QString::fromLatin1(przycisk));
     if (!b || !b->isVisible() || !b->isEnabled() || b->shortcut().isEmpty())
         return {nazwa + QStringLiteral(": no button %1 with an access key").arg(QString::fromLatin1(przycisk))};

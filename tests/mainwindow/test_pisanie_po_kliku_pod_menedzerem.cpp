@@ -33,17 +33,6 @@ using namespace tavrel::test;
 
 namespace {
 
-// The window framed by the manager, active with the X server's focus, its first focus landed;
-// empty, else why not.
-QString oknoGotoweDoKliku(QWidget* okno) {
-    if (RamkaNaEkranie(okno).isEmpty()) return QStringLiteral("the window not framed");
-    okno->activateWindow();
-    if (!QTest::qWaitForWindowActive(okno)) return QStringLiteral("the window not active");
-    (void)QTest::qWaitFor([okno] { return !FokusOdlozonyWToku(okno); }, 2000);
-    QTest::qWait(50);
-    return {};
-}
-
 void ustawPole(QWidget* pole, const QString& t) {
     const QSignalBlocker cisza(pole);
     if (auto* p = qobject_cast<QPlainTextEdit*>(pole)) p->setPlainText(t);
@@ -164,7 +153,7 @@ int pisaniePoKlikuPrzezSerwerX(const QStringList&) {
     msg::Recorder cicho;
     int okna = 0;
     KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
-        if (const QString b = oknoGotoweDoKliku(w); !b.isEmpty()) {
+        if (const QString b = OknoDoRekiUrzednika(w); !b.isEmpty()) {
             u.wady << nazwa + QStringLiteral(": ") + b;
             return;
         }
@@ -173,7 +162,7 @@ int pisaniePoKlikuPrzezSerwerX(const QStringList&) {
         else u.wStanie(w, nazwa, 2);
     }, {QStringLiteral("FormUzytkownik"), QStringLiteral("FormGospodarstwo")});
     okna += KazdeOknoPartii([&](QWidget* w, const QString& nazwa) {
-        if (const QString b = oknoGotoweDoKliku(w); !b.isEmpty()) {
+        if (const QString b = OknoDoRekiUrzednika(w); !b.isEmpty()) {
             u.wady << nazwa + QStringLiteral(": ") + b;
             return;
         }

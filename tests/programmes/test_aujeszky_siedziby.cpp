@@ -56,6 +56,15 @@ void dodajRejestr(const sql::Database& stale) {
     stale.createTable({QStringLiteral("Gospodarstwo"), k});
 }
 
+// The herd-seat register holding herd PL5, and batch 7 of the month.
+void rejestrZPL5() {
+    dodajRejestr(g().BazaStale);
+    g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "PL5"}, {"Wlasciciel", "Wiśniewski"},
+                                                          {"MiejscowoscPobr", "Dąb"}, {"NrPosesja", "Leśna 2"},
+                                                          {"Gmina", "Dębowa"}});
+    Auj::partia(g().BazaProgramu, 7);
+}
+
 }  // namespace
 
 class SiedzibaAujTest : public QObject {
@@ -408,11 +417,7 @@ private Q_SLOTS:
 
     void lookupFillsFromTheRegister() {
         Auj s(QStringLiteral("1601"));
-        dodajRejestr(g().BazaStale);
-        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "PL5"}, {"Wlasciciel", "Wiśniewski"},
-                                                              {"MiejscowoscPobr", "Dąb"}, {"NrPosesja", "Leśna 2"},
-                                                              {"Gmina", "Dębowa"}});
-        Auj::partia(g().BazaProgramu, 7);
+        rejestrZPL5();
         Auj::siedziba(g().BazaProgramu, 1, 7, QStringLiteral("PL5"), QStringLiteral("Stary"));
         s.otworz();
         // An edit's first departure keeps the loaded values, the next looks up.
@@ -437,11 +442,7 @@ private Q_SLOTS:
     void aLookupOnAClickLeavesTheFocusInTheBoxClicked() {
         QFETCH(bool, wstrzymany);
         Auj s(QStringLiteral("1601"));
-        dodajRejestr(g().BazaStale);
-        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "PL5"}, {"Wlasciciel", "Wiśniewski"},
-                                                              {"MiejscowoscPobr", "Dąb"}, {"NrPosesja", "Leśna 2"},
-                                                              {"Gmina", "Dębowa"}});
-        Auj::partia(g().BazaProgramu, 7);
+        rejestrZPL5();
         s.otworz();
         s.klik("ComDodajG");
         QLineEdit* nr = s.e("TextNrGospodarstwa");
