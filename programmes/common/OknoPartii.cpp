@@ -318,7 +318,7 @@ void OknoPartii::mouseDoubleClickEvent(QMouseEvent* e) {
 
 bool OknoPartii::eventFilter(QObject* o, QEvent* e) {
     if (o == TextNrGospodarstwa && e->type() == QEvent::FocusOut && FramePartiaG->isVisible() && WyjscieZPola(e)) {
-        szukajNrGospod();
+        szukajNrGospod(e);
         return false;
     }
     if (TextBudynkow && o == TextBudynkow && FramePartiaG->isVisible()) {
@@ -564,7 +564,9 @@ void OknoPartii::zapiszSiedzibe() {
     }
 }
 
-void OknoPartii::szukajNrGospod() { SzukajNrGospod(polaSwin(), NumerZEdycji, Deklaracja.tabelaStad, Deklaracja.zWierszaStada); }
+void OknoPartii::szukajNrGospod(const QEvent* wyjscie) {
+    SzukajNrGospod(polaSwin(), NumerZEdycji, Deklaracja.tabelaStad, Deklaracja.zWierszaStada, wyjscie);
+}
 
 bool OknoPartii::jedenBudynekMozliwy() const {
     return JedenBudynek(TextBudynkow->text(), TextBudynekNr->text(), TextWBudynku->text());

@@ -159,8 +159,9 @@ protected:
     virtual std::optional<WynikSiedziby> zapiszDaneSiedziby() = 0;
     // "&Pobierz" of the herd-seat frame.
     virtual void pobierzSiedzibe() = 0;
-    // Leaving the herd-number box: the year's register looked up.
-    virtual void szukajNrGospod();
+    // Leaving the herd-number box (`wyjscie`, its focus-out; none for a fill that passes it):
+    // the year's register looked up.
+    virtual void szukajNrGospod(const QEvent* wyjscie = nullptr);
     // Whether the one-building fill applies (one building, none named, no count in it).
     virtual bool jedenBudynekMozliwy() const;
     // Whether the collector buttons a background double click shows are usable.

@@ -5,6 +5,7 @@
 #include "db/maszyneria.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop/okna/desktop.h"
+#include "platform/desktop/klawisze/wyjscie_z_pola.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
@@ -41,14 +42,15 @@ void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString
     wpiszPoczatek(p.nrPosesja, nrPosesja);
 }
 
-void SzukajNumeruSiedziby(const PolaSiedziby& p, bool& numerZEdycji, const std::function<bool(const QString&)>& znajdz) {
+void SzukajNumeruSiedziby(const PolaSiedziby& p, bool& numerZEdycji, const std::function<bool(const QString&)>& znajdz,
+                          const QEvent* wyjscie) {
     const QString nr = p.nrGospod->text();
     if (nr.isEmpty()) return;
     if (std::exchange(numerZEdycji, false)) return;
     const sql::RodzajCzynnosci pobranie(sql::Czynnosc::Pobranie);
     try {
         if (!znajdz(nr)) return;
-        p.uwagi->setFocus();
+        if (!WyjscieKliknieciem(wyjscie)) p.uwagi->setFocus();
     } catch (const Blad&) {
         PokazBladPobrania(biezacyBlad(), QStringLiteral("Błąd pobierania danych o siedzibie stada z modułu gruźlicy! "));
     }
@@ -60,7 +62,7 @@ void FokusPoPobraniu(const PolaSiedziby& p) {
 }
 
 void SzukajNrGospod(const PolaSiedzibySwin& p, bool& numerZEdycji, const QString& tabela,
-                    ZnalezionaSiedziba (*zWiersza)(const sql::Row&)) {
+                    ZnalezionaSiedziba (*zWiersza)(const sql::Row&), const QEvent* wyjscie) {
     const QString nr = p.nrGospod->text();
     if (nr.isEmpty()) return;
     if (std::exchange(numerZEdycji, false)) return;
@@ -77,7 +79,7 @@ void SzukajNrGospod(const PolaSiedzibySwin& p, bool& numerZEdycji, const QString
         if (p.gmina) wpiszPoczatek(p.gmina, s->gmina);
         wpiszPoczatek(p.miejscowosc, s->miejscowosc);
         wpiszPoczatek(p.nrPosesja, s->nrPosesja);
-        p.dalej->setFocus();
+        if (!WyjscieKliknieciem(wyjscie)) p.dalej->setFocus();
     } catch (const Blad& b) {
         PokazBladPobrania(b, BladPobraniaSiedziby);
     }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class QEvent;
 class QLineEdit;
 class QWidget;
 
@@ -25,10 +26,12 @@ inline const QString BladPobraniaSiedziby = QStringLiteral("Błąd pobierania da
 void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString& wlasciciel,
                    const QString& miejscowosc, const QString& nrPosesja);
 // Leaving the herd-number box: the number looked up (`znajdz` fills the boxes and says
-// whether it found it), the remarks next; not when empty, and not at the first leave after
-// an edit loaded it (`numerZEdycji`, the window's: raised by its herd-seat edit, lowered by
-// this leave and by its "&Pobierz").
-void SzukajNumeruSiedziby(const PolaSiedziby& p, bool& numerZEdycji, const std::function<bool(const QString&)>& znajdz);
+// whether it found it), the remarks next (unless `wyjscie`, the leaving, went to a control the
+// clerk clicked: the focus stays there, WyjscieKliknieciem); not when empty, and not at the
+// first leave after an edit loaded it (`numerZEdycji`, the window's: raised by its herd-seat
+// edit, lowered by this leave and by its "&Pobierz").
+void SzukajNumeruSiedziby(const PolaSiedziby& p, bool& numerZEdycji, const std::function<bool(const QString&)>& znajdz,
+                          const QEvent* wyjscie);
 // After the register's or the plan's pick: the remarks when an owner came, else the owner.
 void FokusPoPobraniu(const PolaSiedziby& p);
 
@@ -36,7 +39,8 @@ void FokusPoPobraniu(const PolaSiedziby& p);
 // pig count next): leaving the herd number looks it up in the year's herd register
 // (species table `tabela`, its row read by `zWiersza`), then in the constants' register; a
 // number found fills the boxes (a frame without a commune box passes none) and the focus
-// goes to `dalej`. Not at the first leave after an edit loaded it (`numerZEdycji`, as
+// goes to `dalej` (unless `wyjscie`, the leaving, went to a control the clerk clicked: it
+// stays there). Not at the first leave after an edit loaded it (`numerZEdycji`, as
 // above), not when empty; an error is said
 // ("POBIERANIE DANYCH") with what was written before it kept, but for a call of an act given
 // up: the act's own box says that (PokazBladWAkcie).
@@ -49,7 +53,7 @@ struct PolaSiedzibySwin {
     QWidget* dalej;
 };
 void SzukajNrGospod(const PolaSiedzibySwin& p, bool& numerZEdycji, const QString& tabela,
-                    ZnalezionaSiedziba (*zWiersza)(const sql::Row&) = ZWierszaStada);
+                    ZnalezionaSiedziba (*zWiersza)(const sql::Row&) = ZWierszaStada, const QEvent* wyjscie = nullptr);
 // "&Pobierz" of such a frame: the sampling plan (`zPlanu`; `plan` shows it as the lookup of
 // the caller code it is given) or the herd-seat register, opened as the lookup of the caller
 // code `kod`, which their pick is written under. A monitoring round

@@ -481,7 +481,7 @@ bool FormPartia::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
-    if (o == ui->TextNrGospodarstwa && WyjscieZPola(e)) szukajNumeru();
+    if (o == ui->TextNrGospodarstwa && WyjscieZPola(e)) szukajNumeru(e);
     if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
         rejestrLekarzy();
         return true;
@@ -841,12 +841,12 @@ void FormPartia::wpiszSiedzibe(const QString& nrGospod, const QString& wlascicie
     wspolne::WpiszSiedzibe(polaSiedziby(), nrGospod, wlasciciel, miejscowosc, nrPosesja);
 }
 
-void FormPartia::szukajNumeru() {
+void FormPartia::szukajNumeru(const QEvent* wyjscie) {
     wspolne::SzukajNumeruSiedziby(polaSiedziby(), NumerZEdycji, [this](const QString& nr) {
         const auto s = wspolne::SzukajSiedzibyIWInnejBazie(nr, kodAktywny(), dataRobocza(), g().BazaStale);
         if (s) wpiszSiedzibe(s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
         return s.has_value();
-    });
+    }, wyjscie);
 }
 
 // ================================================================== search and deletion

@@ -130,7 +130,7 @@ private:
     void anulujSiedzibe();
     bool usunSiedzibe();
     void pobierzSiedzibe();
-    void szukajNumeru();
+    void szukajNumeru(const QEvent* wyjscie);
     void wpiszSiedzibe(const QString& nrGospod, const QString& wlasciciel, const QString& miejscowosc,
                        const QString& nrPosesja);
     wspolne::DaneSiedziby daneSiedziby() const;

@@ -323,7 +323,7 @@ bool FormPartiaGr::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (WyjscieZPola(e)) {
-        if (o == ui->TextNrGospodarstwa) szukajNumeru();
+        if (o == ui->TextNrGospodarstwa) szukajNumeru(e);
         if (o == ui->TextPowiat && !PowiatZRejestru) PokazNazwePowiatu();
     }
     if (o == ui->TextPowiat && typ == QEvent::MouseButtonDblClick) {
@@ -685,12 +685,12 @@ void FormPartiaGr::pobierzSiedzibe() {
     if (pokazane) wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
-void FormPartiaGr::szukajNumeru() {
+void FormPartiaGr::szukajNumeru(const QEvent* wyjscie) {
     wspolne::SzukajNumeruSiedziby(polaSiedziby(), NumerZEdycji, [this](const QString& nr) {
         const auto s = wspolne::SzukajSiedzibyIWInnejBazie(nr, kodAktywny(), dataRobocza(), g().BazaStale, QStringLiteral("Ser"));
         if (s) wspolne::WpiszSiedzibe(polaSiedziby(), s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
         return s.has_value();
-    });
+    }, wyjscie);
 }
 
 // ================================================================== search, deletion, printing

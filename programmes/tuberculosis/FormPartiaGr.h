@@ -119,7 +119,7 @@ private:
     void anulujSiedzibe();
     bool usunSiedzibe();
     void pobierzSiedzibe();
-    void szukajNumeru();
+    void szukajNumeru(const QEvent* wyjscie);
     DaneSiedzibyGr daneSiedziby() const;
 
     // Search, deletion, printing.

@@ -7,12 +7,16 @@
 // (Alt and its letter, the click coming a moment later): in every registered window, in the
 // programmes' own windows, in the month's vaccination reports over a row to edit, and in
 // every batch window the main window's entries open, its month's file holding a batch, the
-// batch's correction too, each frame left by Escape and by its "Anuluj" as every frame is.
+// batch's correction too, each frame left by Escape and by its "Anuluj" as every frame is. In
+// the programmes' own windows, the monthly reports and the batch windows the same pass types at
+// once after a click on every box of each state (WadyPisaniaPoKliku): the keys land in the box
+// clicked.
 #include "db/gruzlica.h"
 #include "db/programy/bazy_programow.h"
 #include "db/serologia.h"
 #include "kazde_okno.h"
 #include "support/na_ekranie.h"
+#include "support/pisanie_po_kliku.h"
 #include "support/urzednik.h"
 #include "support/testmain.h"
 
@@ -68,14 +72,21 @@ private Q_SLOTS:
         const test::Pulpit pulpit(QSize(1280, 800));
         QStringList wady;
         int ramki = 0;
+        int pola = 0;
         test::KazdeOknoProgramow([&](QWidget* w, const QString& nazwa) {
             test::ObejdzStany(
-                w, nazwa, [&](QWidget* o, const QString& stan) { wady << test::WadyKlawiszyPrzedRamka(o, stan, &ramki); }, 2);
+                w, nazwa,
+                [&](QWidget* o, const QString& stan) {
+                    wady << test::WadyPisaniaPoKliku(o, stan, &pola);
+                    wady << test::WadyKlawiszyPrzedRamka(o, stan, &ramki);
+                },
+                2);
         });
         for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
-        qInfo("%d frames", ramki);
+        qInfo("%d frames, %d boxes clicked", ramki, pola);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
         QVERIFY(ramki > 5);
+        QVERIFY(pola > 50);
     }
 
     // The month's vaccination reports, each opened from its menu entry as the clerk opens it,
@@ -107,7 +118,12 @@ private Q_SLOTS:
         int ramki = 0;
         QVERIFY(test::WOknie(okno, [&] { test::WybierzZMenu(&u.glowne(), menu); }, [&](QWidget* w) {
             test::ObejdzStany(
-                w, okno, [&](QWidget* s, const QString& stan) { wady << test::WadyKlawiszyPrzedRamka(s, stan, &ramki); }, 1);
+                w, okno,
+                [&](QWidget* s, const QString& stan) {
+                    wady << test::WadyPisaniaPoKliku(s, stan);
+                    wady << test::WadyKlawiszyPrzedRamka(s, stan, &ramki);
+                },
+                1);
         }));
         for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
@@ -129,6 +145,7 @@ private Q_SLOTS:
                     w, nazwa,
                     [&](QWidget* o, const QString& stan) {
                         int n = 0;
+                        wady << test::WadyPisaniaPoKliku(o, stan);
                         wady << test::WadyKlawiszyPrzedRamka(o, stan, &n);
                         if (n) ramki << stan;
                     },

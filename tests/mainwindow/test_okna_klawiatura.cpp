@@ -21,11 +21,15 @@
 //   the box it focuses is typed over (WadyPropozycjiWPolu);
 // - every box typed into keeps the cursor after what was typed, a key at a time, and keys
 //   typed ahead with the focus go in in their order (WadyKursoraWPolach);
-// - Tab goes along every row of buttons left to right as it is laid out (WadyRzedowPrzyciskow).
+// - Tab goes along every row of buttons left to right as it is laid out (WadyRzedowPrzyciskow);
+// - what is typed at once after a click on a box lands in that box, the box left keeping what
+//   it held, the keys handed as a window manager holding the click hands them (WadyPisaniaPoKliku,
+//   in the same pass as the clicks' cursor).
 #include "kazde_okno.h"
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_edycji.h"
 #include "support/na_ekranie.h"
+#include "support/pisanie_po_kliku.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
@@ -113,6 +117,16 @@ void proby(Proba proba, int od, int co, int ile, const char* czego) {
     QVERIFY(n > ile / co);
 }
 
+// The boxes clicked: the cursor where the click points, and the keys typed at once after a
+// click in the box clicked (one pass over the states for both).
+QStringList klikniecia(QWidget* okno, const QString& stan, int* pola) {
+    int poKliku = 0;
+    QStringList wady = test::WadyKlikniecWPola(okno, stan, pola);
+    wady << test::WadyPisaniaPoKliku(okno, stan, &poKliku);
+    if (pola) *pola += poKliku;
+    return wady;
+}
+
 }  // namespace
 
 class KlawiaturaWOknachTest : public QObject {
@@ -127,7 +141,7 @@ private Q_SLOTS:
     void aListOpenedWithNothingChosenMarksItsFirstEntryAtTheFirstDown() { listy(0, 2); }
     void aValueProposedInTheFocusedBoxIsTypedOver() { propozycje(0, 2); }
     void aTypedListKeepsWhatWasTyped() { proby(test::WadyWpisanychList, 0, 2, 20, "typed lists"); }
-    void aClickPutsTheCursorWhereItPoints() { proby(test::WadyKlikniecWPola, 0, 2, 20, "boxes clicked"); }
+    void aClickPutsTheCursorWhereItPointsAndTheKeysTypedAfterIt() { proby(klikniecia, 0, 2, 20, "boxes clicked"); }
     void anOpenListMarksTheEntryItShows() { proby(test::WadyZaznaczeniaListy, 0, 2, 20, "lists opened"); }
     void theCursorStaysAfterWhatIsTypedAndKeysTypedAheadKeepTheirOrder() { proby(test::WadyKursoraWPolach, 0, 2, 40, "boxes typed into"); }
     void tabGoesAlongARowOfButtonsLeftToRight() { proby(test::WadyRzedowPrzyciskow, 0, 2, 40, "rows of buttons"); }
@@ -147,7 +161,7 @@ private Q_SLOTS:
     void aListOpenedWithNothingChosenMarksItsFirstEntryAtTheFirstDown() { listy(1, 2); }
     void aValueProposedInTheFocusedBoxIsTypedOver() { propozycje(1, 2); }
     void aTypedListKeepsWhatWasTyped() { proby(test::WadyWpisanychList, 1, 2, 20, "typed lists"); }
-    void aClickPutsTheCursorWhereItPoints() { proby(test::WadyKlikniecWPola, 1, 2, 20, "boxes clicked"); }
+    void aClickPutsTheCursorWhereItPointsAndTheKeysTypedAfterIt() { proby(klikniecia, 1, 2, 20, "boxes clicked"); }
     void anOpenListMarksTheEntryItShows() { proby(test::WadyZaznaczeniaListy, 1, 2, 20, "lists opened"); }
     void theCursorStaysAfterWhatIsTypedAndKeysTypedAheadKeepTheirOrder() { proby(test::WadyKursoraWPolach, 1, 2, 40, "boxes typed into"); }
     void tabGoesAlongARowOfButtonsLeftToRight() { proby(test::WadyRzedowPrzyciskow, 1, 2, 40, "rows of buttons"); }

@@ -6,16 +6,24 @@
 // keys typed while the button is held down (the pointer, Space) or between its access key and
 // the click a moment after go there too, or into a window the press opens; a press that gives
 // no focus holds them only while it lasts. A box only its button fills hands its keys to the
-// window the button's click opens, the key that asked for the click first.
+// window the button's click opens, the key that asked for the click first. The keys typed at
+// once after a click on a box go into that box, where the click put the cursor, whether they
+// come after the click or, as under a window manager holding the click, before it; the box
+// left keeps what it held.
 #include "platform/desktop/klawisze/fokus_odlozony.h"
+#include "support/klik_i_klawisze.h"
 #include "support/testmain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -189,6 +197,42 @@ struct OknoZPolemPrzycisku : public QObject {
         if (e->type() != QEvent::KeyPress) return false;
         KlikPozniej(przycisk, static_cast<QKeyEvent*>(e));
         return true;
+    }
+};
+
+// A window of boxes of every kind the clerk types into, and a caption taking no focus.
+struct OknoPol {
+    QWidget okno;
+    QLineEdit* miejscowosc = new QLineEdit(&okno);
+    QLineEdit* numer = new QLineEdit(&okno);
+    QComboBox* lista = new QComboBox(&okno);
+    QPlainTextEdit* uwagi = new QPlainTextEdit(&okno);
+    QLabel* podpis = new QLabel(QStringLiteral("Podpis"), &okno);
+
+    OknoPol() {
+        lista->setEditable(true);
+        lista->addItems({QStringLiteral("Kraków"), QStringLiteral("Wieś")});
+        lista->setEditText(QString());
+        auto* uklad = new QVBoxLayout(&okno);
+        for (QWidget* w : {static_cast<QWidget*>(miejscowosc), static_cast<QWidget*>(numer), static_cast<QWidget*>(lista),
+                           static_cast<QWidget*>(uwagi), static_cast<QWidget*>(podpis)})
+            uklad->addWidget(w);
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        QApplication::processEvents();
+    }
+    QWidget* pole(const QString& n) {
+        if (n == u"miejscowosc") return miejscowosc;
+        if (n == u"numer") return numer;
+        if (n == u"lista") return lista;
+        if (n == u"uwagi") return uwagi;
+        return podpis;
+    }
+    static QString tekst(QWidget* w) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+        return {};
     }
 };
 
@@ -415,6 +459,107 @@ private Q_SLOTS:
         QCOMPARE(inne.text(), QStringLiteral("7"));
         QApplication::processEvents();
         QVERIFY(o.pierwsze->text().isEmpty());
+    }
+
+    // "Wieś" typed into a box, another clicked and the keys typed at once: they go into the box
+    // clicked, whether they come after the click or before it, stamped after it, as a window
+    // manager holding the click hands them; the box left holds what it held, unchanged. A click
+    // on a caption gives the focus to nothing: the keys go where the focus stands.
+    void keysTypedRightAfterAClickGoIntoTheBoxClicked_data() {
+        QTest::addColumn<QString>("zostawione");
+        QTest::addColumn<QString>("klikniete");
+        QTest::addColumn<QString>("klawisze");  // "^A" Ctrl+A, "<" BackSpace
+        QTest::addColumn<QString>("wKliknietym");
+        QTest::addColumn<bool>("wstrzymany");
+        struct Wiersz {
+            const char* opis;
+            const char* zostawione;
+            const char* klikniete;
+            const char* klawisze;
+            const char* wKliknietym;
+        };
+        for (const Wiersz& w : {Wiersz{"a line box to a line box", "miejscowosc", "numer", "PL777", "PL777"},
+                                Wiersz{"Ctrl+A and BackSpace first", "miejscowosc", "numer", "^A<PL1", "PL1"},
+                                Wiersz{"Polish letters", "numer", "miejscowosc", "Kraków", "Kraków"},
+                                Wiersz{"into a typed list", "miejscowosc", "lista", "Wieś", "Wieś"},
+                                Wiersz{"from a multi-line box", "uwagi", "miejscowosc", "Chełm", "Chełm"},
+                                Wiersz{"into a multi-line box", "lista", "uwagi", "serologia", "serologia"},
+                                Wiersz{"a caption clicked", "miejscowosc", "podpis", "12", ""}})
+            for (const bool wstrzymany : {false, true})
+                QTest::addRow("%s, %s", w.opis, wstrzymany ? "the click held by the manager" : "in their order")
+                    << w.zostawione << w.klikniete << w.klawisze << w.wKliknietym << wstrzymany;
+    }
+    void keysTypedRightAfterAClickGoIntoTheBoxClicked() {
+        QFETCH(QString, zostawione);
+        QFETCH(QString, klikniete);
+        QFETCH(QString, klawisze);
+        QFETCH(QString, wKliknietym);
+        QFETCH(bool, wstrzymany);
+        OknoPol o;
+        QWidget* zostaw = o.pole(zostawione);
+        QWidget* klik = o.pole(klikniete);
+        // the box left typed into as the clerk did, a key at a time
+        zostaw->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        test::KlawiszePrzezOkno(test::KlawiszeTekstu(QStringLiteral("Dąb")));
+        test::Osiadz();
+        QCOMPARE(OknoPol::tekst(zostaw), QStringLiteral("Dąb"));
+        QList<test::KlawiszOkna> k;
+        for (qsizetype i = 0; i < klawisze.size(); ++i) {
+            if (klawisze[i] == u'^') k << test::KlawiszOkna{Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")}, ++i;
+            else if (klawisze[i] == u'<') k << test::KlawiszOkna{Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")};
+            else k << test::KlawiszeTekstu(QString(klawisze[i]));
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(klik); e && klawisze.startsWith(u'^')) e->setText(QStringLiteral("stare"));
+        // (the caption clicked: the keys go on in the box left)
+        const QString wZostawionym = klik == o.podpis ? QStringLiteral("Dąb") + klawisze : QStringLiteral("Dąb");
+        for (int raz = 0; raz < 5; ++raz) {
+            test::KlikIKlawisze(klik, k, wstrzymany ? test::KolejnoscKliku::KlikWstrzymany : test::KolejnoscKliku::PoKolei);
+            test::Osiadz();
+            QCOMPARE(OknoPol::tekst(zostaw), wZostawionym);
+            if (klik != o.podpis) {
+                QCOMPARE(OknoPol::tekst(klik), wKliknietym);
+                QCOMPARE(QApplication::focusWidget(), klik);
+            }
+            // again, from the box left
+            if (auto* e = qobject_cast<QLineEdit*>(klik); e && !klawisze.startsWith(u'^')) e->clear();
+            if (auto* c = qobject_cast<QComboBox*>(klik)) c->setEditText(QString());
+            if (auto* p = qobject_cast<QPlainTextEdit*>(klik)) p->clear();
+            if (klik == o.podpis) break;
+            zostaw->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        }
+    }
+
+    // The work of leaving a box refusing the leaving (the focus kept in the box left): the keys
+    // typed after a click elsewhere that reached the program before it are typed into neither
+    // box, but dropped; what is typed after goes in where the focus stands.
+    void keysTypedAfterAClickTheBoxLeftRefusedAreDropped() {
+        OknoPol o;
+        struct Odmowa : QObject {
+            QLineEdit* pole;
+            bool eventFilter(QObject* w, QEvent* e) override {
+                if (w == pole && e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+                    pole->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        } odmowa;
+        odmowa.pole = o.miejscowosc;
+        o.miejscowosc->installEventFilter(&odmowa);
+        o.miejscowosc->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        test::KlawiszePrzezOkno(test::KlawiszeTekstu(QStringLiteral("Dąb")));
+        test::Osiadz();
+        test::KlikIKlawisze(o.numer, test::KlawiszeTekstu(QStringLiteral("PL7")), test::KolejnoscKliku::KlikWstrzymany);
+        test::Osiadz();
+        QCOMPARE(o.miejscowosc->text(), QStringLiteral("Dąb"));
+        QCOMPARE(o.numer->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), o.miejscowosc);
+        test::KlawiszePrzezOkno(test::KlawiszeTekstu(QStringLiteral("ek")));
+        test::Osiadz();
+        // (where the refusal left its cursor)
+        QCOMPARE(o.miejscowosc->text().remove(QStringLiteral("ek")), QStringLiteral("Dąb"));
+        QCOMPARE(o.numer->text(), QString());
     }
 
     void aFocusNotGivenAfterAllKeepsNoKeys() {

@@ -9,6 +9,8 @@
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/test_aujeszky_wspolne.h"
+#include "support/klik_i_klawisze.h"
+#include "support/kontrolki.h"
 #include "support/testmain.h"
 
 #include <QApplication>
@@ -52,6 +54,15 @@ void dodajRejestr(const sql::Database& stale) {
     QList<sql::Column> k = db::KolumnyGospodarstwo();
     k << sql::Column{QStringLiteral("Gmina"), sql::Typ::Text, 50};
     stale.createTable({QStringLiteral("Gospodarstwo"), k});
+}
+
+// The herd-seat register holding herd PL5, and batch 7 of the month.
+void rejestrZPL5() {
+    dodajRejestr(g().BazaStale);
+    g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "PL5"}, {"Wlasciciel", "Wiśniewski"},
+                                                          {"MiejscowoscPobr", "Dąb"}, {"NrPosesja", "Leśna 2"},
+                                                          {"Gmina", "Dębowa"}});
+    Auj::partia(g().BazaProgramu, 7);
 }
 
 }  // namespace
@@ -406,11 +417,7 @@ private Q_SLOTS:
 
     void lookupFillsFromTheRegister() {
         Auj s(QStringLiteral("1601"));
-        dodajRejestr(g().BazaStale);
-        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "PL5"}, {"Wlasciciel", "Wiśniewski"},
-                                                              {"MiejscowoscPobr", "Dąb"}, {"NrPosesja", "Leśna 2"},
-                                                              {"Gmina", "Dębowa"}});
-        Auj::partia(g().BazaProgramu, 7);
+        rejestrZPL5();
         Auj::siedziba(g().BazaProgramu, 1, 7, QStringLiteral("PL5"), QStringLiteral("Stary"));
         s.otworz();
         // An edit's first departure keeps the loaded values, the next looks up.
@@ -421,6 +428,37 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(s.e("TextNrGospodarstwa"), &wyjscie);
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Wiśniewski"));
         QCOMPARE(s.e("TextGmina")->text(), QStringLiteral("Dębowa"));
+    }
+
+    // The herd number typed and the locality clicked at its end, the keys typed at once (in their
+    // order, or before the click as a window manager holding it hands them): the look-up fills
+    // the frame, and the keys go after the locality it wrote, the focus staying there, not on
+    // to the pig count.
+    void aLookupOnAClickLeavesTheFocusInTheBoxClicked_data() {
+        QTest::addColumn<bool>("wstrzymany");
+        QTest::newRow("in their order") << false;
+        QTest::newRow("the click held by the manager") << true;
+    }
+    void aLookupOnAClickLeavesTheFocusInTheBoxClicked() {
+        QFETCH(bool, wstrzymany);
+        Auj s(QStringLiteral("1601"));
+        rejestrZPL5();
+        s.otworz();
+        s.klik("ComDodajG");
+        QLineEdit* nr = s.e("TextNrGospodarstwa");
+        QVERIFY(DajFokus(nr, Qt::TabFocusReason));
+        Osiadz();
+        KlawiszePrzezOkno(KlawiszeTekstu(QStringLiteral("PL5")));
+        Osiadz();
+        QLineEdit* m = s.e("TextMiejscowoscPobr");
+        KlikIKlawisze(m, KlawiszeTekstu(QStringLiteral("ek")), wstrzymany ? KolejnoscKliku::KlikWstrzymany : KolejnoscKliku::PoKolei,
+                      QPoint(m->width() - 3, m->height() / 2));
+        Osiadz();
+        QCOMPARE(nr->text(), QStringLiteral("PL5"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Wiśniewski"));
+        QCOMPARE(m->text(), QStringLiteral("Dąbek"));
+        QCOMPARE(QApplication::focusWidget(), m);
+        QCOMPARE(s.e("TextOgolem")->text(), QString());
     }
 
     // "&Pobierz" in a monitoring round of 14 with no monitoring plan on disk: the message,

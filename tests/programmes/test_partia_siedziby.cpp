@@ -7,6 +7,7 @@
 #include "programmes/common/siedziby_reguly.h"
 #include "support/testmain.h"
 #include "support/kontrolki.h"
+#include "support/klik_i_klawisze.h"
 #include "support/na_ekranie.h"
 #include "test_partia_wspolne.h"
 
@@ -301,6 +302,36 @@ private Q_SLOTS:
         s.klik("ComZapiszFrNaPIW");
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrPosesja FROM PartiaG WHERE Partia = 5")).toString(),
                  QStringLiteral("Polna 3"));
+    }
+
+    // The herd number typed and another box of the frame clicked, the keys typed at once (in
+    // their order, or before the click as a window manager holding it hands them): the look-up
+    // fills the frame as the number is left, and the keys go into the box clicked, the focus
+    // staying there; left by Tab, the focus goes on to the remarks (above).
+    void aHerdSeatLookedUpOnAClickLeavesTheFocusInTheBoxClicked_data() {
+        QTest::addColumn<bool>("wstrzymany");
+        QTest::newRow("in their order") << false;
+        QTest::newRow("the click held by the manager") << true;
+    }
+    void aHerdSeatLookedUpOnAClickLeavesTheFocusInTheBoxClicked() {
+        QFETCH(bool, wstrzymany);
+        Srodowisko s;
+        partia5Siedzib(s);
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "123456789-001"}, {"Wlasciciel", "Z rejestru"}});
+        s.klik("ComDodajG");
+        QLineEdit* nr = s.e("TextNrGospodarstwa");
+        QVERIFY(DajFokus(nr, Qt::TabFocusReason));
+        Osiadz();
+        KlawiszePrzezOkno(KlawiszeTekstu(QStringLiteral("123456789-001")));
+        Osiadz();
+        QLineEdit* m = s.e("TextMiejscowoscPobr");
+        KlikIKlawisze(m, KlawiszeTekstu(QStringLiteral("Brzeg")), wstrzymany ? KolejnoscKliku::KlikWstrzymany : KolejnoscKliku::PoKolei);
+        Osiadz();
+        QCOMPARE(nr->text(), QStringLiteral("123456789-001"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Z rejestru"));
+        QCOMPARE(m->text(), QStringLiteral("Brzeg"));
+        QVERIFY(s.maFokus("TextMiejscowoscPobr"));
+        QCOMPARE(s.c<QPlainTextEdit>("TextUwagiG")->toPlainText(), QString());
     }
 
     void lookupFallsBackToTheRegisterThenTheTuberculosisMonth() {

@@ -17,6 +17,7 @@
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "support/klik_i_klawisze.h"
 #include "support/kontrolki.h"
 #include "support/rozmiar_okna.h"
 #include "support/tekst_przy_ramce.h"
@@ -4389,7 +4390,10 @@ QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramk
         return r && !r->isVisible() && przycisk && przycisk->isVisible() && przycisk->isEnabled();
     };
     // opened again (0: a click, the keys typed once it settled; 1: Space, 2: a click, 3: the
-    // button's access key, the keys at once); what the window then shows
+    // button's access key, 4: Enter, the keys at once, queued behind the key or the click as
+    // the window system queues them: each handed through the window with the focus to the
+    // control holding it as it is delivered, the loop not turning between); what the window
+    // then shows
     const QString dwanascie = QStringLiteral("12");
     // (read with the frame closed, where the window's other buttons stand as the clerk sees them)
     QKeySequence klawisz;
@@ -4401,28 +4405,27 @@ QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramk
         // (what the opening itself says is in every picture: the access key's click comes
         // after the keys)
         tak.clear();
-        if (jak == 1) {
+        QList<KlawiszOkna> klawisze;
+        if (jak == 1 || jak == 4) {
             przycisk->setFocus(Qt::TabFocusReason);
             osiadz();
-            QTest::keyClick(przycisk, Qt::Key_Space);
+            klawisze << (jak == 1 ? KlawiszOkna{Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")}
+                                  : KlawiszOkna{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")});
         } else if (jak == 3) {
-            // (Alt and the letter where the window system sends them, from where the focus
-            // stands as the frame closed)
-            QWidget* w = CelKlawisza();
-            QTest::keyClick(w ? w : okno, klawisz[0].key(), klawisz[0].keyboardModifiers());
+            // (Alt and the letter from where the focus stands as the frame closed)
+            klawisze << KlawiszOkna{klawisz[0].key(), klawisz[0].keyboardModifiers(), QString()};
         } else {
             QTest::mouseClick(przycisk, Qt::LeftButton);
         }
         if (jak == 0) {
             osiadz();
             for (QLineEdit* e : okno->findChildren<QLineEdit*>()) wartosci.append({e, e->text()});
-        }
-        for (const QChar c : dwanascie) {
-            // (a window whose focus stands nowhere takes the keys itself)
-            QWidget* w = CelKlawisza();
-            if (!w) w = okno;
-            QTest::keyClick(w, char(c.unicode()));
-            if (jak == 0) QApplication::processEvents();
+            for (const KlawiszOkna& k : KlawiszeTekstu(dwanascie)) {
+                KlawiszePrzezOkno({k});
+                QApplication::processEvents();
+            }
+        } else {
+            KlawiszePrzezOkno(klawisze + KlawiszeTekstu(dwanascie));
         }
         // (the button shown pressed a moment before its click)
         if (jak == 3) (void)QTest::qWaitFor([&] { return !przycisk || (!przycisk->isDown() && !FokusOdlozonyWToku(okno)); }, 2000);
@@ -4433,10 +4436,10 @@ QStringList WadyKlawiszyPrzedRamka(QWidget* okno, const QString& stan, int* ramk
     };
     if (!zamknij()) return wady;
     const QStringList osiadly = otworz(0);
-    const char* const jakOtwarta[] = {"", "by Space", "by a click", "by its access key"};
-    for (int jak : {1, 2, 3}) {
+    const char* const jakOtwarta[] = {"", "by Space", "by a click", "by its access key", "by Enter"};
+    for (int jak : {1, 2, 3, 4}) {
         if (!zamknij()) break;
-        if (jak == 3 && (klawisz = klawiszDostepu(przycisk, okno)).isEmpty()) break;
+        if (jak == 3 && (klawisz = klawiszDostepu(przycisk, okno)).isEmpty()) continue;
         for (const auto& [e, tekst] : std::as_const(wartosci))
             if (e && e->text() != tekst) {
                 const QSignalBlocker cisza(e.data());

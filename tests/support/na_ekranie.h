@@ -604,10 +604,12 @@ private:
 };
 
 // The frame a button of the window opened in the state (the walk's click, ObejdzStany: its
-// last button), opened again as the clerk opens it: by the button's Space, by a click and by
-// its access key (Alt and its letter, where no other control of the window shown shares it;
-// the button clicks a moment after the key), with "12" typed at once, before the event loop
-// turns, each key where the window system sends it.
+// last button), opened again as the clerk opens it: by the button's Space, by Enter, by a
+// click and by its access key (Alt and its letter, where no other control of the window shown
+// shares it; the button clicks a moment after the key), with "12" typed at once, queued behind
+// the key or the click as the window system queues them: each handed through the window to
+// the control with the focus as it is delivered, before the event loop turns
+// (KlawiszePrzezOkno, klik_i_klawisze.h).
 // Once settled, the window must show what the same keys give typed into the focus the frame
 // gave once it has settled (the frame opened by a click, the keys a key at a time as the loop
 // turns): the same box holding them, every other box, list and switch as it was, no message,

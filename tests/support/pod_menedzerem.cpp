@@ -1,5 +1,7 @@
 #include "support/pod_menedzerem.h"
 
+#include "platform/desktop/klawisze/fokus_odlozony.h"
+
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/menedzer_okien.h"
 #include "platform/desktop/okna/messages.h"
@@ -284,6 +286,15 @@ QStringList WadyWDzieckuPodMenedzerem(QSize rozmiar, const QString& praca, int& 
         else if (l.startsWith(Stan) && stany) *stany << l.mid(Stan.size());
     }
     return wady;
+}
+
+QString OknoDoRekiUrzednika(QWidget* okno) {
+    if (RamkaNaEkranie(okno).isEmpty()) return QStringLiteral("the window not framed");
+    okno->activateWindow();
+    if (!QTest::qWaitForWindowActive(okno)) return QStringLiteral("the window not active");
+    (void)QTest::qWaitFor([okno] { return !FokusOdlozonyWToku(okno); }, 2000);
+    QTest::qWait(50);
+    return {};
 }
 
 bool MenedzerDziecka() {

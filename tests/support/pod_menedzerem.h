@@ -40,6 +40,9 @@ QRect RamkaNaEkranie(QWidget* okno);
 // Whether the display's window manager has taken the screen (its working area known),
 // waited for up to thirty seconds.
 bool MenedzerGotowy();
+// The window `okno`, shown by its opener, framed by the manager and active with the X server's focus, its
+// first focus landed, as the clerk finds it before she clicks or types: empty, else why not.
+QString OknoDoRekiUrzednika(QWidget* okno);
 
 // What of the window as it stands the clerk cannot reach or read under the manager: its
 // frame beyond the working area, a box with an input mask (or for an hour, named …Godz…)

@@ -4,23 +4,34 @@
 #include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QBasicTimer>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <unordered_map>
+#include <vector>
 
 namespace tavrel {
 
@@ -58,12 +69,22 @@ struct Oczekujace {
     int klikniecia = 0;
     QPointer<QAbstractButton> klikany;
     QPointer<QWidget> nad;
+    // a click on a control of the window that keys typed after it overtook (taken back from
+    // where they went, held among `klawisze`): the button held down, until it is let go
+    Qt::MouseButton klik = Qt::NoButton;
+    QElapsedTimer odKliku;
+    // the click a box asked of its button asked no more (the key that asked it taken back)
+    bool klikOdwolany = false;
+    // the box that click left, and the control it gives the focus to
+    QPointer<QWidget> opuszczone, klikniete;
 };
 
 // Whether the window's first focus is still awaited.
 bool czekaOkno(const Oczekujace& c) { return c.ruchyOkna > 0 && !c.fokusDany; }
 // Whether the keys reaching the window wait for a move still to run, a press, or a click.
-bool czynne(const Oczekujace& c) { return c.ruchy > c.ruchyOkna || czekaOkno(c) || !c.naciski.isEmpty() || c.klikniecia > 0; }
+bool czynne(const Oczekujace& c) {
+    return c.ruchy > c.ruchyOkna || czekaOkno(c) || !c.naciski.isEmpty() || c.klikniecia > 0 || c.klik != Qt::NoButton;
+}
 // Whether what waits in the window stays, its keys handed on: a move or a click to come.
 bool zostaje(const Oczekujace& c) { return c.ruchy > 0 || c.klikniecia > 0 || c.klikany; }
 
@@ -74,6 +95,147 @@ constexpr int NajdluzszyNacisk = 1000;
 bool zakonczony(const Oczekujace::Nacisk& n) {
     const QAbstractButton* b = n.przycisk;
     return !b || !b->isDown() || !b->isVisible() || !b->isEnabled() || n.od.elapsed() > NajdluzszyNacisk;
+}
+
+
+// ---- Keys that overtook a click.
+// Under X a window manager holds the pointer's click on a window while it decides what the
+// click does to its frame (its grab of the button): the click reaches the program only once
+// the manager lets it go on, while the keys typed after it, which no manager holds, reach it
+// at once. The first keys the clerk types after clicking a box so reach the box the focus is
+// leaving, before the click that moves the focus. The window system's times tell them: a key
+// stamped no earlier than the click it came before was typed after that click.
+
+// How much later than a click a key typed after it may be stamped, and how long ago it may
+// have reached the program, to be taken back for that click.
+constexpr qint64 NajdluzejPrzedKlikiem = 2000;
+
+// What a box held before a key reached it: its text, its cursor and selection, whether the
+// clerk had changed it.
+struct StanPola {
+    QPointer<QWidget> pole;
+    QString tekst;
+    int kursor = 0;
+    int kotwica = 0;  // the selection's other end (the cursor's own place when none)
+    bool zmieniony = false;
+};
+
+// The box a key reaching `w` goes into: `w` itself, or the box an open completion list
+// stands for.
+QWidget* poleKlawisza(QWidget* w) {
+    if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->isWindow() && v->focusProxy()) return v->focusProxy();
+    return w;
+}
+
+QLineEdit* liniaPola(QWidget* w) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->isEditable() ? c->lineEdit() : nullptr;
+    return qobject_cast<QLineEdit*>(w);
+}
+
+// What the box `w` holds now; none for a control whose keys cannot be taken back (a list
+// choosing by its keys, a button, a grid).
+std::optional<StanPola> stanPola(QWidget* w) {
+    StanPola s;
+    s.pole = w;
+    if (QLineEdit* e = liniaPola(w)) {
+        if (e->isReadOnly()) return std::nullopt;
+        s.tekst = e->text();
+        s.kursor = e->cursorPosition();
+        s.kotwica = s.kursor;
+        if (e->hasSelectedText())
+            s.kotwica = s.kursor == e->selectionStart() ? e->selectionStart() + int(e->selectedText().size()) : e->selectionStart();
+        s.zmieniony = e->isModified();
+        return s;
+    }
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w); p && !p->isReadOnly()) {
+        s.tekst = p->toPlainText();
+        s.kursor = p->textCursor().position();
+        s.kotwica = p->textCursor().anchor();
+        s.zmieniony = p->document()->isModified();
+        return s;
+    }
+    return std::nullopt;
+}
+
+// The box given back what it held, as the program puts a value in (no edit of the clerk's),
+// an open completion list of it closed.
+void przywroc(const StanPola& s) {
+    QWidget* w = s.pole;
+    if (!w) return;
+    if (QLineEdit* e = liniaPola(w)) {
+        if (QCompleter* d = e->completer(); d && d->popup()) d->popup()->hide();
+        if (e->text() != s.tekst) e->setText(s.tekst);
+        e->setModified(s.zmieniony);
+        if (s.kotwica != s.kursor) e->setSelection(s.kotwica, s.kursor - s.kotwica);
+        else e->setCursorPosition(s.kursor);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        if (p->toPlainText() != s.tekst) p->setPlainText(s.tekst);
+        QTextCursor k = p->textCursor();
+        k.setPosition(s.kotwica);
+        k.setPosition(s.kursor, QTextCursor::KeepAnchor);
+        p->setTextCursor(k);
+        p->document()->setModified(s.zmieniony);
+    }
+}
+
+// Whether the key `k` only types or edits in the box it reaches (a character, an erasure, a
+// move of the cursor, an editing command, a modifier alone), so that taking back what it did
+// there takes back all it did; Tab, Enter, Escape or a shortcut act beyond the box.
+bool tylkoWPolu(const QKeyEvent* k) {
+    switch (k->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return !(k->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers m = k->modifiers();
+    if (m & Qt::MetaModifier) return false;
+    // (Alt with Ctrl is AltGr on some keyboards: a Polish letter)
+    if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier)) return false;
+    if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier)) return k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z;
+    return !k->text().isEmpty() && k->text().at(0).isPrint();
+}
+
+// A key from the window system that went in at once, as it went: the box it reached and what
+// the box held before it (none for a key that cannot be taken back).
+struct WpisanyKlawisz {
+    std::unique_ptr<QKeyEvent> klawisz;
+    const QEvent* zdarzenie;  // (the same event on its way up to the box's parents is not another key)
+    QPointer<QWidget> cel;
+    bool cofalny = false;
+    std::optional<StanPola> przed;
+    qint64 doszedl = 0;  // when it reached the program, on the holder's clock
+};
+
+// The control a press on `w` gives the focus to, as Qt gives it: `w` or the nearest of its
+// parents taking the focus by a click (through its focus proxy); none.
+QWidget* doFokusuKliku(QWidget* w) {
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        QWidget* f = w;
+        while (f->focusProxy()) f = f->focusProxy();
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+            (f == w || (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus))
+            return f;
+    }
+    return nullptr;
+}
+
+// The window widget of the window system's window `w`; none.
+QWidget* oknoWidzetu(const QWindow* w) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->windowHandle() == w) return t;
+    return nullptr;
 }
 
 // The property of a button whose letting go ends its presses, and of a window whose end
@@ -147,6 +309,19 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) && o->isWindowType()) {
+            klikniecie(static_cast<QWindow*>(o), static_cast<QMouseEvent*>(e));
+            return false;
+        }
+        const bool wziety = trzymaj(o, e);
+        if (!wziety && (t == QEvent::KeyPress || t == QEvent::KeyRelease) && o->isWidgetType())
+            wpisany(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+        return wziety;
+    }
+
+    // Whether the key event `e` reaching `o` is held (or the focus coming in noted).
+    bool trzymaj(QObject* o, QEvent* e) {
         const QEvent::Type t = e->type();
         if (t == QEvent::FocusIn) {
             fokusWszedl(o, static_cast<QFocusEvent*>(e)->reason());
@@ -236,8 +411,16 @@ protected:
                 if (zakonczony(n)) okna << const_cast<QWidget*>(okno);
                 else zostaja = true;
             }
+        // a click held down past its bound, or whose letting go never came, holds no more
+        QList<QWidget*> klikniete;
+        for (const auto& [okno, o] : okna_)
+            if (o.klik != Qt::NoButton) {
+                if (o.odKliku.elapsed() > NajdluzszyNacisk) klikniete << const_cast<QWidget*>(okno);
+                else zostaja = true;
+            }
         if (!zostaja) zegar_.stop();
         for (QWidget* okno : std::as_const(okna)) konczNaciski(okno);
+        for (QWidget* okno : std::as_const(klikniete)) puszczonyKlik(okno);
     }
 
     // The presses of `okno` that ended without their release, ended.
@@ -254,8 +437,8 @@ protected:
 public:
     bool wToku(const QWidget* okno) const {
         const auto it = okna_.find(okno);
-        return it != okna_.end() &&
-               (it->second.ruchy > 0 || !it->second.naciski.isEmpty() || it->second.poNacisku || it->second.klikniecia > 0);
+        return it != okna_.end() && (it->second.ruchy > 0 || !it->second.naciski.isEmpty() || it->second.poNacisku ||
+                                     it->second.klikniecia > 0 || it->second.klik != Qt::NoButton);
     }
 
 private:
@@ -309,6 +492,10 @@ private:
         if (it == okna_.end()) return;
         Oczekujace& o = it->second;
         --o.klikniecia;
+        if (std::exchange(o.klikOdwolany, false)) {
+            if (!czynne(o) && !o.poNacisku) oddaj(okno);
+            return;
+        }
         if (b && b->isEnabled()) {
             o.klikany = b;
             // (run once the window the click opens is up, inside its loop)
@@ -422,7 +609,160 @@ private:
         }
     }
 
+    // A key from the window system gone in at once (`k` reaching `w`), kept a moment with what
+    // its box held before it, should a click it overtook come after it.
+    void wpisany(QWidget* w, const QKeyEvent* k) {
+        if (k->nativeScanCode() == 0 || k->timestamp() == 0) return;
+        if (!zegarWpisow_.isValid()) zegarWpisow_.start();
+        const qint64 teraz = zegarWpisow_.elapsed();
+        while (!wpisane_.empty() && (teraz - wpisane_.front().doszedl > 2 * NajdluzejPrzedKlikiem || wpisane_.size() > 64))
+            wpisane_.pop_front();
+        // (on its way up from the box to its parents it is the same key)
+        if (!wpisane_.empty()) {
+            const WpisanyKlawisz& p = wpisane_.back();
+            if (p.zdarzenie == k && p.klawisz->type() == k->type() && p.klawisz->timestamp() == k->timestamp() &&
+                p.klawisz->key() == k->key() && p.cel && p.cel != w && w->isAncestorOf(p.cel))
+                return;
+        }
+        WpisanyKlawisz z;
+        z.klawisz.reset(static_cast<QKeyEvent*>(k->clone()));
+        z.zdarzenie = k;
+        z.cel = poleKlawisza(w);
+        z.doszedl = teraz;
+        if (k->type() == QEvent::KeyRelease) {
+            z.cofalny = true;
+        } else if (tylkoWPolu(k)) {
+            z.przed = stanPola(z.cel);
+            z.cofalny = z.przed.has_value();
+        }
+        wpisane_.push_back(std::move(z));
+    }
+
+    // A click from the window system reaching its window `w`: the keys typed after it that
+    // reached the program before it (stamped no earlier) taken back from the boxes they went
+    // into, each box given back what it held before the click is placed (what the keys did to
+    // the window, a box they showed or hid, undone first), and typed, in their order, where
+    // the click puts the focus once it is let go, the keys coming meanwhile after them (where
+    // it stood, for a click that gives the focus to nothing). Nothing is taken back where one
+    // of them did more than type in its box (Tab, Enter, a shortcut: the focus moved on, a
+    // button pressed).
+    void klikniecie(QWindow* w, const QMouseEvent* m) {
+        if (!m->spontaneous()) return;
+        if (m->type() == QEvent::MouseButtonRelease) {
+            for (auto& [okno, o] : okna_)
+                if (o.klik == m->button()) {
+                    QWidget* ok = const_cast<QWidget*>(okno);
+                    // (once its letting go has gone in)
+                    sql::pozaCzekaniem(this, [this, ok] { puszczonyKlik(ok); });
+                }
+            return;
+        }
+        const auto czas = qint64(m->timestamp());
+        if (czas == 0 || !zegarWpisow_.isValid()) return;
+        const qint64 teraz = zegarWpisow_.elapsed();
+        // (a key of the window system's stamped no earlier than the click, nor much later)
+        const auto poKliku = [czas](const QEvent* e) {
+            if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+            const auto* k = static_cast<const QKeyEvent*>(e);
+            const qint64 pozniej = qint64(k->timestamp()) - czas;
+            return k->nativeScanCode() != 0 && pozniej >= 0 && pozniej <= NajdluzejPrzedKlikiem;
+        };
+        auto od = wpisane_.end();
+        while (od != wpisane_.begin() && poKliku(std::prev(od)->klawisz.get()) && teraz - std::prev(od)->doszedl <= NajdluzejPrzedKlikiem)
+            --od;
+        const bool trzymane = std::any_of(okna_.cbegin(), okna_.cend(), [&](const auto& o) {
+            return std::any_of(o.second.klawisze.cbegin(), o.second.klawisze.cend(), [&](const auto& k) { return poKliku(k.get()); });
+        });
+        if (od == wpisane_.end() && !trzymane) return;
+        // the window whose focus the click gives (the one under a popup it closes)
+        QWidget* okno = oknoWidzetu(w);
+        if (okno && okno->windowType() == Qt::Popup && !okno->rect().contains(m->position().toPoint()))
+            if (QWidget* pod = QApplication::widgetAt(m->globalPosition().toPoint())) okno = pod->window();
+        if (!okno) okno = QApplication::activeWindow();
+        if (!okno) {
+            wpisane_.erase(od, wpisane_.end());
+            return;
+        }
+        std::vector<std::unique_ptr<QEvent>> klawisze;
+        if (std::all_of(od, wpisane_.end(), [](const WpisanyKlawisz& z) { return z.cofalny && z.cel; })) {
+            // each box as it stood before the first of them
+            QList<StanPola> stany;
+            for (auto it = od; it != wpisane_.end(); ++it)
+                if (it->przed && std::none_of(stany.cbegin(), stany.cend(), [&](const StanPola& s) { return s.pole == it->przed->pole; }))
+                    stany << *it->przed;
+            for (auto s = stany.crbegin(); s != stany.crend(); ++s) przywroc(*s);
+            for (auto it = od; it != wpisane_.end(); ++it) klawisze.push_back(std::move(it->klawisz));
+        }
+        wpisane_.erase(od, wpisane_.end());
+        // the keys typed after the click that another focus still to come holds (a frame's
+        // first box, the window a box's button opens: a key that went in above asked that
+        // button's click, which it asks no more)
+        const auto tenSam = [&klawisze](const QEvent* e) {
+            const auto* k = static_cast<const QKeyEvent*>(e);
+            return std::any_of(klawisze.cbegin(), klawisze.cend(), [k](const std::unique_ptr<QEvent>& z) {
+                const auto* j = static_cast<const QKeyEvent*>(z.get());
+                return j->type() == k->type() && j->key() == k->key() && j->timestamp() == k->timestamp();
+            });
+        };
+        for (auto& [ok, o] : okna_)
+            for (auto it = o.klawisze.begin(); it != o.klawisze.end();) {
+                if (!poKliku(it->get())) {
+                    ++it;
+                    continue;
+                }
+                if (it == o.klawisze.begin() && o.klikniecia > 0 && !o.klikany) o.klikOdwolany = true;
+                if (!tenSam(it->get())) klawisze.push_back(std::move(*it));
+                it = o.klawisze.erase(it);
+            }
+        if (klawisze.empty()) return;
+        std::stable_sort(klawisze.begin(), klawisze.end(), [](const std::unique_ptr<QEvent>& a, const std::unique_ptr<QEvent>& b) {
+            return static_cast<const QKeyEvent*>(a.get())->timestamp() < static_cast<const QKeyEvent*>(b.get())->timestamp();
+        });
+        Oczekujace& c = wpis(okno);
+        for (std::unique_ptr<QEvent>& k : klawisze) {
+            const int kod = static_cast<const QKeyEvent*>(k.get())->key();
+            if (k->type() == QEvent::KeyPress) c.wcisniete.insert(kod);
+            else c.wcisniete.remove(kod);
+            c.klawisze.push_back(std::move(k));
+        }
+        c.klik = m->button();
+        c.odKliku.start();
+        // the box left, and the control the click gives the focus to, as the window stands
+        // with the keys taken back
+        c.opuszczone = QApplication::focusWidget();
+        c.klikniete = nullptr;
+        if (w == okno->windowHandle() || !okno->windowHandle()) {
+            QWidget* pod = okno->childAt(m->position().toPoint());
+            c.klikniete = doFokusuKliku(pod ? pod : okno);
+        } else if (QWidget* pod = QApplication::widgetAt(m->globalPosition().toPoint())) {
+            c.klikniete = doFokusuKliku(pod);
+        }
+        if (!zegar_.isActive()) zegar_.start(50, this);
+    }
+
+    // The click whose overtaking keys `okno` holds let go: the keys go where its focus landed.
+    // The keys are never typed into the box the click left: where the work of leaving it
+    // refused the leaving and kept the focus there (the click aimed at another control), they
+    // were typed for a box the clerk did not reach, and are dropped with a beep.
+    void puszczonyKlik(QWidget* okno) {
+        const auto it = okna_.find(okno);
+        if (it == okna_.end() || it->second.klik == Qt::NoButton) return;
+        Oczekujace& c = it->second;
+        c.klik = Qt::NoButton;
+        const QPointer<QWidget> opuszczone = std::exchange(c.opuszczone, nullptr);
+        const QPointer<QWidget> klikniete = std::exchange(c.klikniete, nullptr);
+        if (opuszczone && klikniete && klikniete != opuszczone && QApplication::focusWidget() == opuszczone && !c.klawisze.empty()) {
+            c.klawisze.clear();
+            c.wcisniete.clear();
+            QApplication::beep();
+        }
+        if (!czynne(c) && !c.poNacisku) oddaj(okno);
+    }
+
     std::unordered_map<const QWidget*, Oczekujace> okna_;
+    // the keys from the window system gone in lately, in their order
+    std::deque<WpisanyKlawisz> wpisane_;
+    QElapsedTimer zegarWpisow_;
     QBasicTimer zegar_;
     // the key let through last, and to what
     const QEvent* przepuszczony_ = nullptr;

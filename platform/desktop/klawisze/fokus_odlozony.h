@@ -12,6 +12,15 @@
 // click a box asks of its button once its own event is over (a box only a calendar fills) and
 // every key the program itself types (Space pressing a button, Tab moving on) go from here
 // too, so that no other file replays a key or moves the focus a turn later.
+// It holds one more kind of keys: those that overtook a click. Under X a window manager holds
+// the clerk's click on a window while it decides what the click does to its frame (its grab
+// of the button), and the keys she types after the click, which it does not hold, reach the
+// program first, into the box the focus is leaving. The window system stamps each key and
+// click with its time: a click coming after keys stamped no earlier than itself takes them
+// back from the boxes they went into (each given back what it held before them) and has them
+// typed, in their order, where the click puts the focus once it is let go, the keys coming
+// meanwhile after them; what the clerk typed after clicking a box lands in that box, never in
+// the one she left.
 #pragma once
 #include <Qt>
 
@@ -88,7 +97,17 @@ void WpiszKlawisz(QWidget* cel, Qt::Key klawisz, bool tylkoWcisniety = false);
 
 // The holder's guard (or with false off again), met before every guard but the wait's: a key
 // goes through the guards once, when it is handed on (Tab kept in the frame, Enter moving on,
-// Escape), as it does once the focus has landed. Installed by PilnujAplikacji (straze.h).
+// Escape), as it does once the focus has landed. It keeps the keys from the window system
+// that went in at once (those a test sends a widget carry no scan code of the keyboard's and
+// are not kept) for two seconds, with what a line box, a typed list or a multi-line box held
+// before each: a click stamped up to two seconds before such keys takes them back as above.
+// Keys that did more than type in their box (Tab, Enter, Escape, a shortcut, a key to a list
+// choosing by it or to a button) are left where they went. The keys so taken back are typed
+// wherever the click leaves the focus (where it stood, for a click on a caption), but never
+// into the box the click left: where the work of leaving that box refused the leaving and
+// kept the focus in it, they were typed for a control the clerk could not reach, and are
+// dropped with a beep (what she typed next, seeing the focus kept, goes in as typed).
+// Installed by PilnujAplikacji (straze.h).
 void PilnujKlawiszyDoFokusu(bool wlacz = true);
 
 }  // namespace tavrel

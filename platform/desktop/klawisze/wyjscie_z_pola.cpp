@@ -14,4 +14,8 @@ bool WyjscieZPola(const QEvent* e) {
     return powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason && !PrzyciskAnuluj(QApplication::focusWidget());
 }
 
+bool WyjscieKliknieciem(const QEvent* e) {
+    return e && WyjscieZPola(e) && static_cast<const QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+}
+
 }  // namespace tavrel

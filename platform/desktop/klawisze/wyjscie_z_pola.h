@@ -13,4 +13,9 @@ namespace tavrel {
 // stand in the way).
 bool WyjscieZPola(const QEvent* e);
 
+// Whether the box was so left for a control the clerk clicked (`e` its focus-out): the work of
+// leaving it runs inside her click, and the focus it would move on (past the boxes a look-up
+// filled) stays where she clicked, the keys she types next being for that control.
+bool WyjscieKliknieciem(const QEvent* e);
+
 }  // namespace tavrel
