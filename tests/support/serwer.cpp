@@ -1,4 +1,5 @@
 #include "support/serwer.h"
+#include "support/straznik_okien.h"
 
 #include "platform/errors.h"
 #include "platform/sql/database.h"
@@ -45,6 +46,9 @@ void zamknijPolaczenie(const QString& baza) {
 
 template <typename F>
 bool naSerwerzeGlownym(const QString& baza, F&& f, bool zostaw = false) {
+    // (the test's own statements on the server, run from a hook of the program's too: not the
+    // program's holding of its thread)
+    const WlasnaPracaTestu wlasna;
     const QString nazwa = nazwaPolaczenia(baza);
     bool ok = false;
     {
