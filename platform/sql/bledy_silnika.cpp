@@ -54,7 +54,7 @@ const QString PrzerwanoCzekanie = QStringLiteral("Przerwano czekanie na bazę da
 const QString InneZapisuje = QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie");
 }  // namespace
 
-Blad bladZajetejBazy(const QString& baza, bool przerwane) {
+Blad bladZajetejBazy(const QString& baza, bool przerwane, bool odczyt) {
     const QString gdzie = baza.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(baza);
     const QString przyczyna =
         przerwane ? QStringLiteral("%1%2, w której inne stanowisko zapisuje teraz dane.").arg(PrzerwanoCzekanie, gdzie)
@@ -66,6 +66,8 @@ Blad bladZajetejBazy(const QString& baza, bool przerwane) {
     else if (RodzajCzynnosci::zapisWpisanych())
         skutek = QStringLiteral("Nic nie zostało zapisane. Wpisane dane zostały zachowane: spróbuj zapisać je ponownie za "
                                 "chwilę.");
+    else if (odczyt)
+        skutek = QStringLiteral("Dane nie zostały odczytane. Spróbuj ponownie za chwilę.");
     else
         skutek = QStringLiteral("Nic nie zostało zapisane. Spróbuj ponownie za chwilę.");
     return Blad(nr::Zablokowany, przyczyna + u'\r' + skutek);

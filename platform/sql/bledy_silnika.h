@@ -16,8 +16,9 @@ Blad bladSilnika(const QSqlError& e, const QString& context = QString());
 // A statement that waited for another workstation's lock as long as the program waits
 // (`przerwane`: until the clerk stopped the wait), in the clerk's words: 3260 naming the
 // database as the caller names it (opisBazy in miejsca_bazy.h), what became of the work and
-// what to do.
-Blad bladZajetejBazy(const QString& baza, bool przerwane = false);
+// what to do (`odczyt`: the statement read, and in an act that saves nothing typed the words
+// say that the data was not read).
+Blad bladZajetejBazy(const QString& baza, bool przerwane = false, bool odczyt = false);
 // Whether a box's text tells such a refusal, whatever the box says around it.
 bool mowiOZajetejBazie(const QString& tekst);
 // Whether a failure of a server statement means that the link itself is gone (the server

@@ -74,6 +74,9 @@ QString tekstCzekania(Oczekiwanie co, bool zyje) {
     case Oczekiwanie::Blokada:
         return QStringLiteral("Baza danych jest zajęta przez inne stanowisko: zapis czeka, aż tamto stanowisko skończy "
                               "swój zapis.");
+    case Oczekiwanie::BlokadaOdczytu:
+        return QStringLiteral("Baza danych jest zajęta przez inne stanowisko: odczyt czeka, aż tamto stanowisko skończy "
+                              "swój zapis.");
     case Oczekiwanie::Polecenie: break;
     }
     return zyje ? QStringLiteral("Serwer odpowiada, a polecenie wciąż trwa (być może czeka na dane zajęte przez inne "
@@ -531,7 +534,7 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
         constexpr auto bezZegarow = QEventLoop::X11ExcludeTimers;
         obrot(bezZegarow | QEventLoop::ExcludeUserInputEvents);
         if (trwa() && oknoNalezne && !bezPetli) {
-            WidokCzekania* const widok = wewnatrz ? nullptr : widokWatku();
+            WidokCzekania* const widok = wewnatrz || jak.bezOkna ? nullptr : widokWatku();
             if (widok)
                 okno = widok->pokaz(!jak.naglowek.isEmpty()         ? jak.naglowek
                                     : co == Oczekiwanie::Polaczenie ? tekstLaczenia(s)

@@ -3,7 +3,8 @@
 // window opened from the main window, saves a batch, starts a new one, searches the year's
 // batches for a herd seat, or opens the batch window itself: all through the wait the window
 // is drawn (asked to be every 50 ms, it is at least once a second), the waiting window names
-// the file and says that another workstation saves, and what is typed meanwhile is dropped.
+// the file and says that another workstation saves (and that the save, or for the search the
+// read, waits), and what is typed meanwhile is dropped.
 // Held shorter than the wait's bound, the act goes through as the lock goes; held longer,
 // the act ends at the bound, however many statements it had left, in one box "BAZA ZAJĘTA"
 // naming the file, nothing saved, proposed or refused from the read that failed, the typing
@@ -15,6 +16,7 @@
 #include "platform/sql/database.h"
 #include "spacer_wspolne.h"
 #include "support/dziecko.h"
+#include "support/inny_program.h"
 #include "support/pod_menedzerem.h"
 #include "support/podczas_czekania.h"
 #include "support/testmain.h"
@@ -24,64 +26,19 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
-#include <QThread>
 #include <atomic>
 #include <cstdio>
 #include <chrono>
 #include <iterator>
-#include <memory>
 #include <thread>
 
 using namespace tavrel;
 using namespace tavrel::test;
 
 namespace {
-
-// The other program: the file `a[0]`'s write lock taken whole (no workstation reads or
-// writes it meanwhile) and held `a[1]` ms, announced by the file "<path>.trzyma" once held.
-int trzymajPlik(const QStringList& a) {
-    const QString sciezka = a.value(0);
-    const sql::Database baza = sql::Database::openLocal(sciezka);
-    baza.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    QFile znak(sciezka + QStringLiteral(".trzyma"));
-    znak.open(QIODevice::WriteOnly);
-    znak.close();
-    QThread::msleep(a.value(1).toULong());
-    baza.exec(QStringLiteral("ROLLBACK"));
-    return 0;
-}
-TAVREL_CHILD(trzymajPlik, trzymajPlik)
-
-// The other program holding the file for `ms` once it holds it (trzyma() false when it did
-// not take the lock within a minute); the lock let go sooner by pusc(), and when it goes.
-class InnyProgram {
-public:
-    InnyProgram(const QString& sciezka, int ms) : p(std::make_unique<QProcess>()) {
-        QFile::remove(sciezka + QStringLiteral(".trzyma"));
-        p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start(childProgram(), childArguments(QStringLiteral("trzymajPlik"), {sciezka, QString::number(ms)}));
-        if (!QTest::qWaitFor([&] { return QFileInfo::exists(sciezka + QStringLiteral(".trzyma")); }, 60000)) p.reset();
-    }
-    ~InnyProgram() { pusc(); }
-    InnyProgram(const InnyProgram&) = delete;
-    InnyProgram& operator=(const InnyProgram&) = delete;
-    bool trzyma() const { return p != nullptr; }
-    // The program ended at once (the system lets its lock go).
-    void pusc() {
-        if (!p || p->state() == QProcess::NotRunning) return;
-        p->kill();
-        p->waitForFinished(10000);
-    }
-
-private:
-    std::unique_ptr<QProcess> p;
-};
 
 // The bound of the waits as the test sets it (0: the program's own), restored afterwards.
 struct Granica {
@@ -118,8 +75,9 @@ QString ZajetyPoczatek(const QString& plik) {
 
 // What is wrong with a wait on the file `plik` as `podczas` saw it, from the act's start:
 // the window undrawn for a second or more, the waiting window not standing from half a second
-// on with the file named and the hourglass, or standing still.
-QStringList WadyCzekania(const PodczasCzekania& podczas, const QString& plik) {
+// on with the file named, saying that a save (or a read: `odczyt`) waits, and the hourglass,
+// or standing still.
+QStringList WadyCzekania(const PodczasCzekania& podczas, const QString& plik, bool odczyt = false) {
     QStringList wady;
     if (podczas.najdluzszaPrzerwa() >= 1000)
         wady << QStringLiteral("the window undrawn for %1 ms (%2 drawings of %3 asked)")
@@ -130,8 +88,9 @@ QStringList WadyCzekania(const PodczasCzekania& podczas, const QString& plik) {
         wady << QStringLiteral("the waiting window stood from %1 ms").arg(podczas.oknoOd());
     if (podczas.naglowek() != QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(plik))
         wady << QStringLiteral("the waiting window said \"%1\"").arg(podczas.naglowek());
-    if (podczas.co() !=
-        QStringLiteral("Baza danych jest zajęta przez inne stanowisko: zapis czeka, aż tamto stanowisko skończy swój zapis."))
+    if (podczas.co() != QStringLiteral("Baza danych jest zajęta przez inne stanowisko: %1 czeka, aż tamto stanowisko skończy "
+                                       "swój zapis.")
+                            .arg(odczyt ? QStringLiteral("odczyt") : QStringLiteral("zapis")))
         wady << QStringLiteral("the waiting window's second line \"%1\"").arg(podczas.co());
     if (!podczas.zKlepsydra()) wady << QStringLiteral("no hourglass with the waiting window");
     if (OknoCzekania() || Klepsydra()) wady << QStringLiteral("the waiting window or the hourglass stays after the act");
@@ -230,7 +189,8 @@ private Q_SLOTS:
             klik();
             podczas.stop();
             const qint64 trwalo = czas.elapsed();
-            wady << WadyCzekania(podczas, plik);
+            // (the year's months searched are read, opened only to read)
+            wady << WadyCzekania(podczas, plik, czynnosc == QLatin1String("szukanie"));
             if (przechodzi && trwalo >= GranicaMs) wady << QStringLiteral("the act took %1 ms").arg(trwalo);
             if (!przechodzi && (trwalo < GranicaMs - 50 || trwalo > GranicaMs + 1000))
                 wady << QStringLiteral("the act given up after %1 ms").arg(trwalo);
@@ -286,7 +246,7 @@ private Q_SLOTS:
                     return;
                 }
                 // no "not found" from the month that could not be read
-                jedenBox(QStringLiteral("Nic nie zostało zapisane."));
+                jedenBox(QStringLiteral("Dane nie zostały odczytane."));
                 inny.pusc();
                 u.fx.messages.clear();
                 KlikNaSrodku(partie, "ComSzukFrS");
