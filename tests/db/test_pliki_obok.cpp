@@ -37,12 +37,6 @@ namespace {
 constexpr int Plikow = 12;
 constexpr int Trzymany = 5;  // the sixth
 
-// The bound of the act's waits on files as the test sets it, restored afterwards.
-struct Granica {
-    explicit Granica(int ms) { sql::Database::setBusyTimeoutMs(ms); }
-    ~Granica() { sql::Database::setBusyTimeoutMs(0); }
-};
-
 // Twelve files, the i-th holding one row of T with A = i.
 struct Pliki {
     Fixture fx;
@@ -88,27 +82,12 @@ QString Zajety(const QString& plik) {
                           "ponownie za chwilę.")
         .arg(plik);
 }
-const QString CzekaOdczyt =
-    QStringLiteral("Baza danych jest zajęta przez inne stanowisko: odczyt czeka, aż tamto stanowisko skończy swój zapis.");
-
 // What is wrong with the wait `podczas` saw of the held `plik` (`okno`: the waiting window due).
 QStringList WadyCzekania(const PodczasCzekania& podczas, const QString& plik, bool okno) {
+    if (okno) return WadyCzekaniaNaPlik(podczas, plik, true);
     QStringList wady;
-    if (podczas.najdluzszaPrzerwa() >= 1000)
-        wady << QStringLiteral("the window undrawn for %1 ms (%2 drawings of %3 asked)")
-                    .arg(podczas.najdluzszaPrzerwa())
-                    .arg(podczas.rysowania())
-                    .arg(podczas.prosby());
-    if (!okno) {
-        if (podczas.oknoOd() >= 0) wady << QStringLiteral("a waiting window from %1 ms").arg(podczas.oknoOd());
-        return wady;
-    }
-    if (podczas.oknoOd() < 400 || podczas.oknoOd() > 1000)
-        wady << QStringLiteral("the waiting window stood from %1 ms").arg(podczas.oknoOd());
-    if (podczas.naglowek() != QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(plik))
-        wady << QStringLiteral("the waiting window said \"%1\"").arg(podczas.naglowek());
-    if (podczas.co() != CzekaOdczyt) wady << QStringLiteral("its second line \"%1\"").arg(podczas.co());
-    if (OknoCzekania()) wady << QStringLiteral("the waiting window stays after the look-up");
+    if (podczas.najdluzszaPrzerwa() >= 1000) wady << QStringLiteral("the window undrawn for %1 ms").arg(podczas.najdluzszaPrzerwa());
+    if (podczas.oknoOd() >= 0) wady << QStringLiteral("a waiting window from %1 ms").arg(podczas.oknoOd());
     return wady;
 }
 
@@ -140,7 +119,7 @@ private Q_SLOTS:
         Pliki pliki;
         if (pliki.naSerwerze()) QSKIP("the files are the server's here");
         const QString plik = pliki.sciezki.at(Trzymany);
-        const Granica granica(2000);
+        const GranicaNaPlikach granica(2000);
         QWidget widok;
         widok.resize(300, 200);
         widok.show();
@@ -185,7 +164,7 @@ private Q_SLOTS:
         const QString inny = pliki.fx.local(QStringLiteral(R"(R:\Obok\inny.mdb)"));
         sql::Database::create(inny).createTable({QStringLiteral("T"), {{QStringLiteral("A"), sql::Typ::Long}}});
         const sql::Database baza = sql::Database::open(inny);
-        const Granica granica(2000);
+        const GranicaNaPlikach granica(2000);
         InnyProgram trzymajacyInny(inny, 700), trzymajacy(pliki.sciezki.at(Trzymany), 8000);
         QVERIFY(trzymajacyInny.trzyma() && trzymajacy.trzyma());
         QTest::qWait(0);
@@ -208,7 +187,7 @@ private Q_SLOTS:
         if (pliki.naSerwerze()) QSKIP("the files are the server's here");
         const QString plik = pliki.sciezki.at(Trzymany);
         const KrotkieGranice krotkie;
-        const Granica granica(30000);
+        const GranicaNaPlikach granica(30000);
         InnyProgram inny(plik, 60000);
         QVERIFY(inny.trzyma());
         QTest::qWait(0);
