@@ -47,25 +47,33 @@ struct Przeglad {
         }
     }
 
-    // One reader: takes files until none is left that could still matter, telling `praca` of
-    // each file that decided.
+    // One reader: takes files until none is left that could still matter.
     void czytajPliki(sql::PracaNaPlikach* praca) {
         for (int i = nastepny++; i < sciezki.size(); i = nastepny++) {
             if (i > rozstrzygniety.load()) return;
-            const QString& p = sciezki.at(i);
-            if (!QFileInfo(p).isFile()) continue;
-            sql::PracaNaPlikach::czytanyPlik(i);
-            try {
-                sql::Database baza = sql::Database::open(p, true);
-                const bool jest = czytaj(i, baza);
-                baza.close();
-                if (!jest) continue;
-            } catch (...) {
-                bledy[i] = std::current_exception();
-            }
-            rozstrzyga(i);
-            if (praca) praca->zmiana();
+            czytajPlik(i, praca);
         }
+    }
+    // The file `i` read, unless an earlier one has decided meanwhile, `praca` told when it
+    // decides; one the thread of the windows finds held read by a thread of the pool instead.
+    void czytajPlik(int i, sql::PracaNaPlikach* praca) {
+        if (i > rozstrzygniety.load()) return;
+        const QString& p = sciezki.at(i);
+        if (!QFileInfo(p).isFile()) return;
+        if (praca) sql::PracaNaPlikach::czytanyPlik(i);
+        try {
+            sql::Database baza = sql::Database::open(p, true);
+            const bool jest = czytaj(i, baza);
+            baza.close();
+            if (!jest) return;
+        } catch (const sql::PracaNaPlikach::PlikDlaPuli&) {
+            praca->uruchom(pula(), [this, i, praca] { czytajPlik(i, praca); });
+            return;
+        } catch (...) {
+            bledy[i] = std::current_exception();
+        }
+        rozstrzyga(i);
+        if (praca) praca->zmiana();
     }
 };
 
@@ -89,11 +97,12 @@ int PierwszyZPlikow(const QStringList& sciezki, const CzytajPlik& czytaj) {
         // Nothing to read side by side: the calling thread reads (its waits its own).
         p.czytajPliki(nullptr);
     } else {
-        // The pool's threads read, the calling thread waiting for them as for its own reads
-        // (a held file waited for in its name, czekanie_na_blokade.h); a held file after one
-        // that has answered no longer matters.
+        // The pool's threads read beside the calling thread, which then waits for them as for
+        // its own reads (a held file waited for in its name, czekanie_na_blokade.h); a held file
+        // after one that has answered no longer matters.
         sql::PracaNaPlikach praca([&p](int i) { return i < p.rozstrzygniety.load(); });
-        for (int k = 0; k < czytelnikow; ++k) praca.uruchom(pula(), [&p, &praca] { p.czytajPliki(&praca); });
+        for (int k = 1; k < czytelnikow; ++k) praca.uruchom(pula(), [&p, &praca] { p.czytajPliki(&praca); });
+        praca.czytajTutaj([&p, &praca] { p.czytajPliki(&praca); });
         praca.czekaj();
     }
 

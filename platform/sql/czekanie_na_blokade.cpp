@@ -7,7 +7,9 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QObject>
+#include <QPromise>
 #include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
@@ -164,19 +166,49 @@ struct PracaNaPlikach::Stan {
             if (w->puszczony) continue;
             if (potrzebny && !potrzebny(w->kolejnosc)) {
                 w->puszczony = true;
-                cv.notify_all();
                 continue;
             }
             if (!pierwszy || w->kolejnosc < pierwszy->kolejnosc) pierwszy = w;
         }
         return pierwszy;
     }
-    // The call of one of the waiting thread's waits: it returns once the tasks have ended, the
-    // held file waited for first is another than `biezacy` (it went through, an earlier one is
-    // held, or one is held while none was), or the wait is cut.
-    void czekajNaZmiane(const std::shared_ptr<WstrzymanyPlik>& biezacy) {
+
+    // The waiting thread's wait under way, as czekajNaSerwer hands its call over (Wezwanie's
+    // uruchom): ended by the thread that finds what it waits for come (a task ended or held,
+    // a held file gone through, a file answered, the wait cut), no thread waiting for it.
+    struct Czekanie {
+        std::shared_ptr<WstrzymanyPlik> biezacy;  // the held file it waits for, or none
+        std::function<void()> wywolanie;
+        std::shared_ptr<QPromise<void>> obietnica;
+    };
+    std::optional<Czekanie> czekanie;
+    // Whether the wait for `biezacy` is over: the tasks have ended, the held file to wait for
+    // first is another (it went through, an earlier one is held, one is held while none was),
+    // or the wait was cut.
+    bool poCzekaniu(const std::shared_ptr<WstrzymanyPlik>& biezacy) {
+        return ucieta || skonczona() || (!porzucona && pierwszyWstrzymany() != biezacy);
+    }
+    // After a change made under `l`: the tasks told (a held file let go), and the waiting
+    // thread's wait ended once it is over; `l` is released.
+    void powiedz(std::unique_lock<std::mutex>& l) {
+        std::optional<Czekanie> konczone;
+        if (czekanie && poCzekaniu(czekanie->biezacy)) konczone = std::exchange(czekanie, std::nullopt);
+        cv.notify_all();
+        l.unlock();
+        if (!konczone) return;
+        konczone->wywolanie();
+        konczone->obietnica->finish();
+    }
+    // The call of a wait of the waiting thread for the held file `biezacy` (none: the files
+    // being read), as czekajNaSerwer hands it over: run once the wait is over.
+    QFuture<void> uruchom(std::shared_ptr<WstrzymanyPlik> biezacy, std::function<void()> wywolanie) {
+        auto obietnica = std::make_shared<QPromise<void>>();
+        QFuture<void> wynik = obietnica->future();
+        obietnica->start();
         std::unique_lock<std::mutex> l(m);
-        cv.wait(l, [&] { return ucieta || skonczona() || (!porzucona && pierwszyWstrzymany() != biezacy); });
+        czekanie = Czekanie{std::move(biezacy), std::move(wywolanie), std::move(obietnica)};
+        powiedz(l);
+        return wynik;
     }
 };
 
@@ -188,6 +220,8 @@ struct WPracy {
     int kolejnosc = 0;
 };
 thread_local WPracy wPracy;
+// Whether the thread of the windows does its share of a PracaNaPlikach (czytajTutaj).
+thread_local bool udzialOkien = false;
 
 // A statement of a task refused for another's lock, the waiting thread being the thread of
 // the windows: tried in place a few times, then tried on as long as its waiting thread waits
@@ -205,24 +239,35 @@ void czekajWPracy(PracaNaPlikach::Stan& s, const QString& baza, const std::funct
     std::unique_lock<std::mutex> l(s.m);
     if (s.porzucona) throw *s.porzucona;
     s.wstrzymane.push_back(w);
-    s.cv.notify_all();
-    const auto wypisz = qScopeGuard([&] {
+    s.powiedz(l);
+    // (once it stands no more: let go, or a try went through or failed otherwise)
+    const auto wypisz = [&] {
         if (!l.owns_lock()) l.lock();
         std::erase(s.wstrzymane, w);
-        s.cv.notify_all();
-    });
+        s.powiedz(l);
+    };
     for (;; ++i) {
+        l.lock();
         if (s.cv.wait_for(l, krok(i), [&] { return w->puszczony; })) break;
         l.unlock();
-        const bool tak = proba();
-        l.lock();
+        bool tak = true;
+        try {
+            tak = proba();
+        } catch (...) {
+            wypisz();
+            throw;
+        }
         if (tak) {
+            l.lock();
             w->przeszlo = true;
+            wypisz();
             return;
         }
     }
     // (not needed any more, its failure is nobody's; given up, the act's)
-    throw s.porzucona.value_or(bladZajetejBazy(baza, false, odczyt));
+    const Blad b = s.porzucona.value_or(bladZajetejBazy(baza, false, odczyt));
+    wypisz();
+    throw b;
 }
 
 }  // namespace
@@ -233,6 +278,7 @@ void czekajNaPlik(const QString& baza, const std::function<bool()>& proba, bool 
         czekajWPracy(*wPracy.stan, baza, proba, odczyt);
         return;
     }
+    if (okien && udzialOkien) throw PracaNaPlikach::PlikDlaPuli{};
     AktNaPlikach* const akt = okien ? &liczonyAkt() : nullptr;
     QElapsedTimer czas;
     czas.start();
@@ -315,20 +361,23 @@ void PracaNaPlikach::uruchom(QThreadPool& pula, std::function<void()> zadanie) {
         } catch (...) {
         }
         wPracy = WPracy{};
-        {
-            const std::lock_guard<std::mutex> l(s->m);
-            ++s->skonczonych;
-        }
-        s->cv.notify_all();
+        std::unique_lock<std::mutex> l(s->m);
+        ++s->skonczonych;
+        s->powiedz(l);
     });
+}
+
+void PracaNaPlikach::czytajTutaj(const std::function<void()>& praca) {
+    const bool bylo = std::exchange(udzialOkien, stan_->okien);
+    const auto przywroc = qScopeGuard([&] { udzialOkien = bylo; });
+    praca();
 }
 
 void PracaNaPlikach::czytanyPlik(int kolejnosc) { wPracy.kolejnosc = kolejnosc; }
 
 void PracaNaPlikach::zmiana() {
-    // (under the lock: a wait that has just found nothing changed blocks before it is told)
-    { const std::lock_guard<std::mutex> l(stan_->m); }
-    stan_->cv.notify_all();
+    std::unique_lock<std::mutex> l(stan_->m);
+    stan_->powiedz(l);
 }
 
 void PracaNaPlikach::czekaj() {
@@ -344,47 +393,45 @@ void PracaNaPlikach::czekaj() {
             const std::lock_guard<std::mutex> l(s.m);
             if (s.skonczona()) break;
             if (!s.porzucona) w = s.pierwszyWstrzymany();
+            s.cv.notify_all();  // (a held file no longer needed let go)
             s.ucieta = false;
+            s.czekanie.reset();
         }
+        Wezwanie jak;
+        jak.uruchom = [st = stan_, w](std::function<void()> wywolanie) { return st->uruchom(w, std::move(wywolanie)); };
         if (!w) {
             // The files being read, nobody waited for (or, given up, the tasks ending): the
             // windows drawn, nothing shown, what the clerk types kept for the end.
-            Wezwanie jak;
             jak.bezOkna = true;
-            czekajNaSerwer(Serwer{}, Oczekiwanie::Polecenie, [st = stan_] { st->czekajNaZmiane(nullptr); }, jak);
+            czekajNaSerwer(Serwer{}, Oczekiwanie::Polecenie, [] {}, jak);
             continue;
         }
         // A held file, waited for as this thread's own statement on it would be.
         AktNaPlikach& akt = liczonyAkt();
         KoniecCzekania k = KoniecCzekania::PoGranicy;
         if (const qint64 zostalo = czekanieMs() - akt.czekal; zostalo > 0) {
-            Wezwanie jak;
             jak.granicaMs = int(zostalo);
             jak.utnij = [st = stan_] {
-                {
-                    const std::lock_guard<std::mutex> l(st->m);
-                    st->ucieta = true;
-                }
-                st->cv.notify_all();
+                std::unique_lock<std::mutex> l(st->m);
+                st->ucieta = true;
+                st->powiedz(l);
             };
             jak.porzucalne = true;
             jak.naglowek = naglowekPliku(w->baza);
             QElapsedTimer czas;
             czas.start();
-            k = czekajNaSerwer(Serwer{}, czekanieNaPlik(w->odczyt), [st = stan_, w] { st->czekajNaZmiane(w); }, jak);
+            k = czekajNaSerwer(Serwer{}, czekanieNaPlik(w->odczyt), [] {}, jak);
             akt.czekal += czas.elapsed();
         }
         if (k == KoniecCzekania::Zrobione) continue;
         const Blad b = bladZajetejBazy(w->baza, k == KoniecCzekania::Przerwane, w->odczyt);
-        {
-            const std::lock_guard<std::mutex> l(s.m);
-            // (a try that went through as the wait was cut went through; a file no longer
-            // needed is nobody's failure)
-            if (w->przeszlo || w->puszczony) continue;
-            s.porzucona = b;
-            for (const auto& x : s.wstrzymane) x->puszczony = true;
-        }
-        s.cv.notify_all();
+        std::unique_lock<std::mutex> l(s.m);
+        // (a try that went through as the wait was cut went through; a file no longer needed
+        // is nobody's failure)
+        if (w->przeszlo || w->puszczony) continue;
+        s.porzucona = b;
+        for (const auto& x : s.wstrzymane) x->puszczony = true;
+        s.powiedz(l);
         porzucAkt(k, b);
     }
     const std::lock_guard<std::mutex> l(s.m);

@@ -51,8 +51,10 @@ void sprawdzAktNaPlikach(bool cofa = false);
 std::optional<Blad> bladAktuNaPlikach();
 
 // Work on files that threads of a pool do for the thread that waits for it (a look-up over
-// month files read side by side), waited for there as that thread's own statements are. On
-// the thread of the windows it waits in the one wait (czekanie_na_serwer.h): while the files
+// month files read side by side), that thread doing its share (czytajTutaj), waited for there
+// as that thread's own statements are. On the thread of the windows its share waits for no
+// other's lock (a file it finds held is left to the pool), and it waits for the pool in the
+// one wait (czekanie_na_serwer.h): while the files
 // are read the windows are drawn and what the clerk types waits for the end, no waiting window
 // shown (as during a read on the thread itself); a file a task finds held by another
 // workstation's lock is waited for as if that thread read it: a few tries in place, then the
@@ -78,6 +80,11 @@ public:
     // Runs `zadanie` on a thread of `pula`, its statements on files the waiting thread's; what
     // it throws is its own to keep (it is dropped here).
     void uruchom(QThreadPool& pula, std::function<void()> zadanie);
+    // On the waiting thread: `praca`, its share of the work, run there. On the thread of the
+    // windows a statement of it that another's lock refuses waits for nothing: PlikDlaPuli is
+    // thrown, for the file to be read by a task instead (uruchom).
+    void czytajTutaj(const std::function<void()>& praca);
+    struct PlikDlaPuli {};
     // On a task's thread: the file read from now is at `kolejnosc` of the walk (the lower, the
     // sooner a walk in order reads it).
     static void czytanyPlik(int kolejnosc);

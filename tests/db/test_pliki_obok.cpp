@@ -35,7 +35,7 @@ using namespace tavrel::test;
 namespace {
 
 constexpr int Plikow = 12;
-constexpr int Trzymany = 5;  // the sixth
+constexpr int Trzymany = 5;  // the sixth, unless a case says otherwise
 
 // Twelve files, the i-th holding one row of T with A = i.
 struct Pliki {
@@ -97,19 +97,27 @@ class PlikiObokTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void aFileHeldWhileThePoolReadsItIsWaitedForInTheOneWait_data() {
+        QTest::addColumn<int>("plikow");  // the look-up asks the first of the twelve
+        QTest::addColumn<int>("trzymany");
         QTest::addColumn<int>("trzymanieMs");
         QTest::addColumn<int>("szukany");
         QTest::addColumn<int>("wynik");    // the file answering, -1: none, -2: given up
         QTest::addColumn<int>("odMs");
         QTest::addColumn<int>("doMs");
         QTest::addColumn<bool>("okno");
-        // (the bound two seconds)
-        QTest::newRow("held a second, a later file answers") << 1000 << 8 << 8 << 700 << 1800 << true;
-        QTest::newRow("held a second, none answers") << 1000 << -1 << -1 << 700 << 1800 << true;
-        QTest::newRow("held past the bound") << 6000 << 8 << -2 << 1950 << 2800 << true;
-        QTest::newRow("an earlier file answers") << 6000 << 2 << 2 << 0 << 400 << false;
+        // (the bound two seconds; of two files the first is read by the thread of the windows
+        // itself as a rule, which leaves it to the pool once it finds it held)
+        QTest::newRow("held a second, a later file answers") << Plikow << Trzymany << 1000 << 8 << 8 << 700 << 1800 << true;
+        QTest::newRow("held a second, none answers") << Plikow << Trzymany << 1000 << -1 << -1 << 700 << 1800 << true;
+        QTest::newRow("held past the bound") << Plikow << Trzymany << 6000 << 8 << -2 << 1950 << 2800 << true;
+        QTest::newRow("an earlier file answers") << Plikow << Trzymany << 6000 << 2 << 2 << 0 << 400 << false;
+        QTest::newRow("the last held, an earlier file answers") << Plikow << Plikow - 1 << 6000 << 8 << 8 << 0 << 400 << false;
+        QTest::newRow("of two, the first held a second") << 2 << 0 << 1000 << 1 << 1 << 700 << 1800 << true;
+        QTest::newRow("of two, the first held past the bound") << 2 << 0 << 6000 << 1 << -2 << 1950 << 2800 << true;
     }
     void aFileHeldWhileThePoolReadsItIsWaitedForInTheOneWait() {
+        QFETCH(int, plikow);
+        QFETCH(int, trzymany);
         QFETCH(int, trzymanieMs);
         QFETCH(int, szukany);
         QFETCH(int, wynik);
@@ -118,7 +126,7 @@ private Q_SLOTS:
         QFETCH(bool, okno);
         Pliki pliki;
         if (pliki.naSerwerze()) QSKIP("the files are the server's here");
-        const QString plik = pliki.sciezki.at(Trzymany);
+        const QString plik = pliki.sciezki.at(trzymany);
         const GranicaNaPlikach granica(2000);
         QWidget widok;
         widok.resize(300, 200);
@@ -129,7 +137,8 @@ private Q_SLOTS:
         QTest::qWait(0);  // the clerk's next step
         PodczasCzekania podczas(&widok);
         podczas.start();
-        const KoniecSzukania w = Szukaj(pliki.sciezki, szukany);
+        const QStringList sciezki = pliki.sciezki.mid(0, plikow);
+        const KoniecSzukania w = Szukaj(sciezki, szukany);
         podczas.stop();
         QStringList wady = WadyCzekania(podczas, sql::opisBazy(plik), okno);
         if (w.ms < odMs || w.ms > doMs) wady << QStringLiteral("the look-up took %1 ms").arg(w.ms);
@@ -139,17 +148,17 @@ private Q_SLOTS:
             if (w.numer != nr::Zablokowany || w.opis != Zajety(sql::opisBazy(plik)))
                 wady << QStringLiteral("given up with %1 \"%2\"").arg(w.numer).arg(w.opis);
             // the act given up: its next look-up fails at once, in the same words
-            const KoniecSzukania jeszcze = Szukaj(pliki.sciezki, szukany);
+            const KoniecSzukania jeszcze = Szukaj(sciezki, szukany);
             if (jeszcze.numer != w.numer || jeszcze.opis != w.opis || jeszcze.ms > 100)
                 wady << QStringLiteral("the act's next look-up: %1 \"%2\" after %3 ms").arg(jeszcze.numer).arg(jeszcze.opis).arg(jeszcze.ms);
             // the clerk's next step waits the whole bound again
             QTest::qWait(0);
-            const KoniecSzukania potem = Szukaj(pliki.sciezki, szukany);
+            const KoniecSzukania potem = Szukaj(sciezki, szukany);
             if (potem.numer != nr::Zablokowany || potem.ms < 1950)
                 wady << QStringLiteral("the next step's look-up: %1 after %2 ms").arg(potem.numer).arg(potem.ms);
             inny.pusc();
             QTest::qWait(0);
-            const KoniecSzukania wolny = Szukaj(pliki.sciezki, szukany);
+            const KoniecSzukania wolny = Szukaj(sciezki, szukany);
             if (wolny.plik != szukany || wolny.numer != 0)
                 wady << QStringLiteral("the lock gone: file %1 answered, error %2").arg(wolny.plik).arg(wolny.numer);
         }
