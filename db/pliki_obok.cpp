@@ -1,11 +1,11 @@
 #include "db/pliki_obok.h"
 
 #include "db/maszyneria.h"
+#include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/places.h"
 
 #include <QFileInfo>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -48,21 +48,32 @@ struct Przeglad {
     }
 
     // One reader: takes files until none is left that could still matter.
-    void czytajPliki() {
+    void czytajPliki(sql::PracaNaPlikach* praca) {
         for (int i = nastepny++; i < sciezki.size(); i = nastepny++) {
             if (i > rozstrzygniety.load()) return;
-            const QString& p = sciezki.at(i);
-            if (!QFileInfo(p).isFile()) continue;
-            try {
-                sql::Database baza = sql::Database::open(p, true);
-                const bool jest = czytaj(i, baza);
-                baza.close();
-                if (jest) rozstrzyga(i);
-            } catch (...) {
-                bledy[i] = std::current_exception();
-                rozstrzyga(i);
-            }
+            czytajPlik(i, praca);
         }
+    }
+    // The file `i` read, unless an earlier one has decided meanwhile, `praca` told when it
+    // decides; one the thread of the windows finds held read by a thread of the pool instead.
+    void czytajPlik(int i, sql::PracaNaPlikach* praca) {
+        if (i > rozstrzygniety.load()) return;
+        const QString& p = sciezki.at(i);
+        if (!QFileInfo(p).isFile()) return;
+        if (praca) sql::PracaNaPlikach::czytanyPlik(i);
+        try {
+            sql::Database baza = sql::Database::open(p, true);
+            const bool jest = czytaj(i, baza);
+            baza.close();
+            if (!jest) return;
+        } catch (const sql::PracaNaPlikach::PlikDlaPuli&) {
+            praca->uruchom(pula(), [this, i, praca] { czytajPlik(i, praca); });
+            return;
+        } catch (...) {
+            bledy[i] = std::current_exception();
+        }
+        rozstrzyga(i);
+        if (praca) praca->zmiana();
     }
 };
 
@@ -81,16 +92,19 @@ int PierwszyZPlikow(const QStringList& sciezki, const CzytajPlik& czytaj) {
     }
 
     Przeglad p(sciezki, czytaj);
-    // The calling thread reads too; the pool's threads join it, each released when done.
-    const int pomocnikow = std::min(int(sciezki.size()) - 1, pula().maxThreadCount() - 1);
-    QSemaphore skonczone;
-    for (int k = 0; k < pomocnikow; ++k)
-        pula().start([&p, &skonczone] {
-            p.czytajPliki();
-            skonczone.release();
-        });
-    p.czytajPliki();
-    skonczone.acquire(std::max(0, pomocnikow));
+    const int czytelnikow = std::min(int(sciezki.size()), pula().maxThreadCount());
+    if (czytelnikow <= 1) {
+        // Nothing to read side by side: the calling thread reads (its waits its own).
+        p.czytajPliki(nullptr);
+    } else {
+        // The pool's threads read beside the calling thread, which then waits for them as for
+        // its own reads (a held file waited for in its name, czekanie_na_blokade.h); a held file
+        // after one that has answered no longer matters.
+        sql::PracaNaPlikach praca([&p](int i) { return i < p.rozstrzygniety.load(); });
+        for (int k = 1; k < czytelnikow; ++k) praca.uruchom(pula(), [&p, &praca] { p.czytajPliki(&praca); });
+        praca.czytajTutaj([&p, &praca] { p.czytajPliki(&praca); });
+        praca.czekaj();
+    }
 
     const int i = p.rozstrzygniety.load();
     if (i >= sciezki.size()) return -1;

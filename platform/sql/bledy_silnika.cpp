@@ -50,7 +50,7 @@ Blad przerwanePolaczenie() {
 // (rodzaj_czynnosci.h): the typing kept where it was typed, the tables and columns a
 // database's completion added before kept in it, a search or a look-up told that it brought
 // nothing yet.
-Blad bladZajetejBazy(const QString& baza, bool przerwane) {
+Blad bladZajetejBazy(const QString& baza, bool przerwane, bool odczyt) {
     const QString gdzie = baza.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(baza);
     const QString przyczyna =
         przerwane ? QStringLiteral("Przerwano czekanie na bazę danych%1, w której inne stanowisko zapisuje teraz dane.").arg(gdzie)
@@ -67,6 +67,8 @@ Blad bladZajetejBazy(const QString& baza, bool przerwane) {
     else if (RodzajCzynnosci::zapisWpisanych())
         skutek = QStringLiteral("Nic nie zostało zapisane. Wpisane dane zostały zachowane: spróbuj zapisać je ponownie za "
                                 "chwilę.");
+    else if (odczyt)
+        skutek = QStringLiteral("Dane nie zostały odczytane. Spróbuj ponownie za chwilę.");
     else
         skutek = QStringLiteral("Nic nie zostało zapisane. Spróbuj ponownie za chwilę.");
     return Blad(nr::Zablokowany, przyczyna + u'\r' + skutek);

@@ -17,8 +17,9 @@ Blad bladSilnika(const QSqlError& e, const QString& context = QString());
 // (`przerwane`: until the clerk stopped the wait), in the clerk's words: 3260 naming the
 // database as the caller names it (opisBazy in miejsca_bazy.h), what became of the work and
 // what to do, in the words of the act under way (rodzaj_czynnosci.h: a save, a search, a
-// look-up).
-Blad bladZajetejBazy(const QString& baza, bool przerwane = false);
+// look-up; `odczyt`: the statement read, and in an act that saves nothing typed the words say
+// that the data was not read).
+Blad bladZajetejBazy(const QString& baza, bool przerwane = false, bool odczyt = false);
 // Whether a failure of a server statement means that the link itself is gone (the server
 // stopped or ended the session, the socket or the encrypted stream closed), not that the
 // statement was refused: by the error alone, its SQLSTATE first and the client library's

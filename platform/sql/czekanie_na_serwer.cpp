@@ -73,11 +73,13 @@ QString tekstCzekania(Oczekiwanie co, bool zyje, Czynnosc czynnosc) {
     case Oczekiwanie::Polaczenie: return QStringLiteral("Trwa łączenie z serwerem.");
     case Oczekiwanie::Zatwierdzenie: return QStringLiteral("Serwer zapisuje zmiany.");
     case Oczekiwanie::Blokada:
+    case Oczekiwanie::BlokadaOdczytu:
         return QStringLiteral("Baza danych jest zajęta przez inne stanowisko: %1 czeka, aż tamto stanowisko skończy swój "
                               "zapis.")
-            .arg(czynnosc == Czynnosc::Szukanie   ? QStringLiteral("szukanie")
-                 : czynnosc == Czynnosc::Pobranie ? QStringLiteral("pobranie danych")
-                                                  : QStringLiteral("zapis"));
+            .arg(czynnosc == Czynnosc::Szukanie               ? QStringLiteral("szukanie")
+                 : czynnosc == Czynnosc::Pobranie             ? QStringLiteral("pobranie danych")
+                 : co == Oczekiwanie::BlokadaOdczytu ? QStringLiteral("odczyt")
+                                                              : QStringLiteral("zapis"));
     case Oczekiwanie::Polecenie: break;
     }
     return zyje ? QStringLiteral("Serwer odpowiada, a polecenie wciąż trwa (być może czeka na dane zajęte przez inne "
@@ -620,7 +622,7 @@ KoniecCzekania czekajNaSerwer(const Serwer& s, Oczekiwanie co, std::function<voi
         constexpr auto bezZegarow = QEventLoop::X11ExcludeTimers;
         obrot(bezZegarow | QEventLoop::ExcludeUserInputEvents);
         if (trwa() && oknoNalezne && !bezPetli) {
-            WidokCzekania* const widok = wewnatrz ? nullptr : widokWatku();
+            WidokCzekania* const widok = wewnatrz || jak.bezOkna ? nullptr : widokWatku();
             if (widok)
                 okno = widok->pokaz(!jak.naglowek.isEmpty()         ? jak.naglowek
                                     : co == Oczekiwanie::Polaczenie ? tekstLaczenia(s)

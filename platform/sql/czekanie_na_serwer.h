@@ -52,8 +52,9 @@ struct Serwer;
 // question itself, the while before "Przerwij", the cancellation's delay …) are
 // granice_czekania.h's: the program's figures, other ones only under the tests' setting.
 
-// What a call waits for, as the waiting window's second line says it.
-enum class Oczekiwanie { Polaczenie, Polecenie, Zatwierdzenie, Blokada };
+// What a call waits for, as the waiting window's second line says it (a read behind another
+// workstation's lock on a file: BlokadaOdczytu).
+enum class Oczekiwanie { Polaczenie, Polecenie, Zatwierdzenie, Blokada, BlokadaOdczytu };
 
 // The client library's description of a connection to `s` with the connect options
 // `opcje` ("key=value" separated by ";"), as Qt's server driver hands it over: each value
@@ -134,6 +135,10 @@ struct Wezwanie {
     // The waiting window's first line when the call waits on something other than the server
     // (a file another workstation holds); empty: the server's.
     QString naglowek;
+    // A wait that shows no waiting window (files read by other threads, nobody waited for):
+    // the windows drawn and what the clerk types kept for its end, as during a read on the
+    // thread itself.
+    bool bezOkna = false;
 };
 
 // Runs `praca`, a call over one link to the server `s`, as `jak` says and waits for it as

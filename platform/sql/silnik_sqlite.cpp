@@ -58,6 +58,12 @@ void przygotujPolaczenie(QSqlDatabase& db) {
 // Whether SQLite refused a statement for a lock another connection holds.
 bool zablokowane(const QSqlError& e) { return (e.nativeErrorCode().toInt() & 0xff) == SQLITE_BUSY; }
 
+// Whether the connection was opened only to read (its statements' waits are a read's).
+bool tylkoCzyta(const Database& d) {
+    sqlite3* h = uchwyt(d.qt());
+    return h && sqlite3_db_readonly(h, "main") == 1;
+}
+
 // `krok`, a prepare or a run of `q` on a SQLite file, tried again from the wait behind
 // another's lock while the engine refuses it for one (the wait throws once it gives up);
 // false when it failed otherwise, its error in `q`.
@@ -68,7 +74,7 @@ bool zCzekaniem(const Database& d, const QSqlQuery& q, const std::function<bool(
     czekajNaPlik(opisBazy(d.path()), [&] {
         zrobione = krok();
         return zrobione || !zablokowane(q.lastError());
-    });
+    }, tylkoCzyta(d));
     return zrobione;
 }
 

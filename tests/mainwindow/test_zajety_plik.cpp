@@ -14,135 +14,30 @@
 // system under a window manager.
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/database.h"
-#include "spacer_wspolne.h"
 #include "support/dziecko.h"
+#include "support/inny_program.h"
+#include "support/krotkie_granice.h"
 #include "support/pod_menedzerem.h"
 #include "support/podczas_czekania.h"
 #include "support/testmain.h"
-#include "support/wejscie_x.h"
 #include "support/zegar_z_watku.h"
+#include "zajety_plik_wspolne.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
-#include <QThread>
-#include <atomic>
 #include <cstdio>
-#include <chrono>
 #include <iterator>
-#include <memory>
-#include <thread>
 
 using namespace tavrel;
 using namespace tavrel::test;
 
 namespace {
 
-// The other program: the file `a[0]`'s write lock taken whole (no workstation reads or
-// writes it meanwhile) and held `a[1]` ms, announced by the file "<path>.trzyma" once held.
-int trzymajPlik(const QStringList& a) {
-    const QString sciezka = a.value(0);
-    const sql::Database baza = sql::Database::openLocal(sciezka);
-    baza.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    QFile znak(sciezka + QStringLiteral(".trzyma"));
-    znak.open(QIODevice::WriteOnly);
-    znak.close();
-    QThread::msleep(a.value(1).toULong());
-    baza.exec(QStringLiteral("ROLLBACK"));
-    return 0;
-}
-TAVREL_CHILD(trzymajPlik, trzymajPlik)
-
-// The other program holding the file for `ms` once it holds it (trzyma() false when it did
-// not take the lock within a minute); the lock let go sooner by pusc(), and when it goes.
-class InnyProgram {
-public:
-    InnyProgram(const QString& sciezka, int ms) : p(std::make_unique<QProcess>()) {
-        QFile::remove(sciezka + QStringLiteral(".trzyma"));
-        p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start(childProgram(), childArguments(QStringLiteral("trzymajPlik"), {sciezka, QString::number(ms)}));
-        if (!QTest::qWaitFor([&] { return QFileInfo::exists(sciezka + QStringLiteral(".trzyma")); }, 60000)) p.reset();
-    }
-    ~InnyProgram() { pusc(); }
-    InnyProgram(const InnyProgram&) = delete;
-    InnyProgram& operator=(const InnyProgram&) = delete;
-    bool trzyma() const { return p != nullptr; }
-    // The program ended at once (the system lets its lock go).
-    void pusc() {
-        if (!p || p->state() == QProcess::NotRunning) return;
-        p->kill();
-        p->waitForFinished(10000);
-    }
-
-private:
-    std::unique_ptr<QProcess> p;
-};
-
-// The bound of the waits as the test sets it (0: the program's own), restored afterwards.
-struct Granica {
-    explicit Granica(int ms) { sql::Database::setBusyTimeoutMs(ms); }
-    ~Granica() { sql::Database::setBusyTimeoutMs(0); }
-};
-
-const QString Surowica = QStringLiteral("surowica krwi bydła");
-const QString NrSiedziby = QStringLiteral("123456789-001");
-
-QString Pudla(const Urzednik& u) { return u.fx.messages.texts().join(QStringLiteral(" | ")); }
 int Partii() { return Wierszy(QStringLiteral("Partia")); }
-
-// The clerk's new batch of cattle serum: the frame opened, the material chosen (the number
-// the frame proposes kept).
-void NowaPartia(QWidget* partie) {
-    KlikNaSrodku(partie, "ComDodajPr");
-    Wybierz(partie, "ComboTkanka", Surowica);
-}
-
-// The first batch of the month saved through the batch window, with its herd seat.
-void PierwszaPartia(QWidget* partie) {
-    NowaPartia(partie);
-    KlikNaSrodku(partie, "ComZapiszFr");
-    KlikNaSrodku(partie, "ComDodajG");
-    Siedziba(partie);
-    KlikNaSrodku(partie, "ComZapiszFrNaPIW");
-}
-
-// The text of the box of a file held past the wait, as it begins.
-QString ZajetyPoczatek(const QString& plik) {
-    return QStringLiteral("Inne stanowisko zapisuje teraz dane w tej bazie (%1).").arg(plik);
-}
-
-// The waiting window's line of a file another workstation holds, for what waits ("zapis",
-// "szukanie").
-QString ZajetyCzeka(const QString& co = QStringLiteral("zapis")) {
-    return QStringLiteral("Baza danych jest zajęta przez inne stanowisko: %1 czeka, aż tamto stanowisko skończy swój zapis.")
-        .arg(co);
-}
-
-// What is wrong with a wait on the file `plik` as `podczas` saw it, from the act's start:
-// the window undrawn for a second or more, the waiting window not standing from half a second
-// on with the file named, saying `czeka`, and the hourglass, or standing still.
-QStringList WadyCzekania(const PodczasCzekania& podczas, const QString& plik, const QString& czeka = ZajetyCzeka()) {
-    QStringList wady;
-    if (podczas.najdluzszaPrzerwa() >= 1000)
-        wady << QStringLiteral("the window undrawn for %1 ms (%2 drawings of %3 asked)")
-                    .arg(podczas.najdluzszaPrzerwa())
-                    .arg(podczas.rysowania())
-                    .arg(podczas.prosby());
-    if (podczas.oknoOd() < 400 || podczas.oknoOd() > 1000)
-        wady << QStringLiteral("the waiting window stood from %1 ms").arg(podczas.oknoOd());
-    if (podczas.naglowek() != QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(plik))
-        wady << QStringLiteral("the waiting window said \"%1\"").arg(podczas.naglowek());
-    if (podczas.co() != czeka) wady << QStringLiteral("the waiting window's second line \"%1\"").arg(podczas.co());
-    if (!podczas.zKlepsydra()) wady << QStringLiteral("no hourglass with the waiting window");
-    if (OknoCzekania() || Klepsydra()) wady << QStringLiteral("the waiting window or the hourglass stays after the act");
-    return wady;
-}
 
 // Keys typed into the window a second into the wait (a digit, Space on the button pressed):
 // dropped, as the clerk's input is while the waiting window stands.
@@ -223,7 +118,7 @@ private Q_SLOTS:
         Urzednik u;
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
-        const Granica granica(GranicaMs);
+        const GranicaNaPlikach granica(GranicaMs);
         QString plik;
         QStringList wady;
         // The act, from the click that starts it to its end: how long it took.
@@ -237,8 +132,8 @@ private Q_SLOTS:
             podczas.stop();
             const qint64 trwalo = czas.elapsed();
             // (a search waits as a search, not as a save)
-            wady << WadyCzekania(podczas, plik, ZajetyCzeka(czynnosc == QLatin1String("szukanie") ? QStringLiteral("szukanie")
-                                                                                                 : QStringLiteral("zapis")));
+            wady << WadyCzekaniaNaPlik(podczas, plik, czynnosc == QLatin1String("szukanie") ? QStringLiteral("szukanie")
+                                                                                          : QStringLiteral("zapis"));
             if (przechodzi && trwalo >= GranicaMs) wady << QStringLiteral("the act took %1 ms").arg(trwalo);
             if (!przechodzi && (trwalo < GranicaMs - 50 || trwalo > GranicaMs + 1000))
                 wady << QStringLiteral("the act given up after %1 ms").arg(trwalo);
@@ -342,7 +237,7 @@ namespace {
 // "Przerwij" offered ten seconds after the waiting window, nothing saved and the typing kept,
 // and, the lock gone, the same save saves once. What is wrong.
 QStringList ZapisZaTrzymanym(int trzymanieMs) {
-    const Granica granica(0);
+    const GranicaNaPlikach granica(0);
     const int GranicaMs = sql::czekanieMs();
     const bool przechodzi = trzymanieMs < GranicaMs;
     QStringList wady;
@@ -370,7 +265,7 @@ QStringList ZapisZaTrzymanym(int trzymanieMs) {
         QTest::qWait(0);
         std::fprintf(stderr, "held %d ms: the save took %lld ms, undrawn at most %lld ms, Przerwij from %lld ms\n", trzymanieMs,
                      trwalo, podczas.najdluzszaPrzerwa(), podczas.przerwijOd());
-        wady << WadyCzekania(podczas, plik);
+        wady << WadyCzekaniaNaPlik(podczas, plik);
         if (przechodzi && (trwalo < trzymanieMs - 1000 || trwalo > trzymanieMs + 1000))
             wady << QStringLiteral("saved after %1 ms").arg(trwalo);
         if (!przechodzi && (trwalo < GranicaMs - 50 || trwalo > GranicaMs + 1000))
@@ -385,41 +280,21 @@ QStringList ZapisZaTrzymanym(int trzymanieMs) {
 
 }  // namespace
 
-// Each hold a test class of its own, so that their waits run side by side.
-template <int TrzymanieMs>
-class ZapisZaTrzymanymPlikiem : public QObject {
-protected:
-    void zapisz() {
-        const QStringList wady = ZapisZaTrzymanym(TrzymanieMs);
-        QVERIFY2(wady.isEmpty(), qPrintable(wady.join(u'\n')));
-    }
-};
-
-class ZajetyPlikDziesiecSekundTest : public ZapisZaTrzymanymPlikiem<10000> {
+class ZajetyPlikDziesiecSekundTest : public ZaTrzymanymPlikiem<ZapisZaTrzymanym, 10000> {
     Q_OBJECT
 private Q_SLOTS:
-    void aSaveBehindAFileHeldTenSecondsIsSavedAsTheLockGoes() { zapisz(); }
+    void aSaveBehindAFileHeldTenSecondsIsSavedAsTheLockGoes() { sprawdz(); }
 };
 TAVREL_TEST(ZajetyPlikDziesiecSekundTest)
 
-class ZajetyPlikCzterdziesciPiecSekundTest : public ZapisZaTrzymanymPlikiem<45000> {
+class ZajetyPlikCzterdziesciPiecSekundTest : public ZaTrzymanymPlikiem<ZapisZaTrzymanym, 45000> {
     Q_OBJECT
 private Q_SLOTS:
-    void aSaveBehindAFileHeldFortyFiveSecondsEndsInOneBoxByThirtyOneSeconds() { zapisz(); }
+    void aSaveBehindAFileHeldFortyFiveSecondsEndsInOneBoxByThirtyOneSeconds() { sprawdz(); }
 };
 TAVREL_TEST(ZajetyPlikCzterdziesciPiecSekundTest)
 
 namespace {
-
-enum class Nacisk { Wskaznik, Litera };
-struct SposobPrzerwania {
-    const char* nazwa;
-    Nacisk nacisk;
-};
-constexpr SposobPrzerwania SposobyPrzerwania[] = {
-    {"Alt+P", Nacisk::Litera},
-    {"Przerwij clicked", Nacisk::Wskaznik},
-};
 
 // In a child on the display under the window manager: a new batch's save behind the month's
 // file held by another program, "Przerwij" pressed by the X server's pointer or keys once the
@@ -446,44 +321,14 @@ int przerwijZajetyPlik(const QStringList&) {
             u.fx.messages.clear();
             QTest::qWait(0);  // the clerk's next step: the act before has ended
             PodczasCzekania podczas(partie);
-            QElapsedTimer czas;
-            czas.start();
-            podczas.start();
-            std::atomic<qint64> nacisniety{-1};
-            std::atomic<bool> koniec{false};
-            std::thread reka([&] {
-                WejscieX x(false);
-                while (!koniec && !podczas.przerwijNaEkranie && czas.elapsed() < 60000)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                if (koniec || !podczas.przerwijNaEkranie) return;
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                nacisniety = czas.elapsed();
-                if (sposob.nacisk == Nacisk::Wskaznik) x.kliknijNaEkranie(QPoint(podczas.przerwijX, podczas.przerwijY));
-                else x.klawisz(Qt::Key_P, Qt::AltModifier);
-            });
-            KlikNaSrodku(partie, "ComZapiszFr");
-            const qint64 trwalo = czas.elapsed();
-            koniec = true;
-            reka.join();
-            podczas.stop();
-            QTest::qWait(0);
+            const QStringList wadyPrzerwania = WadyPrzerwania(podczas, sposob, [&] { KlikNaSrodku(partie, "ComZapiszFr"); });
             ++obejrzane;
-            std::fprintf(stderr, "%s the save took %lld ms, Przerwij pressed at %lld ms\n", sposob.nazwa, trwalo,
-                         nacisniety.load());
-            if (nacisniety < 0) {
-                wady << stan + QStringLiteral("Przerwij never shown (the save took %1 ms)").arg(trwalo);
-                continue;
-            }
-            if (trwalo - nacisniety > 1500) wady << stan + QStringLiteral("the save ended %1 ms after the press").arg(trwalo - nacisniety);
-            if (podczas.najdluzszaPrzerwa() >= 1000)
-                wady << stan + QStringLiteral("the window undrawn for %1 ms").arg(podczas.najdluzszaPrzerwa());
+            wady << wadyPrzerwania;
+            if (podczas.przerwijOd() < 0) continue;
             const QStringList t = u.fx.messages.texts();
-            if (u.fx.messages.titles() != QStringList{TytulBazyZajetej} ||
-                !t[0].startsWith(
-                    QStringLiteral("Przerwano czekanie na bazę danych (%1), w której inne stanowisko zapisuje teraz dane.").arg(plik)) ||
+            if (u.fx.messages.titles() != QStringList{TytulBazyZajetej} || !t[0].startsWith(PrzerwanyPoczatek(plik)) ||
                 !t[0].contains(QStringLiteral("Nic nie zostało zapisane. Wpisane dane zostały zachowane")))
                 wady << stan + QStringLiteral("boxes [%1]").arg(Pudla(u));
-            if (OknoCzekania()) wady << stan + QStringLiteral("the waiting window stays");
             if (partie->findChild<QLineEdit*>(QStringLiteral("TextNrPartii"))->text() != QLatin1String("2"))
                 wady << stan + QStringLiteral("the frame's typing lost");
         }

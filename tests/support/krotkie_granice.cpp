@@ -23,6 +23,9 @@ KrotkieGranice::~KrotkieGranice() {
     sql::wczytajGraniceCzekania();
 }
 
+GranicaNaPlikach::GranicaNaPlikach(int ms) { sql::ustawCzekanieMs(ms); }
+GranicaNaPlikach::~GranicaNaPlikach() { sql::ustawCzekanieMs(0); }
+
 QString slowaGranicyPolecenia() {
     return QStringLiteral("nie wykonał polecenia w ciągu %1 s").arg(sql::granicaPoleceniaMs() / 1000);
 }

@@ -27,6 +27,16 @@ private:
     QByteArray poprzednie_;
 };
 
+// The bound of an act's waits on files (baza/czekanie) as the test sets it while it lives, in
+// milliseconds (0: the program's own, 30 s); the program's own again once it goes.
+class GranicaNaPlikach {
+public:
+    explicit GranicaNaPlikach(int ms);
+    ~GranicaNaPlikach();
+    GranicaNaPlikach(const GranicaNaPlikach&) = delete;
+    GranicaNaPlikach& operator=(const GranicaNaPlikach&) = delete;
+};
+
 // The words saying a statement was stopped at its bound, as the clerk reads them with the
 // bounds in force: "nie wykonał polecenia w ciągu <n> s".
 QString slowaGranicyPolecenia();

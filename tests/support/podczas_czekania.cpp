@@ -85,4 +85,24 @@ void PodczasCzekania::tura() {
     }
 }
 
+QStringList WadyCzekaniaNaPlik(const PodczasCzekania& podczas, const QString& plik, const QString& czeka) {
+    QStringList wady;
+    if (podczas.najdluzszaPrzerwa() >= 1000)
+        wady << QStringLiteral("the window undrawn for %1 ms (%2 drawings of %3 asked)")
+                    .arg(podczas.najdluzszaPrzerwa())
+                    .arg(podczas.rysowania())
+                    .arg(podczas.prosby());
+    if (podczas.oknoOd() < 400 || podczas.oknoOd() > 1000)
+        wady << QStringLiteral("the waiting window stood from %1 ms").arg(podczas.oknoOd());
+    if (podczas.naglowek() != QStringLiteral("Oczekiwanie na bazę danych %1 …").arg(plik))
+        wady << QStringLiteral("the waiting window said \"%1\"").arg(podczas.naglowek());
+    if (podczas.co() != QStringLiteral("Baza danych jest zajęta przez inne stanowisko: %1 czeka, aż tamto stanowisko skończy "
+                                       "swój zapis.")
+                            .arg(czeka))
+        wady << QStringLiteral("the waiting window's second line \"%1\"").arg(podczas.co());
+    if (!podczas.zKlepsydra()) wady << QStringLiteral("no hourglass with the waiting window");
+    if (OknoCzekania() || Klepsydra()) wady << QStringLiteral("the waiting window or the hourglass stays after the act");
+    return wady;
+}
+
 }  // namespace tavrel::test

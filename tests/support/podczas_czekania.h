@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <atomic>
 
@@ -64,5 +65,13 @@ private:
     QString naglowek_, co_;
     bool klepsydra_ = false, trwa_ = false;
 };
+
+// What is wrong with a wait on the file `plik` (named as the clerk knows it) that `podczas`
+// saw from the act's start: the window undrawn for a second or more, the waiting window not
+// standing from half a second on naming the file and saying what waits (`czeka`: "zapis", a
+// read's "odczyt", a search's "szukanie", a look-up's "pobranie danych"), with the hourglass,
+// or standing after the act.
+QStringList WadyCzekaniaNaPlik(const PodczasCzekania& podczas, const QString& plik,
+                               const QString& czeka = QStringLiteral("zapis"));
 
 }  // namespace tavrel::test

@@ -10,14 +10,9 @@
 namespace tavrel::test {
 
 namespace {
-constexpr std::array znane{
-    // A look-up across month files: the thread of the windows reads its share of the files,
-    // then sleeps on a semaphore while the pool's threads read theirs, one of them retrying a
-    // file another program holds for up to the file's bound.
-    ZnaneZamrozenie{"tavrel::db::PierwszyZPlikow",
-                    "a look-up across month files (db/pliki_obok.cpp) waits for the pool's readers on a semaphore, outside the one wait",
-                    "one of twelve files held 10 s: the thread held 10.02 s in QSemaphore::acquire; held past the bound: 30 s"},
-};
+// (none stands today: the look-up across month files and the lost commit's status poll, the two
+// found, now wait in the one wait)
+constexpr std::array<ZnaneZamrozenie, 0> znane{};
 }  // namespace
 
 std::span<const ZnaneZamrozenie> ZnaneZamrozenia() { return znane; }
