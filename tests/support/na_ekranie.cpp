@@ -61,6 +61,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QHelpEvent>
 #include <QDialogButtonBox>
 #include <QPointer>
@@ -1060,6 +1061,22 @@ QStringList ListyBezNajdluzszegoWpisu(QWidget* okno) {
     return w;
 }
 
+namespace {
+
+// The tooltip the control shows with the pointer resting at `gdzie` (empty: none).
+QString podpowiedzW(QWidget* w, QPoint gdzie) {
+    QToolTip::hideText();
+    QHelpEvent e(QEvent::ToolTip, gdzie, w->mapToGlobal(gdzie));
+    QApplication::sendEvent(w, &e);
+    const QString t = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    // (the tooltip's own label, made a child of the control shown over, gone with it)
+    for (QLabel* tip : w->findChildren<QLabel*>(QStringLiteral("qtooltip_label"))) delete tip;
+    return t;
+}
+
+}  // namespace
+
 QStringList NapisyUcieteBezPodpowiedzi(QWidget* okno) {
     QStringList w;
     for (QLabel* l : okno->findChildren<QLabel*>()) {
@@ -1069,21 +1086,37 @@ QStringList NapisyUcieteBezPodpowiedzi(QWidget* okno) {
             continue;
         const int m = l->margin();
         const int miejsce = l->contentsRect().width() - 2 * m - std::max(0, l->indent());
-        if (szerokoscZmierzona(l->font(), l->text()) <= miejsce) continue;
+        // (as the label draws it: with a buddy its access key's "&" is not drawn)
+        const bool skrot = l->buddy() && l->text().contains(QLatin1Char('&'));
+        const int tekst = skrot ? rozmiarNapisu(l->font(), l->text()).width() : szerokoscZmierzona(l->font(), l->text());
+        if (tekst <= miejsce) continue;
         // (the clerk's pointer resting on it)
-        QToolTip::hideText();
-        const QPoint srodek = l->rect().center();
-        QHelpEvent e(QEvent::ToolTip, srodek, l->mapToGlobal(srodek));
-        QApplication::sendEvent(l, &e);
-        const QString t = QToolTip::isVisible() ? QToolTip::text() : QString();
-        QToolTip::hideText();
-        // (the tooltip's own label, made a child of the label shown over, gone with it)
-        for (QLabel* tip : l->findChildren<QLabel*>(QStringLiteral("qtooltip_label"))) delete tip;
-        if (t != l->text() && !t.startsWith(l->text() + u'\n'))
-            w << QStringLiteral("%1 %2 px cuts its text (%3 px) without its whole text as its tooltip")
-                     .arg(opis(l))
-                     .arg(l->width())
-                     .arg(szerokoscZmierzona(l->font(), l->text()));
+        const QString t = podpowiedzW(l, l->rect().center());
+        const QString czytany = skrot ? NapisBezSkrotu(l->text()) : l->text();
+        if (t != czytany && !t.startsWith(czytany + u'\n'))
+            w << QStringLiteral("%1 %2 px cuts its text (%3 px) without its whole text as its tooltip").arg(opis(l)).arg(l->width()).arg(tekst);
+    }
+    // a group's title cut by its width
+    for (QGroupBox* g : okno->findChildren<QGroupBox*>()) {
+        if (g->window() != okno || !g->isVisibleTo(okno) || g->title().trimmed().isEmpty()) continue;
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.lineWidth = 1;
+        o.textAlignment = Qt::Alignment(g->alignment());
+        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect napis = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        const int tekst = rozmiarNapisu(g->font(), g->title()).width();
+        // (the room from the title's start to the group's edge less the indent it, or its
+        // check box, stands at)
+        int wciecie = napis.left();
+        if (g->isCheckable()) wciecie = std::min(wciecie, g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, g).left());
+        if (napis.left() + tekst <= g->width() - std::max(0, wciecie)) continue;
+        const QString czytany = NapisBezSkrotu(g->title()).trimmed();
+        const QString t = podpowiedzW(g, QPoint(napis.left() + 2, napis.center().y()));
+        if (t != czytany && !t.startsWith(czytany + u'\n'))
+            w << QStringLiteral("%1 %2 px cuts its title (%3 px) without its whole title as its tooltip").arg(opis(g)).arg(g->width()).arg(tekst);
     }
     return w;
 }

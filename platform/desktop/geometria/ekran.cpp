@@ -558,6 +558,10 @@ public:
         case QEvent::Paint:
             // A label cut by its room drawn with an ellipsis at its end.
             if (auto* l = qobject_cast<QLabel*>(w); l && RysujUciety(l)) return true;
+            // A group's title cut by its width likewise.
+            if (auto* g = qobject_cast<QGroupBox*>(w); g && RysujUcietyTytul(g)) return true;
+            // The entry a list shows, cut by its width, likewise.
+            if (auto* c = qobject_cast<QComboBox*>(w); c && RysujUcietaListe(c)) return true;
             // A box drawn while the clerk is elsewhere shows its value from its start, however
             // the value came in (filled with its signals held back, or the same value again).
             // The box its window keeps the focus in (another window active meanwhile) keeps
@@ -570,6 +574,7 @@ public:
         case QEvent::ToolTip:
             // (a cut label's whole text, its own tooltip under it)
             if (auto* l = qobject_cast<QLabel*>(w); l && PodpowiedzUcietego(l, static_cast<QHelpEvent*>(e))) return true;
+            if (auto* g = qobject_cast<QGroupBox*>(w); g && PodpowiedzUcietegoTytulu(g, static_cast<QHelpEvent*>(e))) return true;
             // (a list's tooltip of its own said under the value it cuts)
             if (auto* c = qobject_cast<QComboBox*>(w)) {
                 const QString t = PodpowiedzListy(c);
