@@ -5,6 +5,7 @@
 // tooltip; a label without a buddy draws its "&" and is measured with it. A group's title
 // cut by the group's width ends in an ellipsis and shows its whole title as its tooltip.
 #include "platform/desktop/geometria/napis_uciety.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 
 #include <QApplication>
@@ -21,20 +22,6 @@
 #include <QVBoxLayout>
 
 using namespace tavrel;
-
-namespace {
-
-// The tooltip the control shows with the pointer resting at `gdzie`.
-QString podpowiedz(QWidget* w, QPoint gdzie) {
-    QToolTip::hideText();
-    QHelpEvent e(QEvent::ToolTip, gdzie, w->mapToGlobal(gdzie));
-    QApplication::sendEvent(w, &e);
-    const QString t = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return t;
-}
-
-}  // namespace
 
 class NapisUcietyTest : public QObject {
     Q_OBJECT
@@ -87,7 +74,7 @@ private Q_SLOTS:
             bez->resize(l->size());
             QVERIFY(bez->grab().toImage() != oczekiwany);
         }
-        const QString t = podpowiedz(l, l->rect().center());
+        const QString t = test::PodpowiedzW(l, l->rect().center());
         QCOMPARE(t, uciety ? czytany : QString());
     }
 
@@ -105,7 +92,7 @@ private Q_SLOTS:
         auto* g = new QGroupBox(tytul, &okno);
         g->resize(szerokosc, 80);
         QCOMPARE(TytulUciety(g), uciety);
-        const QString t = podpowiedz(g, QPoint(12, g->fontMetrics().height() / 2));
+        const QString t = test::PodpowiedzW(g, QPoint(12, g->fontMetrics().height() / 2));
         QCOMPARE(t, uciety ? tytul : QString());
         if (!uciety) return;
         // drawn as the toolkit draws the group with its title ended by an ellipsis within the
@@ -130,7 +117,7 @@ private Q_SLOTS:
         auto* lista = new QComboBox(&okno);
         lista->addItem(wpis);
         lista->resize(lista->sizeHint().width() - lista->fontMetrics().horizontalAdvance(QStringLiteral("dzki")), lista->sizeHint().height());
-        QCOMPARE(podpowiedz(lista, lista->rect().center()), wpis);
+        QCOMPARE(test::PodpowiedzW(lista, lista->rect().center()), wpis);
         const QImage obraz = lista->grab().toImage();
         // (the field the style draws the entry in, less the pixel it keeps each side)
         QStyleOptionComboBox o;
