@@ -1,5 +1,7 @@
 #include "platform/desktop/geometria/rosnace_okno.h"
 
+#include "platform/desktop/pola/dlugosc_pola.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTextEdit>
 #include <QLabel>
@@ -250,16 +253,33 @@ bool rosnieZRamka(const QWidget* w, QRect projekt) {
     // (a box of a number or a code keeps the width it was drawn)
     if (PoleLiczby(w)) return false;
     if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->inputMask().isEmpty() && e->echoMode() == QLineEdit::Normal && e->maxLength() > 15 &&
+        return e->inputMask().isEmpty() && e->echoMode() == QLineEdit::Normal && DlugoscPola(e) > 15 &&
                !qobject_cast<const QComboBox*>(w->parentWidget());
     return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
-// The widest a growing box is of use at: a line box as wide as the characters it takes.
+// The width a name's character takes at most as the clerk types names: a lower-case letter's
+// of the wider ones (a name of capitals and "ł", "ó" takes more than the font's average).
+int znakNazwy(const QFontMetrics& fm) { return fm.horizontalAdvance(QLatin1Char('n')); }
+
+// The widest a growing box is of use at: a line box as wide as the characters it takes (its
+// own limit, no more than its column's), a list bound to a column as its characters (or its
+// longest entry, which may show more than the column keeps) beside its arrow; any width for a
+// box of any length and a list bound to none (its entries, filled as the clerk works, may be of
+// any length).
 int najszerszyUzyteczny(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->maxLength() < 32767)
-        return e->fontMetrics().averageCharWidth() * e->maxLength() + 16;
-    return std::numeric_limits<int>::max();
+    if (auto* e = qobject_cast<const QLineEdit*>(w); e && DlugoscPola(e) < 32767)
+        return znakNazwy(e->fontMetrics()) * DlugoscPola(e) + 16;
+    auto* c = qobject_cast<const QComboBox*>(w);
+    const auto d = c ? DlugoscKolumny(c) : std::nullopt;
+    if (!d) return std::numeric_limits<int>::max();
+    const QFontMetrics fm = c->fontMetrics();
+    int tekst = znakNazwy(fm) * *d;
+    for (int i = 0; i < c->count(); ++i) tekst = std::max(tekst, fm.horizontalAdvance(c->itemText(i)));
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = c->isEditable();
+    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(tekst, fm.height()), c).width() + 8;
 }
 
 class RamkaListy : public QObject {
@@ -395,7 +415,8 @@ private:
         int kolumna = -1;
         chce = 0;
         for (const Pole& p : pola_) {
-            if (!p.k || p.k->isHidden() || PoleLiczby(p.k) || !qobject_cast<QLineEdit*>(p.k.data())) continue;
+            if (!p.k || p.k->isHidden() || PoleLiczby(p.k) || !(qobject_cast<QLineEdit*>(p.k.data()) || qobject_cast<QComboBox*>(p.k.data())))
+                continue;
             const int brak = najszerszyUzyteczny(p.k) - p.rysowana;
             if (brak <= 0) continue;
             const int prawy = rysowanyX(p.k) + p.rysowana;

@@ -1,5 +1,6 @@
 #include "platform/desktop/pola/szerokosc_liczby.h"
 
+#include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
@@ -33,11 +34,11 @@ int szerokoscTekstu(const QWidget* pole, const QString& tekst) {
 }
 
 // The characters the box takes: its own limit, no more than its column's; 0 for a box that
-// is no number's (read only, masked).
+// is no number's (masked: its form tells its width).
 int znakowPola(const QWidget* pole) {
     const auto* c = qobject_cast<const QComboBox*>(pole);
     const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(pole);
-    if (!e || e->isReadOnly() || !e->inputMask().isEmpty()) return 0;
+    if (!e || !e->inputMask().isEmpty()) return 0;
     int znakow = e->maxLength();
     if (const auto d = DlugoscKolumny(c ? static_cast<const QWidget*>(c) : e)) znakow = std::min(znakow, *d);
     return znakow;
@@ -46,6 +47,13 @@ int znakowPola(const QWidget* pole) {
 }  // namespace
 
 int SzerokoscLiczby(const QWidget* pole) {
+    // a box of a fixed form: a date's (masked or not), an hour's, a mask's (a postal code)
+    if (auto* e = qobject_cast<const QLineEdit*>(pole)) {
+        const QString wzor = WzorPola(e);
+        const int forma = wzor.isEmpty() ? 0 : SzerokoscTekstuPola(e, wzor);
+        if (PoleNaDate(e)) return std::max(forma, SzerokoscDaty(e));
+        if (forma > 0) return forma;
+    }
     const int znakow = znakowPola(pole);
     if (znakow <= 0 || znakow > ZnakowLiczby) return 0;
     // (a code of more than a few characters may hold capitals, wider than digits: a letter's
