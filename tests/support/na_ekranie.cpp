@@ -411,7 +411,7 @@ QList<QLineEdit*> polaOkna(QWidget* okno) {
 
 // The room the box's line of its panel leaves it: the panel's inside less its layout's
 // margins and every other control beside the box (a spacing each).
-int miejsceWLinii(const QLineEdit* e) {
+int miejsceWLinii(const QWidget* e) {
     const QWidget* p = e->parentWidget();
     QRect wnetrze = p->contentsRect();
     int odstep = 6;
@@ -457,6 +457,16 @@ QStringList UcieteMieszczace(QWidget* okno) {
         const int miejsce = miejsceWLinii(e);
         if (trzeba <= miejsce)
             w << QStringLiteral("%1 %2 px cuts its value (%3 px) in a line with room for %4 px").arg(opis(e)).arg(e->width()).arg(trzeba).arg(miejsce);
+    }
+    // a typed list's value likewise (its box beside its arrow)
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+        QLineEdit* e = c->lineEdit();
+        if (!e || c->window() != okno || !c->isVisibleTo(okno) || !c->parentWidget() || e->displayText().isEmpty()) continue;
+        const int trzeba = szerokoscTekstu(e) + c->width() - e->width();
+        if (c->width() >= trzeba) continue;
+        const int miejsce = miejsceWLinii(c);
+        if (trzeba <= miejsce)
+            w << QStringLiteral("%1 %2 px cuts its value (%3 px) in a line with room for %4 px").arg(opis(c)).arg(c->width()).arg(trzeba).arg(miejsce);
     }
     return w;
 }
@@ -524,14 +534,15 @@ bool poleWartosci(const QLineEdit* e, int* szerokosc, QString* co) {
     return true;
 }
 
-// The window's visible line boxes of a number, a code, a date or an hour (poleWartosci), read
-// only ones too, with their longest values' widths.
+// The window's visible line boxes of a number, a code, a date or an hour (poleWartosci) the
+// clerk types into (a number a box only shows is its window's), with their longest values'
+// widths.
 QList<std::pair<QLineEdit*, int>> polaLiczb(QWidget* okno, QStringList* co = nullptr) {
     QList<std::pair<QLineEdit*, int>> l;
     for (QLineEdit* e : polaOkna(okno)) {
         int szer = 0;
         QString jaki;
-        if (e->window() != okno || !poleWartosci(e, &szer, &jaki)) continue;
+        if (e->window() != okno || (e->isReadOnly() && !PoleDaty(e) && WzorPola(e).isEmpty()) || !poleWartosci(e, &szer, &jaki)) continue;
         l << std::pair{e, szer};
         if (co) *co << jaki;
     }

@@ -101,13 +101,13 @@ QStringList WartoscWPoluNieOdPoczatku(QWidget* okno);
 // from other than its first character. The focus is given back where it was.
 QStringList WartosciPoWyjsciu(QWidget* okno);
 
-// Each visible line box of the window narrower than its value although its line of the panel
-// holding it has room for the value whole (the box could show it, and cuts it); one line
-// each. A value longer than that room may be cut (PolaNieOdPoczatku: from its start).
+// Each visible line box and typed list of the window narrower than its value although its line
+// of the panel holding it has room for the value whole (the box could show it, and cuts it);
+// one line each. A value longer than that room may be cut (PolaNieOdPoczatku: from its start).
 QStringList UcieteMieszczace(QWidget* okno);
 
 // Each visible box of a number, a code, a date or an hour of the window a layout places (a line
-// box taking 15 characters at most, read only or not; a date box, PoleDaty; a box of a fixed
+// box the clerk types into taking 15 characters at most; a date box, PoleDaty; a box of a fixed
 // form, an hour's or a mask's, WzorPola) wider than its longest value (that many digits, a
 // whole date, hour or form, a few letters to spare) and than a box asks to be: stretched by
 // its layout, the room its window gains taken from the names beside it; one line each.

@@ -939,22 +939,6 @@ void PelneDaty(QWidget* w) {
         if (PoleNaDate(pole)) pelnaData(pole);
 }
 
-QString PodpowiedzListy(const QComboBox* lista) {
-    const QString t = lista->currentText();
-    if (t.isEmpty()) return {};
-    int pole = 0;
-    if (const QLineEdit* e = lista->lineEdit()) {
-        const QMargins m = e->textMargins();
-        pole = e->contentsRect().width() - m.left() - m.right() - 4;
-    } else {
-        QStyleOptionComboBox o;
-        o.initFrom(lista);
-        o.currentText = t;
-        pole = lista->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, lista).width();
-    }
-    return lista->fontMetrics().horizontalAdvance(t) > pole ? t : QString();
-}
-
 void PoczatekWartosci(QComboBox* lista) {
     QLineEdit* e = lista->lineEdit();
     if (!e) return;

@@ -1,14 +1,15 @@
 #include "platform/desktop/geometria/napis_uciety.h"
 
-#include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/proporcje.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QToolTip>
@@ -132,6 +133,22 @@ bool PodpowiedzUcietegoTytulu(QGroupBox* g, const QHelpEvent* e) {
     const QString t = NapisBezSkrotu(g->title()).trimmed();
     QToolTip::showText(e->globalPos(), g->toolTip().isEmpty() ? t : t + u'\n' + g->toolTip(), g);
     return true;
+}
+
+QString PodpowiedzListy(const QComboBox* lista) {
+    const QString t = lista->currentText();
+    if (t.isEmpty()) return {};
+    int pole = 0;
+    if (const QLineEdit* e = lista->lineEdit()) {
+        const QMargins m = e->textMargins();
+        pole = e->contentsRect().width() - m.left() - m.right() - 4;
+    } else {
+        QStyleOptionComboBox o;
+        o.initFrom(lista);
+        o.currentText = t;
+        pole = lista->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, lista).width();
+    }
+    return lista->fontMetrics().horizontalAdvance(t) > pole ? t : QString();
 }
 
 bool RysujUcietaListe(QComboBox* c) {

@@ -42,9 +42,12 @@ bool RysujUcietyTytul(QGroupBox* grupa);
 // the group's tooltip of its own); whether shown.
 bool PodpowiedzUcietegoTytulu(QGroupBox* grupa, const QHelpEvent* e);
 
+// The tooltip a closed list shows: its chosen value when the list is too narrow to show it
+// whole (empty when it shows it whole).
+QString PodpowiedzListy(const QComboBox* lista);
 // The closed list (one chosen from, not typed into) drawn with the entry it shows ended by an
-// ellipsis where the list is too narrow for it (its tooltip says it whole: PodpowiedzListy,
-// ekran.h); whether it was drawn.
+// ellipsis where the list is too narrow for it (its tooltip says it whole, PodpowiedzListy);
+// whether it was drawn.
 bool RysujUcietaListe(QComboBox* lista);
 
 }  // namespace tavrel

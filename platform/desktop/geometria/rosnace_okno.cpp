@@ -1,7 +1,5 @@
 #include "platform/desktop/geometria/rosnace_okno.h"
 
-#include "platform/desktop/pola/dlugosc_pola.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -13,7 +11,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTextEdit>
 #include <QLabel>
@@ -32,6 +29,7 @@ constexpr char NadLista[] = "tavrelRamkaNadLista";
 constexpr char PonadLista[] = "tavrelRamkaPonadLista";
 constexpr char NazwyWRamceNazwa[] = "tavrelNazwyWRamce";
 constexpr char Liczba[] = "tavrelPoleLiczby";
+constexpr char Najszerszy[] = "tavrelNajszerszy";
 // Controls nearer than this stand together and move as one.
 constexpr int Razem = 14;
 // The least room kept between a control and the window's edge.
@@ -253,33 +251,16 @@ bool rosnieZRamka(const QWidget* w, QRect projekt) {
     // (a box of a number or a code keeps the width it was drawn)
     if (PoleLiczby(w)) return false;
     if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->inputMask().isEmpty() && e->echoMode() == QLineEdit::Normal && DlugoscPola(e) > 15 &&
+        return e->inputMask().isEmpty() && e->echoMode() == QLineEdit::Normal && e->maxLength() > 15 &&
                !qobject_cast<const QComboBox*>(w->parentWidget());
     return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
-// The width a name's character takes at most as the clerk types names: a lower-case letter's
-// of the wider ones (a name of capitals and "ł", "ó" takes more than the font's average).
-int znakNazwy(const QFontMetrics& fm) { return fm.horizontalAdvance(QLatin1Char('n')); }
-
-// The widest a growing box is of use at: a line box as wide as the characters it takes (its
-// own limit, no more than its column's), a list bound to a column as its characters (or its
-// longest entry, which may show more than the column keeps) beside its arrow; any width for a
-// box of any length and a list bound to none (its entries, filled as the clerk works, may be of
-// any length).
+// The widest a growing box is of use at, as the boxes' width rule marked it (OznaczNajszerszy);
+// any width for a box it did not mark.
 int najszerszyUzyteczny(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w); e && DlugoscPola(e) < 32767)
-        return znakNazwy(e->fontMetrics()) * DlugoscPola(e) + 16;
-    auto* c = qobject_cast<const QComboBox*>(w);
-    const auto d = c ? DlugoscKolumny(c) : std::nullopt;
-    if (!d) return std::numeric_limits<int>::max();
-    const QFontMetrics fm = c->fontMetrics();
-    int tekst = znakNazwy(fm) * *d;
-    for (int i = 0; i < c->count(); ++i) tekst = std::max(tekst, fm.horizontalAdvance(c->itemText(i)));
-    QStyleOptionComboBox o;
-    o.initFrom(c);
-    o.editable = c->isEditable();
-    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(tekst, fm.height()), c).width() + 8;
+    const int n = w->property(Najszerszy).toInt();
+    return n > 0 ? n : std::numeric_limits<int>::max();
 }
 
 class RamkaListy : public QObject {
@@ -503,6 +484,8 @@ private:
 void OznaczLiczbe(QWidget* pole) { pole->setProperty(Liczba, true); }
 
 bool PoleLiczby(const QWidget* pole) { return pole->property(Liczba).toBool(); }
+
+void OznaczNajszerszy(QWidget* pole, int szerokosc) { pole->setProperty(Najszerszy, szerokosc > 0 ? QVariant(szerokosc) : QVariant()); }
 
 void NazwyWRamce(QWidget* ramka) {
     if (!ramka || ramka->layout() || ramka->property(NazwyWRamceNazwa).toBool()) return;

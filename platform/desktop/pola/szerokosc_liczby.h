@@ -1,8 +1,8 @@
 // A box of a number or a code (a batch's number, a district's code, a count) or of a fixed form
 // (a date, an hour, a postal code) as wide as its longest value wherever a layout places it: no
 // wider, so that the room its window gains goes to the names, addresses and remarks beside it,
-// and no narrower, so that a window made small never cuts its value ("246" of "2461"). A box
-// that only shows a value (read only) is held to it alike. Done by the window guard (ekran.h)
+// and no narrower, so that a window made small never cuts its value ("246" of "2461"). Done by
+// the window guard (ekran.h)
 // for every window as it is first shown and for every frame as it opens, before its least size
 // is found (PilnujAplikacji gives it the rule).
 #pragma once
@@ -28,7 +28,10 @@ int SzerokoscLiczby(const QWidget* pole);
 // (SzerokoscLiczby), no wider, and no narrower than that or four digits (a longer number
 // squeezed by a window too small shows from its start); a box whose width its window sets keeps it. A
 // row of such boxes with their captions between ("14 / 1426 / 1"), holding nothing else that
-// grows, keeps together at its start, the room it gains left at its end.
+// grows, keeps together at its start, the room it gains left at its end. Each box of a name
+// and each list is marked with the widest it is of use at (OznaczNajszerszy: a line box its
+// characters, a list bound to a column whose entries it holds that column's), so that a frame
+// widening its names into the room it gains gives no box more than it can show.
 void LiczbyWedlugWartosci(QWidget* w);
 
 }  // namespace tavrel
