@@ -3,6 +3,7 @@
 #include "platform/desktop/okna/odmowa.h"
 #include "core/globals.h"
 #include "core/siatka.h"
+#include "platform/desktop/geometria/zwarta_strona.h"
 #include "core/slowniki.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
@@ -229,8 +230,7 @@ QDate FormPartia::dataRobocza() const { return wspolne::DataRobocza(); }
 void FormPartia::ladowanie() {
     wspolne::UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
     const bool w30 = kodAktywny().startsWith(QLatin1String("30"));
-    ui->ComboStatus->setVisible(w30);
-    ui->LabStatus->setVisible(w30);
+    pokazWiersze(ui->FramePartiaG, {ui->LabStatus, ui->ComboStatus}, w30);
     ui->ComboStatus->setCurrentIndex(9);
     ui->ComWczytKolektor->hide();
     ui->ComCelabT->hide();
@@ -280,9 +280,17 @@ void FormPartia::pierwszaAktywacja() {
     WypelnijCombo(ui->ComboTkanka, g().BazaStale, QStringLiteral("TKANKA"), QStringLiteral("NazTkanka"), QString(),
                   QString(), QString());
     const bool w30 = kodAktywny().startsWith(QLatin1String("30"));
-    for (QWidget* w : {static_cast<QWidget*>(ui->LabCelBadania), static_cast<QWidget*>(ui->ComboCelBadania),
-                       static_cast<QWidget*>(ui->LabProbkePobrano), static_cast<QWidget*>(ui->ComboProbkePobrano)})
-        w->setVisible(w30);
+    // (the rows of voivodeship "30" leave no empty band across the frame where they are hidden)
+    pokazWiersze(ui->FramePartia, {ui->LabCelBadania, ui->ComboCelBadania, ui->LabProbkePobrano, ui->ComboProbkePobrano}, w30);
+}
+
+void FormPartia::pokazWiersze(QWidget* ramka, const QList<QWidget*>& wiersze, bool widoczne) {
+    const int pas = PokazWiersze(ramka, wiersze, widoczne);
+    // (a frame already opened keeps the height it was made less the rows it gave up)
+    if (QSize wlasny = ramka->property("tavrelRozmiarWlasny").toSize(); pas != 0 && wlasny.isValid()) {
+        wlasny.rheight() -= pas;
+        ramka->setProperty("tavrelRozmiarWlasny", wlasny);
+    }
 }
 
 void FormPartia::Klawisze(bool Funk, bool Funk1) {

@@ -92,6 +92,9 @@ private:
     // Window (set-up, grids, layout).
     void ladowanie();
     void pierwszaAktywacja();
+    // The rows of a frame shown or hidden, the rows below them moving up where they are hidden
+    // (PokazWiersze).
+    void pokazWiersze(QWidget* ramka, const QList<QWidget*>& wiersze, bool widoczne);
     void OdswiezStada();
     void podpiszSiedziby(bool zawsze);
     void wierszSiedziby();

@@ -13,6 +13,7 @@
 #include "exports/sprawozdania/sprawozdania.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "core/wydruk.h"
+#include "support/na_ekranie.h"
 #include "support/strona.h"
 #include "support/serwer.h"
 #include "support/testmain.h"
@@ -917,6 +918,25 @@ private Q_SLOTS:
         QCOMPARE(r->value("WszystkieSzczepione").toInt(), 4);
         QCOMPARE(siatka->model()->index(0, 5).data().toString(), QString("12,5"));
         delete w;
+    }
+
+    // The month's report window names its district by its office's town in the district list,
+    // on each desktop: shown whole where the window has the room ("Nowy Sącz", not "Nowy Sąc").
+    void theDistrictListShowsItsTownWhole_data() { Pulpity(); }
+    void theDistrictListShowsItsTownWhole() {
+        QFETCH(QSize, ekran);
+        Glowne m{Kod, QDate(2024, 3, 15)};
+        robocze();
+        g().BazaStale.exec(QStringLiteral("UPDATE PIW SET Miasto = ? WHERE IDPIW = ?"), {QStringLiteral("Grodzisk Wielkopolski"), Kod});
+        const Pulpit pulpit(ekran);
+        auto* w = FormSzczepSpr::instancja();
+        w->przygotujOtwarcie(true);
+        w->show();
+        QApplication::processEvents();
+        QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("ComboPIW"))->currentText(), QStringLiteral("Grodzisk Wielkopolski"));
+        const QStringList wady = UcieteMieszczace(w);
+        delete w;
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
     void hiddenVaccinationFile() {

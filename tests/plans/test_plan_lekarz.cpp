@@ -73,13 +73,17 @@ struct PrzydzialLekarzy : Wykonanie {
 class PlanLekarzTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // On a desktop of 1024×768 the window fits without scrolling sideways: its lists, the
-    // locality list, the counters and "Zamknij" whole on the screen.
+    // On a desktop of 1024×768 and of 1280×800 the window fits without scrolling sideways: its
+    // lists, the locality list, the counters and "Zamknij" whole on the screen, and every box
+    // as wide as its values (the date "Należy zbadać do dnia" as wide as a date).
+    void theWindowFitsASmallDesktop_data() { Pulpity(); }
     void theWindowFitsASmallDesktop() {
-        const Pulpit pulpit(QSize(1024, 768));
+        QFETCH(QSize, ekran);
+        const Pulpit pulpit(ekran);
         PrzydzialLekarzy p;
         QApplication::processEvents();
-        const QStringList wady = WadyStanu(p.okno.get(), QStringLiteral("FormPlanLekarz@1024x768"));
+        const QStringList wady =
+            WadyStanu(p.okno.get(), QStringLiteral("FormPlanLekarz@%1x%2").arg(ekran.width()).arg(ekran.height()));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 

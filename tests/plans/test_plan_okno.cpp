@@ -3,6 +3,7 @@
 #include "plan_wspolne.h"
 #include "plans/FormPlanPIW.h"
 #include "platform/codepage.h"
+#include "platform/desktop/geometria/napis_uciety.h"
 #include "platform/desktop/okna/desktop.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -235,6 +237,27 @@ private Q_SLOTS:
         klik(o.w, "ComWykonanie");
         QVERIFY(kontrolka(o.w, "FrameTermin")->isHidden());
         QVERIFY(o.siatka()->isEnabled());
+    }
+
+    // The execution frame opened over the plan on each desktop: its title ("Wykonanie planu
+    // badań"), where its width cuts it (a wider font than the tests', the frame narrowed here
+    // to a width that cuts it), ends in an ellipsis with the whole title as its tooltip, as
+    // every label of the window cut by its room.
+    void theExecutionFramesTitleCutShowsItWhole_data() { test::Pulpity(); }
+    void theExecutionFramesTitleCutShowsItWhole() {
+        QFETCH(QSize, ekran);
+        const test::Pulpit pulpit(ekran);
+        Okno o;
+        o.p.dodaj("BYDLO", "B-1", "K", "L");
+        o.otworz(QString(), false);
+        o.wybierz("ComboStado", "Bydło");
+        klik(o.w, "ComWykonanie");
+        auto* ramka = kontrolka<QGroupBox>(o.w, "FrameWykonanie");
+        QVERIFY(!ramka->isHidden());
+        ramka->resize(ramka->fontMetrics().horizontalAdvance(ramka->title()) * 3 / 4, ramka->height());
+        QVERIFY2(TytulUciety(ramka), qPrintable(QStringLiteral("the title whole in %1 px").arg(ramka->width())));
+        const QStringList wady = test::NapisyUcieteBezPodpowiedzi(o.w);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
     void importThroughTheWindow() {

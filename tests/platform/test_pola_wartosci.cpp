@@ -4,6 +4,7 @@
 // (after the program puts a value in, and once she leaves the box), her own place in the
 // box kept while she is in it.
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/geometria/napis_uciety.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "support/testmain.h"
 

@@ -5,6 +5,7 @@
 // coordinates grows to hold its content; a list is as wide as its longest entry where its
 // window has the room.
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/geometria/napis_uciety.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"

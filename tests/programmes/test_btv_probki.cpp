@@ -16,6 +16,7 @@
 #include "programmes/bluetongue/probki_btv.h"
 #include "support/fixture.h"
 #include "support/kontrolki.h"
+#include "support/na_ekranie.h"
 #include "support/okno_glowne.h"
 #include "support/sheetwriter.h"
 #include "support/testmain.h"
@@ -533,6 +534,34 @@ private Q_SLOTS:
 class BtvProbkiOknoTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The ear tag's verdict ("Niepoprawny!") stands beside the ear-tag box on each desktop, for
+    // a new sample as for a correction.
+    void theEarTagsVerdictStandsBesideItsBox_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::addColumn<bool>("poprawa");
+        for (const QSize& e : {QSize(1280, 800), QSize(1024, 768)})
+            for (const bool p : {false, true})
+                QTest::addRow("%s %dx%d", p ? "correcting" : "new", e.width(), e.height()) << e << p;
+    }
+    void theEarTagsVerdictStandsBesideItsBox() {
+        QFETCH(QSize, ekran);
+        QFETCH(bool, poprawa);
+        ProbkiBTV f;
+        f.probka(101, 1, 1, QStringLiteral("PL123456789013"));
+        const test::Pulpit pulpit(ekran);
+        f.otworz();
+        if (poprawa) {
+            f.klik("ComPopraw");
+        } else {
+            f.klik("ComDodajPr");
+            f.ustaw("TextNrKolczyka", QStringLiteral("PL123456789013"));
+        }
+        QApplication::processEvents();
+        QCOMPARE(f.tekst("LabSprK"), QStringLiteral("Niepoprawny!"));
+        const QStringList wady = test::StatusyOdPol(f.okno);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     // The save's own refusals come before the check of the columns' lengths, their texts and
     // order kept (an empty sex before a long pregnancy); that check catches what they leave.
     void theOwnRefusalsComeBeforeTheLengthCheck_data() {

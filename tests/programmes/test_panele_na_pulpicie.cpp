@@ -14,6 +14,8 @@
 // it scrolls. Every herd-seat frame walked by Tab an address after the other.
 // With TAVREL_ZRZUTY set the pictures are saved there.
 #include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/pola/dlugosc_pola.h"
+#include "programmes/asf/inspections/rekordy_asf14.h"
 #include "perlustracja_wspolne.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/ramki_pod_listami.h"
@@ -583,6 +585,28 @@ private Q_SLOTS:
             p.otworz();
             w = WadyWStanach(p.okno, okno, ekran);
         }
+        QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
+    }
+
+    // The farm inspection's counts (of sows, fatteners, … and the samples to take and taken)
+    // are boxes of numbers on each desktop: each takes a count's digits, no more, and is as
+    // wide as its longest value, the room left to the names beside them.
+    void theInspectionsCountsAreAsWideAsACount_data() { Pulpity(); }
+    void theInspectionsCountsAreAsWideAsACount() {
+        QFETCH(QSize, ekran);
+        OknoPerlustracji p(false);
+        p.rekord(1);
+        const Pulpit pulpit(ekran);
+        p.otworz();
+        p.klik("ComPopraw");
+        QApplication::processEvents();
+        QStringList w;
+        QStringList liczby{QStringLiteral("TextDoPobrania"), QStringLiteral("TextLiczbaProbek")};
+        for (const auto& [pole, kolumna] : asf::PolaLiczb()) liczby << pole;
+        for (const QString& n : std::as_const(liczby))
+            if (const int znakow = DlugoscPola(p.c<QLineEdit>(qPrintable(n))); znakow > 11)
+                w << QStringLiteral("%1 takes %2 characters, more than a count").arg(n).arg(znakow);
+        w << LiczbySzerszeNizWartosci(p.okno);
         QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
     }
 

@@ -312,12 +312,13 @@ private Q_SLOTS:
     }
 
     // "NOWA PARTIA": a clinic picked in "Lecznica" by the clerk in the box shows from its start
-    // ("Gabinet …"), not its end ("… ul. Lipowa 5"), in the box she is in and once she
-    // leaves it.
+    // ("Gabinet …"), not its end ("… Sikorskiego"), in the box she is in and once she
+    // leaves it (a clinic whose name, town and street are longer than the list's room).
     void aPickedClinicShowsItsStart() {
         Srodowisko s;
-        g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", QStringLiteral("Gabinet Weterynaryjny Animal")},
-                                                        {"Miasto", QStringLiteral("Bielsko-Biała")}, {"Ulica", QStringLiteral("ul. Lipowa 5")},
+        g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", QStringLiteral("Gabinet Weterynaryjny Animal Zwierząt Hodowlanych")},
+                                                        {"Miasto", QStringLiteral("Konstantynów Łódzki-Zgierz Południowy Przedmieście")},
+                                                        {"Ulica", QStringLiteral("ul. Marszałka Piłsudskiego i Generała Sikorskiego")},
                                                         {"Imie", "Jan"}, {"Nazwisko", "Kos"}});
         g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", QStringLiteral("Centrum")}, {"Miasto", QStringLiteral("Żywiec")},
                                                         {"Ulica", QStringLiteral("ul. Polna 1")}, {"Imie", "Anna"}, {"Nazwisko", "Lis"}});
@@ -333,7 +334,9 @@ private Q_SLOTS:
         lecznica->setCurrentIndex(0);
         QTest::keyClick(lecznica, Qt::Key_Down);
         QApplication::processEvents();
-        const QString pelna = QStringLiteral("Gabinet Weterynaryjny Animal — Bielsko-Biała — ul. Lipowa 5");
+        const QString pelna = QStringLiteral(
+            "Gabinet Weterynaryjny Animal Zwierząt Hodowlanych — Konstantynów Łódzki-Zgierz Południowy Przedmieście — "
+            "ul. Marszałka Piłsudskiego i Generała Sikorskiego");
         QCOMPARE(lecznica->currentText(), pelna);
         QVERIFY(lecznica->hasFocus());
         QVERIFY2(lecznica->lineEdit()->width() < lecznica->fontMetrics().horizontalAdvance(pelna), "the box shows the value whole");

@@ -63,6 +63,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QHelpEvent>
 #include <QDialogButtonBox>
 #include <QPointer>
@@ -412,7 +413,7 @@ QList<QLineEdit*> polaOkna(QWidget* okno) {
 
 // The room the box's line of its panel leaves it: the panel's inside less its layout's
 // margins and every other control beside the box (a spacing each).
-int miejsceWLinii(const QLineEdit* e) {
+int miejsceWLinii(const QWidget* e) {
     const QWidget* p = e->parentWidget();
     QRect wnetrze = p->contentsRect();
     int odstep = 6;
@@ -459,6 +460,16 @@ QStringList UcieteMieszczace(QWidget* okno) {
         if (trzeba <= miejsce)
             w << QStringLiteral("%1 %2 px cuts its value (%3 px) in a line with room for %4 px").arg(opis(e)).arg(e->width()).arg(trzeba).arg(miejsce);
     }
+    // a typed list's value likewise (its box beside its arrow)
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+        QLineEdit* e = c->lineEdit();
+        if (!e || c->window() != okno || !c->isVisibleTo(okno) || !c->parentWidget() || e->displayText().isEmpty()) continue;
+        const int trzeba = szerokoscTekstu(e) + c->width() - e->width();
+        if (c->width() >= trzeba) continue;
+        const int miejsce = miejsceWLinii(c);
+        if (trzeba <= miejsce)
+            w << QStringLiteral("%1 %2 px cuts its value (%3 px) in a line with room for %4 px").arg(opis(c)).arg(c->width()).arg(trzeba).arg(miejsce);
+    }
     return w;
 }
 
@@ -502,44 +513,124 @@ int szerokoscLiczby(const QWidget* k, int znakow) {
            3 * k->fontMetrics().horizontalAdvance(QLatin1Char('W'));
 }
 
+// What the line box holds, by the values it takes: a date, an hour or another fixed form (a
+// mask's: a postal code), or a number or a code of up to 15 characters; its longest value's
+// width with a few letters to spare in `szerokosc` (and what it is in `co`). False for a box of
+// a name, an address or remarks.
+bool poleWartosci(const QLineEdit* e, int* szerokosc, QString* co) {
+    const int zapas = 3 * e->fontMetrics().horizontalAdvance(QLatin1Char('W'));
+    if (PoleDaty(e)) {
+        *co = QStringLiteral("a date");
+        *szerokosc = szerokoscTekstu(e, QStringLiteral("28.08.2026")) + zapas;
+        return true;
+    }
+    if (const QString wzor = WzorPola(e); !wzor.isEmpty()) {
+        *co = PoleGodziny(e) ? QStringLiteral("an hour") : QStringLiteral("\"%1\"").arg(wzor);
+        *szerokosc = szerokoscTekstu(e, wzor) + zapas;
+        return true;
+    }
+    const int znakow = znakowPola(e);
+    if (znakow <= 0 || znakow > 15) return false;
+    *co = QStringLiteral("at most %1 characters").arg(znakow);
+    *szerokosc = szerokoscLiczby(e, znakow);
+    return true;
+}
+
+// The window's visible line boxes of a number, a code, a date or an hour (poleWartosci) the
+// clerk types into (a number a box only shows is its window's), with their longest values'
+// widths.
+QList<std::pair<QLineEdit*, int>> polaLiczb(QWidget* okno, QStringList* co = nullptr) {
+    QList<std::pair<QLineEdit*, int>> l;
+    for (QLineEdit* e : polaOkna(okno)) {
+        int szer = 0;
+        QString jaki;
+        if (e->window() != okno || (e->isReadOnly() && !PoleDaty(e) && WzorPola(e).isEmpty()) || !poleWartosci(e, &szer, &jaki)) continue;
+        l << std::pair{e, szer};
+        if (co) *co << jaki;
+    }
+    return l;
+}
+
 }  // namespace
 
 QStringList LiczbySzerszeNizWartosci(QWidget* okno) {
-    QStringList w;
-    for (QWidget* k : polaDoWpisania(okno)) {
-        const int znakow = znakowPola(k);
+    QStringList w, co;
+    const auto pola = polaLiczb(okno, &co);
+    for (qsizetype i = 0; i < pola.size(); ++i) {
+        const auto& [k, wartosc] = pola[i];
         // (a box its window places itself is drawn as wide as its window shows it: one widened
         // with its window is SzerokosciLiczb's)
-        if (znakow <= 0 || znakow > 15 || !qobject_cast<QLineEdit*>(k) || !k->parentWidget() || !WUkladzie(k->parentWidget()->layout(), k)) continue;
-        const int wartosc = szerokoscLiczby(k, znakow);
+        if (!k->parentWidget() || !WUkladzie(k->parentWidget()->layout(), k)) continue;
         if (k->width() > std::max(wartosc, k->sizeHint().width()))
-            w << QStringLiteral("%1 %2 px wide holds at most %3 characters (%4 px)").arg(opis(k)).arg(k->width()).arg(znakow).arg(wartosc);
+            w << QStringLiteral("%1 %2 px wide holds %3 (%4 px)").arg(opis(k)).arg(k->width()).arg(co[i]).arg(wartosc);
     }
     return w;
 }
 
 QHash<QWidget*, int> SzerokosciLiczb(QWidget* okno) {
     QHash<QWidget*, int> s;
-    for (QWidget* k : polaDoWpisania(okno))
-        if (const int znakow = znakowPola(k); znakow > 0 && znakow <= 15 && qobject_cast<QLineEdit*>(k)) s.insert(k, k->width());
+    for (const auto& [k, wartosc] : polaLiczb(okno)) s.insert(k, k->width());
     return s;
 }
 
 QStringList LiczbyRosnace(QWidget* okno, const QHash<QWidget*, int>& byly) {
     QStringList w;
+    QHash<QWidget*, int> wartosci;
+    for (const auto& [k, wartosc] : polaLiczb(okno)) wartosci.insert(k, wartosc);
     // (a box squeezed below its value's width given that width back is no widening)
     for (auto i = byly.cbegin(); i != byly.cend(); ++i)
-        if (i.key()->isVisibleTo(okno) && i.key()->width() > std::max(i.value() + 2, szerokoscLiczby(i.key(), znakowPola(i.key()))))
+        if (wartosci.contains(i.key()) && i.key()->width() > std::max(i.value() + 2, wartosci.value(i.key())))
             w << QStringLiteral("%1 of a number or a code widened from %2 to %3 px with its window").arg(opis(i.key())).arg(i.value()).arg(i.key()->width());
     return w;
 }
 
+namespace {
+
+// The width the box or list of its panel takes with its frame: a line box its characters at a
+// name's average width (a box of a number, a code, a date or an hour its longest value,
+// poleWartosci), a list its longest entry (and the value it shows) beside its arrow; with
+// `hojnie` the most it may take: a line box's characters at a lower-case letter's of the wider
+// ones, as a long name takes, a list's its column's characters so (bound to none: unknown). 0
+// for a box of no known length, a list of neither entries nor a value.
+int szerokoscUzyteczna(const QWidget* k, bool hojnie = false) {
+    if (auto* e = qobject_cast<const QLineEdit*>(k)) {
+        int szer = 0;
+        QString co;
+        if (poleWartosci(e, &szer, &co)) return szer;
+        const int znakow = znakowPola(e);
+        const int znak = hojnie ? e->fontMetrics().horizontalAdvance(QLatin1Char('n')) : e->fontMetrics().averageCharWidth();
+        return znakow <= 0 || znakow >= 32767 ? 0 : znak * znakow + e->width() - e->contentsRect().width() + 8;
+    }
+    auto* c = qobject_cast<const QComboBox*>(k);
+    if (!c) return 0;
+    int tekst = c->currentText().isEmpty() ? 0 : szerokoscZmierzona(c->font(), c->currentText());
+    for (int i = 0; i < c->count(); ++i) tekst = std::max(tekst, szerokoscZmierzona(c->font(), c->itemText(i)));
+    // (at most: a list bound to a column its characters; one bound to none may come to hold
+    // entries of any length as the clerk works)
+    if (hojnie) {
+        const auto d = DlugoscKolumny(c);
+        tekst = d ? c->fontMetrics().horizontalAdvance(QLatin1Char('n')) * *d : 0;
+    }
+    if (tekst == 0) return 0;
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = c->isEditable();
+    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(tekst, c->fontMetrics().height()), c).width() + 8;
+}
+
+}  // namespace
+
 QStringList NazwyBezMiejsca(QWidget* okno) {
     QStringList w;
-    // (a line box of a known length: a list's longest entry is ListyBezNajdluzszegoWpisu's)
+    // (a line box of a known length, a list placed by hand of known entries: a laid-out list's
+    // longest entry is ListyBezNajdluzszegoWpisu's)
     QList<QWidget*> pola;
     for (QWidget* k : polaDoWpisania(okno))
         if (qobject_cast<QLineEdit*>(k) && znakowPola(k) < 32767) pola << k;
+    for (QComboBox* c : okno->findChildren<QComboBox*>())
+        if (c->window() == okno && c->isVisibleTo(okno) && c->parentWidget() && !WUkladzie(c->parentWidget()->layout(), c) &&
+            szerokoscUzyteczna(c) > 0)
+            pola << c;
     for (QWidget* k : okno->findChildren<QWidget*>())
         if (k->window() == okno && k->isVisibleTo(okno) && (qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k)) &&
             !static_cast<QAbstractScrollArea*>(k)->viewport()->isHidden())
@@ -548,13 +639,16 @@ QStringList NazwyBezMiejsca(QWidget* okno) {
         // (a box its window places itself, which its window's rules widen: a layout gives the
         // room to the boxes that ask for it by itself)
         if (k->parentWidget() && WUkladzie(k->parentWidget()->layout(), k)) continue;
-        const int znakow = qobject_cast<QAbstractScrollArea*>(k) ? 32767 : znakowPola(k);
+        const bool lista = qobject_cast<QComboBox*>(k);
+        const int znakow = qobject_cast<QAbstractScrollArea*>(k) || lista ? 32767 : znakowPola(k);
         // (a password's box is as wide as its repetition's, not a name's)
         if (auto* e = qobject_cast<QLineEdit*>(k); e && e->echoMode() != QLineEdit::Normal) continue;
         if (znakow <= 15 || !k->isEnabled() || k->width() >= k->maximumWidth()) continue;
-        // (the width of what it takes: its characters, the average of a name's, with its frame)
-        const int uzyteczna = znakow >= 32767 ? std::numeric_limits<int>::max()
-                                              : k->fontMetrics().averageCharWidth() * znakow + k->width() - k->contentsRect().width() + 8;
+        // (the width of what it takes: its characters, the average of a name's, with its frame;
+        // a list its longest entry)
+        const int uzyteczna = lista ? szerokoscUzyteczna(k)
+                              : znakow >= 32767 ? std::numeric_limits<int>::max()
+                                                : k->fontMetrics().averageCharWidth() * znakow + k->width() - k->contentsRect().width() + 8;
         if (k->width() + 40 >= uzyteczna) continue;
         // the room free at its right on its line, within its panel (its margin kept)
         const QWidget* p = k->parentWidget();
@@ -604,6 +698,45 @@ QStringList NazwyBezMiejsca(QWidget* okno) {
                 break;
             }
     }
+    return w + NazwyObokZbednejSzerokosci(okno);
+}
+
+QStringList NazwyObokZbednejSzerokosci(QWidget* okno) {
+    QStringList w;
+    QHash<QWidget*, QList<QWidget*>> panele;
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(okno) || !k->isEnabled() || !k->parentWidget() ||
+            qobject_cast<QComboBox*>(k->parentWidget()) || qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(k); (e && e->echoMode() == QLineEdit::Normal) || qobject_cast<QComboBox*>(k))
+            panele[k->parentWidget()] << k;
+    }
+    for (const QList<QWidget*>& pola : std::as_const(panele))
+        for (QWidget* k : pola) {
+            // a box of a name (not a number's, a code's, a date's) short of what it holds
+            int szer = 0;
+            QString co;
+            if (auto* e = qobject_cast<QLineEdit*>(k); e && poleWartosci(e, &szer, &co)) continue;
+            const int takes = szerokoscUzyteczna(k);
+            if (takes <= k->width() + 40) continue;
+            const int prawy = k->geometry().right();
+            for (QWidget* s : pola) {
+                // (what it may take at most: a box widened so far is no fault)
+                const int sTakes = szerokoscUzyteczna(s, true);
+                // another box of its line given more than it can show, reaching further right
+                if (s == k || sTakes == 0 || s->width() <= sTakes + 40 || s->geometry().right() <= prawy + 40 ||
+                    s->y() > k->geometry().bottom() || s->geometry().bottom() < k->y())
+                    continue;
+                w << QStringLiteral("%1 %2 px wide takes %3 px while %4 on its line is %5 px wide and takes %6 px")
+                         .arg(opis(k))
+                         .arg(k->width())
+                         .arg(takes)
+                         .arg(opis(s))
+                         .arg(s->width())
+                         .arg(sTakes);
+                break;
+            }
+        }
     return w;
 }
 
@@ -1062,6 +1195,28 @@ QStringList ListyBezNajdluzszegoWpisu(QWidget* okno) {
     return w;
 }
 
+QStyleOptionGroupBox OpcjaGrupy(const QGroupBox* g) {
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.textAlignment = Qt::Alignment(g->alignment());
+    o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
+    return o;
+}
+
+QString PodpowiedzW(QWidget* w, QPoint gdzie) {
+    QToolTip::hideText();
+    QHelpEvent e(QEvent::ToolTip, gdzie, w->mapToGlobal(gdzie));
+    QApplication::sendEvent(w, &e);
+    const QString t = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    // (the tooltip's own label, made a child of the control shown over, gone with it)
+    for (QLabel* tip : w->findChildren<QLabel*>(QStringLiteral("qtooltip_label"))) delete tip;
+    return t;
+}
+
 QStringList NapisyUcieteBezPodpowiedzi(QWidget* okno) {
     QStringList w;
     for (QLabel* l : okno->findChildren<QLabel*>()) {
@@ -1071,21 +1226,31 @@ QStringList NapisyUcieteBezPodpowiedzi(QWidget* okno) {
             continue;
         const int m = l->margin();
         const int miejsce = l->contentsRect().width() - 2 * m - std::max(0, l->indent());
-        if (szerokoscZmierzona(l->font(), l->text()) <= miejsce) continue;
+        // (as the label draws it: with a buddy its access key's "&" is not drawn)
+        const bool skrot = l->buddy() && l->text().contains(QLatin1Char('&'));
+        const int tekst = skrot ? rozmiarNapisu(l->font(), l->text()).width() : szerokoscZmierzona(l->font(), l->text());
+        if (tekst <= miejsce) continue;
         // (the clerk's pointer resting on it)
-        QToolTip::hideText();
-        const QPoint srodek = l->rect().center();
-        QHelpEvent e(QEvent::ToolTip, srodek, l->mapToGlobal(srodek));
-        QApplication::sendEvent(l, &e);
-        const QString t = QToolTip::isVisible() ? QToolTip::text() : QString();
-        QToolTip::hideText();
-        // (the tooltip's own label, made a child of the label shown over, gone with it)
-        for (QLabel* tip : l->findChildren<QLabel*>(QStringLiteral("qtooltip_label"))) delete tip;
-        if (t != l->text() && !t.startsWith(l->text() + u'\n'))
-            w << QStringLiteral("%1 %2 px cuts its text (%3 px) without its whole text as its tooltip")
-                     .arg(opis(l))
-                     .arg(l->width())
-                     .arg(szerokoscZmierzona(l->font(), l->text()));
+        const QString t = PodpowiedzW(l, l->rect().center());
+        const QString czytany = skrot ? NapisBezSkrotu(l->text()) : l->text();
+        if (t != czytany && !t.startsWith(czytany + u'\n'))
+            w << QStringLiteral("%1 %2 px cuts its text (%3 px) without its whole text as its tooltip").arg(opis(l)).arg(l->width()).arg(tekst);
+    }
+    // a group's title cut by its width
+    for (QGroupBox* g : okno->findChildren<QGroupBox*>()) {
+        if (g->window() != okno || !g->isVisibleTo(okno) || g->title().trimmed().isEmpty()) continue;
+        const QStyleOptionGroupBox o = OpcjaGrupy(g);
+        const QRect napis = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        const int tekst = rozmiarNapisu(g->font(), g->title()).width();
+        // (the room from the title's start to the group's edge less the indent it, or its
+        // check box, stands at)
+        int wciecie = napis.left();
+        if (g->isCheckable()) wciecie = std::min(wciecie, g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, g).left());
+        if (napis.left() + tekst <= g->width() - std::max(0, wciecie)) continue;
+        const QString czytany = NapisBezSkrotu(g->title()).trimmed();
+        const QString t = PodpowiedzW(g, QPoint(napis.left() + 2, napis.center().y()));
+        if (t != czytany && !t.startsWith(czytany + u'\n'))
+            w << QStringLiteral("%1 %2 px cuts its title (%3 px) without its whole title as its tooltip").arg(opis(g)).arg(g->width()).arg(tekst);
     }
     return w;
 }
@@ -1415,6 +1580,50 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary) {
                      .arg(odstep)
                      .arg(opis(p.pole), OpisMiejsca(r))
                      .arg(dy);
+    }
+    return w;
+}
+
+QStringList StatusyOdPol(QWidget* okno) {
+    QStringList w;
+    for (QLabel* l : okno->findChildren<QLabel*>()) {
+        QWidget* p = l->parentWidget();
+        const QString t = l->text();
+        if (!p || l->window() != okno || !l->isVisibleTo(okno) || l->wordWrap() || !l->pixmap().isNull() ||
+            std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); }) || t.trimmed().endsWith(u':') ||
+            qobject_cast<QAbstractButton*>(p) || qobject_cast<QComboBox*>(p))
+            continue;
+        const QRect napis = RysowanaCzesc(l, p);
+        const int srodek = napis.center().y();
+        const auto naLinii = [&](const QWidget* k) { return srodek >= k->y() && srodek <= k->geometry().bottom(); };
+        // the box right before it on its line, nothing between; a control right after it
+        const QWidget* pole = nullptr;
+        const QWidget* dalej = nullptr;
+        bool miedzy = false, nadPolem = false;
+        for (const QWidget* k : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (k == l || k->isWindow() || !k->isVisibleTo(p) || k->objectName().startsWith(QLatin1String("qt_"))) continue;
+            const QRect g = k->geometry();
+            // (a caption over a box below it heads that box)
+            if (poleNizej(k) && g.top() >= napis.bottom() && g.top() - napis.bottom() <= PodpisNad && g.left() <= napis.right() &&
+                g.right() >= napis.left())
+                nadPolem = true;
+            if (!naLinii(k)) continue;
+            if (g.right() < napis.left()) {
+                if (!pole || g.right() > pole->geometry().right()) pole = k;
+            } else if (g.left() > napis.right() && (!dalej || g.left() < dalej->x())) {
+                dalej = k;
+            }
+        }
+        if (!pole || nadPolem || !(qobject_cast<const QLineEdit*>(pole) || qobject_cast<const QComboBox*>(pole))) continue;
+        // (a caption of the box after it: the next column's)
+        if (dalej && poleObok(dalej) && dalej->x() - napis.right() <= PodpisObok) continue;
+        for (const QWidget* k : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (k != l && k != pole && !k->isWindow() && k->isVisibleTo(p) && naLinii(k) && k->x() > pole->geometry().right() &&
+                k->geometry().right() < napis.left())
+                miedzy = true;
+        const int odstep = napis.left() - pole->geometry().right() - 1;
+        if (!miedzy && odstep > PodpisObok)
+            w << QStringLiteral("%1 stands %2 px right of its box %3").arg(opis(l)).arg(odstep).arg(opis(pole));
     }
     return w;
 }
@@ -1778,6 +1987,9 @@ QStringList WadyStanu(QWidget* okno, const QString& stan) {
     w << RamkaPrzewijanaPodListamiPonadNajmniejsze(okno) << KonczacePozaWidokiem(okno) << PrzewijaneOKilkaPikseli(okno);
     w << LinieNaKontrolkach(okno) << CzesciowoPodRamka(okno) << ListyPodRamka(okno) << PodpisyDalekoOdPol(okno);
     w << PrzyciskiRzeduRozdzielone(okno) << TekstyPrzyRamce(okno) << PolaPrzesuwanePrzyPisaniu(okno) << KolumnyWezszeNizWartosci(okno) << PodpisyRamkiWyrownaneRoznie(okno);
+    // every box as wide as its values where the window gives room, a status beside its box and
+    // a label cut with its whole text as its tooltip, at the size the state opens at
+    w << LiczbySzerszeNizWartosci(okno) << NazwyBezMiejsca(okno) << StatusyOdPol(okno) << NapisyUcieteBezPodpowiedzi(okno);
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     // last: the focus given about the window's scrolled pages
     w << FokusPozaWidokiem(okno);

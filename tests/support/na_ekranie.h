@@ -6,6 +6,7 @@
 #pragma once
 #include <QSize>
 #include <QStringList>
+#include <QStyleOptionGroupBox>
 #include <QHash>
 #include <QList>
 #include <QRect>
@@ -14,6 +15,7 @@
 #include <utility>
 
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QWidget;
 
@@ -99,33 +101,45 @@ QStringList WartoscWPoluNieOdPoczatku(QWidget* okno);
 // from other than its first character. The focus is given back where it was.
 QStringList WartosciPoWyjsciu(QWidget* okno);
 
-// Each visible line box of the window narrower than its value although its line of the panel
-// holding it has room for the value whole (the box could show it, and cuts it); one line
-// each. A value longer than that room may be cut (PolaNieOdPoczatku: from its start).
+// Each visible line box and typed list of the window narrower than its value although its line
+// of the panel holding it has room for the value whole (the box could show it, and cuts it);
+// one line each. A value longer than that room may be cut (PolaNieOdPoczatku: from its start).
 QStringList UcieteMieszczace(QWidget* okno);
 
-// Each visible box of a number or a code of the window a layout places (a line box taking 15
-// characters at most, no mask) wider than its longest value (that many digits,
-// a few letters to spare) and than a box asks to be: stretched by its layout, the room its
-// window gains taken from the names beside it; one line each.
+// Each visible box of a number, a code, a date or an hour of the window a layout places (a line
+// box the clerk types into taking 15 characters at most; a date box, PoleDaty; a box of a fixed
+// form, an hour's or a mask's, WzorPola) wider than its longest value (that many digits, a
+// whole date, hour or form, a few letters to spare) and than a box asks to be: stretched by
+// its layout, the room its window gains taken from the names beside it; one line each.
 QStringList LiczbySzerszeNizWartosci(QWidget* okno);
-// The width of each visible line box of a number or a code of the window, and each such box wider
+// The width of each visible line box of a number, a code, a date or an hour of the window, and each such box wider
 // now than `byly` had it (the window dragged larger or maximised since): widened with its
 // window, whoever places it; one line each.
 QHash<QWidget*, int> SzerokosciLiczb(QWidget* okno);
 QStringList LiczbyRosnace(QWidget* okno, const QHash<QWidget*, int>& byly);
 
 // Each visible, enabled box of a name, an address or remarks of the window that its window
-// places itself (a line box of a column taking more than 15 characters, a multi-line box; a
-// layout gives the room to the boxes asking for it) narrower by far than what it takes
-// (its characters at a name's average width; a multi-line box: any) while the room at its
+// places itself (a line box of a column taking more than 15 characters, a multi-line box, a
+// list of known entries; a layout gives the room to the boxes asking for it) narrower by far
+// than what it takes (its characters at a name's average width, a list its longest entry; a
+// multi-line box: any) while the room at its
 // right on its line, within its panel and its margin, lies free by more than 40 px and a
 // quarter of its width: the room its window gained left empty beside it rather than given to
 // it. In a frame laid across its window's width (NazwyWRamce) also one whose line leaves more
 // than 40 px free at its end, the controls after it kept where they were drawn, or whose room
 // a box of a name after it on its line (a right column's) took alone, wider than it by more
-// than 40 px; one line each.
+// than 40 px; and each box so short beside a box of its line wider than that one takes
+// (NazwyObokZbednejSzerokosci); one line each.
 QStringList NazwyBezMiejsca(QWidget* okno);
+
+// Each visible, enabled box of a name, an address or remarks of the window (a line box, a list
+// of values) narrower by more than 40 px than what it takes (a line box its characters at a
+// name's average width, a list its longest entry beside its arrow) while another box or list
+// of its panel on its line, reaching further right than it by more than 40 px, is wider than
+// what that one takes by more than 40 px: the room its window gained given to a box that
+// cannot use it, whoever places them (a grid's row too); one line each. (NazwyBezMiejsca runs
+// it too.)
+QStringList NazwyObokZbednejSzerokosci(QWidget* okno);
 
 // Each visible column heading of the window's lists (objectName `siatki`, all when empty)
 // narrower than its text; one line each.
@@ -182,6 +196,12 @@ QStringList PodpisyDalekoOdPol(QWidget* okno, const ParyPodpisow& pary = {});
 constexpr int PodpisObok = 40;
 constexpr int PodpisBlisko = 2;
 constexpr int PodpisNad = 14;
+
+// Each visible label of a status or a value standing right of a box on its line (nothing
+// between, the box right before it, not a caption of a box after it or under it, not ending
+// with ":") whose text begins more than PodpisObok px right of the box: a status apart from
+// the box it speaks of ("Niepoprawny!" beside an ear tag); one line each.
+QStringList StatusyOdPol(QWidget* okno);
 
 // An entry frame that scrolls while a list above it keeps more than a few rows in view: the
 // frame could have had that room. One line per such list.
@@ -259,10 +279,18 @@ QStringList KonczacePozaWidokiem(QWidget* okno);
 // page and the focus are given back.
 QStringList FokusPozaWidokiem(QWidget* okno);
 
-// Each visible single-line label of the window cut by its room (narrower than its text,
-// whatever width its window allows it) that does not show its whole text as its tooltip when
-// the pointer rests on it (a label cut so draws an ellipsis at its end); one line each.
+// Each visible single-line label of the window cut by its room (narrower than its text as it
+// draws it, an access key's "&" not drawn where it has a buddy, whatever width its window
+// allows it), and each titled group whose title its width cuts, that does not show its whole
+// text (as read, without the "&") as its tooltip when the pointer rests on it (a label cut
+// so draws an ellipsis at its end); one line each.
 QStringList NapisyUcieteBezPodpowiedzi(QWidget* okno);
+
+// The tooltip the control shows with the pointer resting at `gdzie` (empty: none).
+QString PodpowiedzW(QWidget* w, QPoint gdzie);
+// The option a titled group is drawn with (its title, frame and check box), as the style
+// measures its parts.
+QStyleOptionGroupBox OpcjaGrupy(const QGroupBox* g);
 
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
 QString PodpowiedzNaLiscie(QComboBox* lista);
@@ -302,7 +330,10 @@ QList<QWidget*> RamkiNadTrescia(QWidget* okno);
 // (PodpisyDalekoOdPol), a row of buttons torn apart (PrzyciskiRzeduRozdzielone), a box the
 // window gives the focus to left out of view (FokusPozaWidokiem), a page scrolled as it opens
 // (PrzewinieteNaStarcie), a check box's or label's text against its frame's border
-// (TekstyPrzyRamce); each line headed by `stan`. The picture is saved as `stan`.
+// (TekstyPrzyRamce), a box wider than its values or a name short of room at the size the
+// state opens at (LiczbySzerszeNizWartosci, NazwyBezMiejsca), a status apart from its box
+// (StatusyOdPol), a label or a group's title cut without its whole text as its tooltip
+// (NapisyUcieteBezPodpowiedzi); each line headed by `stan`. The picture is saved as `stan`.
 QStringList WadyStanu(QWidget* okno, const QString& stan);
 
 // The states a clerk reaches from the window by its own buttons (listed as they are reached

@@ -180,6 +180,9 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     // moved while another is given a long value
     w << OtwarteListyPozaEkranem(okno) << KolumnyWezszeNizWartosci(okno) << PodpisyRamkiWyrownaneRoznie(okno)
       << PolaPrzesuwanePrzyPisaniu(okno);
+    // every box as wide as its values where the manager's size gives room, a status beside its
+    // box, a cut label with its whole text as its tooltip
+    w << LiczbySzerszeNizWartosci(okno) << NazwyBezMiejsca(okno) << StatusyOdPol(okno) << NapisyUcieteBezPodpowiedzi(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
 }

@@ -59,7 +59,10 @@ QString OknoDoRekiUrzednika(QWidget* okno);
 // working area (OtwarteListyPozaEkranem), a column of values cutting its longest
 // (KolumnyWezszeNizWartosci), captions of one column aligned two ways
 // (PodpisyRamkiWyrownaneRoznie), a box moved while another is typed into
-// (PolaPrzesuwanePrzyPisaniu); each line headed by `stan`.
+// (PolaPrzesuwanePrzyPisaniu), a box wider than its values or a name short of room
+// (LiczbySzerszeNizWartosci, NazwyBezMiejsca), a status apart from its box (StatusyOdPol), a
+// label or a group's title cut without its tooltip (NapisyUcieteBezPodpowiedzi); each line
+// headed by `stan`.
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
 
 // A message box the window shows (the program's own information box, asked while the

@@ -232,21 +232,34 @@ QStringList WadyRozmiaru(QWidget* okno) {
     return w;
 }
 
-QStringList PustePasmaWPoprzek(QWidget* okno, int najwyzej) {
-    // the heights the window's page shows something at, from top to foot
+namespace {
+
+// The heights (top and foot, in `gdzie`'s coordinates) the page `gdzie` of the window shows
+// something at: each visible control standing on it (not on a page it scrolls further) that
+// shows anything, each frame, group, page of tabs or scrolled view; `ramki` the open frames over
+// its content. `naStronie` is the page (strona) its controls stand on: the window's own, or the
+// one a frame holding `gdzie` stands on.
+QList<std::pair<int, int>> zajeteWysokosci(QWidget* gdzie, QWidget* okno, const QWidget* naStronie, const QList<QWidget*>& ramki) {
     QList<std::pair<int, int>> zajete;
-    const QList<QWidget*> ramki = RamkiNadTrescia(okno);
-    for (QWidget* k : okno->findChildren<QWidget*>()) {
-        if (k->window() != okno || !k->isVisibleTo(okno) || strona(k, okno) != okno) continue;
+    for (QWidget* k : gdzie->findChildren<QWidget*>()) {
+        if (k->window() != okno || !k->isVisibleTo(gdzie) || strona(k, okno) != naStronie) continue;
         const auto* f = qobject_cast<const QFrame*>(k);
         const bool cos = kontrolka(k, okno) || ramki.contains(k) || qobject_cast<QTabWidget*>(k) || qobject_cast<QTabBar*>(k) || qobject_cast<QAbstractScrollArea*>(k) ||
                          qobject_cast<QToolButton*>(k) || qobject_cast<QMenuBar*>(k) || qobject_cast<QToolBar*>(k) || (f && !qobject_cast<const QLabel*>(f) && f->frameShape() != QFrame::NoFrame);
         if (!cos) continue;
-        const QRect r = przyciete(QRect(k->mapTo(okno, QPoint(0, 0)), k->size()), k, okno);
+        const QRect r = przyciete(QRect(k->mapTo(gdzie, QPoint(0, 0)), k->size()), k, gdzie);
         if (!r.isEmpty()) zajete << std::pair{r.top(), r.bottom()};
     }
-    if (zajete.isEmpty()) return {};
     std::sort(zajete.begin(), zajete.end());
+    return zajete;
+}
+
+}  // namespace
+
+QStringList PustePasmaWPoprzek(QWidget* okno, int najwyzej) {
+    // the heights the window's page shows something at, from top to foot
+    const QList<std::pair<int, int>> zajete = zajeteWysokosci(okno, okno, okno, RamkiNadTrescia(okno));
+    if (zajete.isEmpty()) return {};
     QStringList w;
     const auto pas = [&](int od, int doKonca, const char* gdzie) {
         if (doKonca - od + 1 > najwyzej)
@@ -265,6 +278,32 @@ QStringList PustePasmaWPoprzek(QWidget* okno, int najwyzej) {
         dol = std::max(dol, spod);
     }
     pas(dol + 1, okno->height() - 1, "below its last control");
+    return w;
+}
+
+QStringList PustePasmaWRamkach(QWidget* okno, int najwyzej) {
+    QStringList w;
+    for (QWidget* r : RamkiNadTrescia(okno)) {
+        if (!r->isVisibleTo(okno) || RamkaWyboru(r)) continue;
+        // (the frame's scrolled page, where its content went onto one)
+        QWidget* gdzie = r;
+        const QWidget* naStronie = strona(r, okno);
+        if (auto* s = r->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly); s && s->widget())
+            naStronie = gdzie = s->widget();
+        const QList<std::pair<int, int>> zajete = zajeteWysokosci(gdzie, okno, naStronie, {});
+        int dol = zajete.isEmpty() ? 0 : zajete.first().second;
+        for (const auto& [gora, spod] : std::as_const(zajete)) {
+            if (gora > dol + 1 + najwyzej)
+                w << QStringLiteral("an empty band across the open frame %1 between its controls from y=%2 to y=%3 (%4 px, the frame %5×%6)")
+                         .arg(r->objectName())
+                         .arg(dol + 1)
+                         .arg(gora - 1)
+                         .arg(gora - dol - 1)
+                         .arg(r->width())
+                         .arg(r->height());
+            dol = std::max(dol, spod);
+        }
+    }
     return w;
 }
 
@@ -572,7 +611,7 @@ QStringList WadyNajmniejszego(QWidget* okno, const QString& stan) {
     };
     const QSize najmniej = PrzeciagnietyDo(okno, QSize(1, 1));
     sprawdz(najmniej);
-    for (const QString& l : PustePasmaWPoprzek(okno) + MarginesyRamekNierowne(okno))
+    for (const QString& l : PustePasmaWPoprzek(okno) + PustePasmaWRamkach(okno) + MarginesyRamekNierowne(okno))
         w << QStringLiteral("%1 at its least size %2×%3: ").arg(stan).arg(najmniej.width()).arg(najmniej.height()) + l;
     if (const QSize nizej = PrzeciagnietyDo(okno, najmniej - QSize(100, 100)); nizej != najmniej) sprawdz(nizej);
     okno->resize(byl);
@@ -876,13 +915,7 @@ QStringList NaglowkiNierowne(QWidget* okno) {
     QMap<int, QList<const QGroupBox*>> wciecia;
     for (QGroupBox* g : okno->findChildren<QGroupBox*>()) {
         if (g->window() != okno || !g->isVisibleTo(okno) || g->title().trimmed().isEmpty() || !kontrolka(g, okno)) continue;
-        QStyleOptionGroupBox o;
-        o.initFrom(g);
-        o.text = g->title();
-        o.lineWidth = 1;
-        o.textAlignment = Qt::Alignment(g->alignment());
-        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QStyleOptionGroupBox o = OpcjaGrupy(g);
         const QRect napis = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
         QString t = g->title();
         t.remove(QLatin1Char('&'));

@@ -59,6 +59,12 @@ QStringList WadyRozmiaru(QWidget* okno);
 // window's foot; one line each. At its least size a window has no room left empty so.
 QStringList PustePasmaWPoprzek(QWidget* okno, int najwyzej = 30);
 
+// Each empty band across an open frame over the window's content (RamkiNadTrescia; not a print
+// choice) higher than `najwyzej` px between its controls: a height of its own page (or of the
+// page it scrolls its content on) where none of its visible controls, groups or views stands;
+// one line each. At the window's least size a frame keeps no room empty so.
+QStringList PustePasmaWRamkach(QWidget* okno, int najwyzej = 30);
+
 // Each pair of margins of an open frame over the window's content (RamkiNadTrescia; not a
 // print choice, which stands by its button) to the window's edges it faces (no control of the
 // window between: its left, right, top, foot) differing by more than 4 px; one line each. At its

@@ -558,6 +558,10 @@ public:
         case QEvent::Paint:
             // A label cut by its room drawn with an ellipsis at its end.
             if (auto* l = qobject_cast<QLabel*>(w); l && RysujUciety(l)) return true;
+            // A group's title cut by its width likewise.
+            if (auto* g = qobject_cast<QGroupBox*>(w); g && RysujUcietyTytul(g)) return true;
+            // The entry a list shows, cut by its width, likewise.
+            if (auto* c = qobject_cast<QComboBox*>(w); c && RysujUcietaListe(c)) return true;
             // A box drawn while the clerk is elsewhere shows its value from its start, however
             // the value came in (filled with its signals held back, or the same value again).
             // The box its window keeps the focus in (another window active meanwhile) keeps
@@ -570,6 +574,7 @@ public:
         case QEvent::ToolTip:
             // (a cut label's whole text, its own tooltip under it)
             if (auto* l = qobject_cast<QLabel*>(w); l && PodpowiedzUcietego(l, static_cast<QHelpEvent*>(e))) return true;
+            if (auto* g = qobject_cast<QGroupBox*>(w); g && PodpowiedzUcietegoTytulu(g, static_cast<QHelpEvent*>(e))) return true;
             // (a list's tooltip of its own said under the value it cuts)
             if (auto* c = qobject_cast<QComboBox*>(w)) {
                 const QString t = PodpowiedzListy(c);
@@ -932,22 +937,6 @@ void pelnaData(QLineEdit* pole) {
 void PelneDaty(QWidget* w) {
     for (QLineEdit* pole : w->findChildren<QLineEdit*>())
         if (PoleNaDate(pole)) pelnaData(pole);
-}
-
-QString PodpowiedzListy(const QComboBox* lista) {
-    const QString t = lista->currentText();
-    if (t.isEmpty()) return {};
-    int pole = 0;
-    if (const QLineEdit* e = lista->lineEdit()) {
-        const QMargins m = e->textMargins();
-        pole = e->contentsRect().width() - m.left() - m.right() - 4;
-    } else {
-        QStyleOptionComboBox o;
-        o.initFrom(lista);
-        o.currentText = t;
-        pole = lista->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, lista).width();
-    }
-    return lista->fontMetrics().horizontalAdvance(t) > pole ? t : QString();
 }
 
 void PoczatekWartosci(QComboBox* lista) {

@@ -74,7 +74,7 @@ void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta);
 // it asks for is that entry's, the least it takes no more than a few words where its window
 // made it so (a list told to ask for a few characters only, AdjustToMinimumContentsLength…),
 // so that a window short of room shows the entry from its start with the whole entry as its
-// tooltip (PodpowiedzListy) rather than grow beyond the screen. The guard below does it for
+// tooltip (PodpowiedzListy, napis_uciety.h) rather than grow beyond the screen. The guard below does it for
 // every list as it is first shown, but for one left to its own width (ListaWlasnejSzerokosci).
 void NajdluzszyWpisListy(QComboBox* lista);
 // The list keeps the width its window gives it (NajdluzszyWpisListy leaves it alone).
@@ -114,10 +114,8 @@ int SzerokoscDaty(const QLineEdit* pole);
 // every window by the guard below as the window is shown.
 void PelneDaty(QWidget* w);
 
-// The tooltip a closed list shows: its chosen value when the list is too narrow to show it
-// whole (empty when it shows it whole). The guard below shows it for every list, a tooltip of
-// the list's own under it.
-QString PodpowiedzListy(const QComboBox* lista);
+// The tooltip a closed list shows, PodpowiedzListy, is the cut label's (napis_uciety.h); the
+// guard below shows it for every list, a tooltip of the list's own under it.
 
 // A list the clerk types into shows the start of its value while she is elsewhere (a box
 // scrolls to its cursor, at the end of a value put in by the program): now, after each

@@ -29,6 +29,7 @@ constexpr char NadLista[] = "tavrelRamkaNadLista";
 constexpr char PonadLista[] = "tavrelRamkaPonadLista";
 constexpr char NazwyWRamceNazwa[] = "tavrelNazwyWRamce";
 constexpr char Liczba[] = "tavrelPoleLiczby";
+constexpr char Najszerszy[] = "tavrelNajszerszy";
 // Controls nearer than this stand together and move as one.
 constexpr int Razem = 14;
 // The least room kept between a control and the window's edge.
@@ -255,11 +256,11 @@ bool rosnieZRamka(const QWidget* w, QRect projekt) {
     return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
-// The widest a growing box is of use at: a line box as wide as the characters it takes.
+// The widest a growing box is of use at, as the boxes' width rule marked it (OznaczNajszerszy);
+// any width for a box it did not mark.
 int najszerszyUzyteczny(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w); e && e->maxLength() < 32767)
-        return e->fontMetrics().averageCharWidth() * e->maxLength() + 16;
-    return std::numeric_limits<int>::max();
+    const int n = w->property(Najszerszy).toInt();
+    return n > 0 ? n : std::numeric_limits<int>::max();
 }
 
 class RamkaListy : public QObject {
@@ -395,7 +396,8 @@ private:
         int kolumna = -1;
         chce = 0;
         for (const Pole& p : pola_) {
-            if (!p.k || p.k->isHidden() || PoleLiczby(p.k) || !qobject_cast<QLineEdit*>(p.k.data())) continue;
+            if (!p.k || p.k->isHidden() || PoleLiczby(p.k) || !(qobject_cast<QLineEdit*>(p.k.data()) || qobject_cast<QComboBox*>(p.k.data())))
+                continue;
             const int brak = najszerszyUzyteczny(p.k) - p.rysowana;
             if (brak <= 0) continue;
             const int prawy = rysowanyX(p.k) + p.rysowana;
@@ -482,6 +484,8 @@ private:
 void OznaczLiczbe(QWidget* pole) { pole->setProperty(Liczba, true); }
 
 bool PoleLiczby(const QWidget* pole) { return pole->property(Liczba).toBool(); }
+
+void OznaczNajszerszy(QWidget* pole, int szerokosc) { pole->setProperty(Najszerszy, szerokosc > 0 ? QVariant(szerokosc) : QVariant()); }
 
 void NazwyWRamce(QWidget* ramka) {
     if (!ramka || ramka->layout() || ramka->property(NazwyWRamceNazwa).toBool()) return;

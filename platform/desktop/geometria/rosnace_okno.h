@@ -44,6 +44,10 @@ void RamkaNadLista(QWidget* ramka, QWidget* lista);
 // such a box as wide as it was drawn, never widened as a name's.
 void OznaczLiczbe(QWidget* pole);
 bool PoleLiczby(const QWidget* pole);
+// The box of a name, an address or remarks marked with the widest it is of use at (the boxes'
+// own room decides it, pola/szerokosc_liczby.h; 0 takes the mark off): the frames' placements
+// here widen it no further, the room beyond left to the boxes beside it.
+void OznaczNajszerszy(QWidget* pole, int szerokosc);
 
 // A frame placing its controls itself (no layout) made wider than it was drawn, whatever sizes
 // it (a window laying its entry frame across its width): each box of a name, an address or

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace tavrel {
@@ -120,6 +121,49 @@ int BlizszeRzedy(QWidget* w, int brak) {
     zastosuj(l, 0);
     odswiez(w, l);
     return 0;
+}
+
+int PokazWiersze(QWidget* panel, const QList<QWidget*>& wiersze, bool widoczne) {
+    if (!panel || panel->layout() || wiersze.isEmpty()) return 0;
+    // (the height given up kept on the panel, and on each control moved up, under the rows'
+    // first name: showing them again gives back what hiding them took, once)
+    const QByteArray klucz = "tavrelWierszeUkryte_" + wiersze.first()->objectName().toUtf8();
+    const int bylo = panel->property(klucz.constData()).toInt();
+    for (QWidget* w : wiersze) w->setVisible(widoczne);
+    if (widoczne == (bylo == 0)) return 0;
+    const QList<QWidget*> kontrolki = panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (widoczne) {
+        for (QWidget* c : kontrolki)
+            if (c->property(klucz.constData()).toBool()) {
+                c->move(c->x(), c->y() + bylo);
+                c->setProperty(klucz.constData(), QVariant());
+            }
+        panel->resize(panel->width(), panel->height() + bylo);
+        panel->setProperty(klucz.constData(), QVariant());
+        return -bylo;
+    }
+    int gora = std::numeric_limits<int>::max(), dol = std::numeric_limits<int>::min();
+    for (const QWidget* w : wiersze) {
+        gora = std::min(gora, w->y());
+        dol = std::max(dol, w->geometry().bottom());
+    }
+    // up to the next control below them
+    QList<QWidget*> nizej;
+    int nastepny = std::numeric_limits<int>::max();
+    for (QWidget* c : kontrolki)
+        if (!c->isWindow() && !wiersze.contains(c) && c->y() > dol) {
+            nizej << c;
+            nastepny = std::min(nastepny, c->y());
+        }
+    if (nizej.isEmpty()) return 0;
+    const int pas = nastepny - gora;
+    for (QWidget* c : std::as_const(nizej)) {
+        c->move(c->x(), c->y() - pas);
+        c->setProperty(klucz.constData(), true);
+    }
+    panel->resize(panel->width(), panel->height() - pas);
+    panel->setProperty(klucz.constData(), pas);
+    return pas;
 }
 
 int ZamknijPustePasy(QWidget* w, int odstep) {

@@ -3,6 +3,7 @@
 // out by a layout give up some of the gaps between them; a panel placing its controls itself
 // gives up the empty bands its hidden controls leave. What really does not fit still scrolls.
 #pragma once
+#include <QList>
 
 class QWidget;
 
@@ -26,5 +27,13 @@ void RzedyJakUlozone(QWidget* w);
 // so that no band is higher than `odstep`; the band above the first control and below the
 // last stay. The panel made lower by as much; the height given up.
 int ZamknijPustePasy(QWidget* w, int odstep);
+
+// The controls `wiersze` of `panel` (a panel placing its controls itself, no layout), rows of
+// it, shown or hidden: hidden, the controls drawn below them move up by the height they took
+// (from their top to the next control's below them) and the panel is made lower by as much, so
+// that they leave no empty band; shown again, every control is back where it stood and the
+// panel as high as it was. Once either way (a second call alike does nothing); the height the
+// panel gave up (negative: took back).
+int PokazWiersze(QWidget* panel, const QList<QWidget*>& wiersze, bool widoczne);
 
 }  // namespace tavrel

@@ -5,7 +5,8 @@
 // edited again. A masked box types over its text: the digits right of the cursor, left from
 // the earlier value, are not yet typed, so "31122026" typed from its start over 29.12.2026
 // gives 31.12.2026; a box left holding a day or month the clerk's typing made impossible is
-// marked. Whether a date typed whole is a date the saves check as before.
+// marked. Whether a date typed whole is a date the saves check as before. A layout gives the box
+// a whole date's width and no more (the boxes' width rule, SzerokoscLiczby in szerokosc_liczby.h).
 #pragma once
 #include <QString>
 

@@ -1,7 +1,8 @@
 // The program's one hour box: every box that holds an hour ("hh:mm": a bill's hours, the
 // sampling, sending and delivery hours) takes an hour as the mask "##:##" shows it and
 // nothing else, shows a whole hour or nothing, is never saved holding part of an hour, and
-// what it stored prints as it was stored.
+// what it stored prints as it was stored. A layout gives the box a whole hour's width and no
+// more (the boxes' width rule, SzerokoscLiczby in szerokosc_liczby.h).
 #pragma once
 #include "platform/desktop/pola/pola_wartosci.h"
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/pola/szerokosc_liczby.h"
 
+#include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/najmniejsze_okno.h"
 #include "platform/desktop/geometria/rosnace_okno.h"
 #include "platform/desktop/pola/dlugosc_pola.h"
@@ -33,7 +34,7 @@ int szerokoscTekstu(const QWidget* pole, const QString& tekst) {
 }
 
 // The characters the box takes: its own limit, no more than its column's; 0 for a box that
-// is no number's (read only, masked).
+// is no number's (read only, masked: its form tells its width).
 int znakowPola(const QWidget* pole) {
     const auto* c = qobject_cast<const QComboBox*>(pole);
     const QLineEdit* e = c ? c->lineEdit() : qobject_cast<const QLineEdit*>(pole);
@@ -46,6 +47,13 @@ int znakowPola(const QWidget* pole) {
 }  // namespace
 
 int SzerokoscLiczby(const QWidget* pole) {
+    // a box of a fixed form: a date's (masked or not), an hour's, a mask's (a postal code)
+    if (auto* e = qobject_cast<const QLineEdit*>(pole)) {
+        const QString wzor = WzorPola(e);
+        const int forma = wzor.isEmpty() ? 0 : SzerokoscTekstuPola(e, wzor);
+        if (PoleNaDate(e)) return std::max(forma, SzerokoscDaty(e));
+        if (forma > 0) return forma;
+    }
     const int znakow = znakowPola(pole);
     if (znakow <= 0 || znakow > ZnakowLiczby) return 0;
     // (a code of more than a few characters may hold capitals, wider than digits: a letter's
@@ -87,18 +95,43 @@ bool rzadRosnie(const QBoxLayout* r) {
 // a district's, whole).
 int najmniejszaLiczby(const QWidget* pole) { return szerokoscTekstu(pole, QString(4, QLatin1Char('0'))); }
 
+// The width a name's character takes at most as the clerk types names: a lower-case letter's
+// of the wider ones (a name of capitals and "ł", "ó" takes more than the font's average).
+int znakNazwy(const QFontMetrics& fm) { return fm.horizontalAdvance(QLatin1Char('n')); }
+
+// The widest the box of a name (a line box of more than ZnakowLiczby characters, a list) is of
+// use at: a line box its characters, a list bound to a column whose entries the column holds its
+// characters beside its arrow; 0 for any width (a box of any length, a list bound to none or
+// showing entries longer than its column keeps, made of several values).
+int najszerszaNazwa(const QWidget* pole) {
+    if (auto* e = qobject_cast<const QLineEdit*>(pole)) {
+        const int znakow = DlugoscPola(e);
+        return znakow < 32767 ? znakNazwy(e->fontMetrics()) * znakow + 16 : 0;
+    }
+    auto* c = qobject_cast<const QComboBox*>(pole);
+    const auto d = c ? DlugoscKolumny(c) : std::nullopt;
+    if (!d) return 0;
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).size() > *d) return 0;
+    return szerokoscTekstu(c, QString(*d, QLatin1Char('n'))) + 8;
+}
+
 }  // namespace
 
 void LiczbyWedlugWartosci(QWidget* w) {
     QList<QBoxLayout*> rzedy;
     for (QWidget* k : w->findChildren<QWidget*>()) {
         QWidget* rodzic = k->parentWidget();
-        // (a line box: a list is as wide as its entries, which its window may fill later)
-        if (k->isWindow() || !rodzic || qobject_cast<QComboBox*>(rodzic) || qobject_cast<QAbstractSpinBox*>(rodzic) ||
-            !qobject_cast<QLineEdit*>(k))
-            continue;
+        if (k->isWindow() || !rodzic || qobject_cast<QComboBox*>(rodzic) || qobject_cast<QAbstractSpinBox*>(rodzic)) continue;
+        // (a list is as wide as its entries, which its window may fill later: a placement
+        // widening it goes no further than its column)
+        if (qobject_cast<QComboBox*>(k)) OznaczNajszerszy(k, najszerszaNazwa(k));
+        if (!qobject_cast<QLineEdit*>(k)) continue;
         const int szer = SzerokoscLiczby(k);
-        if (szer <= 0) continue;
+        if (szer <= 0) {
+            OznaczNajszerszy(k, najszerszaNazwa(k));
+            continue;
+        }
         // (a box its window places itself keeps the width it was drawn: no rule widens it)
         OznaczLiczbe(k);
         if (!WUkladzie(rodzic->layout(), k) || (k->minimumWidth() > 0 && k->minimumWidth() == k->maximumWidth())) continue;

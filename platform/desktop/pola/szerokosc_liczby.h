@@ -1,9 +1,10 @@
-// A box of a number or a code (a batch's number, a district's code, a count, a date) as wide
-// as its longest value wherever a layout places it: no wider, so that the room its window
-// gains goes to the names, addresses and remarks beside it, and no narrower, so that a window
-// made small never cuts its value ("246" of "2461"). Done by the window guard (ekran.h) for
-// every window as it is first shown and for every frame as it opens, before its least size is
-// found (PilnujAplikacji gives it the rule).
+// A box of a number or a code (a batch's number, a district's code, a count) or of a fixed form
+// (a date, an hour, a postal code) as wide as its longest value wherever a layout places it: no
+// wider, so that the room its window gains goes to the names, addresses and remarks beside it,
+// and no narrower, so that a window made small never cuts its value ("246" of "2461"). Done by
+// the window guard (ekran.h)
+// for every window as it is first shown and for every frame as it opens, before its least size
+// is found (PilnujAplikacji gives it the rule).
 #pragma once
 
 class QWidget;
@@ -13,10 +14,12 @@ namespace tavrel {
 // The most characters a box of a number or a code takes (a name's column is longer).
 constexpr int ZnakowLiczby = 15;
 
-// The width the box (a line box or a typed list, no mask) needs for its longest value: as many
-// digits as it takes (its own limit, no more than its column's; a letter's more to spare for a
-// code of more than six, which may hold capitals); 0 for a box of a name, an address or remarks (taking more than
-// ZnakowLiczby characters, or any number of them).
+// The width the box (a line box or a typed list) needs for its longest value: a date box's
+// (PoleNaDate, pole_daty.h) a whole date, an hour box's (PoleGodziny, pole_godziny.h) and a
+// masked box's its whole form (WzorPola); else as many digits as it takes (its own limit, no
+// more than its column's; a letter's more to spare for a code of more than six, which may hold
+// capitals); 0 for a box of a name, an address or remarks (taking more than ZnakowLiczby
+// characters, or any number of them).
 int SzerokoscLiczby(const QWidget* pole);
 
 // Each line box of a number or a code of `w` and its children (a list is as wide as its
@@ -25,7 +28,10 @@ int SzerokoscLiczby(const QWidget* pole);
 // (SzerokoscLiczby), no wider, and no narrower than that or four digits (a longer number
 // squeezed by a window too small shows from its start); a box whose width its window sets keeps it. A
 // row of such boxes with their captions between ("14 / 1426 / 1"), holding nothing else that
-// grows, keeps together at its start, the room it gains left at its end.
+// grows, keeps together at its start, the room it gains left at its end. Each box of a name
+// and each list is marked with the widest it is of use at (OznaczNajszerszy: a line box its
+// characters, a list bound to a column whose entries it holds that column's), so that a frame
+// widening its names into the room it gains gives no box more than it can show.
 void LiczbyWedlugWartosci(QWidget* w);
 
 }  // namespace tavrel
