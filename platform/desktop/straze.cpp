@@ -4,7 +4,6 @@
 #include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/klawisze/escape.h"
-#include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/klawisze/klawisze_list.h"
@@ -18,58 +17,15 @@
 #include "platform/desktop/klawisze/zdarzenia_pol.h"
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QList>
-#include <QObject>
-#include <QPointer>
-
-#include <array>
-
 namespace tavrel {
 
 namespace {
 
-// A place of the higher folders' guards: one filter on the application handing each event to
-// the filters joined to it.
-class MiejsceFiltrow : public QObject {
-public:
-    using QObject::QObject;
-    QList<QPointer<QObject>> filtry;
-
-    bool eventFilter(QObject* o, QEvent* e) override {
-        const QList<QPointer<QObject>> teraz = filtry;
-        for (const QPointer<QObject>& f : teraz)
-            if (f && f->eventFilter(o, e)) return true;
-        return false;
-    }
-};
-
-constexpr int LiczbaMiejsc = int(MiejsceStrazy::ZamykanieWyborow) + 1;
-
-MiejsceFiltrow* miejsceFiltrow(MiejsceStrazy m) {
-    static std::array<QPointer<MiejsceFiltrow>, LiczbaMiejsc> miejsca;
-    QPointer<MiejsceFiltrow>& p = miejsca[size_t(m)];
-    if (!p && qApp) {
-        p = new MiejsceFiltrow(qApp);
-        p->setObjectName(QString::number(int(m)));  // each place its own in the guards' order
-    }
-    return p;
-}
+// The places that hold no guard of the platform's, only the filters the higher folders join.
+constexpr MiejsceStrazy MiejscaWyzszych[] = {MiejsceStrazy::WejscieTestowe, MiejsceStrazy::Logowanie,
+                                             MiejsceStrazy::ZamykanieWyborow};
 
 }  // namespace
-
-void DolaczStraz(MiejsceStrazy m, QObject* filtr) {
-    MiejsceFiltrow* p = miejsceFiltrow(m);
-    if (!p || !filtr || p->filtry.contains(filtr)) return;
-    p->filtry.removeAll(nullptr);
-    p->filtry << filtr;
-}
-
-void OdlaczStraz(QObject* filtr) {
-    for (int m = 0; m < LiczbaMiejsc; ++m)
-        if (MiejsceFiltrow* p = miejsceFiltrow(MiejsceStrazy(m))) p->filtry.removeAll(filtr);
-}
 
 void PilnujWpisywania(bool wlacz) {
     PilnujKlawiszyList(wlacz);
@@ -78,15 +34,13 @@ void PilnujWpisywania(bool wlacz) {
 }
 
 void PilnujAplikacji(bool wlacz) {
-    // The order events meet them: the input a wait drops before anything else sees it, the
-    // keys held for a focus given later before any guard acts on them, the places of the
-    // higher folders' guards in their listed order (a test's input, the login, a choice
-    // closed by a press elsewhere, before the frame rule), then the platform's, Enter in a
-    // multi-line box before the other fields' typing, the windows' fitting last.
+    // Each guard goes into (or out of) its own place, so that the order of these calls is no
+    // order of the events: that is the places' (filtr_aplikacji.h).
     PilnujWejsciaWCzekaniu(wlacz);
     PilnujKlawiszyDoFokusu(wlacz);
-    for (int m = 0; m < LiczbaMiejsc; ++m) FiltrNaAplikacji(miejsceFiltrow(MiejsceStrazy(m)), wlacz);
-    PodlaczRegulyFokusu();
+    for (const MiejsceStrazy m : MiejscaWyzszych) PilnujMiejsca(m, wlacz);
+    // (the rules of the focus the frames' guard hands its events to, given it while the guards are on)
+    PodlaczRegulyFokusu(wlacz);
     PilnujRamek(wlacz);
     PilnujEscape(wlacz);
     PilnujZmianWOknach(wlacz);
@@ -96,8 +50,9 @@ void PilnujAplikacji(bool wlacz) {
     PilnujKlawiszaMenu(wlacz);
     PilnujEnteraWUwagach(wlacz);
     PilnujWpisywania(wlacz);
-    // (the boxes of numbers and codes as wide as their values before a window's least size)
-    PrzedProporcjami(LiczbyWedlugWartosci);
+    // (the boxes of numbers and codes as wide as their values before a window's least size,
+    // given to the windows' guard while the guards are on)
+    PrzedProporcjami(LiczbyWedlugWartosci, wlacz);
     PilnujOkienNaEkranie(wlacz);
 }
 

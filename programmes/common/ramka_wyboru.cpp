@@ -3,7 +3,7 @@
 #include "platform/desktop/klawisze/escape.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
-#include "platform/desktop/straze.h"
+#include "platform/desktop/filtr_aplikacji.h"
 #include "platform/sql/czekanie_na_serwer.h"
 
 #include <QAbstractButton>

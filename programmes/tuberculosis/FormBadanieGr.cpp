@@ -88,7 +88,6 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     }
     ramki = new wspolne::RamkiPodListami(this, {ui->FrameProbka});
     wspolne::PilnujZmian({ui->FrameProbka});
-    ui->TextUwagi->installEventFilter(this);
     ui->TextDataUr->installEventFilter(this);
     ui->TextNrKolczyka->installEventFilter(this);
 

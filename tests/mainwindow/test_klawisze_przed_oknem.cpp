@@ -10,6 +10,7 @@
 #include "kazde_okno.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/podglad_zdarzen.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 
@@ -49,8 +50,9 @@ void osiadle(QWidget* okno) {
 
 // Records the messages of the first window of the program shown after it is armed from its
 // showing on (both ways alike: what its opening says is in both pictures), and hands it the
-// keys at the loop's next turn where `naraz`.
-class KlawiszePoPokazaniu : public QObject {
+// keys at the loop's next turn where `naraz`: seeing the showing as the window does, after the
+// program's guards.
+class KlawiszePoPokazaniu : public PodgladZdarzen {
 public:
     QString klawisze;
     QPointer<QWidget> okno;
@@ -59,16 +61,15 @@ public:
     bool naraz = false;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (!uzbrojony || e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType()) return false;
+    void zdarzenie(QObject* o, QEvent* e) override {
+        if (!uzbrojony || e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType()) return;
         auto* w = static_cast<QWidget*>(o);
-        if (!fokusramek::OknoProgramu(w)) return false;
+        if (!fokusramek::OknoProgramu(w)) return;
         uzbrojony = false;
         okno = w;
         komunikaty = std::make_unique<msg::Recorder>();
         komunikaty->onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
         if (naraz) QTimer::singleShot(0, this, [this] { przezOkno(okno, klawisze, false); });
-        return false;
     }
 };
 
@@ -79,7 +80,6 @@ QHash<QString, QStringList> obrazy(const QString& klawisze, bool naraz, QStringL
     straz.klawisze = klawisze;
     straz.naraz = naraz;
     straz.uzbrojony = true;
-    qApp->installEventFilter(&straz);
     test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
         if (straz.okno != w) wady << QStringLiteral("%1: another window shown first").arg(nazwa);
         if (!naraz) {
@@ -93,7 +93,7 @@ QHash<QString, QStringList> obrazy(const QString& klawisze, bool naraz, QStringL
         straz.komunikaty.reset();
         straz.uzbrojony = true;
     });
-    qApp->removeEventFilter(&straz);
+    straz.podgladaj(false);
     return wynik;
 }
 

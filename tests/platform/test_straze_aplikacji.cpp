@@ -1,44 +1,72 @@
-// The application's guards are installed at one place, in the order written there: no program
-// file but that one puts a filter on the application (the order would be the order of first
-// use), a higher folder's filter joins a place of it, and switching the guards off takes every
-// one of them off the application, the frame rule and the places among them.
+// The application's guards stand in one written order, their places (filtr_aplikacji.h): no
+// file of the program's or the tests' but that one puts a filter on the application or hands
+// events to a list of filters of its own, a higher folder's filter joins a place of it, and
+// events meet the places in their order whatever switched a guard on first. Switching the
+// guards off takes every one of them off the application, with what they were given from
+// above (the rules of the focus, the boxes of numbers measured), so that nothing of theirs
+// runs; a watcher sees what the guards let through, after them, and takes nothing.
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/escape.h"
+#include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
+#include "platform/desktop/podglad_zdarzen.h"
 #include "platform/desktop/straze.h"
+#include "support/dziecko.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <functional>
+#include <typeinfo>
 
 using namespace tavrel;
 
 namespace {
 
-// The one place the application's filters are put on it, and the guards' switches that call it
-// in their written order.
-const QStringList PlikiStrazy{QStringLiteral("platform/desktop/filtr_aplikacji.cpp"), QStringLiteral("platform/desktop/straze.cpp")};
+// The one place the application's filters are put on it: the guards' one list.
+const QString MiejsceFiltrow = QStringLiteral("platform/desktop/filtr_aplikacji.cpp");
 
-// Every line of the program's files under `korzen` that puts a filter on the application
-// outside the one place, or switches one there but from a guard of the platform's own, as
+// Every line of the files under `korzen`, the program's and the tests' and the benchmarks',
+// that puts a filter on the application outside the guards' one list, hands an event to
+// another object's filter outside its one dispatch (a second list of filters), or (in the
+// program) switches a guard's place but from a guard of the platform's own, as
 // "path:line: text" in path order.
 QStringList FiltryAplikacjiPozaMiejscem(const QString& korzen) {
     static const QRegularExpression naAplikacji(QStringLiteral(
         R"((?:\bqApp|\bQ(?:Core|Gui)?Application\s*::\s*instance\s*\(\s*\))\s*->\s*installEventFilter\b|\bQ(?:Core|Gui)?Application\s*::\s*installEventFilter\b|\b(?:app|aplikacja)\s*\.\s*installEventFilter\b)"));
-    static const QRegularExpression przelacznik(QStringLiteral(R"(\b(?:FiltrNaAplikacji|PrzelaczFiltrAplikacji)\b)"));
+    static const QRegularExpression rozdanie(QStringLiteral(R"((?:->|\.)\s*eventFilter\s*\()"));
+    static const QRegularExpression przelacznik(QStringLiteral(R"(\b(?:FiltrNaAplikacji|PrzelaczFiltrAplikacji|PilnujMiejsca)\b)"));
+    QList<std::pair<QString, QString>> pliki = test::KodProgramu(korzen);
+    const QDir baza(korzen);
+    for (const QString& plik : test::PlikiFolderow(korzen, {QStringLiteral("tests"), QStringLiteral("bench")})) {
+        QFile f(baza.filePath(plik));
+        if (f.open(QIODevice::ReadOnly)) pliki.append({plik, test::BezKomentarzyITekstow(QString::fromUtf8(f.readAll()))});
+    }
+    std::sort(pliki.begin(), pliki.end());
     QStringList znalezione;
-    for (const auto& [plik, kod] : test::KodProgramu(korzen)) {
-        if (PlikiStrazy.contains(plik)) continue;
+    for (const auto& [plik, kod] : std::as_const(pliki)) {
+        if (plik == MiejsceFiltrow) continue;
+        const bool program = !plik.startsWith(QLatin1String("tests/")) && !plik.startsWith(QLatin1String("bench/"));
         const bool platforma = plik.startsWith(QLatin1String("platform/"));
         const QStringList wiersze = kod.split(u'\n');
         for (qsizetype i = 0; i < wiersze.size(); ++i)
-            if (wiersze[i].contains(naAplikacji) || (!platforma && wiersze[i].contains(przelacznik)))
+            if (wiersze[i].contains(naAplikacji) || wiersze[i].contains(rozdanie) ||
+                (program && !platforma && wiersze[i].contains(przelacznik)))
                 znalezione << QStringLiteral("%1:%2: %3").arg(plik).arg(i + 1).arg(wiersze[i].trimmed());
     }
     return znalezione;
@@ -62,6 +90,115 @@ QList<const std::type_info*> RodzajeStrazy() {
     for (QObject* s : StrazeWKolejnosci()) r << &typeid(*s);
     return r;
 }
+// The same by their names, one a line.
+QString NazwyRodzajowStrazy() {
+    QString n;
+    for (const std::type_info* r : RodzajeStrazy()) n += QString::fromLatin1(r->name()) + u'\n';
+    return n;
+}
+
+// A filter that notes in `slad` each key press it meets as `litera`, and takes the key X.
+class Zjadajacy : public QObject {
+public:
+    Zjadajacy(QString* s, QChar l) : slad(s), litera(l) {}
+    QString* slad;
+    QChar litera;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        *slad += litera;
+        return static_cast<QKeyEvent*>(e)->key() == Qt::Key_X;
+    }
+};
+
+// A watcher that notes in `slad` each key press it sees.
+class Patrzacy : public PodgladZdarzen {
+public:
+    explicit Patrzacy(QString* s) : slad(s) {}
+    QString* slad;
+
+protected:
+    void zdarzenie(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) *slad += u'w';
+    }
+};
+
+// What the clerk or the program does, each met by a guard's work while the guards are on.
+enum class PracaStrazy {
+    Klawisz,              // Enter in a box (Enter as Tab)
+    ZmianaFokusu,         // the focus leaving a box (its value shown from its start)
+    Rozmiar,              // a window made larger than the screen (fitted back)
+    LiczbaWedlugWartosci, // a window shown with a box of a number (as wide as its values, a rule given from above)
+    FokusOtwarcia,        // a window shown with a button before its box (its focus on the box, a rule given from above)
+};
+
+// The window `okno` shown, active, its events done.
+bool pokazane(QWidget& okno) {
+    okno.show();
+    okno.activateWindow();
+    if (!QTest::qWaitForWindowActive(&okno)) return false;
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return true;
+}
+
+// Whether a guard did its work on what `c` names, done in a window of its own.
+bool strazDzialala(PracaStrazy c) {
+    QDialog okno;
+    auto* uklad = new QVBoxLayout(&okno);
+    auto* przycisk = c == PracaStrazy::FokusOtwarcia ? new QPushButton(QStringLiteral("Dalej"), &okno) : nullptr;
+    if (przycisk) uklad->addWidget(przycisk);
+    auto* a = new QLineEdit(&okno);
+    auto* b = new QLineEdit(&okno);
+    a->setMaxLength(4);
+    uklad->addWidget(a);
+    uklad->addWidget(b);
+    if (!pokazane(okno)) return false;
+    switch (c) {
+    case PracaStrazy::Klawisz:
+        a->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(a, Qt::Key_Return);
+        QApplication::processEvents();
+        return QApplication::focusWidget() == b;
+    case PracaStrazy::ZmianaFokusu:
+        b->setFocus(Qt::OtherFocusReason);
+        b->setText(QStringLiteral("abcdefgh"));
+        a->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        return b->cursorPosition() == 0;
+    case PracaStrazy::Rozmiar:
+        okno.resize(5000, 5000);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        return okno.width() < 5000;
+    case PracaStrazy::LiczbaWedlugWartosci: return a->maximumWidth() < QWIDGETSIZE_MAX;
+    case PracaStrazy::FokusOtwarcia:
+        QTest::qWait(50);
+        return QApplication::focusWidget() == a;
+    }
+    return false;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(PracaStrazy)
+
+// The guards switched on in an order of this child's own, later ones first (the program's
+// main started with none on): the kinds of the filters events meet, one a line, then again
+// after all of them went off and the typing's came on first.
+static int strazeWlaczanePoKolei(const QStringList&) {
+    PilnujOkienNaEkranie(true);
+    PilnujEscape(true);
+    PilnujRamek(true);
+    PilnujAplikacji(true);
+    QTextStream wyjscie(stdout);
+    wyjscie << NazwyRodzajowStrazy() << "--\n";
+    PilnujAplikacji(false);
+    PilnujWpisywania(true);
+    PilnujAplikacji(true);
+    wyjscie << NazwyRodzajowStrazy();
+    return 0;
+}
+TAVREL_CHILD(strazeWlaczanePoKolei, strazeWlaczanePoKolei)
+
+namespace {
 
 // A filter that counts the key presses it meets.
 class Licznik : public QObject {
@@ -81,7 +218,7 @@ class StrazeAplikacjiTest : public QObject {
 private Q_SLOTS:
     void drzewoProgramu() {
         const QStringList z = FiltryAplikacjiPozaMiejscem(test::KatalogZrodel());
-        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA filter put on the application outside platform/desktop/filtr_aplikacji.cpp and straze.cpp (%1):\n").arg(z.size()) +
+        QVERIFY2(z.isEmpty(), qPrintable(QStringLiteral("\nA filter put on the application, or a list of filters dispatched, outside the guards' one list in platform/desktop/filtr_aplikacji.cpp (%1):\n").arg(z.size()) +
                                          z.join(u'\n')));
     }
 
@@ -93,12 +230,19 @@ private Q_SLOTS:
         QTest::newRow("the core application") << "core/a.cpp" << "QCoreApplication::instance()->installEventFilter(f);" << true;
         QTest::newRow("the application") << "core/a.cpp" << "QApplication::instance()->installEventFilter(f);" << true;
         QTest::newRow("main's application") << "app/main.cpp" << "app.installEventFilter(&f);" << true;
+        QTest::newRow("a test's support") << "tests/support/a.cpp" << "qApp->installEventFilter(&obraz);" << true;
+        QTest::newRow("a test") << "tests/mainwindow/test_a.cpp" << "QCoreApplication::instance()->installEventFilter(this);" << true;
+        QTest::newRow("a benchmark") << "bench/a.cpp" << "qApp->installEventFilter(&licznik);" << true;
         QTest::newRow("the platform's switch higher up") << "core/a.cpp" << "PrzelaczFiltrAplikacji<Straz>(wlacz);" << true;
+        QTest::newRow("a place switched higher up") << "mainwindow/a.cpp" << "PilnujMiejsca(MiejsceStrazy::Logowanie, true);" << true;
+        QTest::newRow("a second list's dispatch") << "platform/a.cpp" << "if (f && f->eventFilter(o, e)) return true;" << true;
+        QTest::newRow("a second list's dispatch in a test") << "tests/support/a.cpp" << "if ((*f)->eventFilter(o, e)) return true;" << true;
         QTest::newRow("the platform's switch") << "platform/a.cpp" << "PrzelaczFiltrAplikacji<Straz>(wlacz);" << false;
+        QTest::newRow("a test's place") << "tests/support/a.cpp" << "FiltrNaAplikacji(MiejsceStrazy::RysowanieTestu, f, true);" << false;
         QTest::newRow("a widget's filter") << "core/a.cpp" << "pole->installEventFilter(this);" << false;
+        QTest::newRow("a base's own filter") << "programmes/a.cpp" << "return QDialog::eventFilter(o, e);" << false;
         QTest::newRow("joined to a place") << "core/a.cpp" << "DolaczStraz(MiejsceStrazy::ZamykanieWyborow, this);" << false;
         QTest::newRow("the one place") << "platform/desktop/filtr_aplikacji.cpp" << "qApp->installEventFilter(filtr);" << false;
-        QTest::newRow("the guards' order") << "platform/desktop/straze.cpp" << "FiltrNaAplikacji(miejsce(m), wlacz);" << false;
         QTest::newRow("a comment") << "core/a.cpp" << "// qApp->installEventFilter(this) would be a second place" << false;
     }
     void regula() {
@@ -130,10 +274,10 @@ private Q_SLOTS:
         QCOMPARE(licznik.klawisze, 2);
     }
 
-    // Events meet the guards in the order they first went on (the order PilnujAplikacji
-    // writes), whatever is switched off and on since: a guard on again (a new one of its kind)
-    // takes back its place rather than the front, and so does every guard after all of them
-    // went off and on.
+    // Events meet the places in their written order and, within a place, the filters in the
+    // order they joined, whatever joined or went on first: a filter gone and joined again takes
+    // its place again, and so does every guard of the platform's switched off and on, alone or
+    // all of them, in whatever order.
     void guardsMeetTheirWrittenOrder() {
         const auto zawsze = qScopeGuard([] { PilnujAplikacji(true); });
         const QList<const std::type_info*> platformy = RodzajeStrazy();
@@ -142,9 +286,11 @@ private Q_SLOTS:
         auto* a = new Slad<'a'>(&slad);
         auto* b = new Slad<'b'>(&slad);
         auto* c = new Slad<'c'>(&slad);
-        FiltrNaAplikacji(a, true);
-        FiltrNaAplikacji(b, true);
-        FiltrNaAplikacji(c, true);
+        auto* d = new Slad<'d'>(&slad);
+        DolaczStraz(MiejsceStrazy::ZamykanieWyborow, c);
+        DolaczStraz(MiejsceStrazy::ZamykanieWyborow, d);
+        DolaczStraz(MiejsceStrazy::Logowanie, b);
+        DolaczStraz(MiejsceStrazy::WejscieTestowe, a);
         QWidget w;
         const auto klawisz = [&] {
             slad.clear();
@@ -152,33 +298,120 @@ private Q_SLOTS:
             QApplication::sendEvent(&w, &k);
             return slad;
         };
-        QCOMPARE(klawisz(), QStringLiteral("abc"));
-        // the first off and on again, a new one of its kind in its place
+        QCOMPARE(klawisz(), QStringLiteral("abcd"));
+        // the first gone, a new one joined in its place
         delete a;
-        QCOMPARE(klawisz(), QStringLiteral("bc"));
+        QCOMPARE(klawisz(), QStringLiteral("bcd"));
         a = new Slad<'a'>(&slad);
-        FiltrNaAplikacji(a, true);
-        QCOMPARE(klawisz(), QStringLiteral("abc"));
-        // the middle one off and on as the same guard
-        FiltrNaAplikacji(b, false);
-        QCOMPARE(klawisz(), QStringLiteral("ac"));
-        FiltrNaAplikacji(b, true);
-        FiltrNaAplikacji(b, true);
-        QCOMPARE(klawisz(), QStringLiteral("abc"));
-        // the platform's guards, one of them and all, off and on again
+        DolaczStraz(MiejsceStrazy::WejscieTestowe, a);
+        QCOMPARE(klawisz(), QStringLiteral("abcd"));
+        // one of a place leaving and joining again: after the one joined before it; before it, asked so
+        OdlaczStraz(c);
+        QCOMPARE(klawisz(), QStringLiteral("abd"));
+        DolaczStraz(MiejsceStrazy::ZamykanieWyborow, c);
+        DolaczStraz(MiejsceStrazy::ZamykanieWyborow, c);
+        QCOMPARE(klawisz(), QStringLiteral("abdc"));
+        OdlaczStraz(c);
+        DolaczStraz(MiejsceStrazy::ZamykanieWyborow, c, true);
+        QCOMPARE(klawisz(), QStringLiteral("abcd"));
+        // the platform's guards, one of them and all, off and on again, later ones first
+        const QList<const std::type_info*> wszystkie = RodzajeStrazy();
+        QCOMPARE(wszystkie.size(), platformy.size() + 4);
         PilnujWpisywania(false);
         PilnujRamek(false);
-        QVERIFY(RodzajeStrazy().size() < platformy.size() + 3);
-        PilnujRamek(true);
+        QCOMPARE(RodzajeStrazy().size(), wszystkie.size() - 4);
         PilnujWpisywania(true);
-        QCOMPARE(RodzajeStrazy().mid(0, platformy.size()), platformy);
+        PilnujRamek(true);
+        QCOMPARE(RodzajeStrazy(), wszystkie);
         PilnujAplikacji(false);
+        QCOMPARE(klawisz(), QString());
+        PilnujOkienNaEkranie(true);
+        PilnujEscape(true);
         PilnujAplikacji(true);
-        QCOMPARE(RodzajeStrazy().mid(0, platformy.size()), platformy);
-        QCOMPARE(klawisz(), QStringLiteral("abc"));
-        for (QObject* s : {static_cast<QObject*>(a), static_cast<QObject*>(b), static_cast<QObject*>(c)}) delete s;
+        QCOMPARE(RodzajeStrazy(), wszystkie);
+        QCOMPARE(klawisz(), QStringLiteral("abcd"));
+        for (QObject* s : {static_cast<QObject*>(a), static_cast<QObject*>(b), static_cast<QObject*>(c), static_cast<QObject*>(d)})
+            delete s;
         QCOMPARE(klawisz(), QString());
         QCOMPARE(RodzajeStrazy(), platformy);
+    }
+
+    // A program whose main switches a guard on before the others meets them in their written
+    // order: the same as this program's, which switched them all on at once.
+    void aGuardSwitchedOnFirstKeepsTheWrittenOrder() {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVREL_TEST_BEZ_STRAZY"), QStringLiteral("1"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(test::childProgram(), test::childArguments(QStringLiteral("strazeWlaczanePoKolei"), {}));
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString tutaj = NazwyRodzajowStrazy();
+        QVERIFY(tutaj.count(u'\n') > 10);
+        QCOMPARE(QString::fromLatin1(p.readAllStandardOutput()), tutaj + QStringLiteral("--\n") + tutaj);
+    }
+
+    // Every place of the program's goes on with the guards and off with them.
+    void everyPlaceGoesOnAndOffWithTheGuards() {
+        const auto zawsze = qScopeGuard([] { PilnujAplikacji(true); });
+        for (bool wlacz : {false, true}) {
+            PilnujAplikacji(wlacz);
+            for (int m = int(PierwszeMiejsceProgramu); m <= int(OstatnieMiejsceProgramu); ++m)
+                QVERIFY2(MiejsceWlaczone(MiejsceStrazy(m)) == wlacz, qPrintable(QString::number(m)));
+        }
+    }
+
+    // What the clerk does meets a guard's work while the guards are on, and nothing of theirs
+    // once they are off; the guard alone switched on again does its own work, but not what
+    // the guards were given from above while they were on (a rule of the boxes of numbers, the
+    // rules of the focus), which went with them.
+    void nothingOfTheGuardsRunsOnceOff_data() {
+        QTest::addColumn<PracaStrazy>("praca");
+        QTest::addColumn<std::function<void(bool)>>("sama");
+        QTest::addColumn<bool>("samaDziala");
+        QTest::newRow("a key") << PracaStrazy::Klawisz << std::function<void(bool)>(PilnujWpisywania) << true;
+        QTest::newRow("a focus change") << PracaStrazy::ZmianaFokusu << std::function<void(bool)>(PilnujOkienNaEkranie) << true;
+        QTest::newRow("a resize") << PracaStrazy::Rozmiar << std::function<void(bool)>(PilnujOkienNaEkranie) << true;
+        QTest::newRow("a number's box shown") << PracaStrazy::LiczbaWedlugWartosci << std::function<void(bool)>(PilnujOkienNaEkranie)
+                                              << false;
+        QTest::newRow("a window's first focus") << PracaStrazy::FokusOtwarcia << std::function<void(bool)>(PilnujRamek) << false;
+    }
+    void nothingOfTheGuardsRunsOnceOff() {
+        QFETCH(PracaStrazy, praca);
+        QFETCH(std::function<void(bool)>, sama);
+        QFETCH(bool, samaDziala);
+        const auto zawsze = qScopeGuard([] { PilnujAplikacji(true); });
+        QVERIFY(strazDzialala(praca));
+        PilnujAplikacji(false);
+        QVERIFY(!strazDzialala(praca));
+        sama(true);
+        QCOMPARE(strazDzialala(praca), samaDziala);
+        sama(false);
+        PilnujAplikacji(true);
+        QVERIFY(strazDzialala(praca));
+    }
+
+    // A watcher sees an event after the guards and only if none took it, and takes none itself.
+    void aWatcherSeesWhatTheGuardsLetThrough() {
+        QString slad;
+        Patrzacy patrzacy(&slad);
+        Zjadajacy zjadajacy(&slad, u'g');
+        DolaczStraz(MiejsceStrazy::ZamykanieWyborow, &zjadajacy);
+        QLineEdit pole;
+        for (const auto& [klawisz, tekst, oczekiwany] :
+             {std::tuple{Qt::Key_A, QStringLiteral("a"), QStringLiteral("gw")}, std::tuple{Qt::Key_X, QStringLiteral("x"), QStringLiteral("g")}}) {
+            slad.clear();
+            QKeyEvent k(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
+            QApplication::sendEvent(&pole, &k);
+            QCOMPARE(slad, oczekiwany);
+        }
+        QCOMPARE(pole.text(), QStringLiteral("a"));
+        OdlaczStraz(&zjadajacy);
+        slad.clear();
+        QTest::keyClick(&pole, Qt::Key_B);
+        QCOMPARE(slad, QStringLiteral("w"));
+        QCOMPARE(pole.text(), QStringLiteral("ab"));
     }
 
     // The Escape rule is off the application with the guards: a window's own Escape said to

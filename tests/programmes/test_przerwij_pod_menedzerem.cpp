@@ -17,6 +17,7 @@
 #include "test_csf_wspolne.h"
 #include "test_niemy_serwer_wspolne.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/podglad_zdarzen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,14 +48,14 @@ constexpr SposobPrzerwania SposobyPrzerwania[] = {
 };
 
 // Where "Przerwij" stands on the screen once the waiting window has drawn it, for the thread
-// making the input (read on the program's thread as it paints).
-class PrzerwijNaEkranie : public QObject {
+// making the input (read on the program's thread as it paints), watched from its making on.
+class PrzerwijNaEkranie : public PodgladZdarzen {
 public:
     std::atomic<bool> jest{false};
     std::atomic<int> x{0}, y{0};
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
+    void zdarzenie(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && !jest && o->objectName() == QLatin1String("ComPrzerwij")) {
             auto* b = static_cast<QWidget*>(o);
             const QPoint p = b->mapToGlobal(b->rect().center());
@@ -62,7 +63,6 @@ protected:
             y = p.y();
             jest = true;
         }
-        return false;
     }
 };
 
@@ -79,7 +79,6 @@ QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const SposobPrzerwa
     if (zatrzymane.procesy.isEmpty()) return {stan + QStringLiteral("no server process of the workstation")};
 
     PrzerwijNaEkranie naEkranie;
-    qApp->installEventFilter(&naEkranie);
     QElapsedTimer czas;
     czas.start();
     std::atomic<qint64> nacisniety{-1};
@@ -102,7 +101,7 @@ QStringList przerwanie(StanowiskoNaSerwerze& st, CsfOkna& s, const SposobPrzerwa
     const qint64 trwalo = czas.elapsed();
     koniec = true;
     reka.join();
-    qApp->removeEventFilter(&naEkranie);
+    naEkranie.podgladaj(false);
     std::fprintf(stderr, "%s the save took %lld ms, Przerwij pressed at %lld ms\n", p.nazwa, trwalo, nacisniety.load());
     QStringList wady;
     if (nacisniety < 0) return {stan + QStringLiteral("Przerwij never shown (the save took %1 ms)").arg(trwalo)};
@@ -190,7 +189,6 @@ int zapiszPoSzukaniu(StanowiskoNaSerwerze& st, CsfOkna& s, bool przerwij) {
     std::optional<StanowiskoNaSerwerze::Zatrzymane> zatrzymane(std::in_place, st.procesyStanowiska());
     if (zatrzymane->procesy.isEmpty()) return ZglosPodMenedzerem({QStringLiteral("no server process of the workstation")}, 0);
     PrzerwijNaEkranie naEkranie;
-    qApp->installEventFilter(&naEkranie);
     QElapsedTimer czas;
     czas.start();
     std::atomic<qint64> puszczony{-1}, wznowiony{-1}, nacisniety{-1};
@@ -223,7 +221,7 @@ int zapiszPoSzukaniu(StanowiskoNaSerwerze& st, CsfOkna& s, bool przerwij) {
     }
     koniec = true;
     reka.join();
-    qApp->removeEventFilter(&naEkranie);
+    naEkranie.podgladaj(false);
     QTest::qWait(300);
     std::fprintf(stderr, "released at %lld ms, the server going on at %lld ms, Przerwij pressed at %lld ms, done by %lld ms\n",
                  puszczony.load(), wznowiony.load(), nacisniety.load(), czas.elapsed());

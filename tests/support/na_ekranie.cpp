@@ -17,6 +17,7 @@
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
+#include "platform/desktop/filtr_aplikacji.h"
 #include "support/klik_i_klawisze.h"
 #include "support/kontrolki.h"
 #include "support/rozmiar_okna.h"
@@ -2867,12 +2868,12 @@ QStringList NiewidoczneStopyTab(QWidget* okno, const QString& stan) {
 
 namespace {
 
-// Takes every focus event while it stands: the controls never hear of a focus moved away and
-// back for a picture.
+// Takes every focus event while it stands, first in the guards' order: neither the controls
+// nor the program's guards hear of a focus moved away and back for a picture.
 class BezZdarzenFokusu : public QObject {
 public:
-    BezZdarzenFokusu() { qApp->installEventFilter(this); }
-    ~BezZdarzenFokusu() override { qApp->removeEventFilter(this); }
+    BezZdarzenFokusu() { FiltrNaAplikacji(MiejsceStrazy::CiszaFokusuTestu, this, true); }
+    ~BezZdarzenFokusu() override { FiltrNaAplikacji(MiejsceStrazy::CiszaFokusuTestu, this, false); }
     bool eventFilter(QObject*, QEvent* e) override {
         return e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::FocusAboutToChange;
     }

@@ -5,6 +5,7 @@
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/geometria/menedzer_okien.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/desktop/podglad_zdarzen.h"
 #include "support/dziecko.h"
 #include "support/na_ekranie.h"
 #include "support/rozmiar_okna.h"
@@ -189,20 +190,20 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
 
 namespace {
 
-// Where a message box stood (its inside, as the toolkit has it) when it was first drawn.
-class PierwszyObraz : public QObject {
+// Where a message box stood (its inside, as the toolkit has it) when it was first drawn,
+// watched from its making on.
+class PierwszyObraz : public PodgladZdarzen {
 public:
     std::optional<QPoint> miejsce;
     QElapsedTimer odRysowania;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
+    void zdarzenie(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && !miejsce)
             if (auto* m = qobject_cast<QMessageBox*>(o)) {
                 miejsce = m->geometry().topLeft();
                 odRysowania.start();
             }
-        return false;
     }
 };
 
@@ -220,7 +221,6 @@ QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa) {
     // Where the box stood as it was first drawn, and since when: it must stay there (a box the
     // program moves after it showed jumps before the clerk's eyes).
     PierwszyObraz obraz;
-    qApp->installEventFilter(&obraz);
     QObject::connect(&czujka, &QTimer::timeout, [&] {
         for (QWidget* t : QApplication::topLevelWidgets()) {
             auto* m = qobject_cast<QMessageBox*>(t);
@@ -254,7 +254,7 @@ QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa) {
     limit.start(3000);
     PokazInfo(QStringLiteral("Próba komunikatu."), QStringLiteral("INFORMACJA"));
     czujka.stop();
-    qApp->removeEventFilter(&obraz);
+    obraz.podgladaj(false);
     msg::setService(przedtem);
     return w;
 }

@@ -21,7 +21,7 @@ bool Klepsydra() {
     return k && k->shape() == Qt::WaitCursor;
 }
 
-PodczasCzekania::PodczasCzekania(QWidget* okno) : okno_(okno), zegar_(50, [this] { tura(); }) {}
+PodczasCzekania::PodczasCzekania(QWidget* okno) : PodgladZdarzen(nullptr, false), okno_(okno), zegar_(50, [this] { tura(); }) {}
 
 PodczasCzekania::~PodczasCzekania() { stop(); }
 
@@ -33,7 +33,7 @@ void PodczasCzekania::start() {
     prosby_ = 0;
     przerwijNaEkranie = false;
     czas_.start();
-    qApp->installEventFilter(this);
+    podgladaj(true);
     zegar_.start();
 }
 
@@ -41,7 +41,7 @@ void PodczasCzekania::stop() {
     if (!trwa_) return;
     trwa_ = false;
     zegar_.stop();
-    qApp->removeEventFilter(this);
+    podgladaj(false);
     qint64 poprzednie = 0, najdluzsza = 0;
     for (const qint64 t : rysowane_) {
         najdluzsza = std::max(najdluzsza, t - poprzednie);
@@ -50,11 +50,10 @@ void PodczasCzekania::stop() {
     przerwa_ = std::max(najdluzsza, czas_.elapsed() - poprzednie);
 }
 
-bool PodczasCzekania::eventFilter(QObject* o, QEvent* e) {
+void PodczasCzekania::zdarzenie(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Paint && okno_ && o->isWidgetType() && static_cast<QWidget*>(o)->window() == okno_)
         rysowane_ << czas_.elapsed();
     if (e->type() == QEvent::Paint && o->objectName() == QLatin1String("ComPrzerwij")) gdziePrzerwij(static_cast<QWidget*>(o));
-    return false;
 }
 
 // (followed as long as the wait stands: the window manager may place the window after its

@@ -3,6 +3,7 @@
 // window of the program was drawn meanwhile, looked at by a clock of the test's own
 // (ZegarZWatku), since a wait holds the program's timers.
 #pragma once
+#include "platform/desktop/podglad_zdarzen.h"
 #include "support/zegar_z_watku.h"
 
 #include <QElapsedTimer>
@@ -22,8 +23,9 @@ QWidget* OknoCzekania();
 bool Klepsydra();
 
 // From start() to stop(): every 50 ms the window `okno` is asked to be drawn, when it (or a
-// control of it) was drawn is recorded, and so is what the waiting window showed.
-class PodczasCzekania : public QObject {
+// control of it) was drawn is recorded, and so is what the waiting window showed (watched as
+// the program's widgets meet it, after its guards).
+class PodczasCzekania : public PodgladZdarzen {
 public:
     explicit PodczasCzekania(QWidget* okno);
     ~PodczasCzekania() override;
@@ -51,7 +53,7 @@ public:
     std::atomic<int> przerwijX{0}, przerwijY{0};
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void zdarzenie(QObject* o, QEvent* e) override;
 
 private:
     void tura();

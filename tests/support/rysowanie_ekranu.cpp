@@ -1,5 +1,7 @@
 #include "support/rysowanie_ekranu.h"
 
+#include "platform/desktop/filtr_aplikacji.h"
+
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
@@ -22,8 +24,9 @@ struct Przekierowanie : QWidget {
     }
 };
 
-// Last among the application's filters: a paint event into the window's backing store is
-// taken before it reaches the widget.
+// In the last place of the guards' order (after the program's guards and the watchers, which
+// see each paint): a paint event into the window's backing store is taken before it reaches
+// the widget.
 class BezRysowaniaEkranu : public QObject {
 public:
     using QObject::QObject;
@@ -45,7 +48,7 @@ void PomijajRysowanieEkranu() {
     if (!qApp || (ekran != QLatin1String("offscreen") && ekran != QLatin1String("xcb")) ||
         qEnvironmentVariable("TAVREL_TEST_RYSUJ") == QLatin1String("1") || !qEnvironmentVariableIsEmpty("TAVREL_ZRZUTY"))
         return;
-    qApp->installEventFilter(new BezRysowaniaEkranu(qApp));
+    FiltrNaAplikacji(MiejsceStrazy::RysowanieTestu, new BezRysowaniaEkranu(qApp), true);
 }
 
 }  // namespace tavrel::test

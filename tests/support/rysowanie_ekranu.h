@@ -7,8 +7,9 @@ namespace tavrel::test {
 
 // Offscreen and under an X server, from now on: every widget but a line box skips its own
 // drawing into its window's backing store.
-// Every filter of the application installed after this call still sees each paint event (the
-// program's guards, which act on a box being drawn, among them), and the drawing a test or
+// Every filter of the application still sees each paint event (the program's guards, which
+// act on a box being drawn, and the watchers stand before it in the guards' order,
+// filtr_aplikacji.h), and the drawing a test or
 // the program asks for (QWidget::grab and render, a printout, a preview) is whole. A line
 // box draws as ever: it places its text (its scroll to the cursor) as it draws, which the
 // tests read. TAVREL_TEST_RYSUJ=1 leaves every drawing in (a test that reads the screen

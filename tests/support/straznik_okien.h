@@ -36,7 +36,10 @@
 
 namespace tavrel::test {
 
-// The test program's application, whose deliveries of events the watch follows.
+// The test program's application, whose deliveries of events the watch follows: its notify
+// stands around the whole of each delivery (the guards' one filter on the application, then the
+// receiver) and only times it, taking and changing no event, so that it holds no place in the
+// guards' order (filtr_aplikacji.h) and puts nothing ahead of them.
 class AplikacjaTestow : public QApplication {
 public:
     AplikacjaTestow(int& argc, char** argv);

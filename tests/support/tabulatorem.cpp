@@ -1,6 +1,7 @@
 #include "support/tabulatorem.h"
 
 #include "support/na_ekranie.h"
+#include "platform/desktop/podglad_zdarzen.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -76,15 +77,14 @@ private:
 };
 
 // Counts what a layout reacting to itself keeps making: layout requests, moves and resizes.
-class Ruch : public QObject {
+class Ruch : public PodgladZdarzen {
 public:
     int ile = 0;
-    Ruch() { qApp->installEventFilter(this); }
-    ~Ruch() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
+
+protected:
+    void zdarzenie(QObject*, QEvent* e) override {
         const QEvent::Type t = e->type();
         if (t == QEvent::LayoutRequest || t == QEvent::Resize || t == QEvent::Move) ++ile;
-        return false;
     }
 };
 

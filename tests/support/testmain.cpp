@@ -87,11 +87,12 @@ int main(int argc, char** argv) {
     tavrel::test::AplikacjaTestow app(argc, argv);
     // Qt's own texts in Polish, as the program shows them.
     tavrel::UstawJezykPolski();
-    // The offscreen screen's drawing, which no test reads, left out (before the guards, so
-    // that they and every filter after them still see each paint event).
+    // The offscreen screen's drawing, which no test reads, left out (in the last place of the
+    // guards' order, so that they and the watchers still see each paint event).
     tavrel::test::PomijajRysowanieEkranu();
-    // Every guard of the program's main: the windows under test are the program's.
-    tavrel::PilnujAplikacji();
+    // Every guard of the program's main: the windows under test are the program's
+    // (TAVREL_TEST_BEZ_STRAZY=1 leaves them off, for a child that switches them on itself).
+    if (qEnvironmentVariable("TAVREL_TEST_BEZ_STRAZY") != QLatin1String("1")) tavrel::PilnujAplikacji();
     // The waits on the server with their window, as the program's main gives it them.
     tavrel::PokazujCzekanieNaSerwer();
     // What the data layer tells the clerk, shown as the program's boxes, as the program's main shows it.

@@ -953,12 +953,15 @@ void PoczatekWartosci(QComboBox* lista) {
     });
 }
 
-void PrzedProporcjami(void (*regula)(QWidget*)) {
-    if (!przedProporcjami().contains(regula)) przedProporcjami() << regula;
+void PrzedProporcjami(void (*regula)(QWidget*), bool wlacz) {
+    if (!wlacz)
+        przedProporcjami().removeAll(regula);
+    else if (!przedProporcjami().contains(regula))
+        przedProporcjami() << regula;
 }
 
 void PilnujOkienNaEkranie(bool wlacz) {
-    PrzelaczFiltrAplikacji<StrazOkienNaEkranie>(wlacz);
+    PrzelaczFiltrAplikacji<StrazOkienNaEkranie>(MiejsceStrazy::OknaNaEkranie, wlacz);
 }
 
 }  // namespace tavrel

@@ -126,8 +126,8 @@ void PoczatekWartosci(QComboBox* lista);
 // A rule of the boxes the window guard applies to a window as it is first shown and to every
 // frame as it opens, before its controls are put in proportion and its least size is found (a
 // room above the geometry's gives it: a box of a number as wide as its longest value,
-// pola/szerokosc_liczby.h); once per rule.
-void PrzedProporcjami(void (*regula)(QWidget*));
+// pola/szerokosc_liczby.h); once per rule, until it is taken back (`wlacz` false).
+void PrzedProporcjami(void (*regula)(QWidget*), bool wlacz = true);
 
 // Every top-level window of the application fitted as it is shown, its date boxes and its
 // masked and hour boxes made wide enough first (PelneDaty, PelneMaski), made no smaller than

@@ -125,6 +125,6 @@ bool EnterPrzechodzi(const QWidget* pole) {
     return true;
 }
 
-void PilnujEnteraJakoTab(bool wlacz) { PrzelaczFiltrAplikacji<EnterJakoTab>(wlacz); }
+void PilnujEnteraJakoTab(bool wlacz) { PrzelaczFiltrAplikacji<EnterJakoTab>(MiejsceStrazy::EnterJakoTab, wlacz); }
 
 }  // namespace tavrel

@@ -104,6 +104,6 @@ RegulaUwag RegulaEnteru(const QWidget* pole) {
     return {};
 }
 
-void PilnujEnteraWUwagach(bool wlacz) { PrzelaczFiltrAplikacji<EnterWPolachWieloliniowych>(wlacz); }
+void PilnujEnteraWUwagach(bool wlacz) { PrzelaczFiltrAplikacji<EnterWPolachWieloliniowych>(MiejsceStrazy::EnterWUwagach, wlacz); }
 
 }  // namespace tavrel

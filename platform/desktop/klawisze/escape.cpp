@@ -202,7 +202,7 @@ protected:
 
 void PilnujEscape(bool wlacz) {
     RegulaEscape::regula()->wlaczona = wlacz;
-    PrzelaczFiltrAplikacji<StrazEscape>(wlacz);
+    PrzelaczFiltrAplikacji<StrazEscape>(MiejsceStrazy::Escape, wlacz);
 }
 
 void ZamykanieRamki(QWidget* ramka, std::function<void()> zamknij) {

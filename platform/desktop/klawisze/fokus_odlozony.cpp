@@ -820,7 +820,7 @@ void WpiszKlawisz(QWidget* cel, Qt::Key klawisz, bool tylkoWcisniety) {
 }
 
 void PilnujKlawiszyDoFokusu(bool wlacz) {
-    if (KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten()) FiltrNaAplikacji(k, wlacz);
+    if (KlawiszeDoFokusu* k = KlawiszeDoFokusu::ten()) FiltrNaAplikacji(MiejsceStrazy::KlawiszeDoFokusu, k, wlacz);
 }
 
 }  // namespace tavrel

@@ -363,7 +363,7 @@ bool TabWRamce(QWidget* ramka, QWidget* w, bool wstecz) {
 
 void PilnujRamek(bool wlacz) {
     StrazRamek::straz()->wlaczona = wlacz;
-    FiltrNaAplikacji(StrazRamek::straz(), wlacz);
+    FiltrNaAplikacji(MiejsceStrazy::Ramki, StrazRamek::straz(), wlacz);
 }
 
 }  // namespace tavrel

@@ -91,7 +91,7 @@ public:
 }  // namespace
 
 void PilnujKlawiszaMenu(bool wlacz) {
-    PrzelaczFiltrAplikacji<KlawiszMenu>(wlacz);
+    PrzelaczFiltrAplikacji<KlawiszMenu>(MiejsceStrazy::KlawiszMenu, wlacz);
 }
 
 }  // namespace tavrel

@@ -206,6 +206,6 @@ private:
 
 }  // namespace
 
-void PilnujKlawiszyList(bool wlacz) { PrzelaczFiltrAplikacji<KlawiszeList>(wlacz); }
+void PilnujKlawiszyList(bool wlacz) { PrzelaczFiltrAplikacji<KlawiszeList>(MiejsceStrazy::KlawiszeList, wlacz); }
 
 }  // namespace tavrel

@@ -91,7 +91,7 @@ private:
 }  // namespace
 
 void PilnujOknaPodSpodem(bool wlacz) {
-    PrzelaczFiltrAplikacji<OknoPodSpodem>(wlacz);
+    PrzelaczFiltrAplikacji<OknoPodSpodem>(MiejsceStrazy::OknoPodSpodem, wlacz);
 }
 
 }  // namespace tavrel

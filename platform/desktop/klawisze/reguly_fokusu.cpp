@@ -8,8 +8,9 @@
 
 namespace tavrel {
 
-void PodlaczRegulyFokusu() {
+void PodlaczRegulyFokusu(bool wlacz) {
     fokusramek::RegulyFokusu r;
+    if (!wlacz) return fokusramek::UstawRegulyFokusu(r);
     r.zdarzenieRysowania = fokusramek::ZdarzenieRysowania;
     r.zdarzenieDoOddania = fokusramek::ZdarzenieDoOddania;
     r.oknoPokazane = fokusramek::OknoPokazane;

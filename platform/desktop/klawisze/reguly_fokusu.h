@@ -6,7 +6,8 @@
 
 namespace tavrel {
 
-// The rules above given to the frames' guard (again: the same rules).
-void PodlaczRegulyFokusu();
+// The rules above given to the frames' guard (again: the same rules); with false taken back,
+// the guard then handing its events to none of them.
+void PodlaczRegulyFokusu(bool wlacz = true);
 
 }  // namespace tavrel

@@ -86,6 +86,6 @@ public:
 
 }  // namespace
 
-void PilnujZdarzenPol(bool wlacz) { PrzelaczFiltrAplikacji<ZdarzeniaPol>(wlacz); }
+void PilnujZdarzenPol(bool wlacz) { PrzelaczFiltrAplikacji<ZdarzeniaPol>(MiejsceStrazy::ZdarzeniaPol, wlacz); }
 
 }  // namespace tavrel

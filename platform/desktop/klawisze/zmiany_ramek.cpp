@@ -385,7 +385,7 @@ void ZapisanoZmiany(const QWidget* zapis) {
 
 void PilnujZmianWOknach(bool wlacz) {
     StrazPorzucenia::straz()->wOknach = wlacz;
-    FiltrNaAplikacji(StrazPorzucenia::straz(), wlacz);
+    FiltrNaAplikacji(MiejsceStrazy::ZmianyWOknach, StrazPorzucenia::straz(), wlacz);
 }
 
 void BezPilnowaniaZmian(QWidget* w) {

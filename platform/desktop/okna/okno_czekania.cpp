@@ -193,31 +193,6 @@ private:
     bool przerwijWcisniety = false;  // "Przerwij" pressed by the pointer, not let go yet
 };
 
-// The guard of the waits: what every wait standing drops (BezWejscia), met before every other
-// guard, the wait begun last first.
-class WejscieWCzekaniu : public QObject {
-public:
-    static WejscieWCzekaniu* ten() {
-        static QPointer<WejscieWCzekaniu> w;
-        if (!w && qApp) w = new WejscieWCzekaniu(qApp);
-        return w;
-    }
-    void dodaj(QObject* bezWejscia) { czekania_ << bezWejscia; }
-    void usun(QObject* bezWejscia) { czekania_.removeAll(bezWejscia); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        const QList<QPointer<QObject>> teraz = czekania_;
-        for (auto f = teraz.crbegin(); f != teraz.crend(); ++f)
-            if (*f && (*f)->eventFilter(o, e)) return true;
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-    QList<QPointer<QObject>> czekania_;
-};
-
 // The window while a wait shows it, with the hourglass and the input dropped.
 class PokazaneCzekanie : public sql::WidokCzekania::Okno {
 public:
@@ -225,12 +200,14 @@ public:
         : okno(std::make_unique<OknoLaczenia>(tekst, co)), bezWejscia(std::make_unique<BezWejscia>(okno.get())),
           poprzednie(QApplication::activeWindow()) {
         okno->poPrzerwaniu(std::move(przerwano));
-        if (WejscieWCzekaniu* w = WejscieWCzekaniu::ten()) w->dodaj(bezWejscia.get());
+        // what every wait standing drops, in its place first of the program's guards
+        // (filtr_aplikacji.h), the wait begun last first
+        DolaczStraz(MiejsceStrazy::WejscieWCzekaniu, bezWejscia.get(), true);
         okno->show();
         pokazKlepsydre();
     }
     ~PokazaneCzekanie() override {
-        if (WejscieWCzekaniu* w = WejscieWCzekaniu::ten()) w->usun(bezWejscia.get());
+        OdlaczStraz(bezWejscia.get());
         okno.reset();
         ukryjKlepsydre();
         // The window active before the wait is active again at once, its focus back where it
@@ -268,8 +245,6 @@ void PokazujCzekanieNaSerwer() {
     sql::ustawWidokCzekania(&widok);
 }
 
-void PilnujWejsciaWCzekaniu(bool wlacz) {
-    if (WejscieWCzekaniu* w = WejscieWCzekaniu::ten()) FiltrNaAplikacji(w, wlacz);
-}
+void PilnujWejsciaWCzekaniu(bool wlacz) { PilnujMiejsca(MiejsceStrazy::WejscieWCzekaniu, wlacz); }
 
 }  // namespace tavrel

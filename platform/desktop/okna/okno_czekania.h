@@ -46,8 +46,9 @@ private:
 // now on: called once as the program starts, before its first connection.
 void PokazujCzekanieNaSerwer();
 
-// The guard that drops the clerk's input while a wait stands (or with false off again), met
-// before every other guard. Installed by PilnujAplikacji (straze.h), first of them all.
+// The guard that drops the clerk's input while a wait stands (or with false off again), in its
+// place before every other guard of the program's (filtr_aplikacji.h). Switched with the
+// others by PilnujAplikacji (straze.h).
 void PilnujWejsciaWCzekaniu(bool wlacz = true);
 
 }  // namespace tavrel

@@ -121,7 +121,7 @@ QString OdmowaDlugosci(const QLineEdit* pole, int dlugosc) {
 }
 
 void PilnujPolEdycji(bool wlacz) {
-    PrzelaczFiltrAplikacji<StrazPolEdycji>(wlacz);
+    PrzelaczFiltrAplikacji<StrazPolEdycji>(MiejsceStrazy::PolaEdycji, wlacz);
 }
 
 }  // namespace tavrel

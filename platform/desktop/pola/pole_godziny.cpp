@@ -371,7 +371,7 @@ protected:
 }  // namespace
 
 void PilnujGodzinIDat(bool wlacz) {
-    PrzelaczFiltrAplikacji<StrazGodzinIDat>(wlacz);
+    PrzelaczFiltrAplikacji<StrazGodzinIDat>(MiejsceStrazy::GodzinyIDaty, wlacz);
 }
 
 }  // namespace tavrel
