@@ -16,7 +16,7 @@ namespace tavrel {
 
 // The places, in the order events meet them: the one list of the guards' order.
 enum class MiejsceStrazy {
-    CiszaFokusuTestu,   // a test's picture of a control without its focus: no one hears the focus moved for it
+    ObrazTestu,         // a test's picture of a control: no one hears the focus moved for it, its paint the toolkit's own
     WejscieWCzekaniu,   // the input a wait drops (okno_czekania.h), the wait begun last first
     KlawiszeDoFokusu,   // the keys held for a focus given later (klawisze/fokus_odlozony.h)
     WejscieTestowe,     // a started program driven by a test through its standard input

@@ -6,6 +6,7 @@
 // its room holds whole, one its room cuts ended by an ellipsis with its letter kept and its
 // whole text as its tooltip. The dialogs are opened by a child process of this program on
 // the display; without Xvfb or openbox the test says so and fails.
+#include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/okna/desktop.h"
 #include "platform/desktop/geometria/proporcje.h"
 #include "platform/report/podglad_klawiatura.h"
@@ -35,11 +36,12 @@ using namespace tavrel;
 namespace {
 
 // While it stands, the label named draws as the toolkit draws it: its paint goes to the
-// label's own handler before any of the program's guards sees it.
+// label's own handler before any of the program's guards sees it (the guards' first place, a
+// test's picture of a control).
 class WlasnyRysunek : public QObject {
 public:
-    explicit WlasnyRysunek(QLabel* l) : l_(l) { qApp->installEventFilter(this); }
-    ~WlasnyRysunek() override { qApp->removeEventFilter(this); }
+    explicit WlasnyRysunek(QLabel* l) : l_(l) { FiltrNaAplikacji(MiejsceStrazy::ObrazTestu, this, true); }
+    ~WlasnyRysunek() override { FiltrNaAplikacji(MiejsceStrazy::ObrazTestu, this, false); }
     WlasnyRysunek(const WlasnyRysunek&) = delete;
     WlasnyRysunek& operator=(const WlasnyRysunek&) = delete;
 

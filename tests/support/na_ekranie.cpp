@@ -2872,8 +2872,8 @@ namespace {
 // nor the program's guards hear of a focus moved away and back for a picture.
 class BezZdarzenFokusu : public QObject {
 public:
-    BezZdarzenFokusu() { FiltrNaAplikacji(MiejsceStrazy::CiszaFokusuTestu, this, true); }
-    ~BezZdarzenFokusu() override { FiltrNaAplikacji(MiejsceStrazy::CiszaFokusuTestu, this, false); }
+    BezZdarzenFokusu() { FiltrNaAplikacji(MiejsceStrazy::ObrazTestu, this, true); }
+    ~BezZdarzenFokusu() override { FiltrNaAplikacji(MiejsceStrazy::ObrazTestu, this, false); }
     bool eventFilter(QObject*, QEvent* e) override {
         return e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::FocusAboutToChange;
     }
