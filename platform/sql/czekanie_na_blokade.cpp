@@ -4,6 +4,7 @@
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/granice_czekania.h"
 #include "platform/sql/serwer.h"
+#include "platform/watki.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

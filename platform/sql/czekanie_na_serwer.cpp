@@ -1,5 +1,7 @@
 #include "platform/sql/czekanie_na_serwer.h"
 
+#include "platform/watki.h"
+
 #include "platform/sql/granice_czekania.h"
 
 #include "platform/sql/brak_polaczenia.h"
@@ -98,25 +100,12 @@ namespace {
 // How long a call is waited for before the windows are drawn meanwhile.
 constexpr int PierwszaChwilaMs = 50;
 
-// The threads the calls without a connection of their own are made on (a link asked whether
-// the server lives, the trial link): as many as wait at once, so that none waits for a
-// thread. Never destroyed: a call left at the program's end may still be on one.
-QThreadPool& watki() {
-    static QThreadPool* const w = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(64);
-        p->setExpiryTimeout(30000);
-        return p;
-    }();
-    return *w;
-}
-
-// `praca` on a thread of the pool, as a future.
+// `praca` on a thread of the waits' pool (platform/watki.h), as a future.
 QFuture<void> naPuli(std::function<void()> praca) {
     auto obietnica = std::make_shared<QPromise<void>>();
     QFuture<void> wynik = obietnica->future();
     obietnica->start();
-    watki().start([obietnica, praca = std::move(praca)] {
+    pulaCzekan().start([obietnica, praca = std::move(praca)] {
         try {
             praca();
         } catch (...) {
@@ -240,11 +229,8 @@ public:
 
 private:
     Straz() {
-        watek = new QThread;
-        watek->setObjectName(QStringLiteral("tavrel:czuwanie"));
         obiekt = new QObject;
-        obiekt->moveToThread(watek);
-        watek->start();
+        watek = nowyWatek(QStringLiteral("tavrel:czuwanie"), obiekt);
         QMetaObject::invokeMethod(obiekt, [this] {
             zegar = new QTimer(obiekt);
             zegar->setInterval(20);
@@ -316,7 +302,7 @@ private:
     // time); `odpowiedz` takes the answer on the watch's thread.
     using Odpowiedz = std::function<void(const std::shared_ptr<TrwajaceCzekanie>&, bool)>;
     void zapytaj(const std::shared_ptr<TrwajaceCzekanie>& w, std::function<bool()> pytanie, Odpowiedz odpowiedz) {
-        watki().start([this, w, pytanie = std::move(pytanie), odpowiedz = std::move(odpowiedz)] {
+        pulaCzekan().start([this, w, pytanie = std::move(pytanie), odpowiedz = std::move(odpowiedz)] {
             const bool tak = pytanie();
             QMetaObject::invokeMethod(obiekt, [w, tak, odpowiedz] { odpowiedz(w, tak); }, Qt::QueuedConnection);
         });
@@ -513,10 +499,6 @@ void wyslijOdlozone() {
 }
 
 }  // namespace
-bool watekOkien() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
 
 namespace {
 CzekaniaOkien znakiCzekan;

@@ -112,7 +112,7 @@ enum class KoniecCzekania { Zrobione, Niemy, PoGranicy, Przerwane };
 // How a call is made and bounded.
 struct Wezwanie {
     // Hands the call to the thread it runs on (a connection's own), its end and failure
-    // coming back as the future; none: a thread of this file's pool.
+    // coming back as the future; none: a thread of the waits' pool (platform/watki.h).
     std::function<QFuture<void>(std::function<void()>)> uruchom;
     // Whether the server answers a new link (asked on a thread of the pool); without it the
     // call is never found mute.
@@ -163,8 +163,6 @@ bool czekajNaSerwer(const Serwer& s, Oczekiwanie co, const std::function<void()>
 // and the clerk is told once (powiedzianeWAkcie). Elsewhere nothing is marked.
 std::optional<KoniecCzekania> aktPorzucony();
 void oznaczAktPorzucony(KoniecCzekania k);
-// Whether the caller runs on the thread of the windows (the application's own thread).
-bool watekOkien();
 // The waits the thread of the windows stands in now (`trwa`), has begun in all (`poczete`), and
 // the time it has spent in them (`czas`, in nanoseconds of the steady clock: while one stands,
 // below zero, the time spent being the clock's reading now plus `czas`), kept as each begins
