@@ -12,7 +12,7 @@
 //   run one at a time in the order given; one a connection open (those in use, and the idle
 //   ones the layer keeps for the next opening, eight at most), ended as the connection closes.
 // - The waits' bounds: the watch, one thread for every wait (tavrel:czuwanie,
-//   platform/sql/czekanie_na_serwer.cpp), for as long as the program runs.
+//   platform/sql/czuwanie_p.h), for as long as the program runs.
 // - The waits' own short calls, each bounded by the watch: the questions a wait asks of the
 //   server over links of their own (whether it lives, whether a statement waits for another's
 //   lock), a connection's trial link, a call made without a connection of its own, the pacing
