@@ -8,7 +8,7 @@
 #include "platform/sql/database.h"
 #include "platform/jezyk.h"
 #include "platform/desktop/okna/kontrolka.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/desktop/okna/messages.h"
 #include "platform/desktop/okna/okno_czekania.h"

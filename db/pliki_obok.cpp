@@ -4,9 +4,9 @@
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/places.h"
+#include "platform/watki.h"
 
 #include <QFileInfo>
-#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -16,18 +16,6 @@
 namespace tavrel::db {
 
 namespace {
-
-// The pool's threads wait a while for the next look-up before they end, so that a clerk
-// typing one ear tag after another does not pay for starting them each time.
-QThreadPool& pula() {
-    static QThreadPool* p = [] {
-        auto* q = new QThreadPool;
-        q->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-        q->setExpiryTimeout(60000);
-        return q;
-    }();
-    return *p;
-}
 
 // What the readers of one look-up share: the next file to take, the first file so far
 // that decided the answer (answered or failed), and each file's error.
@@ -67,7 +55,7 @@ struct Przeglad {
             baza.close();
             if (!jest) return;
         } catch (const sql::PracaNaPlikach::PlikDlaPuli&) {
-            praca->uruchom(pula(), [this, i, praca] { czytajPlik(i, praca); });
+            praca->uruchom(pulaOdczytow(), [this, i, praca] { czytajPlik(i, praca); });
             return;
         } catch (...) {
             bledy[i] = std::current_exception();
@@ -92,7 +80,7 @@ int PierwszyZPlikow(const QStringList& sciezki, const CzytajPlik& czytaj) {
     }
 
     Przeglad p(sciezki, czytaj);
-    const int czytelnikow = std::min(int(sciezki.size()), pula().maxThreadCount());
+    const int czytelnikow = std::min(int(sciezki.size()), pulaOdczytow().maxThreadCount());
     if (czytelnikow <= 1) {
         // Nothing to read side by side: the calling thread reads (its waits its own).
         p.czytajPliki(nullptr);
@@ -101,7 +89,7 @@ int PierwszyZPlikow(const QStringList& sciezki, const CzytajPlik& czytaj) {
         // its own reads (a held file waited for in its name, czekanie_na_blokade.h); a held file
         // after one that has answered no longer matters.
         sql::PracaNaPlikach praca([&p](int i) { return i < p.rozstrzygniety.load(); });
-        for (int k = 1; k < czytelnikow; ++k) praca.uruchom(pula(), [&p, &praca] { p.czytajPliki(&praca); });
+        for (int k = 1; k < czytelnikow; ++k) praca.uruchom(pulaOdczytow(), [&p, &praca] { p.czytajPliki(&praca); });
         praca.czytajTutaj([&p, &praca] { p.czytajPliki(&praca); });
         praca.czekaj();
     }

@@ -1,11 +1,11 @@
 // Reading many database files side by side: each file on a read-only connection of its
-// own, opened, read and closed in one thread of a small pool (as many threads as the
-// machine has cores, the calling thread one of them), so that a look-up over years of month
-// files is not one file after another. The answer is the one a walk of the files in their
-// order would give. The calling thread waits for the pool as for its own reads
-// (sql::PracaNaPlikach): on the thread of the windows in the one wait, a file another
-// workstation holds waited for with the waiting window naming it, "Przerwij" and the act's
-// bound, as if that thread read it.
+// own, opened, read and closed in one thread of a small pool (the look-up's, platform/watki.h:
+// as many threads as the machine has cores, the calling thread one of them), so that a
+// look-up over years of month files is not one file after another. The answer is the one a
+// walk of the files in their order would give. The calling thread waits for the pool as for
+// its own reads (sql::PracaNaPlikach): on the thread of the windows in the one wait, a file
+// another workstation holds waited for with the waiting window naming it, "Przerwij" and the
+// act's bound, as if that thread read it.
 #pragma once
 #include "platform/sql/database.h"
 

@@ -5,7 +5,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/serologia.h"
 #include "mainwindow/profil.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QPointer>
 #include <QScopeGuard>

@@ -1,5 +1,7 @@
 #include "platform/watek_wlasny.h"
 
+#include "platform/watki.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QList>
@@ -14,13 +16,13 @@ namespace {
 
 // The threads still running, ended at the program's end.
 QMutex watkiM;
-QList<QThread*> watki;
+QList<QThread*> wlasne;
 
 void zakonczWatki() {
     QList<QThread*> teraz;
     {
         QMutexLocker l(&watkiM);
-        teraz = watki;
+        teraz = wlasne;
     }
     for (QThread* w : std::as_const(teraz)) w->quit();
     const QDeadlineTimer koniec(2000);
@@ -30,22 +32,19 @@ void zakonczWatki() {
 }  // namespace
 
 WatekWlasny::WatekWlasny(const QString& nazwa) {
-    watek_ = new QThread;
-    watek_->setObjectName(nazwa);
     kontekst_ = new QObject;
-    kontekst_->moveToThread(watek_);
+    watek_ = nowyWatek(nazwa, kontekst_);
     QObject::connect(watek_, &QThread::finished, kontekst_, &QObject::deleteLater);
-    watek_->start();
     QMutexLocker l(&watkiM);
     static const bool zapisane = (qAddPostRoutine(zakonczWatki), true);
     Q_UNUSED(zapisane);
-    watki.append(watek_);
+    wlasne.append(watek_);
 }
 
 WatekWlasny::~WatekWlasny() {
     {
         QMutexLocker l(&watkiM);
-        watki.removeAll(watek_);
+        wlasne.removeAll(watek_);
     }
     watek_->quit();
     // A thread held by work the system does not let go of is left as it is.

@@ -1,9 +1,11 @@
 #include "platform/sql/czekanie_na_blokade.h"
 
+#include "platform/sql/akt.h"
 #include "platform/sql/bledy_silnika.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/granice_czekania.h"
 #include "platform/sql/serwer.h"
+#include "platform/watki.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 // statement at once, and the statement is tried again from the same wait, on the thread of
 // the windows under the same window (its first line naming the file, "Przerwij" after ten
 // seconds), the windows drawn and the clerk's input dropped meanwhile. There the waits of
-// one act (czekanie_na_serwer.h) on files take the limit in all, not each statement its
+// one act (akt.h) on files take the limit in all, not each statement its
 // own; once one is given up (at the limit, or by "Przerwij") the act is, and every later
 // statement of it on a file fails at once as that one did (an undoing ROLLBACK alone still
 // runs), so that nothing is proposed, checked or written from a read that failed. Files that
@@ -38,7 +38,7 @@ int granicaPoleceniaMs();
 // the file named `baza` as the clerk knows it (opisBazy in miejsca_bazy.h): `proba` tries the
 // statement once more, true once it was not refused so (done, or failed otherwise: the
 // caller reads which). Returns then; thrown once the wait is spent or stopped: 3260 naming
-// the file (czekanie_na_serwer.h's act given up on the thread of the windows). Elsewhere than
+// the file (the act given up on the thread of the windows, akt.h). Elsewhere than
 // on that thread the statement is tried again in place up to the limit, nothing shown (but on
 // a thread of a PracaNaPlikach's, whose waits are its waiting thread's). `odczyt`: the
 // statement reads (as it was asked: a connection opened only to read), and the window and the

@@ -1,7 +1,7 @@
 #include "platform/sql/gdy_serwer_odpowie.h"
 
 #include "platform/errors.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 #include "platform/sql/database.h"
 #include "platform/watek_wlasny.h"
 

@@ -1,13 +1,16 @@
 #include "platform/sql/lacze_serwera_p.h"
 
 #include "platform/errors.h"
+#include "platform/sql/akt.h"
 #include "platform/sql/bledy_silnika.h"
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/czekanie_na_blokade.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/kolacja_polska.h"
 #include "platform/sql/niemy_serwer_p.h"
+#include "platform/sql/opis_polaczenia.h"
 #include "platform/sql/polecenia_serwera_p.h"
+#include "platform/sql/proba_polaczenia.h"
 #include "platform/sql/rodzaj_polecenia.h"
 #include "platform/sql/slowa_utraty_p.h"
 #include "platform/sql/stan_lacza_p.h"
@@ -167,7 +170,7 @@ QString polaczSerwer(const QString& sciezkaWyszukiwania) {
     name = nowaNazwa();
     // Until a link to the server has stood (the start), the clerk sees the wait for a server
     // slow to answer; a server that did not answer the trial link is not asked a second time.
-    std::optional<CzekanieNaSerwer> czekanie;
+    std::optional<ProbaPolaczenia> czekanie;
     if (!laczeStalo()) czekanie.emplace(*s, opcje, granicaPoleceniaMs());
     if (czekanie && czekanie->blad())
         throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, *czekanie->blad(), {}, plikHasel()));

@@ -18,7 +18,7 @@ namespace tavrel::sql {
 // A server connection, from the pool or new, its search path set to `sciezkaWyszukiwania`
 // (the schema as a statement names it); a Blad when the server cannot be reached. Until a
 // link to the server set has stood (the start), a server slow to answer shows its wait
-// (CzekanieNaSerwer, czekanie_na_serwer.h), and one that did not answer that trial link is
+// (ProbaPolaczenia, proba_polaczenia.h), and one that did not answer that trial link is
 // not asked a second time.
 QString polaczSerwer(const QString& sciezkaWyszukiwania);
 // Runs `praca`, a call over the server connection `name` (a statement, its opening), on the

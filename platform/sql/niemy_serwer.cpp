@@ -2,6 +2,7 @@
 
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/granice_czekania.h"
+#include "platform/sql/opis_polaczenia.h"
 #include "platform/sql/stan_lacza_p.h"
 
 #include <QElapsedTimer>

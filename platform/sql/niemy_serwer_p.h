@@ -11,7 +11,7 @@ namespace tavrel::sql {
 struct Serwer;
 
 // Before a call: whether the server `s` answers; a server found mute is asked again over a
-// link described by `opis` (opisPytania, czekanie_na_serwer.h), not more often than once a
+// link described by `opis` (opisPytania, opis_polaczenia.h), not more often than once a
 // second, the question bounded and its wait shown as a connection's; false while it stays mute.
 bool odpowiada(const Serwer& s, const QByteArray& opis);
 // The server found mute now; with a connection's name, its link marked lost as mute too

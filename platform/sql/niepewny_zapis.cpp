@@ -1,6 +1,6 @@
 #include "platform/sql/niepewny_zapis.h"
 
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/watki.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #include "platform/sql/ponowne_otwarcie_p.h"
 
 #include "platform/sql/czekanie_na_blokade.h"
+#include "platform/sql/akt.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/lacze_serwera_p.h"
 #include "platform/sql/polecenia_serwera_p.h"

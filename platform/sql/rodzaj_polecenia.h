@@ -5,8 +5,8 @@
 // its link goes, what the waiting window says it waits for, and what the connection's thread
 // does with the savepoint of a transaction's statements around it.
 #pragma once
-#include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/utracone.h"
+#include "platform/sql/wezwanie.h"
 
 namespace tavrel::sql {
 

@@ -2,8 +2,8 @@
 // (slowa_utraty.h), for the database layer's own sources alone.
 #pragma once
 #include "platform/errors.h"
-#include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/utracone.h"
+#include "platform/sql/wezwanie.h"
 
 namespace tavrel::sql {
 

@@ -37,7 +37,7 @@ void ustawOperatoraLaczy(const QString& login);
 // Sets the server for the shared databases (std::nullopt: every database is a local
 // file). Databases already open stay where they are; the idle connections of the server set
 // before are closed, the new one is not known to be mute, and until a link to it has stood a
-// new connection is tried first (CzekanieNaSerwer, czekanie_na_serwer.h). `wspolna`, when
+// new connection is tried first (ProbaPolaczenia, proba_polaczenia.h). `wspolna`, when
 // given, replaces the rule of which databases are shared (naSerwerze in miejsca_bazy.h).
 void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> wspolna = {});
 std::optional<Serwer> serwer();

@@ -1,6 +1,7 @@
 #include "platform/sql/watek_polaczenia_p.h"
 
 #include "platform/errors.h"
+#include "platform/watki.h"
 
 #include "platform/sql/granice_czekania.h"
 
@@ -18,9 +19,7 @@
 #include <libpq-fe.h>
 #include <mutex>
 #include <poll.h>
-#include <pthread.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
 
 namespace tavrel::sql {
@@ -171,11 +170,8 @@ std::shared_ptr<WatekPolaczenia> WatekPolaczenia::dla(const QString& name) {
     if (auto w = r.watki.value(name)) return w;
     sprzatnijZakonczone(r);
     std::shared_ptr<WatekPolaczenia> w(new WatekPolaczenia(name));
-    w->stan->watek = new QThread;
-    w->stan->watek->setObjectName(QStringLiteral("tavrel:") + name);
     w->stan->robotnik = new QObject;
-    w->stan->robotnik->moveToThread(w->stan->watek);
-    w->stan->watek->start();
+    w->stan->watek = nowyWatek(QStringLiteral("tavrel:") + name, w->stan->robotnik);
     r.watki.insert(name, w);
     return w;
 }
@@ -319,11 +315,10 @@ bool WatekPolaczenia::anulujPolecenie(quint64 numer, const QByteArray& opis) {
     const auto a = std::make_shared<Stan::Anulowanie>();
     a->doKiedy = QDeadlineTimer(granicaPytaniaOZycieMs());
     stan->anulowanie = a;
-    std::thread([a, opis, proces = stan->procesSerwera] {
-        pthread_setname_np(pthread_self(), "tavrel:anuluj");
+    krotkiWatek("tavrel:anuluj", [a, opis, proces = stan->procesSerwera] {
         anulujNaSerwerze(opis, proces, a->doKiedy);
         a->zakonczone();
-    }).detach();
+    });
     return true;
 }
 

@@ -20,7 +20,7 @@
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_stron.h"
 #include "programmes/common/siatki_partii.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/ramka_partii.h"
 #include "programmes/common/rejestr_stad.h"

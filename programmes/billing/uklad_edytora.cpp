@@ -3,7 +3,7 @@
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/geometria/zwarta_strona.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/geometria/miejsce_wyboru.h"
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -11,7 +11,7 @@
 #include "platform/desktop/klawisze/zmiany_ramek.h"
 #include "platform/desktop/geometria/zwarta_strona.h"
 #include "platform/desktop/okna/widzety.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 // Nothing of the program runs inside a wait but the wait: its timers are held by the wait's
 // loop, and what it posts to run a turn later goes through the one way that holds it too
-// (sql::pozaCzekaniem, czekanie_na_serwer.h). A zero-delay single shot or a queued call is a
+// (sql::pozaCzekaniem, platform/sql/akt.h). A zero-delay single shot or a queued call is a
 // posted call that no loop can hold (Qt delivers it wherever its thread turns its events next,
 // a wait's loop too, and lets nobody keep it for later), so the program's tree posts none to
 // the thread of the windows but in the waits' own machinery (which posts across threads) and

@@ -7,6 +7,7 @@
 // error being handled as the box is asked), never by its words: the cause's words in a box of
 // no error tell nothing, and other words of the error's kind tell it.
 #include "platform/desktop/okna/messages.h"
+#include "platform/sql/akt.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/lacze_serwera.h"
 #include "support/testmain.h"

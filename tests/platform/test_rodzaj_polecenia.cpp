@@ -4,10 +4,12 @@
 // to a transaction's savepoints. And what the clerk is told of a wait and of its failure is
 // said in the words of the act under way: a save, a search, a look-up, an act where nothing
 // was typed.
+#include "platform/sql/akt.h"
 #include "platform/sql/bledy_silnika.h"
 #include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/sql/rodzaj_polecenia.h"
+#include "platform/sql/slowa_czekania.h"
 #include "platform/sql/slowa_utraty.h"
 #include "platform/sql/utracone.h"
 #include "support/testmain.h"

@@ -14,10 +14,11 @@
 // "Przerwij" at the program's figures.
 #include "platform/sql/brak_polaczenia.h"
 #include "platform/sql/czekanie_na_blokade.h"
-#include "platform/sql/czekanie_na_serwer.h"
 #include "platform/sql/database.h"
 #include "platform/sql/granice_czekania.h"
 #include "platform/sql/lacze_serwera.h"
+#include "platform/sql/opis_polaczenia.h"
+#include "platform/sql/proba_polaczenia.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "support/dziecko.h"
 #include "support/opis_bledu.h"
@@ -1026,7 +1027,7 @@ private Q_SLOTS:
         w.sslmode = QStringLiteral("disable");
         QElapsedTimer czas;
         czas.start();
-        const CzekanieNaSerwer proba(w, opcjePolaczenia(w), 35000);
+        const ProbaPolaczenia proba(w, opcjePolaczenia(w), 35000);
         const qint64 trwalo = czas.elapsed();
         s->wznow();
         qInfo("the trial link: %lld ms", trwalo);

@@ -1,7 +1,7 @@
 #include "platform/desktop/klawisze/fokus_odlozony.h"
 
 #include "platform/desktop/filtr_aplikacji.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

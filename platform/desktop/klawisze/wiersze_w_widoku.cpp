@@ -1,7 +1,7 @@
 #include "platform/desktop/klawisze/wiersze_w_widoku.h"
 
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>

@@ -9,7 +9,7 @@
 #include "platform/desktop/pola/kolko_myszy.h"
 #include "platform/desktop/pola/rodzaje_pol.h"
 #include "platform/desktop/pola/wartosc_do_nadpisania.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

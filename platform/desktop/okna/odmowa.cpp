@@ -3,7 +3,7 @@
 #include "platform/desktop/pola/dlugosc_pola.h"
 #include "platform/desktop/geometria/ekran.h"
 #include "platform/desktop/okna/kontrolka.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/okna/desktop.h"
+#include "platform/sql/akt.h"
 #include "platform/sql/czekanie_na_serwer.h"
 
 #include <QApplication>

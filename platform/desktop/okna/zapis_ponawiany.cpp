@@ -1,6 +1,6 @@
 #include "platform/desktop/okna/zapis_ponawiany.h"
 
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 #include "platform/sql/lacze_serwera.h"
 #include "platform/sql/rodzaj_czynnosci.h"
 #include "platform/errors.h"

@@ -1,6 +1,6 @@
 #include "platform/desktop/pola/po_wejsciu_fokusu.h"
 
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QEvent>
 #include <QLineEdit>

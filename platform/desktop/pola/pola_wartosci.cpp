@@ -1,6 +1,6 @@
 #include "platform/desktop/pola/pola_wartosci.h"
 
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -8,7 +8,7 @@
 #include "platform/desktop/pola/oznaczenie_pola.h"
 #include "platform/desktop/pola/pola_wartosci.h"
 #include "platform/desktop/pola/pole_daty.h"
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "platform/desktop/pola/wartosc_do_nadpisania.h"
 
-#include "platform/sql/czekanie_na_serwer.h"
+#include "platform/sql/akt.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
