@@ -245,7 +245,7 @@ std::optional<report::Report> PrzygotujProtokol(Test t, const Partia& partia, co
     // alone, and in the test tables Partia is the herd seat's id, so the condition names
     // the batch row rather than each table's own Partia.
     r.selection = QStringLiteral("EXISTS (SELECT 1 FROM Partia AS wybrana WHERE wybrana.Partia = ?)");
-    r.params = {partia.numer.toLongLong()};
+    r.params = {CalkowitaWpisana(partia.numer, Gramatyka::CalaZeZnakiem).value_or(0)};
     return r;
 }
 
