@@ -44,7 +44,7 @@ namespace {
 const QRegularExpression& TekstKontrolki() {
     static const QRegularExpression t(QStringLiteral(
         R"((?:->|\.)\s*(?:text|currentText|displayText|toPlainText)\s*\(\s*\)|(?:->|\.)\s*tekst\s*\(\s*[^)\s])"
-        R"(|(?<![\w.>])(?:\w+\s*::\s*)*(?:Pole|PobierzPole|PoleLinii)\s*\(\s*#|(?:->|\.)\s*(?:text|dateText)\s*\(\s*#,#\s*\))"));
+        R"(|(?<![\w.>])(?:\w+\s*::\s*)*(?:Pole|PobierzPole|PoleLinii|CzytajLinie|readLines)\s*\(\s*#|(?:->|\.)\s*(?:text|dateText)\s*\(\s*#,#\s*\))"));
     return t;
 }
 
@@ -214,7 +214,7 @@ struct DefinicjaFunkcji {
 // The text parameters of a parameter list (with `wariant`, its QVariant ones).
 QList<std::pair<int, QString>> ParametryTekstu(const QString& lista, bool wariant = false) {
     static const QRegularExpression tekst(
-        QStringLiteral(R"(^\s*(?:const\s+)?(?:QString|QStringView)\s*(?:&&?)?\s*([A-Za-z_]\w*)\s*(?:=.*)?$)"),
+        QStringLiteral(R"(^\s*(?:const\s+)?(?:QString|QStringView|QStringList)\s*(?:&&?)?\s*([A-Za-z_]\w*)\s*(?:=.*)?$)"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression wariantu(
         QStringLiteral(R"(^\s*(?:const\s+)?QVariant\s*(?:&&?)?\s*([A-Za-z_]\w*)\s*(?:=.*)?$)"), QRegularExpression::DotMatchesEverythingOption);
@@ -310,7 +310,8 @@ bool MaPoleTekstu(const QString& kod, const QString& w, qsizetype gdzie) {
 // Whether the expression `w`, standing at `gdzie` of the file, holds a typed text.
 bool TekstKontrolkiW(const PlikSledzony& p, const QString& wyrazenie, qsizetype gdzie) {
     const QString w = BezArgumentow(wyrazenie);
-    if ((w.contains(QLatin1String("ext"), Qt::CaseInsensitive) || w.contains(QLatin1String("tekst")) || w.contains(QLatin1String("Pole"))) &&
+    if ((w.contains(QLatin1String("ext"), Qt::CaseInsensitive) || w.contains(QLatin1String("tekst")) || w.contains(QLatin1String("Pole")) ||
+         w.contains(QLatin1String("Linie")) || w.contains(QLatin1String("Lines"))) &&
         TekstKontrolki().match(w).hasMatch())
         return true;
     if (MaPoleTekstu(p.kod, w, gdzie)) return true;
@@ -326,8 +327,8 @@ bool TekstKontrolkiW(const PlikSledzony& p, const QString& wyrazenie, qsizetype 
 // assigned it or walking its characters, and the functions returning it, until nothing is added.
 void NazwyTekstu(PlikSledzony& p, const QSet<std::pair<int, int>>& parametry, const QList<int>& numery) {
     static const QRegularExpression deklaracja(
-        QStringLiteral(R"((?<![\w:.>])(?:const\s+)?(?:QString|auto|QStringView)\s*&?\s*([A-Za-z_]\w*)\s*(=|\{)(?!=))"));
-    static const QRegularExpression przypisanie(QStringLiteral(R"((?<![\w.>:&*])([A-Za-z_]\w*)\s*=(?!=))"));
+        QStringLiteral(R"((?<![\w:.>])(?:const\s+)?(?:QString|auto|QStringView|QStringList)\s*&?\s*([A-Za-z_]\w*)\s*(=|\{)(?!=))"));
+    static const QRegularExpression przypisanie(QStringLiteral(R"((?<![\w.>:&*])([A-Za-z_]\w*)\s*(?:\[[^\]\[;]*\]\s*)?=(?!=))"));
     static const QRegularExpression petla(QStringLiteral(R"(\bfor\s*\(\s*(?:const\s+)?(?:QChar|auto)\s*&?\s*([A-Za-z_]\w*)\s*:)"));
     static const QRegularExpression zwrot(QStringLiteral(R"(\breturn\b)"));
     static const QRegularExpression pole(QStringLiteral(R"((?<![\w.>])([A-Za-z_]\w*)\s*(?:\.|->)\s*([A-Za-z_]\w*)\s*=(?!=))"));
