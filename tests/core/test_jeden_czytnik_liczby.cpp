@@ -1,19 +1,23 @@
-// A typed number is read by the one reader of a typed number (the grammar of a typed number and
-// the whole numbers in platform/liczby.h, CzytajKwoteWpisana and the functions standing on it in
-// platform/kwoty.h; in the bills by the box's measure, programmes/billing/kwoty_rachunku.h), so
-// that one text is refused or taken alike in every window. No file but the reader's own converts
-// a control's text (its text(), currentText(), displayText() or toPlainText(), a bill's box
-// through its model's tekst()) to a number (toInt, toLongLong, toDouble … of a string, a variant
-// or a locale, the standard library's conversions) or takes it apart by hand (its comma made a
-// point or its point a comma, the text cut or searched at either, a character of it compared
-// with either, a regular expression of a number's grammar matched against it), whether where the
-// window reads it or after it was handed on: kept in a text variable, walked a character at a
-// time, given to a text parameter of a function the file reaches, returned by a function of its
-// file. In the billing folders no text is converted to a floating-point number at all (a stored
-// value, a QVariant, may be), no number's text is taken apart by hand (a character compared with
-// the decimal comma or point or tested for a digit, a text cut at its comma), and the money type
-// Kwota reads no text: it keeps the arithmetic. The one reader of a typed date reads its day,
-// month and year itself.
+// A typed number is read by the one reader of a typed number (platform/liczby.h, each call
+// naming the grammar its rule allows; an amount's reader by its box's measure, platform/kwoty.h;
+// in the bills by the box's measure, programmes/billing/kwoty_rachunku.h), so that one text is
+// refused or taken alike in every window. A typed text is a control's text (its text(),
+// currentText(), displayText() or toPlainText(), a bill's box through its model's tekst()), a
+// file's text (the lines a file is read into, a field of a line: Pole, PobierzPole, PoleLinii)
+// and a sheet's cell read as text (text(row, column)), whether where it is read or after it was
+// handed on: kept in a text variable or a list's element, walked a character at a time, given
+// to a text parameter of a function the file reaches, returned by a function of its file,
+// given to a record's member (a rule's input filled from the boxes). No file but the reader's
+// own converts a typed text to a number (toInt, toLongLong, toDouble … of a string or a
+// variant) or takes it apart by hand (its comma made a point or its point a comma, the text cut
+// or searched at either, a character of it compared with either, a regular expression of a
+// number's grammar matched against it), and none reads any text by a locale's or the standard
+// library's conversion. In the billing folders no text is converted to a floating-point number
+// at all (a stored value, a QVariant, may be), no number's text is taken apart by hand (a
+// character compared with the decimal comma or point or tested for a digit, a text cut at its
+// comma), and the money type Kwota reads no text: it keeps the arithmetic. The one reader of a
+// typed date reads its day, month and year itself. No two functions of one name that other
+// files call read a number apart.
 #include "support/strona.h"
 #include "support/testmain.h"
 
@@ -275,6 +279,11 @@ QSet<std::pair<QString, QString>>& PolaTekstu() {
     static QSet<std::pair<QString, QString>> s;
     return s;
 }
+// The same members' names alone.
+QSet<QString>& NazwyPolTekstu() {
+    static QSet<QString> s;
+    return s;
+}
 
 // The type a name was last declared with before `gdzie` of the code (a variable, a parameter,
 // a loop's element: "const DanePartii& d"), its last name without its namespaces; empty when
@@ -300,9 +309,7 @@ bool MaPoleTekstu(const QString& kod, const QString& w, qsizetype gdzie) {
     for (auto it = czlonek.globalMatch(w); it.hasNext();) {
         const auto m = it.next();
         const QString pole = m.captured(2);
-        bool znane = false;
-        for (const auto& [typ, p] : std::as_const(PolaTekstu())) znane = znane || p == pole;
-        if (znane && PolaTekstu().contains({TypNazwy(kod, m.captured(1), gdzie), pole})) return true;
+        if (NazwyPolTekstu().contains(pole) && PolaTekstu().contains({TypNazwy(kod, m.captured(1), gdzie), pole})) return true;
     }
     return false;
 }
@@ -361,7 +368,10 @@ void NazwyTekstu(PlikSledzony& p, const QSet<std::pair<int, int>>& parametry, co
         for (auto it = pole.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
             if (!TekstKontrolkiW(p, CzesciListy(DoSrednika(kod, m.capturedEnd())).value(0), m.capturedStart())) continue;
-            if (const QString typ = TypNazwy(kod, m.captured(1), m.capturedStart()); !typ.isEmpty()) PolaTekstu().insert({typ, m.captured(2)});
+            if (const QString typ = TypNazwy(kod, m.captured(1), m.capturedStart()); !typ.isEmpty()) {
+                PolaTekstu().insert({typ, m.captured(2)});
+                NazwyPolTekstu().insert(m.captured(2));
+            }
         }
         for (auto it = petla.globalMatch(kod); it.hasNext();) {
             const auto m = it.next();
@@ -436,6 +446,7 @@ QList<PlikSledzony> SledzTekstyKontrolek(const QString& korzen) {
     static const QRegularExpression zwrot(QStringLiteral(R"(\breturn\b)"));
     Przepuszczajace().clear();
     PolaTekstu().clear();
+    NazwyPolTekstu().clear();
     for (int runda = 0; runda < 3; ++runda)
     for (const DefinicjaFunkcji* d : std::as_const(definicje)) {
         const auto przekazane = d->parametry + d->warianty;
@@ -838,7 +849,7 @@ QStringList DwieGramatykiJednejNazwy(const QString& korzen) {
 
 }  // namespace
 
-class JedenCzytnikKwotyTest : public QObject {
+class JedenCzytnikLiczbyTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -1057,5 +1068,5 @@ private Q_SLOTS:
     }
 };
 
-TAVREL_TEST(JedenCzytnikKwotyTest)
-#include "test_jeden_czytnik_kwoty.moc"
+TAVREL_TEST(JedenCzytnikLiczbyTest)
+#include "test_jeden_czytnik_liczby.moc"
