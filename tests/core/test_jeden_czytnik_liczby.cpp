@@ -31,14 +31,16 @@
 
 namespace {
 
-// ---- A control's text followed through the code ---------------------------------------------
+// ---- A typed text followed through the code -------------------------------------------------
 //
-// Where a control's text goes: into a local text variable (declared from it, assigned it, or a
-// character of it walked by a loop), into a text parameter of a function or a named lambda a
-// call hands it to (a function the calling file reaches through its includes), out of a
-// function or lambda of the same file that returns it. What the checks below call a control's
-// text is any of these, so that a box's text handed to a helper of the rules and taken apart
-// there is found as well as one converted where the window reads it.
+// Where a typed text (a control's, a file's, a sheet cell's) goes: into a local text variable
+// or a list's element (declared from it, assigned it, or a character of it walked by a loop),
+// into a text parameter of a function or a named lambda a call hands it to (a function the
+// calling file reaches through its includes), out of a function or lambda of the same file
+// that returns it (a QVariant handed back as it came too), into a member of a record of a
+// known type. What the checks below call a typed text (its names still say a control's) is
+// any of these, so that a box's text handed to a helper of the rules and taken apart there is
+// found as well as one converted where the window reads it.
 
 // A typed text as the code names it: a box's, list's or label's text(), currentText(),
 // displayText() or toPlainText(), a bill box's through its model's tekst(box) (an amount's own
