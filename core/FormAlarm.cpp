@@ -157,7 +157,7 @@ void FormAlarm::pokaz(const msg::Alarm& a) {
 
 void FormAlarm::Timer1_Timer() {
     const QString t = ui->MEBZwl->text().trimmed();
-    const int czas = t.isEmpty() ? 1 : int(CalkowitaWpisana(t).value_or(0));
+    const int czas = t.isEmpty() ? 1 : int(CalkowitaWpisana(t, Gramatyka::Przecinkowa).value_or(0));
     if (!isVisible()) return;
     if (start_ == 0) {
         start_ = zegar_();

@@ -32,11 +32,11 @@ bool tylkoCyfry(QStringView s) {
 }
 
 int cyfraKontrolna(QStringView numer) {  // the eleven digits
-    const qint64 wartosc = CalkowitaWpisana(numer.toString()).value_or(0);
+    const qint64 wartosc = CalkowitaWpisana(numer.toString(), Gramatyka::Przecinkowa).value_or(0);
     for (const auto& [od, doo] : ZakresyDrugiejReguly) {
         if (wartosc >= od && wartosc <= doo) {
-            const int a = int(CalkowitaWpisana(numer.mid(2, 5).toString()).value_or(0));
-            const int b = int(CalkowitaWpisana(numer.mid(7, 4).toString()).value_or(0));
+            const int a = int(CalkowitaWpisana(numer.mid(2, 5).toString(), Gramatyka::Przecinkowa).value_or(0));
+            const int b = int(CalkowitaWpisana(numer.mid(7, 4).toString(), Gramatyka::Przecinkowa).value_or(0));
             return (5 * a + b) % 7 + 1;
         }
     }

@@ -34,7 +34,7 @@ std::function<void(const QString&)>& otwieranieZakladow() {
 }  // namespace
 
 QString NazwaMiesiaca(const QString& miesiac) {
-    const auto liczba = liczbaZTekstu(miesiac);
+    const auto liczba = LiczbaWpisana(miesiac, Gramatyka::ZWykladnikiem);
     if (!liczba) throw BladTypu();
     const double n = std::floor(*liczba);
     if (n < 1 || n > 12) {

@@ -104,7 +104,7 @@ QString TekstWieku(const QVariant& wiek, const QVariant& tekst) {
         const QString t = tekst.toString().trimmed();
         // The text stands for the number only while both are the same Single: a program
         // that changed the number alone is read by its number.
-        if (const auto z = liczbaZTekstu(t); z && float(*z) == float(liczba)) return t;
+        if (const auto z = LiczbaWpisana(t, Gramatyka::ZWykladnikiem); z && float(*z) == float(liczba)) return t;
     }
     return liczbaSingle(liczba);
 }
@@ -128,7 +128,7 @@ void KopiujWiek(QVariantMap& w, const sql::Row& r) {
 
 bool WpiszWiek(QVariantMap& wartosci, const QString& tekst) {
     const QString t = tekst.trimmed();
-    const auto liczba = liczbaZTekstu(t);
+    const auto liczba = LiczbaWpisana(t, Gramatyka::ZWykladnikiem);
     if (!liczba) return false;
     wartosci.insert(QStringLiteral("Wiek"), *liczba);
     wartosci.insert(KolumnaTekstuWieku, t.size() <= DlugoscTekstuWieku ? QVariant(t) : QVariant(QMetaType::fromType<QString>()));

@@ -83,7 +83,7 @@ void FormLabor::zapisz() {
         return;
     }
     QVariantMap pola;
-    if (ramka_.dodawanie()) pola.insert(QStringLiteral("IDlabor"), CalkowitaWpisana(ui->TextID->text()).value_or(0));
+    if (ramka_.dodawanie()) pola.insert(QStringLiteral("IDlabor"), CalkowitaWpisana(ui->TextID->text(), Gramatyka::Przecinkowa).value_or(0));
     pola.insert(QStringLiteral("NAZWA"), ui->TextNazwa->text());
     pola.insert(QStringLiteral("KodPocztowy"), KodPocztowyDoZapisu(ui->MEBKodPoczt));
     DopiszAdres(pola, ui->TextMiasto, ui->TextAdres, ui->TextTelefon);

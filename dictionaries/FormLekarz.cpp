@@ -164,7 +164,7 @@ void FormLekarz::zapisz() {
     auto odmowa = [this](const QString& tekst, QWidget* fokus) {
         PokazOdmowe(this, OdmowaInformacja(0, tekst, fokus ? fokus->objectName() : QString()));
     };
-    if (!CzyLiczba(ui->TextLekarzNr->text()))
+    if (!CzyLiczba(ui->TextLekarzNr->text(), Gramatyka::ZWykladnikiem))
         return odmowa(QStringLiteral("W polu kod lekarza wprowadź wartość numeryczną!\rUnikalny nr lekarza w PIW"),
                       ui->TextLekarzNr);
     if (Obetnij(ui->TextNazwa->text()).isEmpty())
@@ -180,7 +180,7 @@ void FormLekarz::zapisz() {
                       nullptr);
 
     QVariantMap pola;
-    if (ramka_.dodawanie()) pola.insert(QStringLiteral("IDLekarz"), CalkowitaWpisana(ui->TextID->text()).value_or(0));
+    if (ramka_.dodawanie()) pola.insert(QStringLiteral("IDLekarz"), CalkowitaWpisana(ui->TextID->text(), Gramatyka::Przecinkowa).value_or(0));
     pola.insert(QStringLiteral("NAZWA"), ui->TextNazwa->text());
     pola.insert(QStringLiteral("Imie"), ui->TextImie->text());
     pola.insert(QStringLiteral("Nazwisko"), ui->TextNazwisko->text());

@@ -205,7 +205,7 @@ void OknoUrzedu::popraw() {
 void OknoUrzedu::zapisz() {
     auto tekst = [&](const char* pole) { return Kontrolka<QLineEdit>(this, QString::fromLatin1(pole))->text(); };
     auto* kod = findChild<QLineEdit*>(QStringLiteral("TextKod"));
-    if (opis_.kodLiczbowy && !CzyLiczba(kod->text())) {
+    if (opis_.kodLiczbowy && !CzyLiczba(kod->text(), Gramatyka::ZWykladnikiem)) {
         PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Kod powiatu powinien być wartością numeryczną! Popraw!"), kod->objectName()));
         return;
     }

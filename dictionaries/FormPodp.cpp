@@ -86,12 +86,12 @@ void FormPodp::zapisz() {
         PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wpisz kolejny nr uwagi!"), QStringLiteral("TxtNr")));
         return;
     }
-    if (!CzyLiczba(ui->TxtNr->text())) {
+    if (!CzyLiczba(ui->TxtNr->text(), Gramatyka::ZWykladnikiem)) {
         PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wartość w polu Numer nie jest cyfrą. Popraw!"), QStringLiteral("TxtNr")));
         return;
     }
     // the number as the check read it, rounded half to even
-    const auto wartosc = calkowitaZTekstu(numer);
+    const auto wartosc = CalkowitaWpisana(numer, Gramatyka::ZWykladnikiem);
     try {
         if (!wartosc || *wartosc < -2147483648LL || *wartosc > 2147483647LL)
             throw Blad(nr::PrzepelnieniePola, QStringLiteral("Przepełnienie pola numerycznego (IDPODP)."));

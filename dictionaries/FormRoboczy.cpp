@@ -58,7 +58,7 @@ void FormRoboczy::scal() {
             ui->TextNr->setText(QString::number(100 + d));
             ui->TextData->setText(QStringLiteral("0") + QString::number(d) + QStringLiteral(".07.2006"));
             const QDate dzien = DataPola(ui->TextData->text()).value_or(QDate());
-            const QVariant nowaPartia = CalkowitaWpisana(ui->TextNr->text()).value_or(0);
+            const QVariant nowaPartia = CalkowitaWpisana(ui->TextNr->text(), Gramatyka::Przecinkowa).value_or(0);
             // A day is merged whole or not at all.
             baza.transaction([&] {
                 // The day's batches: a sampling date from its midnight to the next one.

@@ -149,7 +149,7 @@ void FormZaklad::zapisz() {
     const QString kodPiw = Obetnij(ui->TextKodPIW->text());
     const QString poczta = TekstMaski(ui->MEBKodPoczt);
     if (Obetnij(numer).isEmpty()) return odmowa(QStringLiteral("Wpisz WNI!"), ui->TextIDKlient);
-    if (!kodPiw.isEmpty() && !CzyLiczba(kodPiw)) return odmowa(QStringLiteral("Popraw kod PIW!"), ui->TextKodPIW);
+    if (!kodPiw.isEmpty() && !CzyLiczba(kodPiw, Gramatyka::ZWykladnikiem)) return odmowa(QStringLiteral("Popraw kod PIW!"), ui->TextKodPIW);
     if (Obetnij(ui->TextNazwa->text()).isEmpty())
         return odmowa(QStringLiteral("Wpisz nazwę lub imię i nazwisko!"), ui->TextNazwa);
     if (Obetnij(ui->TextMiejscowosc->text()).isEmpty()) return odmowa(QStringLiteral("Wpisz miejscowość!"), ui->TextMiejscowosc);

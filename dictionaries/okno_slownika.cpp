@@ -289,7 +289,7 @@ void OknoSlownika::zapisz() {
     }
     if (!DlugosciPolPrzyjete(pole(opis_.ramka))) return;
     QVariantMap pola;
-    if (ramka_.dodawanie()) pola.insert(opis_.kolumnaNumeru, CalkowitaWpisana(numer_->text()).value_or(0));
+    if (ramka_.dodawanie()) pola.insert(opis_.kolumnaNumeru, CalkowitaWpisana(numer_->text(), Gramatyka::Przecinkowa).value_or(0));
     for (const PoleRamki& p : opis_.pola) pola.insert(p.kolumna, Obetnij(TekstKontrolki(pole(p.kontrolka))));
     // On an error nothing is stored; the frame stays open with what was typed.
     ramka_.zapisz(opis_.tabela, pola, windowTitle());

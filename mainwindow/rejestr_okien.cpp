@@ -22,6 +22,7 @@
 #include "plans/FormPrzygPlanChA.h"
 #include "plans/FormPustyProtokol.h"
 #include "platform/desktop/okna/messages.h"
+#include "platform/liczby.h"
 #include "programmes/aiv/FormBadanieAIV.h"
 #include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/asf/FormBadanieASF.h"
@@ -256,7 +257,7 @@ void ZarejestrujOkna() {
             o.labelKod = u.pole(QStringLiteral("LabelKod"));
             o.labData = u.pole(QStringLiteral("LabData"));
             o.naUzdrowieniu = u.pole(QStringLiteral("CheckNaUzdr")) == QLatin1String("1");
-            o.partiaG = o.labPartiaG.trimmed().toLongLong();
+            o.partiaG = CalkowitaWpisana(o.labPartiaG, Gramatyka::CalaZeZnakiem).value_or(0);
             bluetongue::FormBadanieBTV::otworz(o);
         },
         [] { return static_cast<QWidget*>(bluetongue::FormBadanieBTV::instancja()); });

@@ -24,7 +24,7 @@ LiczbaWierszy SprawdzLiczbeWierszy(const QString& tekst) {
         return l;
     }
     // the number format's reading (a sign and an exponent too), rounded half to even
-    const auto n = calkowitaZTekstu(tekst);
+    const auto n = CalkowitaWpisana(tekst, Gramatyka::ZWykladnikiem);
     if (!n || *n < -2147483647LL || *n > 2147483647LL) {
         l.odmowa = QStringLiteral("Nieprawidłowa liczba ilości drukowanych wierszy. Popraw!");
         return l;

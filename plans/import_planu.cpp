@@ -24,10 +24,7 @@ QString pole(const QString& linia, int n) { return ZamienNull(PobierzPole(linia,
 
 // The whole number a count reads as: nothing for no number and for one no whole number
 // holds ("1e19"), both taken as the count's missing number.
-std::optional<qint64> Calkowita(const QString& tekst) {
-    const auto v = Liczba(tekst);
-    return v ? calkowita(*v) : std::nullopt;
-}
+std::optional<qint64> Calkowita(const QString& tekst) { return CalkowitaWpisana(tekst, Gramatyka::ZWykladnikiemIKropka); }
 
 // The 16-bit sum of the ages where the count is not a number; an age that is not a number
 // cannot be added.
@@ -68,16 +65,6 @@ void zapiszSiedzibe(const Database& stado, const QString& tabela, QHash<QString,
 }
 
 }  // namespace
-
-std::optional<double> Liczba(const QString& tekst) {
-    QString t = tekst.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
 
 QString GatunekNaglowka(const QString& naglowek, const QString& domyslna) {
     QString g = domyslna;

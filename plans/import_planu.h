@@ -78,8 +78,4 @@ std::optional<QString> GrupaWieku(const QString& wiek);
 WynikArkusza ImportujArkusz(const sql::Database& stado, const QString& tabela, const spreadsheet::Sheet& arkusz,
                             int wiersze, bool sumuj, const std::function<void(int)>& postep = {});
 
-// Whether a file value reads as a number (blanks around it, a sign, the decimal comma or
-// point) and its value.
-std::optional<double> Liczba(const QString& tekst);
-
 }  // namespace tavrel::plany

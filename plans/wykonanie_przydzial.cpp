@@ -62,7 +62,7 @@ std::optional<Odmowa> SprawdzPrzydzial(const QString& data, bool jestLekarz, con
     if (!DataPola(data)) return OdmowaInformacja(0, QStringLiteral("Ustaw datę badania!"), QStringLiteral("ComDataBad"));
     if (!jestLekarz) return OdmowaInformacja(0, QStringLiteral("Wybierz lekarza!"));
     const auto kierunek = [] { return OdmowaInformacja(0, QStringLiteral("Zaznacz kierunek badania")); };
-    if (kodPiw.left(2).toInt() == 14) {
+    if (kodPiw.startsWith(QLatin1String("14"))) {
         // In this voivodeship cattle and pigs are assigned without a test; sheep and goats
         // need the brucellosis box.
         if ((tabela == QLatin1String("OWCE") || tabela == QLatin1String("KOZY")) && !testy.value(1)) return kierunek();

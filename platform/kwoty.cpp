@@ -23,10 +23,13 @@ QString kwotaTekst(double v) {
     return kwotaTekst(dziesieciotysieczne < 0 ? -grosze : grosze);
 }
 
-KwotaWpisana CzytajKwoteWpisana(const QString& tekst, const MiaraKwoty& miara) {
-    const auto l = RozbierzLiczbe(tekst);
-    // A plus is no part of a value as a bill shows it.
-    if (!l || l->plus) return {0, WadaKwoty::NieLiczba};
+namespace {
+
+// A typed amount by the grammar `g` and the box's measure.
+KwotaWpisana czytajKwote(const QString& tekst, const MiaraKwoty& miara, Gramatyka g) {
+    // A plus is no part of a value as a bill shows it: the grammars of an amount take none.
+    const auto l = RozbierzLiczbe(tekst, g);
+    if (!l) return {0, WadaKwoty::NieLiczba};
     if (l->ujemna && !miara.ujemna) return {0, WadaKwoty::Ujemna};
     QString ulamek = l->ulamek;
     // Zeros past the last place change nothing of the value, but not the stored text.
@@ -38,6 +41,10 @@ KwotaWpisana CzytajKwoteWpisana(const QString& tekst, const MiaraKwoty& miara) {
     return {l->ujemna ? -v : v, std::nullopt};
 }
 
+}  // namespace
+
+KwotaWpisana CzytajKwoteWpisana(const QString& tekst, const MiaraKwoty& miara) { return czytajKwote(tekst, miara, Gramatyka::Przecinkowa); }
+
 std::optional<qint64> WartoscWpisana(const QString& tekst, const MiaraKwoty& miara) {
     const KwotaWpisana k = CzytajKwoteWpisana(tekst, miara);
     if (!k) return std::nullopt;
@@ -45,7 +52,9 @@ std::optional<qint64> WartoscWpisana(const QString& tekst, const MiaraKwoty& mia
 }
 
 std::optional<qint64> WartoscZapisana(const QString& tekst, const MiaraKwoty& miara) {
-    return WartoscWpisana(QString(tekst).replace(u'.', u','), miara);
+    const KwotaWpisana k = czytajKwote(tekst, miara, Gramatyka::ZKropka);
+    if (!k) return std::nullopt;
+    return k.dziesieciotysieczne;
 }
 
 QString kwotaTekstDokladny(qint64 dziesieciotysieczne) {

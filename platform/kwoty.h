@@ -1,13 +1,15 @@
 // Amounts of money as they are shown and printed everywhere: two decimals after the
 // decimal comma, no thousands separator, a leading minus when negative ("34,00", "23,40",
 // "-0,50"). Rates and "n x rate" texts are no amounts: they keep their own decimals.
-// Beside them the one reader of a number the clerk types into an amount, rate, count or
-// kilometre box, and the words of its refusals: every window reads a typed amount here (no
-// locale's or string's number conversion of its own, no grammar taken apart by hand), so that
-// one text is refused or taken alike in every box of every window. Its grammar is the one of
-// the program's number format (RozbierzLiczbe, liczby.h): blanks around the text, digits and at
-// most one decimal comma followed by digits (",5" and "5," read too), a leading minus only where
-// the box takes it; a decimal point, a plus, an exponent, letters and blanks inside are no number.
+// Beside them the reader of a number the clerk types into an amount, rate, count or
+// kilometre box, by the box's measure, and the words of its refusals: every window reads a
+// typed amount here, so that one text is refused or taken alike in every box of every window.
+// It stands on the one reader of a typed number (liczby.h) with the grammar of the program's
+// number format (Gramatyka::Przecinkowa: blanks around the text, digits and at most one
+// decimal comma followed by digits, ",5" and "5," read too, a leading minus only where the
+// measure takes it; a decimal point, a plus, an exponent, letters and blanks inside are no
+// number), a stored amount with the same grammar that takes a point for the comma
+// (Gramatyka::ZKropka).
 #pragma once
 #include <QString>
 #include <optional>
@@ -50,8 +52,8 @@ struct KwotaWpisana {
 KwotaWpisana CzytajKwoteWpisana(const QString& tekst, const MiaraKwoty& miara);
 // The same value, or none when the box refuses the text.
 std::optional<qint64> WartoscWpisana(const QString& tekst, const MiaraKwoty& miara = MiaraLiczby);
-// A stored amount, which older files wrote with a decimal point too ("12.50"): the point
-// taken for the comma, then read as `miara` takes it.
+// A stored amount, which older files wrote with a decimal point too ("12.50"): read by the
+// grammar that takes the point for the comma (Gramatyka::ZKropka), as `miara` takes it.
 std::optional<qint64> WartoscZapisana(const QString& tekst, const MiaraKwoty& miara = MiaraLiczby);
 
 // An amount of money in the money format with the places past the second that its value

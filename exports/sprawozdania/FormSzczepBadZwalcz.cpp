@@ -168,7 +168,7 @@ void FormSzczepBadZwalcz::OdswiezSprawozdanie() {
             p << ui->LabIDPIW->text();
         }
         const QString runda = ui->ComboProbobranie->currentText().trimmed();
-        if (CalkowitaWpisana(runda)) {
+        if (CalkowitaWpisana(runda, Gramatyka::Przecinkowa)) {
             warunek += QStringLiteral(" AND Probobranie = ?");
             p << runda;
         }
@@ -214,7 +214,7 @@ void FormSzczepBadZwalcz::liczenie(Liczenie co) {
     db::Klepsydra klepsydra;
     // the month grid's current row decides, also while the frame holds a cumulative row
     const QString runda = DataDane->tekst(QStringLiteral("Probobranie"));
-    const int mc = int(CalkowitaWpisana(DataDane->tekst(QStringLiteral("MC"))).value_or(0));
+    const int mc = int(CalkowitaWpisana(DataDane->tekst(QStringLiteral("MC")), Gramatyka::Przecinkowa).value_or(0));
     czyscTabeleLiczenia();
     try {
         if (mc < 1 || mc > 12) throw BladTypu();

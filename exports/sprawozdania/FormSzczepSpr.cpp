@@ -59,7 +59,7 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
         czyscTabeleLiczenia();
         try {
             const db::Okres o = db::OkresRoboczy();
-            const int mc = int(CalkowitaWpisana(DataDane->tekst(QStringLiteral("MC"))).value_or(0));
+            const int mc = int(CalkowitaWpisana(DataDane->tekst(QStringLiteral("MC")), Gramatyka::Przecinkowa).value_or(0));
             if (mc < 1 || mc > 12) throw BladTypu();
             pola[E]->setText(QString::number(PrzeliczSzczepieniem(PlikMiesiaca(o.kodPiw, o.data.year(), mc), g().BazaRobot)));
         } catch (const Blad&) {

@@ -124,7 +124,7 @@ void OknoStatusow::przyPierwszejAktywacji() { setProperty("TytulWydruku", QStrin
 bool OknoStatusow::potwierdzWiersze(const QString& klucz) {
     if (!monitoring) return true;
     // the number is stored as its digits
-    if (!CalkowitaWpisana(klucz)) throw BladTypu();
+    if (!CalkowitaWpisana(klucz, Gramatyka::Przecinkowa)) throw BladTypu();
     return Pytanie(QStringLiteral("Brak pól do uzupełnienia monitoringu ") + klucz +
                        QStringLiteral("\nUtworzenie pól będzie wymagało ich uzupełnienia wartościami przed wysłaniem do "
                                       "DAD!\nCzy utworzyć pola teraz?"),

@@ -149,7 +149,7 @@ qint64 PrzeliczSzczepieniem(const QString& plik, const sql::Database& robot) {
 
 Zliczenie LiczZbadaneStada(const QString& kodPiw, int rok, int miesiac, const QString& badanie,
                            const sql::Database& robot, const std::function<void()>& przedMiesiacem) {
-    const auto numer = CalkowitaWpisana(badanie);
+    const auto numer = CalkowitaWpisana(badanie, Gramatyka::Przecinkowa);
     if (!numer || *numer < INT_MIN || *numer > INT_MAX) throw BladTypu();
     const int nr = int(*numer);
     Zliczenie z;

@@ -65,7 +65,7 @@ void OknoMiesiaca::Klawisze(bool w) {
     for (QWidget* x : k.klawisze) x->setEnabled(w);
 }
 
-int OknoMiesiaca::miesiac() const { return int(CalkowitaWpisana(k.LabIDMc->text()).value_or(0)); }
+int OknoMiesiaca::miesiac() const { return int(CalkowitaWpisana(k.LabIDMc->text(), Gramatyka::Przecinkowa).value_or(0)); }
 QString OknoMiesiaca::nazwaMiesiaca() const { return k.ComboMc->currentText(); }
 QString OknoMiesiaca::kodPowiatu() const { return k.LabIDPIW->text(); }
 

@@ -2,8 +2,7 @@
 
 #include "core/exchange/linie.h"
 #include "platform/errors.h"
-
-#include <QRegularExpression>
+#include "platform/liczby.h"
 
 namespace tavrel::sprawozdania {
 
@@ -26,23 +25,22 @@ const Pole PolaWiersza[] = {{"KodChoroba", Rodzaj::Tekst},     {"Koszty", Rodzaj
                             {"Uwagi", Rodzaj::Tekst}};
 constexpr int IlePol = 11;
 
+// A field's value: the number of a file whose fields the database took as they stood, a sign
+// and the decimal comma or point (no exponent); a paragraph's code whole within 32 bits.
 QVariant wartosc(const QString& tekst, Rodzaj r) {
     if (r == Rodzaj::Tekst) return tekst;
     if (tekst.isEmpty()) {
         if (r == Rodzaj::Kod) throw BladTypu();
         return QVariant();
     }
-    QString t = tekst;
-    t.replace(u',', u'.');
-    static const QRegularExpression liczba(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
-    if (!liczba.match(t).hasMatch()) throw BladTypu();
+    const auto v = LiczbaWpisana(tekst, Gramatyka::ZeZnakiemIKropka);
+    if (!v) throw BladTypu();
     if (r == Rodzaj::Kod) {
-        bool ok = false;
-        const qint32 k = t.toInt(&ok);
-        if (!ok) throw BladPrzepelnienia();
-        return k;
+        const auto k = CalkowitaWpisana32(tekst, Gramatyka::CalaZeZnakiem);
+        if (!k) throw BladPrzepelnienia();
+        return qint32(*k);
     }
-    return t.toDouble();
+    return *v;
 }
 
 }  // namespace

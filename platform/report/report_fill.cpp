@@ -42,7 +42,7 @@ QString valueText(const QVariant& v, sql::Typ typ, bool money = false) {
     if (money) {
         // A text that is no number (a dash, a note) prints as it stands.
         if (typ != sql::Typ::Text && typ != sql::Typ::Memo) return kwotaTekst(v.toDouble());
-        if (const auto n = liczbaZTekstu(v.toString())) return kwotaTekst(*n);
+        if (const auto n = LiczbaWpisana(v.toString(), Gramatyka::ZWykladnikiem)) return kwotaTekst(*n);
         return v.toString();
     }
     switch (typ) {

@@ -273,7 +273,7 @@ void FormPartiaAIV::pobierzSiedzibe() {
     if (ui->CheckPobierzPlanM->isChecked()) {
         const QString wni = ui->TextNrGospodarstwa->text();
         try {
-            if (const auto f = SzukajWSalmonelli(wni, int(CalkowitaWpisana(ui->ComboRok->currentText()).value_or(0)), kodAktywny().trimmed())) {
+            if (const auto f = SzukajWSalmonelli(wni, int(CalkowitaWpisana(ui->ComboRok->currentText(), Gramatyka::Przecinkowa).value_or(0)), kodAktywny().trimmed())) {
                 ui->TextWlasciciel->setText(f->wlasciciel);
                 ui->TextGmina->setText(f->gmina);
                 ui->TextMiejscowoscPobr->setText(f->miejscowosc);
@@ -297,7 +297,7 @@ void FormPartiaAIV::pobierzSiedzibe() {
 
 void FormPartiaAIV::protokol() {
     drukujProtokol([this] {
-        DrukujProtokolAiv(CalkowitaWpisana(ui->LabPartia->text()).value_or(0), DataPartia->tekst(QStringLiteral("Powiat")), this);
+        DrukujProtokolAiv(CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0), DataPartia->tekst(QStringLiteral("Powiat")), this);
     });
 }
 

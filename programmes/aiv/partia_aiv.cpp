@@ -64,7 +64,7 @@ std::optional<Odmowa> SprawdzPartieAiv(const DanePartiiAiv& d, const QString& ko
     // Only the PCR count follows the common checks: no zone is required and no ELISA is run.
     return wspolne::SprawdzPartieFermowa(d, kodAktywny, stale, [](const wspolne::ZlecenieFermowe& z) -> std::optional<Odmowa> {
         const QString& pcr = z.liczbaPCR;
-        if (!pcr.isEmpty() && (!wspolne::CzyLiczba(pcr) || !wspolne::NaCalkowita16(pcr)))
+        if (!pcr.isEmpty() && (!wspolne::CzyLiczba(pcr, Gramatyka::ZWykladnikiem) || !wspolne::NaCalkowita16(pcr)))
             return OdmowaZwykla(11, QStringLiteral("Wprowadź poprawną wartość do pola liczba analiz PCR!"),
                                 QStringLiteral("TextLiczbaAnalizPCR"));
         return std::nullopt;

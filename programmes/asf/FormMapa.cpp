@@ -15,7 +15,7 @@ std::optional<int> PromienKm(const QString& tekst) {
     if (t.isEmpty()) return 0;
     static const QRegularExpression cyfry(QStringLiteral("^[0-9]{1,4}$"));
     if (!cyfry.match(t).hasMatch()) return std::nullopt;
-    return int(CalkowitaWpisana(t).value_or(0));
+    return int(CalkowitaWpisana(t, Gramatyka::Przecinkowa).value_or(0));
 }
 
 FormMapa::FormMapa(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormMapa>()) {

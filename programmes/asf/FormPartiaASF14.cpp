@@ -293,7 +293,7 @@ QString FormPartiaASF14::PlecCLab(const QString& plec) {
 
 void FormPartiaASF14::protokol() {
     drukujProtokol([this] {
-        DrukujProtokolAsf14(CalkowitaWpisana(ui->LabPartia->text()).value_or(0), DataPartia->tekst(QStringLiteral("Powiat")), this);
+        DrukujProtokolAsf14(CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0), DataPartia->tekst(QStringLiteral("Powiat")), this);
     });
 }
 

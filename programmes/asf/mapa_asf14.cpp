@@ -8,23 +8,17 @@ namespace tavrel::asf {
 
 namespace {
 
-std::optional<double> liczbaZKropka(const QString& t) {
-    QString s = t.trimmed();
-    s.replace(u'.', u',');
-    return liczbaZTekstu(s);
-}
-
 QString html(const QString& t) { return t.toHtmlEscaped(); }
 
 }  // namespace
 
 std::optional<QString> StopnieDziesietne(const QString& stopnie, const QString& minuty, const QString& sekundy) {
     if (stopnie.isEmpty() || minuty.isEmpty() || sekundy.isEmpty()) return std::nullopt;
-    const auto st = calkowitaZTekstu(stopnie);
-    const auto mi = calkowitaZTekstu(minuty);
-    const auto se = liczbaZKropka(sekundy);
+    // degrees and minutes whole, the seconds with a decimal comma or point
+    const auto st = CalkowitaWpisana(stopnie, Gramatyka::CalaZWykladnikiem);
+    const auto mi = CalkowitaWpisana(minuty, Gramatyka::CalaZWykladnikiem);
+    const auto se = LiczbaWpisana(sekundy, Gramatyka::ZWykladnikiemIKropka);
     if (!st || !mi || !se) return std::nullopt;
-    if (QString(stopnie).remove(u' ').contains(u',') || QString(minuty).remove(u' ').contains(u',')) return std::nullopt;
     const double v = double(*st) + double(*mi) / 60.0 + *se / 3600.0;
     const auto mln = calkowita(v * 1e6);
     if (!mln) return std::nullopt;

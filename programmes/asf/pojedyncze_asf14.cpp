@@ -225,7 +225,7 @@ QString MailLaboratoriumAsf(const sql::Database& stale) {
 
 std::optional<Odmowa> SprawdzProbke(const std::function<QString(const QString&)>& tekst) {
     auto t = [&](const char* k) { return tekst(QString::fromLatin1(k)); };
-    auto liczba = [](const QString& x) { return liczbaZTekstu(x.trimmed()).has_value(); };
+    auto liczba = [](const QString& x) { return LiczbaWpisana(x.trimmed(), Gramatyka::ZWykladnikiem).has_value(); };
     auto zle = [&](const char* k) { return !t(k).isEmpty() && !liczba(t(k)); };
     auto info = [](const QString& m, const char* k) {
         return std::optional<Odmowa>(OdmowaInformacja(0, m, QString::fromLatin1(k)));
@@ -282,7 +282,7 @@ ZapisProbkiAsf ZapiszProbkeAsf(const sql::Database& baza, const QString& tabela,
     const QString t = sql::Database::q(tabela);
     baza.transaction([&] {
         int nr = wspolne::Calkowita16(nrTekst.trimmed());
-        const auto poprzedni = calkowitaZTekstu(poprzedniNr);
+        const auto poprzedni = CalkowitaWpisana(poprzedniNr, Gramatyka::ZWykladnikiem);
         const bool zmiana = nowa || !poprzedni || *poprzedni != nr;
         // The row under correction is left out of both searches: it is the same sample.
         const QString inny = nowa ? QString() : QStringLiteral(" AND ") + baza.id() + QStringLiteral(" <> ?");

@@ -5,6 +5,7 @@
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "platform/dateformat.h"
+#include "platform/liczby.h"
 #include "programmes/aujeszky/plik_partii_auj.h"
 #include "programmes/aujeszky/probki_auj.h"
 #include "programmes/common/kolektor.h"
@@ -26,9 +27,8 @@ std::optional<EtapKolektora> EtapZKodu(const QString& kod) {
     if (const auto it = proste.constFind(kod); it != proste.constEnd()) return EtapKolektora{*it, QVariant()};
     if (kod == QLatin1String("M")) return EtapKolektora{QStringLiteral("M"), QString(0, QChar())};
     if (kod.startsWith(u'M')) {
-        bool ok = false;
-        const int n = kod.mid(1).toInt(&ok);
-        if (ok && n >= 1 && n <= 10 && kod.mid(1) == QString::number(n)) return EtapKolektora{QStringLiteral("M"), kod.mid(1)};
+        const auto n = CalkowitaWpisana(kod.mid(1), Gramatyka::CalaZeZnakiem);
+        if (n && *n >= 1 && *n <= 10 && kod.mid(1) == QString::number(*n)) return EtapKolektora{QStringLiteral("M"), kod.mid(1)};
     }
     return std::nullopt;
 }
@@ -101,10 +101,9 @@ wspolne::OpisKolektora opisKolektoraAuj() {
     o.probkaDalej = wspolne::PolaTekstowe({"NrIndywidualny"});
     o.nrGospod = wspolne::NrGospodKolektora;
     o.siedzibaProgramu = [](const QString& l, int wiersz, QVariantMap& w) {
-        bool ok = false;
-        const int status = Pole(l, 2).trimmed().toInt(&ok);
-        if (!ok) throw wymiana::BladWiersza(BladTypu(), wiersz, 3);
-        w.insert(QStringLiteral("Status"), StatusZKodu(status));
+        const auto status = CalkowitaWpisana32(Pole(l, 2), Gramatyka::CalaZeZnakiem);
+        if (!status) throw wymiana::BladWiersza(BladTypu(), wiersz, 3);
+        w.insert(QStringLiteral("Status"), StatusZKodu(*status));
         w.insert(QStringLiteral("Rodzaj"), RodzajZKodu(Pole(l, 3)));
     };
     o.probkaProgramu = [](const QVariantMap& siedziba, QVariantMap& p) {

@@ -52,13 +52,13 @@ std::optional<Odmowa> SprawdzPartieAuj(const DanePartiiAuj& d, const QString& ko
                                     "'monitoringu' wybierz z listy nr badania monitoringowego!"));
     if (d.badanieNr == QLatin1String("M")) {
         const QString x = d.badanieNrX.trimmed();
-        if (!wspolne::CzyLiczba(x) || x.size() > 2)
+        if (!wspolne::CzyLiczba(x, Gramatyka::ZWykladnikiem) || x.size() > 2)
             return informacja(3, QStringLiteral("Wybierz z listy prawidłowy nr badania monitoringowego!"),
                               QStringLiteral("ComboBadanieNrX"));
     }
     if (const QString podpis = NiedozwolonyZnakPartiiAuj(d); !podpis.isEmpty())
         return Odmowa{4, wspolne::OstrzezenieZnaku(podpis), {}, false};
-    if (!d.iloscProbek.isEmpty() && !wspolne::CzyLiczba(d.iloscProbek))
+    if (!d.iloscProbek.isEmpty() && !wspolne::CzyLiczba(d.iloscProbek, Gramatyka::ZWykladnikiem))
         return zwykla(5, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
     if (auto o = wspolne::NumerIPowiat(d.nr, d.powiat, stale, 6)) return o;
     if (auto o = wspolne::LekarzMaterialDaty(kodAktywny, d.lecznica, d.lekarz, d.tkanka, d.dataPobr, d.wyniki,

@@ -134,12 +134,12 @@ WynikProbki ZapiszProbkeAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k, std:
 std::optional<Odmowa> LimitDodania(const QString& kodAktywny, const QString& powtorne, const QString& maxIlPr,
                                    const QString& ogolem, int ile) {
     const QString woj = wspolne::Wojewodztwo(kodAktywny);
-    const auto najwiecej = CalkowitaWpisana(maxIlPr);
+    const auto najwiecej = CalkowitaWpisana(maxIlPr, Gramatyka::Przecinkowa);
     const qint64 m = najwiecej.value_or(0);
     if ((woj == QLatin1String("14") || woj == QLatin1String("02")) && powtorne != QLatin1String("T") && najwiecej && ile >= m)
         return OdmowaInformacja(0, QStringLiteral("Maksymalna ilość próbek do pobrania w edytowanej siedzibie stada wynosi: ") +
                                        QString::number(m) + CR + QStringLiteral("Przerywam dodawanie!"));
-    if (!ogolem.trimmed().isEmpty() && ile >= CalkowitaWpisana(ogolem).value_or(0))
+    if (!ogolem.trimmed().isEmpty() && ile >= CalkowitaWpisana(ogolem, Gramatyka::Przecinkowa).value_or(0))
         return OdmowaInformacja(0, QStringLiteral("Nie można pobrać więcej próbek niż stan pogłowia świń w stadzie ogółem: ") +
                                        ogolem.trimmed() + CR + QStringLiteral("Przerywam dodawanie!"));
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "programmes/aujeszky/protokol_auj.h"
 
+#include "platform/liczby.h"
 #include "programmes/common/wydruk_protokolu.h"
 
 namespace tavrel::aujeszky {
@@ -25,7 +26,7 @@ std::optional<report::Report> PrzygotujProtokolAuj(const PartiaProtokolu& p, con
     r.title = TytulProtokoluAuj(p);
     // The work tables hold this batch alone; the condition names the batch row.
     r.selection = QStringLiteral("EXISTS (SELECT 1 FROM Partia AS wybrana WHERE wybrana.Partia = ?)");
-    r.params = {p.numer.toLongLong()};
+    r.params = {CalkowitaWpisana(p.numer, Gramatyka::CalaZeZnakiem).value_or(0)};
     return r;
 }
 

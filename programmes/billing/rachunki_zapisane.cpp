@@ -6,6 +6,7 @@
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
 #include "platform/desktop/pola/pole_godziny.h"
+#include "platform/liczby.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/kwoty_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -182,9 +183,7 @@ QString doGroszy(const QString& pole) {
 }
 
 QVariant liczbaCalkowita(const QString& kolumna, const QString& pole) {
-    bool ok = false;
-    const int n = pole.trimmed().toInt(&ok);
-    if (ok) return n;
+    if (const auto n = CalkowitaWpisana32(pole, Gramatyka::CalaZeZnakiem)) return *n;
     // A travel bill has neither herds nor vaccinations.
     if (pole.trimmed().isEmpty() && (kolumna == QLatin1String("IloscStad") || kolumna == QLatin1String("LiczbaZ1"))) return QVariant();
     throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów (") + pole + QStringLiteral(")."));

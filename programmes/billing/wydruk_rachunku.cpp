@@ -33,7 +33,7 @@ namespace {
 // A task number of the wording rule: a blank is 0, anything but a whole number an error.
 qint64 liczbaZadan(const QString& t) {
     if (t.trimmed().isEmpty()) return 0;
-    const auto n = CalkowitaWpisana(t);
+    const auto n = CalkowitaWpisana(t, Gramatyka::Przecinkowa);
     if (!n) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Liczba zadań \"%1\" nie jest liczbą całkowitą.").arg(t));
     return *n;
 }

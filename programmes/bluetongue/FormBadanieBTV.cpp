@@ -142,8 +142,8 @@ void FormBadanieBTV::otworz(const OtwarcieProbekBtv& o) {
     okno->exec();
 }
 
-qint64 FormBadanieBTV::partiaG() const { return CalkowitaWpisana(ui->LabPartiaG->text()).value_or(0); }
-qint64 FormBadanieBTV::partia() const { return CalkowitaWpisana(ui->LabPartia->text()).value_or(0); }
+qint64 FormBadanieBTV::partiaG() const { return CalkowitaWpisana(ui->LabPartiaG->text(), Gramatyka::Przecinkowa).value_or(0); }
+qint64 FormBadanieBTV::partia() const { return CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0); }
 
 void FormBadanieBTV::przygotuj(const OtwarcieProbekBtv& o) {
     // A frame left open belongs to the herd seat shown before: dropped.

@@ -361,7 +361,7 @@ std::optional<wspolne::WynikSiedziby> FormPartiaBTV::zapiszDaneSiedziby() {
         if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) PokazOdmowe(this, *ostrzezenie);
     }
     if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
-    return ZapiszSiedzibeBtv(g().BazaProgramu, g().BazaStale, d, CalkowitaWpisana(ui->LabPartia->text()).value_or(0), nrSiedziby(),
+    return ZapiszSiedzibeBtv(g().BazaProgramu, g().BazaStale, d, CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0), nrSiedziby(),
                              edytowanaSiedziba(), sprawdz);
 }
 

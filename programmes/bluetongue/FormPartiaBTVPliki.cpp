@@ -237,7 +237,7 @@ public:
             const QStringList linie = wymiana::CzytajLinie(*plik);
             przebieg.pokazCzekanie();
             const wspolne::BiezacaPartia partia{
-                CalkowitaWpisana(ui.LabPartia->text()).value_or(0),
+                CalkowitaWpisana(ui.LabPartia->text(), Gramatyka::Przecinkowa).value_or(0),
                 CzytajDate(wymiana::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate())};
             const QString kod = o.kodAktywny();
             const WczytanyKolektorBtv w =

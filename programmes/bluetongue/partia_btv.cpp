@@ -35,7 +35,7 @@ std::optional<Odmowa> SprawdzPartieBtv(const DanePartiiBtv& d, bool nowy, const 
         return OdmowaInformacja(2, QStringLiteral("Zaznacz próbkobranie: pierwsze, drugie lub trzecie!"));
     if (const QString podpis = NiedozwolonyZnakPartiiBtv(d); !podpis.isEmpty())
         return Odmowa{3, wspolne::OstrzezenieZnaku(podpis), {}, false};
-    if (!d.iloscProbek.isEmpty() && !wspolne::CzyLiczba(d.iloscProbek))
+    if (!d.iloscProbek.isEmpty() && !wspolne::CzyLiczba(d.iloscProbek, Gramatyka::ZWykladnikiem))
         return OdmowaZwykla(4, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
     if (auto o = wspolne::NumerIPowiat(d.nr, d.powiat, stale, 5)) return o;
     if (auto o = wspolne::LekarzMaterialDaty(kodAktywny, d.lecznica, d.lekarz, d.tkanka, d.dataPobr, d.wyniki,

@@ -5,6 +5,7 @@
 #include "core/tabele.h"
 #include "db/tabele_robocze.h"
 #include "plans/FormPustyProtokol.h"
+#include "platform/liczby.h"
 #include "programmes/common/wydruk_protokolu.h"
 
 namespace tavrel::bluetongue {
@@ -61,7 +62,7 @@ std::optional<report::Report> PrzygotujProtokolBtv(const PartiaProtokoluBtv& p, 
         g().BazaRobot.exec(QStringLiteral("UPDATE Partia SET CelBadania = NULL, ProbkePobrano = NULL"));
     // The sampling protocol always prints the ordinal numbers and the stamp.
     UstawDrukLpIPieczatki(true, true);
-    return raport(TytulProtokoluBtv(p.naUzdrowieniu, p.badanieNr), p.numer.toLongLong());
+    return raport(TytulProtokoluBtv(p.naUzdrowieniu, p.badanieNr), CalkowitaWpisana(p.numer, Gramatyka::CalaZeZnakiem).value_or(0));
 }
 
 std::optional<Odmowa> SprawdzPustyProtokolBtv(const PustyProtokolBtv& p) {

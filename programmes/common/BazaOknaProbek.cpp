@@ -57,8 +57,8 @@ void BazaOknaProbek::ustaw(const KontrolkiOknaProbek& k, OpisBazyOknaProbek opis
     connect(K.nieBadaj, &QCheckBox::toggled, this, &BazaOknaProbek::nieBadaj);
 }
 
-qint64 BazaOknaProbek::partia() const { return CalkowitaWpisana(K.partia->text()).value_or(0); }
-qint64 BazaOknaProbek::rodzic() const { return CalkowitaWpisana(K.rodzic->text()).value_or(0); }
+qint64 BazaOknaProbek::partia() const { return CalkowitaWpisana(K.partia->text(), Gramatyka::Przecinkowa).value_or(0); }
+qint64 BazaOknaProbek::rodzic() const { return CalkowitaWpisana(K.rodzic->text(), Gramatyka::Przecinkowa).value_or(0); }
 
 OpcjeNastepnej BazaOknaProbek::opcje() const { return {K.nastepna, K.wiekKopia, K.kolczykKopia, K.kodKolejny}; }
 

@@ -348,7 +348,7 @@ std::optional<qint64> OknoPartii::edytowanaSiedziba() const {
 }
 
 qint64 OknoPartii::nrPartii() const { return DataPartia->pole(QStringLiteral("Partia")).toLongLong(); }
-qint64 OknoPartii::nrSiedziby() const { return CalkowitaWpisana(TextNrPartiiG->text()).value_or(0); }
+qint64 OknoPartii::nrSiedziby() const { return CalkowitaWpisana(TextNrPartiiG->text(), Gramatyka::Przecinkowa).value_or(0); }
 
 bool OknoPartii::sprawdzSiedzibe(const QString& nrGospod) const { return zmienionaSiedziba(QStringLiteral("NrGospod"), nrGospod); }
 

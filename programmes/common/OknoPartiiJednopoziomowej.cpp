@@ -121,7 +121,7 @@ SiatkiPartii OknoPartiiJednopoziomowej::siatki() const {
 
 QDate OknoPartiiJednopoziomowej::dataRobocza() const { return DataOkna(k.LabData); }
 
-qint64 OknoPartiiJednopoziomowej::numerPartii() const { return CalkowitaWpisana(k.LabPartia->text()).value_or(0); }
+qint64 OknoPartiiJednopoziomowej::numerPartii() const { return CalkowitaWpisana(k.LabPartia->text(), Gramatyka::Przecinkowa).value_or(0); }
 
 std::optional<qint64> OknoPartiiJednopoziomowej::poprawianaPartia() const {
     return NowyWpis ? std::nullopt : std::optional<qint64>(DataPartia->id());

@@ -82,7 +82,7 @@ struct Przerwanie {};
 }  // namespace
 
 int Calkowita16(const QString& tekst) {
-    const auto r = calkowitaZTekstu(tekst);  // half to even
+    const auto r = CalkowitaWpisana(tekst, Gramatyka::ZWykladnikiem);  // half to even
     if (!r) throw BladTypu();
     if (!W16Bitach(double(*r))) throw BladPrzepelnienia();
     return int(*r);
@@ -262,7 +262,7 @@ WynikiPoIdentyfikatorze WczytajWynikiPoIdentyfikatorze(const sql::Database& baza
                 if (l.startsWith(u.znacznikSiedziby)) continue;
                 if (l.startsWith(QString(10, wymiana::Separator))) throw odmowa(W::PustePola);
                 for (int n : u.poleLiczb)
-                    if (!calkowitaZTekstu(pole(n))) throw wymiana::BladWiersza(BladTypu(), wiersz, n + 1);
+                    if (!CalkowitaWpisana(pole(n), Gramatyka::ZWykladnikiem)) throw wymiana::BladWiersza(BladTypu(), wiersz, n + 1);
                 const QString ident = pole(u.poleIdentyfikatora);
                 const int kreski = int(ident.count(u'/'));
                 if (kreski >= 1 && kreski <= 3)
@@ -270,7 +270,7 @@ WynikiPoIdentyfikatorze WczytajWynikiPoIdentyfikatorze(const sql::Database& baza
                 const QStringList czesci = ident.split(u'/');
                 auto czesc = [&](int n) { return n < czesci.size() ? czesci[n] : QString(); };
                 if (czesc(4) != kodRodzaju) throw odmowa(W::InnyRodzaj, ident, czesc(4));
-                const auto nr = calkowitaZTekstu(czesc(2));
+                const auto nr = CalkowitaWpisana(czesc(2), Gramatyka::ZWykladnikiem);
                 if (!nr) throw wymiana::BladWiersza(BladTypu(), wiersz, u.poleIdentyfikatora + 1);
                 QVariantList par;
                 for (const auto& [p, kolumna] : u.wyniki) par << pole(p);

@@ -24,7 +24,7 @@ namespace {
 
 using wymiana::Pole;
 
-bool liczba(const QString& t) { return liczbaZTekstu(t).has_value(); }
+bool liczba(const QString& t) { return LiczbaWpisana(t, Gramatyka::ZWykladnikiem).has_value(); }
 
 ZwierzeKolektora zwierze(const QString& l, const QDate& dataPobr, QList<msg::Box>& komunikaty, int wiersz) {
     ZwierzeKolektora z;

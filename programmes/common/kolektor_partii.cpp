@@ -95,7 +95,7 @@ void planujLinie(const QStringList& linie, const OpisKolektora& opis, const sql:
             if (r.wlasciciel.isEmpty())
                 info(QStringLiteral("Brak siedziby stada: ") + nr + QStringLiteral(", w planie badań!\nUzupełnij dane samodzielnie!"));
             if (opis.siedzibaProgramu) opis.siedzibaProgramu(l, wiersz, w);
-            if (const auto n = calkowitaZTekstu(Pole(l, 4))) w.insert(QStringLiteral("Ogolem"), *n);
+            if (const auto n = CalkowitaWpisana(Pole(l, 4), Gramatyka::ZWykladnikiem)) w.insert(QStringLiteral("Ogolem"), *n);
             else info(KomunikatStarejWersji);
             dolacz(w, WartosciLinii(l, PolaBudynkow(), 5, wiersz));
             dolacz(w, WartosciLinii(l, opis.siedzibaDalej, 8, wiersz));

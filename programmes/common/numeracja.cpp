@@ -26,9 +26,9 @@ std::optional<QString> NastepnyKodKreskowy(const QString& kod) {
     if (ogon.endsWith(u'0')) {
         nowy = ogon.left(ogon.size() - 1) + u'1';
     } else if (ogon.startsWith(u'0')) {
-        nowy = QString::number(CalkowitaWpisana(QStringLiteral("1") + ogon).value_or(0) + 1).mid(1);
+        nowy = QString::number(CalkowitaWpisana(QStringLiteral("1") + ogon, Gramatyka::Przecinkowa).value_or(0) + 1).mid(1);
     } else {
-        nowy = QString::number(CalkowitaWpisana(ogon).value_or(0) + 1);
+        nowy = QString::number(CalkowitaWpisana(ogon, Gramatyka::Przecinkowa).value_or(0) + 1);
     }
     return glowa + nowy;
 }

@@ -50,7 +50,7 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
     if (auto o = wspolne::InnyPowiat(d.powiat, kodAktywny)) return o;
     if (const QString etykieta = NiedozwolonyZnakPartii(d); !etykieta.isEmpty())
         return Odmowa{2, OstrzezenieZnakuPartii(etykieta), {}, false};
-    if (!d.iloscProbek.isEmpty() && !CzyLiczba(d.iloscProbek))
+    if (!d.iloscProbek.isEmpty() && !CzyLiczba(d.iloscProbek, Gramatyka::ZWykladnikiem))
         return zwykla(3, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
     if (d.nr.isEmpty()) return zwykla(4, QStringLiteral("Wprowadź numer partii!"), QStringLiteral("TextNrPartii"));
     if (!stale.first(QStringLiteral("SELECT 1 FROM PIW")))
@@ -65,7 +65,7 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
         o.zaznacz = true;
         return o;
     }
-    if (!CzyLiczba(d.nr)) return zwykla(7, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
+    if (!CzyLiczba(d.nr, Gramatyka::ZWykladnikiem)) return zwykla(7, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (d.powiat.isEmpty()) return zwykla(8, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
     const QString dopisz = QStringLiteral("\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz");
     if (woj == QLatin1String("02") && d.lecznica.isEmpty())

@@ -69,7 +69,7 @@ std::optional<Odmowa> NumerIPowiat(const QString& nr, const QString& powiat, con
         o.zaznacz = true;
         return o;
     }
-    if (!CzyLiczba(nr))
+    if (!CzyLiczba(nr, Gramatyka::ZWykladnikiem))
         return OdmowaZwykla(pierwszy + 3, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (powiat.isEmpty())
         return OdmowaZwykla(pierwszy + 4, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));

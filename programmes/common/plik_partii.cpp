@@ -40,7 +40,7 @@ std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r) {
     case RegulaPola::Calkowita:
     case RegulaPola::TekstLiczby: {
         if (pole.isEmpty()) return std::nullopt;
-        const auto v = liczbaZTekstu(pole);
+        const auto v = LiczbaWpisana(pole, Gramatyka::ZWykladnikiem);
         if (!v) return std::nullopt;
         if (r == RegulaPola::Calkowita) {
             const auto n = calkowita(*v);
@@ -55,9 +55,8 @@ std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r) {
         return QVariant(*d);
     }
     case RegulaPola::Cala: {
-        static const QRegularExpression wzor(QStringLiteral("^\\s*([+-]?\\d{1,18})\\s*$"));
-        const auto m = wzor.match(pole);
-        return m.hasMatch() ? std::optional<QVariant>(QVariant(m.captured(1).toLongLong())) : std::nullopt;
+        const auto n = CalkowitaWpisana(pole, Gramatyka::CalaZeZnakiem);
+        return n ? std::optional<QVariant>(QVariant(*n)) : std::nullopt;
     }
     case RegulaPola::Tekst: break;
     }

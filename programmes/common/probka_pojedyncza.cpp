@@ -131,7 +131,7 @@ QVariantMap OdczytajRamke(const QList<PolePojedynczej>& pola, const QWidget* ram
             } else if (const auto n = CalkowitaWZakresie(t, MinDlugi, MaxDlugi)) {
                 v = *n;
             } else {
-                if (!liczbaZTekstu(t.trimmed())) throw BladTypu();
+                if (!LiczbaWpisana(t.trimmed(), Gramatyka::ZWykladnikiem)) throw BladTypu();
                 throw BladPrzepelnienia();
             }
             break;

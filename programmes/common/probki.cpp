@@ -156,8 +156,7 @@ std::optional<Odmowa> PoPytaniuOGatunek(int numer, const msg::Box& pytanie, cons
 }
 
 std::optional<double> LiczbaWieku(const QString& wiek) {
-    if (!CzyLiczba(wiek)) return std::nullopt;
-    return liczby().toDouble(wiek.trimmed());
+    return LiczbaWpisana(wiek, Gramatyka::ZWykladnikiem);
 }
 
 std::optional<Odmowa> NrStadoCalkowity(const ProbkaSwini& p, int numer) {

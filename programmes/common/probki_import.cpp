@@ -95,7 +95,7 @@ QString PlecZKodu(const QString& kod, const QString& gatunek, const QString& wie
     if (gatunek != QStringLiteral("Bydło")) return QString();
     if (kod == QLatin1String("XY")) return QStringLiteral("Buhaj");
     if (kod == QLatin1String("XX")) {
-        const auto lata = liczbaZTekstu(wiek);
+        const auto lata = LiczbaWpisana(wiek, Gramatyka::ZWykladnikiem);
         return lata && *lata >= 2 && wiekTyp == QLatin1String("lat") ? QStringLiteral("Krowa")
                                                                        : QStringLiteral("Jałówka");
     }
@@ -174,7 +174,7 @@ std::pair<QString, QString> WiekWOknie(QWidget* okno, const QString& dataUr) {
     wiek->clear();
     typ->setEditText(QString());
     WiekPoDacie(okno, dataUr);
-    if (!liczbaZTekstu(wiek->text())) return {};
+    if (!LiczbaWpisana(wiek->text(), Gramatyka::ZWykladnikiem)) return {};
     return {wiek->text(), typ->currentText()};
 }
 

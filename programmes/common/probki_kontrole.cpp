@@ -71,7 +71,7 @@ std::optional<Odmowa> k02Znaki(const Probka& p, const KontekstKontroliProbki&) {
 }
 
 std::optional<Odmowa> k03CiazaLiczba(const Probka& p, const KontekstKontroliProbki&) {
-    if (!liczbaZTekstu(p.ciaza))
+    if (!LiczbaWpisana(p.ciaza, Gramatyka::ZWykladnikiem))
         return info("Pole okres ciąży powinno mieć wartość numeryczną!" + KoniecWiersza +
                         "W przypadku braku okresu ciąży należy wpisać cyfrę zero!" + KoniecWiersza + Popraw,
                     "ComboCiaza");
@@ -79,7 +79,7 @@ std::optional<Odmowa> k03CiazaLiczba(const Probka& p, const KontekstKontroliProb
 }
 
 std::optional<Odmowa> k04CiazaMax(const Probka& p, const KontekstKontroliProbki&) {
-    if (*liczbaZTekstu(p.ciaza) > 8.5)
+    if (*LiczbaWpisana(p.ciaza, Gramatyka::ZWykladnikiem) > 8.5)
         return info("Nie należy przeprowadzać badania dwa tygodnie przed końcem okresu ciąży!" + KoniecWiersza +
                         "Maksymalny okres ciąży w którym można przeprowadzić badanie to 8.5 miesiąca!" + KoniecWiersza + Popraw,
                     "ComboCiaza");
@@ -87,7 +87,7 @@ std::optional<Odmowa> k04CiazaMax(const Probka& p, const KontekstKontroliProbki&
 }
 
 std::optional<Odmowa> k05CiazaSamca(const Probka& p, const KontekstKontroliProbki&) {
-    if (Samce.contains(p.plec) && *liczbaZTekstu(p.ciaza) != 0)
+    if (Samce.contains(p.plec) && *LiczbaWpisana(p.ciaza, Gramatyka::ZWykladnikiem) != 0)
         return info("Blokada wpisu okresu ciąży powyżej 0, dla płci: " + p.plec + "!" + KoniecWiersza + Popraw, "ComboCiaza");
     return {};
 }
@@ -164,12 +164,12 @@ std::optional<Odmowa> k11Masc(const Probka& p, const KontekstKontroliProbki&) {
 }
 
 std::optional<Odmowa> k12NrStado(const Probka& p, const KontekstKontroliProbki&) {
-    if (!liczbaZTekstu(p.nrStado)) return zwykly("Nieprawidłowy numer w stadzie. Popraw!", "TextNrStado");
+    if (!LiczbaWpisana(p.nrStado, Gramatyka::ZWykladnikiem)) return zwykly("Nieprawidłowy numer w stadzie. Popraw!", "TextNrStado");
     return {};
 }
 
 std::optional<Odmowa> k13NrProbki(const Probka& p, const KontekstKontroliProbki&) {
-    if (!liczbaZTekstu(p.nrProbki)) return info("Nieprawidłowy numer próbki. Popraw!", "TextNrProbki");
+    if (!LiczbaWpisana(p.nrProbki, Gramatyka::ZWykladnikiem)) return info("Nieprawidłowy numer próbki. Popraw!", "TextNrProbki");
     return {};
 }
 
@@ -233,7 +233,7 @@ std::optional<Odmowa> k19Bydlo(const Probka& p, const KontekstKontroliProbki&) {
 std::optional<Odmowa> k20Wiek(const Probka& p, const KontekstKontroliProbki&) {
     const QString pole = QStringLiteral("TextWiek");
     if (p.wiek.trimmed().isEmpty()) return info("Wpisz wiek!", pole);
-    const auto wiek = liczbaZTekstu(p.wiek);
+    const auto wiek = LiczbaWpisana(p.wiek, Gramatyka::ZWykladnikiem);
     if (!wiek) return info("Nieprawidłowy wiek. Popraw!", pole);
     if (p.wiekTyp == QLatin1String("tyg") && *wiek > 7)
         return info("Dla typu wieku podawanego w tygodniach, możesz max wpisać 7 tyg." + KoniecWiersza +
@@ -251,7 +251,7 @@ std::optional<Odmowa> k20Wiek(const Probka& p, const KontekstKontroliProbki&) {
 
 // Unit "tyg", or unit "m-c" and fewer months than `miesiace`.
 bool ponizej(const Probka& p, double miesiace) {
-    return p.wiekTyp == QLatin1String("tyg") || (p.wiekTyp == QLatin1String("m-c") && *liczbaZTekstu(p.wiek) < miesiace);
+    return p.wiekTyp == QLatin1String("tyg") || (p.wiekTyp == QLatin1String("m-c") && *LiczbaWpisana(p.wiek, Gramatyka::ZWykladnikiem) < miesiace);
 }
 
 std::optional<Odmowa> k21WiekEBB(const Probka& p, const KontekstKontroliProbki& k) {
@@ -434,7 +434,7 @@ QVariant NumerDoZapytania(const QString& tekst) {
 }
 
 std::optional<qint64> NumerCalkowity(const QString& tekst) {
-    const auto v = liczbaZTekstu(tekst);
+    const auto v = LiczbaWpisana(tekst, Gramatyka::ZWykladnikiem);
     if (!v || std::fabs(*v) > 9e15) return std::nullopt;
     return calkowita(*v);  // halves to the even number, as the engine rounds
 }

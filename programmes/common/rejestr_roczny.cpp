@@ -50,7 +50,7 @@ void WZapisie(const QString& tytul, const std::function<void()>& praca) { WRamce
 
 QString ProponowanyNumer(bool pusty, const QString& ostatni) {
     if (pusty) return QStringLiteral("1");
-    if (const auto n = calkowitaZTekstu(ostatni)) return QString::number(*n + 1);
+    if (const auto n = CalkowitaWpisana(ostatni, Gramatyka::ZWykladnikiem)) return QString::number(*n + 1);
     PokazInfo(QStringLiteral("Ostatni nr próbki: ") + ostatni +
                   QStringLiteral(" nie jest w pełni numeryczny dlatego nie mogę zaproponować kolejnego!") +
                   QStringLiteral("\r") + QStringLiteral("Wprowadź ręcznie!"),

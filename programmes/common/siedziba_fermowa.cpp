@@ -58,7 +58,7 @@ QStringList StatusyStadaSwin() {
 
 std::optional<qint64> WartoscLiczby(const QString& tekst, qint64 max) {
     if (tekst.isEmpty()) return 0;
-    const auto r = calkowitaZTekstu(tekst.trimmed());
+    const auto r = CalkowitaWpisana(tekst.trimmed(), Gramatyka::ZWykladnikiem);
     // A count too large for its column is refused like any other wrong count.
     if (!r || *r > max || *r < -max - 1) return std::nullopt;
     return *r;
@@ -152,7 +152,7 @@ int LiczDoPobrania(qint64 n, const QString& tryb) {
 std::optional<QString> DoPobraniaPoWyborze(const QString& ogolem, const QString& tryb) {
     const QString t = ogolem.trimmed();
     if (t.isEmpty()) return std::nullopt;
-    const auto v = liczbaZTekstu(t);
+    const auto v = LiczbaWpisana(t, Gramatyka::ZWykladnikiem);
     // A count that is no whole number of the column counts as 0: nothing changes.
     if (!v || *v != std::floor(*v) || std::fabs(*v) > 2147483647.0) return std::nullopt;
     const qint64 n = qint64(*v);
@@ -162,18 +162,18 @@ std::optional<QString> DoPobraniaPoWyborze(const QString& ogolem, const QString&
 
 bool JedenBudynek(const QString& budynkow, const QString& budynekNr, const QString& wBudynku) {
     if (!budynekNr.isEmpty() || !wBudynku.isEmpty()) return false;
-    if (!CzyLiczba(budynkow)) return false;
-    return liczbaZTekstu(budynkow) == 1.0;
+    if (!CzyLiczba(budynkow, Gramatyka::ZWykladnikiem)) return false;
+    return LiczbaWpisana(budynkow, Gramatyka::ZWykladnikiem) == 1.0;
 }
 
 std::optional<Odmowa> LimitProbekSiedziby(const QString& doPobrania, int ile) {
     const QString t = doPobrania.trimmed();
-    if (!CzyLiczba(t))
+    if (!CzyLiczba(t, Gramatyka::ZWykladnikiem))
         return OdmowaInformacja(BrakLiczbyDoPobrania,
                                 QStringLiteral("Brak zadeklarowanej ilości próbek do pobrania na poziomie siedziby stada!\n"
                                                "Przerywam dodawanie!"));
     // the declared count as far as it is whole
-    if (double(ile) < std::trunc(*liczbaZTekstu(t))) return std::nullopt;
+    if (double(ile) < std::trunc(*LiczbaWpisana(t, Gramatyka::ZWykladnikiem))) return std::nullopt;
     return OdmowaInformacja(LimitOsiagniety, QStringLiteral("Maksymalna ilość próbek do pobrania w edytowanej siedzibie stada wynosi: ") +
                                                  t + QStringLiteral("\nPrzerywam dodawanie!"));
 }

@@ -236,7 +236,7 @@ void WczytajPlikDoPartii(const OknoWymiany& o, const ImportDoPartii& p) {
         if (CzyWczytIstn(g().BazaProgramu, *plik, *p.duplikaty, p.ramkaCzekaj)) return;
         const QStringList linie = wymiana::CzytajLinie(*plik);
         przebieg.pokazCzekanie();
-        const WczytanaPartia w = p.czytaj(linie, CalkowitaWpisana(p.labPartia->text()).value_or(0));
+        const WczytanaPartia w = p.czytaj(linie, CalkowitaWpisana(p.labPartia->text(), Gramatyka::Przecinkowa).value_or(0));
         if (w.pustaLinia) p.wczytanie.znacznik->clear();
         if (!w.siedziby.isEmpty()) {
             p.nrPartiiG->setText(QString::number(w.siedziby.last()));

@@ -7,20 +7,21 @@
 
 namespace tavrel::wspolne {
 
-std::optional<int> NaCalkowita16(const QString& tekst) {
-    const auto r = calkowitaZTekstu(tekst);
+namespace {
+
+std::optional<int> w16Bitach(std::optional<qint64> r) {
     if (!r || !W16Bitach(double(*r))) return std::nullopt;
     return int(*r);
 }
 
-std::optional<int> NumerCaly16(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.contains(u',') || t.contains(u'.')) return std::nullopt;
-    return NaCalkowita16(t);
-}
+}  // namespace
+
+std::optional<int> NaCalkowita16(const QString& tekst) { return w16Bitach(CalkowitaWpisana(tekst, Gramatyka::ZWykladnikiem)); }
+
+std::optional<int> NumerCaly16(const QString& tekst) { return w16Bitach(CalkowitaWpisana(tekst, Gramatyka::CalaZWykladnikiem)); }
 
 std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64 doo) {
-    const auto d = liczbaZTekstu(tekst.trimmed());
+    const auto d = LiczbaWpisana(tekst.trimmed(), Gramatyka::ZWykladnikiem);
     if (!d || *d != std::floor(*d) || *d < double(od) || *d > double(doo)) return std::nullopt;
     return qint64(*d);
 }

@@ -13,17 +13,19 @@
 
 namespace tavrel::wspolne {
 
-// Whether the text reads as a number as the program reads numbers (Polish: decimal comma,
-// a sign and an exponent allowed; blanks around it ignored): the number format's own.
+// Whether the text reads as a number of the grammar a rule names (liczby.h); the frames'
+// checks name the one with a sign and an exponent (Gramatyka::ZWykladnikiem).
 using tavrel::CzyLiczba;
-// The number as the 16-bit conversion takes it (rounded half to even); nullopt when the
-// text is not a number or lies outside -32768 .. 32767.
+// The number as the 16-bit conversion takes it (rounded half to even), by the grammar with
+// a sign and an exponent; nullopt when the text is not a number or lies outside -32768 ..
+// 32767.
 std::optional<int> NaCalkowita16(const QString& tekst);
 // A number a clerk gives whole (a sample's, a carcass's, a tray's) within the 16-bit column:
-// no decimal comma or point at all, so that "12,5" is refused rather than stored rounded.
+// no decimal comma at all (Gramatyka::CalaZWykladnikiem), so that "12,5" is refused rather
+// than stored rounded.
 std::optional<int> NumerCaly16(const QString& tekst);
-// The whole number a text reads as (blanks around it allowed, no fraction) within the
-// bounds; nothing otherwise.
+// The whole number a text reads as by the grammar with a sign and an exponent (blanks around
+// it allowed, no fraction) within the bounds; nothing otherwise.
 std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64 doo);
 
 // The caption of the last (caption, text) pair whose text holds `znak`; empty when none

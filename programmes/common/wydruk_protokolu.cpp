@@ -28,7 +28,7 @@ QString zrodlo(const QString& tabela, const QString& kolumnaKlucza, bool naProbk
 // The samples of a herd seat, read once, found by their number.
 wspolne::Zwierzeta probki(const QString& partiaG) {
     return {g().BazaProgramu.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY ") + g().BazaProgramu.id(),
-                                    {CalkowitaWpisana(partiaG).value_or(0)}),
+                                    {CalkowitaWpisana(partiaG, Gramatyka::Przecinkowa).value_or(0)}),
             QStringLiteral("PartiaG")};
 }
 
@@ -49,7 +49,7 @@ QString miejscePiw(const QString& powiat) {
 bool PrzedDrProtokolu(const QString& tabela, const QString& kolumnaKlucza, const QString& klucz, bool naProbke,
                       const QString& klient, const QString& naglowek, const QString& powiat) {
     try {
-        const qint64 numer = CalkowitaWpisana(klucz).value_or(0);
+        const qint64 numer = CalkowitaWpisana(klucz, Gramatyka::Przecinkowa).value_or(0);
         const auto wiersze = g().BazaProgramu.select(zrodlo(tabela, kolumnaKlucza, naProbke), {numer});
         const wspolne::Zwierzeta zProbkami = naProbke ? probki(klucz) : wspolne::Zwierzeta();
         QList<QVariantMap> kopie;
@@ -82,7 +82,7 @@ bool PrzedDrProtokolu(const QString& tabela, const QString& kolumnaKlucza, const
 bool PrzedDrInne(const QString& zrodloTab, const QString& cel, const QString& kolumnaKlucza, const QString& klucz,
                  bool naProbke, const QString& klient) {
     try {
-        const qint64 numer = CalkowitaWpisana(klucz).value_or(0);
+        const qint64 numer = CalkowitaWpisana(klucz, Gramatyka::Przecinkowa).value_or(0);
         const auto wiersze = g().BazaProgramu.select(zrodlo(zrodloTab, kolumnaKlucza, naProbke), {numer});
         const wspolne::Zwierzeta zProbkami = naProbke ? probki(klucz) : wspolne::Zwierzeta();
         QList<QVariantMap> kopie;
@@ -245,7 +245,7 @@ std::optional<report::Report> PrzygotujProtokol(Test t, const Partia& partia, co
     // alone, and in the test tables Partia is the herd seat's id, so the condition names
     // the batch row rather than each table's own Partia.
     r.selection = QStringLiteral("EXISTS (SELECT 1 FROM Partia AS wybrana WHERE wybrana.Partia = ?)");
-    r.params = {partia.numer.toLongLong()};
+    r.params = {CalkowitaWpisana(partia.numer, Gramatyka::CalaZeZnakiem).value_or(0)};
     return r;
 }
 

@@ -214,7 +214,7 @@ void FormRaportPLW::dodaj() {
         if (!DataRaport->pusty()) {
             powiaz();
             id.clear();
-            if (const auto n = calkowitaZTekstu(b.scalar(QStringLiteral("SELECT max(ID) FROM ") + tabela).toString()))
+            if (const auto n = CalkowitaWpisana(b.scalar(QStringLiteral("SELECT max(ID) FROM ") + tabela).toString(), Gramatyka::ZWykladnikiem))
                 id = QString::number(*n + 1);
         }
         wspolne::WyczyscRamke(PolaRaportuPLW(), this);

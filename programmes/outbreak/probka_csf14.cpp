@@ -93,7 +93,7 @@ std::optional<Odmowa> SprawdzProbkeCSF14(const std::function<QString(const QStri
     if (t("ComboMaterialPobranyZOd").isEmpty())
         return odmowa(QStringLiteral("Wybierz materiał pobrany z/od!"), "ComboMaterialPobranyZOd");
     if (t("ComboTkanka").isEmpty()) return odmowa(QStringLiteral("Wybierz tkankę!"), "ComboTkanka");
-    if (!t("TextWiek").isEmpty() && !liczbaZTekstu(t("TextWiek").trimmed()))
+    if (!t("TextWiek").isEmpty() && !LiczbaWpisana(t("TextWiek").trimmed(), Gramatyka::ZWykladnikiem))
         return odmowa(QStringLiteral("Błędny wiek! Popraw!"), "TextWiek");
     if (t("TextUwagi").contains(u';'))
         return odmowa(QStringLiteral("W polu uwagi nie może znajdować się średnik!") + CR + QStringLiteral("Popraw!"),

@@ -61,7 +61,7 @@ QVariant dataLubNull(const QString& t) {
 
 std::optional<Odmowa> SprawdzPartieWsc(const DanePartiiWsc& d) {
     if (d.nr.isEmpty()) return OdmowaZwykla(1, QStringLiteral("Wprowadź numer partii!"), QStringLiteral("TextNrPartii"));
-    if (!wspolne::CzyLiczba(d.nr))
+    if (!wspolne::CzyLiczba(d.nr, Gramatyka::ZWykladnikiem))
         return OdmowaZwykla(2, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (auto o = data(3, d.dataOdstrz, QStringLiteral("Wybierz datę odstrzału!"),
                       QStringLiteral("Popraw datę odstrzału do formatu dd.mm.rrrr"), QStringLiteral("TextDataOdstrz")))

@@ -59,7 +59,7 @@ QString KontrolkaFermy(const QString& kolumna) {
 }
 
 std::optional<Odmowa> SprPoleLiczbowe(const QString& tekst, const QString& pole) {
-    if (tekst.isEmpty() || wspolne::CzyLiczba(tekst)) return std::nullopt;
+    if (tekst.isEmpty() || wspolne::CzyLiczba(tekst, Gramatyka::ZWykladnikiem)) return std::nullopt;
     return OdmowaZwykla(5, WierszeKomunikatu({QStringLiteral("Nieprawidłowa wartość liczbowa!"), QStringLiteral("Popraw!")}),
                         pole);
 }

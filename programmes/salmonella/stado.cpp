@@ -16,7 +16,7 @@ const QString KoniecWiersza = QStringLiteral("\r");
 const QString TAK_STADA = QStringLiteral("tak");
 
 bool zaznaczone(const PolaStada& p, const QString& kol) { return FlagaZaznaczona(p.value(kol)); }
-bool liczba(const QString& t) { return !t.isEmpty() && wspolne::CzyLiczba(t); }
+bool liczba(const QString& t) { return !t.isEmpty() && wspolne::CzyLiczba(t, Gramatyka::ZWykladnikiem); }
 
 // A whole-number box of a 16-bit column: empty, or a number the column holds.
 std::optional<Odmowa> calkowita16(const QString& tekst, const QString& pole) {

@@ -944,7 +944,7 @@ void FormBadanie::wypelnijWynik() {
     Klawisze(false);
     NowaProbka = false;
     wspolne::PokazRamke(ui->FrameProbkaW, QStringLiteral(" WYNIK BADANIA "));
-    if (kodPiw().left(2).toInt() == 14) {
+    if (kodPiw().startsWith(QLatin1String("14"))) {
         // Said in the frame, so that the disabled boxes are not taken for a fault.
         ui->FrameProbkaW->setTitle(WynikTylkoZLaboratorium);
         ui->CheckNastW->hide();

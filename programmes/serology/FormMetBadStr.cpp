@@ -63,13 +63,13 @@ void FormMetBadStr::ok() {
         const QString partia = ui->LabPartia->text().trimmed();
         if (wiersze.isEmpty() && !partia.isEmpty()) {
             const QString powiat =
-                g().BazaProgramu.scalar(QStringLiteral("SELECT Powiat FROM Partia WHERE Partia = ?"), {CalkowitaWpisana(partia).value_or(0)}).toString();
+                g().BazaProgramu.scalar(QStringLiteral("SELECT Powiat FROM Partia WHERE Partia = ?"), {CalkowitaWpisana(partia, Gramatyka::Przecinkowa).value_or(0)}).toString();
             wspolne::PrzedDrProtokolu(QStringLiteral("Partia"), QStringLiteral("Partia"), partia, false, QString(), QStringLiteral("Nr kolczyka"), powiat);
             wiersze = robot.select(QStringLiteral("SELECT ") + robot.idSelect() + QStringLiteral(" FROM Partia"));
         }
         if (wiersze.size() == 1) {
             const QString strony = ui->TextLiczbaStron->text();
-            if (strony.isEmpty() || !wspolne::CzyLiczba(strony)) {
+            if (strony.isEmpty() || !wspolne::CzyLiczba(strony, Gramatyka::ZWykladnikiem)) {
                 PokazOdmowe(this, OdmowaInformacja(0, QStringLiteral("Wprowadź prawidłową ilość stron pisma przewodniego!"),
                                                    QStringLiteral("TextLiczbaStron")));
                 return;

@@ -800,7 +800,7 @@ void FormPartia::zapiszSiedzibe() {
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
         const wspolne::WynikSiedziby w =
-            wspolne::ZapiszSiedzibe(g().BazaProgramu, d, CalkowitaWpisana(ui->LabPartia->text()).value_or(0), CalkowitaWpisana(ui->TextNrPartiiG->text()).value_or(0),
+            wspolne::ZapiszSiedzibe(g().BazaProgramu, d, CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0), CalkowitaWpisana(ui->TextNrPartiiG->text(), Gramatyka::Przecinkowa).value_or(0),
                                     Dodawanie ? std::nullopt : std::optional<qint64>(DataPartiaG->id()),
                                     sprawdz ? wspolne::TestTejSamejPartii(g().BazaProgramu, d.nrGospod) : wspolne::TestDuplikatu{});
         if (w.odmowa) return pokazOdmowe(*w.odmowa);

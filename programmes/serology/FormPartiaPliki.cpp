@@ -260,7 +260,7 @@ public:
             if (CzyWczytIstnP(*plik)) return;
             const QStringList linie = wymiana::CzytajLinie(*plik);
             przebieg.pokazCzekanie();
-            const qint64 partia = CalkowitaWpisana(ui.LabPartia->text()).value_or(0);
+            const qint64 partia = CalkowitaWpisana(ui.LabPartia->text(), Gramatyka::Przecinkowa).value_or(0);
             const QDate dataPobr = CzytajDate(wymiana::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
             const wspolne::WczytanaPartia w = wspolne::WczytajPlikPartiiZWynikami(g().BazaProgramu, linie, partia, dataPobr, kodAktywny(), o.dataRobocza());
             if (w.pustaLinia) o.TrybWczytania.clear();

@@ -70,12 +70,6 @@ QString OkresJednaSpacja(const Zadanie& z) {
 
 namespace {
 
-bool rokPoprawny(const QString& t) {
-    bool ok = false;
-    t.toInt(&ok);
-    return t.size() == 4 && ok;
-}
-
 void naglowki(const Opcja& o, const Zadanie& z) {
     if (o.bezNaglowkow) return;
     if (o.naglowki) {
@@ -102,7 +96,7 @@ Wynik Wykonaj(const Opcja& o, Zadanie z) {
             w.odmowa = PowodOdmowy::Badanie;
             return w;
         }
-        if (o.lata && !(rokPoprawny(z.rokOdTekst) && rokPoprawny(z.rokDoTekst))) {
+        if (o.lata && !(RokHistorii(z.rokOdTekst) && RokHistorii(z.rokDoTekst))) {
             PokazInfo(QStringLiteral("Wybierz prawidłowy zakres lat, których ma sięgać historia!"), wspolne::Informacja);
             w.odmowa = PowodOdmowy::Lata;
             return w;

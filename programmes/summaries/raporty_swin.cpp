@@ -195,9 +195,7 @@ void StatusDataWyniku(const Uklad& u, const Zadanie& z) {
 // --- Herd-seat history ----------------------------------------------------------------------
 
 bool HistoriaOdRoku(const Zadanie& z) {
-    bool liczba = false;
-    z.rokTekst.toInt(&liczba);
-    if (z.rokTekst.size() != 4 || !liczba) {
+    if (!RokHistorii(z.rokTekst)) {
         PokazInfo(QStringLiteral("Wybierz prawidłowy rok do którego ma sięgać historia!"), QStringLiteral("INFORMACJA"));
         return false;
     }
@@ -270,10 +268,10 @@ void HistoriaSiedzib(const Uklad& u, const Zadanie& z, const QString& kolumnaPar
             // The years back to the chosen one add the dates of the herd numbers found,
             // whatever the filters. The working year's months are read for that in the
             // first walk too, so that each of its files is opened once.
-            bool ok = false;
-            const int odRoku = z.rokTekst.toInt(&ok);
+            const auto od = CalkowitaFiltru(z.rokTekst);
+            const int odRoku = od.value_or(0);
             const int rok = z.dataRobocza.year();
-            const bool wstecz = ok && odRoku <= rok;
+            const bool wstecz = od && odRoku <= rok;
             QList<Odczyt> rokRoboczy;
             db::PrzejdzRok(u.prefiks, z.kodPiw, rok, [&](const sql::Database& baza, const QDate&) {
                 ScalPartie(historia, CzytajPartie(baza, u, z.od, z.do_, z.warunki, Odmiany{.probki = false}), kolumna);
@@ -291,7 +289,7 @@ void HistoriaSiedzibAll(const Uklad& u, const Zadanie& z, const KolumnaHistorii&
     HistoriaStad historia;
     Buduj(
         [&] {
-            db::PrzejdzMiesiace(u.prefiks, z.kodPiw, z.rokOdTekst.toInt(), z.rokDoTekst.toInt(), [&](const sql::Database& baza, const QDate&) {
+            db::PrzejdzMiesiace(u.prefiks, z.kodPiw, CalkowitaFiltru(z.rokOdTekst).value_or(0), CalkowitaFiltru(z.rokDoTekst).value_or(0), [&](const sql::Database& baza, const QDate&) {
                 ScalPartie(historia, CzytajPartie(baza, u, z.od, z.do_, z.warunki, Odmiany{.probki = false, .bezOkresu = true}), kolumna);
             });
         },

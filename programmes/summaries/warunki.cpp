@@ -1,6 +1,7 @@
 #include "programmes/summaries/warunki.h"
 
 #include "platform/errors.h"
+#include "platform/liczby.h"
 
 namespace tavrel::zestawienia {
 
@@ -17,6 +18,10 @@ QString Dolacz(const Filtr& f, QVariantList& parametry) {
     return QStringLiteral(" AND (") + f.warunek + u')';
 }
 
+std::optional<int> CalkowitaFiltru(const QString& tekst) { return CalkowitaWpisana32(tekst, Gramatyka::CalaZeZnakiem); }
+
+bool RokHistorii(const QString& tekst) { return tekst.size() == 4 && CalkowitaFiltru(tekst); }
+
 namespace {
 
 QString rowne(const char* pole) { return Database::q(QString::fromLatin1(pole)) + QStringLiteral(" = ?"); }
@@ -26,10 +31,9 @@ void dodajPowiat(Warunki& w, const Filtry& f) {
     if (f.powiat.trimmed().isEmpty()) return;
     QVariant wartosc = f.powiat;
     if (!f.kodAktywny.startsWith(u'0')) {
-        bool ok = false;
-        const int liczba = f.powiat.trimmed().toInt(&ok);
-        if (!ok) throw BladTypu();
-        wartosc = liczba;
+        const auto liczba = CalkowitaFiltru(f.powiat);
+        if (!liczba) throw BladTypu();
+        wartosc = *liczba;
     }
     Dodaj(w.partia, rowne("Powiat"), {wartosc});
     w.opis += QStringLiteral(", POWIAT: ") + f.powiat;

@@ -83,6 +83,13 @@ QString TestSerologii(const QString& kod);  // the code as the table is named
 // The sample condition "Badaj<test> = 'T'" of a test of the nine.
 void DodajWarunekBadania(Warunki& w, const QString& kodBadania);
 
+// A whole number typed into a summary's filter (a year, a district's code): with its sign
+// (Gramatyka::CalaZeZnakiem, platform/liczby.h); nothing for a text that is none or past the
+// whole numbers of 32 bits.
+std::optional<int> CalkowitaFiltru(const QString& tekst);
+// Whether a history's year is one: four characters that read as a year.
+bool RokHistorii(const QString& tekst);
+
 // What a report builder reads besides its conditions.
 struct Zadanie {
     QString kodPiw;            // the active district: names the month files

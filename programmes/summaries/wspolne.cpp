@@ -71,7 +71,7 @@ void HistoriaSiedzibLat(const Uklad& u, const Zadanie& z, const KrokHistorii& kr
     HistoriaStad historia;
     Buduj(
         [&] {
-            db::PrzejdzMiesiace(u.prefiks, z.kodPiw, z.rokOdTekst.toInt(), z.rokDoTekst.toInt(), [&](const sql::Database& baza, const QDate&) {
+            db::PrzejdzMiesiace(u.prefiks, z.kodPiw, CalkowitaFiltru(z.rokOdTekst).value_or(0), CalkowitaFiltru(z.rokDoTekst).value_or(0), [&](const sql::Database& baza, const QDate&) {
                 const auto partie = PartieBezOkresu(baza, z.warunki);
                 if (partie.isEmpty()) return;
                 QHash<qint64, QList<sql::Row>> siedziby;

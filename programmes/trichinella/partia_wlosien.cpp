@@ -3,6 +3,7 @@
 #include "platform/sql/poprawki.h"
 
 #include "platform/errors.h"
+#include "platform/liczby.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/wartosci_pol.h"
 
@@ -48,7 +49,7 @@ std::optional<Odmowa> SprawdzPartieWlosien(const DanePartiiWlosien& d, const sql
                        msg::Icon::Warning, msg::Buttons::OkCancel, msg::Answer::Ok},
                       QStringLiteral("TextZaklad"),
                       true};
-    if (!wspolne::CzyLiczba(nr))
+    if (!wspolne::CzyLiczba(nr, Gramatyka::ZWykladnikiem))
         return OdmowaZwykla(4, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (d.zaklad.isEmpty())
         return OdmowaZwykla(5, QStringLiteral("Wprowadź poprawny numer zakładu!"), QStringLiteral("TextZaklad"));
@@ -100,7 +101,7 @@ WynikPartiiWlosien ZapiszPartieWlosien(const sql::Database& program, const DaneP
     if (edytowany) {
         sql::ZapiszPoprawke(program, QStringLiteral("Partia"), *edytowany, w);
         wynik.id = *edytowany;
-        wynik.nr = d.nr.trimmed().toLongLong();
+        wynik.nr = CalkowitaWpisana(d.nr, Gramatyka::CalaZeZnakiem).value_or(0);
         return wynik;
     }
     const auto nr = wspolne::NaCalkowita16(d.nr.trimmed());

@@ -29,6 +29,7 @@
 #include "programmes/common/ramki_pod_listami.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/tytuly_komunikatow.h"
+#include "programmes/common/wartosci_pol.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/tuberculosis/arkusz_gr.h"
 #include "programmes/tuberculosis/odczyty.h"
@@ -185,7 +186,7 @@ void FormBadanieGr::przygotuj(const OtwarcieProbekGr& o, PartiaProbekGr* partie)
 
 QString FormBadanieGr::kodAktywny() const { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
 QString FormBadanieGr::badaj() const { return ui->LabBadaj->text(); }
-qint64 FormBadanieGr::partiaG() const { return CalkowitaWpisana(ui->LabPartiaG->text()).value_or(0); }
+qint64 FormBadanieGr::partiaG() const { return CalkowitaWpisana(ui->LabPartiaG->text(), Gramatyka::Przecinkowa).value_or(0); }
 
 bool FormBadanieGr::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
@@ -267,7 +268,7 @@ void FormBadanieGr::pokazRamkeBadania() {
     const QString k = badaj();
     static const QStringList tytuly{QStringLiteral("1) BADANIE POJEDYNCZE"), QStringLiteral("2) BADANIE PORÓWNAWCZE"),
                                     QStringLiteral("3) BADANIE PORÓWNAWCZE ZAOSTRZONE")};
-    const int i = int(CalkowitaWpisana(k).value_or(0));
+    const int i = int(CalkowitaWpisana(k, Gramatyka::Przecinkowa).value_or(0));
     if (TabelaOdczytow(k).isEmpty()) {
         PokazInfo(QStringLiteral("Uwaga błędny nr badania: ") + k, QStringLiteral("INFORMACJA"));
         return;
@@ -343,8 +344,8 @@ void FormBadanieGr::liczRoznice(const QString& t, int k) {
     if (!r) return;
     Kontrolka<QLineEdit>(this, QStringLiteral("TextRoznica") + t + n)->setText(*r);
     if (k == 1) return;
-    const auto b = Liczba(pole("TextRoznicaB", k)->text());
-    const auto a = Liczba(pole("TextRoznicaA", k)->text());
+    const auto b = LiczbaWpisana(pole("TextRoznicaB", k)->text(), Gramatyka::ZWykladnikiem);
+    const auto a = LiczbaWpisana(pole("TextRoznicaA", k)->text(), Gramatyka::ZWykladnikiem);
     if (b && a) pole("TextRoznicaBA", k)->setText(TekstLiczby(Zaokraglij(*b - *a)));
 }
 
@@ -380,7 +381,7 @@ void FormBadanieGr::czyscOdczyty() {
 }
 
 Odczyt FormBadanieGr::odczyt() const {
-    const int k = int(CalkowitaWpisana(badaj()).value_or(0));
+    const int k = int(CalkowitaWpisana(badaj(), Gramatyka::Przecinkowa).value_or(0));
     Odczyt o;
     if (k < 1 || k > 3) return o;
     o.obrzek = lista("ComboObrzek", k)->currentText();
@@ -555,7 +556,7 @@ void FormBadanieGr::edycja() {
         ustawKombo(ui->ComboWiek, p("WiekTyp"));
         ustawKombo(ui->ComboCiaza, p("Ciaza").isEmpty() ? QStringLiteral("0") : p("Ciaza"));
         czyscOdczyty();
-        const int k = int(CalkowitaWpisana(badaj()).value_or(0));
+        const int k = int(CalkowitaWpisana(badaj(), Gramatyka::Przecinkowa).value_or(0));
         if (k >= 1 && k <= 3)
             if (const auto o = WczytajOdczyt(g().BazaProgramu, badaj(), partiaG(), p("NrProbki").toInt())) wczytajOdczyt(k, *o);
         Wczytano = true;
@@ -619,7 +620,8 @@ void FormBadanieGr::zapisz() {
 
         if (DodajRekord) {
             if (ui->CheckNast->isChecked()) {
-                const int n = d.nrProbki.trimmed().toInt();
+                // the number as it was saved, rounded as the save rounds it ("4,0" is 4)
+                const int n = wspolne::NaCalkowita16(d.nrProbki).value_or(0);
                 nowaProbka();
                 ui->TextNrProbki->setText(QString::number(n + 1));
                 if (ui->CheckNastSer->isChecked()) pobierzZSerologii();
@@ -719,7 +721,7 @@ void FormBadanieGr::wpisz(const WpisZwierzeciaGr& w) {
     ustawKombo(ui->ComboWiek, d.wiekTyp);
     if (!d.plec.isEmpty()) ustawKombo(ui->ComboPlec, d.plec);
     ustawKombo(ui->ComboCiaza, d.ciaza);
-    const int k = int(CalkowitaWpisana(badaj()).value_or(0));
+    const int k = int(CalkowitaWpisana(badaj(), Gramatyka::Przecinkowa).value_or(0));
     if (k < 1 || k > 3) {
         PokazInfo(QStringLiteral("Uwaga błędny nr badania: ") + badaj(), QStringLiteral("INFORMACJA"));
         return;

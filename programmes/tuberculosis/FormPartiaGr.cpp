@@ -643,7 +643,7 @@ void FormPartiaGr::zapiszSiedzibe() {
             if (const auto ostrzezenie = wspolne::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) PokazOdmowe(this, *ostrzezenie);
         }
         if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return;
-        const auto w = ZapiszSiedzibeGr(g().BazaProgramu, d, CalkowitaWpisana(ui->LabPartia->text()).value_or(0), CalkowitaWpisana(ui->TextNrPartiiG->text()).value_or(0),
+        const auto w = ZapiszSiedzibeGr(g().BazaProgramu, d, CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0), CalkowitaWpisana(ui->TextNrPartiiG->text(), Gramatyka::Przecinkowa).value_or(0),
                                         DodajRekord ? std::nullopt : std::optional<qint64>(DataPartiaG->id()), sprawdz);
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         ui->TextNrPartiiG->setText(QString::number(w.partiaG));

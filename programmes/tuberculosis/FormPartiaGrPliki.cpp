@@ -324,7 +324,7 @@ private:
         wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
         przebieg.pokazCzekanie();
         try {
-            const WczytanieGr w = WczytajPlikPartiiGr(g().BazaProgramu, linie, CalkowitaWpisana(partia).value_or(0));
+            const WczytanieGr w = WczytajPlikPartiiGr(g().BazaProgramu, linie, CalkowitaWpisana(partia, Gramatyka::Przecinkowa).value_or(0));
             o.OdswiezStada();
             if (!w.siedziby.isEmpty())
                 o.DataPartiaG->ustawPozycje(o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), w.siedziby.last()));

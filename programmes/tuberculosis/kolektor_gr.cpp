@@ -44,7 +44,7 @@ ZapisanaPartiaGr ZapiszPartieKolektoraGr(const sql::Database& baza, const wspoln
 
 QString ObrzekZKodu(const QString& kod) {
     if (kod.trimmed().isEmpty()) return QStringLiteral("brak");
-    const auto n = liczbaZTekstu(kod);
+    const auto n = LiczbaWpisana(kod, Gramatyka::ZWykladnikiem);
     if (!n) throw BladTypu();
     const QStringList teksty = Obrzeki();
     if (*n != std::floor(*n) || *n < 0 || *n > teksty.size()) return kod;

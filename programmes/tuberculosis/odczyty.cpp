@@ -28,8 +28,6 @@ bool ObjawKliniczny(const QString& obrzek) { return !ObrzekOgraniczony(obrzek) &
 QStringList Wyniki() { return {Ujemny, Dodatni, Watpliwy}; }
 QStringList WynikiZaostrzone() { return {Ujemny, Dodatni}; }
 
-std::optional<double> Liczba(const QString& tekst) { return liczbaZTekstu(tekst); }
-
 double Zaokraglij(double v) {
     const double x = v * 10.0;
     const double dol = std::floor(x);
@@ -55,13 +53,13 @@ QString Przecinek(const QString& tekst) {
 }
 
 std::optional<QString> Roznica(const QString& przed, const QString& po) {
-    const auto a = Liczba(przed), b = Liczba(po);
+    const auto a = LiczbaWpisana(przed, Gramatyka::ZWykladnikiem), b = LiczbaWpisana(po, Gramatyka::ZWykladnikiem);
     if (!a || !b) return std::nullopt;
     return TekstLiczby(Zaokraglij(*b - *a));
 }
 
 std::optional<QString> WynikBydlecy(const QString& roznica, const QString& obrzek) {
-    const auto d = Liczba(roznica);
+    const auto d = LiczbaWpisana(roznica, Gramatyka::ZWykladnikiem);
     if (!d) return std::nullopt;
     std::optional<QString> w;
     if (*d >= 4) w = Dodatni;
@@ -72,7 +70,7 @@ std::optional<QString> WynikBydlecy(const QString& roznica, const QString& obrze
 }
 
 std::optional<QString> WynikPtasi(const QString& roznica) {
-    const auto a = Liczba(roznica);
+    const auto a = LiczbaWpisana(roznica, Gramatyka::ZWykladnikiem);
     if (!a) return std::nullopt;
     if (*a <= 2) return Ujemny;
     if (*a < 4) return Watpliwy;
@@ -80,8 +78,8 @@ std::optional<QString> WynikPtasi(const QString& roznica) {
 }
 
 std::optional<QString> WynikPorownawczy(const Porownanie& p, bool zaostrzony) {
-    const auto ba = Liczba(p.roznicaBA);
-    if (!Liczba(p.roznicaB) || !Liczba(p.roznicaA) || !ba) return std::nullopt;
+    const auto ba = LiczbaWpisana(p.roznicaBA, Gramatyka::ZWykladnikiem);
+    if (!LiczbaWpisana(p.roznicaB, Gramatyka::ZWykladnikiem) || !LiczbaWpisana(p.roznicaA, Gramatyka::ZWykladnikiem) || !ba) return std::nullopt;
     const double BA = *ba;
     const QString& B = p.wynikB;
     const QString& A = p.wynikA;

@@ -1,7 +1,8 @@
 // The tuberculin skin-fold readings and their classification, apart from any window: the
 // sample window proposes its results with them as the readings are typed, and the imports
 // and the summaries classify stored readings the same way. Readings are millimetres of
-// skin fold written with a decimal comma; every function takes the fields' texts as they
+// skin fold written with a decimal comma, read as the rules read a number with a sign or an
+// exponent (Gramatyka::ZWykladnikiem, platform/liczby.h); every function takes the fields' texts as they
 // stand and says nothing (nullopt) where a field is not a number, so a result the operator
 // typed stays until a rule overwrites it.
 #pragma once
@@ -25,8 +26,6 @@ bool ObjawKliniczny(const QString& obrzek);
 QStringList Wyniki();
 QStringList WynikiZaostrzone();
 
-// A field's number (decimal comma, blanks around allowed); nullopt when empty or not one.
-std::optional<double> Liczba(const QString& tekst);
 // Rounded to one decimal place, a half to the even digit (2,25 gives 2,2; 2,35 gives 2,4).
 double Zaokraglij(double v);
 // The number as the fields show it: decimal comma, no trailing zeros ("3", "2,5", "-0,5").

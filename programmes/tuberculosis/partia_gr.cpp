@@ -38,7 +38,8 @@ const PoleDaty DatyPartii[] = {
     {&DanePartiiGr::dataWaznB, "TextDataWaznTB", "Data ważności tuberkuliny bydlęcej", "DataWaznTB"},
     {&DanePartiiGr::dataWaznA, "TextDataWaznTA", "Data ważności tuberkuliny ptasiej", "DataWaznTA"}};
 
-double liczba(const QString& t) { return liczby().toDouble(t.trimmed()); }
+// The ampoules typed, by the rule that checked them; 0 for a text that is none.
+double ampulki(const QString& t) { return LiczbaWpisana(t, Gramatyka::ZWykladnikiem).value_or(0.0); }
 
 }  // namespace
 
@@ -86,7 +87,7 @@ std::optional<Odmowa> SprawdzPartieGr(const DanePartiiGr& d, bool dodawanie, con
     if (const QString etykieta = NiedozwolonyZnakPartiiGr(d); !etykieta.isEmpty())
         return Odmowa{1, wspolne::OstrzezenieZnakuPartii(etykieta), {}, false};
     // The count column holds seven characters.
-    if (!d.iloscProbek.isEmpty() && (!CzyLiczba(d.iloscProbek) || d.iloscProbek.size() > 7))
+    if (!d.iloscProbek.isEmpty() && (!CzyLiczba(d.iloscProbek, Gramatyka::ZWykladnikiem) || d.iloscProbek.size() > 7))
         return zwykla(2, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
     if (!dodawanie && !poprzednie.isEmpty() && d.badaj != poprzednie && !potwierdz(PytanieZmianyBadania(poprzednie, d.badaj)))
         return Odmowa{3, Box{}, {}, false};
@@ -102,7 +103,7 @@ std::optional<Odmowa> SprawdzPartieGr(const DanePartiiGr& d, bool dodawanie, con
                           : QStringLiteral("Brak zdefiniowanego powiatu/klienta o numerze ") + d.powiat.trimmed(),
                       QStringLiteral("TextPowiat"), true);
     // The number is a 16-bit whole number: one beyond its range is no number of a batch.
-    if (!CzyLiczba(d.nr) || !NaCalkowita16(d.nr))
+    if (!CzyLiczba(d.nr, Gramatyka::ZWykladnikiem) || !NaCalkowita16(d.nr))
         return zwykla(8, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (d.powiat.isEmpty()) return zwykla(9, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
     if (dodawanie)
@@ -202,7 +203,7 @@ std::optional<Odmowa> SprawdzSiedzibeGr(const DaneSiedzibyGr& d, const QString& 
             return informacja(a.nazwa[0] == 'B' ? 6 : 7, QStringLiteral("Wpisz ilość ampułek ") + nazwa + u'!',
                               QString::fromLatin1(a.pole));
         }
-        if (!CzyLiczba(a.tekst))
+        if (!CzyLiczba(a.tekst, Gramatyka::ZWykladnikiem))
             return informacja(a.wymagane ? (a.nazwa[0] == 'B' ? 6 : 7) : 8,
                               QStringLiteral("W polu ilość ampułek ") + nazwa + QStringLiteral(" wpisz cyfrę!") + przecinek,
                               QString::fromLatin1(a.pole));
@@ -212,7 +213,7 @@ std::optional<Odmowa> SprawdzSiedzibeGr(const DaneSiedzibyGr& d, const QString& 
 
 wspolne::WynikSiedziby ZapiszSiedzibeGr(const sql::Database& program, const DaneSiedzibyGr& d, qint64 partia,
                                         qint64 proponowany, std::optional<qint64> edytowany, bool sprawdzPartie) {
-    auto ilosc = [](const QString& t) { return t.trimmed().isEmpty() ? 0.0 : liczba(t); };
+    auto ilosc = [](const QString& t) { return t.trimmed().isEmpty() ? 0.0 : ampulki(t); };
     const QVariantMap w{{QStringLiteral("NrGospod"), d.nrGospod.trimmed()},
                         {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
                         {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},
@@ -220,8 +221,8 @@ wspolne::WynikSiedziby ZapiszSiedzibeGr(const sql::Database& program, const Dane
                         {QStringLiteral("Uwagi"), d.uwagi.trimmed()},
                         {QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed()},
                         {QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed()},
-                        {QStringLiteral("IlAmpulekB"), liczba(d.ampB)},
-                        {QStringLiteral("IlAmpulekA"), liczba(d.ampA)},
+                        {QStringLiteral("IlAmpulekB"), ampulki(d.ampB)},
+                        {QStringLiteral("IlAmpulekA"), ampulki(d.ampA)},
                         {QStringLiteral("IlAmpulekBU"), ilosc(d.ampBU)},
                         {QStringLiteral("IlAmpulekAU"), ilosc(d.ampAU)}};
     return wspolne::ZapiszSiedzibe(program, w, partia, proponowany, edytowany,

@@ -86,7 +86,7 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
         o.naKoniec = true;  // the clerk types the rest on
         return o;
     }
-    const auto ciaza = Liczba(d.ciaza);
+    const auto ciaza = LiczbaWpisana(d.ciaza, Gramatyka::ZWykladnikiem);
     const QString ciazaPole = QStringLiteral("ComboCiaza");
     if (!ciaza)
         return info(6,
@@ -109,11 +109,11 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
         return odmowaZwykla(11, QStringLiteral("Maksymalna dopuszczalna długość rodzaju maści to 21 znaków. Popraw!"),
                       QStringLiteral("ComboMasc"));
     // The column holds a 16-bit number.
-    if (!CzyLiczba(d.nrProbki) || !wspolne::NaCalkowita16(d.nrProbki))
+    if (!CzyLiczba(d.nrProbki, Gramatyka::ZWykladnikiem) || !wspolne::NaCalkowita16(d.nrProbki))
         return info(12, QStringLiteral("Nieprawidłowy numer próbki. Popraw!"), QStringLiteral("TextNrProbki"));
     const QString wiekPole = QStringLiteral("TextWiek");
     if (d.wiek.trimmed().isEmpty()) return info(13, QStringLiteral("Wpisz wiek!"), wiekPole);
-    const auto wiek = Liczba(d.wiek);
+    const auto wiek = LiczbaWpisana(d.wiek, Gramatyka::ZWykladnikiem);
     if (!wiek) return info(13, QStringLiteral("Nieprawidłowy wiek. Popraw!"), wiekPole);
     if (d.wiekTyp == QLatin1String("tyg") && *wiek > 7)
         return info(13,
@@ -136,7 +136,7 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
     for (const PoleOdczytu& p : PolaLiczbowe) {
         if (p.porownawcze && !porownawcze(badaj)) continue;
         const QString& t = o.*(p.pole);
-        if (t.isEmpty() || CzyLiczba(t)) continue;
+        if (t.isEmpty() || CzyLiczba(t, Gramatyka::ZWykladnikiem)) continue;
         return info(14,
                     QStringLiteral("Nieprawidłowa wartość numeryczna w polu ") + QString::fromUtf8(p.nazwa) +
                         QStringLiteral(". Popraw!"),
@@ -195,7 +195,7 @@ void ZapiszOdczyt(const sql::Database& program, const QString& badaj, qint64 par
     QVariantMap w;
     for (const PoleOdczytu& p : PolaLiczbowe) {
         if (p.porownawcze && !porownawcze(badaj)) continue;
-        if (const auto v = Liczba(o.*(p.pole))) w.insert(QString::fromLatin1(p.kolumna), *v);
+        if (const auto v = LiczbaWpisana(o.*(p.pole), Gramatyka::ZWykladnikiem)) w.insert(QString::fromLatin1(p.kolumna), *v);
     }
     for (const PoleTekstu& p : PolaTekstowe) {
         if (p.porownawcze && !porownawcze(badaj)) continue;

@@ -97,14 +97,14 @@ void FormBadanieGr::drukujKarte() {
         PokazInfo(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("INFORMACJA"));
         return;
     }
-    KartaBadania(this, ui->FrameSpr, CalkowitaWpisana(ui->LabPartia->text()).value_or(0), [this](bool) { Klawisze(true, true); });
+    KartaBadania(this, ui->FrameSpr, CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0), [this](bool) { Klawisze(true, true); });
 }
 
 void FormBadanieGr::drukujSprawozdanie() {
     if (brakZwierzat(DataBad)) return;
     Klawisze(false, false);
     try {
-        const qint64 partia = CalkowitaWpisana(ui->LabPartia->text()).value_or(0);
+        const qint64 partia = CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0);
         bool gotowe = false;
         {
             Klepsydra k;

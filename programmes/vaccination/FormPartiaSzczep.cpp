@@ -723,7 +723,7 @@ void FormPartiaSzczep::zapiszNumer() {
         PokazIloscSztuk();
         const bool nast = ui->CheckNast->isChecked();
         if (NowyNumer && nast) {
-            ui->TextLp->setText(QString::number(CalkowitaWpisana(ui->TextLp->text()).value_or(0) + 1));
+            ui->TextLp->setText(QString::number(CalkowitaWpisana(ui->TextLp->text(), Gramatyka::Przecinkowa).value_or(0) + 1));
             ui->TextNr->clear();
             ui->TextNr->setFocus();
             wspolne::ZapomnijZmiany(ui->FramePartiaG);
@@ -790,7 +790,7 @@ void FormPartiaSzczep::protokol() {
     }
     try {
         std::optional<wymiana::Klepsydra> kursor(std::in_place);
-        const report::Report r = PrzygotujProtokolSzczep(CalkowitaWpisana(ui->LabPartia->text()).value_or(0));
+        const report::Report r = PrzygotujProtokolSzczep(CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0));
         kursor.reset();
         wspolne::UruchomRaport(r, this);
         wspolne::ZamknijWybor(ui->FrameWynik);

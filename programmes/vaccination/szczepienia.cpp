@@ -38,7 +38,7 @@ bool wKolumnie(qint64 v, int bity) {
 // A whole number in the range of a column of `bity` bits; Blad 13 for a text that is no
 // number, 6 for one out of range, each naming the box.
 qint64 wZakresie(const QString& tekst, int bity, const QString& pole) {
-    const auto v = CalkowitaZeZnakiem(tekst);
+    const auto v = CalkowitaWpisana(tekst, Gramatyka::CalaZeZnakiem);
     if (!v) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów: ") + pole + QStringLiteral(" (") + tekst + u')');
     if (!wKolumnie(*v, bity)) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie: ") + pole + QStringLiteral(" (") + tekst + u')');
     return *v;
@@ -47,12 +47,12 @@ qint64 wZakresie(const QString& tekst, int bity, const QString& pole) {
 qint64 albo0(const QString& tekst, int bity, const QString& pole) { return tekst.isEmpty() ? 0 : wZakresie(tekst, bity, pole); }
 // Whether the text is a whole number a column of `bity` bits holds.
 bool wZakresieKolumny(const QString& tekst, int bity) {
-    const auto v = CalkowitaZeZnakiem(tekst);
+    const auto v = CalkowitaWpisana(tekst, Gramatyka::CalaZeZnakiem);
     return v && wKolumnie(*v, bity);
 }
 
 QVariant liczbaAlboNull(const QString& tekst) {
-    const auto v = CalkowitaZeZnakiem(tekst);
+    const auto v = CalkowitaWpisana(tekst, Gramatyka::CalaZeZnakiem);
     return v ? QVariant(*v) : QVariant();
 }
 
@@ -87,7 +87,7 @@ std::optional<Odmowa> sprawdzCzystopis(const DaneSzczepienia& d, const sql::Data
     if (d.rodzaj.isEmpty()) return OdmowaZwykla(10, QStringLiteral("Wybierz rodzaj stada!"), QStringLiteral("ComboRodzaj"));
     if (d.szczepienieNr.isEmpty())
         return OdmowaOstrzezenie(11, QStringLiteral("Wybierz nr szczepienia!"), QStringLiteral("ComboSzczepienieNr"));
-    if (!CalkowitaZeZnakiem(d.szczepienieNr))
+    if (!CalkowitaWpisana(d.szczepienieNr, Gramatyka::CalaZeZnakiem))
         return OdmowaZwykla(12, QStringLiteral("Nieprawidłowy nr szczepienia. Popraw!"), QStringLiteral("ComboSzczepienieNr"));
     if (d.ogolem.isEmpty())
         return OdmowaOstrzezenie(13, QStringLiteral("Wprowadź liczbę pogłowia świń w stadzie ogółem!"), QStringLiteral("TextOgolem"));
@@ -129,7 +129,7 @@ std::optional<Odmowa> sprawdzCzystopis(const DaneSzczepienia& d, const sql::Data
     if (d.zuzyto.isEmpty())
         return OdmowaOstrzezenie(20, QStringLiteral("Wprowadź ilość zużytej szczepionki!"), QStringLiteral("TextSzczepionkaZuzyto"));
     if (const QString p = ZnakNiedozwolony(d); !p.isEmpty()) return Odmowa{21, wspolne::OstrzezenieZnaku(p), {}, false};
-    if (const auto nr = CalkowitaZeZnakiem(d.nr.trimmed())) {
+    if (const auto nr = CalkowitaWpisana(d.nr.trimmed(), Gramatyka::CalaZeZnakiem)) {
         // The numbers stay under the stored number until the save moves them along.
         const qint64 partia = edytowany ? edytowany->second : *nr;
         QHash<QString, qint64> wprowadzone;
@@ -237,7 +237,7 @@ std::optional<Odmowa> SprawdzSzczepienie(const DaneSzczepienia& d, const QString
     if (d.powiat.isEmpty()) return OdmowaZwykla(36, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
     if (d.rodzaj.toLower() == QLatin1String("tuczarnia")) {
         for (int i = 0; i < Kategorie().size(); ++i)
-            if (CalkowitaZeZnakiem(d.ilosci.value(i)))
+            if (CalkowitaWpisana(d.ilosci.value(i), Gramatyka::CalaZeZnakiem))
                 return OdmowaInformacja(37,
                                         QStringLiteral("W przypadku tuczarni nie można szczepić:\n"
                                                        "Knurów,  Knurków hodowlanych, Macior, Loszek hodowlanych\n"

@@ -1,6 +1,7 @@
 #include "plans/import_planu.h"
 #include "plans/kolumny_planu.h"
 #include "plans/plan.h"
+#include "platform/liczby.h"
 #include "support/testmain.h"
 
 #include <QTest>
@@ -113,13 +114,18 @@ private Q_SLOTS:
         QCOMPARE(GatunekNaglowka("nr_stada;liczba_swin;", "KOZY"), QStringLiteral("KOZY"));
     }
 
+    // A plan file's number: a sign, the decimal comma or point, an exponent.
     void numbers() {
-        QCOMPARE(Liczba(" 12 "), std::optional<double>(12));
-        QCOMPARE(Liczba("2,5"), std::optional<double>(2.5));
-        QCOMPARE(Liczba("-3"), std::optional<double>(-3));
-        QVERIFY(!Liczba(""));
-        QVERIFY(!Liczba("12a"));
-        QVERIFY(!Liczba("inf"));
+        const auto liczba = [](const char* t) { return LiczbaWpisana(QString::fromLatin1(t), Gramatyka::ZWykladnikiemIKropka); };
+        QCOMPARE(liczba(" 12 "), std::optional<double>(12));
+        QCOMPARE(liczba("2,5"), std::optional<double>(2.5));
+        QCOMPARE(liczba("2.5"), std::optional<double>(2.5));
+        QCOMPARE(liczba("-3"), std::optional<double>(-3));
+        QCOMPARE(liczba("1.5e3"), std::optional<double>(1500));
+        QVERIFY(!liczba(""));
+        QVERIFY(!liczba("12a"));
+        QVERIFY(!liczba("inf"));
+        QVERIFY(!liczba("1,5.3"));
     }
 };
 

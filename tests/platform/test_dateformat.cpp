@@ -236,13 +236,13 @@ private Q_SLOTS:
     void wholeNumbers() {
         QFETCH(QString, tekst);
         QFETCH(QString, calkowita);
-        const auto n = calkowitaZTekstu(tekst);
+        const auto n = CalkowitaWpisana(tekst, Gramatyka::ZWykladnikiem);
         QCOMPARE(n ? QString::number(*n) : QString(), calkowita);
     }
 
     // A whole number typed into a box or shown in a label, by the grammar of a typed number.
-    // Each whole-number reading of a typed text: the boxes' (CalkowitaWpisana) and the
-    // vaccination record's, which takes a plus and no comma at all (CalkowitaZeZnakiem).
+    // Each whole-number reading of a typed text: the boxes' (Gramatyka::Przecinkowa) and the
+    // vaccination record's, which takes a plus and no comma at all (Gramatyka::CalaZeZnakiem).
     void typedWholeNumbers_data() {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("calkowita");   // "" for none
@@ -269,9 +269,9 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(QString, calkowita);
         QFETCH(QString, zeZnakiem);
-        const auto n = CalkowitaWpisana(tekst);
+        const auto n = CalkowitaWpisana(tekst, Gramatyka::Przecinkowa);
         QCOMPARE(n ? QString::number(*n) : QString(), calkowita);
-        const auto z = CalkowitaZeZnakiem(tekst);
+        const auto z = CalkowitaWpisana(tekst, Gramatyka::CalaZeZnakiem);
         QCOMPARE(z ? QString::number(*z) : QString(), zeZnakiem);
     }
 
@@ -288,10 +288,75 @@ private Q_SLOTS:
         QCOMPARE(PodajFormatDaty(), QStringLiteral("dd.MM.yyyy"));
     }
 
+    // One text under each grammar of a typed number: the value each reads, "-" for none. The
+    // columns: the program's format, with a point, whole with a sign, a sign with a point, the
+    // rules' with an exponent, whole with one, and with one and a point.
+    void grammarsOfATypedNumber_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("wartosci");
+        const auto w = [](const char* t, std::initializer_list<const char*> l) {
+            QStringList o;
+            for (const char* x : l) o << QString::fromUtf8(x);
+            QTest::newRow(t) << QString::fromUtf8(t) << o;
+        };
+        //       text            Przec.  ZKropka  CalaZn  ZnKrop  ZWykl   CalaZW  ZWKrop
+        w("12",                 {"12",   "12",    "12",   "12",   "12",   "12",   "12"});
+        w(" 12 ",               {"12",   "12",    "12",   "12",   "12",   "12",   "12"});
+        w("1,5",                {"1.5",  "1.5",   "-",    "1.5",  "1.5",  "-",    "1.5"});
+        w("1.5",                {"-",    "1.5",   "-",    "1.5",  "-",    "-",    "1.5"});
+        w(",5",                 {"0.5",  "0.5",   "-",    "0.5",  "0.5",  "-",    "0.5"});
+        w("5,",                 {"5",    "5",     "-",    "5",    "5",    "-",    "5"});
+        w("-3",                 {"-3",   "-3",    "-3",   "-3",   "-3",   "-3",   "-3"});
+        w("+3",                 {"-",    "-",     "3",    "3",    "3",    "3",    "3"});
+        w("−3",                 {"-",    "-",     "-",    "-",    "-3",   "-3",   "-3"});
+        w("1e3",                {"-",    "-",     "-",    "-",    "1000", "1000", "1000"});
+        w("1,5E+3",             {"-",    "-",     "-",    "-",    "1500", "-",    "1500"});
+        w("1.5e3",              {"-",    "-",     "-",    "-",    "-",    "-",    "1500"});
+        w("10 000",             {"-",    "-",     "-",    "-",    "10000", "10000", "-"});
+        w("1,5.3",              {"-",    "-",     "-",    "-",    "-",    "-",    "-"});
+        w("1 2",                {"-",    "-",     "-",    "-",    "-",    "-",    "-"});
+        w("12a",                {"-",    "-",     "-",    "-",    "-",    "-",    "-"});
+        w("-",                  {"-",    "-",     "-",    "-",    "-",    "-",    "-"});
+        w("",                   {"-",    "-",     "-",    "-",    "-",    "-",    "-"});
+        w("inf",                {"-",    "-",     "-",    "-",    "-",    "-",    "-"});
+        w("NaN",                {"-",    "-",     "-",    "-",    "-",    "-",    "-"});
+        w("1e400",              {"-",    "-",     "-",    "-",    "-",    "-",    "-"});
+        w("١٢",       {"-",    "-",     "-",    "-",    "-",    "-",    "-"});
+    }
+    void grammarsOfATypedNumber() {
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, wartosci);
+        const Gramatyka g[] = {Gramatyka::Przecinkowa,      Gramatyka::ZKropka,       Gramatyka::CalaZeZnakiem,
+                               Gramatyka::ZeZnakiemIKropka, Gramatyka::ZWykladnikiem, Gramatyka::CalaZWykladnikiem,
+                               Gramatyka::ZWykladnikiemIKropka};
+        QCOMPARE(wartosci.size(), int(std::size(g)));
+        for (int i = 0; i < wartosci.size(); ++i) {
+            const auto v = LiczbaWpisana(tekst, g[i]);
+            QCOMPARE(v ? QString::number(*v, 'g', 17) : QStringLiteral("-"), wartosci[i]);
+            QCOMPARE(CzyLiczba(tekst, g[i]), v.has_value());
+        }
+    }
+
+    // The parts of a number are the program's format's: a grammar with an exponent has none.
+    void partsOnlyOfTheProgramsFormat() {
+        const auto l = RozbierzLiczbe(" -007,50 ", Gramatyka::Przecinkowa);
+        QVERIFY(l && l->ujemna && l->przecinek);
+        QCOMPARE(l->calkowite, QStringLiteral("7"));
+        QCOMPARE(l->ulamek, QStringLiteral("50"));
+        QVERIFY(RozbierzLiczbe("7.5", Gramatyka::ZKropka));
+        QVERIFY(!RozbierzLiczbe("7,5", Gramatyka::ZWykladnikiem));
+        QCOMPARE(CalkowitaWpisana32("2147483647", Gramatyka::CalaZeZnakiem), std::optional<int>(2147483647));
+        QVERIFY(!CalkowitaWpisana32("2147483648", Gramatyka::CalaZeZnakiem));
+        QCOMPARE(CalkowitaWpisana("2,5", Gramatyka::ZWykladnikiemIKropka), std::optional<qint64>(2));
+        QCOMPARE(CalkowitaWpisana("3.5", Gramatyka::ZWykladnikiemIKropka), std::optional<qint64>(4));
+        QVERIFY(!CalkowitaWpisana("3,0", Gramatyka::CalaZWykladnikiem));
+        QCOMPARE(CalkowitaWpisana("3.0", Gramatyka::ZeZnakiemIKropka), std::optional<qint64>(3));
+    }
+
     void finiteNumbersOnly() {
-        QCOMPARE(liczbaZTekstu(" 1,5 "), std::optional<double>(1.5));
-        QCOMPARE(liczbaZTekstu("1e19"), std::optional<double>(1e19));
-        for (const char* t : {"NaN", "inf", "-inf", "1e400", "", "  ", "x"}) QVERIFY2(!liczbaZTekstu(t), t);
+        QCOMPARE(LiczbaWpisana(" 1,5 ", Gramatyka::ZWykladnikiem), std::optional<double>(1.5));
+        QCOMPARE(LiczbaWpisana("1e19", Gramatyka::ZWykladnikiem), std::optional<double>(1e19));
+        for (const char* t : {"NaN", "inf", "-inf", "1e400", "", "  ", "x"}) QVERIFY2(!LiczbaWpisana(t, Gramatyka::ZWykladnikiem), t);
         QVERIFY(!calkowita(std::numeric_limits<double>::quiet_NaN()));
         QVERIFY(!calkowita(std::numeric_limits<double>::infinity()));
         QCOMPARE(calkowita(-0.5), std::optional<qint64>(0));

@@ -334,6 +334,20 @@ private Q_SLOTS:
         QCOMPARE(SrodowiskoGr::ile(s.gr, "Badanie"), 2);
     }
 
+    // The next animal's number follows the number as it was saved: "4,0" is saved as 4, and
+    // the next one is 5.
+    void seriesNumbersFromTheSavedNumber() {
+        SrodowiskoGr s;
+        nowe(s, "3");
+        s.w<QCheckBox>(SrodowiskoGr::FormBadanieGrOkno(), "CheckNast")->click();
+        wpiszZwierze(s);
+        s.pb("TextNrProbki")->setText("4,0");
+        s.klikB("ComZapiszFr");
+        QCOMPARE(s.gr.scalar("SELECT NrProbki FROM Badanie").toInt(), 4);
+        QCOMPARE(s.pb("TextNrProbki")->text(), QStringLiteral("5"));
+        s.klikB("ComAnulujFr");
+    }
+
     // The frame filled again for the next animal of a series: the box the window gives the
     // focus to is shown in the page's view, so the clerk types the next animal where she sees
     // it and needs no scroll. (A desktop low enough for the frame to scroll for real: at

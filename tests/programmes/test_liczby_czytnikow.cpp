@@ -95,7 +95,7 @@ private Q_SLOTS:
     void fractionFieldsTakeOnlyFiniteNumbers() {
         for (const char* t : {"NaN", "inf", "-inf"}) {
             QVERIFY(!wspolne::WartoscUkladu(QString::fromLatin1(t), wspolne::RegulaPola::Liczba));
-            QVERIFY(!wspolne::CzyLiczba(QString::fromLatin1(t)));
+            QVERIFY(!wspolne::CzyLiczba(QString::fromLatin1(t), Gramatyka::ZWykladnikiem));
         }
         QCOMPARE(wspolne::WartoscUkladu("1,5", wspolne::RegulaPola::Liczba)->toDouble(), 1.5);
     }

@@ -46,9 +46,9 @@ private Q_SLOTS:
     }
 
     void numbersAsTheChecksReadThem() {
-        QVERIFY(CzyLiczba(QStringLiteral(" 12,5 ")));
-        QVERIFY(!CzyLiczba(QStringLiteral("1a")));
-        QVERIFY(!CzyLiczba(QString()));
+        QVERIFY(CzyLiczba(QStringLiteral(" 12,5 "), Gramatyka::ZWykladnikiem));
+        QVERIFY(!CzyLiczba(QStringLiteral("1a"), Gramatyka::ZWykladnikiem));
+        QVERIFY(!CzyLiczba(QString(), Gramatyka::ZWykladnikiem));
         QCOMPARE(NaCalkowita16(QStringLiteral("12,5")).value_or(-1), 12);
         QCOMPARE(NaCalkowita16(QStringLiteral("32767")).value_or(-1), 32767);
         QVERIFY(!NaCalkowita16(QStringLiteral("32768")));

@@ -13,7 +13,7 @@ constexpr char WlasnoscMiejsc[] = "tavrelMiejscPoPrzecinku";
 
 // The places of a number as the program's number format reads it; 0 for a text that is none.
 int miejscLiczby(const QString& tekst) {
-    const auto l = RozbierzLiczbe(tekst);
+    const auto l = RozbierzLiczbe(tekst, Gramatyka::Przecinkowa);
     return l ? int(l->ulamek.size()) : 0;
 }
 

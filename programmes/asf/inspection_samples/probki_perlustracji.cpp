@@ -156,7 +156,7 @@ NastepnaProbka NastepnaPoZapisie(const ProbkaPerlustracji& zapisana, bool zwieks
 
 std::optional<Odmowa> OdmowaLimituProbek(const QString& doPobrania, qint64 ileProbek) {
     const auto limit = wspolne::NaCalkowita16(doPobrania);
-    if (!wspolne::CzyLiczba(doPobrania) || !limit || ileProbek < *limit) return std::nullopt;
+    if (!wspolne::CzyLiczba(doPobrania, Gramatyka::ZWykladnikiem) || !limit || ileProbek < *limit) return std::nullopt;
     return OdmowaInformacja(0, QStringLiteral("Maksymalna ilość próbek do pobrania wynosi: ") + doPobrania + QStringLiteral("\r") +
                                    QStringLiteral("Przerywam dodawanie!"));
 }

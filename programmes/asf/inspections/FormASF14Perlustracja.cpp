@@ -221,7 +221,7 @@ void FormASF14Perlustracja::wybranyTryb(const QString& t) {
         ui->TextDoPobrania->setText(ogolem.isEmpty() ? QStringLiteral("0") : ogolem);
         return;
     }
-    if (const auto n = LiczDoPobrania(calkowitaZTekstu(ogolem).value_or(0), t))
+    if (const auto n = LiczDoPobrania(CalkowitaWpisana(ogolem, Gramatyka::ZWykladnikiem).value_or(0), t))
         ui->TextDoPobrania->setText(QString::number(*n));
 }
 
@@ -333,7 +333,7 @@ void FormASF14Perlustracja::zapisz() {
     }
     if (!DlugosciPolPrzyjete(ui->FrameProbka)) return;
     try {
-        const qint64 nr = *calkowitaZTekstu(nrTekst.trimmed());
+        const qint64 nr = *CalkowitaWpisana(nrTekst.trimmed(), Gramatyka::ZWykladnikiem);
         QVariantMap w;
         w.insert(rodzaj_.kolumnaData, DataPola(ui->TextDataPerlustracji->text()).value_or(QDate()));
         for (const auto& [pole, kolumna] : polaTekstowe()) w.insert(kolumna, tekst(pole).trimmed());

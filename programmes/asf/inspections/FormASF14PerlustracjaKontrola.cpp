@@ -148,7 +148,7 @@ void FormASF14PerlustracjaKontrola::przygotuj(const sql::Database& baza, const s
                   QStringLiteral("NrKontroli"));
 }
 
-qint64 FormASF14PerlustracjaKontrola::nrPerlustracji() const { return CalkowitaWpisana(ui->LabPartia->text()).value_or(0); }
+qint64 FormASF14PerlustracjaKontrola::nrPerlustracji() const { return CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0); }
 
 void FormASF14PerlustracjaKontrola::Klawisze(bool Funk, bool) {
     for (QWidget* w : std::initializer_list<QWidget*>{ui->ComZamk, ui->ComDodajK, ui->ComPopraw, ui->ComUsun, ui->DBGridK})

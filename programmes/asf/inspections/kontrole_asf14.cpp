@@ -92,14 +92,14 @@ Miejsce uchybienia(qint64 nrPerlustracji, qint64 nrKontroli) {
 }  // namespace
 
 std::optional<Odmowa> SprawdzNumerWpisu(RodzajWpisu r, const QString& tekst) {
-    const auto v = liczbaZTekstu(tekst);
+    const auto v = LiczbaWpisana(tekst, Gramatyka::ZWykladnikiem);
     if (v && std::floor(*v) == *v) return std::nullopt;
     const QString pole = r == RodzajWpisu::Kontrola ? QStringLiteral("TextNrKontroli") : QStringLiteral("TextNrUchybienia");
     return OdmowaZwykla(1, QStringLiteral("Nieprawidłowy numer ") + slowo(r) + QStringLiteral(". Popraw!"), pole);
 }
 
 qint16 NumerWpisu(const QString& tekst) {
-    const double v = liczbaZTekstu(tekst).value_or(0);
+    const double v = LiczbaWpisana(tekst, Gramatyka::ZWykladnikiem).value_or(0);
     if (!W16Bitach(v)) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie: ") + tekst.trimmed());
     return qint16(v);
 }

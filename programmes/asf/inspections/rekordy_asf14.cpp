@@ -61,7 +61,7 @@ RodzajRekordu wywoz() {
 }
 
 // A whole number a text reads as, rounded as the program rounds; nothing for no number.
-std::optional<qint64> liczbaCala(const QString& tekst) { return calkowitaZTekstu(tekst.trimmed()); }
+std::optional<qint64> liczbaCala(const QString& tekst) { return CalkowitaWpisana(tekst.trimmed(), Gramatyka::ZWykladnikiem); }
 
 }  // namespace
 

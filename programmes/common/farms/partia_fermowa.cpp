@@ -33,7 +33,7 @@ const QList<Szczegoly>& szczegolowe() {
 }
 
 QVariant liczbaLubNull(const QString& t) {
-    if (!CzyLiczba(t)) return QVariant();
+    if (!CzyLiczba(t, Gramatyka::ZWykladnikiem)) return QVariant();
     const auto n = NaCalkowita16(t);
     return n ? QVariant(*n) : QVariant();
 }
@@ -70,10 +70,10 @@ ListyMaterialu ListyDlaMaterialu(const QString& material) {
 std::optional<Odmowa> SprawdzZlecenie(const ZlecenieFermowe& z, int pierwszy) {
     if (z.obszarTN == QLatin1String("Tak") && z.strefa.isEmpty())
         return OdmowaZwykla(pierwszy, QStringLiteral("Wybierz obszar zagrożenia!"), QStringLiteral("ComboStrefaProgramu"));
-    if (!z.liczbaPCR.isEmpty() && !CzyLiczba(z.liczbaPCR))
+    if (!z.liczbaPCR.isEmpty() && !CzyLiczba(z.liczbaPCR, Gramatyka::ZWykladnikiem))
         return OdmowaZwykla(pierwszy + 1, QStringLiteral("Wprowadź poprawną wartość do pola liczba analiz PCR!"),
                             QStringLiteral("TextLiczbaAnalizPCR"));
-    if (!z.liczbaELISA.isEmpty() && !CzyLiczba(z.liczbaELISA))
+    if (!z.liczbaELISA.isEmpty() && !CzyLiczba(z.liczbaELISA, Gramatyka::ZWykladnikiem))
         return OdmowaZwykla(pierwszy + 2, QStringLiteral("Wprowadź poprawną wartość do pola liczba analiz ELISA!"),
                             QStringLiteral("TextLiczbaAnalizELISA"));
     // The counts are 16-bit columns: a number beyond them is refused here, not in the write.
@@ -115,7 +115,7 @@ std::optional<Odmowa> SprawdzPartieFermowa(const DanePartiiFermowej& d, const QS
     if (auto o = InnyPowiat(d.powiat, kodAktywny)) return o;
     if (const QString podpis = ZnakWPartiiFermowej(d); !podpis.isEmpty())
         return Odmowa{2, OstrzezenieZnaku(podpis), {}, false};
-    if (!d.iloscProbek.isEmpty() && !CzyLiczba(d.iloscProbek))
+    if (!d.iloscProbek.isEmpty() && !CzyLiczba(d.iloscProbek, Gramatyka::ZWykladnikiem))
         return OdmowaZwykla(3, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
     if (auto o = NumerIPowiat(d.nr, d.powiat, stale, 4)) return o;
     if (!DataPola(d.dataPobr)) return OdmowaZwykla(9, QStringLiteral("Wybierz datę pobrania!"), QStringLiteral("ComDataPobr"));

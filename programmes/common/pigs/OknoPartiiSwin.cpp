@@ -231,7 +231,7 @@ std::optional<WynikSiedziby> OknoPartiiSwin::zapiszDaneSiedziby() {
     CzytajSiedzibe(PolaSiedzibyZ(*ui), d);
     if (odmowa(SprawdzSiedzibeSwin(d, kodAktywny()))) return std::nullopt;
     if (!DlugosciPolPrzyjete(ui->FramePartiaG)) return std::nullopt;
-    return ZapiszSiedzibeSwin(g().BazaProgramu, g().BazaStale, d, CalkowitaWpisana(ui->LabPartia->text()).value_or(0), nrSiedziby(),
+    return ZapiszSiedzibeSwin(g().BazaProgramu, g().BazaStale, d, CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0), nrSiedziby(),
                               edytowanaSiedziba(), sprawdzSiedzibe(d.nrGospod));
 }
 
@@ -246,7 +246,7 @@ void OknoPartiiSwin::pobierzSiedzibe() {
 // window's buttons (the order file among them) are usable again.
 void OknoPartiiSwin::protokol() {
     drukujProtokol([this] {
-        if (Opis.protokol) Opis.protokol(CalkowitaWpisana(ui->LabPartia->text()).value_or(0), this);
+        if (Opis.protokol) Opis.protokol(CalkowitaWpisana(ui->LabPartia->text(), Gramatyka::Przecinkowa).value_or(0), this);
     });
 }
 

@@ -17,7 +17,7 @@ std::optional<Odmowa> SprawdzPartieSwin(const OpisPartiiSwin& opis, const DanePa
                                            d.lecznica, d.lekarz, d.kodKraju, d.tkanka, d.uwagi);
         !podpis.isEmpty())
         return Odmowa{2, OstrzezenieZnaku(podpis), {}, false};
-    if (!d.iloscProbek.isEmpty() && !CzyLiczba(d.iloscProbek))
+    if (!d.iloscProbek.isEmpty() && !CzyLiczba(d.iloscProbek, Gramatyka::ZWykladnikiem))
         return OdmowaZwykla(3, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
     if (auto o = NumerIPowiat(d.nr, d.powiat, stale, 4)) return o;
     if (auto o = LekarzMaterialDaty(kodAktywny, d.lecznica, d.lekarz, d.tkanka, d.dataPobr, d.wyniki, d.dataWyniki, 9))

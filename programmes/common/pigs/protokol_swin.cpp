@@ -1,6 +1,7 @@
 #include "programmes/common/pigs/protokol_swin.h"
 
 #include "core/globals.h"
+#include "platform/liczby.h"
 #include "platform/sql/database.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/okna_zewnetrzne.h"
@@ -33,7 +34,7 @@ std::optional<report::Report> PrzygotujProtokolSwin(const OpisProtokoluSwin& o, 
     r.title = TytulProtokoluSwin(o, p);
     // The work tables hold this batch alone; the condition names the batch row.
     r.selection = QStringLiteral("EXISTS (SELECT 1 FROM Partia AS wybrana WHERE wybrana.Partia = ?)");
-    r.params = {p.numer.toLongLong()};
+    r.params = {CalkowitaWpisana(p.numer, Gramatyka::CalaZeZnakiem).value_or(0)};
     return r;
 }
 
