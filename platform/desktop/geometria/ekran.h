@@ -119,10 +119,10 @@ void PelneDaty(QWidget* w);
 // the list's own under it.
 QString PodpowiedzListy(const QComboBox* lista);
 
-// A list the clerk types into shows the start of its value while she is elsewhere (a box
-// scrolls to its cursor, at the end of a value put in by the program): now, after each
-// change of the value, and when the clerk leaves it. Once per list; the guard below does it
-// for every list as it is shown.
+// A list the clerk types into shows the start of its value while she is elsewhere (not in
+// its box, FokusOknaWPolu; a box scrolls to its cursor, at the end of a value put in by the
+// program): now, after each change of the value, and when the clerk leaves it. Once per
+// list; the guard below does it for every list as it is shown.
 void PoczatekWartosci(QComboBox* lista);
 
 // A rule of the boxes the window guard applies to a window as it is first shown and to every
