@@ -952,7 +952,7 @@ QString PodpowiedzListy(const QComboBox* lista) {
 void PoczatekWartosci(QComboBox* lista) {
     QLineEdit* e = lista->lineEdit();
     if (!e) return;
-    if (!FokusOknaWPolu(e)) e->setCursorPosition(0);
+    if (!e->hasFocus()) e->setCursorPosition(0);
     if (lista->property("tavrel_poczatek").toBool()) return;
     lista->setProperty("tavrel_poczatek", true);
     QObject::connect(lista, &QComboBox::currentTextChanged, lista, [lista] {

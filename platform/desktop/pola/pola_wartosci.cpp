@@ -229,7 +229,9 @@ bool poleWartosci(const QLineEdit* pole) {
 }  // namespace
 
 void PoczatekPola(QLineEdit* pole) {
-    if (!FokusOknaWPolu(pole) && pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
+    // (a box just shown, the clerk has not been in it: the application's focus aside, a value
+    // the program put in shows from its start, for the focus come in to select it whole)
+    if (!pole->hasFocus() && pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
     if (pole->property("tavrel_poczatek_pola").toBool()) return;
     pole->setProperty("tavrel_poczatek_pola", true);
     // In the box the clerk is in, too, a value the program puts in (a pick, a load, a
