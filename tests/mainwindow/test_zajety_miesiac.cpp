@@ -81,15 +81,17 @@ QLineEdit* PoleKolczyka(QWidget* probki) { return probki->findChild<QLineEdit*>(
 QString DataUr(QWidget* probki) { return probki->findChild<QLineEdit*>(QStringLiteral("TextDataUr"))->text(); }
 
 // The last digit of the ear tag typed: the look-up, as the clerk starts it; and taken off
-// again (End, Backspace), a turn of the clerk's own.
+// again by Backspace where the cursor stands (after that digit, the look-up's wait and its
+// box notwithstanding), a turn of the clerk's own: what is wrong.
 void OstatniaCyfraKolczyka(QWidget* probki) { QTest::keyClick(PoleKolczyka(probki), OstatniaCyfra); }
-void BezOstatniejCyfry(QWidget* probki) {
+QStringList BezOstatniejCyfry(QWidget* probki) {
     QLineEdit* pole = PoleKolczyka(probki);
-    if (pole->text().size() > KolczykBezOstatniej.size()) {
-        QTest::keyClick(pole, Qt::Key_End);
-        QTest::keyClick(pole, Qt::Key_Backspace);
-    }
+    const int kursor = pole->cursorPosition();
+    if (pole->text().size() > KolczykBezOstatniej.size()) QTest::keyClick(pole, Qt::Key_Backspace);
     QTest::qWait(0);
+    if (pole->text() != KolczykBezOstatniej)
+        return {QStringLiteral("Backspace with the cursor at %1 left the ear tag \"%2\"").arg(kursor).arg(pole->text())};
+    return {};
 }
 
 // The clerk's first day, the batch window opened from the main window, the first batch with
@@ -127,12 +129,12 @@ bool DoKolczyka(Urzednik& u, const std::function<void(QWidget* probki, const QSt
 QStringList WadyPoBlokadzie(Urzednik& u, QWidget* probki, InnyProgram& inny) {
     inny.pusc();
     u.fx.messages.clear();
-    BezOstatniejCyfry(probki);
+    QStringList wady = BezOstatniejCyfry(probki);
     OstatniaCyfraKolczyka(probki);
     QTest::qWait(0);
     if (DataUr(probki) != DataUrodzenia || !u.fx.messages.entries.isEmpty())
-        return {QStringLiteral("after the lock: born \"%1\" proposed, boxes [%2]").arg(DataUr(probki), Pudla(u))};
-    return {};
+        wady << QStringLiteral("after the lock: born \"%1\" proposed, boxes [%2]").arg(DataUr(probki), Pudla(u));
+    return wady;
 }
 
 // What is wrong after the look-up behind the held file `trzymany`, the lock held by `inny`:
@@ -255,7 +257,7 @@ int przerwijKolczyk(const QStringList&) {
         for (const SposobPrzerwania& sposob : SposobyPrzerwania) {
             const QString stan = QString::fromLatin1(sposob.nazwa) + QStringLiteral(": ");
             u.fx.messages.clear();
-            BezOstatniejCyfry(probki);  // the clerk's next step: the act before has ended
+            wady << BezOstatniejCyfry(probki);  // the clerk's next step: the act before has ended
             PodczasCzekania podczas(probki->window());
             const QStringList wadyPrzerwania = WadyPrzerwania(podczas, sposob, [&] { OstatniaCyfraKolczyka(probki); });
             ++obejrzane;

@@ -566,10 +566,9 @@ public:
             // the value came in (filled with its signals held back, or the same value again).
             // The box its window keeps the focus in (another window active meanwhile) keeps
             // the clerk's place.
-            if (auto* pole = qobject_cast<QLineEdit*>(w); pole && pole->cursorPosition() != 0 && !pole->hasSelectedText()) {
-                const QWidget* f = pole->window()->focusWidget();
-                if (f != pole && !(f && f == pole->parentWidget() && qobject_cast<const QComboBox*>(f))) pole->setCursorPosition(0);
-            }
+            if (auto* pole = qobject_cast<QLineEdit*>(w);
+                pole && pole->cursorPosition() != 0 && !pole->hasSelectedText() && !FokusOknaWPolu(pole))
+                pole->setCursorPosition(0);
             break;
         case QEvent::ToolTip:
             // (a cut label's whole text, its own tooltip under it)
@@ -946,10 +945,10 @@ void PoczatekWartosci(QComboBox* lista) {
     if (lista->property("tavrel_poczatek").toBool()) return;
     lista->setProperty("tavrel_poczatek", true);
     QObject::connect(lista, &QComboBox::currentTextChanged, lista, [lista] {
-        if (QLineEdit* l = lista->lineEdit(); l && !l->hasFocus()) l->setCursorPosition(0);
+        if (QLineEdit* l = lista->lineEdit(); l && !FokusOknaWPolu(l)) l->setCursorPosition(0);
     });
     QObject::connect(qApp, &QApplication::focusChanged, lista, [lista](QWidget* stary, QWidget*) {
-        if (QLineEdit* l = lista->lineEdit(); l && stary == l) l->setCursorPosition(0);
+        if (QLineEdit* l = lista->lineEdit(); l && stary == l && !FokusOknaWPolu(l)) l->setCursorPosition(0);
     });
 }
 

@@ -117,10 +117,10 @@ void PelneDaty(QWidget* w);
 // The tooltip a closed list shows, PodpowiedzListy, is the cut label's (napis_uciety.h); the
 // guard below shows it for every list, a tooltip of the list's own under it.
 
-// A list the clerk types into shows the start of its value while she is elsewhere (a box
-// scrolls to its cursor, at the end of a value put in by the program): now, after each
-// change of the value, and when the clerk leaves it. Once per list; the guard below does it
-// for every list as it is shown.
+// A list the clerk types into shows the start of its value while she is elsewhere (not in
+// its box, FokusOknaWPolu; a box scrolls to its cursor, at the end of a value put in by the
+// program): now, after each change of the value, and when the clerk leaves it. Once per
+// list; the guard below does it for every list as it is shown.
 void PoczatekWartosci(QComboBox* lista);
 
 // A rule of the boxes the window guard applies to a window as it is first shown and to every

@@ -125,6 +125,13 @@ int KursorPoZmianie(const QString& wpisany, int kursor, const QString& teraz) {
     return m - po;
 }
 
+bool FokusOknaWPolu(const QLineEdit* pole) {
+    const QWidget* w = pole;
+    while (w->focusProxy()) w = w->focusProxy();
+    const QWidget* f = pole->window()->focusWidget();
+    return f && (f == w || (f == pole->parentWidget() && qobject_cast<const QComboBox*>(f)));
+}
+
 namespace {
 
 // What the clerk does in one box now, each until the program's event loop comes back: she
@@ -134,7 +141,12 @@ namespace {
 // editor of). Her edit is kept as the box made it (its text, and the cursor after what she
 // typed), until her next key: a change the program makes to it at once is placed against
 // it. And the text the box was last known to hold: a value the program put in with the box's
-// signals held back is seen as the box draws it, and shown from its start.
+// signals held back is seen as the box draws it, and shown from its start. Her edit is known
+// as the box first tells of it (textEdited, before any handler of the change), and she types
+// it until its change has come to this rule's handler: a window's look-up of what she typed,
+// hung on the change ahead of this rule, may wait (the box drawn meanwhile) and ask her
+// something in a box of its own (whose loop comes back), and her edit is no value put in
+// unseen, nor one the program put in, however long that takes.
 class DzialanieWPolu : public QObject {
 public:
     explicit DzialanieWPolu(QLineEdit* pole) : QObject(pole), pole_(pole), znany_(pole->text()) {
@@ -142,13 +154,19 @@ public:
         if (auto* lista = qobject_cast<QComboBox*>(pole->parentWidget())) lista->installEventFilter(this);
         QObject::connect(pole, &QLineEdit::textEdited, this, [this] {
             wlacz(pisze_);
-            wpisany_ = pole_->text();
+            wpisany_ = znany_ = pole_->text();
             kursor_ = pole_->cursorPosition();
+            wDrodze_ = true;
         });
     }
-    bool pisze() const { return pisze_; }
-    bool dziala() const { return dziala_ || pisze_; }
-    void znany(const QString& tekst) { znany_ = tekst; }
+    bool pisze() const { return pisze_ || wDrodze_; }
+    bool dziala() const { return dziala_ || pisze(); }
+    // The change of the text to `tekst` come to this rule's handler: her edit's own (told of
+    // before) ends its way.
+    void znany(const QString& tekst) {
+        znany_ = pole_->text();
+        if (tekst == wpisany_) wDrodze_ = false;
+    }
     // The cursor after what the clerk typed, where the program changed her edit at once (a
     // selection it made, as a completion's, stays).
     void poZmianie() const {
@@ -170,7 +188,7 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             // a new act of hers: what the program does after it is placed against its own edit
-            pisze_ = false;
+            pisze_ = wDrodze_ = false;
             wlacz(dziala_);
             break;
         case QEvent::ShortcutOverride:
@@ -195,6 +213,7 @@ private:
     QString wpisany_;
     int kursor_ = 0;
     bool pisze_ = false;
+    bool wDrodze_ = false;  // her edit told of, its change not yet come to the rule's handler
     bool dziala_ = false;
 };
 
@@ -210,6 +229,8 @@ bool poleWartosci(const QLineEdit* pole) {
 }  // namespace
 
 void PoczatekPola(QLineEdit* pole) {
+    // (a box just shown, the clerk has not been in it: the application's focus aside, a value
+    // the program put in shows from its start, for the focus come in to select it whole)
     if (!pole->hasFocus() && pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
     if (pole->property("tavrel_poczatek_pola").toBool()) return;
     pole->setProperty("tavrel_poczatek_pola", true);
@@ -223,15 +244,16 @@ void PoczatekPola(QLineEdit* pole) {
     // the mouse in a box that takes no focus, and her keys typed into the box of a window the
     // window system has not made active yet (the keys queued while it opened).
     QObject::connect(pole, &QLineEdit::cursorPositionChanged, pole, [pole, dzialanie](int, int teraz) {
-        if (!pole->hasFocus() && !(dzialanie && dzialanie->dziala()) && teraz != 0 && !pole->hasSelectedText())
+        if (!FokusOknaWPolu(pole) && !(dzialanie && dzialanie->dziala()) && teraz != 0 && !pole->hasSelectedText())
             pole->setCursorPosition(0);
     });
     if (!dzialanie) return;
     // (the text as it stands: a change the window makes within this one, a point made a comma,
     // comes to this handler before the change it answered)
-    QObject::connect(pole, &QLineEdit::textChanged, pole, [pole, dzialanie] {
-        dzialanie->znany(pole->text());
-        if (dzialanie->pisze()) dzialanie->poZmianie();
+    QObject::connect(pole, &QLineEdit::textChanged, pole, [pole, dzialanie](const QString& tekst) {
+        const bool pisze = dzialanie->pisze();
+        dzialanie->znany(tekst);
+        if (pisze) dzialanie->poZmianie();
         else if (pole->cursorPosition() != 0 && !pole->hasSelectedText()) pole->setCursorPosition(0);
     });
     QObject::connect(pole, &QLineEdit::selectionChanged, pole, [pole, dzialanie] {

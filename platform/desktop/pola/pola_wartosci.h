@@ -44,14 +44,23 @@ void PelneMaski(QWidget* w);
 // back) moves it by as much; within the change, it stands after what replaced it.
 int KursorPoZmianie(const QString& wpisany, int kursor, const QString& teraz);
 
-// The box shows the start of its value while it has not the focus: now, after each change of
-// the value, and when the clerk leaves it. In the box the clerk is in too (a line box or a
-// list's box, not a spinner's or a grid cell's editor), a value the program puts in (a pick,
-// a load, a refusal's) shows from its start unless she is typing it (a change the program
-// makes to her edit at once keeps the cursor after what she typed: KursorPoZmianie), and a whole value the
-// program selects (a refusal's, the focus come by Tab) is selected from its end back to its
-// start; what she types and selects herself stays as she made it. Once per box (later calls
-// only scroll it to its start again).
+// Whether the clerk is in the box: it (through its focus proxy, or the typed list it is the
+// box of) holds its window's focus, the window active or not. Another window over it a
+// while is no leaving of the box: a wait's window, a box the act asks her in, and another
+// window she turned to take the application's focus, not her place in the box; Tab or a
+// click into another box of the window leaves it.
+bool FokusOknaWPolu(const QLineEdit* pole);
+
+// The box shows the start of its value while the clerk is not in it: as it is shown, unless it
+// has the application's focus; after each change of the value, unless it is her place in its
+// window (FokusOknaWPolu); and when she leaves it. In the box the clerk is in too (a line box
+// or a list's box, not a spinner's or a grid cell's editor), a value the program puts in (a
+// pick, a load, a refusal's) shows from its start unless she is typing it (a change the
+// program makes to her edit at once keeps the cursor after what she typed: KursorPoZmianie),
+// and a whole value the program selects (a refusal's, the focus come by Tab) is selected from
+// its end back to its start; what she types and selects herself stays as she made it, across
+// a wait or a box her typing sets off too. Once per box (later calls only scroll it to its
+// start again).
 void PoczatekPola(QLineEdit* pole);
 
 }  // namespace tavrel
