@@ -7,7 +7,7 @@
 // runs; a watcher sees what the guards let through, after them, and takes nothing.
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/escape.h"
-#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/geometria/straz_okien.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/podglad_zdarzen.h"
 #include "platform/desktop/straze.h"
