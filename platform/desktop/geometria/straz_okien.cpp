@@ -278,9 +278,19 @@ bool oddajRozmiar(QWidget* okno, QSize przed) {
     return true;
 }
 
+// The mark a typed list bears while the guard keeps its value shown from its start
+// (poczatekWartosci): what listens to the list for it is the mark's, gone with the mark.
+constexpr char ZnakPoczatku[] = "tavrelPoczatekWartosci";
+
 class StrazOkienNaEkranie : public QObject {
 public:
     using QObject::QObject;
+    // Switched off: every list it listened on left as it was, its mark taken away with what
+    // listened on it, so that nothing of the guard's runs on a list shown while it was on.
+    ~StrazOkienNaEkranie() override {
+        for (QWidget* w : QApplication::allWidgets())
+            if (qobject_cast<QComboBox*>(w)) delete w->findChild<QObject*>(QLatin1String(ZnakPoczatku), Qt::FindDirectChildrenOnly);
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
@@ -472,17 +482,19 @@ public:
 private:
     // A list the clerk types into shows the start of its value while she is elsewhere (a box
     // scrolls to its cursor, at the end of a value put in by the program): now, after each
-    // change of the value, and when the clerk leaves it. Once per list.
+    // change of the value, and when the clerk leaves it; listened for once per list, under the
+    // list's mark, while the guard is on.
     void poczatekWartosci(QComboBox* lista) {
         QLineEdit* e = lista->lineEdit();
         if (!e) return;
         if (!e->hasFocus()) e->setCursorPosition(0);
-        if (lista->property("tavrel_poczatek").toBool()) return;
-        lista->setProperty("tavrel_poczatek", true);
-        connect(lista, &QComboBox::currentTextChanged, lista, [lista] {
+        if (lista->findChild<QObject*>(QLatin1String(ZnakPoczatku), Qt::FindDirectChildrenOnly)) return;
+        auto* znak = new QObject(lista);
+        znak->setObjectName(QLatin1String(ZnakPoczatku));
+        connect(lista, &QComboBox::currentTextChanged, znak, [lista] {
             if (QLineEdit* l = lista->lineEdit(); l && !l->hasFocus()) l->setCursorPosition(0);
         });
-        connect(qApp, &QApplication::focusChanged, lista, [lista](QWidget* stary, QWidget*) {
+        connect(qApp, &QApplication::focusChanged, znak, [lista](QWidget* stary, QWidget*) {
             if (QLineEdit* l = lista->lineEdit(); l && stary == l) l->setCursorPosition(0);
         });
     }

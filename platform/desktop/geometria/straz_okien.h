@@ -2,6 +2,7 @@
 // (MiejsceStrazy::OknaNaEkranie, filtr_aplikacji.h), that fits every window to the screen as it
 // is shown and as it grows (ekran.h), puts its controls in proportion (proporcje.h) after the
 // rules given it from above (przed_proporcjami.h), and keeps its least size (najmniejsze_okno.h).
+// What it does to a widget lasts only while it is on: switched off, nothing of it runs.
 #pragma once
 
 namespace tavrel {
@@ -20,7 +21,7 @@ namespace tavrel {
 // has the room (NajdluzszyWpisListy), and every line box's long value from its start
 // while the clerk is elsewhere, and in the box she is in unless she typed it (PoczatekPola;
 // once; later calls do nothing). `wlacz` false
-// removes it again (tests).
+// removes it again (tests), with what it left listening on the lists.
 void PilnujOkienNaEkranie(bool wlacz = true);
 
 }  // namespace tavrel
