@@ -33,7 +33,7 @@ enum class MiejsceStrazy {
     KlawiszeList,       // an open list's keys and the keys a field never types (klawisze/klawisze_list.h)
     EnterJakoTab,       // Enter as Tab (klawisze/enter_jak_tab.h)
     ZdarzeniaPol,       // the boxes' events handed to their rules (klawisze/zdarzenia_pol.h)
-    OknaNaEkranie,      // the windows fitted on the screen (geometria/ekran.h), the program's last
+    OknaNaEkranie,      // the windows fitted on the screen (geometria/straz_okien.h), the program's last
     Podglad,            // the watchers (podglad_zdarzen.h): what the program's guards let through, taken by none
     RysowanieTestu,     // the tests' screen drawing left out, after the watchers have seen each paint
 };

@@ -1,6 +1,7 @@
 #include "platform/desktop/straze.h"
 
-#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/geometria/przed_proporcjami.h"
+#include "platform/desktop/geometria/straz_okien.h"
 #include "platform/desktop/klawisze/enter_jak_tab.h"
 #include "platform/desktop/klawisze/enter_w_uwagach.h"
 #include "platform/desktop/klawisze/escape.h"

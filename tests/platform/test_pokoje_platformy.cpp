@@ -5,9 +5,9 @@
 // a file includes tells its concern: a file reaching the database engines, the workbook
 // libraries, the printer or the widgets stands in the room of that concern, so that a new
 // file put beside the wrong ones fails here. The desktop is in rooms of its own by concern:
-// the keys and the focus (klawisze/), the windows' geometry on the screen (geometria/), the
-// boxes and what they hold (pola/), the windows the desktop shows itself, message boxes and
-// refusals among them (okna/); in platform/desktop/ itself stand only the application-wide
+// the keys and the focus (klawisze/), the windows' geometry on the screen and the guard fitting
+// them (geometria/), the boxes and what they hold (pola/), the windows the desktop shows
+// itself, message boxes and refusals among them (okna/); in platform/desktop/ itself stand only the application-wide
 // guards' installation and their order (straze.*, filtr_aplikacji.*), and the watcher standing
 // in that order (podglad_zdarzen.*).
 #include "support/strona.h"
@@ -122,7 +122,8 @@ private Q_SLOTS:
         // Each room's interface is where the README sends a reader.
         for (const char* naglowek : {"platform/sql/database.h", "platform/report/report.h",
                                      "platform/sheets/spreadsheet.h", "platform/desktop/straze.h", "platform/desktop/klawisze/fokus_w_ramce.h",
-                                     "platform/desktop/geometria/ekran.h", "platform/desktop/pola/pole_daty.h",
+                                     "platform/desktop/geometria/ekran.h", "platform/desktop/geometria/straz_okien.h",
+                                     "platform/desktop/pola/pole_daty.h",
                                      "platform/desktop/okna/messages.h"})
             QVERIFY2(QFile::exists(tavrel::test::KatalogZrodel() + u'/' + QLatin1String(naglowek)), naglowek);
     }

@@ -15,10 +15,10 @@
 namespace {
 
 // Where a posted call is the file's own business: the waits and the links (their calls cross
-// threads), a thread of its own, the windows' fitting.
+// threads), a thread of its own, the windows' fitting and its guard.
 bool WolnoPostowac(const QString& plik) {
     return plik.startsWith(QLatin1String("platform/sql/")) || plik == QLatin1String("platform/watek_wlasny.cpp") ||
-           plik == QLatin1String("platform/desktop/geometria/ekran.cpp");
+           plik == QLatin1String("platform/desktop/geometria/ekran.cpp") || plik == QLatin1String("platform/desktop/geometria/straz_okien.cpp");
 }
 
 // Every zero-delay single shot and queued call in the program's code under `korzen` (its

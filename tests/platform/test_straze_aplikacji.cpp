@@ -7,7 +7,7 @@
 // runs; a watcher sees what the guards let through, after them, and takes nothing.
 #include "platform/desktop/filtr_aplikacji.h"
 #include "platform/desktop/klawisze/escape.h"
-#include "platform/desktop/geometria/ekran.h"
+#include "platform/desktop/geometria/straz_okien.h"
 #include "platform/desktop/klawisze/fokus_w_ramce.h"
 #include "platform/desktop/podglad_zdarzen.h"
 #include "platform/desktop/straze.h"
@@ -16,6 +16,7 @@
 #include "support/testmain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QDialog>
@@ -129,6 +130,7 @@ enum class PracaStrazy {
     Rozmiar,              // a window made larger than the screen (fitted back)
     LiczbaWedlugWartosci, // a window shown with a box of a number (as wide as its values, a rule given from above)
     FokusOtwarcia,        // a window shown with a button before its box (its focus on the box, a rule given from above)
+    WartoscListy,         // a typed list shown before, its value changed by the program (shown from its start)
 };
 
 // The window `okno` shown, active, its events done.
@@ -140,9 +142,12 @@ bool pokazane(QWidget& okno) {
     return true;
 }
 
-// Whether a guard did its work on what `c` names, done in a window of its own.
-bool strazDzialala(PracaStrazy c) {
+// Whether a guard did its work on what `c` names, done in a window of its own; `lista`, a typed
+// list that outlives the windows, stands in each one (after its boxes, away from the focus).
+bool strazDzialala(PracaStrazy c, QComboBox* lista) {
     QDialog okno;
+    QWidget* dom = lista->parentWidget();
+    const auto oddana = qScopeGuard([&] { lista->setParent(dom); });
     auto* uklad = new QVBoxLayout(&okno);
     auto* przycisk = c == PracaStrazy::FokusOtwarcia ? new QPushButton(QStringLiteral("Dalej"), &okno) : nullptr;
     if (przycisk) uklad->addWidget(przycisk);
@@ -151,6 +156,7 @@ bool strazDzialala(PracaStrazy c) {
     a->setMaxLength(4);
     uklad->addWidget(a);
     uklad->addWidget(b);
+    uklad->addWidget(lista);
     if (!pokazane(okno)) return false;
     switch (c) {
     case PracaStrazy::Klawisz:
@@ -172,6 +178,14 @@ bool strazDzialala(PracaStrazy c) {
     case PracaStrazy::FokusOtwarcia:
         QTest::qWait(50);
         return QApplication::focusWidget() == a;
+    case PracaStrazy::WartoscListy:
+        // (a box of its own made now, so that what answers is what the list itself was left
+        // listening with, not its box)
+        lista->setLineEdit(new QLineEdit);
+        // (emptied first: the list tells only of a value other than the one it held)
+        lista->setEditText(QString());
+        lista->setEditText(QStringLiteral("abcdefgh"));
+        return lista->isVisible() && lista->lineEdit()->cursorPosition() == 0;
     }
     return false;
 }
@@ -363,9 +377,10 @@ private Q_SLOTS:
     }
 
     // What the clerk does meets a guard's work while the guards are on, and nothing of theirs
-    // once they are off; the guard alone switched on again does its own work, but not what
-    // the guards were given from above while they were on (a rule of the boxes of numbers, the
-    // rules of the focus), which went with them.
+    // once they are off (nor what they left listening on a list shown while they were on); the
+    // guard alone switched on again does its own work, but not what the guards were given from
+    // above while they were on (a rule of the boxes of numbers, the rules of the focus), which
+    // went with them.
     void nothingOfTheGuardsRunsOnceOff_data() {
         QTest::addColumn<PracaStrazy>("praca");
         QTest::addColumn<std::function<void(bool)>>("sama");
@@ -376,20 +391,25 @@ private Q_SLOTS:
         QTest::newRow("a number's box shown") << PracaStrazy::LiczbaWedlugWartosci << std::function<void(bool)>(PilnujOkienNaEkranie)
                                               << false;
         QTest::newRow("a window's first focus") << PracaStrazy::FokusOtwarcia << std::function<void(bool)>(PilnujRamek) << false;
+        QTest::newRow("a list shown before") << PracaStrazy::WartoscListy << std::function<void(bool)>(PilnujOkienNaEkranie) << true;
     }
     void nothingOfTheGuardsRunsOnceOff() {
         QFETCH(PracaStrazy, praca);
         QFETCH(std::function<void(bool)>, sama);
         QFETCH(bool, samaDziala);
         const auto zawsze = qScopeGuard([] { PilnujAplikacji(true); });
-        QVERIFY(strazDzialala(praca));
+        // (one list for all the windows: shown first while the guards are on)
+        QWidget dom;
+        auto* lista = new QComboBox(&dom);
+        lista->setEditable(true);
+        QVERIFY(strazDzialala(praca, lista));
         PilnujAplikacji(false);
-        QVERIFY(!strazDzialala(praca));
+        QVERIFY(!strazDzialala(praca, lista));
         sama(true);
-        QCOMPARE(strazDzialala(praca), samaDziala);
+        QCOMPARE(strazDzialala(praca, lista), samaDziala);
         sama(false);
         PilnujAplikacji(true);
-        QVERIFY(strazDzialala(praca));
+        QVERIFY(strazDzialala(praca, lista));
     }
 
     // A watcher sees an event after the guards and only if none took it, and takes none itself.

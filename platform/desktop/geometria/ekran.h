@@ -1,9 +1,10 @@
-// Windows kept on the screen: every top-level window, as it is shown, is made no larger than
-// the screen's working area and moved wholly inside it, and no smaller than it is whole at; a
-// window whose content needs more room than the area gets a scroll bar instead of controls
-// lying beyond the screen's edge.
-// Installed once on the application, so that no window has to ask for it; tests may stand
-// in a smaller screen area to see the program as on a small monitor.
+// Windows kept on the screen, the placing itself: a window made no larger than the screen's
+// working area and moved wholly inside it, a window whose content needs more room than the
+// area given a scroll bar instead of controls lying beyond the screen's edge, a list's entries
+// and a date box's value shown whole. Plain functions on the widget given, which a test calls
+// as it is; the windows' guard (straz_okien.h) runs them for every window of the application,
+// so that no window has to ask. Tests may stand in a smaller screen area to see the program as
+// on a small monitor.
 #pragma once
 #include <QMargins>
 #include <QRect>
@@ -51,7 +52,7 @@ bool WysrodkujNad(QWidget* okno, const QWidget* nad);
 
 // The window (with its frame, RamkaOkna) centred in the working area, a window larger than
 // the area at its corner: for a window given as centred on the screen, run as it is shown
-// (its size stays the window guard's, DopasujDoEkranu).
+// (its size stays the windows' guard's, DopasujDoEkranu).
 void WysrodkujNaEkranie(QWidget* okno);
 
 // The control given the focus and brought into view: each scroll area holding it scrolled so
@@ -66,7 +67,7 @@ void PelneWpisyListy(QComboBox* lista);
 
 // The list's drop-down `rozwinieta` as it opens made as wide as the list's widest entry
 // (PelneWpisyListy) and placed wholly within the screen's working area, no wider nor higher
-// than it, entries beyond its height reached by its scroll bar. The guard below does it for
+// than it, entries beyond its height reached by its scroll bar. The windows' guard does it for
 // every list.
 void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta);
 
@@ -74,20 +75,20 @@ void PelnaOtwartaLista(QComboBox* lista, QWidget* rozwinieta);
 // it asks for is that entry's, the least it takes no more than a few words where its window
 // made it so (a list told to ask for a few characters only, AdjustToMinimumContentsLength…),
 // so that a window short of room shows the entry from its start with the whole entry as its
-// tooltip (PodpowiedzListy, napis_uciety.h) rather than grow beyond the screen. The guard below does it for
+// tooltip (PodpowiedzListy, napis_uciety.h) rather than grow beyond the screen. The windows' guard does it for
 // every list as it is first shown, but for one left to its own width (ListaWlasnejSzerokosci).
 void NajdluzszyWpisListy(QComboBox* lista);
 // The list keeps the width its window gives it (NajdluzszyWpisListy leaves it alone).
 void ListaWlasnejSzerokosci(QComboBox* lista);
 // The list never narrower than the start of its longest entry (ten characters of it, the
 // whole of a shorter one) beside its arrow: a window short of room cuts the entry, the whole
-// read in its tooltip, but never shrinks the list to its arrow. The guard below does it for
+// read in its tooltip, but never shrinks the list to its arrow. The windows' guard does it for
 // every list as its window is first shown and as a frame opens (a list holding no entries
 // then, or one its window gives a largest width, is left alone); whether it was made wider.
 bool PoczatekListy(QComboBox* lista);
 
 // A multi-line box (or any scroll area) showing a scroll bar only while it has something to
-// scroll: one told to show it always shows it as needed. The guard below does it for every
+// scroll: one told to show it always shows it as needed. The windows' guard does it for every
 // multi-line box as its window is first shown and as a frame opens.
 void PaskiWgPotrzeby(QAbstractScrollArea* pole);
 // The list measured again for the entries its window has just filled it with: a list works
@@ -101,8 +102,8 @@ void ListaNaNoweWpisy(QComboBox* lista);
 
 // Whether the list holds dates: named ComboData… or Combo…Data.
 bool ListaDat(const QComboBox* lista);
-// A list of dates never narrower than a whole date; the guard below does it for every list as
-// it is shown.
+// A list of dates never narrower than a whole date; the windows' guard does it for every list
+// as it is shown.
 void PelnaDataListy(QComboBox* lista);
 
 // Whether the line box takes a date ("dd.mm.rrrr"): named TextData… or masked as a date.
@@ -111,37 +112,7 @@ bool PoleNaDate(const QLineEdit* pole);
 int SzerokoscDaty(const QLineEdit* pole);
 // Each date box among the widget's children (PoleNaDate) never narrower than a whole date,
 // so that a layout short of room wraps or scrolls rather than cut a date to "026". Done for
-// every window by the guard below as the window is shown.
+// every window by the windows' guard as the window is shown.
 void PelneDaty(QWidget* w);
-
-// The tooltip a closed list shows, PodpowiedzListy, is the cut label's (napis_uciety.h); the
-// guard below shows it for every list, a tooltip of the list's own under it.
-
-// A list the clerk types into shows the start of its value while she is elsewhere (not in
-// its box, FokusOknaWPolu; a box scrolls to its cursor, at the end of a value put in by the
-// program): now, after each change of the value, and when the clerk leaves it. Once per
-// list; the guard below does it for every list as it is shown.
-void PoczatekWartosci(QComboBox* lista);
-
-// A rule of the boxes the window guard applies to a window as it is first shown and to every
-// frame as it opens, before its controls are put in proportion and its least size is found (a
-// room above the geometry's gives it: a box of a number as wide as its longest value,
-// pola/szerokosc_liczby.h); once per rule, until it is taken back (`wlacz` false).
-void PrzedProporcjami(void (*regula)(QWidget*), bool wlacz = true);
-
-// Every top-level window of the application fitted as it is shown, its date boxes and its
-// masked and hour boxes made wide enough first (PelneDaty, PelneMaski), made no smaller than
-// its least size (NajmniejszyRozmiar, found as it is first shown and again as a frame opens
-// in it, and back to the first as the frame closes, the window then given back the size it had
-// before the frame opened; within the working area, a larger least size leaving its content to scroll), and
-// fitted again when it grows beyond the screen (a frame or panel opened in it, a line of its own
-// shown: looked at again once the window manager has framed it at its new size); every open
-// list within the screen (PelnaOtwartaLista); every closed list's value shown
-// whole or as its tooltip and from its start, as wide as its longest entry where the window
-// has the room (NajdluzszyWpisListy), and every line box's long value from its start
-// while the clerk is elsewhere, and in the box she is in unless she typed it (PoczatekPola;
-// once; later calls do nothing). `wlacz` false
-// removes it again (tests).
-void PilnujOkienNaEkranie(bool wlacz = true);
 
 }  // namespace tavrel

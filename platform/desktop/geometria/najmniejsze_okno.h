@@ -3,7 +3,7 @@
 // It is derived from the window itself, not given per window: a laid-out window starts from
 // its layout's minimum, and a window placing its controls itself is tried at smaller sizes,
 // its own placement (its resize event) run at each, without the window system seeing the
-// tries. The window guard (ekran.h) makes every window no smaller than that as it is first
+// tries. The windows' guard (straz_okien.h) makes every window no smaller than that as it is first
 // shown, within the screen's working area: a least size beyond the area leaves the window
 // the area's size with its content scrolling.
 #pragma once
@@ -22,8 +22,8 @@ bool WUkladzie(const QLayout* l, const QWidget* w);
 // under them (a list lower than that is whole for no window).
 int NajnizszaLista(const QTableView* t);
 // Each list of rows among `w`'s children made no lower than that (NajnizszaLista), so that no
-// layout, and no window squeezed, collapses one behind the controls beside it. The window
-// guard (ekran.h) does it for every window as it is first shown and for every frame as it opens.
+// layout, and no window squeezed, collapses one behind the controls beside it. The windows'
+// guard (straz_okien.h) does it for every window as it is first shown and for every frame as it opens.
 void ListyZWierszem(QWidget* w);
 
 // Whether every visible control of the window at its present size is whole and none lies

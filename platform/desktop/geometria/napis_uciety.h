@@ -5,7 +5,7 @@
 // is longer and can read it; never cut mid-word with no sign of it. A label is measured and
 // drawn as the toolkit draws it: one with an access key (a buddy and an "&" in its text,
 // "Nazwa &pliku:") without its "&" and with its letter underlined, so that such a label sized
-// to its text is whole, and a cut one keeps its underlined letter. The window guard (ekran.h)
+// to its text is whole, and a cut one keeps its underlined letter. The windows' guard (straz_okien.h)
 // does it for every single-line label, every titled group and every list chosen from (a typed
 // list's box shows its value from its start, its whole value as the list's tooltip).
 #pragma once

@@ -1,7 +1,7 @@
 // Controls in proportion to what they show: a button a layout places no wider than its
 // caption needs (the layout's room left beside it rather than given to it), a box narrower
 // than its cell at the cell's left, and a caption standing left of its box drawn at its right
-// edge, beside the box, however wide its column is. Done by the window guard (ekran.h) for every window as it is first shown and for every
+// edge, beside the box, however wide its column is. Done by the windows' guard (straz_okien.h) for every window as it is first shown and for every
 // frame as it opens; a button whose width its window sets (a fixed or largest width of its
 // own) and a caption aligned by its window are left as they are.
 #pragma once

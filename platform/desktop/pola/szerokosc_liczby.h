@@ -2,7 +2,7 @@
 // (a date, an hour, a postal code) as wide as its longest value wherever a layout places it: no
 // wider, so that the room its window gains goes to the names, addresses and remarks beside it,
 // and no narrower, so that a window made small never cuts its value ("246" of "2461"). Done by
-// the window guard (ekran.h)
+// the windows' guard (straz_okien.h)
 // for every window as it is first shown and for every frame as it opens, before its least size
 // is found (PilnujAplikacji gives it the rule).
 #pragma once
